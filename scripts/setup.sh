@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on a Debian 12 machine: the
+# packages (only when one is missing) and the decimal-comma test locale.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config qt6-base-dev libqt6opengl6-dev
+  libmlt-dev libmlt++-dev melt libtinyxml2-dev libsqlcipher-dev liblz4-dev libpng-dev
+  libjsoncpp-dev python3-glad zlib1g-dev libavcodec-dev libavutil-dev libavformat-dev ffmpeg
+  libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev libgtest-dev libgmock-dev
+  libbenchmark-dev xvfb xauth fonts-dejavu-core
+  fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Tests check that number texts ignore a decimal-comma locale.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  echo "setup: generating de_DE.UTF-8"
+  as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
+fi

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds every library and test under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and runs the whole test suite with CTest.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+build="$root/build/asan"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON -DVX_TESTS=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+runtime=$(mktemp -d /tmp/qorvantel-test.XXXXXX)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime"
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
