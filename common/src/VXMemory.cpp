@@ -6,33 +6,44 @@
 
 namespace {
 
-// Every block carries a 32-byte header in front of the caller's bytes: it
-// keeps the block 32-byte aligned and records the size VXI_Realloc needs.
-constexpr size_t kAlign = 32;
-constexpr size_t kHeader = 32;
+// Every block is an ordinary heap block with the caller's bytes at the first
+// 32-byte boundary at least 16 bytes in; the 16 bytes in front of them keep
+// the heap block's address and the size VXI_Realloc needs. Resizing goes
+// through the heap's realloc, so large blocks grow in place (by remapping)
+// instead of being copied into fresh pages every time.
+constexpr uintptr_t kAlign = 32;
+constexpr size_t kSlack = 32; // room for the header plus the alignment step
 
 struct BlockHeader {
+    void* raw;
     size_t size;
 };
 
-size_t* SizeSlot(void* p)
+BlockHeader* HeaderOf(void* p) { return reinterpret_cast<BlockHeader*>(static_cast<char*>(p) - sizeof(BlockHeader)); }
+
+char* AlignedIn(void* raw)
 {
-    return &reinterpret_cast<BlockHeader*>(static_cast<char*>(p) - kHeader)->size;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(raw) + sizeof(BlockHeader);
+    return reinterpret_cast<char*>((first + kAlign - 1) & ~(kAlign - 1));
+}
+
+void* Place(void* raw, size_t size)
+{
+    char* p = AlignedIn(raw);
+    *HeaderOf(p) = {raw, size};
+    return p;
 }
 
 } // namespace
 
+static_assert(sizeof(BlockHeader) == 16, "the header fills the gap before a 32-byte boundary");
+
 void* VXI_Malloc(size_t size)
 {
-    if (size > std::numeric_limits<size_t>::max() - kHeader - kAlign)
+    if (size > std::numeric_limits<size_t>::max() - kSlack)
         return nullptr;
-    const size_t total = (kHeader + size + kAlign - 1) / kAlign * kAlign;
-    void* raw = std::aligned_alloc(kAlign, total);
-    if (!raw)
-        return nullptr;
-    void* p = static_cast<char*>(raw) + kHeader;
-    *SizeSlot(p) = size;
-    return p;
+    void* raw = std::malloc(size + kSlack);
+    return raw ? Place(raw, size) : nullptr;
 }
 
 void* VXI_Realloc(void* p, size_t size)
@@ -43,19 +54,26 @@ void* VXI_Realloc(void* p, size_t size)
         VXI_Free(p);
         return nullptr;
     }
-    void* moved = VXI_Malloc(size);
-    if (!moved)
+    if (size > std::numeric_limits<size_t>::max() - kSlack)
         return nullptr;
-    const size_t old = *SizeSlot(p);
-    std::memcpy(moved, p, old < size ? old : size);
-    VXI_Free(p);
-    return moved;
+    const BlockHeader old = *HeaderOf(p);
+    const size_t oldOffset = static_cast<char*>(p) - static_cast<char*>(old.raw);
+    void* raw = std::realloc(old.raw, size + kSlack);
+    if (!raw)
+        return nullptr; // the old block is untouched
+    // The heap keeps the bytes at the same offset from its block; move them
+    // when the new block puts the 32-byte boundary elsewhere.
+    char* moved = AlignedIn(raw);
+    const size_t newOffset = moved - static_cast<char*>(raw);
+    if (newOffset != oldOffset)
+        std::memmove(moved, static_cast<char*>(raw) + oldOffset, old.size < size ? old.size : size);
+    return Place(raw, size);
 }
 
 void VXI_Free(void* p)
 {
     if (p)
-        std::free(static_cast<char*>(p) - kHeader);
+        std::free(HeaderOf(p)->raw);
 }
 
 namespace {

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "DumpFolder.h"
+#include "VXDumpFile.h"
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST(DumpFileTest, NumbersEachDumpInItsFolder)
+{
+    DumpFolder dump;
+    const auto folder = dump.Claim("h4-frames");
+    CVXDumpFile file("h4-frames", nullptr);
+    const ST_SIZE size{640, 360};
+    const unsigned char bytes[] = {1, 2, 3, 4};
+    file.Dump(bytes, &size, 4);
+    file.Dump(bytes, &size, 2);
+    EXPECT_EQ(ReadAll(folder / "DumpData_(640x360)0000.dat"), std::string("\1\2\3\4"));
+    EXPECT_EQ(ReadAll(folder / "DumpData_(640x360)0001.dat"), std::string("\1\2"));
+}
+
+TEST(DumpFileTest, NothingWithoutFolderBytesOrSize)
+{
+    DumpFolder dump;
+    const auto folder = dump.Claim("h4-none");
+    const ST_SIZE size{2, 2};
+    const unsigned char bytes[] = {1};
+    CVXDumpFile noFolder(nullptr, "x");
+    noFolder.Dump(bytes, &size, 1);
+    CVXDumpFile file("h4-none", "Frame");
+    file.Dump(nullptr, &size, 1);
+    file.Dump(bytes, nullptr, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    // The refused calls did not count.
+    file.Dump(bytes, &size, 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Frame_(2x2)0000.dat"));
+}
