@@ -1,0 +1,206 @@
+/*
+ * vxmlcore.h: the VXMLCore extension library over MLT 7, the framework core's
+ * calls that stock MLT lacks (C interface). Handles follow MLT's rules: each
+ * close drops one reference, the caller owns what a creator answers. Calls may
+ * come from any thread unless a function says otherwise.
+ *
+ * Starting the core: call vxmlcore_factory_init in place of mlt_factory_init.
+ * Closing: mlt_factory_close, as with stock MLT.
+ */
+#ifndef VXMLCORE_H
+#define VXMLCORE_H
+
+#include <framework/mlt.h>
+#include <stdio.h>
+
+/* Same marker as VXDefs.h: the library is built with hidden visibility. */
+#ifndef VX_API
+#define VX_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------------ */
+/* Start                                                                      */
+/* ------------------------------------------------------------------------ */
+
+/* The module folder's name beside the executable. */
+#define VXMLCORE_MODULE_FOLDER "modules"
+
+/* Our loader's service id; our core module makes it MLT_PRODUCER, so
+ * mlt_factory_producer(profile, NULL, resource) reaches it. */
+#define VXMLCORE_LOADER "VXCORE.loader"
+
+/* Starts MLT on one module folder: directory when given, else the
+ * MLT_REPOSITORY environment variable when set, else the folder
+ * VXMLCORE_MODULE_FOLDER beside the running executable. Also makes our loader
+ * the default producer when the core module was loaded. Answers the
+ * repository, or NULL when MLT could not start. A second call while MLT runs
+ * answers the running repository (MLT keeps its first folder). */
+VX_API mlt_repository vxmlcore_factory_init(const char *directory);
+
+/* Writes into buffer (size bytes, zero-terminated) the folder that
+ * vxmlcore_factory_init(NULL) would use. Answers 0, or 1 when it does not fit
+ * or cannot be found. */
+VX_API int vxmlcore_module_directory(char *buffer, size_t size);
+
+/* ------------------------------------------------------------------------ */
+/* Data properties whose destructor can be taken back                         */
+/* ------------------------------------------------------------------------ */
+
+/* mlt_properties_set_data, remembering the destructor so that
+ * mlt_properties_data_clear_destructor can hand it back. Use it for every data
+ * property whose ownership may later be taken over. Answers 0 on success.
+ * Setting the pointer a property already holds again does not free it. */
+VX_API int vxmlcore_properties_set_data(mlt_properties self, const char *name, void *value,
+                                        int length, mlt_destructor destructor,
+                                        mlt_serialiser serialiser);
+
+/* Answers the destructor registered (through vxmlcore_properties_set_data)
+ * with data property name, and leaves the data stored without one: a later
+ * replace, clear or close of the property no longer frees it, so the caller
+ * now owns the data. NULL when the property is missing, holds no data, or has
+ * no destructor to hand over (also on a second call). */
+VX_API mlt_destructor mlt_properties_data_clear_destructor(mlt_properties self, const char *name);
+
+/* ------------------------------------------------------------------------ */
+/* Transition filters: service type 12                                        */
+/* ------------------------------------------------------------------------ */
+
+/* The service type stock MLT does not know (mlt_service_chain_type is 11). */
+#define mlt_service_transfilter_type ((mlt_service_type) 12)
+
+typedef struct mlt_transfilter_s *mlt_transfilter;
+
+/* Combines the two frames a play list hands over; answers the frame to use
+ * (normally first, with work pushed on it). */
+typedef mlt_frame (*mlt_transfilter_processor)(mlt_transfilter self, mlt_frame first,
+                                               mlt_frame second);
+
+/* A transition filter: a service (its handle is also its service and
+ * properties handle) that a play list applies over a section of its own
+ * positions. Properties: "in", "out" (play-list positions, inclusive),
+ * "mlt_type" = "transfilter". */
+struct mlt_transfilter_s {
+    struct mlt_service_s parent;
+    /* Optional: frees the implementation's own data (child) at the last
+     * reference; the service itself is freed afterwards by the library. */
+    void (*close)(mlt_transfilter self);
+    /* The process slot; NULL hands the first frame through unchanged. */
+    mlt_transfilter_processor process;
+    /* Free for the implementation. */
+    void *child;
+};
+
+#define MLT_TRANSFILTER_SERVICE(transfilter) (&(transfilter)->parent)
+#define MLT_TRANSFILTER_PROPERTIES(transfilter) \
+    MLT_SERVICE_PROPERTIES(MLT_TRANSFILTER_SERVICE(transfilter))
+
+/* A new transition filter with one reference, in 0 and out 0, no process. */
+VX_API mlt_transfilter mlt_transfilter_new(void);
+/* Drops one reference; at zero calls the close slot, then frees the service
+ * (mlt_properties_close and mlt_service_close on it end here too). NULL is
+ * ignored. */
+VX_API void mlt_transfilter_close(mlt_transfilter self);
+
+VX_API mlt_position mlt_transfilter_get_in(mlt_transfilter self);
+VX_API mlt_position mlt_transfilter_get_out(mlt_transfilter self);
+/* out - in + 1; 0 for NULL or an empty section. */
+VX_API mlt_position mlt_transfilter_get_length(mlt_transfilter self);
+/* 0 on success, 1 for NULL. Play lists apply a new section once told
+ * (mlt_playlist_resize_transfilter or the update calls). */
+VX_API int mlt_transfilter_set_in_and_out(mlt_transfilter self, mlt_position in, mlt_position out);
+/* (position of frame - in) / length: 0 on the section's first frame; 0 for
+ * NULL arguments or an empty section. */
+VX_API double mlt_transfilter_get_progress(mlt_transfilter self, mlt_frame frame);
+/* Calls the process slot; answers first when there is none. */
+VX_API mlt_frame mlt_transfilter_process(mlt_transfilter self, mlt_frame first, mlt_frame second);
+
+/* Creates a registered transition filter by id (argument passed to its init)
+ * and sets "mlt_type", "mlt_service" and "_profile" like MLT's own factory
+ * calls. NULL when the id is unknown or its init fails. */
+VX_API mlt_transfilter mlt_factory_transfilter(mlt_profile profile, const char *id,
+                                               const void *argument);
+
+/* mlt_repository_register that also takes type 12 (transition filters) into
+ * our own registry of that repository; other types go to MLT unchanged. Call
+ * it from a module's mlt_register. init gets (profile, type, id, argument) and
+ * answers the new service (an mlt_transfilter for type 12). */
+VX_API void vxmlcore_repository_register(mlt_repository repository, mlt_service_type type,
+                                         const char *id, mlt_register_callback init);
+
+/* Answers 1 when a transition filter id is registered with repository. */
+VX_API int vxmlcore_repository_has_transfilter(mlt_repository repository, const char *id);
+
+/* mlt_service_identify that also knows transition filters (answers 12). */
+VX_API mlt_service_type vxmlcore_service_identify(mlt_service service);
+
+/* ------------------------------------------------------------------------ */
+/* Transition filters on a play list                                          */
+/* ------------------------------------------------------------------------ */
+/*
+ * A play list keeps an ordered list of transition filters. Each applies over
+ * its section (play-list positions in..out inclusive, as last told to the list)
+ * without moving any clip or changing the list's length. For a position p in a
+ * section the list pulls two frames and calls the filter's process
+ * (filter, first, second), then uses the frame it answers:
+ *  - the section's boundary b is the clip boundary (the start of an entry, or
+ *    the end of the list) in in..out+1 nearest to the section's middle (the
+ *    earlier on a tie); a section holding no boundary has none;
+ *  - first is the frame the list itself would give at p (same position);
+ *  - second is the other side's nearest frame: the entry starting at b at its
+ *    first frame when p < b, the entry ending at b at its last frame when
+ *    p >= b, or a blank (black, silent) frame when that side is a blank, lies
+ *    outside the list, or there is no boundary;
+ *  - first gets the int property "order": 0 when it comes from the earlier
+ *    side (p < b or no boundary), 1 when from the later side (p >= b).
+ * Thread: the calls below may run while a consumer pulls frames.
+ */
+
+/* Inserts at index (0..count; any other index appends). Takes a reference of
+ * its own and reads the filter's section. Answers the index, or -1 for NULL
+ * arguments or a filter already on this list. */
+VX_API int mlt_playlist_insert_transfilter(mlt_playlist self, mlt_transfilter transfilter,
+                                           int index);
+/* Removes the filter and drops the list's reference. 0 on success, 1 when it
+ * is not on the list. */
+VX_API int mlt_playlist_remove_transfilter_by_handle(mlt_playlist self,
+                                                     mlt_transfilter transfilter);
+/* Moves entry from to index to (clamped to the list) and gives it the section
+ * in..out (set on the filter too). 0 on success, 1 for a bad from or section. */
+VX_API int mlt_playlist_move_transfilter(mlt_playlist self, int from, int to, mlt_position in,
+                                         mlt_position out);
+/* Gives entry index the section in..out (set on the filter too). 0 or 1. */
+VX_API int mlt_playlist_resize_transfilter(mlt_playlist self, int index, mlt_position in,
+                                           mlt_position out);
+/* Re-reads the section of entry index from its filter (after
+ * mlt_transfilter_set_in_and_out). 0 or 1. */
+VX_API int mlt_playlist_update_transfilter_inout(mlt_playlist self, int index);
+/* The same for every entry. 0, or 1 for a NULL list. */
+VX_API int mlt_playlist_update_transfilters_inout(mlt_playlist self);
+/* Number of transition filters on the list (0 for NULL). */
+VX_API int mlt_playlist_transfilter_count(mlt_playlist self);
+/* The filter at index, borrowed (NULL outside the list). */
+VX_API mlt_transfilter mlt_playlist_get_transfilter(mlt_playlist self, int index);
+
+/* ------------------------------------------------------------------------ */
+/* Transitions and log                                                        */
+/* ------------------------------------------------------------------------ */
+
+/* Progress that reaches 1 on the section's last frame:
+ * (position - in) / (out - in); 1 for a one-frame section. A transition
+ * without out (always on) measures over its frame's producer, as MLT's own
+ * mlt_transition_get_progress. 0 for NULL arguments. */
+VX_API double mlt_transition_get_progress2(mlt_transition self, mlt_frame frame);
+
+/* Sends MLT's log lines (at the level of mlt_log_set_level) to stream; NULL
+ * silences the log. The stream must stay open while it is set. */
+VX_API void mlt_log_set_streamptr(FILE *stream);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VXMLCORE_H */

@@ -1,0 +1,109 @@
+#include "VXAvformatProducer.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kQuerySeparator = "\\?";
+
+struct Decoder {
+    const char* name;
+    const char* defaultDevice; // the device MLT opens when none is given
+};
+
+// The decoders MLT's avformat producer can use on Linux.
+constexpr Decoder kDecoders[] = {
+    {"vaapi", "/dev/dri/renderD128"},
+    {"cuda", "/dev/nvidia0"},
+    {"nvdec", "/dev/nvidia0"},
+};
+
+const Decoder* FindDecoder(const std::string& name)
+{
+    for (const Decoder& decoder : kDecoders)
+        if (name == decoder.name)
+            return &decoder;
+    return nullptr;
+}
+
+} // namespace
+
+CVXAvformatProducer::Request CVXAvformatProducer::Parse(const std::string& resource)
+{
+    Request request;
+    const size_t separator = resource.find(kQuerySeparator);
+    request.file = resource.substr(0, separator);
+    if (separator == std::string::npos)
+        return request;
+    std::string kept;
+    size_t start = separator + strlen(kQuerySeparator);
+    while (start <= resource.size()) {
+        size_t end = resource.find('&', start);
+        if (end == std::string::npos)
+            end = resource.size();
+        const std::string pair = resource.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        const std::string name = pair.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : pair.substr(equals + 1);
+        if (name == "hwaccel")
+            request.decoder = value;
+        else if (name == "hwaccel_device")
+            request.device = value;
+        else if (!pair.empty())
+            kept += (kept.empty() ? "" : "&") + pair;
+        start = end + 1;
+    }
+    request.query = kept;
+    return request;
+}
+
+bool CVXAvformatProducer::Available(const Request& request)
+{
+    const Decoder* decoder = FindDecoder(request.decoder);
+    if (!decoder)
+        return false;
+    // A CUDA device is named by number; otherwise it is a device file.
+    const std::string device =
+        request.device.empty() || request.device.find('/') == std::string::npos
+            ? decoder->defaultDevice
+            : request.device;
+    return access(device.c_str(), R_OK | W_OK) == 0;
+}
+
+std::string CVXAvformatProducer::Resource(const Request& request, bool hardware)
+{
+    std::string query = request.query;
+    if (hardware) {
+        query += (query.empty() ? "" : "&") + ("hwaccel=" + request.decoder);
+        if (!request.device.empty())
+            query += "&hwaccel_device=" + request.device;
+    }
+    return query.empty() ? request.file : request.file + kQuerySeparator + query;
+}
+
+void* CVXAvformatProducer::Create(mlt_profile profile, mlt_service_type, const char*,
+                                  const void* resource)
+{
+    auto text = static_cast<const char*>(resource);
+    if (!text || !*text)
+        return nullptr;
+    const Request request = Parse(text);
+    const bool hardware = !request.decoder.empty() && Available(request);
+    if (!request.decoder.empty() && !hardware)
+        mlt_log_info(nullptr, "[VXCORE.avformat] decoder \"%s\" not available; decoding in software\n",
+                     request.decoder.c_str());
+
+    bool used = hardware;
+    mlt_producer producer = mlt_factory_producer(profile, "avformat", Resource(request, used).c_str());
+    if (!producer && used) {
+        used = false;
+        producer = mlt_factory_producer(profile, "avformat", Resource(request, used).c_str());
+    }
+    // The decoder asked of MLT; empty for software.
+    if (producer)
+        mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxcore.hwaccel",
+                           used ? request.decoder.c_str() : "");
+    return producer;
+}
