@@ -224,12 +224,8 @@ public:
             // The capacity is an int: growth stops at INT_MAX elements.
             const int64_t capacity =
                 std::min<int64_t>(std::max<int64_t>(n, m_nMaxCount + grow), INT_MAX);
-            T* block = Allocate(capacity);
-            if (!block)
+            if (!Grow(capacity))
                 return false;
-            Elements::Relocate(block, m_pData, m_nCount);
-            VXI_Free(m_pData);
-            m_pData = block;
             m_nMaxCount = static_cast<int>(capacity);
         }
         if (n > m_nCount)
@@ -304,16 +300,41 @@ private:
         return SetSize(static_cast<int>(n));
     }
 
-    T* Allocate(int64_t capacity)
+    // Allocates capacity elements, or resizes the block in place of from
+    // when given (byte-relocatable elements only).
+    T* Allocate(int64_t capacity, T* from = nullptr)
     {
         void* block = nullptr;
-        if (static_cast<uint64_t>(capacity) <= SIZE_MAX / sizeof(T))
-            block = VXI_Malloc(static_cast<size_t>(capacity) * sizeof(T));
+        if (static_cast<uint64_t>(capacity) <= SIZE_MAX / sizeof(T)) {
+            const size_t bytes = static_cast<size_t>(capacity) * sizeof(T);
+            block = from ? VXI_Realloc(from, bytes) : VXI_Malloc(bytes);
+        }
         if (!block)
             VXI_LogOut(EVX_LOG_WARNING,
                        "CVXArray: no memory for %lld elements of %zu bytes; size kept at %d",
                        static_cast<long long>(capacity), sizeof(T), m_nCount);
         return static_cast<T*>(block);
+    }
+
+    // Moves the elements into a block of the new capacity. Byte-relocatable
+    // elements let the heap resize in place, which keeps large arrays from
+    // copying into fresh pages at every step.
+    bool Grow(int64_t capacity)
+    {
+        if constexpr (vx::IsRelocatable<T>::value) {
+            T* block = Allocate(capacity, m_pData);
+            if (!block)
+                return false;
+            m_pData = block;
+        } else {
+            T* block = Allocate(capacity);
+            if (!block)
+                return false;
+            Elements::Relocate(block, m_pData, m_nCount);
+            VXI_Free(m_pData);
+            m_pData = block;
+        }
+        return true;
     }
 
     // Only without a block: room for max(grow step, n), n elements made.

@@ -1,0 +1,3 @@
+#include "VXEngineHandler.h"
+
+CVXInterface* g_pEngIFHandler = nullptr;

@@ -1,0 +1,251 @@
+#include "VXMIPlayList.h"
+
+#include "VXMICore.h"
+#include "VXMIProfile.h"
+#include "VXMITransFilter.h"
+
+using vxmi::Succeeded;
+
+CVXMIPlayList::CVXMIPlayList(CVXMIProfile* profile)
+{
+    m_hHandle = mlt_playlist_new(profile ? profile->GetHandle() : nullptr);
+}
+
+CVXMIPlayList::~CVXMIPlayList()
+{
+    Unload();
+}
+
+mlt_playlist CVXMIPlayList::GetPlayListHandle() const
+{
+    return static_cast<mlt_playlist>(m_hHandle);
+}
+
+int CVXMIPlayList::Load(CVXMIProfile* profile)
+{
+    if (!GetPlayListHandle())
+        m_hHandle = mlt_playlist_new(profile ? profile->GetHandle() : nullptr);
+    return GetPlayListHandle() ? 1 : 0;
+}
+
+void CVXMIPlayList::Unload()
+{
+    if (GetPlayListHandle())
+        mlt_playlist_close(GetPlayListHandle());
+    m_hHandle = nullptr;
+}
+
+void CVXMIPlayList::Clear()
+{
+    if (GetPlayListHandle())
+        mlt_playlist_clear(GetPlayListHandle());
+}
+
+bool CVXMIPlayList::IsClipIndex(int index) const
+{
+    return GetPlayListHandle() && index >= 0 && index < GetCount();
+}
+
+int CVXMIPlayList::GetCount() const
+{
+    return GetPlayListHandle() ? mlt_playlist_count(GetPlayListHandle()) : 0;
+}
+
+int CVXMIPlayList::GetCurrentIndex() const
+{
+    return GetPlayListHandle() ? mlt_playlist_current_clip(GetPlayListHandle()) : -1;
+}
+
+mlt_producer CVXMIPlayList::GetClipHandle(int index) const
+{
+    return GetPlayListHandle() ? mlt_playlist_get_clip(GetPlayListHandle(), index) : nullptr;
+}
+
+int CVXMIPlayList::AddBlank(int out)
+{
+    if (!GetPlayListHandle() || mlt_playlist_blank(GetPlayListHandle(), out) != 0)
+        return -1;
+    return GetCount() - 1;
+}
+
+int CVXMIPlayList::InsertBlank(int index, int out)
+{
+    if (!GetPlayListHandle() || out < 0)
+        return -1;
+    mlt_playlist_insert_blank(GetPlayListHandle(), index, out);
+    return index;
+}
+
+int CVXMIPlayList::ReplaceToBlank(int index)
+{
+    if (!IsClipIndex(index))
+        return 0;
+    mlt_producer taken = mlt_playlist_replace_with_blank(GetPlayListHandle(), index);
+    if (!taken)
+        return 0;
+    mlt_producer_close(taken);
+    return 1;
+}
+
+mlt_producer CVXMIPlayList::ReplaceWithBlank(int index)
+{
+    return IsClipIndex(index) ? mlt_playlist_replace_with_blank(GetPlayListHandle(), index) : nullptr;
+}
+
+void CVXMIPlayList::MarkNewClip(CVXMIProducer* source, int index)
+{
+    CVXMIProducer cut(GetClipHandle(index));
+    UpdateObjectType(source, &cut);
+}
+
+int CVXMIPlayList::Add(CVXMIProducer* producer, int in, int out)
+{
+    if (!GetPlayListHandle() || !producer || !producer->GetProducerHandle() ||
+        mlt_playlist_append_io(GetPlayListHandle(), producer->GetProducerHandle(), in, out) != 0)
+        return -1;
+    const int index = GetCount() - 1;
+    MarkNewClip(producer, index);
+    return index;
+}
+
+int CVXMIPlayList::Insert(CVXMIProducer* producer, int index, int in, int out)
+{
+    if (!GetPlayListHandle() || !producer || !producer->GetProducerHandle())
+        return -1;
+    // Where the core puts it: an index outside the list appends.
+    const int count = GetCount();
+    if (index < 0 || index > count)
+        index = count;
+    if (mlt_playlist_insert(GetPlayListHandle(), producer->GetProducerHandle(), index, in, out) != 0)
+        return -1;
+    MarkNewClip(producer, index);
+    return index;
+}
+
+int CVXMIPlayList::Remove(int index)
+{
+    return IsClipIndex(index) ? Succeeded(mlt_playlist_remove(GetPlayListHandle(), index)) : 0;
+}
+
+int CVXMIPlayList::Move(int from, int to)
+{
+    if (!IsClipIndex(from) || to < 0)
+        return 0;
+    return Succeeded(mlt_playlist_move(GetPlayListHandle(), from, to));
+}
+
+int CVXMIPlayList::GetStartPosition(int index) const
+{
+    return IsClipIndex(index) ? mlt_playlist_clip(GetPlayListHandle(), mlt_whence_relative_start, index) : -1;
+}
+
+int CVXMIPlayList::GetClipLength(int index) const
+{
+    mlt_playlist_clip_info info;
+    if (!IsClipIndex(index) || mlt_playlist_get_clip_info(GetPlayListHandle(), &info, index) != 0)
+        return 0;
+    return info.frame_count;
+}
+
+int CVXMIPlayList::GetSection(int index, int& in, int& out) const
+{
+    mlt_playlist_clip_info info;
+    if (!IsClipIndex(index) || mlt_playlist_get_clip_info(GetPlayListHandle(), &info, index) != 0)
+        return 0;
+    in = info.frame_in;
+    out = info.frame_out;
+    return 1;
+}
+
+int CVXMIPlayList::SetSection(int index, int in, int out)
+{
+    if (!GetPlayListHandle())
+        return 0;
+    return Succeeded(mlt_playlist_resize_clip(GetPlayListHandle(), index, in, out));
+}
+
+int CVXMIPlayList::GetPlayTime(int index, ST_RANGE& range, SVX_MTIME& start, SVX_MTIME& end) const
+{
+    mlt_playlist_clip_info info;
+    if (!IsClipIndex(index) || mlt_playlist_get_clip_info(GetPlayListHandle(), &info, index) != 0)
+        return 0;
+    range.start = info.start;
+    range.end = info.start + info.frame_count;
+    GetPlayTime(range.start, start);
+    GetPlayTime(range.end - 1, end);
+    return 1;
+}
+
+int CVXMIPlayList::GetPlayPosRange(int position, ST_RANGE& range) const
+{
+    if (!GetPlayListHandle())
+        return 0;
+    const int index = mlt_playlist_get_clip_index_at(GetPlayListHandle(), position);
+    mlt_playlist_clip_info info;
+    if (!IsClipIndex(index) || mlt_playlist_get_clip_info(GetPlayListHandle(), &info, index) != 0)
+        return 0;
+    range.start = info.start;
+    range.end = info.start + info.frame_count;
+    return 1;
+}
+
+void CVXMIPlayList::UpdateObjectType(CVXMIProducer* source, CVXMIProducer* cut)
+{
+    if (!source || !cut)
+        return;
+    const EVX_OBJ_TYPE type = source->GetObjectType();
+    cut->SetObjectType(type);
+    if (type == EVX_OBJ_VIDEO)
+        source->Set("HTrack", static_cast<void*>(GetPlayListHandle()));
+}
+
+int CVXMIPlayList::UpdateList(int index)
+{
+    mlt_producer clip = IsClipIndex(index) ? GetClipHandle(index) : nullptr;
+    if (!clip)
+        return 0;
+    // The list re-reads the clip's section through the core's own calls
+    // instead of writing its private entry record.
+    mlt_playlist_resize_clip(GetPlayListHandle(), index, mlt_producer_get_in(clip), mlt_producer_get_out(clip));
+    mlt_producer parent = mlt_producer_cut_parent(clip);
+    mlt_events_fire(MLT_PRODUCER_PROPERTIES(parent), "producer-changed", mlt_event_data_none());
+    return 1;
+}
+
+int CVXMIPlayList::InsertTransFilter(CVXMITransFilter* transFilter, int index)
+{
+    if (!GetPlayListHandle() || !transFilter || !transFilter->GetTransFilterHandle())
+        return 0;
+    return mlt_playlist_insert_transfilter(GetPlayListHandle(), transFilter->GetTransFilterHandle(), index) != -1 ? 1
+                                                                                                                  : 0;
+}
+
+void CVXMIPlayList::RemoveTransFilter(CVXMITransFilter* transFilter)
+{
+    if (GetPlayListHandle() && transFilter && transFilter->GetTransFilterHandle())
+        mlt_playlist_remove_transfilter_by_handle(GetPlayListHandle(), transFilter->GetTransFilterHandle());
+}
+
+int CVXMIPlayList::MoveTransFilter(int from, int to, const ST_SECTION& section)
+{
+    if (!GetPlayListHandle())
+        return 0;
+    return Succeeded(mlt_playlist_move_transfilter(GetPlayListHandle(), from, to, section.in, section.out));
+}
+
+int CVXMIPlayList::SetTransFilterSection(int index, const ST_SECTION& section)
+{
+    if (!GetPlayListHandle())
+        return 0;
+    return Succeeded(mlt_playlist_resize_transfilter(GetPlayListHandle(), index, section.in, section.out));
+}
+
+int CVXMIPlayList::UpdateTransFilterSection(int index)
+{
+    return GetPlayListHandle() ? Succeeded(mlt_playlist_update_transfilter_inout(GetPlayListHandle(), index)) : 0;
+}
+
+int CVXMIPlayList::UpdateTransFiltersSection()
+{
+    return GetPlayListHandle() ? Succeeded(mlt_playlist_update_transfilters_inout(GetPlayListHandle())) : 0;
+}

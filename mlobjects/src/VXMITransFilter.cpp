@@ -1,0 +1,6 @@
+#include "VXMITransFilter.h"
+
+mlt_transfilter CVXMITransFilter::GetTransFilterHandle() const
+{
+    return Held();
+}
