@@ -1,0 +1,49 @@
+// CVXGPDevice: the window device: owns the swap chain of one host window
+// (borrowed) and draws sources into it, fitted to its size and centred on the
+// background colour. Made by VXIGP_CreateDevice and bound to the graphics
+// device; used under the engine's preview lock, from the UI or the consumer
+// thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "VXDefs.h"
+#include "VXIFGPDevice.h"
+
+class CVXGLWinSwapChain;
+class CVXGraphic;
+
+class VX_API CVXGPDevice : public CVXIFGPDevice {
+public:
+    // 0xAARRGGBB.
+    static constexpr uint32_t kBackground = 0xFF1C1C1C;
+
+    explicit CVXGPDevice(CVXGraphic* graphic);
+    // Frees the swap chain inside the context.
+    ~CVXGPDevice() override;
+
+    int Create(IVXHostTarget* window, int width, int height) override;
+    void Present() override;
+    void DrawSource(CVXIFGPSource* source) override;
+    int SetSize(int width, int height) override;
+
+    IVXHostTarget* GetWindow() const { return m_pWindow; }
+    CVXGLWinSwapChain* GetSwapChain() const { return m_pSwapChain.get(); }
+
+private:
+    // Makes the swap chain current, clears it to the background and sets the
+    // projection and viewport of the whole window; false without a ready
+    // device and swap chain.
+    bool BeginFrame();
+    // Hands the picture to the window and leaves the swap chain.
+    void EndFrame();
+    void ReleaseSwapChain();
+
+    IVXHostTarget* m_pWindow = nullptr;
+    uint32_t m_nBackground = kBackground;
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+    CVXGraphic* m_pGraphic;
+    std::unique_ptr<CVXGLWinSwapChain> m_pSwapChain;
+};

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <EGL/egl.h>
+
+#include "GLTestSupport.h"
+#include "VXGPDevice.h"
+#include "VXGPSource.h"
+#include "VXIFGPDevice.h"
+#include "VXIFGPSource.h"
+
+using vxtest::CCapturingTarget;
+using vxtest::CTestFrame;
+using vxtest::Filled;
+
+namespace {
+
+constexpr int kWidth = 576;
+constexpr int kHeight = 324;
+constexpr uint32_t kBackground = 0xFF1C1C1C;
+
+// The preview as the engine sets it up: a 576 x 324 window device, a source
+// and a frame over the test's engine frame.
+class VXGPDeviceTest : public vxtest::GraphicSuite {
+protected:
+    void SetUp() override
+    {
+        GraphicSuite::SetUp();
+        m_pDevice = VXIGP_CreateDevice();
+        m_pSource = VXIGP_CreateSource();
+        ASSERT_NE(m_pDevice, nullptr);
+        ASSERT_NE(m_pSource, nullptr);
+        ASSERT_EQ(m_pDevice->Create(&m_window, kWidth, kHeight), 1);
+    }
+    void TearDown() override
+    {
+        VXIGP_DeleteFrame(&m_pFrame);
+        VXIGP_DeleteSource(&m_pSource);
+        VXIGP_DeleteDevice(&m_pDevice);
+    }
+
+    // Shows one picture: upload it and draw it; the host's picture.
+    QImage Show(const QImage& picture, int colorSpace = EVX_COLOR_SPACE_BT709, int fullRange = 0)
+    {
+        VXIGP_DeleteFrame(&m_pFrame);
+        m_pEngineFrame = new CTestFrame(picture, colorSpace, fullRange);
+        m_pFrame = VXIGP_CreateFrame(m_pEngineFrame);
+        EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
+        m_pDevice->DrawSource(m_pSource);
+        return m_window.Take();
+    }
+
+    CCapturingTarget m_window{QSize(kWidth, kHeight)};
+    CVXIFGPDevice* m_pDevice = nullptr;
+    CVXIFGPSource* m_pSource = nullptr;
+    CVXIFGPFrame* m_pFrame = nullptr;
+    CTestFrame* m_pEngineFrame = nullptr; // owned by m_pFrame
+};
+
+// Each of r, g, b within tolerance of the expected colour.
+::testing::AssertionResult Near(QRgb actual, uint32_t expected, int tolerance = 1)
+{
+    const int deltas[] = {qRed(actual) - qRed(expected), qGreen(actual) - qGreen(expected),
+                          qBlue(actual) - qBlue(expected), qAlpha(actual) - qAlpha(expected)};
+    for (int delta : deltas)
+        if (std::abs(delta) > tolerance)
+            return ::testing::AssertionFailure()
+                   << std::hex << "0x" << actual << " is not within " << std::dec << tolerance
+                   << " of 0x" << std::hex << expected;
+    return ::testing::AssertionSuccess();
+}
+
+// Columns [first, last] of every row hold colour, all others the background.
+void ExpectColumns(const QImage& image, int first, int last, uint32_t colour)
+{
+    ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= first && x <= last;
+            ASSERT_TRUE(Near(image.pixel(x, y), inside ? colour : kBackground, inside ? 1 : 0))
+                << "at " << x << "," << y;
+        }
+}
+
+} // namespace
+
+TEST_F(VXGPDeviceTest, PresentShowsOnlyTheBackground)
+{
+    m_pDevice->Present();
+    const QImage image = m_window.Take();
+    ExpectColumns(image, 0, -1, 0);
+}
+
+TEST_F(VXGPDeviceTest, FitsPicturesIntoTheWindow)
+{
+    constexpr uint32_t kColour = 0xFF3366CC;
+    struct {
+        int width, height;
+        int first, last;
+    } const cases[] = {
+        {1920, 1080, 0, kWidth - 1}, // fills the window
+        {1080, 1920, 197, 378},      // 182 x 324, centred
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        ExpectColumns(Show(Filled(c.width, c.height, kColour)), c.first, c.last, kColour);
+    }
+}
+
+TEST_F(VXGPDeviceTest, KeepsThePictureUpright)
+{
+    QImage picture = Filled(1920, 1080, 0xFFFF0000);
+    for (int y = 540; y < 1080; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row, row + 1920, 0xFF0000FFu);
+    }
+    const QImage image = Show(picture);
+    ASSERT_FALSE(image.isNull());
+    // Rows next to the seam may blend; the halves away from it must not.
+    for (int x = 0; x < kWidth; x += 25) {
+        EXPECT_TRUE(Near(image.pixel(x, 10), 0xFFFF0000)) << "top at " << x;
+        EXPECT_TRUE(Near(image.pixel(x, kHeight - 10), 0xFF0000FF)) << "bottom at " << x;
+    }
+}
+
+TEST_F(VXGPDeviceTest, ColoursSurviveTheRoundTrip)
+{
+    for (const uint32_t colour :
+         {0xFF000000u, 0xFFFFFFFFu, 0xFF3366CCu, 0xFF010203u, 0xFFFEFDFCu}) {
+        SCOPED_TRACE(::testing::Message() << std::hex << colour);
+        const QImage image = Show(Filled(192, 108, colour));
+        ASSERT_FALSE(image.isNull());
+        for (const QPoint at :
+             {QPoint(0, 0), QPoint(kWidth / 2, kHeight / 2), QPoint(kWidth - 1, kHeight - 1)})
+            EXPECT_TRUE(Near(image.pixel(at), colour)) << at.x() << "," << at.y();
+    }
+}
+
+TEST_F(VXGPDeviceTest, SetSizeRedrawsAtTheNewSize)
+{
+    EXPECT_EQ(m_pDevice->SetSize(320, 180), 1);
+    const QImage image = Show(Filled(1920, 1080, 0xFF3366CC));
+    ASSERT_EQ(image.size(), QSize(320, 180));
+    EXPECT_TRUE(Near(image.pixel(319, 179), 0xFF3366CC));
+
+    CVXGPDevice unbound(Graphic());
+    EXPECT_EQ(unbound.SetSize(320, 180), 0);
+}
+
+TEST_F(VXGPDeviceTest, CreateKeepsTheSwapChainOnlyForTheSameWindowAndSize)
+{
+    auto* device = static_cast<CVXGPDevice*>(m_pDevice);
+    const CVXGLWinSwapChain* first = device->GetSwapChain();
+    EXPECT_EQ(m_pDevice->Create(&m_window, kWidth, kHeight), 1);
+    EXPECT_EQ(device->GetSwapChain(), first);
+    EXPECT_EQ(m_pDevice->Create(&m_window, 320, 180), 1);
+    EXPECT_NE(device->GetSwapChain(), nullptr);
+    EXPECT_EQ(m_pDevice->Create(nullptr, 320, 180), 0);
+    EXPECT_EQ(device->GetSwapChain(), nullptr);
+}
+
+// A frame whose colour space changes at an unchanged size gets the new range
+// at once (the range is read on every upload).
+TEST_F(VXGPDeviceTest, UploadReadsTheColourRangeOfEveryFrame)
+{
+    const float limitedMin = 16.0f / 255.0f;
+    struct {
+        int colorSpace, fullRange;
+        float min0, max0, max1;
+    } const cases[] = {
+        {EVX_COLOR_SPACE_BT709, 0, limitedMin, 235.0f / 255.0f, 240.0f / 255.0f},
+        {EVX_COLOR_SPACE_BT601, 1, 0.0f, 1.0f, 1.0f},
+        {EVX_COLOR_SPACE_NONE, 0, 0.0f, 0.0f, 0.0f},
+    };
+    auto* source = static_cast<CVXGPSource*>(m_pSource);
+    m_pEngineFrame = new CTestFrame(Filled(64, 36, 0xFF808080));
+    m_pFrame = VXIGP_CreateFrame(m_pEngineFrame);
+    for (const auto& c : cases) {
+        m_pEngineFrame->SetColorSpace(c.colorSpace, c.fullRange);
+        ASSERT_EQ(m_pSource->Upload(m_pFrame), 1);
+        EXPECT_EQ(source->GetColorSpace(), c.colorSpace);
+        EXPECT_FLOAT_EQ(source->GetRangeMin()[0], c.min0);
+        EXPECT_FLOAT_EQ(source->GetRangeMax()[0], c.max0);
+        EXPECT_FLOAT_EQ(source->GetRangeMax()[1], c.max1);
+    }
+}
+
+// Frames the source cannot take answer 0 and leave the last picture shown.
+TEST_F(VXGPDeviceTest, RefusedUploadsKeepThePreviousPicture)
+{
+    constexpr uint32_t kShown = 0xFF3366CC;
+    ASSERT_FALSE(Show(Filled(1920, 1080, kShown)).isNull());
+    EXPECT_EQ(m_pSource->Upload(nullptr), 0);
+
+    // The record is fetched first and then broken; the source's own fetch of
+    // the same format leaves it as it is.
+    struct {
+        const char* what;
+        void (*breakIt)(SVX_FRAME_IMAGE&);
+    } const cases[] = {
+        {"rows shorter than the width", [](SVX_FRAME_IMAGE& image) { image.nStride = 100; }},
+        {"record and size disagree", [](SVX_FRAME_IMAGE& image) { image.nHeight = 2000; }},
+        {"no pixels", [](SVX_FRAME_IMAGE& image) { image.pPixels = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* engineFrame = new CTestFrame(Filled(1920, 1080, 0xFFFF0000));
+        CVXIFGPFrame* frame = VXIGP_CreateFrame(engineFrame);
+        engineFrame->FetchImage(EVX_FRAME_FORMAT_RGBA);
+        c.breakIt(engineFrame->Image());
+        EXPECT_EQ(m_pSource->Upload(frame), 0);
+        VXIGP_DeleteFrame(&frame);
+    }
+    CVXIFGPFrame* empty = VXIGP_CreateFrame(new CTestFrame(QImage()));
+    EXPECT_EQ(m_pSource->Upload(empty), 0);
+    VXIGP_DeleteFrame(&empty);
+
+    m_pDevice->DrawSource(m_pSource);
+    EXPECT_TRUE(Near(m_window.Take().pixel(kWidth / 2, kHeight / 2), kShown));
+}
+
+// The engine draws from the consumer thread and the UI thread, one at a time
+// under its preview lock: the context moves between threads.
+TEST_F(VXGPDeviceTest, DrawsFromAnotherThreadOnceReleased)
+{
+    std::mutex previewLock;
+    EGLContext heldByA = EGL_NO_CONTEXT;
+    std::thread a([&] {
+        std::lock_guard<std::mutex> hold(previewLock);
+        Graphic()->MakeCurrent();
+        eglBindAPI(EGL_OPENGL_API);
+        heldByA = eglGetCurrentContext();
+        Graphic()->DoneCurrent();
+    });
+    a.join();
+    EXPECT_NE(heldByA, EGL_NO_CONTEXT);
+    QImage image;
+    std::thread b([&] {
+        std::lock_guard<std::mutex> hold(previewLock);
+        image = Show(Filled(1920, 1080, 0xFF3366CC));
+    });
+    b.join();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(Near(image.pixel(kWidth / 2, kHeight / 2), 0xFF3366CC));
+}
