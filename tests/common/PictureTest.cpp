@@ -11,38 +11,15 @@
 #include <unistd.h>
 
 #include "DumpFolder.h"
+#include "PictureBytes.h"
 #include "TempDir.h"
 #include "VXImageFunc.h"
 
 namespace {
 
-// A JPEG of picture with an EXIF block that stores orientation: Qt writes
-// JPEGs without EXIF, so an APP1 segment (TIFF header, one IFD entry) goes in
-// right after the start-of-image marker.
 QByteArray JpegWithOrientation(const QImage& picture, int orientation)
 {
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(100);
-    writer.write(picture);
-
-    QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("MM\0\x2A\0\0\0\x08", 8);           // big-endian TIFF, IFD at 8
-    exif += QByteArray("\0\x01", 2);                         // one entry
-    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);      // orientation, SHORT, count 1
-    exif += char(0);
-    exif += char(orientation);
-    exif += QByteArray(2, '\0');                             // value padding
-    exif += QByteArray(4, '\0');                             // no next IFD
-    const int length = int(exif.size()) + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    app1 += exif;
-    jpeg.insert(2, app1);
-    return jpeg;
+    return QByteArray::fromStdString(picture_bytes::JpegWithOrientation(picture, orientation));
 }
 
 // 16 x 8: the left half red, the right half blue.

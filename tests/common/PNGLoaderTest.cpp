@@ -1,0 +1,405 @@
+// CVXPNGLoader: animated PNGs written chunk by chunk in the test, their
+// frames, composition, timing and selection, and broken files that must end
+// cleanly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PictureBytes.h"
+#include "TempDir.h"
+#include "VXPNGLoader.h"
+#include "gdi/Image.h"
+
+namespace {
+
+using namespace picture_bytes;
+
+constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kClear = 0;
+
+std::unique_ptr<CVXPNGLoader> Load(const std::string& bytes)
+{
+    CVXImgLoader* loader = CVXAniImgLoader::Create(
+        EVX_IMG_FORMAT_PNG, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+    auto* png = dynamic_cast<CVXPNGLoader*>(loader);
+    EXPECT_EQ(png != nullptr, loader != nullptr);
+    return std::unique_ptr<CVXPNGLoader>(png);
+}
+
+// The current frame's pixel as 0xRRGGBBAA.
+uint32_t Pixel(CVXPNGLoader& loader, int x, int y)
+{
+    ST_SIZE size;
+    loader.GetLoadSize(size);
+    int bytes = 0;
+    const unsigned char* p = loader.LockDataPtr(bytes) + (size_t(y) * size.width + x) * 4;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+FrameControl Full(uint32_t sequence, uint32_t w, uint32_t h, uint16_t num = 1, uint16_t den = 10)
+{
+    FrameControl f;
+    f.sequence = sequence;
+    f.width = w;
+    f.height = h;
+    f.delayNum = num;
+    f.delayDen = den;
+    return f;
+}
+
+FrameControl Region(uint32_t sequence, uint32_t x, uint32_t y, uint32_t w, uint32_t h, uint8_t dispose, uint8_t blend)
+{
+    FrameControl f = Full(sequence, w, h);
+    f.x = x;
+    f.y = y;
+    f.dispose = dispose;
+    f.blend = blend;
+    return f;
+}
+
+// Frames of one colour filling the canvas, the first one the default image.
+std::string FullFrames(const std::vector<uint32_t>& colours, const std::vector<std::pair<uint16_t, uint16_t>>& delays,
+    uint32_t w = 2, uint32_t h = 2)
+{
+    std::string png = kPngSignature + Ihdr(w, h) + Actl(uint32_t(colours.size()));
+    uint32_t sequence = 0;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        png += Fctl(Full(sequence++, w, h, delays[i].first, delays[i].second));
+        png += i == 0 ? Idat(RgbaData(w, h, colours[i])) : Fdat(sequence++, RgbaData(w, h, colours[i]));
+    }
+    return png + Iend();
+}
+
+} // namespace
+
+TEST(PNGLoaderTest, DefaultImageAsFirstFrame)
+{
+    auto loader = Load(FullFrames({kRed, kGreen, kBlue}, {{1, 10}, {1, 10}, {1, 10}}));
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->IsSteamLoader(), 1);
+    EXPECT_EQ(loader->IsHasAlpha(), 1);
+    EXPECT_EQ(loader->IsRGBOrder(), 0);
+    EXPECT_EQ(loader->GetFirstFrameOffset(), 0);
+    EXPECT_EQ(loader->GetLength(), 3);
+    EXPECT_EQ(loader->GetTiming(), (std::vector<uint32_t>{100, 200, 300}));
+    EXPECT_FLOAT_EQ(loader->GetFPS(), 10.0f);
+    EXPECT_EQ(loader->GetDuration(), 300000);
+    ASSERT_NE(loader->GetImgSize(), nullptr);
+    EXPECT_EQ(loader->GetImgSize()->width, 2);
+    ST_SIZE frame;
+    loader->GetFrameSize(frame);
+    EXPECT_EQ(frame.height, 2);
+
+    EXPECT_EQ(loader->GetCurIndex(), 0);
+    EXPECT_EQ(Pixel(*loader, 1, 1), kRed);
+    // 25 fps: position 6 is 240 ms, the third frame; position 2 (80 ms) the
+    // first again; the frame already shown answers 0.
+    EXPECT_EQ(loader->SetCurPos(6, 25.0f, 0), 1);
+    EXPECT_EQ(loader->GetCurIndex(), 2);
+    EXPECT_EQ(Pixel(*loader, 0, 0), kBlue);
+    EXPECT_EQ(loader->SetCurPos(2, 25.0f, 1), 1);
+    EXPECT_EQ(loader->GetCurIndex(), 0);
+    EXPECT_EQ(loader->SetCurPos(1, 25.0f, 0), 0);
+    EXPECT_EQ(loader->SetCurIndex(1), 1);
+    EXPECT_EQ(Pixel(*loader, 0, 1), kGreen);
+    EXPECT_EQ(loader->SetCurIndex(3), 0);
+    EXPECT_EQ(loader->SetCurIndex(-1), 0);
+    EXPECT_EQ(loader->SetCurPos(1000, 25.0f, 0), 1);
+    EXPECT_EQ(loader->GetCurIndex(), 2);
+}
+
+TEST(PNGLoaderTest, RatesThatGiveNoTimeSelectNothing)
+{
+    auto loader = Load(FullFrames({kRed, kGreen}, {{1, 10}, {1, 10}}));
+    ASSERT_TRUE(loader);
+    for (float fps : {0.0f, -25.0f, NAN, INFINITY}) {
+        EXPECT_EQ(loader->SetCurPos(5, fps, 0), 0) << fps;
+        EXPECT_EQ(loader->GetCurIndex(), 0);
+    }
+}
+
+TEST(PNGLoaderTest, HiddenDefaultImageIsStoredButNeverShown)
+{
+    // The default image is red; the first frame covers only the middle.
+    const std::string png = kPngSignature + Ihdr(4, 4) + Actl(2) + Idat(RgbaData(4, 4, kRed)) +
+        Fctl(Region(0, 1, 1, 2, 2, 0, 1)) + Fdat(1, RgbaData(2, 2, kGreen)) + Fctl(Full(2, 4, 4)) +
+        Fdat(3, RgbaData(4, 4, kBlue)) + Iend();
+    auto loader = Load(png);
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->GetFirstFrameOffset(), 1);
+    EXPECT_EQ(loader->GetLength(), 2);
+    EXPECT_EQ(loader->GetTiming(), (std::vector<uint32_t>{100, 200}));
+    EXPECT_EQ(loader->GetCurIndex(), 0);
+    EXPECT_EQ(Pixel(*loader, 1, 1), kGreen);
+    // The animation starts from a clear canvas, not from the default image.
+    EXPECT_EQ(Pixel(*loader, 0, 0), kClear);
+    EXPECT_EQ(Pixel(*loader, 3, 3), kClear);
+    EXPECT_EQ(loader->SetCurPos(100, 25.0f, 0), 1);
+    EXPECT_EQ(loader->GetCurIndex(), 1);
+    EXPECT_EQ(Pixel(*loader, 0, 0), kBlue);
+    EXPECT_EQ(loader->SetCurIndex(0), 1);
+    EXPECT_EQ(loader->SetCurIndex(1), 1);
+}
+
+TEST(PNGLoaderTest, DisposeAndBlendRules)
+{
+    constexpr uint32_t kHalfWhite = 0xFFFFFF80;
+    const std::string png = kPngSignature + Ihdr(4, 4) + Actl(4) + Fctl(Full(0, 4, 4)) + Idat(RgbaData(4, 4, kBlue)) +
+        // red top-left, then cleared to transparent black
+        Fctl(Region(1, 0, 0, 2, 2, 1, 0)) + Fdat(2, RgbaData(2, 2, kRed)) +
+        // green bottom-right, then the canvas as it was before it
+        Fctl(Region(3, 2, 2, 2, 2, 2, 0)) + Fdat(4, RgbaData(2, 2, kGreen)) +
+        // half-transparent white over columns 1-2 of the top rows
+        Fctl(Region(5, 1, 0, 2, 2, 0, 1)) + Fdat(6, RgbaData(2, 2, kHalfWhite)) + Iend();
+    auto loader = Load(png);
+    ASSERT_TRUE(loader);
+    ASSERT_EQ(loader->GetLength(), 4);
+    const struct {
+        int frame, x, y;
+        uint32_t rgba;
+    } cases[] = {
+        {0, 0, 0, kBlue},
+        {0, 3, 3, kBlue},
+        {1, 0, 0, kRed},
+        {1, 1, 1, kRed},
+        {1, 2, 0, kBlue},
+        {1, 0, 2, kBlue},
+        {2, 0, 0, kClear},
+        {2, 1, 1, kClear},
+        {2, 2, 2, kGreen},
+        {2, 3, 3, kGreen},
+        {2, 3, 0, kBlue},
+        // Over a clear pixel the source is copied; over blue it blends.
+        {3, 1, 0, kHalfWhite},
+        {3, 1, 1, kHalfWhite},
+        {3, 2, 0, 0x8080FFFF},
+        {3, 2, 1, 0x8080FFFF},
+        {3, 0, 0, kClear},
+        {3, 2, 2, kBlue},
+        {3, 3, 3, kBlue},
+        {3, 3, 0, kBlue},
+    };
+    for (const auto& c : cases) {
+        loader->SetCurIndex(c.frame);
+        EXPECT_EQ(Pixel(*loader, c.x, c.y), c.rgba) << "frame " << c.frame << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(PNGLoaderTest, DelaysBecomeEndTimesInMilliseconds)
+{
+    const struct {
+        std::vector<std::pair<uint16_t, uint16_t>> delays;
+        std::vector<uint32_t> ends;
+        float fps;
+    } cases[] = {
+        {{{1, 10}, {1, 10}, {1, 10}}, {100, 200, 300}, 10.0f},
+        {{{3, 0}}, {30}, 1000.0f / 30.0f}, // a denominator of 0 means hundredths
+        {{{1, 3}}, {333}, 1000.0f / 333.0f},
+        {{{0, 10}, {1, 10}}, {0, 100}, 20.0f},
+        // No time at all: every frame takes the uniform 100 ms.
+        {{{0, 1}, {0, 0}}, {100, 200}, 10.0f},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint32_t> colours(c.delays.size(), kRed);
+        auto loader = Load(FullFrames(colours, c.delays));
+        ASSERT_TRUE(loader);
+        EXPECT_EQ(loader->GetTiming(), c.ends);
+        EXPECT_NEAR(loader->GetFPS(), c.fps, 1e-3);
+        EXPECT_EQ(loader->GetDuration(), int64_t(c.ends.back()) * 1000);
+    }
+}
+
+TEST(PNGLoaderTest, ColourTypesAndTransparency)
+{
+    TempDir dir;
+    // Palette with a transparent second entry, over two frames, so the
+    // palette chunks are replayed for the second.
+    const std::string palette =
+        Chunk("PLTE", std::string("\xFF\0\0\0\xFF\0", 6)) + Chunk("tRNS", std::string("\xFF\0", 2));
+    const std::string indices = ImageData({0, 1}, 2, 1, 1);
+    const std::string paletted = kPngSignature + Ihdr(2, 1, 3) + palette + Actl(2) + Fctl(Full(0, 2, 1)) +
+        Idat(indices) + Fctl(Full(1, 2, 1)) + Fdat(2, ImageData({1, 0}, 2, 1, 1)) + Iend();
+    // RGB with black as its transparent colour.
+    const std::string keyed = kPngSignature + Ihdr(1, 1, 2) + Chunk("tRNS", std::string(6, '\0')) + Actl(1) +
+        Fctl(Full(0, 1, 1)) + Idat(ImageData({0, 0, 0}, 1, 1, 3)) + Iend();
+    const std::string grey =
+        kPngSignature + Ihdr(1, 1, 0) + Actl(1) + Fctl(Full(0, 1, 1)) + Idat(ImageData({0x80}, 1, 1, 1)) + Iend();
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        int hasAlpha;
+        std::vector<uint32_t> firstPixels, secondPixels;
+    } cases[] = {
+        {"paletted.png", paletted, 1, {kRed, 0x00FF0000}, {0x00FF0000, kRed}},
+        {"keyed.png", keyed, 0, {0x00000000}, {}},
+        {"grey.png", grey, 0, {0x808080FF}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.File(c.name);
+        WriteFile(path, c.bytes);
+        const std::u16string wide = QString::fromStdString(path).toStdU16String();
+        SVX_IMG_INFO info;
+        info.hasAlpha = 7;
+        std::unique_ptr<CVXImgLoader> loader(CVXAniImgLoader::Create(wide.c_str(), info));
+        auto* png = dynamic_cast<CVXPNGLoader*>(loader.get());
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(info.flag, 1);
+        EXPECT_EQ(info.hasAlpha, c.hasAlpha);
+        EXPECT_EQ(png->IsHasAlpha(), 1);
+        for (size_t x = 0; x < c.firstPixels.size(); ++x)
+            EXPECT_EQ(Pixel(*png, int(x), 0), c.firstPixels[x]) << x;
+        if (!c.secondPixels.empty()) {
+            png->SetCurIndex(1);
+            for (size_t x = 0; x < c.secondPixels.size(); ++x)
+                EXPECT_EQ(Pixel(*png, int(x), 0), c.secondPixels[x]) << x;
+        }
+    }
+}
+
+TEST(PNGLoaderTest, BitmapHandlesViewTheFrameWithoutCopying)
+{
+    auto loader = Load(FullFrames({kRed, kGreen}, {{1, 10}, {1, 10}}));
+    ASSERT_TRUE(loader);
+    int bytes = 0;
+    const unsigned char* pixels = loader->LockDataPtr(bytes);
+    EXPECT_EQ(bytes, 2 * 2 * 4);
+    void* first = loader->GetBitmapHandle();
+    void* second = loader->GetBitmapHandle();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    for (void* handle : {first, second}) {
+        const auto* image = static_cast<const gdi::Image*>(handle);
+        EXPECT_EQ(image->constBits(), pixels);
+        EXPECT_EQ(image->format(), QImage::Format_ARGB32);
+        EXPECT_EQ(image->size(), QSize(2, 2));
+        // R, G, B, A bytes read as B, G, R, A: red shows as blue until swapped.
+        EXPECT_EQ(image->pixel(0, 0), 0xFF0000FFu);
+    }
+    loader->ReleaseBitmapHandle(&first);
+    EXPECT_EQ(first, nullptr);
+    loader->ReleaseBitmapHandle(&second);
+    loader->ReleaseBitmapHandle(nullptr);
+
+    loader->Close();
+    EXPECT_EQ(loader->LockDataPtr(bytes), nullptr);
+    EXPECT_EQ(bytes, 0);
+    EXPECT_EQ(loader->GetBitmapHandle(), nullptr);
+    EXPECT_EQ(loader->GetLength(), 0);
+    EXPECT_EQ(loader->GetCurIndex(), -1);
+    EXPECT_EQ(loader->GetDuration(), -1);
+    EXPECT_EQ(loader->GetImgSize(), nullptr);
+    EXPECT_EQ(loader->SetCurPos(1, 25.0f, 0), 0);
+}
+
+TEST(PNGLoaderTest, StillPngsAreRefused)
+{
+    const std::string still = kPngSignature + Ihdr(2, 2) + Idat(RgbaData(2, 2, kRed)) + Iend();
+    const std::string lateControl = kPngSignature + Ihdr(2, 2) + Idat(RgbaData(2, 2, kRed)) + Actl(1) + Iend();
+    // Animated, but only the hidden default image: nothing to play.
+    const std::string onlyDefault = kPngSignature + Ihdr(2, 2) + Actl(1) + Idat(RgbaData(2, 2, kRed)) + Iend();
+    for (const std::string* bytes : {&still, &lateControl, &onlyDefault})
+        EXPECT_FALSE(Load(*bytes));
+    EXPECT_EQ(CVXAniImgLoader::Create(EVX_IMG_FORMAT_PNG, nullptr, 10), nullptr);
+    SVX_IMG_INFO info;
+    EXPECT_EQ(CVXAniImgLoader::Create(nullptr, info), nullptr);
+    EXPECT_EQ(CVXAniImgLoader::Create(EVX_IMG_FORMAT_PNG, u"/no/such/file.png", info), nullptr);
+    EXPECT_EQ(CVXAniImgLoader::Create(EVX_IMG_FORMAT_JPEG, u"/no/such/file.png", info), nullptr);
+}
+
+// Broken files: each ends cleanly with the frames composed before the fault,
+// or with no loader. Run from memory and from a file (whose stream measures
+// lengths differently).
+TEST(PNGLoaderTest, BrokenFilesEndCleanly)
+{
+    const std::string head = kPngSignature + Ihdr(2, 2) + Actl(3);
+    const std::string frame0 = Fctl(Full(0, 2, 2)) + Idat(RgbaData(2, 2, kRed));
+    const std::string fctl1 = Fctl(Full(1, 2, 2));
+    const std::string fdat1 = Fdat(2, RgbaData(2, 2, kGreen));
+    const std::string fctl2 = Fctl(Full(3, 2, 2));
+    const std::string fdat2 = Fdat(4, RgbaData(2, 2, kBlue));
+    const std::string good = head + frame0 + fctl1 + fdat1 + fctl2 + fdat2 + Iend();
+    const std::string twoFrames = head + frame0 + fctl1 + fdat1;
+    auto withFctl = [&](FrameControl f) { return twoFrames + Fctl(f) + fdat2 + Iend(); };
+    auto lengthOnly = [](uint32_t length, const char* type) { return Be32(length) + type + std::string(8, 'x'); };
+
+    std::string texts;
+    for (int i = 0; i < 100; ++i)
+        texts += Chunk("tEXt", std::string("Comment\0", 8) + std::to_string(i));
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        int frames; // -1: no loader
+    } cases[] = {
+        {"complete", good, 3},
+        // Only the first chunks before the image data are replayed per frame.
+        {"many text chunks", kPngSignature + Ihdr(2, 2) + texts + good.substr(kPngSignature.size() + 25), 3},
+        {"empty", "", -1},
+        {"signature cut", kPngSignature.substr(0, 5), -1},
+        {"signature only", kPngSignature, -1},
+        {"not a png", "GIF89a" + good.substr(6), -1},
+        {"short IHDR", kPngSignature + Chunk("IHDR", std::string(12, '\1')) + Actl(1) + frame0 + Iend(), -1},
+        {"first chunk not IHDR", kPngSignature + Actl(1) + Ihdr(2, 2) + frame0 + Iend(), -1},
+        {"zero width", kPngSignature + Ihdr(0, 2) + Actl(1) + frame0 + Iend(), -1},
+        {"huge sides", kPngSignature + Ihdr(0x7FFFFFFF, 0x7FFFFFFF) + Actl(1) + frame0 + Iend(), -1},
+        {"width past 32 bits", kPngSignature + Ihdr(0xFFFFFFFF, 1) + Actl(1) + frame0 + Iend(), -1},
+        {"canvas past the limit", kPngSignature + Ihdr(20000, 20000) + Actl(1) + frame0 + Iend(), -1},
+        {"length past the file", head + lengthOnly(0xFFFFFFF0, "fcTL"), -1},
+        {"length one past the end", head + Be32(27) + "fcTL" + std::string(30, '\0'), -1},
+        {"no IEND", twoFrames + fctl2 + fdat2, 2},
+        {"cut in a frame's data", twoFrames + fctl2 + fdat2.substr(0, 20), 2},
+        // A chunk that breaks before the pending frame's end leaves it out.
+        {"cut in a frame control", twoFrames + fctl2.substr(0, 17), 1},
+        {"fdAT longer than the file", twoFrames + fctl2 + lengthOnly(0x7FFFFFFF, "fdAT"), 2},
+        {"fdAT without sequence", twoFrames + fctl2 + Chunk("fdAT", "abc") + Iend(), 2},
+        {"region past the right edge", withFctl(Region(3, 1, 0, 2, 2, 0, 0)), 2},
+        {"region past the bottom", withFctl(Region(3, 0, 1, 2, 2, 0, 0)), 2},
+        {"x offset wraps 32 bits", withFctl(Region(3, 0xFFFFFFFF, 0, 2, 2, 0, 0)), 2},
+        {"height wraps 32 bits", withFctl(Region(3, 0, 1, 1, 0xFFFFFFFF, 0, 0)), 2},
+        {"zero-sized region", withFctl(Region(3, 0, 0, 0, 2, 0, 0)), 2},
+        {"dispose op 3", withFctl(Region(3, 0, 0, 2, 2, 3, 0)), 2},
+        {"blend op 2", withFctl(Region(3, 0, 0, 2, 2, 0, 2)), 2},
+        {"short fcTL", twoFrames + Chunk("fcTL", std::string(25, '\0')) + fdat2 + Iend(), 2},
+        {"first region smaller than the canvas",
+            head + Fctl(Region(0, 0, 0, 1, 1, 0, 0)) + Idat(RgbaData(2, 2, kRed)) + Iend(), -1},
+        {"type with a digit", twoFrames + Chunk("ab1d", "xyz") + fctl2 + fdat2 + Iend(), 1},
+        // libpng takes bad compressed data as a benign error: such a frame
+        // keeps what the raw frame buffer held.
+        {"frame data not zlib", twoFrames + fctl2 + Fdat(4, "this is no zlib stream") + Iend(), 3},
+        {"frame data one row short", twoFrames + fctl2 + Fdat(4, RgbaData(2, 1, kBlue)) + Iend(), 3},
+        {"default image not zlib", head + Fctl(Full(0, 2, 2)) + Idat("garbage") + fctl1 + fdat1 + Iend(), 2},
+        {"unknown critical chunk first", kPngSignature + Ihdr(2, 2) + Chunk("ABCD", "x") + Actl(1) + frame0 + Iend(),
+            -1},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fromMemory = Load(c.bytes);
+        EXPECT_EQ(fromMemory ? fromMemory->GetLength() : -1, c.frames);
+
+        const std::string path = dir.File("broken.png");
+        WriteFile(path, c.bytes);
+        const std::u16string wide = QString::fromStdString(path).toStdU16String();
+        SVX_IMG_INFO info;
+        std::unique_ptr<CVXImgLoader> fromFile(CVXAniImgLoader::Create(wide.c_str(), info));
+        auto* png = dynamic_cast<CVXPNGLoader*>(fromFile.get());
+        EXPECT_EQ(png ? png->GetLength() : -1, c.frames);
+        if (png) {
+            // Every kept frame is a whole canvas (the sanitizer checks each byte read).
+            for (int k = 0; k < png->GetLength(); ++k) {
+                png->SetCurIndex(k);
+                int bytes = 0;
+                const unsigned char* pixels = png->LockDataPtr(bytes);
+                ASSERT_EQ(bytes, 16);
+                unsigned sum = 0;
+                for (int i = 0; i < bytes; ++i)
+                    sum += pixels[i];
+                EXPECT_GT(sum + 1, 0u);
+            }
+        }
+    }
+}

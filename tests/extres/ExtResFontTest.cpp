@@ -1,0 +1,311 @@
+// Pack fonts: registries, private installation as Qt application fonts,
+// look-up by local family name, and the private font folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QString>
+
+#include "ExtResTestSupport.h"
+#include "QVExtRes.h"
+#include "TempDir.h"
+
+namespace fs = std::filesystem;
+using namespace extres_test;
+
+namespace {
+
+QString Q(const char16_t* text) { return QString::fromUtf16(text); }
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+int CountFonts(EQVER_FONT_TYPE type)
+{
+    int count = -1;
+    QVER_GetFonts(type, count);
+    return count;
+}
+
+class ExtResFontTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureGuiApp(); }
+    void SetUp() override { ASSERT_EQ(QVER_Load(), 1); }
+    void TearDown() override { QVER_UnLoad(); }
+};
+
+TEST_F(ExtResFontTest, InstallsEveryFontUnderTheRegistryNames)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    for (const auto& [type, rows] : {std::pair{EQVER_FONT_TYPE_NORMAL, NormalFonts()},
+                                     std::pair{EQVER_FONT_TYPE_EXTRA, ExtraFonts()}}) {
+        int count = 0;
+        CQVERIFFont** fonts = QVER_GetFonts(type, count);
+        ASSERT_EQ(count, static_cast<int>(rows.size())) << "type " << type;
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(Q(rows[i].english).toStdString());
+            EXPECT_EQ(Q(fonts[i]->GetFamilyName()), Q(rows[i].local));
+            EXPECT_EQ(Q(fonts[i]->GetEnglishName()), Q(rows[i].english));
+            // Qt finds the installed file by its local name too.
+            EXPECT_EQ(QFontInfo(QFont(Q(rows[i].local))).family(), Q(rows[i].english));
+        }
+    }
+}
+
+TEST_F(ExtResFontTest, NameHashIsDjb2OverUtf16Units)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    int count = 0;
+    CQVERIFFont** normal = QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(normal[0]->GetNameHash(), 0x29a3f818u); // "Od괴짜굴림"
+    CQVERIFFont** extra = QVER_GetFonts(EQVER_FONT_TYPE_EXTRA, count);
+    ASSERT_EQ(count, 5);
+    EXPECT_EQ(extra[1]->GetNameHash(), 0x5d15c1bbu); // "THE미슐랭 ", its blank counted
+    EXPECT_EQ(extra[4]->GetNameHash(), 0x964641d1u); // "기와고딕EB "
+}
+
+TEST_F(ExtResFontTest, LoadEmFontTwiceInstallsOnce)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    int count = 0;
+    CQVERIFFont** first = QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count);
+    const auto files = InstalledFontFiles();
+    ASSERT_EQ(files.size(), 15u);
+
+    EXPECT_EQ(QVER_LoadEmFont(), 1);
+    EXPECT_EQ(QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count), first);
+    EXPECT_EQ(count, 10);
+    const auto folder = files.front().parent_path();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 15);
+}
+
+struct PathCase {
+    const char16_t* name;
+    EQVER_FONT_TYPE type; // UNKNOWN: not found
+};
+
+TEST_F(ExtResFontTest, FontPathIsFoundByLocalFamilyNameOnly)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    const PathCase cases[] = {
+        {u"Od괴짜굴림", EQVER_FONT_TYPE_NORMAL},
+        {u"THE낮잠쿨쿨", EQVER_FONT_TYPE_NORMAL},
+        {u"THE미슐랭 ", EQVER_FONT_TYPE_EXTRA},
+        {u"OdCureGullim", EQVER_FONT_TYPE_UNKNOWN}, // English names are not looked up
+        {u"THE미슐랭", EQVER_FONT_TYPE_UNKNOWN},     // the trailing blank is part of the name
+        {u"NanumGothic", EQVER_FONT_TYPE_UNKNOWN},
+        {u"", EQVER_FONT_TYPE_UNKNOWN},
+        {nullptr, EQVER_FONT_TYPE_UNKNOWN},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.name ? Q(c.name).toStdString() : "null");
+        EQVER_FONT_TYPE type = EQVER_FONT_TYPE_EXTRA;
+        const char16_t* path = QVER_GetFontPath(c.name, type);
+        EXPECT_EQ(type, c.type);
+        if (c.type == EQVER_FONT_TYPE_UNKNOWN) {
+            EXPECT_EQ(path, nullptr);
+        } else {
+            ASSERT_NE(path, nullptr);
+            EXPECT_TRUE(fs::is_regular_file(QString::fromUtf16(path).toStdString()));
+        }
+    }
+}
+
+TEST_F(ExtResFontTest, UnLoadEmFontLeavesNoPrivateFile)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    const auto files = InstalledFontFiles();
+    ASSERT_EQ(files.size(), 15u);
+    const fs::path folder = files.front().parent_path();
+
+    QVER_UnLoadEmFont();
+    for (const fs::path& file : files)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_FALSE(QFontDatabase::families().contains("OdCureGullim"));
+    EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 0);
+    EQVER_FONT_TYPE type = EQVER_FONT_TYPE_NORMAL;
+    EXPECT_EQ(QVER_GetFontPath(u"Od괴짜굴림", type), nullptr);
+    EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
+
+    // The registries stay, so the fonts install again.
+    EXPECT_EQ(QVER_LoadEmFont(), 1);
+    EXPECT_EQ(InstalledFontFiles().size(), 15u);
+}
+
+TEST_F(ExtResFontTest, UnLoadLeavesNoPrivateFile)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    const auto files = InstalledFontFiles();
+    ASSERT_FALSE(files.empty());
+    QVER_UnLoad();
+    EXPECT_FALSE(fs::exists(files.front().parent_path()));
+    EXPECT_FALSE(QFontDatabase::families().contains("OdCureGullim"));
+}
+
+TEST_F(ExtResFontTest, PrivateFolderIsPerProcessInsideAPerUserPrivateFolder)
+{
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    const fs::path folder = InstalledFontFiles().front().parent_path();
+    EXPECT_NE(folder.filename().string().find("-" + std::to_string(getpid()) + "-"), std::string::npos) << folder;
+    EXPECT_EQ(ModeOf(folder), 0700u);
+    const fs::path user = folder.parent_path();
+    struct stat info {};
+    ASSERT_EQ(lstat(user.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_uid, geteuid());
+    EXPECT_EQ(info.st_mode & 077, 0u) << user;
+}
+
+// Without the fixture's QVER_Load.
+class ExtResLoadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureGuiApp(); }
+    void TearDown() override { QVER_UnLoad(); }
+};
+
+void ExpectNotLoaded()
+{
+    EXPECT_EQ(QVER_LoadEmFont(), 0);
+    int count = 7;
+    EXPECT_EQ(QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count), nullptr);
+    EXPECT_EQ(count, 0);
+    EQVER_FONT_TYPE type = EQVER_FONT_TYPE_EXTRA;
+    EXPECT_EQ(QVER_GetFontPath(u"Od괴짜굴림", type), nullptr);
+    EXPECT_EQ(type, EQVER_FONT_TYPE_EXTRA); // untouched
+    EXPECT_EQ(QVER_GetResData(EQV_RES_TYPE_STICKER, 0), nullptr);
+    QVER_UnLoadEmFont();
+    QVER_UnLoad();
+}
+
+TEST_F(ExtResLoadTest, ExportsAnswerFailureValuesBeforeLoadAndAfterUnLoad)
+{
+    ExpectNotLoaded();
+    ASSERT_EQ(QVER_Load(), 1);
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    QVER_UnLoad();
+    ExpectNotLoaded();
+}
+
+TEST_F(ExtResLoadTest, LoadAgainKeepsTheLoadedState)
+{
+    ASSERT_EQ(QVER_Load(), 1);
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    const auto files = InstalledFontFiles();
+    EXPECT_EQ(QVER_Load(), 1);
+    EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 10);
+    EXPECT_EQ(InstalledFontFiles(), files);
+}
+
+TEST_F(ExtResLoadTest, FamilyTheSystemHasIsNeitherInstalledNorFound)
+{
+    const int id = QFontDatabase::addApplicationFont(QVER_TEST_INSTALLED_FONT);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(QFontDatabase::families().contains(Q(u"Od괴짜굴림")));
+
+    ASSERT_EQ(QVER_Load(), 1);
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    int count = 0;
+    CQVERIFFont** fonts = QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count);
+    ASSERT_EQ(count, 9);
+    EXPECT_EQ(Q(fonts[0]->GetFamilyName()), Q(u"Od고방유리명조"));
+    EQVER_FONT_TYPE type = EQVER_FONT_TYPE_NORMAL;
+    EXPECT_EQ(QVER_GetFontPath(u"Od괴짜굴림", type), nullptr);
+    EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
+    const auto files = InstalledFontFiles();
+    ASSERT_EQ(files.size(), 14u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.front().parent_path()), fs::directory_iterator()), 14);
+
+    QVER_UnLoad();
+    QFontDatabase::removeApplicationFont(id);
+}
+
+TEST_F(ExtResLoadTest, MissingExtraPackLeavesNormalFontsWorking)
+{
+    TempDir data;
+    for (const char* root : {"QVEFData", "QVECSTKData"})
+        fs::create_symlink(ShippedPack(root), data.Path() / (std::string(root) + ".dat"));
+    ScopedDataPath path(data.Path());
+
+    ASSERT_EQ(QVER_Load(), 1);
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    int count = 7;
+    EXPECT_EQ(QVER_GetFonts(EQVER_FONT_TYPE_EXTRA, count), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 10);
+    EQVER_FONT_TYPE type = EQVER_FONT_TYPE_UNKNOWN;
+    EXPECT_NE(QVER_GetFontPath(u"THE푸딩B", type), nullptr);
+    EXPECT_EQ(type, EQVER_FONT_TYPE_NORMAL);
+    EXPECT_EQ(QVER_GetFontPath(u"Od내멋대로", type), nullptr);
+    EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
+}
+
+TEST_F(ExtResLoadTest, EmptyDataFolderLoadsWithNothingToServe)
+{
+    TempDir data;
+    ScopedDataPath path(data.Path());
+    ASSERT_EQ(QVER_Load(), 1);
+    EXPECT_EQ(QVER_LoadEmFont(), 0);
+    EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 0);
+    EXPECT_EQ(QVER_GetResData(EQV_RES_TYPE_STICKER, 0), nullptr);
+}
+
+// A damaged block fails its own font only; whatever did install is removed
+// again without trace.
+TEST_F(ExtResLoadTest, DamagedFontPackFailsOnlyTheDamagedFonts)
+{
+    const std::string pack = ReadFile(ShippedPack("QVEFData"));
+    ASSERT_GT(pack.size(), 1000u);
+    const struct {
+        const char* name;
+        std::string bytes;
+        int minFonts, maxFonts;
+    } cases[] = {
+        {"zeros", std::string(pack.size(), '\0'), 0, 0},
+        {"first half", pack.substr(0, pack.size() / 2), 1, 9},
+        {"empty", std::string(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        WriteFile(data.Path() / "QVEFData.dat", c.bytes);
+        ScopedDataPath path(data.Path());
+        ASSERT_EQ(QVER_Load(), 1);
+        EXPECT_EQ(QVER_LoadEmFont(), c.maxFonts > 0 ? 1 : 0);
+        const int count = CountFonts(EQVER_FONT_TYPE_NORMAL);
+        EXPECT_GE(count, c.minFonts);
+        EXPECT_LE(count, c.maxFonts);
+        const auto files = InstalledFontFiles();
+        QVER_UnLoad();
+        for (const fs::path& file : files)
+            EXPECT_FALSE(fs::exists(file.parent_path())) << file;
+    }
+}
+
+// QFontDatabase aborts without a QGuiApplication; the library must not.
+TEST(ExtResNoGuiTest, FontsNeedAGuiApplicationButNothingAborts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int loaded = QVER_Load();
+            const int installed = QVER_LoadEmFont();
+            QVER_UnLoad();
+            std::exit(loaded == 1 && installed == 0 && !QCoreApplication::instance() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
