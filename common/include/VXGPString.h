@@ -1,0 +1,50 @@
+// CVXGPString: one run of a rich text (text, outline path, pooled attribute
+// set); CVXGPStrLine a row of runs and CVXGPStrLineArray the lines, each
+// owning its elements. Owned by their CVXGPText and used with it; a run gives
+// its attribute back through the text attribute's pool when it goes, so the
+// pool must outlive it. Not copyable: CVXGPText::CopyRun copies.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "VXArray.h"
+#include "VXBase.h"
+#include "VXDefs.h"
+#include "VXGPPath.h"
+#include "VXWString.h"
+
+class CVXGPTextAtt;
+class CVXRGPStrAtt;
+
+class VX_API CVXGPString : public CVXBase {
+public:
+    // pool is where the run's attribute is given back (null: nowhere).
+    explicit CVXGPString(CVXGPTextAtt* pool);
+    CVXGPString(const CVXGPString&) = delete;
+    CVXGPString& operator=(const CVXGPString&) = delete;
+    ~CVXGPString() override;
+
+    int IsChanged() const { return (m_nChanged & 0x01) ? 1 : 0; }
+    // The outline must be rebuilt: the text or the font changed.
+    void SetChanged() { m_nChanged |= 0x01; }
+    void ClearChanged() { m_nChanged &= uint8_t(~0x01); }
+    int GetLength() const { return m_strText.GetLength(); }
+    // The attribute's hash code; 0 without attribute.
+    uint32_t GetAttHash() const;
+    // Gives the held attribute back through the pool and takes over the
+    // caller's reference on att (null allowed).
+    void SetAtt(CVXRGPStrAtt* att);
+
+    uint8_t m_nChanged = 0;
+    CVXWString m_strText;
+    std::unique_ptr<CVXGPPath> m_pPath;
+    // One reference, obtained from and given back to the pool.
+    CVXRGPStrAtt* m_pAtt = nullptr;
+
+private:
+    CVXGPTextAtt* m_pPool;
+};
+
+class VX_API CVXGPStrLine : public CVXOBJArray<CVXGPString> {};
+class VX_API CVXGPStrLineArray : public CVXOBJArray<CVXGPStrLine> {};

@@ -1,0 +1,407 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GuiApp.h"
+#include "VXGCUnitMgr.h"
+#include "VXGPText.h"
+#include "VXGPUnitPicker.h"
+#include "VXLogBorder.h"
+#include "VXLogBrush.h"
+#include "VXLogFont.h"
+#include "VXLogObjValue.h"
+#include "VXRGPStrAtt.h"
+#include "VXWString.h"
+
+namespace {
+
+std::u16string Str(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
+
+struct RunSpec {
+    std::u16string text;
+    uint32_t fill = 0; // 0: no fill part
+};
+using Lines = std::vector<std::vector<RunSpec>>;
+
+// Serves lines of runs (font "Sans" 40 on every run) and, when feeding,
+// records what a text hands over, giving each attribute straight back.
+class FakeTextPicker final : public CVXIFGPTextUnitPicker {
+public:
+    explicit FakeTextPicker(Lines lines = {}) : m_lines(std::move(lines)) {}
+    ~FakeTextPicker() override { ResetGPString(); }
+
+    CVXLogObject* GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE type) override
+    {
+        if (type == EVX_GPOBJ_CUNIT_BGBRUSH)
+            return background ? background->Clone() : nullptr;
+        if (type == EVX_GPOBJ_CUNIT_FONT)
+            return new CVXLogFont(u"Sans", 0, 40);
+        if (type == EVX_GPOBJ_CUNIT_BRUSH && Current().fill)
+            return new CVXLogSolidBrush(Current().fill);
+        return nullptr;
+    }
+    void GetOffset(ST_FPOINT& offset) override { offset = {}; }
+    void GetScale(ST_FSIZE& scale) override { scale = {1.0f, 1.0f}; }
+    EVX_POS_TYPE GetPosType() override { return EVX_POS_CENTER; }
+    int GetPageRes(ST_SIZE&) override { return 0; }
+
+    int GetGPLineCount() override { return int(m_lines.size()); }
+    int FirstGPLine() override { return Move(0, 0); }
+    int NextGPLine() override { return Move(m_nLine + 1, 0); }
+    int NextGPString() override { return Move(m_nLine, m_nRun + 1); }
+    void SetGPLine(int index) override
+    {
+        ResetGPString();
+        m_nLine = index;
+        fed.emplace_back();
+    }
+    void SetGPString(int index, const VXWChar* text, int length, CVXRGPStrAtt* attribute) override
+    {
+        ResetGPString();
+        m_nRun = index;
+        fed.back().push_back({text ? std::u16string(text, size_t(length)) : u"", attribute ? attribute->GetHashCode() : 0});
+        m_pHeld = attribute;
+    }
+    EVX_HOR_ALIGN_TYPE GeHorTextAlign() override { return EVX_HOR_ALIGN_RIGHT; }
+    void ResetGPString() override
+    {
+        if (m_pHeld && m_pGiveBack)
+            m_pGiveBack->ReleaseStrAtt(&m_pHeld);
+        m_nRun = -1;
+    }
+
+    std::unique_ptr<CVXLogObject> background;
+    std::vector<std::vector<RunSpec>> fed; // text and attribute hash per run
+
+private:
+    const RunSpec& Current() const { return m_lines[size_t(m_nLine)][size_t(m_nRun)]; }
+    int Move(int line, int run)
+    {
+        if (line < 0 || line >= int(m_lines.size()) || run >= int(m_lines[size_t(line)].size()))
+            return 0;
+        m_nLine = line;
+        m_nRun = run;
+        const std::u16string& text = m_lines[size_t(line)][size_t(run)].text;
+        m_pText = text.empty() ? nullptr : text.c_str();
+        m_nLength = int(text.size());
+        return 1;
+    }
+
+    Lines m_lines;
+    CVXGPText* m_pGiveBack = nullptr;
+    CVXRGPStrAtt* m_pHeld = nullptr;
+
+public:
+    void GiveBackTo(CVXGPText* text) { m_pGiveBack = text; }
+};
+
+class GPTextTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(m_text.Create(&m_font), 1); }
+
+    CVXGPStrLine& Line(int i) { return *m_text.GetLines()->Get(i); }
+    CVXGPString& Run(int line, int run) { return *Line(line).Get(run); }
+    std::vector<std::u16string> Texts(int line)
+    {
+        std::vector<std::u16string> texts;
+        for (const CVXGPString* run : Line(line))
+            texts.push_back(Str(run->m_strText));
+        return texts;
+    }
+    int PoolCount() { return m_text.GetTextAtt()->GetPoolCount(); }
+
+    CVXLogFont m_font{u"Sans", 0, 40};
+    CVXGPText m_text{nullptr};
+};
+
+} // namespace
+
+TEST_F(GPTextTest, CreatedTextHasOneEmptyRunWithAPooledAttribute)
+{
+    EXPECT_EQ(m_text.GetGPLineCount(), 1);
+    ASSERT_EQ(Line(0).GetCount(), 1);
+    EXPECT_EQ(Run(0, 0).GetLength(), 0);
+    EXPECT_EQ(Run(0, 0).IsChanged(), 1);
+    ASSERT_NE(Run(0, 0).m_pAtt, nullptr);
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 1);
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetFontHeight(), 40);
+    EXPECT_EQ(PoolCount(), 1);
+    EXPECT_EQ(m_text.IsHasData(), 0);
+    EXPECT_EQ(m_text.IsInvalidData(), 1);
+    EXPECT_EQ(m_text.GetLinker()->m_sel, ST_GPTEXT_SEL::Caret(0, 0, 0));
+    CVXWString text(u"stale");
+    EXPECT_EQ(m_text.GetString(text), 0);
+    EXPECT_TRUE(text.IsEmpty());
+
+    CVXGPText never(nullptr);
+    EXPECT_EQ(never.Create(nullptr), 0);
+    EXPECT_EQ(never.GetGPLineCount(), 0);
+    EXPECT_EQ(never.GetUnitLinker(), nullptr);
+    EXPECT_EQ(never.Clone(), nullptr);
+    FakeTextPicker picker({{{u"A"}}});
+    EXPECT_EQ(never.Load(&picker), 0);
+}
+
+TEST_F(GPTextTest, RunAttributeStartsWithNullBorderAndWhiteFill)
+{
+    CVXRGPStrAtt* att = Run(0, 0).m_pAtt;
+    auto* fill = dynamic_cast<CVXLogSolidBrush*>(att->GetObject(4));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetHashCode(), CVXLogSolidBrush(0xFFFFFFFFu).GetHashCode());
+    ASSERT_NE(att->GetObject(2), nullptr);
+    EXPECT_EQ(att->GetObject(6), nullptr);
+    EXPECT_EQ(att->IsBGMode(), 0);
+    // The hash text: font, fill, border and an empty shadow entry.
+    EXPECT_EQ(att->MakeHashCode(1, &m_font), att->GetHashCode());
+}
+
+TEST_F(GPTextTest, InterningSharesEqualSetsAndCopiesSharedOnes)
+{
+    CVXRGPStrAtt* att = Run(0, 0).m_pAtt;
+    CVXLogFont sameFont(u"Sans", 0, 40);
+    att->AddRef();
+    EXPECT_EQ(m_text.UpdateStrAtt(att, 1, &sameFont), att); // nothing changes: same set, same references
+    EXPECT_EQ(att->GetRef(), 2);
+
+    // Shared by two holders: a change makes a listed copy.
+    CVXLogSolidBrush red(0xFFFF0000u);
+    CVXRGPStrAtt* redSet = m_text.UpdateStrAtt(att, 4, &red);
+    ASSERT_NE(redSet, att);
+    EXPECT_EQ(att->GetRef(), 1);
+    EXPECT_EQ(PoolCount(), 2);
+
+    // Another holder asking for the same change gets the listed copy.
+    att->AddRef();
+    CVXRGPStrAtt* second = m_text.UpdateStrAtt(att, 4, &red);
+    EXPECT_EQ(second, redSet);
+    EXPECT_EQ(redSet->GetRef(), 2);
+
+    CVXRGPStrAtt* sole = m_text.AddStrAtt(redSet);
+    EXPECT_EQ(sole, redSet);
+    m_text.ReleaseStrAtt(&sole);
+    EXPECT_EQ(sole, nullptr);
+
+    m_text.ReleaseStrAtt(&redSet);
+    EXPECT_EQ(PoolCount(), 2); // one holder left
+    EXPECT_EQ(m_text.GetTextAtt()->FindStrAtt(red.GetHashCode()), nullptr); // sets, not brushes, are keyed
+    m_text.ReleaseStrAtt(&second);
+    EXPECT_EQ(PoolCount(), 1);
+}
+
+TEST_F(GPTextTest, LastReleaseUnlistsTheSet)
+{
+    CVXLogSolidBrush red(0xFFFF0000u);
+    CVXRGPStrAtt* made = m_text.UpdateStrAtt(m_text.AddStrAtt(Run(0, 0).m_pAtt), 4, &red);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(PoolCount(), 2);
+    m_text.ReleaseStrAtt(&made);
+    EXPECT_EQ(PoolCount(), 1);
+    EXPECT_EQ(m_text.AddStrAtt(nullptr), nullptr);
+    EXPECT_EQ(m_text.CreateStrAtt(nullptr), nullptr);
+}
+
+TEST_F(GPTextTest, LoadsLinesCleansEmptyRunsAndStringJoinsThem)
+{
+    FakeTextPicker picker({{{u""}, {u"A"}, {u""}, {u"B", 0xFFFF0000u}}, {{u""}, {u""}}, {{u"CD"}}});
+    CVXLogSolidBrush background(0xFF000080u);
+    picker.background.reset(background.Clone());
+    ASSERT_EQ(m_text.Load(&picker), 1);
+    ASSERT_EQ(m_text.GetGPLineCount(), 3);
+    EXPECT_EQ(Texts(0), (std::vector<std::u16string>{u"A", u"B"}));
+    EXPECT_EQ(Texts(1), (std::vector<std::u16string>{u""}));
+    EXPECT_EQ(Texts(2), (std::vector<std::u16string>{u"CD"}));
+    EXPECT_NE(Run(0, 0).GetAttHash(), Run(0, 1).GetAttHash()); // B is red
+    EXPECT_EQ(Run(0, 0).GetAttHash(), Run(2, 0).GetAttHash());
+    EXPECT_EQ(m_text.GeHorTextAlign(), EVX_HOR_ALIGN_RIGHT);
+    EXPECT_EQ(m_text.GetPosType(), EVX_POS_CENTER);
+    ASSERT_NE(m_text.GetCUnitObject(EVX_GPOBJ_CUNIT_BGBRUSH), nullptr);
+    EXPECT_EQ(m_text.GetCUnitObject(EVX_GPOBJ_CUNIT_FONT), nullptr); // runs hold fonts
+    EXPECT_EQ(m_text.IsHasData(), 1);
+
+    CVXWString text;
+    EXPECT_EQ(m_text.GetString(text), 8);
+    EXPECT_EQ(Str(text), u"AB\r\n\r\nCD");
+}
+
+TEST_F(GPTextTest, FeedsAPickerRunByRunWithReferences)
+{
+    FakeTextPicker source({{{u"AB"}, {u"C", 0xFF00FF00u}}, {{u"D"}}});
+    ASSERT_EQ(m_text.Load(&source), 1);
+    const uint32_t plain = Run(0, 0).GetAttHash();
+    const uint32_t green = Run(0, 1).GetAttHash();
+
+    FakeTextPicker sink;
+    sink.GiveBackTo(&m_text);
+    ASSERT_EQ(m_text.GetFirstGPLine(&sink), 1);
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 2); // the run's and the picker's
+    EXPECT_EQ(m_text.GetGPStringCount(&sink), 2);
+    EXPECT_EQ(m_text.GetNextGPString(&sink), 1);
+    EXPECT_EQ(m_text.GetNextGPString(&sink), 0);
+    EXPECT_EQ(m_text.GetNextGPLine(&sink), 1);
+    EXPECT_EQ(m_text.GetNextGPString(&sink), 0);
+    EXPECT_EQ(m_text.GetNextGPLine(&sink), 0);
+    sink.ResetGPString();
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 1);
+    ASSERT_EQ(sink.fed.size(), 2u);
+    EXPECT_EQ(sink.fed[0][0].text, u"AB");
+    EXPECT_EQ(sink.fed[0][0].fill, plain);
+    EXPECT_EQ(sink.fed[0][1].fill, green);
+    EXPECT_EQ(sink.fed[1][0].text, u"D");
+    EXPECT_EQ(m_text.GetFirstGPLine(nullptr), 0);
+}
+
+TEST_F(GPTextTest, MergingEqualNeighboursKeepsPositionsOnTheirCharacters)
+{
+    FakeTextPicker picker({{{u"ab"}, {u"cd"}, {u"ef", 0xFFFF0000u}}});
+    ASSERT_EQ(m_text.Load(&picker), 1);
+    ST_GPRUN_POS inSecond{1, 1};
+    ST_GPRUN_POS inThird{2, 1};
+    m_text.MergeRuns(Line(0), &inSecond, &inThird);
+    EXPECT_EQ(Texts(0), (std::vector<std::u16string>{u"abcd", u"ef"}));
+    EXPECT_EQ(inSecond.run, 0);
+    EXPECT_EQ(inSecond.chr, 3);
+    EXPECT_EQ(inThird.run, 1);
+    EXPECT_EQ(inThird.chr, 1);
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 1); // the merged run's reference went back
+
+    ST_GPRUN_POS endOfFirst{0, -1};
+    FakeTextPicker again({{{u"x"}, {u"yz"}}});
+    ASSERT_EQ(m_text.Load(&again), 1);
+    m_text.MergeRuns(Line(0), &endOfFirst, nullptr);
+    EXPECT_EQ(endOfFirst.chr, 1);
+}
+
+TEST_F(GPTextTest, SplittingSharesTheAttribute)
+{
+    FakeTextPicker picker({{{u"abcd"}}});
+    ASSERT_EQ(m_text.Load(&picker), 1);
+    const struct {
+        int p, tail;
+        std::vector<std::u16string> texts;
+    } cases[] = {
+        {1, 1, {u"a", u"bcd"}},
+        {3, 0, {u"abc", u"d"}},
+        {-1, 1, {u"abcd", u""}},
+        {0, 1, {u"abcd"}},
+        {4, 1, {u"abcd"}},
+    };
+    for (const auto& c : cases) {
+        FakeTextPicker fresh({{{u"abcd"}}});
+        ASSERT_EQ(m_text.Load(&fresh), 1);
+        CVXGPString* made = m_text.SplitRun(Line(0), 0, c.p, c.tail);
+        EXPECT_EQ(made != nullptr, c.texts.size() == 2) << c.p;
+        EXPECT_EQ(Texts(0), c.texts) << c.p;
+        EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), int(c.texts.size()));
+    }
+    EXPECT_EQ(m_text.SplitRun(Line(0), 5, 1, 1), nullptr);
+}
+
+TEST_F(GPTextTest, AppliesPartsAndFontValues)
+{
+    CVXGPString& run = Run(0, 0);
+    run.ClearChanged();
+    CVXLogFontValue taller;
+    taller.SetHeight(60);
+    ASSERT_EQ(m_text.ApplyObject(run, 1, &taller), 1);
+    EXPECT_EQ(run.m_pAtt->GetFontHeight(), 60);
+    EXPECT_EQ(run.IsChanged(), 1);
+    EXPECT_EQ(m_text.ApplyObject(run, 4, &taller), 0); // values change fonts only
+
+    CVXLogSolidBrush red(0xFFFF0000u);
+    EXPECT_EQ(m_text.ApplyObject(run, 4, &red), 1);
+    EXPECT_EQ(run.m_pAtt->GetObject(4)->GetHashCode(), red.GetHashCode());
+    EXPECT_EQ(m_text.ApplyPart(run, 3, &red), 0);
+    EXPECT_EQ(m_text.ApplyObject(run, 4, nullptr), 0);
+    EXPECT_EQ(PoolCount(), 1); // changed in place: the run was the only holder
+}
+
+TEST_F(GPTextTest, CloneAndCopyKeepRunsBackgroundAndAlignment)
+{
+    FakeTextPicker picker({{{u"AB"}, {u"C", 0xFFFF0000u}}, {{u"D"}}});
+    CVXLogSolidBrush background(0xFF000080u);
+    picker.background.reset(background.Clone());
+    ASSERT_EQ(m_text.Load(&picker), 1);
+    m_text.SeHorTextAlign(EVX_HOR_ALIGN_CENTER);
+
+    std::unique_ptr<CVXGPObject> object(m_text.Clone());
+    auto* clone = dynamic_cast<CVXGPText*>(object.get());
+    ASSERT_NE(clone, nullptr);
+    CVXWString a, b;
+    m_text.GetString(a);
+    clone->GetString(b);
+    EXPECT_EQ(Str(a), Str(b));
+    EXPECT_EQ(clone->GetLines()->Get(0)->Get(1)->GetAttHash(), Run(0, 1).GetAttHash());
+    EXPECT_NE(clone->GetLines()->Get(0)->Get(1)->m_pAtt, Run(0, 1).m_pAtt); // its own pool
+    EXPECT_EQ(clone->GeHorTextAlign(), EVX_HOR_ALIGN_CENTER);
+    EXPECT_EQ(clone->GetCUnitObject(EVX_GPOBJ_CUNIT_BGBRUSH)->GetHashCode(), background.GetHashCode());
+    EXPECT_EQ(clone->GetTextAtt()->GetPoolCount(), 2);
+
+    CVXGPText copy(nullptr);
+    CVXLogFont other(u"Serif", 0, 10);
+    copy.Create(&other);
+    EXPECT_EQ(copy.CopyData(nullptr), 0);
+    ASSERT_EQ(copy.CopyData(&m_text), 1);
+    copy.GetString(b);
+    EXPECT_EQ(Str(b), u"ABC\r\nD");
+    EXPECT_EQ(copy.GetTextAtt()->GetPoolCount(), 2); // the old run's set went with it
+    EXPECT_EQ(copy.GetLinker()->m_sel, ST_GPTEXT_SEL::Caret(0, 0, 0));
+}
+
+TEST_F(GPTextTest, KeptAndPendingRunsHoldTheirAttributeUntilDropped)
+{
+    CVXGPTextLinker* linker = m_text.GetLinker();
+    linker->KeepRun(&Run(0, 0), 1);
+    ASSERT_TRUE(linker->m_pKeptRun);
+    EXPECT_EQ(linker->m_pKeptRun->m_pAtt, Run(0, 0).m_pAtt);
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 2);
+    linker->KeepRun(&Run(0, 0), 0);
+    EXPECT_TRUE(linker->m_pPendingRun);
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 3);
+    linker->DropPendingRun();
+    EXPECT_EQ(Run(0, 0).m_pAtt->GetRef(), 2);
+    // The kept run is given back when the text goes (no leak under ASan).
+}
+
+TEST(GPStrAttRealiseTest, FontsScaleWithThePageAndBordersWithTheFont)
+{
+    vxtest::EnsureGuiApp();
+    CVXGCUnitMgr::Create();
+    {
+        CVXGPText text(nullptr);
+        CVXLogFont font(u"DejaVu Sans", 0, 40);
+        ASSERT_EQ(text.Create(&font), 1);
+        CVXRGPStrAtt* att = text.GetLines()->Get(0)->Get(0)->m_pAtt;
+
+        CVXGCFont* plain = att->GetGCFont(); // no page: the font as it is
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(plain->GetHashCode(), font.GetHashCode());
+        EXPECT_FLOAT_EQ(att->GetFontHeightByRatio(), 40.0f);
+
+        text.SetPageRes({1920, 1080});
+        CVXGCFont* scaled = att->GetGCFont();
+        ASSERT_NE(scaled, nullptr);
+        EXPECT_NE(scaled, plain);
+        EXPECT_FLOAT_EQ(att->GetFontHeightByRatio(), 28.0f);
+
+        CVXGCFont* measured = att->GetMeasureGCFont(20, 0);
+        ASSERT_NE(measured, nullptr);
+        EXPECT_NE(measured, scaled);
+        EXPECT_EQ(att->GetFontHeight(), 40); // the set's own font is unchanged
+
+        EXPECT_EQ(att->GetGCBorder(), nullptr); // the null border draws nothing
+        CVXLogSolidBorder border(0xFF000000u, 0.2f);
+        CVXRGPStrAtt* bordered = text.UpdateStrAtt(text.AddStrAtt(att), 2, &border);
+        CVXGCBorder* realised = bordered->GetGCBorder();
+        ASSERT_NE(realised, nullptr);
+        EXPECT_NE(realised->GetHashCode(), border.GetHashCode()); // widened by the font
+
+        for (CVXGCFont* unit : {plain, scaled, measured})
+            att->ReleaseGCFont(unit);
+        bordered->ReleaseGCBorder(realised);
+        text.ReleaseStrAtt(&bordered);
+    }
+    EXPECT_EQ(CVXGCUnitMgr::GetPtr()->GetOwnerCount(), 0);
+    CVXGCUnitMgr::Delete();
+}
