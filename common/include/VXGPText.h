@@ -76,6 +76,46 @@ public:
     // null) keep pointing at the same characters.
     void MergeRuns(CVXGPStrLine& line, ST_GPRUN_POS* a, ST_GPRUN_POS* b);
 
+    // Layout and measurement (VXGPTextLayout.cpp); lengths are pixels of the
+    // current page. A run without attribute or realisable font measures 0.
+    // The text box and bound sizes, computed once after each invalidation.
+    CVXSize GetTextBox();
+    CVXSize GetBoundSize();
+    int IsValidTextBox() const { return m_textBox.IsValid(); }
+    // text (any text) in run's font; an empty text gives (0, height of "A").
+    void MeasureRun(CVXGPString& run, const VXWChar* text, int length, ST_FSIZE& size);
+    // As MeasureRun, in run's font at height (bold italic, as measuring asks).
+    void MeasureRunAt(CVXGPString& run, int height, const VXWChar* text, int length, ST_FSIZE& size);
+    float GetRunWidth(CVXGPString& run);
+    float GetRunHeight(CVXGPString& run);
+    float GetRunAscent(CVXGPString& run);
+    float GetRunDescent(CVXGPString& run);
+    // (sum of run widths, greatest ascent + descent); bound (may be null)
+    // gets the room the tallest run's outline needs.
+    ST_FSIZE GetLineSize(CVXGPStrLine& line, ST_FSIZE* bound);
+    // What line index of count adds to the text's height; (0, 0) out of range.
+    ST_FSIZE GetLineExtent(int index, int count);
+    // Fits the font height wanted for sel into the page limit: 0 when it
+    // fits as it is, 4 with height lowered, 3 when nothing fits.
+    int FitFontHeight(const ST_GPTEXT_SEL& sel, int& height);
+
+    // Editing (VXGPTextEdit.cpp). Positions count the string form.
+    void SetCurSel(const CVXIdxRange& range);
+    // 8 Backspace, 13 Enter, 46 Delete; 1 when the text changed.
+    int InputKey(unsigned key);
+    int InputChar(VXWChar ch);
+    // Inserts up to length units (a zero ends the text earlier; a negative
+    // length reads to the zero): the characters inserted, each line break
+    // counting 2; -1 without lines.
+    int InputString(const VXWChar* text, int length);
+    // The text becomes text (the first run's attribute stays); 1 when
+    // something was inserted.
+    int SetString(const VXWChar* text, int length);
+    int CompositionString(const VXWChar* text, int length, EVX_IME_STATE state);
+    // Makes the pending run for an attribute change at a line's start or
+    // end; 1 when made.
+    int PreparePendingRun();
+
     CVXGPStrLineArray* GetLines() const { return m_pLines.get(); }
     CVXGPTextLinker* GetLinker() const { return m_pLinker.get(); }
     CVXGPTextAtt* GetTextAtt() const { return static_cast<CVXGPTextAtt*>(GetObjAtt()); }
@@ -87,6 +127,38 @@ protected:
 
 private:
     void Clear();
+    // Text box and bound sizes when the text box is not set yet.
+    void UpdateUnitSize();
+    // Lines outside [first, last]: widest width and summed extent.
+    ST_FSIZE MeasureOutside(int first, int last);
+    // What stays of line lineIndex of sel when its selected part goes:
+    // summed widths, greatest height (start and end lines only).
+    ST_FSIZE MeasureUnselected(const ST_GPTEXT_SEL& sel, int lineIndex);
+    // The unselected parts of sel's first and last lines together.
+    ST_FSIZE MeasureSelectionRest(const ST_GPTEXT_SEL& sel);
+    // Width of line lineIndex with run runIndex's text replaced by text.
+    float LineWidthWith(int lineIndex, int runIndex, const CVXWString& text);
+
+    // Editing steps on the caret record's selection.
+    int HasSelLine() const;
+    CVXGPString* CaretRun();
+    void DeleteSelection();
+    int SplitLine();
+    int JoinWithPrevious();
+    int JoinWithNext();
+    int DeleteInLine(unsigned key);
+    void UsePendingRun(int keepCaretRun);
+    void MergeAtCaret();
+    // Appends line source's runs to line target; source is left empty.
+    void MoveRuns(CVXGPStrLine& source, CVXGPStrLine& target);
+    int Backspace();
+    int Enter();
+    int DeleteKey();
+    // Checks of the page limit before an edit.
+    int JoinFits(int upper);
+    int RangeDeleteFits();
+    // Inserts text (cut into lines, each fitted to the page): the count.
+    int InsertText(const VXWChar* text, int length);
     // A new empty run giving its attribute back to this text's pool.
     CVXGPString* NewRun();
     // Copies of other's lines (attributes interned here); null when other

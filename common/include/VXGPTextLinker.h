@@ -14,6 +14,19 @@
 
 class CVXGPText;
 
+// A range of character positions in a text's string form (each line break
+// counts 2); start = end is a caret.
+struct CVXIdxRange {
+    int32_t start = 0;
+    int32_t end = 0;
+};
+
+// The state of an input-method composition update.
+enum EVX_IME_STATE : int32_t {
+    EVX_IME_COMPOSING = 1,
+    EVX_IME_RESULT = 2,
+};
+
 // A selection as (line, run, char) at both ends; line -1: none. End run -1:
 // to the last run; end char -1: to the end of the run; start char -1: the
 // end of the start run.
@@ -29,6 +42,11 @@ struct ST_GPTEXT_SEL {
     static constexpr ST_GPTEXT_SEL Caret(int32_t line, int32_t run, int32_t chr)
     {
         return {line, run, chr, line, run, chr};
+    }
+    // Start line = end line, end run = start run (or -1), end char = start char.
+    bool IsCaret() const
+    {
+        return startLine == endLine && (endRun == startRun || endRun == -1) && endChar == startChar;
     }
 };
 
@@ -48,6 +66,9 @@ public:
     void KeepRun(CVXGPString* run, int asKept);
     // No composition, no kept or pending run, the caret at (0, 0, 0).
     void Reset();
+
+    // 1 when the owner has a page limit and ceil(x) lies strictly below it.
+    int FitsPageLen(float x) const;
 
     CVXGPText* GetOwner() const { return m_pOwner; }
 

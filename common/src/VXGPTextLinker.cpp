@@ -33,3 +33,5 @@ void CVXGPTextLinker::Reset()
     DropPendingRun();
     m_sel = ST_GPTEXT_SEL::Caret(0, 0, 0);
 }
+
+int CVXGPTextLinker::FitsPageLen(float x) const { return m_pOwner ? m_pOwner->IsValidPageLen(x) : 0; }
