@@ -47,6 +47,8 @@ public:
 
     // Replaces the lines with the picker's (a CVXIFGPTextUnitPicker).
     int Load(CVXIFGPObjUnitPicker* picker) override;
+    // Paints the background box and the lines centred in the bound size,
+    // (0, 0) being its top left; rect is not used.
     void Draw(CVXGPDC* dc, const ST_FRECT& rect) override;
     CVXGPObject* Clone() override;
     int CopyData(CVXGPObject* other) override;
@@ -124,6 +126,8 @@ public:
 
 protected:
     void Delete() override;
+    // The background brush over box (cut to integers), spanning it.
+    void DrawBG(CVXGPDC* dc, const ST_FRECT& box);
 
 private:
     void Clear();
@@ -167,6 +171,12 @@ private:
     int LoadLines(CVXIFGPTextUnitPicker* picker);
     // Hands run index of line lineIndex (in range) over; 0 past its runs.
     int FeedRun(CVXIFGPTextUnitPicker* picker, int lineIndex, int index);
+    // Drawing (VXGPTextDraw.cpp): a line between left and right at y, and
+    // one run's outline, shadow and fill at pos.
+    void DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float right, float y);
+    void UpdateOutline(CVXGPString& run);
+    void DrawShadow(CVXGPDC* dc, CVXGPString& run, ST_FPOINT pos);
+    void DrawRunText(CVXGPDC* dc, CVXGPString& run, const ST_FPOINT& pos);
     // Takes over other's copied lines, sizes, background and alignment.
     int TakeCopy(const CVXGPText& other);
 

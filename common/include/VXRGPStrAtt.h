@@ -8,11 +8,26 @@
 #include <cstdint>
 
 #include "VXDefs.h"
+#include "VXGeometry.h"
 #include "VXRGPUnitAtt.h"
 
 class CVXLogBorder;
 class CVXLogFont;
 class CVXLogShadow;
+
+// Where a shadow falls, as on a keypad: 1 up-left to 9 down-right, 5 under
+// the text.
+enum EVX_SHADOW_TYPE : uint8_t {
+    EVX_SHADOW_LEFT_TOP = 1,
+    EVX_SHADOW_TOP = 2,
+    EVX_SHADOW_RIGHT_TOP = 3,
+    EVX_SHADOW_LEFT = 4,
+    EVX_SHADOW_CENTER = 5,
+    EVX_SHADOW_RIGHT = 6,
+    EVX_SHADOW_LEFT_BOTTOM = 7,
+    EVX_SHADOW_BOTTOM = 8,
+    EVX_SHADOW_RIGHT_BOTTOM = 9,
+};
 
 class VX_API CVXRGPStrAtt : public CVXRGPUnitAtt {
 public:
@@ -46,6 +61,15 @@ public:
     void ReleaseGCFont(CVXGCFont* unit) { ReleaseGCUnit(unit); }
     void ReleaseGCBorder(CVXGCBorder* unit) { ReleaseGCUnit(unit); }
 
+    // The shadow. 0 without a drawable shadow; else adds its offset (font
+    // height x page ratio / 25 in the shadow's direction) to pos and answers 1.
+    int GetShadowPos(ST_FPOINT& pos) const;
+    // Solid units of the shadow's colour, held for the owner; null when the
+    // shadow is off or what it shadows (the fill; for the pen, the fill or
+    // the border) is not drawn.
+    CVXGCBrush* GetShadowGCBrush();
+    CVXGCPen* GetShadowGCPen();
+
 protected:
     ~CVXRGPStrAtt() override;
 
@@ -59,6 +83,10 @@ protected:
     void DeleteFont() { DeleteObject(reinterpret_cast<CVXLogObject**>(&m_pFont)); }
     void DeleteBorder() { DeleteObject(reinterpret_cast<CVXLogObject**>(&m_pBorder)); }
     void DeleteShadow() { DeleteObject(reinterpret_cast<CVXLogObject**>(&m_pShadow)); }
+
+    // Turns the positive offset p into the direction of type; types outside
+    // 1-9 keep it (down-right).
+    static void GetShadowOffset(EVX_SHADOW_TYPE type, ST_FPOINT& p);
 
     // font scaled by the page ratio when the owner has a page resolution.
     CVXGCFont* GetGCFont(CVXLogFont* font);

@@ -283,9 +283,3 @@ int CVXGPText::CopyData(CVXGPObject* other)
         return 0;
     return TakeCopy(*text);
 }
-
-void CVXGPText::Draw(CVXGPDC*, const ST_FRECT&)
-{
-    // Painting arrives with the layout; until then a text is drawn as empty.
-    SetInvalidData(0);
-}

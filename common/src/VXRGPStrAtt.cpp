@@ -8,6 +8,7 @@
 #include "VXLogBorder.h"
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
+#include "VXLogPen.h"
 #include "VXLogShadow.h"
 #include "VXXValue.h"
 
@@ -176,4 +177,50 @@ CVXGCBorder* CVXRGPStrAtt::GetGCBorder()
     const float width = m_pFont ? 0.5f * float(m_pFont->GetHeight()) * ratio : 0.5f;
     CVXExtFVLogObject extended(m_pBorder, width);
     return UnitOf<CVXGCBorder>(*this, GetGCUnit(&extended), EVX_GC_UNIT_BORDER);
+}
+
+// The shadow
+
+void CVXRGPStrAtt::GetShadowOffset(EVX_SHADOW_TYPE type, ST_FPOINT& p)
+{
+    if (type < EVX_SHADOW_LEFT_TOP || type > EVX_SHADOW_RIGHT_BOTTOM)
+        return;
+    // The types form a 3 x 3 grid, row by row from the top left.
+    const int cell = int(type) - 1;
+    p.x *= float(cell % 3 - 1);
+    p.y *= float(cell / 3 - 1);
+}
+
+int CVXRGPStrAtt::GetShadowPos(ST_FPOINT& pos) const
+{
+    if (!m_pShadow || m_pShadow->IsEmpty() || (m_pFont && m_pFont->IsEmpty()))
+        return 0;
+    const float d = GetFontHeightByRatio() / 25.0f;
+    ST_FPOINT offset{d, d};
+    GetShadowOffset(EVX_SHADOW_TYPE(m_pShadow->GetShadowType()), offset);
+    pos.x += offset.x;
+    pos.y += offset.y;
+    return 1;
+}
+
+CVXGCBrush* CVXRGPStrAtt::GetShadowGCBrush()
+{
+    if (!m_pShadow || !m_pShadow->IsEnable() || (m_pFont && m_pFont->IsEmpty()))
+        return nullptr;
+    if (!m_pBrush || !m_pBrush->IsEnable())
+        return nullptr;
+    CVXLogSolidBrush brush(m_pShadow->GetColor());
+    return UnitOf<CVXGCBrush>(*this, GetGCUnit(&brush), EVX_GC_UNIT_BRUSH);
+}
+
+CVXGCPen* CVXRGPStrAtt::GetShadowGCPen()
+{
+    if (!m_pShadow || !m_pShadow->IsEnable() || (m_pFont && m_pFont->IsEmpty()))
+        return nullptr;
+    const bool filled = m_pBrush && m_pBrush->IsEnable();
+    const bool bordered = m_pBorder && m_pBorder->IsEnable();
+    if (!filled && !bordered)
+        return nullptr;
+    CVXLogSolidPen pen(m_pShadow->GetColor(), 0.5f * GetFontHeightByRatio() * m_pShadow->GetRatio());
+    return UnitOf<CVXGCPen>(*this, GetGCUnit(&pen), EVX_GC_UNIT_PEN);
 }
