@@ -14,8 +14,11 @@
 #include "VXGPTextAtt.h"
 #include "VXGPTextLinker.h"
 
+class CVXGPStrSelAtt;
+class CVXIFGPObjUnitAttPicker;
 class CVXIFGPTextUnitPicker;
 class CVXLogContext;
+class CVXLogObjValue;
 class CVXLogFont;
 class CVXRGPStrAtt;
 class CVXWString;
@@ -118,6 +121,20 @@ public:
     // end; 1 when made.
     int PreparePendingRun();
 
+    // Attribute changes and style units (VXGPTextStyle.cpp). Answers of the
+    // changes: 0 done, 2 nothing to apply to, 3 no font height fits
+    // (nothing changed), 4 done with the fitted height written back.
+    // The attribute at the caret, with one reference for ReleaseStrAtt.
+    CVXRGPStrAtt* GetCurStrAtt();
+    // The differences of the selected runs from base, the caller's; null
+    // within one run or when nothing differs.
+    CVXGPStrSelAtt* GetMultiSelStrAtt(CVXRGPStrAtt* base);
+    int SetCurCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, CVXLogObject* object);
+    // Changes only the values that record carries.
+    int SetCurCUnitObjectValue(EVX_GPOBJ_CUNIT_TYPE type, CVXLogObjValue* record);
+    // Every line the selection touches becomes one run with the style's parts.
+    void SetGCUnitAtt(CVXIFGPObjUnitAttPicker* picker);
+
     CVXGPStrLineArray* GetLines() const { return m_pLines.get(); }
     CVXGPTextLinker* GetLinker() const { return m_pLinker.get(); }
     CVXGPTextAtt* GetTextAtt() const { return static_cast<CVXGPTextAtt*>(GetObjAtt()); }
@@ -177,6 +194,14 @@ private:
     void UpdateOutline(CVXGPString& run);
     void DrawShadow(CVXGPDC* dc, CVXGPString& run, ST_FPOINT pos);
     void DrawRunText(CVXGPDC* dc, CVXGPString& run, const ST_FPOINT& pos);
+    // Attribute changes at the caret or over the selection.
+    int ApplyToSelection(int type, CVXLogContext* object);
+    int FitChangedFont(CVXLogContext* object);
+    int ApplyToCaretLine(int type, CVXLogContext* object);
+    int ApplyToRange(int type, CVXLogContext* object);
+    // Joins a line's runs into its first, keeping sel's positions there.
+    void JoinLineRuns(int lineIndex, ST_GPTEXT_SEL& sel);
+    void ApplyStyle(CVXGPString& run, CVXIFGPObjUnitAttPicker& picker);
     // Takes over other's copied lines, sizes, background and alignment.
     int TakeCopy(const CVXGPText& other);
 

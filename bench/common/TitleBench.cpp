@@ -1,0 +1,148 @@
+// A 20-line title mixing Latin (DejaVu Sans), Korean (NanumGothic) and
+// Japanese (IPAGothic) runs, styled like the sample title (gradient
+// background and fill, outline, shadow): layout alone, and drawing alone
+// into a 1920x1080 premultiplied bitmap.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "VXBitmap.h"
+#include "VXGCUnitMgr.h"
+#include "VXGPDC.h"
+#include "VXGPText.h"
+#include "VXLogBorder.h"
+#include "VXLogBrush.h"
+#include "VXLogFont.h"
+#include "VXLogShadow.h"
+#include "VXWString.h"
+
+namespace {
+
+constexpr int kLines = 20;
+constexpr int kHeight = 36; // 20 lines fit in 1080 rows
+
+struct RunSpec {
+    const char16_t* face;
+    const char16_t* text;
+};
+
+const RunSpec kRuns[] = {
+    {u"DejaVu Sans", u"Qor Vantel title "},
+    {u"NanumGothic", u"한국어 자막 줄 "},
+    {u"IPAGothic", u"日本語のタイトル"},
+};
+
+// The application, the unit manager and the title, made once for all
+// benchmarks and kept until exit (the application is never destroyed, as
+// Qt objects may still refer to it while statics are torn down).
+class TitleScene {
+public:
+    static TitleScene& Get()
+    {
+        static TitleScene* scene = new TitleScene;
+        return *scene;
+    }
+    CVXGPText& Text() { return m_text; }
+    bool Ready() const { return m_ready; }
+
+private:
+    TitleScene()
+    {
+        static int argc = 1;
+        static char name[] = "VXCommonBench";
+        static char* argv[] = {name, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!QCoreApplication::instance())
+            new QGuiApplication(argc, argv);
+        CVXGCUnitMgr::Create();
+        m_ready = m_text.Create(&m_font) == 1 && Build();
+    }
+
+    bool Build()
+    {
+        CVXGPStrLineArray& array = *m_text.GetLines();
+        CVXGPString& model = *array.Get(0)->Get(0);
+        std::vector<std::unique_ptr<CVXGPStrLine>> built;
+        for (int i = 0; i < kLines; ++i) {
+            auto line = std::make_unique<CVXGPStrLine>();
+            for (const RunSpec& spec : kRuns) {
+                CVXGPString* run = m_text.CopyRun(model, 0);
+                if (!run)
+                    return false;
+                const std::u16string text = spec.text + std::u16string(i % 2 ? u" 2" : u"");
+                run->m_strText.SetString(text.c_str(), int(text.size()));
+                CVXLogFont font(spec.face, 0, kHeight);
+                m_text.ApplyPart(*run, 1, &font);
+                line->Add(run);
+            }
+            built.push_back(std::move(line));
+        }
+        array.DeleteAll();
+        for (auto& line : built)
+            array.Add(line.release());
+
+        CVXLogGradientBrush background(0xFF000080, 0xFF0000FF, EVX_GRADIENT_VERTICAL);
+        m_text.GetTextAtt()->SetObject(5, &background);
+        CVXLogGradientBrush fill(0xFFFF0000, 0xFFFFFF00, EVX_GRADIENT_VERTICAL);
+        CVXLogSolidBorder border(0xFF00FF00, 0.1f);
+        CVXLogShadow shadow(0xFF000000, 9, 0.05f);
+        // Part types: 2 border, 5 fill, 6 shadow.
+        for (CVXGPStrLine* line : *m_text.GetLines())
+            for (CVXGPString* run : *line) {
+                m_text.ApplyPart(*run, 5, &fill);
+                m_text.ApplyPart(*run, 2, &border);
+                m_text.ApplyPart(*run, 6, &shadow);
+            }
+        m_text.InvalidData();
+        return m_text.GetTextBox().width > 0;
+    }
+
+    CVXLogFont m_font{u"DejaVu Sans", 0, kHeight};
+    CVXGPText m_text{nullptr};
+    bool m_ready = false;
+};
+
+void TitleLayout(benchmark::State& state)
+{
+    TitleScene& scene = TitleScene::Get();
+    if (!scene.Ready()) {
+        state.SkipWithError("the title could not be built");
+        return;
+    }
+    CVXGPText& text = scene.Text();
+    for (auto _ : state) {
+        text.InvalidData();
+        benchmark::DoNotOptimize(text.GetTextBox());
+    }
+    const CVXSize box = text.GetTextBox();
+    state.counters["box_w"] = box.width;
+    state.counters["box_h"] = box.height;
+}
+BENCHMARK(TitleLayout)->Unit(benchmark::kMillisecond);
+
+void TitleDraw(benchmark::State& state)
+{
+    TitleScene& scene = TitleScene::Get();
+    CVXBitmap bitmap;
+    if (!scene.Ready() || bitmap.Create(ST_SIZE{1920, 1080}, 1) != 1) {
+        state.SkipWithError("the title or its bitmap could not be made");
+        return;
+    }
+    CVXGPText& text = scene.Text();
+    text.GetTextBox(); // laid out once, outside the timing
+    CVXGPDC dc;
+    dc.SetBitmap(&bitmap);
+    for (auto _ : state) {
+        text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
+        benchmark::ClobberMemory();
+    }
+    dc.SetBitmap(nullptr);
+}
+BENCHMARK(TitleDraw)->Unit(benchmark::kMillisecond);
+
+} // namespace
