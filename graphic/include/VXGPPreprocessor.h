@@ -72,6 +72,9 @@ private:
 
     Stop RunRegion(bool inside);
     Stop Directive(bool inside);
+    // The name a #define or #undef works on; null (its line skipped) in a
+    // skipped region or when the name is missing.
+    const CVXGPCToken* DirectiveName();
     void Define();
     void Undef();
     void Conditional(bool ifdef);

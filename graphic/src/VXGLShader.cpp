@@ -9,26 +9,13 @@
 #include "VXGLSDParamData.h"
 #include "VXGLSDParser.h"
 #include "VXGLTables.h"
+#include "VXGLInfoLog.h"
 #include "VXLog.h"
 #include "VXRGLSampler.h"
 
 namespace {
 
-// The compiler's log, or empty.
-CVXString ShaderLog(GLuint shader)
-{
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    CVXString log;
-    if (length > 1) {
-        char* buffer = log.GetBuffer(length);
-        if (buffer) {
-            glGetShaderInfoLog(shader, length, nullptr, buffer);
-            log.ReleaseBuffer();
-        }
-    }
-    return log;
-}
+CVXString ShaderLog(GLuint shader) { return VXGL_InfoLog(shader, glGetShaderiv, glGetShaderInfoLog); }
 
 } // namespace
 

@@ -3,25 +3,13 @@
 #include <glad/gl.h>
 
 #include "VXGLShader.h"
+#include "VXGLInfoLog.h"
 #include "VXLog.h"
 #include "VXString.h"
 
 namespace {
 
-CVXString ProgramLog(GLuint program)
-{
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    CVXString log;
-    if (length > 1) {
-        char* buffer = log.GetBuffer(length);
-        if (buffer) {
-            glGetProgramInfoLog(program, length, nullptr, buffer);
-            log.ReleaseBuffer();
-        }
-    }
-    return log;
-}
+CVXString ProgramLog(GLuint program) { return VXGL_InfoLog(program, glGetProgramiv, glGetProgramInfoLog); }
 
 } // namespace
 

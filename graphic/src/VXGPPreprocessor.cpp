@@ -110,19 +110,27 @@ CVXGPPreprocessor::Stop CVXGPPreprocessor::Directive(bool inside)
     return Stop::None;
 }
 
-void CVXGPPreprocessor::Define()
+const CVXGPCToken* CVXGPPreprocessor::DirectiveName()
 {
     if (m_bSkipping) {
         SkipLine();
-        return;
+        return nullptr;
     }
     m_cursor.SkipBlanks();
     const CVXGPCToken* name = m_cursor.m_pCurrent;
     if (!name->IsName()) {
         Error(name, "Expected identifier");
         SkipLine();
-        return;
+        return nullptr;
     }
+    return name;
+}
+
+void CVXGPPreprocessor::Define()
+{
+    const CVXGPCToken* name = DirectiveName();
+    if (!name)
+        return;
     auto macro = std::make_unique<CVXGPDefToken>();
     macro->m_name = *name;
     m_cursor.Next();
@@ -166,17 +174,9 @@ void CVXGPPreprocessor::Define()
 
 void CVXGPPreprocessor::Undef()
 {
-    if (m_bSkipping) {
-        SkipLine();
+    const CVXGPCToken* name = DirectiveName();
+    if (!name)
         return;
-    }
-    m_cursor.SkipBlanks();
-    const CVXGPCToken* name = m_cursor.m_pCurrent;
-    if (!name->IsName()) {
-        Error(name, "Expected identifier");
-        SkipLine();
-        return;
-    }
     const int index = FindMacro(name->m_text);
     if (index >= 0)
         m_arrMacros.DeleteAt(index);
