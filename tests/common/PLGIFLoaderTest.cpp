@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimatedLoad.h"
 #include "PictureBytes.h"
 #include "TempDir.h"
 #include "VXPLGIFLoader.h"
@@ -21,14 +22,7 @@ using namespace picture_bytes;
 const std::vector<uint32_t> kPalette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
 constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
 
-std::unique_ptr<CVXPLGIFLoader> Load(const std::string& bytes)
-{
-    CVXImgLoader* loader = CVXAniImgLoader::Create(
-        EVX_IMG_FORMAT_GIF, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
-    auto* gif = dynamic_cast<CVXPLGIFLoader*>(loader);
-    EXPECT_EQ(gif != nullptr, loader != nullptr);
-    return std::unique_ptr<CVXPLGIFLoader>(gif);
-}
+std::unique_ptr<CVXPLGIFLoader> Load(const std::string& bytes) { return LoadAnimated<CVXPLGIFLoader>(EVX_IMG_FORMAT_GIF, bytes); }
 
 // The current frame's pixel as ARGB (the bytes lie B, G, R, A).
 QRgb Pixel(CVXImgLoader& loader, int x, int y)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimatedLoad.h"
 #include "PictureBytes.h"
 #include "TempDir.h"
 #include "VXPNGLoader.h"
@@ -19,14 +20,7 @@ using namespace picture_bytes;
 
 constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kClear = 0;
 
-std::unique_ptr<CVXPNGLoader> Load(const std::string& bytes)
-{
-    CVXImgLoader* loader = CVXAniImgLoader::Create(
-        EVX_IMG_FORMAT_PNG, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
-    auto* png = dynamic_cast<CVXPNGLoader*>(loader);
-    EXPECT_EQ(png != nullptr, loader != nullptr);
-    return std::unique_ptr<CVXPNGLoader>(png);
-}
+std::unique_ptr<CVXPNGLoader> Load(const std::string& bytes) { return LoadAnimated<CVXPNGLoader>(EVX_IMG_FORMAT_PNG, bytes); }
 
 // The current frame's pixel as 0xRRGGBBAA.
 uint32_t Pixel(CVXPNGLoader& loader, int x, int y)
