@@ -1,0 +1,11 @@
+#include "ZEAppStateWords.h"
+#include "ZEUndoMgr.h"
+
+int ZE_IsDocumentModified()
+{
+    if (const CZEUndoMgr* history = ZE_GetUndoMgr())
+        if (history->GetDoneCount() != history->GetSavedPosition())
+            return 1;
+    const CZEAppStateWords* words = ZE_GetAppStateWords();
+    return words && (words->GetDocumentWord() & ZE_DOCUMENT_MODIFIED) ? 1 : 0;
+}

@@ -1,0 +1,77 @@
+// CZEFontInfoMgr: the catalogue of font faces a user can pick: installed
+// faces with Hangul, the other installed faces, and the extra-resources
+// library's two embedded sets, filled once by a loader thread. Lookups answer
+// nothing until the loader has finished. The environment owns the one
+// catalogue: Start after making it, Stop (stop, wake, join) before deleting
+// it. Start and Stop on the UI thread; lookups on any thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "VXMutex.h"
+#include "VXThread.h"
+#include "ZEFontInfo.h"
+
+enum EZE_FONT_CATALOGUE_FLAG : uint8_t {
+    ZE_FONTS_LOADED = 1,
+    ZE_FONTS_DEFAULT_IN_SECOND_POOL = 2,
+    ZE_FONTS_STOP = 4,
+};
+
+class CZEFontInfoMgr {
+public:
+    CZEFontInfoMgr();
+    CZEFontInfoMgr(const CZEFontInfoMgr&) = delete;
+    CZEFontInfoMgr& operator=(const CZEFontInfoMgr&) = delete;
+    // Stops the loader first.
+    ~CZEFontInfoMgr();
+
+    // Picks the default face by language, loads the extra-resources library,
+    // makes the lock and starts the loader; false (catalogue stays unloaded,
+    // no lock) when the thread cannot be started.
+    bool Start();
+    // Sets the stop bit under the lock and joins the loader (a loader still
+    // running after a while is logged and still waited for, never killed),
+    // then empties the pools and unloads the library.
+    void Stop();
+
+    // The first entry that is the face, searching the Hangul pool, the other
+    // installed faces and the two embedded pools in that order; null for no
+    // name or while not loaded.
+    CZEFontInfo* FindFont(const VXWChar* face);
+    // Index of the face in pool, -1 when absent, for no name or while not
+    // loaded.
+    int GetIndexInPool(const CZEFontInfoPool& pool, const VXWChar* face);
+
+    bool IsLoaded();
+    uint8_t GetFlags();
+    const VXWChar* GetDefaultFace() const { return m_pDefaultFace; }
+    int GetDefaultFaceIndex();
+
+    CZESysFontInfoPool& GetHangulPool() { return m_hangulPool; }
+    CZESysFontInfoPool& GetOtherPool() { return m_otherPool; }
+    CZEEMFontInfoPool& GetEmbeddedPool() { return m_embeddedPool; }
+    CZEEMPFontInfoPool& GetSecondEmbeddedPool() { return m_secondEmbeddedPool; }
+
+private:
+    friend uint32_t ZE_FontLoaderThread(void* catalogue);
+    // The loader's three steps; false when stopped.
+    bool LoadSystemFaces();
+    void LoadEmbeddedSets();
+    void FinishLoading();
+
+    uint8_t m_nFlags = 0;
+    const VXWChar* m_pDefaultFace = u"NanumGothic";
+    int m_nDefaultFaceIndex = -1;
+    CVXThread m_thread;
+    std::unique_ptr<CVXMutex> m_pLock;
+    bool m_bLibraryLoaded = false;
+    CZESysFontInfoPool m_hangulPool;
+    CZESysFontInfoPool m_otherPool;
+    CZEEMFontInfoPool m_embeddedPool;
+    CZEEMPFontInfoPool m_secondEmbeddedPool;
+};
+
+// The loader thread's body; catalogue is the CZEFontInfoMgr.
+uint32_t ZE_FontLoaderThread(void* catalogue);

@@ -1,0 +1,42 @@
+// CZEMemDC: the double buffer of an owner-drawn paint. It collects the paint
+// in an off-screen bitmap and copies it to the target once, when it goes out
+// of scope. Platform buffered paint never exists here, so the memory path is
+// the only one. Lives on the stack of one paint; UI thread (or the thread
+// that owns the target context).
+#pragma once
+
+#include "gdi/Dc.h"
+#include "ui/UiTypes.h"
+
+class CZEMemDC {
+public:
+    // Buffers hwnd's client rectangle over paintDc.
+    CZEMemDC(gdi::Dc* paintDc, ui::HWND hwnd);
+    // An empty buffer; Begin starts it.
+    CZEMemDC() = default;
+    CZEMemDC(const CZEMemDC&) = delete;
+    CZEMemDC& operator=(const CZEMemDC&) = delete;
+    // Copies the buffer to the target (what the target's clip lets through).
+    ~CZEMemDC();
+
+    // Buffers rect of target. noBufferedPaint is kept for callers' sake: there
+    // is no platform buffered paint to avoid. An empty rectangle, a null
+    // target or no memory leaves the object without a context.
+    void Begin(gdi::Dc* target, const gdi::RECT& rect, bool noBufferedPaint);
+
+    // The context to paint through: logical coordinates are the target's
+    // (the buffer's origin maps onto rect's top left). Null when not started.
+    gdi::Dc* GetDC() const { return m_dc; }
+    gdi::Dc* operator->() const { return m_dc; }
+    explicit operator bool() const { return m_dc != nullptr; }
+    const gdi::RECT& GetRect() const { return m_rect; }
+
+private:
+    void Finish();
+
+    gdi::Dc* m_target = nullptr;
+    gdi::Dc* m_dc = nullptr;
+    gdi::HBITMAP m_bitmap = nullptr;
+    gdi::HGDIOBJ m_previous = nullptr;
+    gdi::RECT m_rect {};
+};

@@ -1,0 +1,27 @@
+// Where PNG resources by number come from: the program's resource layer
+// registers its source with ZE_SetPngResourceSource and keeps ownership;
+// CZEPngFolderSource serves "<id>.png" files of a folder (tools and tests).
+// UI thread.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class CZEPngResourceSource {
+public:
+    virtual ~CZEPngResourceSource() = default;
+    // The resource's bytes; false when there is no PNG resource of the number.
+    virtual bool FindPng(int id, QByteArray& bytes) const = 0;
+};
+
+class CZEPngFolderSource : public CZEPngResourceSource {
+public:
+    explicit CZEPngFolderSource(QString folder) : m_folder(std::move(folder)) {}
+    bool FindPng(int id, QByteArray& bytes) const override;
+
+private:
+    QString m_folder;
+};
+
+void ZE_SetPngResourceSource(const CZEPngResourceSource* source);
+const CZEPngResourceSource* ZE_GetPngResourceSource();

@@ -1,0 +1,39 @@
+// CZESettingStore: what the UI foundation reads of the program's settings
+// store (section 4 key 0, the language byte; section 5 key 2, the output-name
+// prefix). The documents-and-settings subsystem implements it and registers
+// its instance with ZE_SetSettingStore; it keeps ownership. UI thread.
+#pragma once
+
+#include <cstdint>
+
+#include "VXWString.h"
+
+enum EZE_LANGUAGE : uint8_t {
+    ZE_LANGUAGE_KOREAN = 1,
+    ZE_LANGUAGE_ENGLISH = 2,
+    ZE_LANGUAGE_JAPANESE = 3,
+};
+
+class CZESettingStore {
+public:
+    virtual ~CZESettingStore() = default;
+    // Fill value when the store holds the pair; leave it untouched otherwise
+    // (an unset text value becomes empty).
+    virtual void GetValue(int section, int key, uint8_t& value) const = 0;
+    virtual void GetValue(int section, int key, CVXWString& value) const = 0;
+};
+
+inline CZESettingStore* g_pZESettingStore = nullptr;
+
+inline void ZE_SetSettingStore(CZESettingStore* store) { g_pZESettingStore = store; }
+inline CZESettingStore* ZE_GetSettingStore() { return g_pZESettingStore; }
+
+// The language setting (section 4 key 0): 1 Korean, 2 English, 3 Japanese;
+// 0 while no store is registered or it holds no language.
+inline int ZE_GetLanguageSetting()
+{
+    uint8_t language = 0;
+    if (g_pZESettingStore)
+        g_pZESettingStore->GetValue(4, 0, language);
+    return language;
+}

@@ -1,0 +1,48 @@
+#include "ZEShotScene.h"
+
+#include <algorithm>
+
+#include "VXLog.h"
+#include "ui/Window.h"
+
+namespace {
+
+// Function-local so that registrations from other files' static
+// initialisers never see it unconstructed.
+std::vector<ZEShotSceneEntry>& Registry()
+{
+    static std::vector<ZEShotSceneEntry> entries;
+    return entries;
+}
+
+} // namespace
+
+CZEShotScene::~CZEShotScene()
+{
+    for (auto it = m_topLevels.rbegin(); it != m_topLevels.rend(); ++it)
+        if (ui::IsWindow(*it))
+            ui::DestroyWindow(*it);
+}
+
+bool ZE_RegisterShotScene(const char* name, ZEShotSceneFactory make)
+{
+    if (!name || !*name || !make) {
+        VXI_LogOut(EVX_LOG_ERROR, "ZE_RegisterShotScene: a scene needs a name and a factory");
+        return false;
+    }
+    auto& entries = Registry();
+    if (std::any_of(entries.begin(), entries.end(), [&](const ZEShotSceneEntry& e) { return e.name == name; })) {
+        VXI_LogOut(EVX_LOG_ERROR, "ZE_RegisterShotScene: scene \"%s\" registered twice", name);
+        return false;
+    }
+    entries.push_back({name, make});
+    return true;
+}
+
+std::vector<ZEShotSceneEntry> ZE_ShotScenes()
+{
+    auto entries = Registry();
+    std::sort(entries.begin(), entries.end(),
+              [](const ZEShotSceneEntry& a, const ZEShotSceneEntry& b) { return a.name < b.name; });
+    return entries;
+}

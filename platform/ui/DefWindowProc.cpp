@@ -1,0 +1,144 @@
+// The layer's default window procedure: what Win32's DefWindowProc does for
+// the messages the program's windows leave to it.
+#include <algorithm>
+#include <cstring>
+
+#include <QCursor>
+
+#include "ClassRegistry.h"
+#include "Input.h"
+#include "MessageLoop.h"
+#include "Window.h"
+#include "WindowHost.h"
+#include "WindowInternals.h"
+
+namespace ui {
+
+namespace {
+
+// WS_BORDER gives a one-pixel frame and WS_EX_CLIENTEDGE a two-pixel one;
+// captions and sizing frames are the program's own non-client drawing.
+void CalcSize(const WindowHost* host, RECT* rect)
+{
+    int inset = 0;
+    if ((host->style & WS_BORDER) && !(host->style & WS_DLGFRAME))
+        inset += 1;
+    if (host->exStyle & WS_EX_CLIENTEDGE)
+        inset += 2;
+    rect->left += inset;
+    rect->top += inset;
+    rect->right = std::max(rect->left, rect->right - inset);
+    rect->bottom = std::max(rect->top, rect->bottom - inset);
+}
+
+Qt::CursorShape CursorShape(int32_t cursor)
+{
+    switch (cursor) {
+    case IDC_IBEAM: return Qt::IBeamCursor;
+    case IDC_WAIT: return Qt::WaitCursor;
+    case IDC_CROSS: return Qt::CrossCursor;
+    case IDC_SIZENWSE: return Qt::SizeFDiagCursor;
+    case IDC_SIZENESW: return Qt::SizeBDiagCursor;
+    case IDC_SIZEWE: return Qt::SizeHorCursor;
+    case IDC_SIZENS: return Qt::SizeVerCursor;
+    case IDC_SIZEALL: return Qt::SizeAllCursor;
+    case IDC_HAND: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WindowHost* host = detail::IsUiThread() ? WindowHost::Find(hwnd) : nullptr;
+    if (!host)
+        return 0;
+    switch (message) {
+    case WM_NCCREATE: {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        if (cs && cs->lpszName)
+            host->text = cs->lpszName;
+        return TRUE;
+    }
+    case WM_NCCALCSIZE:
+        if (lParam)
+            CalcSize(host, reinterpret_cast<RECT*>(lParam));
+        return 0;
+    case WM_NCHITTEST: {
+        RECT window;
+        GetWindowRect(hwnd, &window);
+        const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (!window.Contains(pt))
+            return HTNOWHERE;
+        const QPoint client = detail::ClientOriginOnScreen(host);
+        const RECT clientRect{client.x(), client.y(), client.x() + host->ClientWidth(), client.y() + host->ClientHeight()};
+        return clientRect.Contains(pt) ? HTCLIENT : HTBORDER;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        if (BeginPaint(hwnd, &ps))
+            EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        if (!dc || host->classBackground <= 0)
+            return 0;
+        RECT box;
+        dc->GetClipBox(&box);
+        dc->FillSolidRect(box, GetSysColor(int(host->classBackground - 1)));
+        return 1;
+    }
+    case WM_SETTEXT:
+        host->text = lParam ? reinterpret_cast<const char16_t*>(lParam) : u"";
+        return TRUE;
+    case WM_GETTEXTLENGTH:
+        return LRESULT(host->text.size());
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char16_t*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        const size_t count = std::min(size_t(wParam) - 1, host->text.size());
+        std::memcpy(buffer, host->text.data(), count * sizeof(char16_t));
+        buffer[count] = u'\0';
+        return LRESULT(count);
+    }
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_SETREDRAW:
+        host->redrawEnabled = wParam != 0;
+        host->setUpdatesEnabled(wParam != 0);
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // Unhandled wheel messages go up to the parent, as in Win32.
+        if ((host->style & WS_CHILD) && host->parent)
+            return SendMessage(host->parent, message, wParam, lParam);
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(uintptr_t(lParam)) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd) {
+            const WindowClass* cls = FindWindowClass(host->className);
+            host->setCursor(CursorShape(cls ? cls->cursor : IDC_ARROW));
+            return TRUE;
+        }
+        return FALSE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !(GetFocus() && (GetFocus() == hwnd || IsChild(hwnd, GetFocus()))))
+            SetFocus(hwnd);
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return 1; // MA_ACTIVATE
+    case WM_NCACTIVATE:
+        return TRUE;
+    default:
+        return 0;
+    }
+}
+
+} // namespace ui

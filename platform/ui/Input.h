@@ -1,0 +1,59 @@
+// Mouse and keyboard input of the window layer: one capture window that
+// receives every mouse message, keyboard focus with KILLFOCUS/SETFOCUS, key
+// state, the Qt key to virtual-key table, the window under a point, and the
+// application event filter that turns Qt input events into messages (through
+// the pre-translate hook, see MessageLoop.h). UI thread only.
+#pragma once
+
+#include <QtGlobal>
+
+#include "Messages.h"
+#include "UiTypes.h"
+
+class QKeyEvent;
+
+namespace ui {
+
+// Hands capture to hwnd (the old holder gets WM_CAPTURECHANGED with lParam =
+// hwnd); answers the previous holder.
+HWND SetCapture(HWND hwnd);
+BOOL ReleaseCapture();
+HWND GetCapture();
+
+// Sends WM_KILLFOCUS (wParam = new) to the old and WM_SETFOCUS (wParam = old)
+// to the new focus window; answers the old one. Null clears the focus.
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+HWND GetActiveWindow();
+HWND SetActiveWindow(HWND hwnd);
+
+// 0x8000 while down, bit 0 toggled (lock keys); mouse buttons included.
+int16_t GetKeyState(int vk);
+int16_t GetAsyncKeyState(int vk);
+
+BOOL GetCursorPos(POINT* pt);
+BOOL SetCursorPos(int x, int y);
+// The deepest visible, enabled window under a screen point (layered windows
+// included), null when none.
+HWND WindowFromPoint(POINT pt);
+// The direct child of parent under a point in parent's client coordinates,
+// parent itself when no child, null outside.
+HWND ChildWindowFromPoint(HWND parent, POINT pt);
+
+// Virtual key of a Qt key (keypad keys with keypadModifier), 0 when none.
+int VirtualKeyFromQt(int qtKey, bool keypad);
+// Builds the key message of a Qt key event: WM_(SYS)KEYDOWN/UP with the
+// virtual key, lParam repeat count 1, scan code, bit 24 extended, bit 29 Alt,
+// bit 30 repeat (previous state down), bit 31 release. SYSKEY with Alt held or
+// for F10. False when the key has no virtual key.
+bool MessageFromKeyEvent(const QKeyEvent& event, HWND target, MSG* out);
+
+namespace detail {
+// Installs the application event filter (once; on the UI thread).
+void InstallInputFilter();
+void OnWindowDestroyed(HWND hwnd);
+// Records a key or button transition for GetKeyState.
+void SetKeyDown(int vk, bool down);
+} // namespace detail
+
+} // namespace ui

@@ -1,0 +1,60 @@
+// The screen as the program sees it: monitors (whole and work-area
+// rectangles, the first one primary), system metrics and the screen's
+// logical DPI (LOGPIXELSX/Y), all from Qt's screens at a device pixel ratio
+// of 1. Tests replace them with an override: the DPI (both axes together),
+// the monitor rectangles and the fixed-frame metrics. UI thread.
+#pragma once
+
+#include <vector>
+
+#include "gdi/GdiTypes.h"
+
+namespace ui {
+
+using gdi::POINT;
+using gdi::RECT;
+
+// GetDeviceCaps indexes.
+inline constexpr int LOGPIXELSX = 88, LOGPIXELSY = 90;
+// GetSystemMetrics indexes the program reads.
+inline constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CXFIXEDFRAME = 7,
+                     SM_CYFIXEDFRAME = 8, SM_CXSIZEFRAME = 32, SM_CYSIZEFRAME = 33, SM_CMONITORS = 80;
+
+// The metrics of a Windows desktop at 96 DPI, which the program's layouts
+// were made with; Qt has no such metrics of its own.
+inline constexpr int kFixedFrame = 3;  // SM_CXFIXEDFRAME, SM_CYFIXEDFRAME
+inline constexpr int kSizeFrame = 4;   // SM_CXSIZEFRAME, SM_CYSIZEFRAME
+inline constexpr int kScrollBar = 17;  // SM_CXVSCROLL, SM_CYHSCROLL
+
+struct Monitor {
+    RECT whole;
+    RECT work;
+};
+
+struct ScreenOverride {
+    int dpi = 96;                  // LOGPIXELSX and LOGPIXELSY
+    std::vector<Monitor> monitors; // the first is the primary; none: no monitor
+    int fixedFrameX = kFixedFrame;
+    int fixedFrameY = kFixedFrame;
+};
+
+class Screen {
+public:
+    // Replaces what Qt's screens say until ClearOverride.
+    static void SetOverride(const ScreenOverride& screen);
+    static void ClearOverride();
+
+    // LOGPIXELSX or LOGPIXELSY: the primary screen's logical DPI, 96 without
+    // a screen; 0 for other indexes.
+    static int GetDeviceCaps(int index);
+    // The metric, 0 for an index the program does not read.
+    static int GetSystemMetrics(int index);
+
+    static std::vector<Monitor> Monitors();
+    // false (and an empty rectangle) without a monitor.
+    static bool PrimaryMonitor(Monitor& monitor);
+    // The monitor that holds point, else the nearest one; false without any.
+    static bool MonitorFromPoint(POINT point, Monitor& monitor);
+};
+
+} // namespace ui

@@ -1,0 +1,194 @@
+#include "WindowHost.h"
+
+#include <mutex>
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "gdi/Color.h"
+
+namespace ui {
+
+namespace {
+
+struct Slot {
+    uint32_t generation = 1;
+    WindowHost* host = nullptr;
+};
+
+// Handles are (generation << 32) | (slot + 1): never null, never one of the
+// HWND_* markers, and a freed slot's next window gets a new generation.
+struct HandleTable {
+    std::mutex lock;
+    std::vector<Slot> entries;
+    std::vector<uint32_t> freeEntries;
+};
+
+HandleTable& Table()
+{
+    static HandleTable table;
+    return table;
+}
+
+bool Decode(HWND hwnd, uint32_t* index, uint32_t* generation)
+{
+    const auto value = reinterpret_cast<uintptr_t>(hwnd);
+    const uint32_t low = uint32_t(value & 0xFFFFFFFFu);
+    if (low == 0)
+        return false;
+    *index = low - 1;
+    *generation = uint32_t(uint64_t(value) >> 32);
+    return true;
+}
+
+} // namespace
+
+HWND WindowHost::AllocateHandle()
+{
+    HandleTable& table = Table();
+    std::lock_guard<std::mutex> guard(table.lock);
+    uint32_t index;
+    if (!table.freeEntries.empty()) {
+        index = table.freeEntries.back();
+        table.freeEntries.pop_back();
+    } else {
+        index = uint32_t(table.entries.size());
+        table.entries.emplace_back();
+    }
+    const uint64_t value = (uint64_t(table.entries[index].generation) << 32) | (uint64_t(index) + 1);
+    return reinterpret_cast<HWND>(uintptr_t(value));
+}
+
+void WindowHost::Register(HWND hwnd, WindowHost* host)
+{
+    uint32_t index, generation;
+    if (!Decode(hwnd, &index, &generation))
+        return;
+    HandleTable& table = Table();
+    std::lock_guard<std::mutex> guard(table.lock);
+    if (index < table.entries.size() && table.entries[index].generation == generation)
+        table.entries[index].host = host;
+}
+
+void WindowHost::ReleaseHandle(HWND hwnd)
+{
+    uint32_t index, generation;
+    if (!Decode(hwnd, &index, &generation))
+        return;
+    HandleTable& table = Table();
+    std::lock_guard<std::mutex> guard(table.lock);
+    if (index >= table.entries.size() || table.entries[index].generation != generation)
+        return;
+    Slot& slot = table.entries[index];
+    slot.host = nullptr;
+    // Wrapping would let a very old handle look live again: retire the slot.
+    if (++slot.generation < 0x7FFFFFFFu)
+        table.freeEntries.push_back(index);
+}
+
+WindowHost* WindowHost::Find(HWND hwnd)
+{
+    uint32_t index, generation;
+    if (!Decode(hwnd, &index, &generation))
+        return nullptr;
+    HandleTable& table = Table();
+    std::lock_guard<std::mutex> guard(table.lock);
+    if (index >= table.entries.size() || table.entries[index].generation != generation)
+        return nullptr;
+    return table.entries[index].host;
+}
+
+bool WindowHost::IsLive(HWND hwnd)
+{
+    return Find(hwnd) != nullptr;
+}
+
+namespace {
+
+Qt::WindowFlags FlagsFor(uint32_t style, uint32_t exStyle)
+{
+    if (style & WS_CHILD)
+        return Qt::Widget;
+    Qt::WindowFlags flags = Qt::FramelessWindowHint;
+    if (exStyle & (WS_EX_LAYERED | WS_EX_TOOLWINDOW))
+        flags |= Qt::Tool;
+    else
+        flags |= Qt::Window;
+    if (exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE))
+        flags |= Qt::WindowDoesNotAcceptFocus;
+    if (exStyle & WS_EX_TOPMOST)
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+} // namespace
+
+WindowHost::WindowHost(HWND handle, const WindowClass& cls, uint32_t windowStyle, uint32_t windowExStyle, QWidget* qtParent)
+    : QWidget(qtParent, FlagsFor(windowStyle, windowExStyle)),
+      hwnd(handle),
+      className(cls.name),
+      classStyle(cls.style),
+      classBackground(cls.background),
+      proc(cls.proc),
+      style(windowStyle & ~WS_VISIBLE),
+      exStyle(windowExStyle)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    // Every pixel comes from the retained surface.
+    setAttribute(Qt::WA_OpaquePaintEvent, !(exStyle & WS_EX_LAYERED));
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    if (exStyle & WS_EX_LAYERED)
+        setAttribute(Qt::WA_TranslucentBackground, true);
+    if (exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE))
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+}
+
+WindowHost::~WindowHost()
+{
+    // Qt may delete a host itself (its Qt parent went first): the handle must
+    // not point at freed memory.
+    if (Find(hwnd) == this)
+        ReleaseHandle(hwnd);
+}
+
+void WindowHost::SyncGeometry()
+{
+    const int width = std::max(0, windowRect.right - windowRect.left);
+    const int height = std::max(0, windowRect.bottom - windowRect.top);
+    if (surface.width() != width || surface.height() != height) {
+        QImage resized;
+        if (width > 0 && height > 0) {
+            resized = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+            resized.fill(Qt::transparent);
+            gdi::SetFixedDpi(resized);
+            if (!surface.isNull()) {
+                QPainter painter(&resized);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(0, 0, surface);
+            }
+        }
+        surface = resized;
+    }
+    QPoint topLeft(windowRect.left, windowRect.top);
+    if (WindowHost* parentHost = Find(parent))
+        topLeft += QPoint(parentHost->clientInWindow.left, parentHost->clientInWindow.top);
+    setGeometry(QRect(topLeft, QSize(width, height)));
+}
+
+void WindowHost::ShowSurface()
+{
+    update();
+}
+
+void WindowHost::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (surface.isNull())
+        painter.fillRect(event->rect(), Qt::transparent);
+    else
+        painter.drawImage(event->rect(), surface, event->rect());
+}
+
+} // namespace ui

@@ -1,0 +1,76 @@
+// The Qt widget under one window and the window's state: its handle slot,
+// class, procedure, styles, id, rectangles, text, retained ARGB surface
+// (whole window area), invalid region and erase/frame flags. Qt only shows
+// the surface (paintEvent blits it); all drawing happens through messages.
+// Top-level windows are frameless; WS_EX_LAYERED ones are tool windows that
+// take no focus, with a translucent background. Made and owned by the window
+// functions (Window.h): the handle table owns hosts until DestroyWindow, which
+// frees them through deleteLater. UI thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "ClassRegistry.h"
+#include "UiTypes.h"
+
+namespace ui {
+
+class Wnd;
+
+class WindowHost final : public QWidget {
+public:
+    WindowHost(HWND hwnd, const WindowClass& cls, uint32_t style, uint32_t exStyle, QWidget* qtParent);
+    ~WindowHost() override;
+
+    // The host of a live handle, null for a stale one (any thread may ask
+    // IsLive; Find is UI thread only).
+    static WindowHost* Find(HWND hwnd);
+    static bool IsLive(HWND hwnd);
+    // Reserves a handle for a new window.
+    static HWND AllocateHandle();
+    static void Register(HWND hwnd, WindowHost* host);
+    // Frees the handle: later Find/IsLive answer null/false.
+    static void ReleaseHandle(HWND hwnd);
+
+    HWND hwnd;
+    std::u16string className;
+    uint32_t classStyle = 0;
+    intptr_t classBackground = 0;
+    WNDPROC proc = nullptr;
+    Wnd* wnd = nullptr;
+    uint32_t style = 0;
+    uint32_t exStyle = 0;
+    intptr_t id = 0;
+    intptr_t userData = 0;
+    HWND parent = nullptr; // WS_CHILD windows
+    HWND owner = nullptr;  // owned top-level windows
+    std::vector<HWND> children; // bottom to top
+    RECT windowRect;       // parent client coordinates (children) or screen
+    RECT clientInWindow;   // client area in window coordinates (from WM_NCCALCSIZE)
+    std::u16string text;
+    QImage surface;
+    QRegion invalid;       // client coordinates
+    bool erasePending = false;
+    bool framePending = false;
+    bool redrawEnabled = true;
+    bool destroying = false;
+    bool inPaint = false;
+
+    int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
+    int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
+    // Re-sizes the surface to the window rectangle (content kept at the
+    // top-left) and places the widget.
+    void SyncGeometry();
+    // Shows the surface again (the next Qt paint blits it).
+    void ShowSurface();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,27 @@
+// Test helpers of the window layer: one QApplication per test program (Qt
+// offscreen, high-DPI scaling off), draining the message queue instead of
+// sleeping, and rendering a window with its children into one picture.
+// UI thread only.
+#pragma once
+
+#include <QImage>
+
+#include "ui/UiTypes.h"
+
+namespace ui::testkit {
+
+// Makes the program's QApplication on first use (offscreen unless
+// QT_QPA_PLATFORM says otherwise; QT_ENABLE_HIGHDPI_SCALING=0).
+void EnsureApp();
+
+// Dispatches every queued message, pending timer and paint, also those that
+// dispatching adds, and Qt's posted events (deferred deletes included);
+// answers how many messages ran.
+int DrainPosted();
+
+// Paints what is invalid, then composes hwnd's surface and those of its
+// visible children (recursively, clipped to each parent's client area) into a
+// picture of hwnd's window size. Null picture for a stale handle.
+QImage Render(HWND hwnd);
+
+} // namespace ui::testkit

@@ -1,0 +1,175 @@
+// UI fonts and the font catalogue: the cache by size and style, the face
+// and size rule, the measures, and the loader thread's pools.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <QFontInfo>
+
+#include "GuiApp.h"
+#include "QVExtRes.h"
+#include "ZEFontInfoMgr.h"
+#include "ZEUIFont.h"
+
+namespace {
+
+class UIFonts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vxtest::EnsureGuiApp();
+        ZE_CreateUIFontCache();
+    }
+    void TearDown() override { ZE_ReleaseUIFontCache(); }
+};
+
+TEST_F(UIFonts, CachedBySizeAndStyle)
+{
+    gdi::HFONT bold = ZE_GetUIFont(9, ZE_FONT_BOLD);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(ZE_GetUIFont(9, ZE_FONT_BOLD), bold);
+    gdi::HFONT plain = ZE_GetUIFont(9, 0);
+    EXPECT_NE(plain, bold);
+    EXPECT_NE(ZE_GetUIFont(10, 0), plain);
+    EXPECT_EQ(bold->Log().lfWeight, gdi::FW_BOLD);
+    EXPECT_EQ(plain->Log().lfWeight, gdi::FW_NORMAL);
+    gdi::HFONT styled = ZE_GetUIFont(9, ZE_FONT_ITALIC | ZE_FONT_UNDERLINE);
+    EXPECT_EQ(styled->Log().lfItalic, 1);
+    EXPECT_EQ(styled->Log().lfUnderline, 1);
+}
+
+TEST_F(UIFonts, NanumGothicAtTheScreenDpi)
+{
+    EXPECT_EQ(ZE_GetScreenDPI(), 96);
+    // -MulDiv(point size, 96, 72): 9 pt is 12 pixels, 10 pt 13 (13.33 rounded).
+    const struct {
+        int points, pixels;
+    } cases[] = {{9, 12}, {10, 13}, {12, 16}, {14, 19}};
+    for (const auto& c : cases) {
+        gdi::HFONT font = ZE_GetUIFont(c.points, 0);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->Log().lfHeight, -c.pixels);
+        EXPECT_EQ(std::u16string(font->Log().lfFaceName), u"NanumGothic");
+        EXPECT_EQ(QFontInfo(font->QtFont()).family(), QStringLiteral("NanumGothic"));
+    }
+}
+
+TEST_F(UIFonts, MeasuresGrowWithTheText)
+{
+    gdi::HFONT font = ZE_GetUIFont(10, 0);
+    EXPECT_EQ(ZE_GetTextWidth(u"", font), 0);
+    EXPECT_EQ(ZE_GetTextWidth(u"abc", nullptr), 0);
+    const int one = ZE_GetTextWidth(u"M", font), three = ZE_GetTextWidth(u"MMM", font);
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(three, 3 * one, 2);
+    EXPECT_GE(ZE_GetFontLineHeight(font), 13);
+    EXPECT_EQ(ZE_GetFontLineHeight(nullptr), 0);
+    EXPECT_GT(ZE_GetTextWidth(u"가나다", ZE_GetUIFont(10, ZE_FONT_BOLD)), 0);
+}
+
+TEST(UIFontCache, NoFontWithoutTheCache)
+{
+    vxtest::EnsureGuiApp();
+    EXPECT_EQ(ZE_GetUIFont(9, 0), nullptr);
+}
+
+TEST(FontPool, AddSystemFontRefusesVerticalAndRasterFaces)
+{
+    const struct {
+        const char16_t* face;
+        int type;
+        bool added;
+    } cases[] = {
+        {u"NanumGothic", ZE_TRUETYPE_FONTTYPE, true}, {u"Device Face", ZE_DEVICE_FONTTYPE, true},
+        {u"@NanumGothic", ZE_TRUETYPE_FONTTYPE, false}, {u"Fixed", ZE_RASTER_FONTTYPE, false},
+        {u"Odd", ZE_TRUETYPE_FONTTYPE | ZE_RASTER_FONTTYPE, false},
+    };
+    for (const auto& c : cases) {
+        CZESysFontInfoPool pool;
+        gdi::LOGFONTW font;
+        font.lfFaceName = c.face;
+        EXPECT_EQ(pool.AddSystemFont(&font, c.type), c.added);
+        EXPECT_EQ(pool.GetCount(), c.added ? 1 : 0);
+    }
+    CZESysFontInfoPool pool;
+    EXPECT_FALSE(pool.AddSystemFont(nullptr, ZE_TRUETYPE_FONTTYPE));
+}
+
+TEST(FontPool, AHashHitCountsOnlyWithEqualNames)
+{
+    // "Ab" and "BA" share a hash (65 × 33 + 98 = 66 × 33 + 65).
+    ASSERT_EQ(CZEFontInfo::HashOf(u"Ab"), CZEFontInfo::HashOf(u"BA"));
+    CZESysFontInfoPool pool;
+    gdi::LOGFONTW font;
+    font.lfFaceName = u"Ab";
+    pool.AddSystemFont(&font, ZE_TRUETYPE_FONTTYPE);
+    EXPECT_EQ(pool.IndexOf(u"BA"), -1);
+    font.lfFaceName = u"BA";
+    pool.AddSystemFont(&font, ZE_TRUETYPE_FONTTYPE);
+    EXPECT_EQ(pool.IndexOf(u"BA"), 1);
+    EXPECT_EQ(pool.IndexOf(u"Ab"), 0);
+    EXPECT_EQ(pool[1]->GetKind(), 0);
+    EXPECT_EQ(pool[1]->GetDisplayName(), nullptr);
+}
+
+// Waits for the loader without asserting how long it takes.
+bool WaitLoaded(CZEFontInfoMgr& catalogue)
+{
+    for (int i = 0; i < 3000 && !catalogue.IsLoaded(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return catalogue.IsLoaded();
+}
+
+TEST(FontCatalogue, LoaderFillsThePoolsFromTheFontDatabaseAndTheLibrary)
+{
+    vxtest::EnsureGuiApp();
+    CZEFontInfoMgr catalogue;
+    EXPECT_EQ(catalogue.FindFont(u"NanumGothic"), nullptr); // not started
+    ASSERT_TRUE(catalogue.Start());
+    ASSERT_TRUE(WaitLoaded(catalogue));
+    CZEFontInfo* nanum = catalogue.FindFont(u"NanumGothic");
+    ASSERT_NE(nanum, nullptr);
+    EXPECT_EQ(nanum->GetKind(), 0);
+    EXPECT_GE(catalogue.GetIndexInPool(catalogue.GetHangulPool(), u"NanumGothic"), 0); // Hangul coverage
+    EXPECT_EQ(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"NanumGothic"), -1);
+    EXPECT_GE(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"DejaVu Sans"), 0);
+    EXPECT_EQ(std::u16string(catalogue.GetDefaultFace()), u"NanumGothic");
+    EXPECT_EQ(catalogue.GetDefaultFaceIndex(), catalogue.GetIndexInPool(catalogue.GetHangulPool(), u"NanumGothic"));
+    EXPECT_EQ(catalogue.GetFlags() & ZE_FONTS_DEFAULT_IN_SECOND_POOL, 0);
+    EXPECT_EQ(catalogue.FindFont(u"No Such Face"), nullptr);
+    EXPECT_EQ(catalogue.FindFont(nullptr), nullptr);
+
+    // The embedded pools hold the library's sets in its order.
+    for (int set = 0; set < 2; ++set) {
+        int count = 0;
+        CQVERIFFont** fonts = QVER_GetFonts(set == 0 ? EQVER_FONT_TYPE_NORMAL : EQVER_FONT_TYPE_EXTRA, count);
+        const CZEFontInfoPool& pool = set == 0 ? static_cast<CZEFontInfoPool&>(catalogue.GetEmbeddedPool())
+                                               : catalogue.GetSecondEmbeddedPool();
+        ASSERT_EQ(pool.GetCount(), count);
+        ASSERT_GT(count, 0);
+        EXPECT_EQ(pool[0]->GetKind(), set + 1);
+        EXPECT_EQ(pool[0]->GetFaceName(), fonts[0]->GetFamilyName());
+        CZEFontInfo* found = catalogue.FindFont(fonts[count - 1]->GetFamilyName());
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->GetHash(), static_cast<int32_t>(fonts[count - 1]->GetNameHash()));
+    }
+    catalogue.Stop();
+    EXPECT_FALSE(catalogue.IsLoaded());
+    EXPECT_EQ(catalogue.FindFont(u"NanumGothic"), nullptr);
+}
+
+TEST(FontCatalogue, StopRightAfterStartJoinsTheLoader)
+{
+    vxtest::EnsureGuiApp();
+    for (int i = 0; i < 3; ++i) {
+        CZEFontInfoMgr catalogue;
+        ASSERT_TRUE(catalogue.Start());
+        catalogue.Stop(); // joins whatever the loader had reached
+        EXPECT_EQ(catalogue.GetFlags(), 0);
+    }
+    CZEFontInfoMgr destroyedWhileLoading;
+    destroyedWhileLoading.Start();
+}
+
+} // namespace

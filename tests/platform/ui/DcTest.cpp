@@ -1,0 +1,153 @@
+// The device context over surfaces and bitmaps: fills, clipping, origins,
+// Windows row order, blits and blends, text measuring.
+#include <gtest/gtest.h>
+
+#include "gdi/Dc.h"
+#include "gdi/GdiObjects.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+using namespace gdi;
+
+class DcTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ui::testkit::EnsureApp(); }
+};
+
+// A memory context with a fresh top-down or bottom-up bitmap.
+struct MemoryDc {
+    Dc* dc = Dc::CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP bitmap;
+    HGDIOBJ previous;
+    MemoryDc(int width, int height) : bitmap(CreateDIBSection32(width, height, &bits)), previous(dc->SelectObject(bitmap)) {}
+    ~MemoryDc()
+    {
+        dc->SelectObject(previous);
+        DeleteObject(bitmap);
+        Dc::DeleteDC(dc);
+    }
+    uint32_t At(int x, int row) const
+    {
+        return reinterpret_cast<const uint32_t*>(bits)[row * bitmap->Width() + x];
+    }
+};
+
+TEST_F(DcTest, FillsClipAndOriginWorkInLogicalCoordinates)
+{
+    QImage surface(40, 30, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::black);
+    // A window context: client origin at (2, 3), update region a 20 x 20 box.
+    Dc dc(&surface, QPoint(2, 3), QRegion(0, 0, 22, 23));
+    dc.ExcludeClipRect(RECT{0, 0, 5, 5});
+    dc.FillSolidRect(RECT{0, 0, 40, 40}, RGB(255, 0, 0));
+    EXPECT_EQ(dc.GetBkColor(), RGB(255, 0, 0)); // as MFC leaves it
+    EXPECT_EQ(surface.pixel(2 + 2, 3 + 2), 0xFF000000u); // excluded
+    EXPECT_EQ(surface.pixel(2 + 6, 3 + 6), 0xFFFF0000u);
+    EXPECT_EQ(surface.pixel(25, 10), 0xFF000000u); // outside the update region
+    RECT box;
+    EXPECT_EQ(dc.GetClipBox(&box), COMPLEXREGION);
+    EXPECT_EQ(box, (RECT{-2, -3, 20, 20}));
+
+    const int saved = dc.SaveDC();
+    dc.SetViewportOrg(10, 10);
+    dc.IntersectClipRect(RECT{0, 0, 2, 2});
+    dc.FillSolidRect(RECT{0, 0, 5, 5}, RGB(0, 255, 0));
+    EXPECT_EQ(surface.pixel(2 + 10, 3 + 10), 0xFF00FF00u);
+    EXPECT_EQ(surface.pixel(2 + 12, 3 + 12), 0xFFFF0000u);
+    ASSERT_TRUE(dc.RestoreDC(saved));
+    EXPECT_EQ(dc.GetViewportOrg().x, 0);
+    EXPECT_EQ(dc.GetClipBox(&box), COMPLEXREGION);
+    EXPECT_FALSE(dc.RestoreDC(5));
+}
+
+TEST_F(DcTest, BottomUpDibsKeepWindowsRowOrder)
+{
+    MemoryDc up(4, 3);   // positive height: bottom-up
+    MemoryDc down(4, -3); // negative height: top-down
+    for (MemoryDc* m : {&up, &down})
+        m->dc->FillSolidRect(RECT{0, 0, 4, 1}, RGB(0, 0, 255)); // the top row
+    EXPECT_EQ(up.At(0, 2), 0xFF0000FFu);
+    EXPECT_EQ(up.At(0, 0), 0u);
+    EXPECT_EQ(down.At(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(down.At(0, 2), 0u);
+    // Reading back goes through the same order.
+    EXPECT_EQ(up.dc->GetPixel(1, 0), RGB(0, 0, 255));
+    EXPECT_EQ(up.bitmap->Picture().pixel(1, 0), 0xFF0000FFu);
+    // Copying a bottom-up picture into a top-down one keeps it upright.
+    ASSERT_TRUE(down.dc->BitBlt(0, 0, 4, 3, up.dc, 0, 0, SRCCOPY));
+    EXPECT_EQ(down.At(2, 0), 0xFF0000FFu);
+    EXPECT_EQ(down.At(2, 2), 0u);
+}
+
+TEST_F(DcTest, AlphaBlendMixesPremultipliedSourceOver)
+{
+    MemoryDc target(2, -1);
+    MemoryDc source(2, -1);
+    target.dc->FillSolidRect(RECT{0, 0, 2, 1}, RGB(0, 0, 255));
+    // Half-transparent white, premultiplied.
+    static_cast<uint32_t*>(source.bits)[0] = 0x80808080u;
+    static_cast<uint32_t*>(source.bits)[1] = 0x00000000u;
+    BLENDFUNCTION blend;
+    blend.AlphaFormat = AC_SRC_ALPHA;
+    ASSERT_TRUE(target.dc->AlphaBlend(0, 0, 2, 1, source.dc, 0, 0, 2, 1, blend));
+    const QColor mixed = QColor::fromRgba(target.At(0, 0));
+    EXPECT_NEAR(mixed.red(), 128, 2);
+    EXPECT_NEAR(mixed.blue(), 255, 2);
+    EXPECT_EQ(target.At(1, 0), 0xFF0000FFu); // transparent source leaves it
+    EXPECT_FALSE(target.dc->AlphaBlend(0, 0, 2, 1, nullptr, 0, 0, 2, 1, blend));
+}
+
+TEST_F(DcTest, TextIsMeasuredWithTheSelectedFont)
+{
+    MemoryDc m(200, -40);
+    LOGFONTW log;
+    log.lfHeight = -20;
+    log.lfFaceName = u"NanumGothic";
+    HFONT font = CreateFontIndirect(&log);
+    HGDIOBJ old = m.dc->SelectObject(font);
+    const SIZE one = m.dc->GetTextExtent(u"W");
+    const SIZE three = m.dc->GetTextExtent(u"WWW");
+    EXPECT_GT(one.cx, 0);
+    EXPECT_NEAR(three.cx, 3 * one.cx, 2);
+    EXPECT_GE(one.cy, 20);
+    RECT calc{5, 5, 5, 5};
+    const int height = m.dc->DrawText(u"WWW", &calc, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(calc.left, 5);
+    EXPECT_NEAR(calc.Width(), three.cx, 2);
+    EXPECT_EQ(height, calc.Height());
+    // Drawing puts the text colour inside the box, nowhere else.
+    m.dc->SetBkMode(TRANSPARENT);
+    m.dc->SetTextColor(RGB(255, 255, 255));
+    RECT box{0, 0, 200, 40};
+    EXPECT_GT(m.dc->DrawText(u"WWW", &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE), 0);
+    bool any = false;
+    for (int x = 0; x < 200 && !any; ++x)
+        any = m.At(x, 20) != 0;
+    EXPECT_TRUE(any);
+    EXPECT_EQ(m.At(2, 2), 0u);
+    m.dc->SelectObject(old);
+    DeleteObject(font);
+}
+
+TEST_F(DcTest, ObjectsAndBadInputFailQuietly)
+{
+    EXPECT_EQ(CreateDIBSection32(0, 10, nullptr), nullptr);
+    EXPECT_EQ(CreateDIBSection32(100000, 10, nullptr), nullptr);
+    EXPECT_EQ(CreateFontIndirect(nullptr), nullptr);
+    EXPECT_FALSE(DeleteObject(GetStockObject(BLACK_PEN))); // stock objects stay
+    EXPECT_FALSE(DeleteObject(nullptr));
+    Dc* empty = Dc::CreateCompatibleDC(nullptr);
+    empty->FillSolidRect(RECT{0, 0, 5, 5}, 0); // no bitmap: draws nothing
+    EXPECT_EQ(empty->GetPixel(0, 0), 0xFFFFFFFFu);
+    Dc::DeleteDC(empty);
+    HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(5, 5, 15, 15), c = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(CombineRgn(c, a, b, RGN_AND), SIMPLEREGION);
+    EXPECT_EQ(CombineRgn(c, a, b, RGN_OR), COMPLEXREGION);
+    EXPECT_EQ(CombineRgn(c, a, nullptr, RGN_OR), ERROR);
+    for (HRGN r : {a, b, c})
+        DeleteObject(r);
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+// Mouse capture, focus, keys and wheel, from Qt events to messages.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include "UiTestSupport.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
+
+namespace uitest {
+namespace {
+
+using InputTest = UiTest;
+
+void Mouse(HWND over, QEvent::Type type, QPoint client, Qt::MouseButton button, Qt::MouseButtons buttons,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    POINT screen{client.x(), client.y()};
+    ClientToScreen(over, &screen);
+    QMouseEvent event(type, QPointF(client), QPointF(screen.x, screen.y), button, buttons, modifiers);
+    QApplication::sendEvent(GetWindowWidget(over), &event);
+}
+
+struct Scene {
+    Probe top, left, right;
+    Scene()
+    {
+        top.CreateTop(100, 100, 300, 200);
+        left.CreateChild(top, 0, 0, 100, 100, 1);
+        right.CreateChild(top, 150, 0, 100, 100, 2);
+        testkit::DrainPosted();
+    }
+};
+
+TEST_F(InputTest, MouseGoesToTheWindowUnderThePointerWithClientCoordinates)
+{
+    Scene s;
+    Mouse(s.left, QEvent::MouseButtonPress, QPoint(10, 20), Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    const auto downs = s.left.Of(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(downs[0].lParam), 10);
+    EXPECT_EQ(GET_Y_LPARAM(downs[0].lParam), 20);
+    EXPECT_EQ(downs[0].wParam, MK_LBUTTON | MK_SHIFT);
+    EXPECT_TRUE(GetKeyState(VK_LBUTTON) & 0x8000);
+    // Without capture a move over the other child goes there, whatever Qt's
+    // implicit grab says.
+    Mouse(s.left, QEvent::MouseMove, QPoint(160, 5), Qt::NoButton, Qt::LeftButton);
+    ASSERT_EQ(s.right.Of(WM_MOUSEMOVE).size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(s.right.Of(WM_MOUSEMOVE)[0].lParam), 10);
+    Mouse(s.left, QEvent::MouseButtonRelease, QPoint(160, 5), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(GetKeyState(VK_LBUTTON) & 0x8000);
+}
+
+TEST_F(InputTest, CaptureRetargetsAndCanBeHandedOver)
+{
+    Scene s;
+    SetCapture(s.left);
+    Mouse(s.right, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(s.left.Of(WM_MOUSEMOVE).size(), 1u);
+    EXPECT_TRUE(s.right.Of(WM_MOUSEMOVE).empty());
+    // right's (5,5) is (155,5) in left's client coordinates.
+    EXPECT_EQ(GET_X_LPARAM(s.left.Of(WM_MOUSEMOVE)[0].lParam), 155);
+
+    EXPECT_EQ(SetCapture(s.right), s.left.GetSafeHwnd());
+    ASSERT_EQ(s.left.Of(WM_CAPTURECHANGED).size(), 1u);
+    EXPECT_EQ(reinterpret_cast<HWND>(s.left.Of(WM_CAPTURECHANGED)[0].lParam), s.right.GetSafeHwnd());
+    Mouse(s.left, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(s.right.Of(WM_LBUTTONUP).size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(s.right.Of(WM_LBUTTONUP)[0].lParam), -145);
+
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(s.right.Of(WM_CAPTURECHANGED).size(), 1u);
+    // Destroying the holder releases capture.
+    SetCapture(s.left);
+    s.left.DestroyWindow();
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(InputTest, PressesOnTheFrameBecomeNonClientMessages)
+{
+    Probe top;
+    ASSERT_TRUE(top.CreateTop(0, 0, 100, 100));
+    const HWND framed = CreateWindowEx(0, ProbeClass(), u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 30, 30, top, 1, nullptr);
+    ASSERT_TRUE(framed);
+    Probe spy;
+    ASSERT_TRUE(spy.SubclassWindow(framed));
+    // (-1, 5) in client coordinates is the left border at screen (10, 16).
+    Mouse(framed, QEvent::MouseButtonPress, QPoint(-1, 5), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(spy.Of(WM_NCLBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(spy.Of(WM_NCLBUTTONDOWN)[0].wParam, WPARAM(HTBORDER));
+    EXPECT_EQ(spy.Of(WM_NCLBUTTONDOWN)[0].lParam, MAKELPARAM(10, 16));
+    EXPECT_TRUE(spy.Of(WM_LBUTTONDOWN).empty());
+    Mouse(framed, QEvent::MouseButtonPress, QPoint(2, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(spy.Of(WM_LBUTTONDOWN).size(), 1u);
+    spy.DestroyWindow();
+}
+
+TEST_F(InputTest, DoubleClicksFollowTheClassStyle)
+{
+    Probe top, plain, dbl;
+    ASSERT_TRUE(top.CreateTop(0, 0, 200, 100));
+    ASSERT_TRUE(plain.CreateChild(top, 0, 0, 50, 50, 1, 0));
+    ASSERT_TRUE(dbl.CreateChild(top, 100, 0, 50, 50, 2, CS_DBLCLKS));
+    Mouse(plain, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    Mouse(dbl, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(plain.Of(WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_TRUE(plain.Of(WM_LBUTTONDBLCLK).empty());
+    EXPECT_EQ(dbl.Of(WM_RBUTTONDBLCLK).size(), 1u);
+}
+
+TEST_F(InputTest, WheelCarriesDeltaAndScreenPointAndBubblesToTheParent)
+{
+    Scene s;
+    POINT screen{10, 10};
+    ClientToScreen(s.left, &screen);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(screen.x, screen.y), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(GetWindowWidget(s.left), &wheel);
+    ASSERT_EQ(s.left.Of(WM_MOUSEWHEEL).size(), 1u);
+    const Received r = s.left.Of(WM_MOUSEWHEEL)[0];
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(r.wParam), -120);
+    EXPECT_EQ(r.wParam & 0xFFFF, MK_CONTROL);
+    EXPECT_EQ(GET_X_LPARAM(r.lParam), screen.x);
+    EXPECT_EQ(GET_Y_LPARAM(r.lParam), screen.y);
+    // Left to the default procedure, it goes up to the parent.
+    EXPECT_EQ(s.top.Of(WM_MOUSEWHEEL).size(), 1u);
+}
+
+TEST_F(InputTest, FocusSendsKillThenSet)
+{
+    Scene s;
+    std::vector<std::pair<HWND, UINT>> order;
+    auto note = [&order](HWND hwnd) {
+        return [&order, hwnd](UINT message, WPARAM, LPARAM, LRESULT*) {
+            if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+                order.emplace_back(hwnd, message);
+            return false;
+        };
+    };
+    s.left.handler = note(s.left);
+    s.right.handler = note(s.right);
+    SetFocus(s.left);
+    EXPECT_EQ(SetFocus(s.right), s.left.GetSafeHwnd());
+    EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{
+                         {s.left, WM_SETFOCUS}, {s.left, WM_KILLFOCUS}, {s.right, WM_SETFOCUS}}));
+    EXPECT_EQ(reinterpret_cast<HWND>(s.right.Of(WM_SETFOCUS)[0].wParam), s.left.GetSafeHwnd());
+    EXPECT_EQ(GetFocus(), s.right.GetSafeHwnd());
+    SetFocus(nullptr);
+}
+
+struct KeyCase {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    bool press;
+    bool autoRepeat;
+    UINT message;
+    int vk;
+    uint32_t bits; // lParam bits 24, 29, 30, 31 expected set
+};
+
+TEST_F(InputTest, KeyEventsBecomeKeyMessages)
+{
+    const KeyCase cases[] = {
+        {Qt::Key_A, Qt::NoModifier, true, false, WM_KEYDOWN, 'A', 0},
+        {Qt::Key_A, Qt::NoModifier, true, true, WM_KEYDOWN, 'A', 1u << 30},
+        {Qt::Key_A, Qt::NoModifier, false, false, WM_KEYUP, 'A', (1u << 30) | (1u << 31)},
+        {Qt::Key_A, Qt::AltModifier, true, false, WM_SYSKEYDOWN, 'A', 1u << 29},
+        {Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, true, false, WM_KEYDOWN, 'A', 1u << 29},
+        {Qt::Key_F10, Qt::NoModifier, true, false, WM_SYSKEYDOWN, VK_F10, 0},
+        {Qt::Key_F10, Qt::NoModifier, false, false, WM_SYSKEYUP, VK_F10, (1u << 30) | (1u << 31)},
+        {Qt::Key_Alt, Qt::NoModifier, true, false, WM_SYSKEYDOWN, VK_MENU, 1u << 29},
+        {Qt::Key_Delete, Qt::NoModifier, true, false, WM_KEYDOWN, VK_DELETE, 1u << 24},
+        {Qt::Key_Left, Qt::NoModifier, true, false, WM_KEYDOWN, VK_LEFT, 1u << 24},
+        {Qt::Key_5, Qt::KeypadModifier, true, false, WM_KEYDOWN, VK_NUMPAD0 + 5, 0},
+        {Qt::Key_Enter, Qt::KeypadModifier, true, false, WM_KEYDOWN, VK_RETURN, 1u << 24},
+        {Qt::Key_Return, Qt::NoModifier, true, false, WM_KEYDOWN, VK_RETURN, 0},
+        {Qt::Key_Escape, Qt::NoModifier, true, false, WM_KEYDOWN, VK_ESCAPE, 0},
+        {Qt::Key_F5, Qt::NoModifier, true, false, WM_KEYDOWN, VK_F1 + 4, 0},
+        {Qt::Key_BracketLeft, Qt::NoModifier, true, false, WM_KEYDOWN, VK_OEM_4, 0},
+        {Qt::Key_Minus, Qt::NoModifier, true, false, WM_KEYDOWN, VK_OEM_MINUS, 0},
+        {Qt::Key_Minus, Qt::KeypadModifier, true, false, WM_KEYDOWN, VK_SUBTRACT, 0},
+    };
+    const uint32_t checked = (1u << 24) | (1u << 29) | (1u << 30) | (1u << 31);
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.qtKey);
+        QKeyEvent event(c.press ? QEvent::KeyPress : QEvent::KeyRelease, c.qtKey, c.modifiers, QString(),
+                        c.autoRepeat);
+        MSG msg;
+        ASSERT_TRUE(MessageFromKeyEvent(event, nullptr, &msg));
+        EXPECT_EQ(msg.message, c.message);
+        EXPECT_EQ(int(msg.wParam), c.vk);
+        EXPECT_EQ(uint32_t(msg.lParam) & checked, c.bits);
+        EXPECT_EQ(msg.lParam & 0xFFFF, 1);
+    }
+    QKeyEvent unknown(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+    MSG msg;
+    EXPECT_FALSE(MessageFromKeyEvent(unknown, nullptr, &msg));
+}
+
+TEST_F(InputTest, KeyStateFollowsKeysAndRepeatBitFollowsState)
+{
+    Probe top;
+    ASSERT_TRUE(top.CreateTop(0, 0, 50, 50));
+    SetFocus(top);
+    QWidget* widget = GetWindowWidget(top);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QApplication::sendEvent(widget, &down);
+    EXPECT_TRUE(GetKeyState('B') & 0x8000);
+    QApplication::sendEvent(widget, &down); // held: the second press repeats
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    QApplication::sendEvent(widget, &up);
+    EXPECT_FALSE(GetKeyState('B') & 0x8000);
+    const auto downs = top.Of(WM_KEYDOWN);
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_FALSE(downs[0].lParam & (1 << 30));
+    EXPECT_TRUE(downs[1].lParam & (1 << 30));
+    SetFocus(nullptr);
+}
+
+TEST_F(InputTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow)
+{
+    Scene s;
+    EXPECT_EQ(WindowFromPoint(POINT{110, 110}), s.left.GetSafeHwnd());
+    EXPECT_EQ(WindowFromPoint(POINT{220, 110}), s.top.GetSafeHwnd());
+    EXPECT_EQ(WindowFromPoint(POINT{260, 110}), s.right.GetSafeHwnd());
+    EnableWindow(s.right, FALSE);
+    EXPECT_EQ(WindowFromPoint(POINT{260, 110}), s.top.GetSafeHwnd());
+    ShowWindow(s.left, SW_HIDE);
+    EXPECT_EQ(WindowFromPoint(POINT{110, 110}), s.top.GetSafeHwnd());
+    EXPECT_EQ(WindowFromPoint(POINT{5000, 5000}), nullptr);
+    // A layered top-most pop-up lies over everything.
+    Probe popup;
+    ASSERT_TRUE(popup.CreateTop(100, 100, 20, 20, WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE));
+    EXPECT_EQ(WindowFromPoint(POINT{105, 105}), popup.GetSafeHwnd());
+}
+
+} // namespace
+} // namespace uitest

@@ -1,0 +1,264 @@
+// Windows: creation and destruction sequences, handles, geometry messages,
+// painting and invalidation, layered surfaces.
+#include <QPainter>
+
+#include "UiTestSupport.h"
+#include "ui/Window.h"
+#include "ui/testkit/SpyParent.h"
+
+namespace uitest {
+namespace {
+
+using WindowTest = UiTest;
+
+TEST_F(WindowTest, CreationSendsItsMessagesInOrderBeforeReturning)
+{
+    testkit::SpyParent parent;
+    Probe child;
+    ASSERT_TRUE(child.CreateChild(parent, 10, 20, 100, 50, 42));
+    const std::vector<UINT> expected = {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW};
+    ASSERT_GE(child.log.size(), expected.size());
+    const std::vector<UINT> sequence = child.Sequence();
+    EXPECT_EQ(std::vector<UINT>(sequence.begin(), sequence.begin() + 6), expected);
+    EXPECT_EQ(child.Of(WM_SIZE)[0].lParam, MAKELPARAM(100, 50));
+    EXPECT_EQ(child.Of(WM_MOVE)[0].lParam, MAKELPARAM(10, 20));
+    EXPECT_EQ(GetDlgCtrlID(child), 42);
+    EXPECT_EQ(GetDlgItem(parent, 42), child.GetSafeHwnd());
+    EXPECT_EQ(Wnd::FromHandle(child), &child);
+    EXPECT_EQ(GetParent(child), parent.GetSafeHwnd());
+}
+
+TEST_F(WindowTest, RefusedCreationLeavesNoWindow)
+{
+    Probe refused;
+    refused.handler = [](UINT message, WPARAM, LPARAM, LRESULT* result) {
+        if (message != WM_CREATE)
+            return false;
+        *result = -1;
+        return true;
+    };
+    EXPECT_FALSE(refused.CreateTop(0, 0, 10, 10));
+    EXPECT_EQ(refused.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(refused.Of(WM_DESTROY).size(), 1u);
+    EXPECT_EQ(refused.Of(WM_NCDESTROY).size(), 1u);
+    // Unknown classes and parentless children fail with no window.
+    EXPECT_EQ(CreateWindowEx(0, u"NoSuchClass", u"", WS_POPUP, 0, 0, 1, 1, nullptr, 0, nullptr), nullptr);
+    EXPECT_EQ(CreateWindowEx(0, u"STATIC", u"", WS_CHILD, 0, 0, 1, 1, nullptr, 0, nullptr), nullptr);
+}
+
+TEST_F(WindowTest, DestructionGoesParentFirstThenChildrenAndStaleHandlesStayStale)
+{
+    auto* top = new Probe();
+    auto* child = new Probe();
+    ASSERT_TRUE(top->CreateTop(0, 0, 100, 100));
+    ASSERT_TRUE(child->CreateChild(*top, 0, 0, 10, 10));
+    std::vector<std::pair<int, UINT>> order;
+    top->handler = [&](UINT m, WPARAM, LPARAM, LRESULT*) {
+        if (m == WM_DESTROY || m == WM_NCDESTROY)
+            order.emplace_back(0, m);
+        return false;
+    };
+    child->handler = [&](UINT m, WPARAM, LPARAM, LRESULT*) {
+        if (m == WM_DESTROY || m == WM_NCDESTROY)
+            order.emplace_back(1, m);
+        return false;
+    };
+    const HWND topHandle = *top, childHandle = *child;
+    DestroyWindow(topHandle);
+    EXPECT_EQ(order, (std::vector<std::pair<int, UINT>>{
+                         {0, WM_DESTROY}, {1, WM_DESTROY}, {1, WM_NCDESTROY}, {0, WM_NCDESTROY}}));
+    EXPECT_FALSE(IsWindow(topHandle));
+    EXPECT_FALSE(IsWindow(childHandle));
+    EXPECT_EQ(top->GetSafeHwnd(), nullptr);
+    delete child;
+    delete top;
+    // A new window reusing the slot has a different handle.
+    Probe next;
+    ASSERT_TRUE(next.CreateTop(0, 0, 10, 10));
+    EXPECT_NE(next.GetSafeHwnd(), topHandle);
+    EXPECT_NE(next.GetSafeHwnd(), childHandle);
+    EXPECT_FALSE(IsWindow(topHandle));
+}
+
+TEST_F(WindowTest, MovingAndSizingSendSizeAndMoveAtOnce)
+{
+    testkit::SpyParent parent;
+    Probe child;
+    ASSERT_TRUE(child.CreateChild(parent, 0, 0, 10, 10));
+    child.log.clear();
+    MoveWindow(child, 5, 6, 30, 40, TRUE);
+    ASSERT_EQ(child.Of(WM_SIZE).size(), 1u);
+    EXPECT_EQ(child.Of(WM_SIZE)[0].lParam, MAKELPARAM(30, 40));
+    ASSERT_EQ(child.Of(WM_MOVE).size(), 1u);
+    EXPECT_EQ(child.Of(WM_MOVE)[0].lParam, MAKELPARAM(5, 6));
+    child.log.clear();
+    SetWindowPos(child, nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(child.Of(WM_SIZE).empty());
+    EXPECT_EQ(child.Of(WM_MOVE).size(), 1u);
+    RECT window, client;
+    GetWindowRect(child, &window);
+    GetClientRect(child, &client);
+    EXPECT_EQ(window, (RECT{50, 60, 80, 100}));
+    EXPECT_EQ(client, (RECT{0, 0, 30, 40}));
+}
+
+TEST_F(WindowTest, BorderStylesShrinkTheClientArea)
+{
+    testkit::SpyParent parent;
+    const HWND bordered =
+        CreateWindowEx(WS_EX_CLIENTEDGE, u"STATIC", u"", WS_CHILD | WS_BORDER, 0, 0, 40, 30, parent, 1, nullptr);
+    ASSERT_TRUE(bordered);
+    RECT client;
+    GetClientRect(bordered, &client);
+    EXPECT_EQ(client, (RECT{0, 0, 34, 24}));
+    POINT pt{0, 0};
+    ClientToScreen(bordered, &pt);
+    EXPECT_EQ(pt.x, 3);
+    EXPECT_EQ(pt.y, 3);
+    DestroyWindow(bordered);
+}
+
+// Paints its client area in one colour, counting paints and erases.
+class Painter : public Probe {
+public:
+    COLORREF color = 0x0000FF;
+    int paints = 0;
+    RECT lastPaint;
+    Painter()
+    {
+        handler = [this](UINT message, WPARAM, LPARAM, LRESULT* result) {
+            if (message == WM_ERASEBKGND) {
+                *result = 1;
+                return true;
+            }
+            if (message != WM_PAINT)
+                return false;
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(*this, &ps);
+            RECT client;
+            ui::GetClientRect(*this, &client);
+            dc->FillSolidRect(client, color);
+            lastPaint = ps.rcPaint;
+            EndPaint(*this, &ps);
+            ++paints;
+            return true;
+        };
+    }
+};
+
+TEST_F(WindowTest, InvalidatedAreaIsPaintedByUpdateWindowBeforeItReturns)
+{
+    Painter window;
+    ASSERT_TRUE(window.CreateTop(0, 0, 40, 30));
+    UpdateWindow(window);
+    EXPECT_EQ(window.paints, 1);
+    UpdateWindow(window); // nothing invalid: no paint
+    EXPECT_EQ(window.paints, 1);
+    window.color = 0x00FF00;
+    RECT area{10, 10, 20, 20};
+    InvalidateRect(window, &area, TRUE);
+    EXPECT_EQ(window.Of(WM_ERASEBKGND).size(), 1u);
+    UpdateWindow(window);
+    EXPECT_EQ(window.paints, 2);
+    EXPECT_EQ(window.lastPaint, area);
+    EXPECT_EQ(window.Of(WM_ERASEBKGND).size(), 2u);
+    // Only the update region changed colour.
+    const QImage* surface = GetWindowSurface(window);
+    EXPECT_EQ(surface->pixel(15, 15), 0xFF00FF00u);
+    EXPECT_EQ(surface->pixel(5, 5), 0xFFFF0000u);
+}
+
+TEST_F(WindowTest, PaintsComeFromTheQueueWhenNothingElseWaits)
+{
+    Painter window;
+    ASSERT_TRUE(window.CreateTop(0, 0, 40, 30));
+    std::vector<UINT> order;
+    window.handler = [&, inner = window.handler](UINT m, WPARAM w, LPARAM l, LRESULT* r) {
+        if (m == WM_PAINT || m == WM_APP)
+            order.push_back(m);
+        return inner(m, w, l, r);
+    };
+    PostMessage(window, WM_APP, 0, 0);
+    testkit::DrainPosted();
+    EXPECT_EQ(order, (std::vector<UINT>{WM_APP, WM_PAINT}));
+}
+
+TEST_F(WindowTest, SetRedrawOffHoldsPaintingUntilItIsOnAgain)
+{
+    Painter window;
+    ASSERT_TRUE(window.CreateTop(0, 0, 40, 30));
+    UpdateWindow(window);
+    SendMessage(window, WM_SETREDRAW, FALSE, 0);
+    InvalidateRect(window, nullptr, TRUE);
+    RedrawWindow(window, nullptr, RDW_UPDATENOW);
+    testkit::DrainPosted();
+    EXPECT_EQ(window.paints, 1);
+    SendMessage(window, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(window, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(window.paints, 2);
+}
+
+TEST_F(WindowTest, RenderComposesChildrenOverTheParent)
+{
+    Painter parent, child, hidden;
+    ASSERT_TRUE(parent.CreateTop(0, 0, 60, 40));
+    child.color = 0x00FF00;
+    ASSERT_TRUE(child.CreateChild(parent, 10, 10, 20, 10, 1));
+    hidden.color = 0xFFFFFF;
+    ASSERT_TRUE(hidden.CreateChild(parent, 40, 0, 20, 20, 2));
+    ShowWindow(hidden, SW_HIDE);
+    // A child of the child is clipped to its parent's client area.
+    Painter grandchild;
+    grandchild.color = 0xFF0000;
+    ASSERT_TRUE(grandchild.CreateChild(child, 15, 5, 20, 20, 3));
+    const QImage picture = testkit::Render(parent);
+    ASSERT_EQ(picture.size(), QSize(60, 40));
+    EXPECT_EQ(picture.pixel(5, 5), 0xFFFF0000u);   // parent (COLORREF red)
+    EXPECT_EQ(picture.pixel(12, 12), 0xFF00FF00u); // child
+    EXPECT_EQ(picture.pixel(27, 17), 0xFF0000FFu); // grandchild (COLORREF blue)
+    EXPECT_EQ(picture.pixel(32, 17), 0xFFFF0000u); // grandchild clipped by child
+    EXPECT_EQ(picture.pixel(45, 5), 0xFFFF0000u);  // hidden child not drawn
+}
+
+TEST_F(WindowTest, LayeredWindowTakesItsPictureWithAlpha)
+{
+    Probe popup;
+    ASSERT_TRUE(popup.CreateTop(0, 0, 10, 10, WS_EX_LAYERED | WS_EX_NOACTIVATE, WS_POPUP));
+    QImage picture(32, 16, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgba(0, 0, 128, 128)); // half-transparent blue, premultiplied
+    const POINT at{100, 50};
+    const SIZE size{32, 16};
+    BLENDFUNCTION_ULW blend;
+    ASSERT_TRUE(UpdateLayeredWindow(popup, &at, &size, picture, nullptr, &blend, ULW_ALPHA));
+    RECT window;
+    GetWindowRect(popup, &window);
+    EXPECT_EQ(window, (RECT{100, 50, 132, 66}));
+    const QImage* surface = GetWindowSurface(popup);
+    ASSERT_EQ(surface->size(), QSize(32, 16));
+    EXPECT_EQ(reinterpret_cast<const QRgb*>(surface->constScanLine(15))[31], qRgba(0, 0, 128, 128));
+    // Only layered windows take one.
+    Probe plain;
+    ASSERT_TRUE(plain.CreateTop(0, 0, 10, 10));
+    EXPECT_FALSE(UpdateLayeredWindow(plain, nullptr, nullptr, picture, nullptr, &blend, ULW_ALPHA));
+    const QWidget* widget = GetWindowWidget(popup);
+    EXPECT_TRUE(widget->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(widget->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+TEST_F(WindowTest, TextAndStylesGoThroughTheWindow)
+{
+    Probe window;
+    ASSERT_TRUE(window.CreateEx(0, ProbeClass(), u"Qor Vantel", WS_POPUP, 0, 0, 10, 10, nullptr, 0));
+    EXPECT_EQ(GetWindowText(window), u"Qor Vantel");
+    SetWindowText(window, u"다른 제목");
+    EXPECT_EQ(window.GetWindowText(), u"다른 제목");
+    EXPECT_FALSE(IsWindowVisible(window));
+    EXPECT_TRUE(window.ModifyStyle(0, WS_CLIPCHILDREN));
+    EXPECT_TRUE(window.GetStyle() & WS_CLIPCHILDREN);
+    ShowWindow(window, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_TRUE(window.GetStyle() & WS_VISIBLE);
+}
+
+} // namespace
+} // namespace uitest
