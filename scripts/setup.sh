@@ -11,6 +11,10 @@ PACKAGES=(
   libbenchmark-dev xvfb xauth fonts-dejavu-core
   fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev
 )
+# The benchmarks (VX_BENCH=ON) also run Debian's movit as a reference.
+if [ "${VX_BENCH:-OFF}" = ON ]; then
+  PACKAGES+=(libmovit-dev)
+fi
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,0 +1,22 @@
+// The reference renderer of the chain benchmark: Debian's movit, used as a
+// black box (its public API only), behind functions that keep its GL loader
+// (epoxy) out of the benchmark's own files. Bench thread only, with the
+// benchmark's GL context current.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class MovitReferenceChain {
+public:
+    virtual ~MovitReferenceChain() = default;
+    // Uploads pixels (a new frame) and renders into frameBuffer.
+    virtual void Render(const uint8_t* pixels, unsigned frameBuffer) = 0;
+};
+
+// Starts movit on the current context; false when it cannot (then the
+// reference is left out).
+bool MovitReferenceInit();
+// RGBA8 postmultiplied input with the BT.709 curve, multiply effects, sRGB
+// output with 8-bit dither.
+std::unique_ptr<MovitReferenceChain> MovitReferenceMakeChain(int multiplies, int width, int height);

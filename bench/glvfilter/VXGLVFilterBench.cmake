@@ -1,0 +1,14 @@
+# The GL chain benchmark, with Debian's movit as a reference renderer when it
+# is installed (libmovit-dev; scripts/setup.sh adds it for VX_BENCH builds).
+vx_add_bench_program(VXGLVFilterBench glvfilter vx_glvfilter VXEGL)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VX_MOVIT IMPORTED_TARGET movit)
+if(VX_MOVIT_FOUND)
+  target_link_libraries(VXGLVFilterBench PRIVATE PkgConfig::VX_MOVIT)
+  target_compile_definitions(VXGLVFilterBench PRIVATE VX_HAVE_MOVIT=1)
+else()
+  # Without movit the reference file is left out of the program.
+  get_target_property(_sources VXGLVFilterBench SOURCES)
+  list(FILTER _sources EXCLUDE REGEX "MovitReference\\.cpp$")
+  set_target_properties(VXGLVFilterBench PROPERTIES SOURCES "${_sources}")
+endif()

@@ -1,0 +1,224 @@
+#include "VXGLVFBitmapEffect.h"
+
+#include <cstdio>
+
+#include <framework/mlt.h>
+#include <glad/gl.h>
+
+#include "VXGLVFEFParam.h"
+#include "VXGLVFSourceText.h"
+#include "VXGLVFTexture.h"
+#include "VXLog.h"
+
+namespace {
+
+// One stored int field: its uniform (bool or int) and store slot; text
+// effects have no slot 9.
+struct IntRow {
+    int32_t CVXGLVFBitmapEffect::Fields::*field;
+    const char* uniform;
+    EVXGLVF_UNIFORM kind;
+};
+
+using F = CVXGLVFBitmapEffect::Fields;
+
+constexpr IntRow kInts[] = {
+    {&F::enterMovement, "u_enter_movement_type", EVXGLVF_U_INT},
+    {&F::enterEase, "u_enter_ease_func_type", EVXGLVF_U_INT},
+    {&F::enterFade, "u_used_enter_fade", EVXGLVF_U_BOOL},
+    {&F::outMovement, "u_out_movement_type", EVXGLVF_U_INT},
+    {&F::outEase, "u_out_ease_func_type", EVXGLVF_U_INT},
+    {&F::outFade, "u_used_out_fade", EVXGLVF_U_BOOL},
+    {&F::maxRotateAngle, "u_max_rotate_angle", EVXGLVF_U_INT},
+    {&F::angle, "u_angle", EVXGLVF_U_INT},
+    {&F::editMode, "u_edit_mode", EVXGLVF_U_BOOL},
+    {&F::opacity, "u_opacity", EVXGLVF_U_INT},
+};
+constexpr int kTextInts = 9;
+
+struct FloatRow {
+    float CVXGLVFBitmapEffect::Fields::*field;
+    const char* uniform;
+};
+
+// Store slots 0..5 in this order.
+constexpr FloatRow kFloats[] = {
+    {&F::endPosX, "u_end_pos_x"},
+    {&F::endPosY, "u_end_pos_y"},
+    {&F::maxResize, "u_maximum_resize"},
+    {&F::enterDuration, "u_enter_effect_duration"},
+    {&F::outDuration, "u_out_effect_duration"},
+    {&F::duration, "u_duration"},
+};
+
+// Source families of the movement types: [first, last] share one source.
+const char* SourceName(const char* folder, int type, int lastOfShared, char (&buffer)[32])
+{
+    if (type == 1)
+        std::snprintf(buffer, sizeof(buffer), "text/%s/01.frag", folder);
+    else if (type >= 2 && type <= 9)
+        std::snprintf(buffer, sizeof(buffer), "text/%s/02_09.frag", folder);
+    else if (type >= 10 && type <= 17)
+        std::snprintf(buffer, sizeof(buffer), "text/%s/10_17.frag", folder);
+    else if (type >= 18 && type <= 26)
+        std::snprintf(buffer, sizeof(buffer), "text/%s/%02d.frag", folder, type);
+    else if (type >= 27 && type <= lastOfShared)
+        std::snprintf(buffer, sizeof(buffer), "text/%s/27_30.frag", folder);
+    else
+        std::snprintf(buffer, sizeof(buffer), "text/%s/00.frag", folder);
+    return buffer;
+}
+
+} // namespace
+
+CVXGLVFBitmapEffect::CVXGLVFBitmapEffect(CVXGLVFEFParam* param, bool motion)
+    : CVXGLVFEffect(param), m_bMotion(motion)
+{
+    m_nFlags = VXGLVF_EF_SRGB_PRIMARIES | VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE;
+}
+
+CVXGLVFBitmapEffect::~CVXGLVFBitmapEffect() = default;
+
+const char* CVXGLVFBitmapEffect::EnterSourceName(int type)
+{
+    static thread_local char buffer[32];
+    return SourceName("enter", type, 34, buffer);
+}
+
+const char* CVXGLVFBitmapEffect::OutSourceName(int type)
+{
+    static thread_local char buffer[32];
+    return SourceName("out", type, 30, buffer);
+}
+
+int CVXGLVFBitmapEffect::GetVariant() const
+{
+    if (m_fields.outMovement == 0)
+        return m_fields.enterMovement;
+    return m_fields.enterMovement + m_fields.outMovement + 35;
+}
+
+void CVXGLVFBitmapEffect::BindUniforms()
+{
+    const int ints = m_bMotion ? static_cast<int>(std::size(kInts)) : kTextInts;
+    for (int i = 0; i < ints; ++i)
+        BindUniform(kInts[i].kind, kInts[i].uniform, &(m_fields.*kInts[i].field));
+    for (const FloatRow& row : kFloats)
+        BindUniform(EVXGLVF_U_FLOAT, row.uniform, &(m_fields.*row.field));
+    BindUniform(EVXGLVF_U_FLOAT, "iTime", &m_fields.time);
+    BindUniform(EVXGLVF_U_VEC2, "u_resolution", m_fields.resolution);
+    if (m_bMotion)
+        BindUniform(EVXGLVF_U_VEC2, "u_out", m_fields.outVector);
+    BindUniform(EVXGLVF_U_BOOL, "u_preview", &m_fields.preview);
+    BindUniform(EVXGLVF_U_SAMPLER, "Tex", &m_nTexUnit);
+    WriteParams();
+}
+
+void CVXGLVFBitmapEffect::WriteParams()
+{
+    if (!m_pParam)
+        return;
+    const int ints = m_bMotion ? static_cast<int>(std::size(kInts)) : kTextInts;
+    if (m_pParam->NeedsSizing()) {
+        m_pParam->SetPtrCount(1);
+        m_pParam->SetIntCount(ints);
+        m_pParam->SetFloatCount(static_cast<int>(std::size(kFloats)));
+        m_pParam->SetVtxCount(m_bMotion ? 3 : 2);
+    }
+    m_pParam->SetPtr(0, const_cast<void*>(m_fields.bitmap));
+    for (int i = 0; i < ints; ++i)
+        m_pParam->SetInt(i, m_fields.*kInts[i].field);
+    for (size_t i = 0; i < std::size(kFloats); ++i)
+        m_pParam->SetFloat(static_cast<int>(i), m_fields.*kFloats[i].field);
+    m_pParam->SetVtx(0, {m_fields.resolution[0], m_fields.resolution[1]});
+    m_pParam->SetVtx(1, {m_fields.bitmapSize[0], m_fields.bitmapSize[1]});
+    if (m_bMotion)
+        m_pParam->SetVtx(2, {m_fields.outVector[0], m_fields.outVector[1]});
+}
+
+int CVXGLVFBitmapEffect::RefreshParams()
+{
+    if (m_pParam) {
+        m_fields.bitmap = m_pParam->GetPtr(0);
+        const int ints = m_bMotion ? static_cast<int>(std::size(kInts)) : kTextInts;
+        for (int i = 0; i < ints; ++i)
+            m_fields.*kInts[i].field = m_pParam->GetInt(i);
+        for (size_t i = 0; i < std::size(kFloats); ++i)
+            m_fields.*kFloats[i].field = m_pParam->GetFloat(static_cast<int>(i));
+        const STVXGLVF_VERTEX resolution = m_pParam->GetVtx(0);
+        const STVXGLVF_VERTEX size = m_pParam->GetVtx(1);
+        m_fields.resolution[0] = resolution.x;
+        m_fields.resolution[1] = resolution.y;
+        m_fields.bitmapSize[0] = size.x;
+        m_fields.bitmapSize[1] = size.y;
+        if (m_bMotion) {
+            const STVXGLVF_VERTEX out = m_pParam->GetVtx(2);
+            m_fields.outVector[0] = out.x;
+            m_fields.outVector[1] = out.y;
+        }
+    }
+    m_bUpload = true;
+    return 1;
+}
+
+void CVXGLVFBitmapEffect::SetFrame(mlt_frame frame)
+{
+    mlt_producer producer = frame ? mlt_frame_get_original_producer(frame) : nullptr;
+    if (!producer)
+        return;
+    const double fps = mlt_producer_get_fps(producer);
+    if (fps > 0.0) {
+        m_fields.time = static_cast<float>(mlt_frame_original_position(frame) / fps);
+        m_fields.duration = static_cast<float>((mlt_producer_get_length(producer) - 1) / fps);
+    }
+    const int mode = mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), "SVMode");
+    if (mode == 1 || mode == 2) {
+        m_fields.enterMovement = 0;
+        m_fields.enterDuration = 0.0f;
+    } else {
+        m_fields.preview = mode == 3 ? 1 : 0;
+    }
+}
+
+const std::string* CVXGLVFBitmapEffect::GetShaderSource(std::string& key)
+{
+    std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFBitmapEffect");
+    if (!source)
+        return nullptr;
+    if (m_bMotion)
+        *source = "\n#define MOTION_EFFECT\n";
+    bool ok = VXGLVF_AppendPackSource(*source, "text/header.frag") &&
+              VXGLVF_AppendPackSource(*source, EnterSourceName(m_fields.enterMovement)) &&
+              VXGLVF_AppendPackSource(*source, OutSourceName(m_fields.outMovement));
+    char types[32];
+    std::snprintf(types, sizeof(types), "(%d:%d) ", m_fields.enterMovement, m_fields.outMovement);
+    key += types;
+    ok = ok && VXGLVF_AppendPackSource(*source, "text/footer.frag");
+    if (m_bMotion)
+        *source += "\n#undef MOTION_EFFECT\n";
+    return ok ? source : nullptr;
+}
+
+void CVXGLVFBitmapEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
+{
+    (void)phase;
+    if (!unit)
+        return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(*unit));
+    if (!m_pTexture) {
+        const int bgr = !m_bMotion || m_fields.bitmapBGR;
+        m_pTexture = std::make_unique<CVXGLVFXTexture>(GL_SRGB8_ALPHA8, 0, bgr, 0);
+    }
+    m_nTexUnit = *unit;
+    ++*unit;
+    const STVXGLVF_SIZE size{static_cast<uint32_t>(m_fields.bitmapSize[0] > 0 ? m_fields.bitmapSize[0] : 0),
+                             static_cast<uint32_t>(m_fields.bitmapSize[1] > 0 ? m_fields.bitmapSize[1] : 0)};
+    if (m_bUpload && m_fields.bitmap && !size.IsEmpty()) {
+        m_pTexture->Upload(m_nTexUnit, size, GL_SRGB8_ALPHA8, GL_UNSIGNED_BYTE, m_fields.bitmap);
+        m_bUpload = false;
+    } else if (m_bUpload) {
+        VXI_LogOut(EVX_LOG_WARNING, "CVXGLVFBitmapEffect::SetGLState: no bitmap to upload");
+    }
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(m_nTexUnit));
+    glBindTexture(GL_TEXTURE_2D, m_pTexture->m_nName);
+}

@@ -1,0 +1,147 @@
+#include "VXGLVFFlatInput.h"
+
+#include <glad/gl.h>
+
+#include "VXGLVFSourceText.h"
+#include "VXGLVFShaderLib.h"
+#include "VXLog.h"
+
+namespace {
+
+// Internal formats by component type, for one, three and four channels.
+struct FormatRow {
+    uint32_t type;
+    uint32_t red, rgb, rgba;
+};
+
+constexpr FormatRow kFormats[] = {
+    {GL_FLOAT, GL_R32F, GL_RGB32F, GL_RGBA32F},
+    {GL_HALF_FLOAT, GL_R16F, GL_RGB16F, GL_RGBA16F},
+    {GL_UNSIGNED_SHORT, GL_R16, GL_RGB16, GL_RGBA16},
+    {GL_UNSIGNED_BYTE, GL_R8, GL_RGB8, GL_RGBA8},
+};
+
+struct FixupRow {
+    const char* key;
+    const char* defines;
+};
+
+constexpr FixupRow kFixups[] = {
+    {"(cn)", "#define FIXUP_SWAP_RB 0\n#define FIXUP_RED_TO_GRAYSCALE 0\n"},
+    {"(crgb)", "#define FIXUP_SWAP_RB 1\n#define FIXUP_RED_TO_GRAYSCALE 0\n"},
+    {"(cgray)", "#define FIXUP_SWAP_RB 0\n#define FIXUP_RED_TO_GRAYSCALE 1\n"},
+};
+
+} // namespace
+
+CVXGLVFFlatInput::CVXGLVFFlatInput(int32_t pixelFormat, int32_t fixup, uint32_t componentType,
+                                   uint32_t width, uint32_t height, CVXGLVFRendPool* pool)
+    : CVXGLVFInput(width, height), m_nComponentType(componentType), m_nPixelFormat(pixelFormat),
+      m_nFixup(fixup), m_pPool(pool), m_texture(nullptr, CVXGLVFPoolReturn{pool}),
+      m_nRowLength(static_cast<int32_t>(width))
+{
+    m_nFlags = VXGLVF_EF_SRGB_PRIMARIES | VXGLVF_EF_SINGLE_TEXTURE | VXGLVF_EF_OWN_PHASE;
+    BindUniform(EVXGLVF_U_SAMPLER, "Tex", &m_nTexUnit);
+}
+
+int CVXGLVFFlatInput::GetAlphaHandling() const
+{
+    switch (m_nPixelFormat) {
+    case kRGB:
+    case kRed:
+        return VXGLVF_ALPHA_BLANK;
+    // Premultiplied 8-bit frames are premultiplied in their encoded values,
+    // which no linear-light conversion of the chain can undo: the shader
+    // divides them back (exact in that space) and the input hands out
+    // postmultiplied pixels. Reporting them blank instead would pass
+    // premultiplied colours to a postmultiplied output.
+    case kRGBAPremultiplied:
+    case kRGBAPostmultiplied:
+        return VXGLVF_ALPHA_POSTMULTIPLIED;
+    default:
+        return VXGLVF_ALPHA_KEEP;
+    }
+}
+
+int CVXGLVFFlatInput::CanOutputLinearGamma() const
+{
+    return m_nComponentType == GL_UNSIGNED_BYTE &&
+           (m_nPixelFormat == kRGB || m_nPixelFormat == kRGBAPostmultiplied) &&
+           (m_nGammaCurve == VXGLVF_GAMMA_LINEAR || m_nGammaCurve == VXGLVF_GAMMA_SRGB);
+}
+
+void CVXGLVFFlatInput::SetInputOption(int option, int value)
+{
+    if (option == VXGLVF_OPT_NEEDS_MIPMAPS)
+        m_bNeedsMipmaps = value;
+    else if (option == VXGLVF_OPT_OUTPUT_LINEAR_GAMMA)
+        m_bOutputLinearGamma = value;
+}
+
+void CVXGLVFFlatInput::SetPixelData(const void* pixels)
+{
+    m_pPixels = pixels;
+    m_texture.reset();
+}
+
+uint32_t CVXGLVFFlatInput::InternalFormat() const
+{
+    if (m_nComponentType == GL_UNSIGNED_BYTE && m_bOutputLinearGamma) {
+        if (m_nPixelFormat == kRGB)
+            return GL_SRGB8;
+        if (m_nPixelFormat == kRGBAPostmultiplied)
+            return GL_SRGB8_ALPHA8;
+    }
+    for (const FormatRow& row : kFormats)
+        if (row.type == m_nComponentType)
+            return m_nPixelFormat == kRed ? row.red : m_nPixelFormat == kRGB ? row.rgb : row.rgba;
+    return m_nPixelFormat == kRed ? GL_R8 : m_nPixelFormat == kRGB ? GL_RGB8 : GL_RGBA8;
+}
+
+uint32_t CVXGLVFFlatInput::ClientFormat() const
+{
+    // The bytes are always in R, G, B(, A) order; a BGR frame is put right
+    // by the fix-up in the shader.
+    return m_nPixelFormat == kRed ? GL_RED : m_nPixelFormat == kRGB ? GL_RGB : GL_RGBA;
+}
+
+void CVXGLVFFlatInput::SetGLState(CVXGLVFPhase* phase, int* unit)
+{
+    (void)phase;
+    if (!unit)
+        return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(*unit));
+    if (m_texture || !m_pPixels) {
+        if (m_texture)
+            m_texture->BindAt(*unit, m_bNeedsMipmaps);
+    } else if (!m_pPool) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no render pool");
+    } else {
+        m_texture.reset(m_pPool->Get2DTex(GetSize(), InternalFormat()));
+        if (m_texture) {
+            m_texture->m_nPixelFormat = ClientFormat();
+            m_texture->m_nPixelType = m_nComponentType;
+            m_texture->Upload(*unit, m_bNeedsMipmaps, m_pPixels, m_nRowLength);
+        } else {
+            VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no %ux%u texture", m_nWidth, m_nHeight);
+        }
+        glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    }
+    m_nTexUnit = *unit;
+    ++*unit;
+}
+
+const std::string* CVXGLVFFlatInput::GetShaderSource(std::string& key)
+{
+    std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFFlatInput");
+    if (!source)
+        return nullptr;
+    const FixupRow& fixup = kFixups[m_nFixup >= 0 && m_nFixup < 3 ? m_nFixup : 0];
+    key += fixup.key;
+    *source = fixup.defines;
+    const bool premultiplied = m_nPixelFormat == kRGBAPremultiplied;
+    if (premultiplied)
+        key += "(unpm)";
+    *source += premultiplied ? "#define FIXUP_UNPREMULTIPLY 1\n" : "#define FIXUP_UNPREMULTIPLY 0\n";
+    return VXGLVF_AppendCoreSource(*source, EVXGLVF_SRC_FLAT_INPUT) ? source : nullptr;
+}

@@ -1,0 +1,125 @@
+#include "VXGLVFFrameKeys.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "VXLog.h"
+
+namespace {
+
+constexpr const char* kEffect = "VXGLVF_OBJ_Effect";
+constexpr const char* kSource = "VXGLVF_OBJ_EFSource";
+constexpr const char* kImgData = "VXGLVF_OBJ_IMGData";
+constexpr const char* kFrameData = "VXGLVF_OBJ_DPtr";
+// The longest key text.
+constexpr size_t kMaxKey = 255;
+
+void* GetData(const char* prefix, mlt_properties service, mlt_frame frame)
+{
+    const std::string key = VXGLVF_MakeKey(prefix, service);
+    if (key.empty() || !frame)
+        return nullptr;
+    return mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr);
+}
+
+int SetData(const char* prefix, mlt_properties service, mlt_frame frame, void* value)
+{
+    const std::string key = VXGLVF_MakeKey(prefix, service);
+    if (key.empty() || !frame) {
+        VXI_LogOut(EVX_LOG_ERROR, "GL effects: no frame or service id for \"%s\"", prefix);
+        return 0;
+    }
+    return mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), value, 0, nullptr, nullptr) == 0;
+}
+
+void* TakeData(const char* prefix, mlt_properties service, mlt_frame frame)
+{
+    void* value = GetData(prefix, service, frame);
+    if (value)
+        SetData(prefix, service, frame, nullptr);
+    return value;
+}
+
+} // namespace
+
+std::string VXGLVF_MakeKey(const char* prefix, mlt_properties service)
+{
+    const char* id = service ? mlt_properties_get(service, "_unique_id") : nullptr;
+    if (!prefix || !id)
+        return {};
+    char key[kMaxKey + 1];
+    std::snprintf(key, sizeof(key), "%s_%s", prefix, id);
+    return key;
+}
+
+CVXGLVFImgData* VXGLVF_FindImgData(mlt_properties producer, mlt_frame frame)
+{
+    return static_cast<CVXGLVFImgData*>(GetData(kImgData, producer, frame));
+}
+
+CVXGLVFImgData* VXGLVF_TakeImgData(void*, mlt_properties producer, mlt_frame frame)
+{
+    return static_cast<CVXGLVFImgData*>(TakeData(kImgData, producer, frame));
+}
+
+void VXGLVF_SetImgData(mlt_properties producer, mlt_frame frame, CVXGLVFImgData* record)
+{
+    SetData(kImgData, producer, frame, record);
+}
+
+int VXGLVF_AddEffect(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect, void* upstream)
+{
+    if (!upstream)
+        return VXGLVF_AddEffectWithSources(service, frame, effect, nullptr);
+    auto* sources = static_cast<STVXGLVF_EF_SOURCE*>(std::calloc(1, sizeof(STVXGLVF_EF_SOURCE)));
+    if (!sources) {
+        VXI_LogOut(EVX_LOG_ERROR, "GL effects: no memory for an effect's sources");
+        return 0;
+    }
+    sources->hFirst = upstream;
+    if (!VXGLVF_AddEffectWithSources(service, frame, effect, sources)) {
+        std::free(sources);
+        return 0;
+    }
+    return 1;
+}
+
+int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect,
+                                STVXGLVF_EF_SOURCE* sources)
+{
+    if (!SetData(kEffect, service, frame, effect))
+        return 0;
+    if (sources && !SetData(kSource, service, frame, sources)) {
+        SetData(kEffect, service, frame, nullptr);
+        return 0;
+    }
+    return 1;
+}
+
+CVXGLVFEffect* VXGLVF_TakeEffect(mlt_properties service, mlt_frame frame)
+{
+    return static_cast<CVXGLVFEffect*>(TakeData(kEffect, service, frame));
+}
+
+STVXGLVF_EF_SOURCE* VXGLVF_TakeEffectSources(mlt_properties service, mlt_frame frame)
+{
+    return static_cast<STVXGLVF_EF_SOURCE*>(TakeData(kSource, service, frame));
+}
+
+void VXGLVF_FreeEffectSources(STVXGLVF_EF_SOURCE* sources)
+{
+    if (!sources)
+        return;
+    std::free(sources->pInputs);
+    std::free(sources);
+}
+
+CVXMIPropertyData* VXGLVF_GetFrameData(mlt_properties producer, mlt_frame frame)
+{
+    return static_cast<CVXMIPropertyData*>(GetData(kFrameData, producer, frame));
+}
+
+void VXGLVF_SetFrameData(mlt_properties producer, mlt_frame frame, CVXMIPropertyData* record)
+{
+    SetData(kFrameData, producer, frame, record);
+}

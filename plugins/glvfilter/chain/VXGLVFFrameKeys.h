@@ -1,0 +1,56 @@
+// The frame-object keys: how effects, their source lists, CPU images and
+// per-frame records ride on an MLT frame from the services' get-image
+// callbacks to the converter hook that builds the chain. Keys are
+// "<prefix>_<_unique_id>"; values are stored without destructor, so whoever
+// takes one owns it. Any consumer thread (MLT locks its property lists).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <framework/mlt.h>
+
+class CVXGLVFEffect;
+class CVXGLVFImgData;
+class CVXMIPropertyData;
+
+// Image handle of the frame's own CPU image in an effect's source list.
+inline void* const VXGLVF_FRAME_IMAGE = reinterpret_cast<void*>(intptr_t{-1});
+
+// One further input of an effect: its image handle and its frame.
+struct STVXGLVF_EF_INPUT {
+    void* hImage;
+    mlt_frame hFrame;
+};
+
+// The inputs of one effect on a frame; malloc'ed, freed with free (pairs too)
+// by the chain builder.
+struct STVXGLVF_EF_SOURCE {
+    void* hFirst;
+    int32_t nCount;
+    STVXGLVF_EF_INPUT* pInputs;
+};
+
+// "%s_%s" of prefix and the "_unique_id" of service; empty without one.
+std::string VXGLVF_MakeKey(const char* prefix, mlt_properties service);
+
+CVXGLVFImgData* VXGLVF_FindImgData(mlt_properties producer, mlt_frame frame);
+// As Find, and the frame no longer refers to the record: the caller owns it.
+CVXGLVFImgData* VXGLVF_TakeImgData(void* unused, mlt_properties producer, mlt_frame frame);
+// Stores record under the image key (the converter hook's side).
+void VXGLVF_SetImgData(mlt_properties producer, mlt_frame frame, CVXGLVFImgData* record);
+
+// Stores effect (the frame owns it from now on) and, with a non-null upstream,
+// a new source record holding just that handle.
+int VXGLVF_AddEffect(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect, void* upstream);
+int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect,
+                                STVXGLVF_EF_SOURCE* sources);
+// The chain builder's side: takes (clears) the stored effect or source record.
+CVXGLVFEffect* VXGLVF_TakeEffect(mlt_properties service, mlt_frame frame);
+STVXGLVF_EF_SOURCE* VXGLVF_TakeEffectSources(mlt_properties service, mlt_frame frame);
+// Frees a source record and its pairs.
+void VXGLVF_FreeEffectSources(STVXGLVF_EF_SOURCE* sources);
+
+CVXMIPropertyData* VXGLVF_GetFrameData(mlt_properties producer, mlt_frame frame);
+// Null clears the slot; the previous record is not freed.
+void VXGLVF_SetFrameData(mlt_properties producer, mlt_frame frame, CVXMIPropertyData* record);

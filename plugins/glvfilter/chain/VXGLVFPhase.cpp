@@ -1,0 +1,404 @@
+#include "VXGLVFPhase.h"
+
+#include <algorithm>
+
+#include <glad/gl.h>
+
+#include "VXGLVFFrmBuffer.h"
+#include "VXGLVFNode.h"
+#include "VXGLVFProgramCache.h"
+#include "VXGLVFRendPool.h"
+#include "VXGLVFShaderLib.h"
+#include "VXGLVFTexture.h"
+#include "VXLog.h"
+
+namespace {
+
+// The kinds in the order the uniforms are declared (float arrays last).
+constexpr EVXGLVF_UNIFORM kDeclarationOrder[] = {
+    EVXGLVF_U_BOOL, EVXGLVF_U_INT,  EVXGLVF_U_FLOAT, EVXGLVF_U_VEC2,  EVXGLVF_U_VEC3,    EVXGLVF_U_VEC4,
+    EVXGLVF_U_IVEC2, EVXGLVF_U_MAT3, EVXGLVF_U_IMAGE, EVXGLVF_U_SAMPLER, EVXGLVF_U_FLOATARRAY,
+};
+
+std::string Text(const CVXData& data)
+{
+    return data.m_pData ? std::string(reinterpret_cast<const char*>(data.m_pData), static_cast<size_t>(data.m_nLength))
+                        : std::string();
+}
+
+// Copies source with every "VXPFIX" replaced by prefix.
+void AppendPrefixed(std::string& out, const std::string& source, const std::string& prefix)
+{
+    static const std::string kToken = "VXPFIX";
+    size_t from = 0;
+    for (size_t at; (at = source.find(kToken, from)) != std::string::npos; from = at + kToken.size()) {
+        out.append(source, from, at - from);
+        out += prefix;
+    }
+    out.append(source, from, std::string::npos);
+}
+
+std::string Numbered(const char* format, size_t n)
+{
+    char text[32];
+    snprintf(text, sizeof(text), format, static_cast<unsigned>(n));
+    return text;
+}
+
+} // namespace
+
+void VXGLVF_OrthoMatrix(VXMatrix4& m, float left, float top, float right, float bottom, float n, float f)
+{
+    m.Init();
+    m.m[0] = 2.0f / (right - left);
+    m.m[5] = -2.0f / (bottom - top);
+    m.m[10] = -2.0f / (f - n);
+    m.m[12] = -(left + right) / (right - left);
+    m.m[13] = (top + bottom) / (bottom - top);
+    m.m[14] = -(n + f) / (f - n);
+    m.m[15] = 1.0f;
+}
+
+CVXGLVFPhase::CVXGLVFPhase(CVXGLVFNode* output, CVXGLVFRendPool* pool) : m_pOutput(output), m_pPool(pool)
+{
+    m_model.Identity();
+    m_projection.Identity();
+    output->m_pPhase = this;
+}
+
+CVXGLVFPhase::~CVXGLVFPhase()
+{
+    if (m_pCache && m_pProgram)
+        m_pCache->ReleaseProgram(m_pProgram);
+}
+
+void CVXGLVFPhase::WriteInputSamplers(std::string& body)
+{
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        const std::string name = Numbered("LKvID%u", i);
+        m_inputs[i]->m_pOutput->m_strPhaseInput = name;
+        body += "uniform sampler2D tex_" + name + ";\nvec4 " + name + "(vec2 tc) {\n\tvec4 tmp = tex2D(tex_" + name +
+                ", tc);\n\treturn tmp;\n}\n\n";
+        m_strKey += name;
+        auto value = std::make_unique<CVXGLVFEFValue>();
+        value->SetName(name.c_str(), true);
+        value->m_pValue = &m_samplerUnits[i];
+        m_fixed.push_back({value.get(), -1});
+        m_fixedValues.push_back(std::move(value));
+    }
+}
+
+bool CVXGLVFPhase::WriteFunction(CVXGLVFNode* node, std::string& body)
+{
+    const size_t n = node->m_incoming.size();
+    for (size_t j = 0; j < n; ++j) {
+        const CVXGLVFNode* input = node->m_incoming[j];
+        body += "#define INPUT";
+        if (n > 1)
+            body += std::to_string(j + 1);
+        if (j < node->m_linkTypes.size() && node->m_linkTypes[j] == 1) {
+            body += " " + input->m_strPhaseInput + "\n";
+            m_strKey += input->m_strPhaseInput;
+        } else if (j != 0 && input->HasFlag(VXGLVF_EF_COMPUTE)) {
+            body += "(tc) CS_OUTPUT_VAL\n";
+            m_strKey += "(tc)";
+        } else {
+            body += " " + input->m_strPrefix + "\n";
+            m_strKey += input->m_strPrefix;
+        }
+    }
+    if (n)
+        body += "\n";
+    body += "#define FUNCNAME " + node->m_strPrefix + "\n";
+    m_strKey += node->m_strPrefix;
+    if (node == m_pCompute) {
+        const std::string& p = node->m_strPrefix;
+        body += "#define NORMALIZE_TEXTURE_COORDS(tc) ((tc) * " + p + "_inv_output_size + " + p +
+                "_output_texcoord_adjust)\n";
+        m_strKey += "HasOP ";
+    }
+    const std::string* source = node->GetEffect()->GetShaderSource(m_strKey);
+    if (!source || source->empty()) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Compile: effect %d has no shader source", node->GetTypeId());
+        return false;
+    }
+    AppendPrefixed(body, *source, node->m_strPrefix);
+    body += "#undef FUNCNAME\n";
+    m_strKey.append(" ").append(std::to_string(n)).append(" ");
+    if (n == 1)
+        body += "#undef INPUT\n";
+    else
+        for (size_t k = 1; k <= n; ++k)
+            body += "#undef INPUT" + std::to_string(k) + "\n";
+    body += "\n";
+    return true;
+}
+
+void CVXGLVFPhase::WriteUniformDeclarations(std::string& header)
+{
+    for (CVXGLVFNode* node : m_nodes) {
+        const CVXGLVFEffect* effect = node->GetEffect();
+        for (EVXGLVF_UNIFORM kind : kDeclarationOrder) {
+            const CVXGLVFEFValues& table = effect->GetValues(kind);
+            if (table.GetCount() == 0)
+                continue;
+            CVXGLVFMDValues values{node->m_strPrefix, {}};
+            for (int i = 0; i < table.GetCount(); ++i) {
+                const CVXGLVFEFValue& value = table.Get(i);
+                header.append("uniform ").append(VXGLVF_UniformTypeName(kind)).append(" ");
+                header.append(node->m_strPrefix).append("_").append(value.GetName());
+                if (kind == EVXGLVF_U_FLOATARRAY)
+                    header.append("[").append(std::to_string(value.m_nCount)).append("]");
+                header += ";\n";
+                values.entries.push_back({&value, -1});
+            }
+            m_maps[kind].push_back(std::move(values));
+        }
+    }
+}
+
+bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
+{
+    m_pCache = cache;
+    CVXGLVFShaderLib* library = VXGLVF_GetShaderLib();
+    if (!cache || !library || !library->IsLoaded()) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Compile: %s", cache ? "the shader sources are not loaded" : "no program cache");
+        return false;
+    }
+    if (m_nodes.empty()) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Compile: the phase has no node");
+        return false;
+    }
+    const bool compute = m_pCompute != nullptr;
+    std::string header = Text(compute ? library->GetComputeHeader() : library->GetFragmentHeader());
+    std::string body;
+    m_strKey.clear();
+    WriteInputSamplers(body);
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+        m_nodes[i]->m_strPrefix = Numbered("vID%u", i);
+    for (CVXGLVFNode* node : m_nodes)
+        if (!WriteFunction(node, body))
+            return false;
+    const std::string& last = m_nodes.back()->m_strPrefix;
+    body += "#define INPUT ";
+    if (compute) {
+        body += m_pCompute->m_strPrefix + "\n";
+        m_strKey += m_pCompute->m_strPrefix;
+        if (m_pCompute == m_nodes.back()) {
+            body += "#define CS_POSTPROC(tc) CS_OUTPUT_VAL\n";
+            m_strKey += "cs_out";
+        } else {
+            body += "#define CS_POSTPROC " + last + "\n";
+            m_strKey += "cs_pro" + last;
+        }
+        std::string footer;
+        if (!library->LoadSource(footer, "footer.comp", 0)) {
+            VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Compile: the compute footer is missing");
+            return false;
+        }
+        body += footer;
+        CVXGLVFEffect* effect = m_pCompute->GetEffect();
+        effect->BindUniform(EVXGLVF_U_IVEC2, "output_size", m_outputSizeI);
+        effect->BindUniform(EVXGLVF_U_VEC2, "inv_output_size", m_invOutputSize);
+        effect->BindUniform(EVXGLVF_U_VEC2, "output_texcoord_adjust", m_texcoordAdjust);
+    } else {
+        body += last + "\n";
+        m_strKey += last;
+        body += Text(library->GetFooter());
+    }
+    WriteUniformDeclarations(header);
+    m_strSource = header + body;
+    if (compute) {
+        m_pProgram = cache->GetComputeProgram(m_strSource, m_strKey);
+        auto value = std::make_unique<CVXGLVFEFValue>("outbuf", &m_nOutbufUnit);
+        m_fixed.push_back({value.get(), -1});
+        m_fixedValues.push_back(std::move(value));
+    } else {
+        m_pProgram = cache->GetProgram(Text(library->GetVertexShader()), m_strSource, m_strKey);
+    }
+    if (!m_pProgram) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Compile: no program for key \"%s\"", m_strKey.c_str());
+        return false;
+    }
+    ResolveLocations();
+    return true;
+}
+
+void CVXGLVFPhase::ResolveLocations()
+{
+    const GLuint program = m_pProgram->m_nProgram;
+    m_attributes.clear();
+    for (const char* name : {"position", "texcoord"}) {
+        const GLint location = glGetAttribLocation(program, name);
+        if (location >= 0 && std::find(m_attributes.begin(), m_attributes.end(), location) == m_attributes.end())
+            m_attributes.push_back(location);
+    }
+    std::sort(m_attributes.begin(), m_attributes.end());
+    for (STVXGLVF_MD_VALUE& fixed : m_fixed)
+        fixed.location = glGetUniformLocation(program, (std::string("tex_") + fixed.value->GetName()).c_str());
+    for (auto& map : m_maps)
+        for (CVXGLVFMDValues& values : map)
+            for (STVXGLVF_MD_VALUE& entry : values.entries) {
+                const std::string name =
+                    values.prefix.empty() ? entry.value->GetName() : values.prefix + "_" + entry.value->GetName();
+                entry.location = glGetUniformLocation(program, name.c_str());
+            }
+    m_nProjLocation = glGetUniformLocation(program, "VPROJ");
+}
+
+void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
+{
+    m_model.Identity();
+    VXGLVF_OrthoMatrix(m_projection, 0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height),
+                       -100.0f, 100.0f);
+    glViewport(m_rect[0], m_rect[1], m_rect[2] - m_rect[0], m_rect[3] - m_rect[1]);
+}
+
+bool CVXGLVFPhase::BindOutput()
+{
+    if (m_pCompute) {
+        if (m_pOutputTex) {
+            glBindImageTexture(static_cast<GLuint>(m_nOutbufUnit), m_pOutputTex->m_nName, 0, GL_FALSE, 0,
+                               GL_WRITE_ONLY, static_cast<GLenum>(m_pOutputTex->m_nInternalFormat));
+        }
+        m_outputSizeI[0] = static_cast<int32_t>(m_outputSize.width);
+        m_outputSizeI[1] = static_cast<int32_t>(m_outputSize.height);
+        m_invOutputSize[0] = 1.0f / static_cast<float>(m_outputSize.width);
+        m_invOutputSize[1] = 1.0f / static_cast<float>(m_outputSize.height);
+        m_texcoordAdjust[0] = 0.5f / static_cast<float>(m_outputSize.width);
+        m_texcoordAdjust[1] = 0.5f / static_cast<float>(m_outputSize.height);
+        return true;
+    }
+    if (m_pOutputTex) {
+        m_pFrameBuffer = m_pPool->TakeFrameBufferFor(m_pOutputTex);
+        if (!m_pFrameBuffer)
+            return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_pFrameBuffer->m_nName);
+    }
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SetOrtho(m_outputSize);
+    const VXVector3 scale{static_cast<float>(m_outputSize.width), static_cast<float>(m_outputSize.height), 1.0f};
+    m_model.Scale_i(&scale, &m_model);
+    return true;
+}
+
+void CVXGLVFPhase::UploadUniforms()
+{
+    for (const STVXGLVF_MD_VALUE& fixed : m_fixed)
+        if (fixed.location >= 0)
+            glUniform1iv(fixed.location, 1, static_cast<const GLint*>(fixed.value->m_pValue));
+    constexpr EVXGLVF_UNIFORM kUploadOrder[] = {
+        EVXGLVF_U_BOOL, EVXGLVF_U_INT,  EVXGLVF_U_FLOAT, EVXGLVF_U_IVEC2,   EVXGLVF_U_VEC2,       EVXGLVF_U_VEC3,
+        EVXGLVF_U_VEC4, EVXGLVF_U_MAT3, EVXGLVF_U_IMAGE, EVXGLVF_U_SAMPLER, EVXGLVF_U_FLOATARRAY,
+    };
+    for (EVXGLVF_UNIFORM kind : kUploadOrder) {
+        for (const CVXGLVFMDValues& values : m_maps[kind]) {
+            for (const STVXGLVF_MD_VALUE& entry : values.entries) {
+                if (entry.location < 0)
+                    continue;
+                const void* p = entry.value->m_pValue;
+                const GLint at = entry.location;
+                switch (kind) {
+                case EVXGLVF_U_BOOL: glUniform1i(at, *static_cast<const int32_t*>(p) ? 1 : 0); break;
+                case EVXGLVF_U_INT:
+                case EVXGLVF_U_IMAGE:
+                case EVXGLVF_U_SAMPLER: glUniform1iv(at, 1, static_cast<const GLint*>(p)); break;
+                case EVXGLVF_U_FLOAT: glUniform1fv(at, 1, static_cast<const GLfloat*>(p)); break;
+                case EVXGLVF_U_IVEC2: glUniform2iv(at, 1, static_cast<const GLint*>(p)); break;
+                case EVXGLVF_U_VEC2: glUniform2fv(at, 1, static_cast<const GLfloat*>(p)); break;
+                case EVXGLVF_U_VEC3: glUniform3fv(at, 1, static_cast<const GLfloat*>(p)); break;
+                case EVXGLVF_U_VEC4: glUniform4fv(at, 1, static_cast<const GLfloat*>(p)); break;
+                case EVXGLVF_U_MAT3: {
+                    const double* d = static_cast<const double*>(p);
+                    GLfloat f[9];
+                    for (int i = 0; i < 9; ++i)
+                        f[i] = static_cast<GLfloat>(d[i]);
+                    glUniformMatrix3fv(at, 1, GL_FALSE, f);
+                    break;
+                }
+                case EVXGLVF_U_FLOATARRAY:
+                    glUniform1fv(at, entry.value->m_nCount, static_cast<const GLfloat*>(p));
+                    break;
+                default: break;
+                }
+            }
+        }
+    }
+}
+
+bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
+{
+    if (!m_pProgram || !cache) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Execute: the phase has no program");
+        return false;
+    }
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        if (CVXGLVF2DTex* texture = m_inputs[i]->m_pOutputTex)
+            texture->BindAt(static_cast<int>(i), 0);
+        m_samplerUnits[i] = static_cast<int32_t>(i);
+    }
+    const uint32_t program = cache->TakeInstance(m_pProgram);
+    if (!program)
+        return false;
+    glUseProgram(program);
+    bool drawn = BindOutput();
+    if (drawn) {
+        int unit = static_cast<int>(m_inputs.size());
+        for (CVXGLVFNode* node : m_nodes)
+            node->GetEffect()->SetGLState(this, &unit);
+
+        VXMatrix4 projection = m_projection;
+        const bool flip = m_pFrameBuffer && !m_inputs.empty();
+        if (flip)
+            for (int row = 0; row < 4; ++row)
+                projection.At(row, 1) = -projection.At(row, 1);
+        glFrontFace(flip ? GL_CW : GL_CCW);
+        VXMatrix4 product;
+        product.Mul(m_model, projection);
+        VXMatrix4 vproj;
+        vproj.Transpose(product);
+
+        if (m_pCompute) {
+            uint32_t dims[3];
+            m_pCompute->GetEffect()->GetComputeDimensions(m_outputSize, dims);
+            UploadUniforms();
+            if (m_nProjLocation >= 0)
+                glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
+            glDispatchCompute(dims[0], dims[1], dims[2]);
+            glMemoryBarrier(GL_TEXTURE_FETCH_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT);
+        } else {
+            UploadUniforms();
+            if (m_nProjLocation >= 0)
+                glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
+            STVXGLVF_VTXARRAY* array = m_pPool->GetVertexArray(vertexBuffer, m_attributes);
+            if (array) {
+                glBindVertexArray(array->name);
+                glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+                glBindVertexArray(0);
+                m_pPool->PutVertexArray(array);
+            } else {
+                drawn = false;
+            }
+        }
+        for (CVXGLVFNode* node : m_nodes)
+            node->GetEffect()->ClearGLState(this);
+    }
+    cache->PutInstance(m_pProgram, program);
+    if (m_pFrameBuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_pPool->PutFrameBuffer(m_pFrameBuffer);
+        m_pFrameBuffer = nullptr;
+    }
+    for (CVXGLVFPhase* input : m_inputs)
+        if (--input->m_nConsumers <= 0)
+            input->ReleaseOutput();
+    return drawn;
+}
+
+void CVXGLVFPhase::ReleaseOutput()
+{
+    if (m_pOutputTex)
+        m_pPool->Put2DTex(m_pOutputTex);
+    m_pOutputTex = nullptr;
+}

@@ -1,0 +1,101 @@
+// CVXGLVFPhase: one render phase of a chain, one GLSL program: writes the
+// program text from its nodes' effects, resolves uniform locations and draws
+// a quad per frame into a pooled texture or the chain's target. Owned by its
+// chain; used by the chain's owner under the manager mutex with the context
+// current.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VXDefs.h"
+#include "VXGLVFEffect.h"
+#include "VXMath.h"
+
+class CVXGLVFFrmBuffer;
+class CVXGLVFMDObject;
+class CVXGLVFNode;
+class CVXGLVFProgramCache;
+class CVXGLVFRendPool;
+class CVXGLVF2DTex;
+
+// A uniform of the program: its value record and location (-1 not found).
+struct STVXGLVF_MD_VALUE {
+    const CVXGLVFEFValue* value = nullptr;
+    int32_t location = -1;
+};
+
+// The uniforms of one node of one kind, under the node's prefix.
+struct CVXGLVFMDValues {
+    std::string prefix;
+    std::vector<STVXGLVF_MD_VALUE> entries;
+};
+
+class CVXGLVFPhase {
+public:
+    CVXGLVFPhase(CVXGLVFNode* output, CVXGLVFRendPool* pool);
+    CVXGLVFPhase(const CVXGLVFPhase&) = delete;
+    CVXGLVFPhase& operator=(const CVXGLVFPhase&) = delete;
+    // Hands the program back to the cache.
+    ~CVXGLVFPhase();
+
+    // Writes the program text and key, gets the program from the cache and
+    // resolves its locations. False (logged) when a source is missing or the
+    // program fails; the phase then has no program and must not be drawn.
+    bool Compile(CVXGLVFProgramCache* cache);
+    // Draws the phase into its output texture or the bound target.
+    bool Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer);
+    // Gives the output texture back when its last consumer has drawn.
+    void ReleaseOutput();
+
+    bool IsCompute() const { return m_pCompute != nullptr; }
+    const std::string& GetKey() const { return m_strKey; }
+    const std::string& GetSource() const { return m_strSource; }
+    CVXGLVFMDObject* GetProgram() const { return m_pProgram; }
+
+    CVXGLVFNode* m_pOutput;
+    CVXGLVFNode* m_pCompute = nullptr;
+    std::vector<CVXGLVFPhase*> m_inputs; // first-use order
+    std::vector<CVXGLVFNode*> m_nodes;   // topologically sorted
+    std::vector<int32_t> m_attributes;   // found locations of "position", "texcoord"
+    int32_t m_nOutbufUnit = 0;
+    int32_t m_outputSizeI[2] = {};
+    float m_invOutputSize[2] = {};
+    float m_texcoordAdjust[2] = {};
+    int32_t m_nConsumers = 0;
+    STVXGLVF_SIZE m_outputSize;
+    STVXGLVF_SIZE m_virtualSize;
+    int32_t m_rect[4] = {}; // left, top, right, bottom
+    int32_t m_bMipmapDone = 0;
+    CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
+    std::vector<int32_t> m_samplerUnits;  // one per input phase
+
+private:
+    void WriteInputSamplers(std::string& body);
+    bool WriteFunction(CVXGLVFNode* node, std::string& body);
+    void WriteUniformDeclarations(std::string& header);
+    void ResolveLocations();
+    bool BindOutput();
+    void UploadUniforms();
+    void SetOrtho(const STVXGLVF_SIZE& size);
+
+    CVXGLVFRendPool* m_pPool;
+    CVXGLVFProgramCache* m_pCache = nullptr;
+    CVXGLVFMDObject* m_pProgram = nullptr; // a reference held in the cache
+    std::string m_strKey;
+    std::string m_strSource;
+    std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];
+    std::vector<std::unique_ptr<CVXGLVFEFValue>> m_fixedValues; // input samplers, "outbuf"
+    std::vector<STVXGLVF_MD_VALUE> m_fixed;
+    int32_t m_nProjLocation = -1;
+    VXMatrix4 m_projection;
+    VXMatrix4 m_model;
+    CVXGLVFFrmBuffer* m_pFrameBuffer = nullptr; // pooled, while drawing
+};
+
+// The orthographic projection of rect (left, top, right, bottom) with depth
+// range (n, f), y pointing down.
+void VXGLVF_OrthoMatrix(VXMatrix4& m, float left, float top, float right, float bottom,
+                               float n, float f);

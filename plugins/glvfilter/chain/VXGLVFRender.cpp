@@ -1,0 +1,178 @@
+#include "VXGLVFRender.h"
+
+#include <cstring>
+
+#include <framework/mlt.h>
+#include <glad/gl.h>
+
+#include "VXGLVFChain.h"
+#include "VXGLVFFrmBuffer.h"
+#include "VXGLVFRendPool.h"
+#include "VXLog.h"
+
+namespace {
+
+// Holds a frame texture for the frame it was handed to; closing the frame
+// gives it back to the pool, with the frame's fence.
+struct FrameTextureLease {
+    std::weak_ptr<CVXGLVFRendPool> pool;
+    CVXGLVFFrmTex* texture;
+    GLsync fence;
+
+    static void Close(void* p)
+    {
+        auto* lease = static_cast<FrameTextureLease*>(p);
+        if (auto pool = lease->pool.lock())
+            pool->ReturnLent(lease->texture, lease->fence);
+        delete lease;
+    }
+};
+
+constexpr char kFenceKey[] = "movit.convert.fence";
+constexpr char kLeaseKey[] = "VXGLVF_OBJ_FrmTexLease";
+
+} // namespace
+
+CVXGLVFRender::CVXGLVFRender() = default;
+
+CVXGLVFRender::~CVXGLVFRender()
+{
+    m_pPixels.reset();
+    m_pOutput.reset();
+    if (m_pPool && m_pFrmTex)
+        m_pPool->PutFrmTex(m_pFrmTex);
+    m_pPool.reset();
+    if (m_pFence)
+        glDeleteSync(static_cast<GLsync>(m_pFence));
+}
+
+CVXGLVFRendPool* VXGLVF_CreateRendPool(CVXGLVFRender* render)
+{
+    if (!render)
+        return nullptr;
+    render->m_pPool = std::make_shared<CVXGLVFRendPool>();
+    render->m_pOutput = std::make_unique<CVXGLVFFrmBuffer>(false);
+    render->m_pPixels = std::make_unique<CVXGLVFPixelBuffer>();
+    if (!render->m_pOutput->HasName() || !render->m_pPixels->m_nName) {
+        VXI_LogOut(EVX_LOG_ERROR, "VXGLVF_CreateRendPool: no GL name for the output frame buffer or pixel buffer");
+        render->m_pPixels.reset();
+        render->m_pOutput.reset();
+        render->m_pPool.reset();
+        return nullptr;
+    }
+    return render->m_pPool.get();
+}
+
+int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format)
+{
+    if (!m_pPool || !m_pOutput || size.IsEmpty()) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::PrepareTarget: no pool or an empty size %ux%u", size.width,
+                   size.height);
+        return 0;
+    }
+    ReleaseTarget();
+    m_pFrmTex = m_pPool->GetFrmTex(size);
+    if (!m_pFrmTex)
+        return 0;
+    m_pFrmTex->Bind(1);
+    bool ready = m_pOutput->HasName();
+    if (ready && format != VXGLVF_FORMAT_TEXTURE) {
+        const uint64_t bytes = static_cast<uint64_t>(size.width) * size.height * 4;
+        ready = m_pPixels && m_pPixels->m_nName;
+        if (ready && m_pPixels->m_nCapacity < bytes) {
+            glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
+            glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+            glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+            m_pPixels->m_nCapacity = bytes;
+        }
+        if (ready) {
+            m_pPixels->m_nWidth = static_cast<int32_t>(size.width);
+            m_pPixels->m_nHeight = static_cast<int32_t>(size.height);
+        }
+    }
+    if (ready)
+        ready = m_pOutput->Attach(m_pFrmTex) != 0;
+    if (!ready) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::PrepareTarget: the target of %ux%u cannot be made", size.width,
+                   size.height);
+        ReleaseTarget();
+        return 0;
+    }
+    m_nFlags |= kPrepared;
+    m_nFormat = format;
+    return 1;
+}
+
+void CVXGLVFRender::ReleaseTarget()
+{
+    if (m_pFrmTex && m_pPool)
+        m_pPool->PutFrmTex(m_pFrmTex);
+    m_pFrmTex = nullptr;
+    m_nFlags &= ~kPrepared;
+    m_nFormat = 0;
+}
+
+void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
+{
+    if (!(m_nFlags & kPrepared) || !chain || !frame) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::RenderAndRead: %s", !(m_nFlags & kPrepared) ? "no prepared target" : "no chain or frame");
+        return nullptr;
+    }
+    if (m_pFence) {
+        glFlush();
+        glClientWaitSync(static_cast<GLsync>(m_pFence), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(static_cast<GLsync>(m_pFence));
+        m_pFence = nullptr;
+    }
+    // The viewport is the target texture's size, for texture output too
+    // (the pixel buffer's size belongs to the last read-back).
+    const int width = static_cast<int>(m_pFrmTex->m_nWidth);
+    const int height = static_cast<int>(m_pFrmTex->m_nHeight);
+    if (!chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height))
+        return nullptr;
+
+    if (m_nFormat == VXGLVF_FORMAT_TEXTURE) {
+        GLsync frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        m_pFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        auto* lease = new FrameTextureLease{m_pPool, m_pFrmTex, frameFence};
+        mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+        // The lease owns the fence: the frame's fence entry only names it.
+        mlt_properties_set_data(properties, kFenceKey, frameFence, 0, nullptr, nullptr);
+        m_pPool->Lend(m_pFrmTex);
+        mlt_properties_set_data(properties, kLeaseKey, lease, 0, FrameTextureLease::Close, nullptr);
+        mlt_frame_set_image(frame, reinterpret_cast<uint8_t*>(&m_pFrmTex->m_nName), 0, nullptr);
+        return &m_pFrmTex->m_nName;
+    }
+    return ReadBack(frame);
+}
+
+void* CVXGLVFRender::ReadBack(mlt_frame frame)
+{
+    const int width = m_pPixels->m_nWidth;
+    const int height = m_pPixels->m_nHeight;
+    const int size = width * height * 4;
+    auto* image = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!image) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::ReadBack: no memory for %d bytes", size);
+        return nullptr;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_pOutput->m_nName);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
+    glBufferData(GL_PIXEL_PACK_BUFFER, size, nullptr, GL_STREAM_READ);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, size, GL_MAP_READ_BIT);
+    if (mapped) {
+        std::memcpy(image, mapped, static_cast<size_t>(size));
+        glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!mapped) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::ReadBack: the pixel buffer cannot be mapped");
+        mlt_pool_release(image);
+        return nullptr;
+    }
+    mlt_frame_set_image(frame, image, size, mlt_pool_release);
+    return image;
+}

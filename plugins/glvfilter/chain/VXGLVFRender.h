@@ -1,0 +1,65 @@
+// CVXGLVFRender: renders a chain into a frame texture and hands the result to
+// the frame, as a GL texture name (format 6) or as RGBA bytes read back
+// through a pixel buffer. Owns the render pool, the output frame buffer, the
+// pixel buffer and the fence of the last render. Owned by the effects manager;
+// used under the manager mutex with the GL context current.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <framework/mlt.h>
+
+#include "VXDefs.h"
+#include "VXGLVFEffect.h"
+
+class CVXGLVFChain;
+class CVXGLVFFrmBuffer;
+class CVXGLVFFrmTex;
+class CVXGLVFPixelBuffer;
+class CVXGLVFRendPool;
+
+// Framework image format that hands out a GL texture.
+constexpr int VXGLVF_FORMAT_TEXTURE = 6;
+
+class CVXGLVFRender {
+public:
+    static constexpr uint32_t kPrepared = 0x1;
+
+    CVXGLVFRender();
+    CVXGLVFRender(const CVXGLVFRender&) = delete;
+    CVXGLVFRender& operator=(const CVXGLVFRender&) = delete;
+    virtual ~CVXGLVFRender();
+
+    // 1 when the frame texture, frame buffer and (for bytes) pixel buffer are
+    // ready for a picture of size in framework format; 0 with nothing prepared.
+    int PrepareTarget(const STVXGLVF_SIZE& size, int format);
+    // Renders chain into the prepared texture and sets the picture on frame:
+    // the texture name (format 6, with "movit.convert.fence"; the texture is
+    // then held by the frame until it closes) or width x height x 4 RGBA bytes
+    // bottom row first. Null on failure; the frame then keeps no new image.
+    void* RenderAndRead(CVXGLVFChain* chain, mlt_frame frame);
+    // Gives the frame texture back (a texture held by a frame stays in use)
+    // and clears the prepared target.
+    void ReleaseTarget();
+
+    CVXGLVFRendPool* GetPool() const { return m_pPool.get(); }
+    uint32_t GetFlags() const { return m_nFlags; }
+
+    // Creates the pool with the output frame buffer and pixel buffer; null
+    // (with all three deleted again) when a GL name cannot be made.
+    friend CVXGLVFRendPool* VXGLVF_CreateRendPool(CVXGLVFRender* render);
+
+private:
+    void* ReadBack(mlt_frame frame);
+
+    uint32_t m_nFlags = 0;
+    int32_t m_nFormat = 0;
+    void* m_pFence = nullptr; // GLsync of the previous render
+    std::shared_ptr<CVXGLVFRendPool> m_pPool;
+    CVXGLVFFrmTex* m_pFrmTex = nullptr; // from the pool
+    std::unique_ptr<CVXGLVFFrmBuffer> m_pOutput;
+    std::unique_ptr<CVXGLVFPixelBuffer> m_pPixels;
+};
+
+CVXGLVFRendPool* VXGLVF_CreateRendPool(CVXGLVFRender* render);

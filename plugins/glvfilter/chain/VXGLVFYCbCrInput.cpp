@@ -1,0 +1,175 @@
+#include "VXGLVFYCbCrInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glad/gl.h>
+
+#include "VXGLVFShaderLib.h"
+#include "VXGLVFSourceText.h"
+#include "VXLog.h"
+
+CVXGLVFYCbCrInput::CVXGLVFYCbCrInput(const STVXGLVF_YCBCR_FORMAT& format, int32_t colorSpace,
+                                     int32_t gammaCurve, uint32_t width, uint32_t height,
+                                     int32_t splitting, uint32_t componentType, CVXGLVFRendPool* pool)
+    : CVXGLVFYUVInput(width, height), m_nColorSpace(colorSpace), m_nGammaCurve(gammaCurve),
+      m_format(format), m_nSplitting(std::clamp(splitting, 0, 3)), m_nComponentType(componentType),
+      m_pPool(pool), m_nTextures(m_nSplitting == kPacked422 ? 1 : 3 - m_nSplitting),
+      m_textures{VXGLVFPooledTex(nullptr, {pool}), VXGLVFPooledTex(nullptr, {pool}),
+                 VXGLVFPooledTex(nullptr, {pool})}
+{
+    m_nFlags = VXGLVF_EF_SRGB_PRIMARIES;
+    const int sx = std::max(m_format.chromaSubsamplingX, 1);
+    const int sy = std::max(m_format.chromaSubsamplingY, 1);
+    m_planes[0] = {width, height, static_cast<int32_t>(width), nullptr};
+    for (int i = 1; i < 3; ++i)
+        m_planes[i] = {width / sx, height / sy, static_cast<int32_t>(width / sx), nullptr};
+    // Two luma samples share each texel with their chroma pair.
+    if (m_nSplitting == kPacked422)
+        m_planes[0] = {width / 2, height, static_cast<int32_t>(width / 2), nullptr};
+
+    BindUniform(EVXGLVF_U_SAMPLER, "TexY", &m_nUnitY);
+    if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr)
+        BindUniform(EVXGLVF_U_SAMPLER, "TexSV1", &m_nUnitSV1);
+    if (m_nSplitting == kPlanar)
+        BindUniform(EVXGLVF_U_SAMPLER, "TexSV2", &m_nUnitSV2);
+    BindUniform(EVXGLVF_U_MAT3, "InvYCbCrMtx", m_matrix);
+    BindUniform(EVXGLVF_U_VEC3, "Offset", m_offset);
+    BindUniform(EVXGLVF_U_VEC2, "CbOffset", m_cbOffset);
+    BindUniform(EVXGLVF_U_VEC2, "CrOffset", m_crOffset);
+}
+
+CVXGLVFYCbCrInput::~CVXGLVFYCbCrInput()
+{
+    ReleaseTextures();
+}
+
+void CVXGLVFYCbCrInput::SetInputOption(int option, int value)
+{
+    if (option == VXGLVF_OPT_NEEDS_MIPMAPS && (m_nSplitting == kInterleaved || value == 0))
+        m_bNeedsMipmaps = value;
+}
+
+void CVXGLVFYCbCrInput::SetPixelData(const uint8_t* const* planes, int count)
+{
+    if (!planes)
+        return;
+    const int n = std::min(count, m_nTextures);
+    for (int i = 0; i < n; ++i)
+        m_planes[i].pixels = planes[i];
+    ReleaseTextures();
+}
+
+void CVXGLVFYCbCrInput::ReleaseTextures()
+{
+    for (VXGLVFPooledTex& texture : m_textures)
+        texture.reset();
+}
+
+float CVXGLVFYCbCrInput::ChromaOffset(float position, int subsampling, uint32_t planeSize)
+{
+    if (subsampling < 1 || planeSize == 0)
+        return -0.0f;
+    const double local = (0.5 + position * (subsampling - 1.0)) / subsampling;
+    if (std::fabs(local - 0.5) < 1e-10)
+        return -0.0f;
+    return static_cast<float>((0.5 - local) / planeSize);
+}
+
+uint32_t CVXGLVFYCbCrInput::PlaneFormat(int plane) const
+{
+    const bool wide = m_nComponentType == GL_UNSIGNED_SHORT;
+    if (m_nSplitting == kPacked422)
+        return wide ? GL_RGBA16 : GL_RGBA8;
+    if (plane == 0 && m_nSplitting == kInterleaved) {
+        if (m_nComponentType == GL_UNSIGNED_INT_2_10_10_10_REV)
+            return GL_RGB10_A2;
+        return wide ? GL_RGB16 : GL_RGB8;
+    }
+    if (plane == 1 && m_nSplitting == kSplitYAndCbCr)
+        return wide ? GL_RG16 : GL_RG8;
+    return wide ? GL_R16 : GL_R8;
+}
+
+uint32_t CVXGLVFYCbCrInput::PlaneClientFormat(int plane) const
+{
+    if (m_nSplitting == kPacked422)
+        return GL_RGBA;
+    if (plane == 0 && m_nSplitting == kInterleaved)
+        return m_nComponentType == GL_UNSIGNED_INT_2_10_10_10_REV ? GL_RGBA : GL_RGB;
+    if (plane == 1 && m_nSplitting == kSplitYAndCbCr)
+        return GL_RG;
+    return GL_RED;
+}
+
+void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
+{
+    (void)phase;
+    if (!unit)
+        return;
+    VXGLVF_ComputeYCbCrMatrix(m_format, m_offset, m_matrix, m_nComponentType);
+    m_cbOffset[0] = ChromaOffset(m_format.cbPositionX, m_format.chromaSubsamplingX, m_planes[1].width);
+    m_cbOffset[1] = ChromaOffset(m_format.cbPositionY, m_format.chromaSubsamplingY, m_planes[1].height);
+    m_crOffset[0] = ChromaOffset(m_format.crPositionX, m_format.chromaSubsamplingX, m_planes[2].width);
+    m_crOffset[1] = ChromaOffset(m_format.crPositionY, m_format.chromaSubsamplingY, m_planes[2].height);
+
+    // Take every new texture before binding any: making a texture binds and
+    // unbinds it on the active unit, which would drop an earlier plane.
+    bool fresh[3] = {};
+    for (int i = 0; i < m_nTextures && m_pPool; ++i) {
+        const Plane& plane = m_planes[i];
+        if (m_textures[i] || !plane.pixels)
+            continue;
+        m_textures[i].reset(m_pPool->Get2DTex({plane.width, plane.height}, PlaneFormat(i)));
+        fresh[i] = m_textures[i] != nullptr;
+        if (!fresh[i])
+            VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYCbCrInput::SetGLState: no %ux%u texture for plane %d",
+                       plane.width, plane.height, i);
+    }
+    for (int i = 0; i < m_nTextures; ++i) {
+        CVXGLVF2DTex* texture = m_textures[i].get();
+        if (!texture)
+            continue;
+        if (!fresh[i]) {
+            texture->BindAt(*unit + i, m_bNeedsMipmaps);
+            continue;
+        }
+        texture->m_nPixelFormat = PlaneClientFormat(i);
+        texture->m_nPixelType = m_nComponentType;
+        texture->Upload(*unit + i, m_bNeedsMipmaps, m_planes[i].pixels, m_planes[i].rowLength);
+    }
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    m_nUnitY = *unit;
+    if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr)
+        m_nUnitSV1 = *unit + 1;
+    if (m_nSplitting == kPlanar)
+        m_nUnitSV2 = *unit + 2;
+    *unit += m_nTextures;
+}
+
+const std::string* CVXGLVFYCbCrInput::GetShaderSource(std::string& key)
+{
+    std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFYCbCrInput");
+    if (!source)
+        return nullptr;
+    if (m_nSplitting == kPacked422) {
+        key += "(packed)";
+        return VXGLVF_AppendCoreSource(*source, EVXGLVF_SRC_YUVPACK_INPUT) ? source : nullptr;
+    }
+    if (m_nSplitting == kInterleaved) {
+        *source = "#define Y_CB_CR_SAME_TEXTURE 1\n";
+        key += "(same_tex)";
+    } else if (m_nSplitting == kSplitYAndCbCr) {
+        const bool equal = std::fabs(m_format.cbPositionX - m_format.crPositionX) < 1e-6f &&
+                           std::fabs(m_format.cbPositionY - m_format.crPositionY) < 1e-6f;
+        key += equal ? "(equal_tex:1)" : "(equal_tex:0)";
+        *source = "#define Y_CB_CR_SAME_TEXTURE 0\n#define CB_CR_SAME_TEXTURE 1\n";
+        *source += equal ? "#define CB_CR_OFFSETS_EQUAL 1\n" : "#define CB_CR_OFFSETS_EQUAL 0\n";
+    } else {
+        *source = "#define Y_CB_CR_SAME_TEXTURE 0\n#define CB_CR_SAME_TEXTURE 0\n";
+    }
+    if (!VXGLVF_AppendCoreSource(*source, EVXGLVF_SRC_YCBCR_INPUT))
+        return nullptr;
+    *source += "#undef CB_CR_SAME_TEXTURE\n#undef Y_CB_CR_SAME_TEXTURE\n";
+    return source;
+}

@@ -1,0 +1,287 @@
+// The effect chain end to end on Mesa: graph fix-up (alpha, gamma, dither),
+// phases, rendering into a target, per-frame rendering of a chain compiled
+// once, and chains that must fail without drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ChainTestEffects.h"
+#include "GLChainTest.h"
+#include "VXGLVFChain.h"
+#include "VXGLVFPhase.h"
+#include "VXGLVFProgramCache.h"
+#include "VXGLVFRendPool.h"
+
+namespace vxtest {
+namespace {
+
+constexpr uint32_t kWidth = 32;
+constexpr uint32_t kHeight = 16;
+
+class ChainRender : public GLChainTest {
+protected:
+    std::unique_ptr<CVXGLVFChain> MakeChain(uint32_t width = kWidth, uint32_t height = kHeight)
+    {
+        return std::make_unique<CVXGLVFChain>(static_cast<float>(width), static_cast<float>(height),
+                                              Manager()->GetRendPool(), Manager()->GetProgramCache());
+    }
+    // input -> multiply(factor) -> output at curve; the chain owns both.
+    std::unique_ptr<CVXGLVFChain> MultiplyChain(const FlatPicture& picture, MultiplyTestEffect* effect)
+    {
+        auto chain = MakeChain(picture.width, picture.height);
+        CVXGLVFNode* input = chain->AddInput(picture.MakeInput(Manager()->GetRendPool()));
+        CVXGLVFNode::Connect(input, chain->AddEffect(effect));
+        return chain;
+    }
+    static std::vector<int> NodeTypes(const CVXGLVFChain& chain)
+    {
+        std::vector<int> types;
+        for (const auto& node : chain.GetNodes())
+            types.push_back(node->GetTypeId());
+        return types;
+    }
+    // Every pixel within 1 of the expected RGBA.
+    static void ExpectFlat(const std::vector<uint8_t>& pixels, const int expected[4])
+    {
+        int worst = 0;
+        for (size_t i = 0; i < pixels.size(); ++i)
+            worst = std::max(worst, std::abs(pixels[i] - expected[i % 4]));
+        EXPECT_LE(worst, 1) << "expected " << expected[0] << "," << expected[1] << "," << expected[2] << ","
+                            << expected[3] << " got " << int(pixels[0]) << "," << int(pixels[1]) << ","
+                            << int(pixels[2]) << "," << int(pixels[3]);
+    }
+};
+
+struct CurveCase {
+    uint8_t rgb[3];
+    uint8_t alpha;
+    float factor;
+    int outputCurve;
+    uint32_t effectFlags; // 0x2: the effect works on gamma-encoded values
+};
+
+// What the chain must produce: the input's BT.709 curve expanded to linear
+// light (unless the effect takes encoded values), multiplied, compressed to
+// the output curve; alpha passes (postmultiplied output).
+int Expected(const CurveCase& c, int channel)
+{
+    if (channel == 3)
+        return c.alpha;
+    const double encoded = c.rgb[channel] / 255.0;
+    const double linear = (c.effectFlags & VXGLVF_EF_GAMMA_ENCODED) ? Rec709ToLinear(encoded * c.factor)
+                                                                     : Rec709ToLinear(encoded) * c.factor;
+    return ToByte(c.outputCurve == VXGLVF_GAMMA_SRGB ? LinearToSrgb(linear) : LinearToRec709(linear));
+}
+
+class ChainCurves : public ChainRender, public ::testing::WithParamInterface<CurveCase> {};
+
+TEST_P(ChainCurves, FlatInputThroughEffectFollowsTheCurves)
+{
+    const CurveCase& c = GetParam();
+    FlatPicture picture(kWidth, kHeight, c.rgb[0], c.rgb[1], c.rgb[2], c.alpha);
+    // An effect on encoded values keeps the alpha type, so nothing linear is
+    // put in front of it.
+    const bool encoded = c.effectFlags & VXGLVF_EF_GAMMA_ENCODED;
+    auto chain = MultiplyChain(picture, new MultiplyTestEffect(c.factor, c.effectFlags,
+                                                               encoded ? VXGLVF_ALPHA_KEEP : VXGLVF_ALPHA_PREMULTIPLIED));
+    ASSERT_TRUE(chain->SetOutput(c.outputCurve, nullptr));
+
+    RenderTarget target(kWidth, kHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    const int expected[4] = {Expected(c, 0), Expected(c, 1), Expected(c, 2), Expected(c, 3)};
+    ExpectFlat(target.Read(), expected);
+
+    // Linear light only where the effect needs it.
+    const std::vector<int> types = NodeTypes(*chain);
+    const bool expands = std::count(types.begin(), types.end(), 14) > 0;
+    EXPECT_EQ(expands, !encoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChainCurves,
+                         ::testing::Values(CurveCase{{200, 100, 30}, 255, 0.5f, VXGLVF_GAMMA_SRGB, 0},
+                                           CurveCase{{200, 100, 30}, 255, 1.0f, VXGLVF_GAMMA_REC709, 0},
+                                           CurveCase{{250, 128, 10}, 255, 0.25f, VXGLVF_GAMMA_REC709, 0},
+                                           CurveCase{{180, 90, 45}, 128, 0.5f, VXGLVF_GAMMA_SRGB, 0},
+                                           CurveCase{{200, 100, 30}, 255, 0.5f, VXGLVF_GAMMA_REC709,
+                                                     VXGLVF_EF_GAMMA_ENCODED}));
+
+TEST_F(ChainRender, FixUpInsertsConversionsAndEndsWithDither)
+{
+    FlatPicture picture(kWidth, kHeight, 10, 20, 30, 128);
+    auto chain = MultiplyChain(picture, new MultiplyTestEffect(0.5f));
+    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
+
+    // input, expansion, alpha multiplication, effect, alpha division,
+    // compression, dither, in dependency order.
+    EXPECT_EQ(NodeTypes(*chain), (std::vector<int>{12, 14, 2, MultiplyTestEffect::kTypeId, 1, 13, 10}));
+    // The input (0x200) has a phase of its own; the rest is one program.
+    ASSERT_EQ(chain->GetPhases().size(), 2u);
+    EXPECT_EQ(chain->GetPhases()[0]->m_nodes.size(), 1u);
+    EXPECT_EQ(chain->GetPhases()[1]->m_nodes.size(), 6u);
+    EXPECT_NE(chain->GetPhases()[1]->GetSource().find("#define INPUT LKvID0"), std::string::npos);
+}
+
+TEST_F(ChainRender, TransparentPixelsStayTransparentBlack)
+{
+    // Premultiplied in the middle, divided at the end: alpha 0 must not
+    // divide by zero.
+    FlatPicture picture(kWidth, kHeight, 200, 100, 50, 0);
+    auto chain = MultiplyChain(picture, new MultiplyTestEffect(0.5f));
+    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
+    RenderTarget target(kWidth, kHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    const int expected[4] = {0, 0, 0, 0};
+    ExpectFlat(target.Read(), expected);
+}
+
+TEST_F(ChainRender, EffectWithOwnPhaseIsReadThroughATexture)
+{
+    FlatPicture picture(kWidth, kHeight, 10, 20, 30, 255);
+    auto chain = MultiplyChain(picture, new MultiplyTestEffect(1.0f, VXGLVF_EF_OWN_PHASE));
+    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+    ASSERT_EQ(chain->GetPhases().size(), 3u);
+    EXPECT_EQ(chain->GetPhases()[1]->m_pOutput->GetTypeId(), MultiplyTestEffect::kTypeId);
+
+    RenderTarget target(kWidth, kHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    const int expected[4] = {10, 20, 30, 255};
+    ExpectFlat(target.Read(), expected);
+    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, 0, kHeight));
+}
+
+TEST_F(ChainRender, CompiledOnceAndRenderedPerFrame)
+{
+    CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
+    CVXGLVFRendPool* pool = Manager()->GetRendPool();
+    FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
+    auto* effect = new MultiplyTestEffect(1.0f);
+    auto chain = MakeChain();
+    auto* input = picture.MakeInput(pool);
+    CVXGLVFNode::Connect(chain->AddInput(input), chain->AddEffect(effect));
+    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+    const size_t programs = cache->GetProgramCount();
+    const CVXGLVFMDObject* program = chain->GetPhases().back()->GetProgram();
+
+    RenderTarget target(kWidth, kHeight);
+    uint32_t warmObjects = 0;
+    struct Frame {
+        uint8_t value;
+        float factor;
+    };
+    for (const Frame& frame : {Frame{200, 1.0f}, Frame{100, 1.0f}, Frame{60, 1.0f}, Frame{240, 1.0f}}) {
+        FlatPicture next(kWidth, kHeight, frame.value, frame.value, frame.value, 255);
+        input->SetPixelData(next.pixels.data());
+        effect->SetFactor(frame.factor);
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        const int expected[4] = {frame.value, frame.value, frame.value, 255};
+        ExpectFlat(target.Read(), expected);
+        // Once warm, a frame makes no GL object.
+        if (warmObjects) {
+            EXPECT_EQ(pool->GetObjectCount(), warmObjects);
+        }
+        warmObjects = pool->GetObjectCount();
+    }
+    EXPECT_EQ(cache->GetProgramCount(), programs);
+    EXPECT_EQ(chain->GetPhases().back()->GetProgram(), program);
+}
+
+TEST_F(ChainRender, UniformChangesReachTheNextFrame)
+{
+    FlatPicture picture(kWidth, kHeight, 200, 200, 200, 255);
+    auto* effect = new MultiplyTestEffect(1.0f, VXGLVF_EF_GAMMA_ENCODED, VXGLVF_ALPHA_KEEP);
+    auto chain = MultiplyChain(picture, effect);
+    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+    RenderTarget target(kWidth, kHeight);
+    for (float factor : {1.0f, 0.5f, 0.25f}) {
+        effect->SetFactor(factor);
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        const int v = ToByte(200.0 / 255.0 * factor);
+        const int expected[4] = {v, v, v, 255};
+        ExpectFlat(target.Read(), expected);
+    }
+}
+
+// Chains that cannot be built fail at SetOutput and draw nothing after.
+struct BrokenCase {
+    const char* name;
+    CVXGLVFEffect* (*make)();
+};
+
+class ChainFailure : public ChainRender, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(ChainFailure, FailsAndDrawsNothing)
+{
+    CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
+    const size_t programs = cache->GetProgramCount();
+    FlatPicture picture(kWidth, kHeight, 10, 20, 30, 255);
+    auto chain = MakeChain();
+    CVXGLVFNode::Connect(chain->AddInput(picture.MakeInput(Manager()->GetRendPool())),
+                         chain->AddEffect(GetParam().make()));
+    EXPECT_FALSE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
+
+    RenderTarget target(kWidth, kHeight);
+    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    const int untouched[4] = {255, 0, 255, 255};
+    ExpectFlat(target.Read(), untouched);
+    // The input's program may be new; the broken one is never kept.
+    EXPECT_LE(cache->GetProgramCount(), programs + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainFailure,
+    ::testing::Values(BrokenCase{"MissingSource", [] { return static_cast<CVXGLVFEffect*>(new PackTestEffect("effects/none/missing.frag")); }},
+                      BrokenCase{"BrokenSource",
+                                 [] {
+                                     return static_cast<CVXGLVFEffect*>(new SourceTestEffect(
+                                         9003, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc) +;\n}\n"));
+                                 }},
+                      BrokenCase{"UndeclaredName",
+                                 [] {
+                                     return static_cast<CVXGLVFEffect*>(new SourceTestEffect(
+                                         9004, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc) * VXPFIX_Nothing;\n}\n"));
+                                 }}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// A source that is not an input (no incoming links) cannot have its colour
+// space fixed: the fix-up gives up instead of looping.
+class OrphanSource : public SourceTestEffect {
+public:
+    OrphanSource() : SourceTestEffect(9005, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn vec4(1.0);\n}\n") {}
+    int GetInputCount() const override { return 0; }
+};
+
+TEST_F(ChainRender, UnfixableGraphEndsTheFixUp)
+{
+    auto chain = MakeChain();
+    CVXGLVFNode::Connect(chain->AddEffect(new OrphanSource()), chain->AddEffect(new MultiplyTestEffect(1.0f)));
+    EXPECT_FALSE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
+    RenderTarget target(kWidth, kHeight);
+    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+}
+
+TEST_F(ChainRender, EmptyChainHasNoOutput)
+{
+    auto chain = MakeChain();
+    EXPECT_FALSE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
+    EXPECT_EQ(chain->AddEffect(nullptr), nullptr);
+}
+
+// Fitting keeps the side that is wide for the aspect and derives the other.
+TEST_F(ChainRender, FitSizeKeepsTheAspect)
+{
+    CVXGLVFChain chain(16.0f, 9.0f, Manager()->GetRendPool(), Manager()->GetProgramCache());
+    struct Case {
+        STVXGLVF_SIZE start, to, fitted;
+    };
+    for (const Case& c : {Case{{}, {1920, 1080}, {1920, 1080}}, Case{{}, {1440, 1080}, {1920, 1080}},
+                          Case{{}, {1920, 800}, {1920, 1080}}, Case{{3840, 2160}, {1920, 1080}, {3840, 2160}}}) {
+        STVXGLVF_SIZE size = c.start;
+        chain.FitSize(size, c.to);
+        EXPECT_EQ(size, c.fitted) << c.to.width << "x" << c.to.height;
+    }
+}
+
+} // namespace
+} // namespace vxtest

@@ -1,0 +1,178 @@
+// YCbCr frames into a chain: known colours in BT.601 and BT.709, full and
+// limited range, planar 4:2:0 and MLT's packed 4:2:2; how the frame's colour
+// properties choose the input; chroma siting.
+#include <gtest/gtest.h>
+
+#include <framework/mlt.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChainTestEffects.h"
+#include "GLChainTest.h"
+#include "VXGLVFChain.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFYCbCrInput.h"
+
+namespace vxtest {
+namespace {
+
+constexpr int kWidth = 16;
+constexpr int kHeight = 8;
+
+struct PropertiesCloser {
+    void operator()(mlt_properties p) const { mlt_properties_close(p); }
+};
+using PropertiesPtr = std::unique_ptr<struct mlt_properties_s, PropertiesCloser>;
+
+PropertiesPtr FrameProperties(int colorspace, int fullRange)
+{
+    PropertiesPtr properties(mlt_properties_new());
+    mlt_properties_set_int(properties.get(), "colorspace", colorspace);
+    mlt_properties_set_int(properties.get(), "full_luma", fullRange);
+    return properties;
+}
+
+// A frame of one YCbCr colour in MLT's layout for format.
+std::vector<uint8_t> FrameBytes(int format, uint8_t y, uint8_t cb, uint8_t cr)
+{
+    std::vector<uint8_t> bytes;
+    if (format == mlt_image_yuv420p) {
+        bytes.assign(kWidth * kHeight, y);
+        bytes.insert(bytes.end(), kWidth * kHeight / 4, cb);
+        bytes.insert(bytes.end(), kWidth * kHeight / 4, cr);
+    } else {
+        for (int i = 0; i < kWidth * kHeight / 2; ++i)
+            bytes.insert(bytes.end(), {y, cb, y, cr});
+    }
+    return bytes;
+}
+
+struct ColourCase {
+    int colorspace; // 601 or 709
+    int fullRange;
+    uint8_t y, cb, cr;
+    int rgb[3];
+};
+
+// Code values from the standards' equations (R'G'B' 0..255 expected).
+const ColourCase kColours[] = {
+    {601, 0, 81, 90, 240, {254, 0, 0}},
+    {601, 0, 145, 54, 34, {0, 255, 1}},
+    {601, 0, 41, 240, 110, {0, 0, 255}},
+    {601, 0, 126, 128, 128, {128, 128, 128}},
+    {601, 1, 76, 85, 255, {254, 0, 0}},
+    {601, 1, 29, 255, 107, {0, 0, 254}},
+    {709, 0, 63, 102, 240, {255, 1, 0}},
+    {709, 0, 173, 42, 26, {0, 255, 1}},
+    {709, 0, 32, 240, 118, {1, 0, 255}},
+    {709, 1, 54, 99, 255, {254, 0, 0}},
+    {709, 1, 182, 30, 12, {0, 255, 0}},
+    {709, 1, 200, 128, 128, {200, 200, 200}},
+};
+
+class YCbCrColours : public GLChainTest, public ::testing::WithParamInterface<std::tuple<ColourCase, int>> {};
+
+TEST_P(YCbCrColours, ConvertToTheRightRgb)
+{
+    const auto& [c, format] = GetParam();
+    PropertiesPtr properties = FrameProperties(c.colorspace, c.fullRange);
+    std::unique_ptr<CVXGLVFImgData> record(
+        VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), format, kWidth, kHeight));
+    ASSERT_NE(record, nullptr);
+    const std::vector<uint8_t> bytes = FrameBytes(format, c.y, c.cb, c.cr);
+    record->SetImage(bytes.data());
+
+    // The input's own curve out: no gamma work, only the dither.
+    CVXGLVFChain chain(kWidth, kHeight, Manager()->GetRendPool(), Manager()->GetProgramCache());
+    chain.AddInput(record->GiveInputToChain());
+    ASSERT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+    RenderTarget target(kWidth, kHeight);
+    ASSERT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    const std::vector<uint8_t> pixels = target.Read();
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        for (int channel = 0; channel < 3; ++channel)
+            ASSERT_NEAR(pixels[i + channel], c.rgb[channel], 2)
+                << "pixel " << i / 4 << " channel " << channel << " of Y'CbCr " << int(c.y) << ","
+                << int(c.cb) << "," << int(c.cr);
+        ASSERT_EQ(pixels[i + 3], 255);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, YCbCrColours,
+                         ::testing::Combine(::testing::ValuesIn(kColours),
+                                            ::testing::Values(int(mlt_image_yuv420p), int(mlt_image_yuv422))));
+
+TEST(YCbCrProperties, ChooseCoefficientsPrimariesAndCurve)
+{
+    PropertiesPtr properties(mlt_properties_new());
+    mlt_properties_set_int(properties.get(), "colorspace", 709);
+    mlt_properties_set_int(properties.get(), "color_trc", 13);
+    mlt_properties_set_int(properties.get(), "color_primaries", 601625);
+    mlt_properties_set_int(properties.get(), "force_full_luma", 1);
+    std::unique_ptr<CVXGLVFImgData> record(
+        VXGLVF_CreateImgDataOn(nullptr, properties.get(), mlt_image_yuv420p, 1920, 1080));
+    ASSERT_NE(record, nullptr);
+    auto* input = static_cast<CVXGLVFYCbCrInput*>(record->GetInput());
+    EXPECT_EQ(input->GetFormat().lumaCoefficients, EVXGLVF_LUMA_REC709);
+    EXPECT_EQ(input->GetFormat().fullRange, 1);
+    EXPECT_EQ(input->GetFormat().chromaSubsamplingY, 2);
+    EXPECT_EQ(input->GetGammaCurve(), VXGLVF_GAMMA_SRGB);
+    EXPECT_EQ(input->GetColorSpace(), 2);
+    EXPECT_EQ(input->GetTextureCount(), 3);
+    EXPECT_EQ(input->GetAlphaHandling(), VXGLVF_ALPHA_BLANK);
+}
+
+TEST(YCbCrProperties, ChromaSitingOffsets)
+{
+    EXPECT_FLOAT_EQ(CVXGLVFYCbCrInput::ChromaOffset(0.0f, 2, 960), 0.25f / 960.0f);
+    const float centred = CVXGLVFYCbCrInput::ChromaOffset(0.5f, 2, 960);
+    EXPECT_EQ(centred, 0.0f);
+    EXPECT_TRUE(std::signbit(centred));
+    EXPECT_TRUE(std::signbit(CVXGLVFYCbCrInput::ChromaOffset(0.0f, 1, 960)));
+}
+
+struct SplittingCase {
+    int32_t splitting;
+    float crX;
+    const char* key;
+    int textures;
+};
+
+class YCbCrSplitting : public GLChainTest, public ::testing::WithParamInterface<SplittingCase> {};
+
+TEST_P(YCbCrSplitting, KeysTheTextureLayout)
+{
+    const SplittingCase& c = GetParam();
+    STVXGLVF_YCBCR_FORMAT format;
+    format.chromaSubsamplingX = 2;
+    format.cbPositionX = 0.0f;
+    format.crPositionX = c.crX;
+    CVXGLVFYCbCrInput input(format, 0, VXGLVF_GAMMA_REC709, 64, 32, c.splitting, GL_UNSIGNED_BYTE, nullptr);
+    std::string key;
+    ASSERT_NE(input.GetShaderSource(key), nullptr);
+    EXPECT_EQ(key, c.key);
+    EXPECT_EQ(input.GetTextureCount(), c.textures);
+    EXPECT_EQ(input.CanSupplyMipmaps(), c.splitting == CVXGLVFYCbCrInput::kInterleaved ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, YCbCrSplitting,
+                         ::testing::Values(SplittingCase{0, 0.0f, "20 ", 3}, SplittingCase{1, 0.0f, "20 (equal_tex:1)", 2},
+                                           SplittingCase{1, 0.5f, "20 (equal_tex:0)", 2},
+                                           SplittingCase{2, 0.0f, "20 (same_tex)", 1},
+                                           SplittingCase{3, 0.0f, "20 (packed)", 1}));
+
+TEST(YCbCrProperties, TextureNamesAreNotPixels)
+{
+    // MLT's format 6 is a GL texture name; it must never be read as RGBA.
+    PropertiesPtr properties(mlt_properties_new());
+    EXPECT_EQ(VXGLVF_CreateImgDataOn(nullptr, properties.get(), mlt_image_opengl_texture, 64, 64), nullptr);
+    EXPECT_EQ(VXGLVF_CreateImgDataOn(nullptr, properties.get(), mlt_image_none, 64, 64), nullptr);
+    EXPECT_EQ(VXGLVF_CreateImgDataOn(nullptr, properties.get(), mlt_image_rgba, 0, 64), nullptr);
+}
+
+} // namespace
+} // namespace vxtest

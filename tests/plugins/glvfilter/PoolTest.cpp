@@ -1,0 +1,280 @@
+// The render pool, textures and the render object on Mesa: recycling, idle
+// limits, clearing, frame textures held by their frames, read-back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <framework/mlt.h>
+
+#include "ChainTestEffects.h"
+#include "GLChainTest.h"
+#include "VXGLVFChain.h"
+#include "VXGLVFFrmBuffer.h"
+#include "VXGLVFRendPool.h"
+#include "VXGLVFRender.h"
+#include "VXGLVFTexture.h"
+#include "VXSysFunc.h"
+
+namespace vxtest {
+namespace {
+
+struct FrameCloser {
+    void operator()(mlt_frame frame) const { mlt_frame_close(frame); }
+};
+using FramePtr = std::unique_ptr<struct mlt_frame_s, FrameCloser>;
+
+class Pool : public GLChainTest {};
+
+TEST_F(Pool, TextureComesBackForTheSameSizeAndFormat)
+{
+    CVXGLVFRendPool pool;
+    CVXGLVF2DTex* texture = pool.Get2DTex({64, 32}, GL_RGBA16F);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->ByteSize(), 64u * 32u * 8u);
+    pool.Put2DTex(texture);
+    EXPECT_EQ(pool.GetIdle2DTexBytes(), texture->ByteSize());
+    EXPECT_EQ(pool.Get2DTex({64, 32}, GL_RGBA16F), texture);
+    EXPECT_EQ(pool.GetIdle2DTexBytes(), 0u);
+    CVXGLVF2DTex* other = pool.Get2DTex({64, 32}, GL_RGBA8);
+    EXPECT_NE(other, texture);
+    pool.Put2DTex(texture);
+    pool.Put2DTex(other);
+    pool.Clear();
+    EXPECT_EQ(pool.GetObjectCount(), 0u);
+}
+
+TEST_F(Pool, IdleTextureBytesStayWithinTheLimit)
+{
+    EXPECT_EQ(STVXGLVF_POOL_LIMITS().tex2DBytes, 524288000u); // 500 MiB in the program
+    // The same rule at a small scale: 64 x 64 RGBA16F is 32 KiB; a limit of
+    // two and a half keeps two idle.
+    STVXGLVF_POOL_LIMITS limits;
+    limits.tex2DBytes = 5 * 16384;
+    CVXGLVFRendPool pool(limits);
+    std::vector<CVXGLVF2DTex*> textures;
+    for (int i = 0; i < 3; ++i) {
+        textures.push_back(pool.Get2DTex({64, 64}, GL_RGBA16F));
+        ASSERT_NE(textures.back(), nullptr);
+    }
+    for (CVXGLVF2DTex* texture : textures)
+        pool.Put2DTex(texture);
+    EXPECT_EQ(pool.GetIdle2DTexBytes(), 2u * 32768u);
+    EXPECT_EQ(pool.GetObjectCount(), 2u); // the oldest idle one is gone
+    EXPECT_EQ(pool.Get2DTex({64, 64}, GL_RGBA16F), textures[2]); // newest first
+    pool.Put2DTex(textures[2]);
+    pool.Clear();
+}
+
+TEST_F(Pool, EleventhIdleFrameTextureEvictsTheOldest)
+{
+    CVXGLVFRendPool pool;
+    std::vector<CVXGLVFFrmTex*> textures;
+    for (uint32_t i = 1; i <= 11; ++i)
+        textures.push_back(pool.GetFrmTex({i, 4}));
+    for (CVXGLVFFrmTex* texture : textures)
+        pool.PutFrmTex(texture);
+    EXPECT_EQ(pool.GetIdleFrmTexCount(), STVXGLVF_POOL_LIMITS().frmTex);
+    EXPECT_EQ(pool.GetObjectCount(), 10u);
+    // The newest come back; the oldest (1 x 4) is made anew.
+    EXPECT_EQ(pool.GetFrmTex({11, 4}), textures[10]);
+    pool.Clear();
+}
+
+TEST_F(Pool, FrameBuffersFollowTheirTextures)
+{
+    CVXGLVFRendPool pool;
+    CVXGLVF2DTex* texture = pool.Get2DTex({16, 16}, GL_RGBA16F);
+    CVXGLVFFrmBuffer* frameBuffer = pool.TakeFrameBufferFor(texture);
+    ASSERT_NE(frameBuffer, nullptr);
+    pool.PutFrameBuffer(frameBuffer);
+    EXPECT_EQ(pool.TakeFrameBufferFor(texture), frameBuffer);
+    pool.PutFrameBuffer(frameBuffer);
+    // A deleted texture leaves its idle buffer matching nothing stale.
+    pool.Put2DTex(texture);
+    pool.Trim2DTex(0);
+    EXPECT_EQ(frameBuffer->m_pTexture, nullptr);
+    CVXGLVF2DTex* next = pool.Get2DTex({16, 16}, GL_RGBA16F);
+    CVXGLVFFrmBuffer* reused = pool.TakeFrameBufferFor(next);
+    EXPECT_EQ(reused, frameBuffer);
+    EXPECT_EQ(reused->m_pTexture, next);
+    pool.PutFrameBuffer(reused);
+    pool.Put2DTex(next);
+    pool.Clear();
+}
+
+TEST_F(Pool, ByteSizesAndPixelFormats)
+{
+    CVXGLVFRendPool pool;
+    CVXGLVF2DTex* texture = pool.Get2DTex({1920, 1080}, GL_RGBA16F);
+    EXPECT_EQ(texture->ByteSize(), 16588800u);
+    pool.Put2DTex(texture);
+    pool.Clear();
+    struct Case {
+        uint32_t internalFormat;
+        int bgr;
+        uint32_t format, type;
+    };
+    for (const Case& c : {Case{GL_RGB8, 0, GL_BGR, GL_UNSIGNED_BYTE}, Case{GL_RGBA8, 1, GL_BGRA, GL_UNSIGNED_BYTE},
+                          Case{GL_RGBA16, 1, GL_RGBA, GL_UNSIGNED_SHORT}, Case{GL_RG16F, 0, GL_RG, GL_FLOAT},
+                          Case{GL_RGB16F, 1, GL_BGR, GL_FLOAT}, Case{GL_RGB565, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5}}) {
+        uint32_t type = 0;
+        EXPECT_EQ(VXGLVF_PixelFormatFor(c.internalFormat, c.bgr, &type), c.format) << c.internalFormat;
+        EXPECT_EQ(type, c.type) << c.internalFormat;
+    }
+    uint32_t type = 1234;
+    EXPECT_EQ(VXGLVF_PixelFormatFor(GL_DEPTH_COMPONENT24, 0, &type), static_cast<uint32_t>(GL_RGBA));
+    EXPECT_EQ(type, 1234u);
+}
+
+TEST_F(Pool, MemoryRuleKeepsAWarmPoolWithoutSwap)
+{
+    struct Case {
+        uint64_t avail, pageFile;
+        bool shortOfMemory;
+    };
+    // Without swap the page-file figure is the available memory itself.
+    for (const Case& c : {Case{8000, 8000, false}, Case{3000, 3000, false}, Case{900, 8000, true},
+                          Case{4000, 1500, true}, Case{2047, 2047, true}})
+        EXPECT_EQ(VXGLVF_MemoryIsShort(c.avail, c.pageFile), c.shortOfMemory) << c.avail << "/" << c.pageFile;
+
+    uint64_t pageFile = 0;
+    const uint64_t avail = VXI_GetAvailMem(&pageFile);
+    if (VXGLVF_MemoryIsShort(avail, pageFile))
+        GTEST_SKIP() << "this machine is short of memory";
+    CVXGLVFRendPool pool;
+    pool.Put2DTex(pool.Get2DTex({8, 8}, GL_RGBA16F));
+    EXPECT_FALSE(pool.TrimAfterRender(false));
+    EXPECT_EQ(pool.GetObjectCount(), 1u);
+    pool.Clear();
+}
+
+class RenderObject : public GLChainTest {
+protected:
+    static constexpr uint32_t kWidth = 16;
+    static constexpr uint32_t kHeight = 8;
+
+    void SetUp() override
+    {
+        GLChainTest::SetUp();
+        m_render = std::make_unique<CVXGLVFRender>();
+        m_pool = VXGLVF_CreateRendPool(m_render.get());
+        ASSERT_NE(m_pool, nullptr);
+        m_chain = std::make_unique<CVXGLVFChain>(1.0f, 1.0f, m_pool, Manager()->GetProgramCache());
+        CVXGLVFNode::Connect(m_chain->AddInput(m_picture.MakeInput(m_pool)),
+                             m_chain->AddEffect(new MultiplyTestEffect(1.0f)));
+        ASSERT_TRUE(m_chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+    }
+    void TearDown() override
+    {
+        m_chain.reset();
+        if (m_pool)
+            m_pool->Clear();
+        m_render.reset();
+        GLChainTest::TearDown();
+    }
+
+    FlatPicture m_picture{kWidth, kHeight, 40, 80, 160, 255};
+    std::unique_ptr<CVXGLVFRender> m_render;
+    CVXGLVFRendPool* m_pool = nullptr;
+    std::unique_ptr<CVXGLVFChain> m_chain;
+};
+
+TEST_F(RenderObject, ReadsBackRgbaBytes)
+{
+    FramePtr frame(mlt_frame_init(nullptr));
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, 2), 1);
+    auto* bytes = static_cast<uint8_t*>(m_render->RenderAndRead(m_chain.get(), frame.get()));
+    ASSERT_NE(bytes, nullptr);
+    int size = 0;
+    EXPECT_EQ(mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame.get()), "image", &size), bytes);
+    EXPECT_EQ(size, static_cast<int>(kWidth * kHeight * 4));
+    for (uint32_t i = 0; i < kWidth * kHeight * 4; i += 4) {
+        EXPECT_NEAR(bytes[i], 40, 1);
+        EXPECT_NEAR(bytes[i + 2], 160, 1);
+        EXPECT_EQ(bytes[i + 3], 255);
+    }
+    m_render->ReleaseTarget();
+    EXPECT_EQ(m_render->GetFlags() & CVXGLVFRender::kPrepared, 0u);
+}
+
+TEST_F(RenderObject, TextureStaysWithItsFrameUntilItCloses)
+{
+    FramePtr first(mlt_frame_init(nullptr));
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, VXGLVF_FORMAT_TEXTURE), 1);
+    auto* name = static_cast<uint32_t*>(m_render->RenderAndRead(m_chain.get(), first.get()));
+    ASSERT_NE(name, nullptr);
+    EXPECT_NE(mlt_properties_get_data(MLT_FRAME_PROPERTIES(first.get()), "movit.convert.fence", nullptr), nullptr);
+    const uint32_t firstName = *name;
+    m_render->ReleaseTarget();
+    EXPECT_EQ(m_pool->GetIdleFrmTexCount(), 0u);
+
+    // The next frame of the same size must draw elsewhere.
+    FramePtr second(mlt_frame_init(nullptr));
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, VXGLVF_FORMAT_TEXTURE), 1);
+    auto* secondName = static_cast<uint32_t*>(m_render->RenderAndRead(m_chain.get(), second.get()));
+    ASSERT_NE(secondName, nullptr);
+    EXPECT_NE(*secondName, firstName);
+    EXPECT_EQ(*name, firstName); // still valid for the first frame's consumer
+    m_render->ReleaseTarget();
+
+    // The texture holds the first frame's picture all along.
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, firstName, 0);
+    std::vector<uint8_t> pixels = ReadPixels(kWidth, kHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frameBuffer);
+    EXPECT_NEAR(pixels[0], 40, 1);
+
+    // Closing the frames gives the textures back for later renders.
+    first.reset();
+    second.reset();
+    EXPECT_EQ(m_pool->GetIdleFrmTexCount(), 2u);
+    FramePtr third(mlt_frame_init(nullptr));
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, VXGLVF_FORMAT_TEXTURE), 1);
+    ASSERT_NE(m_render->RenderAndRead(m_chain.get(), third.get()), nullptr);
+    m_render->ReleaseTarget();
+    third.reset();
+    EXPECT_EQ(m_pool->GetIdleFrmTexCount(), 2u);
+}
+
+TEST_F(RenderObject, ClearDataEmptiesIdleListsButKeepsObjectsInUse)
+{
+    FramePtr frame(mlt_frame_init(nullptr));
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, 2), 1);
+    ASSERT_NE(m_render->RenderAndRead(m_chain.get(), frame.get()), nullptr);
+    m_render->ReleaseTarget();
+    CVXGLVF2DTex* inUse = m_pool->Get2DTex({4, 4}, GL_RGBA16F);
+    ASSERT_GT(m_pool->GetIdleFrmTexCount() + m_pool->GetIdleVertexArrayCount(), 0u);
+
+    EXPECT_TRUE(m_pool->TrimAfterRender(true));
+    EXPECT_EQ(m_pool->GetIdle2DTexBytes(), 0u);
+    EXPECT_EQ(m_pool->GetIdleFrmTexCount(), 0u);
+    EXPECT_EQ(m_pool->GetIdleFrameBufferCount(), 0u);
+    EXPECT_EQ(m_pool->GetIdleVertexArrayCount(), 0u);
+    EXPECT_EQ(inUse->ByteSize(), 4u * 4u * 8u); // still alive
+    m_pool->Put2DTex(inUse);
+
+    // The chain renders again from an empty pool.
+    FramePtr next(mlt_frame_init(nullptr));
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, 2), 1);
+    EXPECT_NE(m_render->RenderAndRead(m_chain.get(), next.get()), nullptr);
+    m_render->ReleaseTarget();
+}
+
+TEST_F(RenderObject, UnpreparedOrBadCallsAnswerNothing)
+{
+    FramePtr frame(mlt_frame_init(nullptr));
+    EXPECT_EQ(m_render->RenderAndRead(m_chain.get(), frame.get()), nullptr);
+    EXPECT_EQ(m_render->PrepareTarget({0, 8}, 2), 0);
+    ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, 2), 1);
+    EXPECT_EQ(m_render->RenderAndRead(nullptr, frame.get()), nullptr);
+    EXPECT_EQ(m_render->RenderAndRead(m_chain.get(), nullptr), nullptr);
+    m_render->ReleaseTarget();
+    EXPECT_EQ(VXGLVF_CreateRendPool(nullptr), nullptr);
+}
+
+} // namespace
+} // namespace vxtest
