@@ -1,0 +1,204 @@
+// Language modules and resources: the shipped text tables, the module
+// file format, language switching, missing texts, the resource bitmap lists,
+// the default thumbnails and MP3 resources.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "PngFixture.h"
+#include "TempDir.h"
+#include "VXLog.h"
+#include "ZEQtText.h"
+#include "ZEResBitmapSet.h"
+#include "ZEUIResources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The repository's resource folder, found from this file's place.
+fs::path SourceTables() { return fs::path(__FILE__).parent_path() / "../../../resources/ZERes"; }
+
+class ScopedDataPath {
+public:
+    explicit ScopedDataPath(const std::string& path) { setenv("VX_DATA_PATH", path.c_str(), 1); }
+    ~ScopedDataPath() { unsetenv("VX_DATA_PATH"); }
+};
+
+std::string Text(const CZELanguageModule& module, int id)
+{
+    CVXWString text;
+    return module.FindText(id, text) ? ZE_ToUtf8(text.GetString()) : std::string("<missing>");
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(ResModules, LanguagesPickTheirModuleFile)
+{
+    const struct { int language; const char* file; } cases[] = {
+        {1, "ZEResKOR.txt"}, {3, "ZEResJPN.txt"}, {2, "ZEResENU.txt"}, {0, "ZEResENU.txt"}, {7, "ZEResENU.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CZEUIResources::ModuleFileName(c.language), c.file) << c.language;
+}
+
+// Every text id the UI foundation's windows and tests use.
+constexpr int kUsedIds[] = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167};
+
+TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
+{
+    const struct { const char* file; const char* code; int id; const char* text; } cases[] = {
+        {"ZEResENU.txt", "ENU", 6001, "Cancel"},
+        {"ZEResKOR.txt", "KOR", 6001, "취소"},
+        {"ZEResJPN.txt", "JPN", 6001, "キャンセル"},
+    };
+    for (const auto& c : cases) {
+        auto module = CZELanguageModule::Load((SourceTables() / c.file).string());
+        ASSERT_NE(module, nullptr) << c.file;
+        EXPECT_EQ(module->GetCode(), c.code);
+        EXPECT_EQ(Text(*module, c.id), c.text);
+        for (int id : kUsedIds) {
+            const std::string text = Text(*module, id);
+            EXPECT_NE(text, "<missing>") << c.file << " " << id;
+            EXPECT_FALSE(text.empty()) << c.file << " " << id;
+        }
+        EXPECT_EQ(module->GetTextCount(), std::size(kUsedIds)) << c.file << ": no id beyond the used ones";
+    }
+}
+
+TEST(ResModules, TheFileFormatIsCheckedLineByLine)
+{
+    TempDir dir;
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;
+        int id;
+        const char* text;
+    } cases[] = {
+        {"no header", "6000\tOK\n", false, 0, ""},
+        {"a later version", "ZERes\t2\tENU\n6000\tOK\n", false, 0, ""},
+        {"escapes", "ZERes\t1\tENU\n6000\tone\\ntwo\\tthree\\\\\n", true, 6000, "one\ntwo\tthree\\"},
+        {"CRLF lines", "ZERes\t1\tENU\r\n6000\tOK\r\n", true, 6000, "OK"},
+        {"a repeated id keeps the first", "ZERes\t1\tENU\n6000\tfirst\n6000\tsecond\n", true, 6000, "first"},
+        {"a bad line is skipped", "ZERes\t1\tENU\nx6000\tbad\n6001\tbad\\q\n6002\tgood\n", true, 6002, "good"},
+        {"comments and blanks", "ZERes\t1\tENU\n# 6000\tno\n\n6003\tyes\n", true, 6003, "yes"},
+        {"an empty text", "ZERes\t1\tENU\n6004\t\n", true, 6004, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.File("table.txt");
+        WriteFile(path, c.bytes);
+        auto module = CZELanguageModule::Load(path);
+        ASSERT_EQ(module != nullptr, c.loads) << c.name;
+        if (module) {
+            EXPECT_EQ(Text(*module, c.id), c.text) << c.name;
+        }
+    }
+    auto module = CZELanguageModule::Load(dir.File("table.txt"));
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(Text(*module, 6000), "<missing>");
+    EXPECT_EQ(CZELanguageModule::Load(dir.File("absent.txt")), nullptr);
+}
+
+class UIResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vxtest::EnsureGuiApp();
+        for (const char* file : {"ZEResENU.txt", "ZEResKOR.txt"})
+            fs::copy_file(SourceTables() / file, m_data.Path() / file);
+    }
+
+    TempDir m_data;
+    ScopedDataPath m_path {m_data.Path().string()};
+};
+
+TEST_F(UIResourcesTest, AFailedSwitchKeepsTheCurrentModule)
+{
+    CZEUIResources resources;
+    EXPECT_EQ(CZEUIResources::Get(), &resources);
+    ASSERT_NE(resources.GetModule(), nullptr) << "no language setting: English";
+    EXPECT_EQ(ZE_ToUtf8(ZE_GetResText(6002).GetString()), "Yes");
+
+    EXPECT_TRUE(resources.LoadLanguageModule(1));
+    EXPECT_EQ(resources.GetLanguage(), 1);
+    EXPECT_EQ(ZE_ToUtf8(ZE_GetResText(6002).GetString()), "예");
+
+    const CZELanguageModule* korean = resources.GetModule();
+    EXPECT_FALSE(resources.LoadLanguageModule(3)) << "there is no Japanese file here";
+    EXPECT_EQ(resources.GetModule(), korean);
+    EXPECT_EQ(resources.GetLanguage(), 1);
+    EXPECT_EQ(resources.GetFontSizeBase(), 0);
+    EXPECT_TRUE(resources.GetShowGuide());
+}
+
+TEST_F(UIResourcesTest, AMissingIdGivesAnEmptyTextAndOneLogLine)
+{
+    CZEUIResources resources;
+    CVXLog::Open(nullptr, EVX_LOG_TRACE);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ZE_GetResText(64999).IsEmpty());
+    EXPECT_TRUE(ZE_GetResText(64999).IsEmpty());
+    const std::string log = testing::internal::GetCapturedStderr();
+    CVXLog::Close();
+    size_t lines = 0;
+    for (size_t at = log.find("text 64999"); at != std::string::npos; at = log.find("text 64999", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+}
+
+TEST_F(UIResourcesTest, ResourcesServePngsThumbnailsAndMp3FromTheDataFolder)
+{
+    QImage thumbnail = PngResources::Solid(142, 80, 0xFF808080);
+    fs::create_directories(m_data.Path() / "ZERes/png");
+    ASSERT_TRUE(thumbnail.save(QString::fromStdString((m_data.Path() / "ZERes/png/680.png").string()), "PNG"));
+    WriteFile((m_data.Path() / "ZERes/mp3/20000.mp3").string(), "ID3fake");
+
+    const CZEPngResourceSource* before = ZE_GetPngResourceSource();
+    {
+        CZEUIResources resources;
+        EXPECT_NE(ZE_GetPngResourceSource(), before);
+        EXPECT_EQ(resources.GetDefaultThumbnail().GetSize().cx, 142);
+        EXPECT_EQ(resources.GetDefaultThumbnail().GetSize().cy, 80);
+        EXPECT_EQ(resources.GetSmallDefaultThumbnail().GetSize().cx, 96);
+        EXPECT_EQ(resources.GetSmallDefaultThumbnail().GetSize().cy, 54);
+
+        uint32_t length = 99;
+        uint8_t* bytes = ZE_LoadMp3Resource(20000, &length);
+        ASSERT_NE(bytes, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), length), "ID3fake");
+        std::free(bytes);
+        EXPECT_EQ(ZE_LoadMp3Resource(20001, &length), nullptr);
+        EXPECT_EQ(length, 0u);
+    }
+    EXPECT_EQ(ZE_GetPngResourceSource(), before) << "the previous source is back";
+    EXPECT_EQ(CZEUIResources::Get(), nullptr);
+}
+
+TEST(ResBitmapSet, ListsKeepTheirPositionsWhenPicturesAreMissing)
+{
+    PngResources png;
+    png.Add(2824, PngResources::Solid(4, 4, 0xFF102030));
+    png.Add(4083, PngResources::Solid(4, 4, 0xFF102030));
+    CZEResBitmapSet set;
+    const size_t sizes[] = {56, 16, 21};
+    for (int list = 0; list < CZEResBitmapSet::kListCount; ++list)
+        EXPECT_EQ(set.GetList(list).size(), sizes[list]) << list;
+    EXPECT_EQ(CZEResBitmapSet::ListIds(2)[20], 4083);
+    EXPECT_EQ(CZEResBitmapSet::ListIds(0)[28], 609);
+    EXPECT_EQ(CZEResBitmapSet::ListIds(1)[15], 3746);
+    EXPECT_EQ(set.GetAt(0, 0)->GetResourceId(), 2824);
+    EXPECT_EQ(set.GetAt(0, 1)->GetResourceId(), 0) << "missing: an empty bitmap with no id";
+    EXPECT_TRUE(set.GetAt(0, 1)->IsEmpty());
+    EXPECT_EQ(set.GetAt(2, 20)->GetResourceId(), 4083);
+    EXPECT_EQ(set.GetAt(2, 21), nullptr);
+    EXPECT_EQ(set.GetAt(3, 0), nullptr);
+}
+
+} // namespace

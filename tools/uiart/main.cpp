@@ -1,0 +1,129 @@
+// uiart: draws the program's generated PNG resources (the busy spinner's
+// twelve frames, the pop-up skin segments and the default thumbnail) into a
+// folder as "<id>.png". Run by the build; needs no display.
+//   uiart --out DIR
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kSpinnerFirst = 3607, kSpinnerFrames = 12, kSpinnerSize = 33;
+constexpr int kCorner = 6; // skin corner segments, at 100 %
+
+QImage Blank(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+// Twelve dots on a ring; the head dot is white and the ones behind it fade,
+// so that showing the frames in order turns the ring clockwise.
+QImage SpinnerFrame(int head)
+{
+    QImage picture = Blank(kSpinnerSize, kSpinnerSize);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double centre = kSpinnerSize / 2.0, ring = 12.0, dot = 2.6;
+    for (int i = 0; i < kSpinnerFrames; ++i) {
+        const int behind = (head - i + kSpinnerFrames) % kSpinnerFrames;
+        const double angle = (i * 30.0 - 90.0) * M_PI / 180.0;
+        const int alpha = behind == 0 ? 255 : std::max(50, 230 - behind * 28);
+        painter.setBrush(QColor(235, 235, 235, alpha));
+        painter.drawEllipse(QPointF(centre + ring * std::cos(angle), centre + ring * std::sin(angle)), dot, dot);
+    }
+    return picture;
+}
+
+// Top-left corner of a rounded shape: filled, or its 1-pixel outline.
+QImage Corner(bool outline)
+{
+    QImage picture = Blank(kCorner, kCorner);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addEllipse(QRectF(0, 0, 2 * kCorner, 2 * kCorner).adjusted(outline ? 0.5 : 0, outline ? 0.5 : 0, 0, 0));
+    if (outline) {
+        painter.setPen(QPen(Qt::white, 1.0));
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+    }
+    painter.drawPath(path);
+    return picture;
+}
+
+// Frame edges: the left edge (a corner wide, 1 tall) and the top edge (1
+// wide, a corner tall), a 1-pixel line on the outer side.
+QImage Edge(bool side)
+{
+    QImage picture = Blank(side ? kCorner : 1, side ? 1 : kCorner);
+    picture.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    return picture;
+}
+
+QImage Thumbnail()
+{
+    QImage picture(142, 80, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0x1C, 0x1C, 0x1C));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(51, 24, 40, 32), 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x55, 0x55, 0x55));
+    QPolygonF play;
+    play << QPointF(66, 32) << QPointF(66, 48) << QPointF(79, 40);
+    painter.drawPolygon(play);
+    return picture;
+}
+
+struct Art {
+    int id;
+    std::function<QImage()> draw;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 || std::string(argv[1]) != "--out") {
+        std::fprintf(stderr, "usage: uiart --out DIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "uiart: cannot make %s\n", argv[2]);
+        return 1;
+    }
+    std::vector<Art> art = {
+        {3332, [] { return Corner(false); }}, // round button face
+        {3333, [] { return Corner(false); }}, // pop-up background
+        {3336, [] { return Corner(true); }},  // pop-up frame: corner, side, top
+        {3340, [] { return Edge(true); }},
+        {3334, [] { return Edge(false); }},
+        {3337, [] { return Corner(true); }}, // button frame: corner, side, top
+        {3339, [] { return Edge(true); }},
+        {3335, [] { return Edge(false); }},
+        {680, [] { return Thumbnail(); }},
+    };
+    for (int i = 0; i < kSpinnerFrames; ++i)
+        art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
+    for (const Art& entry : art) {
+        const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
+        if (!entry.draw().save(path, "PNG")) {
+            std::fprintf(stderr, "uiart: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
