@@ -96,9 +96,7 @@ void CVXGLVFPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
         return;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(*unit));
     if (!m_pTexture)
-        // Made as float: the first half-float upload switches format and type
-        // together (the texture keeps its type while the format stays).
-        m_pTexture = std::make_unique<CVXGLVFXTexture>(GL_RG32F, 1, 0, 0);
+        m_pTexture = std::make_unique<CVXGLVFXTexture>(GL_RG16F, 1, 0, 0);
     m_nSamplerUnit = *unit;
     ++*unit;
     UpdateWeights();

@@ -10,17 +10,19 @@ namespace {
 struct FormatRow {
     uint32_t internalFormat;
     uint32_t type;
-    uint32_t format;    // BGR switch off
-    uint32_t formatBgr; // BGR switch on
+    uint32_t format;    // BGR switch off: the caller's bytes are R, G, B(, A)
+    uint32_t formatBgr; // BGR switch on: the caller's bytes are B, G, R(, A)
     uint32_t bytes;     // per texel
 };
 
 // Pixel format, type and texel size of the internal formats the chain uses.
+// The three-channel 8- and 16-bit rows follow the same switch as every other
+// row; taking GL_BGR with the switch off would swap red and blue.
 constexpr FormatRow kFormats[] = {
-    {GL_RGB8, GL_UNSIGNED_BYTE, GL_BGR, GL_RGB, 3},
-    {GL_RGB10, GL_UNSIGNED_BYTE, GL_BGR, GL_RGB, 4},
-    {GL_SRGB8, GL_UNSIGNED_BYTE, GL_BGR, GL_RGB, 3},
-    {GL_RGB16, GL_UNSIGNED_SHORT, GL_BGR, GL_RGB, 6},
+    {GL_RGB8, GL_UNSIGNED_BYTE, GL_RGB, GL_BGR, 3},
+    {GL_RGB10, GL_UNSIGNED_BYTE, GL_RGB, GL_BGR, 4},
+    {GL_SRGB8, GL_UNSIGNED_BYTE, GL_RGB, GL_BGR, 3},
+    {GL_RGB16, GL_UNSIGNED_SHORT, GL_RGB, GL_BGR, 6},
     {GL_RGBA8, GL_UNSIGNED_BYTE, GL_RGBA, GL_BGRA, 4},
     {GL_RGB10_A2, GL_UNSIGNED_BYTE, GL_RGBA, GL_BGRA, 4},
     {GL_SRGB8_ALPHA8, GL_UNSIGNED_BYTE, GL_RGBA, GL_BGRA, 4},
@@ -49,6 +51,24 @@ const FormatRow* FindFormat(uint32_t internalFormat)
             return &row;
     return nullptr;
 }
+
+// Binds a texture on the active unit for the life of the scope and then puts
+// back whatever that unit had bound, so that making a texture never drops a
+// texture a caller bound there earlier.
+class ScopedTexture2D {
+public:
+    explicit ScopedTexture2D(uint32_t name)
+    {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_previous);
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+    ~ScopedTexture2D() { glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(m_previous)); }
+    ScopedTexture2D(const ScopedTexture2D&) = delete;
+    ScopedTexture2D& operator=(const ScopedTexture2D&) = delete;
+
+private:
+    GLint m_previous = 0;
+};
 
 } // namespace
 
@@ -88,14 +108,13 @@ bool CVXGLVFFrmTex::Create(uint32_t width, uint32_t height)
     }
     m_nWidth = width;
     m_nHeight = height;
-    glBindTexture(GL_TEXTURE_2D, m_nName);
+    ScopedTexture2D bound(m_nName);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
 
@@ -127,10 +146,17 @@ bool CVXGLVF2DTex::Create(const STVXGLVF_SIZE& size, uint32_t internalFormat, co
     }
     m_nWidth = size.width;
     m_nHeight = size.height;
-    glBindTexture(GL_TEXTURE_2D, m_nName);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), static_cast<GLsizei>(size.width),
-                 static_cast<GLsizei>(size.height), 0, m_nPixelFormat, m_nPixelType, data);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    {
+        ScopedTexture2D bound(m_nName);
+        if (data) {
+            // data is a client pointer to tightly packed rows, never an
+            // offset into an unpack buffer.
+            glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), static_cast<GLsizei>(size.width),
+                     static_cast<GLsizei>(size.height), 0, m_nPixelFormat, m_nPixelType, data);
+    }
     m_nUnit = 0;
     m_nInternalFormat = static_cast<int32_t>(internalFormat);
     return true;
@@ -181,7 +207,7 @@ void CVXGLVF2DTex::Upload(int unit, int mipmaps, const void* data, int rowLength
 }
 
 CVXGLVFXTexture::CVXGLVFXTexture(uint32_t internalFormat, int repeat, int bgr, int linear)
-    : m_nInternalFormat(internalFormat), m_nPixelType(GL_UNSIGNED_BYTE)
+    : m_nInternalFormat(internalFormat), m_nPixelType(GL_UNSIGNED_BYTE), m_nBgr(bgr)
 {
     m_nPixelFormat = VXGLVF_PixelFormatFor(internalFormat, bgr, &m_nPixelType);
     glGenTextures(1, &m_nName);
@@ -191,12 +217,11 @@ CVXGLVFXTexture::CVXGLVFXTexture(uint32_t internalFormat, int repeat, int bgr, i
     }
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glBindTexture(GL_TEXTURE_2D, m_nName);
+    ScopedTexture2D bound(m_nName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glBindTexture(GL_TEXTURE_2D, 0);
     m_nUnit = 0;
 }
 
@@ -211,30 +236,40 @@ CVXGLVFXTexture::~CVXGLVFXTexture()
 
 void CVXGLVFXTexture::Allocate(const STVXGLVF_SIZE& size, const void* data)
 {
-    glBindTexture(GL_TEXTURE_2D, m_nName);
+    if (!m_nName) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFXTexture::Allocate: no texture to allocate %ux%u", size.width,
+                   size.height);
+        return;
+    }
+    ScopedTexture2D bound(m_nName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_nInternalFormat), static_cast<GLsizei>(size.width),
                  static_cast<GLsizei>(size.height), 0, m_nPixelFormat, m_nPixelType, data);
-    glBindTexture(GL_TEXTURE_2D, 0);
     m_size = size;
 }
 
 void CVXGLVFXTexture::Upload(int unit, const STVXGLVF_SIZE& size, uint32_t internalFormat, uint32_t pixelType,
                              const void* data)
 {
+    if (!m_nName) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFXTexture::Upload: no texture to upload %ux%u", size.width, size.height);
+        return;
+    }
     m_nUnit = unit;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, m_nName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The caller's type always describes data: keeping an older one would
+    // make GL read the wrong number of bytes per channel.
+    m_nPixelType = pixelType;
     if (size == m_size && internalFormat == m_nInternalFormat) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height),
                         m_nPixelFormat, m_nPixelType, data);
     } else {
         if (internalFormat != m_nInternalFormat) {
-            // The effects that change format upload two-channel tables.
-            m_nPixelFormat = GL_RG;
+            uint32_t tableType = pixelType;
+            m_nPixelFormat = VXGLVF_PixelFormatFor(internalFormat, m_nBgr, &tableType);
             m_nInternalFormat = internalFormat;
-            m_nPixelType = pixelType;
         }
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(m_nInternalFormat), static_cast<GLsizei>(size.width),
                      static_cast<GLsizei>(size.height), 0, m_nPixelFormat, m_nPixelType, data);

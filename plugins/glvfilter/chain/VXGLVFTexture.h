@@ -41,7 +41,8 @@ public:
 // The RGBA8 texture a chain renders a frame into.
 class CVXGLVFFrmTex : public CVXGLVFTexture {
 public:
-    // Makes the texture; false when GL gives no name.
+    // Makes the texture (the active unit keeps its binding); false when GL
+    // gives no name.
     bool Create(uint32_t width, uint32_t height);
     void Bind(int on) override;
 };
@@ -51,7 +52,8 @@ class CVXGLVF2DTex : public CVXGLVFTexture {
 public:
     ~CVXGLVF2DTex() override;
 
-    // false when GL gives no name.
+    // Makes the texture, from tightly packed R, G, B(, A) rows when data is
+    // given; the active unit keeps its binding. false when GL gives no name.
     bool Create(const STVXGLVF_SIZE& size, uint32_t internalFormat, const void* data);
     uint64_t ByteSize() const;
     void Bind(int on) override;
@@ -71,12 +73,16 @@ public:
 // A texture an effect owns (noise, weights, bitmaps).
 class CVXGLVFXTexture {
 public:
+    // bgr: the data handed in has blue first. Making it leaves the active
+    // unit's binding alone.
     CVXGLVFXTexture(uint32_t internalFormat, int repeat, int bgr, int linear);
     CVXGLVFXTexture(const CVXGLVFXTexture&) = delete;
     CVXGLVFXTexture& operator=(const CVXGLVFXTexture&) = delete;
     virtual ~CVXGLVFXTexture();
 
     void Allocate(const STVXGLVF_SIZE& size, const void* data);
+    // Binds on unit and uploads data of pixelType; a new internal format or
+    // size re-specifies the texture, a new type alone just takes effect.
     void Upload(int unit, const STVXGLVF_SIZE& size, uint32_t internalFormat, uint32_t pixelType,
                 const void* data);
 
@@ -86,4 +92,5 @@ public:
     uint32_t m_nPixelType;
     STVXGLVF_SIZE m_size;
     int32_t m_nUnit = -1;
+    int m_nBgr; // pixel formats of later internal formats keep this order
 };

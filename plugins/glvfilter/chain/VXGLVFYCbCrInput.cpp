@@ -113,30 +113,24 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
     m_crOffset[0] = ChromaOffset(m_format.crPositionX, m_format.chromaSubsamplingX, m_planes[2].width);
     m_crOffset[1] = ChromaOffset(m_format.crPositionY, m_format.chromaSubsamplingY, m_planes[2].height);
 
-    // Take every new texture before binding any: making a texture binds and
-    // unbinds it on the active unit, which would drop an earlier plane.
-    bool fresh[3] = {};
-    for (int i = 0; i < m_nTextures && m_pPool; ++i) {
+    for (int i = 0; i < m_nTextures; ++i) {
         const Plane& plane = m_planes[i];
-        if (m_textures[i] || !plane.pixels)
+        if (m_textures[i] || !plane.pixels) {
+            if (m_textures[i])
+                m_textures[i]->BindAt(*unit + i, m_bNeedsMipmaps);
             continue;
-        m_textures[i].reset(m_pPool->Get2DTex({plane.width, plane.height}, PlaneFormat(i)));
-        fresh[i] = m_textures[i] != nullptr;
-        if (!fresh[i])
+        }
+        if (m_pPool)
+            m_textures[i].reset(m_pPool->Get2DTex({plane.width, plane.height}, PlaneFormat(i)));
+        CVXGLVF2DTex* texture = m_textures[i].get();
+        if (!texture) {
             VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYCbCrInput::SetGLState: no %ux%u texture for plane %d",
                        plane.width, plane.height, i);
-    }
-    for (int i = 0; i < m_nTextures; ++i) {
-        CVXGLVF2DTex* texture = m_textures[i].get();
-        if (!texture)
-            continue;
-        if (!fresh[i]) {
-            texture->BindAt(*unit + i, m_bNeedsMipmaps);
             continue;
         }
         texture->m_nPixelFormat = PlaneClientFormat(i);
         texture->m_nPixelType = m_nComponentType;
-        texture->Upload(*unit + i, m_bNeedsMipmaps, m_planes[i].pixels, m_planes[i].rowLength);
+        texture->Upload(*unit + i, m_bNeedsMipmaps, plane.pixels, plane.rowLength);
     }
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     m_nUnitY = *unit;

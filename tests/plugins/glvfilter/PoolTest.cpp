@@ -115,7 +115,7 @@ TEST_F(Pool, ByteSizesAndPixelFormats)
         int bgr;
         uint32_t format, type;
     };
-    for (const Case& c : {Case{GL_RGB8, 0, GL_BGR, GL_UNSIGNED_BYTE}, Case{GL_RGBA8, 1, GL_BGRA, GL_UNSIGNED_BYTE},
+    for (const Case& c : {Case{GL_RGB8, 0, GL_RGB, GL_UNSIGNED_BYTE}, Case{GL_RGBA8, 1, GL_BGRA, GL_UNSIGNED_BYTE},
                           Case{GL_RGBA16, 1, GL_RGBA, GL_UNSIGNED_SHORT}, Case{GL_RG16F, 0, GL_RG, GL_FLOAT},
                           Case{GL_RGB16F, 1, GL_BGR, GL_FLOAT}, Case{GL_RGB565, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5}}) {
         uint32_t type = 0;
