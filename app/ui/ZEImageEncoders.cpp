@@ -1,5 +1,7 @@
 #include "ZEImageEncoders.h"
 
+#include <utility>
+
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -124,5 +126,10 @@ ZEImagePtr ZE_NewBitmapFromHBITMAP(gdi::HBITMAP bitmap)
 {
     if (!bitmap)
         return nullptr;
-    return std::make_unique<gdi::Image>(bitmap->Picture());
+    gdi::Image picture = bitmap->Picture();
+    if (picture.isNull()) {
+        VXI_LogOut(EVX_LOG_ERROR, "ZE_NewBitmapFromHBITMAP: the bitmap holds no pixels");
+        return nullptr;
+    }
+    return std::make_unique<gdi::Image>(std::move(picture));
 }

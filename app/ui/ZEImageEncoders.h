@@ -42,5 +42,6 @@ bool ZE_SavePictureWithEncoder(const gdi::Image& picture, const SZE_ENCODER& enc
 // replaces the prefix), time-stamped only when name was empty.
 CVXWString ZE_MakeOutputFilePath(CVXWString& folderText, const VXWChar* name, const VXWChar* extension, bool overwrite);
 
-// A new top-down picture holding the bitmap's pixels; null for a null handle.
+// A new top-down picture holding the bitmap's pixels (a bottom-up DIB is
+// turned upright); null for a null handle or a bitmap without pixels.
 ZEImagePtr ZE_NewBitmapFromHBITMAP(gdi::HBITMAP bitmap);

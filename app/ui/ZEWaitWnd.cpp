@@ -90,7 +90,7 @@ ui::LRESULT CZEWaitPanel::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
 // ---- the busy window ----
 
 CZEWaitWnd::CZEWaitWnd(void* ownerData)
-    : m_ownerData(ownerData), m_worker(std::make_unique<CZEWorkProc>(&CZEWaitWnd::AnimationStep, this))
+    : CZESubWnd(ownerData), m_worker(std::make_unique<CZEWorkProc>(&CZEWaitWnd::AnimationStep, this))
 {
     m_frame.SetFlags(CZEBitmap::FLAG_SCALED);
 }
@@ -361,5 +361,5 @@ ui::LRESULT CZEWaitWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         }
         break;
     }
-    return CZEWnd::WindowProc(message, wParam, lParam);
+    return CZESubWnd::WindowProc(message, wParam, lParam);
 }

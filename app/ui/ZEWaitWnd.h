@@ -1,4 +1,5 @@
-// CZEWaitWnd: the busy window laid over a busy area. It animates the
+// CZEWaitWnd: the busy window laid over a busy area (a CZESubWnd whose owner
+// pointer is the object it works for). It animates the
 // twelve-picture spinner (resources 3607-3618), or hands the drawing to a
 // companion CZEWaitPanel, from its own CZEWorkProc thread. Qt paints only on
 // the UI thread, so under the window's lock the worker draws each frame into
@@ -15,8 +16,8 @@
 
 #include "ZEBitmap.h"
 #include "ZEDib.h"
+#include "ZESubWnd.h"
 #include "ZEWorkProc.h"
-#include "ZEWnd.h"
 
 class CZEWaitWnd;
 
@@ -53,7 +54,7 @@ private:
     SZE_WORKER_FRAME m_workerFrame; // guarded by the owner's lock
 };
 
-class CZEWaitWnd : public CZEWnd {
+class CZEWaitWnd : public CZESubWnd {
 public:
     static constexpr int kFirstFrameId = 3607;
     static constexpr int kLastFrameId = 3618;
@@ -86,7 +87,7 @@ public:
     void SetBackgroundColor(gdi::COLORREF color) { m_background = color; }
     std::recursive_mutex& GetLock() { return m_lock; }
     CZEWorkProc* GetWorker() const { return m_worker.get(); }
-    void* GetOwnerData() const { return m_ownerData; }
+    void* GetOwnerData() const { return m_pOwner; }
 
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
@@ -108,7 +109,6 @@ private:
     static void PostFrame(SZE_WORKER_FRAME& frame);
     void OnPaint();
 
-    void* m_ownerData;
     std::unique_ptr<CZEWaitPanel> m_panel;
     bool m_usePanel = false;
     std::unique_ptr<CZEWorkProc> m_worker;

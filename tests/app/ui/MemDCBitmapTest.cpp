@@ -182,4 +182,28 @@ TEST(BitmapSave, NothingToSaveAnswersFalse)
     EXPECT_FALSE(empty.SaveToFile(folder, u"x", 3, true));
 }
 
+TEST(Encoders, PicturesFromHandlesAreUprightCopies)
+{
+    // Windows row order: a positive height keeps the bottom row first in memory.
+    for (const bool bottomUp : {true, false}) {
+        SCOPED_TRACE(bottomUp ? "bottom-up" : "top-down");
+        void* bits = nullptr;
+        gdi::HBITMAP handle = gdi::CreateDIBSection32(3, bottomUp ? 2 : -2, &bits);
+        ASSERT_NE(handle, nullptr);
+        auto* pixels = static_cast<uint32_t*>(bits);
+        pixels[0] = 0xFF0000FFu; // first row in memory
+        pixels[3] = 0xFF00FF00u; // second row in memory
+        ZEImagePtr picture = ZE_NewBitmapFromHBITMAP(handle);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(3, 2));
+        EXPECT_EQ(picture->pixel(0, bottomUp ? 1 : 0), 0xFF0000FFu);
+        EXPECT_EQ(picture->pixel(0, bottomUp ? 0 : 1), 0xFF00FF00u);
+        // The picture is a copy: later drawing into the handle leaves it alone.
+        pixels[0] = 0;
+        EXPECT_EQ(picture->pixel(0, bottomUp ? 1 : 0), 0xFF0000FFu);
+        gdi::DeleteObject(handle);
+    }
+    EXPECT_EQ(ZE_NewBitmapFromHBITMAP(nullptr), nullptr);
+}
+
 } // namespace

@@ -33,7 +33,7 @@ protected:
         if (m_wait.GetSafeHwnd())
             m_wait.DestroyWindow();
         ui::DestroyWindow(m_host);
-        uitest::Drain();
+        ui::testkit::DrainPosted();
     }
 
     uint32_t Centre() const { return uitest::ClientPixel(m_wait, 50, 40); }
@@ -51,6 +51,15 @@ TEST(WaitWndFrames, NextPictureWrapsAfter3618)
     const struct { int id, next; } cases[] = {{-1, 3607}, {3607, 3608}, {3612, 3613}, {3617, 3618}, {3618, 3607}};
     for (const auto& c : cases)
         EXPECT_EQ(CZEWaitWnd::NextFrameId(c.id), c.next) << c.id;
+}
+
+TEST(WaitWndOwner, TheObjectItWorksForIsTheSubWindowsOwner)
+{
+    int owner = 0;
+    CZEWaitWnd wait(&owner);
+    const CZESubWnd& sub = wait;
+    EXPECT_EQ(sub.m_pOwner, &owner);
+    EXPECT_EQ(wait.GetOwnerData(), &owner);
 }
 
 TEST_F(WaitWndTest, IdleShowsTheBackgroundOnly)
@@ -76,7 +85,7 @@ TEST_F(WaitWndTest, StartShowsTheFirstPictureAtOnceThenWorkerFramesReachTheWindo
 
     m_wait.Stop();
     EXPECT_EQ(m_wait.GetFrameId(), -1);
-    uitest::Drain();
+    ui::testkit::DrainPosted();
     EXPECT_EQ(Centre(), FromColorRef(kBackground)) << "a stopped spinner leaves the background";
     EXPECT_TRUE(m_wait.GetWorker()->IsRunning()) << "the thread stays parked for the next Start";
 }
@@ -172,7 +181,7 @@ TEST_F(WaitWndTest, TheSnapshotOfAnotherWindowBecomesTheBackground)
     ASSERT_TRUE(red.CreateEx(0, ZE_WaitWndClassName(), u"", ui::WS_POPUP | ui::WS_VISIBLE, 200, 0, 100, 80, nullptr, 0));
     red.UpdateWindow();
     EXPECT_TRUE(m_wait.SnapshotWindow(red));
-    uitest::Drain();
+    ui::testkit::DrainPosted();
     EXPECT_EQ(Corner(), 0xFF0000u);
     red.DestroyWindow();
 }
@@ -183,7 +192,7 @@ TEST_F(WaitWndTest, DestroyingTheWindowWhileAnimatingStopsTheWorker)
     ASSERT_TRUE(uitest::DrainUntil([&] { return m_wait.GetFrameId() > 3608; }));
     ui::DestroyWindow(m_host); // the child goes with it; queued frames are dropped
     EXPECT_EQ(m_wait.GetWorker(), nullptr);
-    uitest::Drain();
+    ui::testkit::DrainPosted();
     m_wait.Start(); // a destroyed busy window refuses quietly
 }
 
