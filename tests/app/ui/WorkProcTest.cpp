@@ -94,10 +94,12 @@ TEST(WorkProc, WithoutWorkFunctionTheFirstStepEndsTheThread)
 struct InterruptibleStep {
     CZEWorkProc* worker = nullptr;
     std::atomic<bool> sawInterrupt {false};
+    std::atomic<bool> running {false};
 
     static int Step(void* data)
     {
         auto* self = static_cast<InterruptibleStep*>(data);
+        self->running = true;
         while (!(self->worker->GetFlags() & CZEWorkProc::FLAG_INTERRUPT))
             std::this_thread::sleep_for(1ms);
         self->sawInterrupt = true;
@@ -111,7 +113,7 @@ TEST(WorkProc, StopInterruptsARunningStepAndWaitsForIt)
     CZEWorkProc worker(&InterruptibleStep::Step, &step);
     step.worker = &worker;
     ASSERT_EQ(worker.Start(), 1);
-    std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(WaitFor([&] { return step.running.load(); })) << "the step is under way";
     worker.Stop();
     EXPECT_TRUE(step.sawInterrupt.load());
     EXPECT_FALSE(worker.HasThread());
