@@ -45,7 +45,7 @@ public:
         m_image.nStride = int(m_picture.bytesPerLine());
         m_image.pPixels = m_picture.constBits();
     }
-    int FetchImage(int) override { return 0; }
+    int LoadImage(int) override { return 0; }
     const SVX_FRAME_IMAGE* GetImage() override { return &m_image; }
     int GetSize(ST_SIZE* size) override
     {

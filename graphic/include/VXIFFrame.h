@@ -23,7 +23,7 @@ enum EVX_COLOR_SPACE : int32_t {
 };
 
 // The fetched picture; it belongs to the frame object and stays valid until
-// the next FetchImage or the frame object's deletion.
+// the next LoadImage or the frame object's deletion.
 struct SVX_FRAME_IMAGE {
     int32_t nColorOrder = 0; // the frame's "rgb_corder"
     int32_t nWidth = 0;
@@ -40,7 +40,7 @@ public:
 
     // EVX_FRAME_FORMAT; 0 for any other format and when that format is the one
     // already fetched. 1 after asking the frame, with or without a picture.
-    virtual int FetchImage(int format) = 0;
+    virtual int LoadImage(int format) = 0;
     // Null while no picture is held.
     virtual const SVX_FRAME_IMAGE* GetImage() = 0;
     // The held picture's size, else the size asked for the frame; 1.

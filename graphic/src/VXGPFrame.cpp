@@ -41,7 +41,7 @@ const SVX_FRAME_IMAGE* CVXGPFrame::GetImage() { return m_pFrame ? m_pFrame->GetI
 int CVXGPFrame::FetchImage(int code)
 {
     const int format = GetEngineFormat(code);
-    return m_pFrame && format ? m_pFrame->FetchImage(format) : 0;
+    return m_pFrame && format ? m_pFrame->LoadImage(format) : 0;
 }
 
 int CVXGPFrame::GetSize(ST_SIZE* size) { return m_pFrame && size ? m_pFrame->GetSize(size) : 0; }

@@ -60,8 +60,8 @@ public:
     {
     }
 
-    // Refetching the format held answers 0 without work, as the engine does.
-    int FetchImage(int format) override
+    // Loading the format held again answers 0 without work, as the engine does.
+    int LoadImage(int format) override
     {
         if (format < EVX_FRAME_FORMAT_RGB || format > EVX_FRAME_FORMAT_YUV420P ||
             format == m_nFetched)

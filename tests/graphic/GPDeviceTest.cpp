@@ -210,7 +210,7 @@ TEST_F(VXGPDeviceTest, RefusedUploadsKeepThePreviousPicture)
         SCOPED_TRACE(c.what);
         auto* engineFrame = new CTestFrame(Filled(1920, 1080, 0xFFFF0000));
         CVXIFGPFrame* frame = VXIGP_CreateFrame(engineFrame);
-        engineFrame->FetchImage(EVX_FRAME_FORMAT_RGBA);
+        engineFrame->LoadImage(EVX_FRAME_FORMAT_RGBA);
         c.breakIt(engineFrame->Image());
         EXPECT_EQ(m_pSource->Upload(frame), 0);
         VXIGP_DeleteFrame(&frame);

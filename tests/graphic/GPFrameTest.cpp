@@ -10,7 +10,7 @@ public:
     explicit CRecordingFrame(bool* deleted) : m_pDeleted(deleted) {}
     ~CRecordingFrame() override { *m_pDeleted = true; }
 
-    int FetchImage(int format) override
+    int LoadImage(int format) override
     {
         m_nAsked = format;
         return 1;

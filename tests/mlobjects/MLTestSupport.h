@@ -21,7 +21,7 @@
 
 #include "TempDir.h"
 #include "VXEngineHandler.h"
-#include "VXInterface.h"
+#include "VXNullInterface.h"
 #include "VXMIFactory.h"
 #include "VXMIProfile.h"
 
@@ -200,16 +200,15 @@ public:
 };
 
 // An engine that answers a fixed preview size.
-class PreviewSizeEngine : public CVXInterface {
+class PreviewSizeEngine : public CVXNullInterface {
 public:
     PreviewSizeEngine(int width, int height) : m_width(width), m_height(height) {}
-    int GetPreviewSize(int* size, int* flag) override
+    void GetPreviewSize(int* size, int* flag) override
     {
         size[0] = m_width;
         size[1] = m_height;
         if (flag)
             *flag = 0;
-        return 1;
     }
 
 private:

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "VXInterface.h"
+#include "VXNullInterface.h"
 #include "VXCObjUnit.h"
 #include "VXEngineHandler.h"
 #include "VXGPUnitPicker.h"
@@ -13,20 +13,19 @@
 namespace gptest {
 
 // Publishes an engine answering a fixed frame size for one scope.
-class ScopedPreviewEngine : public CVXInterface {
+class ScopedPreviewEngine : public CVXNullInterface {
 public:
     ScopedPreviewEngine(int width, int height) : m_width(width), m_height(height) { g_pEngIFHandler = this; }
     ScopedPreviewEngine(const ScopedPreviewEngine&) = delete;
     ScopedPreviewEngine& operator=(const ScopedPreviewEngine&) = delete;
     ~ScopedPreviewEngine() override { g_pEngIFHandler = nullptr; }
 
-    int GetPreviewSize(int* size, int* flag) override
+    void GetPreviewSize(int* size, int* flag) override
     {
         size[0] = m_width;
         size[1] = m_height;
         if (flag)
             *flag = 0;
-        return 1;
     }
 
 private:

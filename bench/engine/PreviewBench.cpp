@@ -1,0 +1,197 @@
+// Preview of 1080p25 H.264 media on two video tracks at the preview profile
+// (576 x 324, no hardware decoder) for 250 frames: shown and dropped frames
+// and CPU time per shown frame, through the real "sdl2_audio" consumer (SDL's
+// dummy audio driver) and the graphics device on Mesa's software renderer.
+// Stand-ins for services that later parts provide: "VXGLVF.Overlay" is MLT's
+// "composite" transition, "VXDRENDER.Mem" MLT's "color" producer.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <spawn.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QImage>
+#include <QSize>
+
+#include "IVXHostTarget.h"
+#include "VXGLController.h"
+#include "VXIFGraphic.h"
+#include "VXMIProfile.h"
+#include "VXMultiTrack.h"
+#include "VXPreviewEngine.h"
+#include "VXRProducer.h"
+#include "VXRTRTorProcucer.h"
+#include "VXResDataLoader.h"
+#include "VXTrack.h"
+#include "VXTractor.h"
+#include "VXVirtualTractor.h"
+#include "vxmlcore.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kFrames = 250;
+
+bool Run(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
+           waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A 10 s 1080p25 H.264 clip with sound, made once.
+std::string Media(const std::string& source)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vxbench-media";
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / (source + ".mp4")).string();
+    if (!std::filesystem::exists(file))
+        Run({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source + "=s=1920x1080:r=25:d=10", "-f", "lavfi",
+             "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
+             "yuv420p", "-c:a", "aac", "-shortest", file});
+    return file;
+}
+
+void* CompositeStandIn(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    return mlt_factory_transition(profile, "composite", nullptr);
+}
+
+void* ColourStandIn(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    return mlt_factory_producer(profile, "color", "0x00000000");
+}
+
+void RegisterStandIns()
+{
+    mlt_repository repository = mlt_factory_repository();
+    if (!mlt_properties_get_data(mlt_repository_transitions(repository), "VXGLVF.Overlay", nullptr))
+        mlt_repository_register(repository, mlt_service_transition_type, "VXGLVF.Overlay", CompositeStandIn);
+    if (!mlt_properties_get_data(mlt_repository_producers(repository), "VXDRENDER.Mem", nullptr))
+        mlt_repository_register(repository, mlt_service_producer_type, "VXDRENDER.Mem", ColourStandIn);
+}
+
+// The host: a 576 x 324 window that drops its pictures, and a callback that
+// counts the distinct positions shown.
+class BenchHost : public CVXPreviewEngine, public IVXHostTarget {
+public:
+    BenchHost() { s_host = this; }
+    ~BenchHost() override { s_host = nullptr; }
+
+    IVXHostTarget* GetPreviewTarget() override { return this; }
+    VXHostCallback GetHostCallback() override { return &BenchHost::Callback; }
+    ST_SIZE GetPreviewLimit() override { return {576, 324}; }
+    CVXMIFilter* GetBGFilter() override { return nullptr; }
+    QSize GetPixelSize() const override { return {576, 324}; }
+    void Present(QImage image) override { benchmark::DoNotOptimize(image.constBits()); }
+
+    std::set<int> shown; // consumer thread, under the controller mutex
+    std::atomic<bool> ended{false};
+
+private:
+    static int Callback(unsigned type, void* first, void* second)
+    {
+        BenchHost* host = s_host;
+        if (type == EVX_HOST_PLAY_END || (type == EVX_HOST_FRAME_SHOWN && second && *static_cast<int*>(second) == 0 &&
+                                          static_cast<SVX_SHOWN_POSITION*>(first)->position == kFrames - 1))
+            host->ended = true;
+        if (type == EVX_HOST_FRAME_SHOWN)
+            host->shown.insert(static_cast<SVX_SHOWN_POSITION*>(first)->position);
+        return 1;
+    }
+    static inline BenchHost* s_host = nullptr;
+};
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void BM_PreviewTwoTracks1080p(benchmark::State& state)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string clips[2] = {Media("testsrc2"), Media("smptehdbars")};
+    if (!vxmlcore_factory_init(nullptr)) {
+        state.SkipWithError("MLT did not start");
+        return;
+    }
+    RegisterStandIns();
+    VXI_CreateResLoader();
+    VXIGP_LoadGraphic();
+    for (auto _ : state) {
+        BenchHost host;
+        auto controller = std::make_unique<CVXGLController>(&host);
+        CVXMIProfile* profile = controller->GetPreviewProfile();
+        auto timeline = std::make_unique<CVXMultiTrack>(profile, &CVXVirtualTractor::Make);
+        std::vector<std::unique_ptr<CVXTrack>> tracks;
+        for (const std::string& clip : clips) {
+            auto* producer = new CVXRProducer();
+            CVXString resource;
+            CVXRProducer::MakeProducerResource(resource, clip.c_str(), EVX_OBJ_VIDEO, 0.0f, nullptr);
+            if (!producer->Open(profile, resource.GetBuffer(), EVX_OBJ_VIDEO)) {
+                producer->Release();
+                state.SkipWithError("the media did not open");
+                return;
+            }
+            tracks.emplace_back(timeline->AddTrack(1));
+            tracks.back()->AppendClip(producer, 0, kFrames - 1);
+            producer->Release();
+        }
+        CVXTractor* tractor = timeline->GetTractor();
+        tractor->SetBaseLength(tractor->GetContentLength(0));
+        CVXRTRTorProcucer* record = CVXRTRTorProcucer::GetTractorProducer(tractor);
+        controller->ShowProducer(record);
+
+        const double cpu = CpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            CVXControllerLock lock(controller->GetMutex());
+            host.shown.clear();
+            controller->Play();
+        }
+        while (!host.ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        int shown = 0;
+        {
+            CVXControllerLock lock(controller->GetMutex());
+            controller->Stop(1);
+            shown = static_cast<int>(host.shown.size());
+        }
+        const double used = CpuSeconds() - cpu;
+        state.SetIterationTime(wall);
+        state.counters["shown"] = shown;
+        state.counters["dropped"] = kFrames - shown;
+        state.counters["cpu_ms_per_shown"] = shown ? used * 1000.0 / shown : 0.0;
+        state.counters["drawn"] = controller->GetDrawnCount();
+        controller.reset();
+        tracks.clear();
+        timeline.reset();
+    }
+    VXIGP_UnLoadGraphic();
+    VXI_ReleaseResLoader();
+}
+
+BENCHMARK(BM_PreviewTwoTracks1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace

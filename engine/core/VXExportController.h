@@ -1,0 +1,125 @@
+// CVXExportController: the export half of the preview controller: renders the
+// shown producer into a file with the "avformat" consumer, queues every
+// exported frame for the host (every 40th with a picture while the controller
+// wants export images), reports progress through host callback type 0,
+// pauses and resumes the encoder, grabs the shown frame and holds the encoder
+// presets. Owned by the engine interface object; it borrows the preview
+// controller and timeline tractor from StartExport to ReleaseExport (released
+// before either goes). User-interface thread, except OnExportFrame and
+// OnExportStopped on the export consumer's thread; the frame queue is guarded
+// by its own lock, pause and resume by the controller mutex.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include <framework/mlt.h>
+
+#include "VXDefs.h"
+#include "VXExportSettings.h"
+#include "VXRect.h"
+
+class CVXExportStore;
+class CVXMIConsumer;
+class CVXMIEvent;
+class CVXMIProfile;
+class CVXMIProperty;
+class CVXRProducer;
+class CVXTractor;
+class CVXXController;
+
+class VX_API CVXExportController {
+public:
+    // Bits of the export flags.
+    enum : uint8_t {
+        kExportRunning = 0x01,
+        kCaptureRunning = 0x02,
+    };
+    // Every this many frames a queued record carries a picture.
+    static constexpr int kImageInterval = 40;
+
+    CVXExportController();
+    CVXExportController(const CVXExportController&) = delete;
+    CVXExportController& operator=(const CVXExportController&) = delete;
+    ~CVXExportController();
+
+    // Exports controller's shown producer to path with the settings in store;
+    // timeline (may be null) gets the picture rectangle of a letter-boxed
+    // export. 1 when the export consumer started; 0, changing nothing, without
+    // a path, preview profile or shown producer, or when no consumer is made.
+    int StartExport(CVXXController* controller, CVXTractor* timeline, CVXExportStore& store,
+                    const char* path, int singleClip);
+    // The two halves of the stop: the encoder ends (a paused one is released
+    // first), then the preview gets its producer and consumer back; the
+    // engine restores the timeline between them. ReleaseExport (0) follows.
+    void StopEncoding();
+    void RestorePreview();
+    // Clears the flags, drops the listeners, the profile, the producer, the
+    // consumer when deleteConsumer is set, and every queued record.
+    void ReleaseExport(int deleteConsumer);
+
+    // "EncodePause" / "EncodePlay": hold or release the encoder before its
+    // next frame (under the controller mutex); 0 without an export consumer.
+    int Pause();
+    int Resume();
+    // 1 unless an export runs and its consumer has not stopped.
+    int IsEncodeStopped() const;
+    // Moves the oldest queued record into out (its picture passes to the
+    // caller); 0, out untouched, when the queue is empty.
+    int TakeFrameInfo(SVX_EXPORT_FRAME_INFO* out);
+    // The shown frame scaled to fit image's width and height, as RGBA into a
+    // block of image's own (freed with std::free); 1 on success.
+    int GetShownFrameImage(CVXXController* controller, SVX_IMGDATA* image);
+
+    // GetExportState's answer for an engine mode; grab as it describes.
+    int GetExportState(int mode, int* grab) const;
+    // The output size while an export runs (the picture rectangle, or the
+    // export profile's size when there is none); 0 when none runs.
+    int GetOutputSize(int* size) const;
+    // The export profile (null when none was made since the last release).
+    CVXMIProfile* GetProfile() const { return m_pProfile.get(); }
+    uint8_t GetFlags() const { return m_nFlags.load(); }
+    CVXMIConsumer* GetConsumer() const { return m_pConsumer.get(); }
+    const ST_RECT& GetPictureRect() const { return m_rect; }
+
+    // "LoadPresets": the framework's presets, then the files of folder (may
+    // be null) in it. "PresetCount", "PresetName", "GetPreset" read the list.
+    void LoadPresets(const char* folder);
+    CVXMIProperty* GetPresets() const { return m_pPresets.get(); }
+
+    // The frames still to go, one value for the whole library (the host reads
+    // it through the type-0 callback's pointer).
+    static int32_t GetRemaining() { return s_nRemaining; }
+
+private:
+    using Queue = std::deque<SVX_EXPORT_FRAME_INFO>;
+
+    // Size, picture format and the letter-box rectangle, then the codec
+    // properties of the video record.
+    void SetEncoderProperties(CVXMIProperty& properties, const SVX_EXPORT_VIDEO& video, int singleClip);
+    // Our filter that holds the encoder while "encode_pause" is 1.
+    void AttachPauseGate();
+    void OnExportFrame(mlt_frame frame);
+    void OnExportStopped();
+    static void FreeQueue(Queue& queue);
+    static void FrameListener(mlt_properties owner, void* self, mlt_event_data data);
+    static void StoppedListener(mlt_properties owner, void* self, mlt_event_data data);
+
+    std::atomic<uint8_t> m_nFlags{0};
+    CVXXController* m_pController = nullptr; // borrowed while an export is set up
+    CVXTractor* m_pTimeline = nullptr;       // borrowed likewise
+    std::unique_ptr<CVXMIProfile> m_pProfile;
+    CVXRProducer* m_pProducer = nullptr; // one counted reference
+    std::unique_ptr<CVXMIConsumer> m_pConsumer;
+    std::unique_ptr<CVXMIEvent> m_pFrameEvent;
+    std::unique_ptr<CVXMIEvent> m_pStoppedEvent;
+    ST_RECT m_rect;
+    std::recursive_mutex m_queueLock;
+    Queue m_queue;
+    std::unique_ptr<CVXMIProperty> m_pPresets;
+
+    static inline int32_t s_nRemaining = 0;
+};

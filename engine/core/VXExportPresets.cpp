@@ -1,0 +1,66 @@
+#include "VXExportPresets.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "VXLog.h"
+
+namespace {
+
+constexpr size_t kMaxPath = 4096;
+constexpr size_t kMaxKey = 1024;
+
+bool Skipped(const char* name)
+{
+    const size_t length = std::strlen(name);
+    return name[0] == '.' || (length > 0 && name[length - 1] == '~');
+}
+
+// "<prefix>/<name>", or name alone without a prefix; false when it is cut.
+bool Join(char* out, size_t size, const char* prefix, const char* name)
+{
+    const int written = prefix ? std::snprintf(out, size, "%s/%s", prefix, name)
+                               : std::snprintf(out, size, "%s", name);
+    return written >= 0 && size_t(written) < size;
+}
+
+} // namespace
+
+void VXExport_LoadPresetFolder(mlt_properties list, const char* prefix, const char* folder)
+{
+    if (!list || !folder)
+        return;
+    DIR* dir = opendir(folder);
+    if (!dir) {
+        VXI_LogOut(EVX_LOG_WARNING, "presets: no folder %s", folder);
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (Skipped(name))
+            continue;
+        char path[kMaxPath];
+        char key[kMaxKey];
+        if (!Join(path, sizeof(path), folder, name) || !Join(key, sizeof(key), prefix, name)) {
+            VXI_LogOut(EVX_LOG_WARNING, "presets: %s/%s is too long", folder, name);
+            continue;
+        }
+        struct stat info;
+        if (stat(path, &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            VXExport_LoadPresetFolder(list, key, path);
+            continue;
+        }
+        mlt_properties preset = mlt_properties_load(path);
+        if (preset && mlt_properties_count(preset) > 0)
+            mlt_properties_set_data(list, key, preset, 0, reinterpret_cast<mlt_destructor>(mlt_properties_close),
+                                    nullptr);
+        else if (preset)
+            mlt_properties_close(preset);
+    }
+    closedir(dir);
+}

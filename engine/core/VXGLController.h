@@ -1,0 +1,55 @@
+// CVXGLController: the preview controller that draws: each shown frame goes
+// through the frame holder into the graphics device's source and is drawn on
+// the device bound to the host's preview window; the GL effect manager filter
+// hears of the consumer thread's start and stop. Owned by the engine; the
+// user-interface thread calls it, the consumer thread draws under the
+// controller mutex.
+#pragma once
+
+#include <memory>
+
+#include "VXDefs.h"
+#include "VXXController.h"
+
+class CVXIEFrame;
+class CVXIFGPDevice;
+class CVXIFGPFrame;
+class CVXIFGPSource;
+class CVXMIFilter;
+
+class VX_API CVXGLController : public CVXXController {
+public:
+    explicit CVXGLController(CVXPreviewEngine* engine);
+    ~CVXGLController() override;
+
+    // Makes the device, source and frame for window (a controller without
+    // them still plays, drawing nothing) and the consumer; 1, or 0 when no
+    // consumer could be made.
+    int CreateConsumer(IVXHostTarget* window) override;
+    void Resize(unsigned width, unsigned height) override;
+    void ClearView() override;
+    void Redraw() override;
+    void ClearData() override;
+
+    // The GL effect manager filter ("VXGLVFilter"); the controller owns it.
+    void SetManagerFilter(CVXMIFilter* filter);
+    CVXMIFilter* GetManagerFilter() const { return m_pManager.get(); }
+    // Counts of frames drawn and of frames the record let through.
+    int GetDrawnCount() const { return m_nDrawn.load(); }
+
+protected:
+    void OnFrameShow(mlt_frame frame) override;
+    void OnThreadStarted() override;
+    void OnThreadStopped() override;
+
+private:
+    void FireManagerEvent(const char* name);
+    void ReleaseGraphics();
+
+    CVXIEFrame* m_pHolder = nullptr; // owned by m_pGPFrame once that exists
+    CVXIFGPFrame* m_pGPFrame = nullptr;
+    std::unique_ptr<CVXMIFilter> m_pManager;
+    CVXIFGPDevice* m_pDevice = nullptr;
+    CVXIFGPSource* m_pSource = nullptr;
+    std::atomic<int> m_nDrawn{0};
+};

@@ -1,0 +1,43 @@
+// The engine library's exports: load and unload in the order the host relies on.
+#include "VXEngineHandler.h"
+#include "VXIEG.h"
+#include "VXIFHandler.h"
+#include "VXLog.h"
+
+CVXIFHandler* g_pVXIFHandler = nullptr;
+
+namespace {
+
+// Stop steps 1-5; also the clean-up of a failed load.
+void DestroyInterface()
+{
+    CVXIFHandler* handler = g_pVXIFHandler;
+    handler->StopEngine();
+    CVXLog::Close();
+    g_pVXIFHandler = nullptr;
+    delete handler;
+    g_pEngIFHandler = nullptr;
+}
+
+} // namespace
+
+VX_EXTERN_C CVXInterface* VXIEG_Load(VXHostCallback callback)
+{
+    if (g_pEngIFHandler)
+        return g_pEngIFHandler;
+    g_pVXIFHandler = new CVXIFHandler;
+    g_pVXIFHandler->RegisterNamedCommands();
+    if (!g_pVXIFHandler->StartEngine(callback)) {
+        DestroyInterface();
+        return nullptr;
+    }
+    g_pVXIFHandler->ListCodecs();
+    g_pEngIFHandler = g_pVXIFHandler;
+    return g_pEngIFHandler;
+}
+
+VX_EXTERN_C void VXIEG_Unload()
+{
+    if (g_pVXIFHandler)
+        DestroyInterface();
+}

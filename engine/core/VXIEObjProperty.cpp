@@ -1,0 +1,112 @@
+#include "VXIEObjProperty.h"
+
+#include <cstring>
+
+#include "VXEngineHandler.h"
+#include "VXInterface.h"
+#include "VXMIProperty.h"
+#include "VXRClipProperty.h"
+
+CVXIEObjProperty::CVXIEObjProperty() : m_pBag(new CVXRClipProperty) {}
+
+CVXIEObjProperty::CVXIEObjProperty(CVXRClipProperty* bag) : m_pBag(bag)
+{
+    if (m_pBag)
+        m_pBag->AddRef();
+    else
+        m_pBag = new CVXRClipProperty;
+}
+
+CVXIEObjProperty::~CVXIEObjProperty()
+{
+    m_pBag->Release();
+}
+
+int CVXIEObjProperty::Get(const char* name, short type, void* out, int* size)
+{
+    if (!name)
+        return 0;
+    switch (type) {
+    case EVX_OBJPROP_LIST: {
+        if (!out)
+            return 0;
+        CVXRClipProperty* nested = nullptr;
+        if (!m_pBag->Get(name, CVXRClipProperty::kList, &nested, nullptr) || !nested)
+            return 0;
+        auto* wrapper = new CVXIEObjProperty(nested);
+        nested->Release();
+        std::memcpy(out, &wrapper, sizeof wrapper);
+        return 1;
+    }
+    case EVX_OBJPROP_DOUBLE: {
+        // Set stores doubles under this code; read them back the same way.
+        const double value = m_pBag->GetProperties()->GetDouble(name);
+        if (out)
+            std::memcpy(out, &value, sizeof value);
+        return 1;
+    }
+    default:
+        return m_pBag->Get(name, static_cast<uint16_t>(type), out, size);
+    }
+}
+
+int CVXIEObjProperty::Set(const char* name, short type, const void* value)
+{
+    return name ? m_pBag->Set(name, static_cast<uint16_t>(type), value) : 0;
+}
+
+void CVXIEObjProperty::Delete(const char* name)
+{
+    // Clearing a name the set lacks would add it.
+    if (name && PresentAt(name) >= 0)
+        m_pBag->Delete(name);
+}
+
+void CVXIEObjProperty::Refresh()
+{
+    if (g_pEngIFHandler)
+        g_pEngIFHandler->RefreshPreview(0, 0, 0);
+}
+
+int CVXIEObjProperty::GetCount()
+{
+    return FrameworkIndex(-1);
+}
+
+const char* CVXIEObjProperty::GetName(int index)
+{
+    const int at = index >= 0 ? FrameworkIndex(index) : -1;
+    return at >= 0 ? m_pBag->GetProperties()->GetName(at) : nullptr;
+}
+
+bool CVXIEObjProperty::IsPresent(int frameworkIndex) const
+{
+    const CVXMIProperty* properties = m_pBag->GetProperties();
+    const char* name = properties->GetName(frameworkIndex);
+    return name && (properties->Get(frameworkIndex) || properties->GetData(name));
+}
+
+int CVXIEObjProperty::FrameworkIndex(int index) const
+{
+    const CVXMIProperty* properties = m_pBag->GetProperties();
+    const int count = properties && properties->GetPropertyHandle() ? properties->GetCount() : 0;
+    int present = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!IsPresent(i))
+            continue;
+        if (present == index)
+            return i;
+        ++present;
+    }
+    return index < 0 ? present : -1;
+}
+
+int CVXIEObjProperty::PresentAt(const char* name) const
+{
+    const CVXMIProperty* properties = m_pBag->GetProperties();
+    const int count = properties && properties->GetPropertyHandle() ? properties->GetCount() : 0;
+    for (int i = 0; i < count; ++i)
+        if (IsPresent(i) && std::strcmp(properties->GetName(i), name) == 0)
+            return i;
+    return -1;
+}

@@ -1,0 +1,45 @@
+// CVXIEObjProperty: a property bag handed to the host (CVXIFObjProperty) over
+// the engine's CVXRClipProperty, of which it holds one counted reference.
+// Made by the named commands (and by Get of a nested bag), deleted by
+// ReleaseObjProperty; user-interface thread.
+#pragma once
+
+#include "VXDefs.h"
+#include "VXIFObjProperty.h"
+
+class CVXRClipProperty;
+
+class VX_API CVXIEObjProperty : public CVXIFObjProperty {
+public:
+    // Over a new empty property set.
+    CVXIEObjProperty();
+    // Takes one reference of its own on bag (null: a new empty set).
+    explicit CVXIEObjProperty(CVXRClipProperty* bag);
+    CVXIEObjProperty(const CVXIEObjProperty&) = delete;
+    CVXIEObjProperty& operator=(const CVXIEObjProperty&) = delete;
+    ~CVXIEObjProperty() override;
+
+    int Get(const char* name, short type, void* out, int* size) override;
+    int Reserved1() override { return 0; }
+    int Set(const char* name, short type, const void* value) override;
+    int Reserved2() override { return 0; }
+    void Delete(const char* name) override;
+    void Refresh() override;
+    // Properties that hold a value or data.
+    int GetCount() override;
+    const char* GetName(int index) override;
+
+    CVXRClipProperty* GetBag() const { return m_pBag; }
+
+private:
+    // The framework's set keeps a cleared name with no value: such entries
+    // are not the bag's properties.
+    bool IsPresent(int frameworkIndex) const;
+    // The framework index of the index-th property (-1 past the end); for
+    // index -1 the number of properties.
+    int FrameworkIndex(int index) const;
+    // The framework index of name, -1 when absent.
+    int PresentAt(const char* name) const;
+
+    CVXRClipProperty* m_pBag = nullptr;
+};

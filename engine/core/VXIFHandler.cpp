@@ -1,0 +1,152 @@
+#include "VXIFHandler.h"
+
+#include <memory>
+
+#include "VXEngine.h"
+#include "VXGLController.h"
+#include "VXIFObject.h"
+#include "VXLog.h"
+#include "VXMIConsumer.h"
+#include "VXMIProfile.h"
+#include "VXMIProperty.h"
+#include "VXMultiTrack.h"
+#include "VXNamedCommands.h"
+#include "VXRProducer.h"
+#include "VXRTrackClip.h"
+#include "VXTrack.h"
+#include "vxmlcore.h"
+
+int CVXIFHandler::StartEngine(VXHostCallback callback)
+{
+    auto engine = std::make_unique<CVXEngine>();
+    engine->Start();
+    g_pVXEngine = engine.release();
+    mlt_log_set_streamptr(nullptr);
+    CreateExportStore();
+    if (!g_pVXEngine->InitPreview(callback)) {
+        StopEngine();
+        return 0;
+    }
+    return 1;
+}
+
+void CVXIFHandler::StopEngine()
+{
+    // A running export uses the engine's controller and MLT's modules: it
+    // ends before the engine goes.
+    FreeExportStore();
+    if (g_pVXEngine) {
+        mlt_log_set_streamptr(nullptr);
+        CVXEngine* engine = g_pVXEngine;
+        delete engine;
+        g_pVXEngine = nullptr;
+    }
+}
+
+void CVXIFHandler::ListCodecs()
+{
+    m_codecNames.clear();
+    CVXGLController* controller = Controller();
+    if (!controller)
+        return;
+    // The encoder answers "vcodec" = "list" by storing its video codecs under
+    // that name and refusing to start.
+    CVXMIConsumer consumer(controller->GetPreviewProfile(), "avformat", nullptr);
+    if (!consumer.GetConsumerHandle()) {
+        VXI_LogOut(EVX_LOG_WARNING, "engine: no \"avformat\" consumer; no codec is listed");
+        return;
+    }
+    consumer.Set("vcodec", "list");
+    consumer.Start();
+    consumer.Stop();
+    auto list = static_cast<mlt_properties>(consumer.GetData("vcodec"));
+    if (!list)
+        return;
+    CVXMIProperty codecs(list, 1);
+    for (int i = 0; i < codecs.GetCount(); ++i)
+        if (const char* name = codecs.Get(i))
+            m_codecNames.insert(name);
+}
+
+int CVXIFHandler::AddNamedCommand(const char* name, NamedCommand command)
+{
+    if (!name || !command)
+        return 0;
+    return m_commands.emplace(name, std::move(command)).second ? 1 : 0;
+}
+
+void CVXIFHandler::RegisterNamedCommands()
+{
+    for (CVXNamedCommands::Entry& entry : CVXNamedCommands::Table(m_hwEncoders, m_codecNames))
+        AddNamedCommand(entry.name, std::move(entry.command));
+}
+
+VXValue CVXIFHandler::CallNamedCommand(const char* name, VXValue argument)
+{
+    const auto found = name ? m_commands.find(name) : m_commands.end();
+    if (found == m_commands.end())
+        return VXValue::Bool(false);
+    return found->second(VXValue(argument));
+}
+
+CVXGLController* CVXIFHandler::Controller()
+{
+    return g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
+}
+
+CVXMultiTrack* CVXIFHandler::Timeline()
+{
+    return g_pVXEngine ? g_pVXEngine->GetTimeline() : nullptr;
+}
+
+// --- Handles ---
+
+CVXRProducer* CVXIFHandler::ClipOf(CVXIFObject* handle)
+{
+    return handle ? static_cast<CVXRProducer*>(handle->GetObject(EVX_IFOBJ_CLIP)) : nullptr;
+}
+
+CVXTrack* CVXIFHandler::TrackOf(CVXIFObject* handle)
+{
+    return handle ? static_cast<CVXTrack*>(handle->GetObject(EVX_IFOBJ_TRACK)) : nullptr;
+}
+
+CVXRTrackClip* CVXIFHandler::TrackClipOf(CVXIFObject* handle)
+{
+    return handle ? static_cast<CVXRTrackClip*>(handle->GetObject(EVX_IFOBJ_TRACK_CLIP)) : nullptr;
+}
+
+CVXIFObject* CVXIFHandler::NewClipHandle(CVXRProducer* producer)
+{
+    return producer ? new CVXIFObject(EVX_IFOBJ_CLIP, producer) : nullptr;
+}
+
+void CVXIFHandler::ReleaseObject(CVXIFObject** object)
+{
+    if (!object)
+        return;
+    delete *object;
+    *object = nullptr;
+}
+
+void CVXIFHandler::ReleaseObjectValue(CVXIFObject* object)
+{
+    delete object;
+}
+
+CVXIFObject* CVXIFHandler::DuplicateObject(CVXIFObject* object)
+{
+    if (CVXRProducer* producer = ClipOf(object))
+        return new CVXIFObject(EVX_IFOBJ_CLIP, producer);
+    if (CVXRTrackClip* clip = TrackClipOf(object)) {
+        clip->AddRef();
+        return new CVXIFObject(EVX_IFOBJ_TRACK_CLIP, clip);
+    }
+    return nullptr;
+}
+
+CVXIFObject* CVXIFHandler::GetMultiTrack()
+{
+    CVXMultiTrack* timeline = Timeline();
+    return timeline ? new CVXIFObject(EVX_IFOBJ_TIMELINE, timeline) : new CVXIFObject;
+}

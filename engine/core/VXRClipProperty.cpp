@@ -1,0 +1,126 @@
+#include "VXRClipProperty.h"
+
+#include <cstring>
+
+#include "VXMIProperty.h"
+
+namespace {
+
+constexpr const char* kSelfProperty = "clip_pro";
+
+} // namespace
+
+CVXRClipProperty::CVXRClipProperty() : CVXRClipProperty(nullptr) {}
+
+CVXRClipProperty::CVXRClipProperty(std::unique_ptr<CVXMIProperty> properties)
+    : m_pProperties(std::move(properties))
+{
+    if (!m_pProperties || !m_pProperties->GetPropertyHandle())
+        m_pProperties = std::make_unique<CVXMIProperty>(mlt_properties_new(), 0);
+    m_pProperties->Set(kSelfProperty, static_cast<void*>(this));
+}
+
+CVXRClipProperty::~CVXRClipProperty()
+{
+    if (m_pProperties && m_pProperties->GetPropertyHandle())
+        m_pProperties->Set(kSelfProperty, 0);
+}
+
+int CVXRClipProperty::Get(const char* name, uint16_t type, void* out, int* size)
+{
+    if (!name || !m_pProperties->GetPropertyHandle())
+        return 0;
+    switch (type) {
+    case kInt: {
+        const int value = m_pProperties->GetInt(name);
+        if (out)
+            std::memcpy(out, &value, sizeof value);
+        return 1;
+    }
+    case kFloat: {
+        const float value = static_cast<float>(m_pProperties->GetDouble(name));
+        if (out)
+            std::memcpy(out, &value, sizeof value);
+        return 1;
+    }
+    case kText: {
+        const char* value = m_pProperties->Get(name);
+        if (out)
+            std::memcpy(out, &value, sizeof value);
+        return 1;
+    }
+    case kData: {
+        int length = 0;
+        void* value = m_pProperties->GetData(name, &length);
+        if (out)
+            std::memcpy(out, &value, sizeof value);
+        if (size)
+            *size = length;
+        return 1;
+    }
+    case kList: {
+        auto nested = static_cast<mlt_properties>(m_pProperties->GetData(name));
+        if (!nested || !out)
+            return 0;
+        CVXRClipProperty* bag = new CVXRClipProperty(std::make_unique<CVXMIProperty>(nested, 1));
+        std::memcpy(out, &bag, sizeof bag);
+        return 1;
+    }
+    case kBool:
+    case kDouble:
+    default:
+        return 0;
+    }
+}
+
+int CVXRClipProperty::Set(const char* name, uint16_t type, const void* value)
+{
+    if (!name || !m_pProperties->GetPropertyHandle())
+        return 0;
+    switch (type) {
+    case kInt: {
+        int v = 0;
+        if (value)
+            std::memcpy(&v, value, sizeof v);
+        return m_pProperties->Set(name, v) ? 1 : 0;
+    }
+    case kFloat: {
+        float v = 0;
+        if (value)
+            std::memcpy(&v, value, sizeof v);
+        return m_pProperties->Set(name, static_cast<double>(v)) ? 1 : 0;
+    }
+    case kDouble: {
+        double v = 0;
+        if (value)
+            std::memcpy(&v, value, sizeof v);
+        return m_pProperties->Set(name, v) ? 1 : 0;
+    }
+    case kText:
+        return m_pProperties->Set(name, static_cast<const char*>(value)) ? 1 : 0;
+    case kData:
+        return m_pProperties->Set(name, const_cast<void*>(value)) ? 1 : 0;
+    case kBool:
+    case kList:
+    default:
+        return 0;
+    }
+}
+
+void CVXRClipProperty::Delete(const char* name)
+{
+    if (name)
+        m_pProperties->Delete(name);
+}
+
+int CVXRClipProperty::Reserved1()
+{
+    return 0;
+}
+
+int CVXRClipProperty::Reserved2()
+{
+    return 0;
+}
+
+void CVXRClipProperty::Reserved3() {}

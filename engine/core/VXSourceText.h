@@ -1,0 +1,17 @@
+// CVXSourceText: the texts with which the frame-image and audio-level readers
+// open a clip's media again on a producer of their own: the service to use
+// and numbers in the C locale. Stateless; any thread.
+#pragma once
+
+#include <string>
+
+class CVXSourceText {
+public:
+    // "avformat" for a missing service, "avformat-novalidate" and our own
+    // "VXCORE.avformat"; any other service as it is.
+    static const char* Service(const char* service);
+    // value as "%f" would write it in the C locale.
+    static std::string Fixed(double value);
+    // "%f:%s" of a time-warp speed and the media the warp plays.
+    static std::string WarpResource(double speed, const char* resource);
+};

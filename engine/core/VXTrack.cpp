@@ -1,0 +1,195 @@
+#include "VXTrack.h"
+
+#include <memory>
+
+#include "VXRObjUnit.h"
+#include "VXRTrackClip.h"
+#include "VXRTrackClipUnit.h"
+
+namespace {
+
+// Releases a view when the scope ends.
+struct ViewRelease {
+    void operator()(CVXRTrackClip* view) const { view->Release(); }
+};
+using ViewPtr = std::unique_ptr<CVXRTrackClip, ViewRelease>;
+
+void ClearMix(mlt_producer cut)
+{
+    if (!cut)
+        return;
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(cut);
+    mlt_properties_set_int(properties, "mix_in", 0);
+    mlt_properties_set_int(properties, "mix_out", 0);
+}
+
+} // namespace
+
+int CVXTrack::IsVideo() const
+{
+    return GetPropertyHandle() && GetInt("VIDEO") ? 1 : 0;
+}
+
+int CVXTrack::GetHide() const
+{
+    return GetPropertyHandle() ? GetInt("hide") : 0;
+}
+
+void CVXTrack::SetHide(int audio, int hide)
+{
+    if (!GetPropertyHandle())
+        return;
+    const int bit = audio == 1 ? 2 : 1;
+    const int bits = GetInt("hide");
+    Set("hide", hide ? bits | bit : bits & ~bit);
+}
+
+int CVXTrack::AppendClip(CVXMIProducer* producer, int in, int out)
+{
+    if (!EnsureLoaded())
+        return -1;
+    const int index = CVXMIPlayList::Add(producer, in, out);
+    if (index != -1)
+        CreateClipUnit(index);
+    return index;
+}
+
+void CVXTrack::CreateClipUnit(int index)
+{
+    ViewPtr view(GetTrackClip(index, 0, 0));
+    if (!view || view->GetObjUnit())
+        return;
+    if (CVXRObjUnit::FromProducer(view.get()))
+        return;
+    // On an audio track only the sound of the media counts.
+    view->LoadFrameType(IsVideo() ? EVX_OBJ_NONE : EVX_OBJ_AUDIO);
+    auto* unit = new CVXRTrackClipUnit(view.get());
+    unit->GiveHoldTo(view.get());
+    view->SetObjUnit(unit);
+}
+
+int CVXTrack::ReplaceToBlank(int index)
+{
+    if (!GetPlayListHandle())
+        return 0;
+    int length = 0;
+    {
+        ViewPtr view(GetTrackClip(index, 0, 0));
+        if (!view)
+            return 0;
+        length = view->GetLength();
+    }
+    const int removed = Remove(index);
+    if (removed)
+        InsertBlank(index, length - 1);
+    return removed;
+}
+
+int CVXTrack::Remove(int index)
+{
+    if (!GetPlayListHandle())
+        return 0;
+    const int count = GetCount();
+    if (index > 0)
+        ClearMix(GetClipHandle(index - 1));
+    if (ViewPtr view{GetTrackClip(index, 0, 1)}) {
+        if (mlt_producer parent = view->GetCutParent())
+            mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(parent), "mlt_mix", 0);
+        ClearMix(view->GetProducerHandle());
+        CVXRObjUnit::DropHold(view.get());
+    }
+    if (index + 1 < count)
+        ClearMix(GetClipHandle(index + 1));
+    return CVXMIPlayList::Remove(index);
+}
+
+int CVXTrack::ReCalcDuration(double oldRate, double newRate)
+{
+    const int count = GetCount();
+    if (count == 0 || oldRate == newRate)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        ViewPtr view(GetTrackClip(i, 1, 1));
+        if (!view)
+            continue;
+        const double speed = view->GetWarpSpeed();
+        const int reverse = view->GetWarpReverse();
+        if (speed == -1.0 && reverse == 0) {
+            view->ReCalcDuration(oldRate, newRate);
+        } else {
+            // Back to normal speed, re-time, then the old speed again.
+            view->SetWarpSpeed(100, -1, 0, &oldRate, 1);
+            view->SetWarpReverse(0);
+            view->SetWarpPitch(0);
+            int in = 0;
+            int out = 0;
+            view->GetSection(in, out);
+            UpdateList(i);
+            SetSection(i, in, out);
+            view->ReCalcDuration(oldRate, newRate);
+            const double percent = (speed == -1.0 ? 1.0 : speed) * 100.0;
+            ApplyClipSpeed(i, static_cast<int>(percent), -1, reverse, 1);
+        }
+        view->UpdateFilterSection();
+    }
+    return 1;
+}
+
+void CVXTrack::ApplyClipSpeed(int index, int speedPercent, int maxSpan, int reverse, int keepPitch,
+                              double* rate, int recompute)
+{
+    ViewPtr view(GetTrackClip(index, 1, 1));
+    if (!view)
+        return;
+    view->SetWarpSpeed(speedPercent, maxSpan, reverse, rate, recompute);
+    view->SetWarpReverse(reverse);
+    view->SetWarpPitch(keepPitch);
+    int in = 0;
+    int out = 0;
+    view->GetSection(in, out);
+    UpdateList(index);
+    SetSection(index, in, out);
+}
+
+int CVXTrack::ReplaceSource(CVXMIProducer* source, int index, int flag)
+{
+    ViewPtr view(GetTrackClip(index, 1, 1));
+    if (!view)
+        return 0;
+    int in = 0;
+    int out = 0;
+    view->GetSection(in, out);
+    const double speed = view->GetWarpSpeed();
+
+    int result = 0;
+    mlt_producer sourceHandle = source ? source->GetProducerHandle() : nullptr;
+    if (sourceHandle) {
+        std::unique_ptr<CVXMIProducer> parent(view->GetParentProducer());
+        if (parent && parent->GetProducerHandle() != sourceHandle) {
+            mlt_properties cut = view->GetPropertyHandle();
+            mlt_properties src = MLT_PRODUCER_PROPERTIES(sourceHandle);
+            const int lastFrame = mlt_producer_get_length(sourceHandle) - 1;
+            mlt_properties_set_lcnumeric(cut, mlt_properties_get_lcnumeric(src));
+            mlt_events_block(cut, cut);
+            if (parent->GetObjectType() == EVX_OBJ_VIDEO) {
+                CVXPlayList* owner = view->GetPlayList();
+                mlt_properties_set_data(src, "HTrack", owner ? owner->GetPlayListHandle() : nullptr, 0, nullptr,
+                                        nullptr);
+            }
+            mlt_properties_inc_ref(src);
+            mlt_properties_set_data(cut, "_cut_parent", sourceHandle, 0,
+                                    reinterpret_cast<mlt_destructor>(mlt_producer_close), nullptr);
+            mlt_properties_set_position(cut, "length", mlt_properties_get_position(src, "length"));
+            mlt_properties_set_double(cut, "aspect_ratio", mlt_properties_get_double(src, "aspect_ratio"));
+            mlt_events_unblock(cut, cut);
+            mlt_producer_set_in_and_out(view->GetProducerHandle(), 0, lastFrame);
+        }
+        result = parent ? 1 : 0;
+    }
+
+    view->GetClipPosByCurWarpSpeed(in, out, speed);
+    UpdateList(index);
+    SetSection(index, in, out);
+    view->AdjustFilterSection(speed == -1.0 ? 100 : static_cast<int>(speed * 100.0), flag);
+    return result;
+}

@@ -1,0 +1,194 @@
+#include "VXVirtualTractor.h"
+
+#include "VXLog.h"
+#include "VXMIField.h"
+#include "VXMITransition.h"
+#include "VXRProducer.h"
+#include "VXRTrackClip.h"
+#include "VXTrack.h"
+#include "VXTractor.h"
+#include "VXVirtualTrack.h"
+
+namespace {
+
+// Holds a service's lock for a scope.
+class CServiceLock {
+public:
+    explicit CServiceLock(CVXMIService* service) : m_pService(service) { m_pService->LockService(); }
+    ~CServiceLock() { m_pService->UnLockService(); }
+    CServiceLock(const CServiceLock&) = delete;
+    CServiceLock& operator=(const CServiceLock&) = delete;
+
+private:
+    CVXMIService* m_pService;
+};
+
+// "hide" of a track whose picture and sound are both hidden.
+constexpr int kHiddenBoth = 3;
+
+} // namespace
+
+CVXVirtualTractor::CVXVirtualTractor(CVXTractor* tractor) : m_pTractor(tractor) {}
+
+CVXVirtualTractor::~CVXVirtualTractor() { Clear(); }
+
+std::shared_ptr<CVXVirtualTractor> CVXVirtualTractor::Make(CVXTractor* timeline)
+{
+    return timeline ? std::make_shared<CVXVirtualTractor>(timeline) : nullptr;
+}
+
+int CVXVirtualTractor::PutTempTrack(CVXMIProfile* profile)
+{
+    if (!m_pTempTrack) {
+        auto track = std::make_unique<CVXTrack>(profile);
+        if (!track->EnsureLoaded()) {
+            VXI_LogOut(EVX_LOG_ERROR, "No temporary track for a placement");
+            return -1;
+        }
+        track->Set("VIDEO", 1);
+        m_pTempTrack = std::move(track);
+    }
+    m_nTempIndex = m_pTractor->AddOverlayTrack(profile, m_pTempTrack.get());
+    return m_nTempIndex;
+}
+
+int CVXVirtualTractor::PlaceAt(CVXMIProfile* profile, CVXRProducer* producer, CVXTrack* const* tracks, int count)
+{
+    Clear();
+    if (!producer || !m_pTractor)
+        return 0;
+    CServiceLock lock(m_pTractor);
+    if (PutTempTrack(profile) == -1)
+        return 0;
+    m_nKind = kOverlay;
+    producer->AddRef();
+    m_pPlaced = producer;
+    m_nStart = m_pTractor->GetPosition();
+    const int length = producer->GetLength();
+    m_nEnd = m_nStart + length - 1;
+
+    if (tracks && count > 0) {
+        int range[2] = {m_nStart, m_nStart + length};
+        if (m_nStart == -1 && length == 1)
+            range[0] = range[1] = -1;
+        for (int i = 0; i < count; ++i) {
+            auto changed = std::make_unique<CVXVirtualTrack>(tracks[i], 1);
+            if (changed->CutAround(producer, range))
+                m_changed.push_back(std::move(changed));
+        }
+    }
+
+    const int first = m_pTractor->GetFirstVideoIndex() != -1 ? m_pTractor->GetFirstVideoIndex() : 0;
+    for (int i = first; i < m_nTempIndex; ++i) {
+        auto lower = std::make_unique<CVXVirtualTrack>(m_pTractor->GetTrack(i), 0);
+        if (lower->GetTrack() && lower->GetTrack()->GetCount() > 0 && lower->GetKeptHide() != kHiddenBoth)
+            m_lower.push_back(std::move(lower));
+    }
+
+    if (m_nStart != 0)
+        m_pTempTrack->AddBlank(m_nStart - 1);
+    m_nPlacedIndex = m_pTempTrack->AppendClip(producer, 0, m_nEnd - m_nStart);
+    return 1;
+}
+
+int CVXVirtualTractor::PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip, int trackIndex, int position)
+{
+    Clear();
+    if (!clip || !m_pTractor)
+        return 0;
+    CServiceLock lock(m_pTractor);
+    if (PutTempTrack(profile) == -1)
+        return 0;
+    m_nKind = kTrackClip;
+    m_nClipTrackIndex = trackIndex + m_pTractor->GetFirstUserIndex();
+    int in = 0;
+    int out = 0;
+    clip->GetSection(in, out);
+    m_nStart = position;
+    m_nEnd = position + (out - in);
+
+    const int videoEnd = m_pTractor->GetFirstVideoIndex() + m_pTractor->GetVideoCount();
+    const int top = m_nClipTrackIndex < videoEnd ? videoEnd : m_nTempIndex;
+    for (int i = m_nClipTrackIndex + 1; i < top; ++i) {
+        auto above = std::make_unique<CVXVirtualTrack>(m_pTractor->GetTrack(i), 0);
+        if (above->GetTrack() && above->GetTrack()->GetCount() > 0 && above->GetKeptHide() != kHiddenBoth) {
+            above->SetHide(kHiddenBoth);
+            m_changed.push_back(std::move(above));
+        }
+    }
+    return 1;
+}
+
+void CVXVirtualTractor::RemoveTempTrack()
+{
+    std::unique_ptr<CVXMIField> field(m_pTractor->GetField());
+    if (field) {
+        std::vector<std::unique_ptr<CVXMIService>> doomed;
+        std::unique_ptr<CVXMIService> node(field->GetRootProducer());
+        while (node) {
+            std::unique_ptr<CVXMIService> next(node->GetNextProducer());
+            const int type = node->GetType();
+            if (type == mlt_service_transition_type) {
+                CVXMITransition transition(node.get());
+                if (transition.GetInt("DefTTSType") != 0 && transition.GetBTrack() == m_nTempIndex)
+                    doomed.push_back(std::move(node));
+            } else if (type != mlt_service_filter_type) {
+                break; // the multitrack ends the chain
+            }
+            node = std::move(next);
+        }
+        for (auto& service : doomed)
+            field->Disconnect(service.get());
+    }
+    // The object layer keeps track removal to the tractor classes; the
+    // temporary track is no user track, so it leaves the framework tractor
+    // directly (its video count untouched).
+    mlt_tractor_remove_track(m_pTractor->GetTractorHandle(), m_nTempIndex);
+}
+
+void CVXVirtualTractor::Clear()
+{
+    if (!m_pTempTrack || !m_pTractor)
+        return;
+    CServiceLock lock(m_pTractor);
+    if (m_nTempIndex != -1) {
+        if (m_nKind == kOverlay) {
+            if (m_nPlacedIndex != -1)
+                m_pTempTrack->Remove(m_nPlacedIndex);
+            if ((m_nStart != -1 || m_nEnd != -1) && m_pTempTrack->GetCount() > 0)
+                m_pTempTrack->Remove(0);
+        }
+        m_changed.clear(); // each restores its track
+        m_lower.clear();
+        if (m_nTempIndex < m_pTractor->GetCount())
+            RemoveTempTrack();
+    }
+    if (m_pPlaced)
+        m_pPlaced->Release();
+    m_pPlaced = nullptr;
+    m_nStart = m_nEnd = m_nPlacedIndex = m_nTempIndex = m_nClipTrackIndex = -1;
+    m_nKind = kNone;
+}
+
+int CVXVirtualTractor::GetInsertedBlank(mlt_playlist track) const
+{
+    if (m_nKind != kOverlay || !track)
+        return -1;
+    for (const auto& changed : m_changed)
+        if (changed->GetTrack() && changed->GetTrack()->GetPlayListHandle() == track)
+            return changed->GetBlankIndex();
+    return -1;
+}
+
+int CVXVirtualTractor::ShowTracks(int kind, int show)
+{
+    if (kind != m_nKind || m_nKind == kNone)
+        return 0;
+    auto& tracks = m_nKind == kOverlay ? m_lower : m_changed;
+    CServiceLock lock(m_pTractor);
+    int changed = 0;
+    for (auto& track : tracks)
+        if (track->GetBlankIndex() == -1)
+            changed |= track->SetHide(show ? track->GetKeptHide() : kHiddenBoth);
+    return changed;
+}

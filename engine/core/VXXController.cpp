@@ -1,0 +1,582 @@
+#include "VXXController.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "IVXHostTarget.h"
+#include "VXLog.h"
+#include "VXMIConsumer.h"
+#include "VXMIEvent.h"
+#include "VXMIFilter.h"
+#include "VXMIProfile.h"
+#include "VXPreviewEngine.h"
+#include "VXRProducer.h"
+#include "VXRenderFactory.h"
+#include "VXString.h"
+#include "VXSysFunc.h"
+
+namespace {
+
+// The proxy service that plays a source of each object type.
+const char* ProxyServiceOf(int type)
+{
+    switch (type) {
+    case 1:
+        return "VXDRENDER_PROXY";
+    case 4:
+        return "VXDRENDER_PROXY.TEXT";
+    case 5:
+        return "VXDRENDER_PROXY.Color";
+    case 6:
+        return "VXDRENDER_PROXY.Shape";
+    case 7:
+        return "VXDRENDER_PROXY.MTImg";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CVXXController::CVXXController(CVXPreviewEngine* engine)
+    : m_position(engine), m_pEngine(engine), m_pProfile(std::make_unique<CVXMIProfile>())
+{
+    const ST_SIZE limit = engine ? engine->GetPreviewLimit() : ST_SIZE{576, 324};
+    m_pProfile->SetWidth(limit.width);
+    m_pProfile->SetHeight(limit.height);
+    m_pProjectProfile = std::make_unique<CVXMIProfile>(*m_pProfile);
+    m_pProfileList.reset(CVXMIProfile::List());
+    m_requested = {m_pProfile->GetWidth(), m_pProfile->GetHeight()};
+    m_dFrameRate = m_pProfile->GetFPS();
+}
+
+CVXXController::~CVXXController()
+{
+    m_position.Clear();
+    DetachProducer(1);
+    StopConsumer();
+    RemoveListeners();
+    ConnectConsumer(nullptr);
+    m_pConsumer.reset();
+}
+
+void CVXXController::SetFlags(uint8_t bits, int on)
+{
+    if (on)
+        m_nFlags.fetch_or(bits);
+    else
+        m_nFlags.fetch_and(static_cast<uint8_t>(~bits));
+}
+
+// --- The consumer ---
+
+int CVXXController::StartConsumer()
+{
+    if (!m_pConsumer)
+        return 0;
+    if (!(m_nFlags.load() & kFlagConsumerStopped))
+        return 1;
+    SetFlags(kFlagConsumerStopped, 0);
+    if (!m_pConsumer->Start()) {
+        VXI_LogOut(EVX_LOG_ERROR, "The preview consumer did not start");
+        SetFlags(kFlagConsumerStopped, 1);
+        return 0;
+    }
+    // Without its listener (Stop (1) removed them) no thread reports a start.
+    if (!m_pThreadStartedEvent)
+        return 1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
+    while (!(m_nFlags.load() & kFlagThreadRunning)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            VXI_LogOut(EVX_LOG_ERROR, "The preview consumer's thread did not start within %d ms",
+                       kStartWaitMs);
+            // The next start tries again; a stop still stops what did start.
+            SetFlags(kFlagConsumerStopped, 1);
+            return 0;
+        }
+        VXI_WaitToExpireTimeMS(10, nullptr);
+    }
+    return 1;
+}
+
+void CVXXController::StopConsumer()
+{
+    if (!m_pConsumer)
+        return;
+    if ((m_nFlags.load() & kFlagConsumerStopped) && m_pConsumer->IsStopped())
+        return;
+    SetFlags(kFlagConsumerStopped, 1);
+    {
+        // The stop joins the consumer's threads, which may be waiting for
+        // this lock in the frame-shown handler.
+        CVXControllerUnlock unlock(m_mutex);
+        const double speed = ParkConsumer();
+        m_pConsumer->Stop();
+        if (speed != 0 && m_pProducer)
+            m_pProducer->SetSpeed(speed);
+    }
+    SetFlags(kFlagThreadRunning, 0);
+}
+
+double CVXXController::ParkConsumer()
+{
+    // MLT 7.12's sdl2_audio keeps a pointer to the last frame it queued for
+    // its video thread; stopped while playing, it shows and closes that frame
+    // once more after the video thread has closed it. Parked on a paused
+    // frame, its thread holds none.
+    if (!m_pProducer || m_pConsumer->IsStopped())
+        return 0;
+    const double speed = m_pProducer->GetSpeed();
+    if (speed == 0)
+        return 0;
+    std::unique_lock lock(m_parkMutex);
+    const uint32_t seen = m_nPausedShown;
+    m_pProducer->SetSpeed(0);
+    lock.unlock();
+    m_pConsumer->Purge();
+    lock.lock();
+    if (!m_parkCond.wait_for(lock, std::chrono::seconds(1), [&] { return m_nPausedShown != seen; }))
+        VXI_LogOut(EVX_LOG_WARNING, "Preview: the consumer did not come to rest before its stop");
+    return speed;
+}
+
+void CVXXController::Purge()
+{
+    if (!m_pConsumer)
+        return;
+    CVXControllerUnlock unlock(m_mutex);
+    m_pConsumer->Purge();
+}
+
+void CVXXController::Refresh()
+{
+    if (!m_pConsumer)
+        return;
+    // Setting "refresh" takes the consumer's refresh lock, which its thread
+    // holds while it shows a paused frame.
+    CVXControllerUnlock unlock(m_mutex);
+    m_pConsumer->Set("refresh", 1);
+}
+
+int CVXXController::ConnectConsumer(CVXRProducer* producer)
+{
+    if (!m_pConsumer)
+        return 0;
+    // The consumer's read-ahead thread pulls frames under this lock: the
+    // input never changes under a frame being made.
+    m_pConsumer->LockService();
+    const int connected = producer ? m_pConsumer->Connect(producer) : m_pConsumer->Disconnect();
+    m_pConsumer->UnLockService();
+    return connected;
+}
+
+void CVXXController::RemoveListeners()
+{
+    m_pFrameShowEvent.reset();
+    m_pThreadStartedEvent.reset();
+    m_pThreadStoppedEvent.reset();
+}
+
+void CVXXController::DeleteConsumer()
+{
+    if (!m_pConsumer)
+        return;
+    StopConsumer();
+    RemoveListeners();
+    ConnectConsumer(nullptr);
+    CVXControllerUnlock unlock(m_mutex);
+    m_pConsumer.reset();
+}
+
+void CVXXController::SetConsumerProperties()
+{
+    CVXMIConsumer& consumer = *m_pConsumer;
+    consumer.Set("mlt_image_format", "rgba");
+    m_pFrameShowEvent.reset(consumer.SetEvtListener("consumer-frame-show", this, FrameShowListener));
+    consumer.Set("real_time", 1);
+    consumer.Set("rescale", "nearest");
+    consumer.Set("deinterlace_method", "onefield");
+    consumer.Set("buffer", 25);
+    consumer.Set("prefill", 1);
+    consumer.Set("color_trc", "bt709");
+    consumer.Set("scrub_audio", 1);
+    consumer.Set("channels", 2);
+    m_pThreadStartedEvent.reset(consumer.SetEvtListener("consumer-thread-started", this, ThreadStartedListener));
+    m_pThreadStoppedEvent.reset(consumer.SetEvtListener("consumer-thread-stopped", this, ThreadStoppedListener));
+}
+
+void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_data data)
+{
+    mlt_frame frame = mlt_event_data_to_frame(data);
+    if (!frame)
+        return;
+    auto* controller = static_cast<CVXXController*>(self);
+    if (mlt_properties_get_double(MLT_FRAME_PROPERTIES(frame), "_speed") == 0) {
+        std::lock_guard lock(controller->m_parkMutex);
+        ++controller->m_nPausedShown;
+        controller->m_parkCond.notify_all();
+    }
+    controller->OnFrameShow(frame);
+}
+
+void CVXXController::ThreadStartedListener(mlt_properties, void* self, mlt_event_data)
+{
+    static_cast<CVXXController*>(self)->OnThreadStarted();
+}
+
+void CVXXController::ThreadStoppedListener(mlt_properties, void* self, mlt_event_data)
+{
+    static_cast<CVXXController*>(self)->OnThreadStopped();
+}
+
+void CVXXController::OnThreadStarted() { SetFlags(kFlagThreadRunning, 1); }
+
+void CVXXController::OnThreadStopped() { SetFlags(kFlagThreadRunning, 0); }
+
+// --- Producers ---
+
+CVXFrmPosition* CVXXController::SetShowRange(const int* range, int loop)
+{
+    if (m_pProducer && range) {
+        int in = 0;
+        int out = 0;
+        m_pProducer->GetSection(in, out);
+        m_position.SetRange(std::max(range[0], in), std::min(range[1], out), loop);
+        return nullptr;
+    }
+    m_position.Clear();
+    return &m_position;
+}
+
+void CVXXController::DetachProducer(int full)
+{
+    if (!m_pProducer)
+        return;
+    if (full)
+        m_nPlayState = EVX_PLAY_STATE_STOPPED;
+    // Even with an explicit profile a pause is not enough: the read-ahead
+    // queue and the frame being shown still refer to the producer. The stop
+    // drains and joins them before the producer goes.
+    StopConsumer();
+    ConnectConsumer(nullptr);
+    m_pProducer->SetPreviewMode(0);
+    m_pProducer->Release();
+    m_pProducer = nullptr;
+    m_position.Clear();
+}
+
+int CVXXController::SetProducer(CVXRProducer* producer, const int* range, int loop)
+{
+    if (producer && producer == m_pProducer) {
+        producer->SetPreviewMode(1);
+        SetShowRange(range, loop);
+        if (m_pConsumer && m_pConsumer->IsConnected(producer))
+            return 0;
+    } else {
+        DetachProducer(0);
+        if (!producer) {
+            m_nPlayState = EVX_PLAY_STATE_STOPPED;
+            return 0;
+        }
+        producer->AddRef();
+        m_pProducer = producer;
+        producer->SetPreviewMode(1);
+        m_nPlayState = EVX_PLAY_STATE_REWOUND;
+        SetShowRange(range, loop);
+    }
+    if (!m_pConsumer && !CreateConsumer(m_pEngine ? m_pEngine->GetPreviewTarget() : m_pWindow))
+        return 0;
+    // The consumer thread reads the listeners and the string properties
+    // rewritten below without a lock; they change only while it is stopped.
+    StopConsumer();
+    RemoveListeners();
+    if (!ConnectConsumer(producer)) {
+        VXI_LogOut(EVX_LOG_ERROR, "The preview consumer could not be connected to its producer");
+        DetachProducer(0);
+        DeleteConsumer();
+        return 0;
+    }
+    SetConsumerProperties();
+    return PauseAndStart();
+}
+
+int CVXXController::ShowProducer(CVXRProducer* producer)
+{
+    if (SetProducer(producer, nullptr, 0) != 1)
+        return 0;
+    Seek(0);
+    return 1;
+}
+
+CVXRProducer* CVXXController::OpenProducer(const char* path, EVX_OBJ_TYPE type, float speed)
+{
+    if (!path || !m_pProfile) {
+        VXI_LogOut(EVX_LOG_ERROR, "No clip to open for preview");
+        return nullptr;
+    }
+    auto* producer = new CVXRProducer();
+    CVXString resource;
+    const char* hwDecode = m_pEngine ? m_pEngine->GetHWDecodeName() : nullptr;
+    if (!CVXRProducer::MakeProducerResource(resource, path, type, speed, hwDecode) ||
+        !producer->Open(m_pProfile.get(), resource.GetBuffer(), type)) {
+        VXI_LogOut(EVX_LOG_ERROR, "The clip %s could not be opened", path);
+        producer->Release();
+        return nullptr;
+    }
+    return producer;
+}
+
+void CVXXController::GiveTypeExtras(CVXRProducer* producer, EVX_OBJ_TYPE type)
+{
+    producer->IsHasVideo(); // loads the stream kinds of its object type
+    if (type == EVX_OBJ_AUDIO) {
+        if (CVXMIFilter* background = m_pEngine ? m_pEngine->GetBGFilter() : nullptr)
+            producer->SetAudioBGFilter(background);
+    } else if (type == EVX_OBJ_MULTI_IMAGE) {
+        producer->SetObjUnit(VXRender_NewObjUnit(producer, EVX_OBJ_MULTI_IMAGE, 0, nullptr));
+    }
+}
+
+int CVXXController::OpenClip(const char* path, EVX_OBJ_TYPE type)
+{
+    DetachProducer(0);
+    CVXRProducer* producer = OpenProducer(path, type, 0.0f);
+    if (!producer)
+        return 0;
+    GiveTypeExtras(producer, type);
+    // The new producer is shown with its creation reference.
+    m_pProducer = producer;
+    if (!SetProducer(producer, nullptr, 0))
+        return 0;
+    Seek(0);
+    return 1;
+}
+
+CVXRProducer* CVXXController::CreateClip(const char* path, EVX_OBJ_TYPE type, int show, float speed, int length,
+                                         int reverse, int keepPitch)
+{
+    CVXRProducer* producer = OpenProducer(path, type, reverse ? -speed : speed);
+    if (!producer)
+        return nullptr;
+    if (producer->IsUnlimited() && length != -1) {
+        producer->Set("length", length);
+        producer->Set("out", length - 1);
+    }
+    producer->SetWarpReverse(reverse);
+    producer->SetWarpPitch(keepPitch);
+    GiveTypeExtras(producer, type);
+    if (show) {
+        DetachProducer(0);
+        m_pProducer = producer;
+        if (SetProducer(producer, nullptr, 0) == 1)
+            Seek(0);
+    }
+    return producer;
+}
+
+CVXRProducer* CVXXController::CreateProxyClip(CVXRProducer* source, int show, int value)
+{
+    if (!source || !m_pProfile)
+        return nullptr;
+    const EVX_OBJ_TYPE type = source->GetObjectType();
+    const char* service = ProxyServiceOf(type);
+    if (!service) {
+        VXI_LogOut(EVX_LOG_WARNING, "No proxy service plays object type %d", int(type));
+        return nullptr;
+    }
+    char resource[256];
+    std::snprintf(resource, sizeof(resource), "%s:%d:%" PRId64 ":%d", service, 0,
+                  static_cast<int64_t>(reinterpret_cast<intptr_t>(source->GetProducerHandle())), value);
+    auto* producer = new CVXRProducer();
+    if (!producer->Open(m_pProfile.get(), resource, type)) {
+        VXI_LogOut(EVX_LOG_ERROR, "The proxy %s could not be opened", service);
+        producer->Release();
+        return nullptr;
+    }
+    producer->Set("HRefClip", static_cast<void*>(source->GetProducerHandle()));
+    producer->IsHasVideo();
+    if (show) {
+        DetachProducer(0);
+        m_pProducer = producer;
+        ShowProducer(producer);
+    }
+    return producer;
+}
+
+// --- Playback ---
+
+void CVXXController::SetVolume(double volume)
+{
+    if (!m_pConsumer)
+        return;
+    const char* service = m_pConsumer->Get("mlt_service");
+    m_pConsumer->Set(service && std::strcmp(service, "multi") == 0 ? "0.volume" : "volume", volume);
+}
+
+void CVXXController::StoreVolume(double volume, int mute)
+{
+    m_dVolume = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
+    SetFlags(kFlagMuted, mute);
+    if (m_nPlayState == EVX_PLAY_STATE_PLAYING)
+        SetVolume(mute ? 0.0 : m_dVolume);
+}
+
+void CVXXController::Play()
+{
+    SetVolume((m_nFlags.load() & kFlagMuted) ? 0.0 : m_dVolume);
+    if (!m_pProducer || !m_pConsumer)
+        return;
+    m_nPlayState = EVX_PLAY_STATE_PLAYING;
+    m_pConsumer->Set("PlayRun", 1);
+    m_position.ResetForPlay(m_pProducer);
+    m_pProducer->SetRun(1);
+    StartConsumer();
+    Refresh();
+}
+
+int CVXXController::PauseAndStart()
+{
+    SetVolume(0.0);
+    if (!m_pProducer)
+        return 1;
+    m_pProducer->SetRun(0);
+    int started = 1;
+    if (m_pConsumer) {
+        m_pConsumer->Set("PlayRun", 0);
+        if (!m_pConsumer->IsStopped()) {
+            m_pProducer->Seek(m_pConsumer->GetPosition() + 1);
+            Purge();
+        }
+        started = StartConsumer();
+    }
+    m_nPlayState = EVX_PLAY_STATE_PAUSED;
+    return started;
+}
+
+void CVXXController::Pause() { PauseAndStart(); }
+
+void CVXXController::Seek(int position)
+{
+    if (!m_pProducer)
+        return;
+    m_nPlayState = EVX_PLAY_STATE_PAUSED;
+    m_pProducer->SetRun(0);
+    m_pProducer->Seek(position);
+    if (!m_pConsumer)
+        return;
+    if (m_pConsumer->IsStopped()) {
+        StartConsumer();
+    } else {
+        Purge();
+        Refresh();
+    }
+}
+
+void CVXXController::RewindUnlocked()
+{
+    if (!m_pProducer || !m_pConsumer)
+        return;
+    m_nPlayState = EVX_PLAY_STATE_REWOUND;
+    m_pProducer->Seek(0);
+    if (m_pProducer->IsRun())
+        m_pProducer->SetRun(0);
+    Purge();
+    Refresh();
+}
+
+void CVXXController::Rewind()
+{
+    CVXControllerLock lock(m_mutex);
+    RewindUnlocked();
+}
+
+void CVXXController::Stop(int full)
+{
+    if (!full) {
+        RewindUnlocked();
+        return;
+    }
+    // No thread-stopped handler for this stop.
+    RemoveListeners();
+    m_nPlayState = EVX_PLAY_STATE_STOPPED;
+    if (m_pProducer) {
+        if (m_pProducer->IsRun())
+            m_pProducer->SetRun(0);
+        Purge();
+        StopConsumer();
+    }
+    Purge();
+    StopConsumer();
+}
+
+void CVXXController::Resize(unsigned, unsigned) {}
+
+void CVXXController::ClearView()
+{
+    CVXControllerLock lock(m_mutex);
+    if (m_nPlayState == EVX_PLAY_STATE_PAUSED)
+        m_position.Clear();
+}
+
+void CVXXController::Redraw() {}
+
+void CVXXController::ClearData() {}
+
+// --- Profiles and sizes ---
+
+void CVXXController::BackupProfile() { m_pProjectProfile = std::make_unique<CVXMIProfile>(*m_pProfile); }
+
+void CVXXController::SetPreviewSize(const ST_SIZE& size, int exact)
+{
+    ST_SIZE result = size;
+    if (!exact) {
+        m_requested = size;
+        ST_SIZE box = m_pEngine ? m_pEngine->GetPreviewLimit() : ST_SIZE{576, 324};
+        if (size.height > size.width)
+            std::swap(box.width, box.height);
+        result = FitInside(size.width, size.height, box.width, box.height);
+    }
+    if (result.width <= 0 || result.height <= 0) {
+        VXI_LogOut(EVX_LOG_WARNING, "No preview size for %dx%d", size.width, size.height);
+        return;
+    }
+    m_pProfile->SetWidth(result.width);
+    m_pProfile->SetHeight(result.height);
+    if (m_pConsumer) {
+        m_pConsumer->Set("width", result.width);
+        m_pConsumer->Set("height", result.height);
+    }
+    if (!exact)
+        Rewind();
+}
+
+ST_SIZE CVXXController::FitInside(int w, int h, int W, int H)
+{
+    if (w <= 0 || h <= 0 || W <= 0 || H <= 0)
+        return {};
+    auto nearest = [](double x) { return static_cast<int>(std::round(x)); };
+    auto even = [](int x) { return x / 2 * 2; };
+    const double aspect = double(w) / double(h);
+    if (H < W) {
+        const int height = nearest(W / aspect);
+        if (height > H)
+            return {even(nearest(double(H) / height * W)), H};
+        return {W, height};
+    }
+    const int width = even(nearest(aspect * H));
+    if (width > W)
+        return {W, nearest(double(W) / width * H)};
+    return {width, H};
+}
+
+int CVXXController::ConvertPosition(float fps, int position) const
+{
+    const float micro = static_cast<float>(static_cast<int64_t>(position) * 1000000) / fps;
+    int64_t t = INT64_MIN;
+    if (std::isfinite(micro) && micro >= -9.2e18f && micro <= 9.2e18f)
+        t = static_cast<int64_t>(micro);
+    return static_cast<int>(std::lrint(m_pProfile->GetFPS() * double(t) / 1000000.0));
+}

@@ -1,0 +1,183 @@
+// CVXXController: the preview controller: the preview and project profiles,
+// the preview consumer ("sdl2_audio") with its listeners, the shown producer,
+// the play state and the frame-position record. CVXGLController adds the
+// drawing. Owned by the engine. The user-interface thread calls every
+// operation; the consumer thread runs the frame-shown and thread handlers
+// under (frame-shown) or beside (thread events) the controller mutex.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+#include <framework/mlt.h>
+
+#include "VXControllerMutex.h"
+#include "VXDefs.h"
+#include "VXFrmPosition.h"
+#include "VXGeometry.h"
+#include "VXMIDefs.h"
+
+class CVXMIConsumer;
+class CVXMIEvent;
+class CVXMIProfile;
+class CVXMIProperty;
+class CVXPreviewEngine;
+class CVXRProducer;
+class IVXHostTarget;
+
+enum EVX_PLAY_STATE : int32_t {
+    EVX_PLAY_STATE_STOPPED = 0,
+    EVX_PLAY_STATE_PLAYING = 1,
+    EVX_PLAY_STATE_PAUSED = 2,
+    EVX_PLAY_STATE_REWOUND = 3, // at frame 0, not running
+};
+
+class VX_API CVXXController {
+public:
+    // Bits of the flags byte.
+    enum : uint8_t {
+        kFlagConsumerStopped = 0x01, // stopped by the engine; a start needs it set
+        kFlagSuspendRedraw = 0x02,
+        kFlagClearGPUData = 0x04, // the blank preview left GPU data to clear
+        kFlagMuted = 0x08,
+        kFlagThreadRunning = 0x10, // between the consumer thread's start and stop
+        kFlagExportImages = 0x20,
+    };
+    // How long a start waits for the consumer thread.
+    static constexpr int kStartWaitMs = 2000;
+
+    // The preview profile is made at the engine's preview size limit; the
+    // project profile is a copy of it.
+    explicit CVXXController(CVXPreviewEngine* engine);
+    CVXXController(const CVXXController&) = delete;
+    CVXXController& operator=(const CVXXController&) = delete;
+    virtual ~CVXXController();
+
+    // Shows producer (null: none) with range {in, out} or null and the loop
+    // bit. 1 when the consumer was connected and started, 0 when producer was
+    // already connected, is null, or the consumer could not be made, connected
+    // or started.
+    virtual int SetProducer(CVXRProducer* producer, const int* range, int loop);
+    virtual int CreateConsumer(IVXHostTarget* window) = 0;
+    virtual void Resize(unsigned width, unsigned height);
+    virtual void ClearView();
+    virtual void Redraw();
+    virtual void ClearData();
+
+    // --- The consumer, started and stopped through the stopped bit ---
+    // Starts the consumer when the engine stopped it and waits (at most
+    // kStartWaitMs) for its thread. 1 when it runs, 0 without a consumer, when
+    // it does not start or its thread did not report in time (logged; the
+    // stopped bit stays set, so the next start tries again).
+    int StartConsumer();
+    // Stops the consumer when it runs, first letting go of the controller
+    // mutex if the calling thread holds it.
+    void StopConsumer();
+    // "refresh" = 1 on the consumer (the paused consumer shows one more frame).
+    void Refresh();
+
+    // --- Producers ---
+    CVXFrmPosition* SetShowRange(const int* range, int loop);
+    void DetachProducer(int full);
+    void DeleteConsumer();
+    void RemoveListeners();
+    // SetProducer (producer, none, 0), then Seek (0); SetProducer's answer.
+    int ShowProducer(CVXRProducer* producer);
+    // Shows a new producer opened from path; 1 on success.
+    int OpenClip(const char* path, EVX_OBJ_TYPE type);
+    // A new producer or null. With show the controller shows it and keeps
+    // its creation reference; without show the reference is the caller's.
+    CVXRProducer* CreateClip(const char* path, EVX_OBJ_TYPE type, int show, float speed, int length,
+                             int reverse, int keepPitch);
+    CVXRProducer* CreateProxyClip(CVXRProducer* source, int show, int value);
+
+    // --- Playback (callers hold the mutex around Play, Pause and Stop) ---
+    void Play();
+    void Pause();
+    void Stop(int full);
+    void Seek(int position);
+    // Takes the mutex itself.
+    void Rewind();
+    void SetVolume(double volume);
+
+    // --- Profiles and sizes ---
+    void BackupProfile();
+    // Fits size into the preview limit (exact 0) or takes it as it is, sets
+    // the preview profile and consumer to it; rewinds unless exact.
+    void SetPreviewSize(const ST_SIZE& size, int exact);
+    // position at fps as a position at the preview rate.
+    int ConvertPosition(float fps, int position) const;
+    // The largest size of aspect w : h inside W x H (widths from the aspect even).
+    static ST_SIZE FitInside(int w, int h, int W, int H);
+
+    // --- State ---
+    CVXControllerMutex& GetMutex() { return m_mutex; }
+    int GetPlayState() const { return m_nPlayState; }
+    uint8_t GetFlags() const { return m_nFlags.load(); }
+    void SetFlags(uint8_t bits, int on);
+    CVXRProducer* GetShownProducer() const { return m_pProducer; }
+    CVXMIConsumer* GetConsumer() const { return m_pConsumer.get(); }
+    CVXMIProfile* GetPreviewProfile() const { return m_pProfile.get(); }
+    CVXMIProfile* GetProjectProfile() const { return m_pProjectProfile.get(); }
+    CVXFrmPosition* GetFrmPosition() { return &m_position; }
+    CVXPreviewEngine* GetEngine() const { return m_pEngine; }
+    double GetVolume() const { return m_dVolume; }
+    void StoreVolume(double volume, int mute);
+    ST_SIZE GetRequestedSize() const { return m_requested; }
+    CVXMIProperty* GetProfileList() const { return m_pProfileList.get(); }
+
+protected:
+    // Stops the producer running, seeks it to 0, purges and refreshes.
+    void RewindUnlocked();
+    // Takes the shown producer away: pause or stop, disconnect, leave preview
+    // mode, release, clear the record.
+    void DropShownProducer();
+    // Opens a new producer for path on the preview profile; null on failure.
+    CVXRProducer* OpenProducer(const char* path, EVX_OBJ_TYPE type, float speed);
+    void GiveTypeExtras(CVXRProducer* producer, EVX_OBJ_TYPE type);
+    void Purge();
+    // Brings a playing consumer to rest before a stop; answers the speed to
+    // give the producer back afterwards. Called without the controller mutex.
+    double ParkConsumer();
+    // Connects the consumer to producer, or disconnects it for null.
+    int ConnectConsumer(CVXRProducer* producer);
+    // Pause; 0 when the consumer had to start and did not.
+    int PauseAndStart();
+    void SetConsumerProperties();
+    // An export producer exists (the preview then draws nothing).
+    virtual int HasExportProducer() const { return 0; }
+    virtual void OnFrameShow(mlt_frame frame) = 0;
+    virtual void OnThreadStarted();
+    virtual void OnThreadStopped();
+
+    static void FrameShowListener(mlt_properties owner, void* self, mlt_event_data data);
+    static void ThreadStartedListener(mlt_properties owner, void* self, mlt_event_data data);
+    static void ThreadStoppedListener(mlt_properties owner, void* self, mlt_event_data data);
+
+    std::atomic<uint8_t> m_nFlags{kFlagConsumerStopped};
+    uint8_t m_nExportFlags = 0;
+    int32_t m_nPlayState = EVX_PLAY_STATE_STOPPED;
+    CVXControllerMutex m_mutex;
+    // Paused frames shown so far, counted on the consumer's thread.
+    std::mutex m_parkMutex;
+    std::condition_variable m_parkCond;
+    uint32_t m_nPausedShown = 0;
+    CVXFrmPosition m_position;
+    CVXPreviewEngine* m_pEngine;
+    std::unique_ptr<CVXMIProfile> m_pProfile;
+    CVXRProducer* m_pProducer = nullptr; // one counted reference
+    std::unique_ptr<CVXMIConsumer> m_pConsumer;
+    std::unique_ptr<CVXMIProfile> m_pProjectProfile;
+    std::unique_ptr<CVXMIEvent> m_pFrameShowEvent;
+    std::unique_ptr<CVXMIEvent> m_pThreadStartedEvent;
+    std::unique_ptr<CVXMIEvent> m_pThreadStoppedEvent;
+    std::unique_ptr<CVXMIProperty> m_pProfileList;
+    double m_dVolume = 1.0;
+    ST_SIZE m_requested;
+    double m_dFrameRate = 0.0;
+    IVXHostTarget* m_pWindow = nullptr; // the window the consumer was made for
+};

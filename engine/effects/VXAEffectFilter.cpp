@@ -1,0 +1,3 @@
+#include "VXAEffectFilter.h"
+
+CVXAEffectFilter::~CVXAEffectFilter() = default;

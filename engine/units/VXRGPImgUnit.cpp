@@ -1,0 +1,108 @@
+#include "VXRGPImgUnit.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+#include "VXEngineHandler.h"
+#include "VXGPImg.h"
+#include "VXIEGPObjAtt.h"
+#include "VXIEGPUnitPicker.h"
+#include "VXInterface.h"
+#include "VXLog.h"
+#include "VXMIProducer.h"
+
+namespace {
+
+// The host's value store: kind 4 holds the default durations; value 17 is
+// the still picture's, in seconds.
+constexpr int kDurationKind = 4;
+constexpr int kStillSecondsKey = 17;
+constexpr int kDefaultStillSeconds = 4;
+
+} // namespace
+
+CVXRGPImgUnit::CVXRGPImgUnit(CVXMIProducer* producer) : CVXRGPObjUnit(producer)
+{
+    std::unique_ptr<CVXGPImg> img(new (std::nothrow) CVXGPImg(this));
+    if (!img) {
+        VXI_LogOut(EVX_LOG_ERROR, "picture unit: the picture object could not be made");
+        return;
+    }
+    img->Create(nullptr);
+    img->SetMaxPageSize(kMaxPageSize);
+    SetGPObject(std::move(img));
+    RefitToPage();
+}
+
+CVXGPImg* CVXRGPImgUnit::GetImg() const
+{
+    return static_cast<CVXGPImg*>(GetGPObject());
+}
+
+int CVXRGPImgUnit::GetUnitKind(int* subKind)
+{
+    if (subKind)
+        *subKind = -1;
+    return 8;
+}
+
+CVXIFGPObjUnitPicker* CVXRGPImgUnit::CreatePicker()
+{
+    CVXGPImg* img = GetImg();
+    return img ? new (std::nothrow) CVXIEGPImgUnitPicker(this, img) : nullptr;
+}
+
+int CVXRGPImgUnit::StillSeconds()
+{
+    int seconds = kDefaultStillSeconds;
+    if (!g_pEngIFHandler || !g_pEngIFHandler->GetExportValue(kDurationKind, kStillSecondsKey, &seconds))
+        return kDefaultStillSeconds;
+    return seconds;
+}
+
+int CVXRGPImgUnit::PictureLength(int64_t durationUs, int seconds, double fps)
+{
+    const double frames = durationUs > 0 ? std::nearbyint(double(durationUs) * fps / 1000000.0)
+                                         : std::round(double(seconds) * fps);
+    // A clip of no frames would end before it starts (out -1).
+    if (!(frames >= 1.0))
+        return 1;
+    return frames > 2147483647.0 ? 2147483647 : int(frames);
+}
+
+void CVXRGPImgUnit::Load(CVXIFGPObjUnitPicker* picker)
+{
+    CVXGPImg* img = GetImg();
+    if (!img)
+        return;
+    {
+        ServiceLock lock(*this);
+        img->Load(picker);
+    }
+    if (HasStoredSize())
+        return; // the placement stays as stored
+    CVXMIProducer* producer = GetProducer();
+    if (producer && producer->GetPropertyHandle() && producer->GetInt("length") == 0) {
+        const int length = PictureLength(img->GetDuration(), StillSeconds(), producer->GetFPS());
+        producer->Set("out", length - 1);
+        producer->Set("length", length);
+    }
+    RefitToPage();
+}
+
+CVXIFGPObjAtt* CVXRGPImgUnit::NewAtt()
+{
+    CVXGPImg* img = GetImg();
+    return img ? new (std::nothrow) CVXIEGPImgAtt(this, img) : nullptr;
+}
+
+int CVXRGPImgUnit::ApplyObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* object)
+{
+    return GetImg()->SetCurCUnitObject(part, object);
+}
+
+int CVXRGPImgUnit::ApplyObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjValue* value)
+{
+    return GetImg()->SetCurCUnitObjectValue(part, value);
+}

@@ -1,0 +1,51 @@
+#include "VXRenderFactory.h"
+
+#include "VXMIDefs.h"
+#include "VXMIProducer.h"
+#include "VXMIProfile.h"
+#include "VXRClipUnit.h"
+#include "VXRGPImgUnit.h"
+#include "VXRGPTextUnit.h"
+
+namespace {
+
+CVXMIProfile* g_pProjectProfile = nullptr;
+
+} // namespace
+
+CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int, int*)
+{
+    switch (objectType) {
+    case EVX_OBJ_VIDEO:
+    case EVX_OBJ_AUDIO:
+        return new CVXRClipUnit(producer);
+    case EVX_OBJ_TEXT:
+        return new CVXRGPTextUnit(producer);
+    case EVX_OBJ_IMAGE:
+        return new CVXRGPImgUnit(producer);
+    default:
+        // Background, shape and multi-track image units join
+        // here as their families land.
+        return nullptr;
+    }
+}
+
+void VXRender_SetProjectProfile(CVXMIProfile* profile)
+{
+    g_pProjectProfile = profile;
+}
+
+CVXMIProfile* VXRender_GetProjectProfile()
+{
+    return g_pProjectProfile;
+}
+
+VXRenderProfileRef::VXRenderProfileRef(CVXMIProducer* producer) : m_pProfile(g_pProjectProfile)
+{
+    if (!m_pProfile && producer) {
+        m_pOwnView.reset(producer->GetProfile());
+        m_pProfile = m_pOwnView.get();
+    }
+}
+
+VXRenderProfileRef::~VXRenderProfileRef() = default;

@@ -1,0 +1,135 @@
+#include "EngineTestServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace vxtest {
+namespace {
+
+std::set<std::string>& StandInNames()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+void* CreateSolidProducer(mlt_profile profile, mlt_service_type, const char*, const void* resource)
+{
+    const char* colour = static_cast<const char*>(resource);
+    return mlt_factory_producer(profile, "color", colour && *colour ? colour : "0xffffffff");
+}
+
+void* CreatePassFilter(mlt_profile, mlt_service_type, const char*, const void*)
+{
+    return mlt_filter_new();
+}
+
+// b over a in RGBA, by b's alpha; a keeps its own alpha.
+int OverlayGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, int* width, int* height,
+                    int writable)
+{
+    auto b = static_cast<mlt_frame>(mlt_frame_pop_frame(a));
+    *format = mlt_image_rgba;
+    int error = mlt_frame_get_image(a, image, format, width, height, 1);
+    if (error || !b)
+        return error;
+    mlt_image_format bFormat = mlt_image_rgba;
+    int bWidth = *width;
+    int bHeight = *height;
+    uint8_t* bImage = nullptr;
+    if (mlt_frame_get_image(b, &bImage, &bFormat, &bWidth, &bHeight, 0) != 0 || !bImage ||
+        bFormat != mlt_image_rgba || bWidth != *width || bHeight != *height)
+        return 0;
+    const size_t pixels = static_cast<size_t>(*width) * *height;
+    uint8_t* out = *image;
+    for (size_t i = 0; i < pixels; ++i, out += 4, bImage += 4) {
+        const unsigned alpha = bImage[3];
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<uint8_t>((bImage[c] * alpha + out[c] * (255 - alpha) + 127) / 255);
+    }
+    (void) writable;
+    return 0;
+}
+
+mlt_frame OverlayProcess(mlt_transition, mlt_frame a, mlt_frame b)
+{
+    mlt_frame_push_frame(a, b);
+    mlt_frame_push_get_image(a, OverlayGetImage);
+    return a;
+}
+
+void* CreateOverlayTransition(mlt_profile, mlt_service_type, const char*, const void*)
+{
+    mlt_transition transition = mlt_transition_new();
+    if (!transition)
+        return nullptr;
+    transition->process = OverlayProcess;
+    // A video transition: the framework leaves the sound of a alone.
+    mlt_properties_set_int(MLT_TRANSITION_PROPERTIES(transition), "_transition_type", 1);
+    return transition;
+}
+
+struct Kind {
+    mlt_service_type type;
+    mlt_register_callback create;
+};
+
+Kind KindOf(StandIn kind)
+{
+    switch (kind) {
+    case StandIn::SolidProducer:
+        return {mlt_service_producer_type, CreateSolidProducer};
+    case StandIn::PassFilter:
+        return {mlt_service_filter_type, CreatePassFilter};
+    case StandIn::OverlayTransition:
+        return {mlt_service_transition_type, CreateOverlayTransition};
+    }
+    return {mlt_service_invalid_type, nullptr};
+}
+
+mlt_properties ListOf(mlt_repository repository, mlt_service_type type)
+{
+    switch (type) {
+    case mlt_service_producer_type:
+        return mlt_repository_producers(repository);
+    case mlt_service_filter_type:
+        return mlt_repository_filters(repository);
+    case mlt_service_transition_type:
+        return mlt_repository_transitions(repository);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool RegisterStandIn(StandIn kind, const char* name)
+{
+    mlt_repository repository = mlt_factory_repository();
+    const Kind k = KindOf(kind);
+    mlt_properties list = repository ? ListOf(repository, k.type) : nullptr;
+    if (!list || !name || !*name)
+        return false;
+    if (mlt_properties_get_data(list, name, nullptr))
+        return true;
+    mlt_repository_register(repository, k.type, name, k.create);
+    StandInNames().insert(name);
+    return mlt_properties_get_data(list, name, nullptr) != nullptr;
+}
+
+bool IsStandIn(const char* name)
+{
+    return name && StandInNames().count(name) != 0;
+}
+
+void RegisterEngineStandIns()
+{
+    EXPECT_TRUE(RegisterStandIn(StandIn::SolidProducer, "VXDRENDER.Mem"));
+    EXPECT_TRUE(RegisterStandIn(StandIn::PassFilter, "VXDRENDER.BG"));
+    EXPECT_TRUE(RegisterStandIn(StandIn::PassFilter, "VXGLVFilter"));
+    EXPECT_TRUE(RegisterStandIn(StandIn::OverlayTransition, "VXGLVF.Overlay"));
+}
+
+} // namespace vxtest

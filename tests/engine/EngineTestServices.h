@@ -1,0 +1,30 @@
+// Stand-ins for MLT services that later parts of the program provide: each is
+// registered under its name only while the running repository lacks that
+// name, so the real service takes over once its module is loaded. Test
+// thread only, after MLT started (vxtest::MltTest).
+#pragma once
+
+#include "vxmlcore.h"
+
+namespace vxtest {
+
+// What a stand-in does.
+enum class StandIn {
+    SolidProducer,     // a producer of one colour ("resource", default opaque white) at the profile's size
+    PassFilter,        // a filter that leaves frames as they are
+    OverlayTransition, // a transition that composites b over a by b's alpha
+};
+
+// Registers a stand-in of kind under name unless the repository already has
+// a service of that type and name. Answers true when name can be created
+// afterwards (real or stand-in).
+bool RegisterStandIn(StandIn kind, const char* name);
+
+// Answers true when name is a stand-in registered by RegisterStandIn.
+bool IsStandIn(const char* name);
+
+// The stand-ins every engine test may rely on: "VXDRENDER.Mem" (producer),
+// "VXDRENDER.BG" and "VXGLVFilter" (filters), "VXGLVF.Overlay" (transition).
+void RegisterEngineStandIns();
+
+} // namespace vxtest

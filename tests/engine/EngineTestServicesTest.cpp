@@ -1,0 +1,62 @@
+#include "EngineTestServices.h"
+
+#include "VXMltTest.h"
+
+namespace {
+
+class EngineTestServicesTest : public vxtest::MltTest {};
+
+// Stand-ins make plausible frames: a solid producer gives its colour at the
+// profile's size, the overlay puts an opaque b over a.
+TEST_F(EngineTestServicesTest, StandInsMakePlausibleFrames)
+{
+    vxtest::RegisterEngineStandIns();
+    auto profile = vxtest::SmallProfile();
+    mlt_producer red = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", "0xff0000ff");
+    ASSERT_NE(red, nullptr);
+    const auto picture = vxtest::PictureAt(red, 0, profile.get());
+    ASSERT_EQ(picture.size(), 64u * 48u * 4u);
+    EXPECT_LT(vxtest::ColourDistance(vxtest::MeanColour(picture), {255, 0, 0}), 2.0);
+
+    mlt_producer blue = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", "0x0000ffff");
+    mlt_tractor tractor = mlt_tractor_new();
+    mlt_tractor_set_track(tractor, red, 0);
+    mlt_tractor_set_track(tractor, blue, 1);
+    mlt_transition overlay = mlt_factory_transition(profile.get(), "VXGLVF.Overlay", nullptr);
+    ASSERT_NE(overlay, nullptr);
+    mlt_field_plant_transition(mlt_tractor_field(tractor), overlay, 0, 1);
+    const auto mixed = vxtest::PictureAt(mlt_tractor_producer(tractor), 0, profile.get());
+    EXPECT_LT(vxtest::ColourDistance(vxtest::MeanColour(mixed), {0, 0, 255}), 2.0);
+    mlt_transition_close(overlay);
+    mlt_tractor_close(tractor);
+    mlt_producer_close(blue);
+    mlt_producer_close(red);
+}
+
+// Each stand-in is made with the kind the engine makes it with.
+TEST_F(EngineTestServicesTest, StandInsHaveTheEnginesKinds)
+{
+    vxtest::RegisterEngineStandIns();
+    auto profile = vxtest::SmallProfile();
+    for (const char* name : {"VXDRENDER.BG", "VXGLVFilter"}) {
+        mlt_filter filter = mlt_factory_filter(profile.get(), name, nullptr);
+        EXPECT_NE(filter, nullptr) << name;
+        mlt_filter_close(filter);
+    }
+    mlt_producer producer = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", nullptr);
+    EXPECT_NE(producer, nullptr);
+    mlt_producer_close(producer);
+    mlt_transition overlay = mlt_factory_transition(profile.get(), "VXGLVF.Overlay", nullptr);
+    EXPECT_NE(overlay, nullptr);
+    mlt_transition_close(overlay);
+}
+
+// A name the repository already serves is left to the real service.
+TEST_F(EngineTestServicesTest, RealServicesTakeOver)
+{
+    EXPECT_TRUE(vxtest::RegisterStandIn(vxtest::StandIn::SolidProducer, "color"));
+    EXPECT_FALSE(vxtest::IsStandIn("color"));
+    EXPECT_FALSE(vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, nullptr));
+}
+
+} // namespace

@@ -1,0 +1,368 @@
+// Export through the engine interface with the real "avformat" consumer and
+// FFmpeg's encoders: a 100-frame two-track timeline to MP4, FLV and MP3, the
+// progress count, the queued frame records with their pictures, and pause,
+// resume and stop while paused. Output checked with ffprobe.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "InterfaceTestSupport.h"
+#include "TempDir.h"
+#include "VXExportCommands.h"
+#include "VXExportController.h"
+#include "VXExportSettings.h"
+#include "VXMIConsumer.h"
+#include "VXMIProperty.h"
+#include "VXRProducer.h"
+
+namespace {
+
+using vxtest::Handle;
+using namespace std::chrono_literals;
+
+// What ffprobe tells of a file: per stream its codec and frame count, and the
+// container's duration.
+struct Probe {
+    std::vector<std::pair<std::string, std::string>> streams; // {codec_type, codec_name}
+    int videoFrames = -1;
+    double duration = 0;
+};
+
+Probe ProbeFile(const std::string& file, const TempDir& dir)
+{
+    std::string ffprobe = VX_FFMPEG_PROGRAM;
+    ffprobe.replace(ffprobe.rfind("ffmpeg"), 6, "ffprobe");
+    const std::string out = dir.File("probe.txt");
+    Probe probe;
+    if (!vxtest::RunProgram({ffprobe, "-v", "error", "-count_frames", "-show_entries",
+                             "stream=codec_type,codec_name,nb_read_frames:format=duration", "-of",
+                             "default=noprint_wrappers=1", "-o", out, file}))
+        return probe;
+    std::ifstream text(out);
+    std::string line;
+    std::string name;
+    while (std::getline(text, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key == "codec_name") {
+            name = value;
+        } else if (key == "codec_type") {
+            probe.streams.emplace_back(value, name);
+        } else if (key == "nb_read_frames" && !probe.streams.empty() && probe.streams.back().first == "video") {
+            probe.videoFrames = std::stoi(value);
+        } else if (key == "duration") {
+            std::istringstream(value) >> probe.duration;
+        }
+    }
+    return probe;
+}
+
+class ExportTest : public vxtest::EngineInterfaceTest {
+protected:
+    void SetUp() override
+    {
+        EngineInterfaceTest::SetUp();
+        s_host->ClearCalls();
+        // Four one-second clips over two tracks: red, green, blue, then yellow
+        // from 75 on the upper track; 100 frames in all.
+        m_video = VideoTrack();
+        m_upper = VideoTrack();
+        for (const char* colour : {"red", "green", "blue"}) {
+            m_clips.push_back(Clip(colour));
+            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, 24, -1), 0);
+        }
+        m_clips.push_back(Clip("yellow"));
+        ASSERT_GE(m_if->InsertBlank(m_upper.get(), -1, 75), 0);
+        ASSERT_GE(m_if->InsertClip(m_upper.get(), m_clips.back().get(), 0, 24, -1), 0);
+        m_if->PreviewTimeline(0);
+        ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_TIMELINE);
+    }
+    void TearDown() override
+    {
+        s_host->SetOnCall(nullptr);
+        m_if->StopExport();
+        VXExport_SetPreviewImages(0);
+        m_clips.clear();
+        m_upper = Handle();
+        m_video = Handle();
+        EngineInterfaceTest::TearDown();
+    }
+
+    // H.264 in a small picture, or MP3 alone.
+    void SetVideoSettings(uint8_t encoder = 1)
+    {
+        SVX_EXPORT_VIDEO video;
+        video.encoder = encoder;
+        video.rateControl = 2;
+        video.quality = 30;
+        video.gop = 25;
+        video.bFrames = 0;
+        video.profile = 1;
+        video.width = 160;
+        video.height = 90;
+        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+        SVX_EXPORT_AUDIO audio;
+        audio.bitRate = 64;
+        m_if->SetExportSettings(EVX_EXPORT_AUDIO, &audio);
+        SVX_EXPORT_FORMAT both;
+        m_if->SetExportSettings(EVX_EXPORT_FORMAT, &both);
+    }
+    void SetAudioOnly()
+    {
+        SetVideoSettings();
+        SVX_EXPORT_AUDIO audio;
+        audio.codec = 1;
+        audio.bitRate = 64;
+        m_if->SetExportSettings(EVX_EXPORT_AUDIO, &audio);
+        SVX_EXPORT_FORMAT format;
+        format.format = 2;
+        m_if->SetExportSettings(EVX_EXPORT_FORMAT, &format);
+    }
+
+    static int ExportState(int* grab)
+    {
+        return g_pVXIFHandler->GetExportController()->GetExportState(Engine()->GetMode(), grab);
+    }
+    static bool LengthApplied() { return Timeline()->GetFlags() & CVXMultiTrack::kLengthApplied; }
+
+    // The remaining counts of the type-0 calls so far.
+    static std::vector<int> Progress()
+    {
+        std::vector<int> remaining;
+        for (const vxtest::HostCall& call : s_host->Calls())
+            if (call.type == 0)
+                remaining.push_back(call.position);
+        return remaining;
+    }
+    static int ProgressCount() { return int(Progress().size()); }
+    // Waits for the encoder's own end.
+    static bool WaitForEnd(std::chrono::milliseconds timeout = 30s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!VXExport_IsEncodeStopped()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(10ms);
+        }
+        return true;
+    }
+    // Exports to name and stops; the file's probe.
+    Probe Export(const std::string& name)
+    {
+        const std::string file = m_dir.File(name);
+        m_if->StartExport(file.c_str());
+        int grab = -1;
+        EXPECT_EQ(ExportState(&grab), VXExport_IsEncodeStopped() ? 0 : EVX_ENGINE_MODE_TIMELINE);
+        EXPECT_EQ(grab, 0);
+        EXPECT_TRUE(WaitForEnd());
+        m_if->StopExport();
+        return ProbeFile(file, m_dir);
+    }
+
+    TempDir m_dir;
+    Handle m_video;
+    Handle m_upper;
+    std::vector<Handle> m_clips;
+};
+
+TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
+{
+    SetVideoSettings();
+    for (const char* name : {"out.mp4", "out.flv"}) {
+        SCOPED_TRACE(name);
+        s_host->ClearCalls();
+        const Probe probe = Export(name);
+        using Stream = std::pair<std::string, std::string>;
+        EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
+        EXPECT_EQ(probe.videoFrames, 100);
+        EXPECT_NEAR(probe.duration, 4.0, 0.1);
+        // Progress counts down to 0, one call per frame.
+        std::vector<int> expected;
+        for (int i = 99; i >= 0; --i)
+            expected.push_back(i);
+        EXPECT_EQ(Progress(), expected);
+    }
+    // The preview has its producer again and the timeline its length.
+    EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
+    EXPECT_EQ(ExportState(nullptr), 0);
+    EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
+    EXPECT_TRUE(LengthApplied());
+}
+
+TEST_F(ExportTest, AudioOnlyExportWritesMp3)
+{
+    SetAudioOnly();
+    const Probe probe = Export("out.mp3");
+    using Stream = std::pair<std::string, std::string>;
+    EXPECT_EQ(probe.streams, (std::vector<Stream>{{"audio", "mp3"}}));
+    EXPECT_NEAR(probe.duration, 4.0, 0.15);
+}
+
+TEST_F(ExportTest, EveryFortiethFrameCarriesAPictureWhenPreviewImagesAreWanted)
+{
+    SetVideoSettings();
+    VXExport_SetPreviewImages(1);
+    std::mutex lock;
+    std::map<int, SVX_EXPORT_FRAME_INFO> taken;
+    // The host polls from its callback, so that no record is dropped.
+    s_host->SetOnCall([&](const vxtest::HostCall& call) {
+        if (call.type != 0)
+            return;
+        SVX_EXPORT_FRAME_INFO info;
+        std::lock_guard<std::mutex> hold(lock);
+        while (VXExport_GetFrameInfo(&info))
+            taken[info.position] = info;
+    });
+    Export("images.mp4");
+    s_host->SetOnCall(nullptr);
+    ASSERT_EQ(taken.size(), 100u);
+    for (auto& [position, info] : taken) {
+        EXPECT_EQ(info.last, 99);
+        const bool picture = position % 40 == 0;
+        EXPECT_EQ(info.image.pixels != nullptr, picture) << position;
+        if (picture) {
+            EXPECT_EQ(info.image.width, 160);
+            EXPECT_EQ(info.image.height, 90);
+        }
+        std::free(info.image.pixels);
+    }
+    SVX_EXPORT_FRAME_INFO untouched;
+    untouched.position = 1234;
+    EXPECT_EQ(VXExport_GetFrameInfo(&untouched), 0);
+    EXPECT_EQ(untouched.position, 1234);
+}
+
+TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
+{
+    SetVideoSettings();
+    // Pause from the callback of frame 10 (remaining 89): the encoder then
+    // holds before the next frame.
+    s_host->SetOnCall([](const vxtest::HostCall& call) {
+        if (call.type == 0 && call.position == 89)
+            VXExport_EncodePause();
+    });
+    const std::string file = m_dir.File("paused.mp4");
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        return !calls.empty() && calls.back().type == 0 && calls.back().position == 89;
+    }));
+    std::this_thread::sleep_for(100ms);
+    const int held = ProgressCount();
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(ProgressCount(), held);
+    EXPECT_LE(held, 12); // at most one more frame past the pause
+    EXPECT_EQ(VXExport_IsEncodeStopped(), 0);
+
+    s_host->SetOnCall(nullptr);
+    EXPECT_EQ(VXExport_EncodePlay(), 1);
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(Progress().back(), 0);
+    m_if->StopExport();
+    EXPECT_EQ(ProbeFile(file, m_dir).videoFrames, 100);
+
+    // Paused again and stopped while paused: the stop releases the encoder.
+    s_host->ClearCalls();
+    s_host->SetOnCall([](const vxtest::HostCall& call) {
+        if (call.type == 0 && call.position == 89)
+            VXExport_EncodePause();
+    });
+    m_if->StartExport(m_dir.File("stopped.mp4").c_str());
+    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        return !calls.empty() && calls.back().position == 89;
+    }));
+    m_if->StopExport();
+    EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
+    EXPECT_LT(ProgressCount(), 100);
+    EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
+}
+
+TEST_F(ExportTest, AProjectThatDoesNotFillTheOutputIsLetterBoxed)
+{
+    SetVideoSettings();
+    CVXExportController* exporter = g_pVXIFHandler->GetExportController();
+    struct Row {
+        ST_SIZE project;
+        ST_RECT rect; // empty: none passed
+    };
+    // 4:3 into 160 x 90: 120 x 90 centred; 16:9 fills it.
+    for (const Row& row : {Row{{160, 120}, {20, 0, 140, 90}}, Row{{320, 180}, {}}}) {
+        SCOPED_TRACE(row.project.width);
+        ST_SIZE project = row.project;
+        m_if->SetProjectSize(&project);
+        m_if->PreviewTimeline(0);
+        m_if->StartExport(m_dir.File("boxed.mp4").c_str());
+        const ST_RECT& rect = exporter->GetPictureRect();
+        EXPECT_EQ(rect.left, row.rect.left);
+        EXPECT_EQ(rect.top, row.rect.top);
+        EXPECT_EQ(rect.right, row.rect.right);
+        EXPECT_EQ(rect.bottom, row.rect.bottom);
+        const bool boxed = row.rect.right != 0;
+        EXPECT_EQ(Tractor()->GetData("rf_rect") != nullptr, boxed);
+        if (boxed) {
+            EXPECT_EQ(Tractor()->GetInt("rf_cx"), 120);
+            EXPECT_EQ(Tractor()->GetInt("rf_cy"), 90);
+        }
+        int size[2] = {};
+        if (exporter->GetOutputSize(size)) { // unless the encoder already ended
+            EXPECT_EQ(size[0], boxed ? 120 : 160);
+            EXPECT_EQ(size[1], 90);
+        }
+        m_if->StopExport();
+        EXPECT_EQ(Tractor()->GetData("rf_rect"), nullptr);
+    }
+}
+
+TEST_F(ExportTest, NoExportWithoutATargetOrWithoutAnEngineObject)
+{
+    SetVideoSettings();
+    m_if->StartExport(nullptr);
+    EXPECT_EQ(ExportState(nullptr), 0);
+    EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
+    EXPECT_TRUE(LengthApplied()); // the length came back
+    EXPECT_EQ(VXExport_EncodePause(), 0);
+    EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
+}
+
+TEST_F(ExportTest, PresetsAreTheFrameworksAndThoseOfTheCustomFolder)
+{
+    std::filesystem::create_directories(m_dir.File("custom"));
+    std::ofstream(m_dir.File("custom/Small MP4")) << "f=mp4\nvcodec=libx264\nacodec=aac\n";
+    VXExport_LoadPresets(m_dir.Path().c_str());
+    CVXMIProperty* presets = VXExport_GetPresets();
+    ASSERT_NE(presets, nullptr);
+    EXPECT_NE(presets->GetData("consumer/avformat/Flash"), nullptr); // one of MLT's own
+    auto* custom = static_cast<mlt_properties>(presets->GetData("custom/Small MP4"));
+    ASSERT_NE(custom, nullptr);
+    EXPECT_STREQ(mlt_properties_get(custom, "vcodec"), "libx264");
+    const int count = presets->GetCount();
+    VXExport_LoadPresets(nullptr); // the framework's alone, the old list dropped
+    EXPECT_EQ(VXExport_GetPresets()->GetCount(), count - 1);
+}
+
+TEST_F(ExportTest, SettingsTravelThroughTheInterface)
+{
+    const float rate = 29.97f;
+    m_if->SetExportValue(1, 1, const_cast<float*>(&rate));
+    double back = 0;
+    EXPECT_EQ(m_if->GetExportValue(1, 1, &back), 1);
+    EXPECT_EQ(back, double(rate));
+    int32_t value = 0;
+    EXPECT_EQ(m_if->GetExportValue(4, 21, &value), 1);
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(m_if->GetExportValue(4, 5, &value), 1);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(m_if->GetExportValue(7, 1, &value), 0);
+}
+
+} // namespace

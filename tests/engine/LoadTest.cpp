@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "InterfaceTestSupport.h"
+#include "VXEngineHandler.h"
+#include "VXH264Probe.h"
+#include "VXRProducer.h"
+
+namespace {
+
+using vxtest::Handle;
+
+int OtherCallback(unsigned, void*, void*)
+{
+    return 0;
+}
+
+// Loads and unloads by hand; each test leaves MLT running as it found it.
+class LoadTest : public vxtest::MltTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    void SetUp() override
+    {
+        MltTest::SetUp();
+        vxtest::RegisterEngineStandIns();
+    }
+    void TearDown() override
+    {
+        VXIEG_Unload();
+        vxmlcore_factory_init(nullptr);
+    }
+
+    vxtest::PreviewHost m_host;
+};
+
+TEST_F(LoadTest, SecondLoadAnswersTheFirstInterfaceAndKeepsItsCallback)
+{
+    CVXInterface* first = VXIEG_Load(m_host.GetHostCallback());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(g_pEngIFHandler, first);
+    EXPECT_EQ(VXIEG_Load(&OtherCallback), first);
+    EXPECT_EQ(g_pVXEngine->GetHostCallback(), m_host.GetHostCallback());
+}
+
+TEST_F(LoadTest, UnloadFreesTheEngineAndALaterLoadStartsAgain)
+{
+    VXIEG_Unload(); // nothing loaded: nothing happens
+    EXPECT_EQ(g_pEngIFHandler, nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CVXInterface* engine = VXIEG_Load(m_host.GetHostCallback());
+        ASSERT_NE(engine, nullptr);
+        ASSERT_NE(g_pVXEngine, nullptr);
+        // Something to free: a track with a clip, and a shown clip.
+        Handle track(engine->AddTrack(1));
+        Handle clip(engine->OpenPreviewClip(vxtest::Media::Clip("blue").c_str(), EVX_OBJ_VIDEO));
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(engine->InsertClip(track.get(), clip.get(), 0, 9, -1), 0);
+        track = Handle();
+        clip = Handle();
+        VXIEG_Unload();
+        EXPECT_EQ(g_pEngIFHandler, nullptr);
+        EXPECT_EQ(g_pVXEngine, nullptr);
+        vxmlcore_factory_init(nullptr);
+        vxtest::RegisterEngineStandIns();
+    }
+}
+
+TEST_F(LoadTest, StartLeavesTheEngineAsTheHostExpectsIt)
+{
+    CVXInterface* engine = VXIEG_Load(m_host.GetHostCallback());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->GetEngineMode(), EVX_ENGINE_MODE_NONE);
+    EXPECT_EQ(engine->GetTimelineLength(), 7500);
+    EXPECT_EQ(engine->GetVolume(), 1.0);
+    EXPECT_EQ(engine->HasPreviewProducer(), 0);
+    EXPECT_EQ(engine->GetShownFramePosition(), -1);
+    EXPECT_EQ(g_pVXEngine->GetTimeline()->GetTractor(), nullptr); // made by the first track
+
+    Handle timeline(engine->GetMultiTrack());
+    ASSERT_TRUE(timeline);
+    EXPECT_EQ(timeline.get()->GetKind(), EVX_IFOBJ_TIMELINE);
+
+    // The preview size limit follows the hardware H.264 probe.
+    const bool hardware = VXEG_ProbeH264Decoder(g_vxH264DecodeRows, 3) != nullptr;
+    int size[2] = {0, 0};
+    int isExport = -1;
+    engine->GetPreviewSize(size, &isExport);
+    EXPECT_EQ(size[0], hardware ? 960 : 576);
+    EXPECT_EQ(size[1], hardware ? 540 : 324);
+    EXPECT_EQ(isExport, 0);
+    EXPECT_EQ(g_pVXEngine->GetHWDecodeName() == nullptr, !hardware);
+
+    // The black producer: one frame, silent.
+    CVXRProducer* black = g_pVXEngine->GetBlackProducer();
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->GetInt("length"), 1);
+    EXPECT_STREQ(black->Get("id"), "black");
+    EXPECT_EQ(black->GetInt("test_audio"), 0);
+
+    // The framework encoder's video codecs, listed once at load.
+    EXPECT_EQ(g_pVXIFHandler->GetCodecNames().count("libx264"), 1u);
+    // The named commands are registered at load.
+    VXValue answer = engine->CallNamedCommand("Flush", VXValue());
+    EXPECT_EQ(answer.type, VXValue::kBool);
+    EXPECT_EQ(answer.boolValue, 1);
+}
+
+TEST(H264ProbeTable, TriesCudaThenD3D11ThenDxva2)
+{
+    const SVX_HWDECODE_ROW expected[] = {
+        {AV_HWDEVICE_TYPE_CUDA, AV_PIX_FMT_CUDA, "cuda"},
+        {AV_HWDEVICE_TYPE_D3D11VA, AV_PIX_FMT_D3D11, "d3d11va"},
+        {AV_HWDEVICE_TYPE_DXVA2, AV_PIX_FMT_DXVA2_VLD, "dxva2"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g_vxH264DecodeRows[i].deviceType, expected[i].deviceType);
+        EXPECT_EQ(g_vxH264DecodeRows[i].pixelFormat, expected[i].pixelFormat);
+        EXPECT_STREQ(g_vxH264DecodeRows[i].name, expected[i].name);
+    }
+    EXPECT_EQ(VXEG_ProbeH264Decoder(nullptr, 3), nullptr);
+    EXPECT_EQ(VXEG_ProbeH264Decoder(g_vxH264DecodeRows, 0), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The preview controller with the real "sdl2_audio" consumer (SDL's dummy
+// audio driver), real frames drawn by the graphics device into the host's
+// window, and the host callback reporting them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "PreviewTestSupport.h"
+#include "VXMIConsumer.h"
+#include "VXRTRTorProcucer.h"
+
+namespace {
+
+using vxtest::HostCall;
+
+class PreviewTest : public vxtest::PreviewTest {};
+
+// A 50-frame timeline (one video track) played to its end.
+TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
+{
+    Timeline().Track(1, Timeline().Clip("color:#ff0000", 50));
+    Timeline().CutToContent();
+    CVXRTRTorProcucer* timeline = CVXRTRTorProcucer::GetTractorProducer(Timeline().Tractor());
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_EQ(timeline->GetOut(), 49);
+    ASSERT_EQ(m_controller->ShowProducer(timeline), 1);
+    EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PAUSED);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+
+    m_host.ClearCalls();
+    LockedPlay();
+    EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PLAYING);
+    // A loaded machine drops frames in real time; when the end frame then
+    // arrives two or more positions after the last one shown, it is reported
+    // as the end (type 3) instead of as a shown frame.
+    const bool endShown = WaitForCall(EVX_HOST_FRAME_SHOWN, 49, 0);
+    // The consumer shows the end frame, which the producer repeats at speed
+    // 0, at once on its own thread while the earlier frames still wait for
+    // their time: the record reports it as the end (type 3, once, not drawn).
+    std::vector<HostCall> shown;
+    int ends = 0;
+    for (const HostCall& call : m_host.Calls()) {
+        if (call.type == EVX_HOST_PLAY_END)
+            ++ends;
+        else
+            shown.push_back(call);
+    }
+    EXPECT_LE(ends, 1);
+    ASSERT_FALSE(shown.empty());
+    if (endShown) {
+        const HostCall last{EVX_HOST_FRAME_SHOWN, 49, 0};
+        EXPECT_EQ(shown.back(), last);
+        shown.pop_back();
+    } else {
+        EXPECT_EQ(ends, 1) << "the end is reported either way";
+    }
+    int previous = -1;
+    for (const HostCall& call : shown) {
+        EXPECT_EQ(call.type, EVX_HOST_FRAME_SHOWN);
+        EXPECT_GT(call.position, previous);
+        EXPECT_EQ(call.playing, 1) << call.position;
+        previous = call.position;
+    }
+    EXPECT_LT(previous, 49);
+
+    // The frames were drawn into the host's window.
+    EXPECT_GT(m_controller->GetDrawnCount(), 0);
+    const QImage picture = m_host.LastPicture();
+    ASSERT_FALSE(picture.isNull());
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_LT(centre.green(), 60);
+}
+
+TEST_F(PreviewTest, PauseSeekAndRewindReportTheirPositions)
+{
+    CVXRProducer* clip = NewClip("color:#00ff00", 50);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    // The same producer again only refreshes its range.
+    EXPECT_EQ(m_controller->SetProducer(clip, nullptr, 0), 0);
+    clip->Release();
+
+    m_controller->Seek(10);
+    EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PAUSED);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 10, 0));
+
+    LockedPlay();
+    ASSERT_TRUE(m_host.WaitFor([](const std::vector<HostCall>& calls) {
+        return !calls.empty() && calls.back().position > 12 && calls.back().playing == 1;
+    }));
+    LockedPause();
+    EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PAUSED);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int paused = m_controller->GetFrmPosition()->GetPosition();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(m_controller->GetFrmPosition()->GetPosition(), paused);
+    EXPECT_LT(paused, 49);
+
+    m_host.ClearCalls();
+    m_controller->Rewind();
+    EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_REWOUND);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+}
+
+// A range narrower than the producer plays from its start, positions counted
+// from there; a wider one is narrowed to the producer's section.
+TEST_F(PreviewTest, ShowRangeIsNarrowedToTheProducer)
+{
+    CVXRProducer* clip = NewClip("color:#0000ff", 30);
+    const int wide[2] = {-5, 100};
+    ASSERT_EQ(m_controller->SetProducer(clip, wide, 0), 1);
+    clip->Release();
+    EXPECT_EQ(m_controller->GetFrmPosition()->GetRangeIn(), 0);
+    EXPECT_EQ(m_controller->GetFrmPosition()->GetRangeOut(), 29);
+    const int narrow[2] = {5, 10};
+    EXPECT_EQ(m_controller->SetProducer(clip, narrow, 1), 0);
+    EXPECT_EQ(m_controller->GetFrmPosition()->GetRangeIn(), 5);
+    EXPECT_TRUE(m_controller->GetFrmPosition()->IsLoop());
+}
+
+// StopPreview holds the controller mutex while it stops the consumer, whose
+// thread may be waiting for that mutex to show a frame: the stop lets go of
+// it. Starts and stops 200 times while frames are shown.
+TEST_F(PreviewTest, StartAndStopWhileFramesAreShownNeverDeadlock)
+{
+    CVXRProducer* clips[2] = {NewClip("color:#ff0000", 250), NewClip("color:#00ff00", 250)};
+    // The host keeps the controller mutex a little while it handles a frame.
+    m_host.SetOnCall([](const HostCall&) { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    int started = 0;
+    int withFrames = 0;
+    for (int i = 0; i < 200; ++i) {
+        const size_t before = m_host.Calls().size();
+        started += m_controller->SetProducer(clips[i % 2], nullptr, 0);
+        LockedPlay();
+        // Stop while frames arrive (a short wait for the first of this run).
+        withFrames += m_host.WaitFor([before](const std::vector<HostCall>& calls) { return calls.size() > before; },
+                                     std::chrono::milliseconds(20));
+        CVXControllerLock lock(m_controller->GetMutex());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_controller->Stop(1);
+        EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_STOPPED);
+    }
+    EXPECT_EQ(started, 200);
+    EXPECT_GT(withFrames, 100);
+    // After Stop (1) no listener is left: nothing more reaches the host.
+    m_host.ClearCalls();
+    m_controller->Seek(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(m_host.Calls().empty());
+    clips[0]->Release();
+    clips[1]->Release();
+}
+
+TEST_F(PreviewTest, VolumeGoesToTheConsumer)
+{
+    CVXRProducer* clip = NewClip("color:#ffffff", 10);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    clip->Release();
+    m_controller->StoreVolume(1.5, 0);
+    EXPECT_EQ(m_controller->GetVolume(), 1.0);
+    LockedPlay();
+    EXPECT_DOUBLE_EQ(m_controller->GetConsumer()->GetDouble("volume"), 1.0);
+    m_controller->StoreVolume(0.5, 1); // muted: 0 while playing
+    EXPECT_DOUBLE_EQ(m_controller->GetConsumer()->GetDouble("volume"), 0.0);
+    LockedPause();
+    m_controller->StoreVolume(0.25, 0);
+    LockedPlay();
+    EXPECT_DOUBLE_EQ(m_controller->GetConsumer()->GetDouble("volume"), 0.25);
+    // A "multi" consumer takes its first output's volume.
+    m_controller->GetConsumer()->Set("mlt_service", "multi");
+    m_controller->SetVolume(0.75);
+    EXPECT_DOUBLE_EQ(m_controller->GetConsumer()->GetDouble("0.volume"), 0.75);
+    m_controller->GetConsumer()->Set("mlt_service", "sdl2_audio");
+}
+
+TEST(PreviewSizeTest, FitInside)
+{
+    struct Case {
+        int w, h, W, H;
+        ST_SIZE fitted;
+    };
+    const Case cases[] = {
+        {1920, 1080, 960, 540, {960, 540}},
+        {1440, 1080, 960, 540, {720, 540}},
+        {1080, 1920, 540, 960, {540, 960}}, // a portrait request in the turned box
+        {1000, 1000, 576, 324, {324, 324}},
+        {0, 1080, 960, 540, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const ST_SIZE fitted = CVXXController::FitInside(c.w, c.h, c.W, c.H);
+        EXPECT_EQ(fitted.width, c.fitted.width) << c.w << "x" << c.h;
+        EXPECT_EQ(fitted.height, c.fitted.height) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(PreviewTest, PreviewSizeFollowsTheProjectWithinTheLimit)
+{
+    vxtest::PreviewHost wide({960, 540});
+    CVXGLController controller(&wide);
+    controller.SetPreviewSize({1080, 1920}, 0);
+    EXPECT_EQ(controller.GetPreviewProfile()->GetWidth(), 540);
+    EXPECT_EQ(controller.GetPreviewProfile()->GetHeight(), 960);
+    EXPECT_EQ(controller.GetRequestedSize().width, 1080);
+    controller.SetPreviewSize({100, 50}, 1);
+    EXPECT_EQ(controller.GetPreviewProfile()->GetWidth(), 100);
+    EXPECT_EQ(controller.GetRequestedSize().width, 1080);
+    // 30 fps positions at the preview's 25 fps.
+    EXPECT_EQ(controller.ConvertPosition(30.0f, 30), 25);
+    EXPECT_EQ(controller.ConvertPosition(25.0f, 7), 7);
+}
+
+} // namespace
