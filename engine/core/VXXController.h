@@ -133,9 +133,6 @@ public:
 protected:
     // Stops the producer running, seeks it to 0, purges and refreshes.
     void RewindUnlocked();
-    // Takes the shown producer away: pause or stop, disconnect, leave preview
-    // mode, release, clear the record.
-    void DropShownProducer();
     // Opens a new producer for path on the preview profile; null on failure.
     CVXRProducer* OpenProducer(const char* path, EVX_OBJ_TYPE type, float speed);
     void GiveTypeExtras(CVXRProducer* producer, EVX_OBJ_TYPE type);
