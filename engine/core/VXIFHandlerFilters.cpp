@@ -11,11 +11,6 @@
 
 namespace {
 
-struct ViewRelease {
-    void operator()(CVXRTrackClip* view) const { view->Release(); }
-};
-using ViewPtr = std::unique_ptr<CVXRTrackClip, ViewRelease>;
-
 // Every filter the host holds was made by the engine.
 CVXIEFilter* EngineFilterOf(CVXIFFilter* filter)
 {
@@ -83,13 +78,13 @@ int CVXIFHandler::AttachClipFilter(CVXIFObject* trackClip, CVXIFFilter* filter)
 
 int CVXIFHandler::AttachFilterAt(CVXIFObject* track, int clipIndex, CVXIFFilter* filter)
 {
-    ViewPtr view(ClipView(TrackOf(track), clipIndex));
+    CVXRTrackClipPtr view(ClipView(TrackOf(track), clipIndex));
     return AttachTo(view.get(), filter);
 }
 
 int CVXIFHandler::InsertFilterAt(CVXIFObject* track, int clipIndex, CVXIFFilter* filter, int order)
 {
-    ViewPtr view(ClipView(TrackOf(track), clipIndex));
+    CVXRTrackClipPtr view(ClipView(TrackOf(track), clipIndex));
     if (!AttachTo(view.get(), filter))
         return 0;
     const int target = order + LeadingFilters(view.get());
@@ -101,7 +96,7 @@ int CVXIFHandler::InsertFilterAt(CVXIFObject* track, int clipIndex, CVXIFFilter*
 
 int CVXIFHandler::MoveClipFilter(CVXIFObject* track, int clipIndex, int from, int to)
 {
-    ViewPtr view(ClipView(TrackOf(track), clipIndex));
+    CVXRTrackClipPtr view(ClipView(TrackOf(track), clipIndex));
     if (!view || from < 0 || to < 0)
         return 0;
     const int lead = LeadingFilters(view.get());
@@ -115,7 +110,7 @@ void CVXIFHandler::DetachClipFilter(CVXIFObject* trackClip, CVXIFFilter* filter)
 
 void CVXIFHandler::DetachFilterAt(CVXIFObject* track, int clipIndex, CVXIFFilter* filter)
 {
-    ViewPtr view(ClipView(TrackOf(track), clipIndex));
+    CVXRTrackClipPtr view(ClipView(TrackOf(track), clipIndex));
     DetachFrom(view.get(), filter);
 }
 

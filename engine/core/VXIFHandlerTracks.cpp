@@ -16,12 +16,6 @@
 
 namespace {
 
-// Drops a view's reference at the end of a scope.
-struct ViewRelease {
-    void operator()(CVXRTrackClip* view) const { view->Release(); }
-};
-using ViewPtr = std::unique_ptr<CVXRTrackClip, ViewRelease>;
-
 // The track behind a handle when its framework play list exists.
 CVXTrack* LoadedTrack(CVXTrack* track)
 {
@@ -133,7 +127,7 @@ int CVXIFHandler::InsertBlank(CVXIFObject* handle, int index, int length)
 int CVXIFHandler::SplitClip(CVXIFObject* handle, int index, int position)
 {
     CVXTrack* track = LoadedTrack(TrackOf(handle));
-    ViewPtr view(ClipView(track, index));
+    CVXRTrackClipPtr view(ClipView(track, index));
     if (!view)
         return 0;
     int in = 0;
@@ -169,7 +163,7 @@ int CVXIFHandler::SetClipSection(CVXIFObject* handle, int index, int in, int out
     CVXTrack* track = LoadedTrack(TrackOf(handle));
     if (!track || !track->SetSection(index, in, out))
         return 0;
-    if (ViewPtr view{ClipView(track, index)})
+    if (CVXRTrackClipPtr view{ClipView(track, index)})
         view->UpdateFilterSection();
     return 1;
 }
@@ -191,7 +185,7 @@ int CVXIFHandler::SetUnlimitedClipLength(CVXIFObject* handle, int index, int len
     CVXTrack* track = LoadedTrack(TrackOf(handle));
     if (!Controller() || !Timeline() || length <= 0)
         return 0;
-    ViewPtr view(ClipView(track, index));
+    CVXRTrackClipPtr view(ClipView(track, index));
     std::unique_ptr<CVXMIProducer> parent(view ? view->GetParentProducer() : nullptr);
     if (!parent || !parent->IsUnlimited())
         return 0;
@@ -270,7 +264,7 @@ int CVXIFHandler::GetClipPlayPosRange(CVXIFObject* handle, int position, ST_RANG
 
 int CVXIFHandler::GetTrackClipWarpSpeed(CVXIFObject* handle, int index)
 {
-    ViewPtr view(ClipView(TrackOf(handle), index));
+    CVXRTrackClipPtr view(ClipView(TrackOf(handle), index));
     if (!view)
         return -1;
     const double speed = view->GetWarpSpeed();
@@ -279,7 +273,7 @@ int CVXIFHandler::GetTrackClipWarpSpeed(CVXIFObject* handle, int index)
 
 int CVXIFHandler::GetTrackClipWarpReverse(CVXIFObject* handle, int index)
 {
-    ViewPtr view(ClipView(TrackOf(handle), index));
+    CVXRTrackClipPtr view(ClipView(TrackOf(handle), index));
     return view ? view->GetWarpReverse() : 0;
 }
 

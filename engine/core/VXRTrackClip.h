@@ -5,6 +5,8 @@
 // thread; consumer threads read the cut meanwhile.
 #pragma once
 
+#include <memory>
+
 #include "VXBase.h"
 #include "VXMIProducer.h"
 
@@ -46,3 +48,9 @@ private:
     CVXRObjUnit* m_pUnit = nullptr;
     CVXPlayList* m_pOwner = nullptr;
 };
+
+// Holds one counted reference on a view and gives it back when it goes.
+struct CVXRTrackClipRelease {
+    void operator()(CVXRTrackClip* view) const { view->Release(); }
+};
+using CVXRTrackClipPtr = std::unique_ptr<CVXRTrackClip, CVXRTrackClipRelease>;

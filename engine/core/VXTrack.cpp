@@ -8,12 +8,6 @@
 
 namespace {
 
-// Releases a view when the scope ends.
-struct ViewRelease {
-    void operator()(CVXRTrackClip* view) const { view->Release(); }
-};
-using ViewPtr = std::unique_ptr<CVXRTrackClip, ViewRelease>;
-
 void ClearMix(mlt_producer cut)
 {
     if (!cut)
@@ -56,7 +50,7 @@ int CVXTrack::AppendClip(CVXMIProducer* producer, int in, int out)
 
 void CVXTrack::CreateClipUnit(int index)
 {
-    ViewPtr view(GetTrackClip(index, 0, 0));
+    CVXRTrackClipPtr view(GetTrackClip(index, 0, 0));
     if (!view || view->GetObjUnit())
         return;
     if (CVXRObjUnit::FromProducer(view.get()))
@@ -74,7 +68,7 @@ int CVXTrack::ReplaceToBlank(int index)
         return 0;
     int length = 0;
     {
-        ViewPtr view(GetTrackClip(index, 0, 0));
+        CVXRTrackClipPtr view(GetTrackClip(index, 0, 0));
         if (!view)
             return 0;
         length = view->GetLength();
@@ -92,7 +86,7 @@ int CVXTrack::Remove(int index)
     const int count = GetCount();
     if (index > 0)
         ClearMix(GetClipHandle(index - 1));
-    if (ViewPtr view{GetTrackClip(index, 0, 1)}) {
+    if (CVXRTrackClipPtr view{GetTrackClip(index, 0, 1)}) {
         if (mlt_producer parent = view->GetCutParent())
             mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(parent), "mlt_mix", 0);
         ClearMix(view->GetProducerHandle());
@@ -109,7 +103,7 @@ int CVXTrack::ReCalcDuration(double oldRate, double newRate)
     if (count == 0 || oldRate == newRate)
         return 0;
     for (int i = 0; i < count; ++i) {
-        ViewPtr view(GetTrackClip(i, 1, 1));
+        CVXRTrackClipPtr view(GetTrackClip(i, 1, 1));
         if (!view)
             continue;
         const double speed = view->GetWarpSpeed();
@@ -138,7 +132,7 @@ int CVXTrack::ReCalcDuration(double oldRate, double newRate)
 void CVXTrack::ApplyClipSpeed(int index, int speedPercent, int maxSpan, int reverse, int keepPitch,
                               double* rate, int recompute)
 {
-    ViewPtr view(GetTrackClip(index, 1, 1));
+    CVXRTrackClipPtr view(GetTrackClip(index, 1, 1));
     if (!view)
         return;
     view->SetWarpSpeed(speedPercent, maxSpan, reverse, rate, recompute);
@@ -153,7 +147,7 @@ void CVXTrack::ApplyClipSpeed(int index, int speedPercent, int maxSpan, int reve
 
 int CVXTrack::ReplaceSource(CVXMIProducer* source, int index, int flag)
 {
-    ViewPtr view(GetTrackClip(index, 1, 1));
+    CVXRTrackClipPtr view(GetTrackClip(index, 1, 1));
     if (!view)
         return 0;
     int in = 0;
