@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "MltProfile.h"
 #include "TempDir.h"
 #include "vxmlcore.h"
 
@@ -68,28 +69,6 @@ class MltTest : public ::testing::Test {
 protected:
     void SetUp() override { MltEnvironment::Start(); }
 };
-
-struct ProfileCloser {
-    void operator()(mlt_profile profile) const { mlt_profile_close(profile); }
-};
-using ProfilePtr = std::unique_ptr<struct mlt_profile_s, ProfileCloser>;
-
-// 64 × 48, 25 fps, square pixels: small and explicit.
-inline ProfilePtr SmallProfile()
-{
-    ProfilePtr profile(mlt_profile_init(nullptr));
-    profile->width = 64;
-    profile->height = 48;
-    profile->frame_rate_num = 25;
-    profile->frame_rate_den = 1;
-    profile->progressive = 1;
-    profile->sample_aspect_num = 1;
-    profile->sample_aspect_den = 1;
-    profile->display_aspect_num = 4;
-    profile->display_aspect_den = 3;
-    profile->is_explicit = 1;
-    return profile;
-}
 
 inline bool RunProgram(std::vector<std::string> args)
 {

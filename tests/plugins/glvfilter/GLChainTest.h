@@ -21,6 +21,7 @@
 
 #include <glad/gl.h>
 
+#include "MltProfile.h"
 #include "VXGLVFManager.h"
 #include "VXGLVFShaderLib.h"
 #include "VXGLVFWinDevice.h"
@@ -80,28 +81,6 @@ private:
 };
 inline ::testing::Environment* const g_glChainEnvironment =
     ::testing::AddGlobalTestEnvironment(new GLChainEnvironment);
-
-struct ProfileCloser {
-    void operator()(mlt_profile profile) const { mlt_profile_close(profile); }
-};
-using ProfilePtr = std::unique_ptr<struct mlt_profile_s, ProfileCloser>;
-
-// 64 x 48, 25 fps, square pixels, as the MLT tests' profile.
-inline ProfilePtr SmallProfile()
-{
-    ProfilePtr profile(mlt_profile_init(nullptr));
-    profile->width = 64;
-    profile->height = 48;
-    profile->frame_rate_num = 25;
-    profile->frame_rate_den = 1;
-    profile->progressive = 1;
-    profile->sample_aspect_num = 1;
-    profile->sample_aspect_den = 1;
-    profile->display_aspect_num = 4;
-    profile->display_aspect_den = 3;
-    profile->is_explicit = 1;
-    return profile;
-}
 
 // Base of the tests that need MLT and the shipped packs' loader (no GL).
 class MltTest : public ::testing::Test {
