@@ -311,6 +311,15 @@ bool Dc::PatBlt(int x, int y, int width, int height, uint32_t rop)
 
 namespace {
 
+QPolygon ToQPolygon(const POINT* points, int count)
+{
+    QPolygon polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i)
+        polygon << ToQPoint(points[i]);
+    return polygon;
+}
+
 // The pen of a GDI pen: one-pixel lines drawn on pixel centres, none for
 // PS_NULL or a null pen.
 QPen QtPen(HPEN pen)
@@ -406,9 +415,7 @@ bool Dc::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2)
         return false;
-    QPolygon polygon;
-    for (int i = 0; i < count; ++i)
-        polygon << ToQPoint(points[i]);
+    const QPolygon polygon = ToQPolygon(points, count);
     QPainter painter;
     if (!BeginPainter(painter))
         return false;
@@ -422,9 +429,7 @@ bool Dc::Polyline(const POINT* points, int count)
 {
     if (!points || count < 2)
         return false;
-    QPolygon polygon;
-    for (int i = 0; i < count; ++i)
-        polygon << ToQPoint(points[i]);
+    const QPolygon polygon = ToQPolygon(points, count);
     QPainter painter;
     if (!BeginPainter(painter))
         return false;
