@@ -1,5 +1,9 @@
 #include "VXIFHandler.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 
 #include "VXEngine.h"
@@ -43,6 +47,43 @@ void CVXIFHandler::StopEngine()
     }
 }
 
+namespace {
+
+// Sends standard output to the null device while it lives. The framework's
+// encoder prints its whole codec list as YAML when asked for it; a program
+// that merely starts should not fill the terminal with it.
+class CStdoutMute {
+public:
+    CStdoutMute()
+    {
+        std::fflush(stdout);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0)
+            return;
+        m_saved = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (m_saved >= 0 && ::dup2(null, STDOUT_FILENO) < 0) {
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        ::close(null);
+    }
+    ~CStdoutMute()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        ::dup2(m_saved, STDOUT_FILENO);
+        ::close(m_saved);
+    }
+    CStdoutMute(const CStdoutMute&) = delete;
+    CStdoutMute& operator=(const CStdoutMute&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+} // namespace
+
 void CVXIFHandler::ListCodecs()
 {
     m_codecNames.clear();
@@ -57,8 +98,11 @@ void CVXIFHandler::ListCodecs()
         return;
     }
     consumer.Set("vcodec", "list");
-    consumer.Start();
-    consumer.Stop();
+    {
+        CStdoutMute mute;
+        consumer.Start();
+        consumer.Stop();
+    }
     auto list = static_cast<mlt_properties>(consumer.GetData("vcodec"));
     if (!list)
         return;
