@@ -17,6 +17,7 @@ class CVXGLController;
 class CVXIFGraphic;
 class CVXMIFactory;
 class CVXMIFilter;
+class CVXMIProfile;
 class CVXMultiTrack;
 class CVXRProducer;
 class CVXRTrackClip;
@@ -73,7 +74,9 @@ public:
     void PrepareTimelinePlay();
     void ReattachTimeline();
     void RetimeToProfile(int reseek);
-    void QueryPreviewSize(int* size, int* isExport);
+    // The preview profile's size, or the export profile's while exporting
+    // (active export profile, null when none); isExport (may be null) says which.
+    void QueryPreviewSize(int* size, int* isExport, const CVXMIProfile* exporting);
     CVXRProducer* NewUnitProducer(int type, int subType, int* params, int show, int length);
     // The base track back to the stored timeline length (length applied), or
     // cut to the content so that playback and export end at the last cut.

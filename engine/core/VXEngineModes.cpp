@@ -293,16 +293,17 @@ void CVXEngine::RetimeToProfile(int reseek)
         controller->Redraw();
 }
 
-void CVXEngine::QueryPreviewSize(int* size, int* isExport)
+void CVXEngine::QueryPreviewSize(int* size, int* isExport, const CVXMIProfile* exporting)
 {
-    CVXMIProfile* profile = m_pController ? m_pController->GetPreviewProfile() : nullptr;
-    if (!profile || !size)
+    if (!m_pController || !size)
         return;
-    // The export profile takes over while an export runs (export controller).
+    const CVXMIProfile* profile = exporting ? exporting : m_pController->GetPreviewProfile();
+    if (!profile)
+        return;
     size[0] = profile->GetWidth();
     size[1] = profile->GetHeight();
     if (isExport)
-        *isExport = 0;
+        *isExport = exporting ? 1 : 0;
 }
 
 CVXRProducer* CVXEngine::NewUnitProducer(int type, int subType, int* params, int show, int length)

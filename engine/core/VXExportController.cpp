@@ -89,6 +89,7 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     m_pProfile = std::move(profile);
     m_pConsumer = std::move(consumer);
     m_pProducer = new CVXRProducer(shown->GetProducerHandle());
+    controller->SetExportProducer(true);
 
     shown->SetRun(0);
     m_pProducer->Seek(0);
@@ -212,10 +213,12 @@ void CVXExportController::OnExportFrame(mlt_frame handle)
 
 void CVXExportController::OnExportStopped()
 {
-    // The wrapper stays until the release: the user-interface thread may
-    // still read it.
-    if (m_pProducer && m_pProducer->IsRun())
-        m_pProducer->SetRun(0);
+    // The wrapper stays until the user-interface thread releases it.
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_queueLock);
+        if (m_pProducer && m_pProducer->IsRun())
+            m_pProducer->SetRun(0);
+    }
     m_rect = ST_RECT{};
     if (m_pTimeline)
         m_pTimeline->Set("rf_rect", static_cast<void*>(nullptr));
@@ -236,6 +239,26 @@ void CVXExportController::StopEncoding()
         m_pConsumer->Stop();
     }
     m_pConsumer->Disconnect();
+    // Its work is done: the preview, started again next, draws once more.
+    ReleaseProducer();
+}
+
+void CVXExportController::ReleaseProducer()
+{
+    CVXRProducer* producer = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_queueLock);
+        std::swap(producer, m_pProducer);
+    }
+    if (producer)
+        producer->Release();
+    if (m_pController)
+        m_pController->SetExportProducer(false);
+}
+
+CVXMIProfile* CVXExportController::GetActiveProfile() const
+{
+    return (m_nFlags.load() & kExportRunning) && m_pConsumer ? m_pProfile.get() : nullptr;
 }
 
 void CVXExportController::RestorePreview()
@@ -274,10 +297,7 @@ void CVXExportController::ReleaseExport(int deleteConsumer)
         m_pConsumer.reset();
     }
     m_pProfile.reset();
-    if (m_pProducer) {
-        m_pProducer->Release();
-        m_pProducer = nullptr;
-    }
+    ReleaseProducer();
     if (m_pTimeline && (m_rect.right != m_rect.left))
         m_pTimeline->Set("rf_rect", static_cast<void*>(nullptr));
     m_rect = ST_RECT{};
@@ -359,11 +379,12 @@ int CVXExportController::GetExportState(int mode, int* grab) const
 
 int CVXExportController::GetOutputSize(int* size) const
 {
-    if (!size || !(m_nFlags.load() & kExportRunning) || !m_pConsumer || !m_pProfile)
+    const CVXMIProfile* profile = GetActiveProfile();
+    if (!size || !profile)
         return 0;
     if (m_rect.left == m_rect.right || m_rect.top == m_rect.bottom) {
-        size[0] = m_pProfile->GetWidth();
-        size[1] = m_pProfile->GetHeight();
+        size[0] = profile->GetWidth();
+        size[1] = profile->GetHeight();
     } else {
         size[0] = m_rect.right - m_rect.left;
         size[1] = m_rect.bottom - m_rect.top;

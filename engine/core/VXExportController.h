@@ -81,6 +81,9 @@ public:
     int GetOutputSize(int* size) const;
     // The export profile (null when none was made since the last release).
     CVXMIProfile* GetProfile() const { return m_pProfile.get(); }
+    // The export profile while an export is active (running, with its
+    // consumer); null otherwise.
+    CVXMIProfile* GetActiveProfile() const;
     uint8_t GetFlags() const { return m_nFlags.load(); }
     CVXMIConsumer* GetConsumer() const { return m_pConsumer.get(); }
     const ST_RECT& GetPictureRect() const { return m_rect; }
@@ -102,6 +105,9 @@ private:
     void SetEncoderProperties(CVXMIProperty& properties, const SVX_EXPORT_VIDEO& video, int singleClip);
     // Our filter that holds the encoder while "encode_pause" is 1.
     void AttachPauseGate();
+    // Releases the export producer (under the queue lock, which the consumer
+    // thread holds while it reads it) and tells the preview it is gone.
+    void ReleaseProducer();
     void OnExportFrame(mlt_frame frame);
     void OnExportStopped();
     static void FreeQueue(Queue& queue);

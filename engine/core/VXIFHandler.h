@@ -23,6 +23,7 @@ class CVXExportController;
 class CVXExportStore;
 class CVXGLController;
 class CVXIFObject;
+class CVXMIProfile;
 class CVXMultiTrack;
 class CVXRProducer;
 class CVXRTrackClip;
@@ -159,6 +160,8 @@ public:
     int GetExportSettings(int kind, void* out) override;
     // The export controller and settings store; null while no engine runs.
     CVXExportController* GetExportController() const;
+    // The export profile while an export is active, else null.
+    CVXMIProfile* ActiveExportProfile() const;
     CVXExportStore* GetExportStore() const;
 
     // --- Clip information ---

@@ -27,6 +27,11 @@ CVXExportController* CVXIFHandler::GetExportController() const
     return m_pExport ? &m_pExport->controller : nullptr;
 }
 
+CVXMIProfile* CVXIFHandler::ActiveExportProfile() const
+{
+    return m_pExport ? m_pExport->controller.GetActiveProfile() : nullptr;
+}
+
 CVXExportStore* CVXIFHandler::GetExportStore() const { return m_pExport ? &m_pExport->store : nullptr; }
 
 namespace {

@@ -41,7 +41,7 @@ int CVXIFHandler::GetExportState(int* grab)
 void CVXIFHandler::GetPreviewSize(int* size, int* isExport)
 {
     if (g_pVXEngine && size)
-        g_pVXEngine->QueryPreviewSize(size, isExport);
+        g_pVXEngine->QueryPreviewSize(size, isExport, ActiveExportProfile());
 }
 
 void CVXIFHandler::GetOutputSize(int* size, int* isExport)
@@ -66,9 +66,11 @@ void CVXIFHandler::GetProfileSize(int* size)
     CVXGLController* controller = Controller();
     if (!controller || !size)
         return;
-    const ST_SIZE preview = ProfileSize(controller->GetPreviewProfile());
-    size[0] = preview.width;
-    size[1] = preview.height;
+    // The export profile lives from the start of an export to its release.
+    CVXMIProfile* exportProfile = GetExportController() ? GetExportController()->GetProfile() : nullptr;
+    const ST_SIZE profile = ProfileSize(exportProfile ? exportProfile : controller->GetPreviewProfile());
+    size[0] = profile.width;
+    size[1] = profile.height;
 }
 
 void CVXIFHandler::FitSize(ST_SIZE* in, ST_SIZE* out)
@@ -80,7 +82,8 @@ void CVXIFHandler::FitSize(ST_SIZE* in, ST_SIZE* out)
         *out = ST_SIZE{};
         return;
     }
-    VXI_GetMaxSize(*in, ProfileSize(controller->GetPreviewProfile()), *out);
+    CVXMIProfile* exporting = ActiveExportProfile();
+    VXI_GetMaxSize(*in, ProfileSize(exporting ? exporting : controller->GetPreviewProfile()), *out);
 }
 
 int64_t CVXIFHandler::GetProjectSize(ST_SIZE* size)

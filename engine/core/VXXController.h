@@ -129,6 +129,11 @@ public:
     void StoreVolume(double volume, int mute);
     ST_SIZE GetRequestedSize() const { return m_requested; }
     CVXMIProperty* GetProfileList() const { return m_pProfileList.get(); }
+    // An export producer exists (the preview then draws nothing). The export
+    // controller sets it from making its producer to releasing it; the
+    // consumer thread reads it.
+    int HasExportProducer() const { return m_bExportProducer.load() ? 1 : 0; }
+    void SetExportProducer(bool exists) { m_bExportProducer = exists; }
 
 protected:
     // Stops the producer running, seeks it to 0, purges and refreshes.
@@ -145,8 +150,6 @@ protected:
     // Pause; 0 when the consumer had to start and did not.
     int PauseAndStart();
     void SetConsumerProperties();
-    // An export producer exists (the preview then draws nothing).
-    virtual int HasExportProducer() const { return 0; }
     virtual void OnFrameShow(mlt_frame frame) = 0;
     virtual void OnThreadStarted();
     virtual void OnThreadStopped();
@@ -156,7 +159,7 @@ protected:
     static void ThreadStoppedListener(mlt_properties owner, void* self, mlt_event_data data);
 
     std::atomic<uint8_t> m_nFlags{kFlagConsumerStopped};
-    uint8_t m_nExportFlags = 0;
+    std::atomic<bool> m_bExportProducer{false};
     int32_t m_nPlayState = EVX_PLAY_STATE_STOPPED;
     CVXControllerMutex m_mutex;
     // Paused frames shown so far, counted on the consumer's thread.

@@ -4,6 +4,7 @@
 // resume and stop while paused. Output checked with ffprobe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "VXExportController.h"
 #include "VXExportSettings.h"
 #include "VXMIConsumer.h"
+#include "VXMIProfile.h"
 #include "VXMIProperty.h"
 #include "VXRProducer.h"
 
@@ -285,6 +287,60 @@ TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
     EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
     EXPECT_LT(ProgressCount(), 100);
     EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
+}
+
+// While an export runs the size queries answer from its profile and the
+// preview draws nothing; the stop gives both back to the preview.
+TEST_F(ExportTest, WhileExportingSizesComeFromTheExportProfileAndThePreviewRests)
+{
+    SetVideoSettings();
+    s_host->SetOnCall([](const vxtest::HostCall& call) {
+        if (call.type == 0 && call.position == 89)
+            VXExport_EncodePause();
+    });
+    m_if->StartExport(m_dir.File("sizes.mp4").c_str());
+    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        return !calls.empty() && calls.back().type == 0 && calls.back().position == 89;
+    }));
+    s_host->SetOnCall(nullptr);
+    EXPECT_EQ(Controller()->HasExportProducer(), 1);
+
+    // The encoder's output size (160 x 90) went into the export profile; the
+    // preview keeps its own.
+    const CVXMIProfile* preview = Controller()->GetPreviewProfile();
+    const int previewSize[2] = {preview->GetWidth(), preview->GetHeight()};
+    ASSERT_NE(previewSize[0], 160);
+    int size[2] = {};
+    int isExport = -1;
+    m_if->GetPreviewSize(size, &isExport);
+    EXPECT_EQ(isExport, 1);
+    EXPECT_EQ(size[0], 160);
+    EXPECT_EQ(size[1], 90);
+    size[0] = size[1] = 0;
+    m_if->GetProfileSize(size);
+    EXPECT_EQ(size[0], 160);
+    EXPECT_EQ(size[1], 90);
+    ST_SIZE square{100, 100};
+    ST_SIZE fitted;
+    m_if->FitSize(&square, &fitted);
+    EXPECT_EQ(fitted.width, 90);
+    EXPECT_EQ(fitted.height, 90);
+
+    m_if->StopExport();
+    EXPECT_EQ(Controller()->HasExportProducer(), 0);
+    m_if->GetPreviewSize(size, &isExport);
+    EXPECT_EQ(isExport, 0);
+    EXPECT_EQ(size[0], previewSize[0]);
+    m_if->GetProfileSize(size);
+    EXPECT_EQ(size[0], previewSize[0]);
+    m_if->FitSize(&square, &fitted);
+    EXPECT_EQ(fitted.width, std::min(previewSize[0], previewSize[1]));
+    // The preview shows frames again.
+    s_host->ClearCalls();
+    m_if->Seek(5);
+    EXPECT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        return !calls.empty() && calls.back().type == EVX_HOST_FRAME_SHOWN && calls.back().position == 5;
+    }));
 }
 
 TEST_F(ExportTest, AProjectThatDoesNotFillTheOutputIsLetterBoxed)
