@@ -8,10 +8,6 @@
 // absent (no GL effects in the path).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-
-#include <spawn.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "EngineBenchMedia.h"
 #include "VXExportController.h"
 #include "VXExportStore.h"
 #include "VXGLController.h"
@@ -34,47 +31,11 @@
 #include "VXVirtualTractor.h"
 #include "vxmlcore.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kFrames = 250;
 
-bool Spawn(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
-           waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::filesystem::path Folder()
-{
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vxbench-export";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-std::string Clip()
-{
-    const std::string file = (Folder() / "source.mp4").string();
-    if (!std::filesystem::exists(file))
-        Spawn({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=s=1920x1080:r=25:d=10", "-f", "lavfi",
-               "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
-               "yuv420p", "-c:a", "aac", "-shortest", file});
-    return file;
-}
-
-std::string Target(const char* name) { return (Folder() / name).string(); }
-
-void* ColourStandIn(mlt_profile profile, mlt_service_type, const char*, const void*)
-{
-    return mlt_factory_producer(profile, "color", "0x00000000");
-}
+std::string Target(const char* name) { return (vxbench::BenchFolder("vxbench-export") / name).string(); }
 
 class BenchHost : public CVXPreviewEngine {
 public:
@@ -92,14 +53,12 @@ double Seconds(std::chrono::steady_clock::time_point start)
 void BM_ExportEngine(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string clip = Clip();
+    const std::string clip = vxbench::Media("testsrc2");
     if (!vxmlcore_factory_init(nullptr)) {
         state.SkipWithError("MLT did not start");
         return;
     }
-    mlt_repository repository = mlt_factory_repository();
-    if (!mlt_properties_get_data(mlt_repository_producers(repository), "VXDRENDER.Mem", nullptr))
-        mlt_repository_register(repository, mlt_service_producer_type, "VXDRENDER.Mem", ColourStandIn);
+    vxbench::RegisterProducerStandIn();
     CVXExportStore store;
     SVX_EXPORT_VIDEO video;
     video.encoder = 1;
@@ -154,10 +113,10 @@ void BM_ExportEngine(benchmark::State& state)
 
 void BM_ExportFfmpeg(benchmark::State& state)
 {
-    const std::string clip = Clip();
+    const std::string clip = vxbench::Media("testsrc2");
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Spawn({"ffmpeg", "-v", "error", "-y", "-i", clip, "-c:v", "libx264", "-preset", "fast", "-crf", "23",
+        vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-i", clip, "-c:v", "libx264", "-preset", "fast", "-crf", "23",
                "-g", "25", "-bf", "2", "-profile:v", "main", "-threads", "0", "-c:a", "aac", "-b:a", "128k",
                "-movflags", "+faststart", Target("ffmpeg.mp4")});
         state.SetIterationTime(Seconds(start));
@@ -166,10 +125,10 @@ void BM_ExportFfmpeg(benchmark::State& state)
 
 void BM_ExportMelt(benchmark::State& state)
 {
-    const std::string clip = Clip();
+    const std::string clip = vxbench::Media("testsrc2");
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Spawn({"melt", "-quiet", "-profile", "atsc_1080p_25", clip, "-consumer", "avformat:" + Target("melt.mp4"),
+        vxbench::RunProgram({"melt", "-quiet", "-profile", "atsc_1080p_25", clip, "-consumer", "avformat:" + Target("melt.mp4"),
                "vcodec=libx264", "preset=fast", "crf=23", "g=25", "bf=2", "vprofile=main", "threads=0",
                "acodec=aac", "ab=128000", "real_time=0", "movflags=+faststart"});
         state.SetIterationTime(Seconds(start));

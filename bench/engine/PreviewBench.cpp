@@ -3,13 +3,11 @@
 // and CPU time per shown frame, through the real "sdl2_audio" consumer (SDL's
 // dummy audio driver) and the graphics device on Mesa's software renderer.
 // Stand-ins for services that later parts provide: "VXGLVF.Overlay" is MLT's
-// "composite" transition, "VXDRENDER.Mem" MLT's "color" producer.
+// "composite" transition, "VXDRENDER.Mem" MLT's "color" producer
+// (EngineBenchMedia.h).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <spawn.h>
 
 #include <atomic>
 #include <chrono>
@@ -24,6 +22,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "EngineBenchMedia.h"
 #include "IVXHostTarget.h"
 #include "VXGLController.h"
 #include "VXIFGraphic.h"
@@ -38,55 +37,9 @@
 #include "VXVirtualTractor.h"
 #include "vxmlcore.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kFrames = 250;
-
-bool Run(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (auto& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    int status = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
-           waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A 10 s 1080p25 H.264 clip with sound, made once.
-std::string Media(const std::string& source)
-{
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vxbench-media";
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / (source + ".mp4")).string();
-    if (!std::filesystem::exists(file))
-        Run({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source + "=s=1920x1080:r=25:d=10", "-f", "lavfi",
-             "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
-             "yuv420p", "-c:a", "aac", "-shortest", file});
-    return file;
-}
-
-void* CompositeStandIn(mlt_profile profile, mlt_service_type, const char*, const void*)
-{
-    return mlt_factory_transition(profile, "composite", nullptr);
-}
-
-void* ColourStandIn(mlt_profile profile, mlt_service_type, const char*, const void*)
-{
-    return mlt_factory_producer(profile, "color", "0x00000000");
-}
-
-void RegisterStandIns()
-{
-    mlt_repository repository = mlt_factory_repository();
-    if (!mlt_properties_get_data(mlt_repository_transitions(repository), "VXGLVF.Overlay", nullptr))
-        mlt_repository_register(repository, mlt_service_transition_type, "VXGLVF.Overlay", CompositeStandIn);
-    if (!mlt_properties_get_data(mlt_repository_producers(repository), "VXDRENDER.Mem", nullptr))
-        mlt_repository_register(repository, mlt_service_producer_type, "VXDRENDER.Mem", ColourStandIn);
-}
 
 // The host: a 576 x 324 window that drops its pictures, and a callback that
 // counts the distinct positions shown.
@@ -130,12 +83,13 @@ double CpuSeconds()
 void BM_PreviewTwoTracks1080p(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string clips[2] = {Media("testsrc2"), Media("smptehdbars")};
+    const std::string clips[2] = {vxbench::Media("testsrc2"), vxbench::Media("smptehdbars")};
     if (!vxmlcore_factory_init(nullptr)) {
         state.SkipWithError("MLT did not start");
         return;
     }
-    RegisterStandIns();
+    vxbench::RegisterProducerStandIn();
+    vxbench::RegisterOverlayStandIn();
     VXI_CreateResLoader();
     VXIGP_LoadGraphic();
     for (auto _ : state) {
