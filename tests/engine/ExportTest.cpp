@@ -104,19 +104,7 @@ protected:
     // H.264 in a small picture, or MP3 alone.
     void SetVideoSettings(uint8_t encoder = 1)
     {
-        SVX_EXPORT_VIDEO video;
-        video.encoder = encoder;
-        video.rateControl = 2;
-        video.quality = 30;
-        video.gop = 25;
-        video.bFrames = 0;
-        video.profile = 1;
-        video.width = 160;
-        video.height = 90;
-        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
-        SVX_EXPORT_AUDIO audio;
-        audio.bitRate = 64;
-        m_if->SetExportSettings(EVX_EXPORT_AUDIO, &audio);
+        SetSmallVideoExport(encoder);
         SVX_EXPORT_FORMAT both;
         m_if->SetExportSettings(EVX_EXPORT_FORMAT, &both);
     }

@@ -18,6 +18,7 @@
 #include "PreviewHost.h"
 #include "VXEngine.h"
 #include "VXEngineHandler.h"
+#include "VXExportSettings.h"
 #include "VXGLController.h"
 #include "VXIEG.h"
 #include "VXIFHandler.h"
@@ -93,6 +94,25 @@ protected:
         return Handle(m_if->CreateClip(Media::Clip(colour).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     }
     Handle VideoTrack() { return Handle(m_if->AddTrack(1)); }
+
+    // A quick export: H.264 (encoder index 1 unless said) at constant quality
+    // 30 in a 160 x 90 picture with GOP 25 and no B-frames, AAC at 64 kbit/s.
+    void SetSmallVideoExport(uint8_t encoder = 1)
+    {
+        SVX_EXPORT_VIDEO video;
+        video.encoder = encoder;
+        video.rateControl = 2;
+        video.quality = 30;
+        video.gop = 25;
+        video.bFrames = 0;
+        video.profile = 1;
+        video.width = 160;
+        video.height = 90;
+        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+        SVX_EXPORT_AUDIO audio;
+        audio.bitRate = 64;
+        m_if->SetExportSettings(EVX_EXPORT_AUDIO, &audio);
+    }
     Handle AudioTrack() { return Handle(m_if->AddTrack(0)); }
 
     // The tractor index of a track handle, -1 when it is not in the tractor.

@@ -402,18 +402,7 @@ TEST_F(NamedCommandTest, ExportPausesReportsFramesAndResumes)
         ASSERT_GE(m_if->InsertClip(track.get(), clips.back().get(), 0, 24, -1), 0);
     }
     m_if->PreviewTimeline(0);
-    SVX_EXPORT_VIDEO video;
-    video.encoder = 1;
-    video.rateControl = 2;
-    video.quality = 30;
-    video.gop = 25;
-    video.profile = 1;
-    video.width = 160;
-    video.height = 90;
-    m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
-    SVX_EXPORT_AUDIO audio;
-    audio.bitRate = 64;
-    m_if->SetExportSettings(EVX_EXPORT_AUDIO, &audio);
+    SetSmallVideoExport();
 
     // The host pauses at the frame with 30 still to go.
     s_host->ClearCalls();
