@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiApp.h"
+#include "TextObjectTest.h"
 #include "VXBitmap.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPDC.h"
@@ -75,15 +75,9 @@ struct RunSpec {
 
 // A text without page resolution (ratio 1) in DejaVu Sans 50, built run by
 // run, drawn into a bitmap of its bound size.
-class GPTextDrawTest : public ::testing::Test {
+class GPTextDrawTest : public vxtest::TextObjectTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        vxtest::EnsureGuiApp();
-        CVXGCUnitMgr::Create();
-    }
-    static void TearDownTestSuite() { CVXGCUnitMgr::Delete(); }
-    void SetUp() override { ASSERT_EQ(m_text.Create(&m_font), 1); }
+    GPTextDrawTest() : TextObjectTest(50, false) {}
 
     void SetLines(const std::vector<std::vector<RunSpec>>& lines)
     {
@@ -145,9 +139,6 @@ protected:
         const CVXSize bound = m_text.GetBoundSize();
         return {(bound.width - box.width) / 2, (bound.height - box.height) / 2};
     }
-
-    CVXLogFont m_font{u"DejaVu Sans", 0, 50};
-    CVXGPText m_text{nullptr};
 };
 
 // Units of a run's attribute, given back when the test ends.

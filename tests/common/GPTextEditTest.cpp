@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiApp.h"
+#include "TextObjectTest.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPText.h"
 #include "VXLogBrush.h"
@@ -13,21 +13,8 @@
 namespace {
 
 // A text on a 1920x1080 page with page limit L = 1920 (maximum page 4096).
-class GPTextEditTest : public ::testing::Test {
+class GPTextEditTest : public vxtest::TextObjectTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        vxtest::EnsureGuiApp();
-        CVXGCUnitMgr::Create();
-    }
-    static void TearDownTestSuite() { CVXGCUnitMgr::Delete(); }
-    void SetUp() override
-    {
-        ASSERT_EQ(m_text.Create(&m_font), 1);
-        m_text.SetPageRes({1920, 1080});
-        m_text.SetMaxPageSize(4096);
-    }
-
     std::u16string Text()
     {
         CVXWString text;
@@ -49,9 +36,6 @@ protected:
         CVXLogSolidBrush brush(colour);
         run.m_pAtt = m_text.UpdateStrAtt(run.m_pAtt, 4, &brush);
     }
-
-    CVXLogFont m_font{u"DejaVu Sans", 0, 40};
-    CVXGPText m_text{nullptr};
 };
 
 TEST_F(GPTextEditTest, PositionsMapToLineRunAndChar)

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiApp.h"
+#include "TextObjectTest.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPText.h"
 #include "VXLogFont.h"
@@ -16,21 +16,8 @@ namespace {
 
 // A text on a 1920x1080 page (ratio 0.7) whose lines are built run by run;
 // maxPage 4096 gives the page limit L = 1920, 1024 gives 480.
-class GPTextLayoutTest : public ::testing::Test {
+class GPTextLayoutTest : public vxtest::TextObjectTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        vxtest::EnsureGuiApp();
-        CVXGCUnitMgr::Create();
-    }
-    static void TearDownTestSuite() { CVXGCUnitMgr::Delete(); }
-    void SetUp() override
-    {
-        ASSERT_EQ(m_text.Create(&m_font), 1);
-        m_text.SetPageRes({1920, 1080});
-        m_text.SetMaxPageSize(4096);
-    }
-
     // Line 0 exists after Create; runs after the first take other heights.
     void SetLines(const std::vector<std::vector<std::u16string>>& lines, const std::vector<int>& heights = {})
     {
@@ -61,9 +48,6 @@ protected:
     CVXGPStrLine& Line(int i) { return *m_text.GetLines()->Get(i); }
     CVXGPString& Run(int line, int run) { return *Line(line).Get(run); }
     float Width(int line, int run) { return m_text.GetRunWidth(Run(line, run)); }
-
-    CVXLogFont m_font{u"DejaVu Sans", 0, 40};
-    CVXGPText m_text{nullptr};
 };
 
 TEST_F(GPTextLayoutTest, RunMeasuresFollowTheFontAndEmptyTextMeasuresA)

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiApp.h"
+#include "TextObjectTest.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPStrSelAtt.h"
 #include "VXGPText.h"
@@ -33,21 +33,8 @@ public:
 using AttRef = std::unique_ptr<CVXRGPStrAtt, CVXRGPUnitAtt::Releaser>;
 
 // A text on a 1920x1080 page with page limit 1920 (maximum page 4096).
-class GPTextStyleTest : public ::testing::Test {
+class GPTextStyleTest : public vxtest::TextObjectTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        vxtest::EnsureGuiApp();
-        CVXGCUnitMgr::Create();
-    }
-    static void TearDownTestSuite() { CVXGCUnitMgr::Delete(); }
-    void SetUp() override
-    {
-        ASSERT_EQ(m_text.Create(&m_font), 1);
-        m_text.SetPageRes({1920, 1080});
-        m_text.SetMaxPageSize(4096);
-    }
-
     ST_GPTEXT_SEL& Sel() { return m_text.GetLinker()->m_sel; }
     CVXGPString& Run(int line, int run) { return *m_text.GetLines()->Get(line)->Get(run); }
     int Runs(int line) { return m_text.GetLines()->Get(line)->GetCount(); }
@@ -70,9 +57,6 @@ protected:
         ASSERT_EQ(m_text.SetCurCUnitObject(EVX_GPOBJ_CUNIT_FONT, &font), 0);
         ASSERT_EQ(Runs(0), 2);
     }
-
-    CVXLogFont m_font{u"DejaVu Sans", 0, 40};
-    CVXGPText m_text{nullptr};
 };
 
 TEST_F(GPTextStyleTest, FillOfASubRangeSplitsIntoThreeRunsAndMergesBack)
