@@ -35,33 +35,40 @@ TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
     // 0, at once on its own thread while the earlier frames still wait for
     // their time. Each end frame that overtakes queued frames two or more
     // positions ahead of the last one shown is reported as the end (type 3,
-    // not drawn); on a loaded machine that can happen more than once, and the
-    // end may then never be shown as a still frame.
-    const bool endShown = WaitForCall(EVX_HOST_FRAME_SHOWN, 49, 0);
-    std::vector<HostCall> shown;
+    // not drawn), which can happen more than once; an end frame at most one
+    // position ahead is shown as the still end (49, not playing). Queued
+    // frames that come later may be shown or dropped.
+    const HostCall still{EVX_HOST_FRAME_SHOWN, 49, 0};
+    ASSERT_TRUE(m_host.WaitFor([&still](const std::vector<HostCall>& calls) {
+        return std::any_of(calls.begin(), calls.end(), [&still](const HostCall& call) {
+            return call.type == EVX_HOST_PLAY_END || call == still;
+        });
+    }));
+    // Let the queued frames come out (a still end may repeat: at most 5 s).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (size_t count = 0; count != m_host.Calls().size() && std::chrono::steady_clock::now() < deadline;) {
+        count = m_host.Calls().size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     int ends = 0;
-    for (const HostCall& call : m_host.Calls()) {
-        if (call.type == EVX_HOST_PLAY_END)
-            ++ends;
-        else
-            shown.push_back(call);
-    }
-    ASSERT_FALSE(shown.empty());
-    if (endShown) {
-        const HostCall last{EVX_HOST_FRAME_SHOWN, 49, 0};
-        EXPECT_EQ(shown.back(), last);
-        shown.pop_back();
-    } else {
-        EXPECT_GE(ends, 1) << "the end is reported either way";
-    }
+    int stills = 0;
     int previous = -1;
-    for (const HostCall& call : shown) {
-        EXPECT_EQ(call.type, EVX_HOST_FRAME_SHOWN);
-        EXPECT_GT(call.position, previous);
-        EXPECT_EQ(call.playing, 1) << call.position;
-        previous = call.position;
+    for (const HostCall& call : m_host.Calls()) {
+        if (call.type == EVX_HOST_PLAY_END) {
+            ++ends;
+        } else if (call == still) {
+            ++stills;
+        } else {
+            EXPECT_EQ(stills, 0) << "a playing frame after the still end: " << call.position;
+            EXPECT_EQ(call.type, EVX_HOST_FRAME_SHOWN);
+            EXPECT_GT(call.position, previous);
+            EXPECT_LT(call.position, 49);
+            EXPECT_EQ(call.playing, 1) << call.position;
+            previous = call.position;
+        }
     }
-    EXPECT_LT(previous, 49);
+    EXPECT_GE(ends + stills, 1) << "the end is reported either way";
+    EXPECT_GT(previous, 0);
 
     // The frames were drawn into the host's window.
     EXPECT_GT(m_controller->GetDrawnCount(), 0);
