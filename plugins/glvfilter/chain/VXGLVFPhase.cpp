@@ -327,6 +327,19 @@ void CVXGLVFPhase::UploadUniforms()
     }
 }
 
+bool CVXGLVFPhase::ReadsWithMipmaps(const CVXGLVFPhase* input) const
+{
+    for (const CVXGLVFNode* node : m_nodes) {
+        if (node->m_nMipmapNeed != 0)
+            continue;
+        const size_t links = std::min(node->m_incoming.size(), node->m_linkTypes.size());
+        for (size_t j = 0; j < links; ++j)
+            if (node->m_linkTypes[j] == 1 && node->m_incoming[j] == input->m_pOutput)
+                return true;
+    }
+    return false;
+}
+
 bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
 {
     if (!m_pProgram || !cache) {
@@ -334,8 +347,17 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         return false;
     }
     for (size_t i = 0; i < m_inputs.size(); ++i) {
-        if (CVXGLVF2DTex* texture = m_inputs[i]->m_pOutputTex)
-            texture->BindAt(static_cast<int>(i), 0);
+        CVXGLVFPhase* input = m_inputs[i];
+        if (CVXGLVF2DTex* texture = input->m_pOutputTex) {
+            const bool mipmaps = ReadsWithMipmaps(input);
+            texture->BindAt(static_cast<int>(i), mipmaps);
+            // The mark is on the producing phase, so a second consumer of the
+            // same texture does not build the levels again this frame.
+            if (mipmaps && !input->m_bMipmapDone) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                input->m_bMipmapDone = 1;
+            }
+        }
         m_samplerUnits[i] = static_cast<int32_t>(i);
     }
     const uint32_t program = cache->TakeInstance(m_pProgram);

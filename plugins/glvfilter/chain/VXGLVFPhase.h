@@ -68,7 +68,7 @@ public:
     STVXGLVF_SIZE m_outputSize;
     STVXGLVF_SIZE m_virtualSize;
     int32_t m_rect[4] = {}; // left, top, right, bottom
-    int32_t m_bMipmapDone = 0;
+    int32_t m_bMipmapDone = 0; // the output texture's mipmaps are made this frame
     CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
     std::vector<int32_t> m_samplerUnits;  // one per input phase
 
@@ -80,6 +80,8 @@ private:
     bool BindOutput();
     void UploadUniforms();
     void SetOrtho(const STVXGLVF_SIZE& size);
+    // Whether a node of this phase that needs mipmaps reads input's texture.
+    bool ReadsWithMipmaps(const CVXGLVFPhase* input) const;
 
     CVXGLVFRendPool* m_pPool;
     CVXGLVFProgramCache* m_pCache = nullptr;

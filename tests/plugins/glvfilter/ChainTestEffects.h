@@ -66,6 +66,32 @@ private:
     float m_factor[4] = {};
 };
 
+// Passes its input through, with a mipmap requirement of its own (0 needs
+// mipmaps of what it reads, 1 does not care, 2 cannot accept them) and, when
+// given a size, a fixed output size (a downscale ends its phase). Works on
+// encoded values and keeps the alpha type, so no conversion is put in front.
+class MipmapTestEffect : public SourceTestEffect {
+public:
+    static constexpr int kTypeId = 9006;
+
+    explicit MipmapTestEffect(int requirement, STVXGLVF_SIZE outputSize = {})
+        : SourceTestEffect(kTypeId, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc);\n}\n"),
+          m_nRequirement(requirement), m_outputSize(outputSize)
+    {
+        AddFlags(VXGLVF_EF_GAMMA_ENCODED | (outputSize.IsEmpty() ? 0u : VXGLVF_EF_CHANGES_SIZE));
+    }
+    int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+    int GetMipmapRequirement() const override { return m_nRequirement; }
+    void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override
+    {
+        real = virtualSize = m_outputSize;
+    }
+
+private:
+    int m_nRequirement;
+    STVXGLVF_SIZE m_outputSize;
+};
+
 // Loads its source from the shader pack by name (a missing entry leaves the
 // scratch string empty, as the catalogue's effects do).
 class PackTestEffect : public CVXGLVFEffect {
