@@ -354,7 +354,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             // The mark is on the producing phase, so a second consumer of the
             // same texture does not build the levels again this frame.
             if (mipmaps && !input->m_bMipmapDone) {
-                glGenerateMipmap(GL_TEXTURE_2D);
+                texture->GenerateMipmaps();
                 input->m_bMipmapDone = 1;
             }
         }

@@ -1,5 +1,7 @@
 #include "VXGLVFTexture.h"
 
+#include <algorithm>
+
 #include <glad/gl.h>
 
 #include "VXGLVFFrmBuffer.h"
@@ -166,8 +168,13 @@ uint64_t CVXGLVF2DTex::ByteSize() const
 {
     if (!m_nName || m_nInternalFormat < 0)
         return 0;
-    return static_cast<uint64_t>(m_nWidth) * m_nHeight *
-           VXGLVF_BytesPerTexel(static_cast<uint32_t>(m_nInternalFormat));
+    uint64_t texels = static_cast<uint64_t>(m_nWidth) * m_nHeight;
+    for (uint32_t w = m_nWidth, h = m_nHeight; m_bMipmapped && (w > 1 || h > 1);) {
+        w = std::max(w / 2, 1u);
+        h = std::max(h / 2, 1u);
+        texels += static_cast<uint64_t>(w) * h;
+    }
+    return texels * VXGLVF_BytesPerTexel(static_cast<uint32_t>(m_nInternalFormat));
 }
 
 void CVXGLVF2DTex::Bind(int on)
@@ -203,7 +210,13 @@ void CVXGLVF2DTex::Upload(int unit, int mipmaps, const void* data, int rowLength
                     m_nPixelFormat, m_nPixelType, data);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        GenerateMipmaps();
+}
+
+void CVXGLVF2DTex::GenerateMipmaps()
+{
+    glGenerateMipmap(GL_TEXTURE_2D);
+    m_bMipmapped = true;
 }
 
 CVXGLVFXTexture::CVXGLVFXTexture(uint32_t internalFormat, int repeat, int bgr, int linear)

@@ -55,17 +55,21 @@ public:
     // Makes the texture, from tightly packed R, G, B(, A) rows when data is
     // given; the active unit keeps its binding. false when GL gives no name.
     bool Create(const STVXGLVF_SIZE& size, uint32_t internalFormat, const void* data);
+    // The base level, and every smaller level once mipmaps were made.
     uint64_t ByteSize() const;
     void Bind(int on) override;
     void SetOwner(CVXGLVFFrmBuffer* frameBuffer) override { m_pOwner = frameBuffer; }
     void BindAt(int unit, int mipmaps);
     // Uploads the whole texture from data rows of rowLength pixels.
     void Upload(int unit, int mipmaps, const void* data, int rowLength);
+    // Makes the smaller levels from the base level of the bound texture.
+    void GenerateMipmaps();
 
     CVXGLVFFrmBuffer* m_pOwner = nullptr; // not owned
     int32_t m_nInternalFormat = -1;
     uint32_t m_nPixelType;
     uint32_t m_nPixelFormat;
+    bool m_bMipmapped = false; // its smaller levels exist (they stay allocated)
 
     CVXGLVF2DTex();
 };

@@ -110,6 +110,14 @@ TEST_F(Pool, ByteSizesAndPixelFormats)
     EXPECT_EQ(texture->ByteSize(), 16588800u);
     pool.Put2DTex(texture);
     pool.Clear();
+    // Levels once made stay with the texture: 64 x 32 down to 1 x 1.
+    CVXGLVF2DTex* mipmapped = pool.Get2DTex({64, 32}, GL_RGBA16F);
+    mipmapped->BindAt(0, 1);
+    mipmapped->GenerateMipmaps();
+    EXPECT_EQ(mipmapped->ByteSize(), (2048u + 512u + 128u + 32u + 8u + 2u + 1u) * 8u);
+    pool.Put2DTex(mipmapped);
+    EXPECT_EQ(pool.GetIdle2DTexBytes(), mipmapped->ByteSize());
+    pool.Clear();
     struct Case {
         uint32_t internalFormat;
         int bgr;
