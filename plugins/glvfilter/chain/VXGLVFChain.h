@@ -83,7 +83,6 @@ private:
     bool FixGammaByAskingInputs();
     bool FixGammaByInsertingNodes();
     void FixOutputGamma();
-    void AddComputeDisplay();
     bool NeedsGammaFix(const CVXGLVFNode* node) const;
     CVXGLVFPhase* BuildPhase(CVXGLVFNode* output);
     bool StartsNewPhase(CVXGLVFPhase* phase, CVXGLVFNode* consumer, CVXGLVFNode* input);

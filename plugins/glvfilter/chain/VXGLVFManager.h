@@ -29,7 +29,6 @@ class CVXGLVFManager : public CVXMIFilter {
 public:
     static constexpr int kFrameOrderCounters = 75;
     static constexpr int kFrameOrderBlock = 1000;
-    static constexpr int kProgramCacheLimit = 100;
 
     CVXGLVFManager();
     // Stop, then the filter closes.
