@@ -234,10 +234,10 @@ bool PeekInternal(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove)
     if (TakePaint(msg, hwnd, min, max))
         return true;
     detail::MarkDueTimers();
-    if ((min == 0 && max == 0) || (WM_TIMER >= min && WM_TIMER <= max)) {
-        if (take)
-            return detail::TakePendingTimer(msg);
-    }
+    // A due timer is seen by a peek that leaves it too, so that loops which
+    // peek before they remove (the pump of long operations) dispatch it.
+    if ((min == 0 && max == 0) || (WM_TIMER >= min && WM_TIMER <= max))
+        return detail::TakePendingTimer(msg, take);
     return false;
 }
 

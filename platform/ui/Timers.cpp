@@ -116,7 +116,7 @@ int MarkDueTimers()
     return count;
 }
 
-bool TakePendingTimer(MSG* out)
+bool TakePendingTimer(MSG* out, bool remove)
 {
     TimerState& state = State();
     std::erase_if(state.timers, [](const Timer& t) { return t.hwnd && !IsWindow(t.hwnd); });
@@ -127,9 +127,11 @@ bool TakePendingTimer(MSG* out)
     }
     if (!oldest)
         return false;
-    // The next period starts now: at most one WM_TIMER waits per timer.
-    oldest->pending = false;
-    oldest->due = state.clock->NowMs() + oldest->elapse;
+    if (remove) {
+        // The next period starts now: at most one WM_TIMER waits per timer.
+        oldest->pending = false;
+        oldest->due = state.clock->NowMs() + oldest->elapse;
+    }
     *out = MSG{};
     out->hwnd = oldest->hwnd;
     out->message = WM_TIMER;

@@ -35,8 +35,9 @@ const TimerClock& GetTimerClock();
 namespace detail {
 // Marks due timers pending; answers how many became pending.
 int MarkDueTimers();
-// Takes the oldest pending timer as a WM_TIMER message; false when none.
-bool TakePendingTimer(MSG* out);
+// The oldest pending timer as a WM_TIMER message, taken off (remove) or left
+// pending (a peek that does not remove); false when none.
+bool TakePendingTimer(MSG* out, bool remove = true);
 void KillWindowTimers(HWND hwnd);
 // Milliseconds until the next timer is due (-1 none).
 int64_t MsUntilNextTimer();

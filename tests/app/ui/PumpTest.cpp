@@ -72,6 +72,19 @@ TEST_F(Pump, DispatchesWaitingMessagesInOrder)
         EXPECT_EQ(seen[i].wParam, i + 1);
 }
 
+TEST_F(Pump, DueTimersRunDuringTheOperation)
+{
+    testkit::Clock clock;
+    ASSERT_EQ(SetTimer(m_other, 7, 10, nullptr), 7u);
+    clock.Move(10);
+    m_other.PostMessage(WM_USER, 1, 0);
+    EXPECT_EQ(ZE_PumpPendingMessages(), 0);
+    EXPECT_EQ(m_other.Of(WM_USER).size(), 1u);
+    ASSERT_EQ(m_other.Of(WM_TIMER).size(), 1u);
+    EXPECT_EQ(m_other.Of(WM_TIMER)[0].wParam, 7u);
+    KillTimer(m_other, 7);
+}
+
 TEST_F(Pump, APendingCloseStaysQueuedAndStopsTheOperation)
 {
     m_other.PostMessage(WM_USER, 1, 0);

@@ -28,6 +28,29 @@ TEST_F(TimersTest, FireThroughTheClockAtMostOncePerAdvance)
     EXPECT_EQ(target.Of(WM_TIMER).size(), 3u);
 }
 
+// Loops that peek before they remove (the pump of long operations) must see
+// a due timer; the peek leaves it for the remove.
+TEST_F(TimersTest, APeekThatLeavesADueTimerSeesIt)
+{
+    testkit::Clock clock;
+    Probe target;
+    ASSERT_TRUE(target.CreateTop(0, 0, 10, 10));
+    testkit::DrainPosted();
+    ASSERT_EQ(SetTimer(target, 3, 10, nullptr), 3u);
+    MSG msg{};
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD));
+    clock.Move(10);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD)) << i;
+        EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+        EXPECT_EQ(msg.wParam, 3u);
+    }
+    ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE | PM_NOYIELD));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_NOYIELD)) << "one per period";
+    EXPECT_TRUE(KillTimer(target, 3));
+}
+
 TEST_F(TimersTest, ResettingReplacesAndKillingStops)
 {
     testkit::Clock clock;
