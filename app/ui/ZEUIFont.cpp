@@ -107,6 +107,8 @@ void ZE_CreateUIFontCache()
 
 void ZE_ReleaseUIFontCache() { g_pFontCache.reset(); }
 
+bool ZE_HasUIFontCache() { return g_pFontCache != nullptr; }
+
 int ZE_GetScreenDPI() { return g_pFontCache ? g_pFontCache->GetDpi() : ui::Screen::GetDeviceCaps(ui::LOGPIXELSY); }
 
 gdi::HFONT ZE_GetUIFont(int pointSize, uint8_t style) { return g_pFontCache ? g_pFontCache->Get(pointSize, style) : nullptr; }

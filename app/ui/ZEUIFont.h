@@ -23,6 +23,8 @@ const VXWChar* ZE_GetDefaultFaceName();
 // Makes the cache (reading LOGPIXELSY now) unless it exists; frees it.
 void ZE_CreateUIFontCache();
 void ZE_ReleaseUIFontCache();
+// Whether the cache exists (text measures by the UI fonts are 0 before).
+bool ZE_HasUIFontCache();
 
 // The cache's DPI, or the screen's LOGPIXELSY without a cache.
 int ZE_GetScreenDPI();

@@ -410,6 +410,22 @@ HWND SetActiveWindow(HWND hwnd)
     return previous;
 }
 
+BOOL SetForegroundWindow(HWND hwnd)
+{
+    if (!detail::CheckUiThread("SetForegroundWindow"))
+        return FALSE;
+    const HWND top = IsWindow(hwnd) ? GetAncestorTopLevel(hwnd) : nullptr;
+    WindowHost* host = WindowHost::Find(top);
+    if (!host)
+        return FALSE;
+    // The window system decides in the end; our active window follows at once,
+    // as the program reads it right after.
+    if (host->isVisible())
+        host->activateWindow();
+    SetActiveWindow(top);
+    return TRUE;
+}
+
 int16_t GetKeyState(int vk)
 {
     if (vk < 0 || vk > 255)

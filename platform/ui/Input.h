@@ -26,6 +26,9 @@ HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND hwnd);
+// Asks Qt to activate hwnd's top-level window and makes that window the
+// active one; FALSE for a null or stale handle.
+BOOL SetForegroundWindow(HWND hwnd);
 
 // 0x8000 while down, bit 0 toggled (lock keys); mouse buttons included.
 int16_t GetKeyState(int vk);

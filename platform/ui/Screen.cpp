@@ -1,5 +1,6 @@
 #include "Screen.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -106,6 +107,44 @@ bool Screen::MonitorFromPoint(POINT point, Monitor& monitor)
         }
     }
     return !monitors.empty();
+}
+
+namespace {
+
+HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(index + 1); }
+
+} // namespace
+
+BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC proc, LPARAM data)
+{
+    if (dc || !proc)
+        return FALSE;
+    const std::vector<Monitor> monitors = Screen::Monitors();
+    for (size_t i = 0; i < monitors.size(); ++i) {
+        RECT rect = monitors[i].whole;
+        if (clip) {
+            rect = RECT{std::max(rect.left, clip->left), std::max(rect.top, clip->top),
+                        std::min(rect.right, clip->right), std::min(rect.bottom, clip->bottom)};
+            if (rect.IsEmpty())
+                continue;
+        }
+        if (!proc(MonitorHandle(i), nullptr, &rect, data))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info)
+{
+    const std::vector<Monitor> monitors = Screen::Monitors();
+    const uintptr_t position = reinterpret_cast<uintptr_t>(monitor);
+    if (!info || position == 0 || position > monitors.size())
+        return FALSE;
+    const Monitor& found = monitors[position - 1];
+    info->rcMonitor = found.whole;
+    info->rcWork = found.work;
+    info->dwFlags = position == 1 ? MONITORINFOF_PRIMARY : 0;
+    return TRUE;
 }
 
 } // namespace ui

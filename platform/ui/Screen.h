@@ -1,13 +1,15 @@
 // The screen as the program sees it: monitors (whole and work-area
-// rectangles, the first one primary), system metrics and the screen's
-// logical DPI (LOGPIXELSX/Y), all from Qt's screens at a device pixel ratio
-// of 1. Tests replace them with an override: the DPI (both axes together),
-// the monitor rectangles and the fixed-frame metrics. UI thread.
+// rectangles, the first one primary) also as an enumeration with monitor
+// handles, system metrics and the screen's logical DPI (LOGPIXELSX/Y), all
+// from Qt's screens at a device pixel ratio of 1. Tests replace them with an
+// override: the DPI (both axes together), the monitor rectangles and the
+// fixed-frame metrics. UI thread.
 #pragma once
 
 #include <vector>
 
 #include "gdi/GdiTypes.h"
+#include "UiTypes.h"
 
 namespace ui {
 
@@ -56,5 +58,31 @@ public:
     // The monitor that holds point, else the nearest one; false without any.
     static bool MonitorFromPoint(POINT point, Monitor& monitor);
 };
+
+// A monitor handle is its position in Screen::Monitors() plus one, valid
+// while the monitors stay as they are.
+struct HMONITOR__;
+using HMONITOR = HMONITOR__*;
+
+inline constexpr uint32_t MONITORINFOF_PRIMARY = 0x1;
+
+struct MONITORINFO {
+    RECT rcMonitor;
+    RECT rcWork;
+    uint32_t dwFlags = 0;
+};
+
+// Called per monitor with its handle, the context given to the enumeration
+// (always null here), its rectangle (clipped) and the caller's data; FALSE
+// stops the enumeration.
+using MONITORENUMPROC = BOOL (*)(HMONITOR monitor, HDC dc, RECT* rect, LPARAM data);
+
+// Calls proc for each monitor, the primary first, with its whole rectangle,
+// or with its part inside clip when clip is given (monitors outside it are
+// left out). TRUE when every monitor was visited; FALSE when proc stopped
+// early, proc is null or dc is given (no context spans the desktop here).
+BOOL EnumDisplayMonitors(HDC dc, const RECT* clip, MONITORENUMPROC proc, LPARAM data);
+// FALSE (info untouched) for a null info or a handle that names no monitor.
+BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info);
 
 } // namespace ui

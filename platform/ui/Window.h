@@ -68,6 +68,9 @@ BOOL IsWindowEnabled(HWND hwnd);
 // the position changed.
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int height, UINT flags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Puts hwnd above its siblings (SetWindowPos with HWND_TOP); activation is
+// SetActiveWindow's and SetForegroundWindow's.
+BOOL BringWindowToTop(HWND hwnd);
 // Window rectangle in screen coordinates.
 BOOL GetWindowRect(HWND hwnd, RECT* rect);
 // Client rectangle: (0, 0, width, height).
