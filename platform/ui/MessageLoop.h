@@ -1,7 +1,7 @@
 // The UI thread's message queue and pump. Posted messages wait in one FIFO
 // queue (any thread may post) and run only after the handler that posted
 // them returns: either from the Qt event loop (a wake event drains the queue)
-// or from our own loops (GetMessage/PeekMessage, RunModalLoop). When the queue
+// or from our own loops (GetMessage/PeekMessage). When the queue
 // is empty, due timers give WM_TIMER and invalid windows WM_PAINT, as in
 // Win32. A post addressed to a window that is destroyed before delivery is
 // dropped and its payload deleter runs once; a delivered payload belongs to
