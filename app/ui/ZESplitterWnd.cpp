@@ -1,7 +1,6 @@
 #include "ZESplitterWnd.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "ui/kit/KitColors.h"
 #include "ZENotify.h"
@@ -73,11 +72,8 @@ int CZESplitterWnd::ClampToPanes(int value, int pane, bool columns) const
     const int count = columns ? GetColumnCount() : GetRowCount();
     if (pane < 0 || pane + 1 >= count)
         return value;
-    const int bar = columns ? m_cxSplitter : m_cySplitter;
-    int edge = columns ? m_cxBorder : m_cyBorder;
-    for (int i = 0; i < pane; ++i)
-        edge += bar + info[size_t(i)].current;
-    const int half = bar / 2;
+    const int edge = columns ? ColumnLeft(pane) : RowTop(pane);
+    const int half = (columns ? m_cxSplitter : m_cySplitter) / 2;
     const auto& left = info[size_t(pane)];
     const auto& right = info[size_t(pane + 1)];
     if (value < edge + half + left.current)
