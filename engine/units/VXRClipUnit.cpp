@@ -26,10 +26,7 @@ CVXRClipUnit::CVXRClipUnit(CVXMIProducer* producer) : CVXRObjUnit(producer)
         VXI_LogOut(EVX_LOG_WARNING, "CVXRClipUnit: the volume filter \"VXAF.Volume\" cannot be made");
         return;
     }
-    CVXSection section;
-    producer->GetSection(section);
-    volume->SetSection(section);
-    producer->Attach(volume.get());
+    CVXRObjUnit::AttachFilter(volume.get());
     m_pVolume = std::move(volume);
 }
 
