@@ -5,8 +5,6 @@
 // object is owned by whoever created it; UI thread only.
 #pragma once
 
-#include <cstdint>
-
 #include "ZEWnd.h"
 
 // The hooks, the flags byte (m_nZEFlags: bit 0 in a size-move loop, bit 1
@@ -22,9 +20,3 @@ public:
 
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 };
-
-// Gets or registers the window class of prefix (ZE_RegisterWndClass) and
-// creates window under it as a child of parent with an empty title; answers
-// the create result (FALSE, logged, for a null window or prefix).
-ui::BOOL ZE_CreateWndOfClassPrefix(ui::Wnd* window, const char16_t* prefix, uint32_t style, const ui::RECT* rect,
-                                   ui::Wnd* parent, ui::UINT id);

@@ -154,14 +154,22 @@ std::u16string ZE_RegisterWndClass(const char16_t* prefix)
     return name;
 }
 
-ui::BOOL ZE_CreateZEWnd(CZEWnd* window, uint32_t style, const ui::RECT* rect, ui::Wnd* parent, ui::UINT id)
+ui::BOOL ZE_CreateWndOfClassPrefix(ui::Wnd* window, const char16_t* prefix, uint32_t style, const ui::RECT* rect,
+                                   ui::Wnd* parent, ui::UINT id)
 {
-    if (!window)
+    if (!window || !prefix || !*prefix) {
+        VXI_LogOut(EVX_LOG_ERROR, "ZE_CreateWndOfClassPrefix: %s", window ? "no class prefix" : "no window object");
         return ui::FALSE;
-    const std::u16string cls = ZE_RegisterWndClass(u"CZEWND");
+    }
+    const std::u16string cls = ZE_RegisterWndClass(prefix);
     if (cls.empty())
         return ui::FALSE;
     return window->Create(cls.c_str(), u"", style, rect, parent, id);
+}
+
+ui::BOOL ZE_CreateZEWnd(CZEWnd* window, uint32_t style, const ui::RECT* rect, ui::Wnd* parent, ui::UINT id)
+{
+    return window ? ZE_CreateWndOfClassPrefix(window, u"CZEWND", style, rect, parent, id) : ui::FALSE;
 }
 
 ui::BOOL ZE_CreateZEWndEx(CZEWnd* window, uint32_t exStyle, ui::HWND owner)

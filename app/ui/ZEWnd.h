@@ -63,6 +63,11 @@ public:
 // arrow cursor, background 16), registered with the default window
 // procedure on first use. Empty (logged) when the registration fails.
 std::u16string ZE_RegisterWndClass(const char16_t* prefix);
+// Gets or registers the window class of prefix (ZE_RegisterWndClass) and
+// creates window under it as a child of parent with an empty title; answers
+// the create result (FALSE, logged, for a null window or prefix).
+ui::BOOL ZE_CreateWndOfClassPrefix(ui::Wnd* window, const char16_t* prefix, uint32_t style, const ui::RECT* rect,
+                                   ui::Wnd* parent, ui::UINT id);
 // A child of parent under the "CZEWND" class with an empty title.
 ui::BOOL ZE_CreateZEWnd(CZEWnd* window, uint32_t style, const ui::RECT* rect, ui::Wnd* parent, ui::UINT id);
 // A pop-up (WS_POPUP, empty rectangle, no id) under the "CZEWNDEX" class,
