@@ -65,9 +65,7 @@ CVXIEFilter* VXEffect_CreateFilter(int category, int kind)
         VXI_LogOut(EVX_LOG_WARNING, "effects: no effect of category %d kind %d", category, kind);
         return nullptr;
     }
-    CVXIEFilter* filter = category == EVX_EFFECT_VIDEO
-                              ? VXEffect_CreateVideoFilter(kind)
-                              : FromCatalogue(static_cast<EVX_EFFECT_CATEGORY>(category), kind);
+    CVXIEFilter* filter = FromCatalogue(static_cast<EVX_EFFECT_CATEGORY>(category), kind);
     if (filter)
         filter->PublishOwnerCallback();
     return filter;
