@@ -21,11 +21,12 @@
 
 namespace {
 
-constexpr int kAlphaDivision = 1;
-constexpr int kAlphaMultiplication = 2;
-constexpr int kColorSpaceConversion = 9;
-constexpr int kGammaCompression = 13;
-constexpr int kGammaExpansion = 14;
+// The type ids of the conversions the fix-up inserts, as the effects answer them.
+constexpr int kAlphaDivision = CVXGLVFAlphaEffect::kDivide;
+constexpr int kAlphaMultiplication = CVXGLVFAlphaEffect::kMultiply;
+constexpr int kColorSpaceConversion = CVXGLVFCSConvtEffect::kTypeId;
+constexpr int kGammaCompression = CVXGLVFGammaEffect::kCompressionTypeId;
+constexpr int kGammaExpansion = CVXGLVFGammaEffect::kExpansionTypeId;
 
 // Each fix-up pass inserts at least one node; a graph needs at most a few per
 // node, so more passes than this mean the graph cannot be fixed.
@@ -293,7 +294,7 @@ bool CVXGLVFChain::FixColorSpaces()
             if (input->m_nColorSpace == 0)
                 continue;
             auto* effect = new CVXGLVFCSConvtEffect(input->m_nColorSpace, 0);
-            effect->SetFlags(0x301);
+            effect->SetFlags(VXGLVF_EF_SRGB_PRIMARIES | VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE);
             CVXGLVFNode* node = AddEffect(effect);
             InsertNodeBehind(input, node);
             node->m_nColorSpace = 0;
@@ -330,7 +331,7 @@ bool CVXGLVFChain::FixInternalAlpha()
                 continue;
             auto* effect = new CVXGLVFAlphaEffect(wanted == VXGLVF_NODE_ALPHA_POSTMULTIPLIED ? kAlphaDivision
                                                                                              : kAlphaMultiplication);
-            effect->SetFlags(0x101);
+            effect->SetFlags(VXGLVF_EF_SRGB_PRIMARIES | VXGLVF_EF_STRONG_ONE_TO_ONE);
             CVXGLVFNode* node = AddEffect(effect);
             InsertNodeBehind(input, node);
             node->m_nAlpha = wanted;
