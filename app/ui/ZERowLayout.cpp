@@ -1,23 +1,13 @@
 #include "ZERowLayout.h"
 
 #include "ZEScale.h"
-#include "ZEUIFont.h"
-#include "ZEUIResources.h"
+#include "ZETextWidth.h"
 
 namespace {
 
 constexpr int kSeparatorHeight = 9;
 constexpr int kCheckHeight = 20;
 constexpr int kCheckBoxAndGap = 20 + 6;
-constexpr int kLabelFontOffset = 10;
-
-int LabelWidth(int labelId)
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    const int base = resources ? resources->GetFontSizeBase() : 0;
-    const CVXWString text = ZE_GetResText(labelId);
-    return ZE_GetTextWidth(text.GetString(), ZE_GetUIFont(base + kLabelFontOffset, 0));
-}
 
 struct TypedSize {
     int kind;
@@ -47,7 +37,7 @@ void ZE_PlaceLabeledCtrlInRow(ui::Wnd* control, gdi::RECT* row, int kind, int la
     }
     case ZE_ROW_CHECKBOX: {
         const int height = ZE_ScaleInt(kCheckHeight);
-        int width = ZE_ScaleInt(kCheckBoxAndGap) + LabelWidth(labelId);
+        int width = ZE_ScaleInt(kCheckBoxAndGap) + ZE_GetUITextWidthById(labelId);
         if (rowWidth < width)
             width = rowWidth;
         const int left = rightAligned ? row->right - width : row->left;

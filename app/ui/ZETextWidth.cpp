@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kButtonFontOffset = 10;
+constexpr int kUIFontOffset = 10;
 constexpr int kButtonPadding = 20;
 constexpr int kDefaultButtonMinimum = 90;
 
@@ -35,14 +35,17 @@ int ZE_GetLabelWidthById(int id, int padding, int minimum, gdi::HFONT font)
     return std::max(TextWidthById(id, font) + padding, minimum);
 }
 
+int ZE_GetUITextWidthById(int id)
+{
+    if (!ZE_HasUIFontCache())
+        return 0;
+    const CZEUIResources* resources = CZEUIResources::Get();
+    const int base = resources ? resources->GetFontSizeBase() : 0;
+    return TextWidthById(id, ZE_GetUIFont(base + kUIFontOffset, 0));
+}
+
 int ZE_GetButtonWidthById(int id, int minimum)
 {
-    int textWidth = 0;
-    if (ZE_HasUIFontCache()) {
-        const CZEUIResources* resources = CZEUIResources::Get();
-        const int base = resources ? resources->GetFontSizeBase() : 0;
-        textWidth = TextWidthById(id, ZE_GetUIFont(base + kButtonFontOffset, 0));
-    }
     const int least = minimum == -1 ? ZE_ScaleInt(kDefaultButtonMinimum) : minimum;
-    return std::max(textWidth + ZE_ScaleInt(kButtonPadding), least);
+    return std::max(ZE_GetUITextWidthById(id) + ZE_ScaleInt(kButtonPadding), least);
 }

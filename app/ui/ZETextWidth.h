@@ -17,6 +17,10 @@ int ZE_GetMaxTextWidthById(const int* ids, int count, gdi::HFONT font);
 // used as given).
 int ZE_GetLabelWidthById(int id, int padding, int minimum, gdi::HFONT font);
 
+// The text's width with the UI font of the skin's base size + 10, the font
+// of labels and buttons; 0 before the font cache exists.
+int ZE_GetUITextWidthById(int id);
+
 // The text's width with the UI font of the skin's base size + 10 plus 20
 // (scaled), at least minimum: -1 gives the default 90 (scaled), any other
 // minimum is in pixels. The text counts as 0 wide before the font cache
