@@ -346,16 +346,9 @@ void CVXEngine::ReleaseClip(CVXRProducer* producer)
         m_pActivePlacement->Clear();
         m_pActivePlacement = nullptr;
         ShowOnPreview(m_pBlackProducer);
-    } else if (controller && producer == controller->GetShownProducer() &&
-               (m_nMode == EVX_ENGINE_MODE_CLIP || m_nMode == EVX_ENGINE_MODE_TRACKCLIP)) {
-        if (m_pBlackProducer && m_pBlackProducer != controller->GetShownProducer()) {
-            controller->SetProducer(m_pBlackProducer, nullptr, 0);
-            controller->Seek(0);
-        } else if (!m_pBlackProducer && controller->GetShownProducer()) {
-            controller->SetProducer(nullptr, nullptr, 0);
-            controller->ClearView();
-        }
-        EndPlacement();
+    } else if (controller && producer == controller->GetShownProducer()) {
+        // ShowOnPreview acts only in clip and track-clip modes.
+        ShowOnPreview(m_pBlackProducer);
     }
     producer->Release();
 }
