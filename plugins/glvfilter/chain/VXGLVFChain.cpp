@@ -35,6 +35,15 @@ int PassLimit(size_t nodes)
     return static_cast<int>(4 * nodes + 16);
 }
 
+// The first node of the chain's order that match answers true for, or null.
+template <class Match>
+CVXGLVFNode* FirstNode(const std::vector<std::unique_ptr<CVXGLVFNode>>& nodes, Match match)
+{
+    const auto found =
+        std::find_if(nodes.begin(), nodes.end(), [&match](const auto& node) { return match(node.get()); });
+    return found == nodes.end() ? nullptr : found->get();
+}
+
 // Producers before consumers; among independent nodes the later-added first.
 // Only nodes of the list are visited, so a phase sorts its own subset.
 void SortNodes(std::vector<CVXGLVFNode*>& nodes)
@@ -249,10 +258,7 @@ void CVXGLVFChain::PropagateAlpha()
 
 CVXGLVFNode* CVXGLVFChain::FindOutputNode() const
 {
-    for (const auto& node : m_nodes)
-        if (!node->m_bDisabled && node->m_outgoing.empty())
-            return node.get();
-    return nullptr;
+    return FirstNode(m_nodes, [](const CVXGLVFNode* node) { return !node->m_bDisabled && node->m_outgoing.empty(); });
 }
 
 void CVXGLVFChain::FixInputs()
@@ -277,15 +283,10 @@ bool CVXGLVFChain::FixColorSpaces()
 {
     for (int pass = 0; pass < PassLimit(m_nodes.size()); ++pass) {
         PropagateColorAndGamma();
-        CVXGLVFNode* found = nullptr;
-        for (auto& node : m_nodes) {
-            if (!node->m_bDisabled && !node->IsInput() &&
-                (node->m_nColorSpace == -1 ||
-                 (node->HasFlag(VXGLVF_EF_SRGB_PRIMARIES) && node->m_nColorSpace != 0))) {
-                found = node.get();
-                break;
-            }
-        }
+        CVXGLVFNode* found = FirstNode(m_nodes, [](const CVXGLVFNode* node) {
+            return !node->m_bDisabled && !node->IsInput() &&
+                   (node->m_nColorSpace == -1 || (node->HasFlag(VXGLVF_EF_SRGB_PRIMARIES) && node->m_nColorSpace != 0));
+        });
         if (!found)
             return true;
         int inserted = 0;
@@ -313,13 +314,9 @@ bool CVXGLVFChain::FixColorSpaces()
 bool CVXGLVFChain::FixInternalAlpha()
 {
     for (int pass = 0; pass < PassLimit(m_nodes.size()); ++pass) {
-        CVXGLVFNode* found = nullptr;
-        for (auto& node : m_nodes) {
-            if (!node->m_bDisabled && node->m_nAlpha == VXGLVF_NODE_ALPHA_INVALID) {
-                found = node.get();
-                break;
-            }
-        }
+        CVXGLVFNode* found = FirstNode(m_nodes, [](const CVXGLVFNode* node) {
+            return !node->m_bDisabled && node->m_nAlpha == VXGLVF_NODE_ALPHA_INVALID;
+        });
         if (!found)
             return true;
         const int wanted = found->GetTypeId() == kGammaCompression ? VXGLVF_NODE_ALPHA_POSTMULTIPLIED
@@ -447,13 +444,7 @@ bool CVXGLVFChain::FixGammaByAskingInputs()
 bool CVXGLVFChain::FixGammaByInsertingNodes()
 {
     for (int pass = 0; pass < PassLimit(m_nodes.size()); ++pass) {
-        CVXGLVFNode* found = nullptr;
-        for (auto& node : m_nodes) {
-            if (NeedsGammaFix(node.get())) {
-                found = node.get();
-                break;
-            }
-        }
+        CVXGLVFNode* found = FirstNode(m_nodes, [this](const CVXGLVFNode* node) { return NeedsGammaFix(node); });
         if (!found)
             return true;
         int inserted = 0;
