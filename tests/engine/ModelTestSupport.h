@@ -34,8 +34,30 @@ protected:
         return producer;
     }
 
+    // The test media clip of colour (1 s at 25 fps, with sound) opened as the
+    // engine opens a video clip.
+    std::unique_ptr<CVXMIProducer> MediaClip(const char* colour)
+    {
+        auto producer = std::make_unique<CVXMIProducer>();
+        const std::string resource = "VXCORE.avformat:" + Media::Clip(colour);
+        EXPECT_EQ(producer->Open(m_profile.get(), resource.c_str(), EVX_OBJ_VIDEO), 1);
+        return producer;
+    }
+
     std::unique_ptr<CVXMIProfile> m_profile;
 };
+
+// Owns the test's reference on a reference-counted engine object.
+template <class T>
+struct Releaser {
+    void operator()(T* object) const
+    {
+        if (object)
+            object->Release();
+    }
+};
+template <class T>
+using RefPtr = std::unique_ptr<T, Releaser<T>>;
 
 // One planted transition as the chain holds it.
 struct Planted {

@@ -11,16 +11,8 @@
 
 namespace {
 
-template <typename T>
-struct Releaser {
-    void operator()(T* object) const
-    {
-        if (object)
-            object->Release();
-    }
-};
-using ProducerPtr = std::unique_ptr<CVXRProducer, Releaser<CVXRProducer>>;
-using BagPtr = std::unique_ptr<CVXRClipProperty, Releaser<CVXRClipProperty>>;
+using ProducerPtr = vxtest::RefPtr<CVXRProducer>;
+using BagPtr = vxtest::RefPtr<CVXRClipProperty>;
 
 class TrackClipProducerTest : public vxtest::ModelTest {};
 

@@ -9,14 +9,7 @@
 
 namespace {
 
-struct ViewRelease {
-    void operator()(CVXRTrackClip* view) const
-    {
-        if (view)
-            view->Release();
-    }
-};
-using ViewPtr = std::unique_ptr<CVXRTrackClip, ViewRelease>;
+using ViewPtr = vxtest::RefPtr<CVXRTrackClip>;
 
 class TrackClipTest : public vxtest::ModelTest {
 protected:
@@ -25,15 +18,6 @@ protected:
         ModelTest::SetUp();
         m_track = std::make_unique<CVXTrack>(m_profile.get());
         m_track->Set("VIDEO", 1);
-    }
-
-    // A video clip of the test media (1 s, with sound) opened as the engine does.
-    std::unique_ptr<CVXMIProducer> Media(const char* colour)
-    {
-        auto producer = std::make_unique<CVXMIProducer>();
-        const std::string resource = "VXCORE.avformat:" + vxtest::Media::Clip(colour);
-        EXPECT_EQ(producer->Open(m_profile.get(), resource.c_str(), EVX_OBJ_VIDEO), 1);
-        return producer;
     }
 
     // A colour producer posing as a time-warped clip of 100 media frames.
@@ -82,7 +66,7 @@ TEST_F(TrackClipTest, ViewOutlivesItsPlayListWrapper)
 
 TEST_F(TrackClipTest, CutsCarryATrackClipUnitHeldByTheCut)
 {
-    auto media = Media("red");
+    auto media = MediaClip("red");
     ASSERT_EQ(m_track->AppendClip(media.get(), 5, 19), 0);
     ViewPtr view(m_track->GetTrackClip(0, 1, 1));
     ASSERT_NE(view, nullptr);
@@ -116,7 +100,7 @@ TEST_F(TrackClipTest, CutsCarryATrackClipUnitHeldByTheCut)
 
 TEST_F(TrackClipTest, UnitReferencesCountThroughTheView)
 {
-    auto media = Media("red");
+    auto media = MediaClip("red");
     m_track->AppendClip(media.get(), 0, 9);
     ViewPtr view(m_track->GetTrackClip(0, 0, 1));
     EXPECT_EQ(view->IncObjUnitRef(), 2);
@@ -196,7 +180,7 @@ TEST_F(TrackClipTest, ReCalcDurationAnswersZeroForNothingToDo)
 // A frame-rate change re-times every cut and the play list follows.
 TEST_F(TrackClipTest, ReCalcDurationRetimesCutsToTheNewRate)
 {
-    auto media = Media("red"); // 25 frames at 25 fps
+    auto media = MediaClip("red"); // 25 frames at 25 fps
     ASSERT_EQ(media->GetClipLength(), 25);
     m_track->AppendClip(media.get(), 5, 14); // 10 frames
     EXPECT_EQ(m_track->ReCalcDuration(25.0, 50.0), 1);

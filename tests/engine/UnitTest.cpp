@@ -9,30 +9,14 @@
 
 namespace {
 
-struct UnitRelease {
-    void operator()(CVXRObjUnit* unit) const
-    {
-        if (unit)
-            unit->Release();
-    }
-};
-using UnitPtr = std::unique_ptr<CVXRObjUnit, UnitRelease>;
+using UnitPtr = vxtest::RefPtr<CVXRObjUnit>;
 
-class UnitTest : public vxtest::ModelTest {
-protected:
-    std::unique_ptr<CVXMIProducer> Media(const char* colour)
-    {
-        auto producer = std::make_unique<CVXMIProducer>();
-        const std::string resource = "VXCORE.avformat:" + vxtest::Media::Clip(colour);
-        EXPECT_EQ(producer->Open(m_profile.get(), resource.c_str(), EVX_OBJ_VIDEO), 1);
-        return producer;
-    }
-};
+class UnitTest : public vxtest::ModelTest {};
 
 // Object types with a built unit family make one; all others answer null.
 TEST_F(UnitTest, FactoryMakesMediaClipUnitsOnly)
 {
-    auto producer = Media("red");
+    auto producer = MediaClip("red");
     const struct {
         int type;
         bool made;
@@ -55,7 +39,7 @@ TEST_F(UnitTest, FactoryMakesMediaClipUnitsOnly)
 
 TEST_F(UnitTest, ClipWithSoundGetsAVolumeFilter)
 {
-    auto producer = Media("red");
+    auto producer = MediaClip("red");
     const int filtersBefore = producer->GetFilterCount();
     UnitPtr unit(VXRender_NewObjUnit(producer.get(), EVX_OBJ_VIDEO, 0, nullptr));
     EXPECT_EQ(unit->HasVolume(), 1);
@@ -151,8 +135,8 @@ TEST_F(UnitTest, TimingFollowsTheProducer)
 // CopyTo puts a fresh clone (the volume filter's defaults) on the target.
 TEST_F(UnitTest, CopyToGivesTheTargetAClone)
 {
-    auto source = Media("red");
-    auto target = Media("blue");
+    auto source = MediaClip("red");
+    auto target = MediaClip("blue");
     UnitPtr unit(VXRender_NewObjUnit(source.get(), EVX_OBJ_VIDEO, 0, nullptr));
     const int level = -30;
     unit->SetValue(0, &level, 0);
