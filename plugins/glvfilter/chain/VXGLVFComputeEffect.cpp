@@ -1,16 +1,13 @@
 #include "VXGLVFComputeEffect.h"
 
 #include "VXGLVFShaderLib.h"
+#include "VXGLVFSourceText.h"
 
 const std::string* CVXGLVFComputeEffect::GetShaderSource(std::string& key)
 {
-    AppendTypeKey(key);
-    key += "8";
-    CVXGLVFShaderLib* library = VXGLVF_GetShaderLib();
-    if (!library)
+    std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFComputeEffect");
+    if (!source)
         return nullptr;
-    std::string& scratch = library->GetScratch();
-    scratch.clear();
-    library->CopyCoreSource(scratch, EVXGLVF_SRC_IDENTITY, 0);
-    return &scratch;
+    key += "8";
+    return VXGLVF_AppendCoreSource(*source, EVXGLVF_SRC_IDENTITY) ? source : nullptr;
 }
