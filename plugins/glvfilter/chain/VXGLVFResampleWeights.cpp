@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "VXGLVFProbe.h"
 #include "VXLog.h"
 
 namespace {
 
 constexpr int kLanczosRadius = 3;
 constexpr int kTableEntries = 2048;
-// Entries per unit of distance.
-constexpr float kTableScale = 682.6667f;
 // Largest squared error of one combined tap pair and of a whole row, about
 // 0.7 and 1.4 levels at 8 bits.
 constexpr float kMaxPairError = 0.5f / (255.0f * 255.0f);
@@ -190,7 +189,7 @@ float CVXGLVFResampleWeights::Kernel(float x)
     if (x > kLanczosRadius)
         return 0.0f;
     const std::vector<float>& table = LanczosTable();
-    const float position = x * kTableScale;
+    const float position = x * kVXGLVFLanczosTableScale;
     const int index = std::min(static_cast<int>(position), kTableEntries);
     const float fraction = position - index;
     return table[index] + fraction * (table[index + 1] - table[index]);
