@@ -30,9 +30,7 @@ CVXRGPImgUnit::CVXRGPImgUnit(CVXMIProducer* producer) : CVXRGPObjUnit(producer)
         return;
     }
     img->Create(nullptr);
-    img->SetMaxPageSize(kMaxPageSize);
     SetGPObject(std::move(img));
-    RefitToPage();
 }
 
 CVXGPImg* CVXRGPImgUnit::GetImg() const

@@ -17,10 +17,20 @@ CVXRGPObjUnit::ServiceLock::~ServiceLock()
         m_pProducer->UnLockService();
 }
 
-CVXRGPObjUnit::~CVXRGPObjUnit()
+namespace {
+
+// The longest page side the graphic objects are laid out for.
+constexpr int kMaxPageSize = 4096;
+
+} // namespace
+
+CVXRGPObjUnit::~CVXRGPObjUnit() = default;
+
+void CVXRGPObjUnit::SetGPObject(std::unique_ptr<CVXGPObject> object)
 {
-    // Attribute objects hold a reference on the unit, so none is left here.
-    m_pObject.reset();
+    object->SetMaxPageSize(kMaxPageSize);
+    m_pObject = std::move(object);
+    RefitToPage();
 }
 
 CVXIFGPObjAtt* CVXRGPObjUnit::GetAtt()

@@ -23,9 +23,6 @@ class VX_API CVXRGPObjUnit : public CVXRObjUnit {
 public:
     explicit CVXRGPObjUnit(CVXMIProducer* producer) : CVXRObjUnit(producer) {}
 
-    // The longest page side the graphic objects are laid out for.
-    static constexpr int kMaxPageSize = 4096;
-
     // Scope of the producer's service lock (nothing without a producer).
     class ServiceLock {
     public:
@@ -72,7 +69,7 @@ public:
     int RefreshRenderSize() override { return RefitToPage(); }
 
 protected:
-    // The attribute object goes first: it refers to the graphic object.
+    // No attribute object is left: each holds a reference on the unit.
     ~CVXRGPObjUnit() override;
 
     // A new attribute object of this unit's kind (count 1), or null.
@@ -80,7 +77,9 @@ protected:
     virtual int ApplyObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* object) = 0;
     virtual int ApplyObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjValue* value) = 0;
 
-    void SetGPObject(std::unique_ptr<CVXGPObject> object) { m_pObject = std::move(object); }
+    // Takes the graphic object the family made, limits its page and fits it
+    // into the preview.
+    void SetGPObject(std::unique_ptr<CVXGPObject> object);
 
 private:
     int AfterStyleChange(int answer);

@@ -25,9 +25,7 @@ CVXRGPTextUnit::CVXRGPTextUnit(CVXMIProducer* producer) : CVXRGPObjUnit(producer
         VXI_LogOut(EVX_LOG_ERROR, "text unit: the text object could not be made");
         return;
     }
-    text->SetMaxPageSize(kMaxPageSize);
     SetGPObject(std::move(text));
-    RefitToPage();
 }
 
 CVXGPText* CVXRGPTextUnit::GetText() const
