@@ -6,25 +6,6 @@
 
 namespace {
 
-// The host paints itself in the skin's darkest background.
-class CHostWnd : public CZEWnd {
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
-    {
-        if (message == ui::WM_PAINT) {
-            ui::PAINTSTRUCT ps;
-            if (gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps)) {
-                gdi::RECT client{};
-                GetClientRect(&client);
-                dc->FillSolidRect(client, 0x1C1C1C);
-            }
-            ui::EndPaint(m_hWnd, &ps);
-            return 0;
-        }
-        return CZEWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
 class CPopupScene : public CZEShotScene {
 public:
     ~CPopupScene() override
@@ -39,7 +20,7 @@ public:
     {
         m_ownTracker = ZE_GetPopupTracker() == nullptr;
         ZE_CreatePopupTracker();
-        m_host = std::make_unique<CHostWnd>();
+        m_host = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
         if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
             return false;
         m_host->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), ZE_ScaleInt(400), ZE_ScaleInt(260),
@@ -59,7 +40,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CHostWnd> m_host;
+    std::unique_ptr<CZEShotColorWnd> m_host; // the skin's darkest background
     std::unique_ptr<CZERoundRectWnd> m_popup;
     bool m_ownTracker = false;
 };

@@ -24,6 +24,23 @@ CZEShotScene::~CZEShotScene()
             ui::DestroyWindow(*it);
 }
 
+ui::LRESULT CZEShotColorWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == ui::WM_ERASEBKGND)
+        return 1;
+    if (message == ui::WM_PAINT) {
+        ui::PAINTSTRUCT ps;
+        if (gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps)) {
+            gdi::RECT client{};
+            GetClientRect(&client);
+            dc->FillSolidRect(client, m_color);
+        }
+        ui::EndPaint(m_hWnd, &ps);
+        return 0;
+    }
+    return CZEWnd::WindowProc(message, wParam, lParam);
+}
+
 bool ZE_RegisterShotScene(const char* name, ZEShotSceneFactory make)
 {
     if (!name || !*name || !make) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "gdi/GdiTypes.h"
 #include "ui/UiTypes.h"
+#include "ZEWnd.h"
 
 class CZEShotScene {
 public:
@@ -36,6 +38,18 @@ protected:
 
 private:
     std::vector<ui::HWND> m_topLevels;
+};
+
+// A window of a scene that paints its whole client area one colour.
+class CZEShotColorWnd : public CZEWnd {
+public:
+    explicit CZEShotColorWnd(gdi::COLORREF color) : m_color(color) {}
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    gdi::COLORREF m_color;
 };
 
 using ZEShotSceneFactory = std::unique_ptr<CZEShotScene> (*)();

@@ -5,28 +5,8 @@
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEWaitWnd.h"
-#include "ui/ClassRegistry.h"
 
 namespace {
-
-// A plain top-level that paints itself one colour: the "busy area".
-class CPlainHost : public ui::Wnd {
-public:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
-    {
-        if (message == ui::WM_PAINT) {
-            ui::PAINTSTRUCT ps;
-            if (gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps)) {
-                gdi::RECT client {};
-                GetClientRect(&client);
-                dc->FillSolidRect(client, 0x3A3530);
-            }
-            ui::EndPaint(m_hWnd, &ps);
-            return 0;
-        }
-        return Wnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 class CBusyScene : public CZEShotScene {
 public:
@@ -38,7 +18,7 @@ public:
 
     bool Build() override
     {
-        m_host = std::make_unique<CPlainHost>();
+        m_host = std::make_unique<CZEShotColorWnd>(0x3A3530);
         if (!m_host->CreateEx(0, ZE_WaitWndClassName(), u"Busy", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(80),
                               ZE_ScaleInt(80), ZE_ScaleInt(360), ZE_ScaleInt(220), nullptr, 0))
             return false;
@@ -59,7 +39,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CPlainHost> m_host;
+    std::unique_ptr<CZEShotColorWnd> m_host; // the busy area
     std::unique_ptr<CZEWaitWnd> m_wait;
 };
 

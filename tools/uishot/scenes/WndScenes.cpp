@@ -10,33 +10,6 @@
 
 namespace {
 
-// A CZEWnd that paints itself one colour.
-class CColorWnd : public CZEWnd {
-public:
-    explicit CColorWnd(gdi::COLORREF color) : m_color(color) {}
-
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
-    {
-        if (message == ui::WM_ERASEBKGND)
-            return 1;
-        if (message == ui::WM_PAINT) {
-            ui::PAINTSTRUCT ps;
-            if (gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps)) {
-                gdi::RECT client{};
-                GetClientRect(&client);
-                dc->FillSolidRect(client, m_color);
-            }
-            ui::EndPaint(m_hWnd, &ps);
-            return 0;
-        }
-        return CZEWnd::WindowProc(message, wParam, lParam);
-    }
-
-private:
-    gdi::COLORREF m_color;
-};
-
 gdi::RECT Scaled(int left, int top, int right, int bottom)
 {
     return gdi::RECT{ZE_ScaleInt(left), ZE_ScaleInt(top), ZE_ScaleInt(right), ZE_ScaleInt(bottom)};
@@ -52,7 +25,7 @@ public:
 
     bool Build() override
     {
-        m_top = std::make_unique<CColorWnd>(0x222222);
+        m_top = std::make_unique<CZEShotColorWnd>(0x222222);
         if (!ZE_CreateZEWndEx(m_top.get(), 0, nullptr))
             return false;
         m_top->SetWindowPos(nullptr, ZE_ScaleInt(60), ZE_ScaleInt(60), ZE_ScaleInt(360), ZE_ScaleInt(240),
@@ -71,7 +44,7 @@ public:
             {0xC22B45, Scaled(120, 10, 330, 100), 2},
         };
         for (const auto& row : rows) {
-            auto child = std::make_unique<CColorWnd>(row.color);
+            auto child = std::make_unique<CZEShotColorWnd>(row.color);
             ui::Wnd* parent = row.parent < 0 ? static_cast<ui::Wnd*>(m_top.get()) : m_children[size_t(row.parent)].get();
             if (!ZE_CreateZEWnd(child.get(), ui::WS_CHILD | ui::WS_VISIBLE, &row.rect, parent, 0))
                 return false;
@@ -82,8 +55,8 @@ public:
     }
 
 private:
-    std::unique_ptr<CColorWnd> m_top;
-    std::vector<std::unique_ptr<CColorWnd>> m_children;
+    std::unique_ptr<CZEShotColorWnd> m_top;
+    std::vector<std::unique_ptr<CZEShotColorWnd>> m_children;
 };
 
 class CSplitterScene : public CZEShotScene {
@@ -98,7 +71,7 @@ public:
 
     bool Build() override
     {
-        m_top = std::make_unique<CColorWnd>(0x111111);
+        m_top = std::make_unique<CZEShotColorWnd>(0x111111);
         if (!ZE_CreateZEWndEx(m_top.get(), 0, nullptr))
             return false;
         m_top->SetWindowPos(nullptr, ZE_ScaleInt(60), ZE_ScaleInt(60), ZE_ScaleInt(420), ZE_ScaleInt(260),
@@ -108,8 +81,8 @@ public:
         if (!m_splitter->CreateStatic(m_top.get(), 1, 2))
             return false;
         m_splitter->SetNotifyTarget(m_top.get());
-        m_left = std::make_unique<CColorWnd>(0x2D2D2D);
-        m_right = std::make_unique<CColorWnd>(0x222222);
+        m_left = std::make_unique<CZEShotColorWnd>(0x2D2D2D);
+        m_right = std::make_unique<CZEShotColorWnd>(0x222222);
         if (!ZE_CreateZEWnd(m_left.get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, m_splitter.get(), 1) ||
             !ZE_CreateZEWnd(m_right.get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, m_splitter.get(), 2))
             return false;
@@ -123,9 +96,9 @@ public:
     }
 
 private:
-    std::unique_ptr<CColorWnd> m_top;
+    std::unique_ptr<CZEShotColorWnd> m_top;
     std::unique_ptr<CZESplitterWnd> m_splitter;
-    std::unique_ptr<CColorWnd> m_left, m_right;
+    std::unique_ptr<CZEShotColorWnd> m_left, m_right;
 };
 
 } // namespace
