@@ -381,18 +381,15 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         VXMatrix4 vproj;
         vproj.Transpose(product);
 
+        UploadUniforms();
+        if (m_nProjLocation >= 0)
+            glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
         if (m_pCompute) {
             uint32_t dims[3];
             m_pCompute->GetEffect()->GetComputeDimensions(m_outputSize, dims);
-            UploadUniforms();
-            if (m_nProjLocation >= 0)
-                glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
             glDispatchCompute(dims[0], dims[1], dims[2]);
             glMemoryBarrier(GL_TEXTURE_FETCH_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT);
         } else {
-            UploadUniforms();
-            if (m_nProjLocation >= 0)
-                glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
             STVXGLVF_VTXARRAY* array = m_pPool->GetVertexArray(vertexBuffer, m_attributes);
             if (array) {
                 glBindVertexArray(array->name);
