@@ -284,13 +284,7 @@ void CVXEngine::RetimeToProfile(int reseek)
         controller->Seek(controller->ConvertPosition(from, position));
         return;
     }
-    if (!controller->GetConsumer())
-        return;
-    const int state = controller->GetPlayState();
-    if (state == EVX_PLAY_STATE_PLAYING || state == EVX_PLAY_STATE_PAUSED)
-        controller->Refresh();
-    else
-        controller->Redraw();
+    controller->RefreshOrRedraw();
 }
 
 void CVXEngine::QueryPreviewSize(int* size, int* isExport, const CVXMIProfile* exporting)

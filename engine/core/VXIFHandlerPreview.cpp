@@ -170,14 +170,8 @@ void CVXIFHandler::SetRefreshLock(int flag)
 
 void CVXIFHandler::RefreshOrRedraw()
 {
-    CVXGLController* controller = Controller();
-    if (!controller || !controller->GetConsumer())
-        return;
-    const int state = controller->GetPlayState();
-    if (state == EVX_PLAY_STATE_PLAYING || state == EVX_PLAY_STATE_PAUSED)
-        controller->Refresh();
-    else
-        controller->Redraw();
+    if (CVXGLController* controller = Controller())
+        controller->RefreshOrRedraw();
 }
 
 void CVXIFHandler::RefreshPreview(intptr_t, intptr_t, intptr_t)

@@ -161,6 +161,16 @@ void CVXXController::Refresh()
     m_pConsumer->Set("refresh", 1);
 }
 
+void CVXXController::RefreshOrRedraw()
+{
+    if (!m_pConsumer)
+        return;
+    if (m_nPlayState == EVX_PLAY_STATE_PLAYING || m_nPlayState == EVX_PLAY_STATE_PAUSED)
+        Refresh();
+    else
+        Redraw();
+}
+
 int CVXXController::ConnectConsumer(CVXRProducer* producer)
 {
     if (!m_pConsumer)

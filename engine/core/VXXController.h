@@ -79,6 +79,8 @@ public:
     void StopConsumer();
     // "refresh" = 1 on the consumer (the paused consumer shows one more frame).
     void Refresh();
+    // Refresh while playing or paused, else Redraw; nothing without a consumer.
+    void RefreshOrRedraw();
 
     // --- Producers ---
     CVXFrmPosition* SetShowRange(const int* range, int loop);
