@@ -33,6 +33,17 @@ void CVXGLVFRendPool::Forget(Family<T>& family, T* object)
         family.all.erase(it);
 }
 
+template <class T, class Match>
+T* CVXGLVFRendPool::TakeIdle(Family<T>& family, Match match)
+{
+    const auto found = std::find_if(family.idle.begin(), family.idle.end(), match);
+    if (found == family.idle.end())
+        return nullptr;
+    T* object = *found;
+    family.idle.erase(found);
+    return object;
+}
+
 template <class T>
 void CVXGLVFRendPool::TrimLocked(Family<T>& family, uint32_t count)
 {
@@ -49,13 +60,12 @@ CVXGLVF2DTex* CVXGLVFRendPool::Get2DTex(const STVXGLVF_SIZE& size, uint32_t inte
         return nullptr;
     }
     std::lock_guard<std::mutex> hold(m_lock);
-    for (auto it = m_tex2D.idle.begin(); it != m_tex2D.idle.end(); ++it) {
-        CVXGLVF2DTex* texture = *it;
-        if (texture->m_nInternalFormat == static_cast<int32_t>(internalFormat) && texture->GetSize() == size) {
-            m_tex2D.idle.erase(it);
-            m_nIdleBytes -= texture->ByteSize();
-            return texture;
-        }
+    const auto fits = [&](const CVXGLVF2DTex* texture) {
+        return texture->m_nInternalFormat == static_cast<int32_t>(internalFormat) && texture->GetSize() == size;
+    };
+    if (CVXGLVF2DTex* idle = TakeIdle(m_tex2D, fits)) {
+        m_nIdleBytes -= idle->ByteSize();
+        return idle;
     }
     auto texture = std::make_unique<CVXGLVF2DTex>();
     if (!texture->Create(size, internalFormat, nullptr))
@@ -99,13 +109,9 @@ CVXGLVFFrmTex* CVXGLVFRendPool::GetFrmTex(const STVXGLVF_SIZE& size)
     }
     std::lock_guard<std::mutex> hold(m_lock);
     DeleteDeadFencesLocked();
-    for (auto it = m_frmTex.idle.begin(); it != m_frmTex.idle.end(); ++it) {
-        if ((*it)->GetSize() == size) {
-            CVXGLVFFrmTex* texture = *it;
-            m_frmTex.idle.erase(it);
-            return texture;
-        }
-    }
+    const auto fits = [&size](const CVXGLVFFrmTex* texture) { return texture->GetSize() == size; };
+    if (CVXGLVFFrmTex* idle = TakeIdle(m_frmTex, fits))
+        return idle;
     auto texture = std::make_unique<CVXGLVFFrmTex>();
     if (!texture->Create(size.width, size.height))
         return nullptr;
@@ -152,13 +158,11 @@ STVXGLVF_VTXARRAY* CVXGLVFRendPool::GetVertexArray(uint32_t vertexBuffer, const 
     if (!vertexBuffer)
         return nullptr;
     std::lock_guard<std::mutex> hold(m_lock);
-    for (auto it = m_vertexArrays.idle.begin(); it != m_vertexArrays.idle.end(); ++it) {
-        if ((*it)->vertexBuffer == vertexBuffer && (*it)->attributes == attributes) {
-            STVXGLVF_VTXARRAY* array = *it;
-            m_vertexArrays.idle.erase(it);
-            return array;
-        }
-    }
+    const auto fits = [&](const STVXGLVF_VTXARRAY* array) {
+        return array->vertexBuffer == vertexBuffer && array->attributes == attributes;
+    };
+    if (STVXGLVF_VTXARRAY* idle = TakeIdle(m_vertexArrays, fits))
+        return idle;
     auto array = std::make_unique<STVXGLVF_VTXARRAY>();
     glGenVertexArrays(1, &array->name);
     if (!array->name) {
@@ -191,21 +195,17 @@ void CVXGLVFRendPool::PutVertexArray(STVXGLVF_VTXARRAY* array)
 CVXGLVFFrmBuffer* CVXGLVFRendPool::TakeFrameBufferFor(CVXGLVFTexture* texture)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    for (auto it = m_frameBuffers.idle.begin(); it != m_frameBuffers.idle.end(); ++it) {
-        if ((*it)->m_pTexture == texture) {
-            CVXGLVFFrmBuffer* frameBuffer = *it;
-            m_frameBuffers.idle.erase(it);
-            return frameBuffer;
-        }
-    }
+    const auto drawsInto = [texture](const CVXGLVFFrmBuffer* frameBuffer) {
+        return frameBuffer->m_pTexture == texture;
+    };
+    if (CVXGLVFFrmBuffer* idle = TakeIdle(m_frameBuffers, drawsInto))
+        return idle;
     // A buffer whose texture was deleted serves again before a new one is made.
-    for (auto it = m_frameBuffers.idle.begin(); it != m_frameBuffers.idle.end(); ++it) {
-        if (!(*it)->m_pTexture && (*it)->Attach(texture)) {
-            CVXGLVFFrmBuffer* frameBuffer = *it;
-            m_frameBuffers.idle.erase(it);
-            return frameBuffer;
-        }
-    }
+    const auto reattaches = [texture](CVXGLVFFrmBuffer* frameBuffer) {
+        return !frameBuffer->m_pTexture && frameBuffer->Attach(texture);
+    };
+    if (CVXGLVFFrmBuffer* idle = TakeIdle(m_frameBuffers, reattaches))
+        return idle;
     auto frameBuffer = std::make_unique<CVXGLVFFrmBuffer>(true);
     if (!frameBuffer->Attach(texture)) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRendPool::TakeFrameBufferFor: no frame buffer name");

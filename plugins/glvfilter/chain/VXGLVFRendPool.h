@@ -95,6 +95,10 @@ private:
     static void TrimLocked(Family<T>& family, uint32_t count);
     template <class T>
     static void Forget(Family<T>& family, T* object);
+    // The newest idle object that match accepts, out of the idle list; null
+    // when none does.
+    template <class T, class Match>
+    static T* TakeIdle(Family<T>& family, Match match);
 
     const STVXGLVF_POOL_LIMITS m_limits;
     mutable std::mutex m_lock;
