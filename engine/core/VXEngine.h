@@ -66,6 +66,8 @@ public:
     void EndPlacement();
     void ShowOnPreview(CVXRProducer* producer);
     void EnterClipMode(CVXRProducer* producer);
+    // A newly shown clip: ShowOnPreview in clip mode, else EnterClipMode.
+    void ShowInClipMode(CVXRProducer* producer);
     void EnterTimelineMode(int frame);
     void SetBlankMode(int flag);
     void PlaceOverlay(CVXRProducer* producer, CVXTrack** tracks, int count);

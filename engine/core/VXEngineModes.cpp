@@ -95,6 +95,14 @@ void CVXEngine::EnterClipMode(CVXRProducer* producer)
     ShowOnPreview(producer ? producer : m_pBlackProducer);
 }
 
+void CVXEngine::ShowInClipMode(CVXRProducer* producer)
+{
+    if (m_nMode == EVX_ENGINE_MODE_CLIP)
+        ShowOnPreview(producer);
+    else
+        EnterClipMode(producer);
+}
+
 void CVXEngine::EnterTimelineMode(int frame)
 {
     CVXGLController* controller = m_pController.get();
@@ -326,10 +334,7 @@ CVXRProducer* CVXEngine::NewUnitProducer(int type, int subType, int* params, int
     producer->Release();
     if (controller->GetConsumer())
         LeaveBlankPreview();
-    if (m_nMode == EVX_ENGINE_MODE_CLIP)
-        ShowOnPreview(producer);
-    else
-        EnterClipMode(producer);
+    ShowInClipMode(producer);
     return producer;
 }
 

@@ -302,12 +302,8 @@ CVXIFObject* CVXIFHandler::CreateClip(const char* path, int frameType, int show,
         return nullptr;
     CVXRProducer* producer = controller->CreateClip(path, EVX_OBJ_TYPE(frameType), show, speed,
                                                     length, reverse, keepPitch);
-    if (producer && show) {
-        if (g_pVXEngine->GetMode() == EVX_ENGINE_MODE_CLIP)
-            g_pVXEngine->ShowOnPreview(producer);
-        else
-            g_pVXEngine->EnterClipMode(producer);
-    }
+    if (producer && show)
+        g_pVXEngine->ShowInClipMode(producer);
     return HandOutClip(producer, show);
 }
 
@@ -318,12 +314,8 @@ CVXIFObject* CVXIFHandler::CreateProxyClip(CVXIFObject* clip, int show, int valu
     if (!controller || !source)
         return nullptr;
     CVXRProducer* producer = controller->CreateProxyClip(source, show, value);
-    if (producer && show) {
-        if (g_pVXEngine->GetMode() == EVX_ENGINE_MODE_CLIP)
-            g_pVXEngine->ShowOnPreview(producer);
-        else
-            g_pVXEngine->EnterClipMode(producer);
-    }
+    if (producer && show)
+        g_pVXEngine->ShowInClipMode(producer);
     return HandOutClip(producer, show);
 }
 
