@@ -69,8 +69,8 @@ int CZEXLayWnd::InitLayout()
 
 void CZEXLayWnd::PlaceCompanion(const ui::RECT& rect)
 {
-    if (m_pCompanion && m_pCompanion->GetSafeHwnd())
-        m_pCompanion->MoveWindow(rect, ui::TRUE);
+    if (ui::Wnd* companion = LiveCompanion())
+        companion->MoveWindow(rect, ui::TRUE);
 }
 
 void CZEXLayWnd::ShowAt(CZEXLayWnd* popup, bool show, const ui::POINT* point)
@@ -82,8 +82,8 @@ void CZEXLayWnd::ShowAt(CZEXLayWnd* popup, bool show, const ui::POINT* point)
         if (tracker)
             tracker->ClearCurrent();
         popup->m_nState &= uint8_t(~1u);
-        if (popup->m_pCompanion && popup->m_pCompanion->GetSafeHwnd())
-            popup->m_pCompanion->ShowWindow(ui::SW_HIDE);
+        if (ui::Wnd* companion = popup->LiveCompanion())
+            companion->ShowWindow(ui::SW_HIDE);
         if (popup->IsWindowVisible())
             popup->ShowWindow(ui::SW_HIDE);
         return;
@@ -95,8 +95,8 @@ void CZEXLayWnd::ShowAt(CZEXLayWnd* popup, bool show, const ui::POINT* point)
                             ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
         popup->ShowWindow(ui::SW_SHOW);
         popup->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
-        if (popup->m_pCompanion && popup->m_pCompanion->GetSafeHwnd())
-            popup->m_pCompanion->ShowWindow(ui::SW_SHOW);
+        if (ui::Wnd* companion = popup->LiveCompanion())
+            companion->ShowWindow(ui::SW_SHOW);
         if (tracker) {
             tracker->m_nMode = 0;
             tracker->m_pCurrent = popup;
@@ -143,8 +143,8 @@ ui::LRESULT CZEXLayWnd::OnCreate(ui::LPARAM lParam)
     ModifyStyleEx(0, ui::WS_EX_LAYERED);
     if (!InitLayout())
         return -1;
-    if (m_pCompanion && m_pCompanion->GetSafeHwnd())
-        m_pCompanion->ShowWindow(ui::SW_HIDE);
+    if (ui::Wnd* companion = LiveCompanion())
+        companion->ShowWindow(ui::SW_HIDE);
     return 0;
 }
 
@@ -159,12 +159,13 @@ void CZEXLayWnd::OnSize(int width, int height)
 
 void CZEXLayWnd::OnMove()
 {
-    if (!m_pCompanion || !m_pCompanion->GetSafeHwnd())
+    ui::Wnd* companion = LiveCompanion();
+    if (!companion)
         return;
     ui::POINT origin{0, 0};
     ClientToScreen(&origin);
-    m_pCompanion->SetWindowPos(nullptr, origin.x + m_szInset.cx, origin.y + m_szInset.cy, 0, 0,
-                               ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    companion->SetWindowPos(nullptr, origin.x + m_szInset.cx, origin.y + m_szInset.cy, 0, 0,
+                            ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 }
 
 void CZEXLayWnd::Paint()

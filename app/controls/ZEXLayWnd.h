@@ -85,6 +85,11 @@ protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
 private:
+    // The companion window when there is one with a live window; else null.
+    ui::Wnd* LiveCompanion() const
+    {
+        return m_pCompanion && m_pCompanion->GetSafeHwnd() ? m_pCompanion.get() : nullptr;
+    }
     ui::LRESULT OnCreate(ui::LPARAM lParam);
     void OnSize(int width, int height);
     void OnMove();
