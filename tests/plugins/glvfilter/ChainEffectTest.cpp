@@ -6,6 +6,7 @@
 
 #include <framework/mlt.h>
 
+#include "MltPropertiesPtr.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFEffect.h"
 
@@ -77,13 +78,9 @@ TEST(ChainEffect, TablesGrowByFourAndDestroyDroppedEntries)
     EXPECT_FALSE(effect.BindFloatArray("Bad", curve, 0));
 }
 
-struct PropertiesCloser {
-    void operator()(mlt_properties p) const { mlt_properties_close(p); }
-};
-
 TEST(ChainEffect, StoreIsSizedOnceAndReadsZeroBeyondItsCount)
 {
-    std::unique_ptr<struct mlt_properties_s, PropertiesCloser> service(mlt_properties_new());
+    vxtest::PropertiesPtr service(mlt_properties_new());
     CVXGLVFEFParam* store = VXGLVF_GetEffectParam(service.get());
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(VXGLVF_GetEffectParam(service.get()), store);

@@ -10,6 +10,7 @@
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
+#include "MltPropertiesPtr.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFEFData.h"
 #include "VXGLVFFFixEffect.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kWidth = 8;
 constexpr int kHeight = 4;
-
-struct PropertiesCloser {
-    void operator()(mlt_properties p) const { mlt_properties_close(p); }
-};
-using PropertiesPtr = std::unique_ptr<struct mlt_properties_s, PropertiesCloser>;
 
 class FlatInputs : public GLChainTest {
 protected:

@@ -13,6 +13,7 @@
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
+#include "MltPropertiesPtr.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFImgData.h"
 #include "VXGLVFYCbCrInput.h"
@@ -22,11 +23,6 @@ namespace {
 
 constexpr int kWidth = 16;
 constexpr int kHeight = 8;
-
-struct PropertiesCloser {
-    void operator()(mlt_properties p) const { mlt_properties_close(p); }
-};
-using PropertiesPtr = std::unique_ptr<struct mlt_properties_s, PropertiesCloser>;
 
 PropertiesPtr FrameProperties(int colorspace, int fullRange)
 {

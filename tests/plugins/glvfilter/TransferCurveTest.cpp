@@ -7,6 +7,7 @@
 #include <framework/mlt.h>
 #include <glad/gl.h>
 
+#include "MltPropertiesPtr.h"
 #include "VXGLVFEase.h"
 #include "VXGLVFEffect.h"
 #include "VXGLVFTransfer.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-struct PropertiesCloser {
-    void operator()(mlt_properties p) const { mlt_properties_close(p); }
-};
-using PropertiesPtr = std::unique_ptr<struct mlt_properties_s, PropertiesCloser>;
+using vxtest::PropertiesPtr;
 
 struct TransferCase {
     const char* asked; // null: nothing set
