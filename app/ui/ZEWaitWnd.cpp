@@ -92,7 +92,8 @@ ui::LRESULT CZEWaitPanel::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
 CZEWaitWnd::CZEWaitWnd(void* ownerData)
     : CZESubWnd(ownerData), m_worker(std::make_unique<CZEWorkProc>(&CZEWaitWnd::AnimationStep, this))
 {
-    m_frame.SetFlags(CZEBitmap::FLAG_SCALED);
+    for (CZEBitmap& frame : m_frames)
+        frame.SetFlags(CZEBitmap::FLAG_SCALED);
 }
 
 CZEWaitWnd::~CZEWaitWnd()
@@ -143,11 +144,12 @@ void CZEWaitWnd::Show(bool show)
 
 void CZEWaitWnd::AdvanceFrame()
 {
-    const int next = NextFrameId(m_frameId);
-    if (next == m_frameId)
-        return;
-    m_frameId = next;
-    m_frame.LoadPngResource(m_frameId); // a picture that fails leaves only the background
+    m_frameId = NextFrameId(m_frameId);
+    // Each picture is read once; one that fails leaves only the background
+    // and is tried again on its next turn.
+    CZEBitmap& frame = m_frames[size_t(m_frameId - kFirstFrameId)];
+    if (frame.IsEmpty())
+        frame.LoadPngResource(m_frameId);
 }
 
 void CZEWaitWnd::Start()
@@ -248,9 +250,12 @@ void CZEWaitWnd::DrawBusy(gdi::Dc* dc, gdi::SIZE client) const
         ZE_BlitBitmap(dc, m_snapshot.bitmap, {0, 0}, client);
     else
         dc->FillSolidRect({0, 0, client.cx, client.cy}, m_background);
-    const gdi::SIZE picture = m_frame.GetSize();
-    if (m_frameId != -1 && picture.cx > 0 && picture.cy > 0)
-        m_frame.Draw(dc, {(client.cx - picture.cx) / 2, (client.cy - picture.cy) / 2});
+    if (m_frameId == -1)
+        return;
+    const CZEBitmap& frame = m_frames[size_t(m_frameId - kFirstFrameId)];
+    const gdi::SIZE picture = frame.GetSize();
+    if (picture.cx > 0 && picture.cy > 0)
+        frame.Draw(dc, {(client.cx - picture.cx) / 2, (client.cy - picture.cy) / 2});
 }
 
 int CZEWaitWnd::AnimationStep(void* self) { return static_cast<CZEWaitWnd*>(self)->Step(); }

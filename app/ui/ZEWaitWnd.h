@@ -9,6 +9,7 @@
 // run on the UI thread, the animation step on the worker.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 
@@ -99,7 +100,8 @@ public:
 private:
     static int AnimationStep(void* self);
     int Step();
-    // Moves to the next picture (3618 and -1 go to 3607) and loads it.
+    // Moves to the next picture (3618 and -1 go to 3607), loaded on its first
+    // turn.
     void AdvanceFrame();
     // Background, then the picture centred.
     void DrawBusy(gdi::Dc* dc, gdi::SIZE client) const;
@@ -114,7 +116,7 @@ private:
     std::unique_ptr<CZEWorkProc> m_worker;
     std::recursive_mutex m_lock;
     // Everything below is guarded by m_lock.
-    CZEBitmap m_frame;
+    std::array<CZEBitmap, kLastFrameId - kFirstFrameId + 1> m_frames;
     int m_frameId = -1;
     gdi::COLORREF m_background = kDefaultBackground;
     SZE_DIB m_snapshot;
