@@ -51,12 +51,8 @@ void CVXGLVFScaleEffect::InformAdded(CVXGLVFChain* chain, CVXGLVFNode* node)
         Replace(input->m_outgoing, node, horizontal);
         horizontal->m_incoming.push_back(input);
     }
-    for (CVXGLVFNode* consumer : node->m_outgoing) {
-        Replace(consumer->m_incoming, node, vertical);
-        vertical->m_outgoing.push_back(consumer);
-    }
+    CVXGLVFChain::ReplaceSender(node, vertical);
     node->m_incoming.clear();
-    node->m_outgoing.clear();
     node->m_bDisabled = 1;
 }
 
