@@ -20,12 +20,6 @@ constexpr EVXGLVF_UNIFORM kDeclarationOrder[] = {
     EVXGLVF_U_IVEC2, EVXGLVF_U_MAT3, EVXGLVF_U_IMAGE, EVXGLVF_U_SAMPLER, EVXGLVF_U_FLOATARRAY,
 };
 
-std::string Text(const CVXData& data)
-{
-    return data.m_pData ? std::string(reinterpret_cast<const char*>(data.m_pData), static_cast<size_t>(data.m_nLength))
-                        : std::string();
-}
-
 // Copies source with every "VXPFIX" replaced by prefix.
 void AppendPrefixed(std::string& out, const std::string& source, const std::string& prefix)
 {
@@ -170,7 +164,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         return false;
     }
     const bool compute = m_pCompute != nullptr;
-    std::string header = Text(compute ? library->GetComputeHeader() : library->GetFragmentHeader());
+    std::string header = VXGLVF_DataText(compute ? library->GetComputeHeader() : library->GetFragmentHeader());
     std::string body;
     m_strKey.clear();
     WriteInputSamplers(body);
@@ -204,7 +198,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     } else {
         body += last + "\n";
         m_strKey += last;
-        body += Text(library->GetFooter());
+        body += VXGLVF_DataText(library->GetFooter());
     }
     WriteUniformDeclarations(header);
     m_strSource = header + body;
@@ -214,7 +208,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         m_fixed.push_back({value.get(), -1});
         m_fixedValues.push_back(std::move(value));
     } else {
-        m_pProgram = cache->GetProgram(Text(library->GetVertexShader()), m_strSource, m_strKey);
+        m_pProgram = cache->GetProgram(VXGLVF_DataText(library->GetVertexShader()), m_strSource, m_strKey);
     }
     if (!m_pProgram) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFPhase::Compile: no program for key \"%s\"", m_strKey.c_str());

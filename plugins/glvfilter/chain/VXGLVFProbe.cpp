@@ -36,10 +36,8 @@ public:
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_target, 0);
         m_bComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
-        m_pProgram = m_cache.GetProgram(
-            std::string(reinterpret_cast<const char*>(library.GetVertexShader().m_pData),
-                        static_cast<size_t>(library.GetVertexShader().m_nLength)),
-            library.GetTexture1DSource(), "TexData");
+        m_pProgram =
+            m_cache.GetProgram(VXGLVF_DataText(library.GetVertexShader()), library.GetTexture1DSource(), "TexData");
         if (m_pProgram)
             m_program = m_cache.TakeInstance(m_pProgram);
     }

@@ -40,6 +40,12 @@ void VXGLVF_SetShaderLib(CVXGLVFShaderLib* library)
     g_pShaderLib = library;
 }
 
+std::string VXGLVF_DataText(const CVXData& data)
+{
+    return data.m_pData ? std::string(reinterpret_cast<const char*>(data.m_pData), static_cast<size_t>(data.m_nLength))
+                        : std::string();
+}
+
 CVXGLVFShaderLib::CVXGLVFShaderLib(CVXResDataLoader* loader) : m_pLoader(loader) {}
 
 CVXGLVFShaderLib::~CVXGLVFShaderLib() = default;

@@ -89,6 +89,9 @@ private:
     std::vector<std::unique_ptr<CVXData>> m_vCore;
 };
 
+// One of the library's texts as a string; empty when it is not loaded.
+std::string VXGLVF_DataText(const CVXData& data);
+
 // The shader library of the running manager, or null while it is stopped.
 CVXGLVFShaderLib* VXGLVF_GetShaderLib();
 // Installs the library (the manager; tests), not owned here.
