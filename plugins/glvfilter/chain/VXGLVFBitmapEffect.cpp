@@ -36,6 +36,12 @@ constexpr IntRow kInts[] = {
 };
 constexpr int kTextInts = 9;
 
+// How many of the int fields an effect binds and stores.
+int StoredInts(bool motion)
+{
+    return motion ? static_cast<int>(std::size(kInts)) : kTextInts;
+}
+
 struct FloatRow {
     float CVXGLVFBitmapEffect::Fields::*field;
     const char* uniform;
@@ -100,7 +106,7 @@ int CVXGLVFBitmapEffect::GetVariant() const
 
 void CVXGLVFBitmapEffect::BindUniforms()
 {
-    const int ints = m_bMotion ? static_cast<int>(std::size(kInts)) : kTextInts;
+    const int ints = StoredInts(m_bMotion);
     for (int i = 0; i < ints; ++i)
         BindUniform(kInts[i].kind, kInts[i].uniform, &(m_fields.*kInts[i].field));
     for (const FloatRow& row : kFloats)
@@ -118,7 +124,7 @@ void CVXGLVFBitmapEffect::WriteParams()
 {
     if (!m_pParam)
         return;
-    const int ints = m_bMotion ? static_cast<int>(std::size(kInts)) : kTextInts;
+    const int ints = StoredInts(m_bMotion);
     if (m_pParam->NeedsSizing()) {
         m_pParam->SetPtrCount(1);
         m_pParam->SetIntCount(ints);
@@ -140,7 +146,7 @@ int CVXGLVFBitmapEffect::RefreshParams()
 {
     if (m_pParam) {
         m_fields.bitmap = m_pParam->GetPtr(0);
-        const int ints = m_bMotion ? static_cast<int>(std::size(kInts)) : kTextInts;
+        const int ints = StoredInts(m_bMotion);
         for (int i = 0; i < ints; ++i)
             m_fields.*kInts[i].field = m_pParam->GetInt(i);
         for (size_t i = 0; i < std::size(kFloats); ++i)
