@@ -1,6 +1,5 @@
 #include "VXGLVFEFParam.h"
 
-
 #include "VXLog.h"
 
 namespace {

@@ -1,8 +1,5 @@
 #include "VXGLVFShaderLib.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include <glad/gl.h>
 
 #include "VXLog.h"
