@@ -350,6 +350,14 @@ void CVXXController::GiveTypeExtras(CVXRProducer* producer, EVX_OBJ_TYPE type)
     }
 }
 
+int CVXXController::ShowNewProducer(CVXRProducer* producer)
+{
+    DetachProducer(0);
+    // Already the shown one, SetProducer takes no reference of its own.
+    m_pProducer = producer;
+    return ShowProducer(producer);
+}
+
 int CVXXController::OpenClip(const char* path, EVX_OBJ_TYPE type)
 {
     DetachProducer(0);
@@ -357,12 +365,7 @@ int CVXXController::OpenClip(const char* path, EVX_OBJ_TYPE type)
     if (!producer)
         return 0;
     GiveTypeExtras(producer, type);
-    // The new producer is shown with its creation reference.
-    m_pProducer = producer;
-    if (!SetProducer(producer, nullptr, 0))
-        return 0;
-    Seek(0);
-    return 1;
+    return ShowNewProducer(producer);
 }
 
 CVXRProducer* CVXXController::CreateClip(const char* path, EVX_OBJ_TYPE type, int show, float speed, int length,
@@ -378,12 +381,8 @@ CVXRProducer* CVXXController::CreateClip(const char* path, EVX_OBJ_TYPE type, in
     producer->SetWarpReverse(reverse);
     producer->SetWarpPitch(keepPitch);
     GiveTypeExtras(producer, type);
-    if (show) {
-        DetachProducer(0);
-        m_pProducer = producer;
-        if (SetProducer(producer, nullptr, 0) == 1)
-            Seek(0);
-    }
+    if (show)
+        ShowNewProducer(producer);
     return producer;
 }
 
@@ -408,11 +407,8 @@ CVXRProducer* CVXXController::CreateProxyClip(CVXRProducer* source, int show, in
     }
     producer->Set("HRefClip", static_cast<void*>(source->GetProducerHandle()));
     producer->IsHasVideo();
-    if (show) {
-        DetachProducer(0);
-        m_pProducer = producer;
-        ShowProducer(producer);
-    }
+    if (show)
+        ShowNewProducer(producer);
     return producer;
 }
 

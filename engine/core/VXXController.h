@@ -143,6 +143,9 @@ protected:
     // Opens a new producer for path on the preview profile; null on failure.
     CVXRProducer* OpenProducer(const char* path, EVX_OBJ_TYPE type, float speed);
     void GiveTypeExtras(CVXRProducer* producer, EVX_OBJ_TYPE type);
+    // Shows a producer just made in place of the shown one, keeping its
+    // creation reference; ShowProducer's answer.
+    int ShowNewProducer(CVXRProducer* producer);
     void Purge();
     // Brings a playing consumer to rest before a stop; answers the speed to
     // give the producer back afterwards. Called without the controller mutex.
