@@ -20,7 +20,21 @@ public:
     };
 
     VXValue() = default;
-    VXValue(const VXValue& other) { Assign(other); }
+    // An 'a' value copies its elements and none of its other fields.
+    VXValue(const VXValue& other)
+    {
+        if (other.type != kArray) {
+            CopyFields(other);
+            return;
+        }
+        type = kArray;
+        if (other.count > 0 && other.array) {
+            array = new VXValue[other.count];
+            count = other.count;
+            for (int i = 0; i < count; ++i)
+                array[i] = other.array[i];
+        }
+    }
     // Passing by value: the fields move bitwise and the source gives up its
     // elements, so the block has one owner.
     VXValue(VXValue&& other) noexcept { Take(other); }
@@ -120,36 +134,7 @@ public:
     VXValue* array = nullptr;
 
 private:
-    // Copies into a value that holds no elements.
-    void Assign(const VXValue& source)
-    {
-        VXValue* copy = nullptr;
-        if (source.type == kArray && source.count > 0 && source.array) {
-            copy = new VXValue[source.count];
-            for (int i = 0; i < source.count; ++i)
-                copy[i] = source.array[i];
-        }
-        Clear();
-        if (source.type == kArray) {
-            boolValue = 0;
-            intValue = 0;
-            doubleValue = 0.0;
-            string = nullptr;
-            object = nullptr;
-            array = copy;
-            count = copy ? source.count : 0;
-        } else {
-            boolValue = source.boolValue;
-            intValue = source.intValue;
-            doubleValue = source.doubleValue;
-            string = source.string;
-            object = source.object;
-            array = source.array;
-            count = source.count;
-        }
-        type = source.type;
-    }
-    void Take(VXValue& source)
+    void CopyFields(const VXValue& source)
     {
         type = source.type;
         count = source.count;
@@ -159,6 +144,10 @@ private:
         string = source.string;
         object = source.object;
         array = source.array;
+    }
+    void Take(VXValue& source)
+    {
+        CopyFields(source);
         source.array = nullptr;
         source.count = 0;
     }
