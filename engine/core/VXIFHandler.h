@@ -231,6 +231,8 @@ private:
     static CVXIFObject* HandOutClip(CVXRProducer* producer, int show);
     // A view of the clip at index of track (the caller releases it), or null.
     static CVXRTrackClip* ClipView(CVXTrack* track, int index);
+    // A track clip's warp speed in percent, truncated; -1 without a clip or a warp speed.
+    static int WarpSpeedPercent(const CVXRTrackClip* clip);
     // The hide switch of ShowOverlayTracks and ShowPlacedTracks for a placement kind.
     void ShowPlacementTracks(int kind, int show);
 

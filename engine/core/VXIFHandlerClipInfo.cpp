@@ -36,12 +36,6 @@ CVXTractor* TractorOf(CVXIFObject* handle)
     return timeline ? static_cast<CVXMultiTrack*>(timeline)->GetTractor() : nullptr;
 }
 
-// The speed in percent, truncated; -1 without a warp speed.
-int SpeedPercent(double speed)
-{
-    return speed == -1.0 ? -1 : static_cast<int>(speed * 100);
-}
-
 } // namespace
 
 int CVXIFHandler::IsUnlimitedClip(CVXIFObject* clip)
@@ -136,10 +130,15 @@ void CVXIFHandler::ApplyProfileFPS(int reseek)
         g_pVXEngine->RetimeToProfile(reseek);
 }
 
+int CVXIFHandler::WarpSpeedPercent(const CVXRTrackClip* clip)
+{
+    const double speed = clip ? clip->GetWarpSpeed() : -1.0;
+    return speed == -1.0 ? -1 : static_cast<int>(speed * 100);
+}
+
 int CVXIFHandler::GetClipWarpSpeed(CVXIFObject* trackClip)
 {
-    CVXRTrackClip* clip = TrackClipOf(trackClip);
-    return clip ? SpeedPercent(clip->GetWarpSpeed()) : -1;
+    return WarpSpeedPercent(TrackClipOf(trackClip));
 }
 
 int CVXIFHandler::GetClipWarpReverse(CVXIFObject* trackClip)

@@ -265,10 +265,7 @@ int CVXIFHandler::GetClipPlayPosRange(CVXIFObject* handle, int position, ST_RANG
 int CVXIFHandler::GetTrackClipWarpSpeed(CVXIFObject* handle, int index)
 {
     CVXRTrackClipPtr view(ClipView(TrackOf(handle), index));
-    if (!view)
-        return -1;
-    const double speed = view->GetWarpSpeed();
-    return speed == -1.0 ? -1 : int(speed * 100);
+    return WarpSpeedPercent(view.get());
 }
 
 int CVXIFHandler::GetTrackClipWarpReverse(CVXIFObject* handle, int index)
