@@ -11,15 +11,6 @@ constexpr int kTimeFormatSmpte = 3;
 
 } // namespace
 
-void CVXFrmPosition::Clear()
-{
-    m_nFlags = 0;
-    m_nRangeIn = 0;
-    m_nRangeOut = -1;
-    m_shown = SVX_SHOWN_POSITION{};
-    m_nLast = -1;
-}
-
 void CVXFrmPosition::SetRange(int in, int out, int loop)
 {
     m_nRangeIn = in;

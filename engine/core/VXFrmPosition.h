@@ -33,7 +33,7 @@ public:
     explicit CVXFrmPosition(CVXPreviewEngine* engine) : m_pEngine(engine) {}
 
     // Loop off, range 0 .. -1, nothing shown.
-    void Clear();
+    void Clear() { SetRange(0, -1, 0); }
     // The range (out -1: none) and loop bit; nothing shown since.
     void SetRange(int in, int out, int loop);
     // Before a play: current and last none, the time that of the range in.
