@@ -7,6 +7,7 @@
 #include "VXMIField.h"
 #include "VXMIProfile.h"
 #include "VXRTrackClip.h"
+#include "VXServiceLock.h"
 #include "VXTrack.h"
 
 namespace {
@@ -41,26 +42,6 @@ std::unique_ptr<CVXMITransition> Lift(CVXMIField* field, CVXMIService* service)
     transition->DisconnectAll();
     return transition;
 }
-
-// Locks the field's service for a scope.
-class FieldLock {
-public:
-    explicit FieldLock(CVXMIField* field) : m_pField(field)
-    {
-        if (m_pField)
-            m_pField->LockService();
-    }
-    ~FieldLock()
-    {
-        if (m_pField)
-            m_pField->UnLockService();
-    }
-    FieldLock(const FieldLock&) = delete;
-    FieldLock& operator=(const FieldLock&) = delete;
-
-private:
-    CVXMIField* m_pField;
-};
 
 } // namespace
 
@@ -209,7 +190,7 @@ int CVXBaseTractor::PlantTrack(CVXTrack* track, CVXMIProfile* profile, int video
         t = count;
 
     std::unique_ptr<CVXMIField> field(GetField());
-    FieldLock lock(field.get());
+    CVXServiceLock lock(field.get());
     TransitionList earlier;
     TransitionList later;
     if (t < count)
@@ -322,7 +303,7 @@ void CVXBaseTractor::PlantUserTransition(CVXMITransition* transition, int aTrack
     if (!transition || !transition->GetTransitionHandle())
         return;
     std::unique_ptr<CVXMIField> field(GetField());
-    FieldLock lock(field.get());
+    CVXServiceLock lock(field.get());
     TransitionList overlays;
     TransitionList users;
     LiftTransitionsForRemove(field.get(), -1, overlays, users, aTrack);
@@ -340,7 +321,7 @@ void CVXBaseTractor::RemoveTrackAt(int index)
     std::unique_ptr<CVXTrack> track(GetTrack(r));
     std::unique_ptr<CVXMIField> field(GetField());
     {
-        FieldLock lock(field.get());
+        CVXServiceLock lock(field.get());
         if (track && track->GetPropertyHandle() && track->Get("VIDEO"))
             --m_nVideoCount;
         TransitionList overlays;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "VXMIField.h"
+#include "VXServiceLock.h"
 
 void CVXTractor::RemoveTransition(CVXMITransition* transition)
 {
@@ -17,9 +18,8 @@ void CVXTractor::RemoveTransitions(std::vector<mlt_transition>& handles)
     std::unique_ptr<CVXMIField> field(GetField());
     if (!field || handles.empty())
         return;
-    field->LockService();
     TransitionList overlays;
+    CVXServiceLock lock(field.get());
     if (LiftUserTransitions(field.get(), overlays, handles))
         ReplantTransitions(overlays);
-    field->UnLockService();
 }

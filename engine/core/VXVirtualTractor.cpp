@@ -5,23 +5,12 @@
 #include "VXMITransition.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
+#include "VXServiceLock.h"
 #include "VXTrack.h"
 #include "VXTractor.h"
 #include "VXVirtualTrack.h"
 
 namespace {
-
-// Holds a service's lock for a scope.
-class CServiceLock {
-public:
-    explicit CServiceLock(CVXMIService* service) : m_pService(service) { m_pService->LockService(); }
-    ~CServiceLock() { m_pService->UnLockService(); }
-    CServiceLock(const CServiceLock&) = delete;
-    CServiceLock& operator=(const CServiceLock&) = delete;
-
-private:
-    CVXMIService* m_pService;
-};
 
 // "hide" of a track whose picture and sound are both hidden.
 constexpr int kHiddenBoth = 3;
@@ -57,7 +46,7 @@ int CVXVirtualTractor::PlaceAt(CVXMIProfile* profile, CVXRProducer* producer, CV
     Clear();
     if (!producer || !m_pTractor)
         return 0;
-    CServiceLock lock(m_pTractor);
+    CVXServiceLock lock(m_pTractor);
     if (PutTempTrack(profile) == -1)
         return 0;
     m_nKind = kOverlay;
@@ -96,7 +85,7 @@ int CVXVirtualTractor::PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip
     Clear();
     if (!clip || !m_pTractor)
         return 0;
-    CServiceLock lock(m_pTractor);
+    CVXServiceLock lock(m_pTractor);
     if (PutTempTrack(profile) == -1)
         return 0;
     m_nKind = kTrackClip;
@@ -150,7 +139,7 @@ void CVXVirtualTractor::Clear()
 {
     if (!m_pTempTrack || !m_pTractor)
         return;
-    CServiceLock lock(m_pTractor);
+    CVXServiceLock lock(m_pTractor);
     if (m_nTempIndex != -1) {
         if (m_nKind == kOverlay) {
             if (m_nPlacedIndex != -1)
@@ -185,7 +174,7 @@ int CVXVirtualTractor::ShowTracks(int kind, int show)
     if (kind != m_nKind || m_nKind == kNone)
         return 0;
     auto& tracks = m_nKind == kOverlay ? m_lower : m_changed;
-    CServiceLock lock(m_pTractor);
+    CVXServiceLock lock(m_pTractor);
     int changed = 0;
     for (auto& track : tracks)
         if (track->GetBlankIndex() == -1)
