@@ -23,20 +23,6 @@ namespace {
 // Our filter service that holds the encoder while "encode_pause" is 1.
 constexpr const char* kPauseGateService = "VXCORE.EncodePause";
 
-// Connects (producer) or disconnects (null) consumer under its service lock,
-// which its read-ahead thread holds while it pulls a frame.
-void Connect(CVXMIConsumer* consumer, CVXRProducer* producer)
-{
-    if (!consumer)
-        return;
-    consumer->LockService();
-    if (producer)
-        consumer->Connect(producer);
-    else
-        consumer->Disconnect();
-    consumer->UnLockService();
-}
-
 // A block of its own holding the frame's RGBA picture at data's size; null
 // when the frame gives none. data takes the block.
 int CopyRGBA(CVXMIFrame& frame, SVX_IMGDATA& data)
@@ -95,7 +81,7 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     m_pProducer->Seek(0);
     // Through the stopped bit, so that the bounded start gives it back.
     controller->StopConsumer();
-    Connect(controller->GetConsumer(), nullptr);
+    controller->ConnectConsumer(nullptr);
     m_nFlags = kExportRunning;
 
     CVXMIConsumer& c = *m_pConsumer;
@@ -277,7 +263,7 @@ void CVXExportController::RestorePreview()
         return;
     preview->Set("mlt_image_format", "rgba");
     if (shown) {
-        Connect(preview, shown);
+        controller->ConnectConsumer(shown);
         controller->StartConsumer();
     }
 }

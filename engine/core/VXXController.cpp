@@ -15,6 +15,7 @@
 #include "VXPreviewEngine.h"
 #include "VXRProducer.h"
 #include "VXRenderFactory.h"
+#include "VXServiceLock.h"
 #include "VXString.h"
 #include "VXSysFunc.h"
 
@@ -177,10 +178,8 @@ int CVXXController::ConnectConsumer(CVXRProducer* producer)
         return 0;
     // The consumer's read-ahead thread pulls frames under this lock: the
     // input never changes under a frame being made.
-    m_pConsumer->LockService();
-    const int connected = producer ? m_pConsumer->Connect(producer) : m_pConsumer->Disconnect();
-    m_pConsumer->UnLockService();
-    return connected;
+    CVXServiceLock lock(m_pConsumer.get());
+    return producer ? m_pConsumer->Connect(producer) : m_pConsumer->Disconnect();
 }
 
 void CVXXController::RemoveListeners()

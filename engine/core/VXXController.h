@@ -85,6 +85,10 @@ public:
     // --- Producers ---
     CVXFrmPosition* SetShowRange(const int* range, int loop);
     void DetachProducer(int full);
+    // Connects the consumer to producer, or disconnects it for null, under
+    // the service lock its read-ahead thread holds while it pulls a frame;
+    // 0 without a consumer.
+    int ConnectConsumer(CVXRProducer* producer);
     void DeleteConsumer();
     void RemoveListeners();
     // SetProducer (producer, none, 0), then Seek (0); SetProducer's answer.
@@ -150,8 +154,6 @@ protected:
     // Brings a playing consumer to rest before a stop; answers the speed to
     // give the producer back afterwards. Called without the controller mutex.
     double ParkConsumer();
-    // Connects the consumer to producer, or disconnects it for null.
-    int ConnectConsumer(CVXRProducer* producer);
     // Pause; 0 when the consumer had to start and did not.
     int PauseAndStart();
     void SetConsumerProperties();
