@@ -298,6 +298,15 @@ int CVXBaseTractor::LiftUserTransitions(CVXMIField* field, TransitionList& overl
     return lifted;
 }
 
+void CVXBaseTractor::DropEngineTransitions(CVXMIField* field, int t)
+{
+    WalkTransitions(field, [&](CVXMIService* service) {
+        CVXMITransition probe(service);
+        if (probe.GetInt(kEngineType) != 0 && probe.GetBTrack() == t)
+            field->Disconnect(service);
+    });
+}
+
 void CVXBaseTractor::PlantUserTransition(CVXMITransition* transition, int aTrack)
 {
     if (!transition || !transition->GetTransitionHandle())

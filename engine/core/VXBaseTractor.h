@@ -84,6 +84,8 @@ public:
     // leave the list); answers the overlays lifted.
     static int LiftUserTransitions(CVXMIField* field, TransitionList& overlays,
                                    std::vector<mlt_transition>& handles);
+    // Takes the engine's transitions whose b track is t out of the field.
+    static void DropEngineTransitions(CVXMIField* field, int t);
     // Plants the list again from the last entry to the first and empties it.
     void ReplantTransitions(TransitionList& list);
     // Plants a user transition between track a and a - 1 with every overlay

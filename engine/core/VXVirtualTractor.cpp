@@ -2,7 +2,6 @@
 
 #include "VXLog.h"
 #include "VXMIField.h"
-#include "VXMITransition.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
 #include "VXServiceLock.h"
@@ -111,24 +110,7 @@ int CVXVirtualTractor::PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip
 void CVXVirtualTractor::RemoveTempTrack()
 {
     std::unique_ptr<CVXMIField> field(m_pTractor->GetField());
-    if (field) {
-        std::vector<std::unique_ptr<CVXMIService>> doomed;
-        std::unique_ptr<CVXMIService> node(field->GetRootProducer());
-        while (node) {
-            std::unique_ptr<CVXMIService> next(node->GetNextProducer());
-            const int type = node->GetType();
-            if (type == mlt_service_transition_type) {
-                CVXMITransition transition(node.get());
-                if (transition.GetInt("DefTTSType") != 0 && transition.GetBTrack() == m_nTempIndex)
-                    doomed.push_back(std::move(node));
-            } else if (type != mlt_service_filter_type) {
-                break; // the multitrack ends the chain
-            }
-            node = std::move(next);
-        }
-        for (auto& service : doomed)
-            field->Disconnect(service.get());
-    }
+    CVXBaseTractor::DropEngineTransitions(field.get(), m_nTempIndex);
     // The object layer keeps track removal to the tractor classes; the
     // temporary track is no user track, so it leaves the framework tractor
     // directly (its video count untouched).
