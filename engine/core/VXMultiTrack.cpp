@@ -1,5 +1,6 @@
 #include "VXMultiTrack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VXLog.h"
@@ -77,11 +78,10 @@ void CVXMultiTrack::SetLength(int frames)
     if (!m_pProfile)
         return;
     const float fps = static_cast<float>(m_pProfile->GetFPS());
-    const int thirty = static_cast<int>(std::trunc(fps * 300.0f));
+    const int fiveMinutes = static_cast<int>(std::trunc(fps * 300.0f));
     const int content = m_pTractor ? m_pTractor->GetContentLength(0) : 0;
-    int minimum = content + static_cast<int>(std::trunc(fps * 60.0f));
-    if (thirty > content && thirty >= minimum)
-        minimum = thirty;
+    // A minute past the content, and never under five minutes.
+    const int minimum = std::max(content + static_cast<int>(std::trunc(fps * 60.0f)), fiveMinutes);
     if (frames < minimum || frames == m_nLength)
         return;
     m_nLength = frames;
