@@ -155,6 +155,12 @@ CVXTrack* CVXIFHandler::TrackOf(CVXIFObject* handle)
     return handle ? static_cast<CVXTrack*>(handle->GetObject(EVX_IFOBJ_TRACK)) : nullptr;
 }
 
+CVXTrack* CVXIFHandler::LoadedTrackOf(CVXIFObject* handle)
+{
+    CVXTrack* track = TrackOf(handle);
+    return track && track->GetPlayListHandle() ? track : nullptr;
+}
+
 CVXRTrackClip* CVXIFHandler::TrackClipOf(CVXIFObject* handle)
 {
     return handle ? static_cast<CVXRTrackClip*>(handle->GetObject(EVX_IFOBJ_TRACK_CLIP)) : nullptr;

@@ -219,6 +219,8 @@ private:
     static CVXRProducer* ClipOf(CVXIFObject* handle);
     static CVXTrack* TrackOf(CVXIFObject* handle);
     static CVXRTrackClip* TrackClipOf(CVXIFObject* handle);
+    // The track behind a track handle when its play list exists.
+    static CVXTrack* LoadedTrackOf(CVXIFObject* handle);
     // A new kind-1 handle on producer (its own reference), null for none.
     static CVXIFObject* NewClipHandle(CVXRProducer* producer);
     // The engine's controller and timeline; null without an engine.

@@ -14,19 +14,9 @@
 #include "VXTractor.h"
 #include "VXVirtualTractor.h"
 
-namespace {
-
-// The track behind a handle when its framework play list exists.
-CVXTrack* LoadedTrack(CVXTrack* track)
-{
-    return track && track->GetPlayListHandle() ? track : nullptr;
-}
-
-} // namespace
-
 CVXRTrackClip* CVXIFHandler::ClipView(CVXTrack* track, int index)
 {
-    return LoadedTrack(track) ? track->GetTrackClip(index, 1, 0) : nullptr;
+    return track && track->GetPlayListHandle() ? track->GetTrackClip(index, 1, 0) : nullptr;
 }
 
 // --- Tracks ---
@@ -66,7 +56,7 @@ void CVXIFHandler::RemoveTrack(int index)
 
 void CVXIFHandler::SetTrackHide(CVXIFObject* handle, int audio, int hide)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     if (!track)
         return;
     track->SetHide(audio, hide);
@@ -126,7 +116,7 @@ int CVXIFHandler::InsertBlank(CVXIFObject* handle, int index, int length)
 
 int CVXIFHandler::SplitClip(CVXIFObject* handle, int index, int position)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     CVXRTrackClipPtr view(ClipView(track, index));
     if (!view)
         return 0;
@@ -154,13 +144,13 @@ int CVXIFHandler::SplitClip(CVXIFObject* handle, int index, int position)
 
 int CVXIFHandler::ReplaceClipWithBlank(CVXIFObject* handle, int index)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     return track ? track->ReplaceToBlank(index) : 0;
 }
 
 int CVXIFHandler::SetClipSection(CVXIFObject* handle, int index, int in, int out)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     if (!track || !track->SetSection(index, in, out))
         return 0;
     if (CVXRTrackClipPtr view{ClipView(track, index)})
@@ -170,19 +160,19 @@ int CVXIFHandler::SetClipSection(CVXIFObject* handle, int index, int in, int out
 
 int CVXIFHandler::MoveClip(CVXIFObject* handle, int from, int to)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     return track && track->Move(from, to) ? 1 : 0;
 }
 
 int CVXIFHandler::ReplaceClipSource(CVXIFObject* handle, CVXIFObject* clip, int index, int value)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     return track ? track->ReplaceSource(ClipOf(clip), index, value) : 0;
 }
 
 int CVXIFHandler::SetUnlimitedClipLength(CVXIFObject* handle, int index, int length, int flag)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     if (!Controller() || !Timeline() || length <= 0)
         return 0;
     CVXRTrackClipPtr view(ClipView(track, index));
@@ -209,7 +199,7 @@ int CVXIFHandler::SetUnlimitedClipLength(CVXIFObject* handle, int index, int len
 
 CVXIFObject* CVXIFHandler::DetachClip(CVXIFObject* handle, int index)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     // The view holds a reference on the unit, which so outlives the cut's
     // removal; an extra one would stay behind unless the clip went back in.
     CVXRTrackClip* view = track ? track->GetTrackClip(index, 1, 1) : nullptr;
@@ -222,13 +212,13 @@ CVXIFObject* CVXIFHandler::DetachClip(CVXIFObject* handle, int index)
 
 int CVXIFHandler::RemoveClip(CVXIFObject* handle, int index)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     return track && track->Remove(index) ? 1 : 0;
 }
 
 CVXIFObject* CVXIFHandler::GetTrackClip(CVXIFObject* handle, int index)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     if (!track)
         return nullptr;
     // The host counts the clips it made: a blank an overlay placement put
@@ -244,21 +234,21 @@ CVXIFObject* CVXIFHandler::GetTrackClip(CVXIFObject* handle, int index)
 
 int CVXIFHandler::GetClipStartPosition(CVXIFObject* handle, int index)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     return track ? track->GetStartPosition(index) : -1;
 }
 
 void CVXIFHandler::GetClipPlayTime(CVXIFObject* handle, int index, ST_RANGE* range,
                                    SVX_MTIME* start, SVX_MTIME* end)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     if (track && range && start && end)
         track->GetPlayTime(index, *range, *start, *end);
 }
 
 int CVXIFHandler::GetClipPlayPosRange(CVXIFObject* handle, int position, ST_RANGE* out)
 {
-    CVXTrack* track = LoadedTrack(TrackOf(handle));
+    CVXTrack* track = LoadedTrackOf(handle);
     return track && out ? track->GetPlayPosRange(position, *out) : 0;
 }
 
@@ -280,7 +270,7 @@ int CVXIFHandler::GetLength(CVXIFObject* object)
         return producer->GetLength();
     if (CVXRTrackClip* clip = TrackClipOf(object))
         return clip->GetLength();
-    if (CVXTrack* track = LoadedTrack(TrackOf(object)))
+    if (CVXTrack* track = LoadedTrackOf(object))
         return track->GetLength();
     if (object && object->GetKind() == EVX_IFOBJ_TIMELINE) {
         CVXTractor* tractor = static_cast<CVXMultiTrack*>(object->GetObject())->GetTractor();

@@ -7,7 +7,6 @@
 #include "VXIETransFilter.h"
 #include "VXIETransition.h"
 #include "VXIFHandler.h"
-#include "VXIFObject.h"
 #include "VXIFRelease.h"
 #include "VXLog.h"
 #include "VXMultiTrack.h"
@@ -29,13 +28,6 @@ CVXMITransition* FrameworkOf(CVXIFTransition* transition)
 {
     auto* engine = dynamic_cast<CVXIETransition*>(transition);
     return engine ? engine->GetTransition() : nullptr;
-}
-
-// The track behind a track handle when its play list exists.
-CVXTrack* LoadedTrackOf(CVXIFObject* handle)
-{
-    auto* track = handle ? static_cast<CVXTrack*>(handle->GetObject(EVX_IFOBJ_TRACK)) : nullptr;
-    return track && track->GetPlayListHandle() ? track : nullptr;
 }
 
 CVXTractor* TimelineTractor()
