@@ -26,6 +26,14 @@ namespace vxtest {
 
 inline constexpr const char* kTestFilterService = "VXGLVF.Test.Effect";
 
+// A new framework filter of the test service, registered first: a test may
+// make an effect before (or without) anything else registering it.
+inline CVXMIFilter* NewTestFrameworkFilter(CVXMIProfile* profile)
+{
+    RegisterStandIn(StandIn::PassFilter, kTestFilterService);
+    return VXEffect_NewFrameworkFilter(kTestFilterService, profile);
+}
+
 // SplitAt and Clone as every effect class does them: a new object of the
 // same class, the class's values copied through the value ids, then the
 // base's last step.
@@ -50,7 +58,7 @@ public:
 
 protected:
     explicit TestEffect(CVXMIProfile* profile)
-        : Base(VXEffect_NewFrameworkFilter(kTestFilterService, profile)), m_profile(profile)
+        : Base(NewTestFrameworkFilter(profile)), m_profile(profile)
     {
     }
 
@@ -146,11 +154,7 @@ private:
 // its lifetime.
 class TestCatalogue final : public CVXEffectCatalogue {
 public:
-    explicit TestCatalogue(CVXMIProfile* profile) : m_profile(profile)
-    {
-        RegisterStandIn(StandIn::PassFilter, kTestFilterService);
-        m_previous = VXEffect_SetCatalogue(this);
-    }
+    explicit TestCatalogue(CVXMIProfile* profile) : m_profile(profile) { m_previous = VXEffect_SetCatalogue(this); }
     ~TestCatalogue() override { VXEffect_SetCatalogue(m_previous); }
 
     CVXIEFilter* CreateFilter(EVX_EFFECT_CATEGORY category, int kind) override
