@@ -9,6 +9,7 @@
 #include "VXEngine.h"
 #include "VXGLController.h"
 #include "VXIFObject.h"
+#include "VXIFRelease.h"
 #include "VXLog.h"
 #include "VXMIConsumer.h"
 #include "VXMIProfile.h"
@@ -173,10 +174,7 @@ CVXIFObject* CVXIFHandler::NewClipHandle(CVXRProducer* producer)
 
 void CVXIFHandler::ReleaseObject(CVXIFObject** object)
 {
-    if (!object)
-        return;
-    delete *object;
-    *object = nullptr;
+    VXIF_Release(object);
 }
 
 void CVXIFHandler::ReleaseObjectValue(CVXIFObject* object)

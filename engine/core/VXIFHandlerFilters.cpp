@@ -5,6 +5,7 @@
 #include "VXEffectFactory.h"
 #include "VXIEFilter.h"
 #include "VXIFHandler.h"
+#include "VXIFRelease.h"
 #include "VXLog.h"
 #include "VXMIFilter.h"
 #include "VXRTrackClip.h"
@@ -121,8 +122,5 @@ CVXIFFilter* CVXIFHandler::CreateFilter(int category, int kind)
 
 void CVXIFHandler::ReleaseFilter(CVXIFFilter** filter)
 {
-    if (!filter || !*filter)
-        return;
-    delete *filter;
-    *filter = nullptr;
+    VXIF_Release(filter);
 }

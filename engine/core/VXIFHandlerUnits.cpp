@@ -5,6 +5,7 @@
 #include "VXIEObjUnit.h"
 #include "VXIFHandler.h"
 #include "VXIFObject.h"
+#include "VXIFRelease.h"
 #include "VXLog.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
@@ -45,8 +46,5 @@ CVXIFObjUnit* CVXIFHandler::GetClipObjUnit(CVXIFObject* clip, intptr_t, intptr_t
 
 void CVXIFHandler::ReleaseObjUnit(CVXIFObjUnit** unit)
 {
-    if (!unit)
-        return;
-    delete *unit;
-    *unit = nullptr;
+    VXIF_Release(unit);
 }
