@@ -8,6 +8,25 @@ namespace {
 
 constexpr const char* kSelfProperty = "clip_pro";
 
+// The caller's value of type T behind value (0 for none); values travel as
+// raw bytes, so they are copied rather than cast.
+template <typename T>
+T ValueAt(const void* value)
+{
+    T v{};
+    if (value)
+        std::memcpy(&v, value, sizeof v);
+    return v;
+}
+
+// Writes value to the caller's out, when given.
+template <typename T>
+void Put(void* out, const T& value)
+{
+    if (out)
+        std::memcpy(out, &value, sizeof value);
+}
+
 } // namespace
 
 CVXRClipProperty::CVXRClipProperty() : CVXRClipProperty(nullptr) {}
@@ -31,29 +50,18 @@ int CVXRClipProperty::Get(const char* name, uint16_t type, void* out, int* size)
     if (!name || !m_pProperties->GetPropertyHandle())
         return 0;
     switch (type) {
-    case kInt: {
-        const int value = m_pProperties->GetInt(name);
-        if (out)
-            std::memcpy(out, &value, sizeof value);
+    case kInt:
+        Put(out, m_pProperties->GetInt(name));
         return 1;
-    }
-    case kFloat: {
-        const float value = static_cast<float>(m_pProperties->GetDouble(name));
-        if (out)
-            std::memcpy(out, &value, sizeof value);
+    case kFloat:
+        Put(out, static_cast<float>(m_pProperties->GetDouble(name)));
         return 1;
-    }
-    case kText: {
-        const char* value = m_pProperties->Get(name);
-        if (out)
-            std::memcpy(out, &value, sizeof value);
+    case kText:
+        Put(out, m_pProperties->Get(name));
         return 1;
-    }
     case kData: {
         int length = 0;
-        void* value = m_pProperties->GetData(name, &length);
-        if (out)
-            std::memcpy(out, &value, sizeof value);
+        Put(out, m_pProperties->GetData(name, &length));
         if (size)
             *size = length;
         return 1;
@@ -62,8 +70,7 @@ int CVXRClipProperty::Get(const char* name, uint16_t type, void* out, int* size)
         auto nested = static_cast<mlt_properties>(m_pProperties->GetData(name));
         if (!nested || !out)
             return 0;
-        CVXRClipProperty* bag = new CVXRClipProperty(std::make_unique<CVXMIProperty>(nested, 1));
-        std::memcpy(out, &bag, sizeof bag);
+        Put(out, new CVXRClipProperty(std::make_unique<CVXMIProperty>(nested, 1)));
         return 1;
     }
     case kBool:
@@ -78,24 +85,12 @@ int CVXRClipProperty::Set(const char* name, uint16_t type, const void* value)
     if (!name || !m_pProperties->GetPropertyHandle())
         return 0;
     switch (type) {
-    case kInt: {
-        int v = 0;
-        if (value)
-            std::memcpy(&v, value, sizeof v);
-        return m_pProperties->Set(name, v) ? 1 : 0;
-    }
-    case kFloat: {
-        float v = 0;
-        if (value)
-            std::memcpy(&v, value, sizeof v);
-        return m_pProperties->Set(name, static_cast<double>(v)) ? 1 : 0;
-    }
-    case kDouble: {
-        double v = 0;
-        if (value)
-            std::memcpy(&v, value, sizeof v);
-        return m_pProperties->Set(name, v) ? 1 : 0;
-    }
+    case kInt:
+        return m_pProperties->Set(name, ValueAt<int>(value)) ? 1 : 0;
+    case kFloat:
+        return m_pProperties->Set(name, static_cast<double>(ValueAt<float>(value))) ? 1 : 0;
+    case kDouble:
+        return m_pProperties->Set(name, ValueAt<double>(value)) ? 1 : 0;
     case kText:
         return m_pProperties->Set(name, static_cast<const char*>(value)) ? 1 : 0;
     case kData:
