@@ -4,13 +4,6 @@
 #include "VXMIProducer.h"
 #include "VXPreviewEngine.h"
 
-namespace {
-
-// The framework's SMPTE time text without drop frames.
-constexpr int kTimeFormatSmpte = 3;
-
-} // namespace
-
 void CVXFrmPosition::SetRange(int in, int out, int loop)
 {
     m_nRangeIn = in;
@@ -24,7 +17,7 @@ void CVXFrmPosition::ResetForPlay(CVXMIProducer* producer)
 {
     m_shown.time = SVX_MTIME{};
     if (m_nRangeIn != 0 && producer)
-        VXI_StringToTime(producer->GetFrameTime(m_nRangeIn, kTimeFormatSmpte), m_shown.time);
+        producer->GetPlayTime(m_nRangeIn, m_shown.time);
     m_shown.position = -1;
     m_nLast = -1;
 }
@@ -39,8 +32,7 @@ void CVXFrmPosition::Take(CVXMIProducer* producer, int position)
 {
     m_shown.position = position;
     m_shown.time = SVX_MTIME{};
-    if (const char* text = producer->GetFrameTime(position, kTimeFormatSmpte))
-        VXI_StringToTime(text, m_shown.time);
+    producer->GetPlayTime(position, m_shown.time);
 }
 
 int CVXFrmPosition::OnFrame(CVXMIProducer* producer, CVXMIFrame* frame, const int* playState)

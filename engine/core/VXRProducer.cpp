@@ -16,8 +16,6 @@ extern "C" {
 
 namespace {
 
-constexpr int kTimeFormatSmpteNonDrop = 3;
-
 // "%f" in the C locale whatever the process locale is.
 std::string FixedText(double value)
 {
@@ -102,8 +100,7 @@ int CVXRProducer::GetAVInfo(SVX_AV_INFO& info)
     SetFrameType((info.hasVideo ? 1 : 0) | (info.hasAudio ? 2 : 0), EVX_OBJ_NONE);
     if (!info.hasVideo && !info.hasAudio)
         return 0;
-    if (const char* time = GetFrameTime(GetClipLength(), kTimeFormatSmpteNonDrop))
-        VXI_StringToTime(time, info.duration);
+    GetPlayTime(GetClipLength(), info.duration);
     if (const char* path = GetResource())
         info.path = path;
     return 1;

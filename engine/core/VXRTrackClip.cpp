@@ -1,20 +1,10 @@
 #include "VXRTrackClip.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "VXMIProperty.h"
 #include "VXPlayList.h"
 #include "VXRObjUnit.h"
-#include "VXTextFunc.h"
-
-namespace {
-
-// Time text form of the framework for SMPTE non-drop frames.
-constexpr int kTimeFormatSmpteNonDrop = 3;
-
-} // namespace
 
 CVXRTrackClip::CVXRTrackClip(CVXPlayList* owner, mlt_producer cut, int withUnit)
     : CVXMIProducer(cut), m_pOwner(owner)
@@ -72,8 +62,7 @@ int CVXRTrackClip::GetDuration(SVX_MTIME& time)
     const int length = GetLength();
     if (length == 0)
         return 0;
-    if (const char* text = GetFrameTime(length, kTimeFormatSmpteNonDrop))
-        VXI_StringToTime(text, time);
+    GetPlayTime(length, time);
     return length;
 }
 
