@@ -1,6 +1,5 @@
 #include "VXRProducer.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,16 +12,9 @@ extern "C" {
 #include "VXFrame.h"
 #include "VXLog.h"
 #include "VXRObjUnit.h"
+#include "VXSourceText.h"
 
 namespace {
-
-// "%f" in the C locale whatever the process locale is.
-std::string FixedText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    return std::string(buffer, result.ptr);
-}
 
 std::string StreamKey(int stream, const char* field)
 {
@@ -111,7 +103,7 @@ int CVXRProducer::MakeProducerResource(CVXString& text, const char* path, EVX_OB
 {
     if (!path)
         return 0;
-    const std::string warp = warpSpeed != 0.0f ? "VXSERVICE.TimeWarp:" + FixedText(warpSpeed) + ":" : "";
+    const std::string warp = warpSpeed != 0.0f ? "VXSERVICE.TimeWarp:" + CVXSourceText::Fixed(warpSpeed) + ":" : "";
     std::string resource;
     // Type 1, a picture, has no name among the object types.
     switch (static_cast<int>(type)) {

@@ -1,6 +1,7 @@
-// CVXSourceText: the texts with which the frame-image and audio-level readers
-// open a clip's media again on a producer of their own: the service to use
-// and numbers in the C locale. Stateless; any thread.
+// CVXSourceText: the texts with which the engine opens a clip's media on a
+// producer (a clip's time-warp resource, the frame-image and audio-level
+// readers' own producers): the service to use and numbers in the C locale.
+// Stateless; any thread.
 #pragma once
 
 #include <string>
