@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "VXEngine.h"
 #include "VXGLController.h"
@@ -131,7 +132,7 @@ VXValue CVXIFHandler::CallNamedCommand(const char* name, VXValue argument)
     const auto found = name ? m_commands.find(name) : m_commands.end();
     if (found == m_commands.end())
         return VXValue::Bool(false);
-    return found->second(VXValue(argument));
+    return found->second(std::move(argument));
 }
 
 CVXGLController* CVXIFHandler::Controller()
