@@ -20,6 +20,7 @@ class CVXMIFilter;
 class CVXMIProfile;
 class CVXMultiTrack;
 class CVXRProducer;
+class CVXRTRTorProcucer;
 class CVXRTrackClip;
 class CVXTrack;
 class CVXVirtualTractor;
@@ -60,6 +61,9 @@ public:
     CVXMultiTrack* GetTimeline() const { return m_pTimeline.get(); }
     CVXRProducer* GetBlackProducer() const { return m_pBlackProducer; }
     CVXVirtualTractor* GetActivePlacement() const { return m_pActivePlacement; }
+    // The timeline's producer view (made on first use), or null while the
+    // timeline has no tractor.
+    CVXRTRTorProcucer* GetTimelineView() const;
     void SetActivePlacement(CVXVirtualTractor* placement) { m_pActivePlacement = placement; }
 
     // Mode switches and preview preparation (VXEngineModes.cpp).

@@ -51,14 +51,12 @@ void RetimeRange(CVXRTRTorProcucer* view, float from, float to)
         view->ApplySection();
 }
 
-// The timeline's producer view, or null while it has no tractor.
-CVXRTRTorProcucer* TimelineView(CVXMultiTrack* timeline)
-{
-    CVXTractor* tractor = timeline ? timeline->GetTractor() : nullptr;
-    return tractor ? CVXRTRTorProcucer::GetTractorProducer(tractor) : nullptr;
-}
-
 } // namespace
+
+CVXRTRTorProcucer* CVXEngine::GetTimelineView() const
+{
+    return m_pTimeline ? CVXRTRTorProcucer::GetTractorProducer(m_pTimeline->GetTractor()) : nullptr;
+}
 
 void CVXEngine::EndPlacement()
 {
@@ -113,7 +111,7 @@ void CVXEngine::EnterTimelineMode(int frame)
             controller->Seek(frame);
         return;
     }
-    CVXRTRTorProcucer* view = TimelineView(m_pTimeline.get());
+    CVXRTRTorProcucer* view = GetTimelineView();
     if (controller->GetConsumer())
         LeaveBlankPreview();
     EndPlacement();
@@ -169,7 +167,7 @@ void CVXEngine::ShowPlacement(CVXVirtualTractor* placement)
     // In mode 2 the timeline's view is attached already and only takes the
     // range; otherwise it is attached with it.
     const int range[2] = {placement->GetStart(), placement->GetEnd()};
-    m_pController->SetProducer(TimelineView(m_pTimeline.get()), range, 0);
+    m_pController->SetProducer(GetTimelineView(), range, 0);
     m_nMode = EVX_ENGINE_MODE_PLACEMENT;
     m_pController->Seek(placement->GetStart());
 }
@@ -241,7 +239,7 @@ void CVXEngine::ReattachTimeline()
 {
     if (m_nMode != EVX_ENGINE_MODE_TIMELINE)
         return;
-    CVXRTRTorProcucer* view = TimelineView(m_pTimeline.get());
+    CVXRTRTorProcucer* view = GetTimelineView();
     if (!view)
         return;
     if (view->IsArmed()) {

@@ -39,10 +39,9 @@ namespace {
 // The timeline's play-range view while the timeline is shown with a range.
 CVXRTRTorProcucer* TimelineRange(CVXEngine& engine)
 {
-    CVXTractor* tractor = engine.GetTimeline() ? engine.GetTimeline()->GetTractor() : nullptr;
-    if (engine.GetMode() != EVX_ENGINE_MODE_TIMELINE || !tractor)
+    if (engine.GetMode() != EVX_ENGINE_MODE_TIMELINE)
         return nullptr;
-    CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(tractor);
+    CVXRTRTorProcucer* view = engine.GetTimelineView();
     return view && view->HasRange() ? view : nullptr;
 }
 

@@ -223,14 +223,12 @@ void CVXIFHandler::Pause()
         CVXControllerLock lock(controller->GetMutex());
         controller->Pause();
     }
-    CVXMultiTrack* timeline = Timeline();
-    if (g_pVXEngine->GetMode() == EVX_ENGINE_MODE_TIMELINE && timeline->GetTractor()) {
-        CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(timeline->GetTractor());
-        if (view && view->HasRange()) {
-            if (view->IsArmed())
-                view->Disarm();
-            g_pVXEngine->ReattachTimeline();
-        }
+    CVXRTRTorProcucer* view =
+        g_pVXEngine->GetMode() == EVX_ENGINE_MODE_TIMELINE ? g_pVXEngine->GetTimelineView() : nullptr;
+    if (view && view->HasRange()) {
+        if (view->IsArmed())
+            view->Disarm();
+        g_pVXEngine->ReattachTimeline();
     }
     g_pVXEngine->ApplyTimelineLength();
 }

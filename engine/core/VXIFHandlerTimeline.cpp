@@ -175,11 +175,7 @@ int CVXIFHandler::GetMaxTimelineSeconds()
 
 void CVXIFHandler::SetPlayLoopRange(ST_RANGE* range, int loop)
 {
-    CVXMultiTrack* timeline = Timeline();
-    CVXTractor* tractor = timeline ? timeline->GetTractor() : nullptr;
-    if (!tractor)
-        return;
-    CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(tractor);
+    CVXRTRTorProcucer* view = g_pVXEngine ? g_pVXEngine->GetTimelineView() : nullptr;
     if (!view)
         return;
     const int stored[2] = {range ? range->start : -1, range ? range->end : -1};
@@ -190,11 +186,10 @@ void CVXIFHandler::SetPlayLoopRange(ST_RANGE* range, int loop)
 
 void CVXIFHandler::ClearPlayLoopRange()
 {
-    CVXMultiTrack* timeline = Timeline();
-    CVXTractor* tractor = timeline ? timeline->GetTractor() : nullptr;
-    if (!tractor)
+    // Without a view there is no range, and nothing to attach again.
+    CVXRTRTorProcucer* view = g_pVXEngine ? g_pVXEngine->GetTimelineView() : nullptr;
+    if (!view)
         return;
-    if (CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(tractor))
-        view->SetPlayRange(nullptr, 0);
+    view->SetPlayRange(nullptr, 0);
     g_pVXEngine->ReattachTimeline();
 }

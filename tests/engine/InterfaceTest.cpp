@@ -278,4 +278,30 @@ TEST_F(InterfaceTest, SeekDuringAPlacementCountsFromItsStart)
     EXPECT_EQ(g_pVXEngine->GetActivePlacement(), nullptr);
 }
 
+// A loop range from the host arms the timeline's view whole and shows it; a
+// pause disarms it, and the range stays until the host clears it.
+TEST_F(InterfaceTest, LoopRangeIsArmedUntilAPauseAndGoneOnceCleared)
+{
+    Handle track = VideoTrack();
+    ASSERT_EQ(m_if->InsertBlank(track.get(), -1, 200), 0);
+    m_if->PreviewTimeline(0);
+    ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_TIMELINE);
+    CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(Tractor());
+    ASSERT_NE(view, nullptr);
+
+    ST_RANGE range{20, 80};
+    m_if->SetPlayLoopRange(&range, 1);
+    EXPECT_TRUE(view->HasRange());
+    EXPECT_TRUE(view->IsArmed());
+    EXPECT_EQ(Controller()->GetShownProducer(), view);
+
+    m_if->Pause();
+    EXPECT_FALSE(view->IsArmed());
+    EXPECT_TRUE(view->HasRange());
+
+    m_if->ClearPlayLoopRange();
+    EXPECT_FALSE(view->HasRange());
+    EXPECT_EQ(Controller()->GetShownProducer(), view);
+}
+
 } // namespace
