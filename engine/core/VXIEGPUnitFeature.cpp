@@ -1,7 +1,9 @@
 #include "VXIEGPUnitFeature.h"
 
 #include "VXGPText.h"
+#include "VXMIProducer.h"
 #include "VXRGPTextUnit.h"
+#include "VXServiceLock.h"
 #include "VXWString.h"
 
 CVXIEGPTextUnitFeature::CVXIEGPTextUnitFeature(CVXRGPTextUnit* unit) : CVXIEGPFeatureBase(unit) {}
@@ -16,7 +18,7 @@ void CVXIEGPTextUnitFeature::SetGCUnitAtt(CVXIFGPObjUnitAttPicker* picker)
     CVXGPText* text = Text();
     if (!text || !picker)
         return;
-    CVXRGPObjUnit::ServiceLock lock(*m_pUnit);
+    CVXServiceLock lock(m_pUnit->GetProducer());
     text->SetGCUnitAtt(picker);
 }
 
@@ -46,7 +48,7 @@ int CVXIEGPTextUnitFeature::InputKey(unsigned key)
     CVXGPText* text = Text();
     if (!text)
         return 0;
-    CVXRGPObjUnit::ServiceLock lock(*m_pUnit);
+    CVXServiceLock lock(m_pUnit->GetProducer());
     if (!text->InputKey(key))
         return 0;
     m_pUnit->UpdateAtt();
@@ -58,7 +60,7 @@ int CVXIEGPTextUnitFeature::InputChar(VXWChar ch)
     CVXGPText* text = Text();
     if (!text)
         return 0;
-    CVXRGPObjUnit::ServiceLock lock(*m_pUnit);
+    CVXServiceLock lock(m_pUnit->GetProducer());
     return text->InputChar(ch) ? 1 : 0;
 }
 
@@ -67,7 +69,7 @@ int CVXIEGPTextUnitFeature::InputString(const VXWChar* text, int length)
     CVXGPText* object = Text();
     if (!object)
         return 0;
-    CVXRGPObjUnit::ServiceLock lock(*m_pUnit);
+    CVXServiceLock lock(m_pUnit->GetProducer());
     return object->InputString(text, length);
 }
 
@@ -76,7 +78,7 @@ int CVXIEGPTextUnitFeature::CompositionString(const VXWChar* text, int length, E
     CVXGPText* object = Text();
     if (!object)
         return 0;
-    CVXRGPObjUnit::ServiceLock lock(*m_pUnit);
+    CVXServiceLock lock(m_pUnit->GetProducer());
     if (!object->CompositionString(text, length, state))
         return 0;
     m_pUnit->UpdateAtt();

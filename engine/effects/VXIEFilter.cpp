@@ -13,6 +13,7 @@
 #include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
 #include "VXMIProducer.h"
+#include "VXServiceLock.h"
 #include "VXTextFunc.h"
 
 namespace {
@@ -43,24 +44,6 @@ const SGenericId* FindGenericId(int id)
 
 // Holds the service lock of the clip a filter is attached to, if any: the
 // lock consumer threads hold while they read "ani_kfrm".
-class CReaderLock {
-public:
-    explicit CReaderLock(CVXMIService* service) : m_pService(service)
-    {
-        if (m_pService)
-            m_pService->LockService();
-    }
-    CReaderLock(const CReaderLock&) = delete;
-    CReaderLock& operator=(const CReaderLock&) = delete;
-    ~CReaderLock()
-    {
-        if (m_pService)
-            m_pService->UnLockService();
-    }
-
-private:
-    CVXMIService* m_pService;
-};
 
 } // namespace
 
@@ -174,7 +157,7 @@ void CVXIEFilter::SetKeyFrameList(CVXMIAniKeyFrame* list)
     {
         // A consumer thread holding this lock has fetched the old pointer and
         // may still read it: swap only under the lock, free after it.
-        CReaderLock lock(m_pClipParent.get());
+        CVXServiceLock lock(m_pClipParent.get());
         if (m_pFilter) {
             if (list)
                 m_pFilter->Set("ani_kfrm", static_cast<void*>(list));

@@ -11,6 +11,7 @@
 #include "VXInterface.h"
 #include "VXLog.h"
 #include "VXMIProducer.h"
+#include "VXServiceLock.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void CVXRGPImgUnit::Load(CVXIFGPObjUnitPicker* picker)
     if (!img)
         return;
     {
-        ServiceLock lock(*this);
+        CVXServiceLock lock(GetProducer());
         img->Load(picker);
     }
     if (HasStoredSize())

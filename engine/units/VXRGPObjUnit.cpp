@@ -4,18 +4,7 @@
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
 #include "VXMIProducer.h"
-
-CVXRGPObjUnit::ServiceLock::ServiceLock(CVXRGPObjUnit& unit) : m_pProducer(unit.GetProducer())
-{
-    if (m_pProducer)
-        m_pProducer->LockService();
-}
-
-CVXRGPObjUnit::ServiceLock::~ServiceLock()
-{
-    if (m_pProducer)
-        m_pProducer->UnLockService();
-}
+#include "VXServiceLock.h"
 
 namespace {
 
@@ -75,7 +64,7 @@ int CVXRGPObjUnit::SetCurCUnitObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* ob
 {
     if (!m_pObject)
         return 2;
-    ServiceLock lock(*this);
+    CVXServiceLock lock(GetProducer());
     return AfterStyleChange(ApplyObject(part, object));
 }
 
@@ -83,7 +72,7 @@ int CVXRGPObjUnit::SetCurCUnitObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjVa
 {
     if (!m_pObject)
         return 2;
-    ServiceLock lock(*this);
+    CVXServiceLock lock(GetProducer());
     return AfterStyleChange(ApplyObjectValue(part, value));
 }
 
@@ -95,7 +84,7 @@ int CVXRGPObjUnit::RefitToPage()
     if (g_pEngIFHandler)
         g_pEngIFHandler->GetPreviewSize(size, nullptr);
     if (size[0] > 0 && size[1] > 0) {
-        ServiceLock lock(*this);
+        CVXServiceLock lock(GetProducer());
         m_pObject->SetPageRes(ST_SIZE{size[0], size[1]});
     }
     return 1;

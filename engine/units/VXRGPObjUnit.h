@@ -23,18 +23,6 @@ class VX_API CVXRGPObjUnit : public CVXRObjUnit {
 public:
     explicit CVXRGPObjUnit(CVXMIProducer* producer) : CVXRObjUnit(producer) {}
 
-    // Scope of the producer's service lock (nothing without a producer).
-    class ServiceLock {
-    public:
-        explicit ServiceLock(CVXRGPObjUnit& unit);
-        ~ServiceLock();
-        ServiceLock(const ServiceLock&) = delete;
-        ServiceLock& operator=(const ServiceLock&) = delete;
-
-    private:
-        CVXMIProducer* m_pProducer;
-    };
-
     // Null until loaded or made.
     CVXGPObject* GetGPObject() const { return m_pObject.get(); }
 

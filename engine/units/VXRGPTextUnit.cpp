@@ -8,6 +8,8 @@
 #include "VXIEGPUnitPicker.h"
 #include "VXLog.h"
 #include "VXLogFont.h"
+#include "VXMIProducer.h"
+#include "VXServiceLock.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void CVXRGPTextUnit::Load(CVXIFGPObjUnitPicker* picker)
     CVXGPText* text = GetText();
     if (!text || !picker)
         return;
-    ServiceLock lock(*this);
+    CVXServiceLock lock(GetProducer());
     // The text's answer also reflects its alignment, so it is not a verdict.
     text->Load(picker);
 }
