@@ -97,8 +97,10 @@ CVXAudioLevel::~CVXAudioLevel() = default;
 
 double CVXAudioLevel::AudioLevelOfBlock(const int16_t* samples, int count)
 {
+    // Silence is decided from the whole block: a loud block whose first
+    // sample lies on a zero crossing is not silent.
     const int m = std::min(count, kBlockSamples);
-    if (!samples || m <= 0 || samples[0] == 0)
+    if (!samples || m <= 0)
         return 0.0;
     double x = 0.0;
     int64_t sum = 0;
@@ -113,6 +115,8 @@ double CVXAudioLevel::AudioLevelOfBlock(const int16_t* samples, int count)
             break;
         }
     }
+    if (!clipped && sum == 0)
+        return 0.0;
     x = clipped ? 1.0 : static_cast<double>(sum) / m * 40.0 / 42.0 / 127.0;
     return LevelOfDecibels(20.0 * std::log10(x));
 }

@@ -142,12 +142,16 @@ void VXExport_SetVideoProperties(CVXMIProperty& p, const SVX_EXPORT_VIDEO& v, ST
     } else {
         p.Set("vcodec", name);
     }
+    // FFmpeg 5 dropped the "flags2" bits "wpred" and "dct8x8"; the same
+    // switches are the H.264 encoder's private options (no weighted
+    // bi-prediction, no 8x8 transform). Encoders without them ignore them.
     if (v.profile == 0) {
         p.Set("vprofile", "baseline");
-        p.Set("flags2", "-wpred-dct8x8");
+        p.Set("weightb", 0);
+        p.Set("8x8dct", 0);
     } else if (v.profile == 1) {
         p.Set("vprofile", "main");
-        p.Set("flags2", "-dct8x8");
+        p.Set("8x8dct", 0);
     }
 
     const int B = v.bitRate * 1000;

@@ -23,6 +23,7 @@ class CVXExportController;
 class CVXExportStore;
 class CVXGLController;
 class CVXIFObject;
+class CVXMIProducer;
 class CVXMIProfile;
 class CVXMultiTrack;
 class CVXRProducer;
@@ -235,6 +236,8 @@ private:
     static CVXRTrackClip* ClipView(CVXTrack* track, int index);
     // A track clip's warp speed in percent, truncated; -1 without a clip or a warp speed.
     static int WarpSpeedPercent(const CVXRTrackClip* clip);
+    // Whether clip's section in..out holds a frame and still fits on track.
+    static bool SectionFits(CVXTrack& track, CVXMIProducer& clip, int in, int out);
     // The hide switch of ShowOverlayTracks and ShowPlacedTracks for a placement kind.
     void ShowPlacementTracks(int kind, int show);
 

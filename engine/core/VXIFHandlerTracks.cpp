@@ -1,4 +1,7 @@
 // CVXIFHandler: tracks of the timeline and the clips on a track.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "VXEngine.h"
@@ -65,11 +68,31 @@ void CVXIFHandler::SetTrackHide(CVXIFObject* handle, int audio, int hide)
 
 // --- Clips on a track ---
 
+bool CVXIFHandler::SectionFits(CVXTrack& track, CVXMIProducer& clip, int in, int out)
+{
+    // The framework would clamp a section that starts past the clip's last
+    // frame into one the host never asked for.
+    const int length = clip.GetLength();
+    if (length <= 0 || (!clip.IsUnlimited() && in >= length)) {
+        VXI_LogOut(EVX_LOG_WARNING, "track: section %d..%d lies outside a clip of %d frames", in, out, length);
+        return false;
+    }
+    // Positions on a track are ints: the track must still be able to end.
+    const int first = std::max(in, 0);
+    const int last = out < 0 || out >= length ? length - 1 : out;
+    const int64_t end = int64_t(std::max(track.GetLength(), 0)) + std::max(last - first + 1, 1);
+    if (end > std::numeric_limits<int>::max()) {
+        VXI_LogOut(EVX_LOG_WARNING, "track: %d more frames would make the track too long", last - first + 1);
+        return false;
+    }
+    return true;
+}
+
 int CVXIFHandler::InsertClip(CVXIFObject* handle, CVXIFObject* clip, int in, int out, int index)
 {
     CVXTrack* track = TrackOf(handle);
     CVXRProducer* producer = ClipOf(clip);
-    if (!track || !producer)
+    if (!track || !producer || !SectionFits(*track, *producer, in, out))
         return -1;
     if (index == -1 || index >= track->GetCount())
         return track->AppendClip(producer, in, out);

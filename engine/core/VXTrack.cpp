@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "VXLog.h"
 #include "VXRObjUnit.h"
 #include "VXRTrackClip.h"
 #include "VXRTrackClipUnit.h"
@@ -135,6 +136,12 @@ void CVXTrack::ApplyClipSpeed(int index, int speedPercent, int maxSpan, int reve
     CVXRTrackClipPtr view(GetTrackClip(index, 1, 1));
     if (!view)
         return;
+    // Only the time-warp producer plays a clip at another speed: a plain
+    // media producer would keep its pace while its section was re-timed.
+    if (view->GetWarpSpeed() == -1.0) {
+        VXI_LogOut(EVX_LOG_WARNING, "track: clip %d is not time-warped; its speed stays", index);
+        return;
+    }
     view->SetWarpSpeed(speedPercent, maxSpan, reverse, rate, recompute);
     view->SetWarpReverse(reverse);
     view->SetWarpPitch(keepPitch);

@@ -1,10 +1,26 @@
 #include "VXMIPlayList.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "VXMICore.h"
 #include "VXMIProfile.h"
 #include "VXMITransFilter.h"
 
 using vxmi::Succeeded;
+
+namespace {
+
+// The position after a clip; a clip reaching past the framework's int
+// positions ends at the last one instead of wrapping below zero.
+int EndOf(const mlt_playlist_clip_info& info)
+{
+    const int64_t end = int64_t(info.start) + info.frame_count;
+    return static_cast<int>(std::min<int64_t>(end, std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 CVXMIPlayList::CVXMIPlayList(CVXMIProfile* profile)
 {
@@ -170,7 +186,7 @@ int CVXMIPlayList::GetPlayTime(int index, ST_RANGE& range, SVX_MTIME& start, SVX
     if (!IsClipIndex(index) || mlt_playlist_get_clip_info(GetPlayListHandle(), &info, index) != 0)
         return 0;
     range.start = info.start;
-    range.end = info.start + info.frame_count;
+    range.end = EndOf(info);
     GetPlayTime(range.start, start);
     GetPlayTime(range.end - 1, end);
     return 1;
@@ -185,7 +201,7 @@ int CVXMIPlayList::GetPlayPosRange(int position, ST_RANGE& range) const
     if (!IsClipIndex(index) || mlt_playlist_get_clip_info(GetPlayListHandle(), &info, index) != 0)
         return 0;
     range.start = info.start;
-    range.end = info.start + info.frame_count;
+    range.end = EndOf(info);
     return 1;
 }
 

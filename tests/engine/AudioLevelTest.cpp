@@ -34,7 +34,8 @@ TEST(AudioLevelBlockTest, StoredLevelsFollowTheCurve)
     std::fill(tenClipped.begin() + 20, tenClipped.begin() + 30, int16_t{-16384});
     const Case cases[] = {
         {"silence", Block(0, 0), 0},
-        {"first sample zero", Block(20000, 0), 0},
+        {"first sample zero", Block(0, 0), 0},
+        {"loud block starting on zero", Block(20000, 0), 237},
         {"below one step", Block(100, 100), 0},
         {"one step (-42.5 dB)", Block(128, 128), 30},
         {"ten steps (-22.5 dB)", Block(1280, 1280), 103},
@@ -203,6 +204,20 @@ TEST_F(AudioLevelReadTest, APartOfTheClipAndSilence)
     SVX_AUDIO_LEVEL_DATA silence;
     ASSERT_EQ(silenceReader->Read(silence, 0, 0), 1);
     EXPECT_EQ(Levels(silence), std::vector<int32_t>(50, 0));
+}
+
+TEST_F(AudioLevelReadTest, ASteadySoundIsNeverSilentWhereItsFramesStartOnZero)
+{
+    // 125 Hz and 250 Hz both cross zero at every 40 ms frame start.
+    const std::string expression = "0.3*sin(2*PI*125*t)+0.3*sin(2*PI*250*t)";
+    for (const char* layout : {"", "5.1"}) {
+        auto reader = Reader(vxtest::FrameMedia::Sound(std::string("zero-start") + layout, expression, "wav", layout));
+        SVX_AUDIO_LEVEL_DATA record;
+        ASSERT_EQ(reader->Read(record, 0, 0), 1) << layout;
+        ASSERT_EQ(record.nLevelCount, 50) << layout;
+        for (int32_t level : Levels(record))
+            EXPECT_GT(level, 150) << "layout \"" << layout << "\"";
+    }
 }
 
 TEST_F(AudioLevelReadTest, ReadsOnceAndStopsWhenCancelled)

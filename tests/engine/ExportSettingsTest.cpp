@@ -228,13 +228,15 @@ TEST_F(ExportEncoderTest, FixedOptionsSizeAndProfiles)
     EXPECT_TRUE(Holds({{"width", "1282"}, {"height", "720"}, {"real_time", "0"}, {"threads", "0"},
                        {"deinterlace_method", "yadif"}, {"rescale", "bilinear"}, {"progressive", "1"},
                        {"movflags", "+faststart"}, {"preset", "fast"}, {"vpre", "medium"}, {"g", "25"},
-                       {"vprofile", "baseline"}, {"flags2", "-wpred-dct8x8"}}));
+                       {"vprofile", "baseline"}, {"weightb", "0"}, {"8x8dct", "0"}}));
+    EXPECT_EQ(m_props->Get("flags2"), nullptr);
     EXPECT_DOUBLE_EQ(m_props->GetDouble("aspect"), 1282.0 / 720.0);
 
     SetUp();
     video.profile = 1;
     VXExport_SetVideoProperties(*m_props, video, size);
-    EXPECT_TRUE(Holds({{"vprofile", "main"}, {"flags2", "-dct8x8"}}));
+    EXPECT_TRUE(Holds({{"vprofile", "main"}, {"8x8dct", "0"}}));
+    EXPECT_EQ(m_props->Get("weightb"), nullptr);
     SetUp();
     video.profile = 2;
     video.encoder = 9; // names no encoder: the container's default encodes

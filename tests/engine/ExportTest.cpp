@@ -13,8 +13,10 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "ExportTestSupport.h"
 #include "InterfaceTestSupport.h"
 #include "TempDir.h"
 #include "VXExportCommands.h"
@@ -27,48 +29,11 @@
 
 namespace {
 
+using vxtest::FFmpegErrors;
 using vxtest::Handle;
+using vxtest::Probe;
+using vxtest::ProbeFile;
 using namespace std::chrono_literals;
-
-// What ffprobe tells of a file: per stream its codec and frame count, and the
-// container's duration.
-struct Probe {
-    std::vector<std::pair<std::string, std::string>> streams; // {codec_type, codec_name}
-    int videoFrames = -1;
-    double duration = 0;
-};
-
-Probe ProbeFile(const std::string& file, const TempDir& dir)
-{
-    std::string ffprobe = VX_FFMPEG_PROGRAM;
-    ffprobe.replace(ffprobe.rfind("ffmpeg"), 6, "ffprobe");
-    const std::string out = dir.File("probe.txt");
-    Probe probe;
-    if (!vxtest::RunProgram({ffprobe, "-v", "error", "-count_frames", "-show_entries",
-                             "stream=codec_type,codec_name,nb_read_frames:format=duration", "-of",
-                             "default=noprint_wrappers=1", "-o", out, file}))
-        return probe;
-    std::ifstream text(out);
-    std::string line;
-    std::string name;
-    while (std::getline(text, line)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, eq);
-        const std::string value = line.substr(eq + 1);
-        if (key == "codec_name") {
-            name = value;
-        } else if (key == "codec_type") {
-            probe.streams.emplace_back(value, name);
-        } else if (key == "nb_read_frames" && !probe.streams.empty() && probe.streams.back().first == "video") {
-            probe.videoFrames = std::stoi(value);
-        } else if (key == "duration") {
-            std::istringstream(value) >> probe.duration;
-        }
-    }
-    return probe;
-}
 
 class ExportTest : public vxtest::EngineInterfaceTest {
 protected:
@@ -137,16 +102,7 @@ protected:
     }
     static int ProgressCount() { return int(Progress().size()); }
     // Waits for the encoder's own end.
-    static bool WaitForEnd(std::chrono::milliseconds timeout = 30s)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!VXExport_IsEncodeStopped()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(10ms);
-        }
-        return true;
-    }
+    static bool WaitForEnd(std::chrono::milliseconds timeout = 30s) { return vxtest::WaitForExportEnd(timeout); }
     // Exports to name and stops; the file's probe.
     Probe Export(const std::string& name)
     {
@@ -169,10 +125,12 @@ protected:
 TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
 {
     SetVideoSettings();
+    FFmpegErrors errors;
     for (const char* name : {"out.mp4", "out.flv"}) {
         SCOPED_TRACE(name);
         s_host->ClearCalls();
         const Probe probe = Export(name);
+        EXPECT_EQ(FFmpegErrors::Take(), std::vector<std::string>{});
         using Stream = std::pair<std::string, std::string>;
         EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
         EXPECT_EQ(probe.videoFrames, 100);

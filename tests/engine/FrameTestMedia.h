@@ -24,12 +24,17 @@ public:
                                              "mpeg4", "-q:v", "5"});
     }
 
-    // 2 s of one-channel 16-bit 48 kHz sound from an aevalsrc expression
+    // 2 s of 16-bit 48 kHz sound from an aevalsrc expression
     // ("0.5*sin(2*PI*997*t)", "0" for silence), as a WAV file (extension
-    // "wav") or its raw samples ("raw").
-    static std::string Sound(const std::string& name, const std::string& expression, const std::string& extension)
+    // "wav") or its raw samples ("raw"); one channel unless a layout ("5.1")
+    // is given, which carries the expression on every channel.
+    static std::string Sound(const std::string& name, const std::string& expression, const std::string& extension,
+                             const std::string& layout = "")
     {
-        std::vector<std::string> args{"-f", "lavfi", "-i", "aevalsrc=" + expression + ":s=48000:d=2", "-ac", "1"};
+        std::vector<std::string> args{"-f", "lavfi", "-i",
+                                      "aevalsrc=" + expression + ":s=48000:d=2" + (layout.empty() ? "" : ":c=" + layout)};
+        if (layout.empty())
+            args.insert(args.end(), {"-ac", "1"});
         if (extension == "raw")
             args.insert(args.end(), {"-f", "s16le", "-c:a", "pcm_s16le"});
         else

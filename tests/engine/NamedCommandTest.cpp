@@ -311,6 +311,25 @@ TEST_F(NamedCommandTest, ClipWarpSpeedRetimesTheCutOnTheTrack)
     arguments.array[1] = VXValue::Int(0);
     EXPECT_EQ(Call("SetClipWarpSpeed", arguments).boolValue, 1);
     EXPECT_EQ(m_if->GetLength(track.get()), 200);
+
+    // A plain clip has no time-warp producer to play it faster: the command
+    // still answers true but leaves the clip, its section and its source alone.
+    Handle plain(Clip("red"));
+    Handle other = VideoTrack();
+    ASSERT_EQ(m_if->InsertClip(other.get(), plain.get(), 0, 24, -1), 0);
+    arguments.array[0] = VXValue::Object(other.get());
+    arguments.array[2] = VXValue::Int(200);
+    arguments.array[4] = VXValue::Bool(true);
+    EXPECT_EQ(Call("SetClipWarpSpeed", arguments).boolValue, 1);
+    EXPECT_EQ(m_if->GetLength(other.get()), 25);
+    EXPECT_EQ(m_if->GetTrackClipWarpSpeed(other.get(), 0), -1);
+    Handle view(m_if->GetTrackClip(other.get(), 0));
+    auto* cut = static_cast<CVXRTrackClip*>(view.get()->GetObject());
+    EXPECT_EQ(cut->GetWarpReverse(), 0);
+    int in = -1, out = -1;
+    cut->GetSection(in, out);
+    EXPECT_EQ(in, 0);
+    EXPECT_EQ(out, 24);
 }
 
 TEST_F(NamedCommandTest, PresetsLoadAndComeOutAsPropertyBags)
