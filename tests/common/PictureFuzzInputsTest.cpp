@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kInputs = fs::path(__FILE__).parent_path() / "../../common/fuzz/inputs";
+const fs::path kInputs = fs::path(VX_SOURCE_DIR) / "common/fuzz/inputs";
 
 int Replay(const fs::path& folder, void (*run)(const uint8_t*, size_t))
 {
