@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -353,12 +354,6 @@ TEST_F(WorkPlantTest, JobProcessorForwardsToItsWorker)
     TestPlant plant;
     {
         CVXJobProcessor processor(&owner);
-        EXPECT_EQ(processor.Add(1, 0), 0);
-        EXPECT_EQ(processor.Take(1), nullptr);
-        EXPECT_EQ(processor.GetWaitCount(), 0);
-        EXPECT_EQ(processor.CopyFixCompFrame(1, 0), nullptr);
-        processor.ClearAllComplete();
-
         processor.SetWorkProc(&plant);
         EXPECT_EQ(processor.Add(1, 3), 1);
         EXPECT_EQ(plant.m_pLastProcessor, &processor);
@@ -379,5 +374,52 @@ TEST_F(WorkPlantTest, JobProcessorForwardsToItsWorker)
         EXPECT_EQ(owner.m_pGone, nullptr);
     }
     EXPECT_NE(owner.m_pGone, nullptr);
-    CVXJobProcessor orphan(nullptr); // no owner to tell
+}
+
+// Without a worker (never given one, or had it taken away) every operation
+// answers its failure value and reaches no plant; an owner hears of the end,
+// and a processor without one goes quietly.
+TEST_F(WorkPlantTest, JobProcessorWithoutWorkerAnswersNothing)
+{
+    // A plant that would answer otherwise: key 1 completed and fixed, 2 being
+    // processed, 3 waiting.
+    TestPlant plant;
+    plant.Reg(1);
+    ASSERT_TRUE(plant.WaitProcessed(1));
+    const KeyJob fixed(1);
+    plant.RegFixCompFrame(const_cast<KeyJob*>(&fixed));
+    plant.Gate();
+    plant.Reg(2);
+    ASSERT_TRUE(plant.WaitStarted(2));
+    plant.Reg(3);
+
+    const struct {
+        const char* name;
+        bool owned;
+        bool workerTakenAway;
+    } cases[] = {{"orphan", false, false}, {"owned", true, false}, {"worker taken away", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Owner owner;
+        {
+            CVXJobProcessor processor(c.owned ? &owner : nullptr);
+            if (c.workerTakenAway) {
+                processor.SetWorkProc(&plant);
+                processor.SetWorkProc(nullptr);
+            }
+            EXPECT_EQ(processor.Add(4, 0), 0);
+            EXPECT_EQ(processor.CopyFixCompFrame(1, 0), nullptr);
+            EXPECT_EQ(processor.Take(1), nullptr);
+            EXPECT_EQ(processor.GetWaitCount(), 0);
+            processor.ClearAllComplete();
+            EXPECT_EQ(owner.m_pGone, nullptr);
+        }
+        EXPECT_EQ(owner.m_pGone != nullptr, c.owned);
+
+        EXPECT_EQ(plant.m_nCreated, 3);
+        EXPECT_EQ(plant.GetWiatJobCount(), 1);
+        EXPECT_EQ(plant.GetRegState(1), EVXWORK_JOB_COMPLETED);
+        std::unique_ptr<CVXJob> copy(plant.CloneFixCompFrame(1));
+        EXPECT_NE(copy, nullptr);
+    }
 }
