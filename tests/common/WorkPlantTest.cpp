@@ -252,12 +252,72 @@ TEST_F(WorkPlantTest, EndRefusesRegistrationUntilBeginStartsANewThread)
     EXPECT_EQ(plant.IsRun(), 0);
     EXPECT_EQ(plant.GetRegState(1), EVXWORK_JOB_NONE); // cleared
     EXPECT_EQ(plant.Reg(2), 0);
+    // Ending again, with no thread left, keeps refusing.
+    plant.End();
+    EXPECT_EQ(plant.IsSetExit(), 1);
+    EXPECT_EQ(plant.Reg(2), 0);
+    EXPECT_EQ(plant.m_nCreated, 1);
 
     EXPECT_EQ(plant.Begin(), 1);
     EXPECT_EQ(plant.Begin(), 0);
     EXPECT_EQ(plant.Reg(2), 1);
     ASSERT_TRUE(plant.WaitProcessed(2));
     EXPECT_EQ(plant.GetRegState(2), EVXWORK_JOB_COMPLETED);
+}
+
+namespace {
+
+// A worker with only its work step: it serves no job processor.
+class StepWorker : public CVXWorkProc {
+public:
+    using CVXWorkProc::CVXWorkProc;
+    ~StepWorker() override { End(); }
+
+    CVXJob* TakeJob(uint32_t) override { return nullptr; }
+    int AddJob(CVXJobParam*, int) override { return 0; }
+    CVXJob* CopyFixJob(CVXJobParam*, int) override { return nullptr; }
+    void ClearAllComplete() override {}
+    int GetWiatJobCount() override { return 0; }
+    int GetMaxCompLen() override { return 0; }
+};
+
+} // namespace
+
+// A plain worker keeps nothing of End: no request stays set, and Start runs
+// its step on a new thread at once.
+TEST(WorkProcTest, PlainWorkerStartsAgainAfterEnd)
+{
+    struct Steps {
+        std::atomic<int> runs{0};
+        std::atomic<int> exitsSeen{0};
+        CVXWorkProc* worker = nullptr;
+    } steps;
+    const VXWorkFunction step = [](void* data) -> uint32_t {
+        auto* s = static_cast<Steps*>(data);
+        s->exitsSeen += s->worker->IsSetExit();
+        ++s->runs;
+        return 1;
+    };
+    auto waitRuns = [&](int count) {
+        for (int i = 0; i < 2000 && steps.runs < count; ++i)
+            std::this_thread::sleep_for(5ms);
+        return steps.runs >= count;
+    };
+    StepWorker worker(step, &steps);
+    steps.worker = &worker;
+    ASSERT_EQ(worker.Start(), 1);
+    ASSERT_TRUE(waitRuns(1));
+    worker.End();
+    EXPECT_EQ(worker.IsRun(), 0);
+    EXPECT_EQ(worker.IsSetExit(), 0);
+    EXPECT_EQ(worker.IsSetCancel(), 0);
+
+    EXPECT_EQ(worker.Start(), 1);
+    ASSERT_TRUE(waitRuns(2));
+    EXPECT_EQ(worker.IsRun(), 1);
+    EXPECT_EQ(steps.exitsSeen, 0);
+    worker.End();
+    EXPECT_EQ(worker.IsSetExit(), 0);
 }
 
 TEST_F(WorkPlantTest, StopCancelsTheStepAndWaitsForIt)
