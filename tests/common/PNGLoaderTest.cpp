@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnimatedLoad.h"
+#include "LogFile.h"
 #include "PictureBytes.h"
 #include "TempDir.h"
 #include "VXPNGLoader.h"
@@ -305,10 +306,11 @@ TEST(PNGLoaderTest, StillPngsAreRefused)
 }
 
 // Broken files: each ends cleanly with the frames composed before the fault,
-// or with no loader. Run from memory and from a file (whose stream measures
-// lengths differently).
+// or with no loader, and says nothing. Run from memory and from a file (whose
+// stream measures lengths differently).
 TEST(PNGLoaderTest, BrokenFilesEndCleanly)
 {
+    LogFile log;
     const std::string head = kPngSignature + Ihdr(2, 2) + Actl(3);
     const std::string frame0 = Fctl(Full(0, 2, 2)) + Idat(RgbaData(2, 2, kRed));
     const std::string fctl1 = Fctl(Full(1, 2, 2));
@@ -409,4 +411,5 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
         SCOPED_TRACE("from a file");
         expectFrames(dynamic_cast<CVXPNGLoader*>(fromFile.get()), c.frames);
     }
+    EXPECT_TRUE(log.Quiet());
 }
