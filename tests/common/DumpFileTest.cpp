@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "DumpFolder.h"
+#include "LogFile.h"
 #include "VXDumpFile.h"
 
 namespace {
@@ -56,4 +57,22 @@ TEST(DumpFileTest, NothingWithoutFolderNameBytesOrSize)
     // The refused calls did not count.
     file.Dump(bytes, &size, 1);
     EXPECT_EQ(ReadAll(folder / "Frame_(2x2)0000.dat"), std::string("\1"));
+}
+
+TEST(DumpFileTest, DumpThatCannotBeWrittenIsLeftOutUnreported)
+{
+    DumpFolder dump;
+    const auto folder = dump.Claim("h4-unwritable");
+    // A folder stands where the first dump's file would go.
+    std::filesystem::create_directories(folder / "Frame_(2x2)0000.dat");
+    LogFile log;
+    CVXDumpFile file("h4-unwritable", "Frame");
+    const ST_SIZE size{2, 2};
+    const unsigned char bytes[] = {1};
+    file.Dump(bytes, &size, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Frame_(2x2)0000.dat"));
+    // The failed dump still counted.
+    file.Dump(bytes, &size, 1);
+    EXPECT_EQ(ReadAll(folder / "Frame_(2x2)0001.dat"), std::string("\1"));
+    EXPECT_TRUE(log.Quiet());
 }
