@@ -47,7 +47,7 @@ VX_API int VXI_IsExistFile(const char* path);
 // Writes size bytes unchanged to <program folder>dump/<name>.dat ("VXEData"
 // for a null name), creating the dump folder when missing; the folder form
 // puts the file into dump/<folder>/. Nothing for null data or size <= 0;
-// failures are logged as warnings and otherwise ignored.
+// failures are ignored (nothing is logged).
 VX_API void VXI_DumpDataFile(const char* name, const unsigned char* data, int size);
 VX_API void VXI_DumpDataFileEx(const char* folder, const char* name, const unsigned char* data, int size);
 VX_EXTERN_C void VXI_DumpDataFileC(const char* name, const unsigned char* data, int size);

@@ -134,7 +134,8 @@ public:
     int GetWiatJobCount() override;
     int GetMaxCompLen() override;
 
-    // Ends the thread, then deletes every job.
+    // Ends the thread, then deletes every job; registration answers 0 until
+    // Begin starts a new thread.
     void End() override;
 
 protected:

@@ -40,7 +40,8 @@ public:
     CVXWorkProc& operator=(const CVXWorkProc&) = delete;
     ~CVXWorkProc() override;
 
-    // Starts the thread; 0 while one is held (running or ended), until End.
+    // Starts the thread with no request set; 0 while one is held (running or
+    // ended), until End.
     virtual int Begin();
     // Begin when no thread is held, else wakes the thread; 1 when it was
     // started or woken.
@@ -50,8 +51,7 @@ public:
     void Stop();
     // The thread ends after its current step.
     virtual void PreEnd();
-    // Ends the thread and waits for it. After a thread has ended this way the
-    // exit request stays set until Begin, so nothing new is accepted meanwhile.
+    // Ends the thread, waits for it and clears the exit and cancel requests.
     virtual void End();
     // 1 while the thread is held and has not ended.
     virtual int IsRun();
@@ -66,6 +66,10 @@ public:
 protected:
     virtual int WorkProcess();
 
+    // End for a worker that refuses new work once ended: the exit request
+    // stays set until Begin starts a new thread.
+    void EndKeepingExit();
+
     // The thread entry; its argument is the procedure.
     static uint32_t WorkProc(void* self);
 
@@ -74,6 +78,7 @@ private:
     static constexpr uint8_t kCancel = 0x02;
 
     void RunProcess();
+    void EndThread(bool keepExit);
 
     std::atomic<uint8_t> m_nFlags{0};
     VXWorkFunction m_pfnWork;

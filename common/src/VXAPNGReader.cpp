@@ -4,7 +4,6 @@
 #include <cstring>
 #include <new>
 
-#include "VXLog.h"
 #include "VXStream.h"
 
 // One chunk as read: length, type, data and CRC.
@@ -93,12 +92,6 @@ CVXAPNGReader::CVXAPNGReader() = default;
 
 CVXAPNGReader::~CVXAPNGReader() { EndDecode(); }
 
-bool CVXAPNGReader::Stop(const char* why)
-{
-    VXI_LogOut(EVX_LOG_WARNING, "APNG: %s; the walk ends with %d frames", why, int(m_frames.size()));
-    return false;
-}
-
 bool CVXAPNGReader::ReadChunk(CVXStream& stream, Chunk& chunk)
 {
     unsigned char length[4];
@@ -151,10 +144,8 @@ bool CVXAPNGReader::Read(CVXStream& stream, SVX_IMG_INFO& info)
 
     Chunk chunk;
     while (!stream.IsEOF()) {
-        if (!ReadChunk(stream, chunk)) {
-            Stop("a chunk is cut short or longer than the file");
-            break;
-        }
+        if (!ReadChunk(stream, chunk))
+            break; // cut short or longer than the file
         if (!OnChunk(chunk, info))
             break;
     }
@@ -191,7 +182,7 @@ bool CVXAPNGReader::OnChunk(Chunk& chunk, SVX_IMG_INFO& info)
         // CRC no longer matches, which the decoder is told to ignore.
         const uint32_t length = chunk.DataLength();
         if (length < 4)
-            return Stop("an fdAT chunk without a sequence number");
+            return false; // an fdAT chunk without a sequence number
         Write32(chunk.bytes.get() + 4, length - 4);
         std::memcpy(chunk.bytes.get() + 8, "IDAT", 4);
         FeedFrameData(chunk.bytes.get() + 4, chunk.size - 4);
@@ -206,7 +197,7 @@ bool CVXAPNGReader::OnChunk(Chunk& chunk, SVX_IMG_INFO& info)
     }
     for (int i = 4; i < 8; ++i)
         if (!IsLetter(chunk.bytes[size_t(i)]))
-            return Stop("a chunk type that is not four letters");
+            return false; // a chunk type that is not four letters
     // Chunks before the image data (palette, transparency, colour space)
     // belong to every frame's decode; later ones are dropped. Every frame
     // replays them, so a file of countless small chunks is not replayed in
@@ -247,14 +238,14 @@ bool CVXAPNGReader::OnFrameControl(Chunk& chunk, SVX_IMG_INFO& info)
         ReadFrameInfo(info);
         if (!FinishFrameDecode()) {
             m_pCanvas.reset();
-            return Stop("a frame did not decode");
+            return false; // a frame did not decode
         }
         if (!StoreFrame(false))
             return false;
     }
     Pending next;
     if (!ParseFrameControl(chunk, next))
-        return Stop("an fcTL chunk with a bad size, region or op");
+        return false; // an fcTL chunk with a bad size, region or op
     m_pending = next;
     if (m_bDataSeen) {
         Write32(m_pIHDR.get() + 8, next.region.w);
@@ -279,12 +270,12 @@ bool CVXAPNGReader::StoreFrame(bool last)
     if (!m_pCanvas)
         return false;
     if (m_nStoredBytes + m_nCanvasBytes > kMaxFramesBytes)
-        return Stop("the frames would pass the memory limit");
+        return false; // the frames would pass the memory limit
     std::unique_ptr<unsigned char[]> next;
     if (!last) {
         next = NewBytes(m_nCanvasBytes);
         if (!next)
-            return Stop("no memory for the next canvas");
+            return false; // no memory for the next canvas
         if (m_pending.dispose == 2)
             std::memcpy(next.get(), m_pCanvas.get(), m_nCanvasBytes);
     }

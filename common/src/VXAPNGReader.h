@@ -3,7 +3,8 @@
 // with the frame's size, the stored ancillary chunks, its data as IDAT, an
 // IEND), then composed onto the canvas. The file is not trusted: every
 // length, frame region and size product is checked, and a broken file ends
-// the walk with the frames composed so far. Made on the stack by
+// the walk with the frames composed so far; nothing is logged, the frames
+// kept (or none) are the whole answer. Made on the stack by
 // CVXPNGLoader; one thread.
 #pragma once
 
@@ -83,9 +84,6 @@ private:
     // more to come, the next canvas is prepared as its dispose op says.
     bool StoreFrame(bool last);
     void ComposeFrame(unsigned char* canvas, uint8_t blend, const Region& region) const;
-
-    // Ends the walk with a log line; always false.
-    bool Stop(const char* why);
 
     uint32_t m_nWidth = 0, m_nHeight = 0; // canvas
     size_t m_nCanvasBytes = 0;

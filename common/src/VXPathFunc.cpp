@@ -144,13 +144,11 @@ void VXI_DumpDataFileEx(const char* folder, const char* name, const unsigned cha
     if (!data || size <= 0)
         return;
     const std::string path = vx::DumpFolder(folder) + (name ? name : "VXEData") + ".dat";
-    bool written = false;
+    // A debugging aid: a dump that cannot be written is left out, unreported.
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        written = std::fwrite(data, 1, size_t(size), file) == size_t(size);
-        written = std::fclose(file) == 0 && written;
+        std::fwrite(data, 1, size_t(size), file);
+        std::fclose(file);
     }
-    if (!written)
-        VXI_LogOut(EVX_LOG_WARNING, "VXI_DumpDataFile: cannot write %s", path.c_str());
 }
 
 void VXI_DumpDataFile(const char* name, const unsigned char* data, int size)

@@ -145,7 +145,8 @@ void CVXWorkPlant::End()
         CVXMutexLock waitLock(m_lockWait);
         PreEnd();
     }
-    CVXWorkProc::End();
+    // Registration keeps answering 0 until Begin starts a new thread.
+    EndKeepingExit();
     ClearAll();
 }
 

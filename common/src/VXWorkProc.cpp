@@ -39,16 +39,19 @@ void CVXWorkProc::PreEnd()
         m_nFlags |= kExit;
 }
 
-void CVXWorkProc::End()
+void CVXWorkProc::End() { EndThread(false); }
+
+void CVXWorkProc::EndKeepingExit() { EndThread(true); }
+
+void CVXWorkProc::EndThread(bool keepExit)
 {
-    if (!m_thread.IsBegin()) {
-        m_nFlags &= static_cast<uint8_t>(~kExit);
-        return;
+    if (m_thread.IsBegin()) {
+        m_nFlags |= kExit | kCancel;
+        m_evtWake.SetEvent();
+        m_thread.End(VX_INFINITE);
     }
-    m_nFlags |= kExit | kCancel;
-    m_evtWake.SetEvent();
-    m_thread.End(VX_INFINITE);
-    m_nFlags &= static_cast<uint8_t>(~kCancel);
+    const uint8_t cleared = keepExit ? kCancel : kExit | kCancel;
+    m_nFlags &= static_cast<uint8_t>(~cleared);
 }
 
 int CVXWorkProc::IsRun() { return m_thread.IsRun(); }

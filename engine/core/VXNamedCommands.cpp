@@ -12,7 +12,6 @@ extern "C" {
 #include "VXEngine.h"
 #include "VXGLController.h"
 #include "VXIFObject.h"
-#include "VXLog.h"
 #include "VXMIConsumer.h"
 #include "VXMIProfile.h"
 #include "VXMIProperty.h"
@@ -94,10 +93,9 @@ std::vector<CVXNamedCommands::Entry> CVXNamedCommands::Table(std::vector<std::st
         {"SetPreview", SetPreview},
         {"AddHWCodec",
          [&hwEncoders](VXValue value) {
+             // Without a name nothing is added, and nothing said.
              if (value.string)
                  hwEncoders.emplace_back(value.string);
-             else
-                 VXI_LogOut(EVX_LOG_WARNING, "engine: \"AddHWCodec\" without an encoder name");
              return True();
          }},
         {"GetExportFrameInfo", GetExportFrameInfo},

@@ -4,7 +4,6 @@
 
 #include "VXExportCommands.h"
 #include "VXIEObjProperty.h"
-#include "VXLog.h"
 #include "VXMIProperty.h"
 #include "VXNamedCommands.h"
 #include "VXRClipProperty.h"
@@ -40,12 +39,9 @@ VXValue CVXNamedCommands::SetPreview(VXValue value)
 
 VXValue CVXNamedCommands::GetShowedFrameImage(VXValue value)
 {
+    // Without a record the answer is false, and nothing is said.
     auto* image = static_cast<SVX_IMGDATA*>(value.object);
-    if (!image) {
-        VXI_LogOut(EVX_LOG_WARNING, "engine: \"GetShowedFrameImage\" without an image record");
-        return VXValue::Bool(false);
-    }
-    return VXValue::Bool(VXExport_GetShowedFrameImage(image) != 0);
+    return VXValue::Bool(image && VXExport_GetShowedFrameImage(image) != 0);
 }
 
 VXValue CVXNamedCommands::EncodePlay(VXValue)
@@ -62,12 +58,9 @@ VXValue CVXNamedCommands::EncodePause(VXValue)
 
 VXValue CVXNamedCommands::GetExportFrameInfo(VXValue value)
 {
+    // Without a record the answer is false, and nothing is said.
     auto* info = static_cast<SVX_EXPORT_FRAME_INFO*>(value.object);
-    if (!info) {
-        VXI_LogOut(EVX_LOG_WARNING, "engine: \"GetExportFrameInfo\" without a frame record");
-        return VXValue::Bool(false);
-    }
-    return VXValue::Bool(VXExport_GetFrameInfo(info) != 0);
+    return VXValue::Bool(info && VXExport_GetFrameInfo(info) != 0);
 }
 
 VXValue CVXNamedCommands::GetPresets(VXValue)

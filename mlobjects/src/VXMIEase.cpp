@@ -3,14 +3,18 @@
 #include <cmath>
 #include <iterator>
 
+#include "VXEaseCurve.h"
 #include "VXIFDKFrameInfo.h"
 
 // The precision is part of each curve's definition, so that rendered values
 // never drift between versions: single precision throughout, except that the
-// sine, back and elastic in-out curves take sin/cos of a double argument.
+// sine, back and elastic in-out curves take sin/cos of a double argument. The
+// curves the GL transitions define alike come from the base library
+// (VXEaseCurve.h); the ones here are this layer's own.
 namespace {
 
 using EaseFunc = float (*)(float);
+namespace ease = vx::ease;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = kPi / 2.0;
@@ -33,24 +37,6 @@ float Pow2(float x)
     return std::pow(2.0f, x);
 }
 
-// Bounce out in four parabolas.
-float Bounce(float t)
-{
-    constexpr float k = 7.5625f;
-    if (t < 0.36363637f)
-        return k * t * t;
-    if (t < 0.72727275f) {
-        t -= 0.54545456f;
-        return k * t * t + 0.75f;
-    }
-    if (t < 0.90909094f) {
-        t -= 0.8181818f;
-        return k * t * t + 0.9375f;
-    }
-    t -= 0.95454544f;
-    return k * t * t + 0.984375f;
-}
-
 // The back curve's own shape, shared by its three forms.
 float BackIn(float f)
 {
@@ -62,51 +48,30 @@ float Linear(float t)
     return t;
 }
 
-// Indexed by EVX_KEYFRM_TYPE.
+// Indexed by EVX_KEYFRM_TYPE, one above the GL transitions' ids (hold has no
+// GL id). Rows of its own where the two define a curve differently: sine in,
+// quad in-out, expo in-out, circ out and in-out by other formulas that round
+// otherwise; back and elastic by other shapes.
 constexpr EaseFunc kCurves[] = {
     Linear, // linear
     Linear, // hold: the caller keeps the earlier value itself
     [](float t) { return DSin((t - 1.0f) * kHalfPi) + 1.0f; },
-    [](float t) { return DSin(t * kHalfPi); },
-    [](float t) { return (1.0f - static_cast<float>(std::cos(t * kPi))) * 0.5f; },
-    [](float t) { return t * t; },
-    [](float t) { return -(t - 2.0f) * t; },
+    ease::SineOut,
+    ease::SineInOut,
+    ease::QuadIn,
+    ease::QuadOut,
     [](float t) { return t < 0.5f ? 2.0f * t * t : 4.0f * t - 2.0f * t * t - 1.0f; },
-    [](float t) { return t * t * t; },
-    [](float t) {
-        const float f = t - 1.0f;
-        return f * f * f + 1.0f;
-    },
-    [](float t) {
-        if (t < 0.5f)
-            return 4.0f * t * t * t;
-        const float f = 2.0f * t - 2.0f;
-        return 0.5f * f * f * f + 1.0f;
-    },
-    [](float t) { return t * t * t * t; },
-    [](float t) {
-        const float f = t - 1.0f;
-        return f * f * f * (1.0f - t) + 1.0f;
-    },
-    [](float t) {
-        if (t < 0.5f)
-            return 8.0f * t * t * t * t;
-        const float f = t - 1.0f;
-        return 1.0f - 8.0f * f * f * f * f;
-    },
-    [](float t) { return t * t * t * t * t; },
-    [](float t) {
-        const float f = t - 1.0f;
-        return f * f * f * f * f + 1.0f;
-    },
-    [](float t) {
-        if (t < 0.5f)
-            return 16.0f * t * t * t * t * t;
-        const float f = 2.0f * t - 2.0f;
-        return 0.5f * f * f * f * f * f + 1.0f;
-    },
-    [](float t) { return t == 0.0f ? 0.0f : Pow2(10.0f * (t - 1.0f)); },
-    [](float t) { return t == 1.0f ? 1.0f : 1.0f - Pow2(-10.0f * t); },
+    ease::CubicIn,
+    ease::CubicOut,
+    ease::CubicInOut,
+    ease::QuartIn,
+    ease::QuartOut,
+    ease::QuartInOut,
+    ease::QuintIn,
+    ease::QuintOut,
+    ease::QuintInOut,
+    ease::ExpoIn,
+    ease::ExpoOut,
     [](float t) {
         if (t == 0.0f || t == 1.0f)
             return t;
@@ -114,7 +79,7 @@ constexpr EaseFunc kCurves[] = {
             return 0.5f * Pow2(20.0f * t - 10.0f);
         return 1.0f - 0.5f * Pow2(10.0f - 20.0f * t);
     },
-    [](float t) { return 1.0f - std::sqrt(1.0f - t * t); },
+    ease::CircIn,
     [](float t) { return std::sqrt((2.0f - t) * t); },
     [](float t) {
         if (t < 0.5f)
@@ -137,12 +102,9 @@ constexpr EaseFunc kCurves[] = {
             return 0.5f * DSin(kElasticW * (2.0f * t)) * Pow2(10.0f * (2.0f * t - 1.0f));
         return 0.5f * (DSin(-kElasticW * (2.0f * t)) * Pow2(-10.0f * (2.0f * t - 1.0f)) + 2.0f);
     },
-    [](float t) { return 1.0f - Bounce(1.0f - t); },
-    Bounce,
-    [](float t) {
-        const float u = 2.0f * t;
-        return u <= 1.0f ? 0.5f * (1.0f - Bounce(1.0f - u)) : 0.5f * (Bounce(u - 1.0f) + 1.0f);
-    },
+    ease::BounceIn,
+    ease::BounceOut,
+    ease::BounceInOut,
 };
 static_assert(std::size(kCurves) == EVX_KEYFRM_BOUNCE_INOUT + 1);
 

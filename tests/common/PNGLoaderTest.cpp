@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnimatedLoad.h"
+#include "LogFile.h"
 #include "PictureBytes.h"
 #include "TempDir.h"
 #include "VXPNGLoader.h"
@@ -305,10 +306,11 @@ TEST(PNGLoaderTest, StillPngsAreRefused)
 }
 
 // Broken files: each ends cleanly with the frames composed before the fault,
-// or with no loader. Run from memory and from a file (whose stream measures
-// lengths differently).
+// or with no loader, and says nothing. Run from memory and from a file (whose
+// stream measures lengths differently).
 TEST(PNGLoaderTest, BrokenFilesEndCleanly)
 {
+    LogFile log;
     const std::string head = kPngSignature + Ihdr(2, 2) + Actl(3);
     const std::string frame0 = Fctl(Full(0, 2, 2)) + Idat(RgbaData(2, 2, kRed));
     const std::string fctl1 = Fctl(Full(1, 2, 2));
@@ -324,76 +326,90 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
     for (int i = 0; i < 100; ++i)
         texts += Chunk("tEXt", std::string("Comment\0", 8) + std::to_string(i));
 
+    // A kept frame's colour in the top and in the bottom row of the 2 by 2
+    // canvas.
+    struct Frame {
+        uint32_t top, bottom;
+    };
+    const Frame red{kRed, kRed}, green{kGreen, kGreen};
+    const std::vector<Frame> all{red, green, {kBlue, kBlue}}, firstTwo{red, green}, firstOnly{red};
     const struct {
         const char* name;
         std::string bytes;
-        int frames; // -1: no loader
+        std::vector<Frame> frames; // none: no loader
     } cases[] = {
-        {"complete", good, 3},
+        {"complete", good, all},
         // Only the first chunks before the image data are replayed per frame.
-        {"many text chunks", kPngSignature + Ihdr(2, 2) + texts + good.substr(kPngSignature.size() + 25), 3},
-        {"empty", "", -1},
-        {"signature cut", kPngSignature.substr(0, 5), -1},
-        {"signature only", kPngSignature, -1},
-        {"not a png", "GIF89a" + good.substr(6), -1},
-        {"short IHDR", kPngSignature + Chunk("IHDR", std::string(12, '\1')) + Actl(1) + frame0 + Iend(), -1},
-        {"first chunk not IHDR", kPngSignature + Actl(1) + Ihdr(2, 2) + frame0 + Iend(), -1},
-        {"zero width", kPngSignature + Ihdr(0, 2) + Actl(1) + frame0 + Iend(), -1},
-        {"huge sides", kPngSignature + Ihdr(0x7FFFFFFF, 0x7FFFFFFF) + Actl(1) + frame0 + Iend(), -1},
-        {"width past 32 bits", kPngSignature + Ihdr(0xFFFFFFFF, 1) + Actl(1) + frame0 + Iend(), -1},
-        {"canvas past the limit", kPngSignature + Ihdr(20000, 20000) + Actl(1) + frame0 + Iend(), -1},
-        {"length past the file", head + lengthOnly(0xFFFFFFF0, "fcTL"), -1},
-        {"length one past the end", head + Be32(27) + "fcTL" + std::string(30, '\0'), -1},
-        {"no IEND", twoFrames + fctl2 + fdat2, 2},
-        {"cut in a frame's data", twoFrames + fctl2 + fdat2.substr(0, 20), 2},
+        {"many text chunks", kPngSignature + Ihdr(2, 2) + texts + good.substr(kPngSignature.size() + 25), all},
+        {"empty", "", {}},
+        {"signature cut", kPngSignature.substr(0, 5), {}},
+        {"signature only", kPngSignature, {}},
+        {"not a png", "GIF89a" + good.substr(6), {}},
+        {"short IHDR", kPngSignature + Chunk("IHDR", std::string(12, '\1')) + Actl(1) + frame0 + Iend(), {}},
+        {"first chunk not IHDR", kPngSignature + Actl(1) + Ihdr(2, 2) + frame0 + Iend(), {}},
+        {"zero width", kPngSignature + Ihdr(0, 2) + Actl(1) + frame0 + Iend(), {}},
+        {"huge sides", kPngSignature + Ihdr(0x7FFFFFFF, 0x7FFFFFFF) + Actl(1) + frame0 + Iend(), {}},
+        {"width past 32 bits", kPngSignature + Ihdr(0xFFFFFFFF, 1) + Actl(1) + frame0 + Iend(), {}},
+        {"canvas past the limit", kPngSignature + Ihdr(20000, 20000) + Actl(1) + frame0 + Iend(), {}},
+        {"length past the file", head + lengthOnly(0xFFFFFFF0, "fcTL"), {}},
+        {"length one past the end", head + Be32(27) + "fcTL" + std::string(30, '\0'), {}},
+        {"no IEND", twoFrames + fctl2 + fdat2, firstTwo},
+        {"cut in a frame's data", twoFrames + fctl2 + fdat2.substr(0, 20), firstTwo},
         // A chunk that breaks before the pending frame's end leaves it out.
-        {"cut in a frame control", twoFrames + fctl2.substr(0, 17), 1},
-        {"fdAT longer than the file", twoFrames + fctl2 + lengthOnly(0x7FFFFFFF, "fdAT"), 2},
-        {"fdAT without sequence", twoFrames + fctl2 + Chunk("fdAT", "abc") + Iend(), 2},
-        {"region past the right edge", withFctl(Region(3, 1, 0, 2, 2, 0, 0)), 2},
-        {"region past the bottom", withFctl(Region(3, 0, 1, 2, 2, 0, 0)), 2},
-        {"x offset wraps 32 bits", withFctl(Region(3, 0xFFFFFFFF, 0, 2, 2, 0, 0)), 2},
-        {"height wraps 32 bits", withFctl(Region(3, 0, 1, 1, 0xFFFFFFFF, 0, 0)), 2},
-        {"zero-sized region", withFctl(Region(3, 0, 0, 0, 2, 0, 0)), 2},
-        {"dispose op 3", withFctl(Region(3, 0, 0, 2, 2, 3, 0)), 2},
-        {"blend op 2", withFctl(Region(3, 0, 0, 2, 2, 0, 2)), 2},
-        {"short fcTL", twoFrames + Chunk("fcTL", std::string(25, '\0')) + fdat2 + Iend(), 2},
+        {"cut in a frame control", twoFrames + fctl2.substr(0, 17), firstOnly},
+        {"fdAT longer than the file", twoFrames + fctl2 + lengthOnly(0x7FFFFFFF, "fdAT"), firstTwo},
+        {"fdAT without sequence", twoFrames + fctl2 + Chunk("fdAT", "abc") + Iend(), firstTwo},
+        {"region past the right edge", withFctl(Region(3, 1, 0, 2, 2, 0, 0)), firstTwo},
+        {"region past the bottom", withFctl(Region(3, 0, 1, 2, 2, 0, 0)), firstTwo},
+        {"x offset wraps 32 bits", withFctl(Region(3, 0xFFFFFFFF, 0, 2, 2, 0, 0)), firstTwo},
+        {"height wraps 32 bits", withFctl(Region(3, 0, 1, 1, 0xFFFFFFFF, 0, 0)), firstTwo},
+        {"zero-sized region", withFctl(Region(3, 0, 0, 0, 2, 0, 0)), firstTwo},
+        {"dispose op 3", withFctl(Region(3, 0, 0, 2, 2, 3, 0)), firstTwo},
+        {"blend op 2", withFctl(Region(3, 0, 0, 2, 2, 0, 2)), firstTwo},
+        {"short fcTL", twoFrames + Chunk("fcTL", std::string(25, '\0')) + fdat2 + Iend(), firstTwo},
         {"first region smaller than the canvas",
-            head + Fctl(Region(0, 0, 0, 1, 1, 0, 0)) + Idat(RgbaData(2, 2, kRed)) + Iend(), -1},
-        {"type with a digit", twoFrames + Chunk("ab1d", "xyz") + fctl2 + fdat2 + Iend(), 1},
-        // libpng takes bad compressed data as a benign error: such a frame
-        // keeps what the raw frame buffer held.
-        {"frame data not zlib", twoFrames + fctl2 + Fdat(4, "this is no zlib stream") + Iend(), 3},
-        {"frame data one row short", twoFrames + fctl2 + Fdat(4, RgbaData(2, 1, kBlue)) + Iend(), 3},
-        {"default image not zlib", head + Fctl(Full(0, 2, 2)) + Idat("garbage") + fctl1 + fdat1 + Iend(), 2},
+            head + Fctl(Region(0, 0, 0, 1, 1, 0, 0)) + Idat(RgbaData(2, 2, kRed)) + Iend(), {}},
+        {"type with a digit", twoFrames + Chunk("ab1d", "xyz") + fctl2 + fdat2 + Iend(), firstOnly},
+        // libpng takes bad compressed data as a benign error: rows such a
+        // frame never delivers keep what the raw frame buffer held (the
+        // previous frame's rows; transparent black before the first).
+        {"frame data not zlib", twoFrames + fctl2 + Fdat(4, "this is no zlib stream") + Iend(), {red, green, green}},
+        {"frame data one row short", twoFrames + fctl2 + Fdat(4, RgbaData(2, 1, kBlue)) + Iend(),
+            {red, green, {kBlue, kGreen}}},
+        {"default image not zlib", head + Fctl(Full(0, 2, 2)) + Idat("garbage") + fctl1 + fdat1 + Iend(),
+            {{kClear, kClear}, green}},
         {"unknown critical chunk first", kPngSignature + Ihdr(2, 2) + Chunk("ABCD", "x") + Actl(1) + frame0 + Iend(),
-            -1},
+            {}},
+    };
+    // Every kept frame is a whole canvas of the colours it was composed from.
+    auto expectFrames = [](CVXPNGLoader* png, const std::vector<Frame>& frames) {
+        ASSERT_EQ(png ? png->GetLength() : 0, int(frames.size()));
+        for (int k = 0; k < int(frames.size()); ++k) {
+            png->SetCurIndex(k);
+            int bytes = 0;
+            png->LockDataPtr(bytes);
+            ASSERT_EQ(bytes, 16);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 2; ++x)
+                    EXPECT_EQ(Pixel(*png, x, y), y == 0 ? frames[k].top : frames[k].bottom)
+                        << "frame " << k << " at " << x << "," << y;
+        }
     };
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto fromMemory = Load(c.bytes);
-        EXPECT_EQ(fromMemory ? fromMemory->GetLength() : -1, c.frames);
-
+        {
+            SCOPED_TRACE("from memory");
+            auto fromMemory = Load(c.bytes);
+            expectFrames(fromMemory.get(), c.frames);
+        }
         const std::string path = dir.File("broken.png");
         WriteFile(path, c.bytes);
         const std::u16string wide = QString::fromStdString(path).toStdU16String();
         SVX_IMG_INFO info;
         std::unique_ptr<CVXImgLoader> fromFile(CVXAniImgLoader::Create(wide.c_str(), info));
-        auto* png = dynamic_cast<CVXPNGLoader*>(fromFile.get());
-        EXPECT_EQ(png ? png->GetLength() : -1, c.frames);
-        if (png) {
-            // Every kept frame is a whole canvas (the sanitizer checks each byte read).
-            for (int k = 0; k < png->GetLength(); ++k) {
-                png->SetCurIndex(k);
-                int bytes = 0;
-                const unsigned char* pixels = png->LockDataPtr(bytes);
-                ASSERT_EQ(bytes, 16);
-                unsigned sum = 0;
-                for (int i = 0; i < bytes; ++i)
-                    sum += pixels[i];
-                EXPECT_GT(sum + 1, 0u);
-            }
-        }
+        SCOPED_TRACE("from a file");
+        expectFrames(dynamic_cast<CVXPNGLoader*>(fromFile.get()), c.frames);
     }
+    EXPECT_TRUE(log.Quiet());
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -251,12 +252,72 @@ TEST_F(WorkPlantTest, EndRefusesRegistrationUntilBeginStartsANewThread)
     EXPECT_EQ(plant.IsRun(), 0);
     EXPECT_EQ(plant.GetRegState(1), EVXWORK_JOB_NONE); // cleared
     EXPECT_EQ(plant.Reg(2), 0);
+    // Ending again, with no thread left, keeps refusing.
+    plant.End();
+    EXPECT_EQ(plant.IsSetExit(), 1);
+    EXPECT_EQ(plant.Reg(2), 0);
+    EXPECT_EQ(plant.m_nCreated, 1);
 
     EXPECT_EQ(plant.Begin(), 1);
     EXPECT_EQ(plant.Begin(), 0);
     EXPECT_EQ(plant.Reg(2), 1);
     ASSERT_TRUE(plant.WaitProcessed(2));
     EXPECT_EQ(plant.GetRegState(2), EVXWORK_JOB_COMPLETED);
+}
+
+namespace {
+
+// A worker with only its work step: it serves no job processor.
+class StepWorker : public CVXWorkProc {
+public:
+    using CVXWorkProc::CVXWorkProc;
+    ~StepWorker() override { End(); }
+
+    CVXJob* TakeJob(uint32_t) override { return nullptr; }
+    int AddJob(CVXJobParam*, int) override { return 0; }
+    CVXJob* CopyFixJob(CVXJobParam*, int) override { return nullptr; }
+    void ClearAllComplete() override {}
+    int GetWiatJobCount() override { return 0; }
+    int GetMaxCompLen() override { return 0; }
+};
+
+} // namespace
+
+// A plain worker keeps nothing of End: no request stays set, and Start runs
+// its step on a new thread at once.
+TEST(WorkProcTest, PlainWorkerStartsAgainAfterEnd)
+{
+    struct Steps {
+        std::atomic<int> runs{0};
+        std::atomic<int> exitsSeen{0};
+        CVXWorkProc* worker = nullptr;
+    } steps;
+    const VXWorkFunction step = [](void* data) -> uint32_t {
+        auto* s = static_cast<Steps*>(data);
+        s->exitsSeen += s->worker->IsSetExit();
+        ++s->runs;
+        return 1;
+    };
+    auto waitRuns = [&](int count) {
+        for (int i = 0; i < 2000 && steps.runs < count; ++i)
+            std::this_thread::sleep_for(5ms);
+        return steps.runs >= count;
+    };
+    StepWorker worker(step, &steps);
+    steps.worker = &worker;
+    ASSERT_EQ(worker.Start(), 1);
+    ASSERT_TRUE(waitRuns(1));
+    worker.End();
+    EXPECT_EQ(worker.IsRun(), 0);
+    EXPECT_EQ(worker.IsSetExit(), 0);
+    EXPECT_EQ(worker.IsSetCancel(), 0);
+
+    EXPECT_EQ(worker.Start(), 1);
+    ASSERT_TRUE(waitRuns(2));
+    EXPECT_EQ(worker.IsRun(), 1);
+    EXPECT_EQ(steps.exitsSeen, 0);
+    worker.End();
+    EXPECT_EQ(worker.IsSetExit(), 0);
 }
 
 TEST_F(WorkPlantTest, StopCancelsTheStepAndWaitsForIt)
@@ -353,12 +414,6 @@ TEST_F(WorkPlantTest, JobProcessorForwardsToItsWorker)
     TestPlant plant;
     {
         CVXJobProcessor processor(&owner);
-        EXPECT_EQ(processor.Add(1, 0), 0);
-        EXPECT_EQ(processor.Take(1), nullptr);
-        EXPECT_EQ(processor.GetWaitCount(), 0);
-        EXPECT_EQ(processor.CopyFixCompFrame(1, 0), nullptr);
-        processor.ClearAllComplete();
-
         processor.SetWorkProc(&plant);
         EXPECT_EQ(processor.Add(1, 3), 1);
         EXPECT_EQ(plant.m_pLastProcessor, &processor);
@@ -379,5 +434,52 @@ TEST_F(WorkPlantTest, JobProcessorForwardsToItsWorker)
         EXPECT_EQ(owner.m_pGone, nullptr);
     }
     EXPECT_NE(owner.m_pGone, nullptr);
-    CVXJobProcessor orphan(nullptr); // no owner to tell
+}
+
+// Without a worker (never given one, or had it taken away) every operation
+// answers its failure value and reaches no plant; an owner hears of the end,
+// and a processor without one goes quietly.
+TEST_F(WorkPlantTest, JobProcessorWithoutWorkerAnswersNothing)
+{
+    // A plant that would answer otherwise: key 1 completed and fixed, 2 being
+    // processed, 3 waiting.
+    TestPlant plant;
+    plant.Reg(1);
+    ASSERT_TRUE(plant.WaitProcessed(1));
+    const KeyJob fixed(1);
+    plant.RegFixCompFrame(const_cast<KeyJob*>(&fixed));
+    plant.Gate();
+    plant.Reg(2);
+    ASSERT_TRUE(plant.WaitStarted(2));
+    plant.Reg(3);
+
+    const struct {
+        const char* name;
+        bool owned;
+        bool workerTakenAway;
+    } cases[] = {{"orphan", false, false}, {"owned", true, false}, {"worker taken away", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Owner owner;
+        {
+            CVXJobProcessor processor(c.owned ? &owner : nullptr);
+            if (c.workerTakenAway) {
+                processor.SetWorkProc(&plant);
+                processor.SetWorkProc(nullptr);
+            }
+            EXPECT_EQ(processor.Add(4, 0), 0);
+            EXPECT_EQ(processor.CopyFixCompFrame(1, 0), nullptr);
+            EXPECT_EQ(processor.Take(1), nullptr);
+            EXPECT_EQ(processor.GetWaitCount(), 0);
+            processor.ClearAllComplete();
+            EXPECT_EQ(owner.m_pGone, nullptr);
+        }
+        EXPECT_EQ(owner.m_pGone != nullptr, c.owned);
+
+        EXPECT_EQ(plant.m_nCreated, 3);
+        EXPECT_EQ(plant.GetWiatJobCount(), 1);
+        EXPECT_EQ(plant.GetRegState(1), EVXWORK_JOB_COMPLETED);
+        std::unique_ptr<CVXJob> copy(plant.CloneFixCompFrame(1));
+        EXPECT_NE(copy, nullptr);
+    }
 }

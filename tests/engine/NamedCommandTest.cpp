@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "InterfaceTestSupport.h"
+#include "LogFile.h"
 #include "TempDir.h"
 #include "VXExportSettings.h"
 #include "VXIEObjProperty.h"
@@ -163,6 +164,16 @@ TEST_F(NamedCommandTest, EveryNameAnswersAsItsTableSays)
     EXPECT_EQ(info.position, 77); // untouched
     EXPECT_NEAR(Controller()->GetPreviewProfile()->GetFPS(), 25.0, 1e-9);
     EXPECT_EQ(Call("CheckHWCodec", VXValue::Int(0)).boolValue, 0); // the null name was not added
+}
+
+// A missing name or record changes nothing, and is not reported.
+TEST_F(NamedCommandTest, NullArgumentsAreAnsweredWithoutALogLine)
+{
+    LogFile log;
+    EXPECT_EQ(Call("AddHWCodec", VXValue::String(nullptr)).boolValue, 1);
+    EXPECT_EQ(Call("GetShowedFrameImage", Record(nullptr)).boolValue, 0);
+    EXPECT_EQ(Call("GetExportFrameInfo", Record(nullptr)).boolValue, 0);
+    EXPECT_TRUE(log.Quiet());
 }
 
 TEST_F(NamedCommandTest, AllCommandsAreRegisteredOnceAndKeepTheirFunctions)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VXEaseCurve.h"
 #include "VXIFDKFrameInfo.h"
 #include "VXMIEase.h"
 
@@ -82,4 +83,29 @@ TEST(Ease, CurvesFollowTheirFormulas)
         }
     // t is not clamped, and callers clamp nothing.
     EXPECT_EQ(Ease(EVX_KEYFRM_QUAD_IN, 2.0f), 4.0f);
+}
+
+// The curves the GL transitions define alike are the base library's, each
+// under this layer's own type number.
+TEST(Ease, SharedCurvesAreTheBaseLibrarys)
+{
+    namespace ease = vx::ease;
+    const struct {
+        int type;
+        float (*curve)(float);
+    } cases[] = {
+        {EVX_KEYFRM_SINE_OUT, ease::SineOut},       {EVX_KEYFRM_SINE_INOUT, ease::SineInOut},
+        {EVX_KEYFRM_QUAD_IN, ease::QuadIn},         {EVX_KEYFRM_QUAD_OUT, ease::QuadOut},
+        {EVX_KEYFRM_CUBIC_IN, ease::CubicIn},       {EVX_KEYFRM_CUBIC_OUT, ease::CubicOut},
+        {EVX_KEYFRM_CUBIC_INOUT, ease::CubicInOut}, {EVX_KEYFRM_QUART_IN, ease::QuartIn},
+        {EVX_KEYFRM_QUART_OUT, ease::QuartOut},     {EVX_KEYFRM_QUART_INOUT, ease::QuartInOut},
+        {EVX_KEYFRM_QUINT_IN, ease::QuintIn},       {EVX_KEYFRM_QUINT_OUT, ease::QuintOut},
+        {EVX_KEYFRM_QUINT_INOUT, ease::QuintInOut}, {EVX_KEYFRM_EXPO_IN, ease::ExpoIn},
+        {EVX_KEYFRM_EXPO_OUT, ease::ExpoOut},       {EVX_KEYFRM_CIRC_IN, ease::CircIn},
+        {EVX_KEYFRM_BOUNCE_IN, ease::BounceIn},     {EVX_KEYFRM_BOUNCE_OUT, ease::BounceOut},
+        {EVX_KEYFRM_BOUNCE_INOUT, ease::BounceInOut},
+    };
+    for (const auto& c : cases)
+        for (float t : {-0.5f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f})
+            EXPECT_EQ(Ease(c.type, t), c.curve(t)) << "type " << c.type << " t " << t;
 }

@@ -3,9 +3,15 @@
 #include <cmath>
 #include <iterator>
 
+#include "VXEaseCurve.h"
+
 // Single precision throughout, as the transitions were tuned with it; sine
-// and cosine arguments and the elastic products are doubles rounded at the end.
+// and cosine arguments and the elastic products are doubles rounded at the
+// end. The curves key-frame interpolation defines alike come from the base
+// library (VXEaseCurve.h); the ones here are the transitions' own.
 namespace {
+
+namespace ease = vx::ease;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kBack = 1.70158f;
@@ -14,45 +20,6 @@ constexpr float kBackInOut = 2.5949094f;
 float Pow2(float exponent)
 {
     return std::pow(2.0f, exponent);
-}
-
-float Power(float x, int n)
-{
-    float result = 1.0f;
-    for (int i = 0; i < n; ++i)
-        result *= x;
-    return result;
-}
-
-// The polynomial families (quad to quint) differ only in their power.
-template <int N>
-float PolyIn(float x)
-{
-    return Power(x, N);
-}
-
-template <int N>
-float PolyOut(float x)
-{
-    // Odd powers rise back to 1 from below; even powers fall from above.
-    return N % 2 ? Power(x - 1.0f, N) + 1.0f : 1.0f - Power(x - 1.0f, N);
-}
-
-template <int N>
-float PolyInOut(float x)
-{
-    const float t = 2.0f * x;
-    if (t < 1.0f)
-        return Power(t, N) / 2.0f;
-    return N % 2 ? (Power(t - 2.0f, N) + 2.0f) / 2.0f : -(Power(t - 2.0f, N) - 2.0f) / 2.0f;
-}
-
-float QuadInOut(float x)
-{
-    const float t = 2.0f * x;
-    if (t < 1.0f)
-        return t * t / 2.0f;
-    return -((t - 1.0f) * (t - 3.0f) - 1.0f) / 2.0f;
 }
 
 float ElasticIn(float x)
@@ -84,25 +51,33 @@ float ElasticInOut(float x)
 
 using Curve = float (*)(float);
 
-// Indexed by id - 1.
+// Indexed by id - 1 (key-frame types are one above these ids). Rows of its
+// own where the two define a curve differently: sine in, quad in-out, expo
+// in-out, circ out and in-out by other formulas that round otherwise; back and
+// elastic by other shapes.
 constexpr Curve kCurves[] = {
     [](float x) { return 1.0f - static_cast<float>(std::cos(x * kPi / 2.0)); },
-    [](float x) { return static_cast<float>(std::sin(x * kPi / 2.0)); },
-    [](float x) { return (1.0f - static_cast<float>(std::cos(kPi * x))) / 2.0f; },
-    PolyIn<2>,
-    [](float x) { return -x * (x - 2.0f); },
-    QuadInOut,
-    PolyIn<3>,
-    PolyOut<3>,
-    PolyInOut<3>,
-    PolyIn<4>,
-    PolyOut<4>,
-    PolyInOut<4>,
-    PolyIn<5>,
-    PolyOut<5>,
-    PolyInOut<5>,
-    [](float x) { return x == 0.0f ? 0.0f : Pow2(10.0f * (x - 1.0f)); },
-    [](float x) { return x == 1.0f ? 1.0f : 1.0f - Pow2(-10.0f * x); },
+    ease::SineOut,
+    ease::SineInOut,
+    ease::QuadIn,
+    ease::QuadOut,
+    [](float x) {
+        const float t = 2.0f * x;
+        if (t < 1.0f)
+            return t * t / 2.0f;
+        return -((t - 1.0f) * (t - 3.0f) - 1.0f) / 2.0f;
+    },
+    ease::CubicIn,
+    ease::CubicOut,
+    ease::CubicInOut,
+    ease::QuartIn,
+    ease::QuartOut,
+    ease::QuartInOut,
+    ease::QuintIn,
+    ease::QuintOut,
+    ease::QuintInOut,
+    ease::ExpoIn,
+    ease::ExpoOut,
     [](float x) {
         if (x == 0.0f || x == 1.0f)
             return x;
@@ -111,7 +86,7 @@ constexpr Curve kCurves[] = {
             return Pow2(10.0f * (t - 1.0f)) / 2.0f;
         return (2.0f - Pow2(-10.0f * (t - 1.0f))) / 2.0f;
     },
-    [](float x) { return 1.0f - std::sqrt(1.0f - x * x); },
+    ease::CircIn,
     [](float x) { return std::sqrt(1.0f - (x - 1.0f) * (x - 1.0f)); },
     [](float x) {
         const float t = 2.0f * x;
@@ -134,13 +109,9 @@ constexpr Curve kCurves[] = {
     ElasticIn,
     ElasticOut,
     ElasticInOut,
-    [](float x) { return 1.0f - VXGLVF_BounceOut(1.0f - x); },
-    VXGLVF_BounceOut,
-    [](float x) {
-        if (x < 0.5f)
-            return (1.0f - VXGLVF_BounceOut(1.0f - 2.0f * x)) / 2.0f;
-        return VXGLVF_BounceOut(2.0f * x - 1.0f) / 2.0f + 0.5f;
-    },
+    ease::BounceIn,
+    ease::BounceOut,
+    ease::BounceInOut,
 };
 static_assert(std::size(kCurves) == 30);
 
@@ -152,19 +123,4 @@ float VXGLVF_Ease(int id, float x)
     return index < std::size(kCurves) ? kCurves[index](x) : x;
 }
 
-float VXGLVF_BounceOut(float x)
-{
-    constexpr float k = 7.5625f;
-    if (x < 0.36363637f)
-        return k * x * x;
-    if (x < 0.72727275f) {
-        x -= 0.54545456f;
-        return k * x * x + 0.75f;
-    }
-    if (x < 0.90909094f) {
-        x -= 0.8181818f;
-        return k * x * x + 0.9375f;
-    }
-    x -= 0.95454544f;
-    return k * x * x + 0.984375f;
-}
+float VXGLVF_BounceOut(float x) { return ease::BounceOut(x); }

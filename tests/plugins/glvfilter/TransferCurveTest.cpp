@@ -8,6 +8,7 @@
 #include <glad/gl.h>
 
 #include "MltPropertiesPtr.h"
+#include "VXEaseCurve.h"
 #include "VXGLVFEase.h"
 #include "VXGLVFEffect.h"
 #include "VXGLVFTransfer.h"
@@ -186,5 +187,27 @@ INSTANTIATE_TEST_SUITE_P(Table, EaseValue,
                                            EaseCase{17, 0.5f, 0.96875f}, EaseCase{20, 1.0f, 1.0f},
                                            EaseCase{28, 0.5f, 0.234375f}, EaseCase{30, 0.25f, 0.1171875f},
                                            EaseCase{26, 0.5f, 1.015625f}, EaseCase{25, 0.5f, -0.015625f}));
+
+// The curves key-frame interpolation defines alike are the base library's,
+// each under the transitions' own id.
+TEST(Ease, SharedCurvesAreTheBaseLibrarys)
+{
+    namespace ease = vx::ease;
+    const struct {
+        int id;
+        float (*curve)(float);
+    } cases[] = {
+        {2, ease::SineOut},     {3, ease::SineInOut},  {4, ease::QuadIn},      {5, ease::QuadOut},
+        {7, ease::CubicIn},     {8, ease::CubicOut},   {9, ease::CubicInOut},  {10, ease::QuartIn},
+        {11, ease::QuartOut},   {12, ease::QuartInOut}, {13, ease::QuintIn},   {14, ease::QuintOut},
+        {15, ease::QuintInOut}, {16, ease::ExpoIn},    {17, ease::ExpoOut},    {19, ease::CircIn},
+        {28, ease::BounceIn},   {29, ease::BounceOut}, {30, ease::BounceInOut},
+    };
+    for (float x : {-0.5f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f}) {
+        for (const auto& c : cases)
+            EXPECT_EQ(VXGLVF_Ease(c.id, x), c.curve(x)) << "id " << c.id << " x " << x;
+        EXPECT_EQ(VXGLVF_BounceOut(x), ease::BounceOut(x)) << x;
+    }
+}
 
 } // namespace
