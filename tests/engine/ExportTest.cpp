@@ -367,6 +367,63 @@ TEST_F(ExportTest, AProjectThatDoesNotFillTheOutputIsLetterBoxed)
     }
 }
 
+// A clip shown alone exports alone: its own frames, never letter-boxed
+// through the timeline; at its own size (64 x 48) it goes to the encoder in
+// its own format, at another size as RGBA.
+TEST_F(ExportTest, AClipShownAloneExportsAloneInItsOwnFormatAtItsOwnSize)
+{
+    struct Row {
+        int width, height;
+        bool ownFormat;
+    };
+    for (const Row& row : {Row{64, 48, true}, Row{160, 90, false}}) {
+        SCOPED_TRACE(row.width);
+        SetVideoSettings();
+        SVX_EXPORT_VIDEO video;
+        ASSERT_EQ(m_if->GetExportSettings(EVX_EXPORT_VIDEO, &video), 1);
+        video.width = row.width;
+        video.height = row.height;
+        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+        m_if->PreviewClip(m_clips[0].get());
+        ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_CLIP);
+        CVXRProducer* clip = Controller()->GetShownProducer();
+        s_host->ClearCalls();
+        // Held before its second frame, so that the set-up can be read.
+        s_host->SetOnCall([](const vxtest::HostCall& call) {
+            if (call.type == 0 && call.position == 24)
+                VXExport_EncodePause();
+        });
+
+        const std::string file = m_dir.File("clip.mp4");
+        m_if->StartExport(file.c_str());
+        ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+            return !calls.empty() && calls.back().type == 0 && calls.back().position == 24;
+        }));
+        s_host->SetOnCall(nullptr);
+        EXPECT_EQ(ExportState(nullptr), EVX_ENGINE_MODE_CLIP);
+        CVXExportController* exporter = g_pVXIFHandler->GetExportController();
+        EXPECT_EQ(clip->GetInt("notuse_rgb_format"), row.ownFormat ? 1 : 0);
+        EXPECT_EQ(clip->GetInt("exp_target"), row.ownFormat ? 1 : 0);
+        EXPECT_STREQ(Controller()->GetConsumer()->Get("mlt_image_format"), row.ownFormat ? "yuv422" : "rgba");
+        const char* format = exporter->GetConsumer()->Get("mlt_image_format");
+        EXPECT_EQ(format ? std::string(format) : std::string(), row.ownFormat ? "" : "rgba");
+        EXPECT_EQ(Tractor()->GetData("rf_rect"), nullptr);
+        EXPECT_EQ(exporter->GetPictureRect().right, 0);
+
+        EXPECT_EQ(VXExport_EncodePlay(), 1);
+        ASSERT_TRUE(WaitForEnd());
+        m_if->StopExport();
+        EXPECT_EQ(Progress().front(), 24);
+        EXPECT_EQ(Progress().back(), 0);
+        EXPECT_EQ(ProbeFile(file, m_dir).videoFrames, 25);
+        // The preview takes its own format back.
+        EXPECT_EQ(clip->GetInt("notuse_rgb_format"), 0);
+        EXPECT_EQ(clip->GetInt("exp_target"), 0);
+        EXPECT_STREQ(Controller()->GetConsumer()->Get("mlt_image_format"), "rgba");
+        EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(clip));
+    }
+}
+
 TEST_F(ExportTest, NoExportWithoutATargetOrWithoutAnEngineObject)
 {
     SetVideoSettings();
