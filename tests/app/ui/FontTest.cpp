@@ -164,17 +164,67 @@ TEST(FontCatalogue, LoaderFillsThePoolsFromTheFontDatabaseAndTheLibrary)
     EXPECT_EQ(catalogue.FindFont(u"NanumGothic"), nullptr);
 }
 
+int FaceCount(CZEFontInfoMgr& catalogue)
+{
+    return catalogue.GetHangulPool().GetCount() + catalogue.GetOtherPool().GetCount() +
+           catalogue.GetEmbeddedPool().GetCount() + catalogue.GetSecondEmbeddedPool().GetCount();
+}
+
+// Stop joins the loader wherever it stands: afterwards no loader runs, so the
+// pools Stop emptied stay empty; a catalogue deleted while loading joins it
+// too.
 TEST(FontCatalogue, StopRightAfterStartJoinsTheLoader)
 {
     vxtest::EnsureGuiApp();
     for (int i = 0; i < 3; ++i) {
         CZEFontInfoMgr catalogue;
         ASSERT_TRUE(catalogue.Start());
-        catalogue.Stop(); // joins whatever the loader had reached
-        EXPECT_EQ(catalogue.GetFlags(), 0);
+        EXPECT_TRUE(catalogue.HasLoader());
+        catalogue.Stop();
+        EXPECT_FALSE(catalogue.HasLoader());
+        EXPECT_EQ(catalogue.GetLock(), nullptr);
+        EXPECT_EQ(FaceCount(catalogue), 0);
+        EXPECT_FALSE(catalogue.IsLoaded());
+        EXPECT_EQ(catalogue.GetDefaultFaceIndex(), -1);
     }
     CZEFontInfoMgr destroyedWhileLoading;
     destroyedWhileLoading.Start();
+}
+
+// Held between two faces (the test holds the catalogue's lock), the loader
+// has added faces but not finished: the lookups answer nothing for them.
+TEST(FontCatalogue, LookupsAnswerNothingWhileTheLoaderRuns)
+{
+    vxtest::EnsureGuiApp();
+    std::u16string face;
+    // A loader that finished before the first look (nothing held it) is
+    // started again.
+    for (int attempt = 0; attempt < 5 && face.empty(); ++attempt) {
+        CZEFontInfoMgr catalogue;
+        ASSERT_TRUE(catalogue.Start());
+        while (face.empty()) {
+            {
+                CVXMutexLock hold(*catalogue.GetLock());
+                if (catalogue.IsLoaded())
+                    break;
+                CZESysFontInfoPool& pool =
+                    catalogue.GetHangulPool().IsEmpty() ? catalogue.GetOtherPool() : catalogue.GetHangulPool();
+                if (!pool.IsEmpty()) {
+                    face = pool[0]->GetFaceName();
+                    EXPECT_EQ(pool.IndexOf(face.c_str()), 0); // added
+                    EXPECT_EQ(catalogue.FindFont(face.c_str()), nullptr);
+                    EXPECT_EQ(catalogue.GetIndexInPool(pool, face.c_str()), -1);
+                    EXPECT_EQ(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"DejaVu Sans"), -1);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        if (face.empty())
+            continue;
+        ASSERT_TRUE(WaitLoaded(catalogue));
+        EXPECT_NE(catalogue.FindFont(face.c_str()), nullptr);
+    }
+    ASSERT_FALSE(face.empty()) << "the loader was never seen between two faces";
 }
 
 // An 8-pixel bitmap font with a space and an "A".
