@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -29,46 +28,6 @@ namespace {
 
 using vxtest::Handle;
 using namespace std::chrono_literals;
-
-// What ffprobe tells of a file: per stream its codec and frame count, and the
-// container's duration.
-struct Probe {
-    std::vector<std::pair<std::string, std::string>> streams; // {codec_type, codec_name}
-    int videoFrames = -1;
-    double duration = 0;
-};
-
-Probe ProbeFile(const std::string& file, const TempDir& dir)
-{
-    std::string ffprobe = VX_FFMPEG_PROGRAM;
-    ffprobe.replace(ffprobe.rfind("ffmpeg"), 6, "ffprobe");
-    const std::string out = dir.File("probe.txt");
-    Probe probe;
-    if (!vxtest::RunProgram({ffprobe, "-v", "error", "-count_frames", "-show_entries",
-                             "stream=codec_type,codec_name,nb_read_frames:format=duration", "-of",
-                             "default=noprint_wrappers=1", "-o", out, file}))
-        return probe;
-    std::ifstream text(out);
-    std::string line;
-    std::string name;
-    while (std::getline(text, line)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        const std::string key = line.substr(0, eq);
-        const std::string value = line.substr(eq + 1);
-        if (key == "codec_name") {
-            name = value;
-        } else if (key == "codec_type") {
-            probe.streams.emplace_back(value, name);
-        } else if (key == "nb_read_frames" && !probe.streams.empty() && probe.streams.back().first == "video") {
-            probe.videoFrames = std::stoi(value);
-        } else if (key == "duration") {
-            std::istringstream(value) >> probe.duration;
-        }
-    }
-    return probe;
-}
 
 class ExportTest : public vxtest::EngineInterfaceTest {
 protected:
@@ -148,7 +107,7 @@ protected:
         return true;
     }
     // Exports to name and stops; the file's probe.
-    Probe Export(const std::string& name)
+    vxtest::ProbeResult Export(const std::string& name)
     {
         const std::string file = m_dir.File(name);
         m_if->StartExport(file.c_str());
@@ -157,7 +116,7 @@ protected:
         EXPECT_EQ(grab, 0);
         EXPECT_TRUE(WaitForEnd());
         m_if->StopExport();
-        return ProbeFile(file, m_dir);
+        return vxtest::Probe(file);
     }
 
     TempDir m_dir;
@@ -172,7 +131,7 @@ TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
     for (const char* name : {"out.mp4", "out.flv"}) {
         SCOPED_TRACE(name);
         s_host->ClearCalls();
-        const Probe probe = Export(name);
+        const vxtest::ProbeResult probe = Export(name);
         using Stream = std::pair<std::string, std::string>;
         EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
         EXPECT_EQ(probe.videoFrames, 100);
@@ -193,7 +152,7 @@ TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
 TEST_F(ExportTest, AudioOnlyExportWritesMp3)
 {
     SetAudioOnly();
-    const Probe probe = Export("out.mp3");
+    const vxtest::ProbeResult probe = Export("out.mp3");
     using Stream = std::pair<std::string, std::string>;
     EXPECT_EQ(probe.streams, (std::vector<Stream>{{"audio", "mp3"}}));
     EXPECT_NEAR(probe.duration, 4.0, 0.15);
@@ -259,7 +218,7 @@ TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Progress().back(), 0);
     m_if->StopExport();
-    EXPECT_EQ(ProbeFile(file, m_dir).videoFrames, 100);
+    EXPECT_EQ(vxtest::Probe(file).videoFrames, 100);
 
     // Paused again and stopped while paused: the stop releases the encoder.
     s_host->ClearCalls();
@@ -415,7 +374,7 @@ TEST_F(ExportTest, AClipShownAloneExportsAloneInItsOwnFormatAtItsOwnSize)
         m_if->StopExport();
         EXPECT_EQ(Progress().front(), 24);
         EXPECT_EQ(Progress().back(), 0);
-        EXPECT_EQ(ProbeFile(file, m_dir).videoFrames, 25);
+        EXPECT_EQ(vxtest::Probe(file).videoFrames, 25);
         // The preview takes its own format back.
         EXPECT_EQ(clip->GetInt("notuse_rgb_format"), 0);
         EXPECT_EQ(clip->GetInt("exp_target"), 0);
