@@ -4,6 +4,7 @@
 
 #include "QVExtRes.h"
 #include "VXLog.h"
+#include "gdi/FontType.h"
 #include "ZEQtText.h"
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
@@ -13,13 +14,9 @@ namespace {
 // How long Stop waits before it logs the loader as overrunning.
 constexpr uint32_t kStopWaitMs = 5000;
 
-// A family's font type: raster when Qt can only scale its bitmaps.
-int FontTypeOf(const QString& family)
-{
-    if (QFontDatabase::isSmoothlyScalable(family))
-        return ZE_TRUETYPE_FONTTYPE;
-    return QFontDatabase::isBitmapScalable(family) ? ZE_RASTER_FONTTYPE : ZE_DEVICE_FONTTYPE;
-}
+// The pool takes the font types EnumFontFamilies reports.
+static_assert(ZE_RASTER_FONTTYPE == gdi::RASTER_FONTTYPE && ZE_DEVICE_FONTTYPE == gdi::DEVICE_FONTTYPE &&
+              ZE_TRUETYPE_FONTTYPE == gdi::TRUETYPE_FONTTYPE);
 
 } // namespace
 
@@ -78,7 +75,7 @@ bool CZEFontInfoMgr::LoadSystemFaces()
         const bool isHangul = hangul.contains(family);
         CZESysFontInfoPool& pool = isHangul ? m_hangulPool : m_otherPool;
         font.lfCharSet = isHangul ? 129 : 1;
-        if (!pool.AddSystemFont(&font, FontTypeOf(family)))
+        if (!pool.AddSystemFont(&font, gdi::FontTypeOfFamily(family)))
             continue;
         if (m_nDefaultFaceIndex == -1 && font.lfFaceName == m_pDefaultFace) {
             m_nDefaultFaceIndex = pool.GetCount() - 1;

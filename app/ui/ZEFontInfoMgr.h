@@ -45,6 +45,12 @@ public:
     int GetIndexInPool(const CZEFontInfoPool& pool, const VXWChar* face);
 
     bool IsLoaded();
+    // True from a successful Start until Stop has joined the loader.
+    bool HasLoader() const { return m_thread.IsBegin() != 0; }
+    // The lock the loader holds while it adds a face or changes the flags
+    // (null before Start and after Stop); held, the loader waits before its
+    // next step. Recursive: the lookups may be called while holding it.
+    CVXMutex* GetLock() const { return m_pLock.get(); }
     uint8_t GetFlags();
     const VXWChar* GetDefaultFace() const { return m_pDefaultFace; }
     int GetDefaultFaceIndex();

@@ -230,7 +230,10 @@ void CVXEngine::PrepareTimelinePlay()
         m_pController->Seek(0);
         return;
     }
-    view->Arm(pos > end ? kRangeFromIn : kRangeWithin);
+    // The range ends before end: a cursor on end is past it, like one beyond,
+    // and plays on from there (within the range it would be seeked past the
+    // range's last frame and play nothing).
+    view->Arm(pos >= end ? kRangeFromIn : kRangeWithin);
     ReattachTimeline();
     m_pController->Seek(pos - start);
 }

@@ -11,9 +11,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "ExportTestSupport.h"
@@ -31,8 +29,6 @@ namespace {
 
 using vxtest::FFmpegErrors;
 using vxtest::Handle;
-using vxtest::Probe;
-using vxtest::ProbeFile;
 using namespace std::chrono_literals;
 
 class ExportTest : public vxtest::EngineInterfaceTest {
@@ -102,9 +98,9 @@ protected:
     }
     static int ProgressCount() { return int(Progress().size()); }
     // Waits for the encoder's own end.
-    static bool WaitForEnd(std::chrono::milliseconds timeout = 30s) { return vxtest::WaitForExportEnd(timeout); }
+    static bool WaitForEnd() { return vxtest::WaitForExportEnd(); }
     // Exports to name and stops; the file's probe.
-    Probe Export(const std::string& name)
+    vxtest::ProbeResult Export(const std::string& name)
     {
         const std::string file = m_dir.File(name);
         m_if->StartExport(file.c_str());
@@ -113,7 +109,7 @@ protected:
         EXPECT_EQ(grab, 0);
         EXPECT_TRUE(WaitForEnd());
         m_if->StopExport();
-        return ProbeFile(file, m_dir);
+        return vxtest::Probe(file);
     }
 
     TempDir m_dir;
@@ -129,7 +125,7 @@ TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
     for (const char* name : {"out.mp4", "out.flv"}) {
         SCOPED_TRACE(name);
         s_host->ClearCalls();
-        const Probe probe = Export(name);
+        const vxtest::ProbeResult probe = Export(name);
         EXPECT_EQ(FFmpegErrors::Take(), std::vector<std::string>{});
         using Stream = std::pair<std::string, std::string>;
         EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
@@ -151,7 +147,7 @@ TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
 TEST_F(ExportTest, AudioOnlyExportWritesMp3)
 {
     SetAudioOnly();
-    const Probe probe = Export("out.mp3");
+    const vxtest::ProbeResult probe = Export("out.mp3");
     using Stream = std::pair<std::string, std::string>;
     EXPECT_EQ(probe.streams, (std::vector<Stream>{{"audio", "mp3"}}));
     EXPECT_NEAR(probe.duration, 4.0, 0.15);
@@ -217,7 +213,7 @@ TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Progress().back(), 0);
     m_if->StopExport();
-    EXPECT_EQ(ProbeFile(file, m_dir).videoFrames, 100);
+    EXPECT_EQ(vxtest::Probe(file).videoFrames, 100);
 
     // Paused again and stopped while paused: the stop releases the encoder.
     s_host->ClearCalls();
@@ -322,6 +318,63 @@ TEST_F(ExportTest, AProjectThatDoesNotFillTheOutputIsLetterBoxed)
         }
         m_if->StopExport();
         EXPECT_EQ(Tractor()->GetData("rf_rect"), nullptr);
+    }
+}
+
+// A clip shown alone exports alone: its own frames, never letter-boxed
+// through the timeline; at its own size (64 x 48) it goes to the encoder in
+// its own format, at another size as RGBA.
+TEST_F(ExportTest, AClipShownAloneExportsAloneInItsOwnFormatAtItsOwnSize)
+{
+    struct Row {
+        int width, height;
+        bool ownFormat;
+    };
+    for (const Row& row : {Row{64, 48, true}, Row{160, 90, false}}) {
+        SCOPED_TRACE(row.width);
+        SetVideoSettings();
+        SVX_EXPORT_VIDEO video;
+        ASSERT_EQ(m_if->GetExportSettings(EVX_EXPORT_VIDEO, &video), 1);
+        video.width = row.width;
+        video.height = row.height;
+        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+        m_if->PreviewClip(m_clips[0].get());
+        ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_CLIP);
+        CVXRProducer* clip = Controller()->GetShownProducer();
+        s_host->ClearCalls();
+        // Held before its second frame, so that the set-up can be read.
+        s_host->SetOnCall([](const vxtest::HostCall& call) {
+            if (call.type == 0 && call.position == 24)
+                VXExport_EncodePause();
+        });
+
+        const std::string file = m_dir.File("clip.mp4");
+        m_if->StartExport(file.c_str());
+        ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+            return !calls.empty() && calls.back().type == 0 && calls.back().position == 24;
+        }));
+        s_host->SetOnCall(nullptr);
+        EXPECT_EQ(ExportState(nullptr), EVX_ENGINE_MODE_CLIP);
+        CVXExportController* exporter = g_pVXIFHandler->GetExportController();
+        EXPECT_EQ(clip->GetInt("notuse_rgb_format"), row.ownFormat ? 1 : 0);
+        EXPECT_EQ(clip->GetInt("exp_target"), row.ownFormat ? 1 : 0);
+        EXPECT_STREQ(Controller()->GetConsumer()->Get("mlt_image_format"), row.ownFormat ? "yuv422" : "rgba");
+        const char* format = exporter->GetConsumer()->Get("mlt_image_format");
+        EXPECT_EQ(format ? std::string(format) : std::string(), row.ownFormat ? "" : "rgba");
+        EXPECT_EQ(Tractor()->GetData("rf_rect"), nullptr);
+        EXPECT_EQ(exporter->GetPictureRect().right, 0);
+
+        EXPECT_EQ(VXExport_EncodePlay(), 1);
+        ASSERT_TRUE(WaitForEnd());
+        m_if->StopExport();
+        EXPECT_EQ(Progress().front(), 24);
+        EXPECT_EQ(Progress().back(), 0);
+        EXPECT_EQ(vxtest::Probe(file).videoFrames, 25);
+        // The preview takes its own format back.
+        EXPECT_EQ(clip->GetInt("notuse_rgb_format"), 0);
+        EXPECT_EQ(clip->GetInt("exp_target"), 0);
+        EXPECT_STREQ(Controller()->GetConsumer()->Get("mlt_image_format"), "rgba");
+        EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(clip));
     }
 }
 

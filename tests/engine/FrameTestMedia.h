@@ -1,5 +1,5 @@
 // Media of the frame, thumbnail and audio-level tests, made once per program
-// with ffmpeg into a private folder: short clips of a given picture size and
+// with ffmpeg (vxtest::Media): short clips of a given picture size and
 // one-channel 16-bit 48 kHz sound (a tone, silence) with its raw samples.
 // Test thread only.
 #pragma once
@@ -20,7 +20,7 @@ public:
     static std::string Video(int width, int height)
     {
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        return Make("blue" + size + ".mp4", {"-f", "lavfi", "-i", "color=c=blue:s=" + size + ":r=25:d=0.2", "-c:v",
+        return Media::Make("blue" + size + ".mp4", {"-f", "lavfi", "-i", "color=c=blue:s=" + size + ":r=25:d=0.2", "-c:v",
                                              "mpeg4", "-q:v", "5"});
     }
 
@@ -39,7 +39,7 @@ public:
             args.insert(args.end(), {"-f", "s16le", "-c:a", "pcm_s16le"});
         else
             args.insert(args.end(), {"-c:a", "pcm_s16le"});
-        return Make(name + "." + extension, args);
+        return Media::Make(name + "." + extension, args);
     }
 
     static std::vector<int16_t> Samples(const std::string& rawFile)
@@ -51,19 +51,6 @@ public:
             samples[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) |
                                               (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
         return samples;
-    }
-
-private:
-    static std::string Make(const std::string& name, std::vector<std::string> args)
-    {
-        static TempDir dir;
-        const std::string file = dir.File(name);
-        if (!std::filesystem::exists(file)) {
-            args.insert(args.begin(), {VX_FFMPEG_PROGRAM, "-v", "error", "-y"});
-            args.push_back(file);
-            EXPECT_TRUE(RunProgram(args)) << "ffmpeg could not make " << file;
-        }
-        return file;
     }
 };
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "KeyFrameTestSupport.h"
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
 
-using AniKeyFrameFilter = vxtest::MLTest;
+using AniKeyFrameFilter = vxtest::ObjectLayerTest;
 
 TEST_F(AniKeyFrameFilter, SectionChangesOfTheFilterMoveItsList)
 {

@@ -1,17 +1,17 @@
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIAnimation.h"
 #include "VXMIProperty.h"
 
 namespace {
 
 // Keys at 0 (linear), 10 (discrete) and 30 (linear) of a 100-frame property.
-class AnimationTest : public vxtest::MLTest {
+class AnimationTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_values.SetAniDouble("level", 0.0, 0, 100, mlt_keyframe_linear);
         m_values.SetAniDouble("level", 1.0, 10, 100, mlt_keyframe_discrete);
         m_values.SetAniDouble("level", 3.0, 30, 100, mlt_keyframe_linear);

@@ -1,16 +1,16 @@
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIConsumer.h"
 #include "VXMIProducer.h"
 
 namespace {
 
-class ConsumerTest : public vxtest::MLTest {
+class ConsumerTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_colour = std::make_unique<CVXMIProducer>(m_profile.get(), "color", "red");
         m_colour->Set("length", 10);
         m_colour->SetSection(0, 9);

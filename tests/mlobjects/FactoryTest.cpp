@@ -1,19 +1,13 @@
-#include <cstdlib>
-
 #include <framework/mlt.h>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIProducer.h"
 
 namespace {
 
 class FactoryTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setenv("MLT_REPOSITORY", VX_MLT_TEST_MODULE_DIR, 0);
-        vxtest::PinModules();
-    }
+    void SetUp() override { vxtest::MltEnvironment::UseTestModules(); }
 
     static mlt_properties Table(const char* name)
     {
@@ -26,13 +20,13 @@ TEST_F(FactoryTest, StartsTheCoreAndClosesItWhenDeleted)
     {
         CVXMIFactory factory;
         ASSERT_NE(mlt_factory_repository(), nullptr);
-        auto profile = vxtest::SmallProfile();
+        auto profile = vxtest::SmallObjectProfile();
         CVXMIProducer colour(profile.get(), "color", "red");
         EXPECT_NE(colour.GetProducerHandle(), nullptr);
     }
     EXPECT_EQ(mlt_factory_repository(), nullptr);
     // Creators answer nothing while no core runs.
-    auto profile = vxtest::SmallProfile();
+    auto profile = vxtest::SmallObjectProfile();
     CVXMIProducer colour(profile.get(), "color", "red");
     EXPECT_EQ(colour.GetProducerHandle(), nullptr);
 }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIFilter.h"
 #include "VXMITransFilter.h"
 #include "VXMITransition.h"
@@ -38,11 +38,11 @@ struct KeyFrameListDouble {
 constexpr SVX_KEYFRM_SECTION_OPS kDoubleOps = {&KeyFrameListDouble::SetSection, &KeyFrameListDouble::AdjustSection};
 
 // The key-frame list is replaced by the double for each test.
-class FilterTest : public vxtest::MLTest {
+class FilterTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_listOps = CVXMIFilter::SetKeyFrameSectionOps(&kDoubleOps);
     }
     void TearDown() override { CVXMIFilter::SetKeyFrameSectionOps(m_listOps); }

@@ -1,17 +1,17 @@
 #include <cstring>
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIFrame.h"
 #include "VXMIProducer.h"
 
 namespace {
 
-class FrameTest : public vxtest::MLTest {
+class FrameTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         CVXMIProducer colour(m_profile.get(), "color", "red");
         colour.Seek(3);
         mlt_frame frame = colour.GetFrame(0);

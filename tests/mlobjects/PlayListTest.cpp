@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIPlayList.h"
 #include "VXMITransFilter.h"
 
@@ -16,13 +16,13 @@ public:
     using CVXMIPlayList::UpdateList;
 };
 
-class PlayListTest : public vxtest::MLTest {
+class PlayListTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_list = std::make_unique<TestPlayList>(m_profile.get());
-        ASSERT_EQ(m_video.Open(m_profile.get(), vxtest::Media::Clip().c_str(), EVX_OBJ_VIDEO), 1);
+        ASSERT_EQ(m_video.Open(m_profile.get(), vxtest::Media::Pattern().c_str(), EVX_OBJ_VIDEO), 1);
         ASSERT_EQ(m_tone.Open(m_profile.get(), vxtest::Media::Tone().c_str(), EVX_OBJ_AUDIO), 1);
     }
     void TearDown() override { m_list.reset(); }

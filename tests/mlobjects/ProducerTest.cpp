@@ -1,19 +1,19 @@
 #include <memory>
 #include <string>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIFilter.h"
 #include "VXMIProducer.h"
 
 namespace {
 
-class ProducerTest : public vxtest::MLTest {
+class ProducerTest : public vxtest::ObjectLayerTest {
 protected:
     // An opened clip of the test media.
     std::unique_ptr<CVXMIProducer> OpenClip(EVX_OBJ_TYPE type = EVX_OBJ_VIDEO)
     {
         auto producer = std::make_unique<CVXMIProducer>();
-        EXPECT_EQ(producer->Open(m_profile.get(), vxtest::Media::Clip().c_str(), type), 1);
+        EXPECT_EQ(producer->Open(m_profile.get(), vxtest::Media::Pattern().c_str(), type), 1);
         return producer;
     }
 };
@@ -27,7 +27,7 @@ public:
 
 TEST_F(ProducerTest, OpensMediaWithItsObjectTypeSectionSpeedAndStreams)
 {
-    const std::string file = vxtest::Media::Clip();
+    const std::string file = vxtest::Media::Pattern();
     CVXMIProducer producer;
     ASSERT_EQ(producer.Open(m_profile.get(), file.c_str(), EVX_OBJ_VIDEO), 1);
     EXPECT_EQ(producer.GetObjectType(), EVX_OBJ_VIDEO);
@@ -79,7 +79,7 @@ TEST_F(ProducerTest, MediaThatCannotOpenLeavesNoProducer)
     EXPECT_EQ(producer.Open(nullptr, missing.c_str(), EVX_OBJ_VIDEO), 0);
     EXPECT_EQ(producer.Open(m_profile.get(), nullptr, EVX_OBJ_VIDEO), 0);
     // A reopening closes what was held first.
-    ASSERT_EQ(producer.Open(m_profile.get(), vxtest::Media::Clip().c_str(), EVX_OBJ_VIDEO), 1);
+    ASSERT_EQ(producer.Open(m_profile.get(), vxtest::Media::Pattern().c_str(), EVX_OBJ_VIDEO), 1);
     EXPECT_EQ(producer.Open(m_profile.get(), missing.c_str(), EVX_OBJ_VIDEO), 0);
     EXPECT_EQ(producer.GetProducerHandle(), nullptr);
     EXPECT_EQ(producer.Duplicate(), nullptr);
@@ -94,14 +94,14 @@ TEST_F(ProducerTest, ANonExplicitProfileTakesTheMediasFormat)
     CVXMIProfile profile("adapt", 1);
     profile.SetExplicit(0);
     CVXMIProducer producer;
-    ASSERT_EQ(producer.Open(&profile, vxtest::Media::Clip(1, 1918, 16).c_str(), EVX_OBJ_VIDEO), 1);
+    ASSERT_EQ(producer.Open(&profile, vxtest::Media::Pattern(1, 1918, 16).c_str(), EVX_OBJ_VIDEO), 1);
     EXPECT_EQ(profile.GetWidth(), 1920);
     EXPECT_EQ(profile.GetHeight(), 16);
 
     // Another rate: the producer is made again at the rate it gave the profile.
     CVXMIProfile rated("rate", 1);
     rated.SetExplicit(0);
-    ASSERT_EQ(producer.Open(&rated, vxtest::Media::Clip(1, 160, 90, 30).c_str(), EVX_OBJ_VIDEO), 1);
+    ASSERT_EQ(producer.Open(&rated, vxtest::Media::Pattern(1, 160, 90, 30).c_str(), EVX_OBJ_VIDEO), 1);
     EXPECT_DOUBLE_EQ(rated.GetFPS(), 30.0);
     EXPECT_DOUBLE_EQ(producer.GetFPS(), 30.0);
     EXPECT_EQ(producer.GetClipLength(), 30);
@@ -350,7 +350,7 @@ TEST_F(ProducerTest, MessagesReachTheCallbackWhenThereIsOne)
 
 TEST_F(ProducerTest, ThumbnailProducersCarryTheirMode)
 {
-    const std::string file = vxtest::Media::Clip();
+    const std::string file = vxtest::Media::Pattern();
     CVXMIThumbProducer still(m_profile.get(), nullptr, file.c_str(), 1);
     CVXMIThumbProducer strip(m_profile.get(), file.c_str(), nullptr, 0);
     EXPECT_EQ(still.GetInt("SVMode"), 2);

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIProducer.h"
 
 namespace {
@@ -32,11 +32,11 @@ int TimeWarpMessage(mlt_producer producer, uint32_t message, void* position, voi
 
 // A cut (frames 5-40) of a time-warp producer that plays 4 s of media (100
 // frames at 25 fps) at twice the speed, backwards: 50 frames.
-class ProducerTimingTest : public vxtest::MLTest {
+class ProducerTimingTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_parent = mlt_factory_producer(m_profile->GetHandle(), "color", "red");
         ASSERT_NE(m_parent, nullptr);
         mlt_properties p = MLT_PRODUCER_PROPERTIES(m_parent);
@@ -181,12 +181,12 @@ TEST_F(ProducerTimingTest, AnUnwarpedClipKeepsItsPositions)
     EXPECT_EQ(level.speed, 100);
 }
 
-class RetimeTest : public vxtest::MLTest {
+class RetimeTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
-        ASSERT_EQ(m_clip.Open(m_profile.get(), vxtest::Media::Clip(2).c_str(), EVX_OBJ_VIDEO), 1);
+        ObjectLayerTest::SetUp();
+        ASSERT_EQ(m_clip.Open(m_profile.get(), vxtest::Media::Pattern(2).c_str(), EVX_OBJ_VIDEO), 1);
     }
 
     CVXMIProducer m_clip;

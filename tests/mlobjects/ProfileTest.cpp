@@ -3,12 +3,12 @@
 
 #include <framework/mlt.h>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIProducer.h"
 
 namespace {
 
-class ProfileTest : public vxtest::MLTest {};
+class ProfileTest : public vxtest::ObjectLayerTest {};
 
 struct FpsCase {
     double rate;

@@ -3,7 +3,7 @@
 
 #include <framework/mlt.h>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIEvent.h"
 #include "VXMIProperty.h"
 #include "VXMIPropertyData.h"
@@ -12,11 +12,11 @@ namespace {
 
 constexpr const char* kEvent = "vxtest-event";
 
-class PropertyTest : public vxtest::MLTest {
+class PropertyTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_properties = mlt_properties_new();
         mlt_events_init(m_properties);
         mlt_events_register(m_properties, kEvent);

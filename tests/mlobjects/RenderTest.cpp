@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIConsumer.h"
 #include "VXMIEvent.h"
 #include "VXMIPlayList.h"
@@ -23,12 +25,12 @@ public:
 
 // A timeline of two tracks, 50 frames long: a play list of a clip, a blank
 // and another clip under a play list of one clip, mixed by a transition.
-class RenderTest : public vxtest::MLTest {
+class RenderTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
-        ASSERT_EQ(m_clip.Open(m_profile.get(), vxtest::Media::Clip().c_str(), EVX_OBJ_VIDEO), 1);
+        ObjectLayerTest::SetUp();
+        ASSERT_EQ(m_clip.Open(m_profile.get(), vxtest::Media::Pattern().c_str(), EVX_OBJ_VIDEO), 1);
         m_bottom = std::make_unique<CVXMIPlayList>(m_profile.get());
         ASSERT_EQ(m_bottom->Add(&m_clip, 0, 19), 0);
         ASSERT_EQ(m_bottom->AddBlank(9), 1);
@@ -106,8 +108,8 @@ TEST_F(RenderTest, RendersAnMP4ThroughTheAvformatConsumer)
     consumer.Close();
 
     const vxtest::ProbeResult probe = vxtest::Probe(target);
-    EXPECT_EQ(probe.videoStreams, 1);
-    EXPECT_EQ(probe.audioStreams, 1);
+    using Stream = std::pair<std::string, std::string>;
+    EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "mpeg4"}, {"audio", "aac"}}));
     EXPECT_EQ(probe.videoFrames, 50);
 }
 

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIConsumer.h"
 #include "VXMIFilter.h"
 #include "VXMIPlayList.h"
@@ -12,11 +12,11 @@
 
 namespace {
 
-class ServiceTest : public vxtest::MLTest {
+class ServiceTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_colour = std::make_unique<CVXMIProducer>(m_profile.get(), "color", "red");
         ASSERT_NE(m_colour->GetProducerHandle(), nullptr);
     }

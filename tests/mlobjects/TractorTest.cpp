@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "MLTestSupport.h"
+#include "ObjectLayerTest.h"
 #include "VXMIField.h"
 #include "VXMIFilter.h"
 #include "VXMIPlayList.h"
@@ -18,11 +18,11 @@ public:
     using CVXMITractor::RemoveTrack;
 };
 
-class TractorTest : public vxtest::MLTest {
+class TractorTest : public vxtest::ObjectLayerTest {
 protected:
     void SetUp() override
     {
-        MLTest::SetUp();
+        ObjectLayerTest::SetUp();
         m_tractor = std::make_unique<TestTractor>(m_profile.get());
         m_red = std::make_unique<CVXMIProducer>(m_profile.get(), "color", "red");
         m_blue = std::make_unique<CVXMIProducer>(m_profile.get(), "color", "blue");

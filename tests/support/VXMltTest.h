@@ -1,6 +1,7 @@
-// Test support for programs that run MLT: MLT started on the test module
-// folder (with the test-only services of tests/platform/mltcore/module) by the
-// first test that needs it, small media made with ffmpeg, frame pictures.
+// Test support for programs that run MLT: the test module folder (our modules
+// and the test-only services of tests/platform/mltcore/module) with its
+// modules pinned, MLT started on it by the first test that needs it, media
+// made with ffmpeg, ffprobe's view of a written file, and frame pictures.
 // Use it with vx_use_mlt_test_support(<test program>) in CMake; derive test
 // fixtures from vxtest::MltTest. Test thread only.
 #pragma once
@@ -8,14 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "MltProfile.h"
@@ -26,41 +36,41 @@ extern char** environ;
 
 namespace vxtest {
 
-// MLT, started on the test module folder (through our start function and
-// MLT_REPOSITORY) by the first test that needs it, closed after the last test.
+// MLT on the test module folder: MLT_REPOSITORY names it (unless set), and
+// its modules are loaded once for the whole program. MLT unloads its modules
+// when it closes; kept mapped, the leak check can still name the module of
+// each third-party leak (see tests/lsan.supp).
 class MltEnvironment : public ::testing::Environment {
 public:
+    static void UseTestModules()
+    {
+        setenv("MLT_REPOSITORY", VX_MLT_TEST_MODULE_DIR, 0);
+        static const bool pinned = [] {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(getenv("MLT_REPOSITORY"), error))
+                if (entry.path().extension() == ".so")
+                    dlopen(entry.path().c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+            return true;
+        }();
+        (void)pinned;
+    }
+    // Starts MLT through our start function unless it runs (a test that
+    // closed it gets it back with the next start).
     static void Start()
     {
-        if (s_started)
+        if (mlt_factory_repository())
             return;
-        setenv("MLT_REPOSITORY", VX_MLT_TEST_MODULE_DIR, 0);
-        PinModules(getenv("MLT_REPOSITORY"));
-        s_started = vxmlcore_factory_init(nullptr) != nullptr;
-        ASSERT_TRUE(s_started);
+        UseTestModules();
+        ASSERT_NE(vxmlcore_factory_init(nullptr), nullptr);
     }
+    // Closes MLT after the last test.
     void TearDown() override
     {
-        if (s_started)
+        if (mlt_factory_repository())
             mlt_factory_close();
-        s_started = false;
     }
-
-private:
-    // MLT unloads its modules when it closes; kept mapped, the leak check can
-    // name the module of each third-party leak (see tests/lsan.supp).
-    static void PinModules(const char* folder)
-    {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-            if (entry.path().extension() == ".so")
-                dlopen(entry.path().c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    }
-
-    static inline bool s_started = false;
 };
 
-// Closes MLT after the last test of the program.
 inline ::testing::Environment* const g_mltEnvironment =
     ::testing::AddGlobalTestEnvironment(new MltEnvironment);
 
@@ -70,36 +80,130 @@ protected:
     void SetUp() override { MltEnvironment::Start(); }
 };
 
-inline bool RunProgram(std::vector<std::string> args)
+// Runs a program from an argument vector (no shell); its standard output goes
+// to outputFile when one is given. True when it exits with 0.
+inline bool RunProgram(std::vector<std::string> args, const std::string& outputFile = {})
 {
     std::vector<char*> argv;
-    for (auto& arg : args)
+    for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!outputFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return false;
     int status = 0;
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// One-second clips of a solid colour with a tone, made once per program.
+// Media made with ffmpeg once per test program, in a private folder.
 class Media {
 public:
+    // One second of a solid colour (64 x 48 at 25 fps, MPEG-4) with a tone.
     static std::string Clip(const std::string& colour)
     {
-        static TempDir dir;
-        const std::string file = dir.File(colour + ".mp4");
-        if (!std::filesystem::exists(file)) {
-            const bool made = RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-f", "lavfi", "-i",
-                                          "color=c=" + colour + ":s=64x48:r=25:d=1", "-f", "lavfi",
-                                          "-i", "sine=frequency=440:duration=1", "-c:v", "mpeg4",
-                                          "-q:v", "2", "-c:a", "aac", "-shortest", file});
-            EXPECT_TRUE(made) << "ffmpeg could not make " << file;
-        }
+        return Make(colour + ".mp4", {"-f", "lavfi", "-i", "color=c=" + colour + ":s=64x48:r=25:d=1", "-f", "lavfi",
+                                      "-i", "sine=frequency=440:duration=1", "-c:v", "mpeg4", "-q:v", "2", "-c:a",
+                                      "aac", "-shortest"});
+    }
+
+    // The test pattern with a tone (H.264): seconds long, width x height at
+    // rate frames per second.
+    static std::string Pattern(int seconds = 2, int width = 160, int height = 90, int rate = 25)
+    {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::string duration = std::to_string(seconds);
+        return Make("pattern_" + duration + "_" + size + "_" + std::to_string(rate) + ".mp4",
+                    {"-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=" + std::to_string(rate) + ":duration=" + duration,
+                     "-f", "lavfi", "-i", "sine=frequency=440:duration=" + duration, "-c:v", "libx264", "-preset",
+                     "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
+    }
+
+    // Two seconds of tone only.
+    static std::string Tone()
+    {
+        return Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "pcm_s16le"});
+    }
+
+    // The file name made by ffmpeg with options (its inputs and encoders),
+    // once: a second call with the same name answers the first file.
+    static std::string Make(const std::string& name, const std::vector<std::string>& options)
+    {
+        const std::string file = Dir().File(name);
+        if (std::filesystem::exists(file))
+            return file;
+        std::vector<std::string> args = {VX_FFMPEG_PROGRAM, "-v", "error", "-y"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(file);
+        EXPECT_TRUE(RunProgram(args)) << "ffmpeg could not make " << file;
         return file;
     }
+
+    static std::string Folder() { return Dir().Path().string(); }
+
+private:
+    static TempDir& Dir()
+    {
+        static TempDir dir;
+        return dir;
+    }
 };
+
+// What ffprobe reads from a media file.
+struct ProbeResult {
+    std::vector<std::pair<std::string, std::string>> streams; // {codec_type, codec_name} in file order
+    int videoFrames = -1;                                     // frames of the last video stream
+    double duration = 0;                                      // of the container, in seconds
+};
+
+inline ProbeResult Probe(const std::string& file)
+{
+    const std::string report = file + ".probe.txt";
+    ProbeResult probe;
+    if (!RunProgram({VX_FFPROBE_PROGRAM, "-v", "error", "-count_frames", "-show_entries",
+                     "stream=codec_type,codec_name,nb_read_frames:format=duration", "-of",
+                     "default=noprint_wrappers=1", file},
+                    report))
+        return probe;
+    std::ifstream text(report);
+    std::string line;
+    std::string name;
+    while (std::getline(text, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key == "codec_name") {
+            name = value;
+        } else if (key == "codec_type") {
+            probe.streams.emplace_back(value, name);
+        } else if (key == "nb_read_frames" && !probe.streams.empty() && probe.streams.back().first == "video") {
+            probe.videoFrames = std::atoi(value.c_str());
+        } else if (key == "duration") {
+            std::istringstream(value) >> probe.duration;
+        }
+    }
+    return probe;
+}
+
+// Waits (generously) until done() holds; false when it never did.
+template <typename Done>
+bool WaitFor(Done done, std::chrono::seconds limit = std::chrono::seconds(20))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 using Picture = std::vector<uint8_t>;
 

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include "GuiApp.h"
 #include "QVExtRes.h"
+#include "TempDir.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEUIFont.h"
+#include "gdi/FontType.h"
 
 namespace {
 
@@ -159,17 +164,148 @@ TEST(FontCatalogue, LoaderFillsThePoolsFromTheFontDatabaseAndTheLibrary)
     EXPECT_EQ(catalogue.FindFont(u"NanumGothic"), nullptr);
 }
 
+int FaceCount(CZEFontInfoMgr& catalogue)
+{
+    return catalogue.GetHangulPool().GetCount() + catalogue.GetOtherPool().GetCount() +
+           catalogue.GetEmbeddedPool().GetCount() + catalogue.GetSecondEmbeddedPool().GetCount();
+}
+
+// Stop joins the loader wherever it stands: afterwards no loader runs, so the
+// pools Stop emptied stay empty; a catalogue deleted while loading joins it
+// too.
 TEST(FontCatalogue, StopRightAfterStartJoinsTheLoader)
 {
     vxtest::EnsureGuiApp();
     for (int i = 0; i < 3; ++i) {
         CZEFontInfoMgr catalogue;
         ASSERT_TRUE(catalogue.Start());
-        catalogue.Stop(); // joins whatever the loader had reached
-        EXPECT_EQ(catalogue.GetFlags(), 0);
+        EXPECT_TRUE(catalogue.HasLoader());
+        catalogue.Stop();
+        EXPECT_FALSE(catalogue.HasLoader());
+        EXPECT_EQ(catalogue.GetLock(), nullptr);
+        EXPECT_EQ(FaceCount(catalogue), 0);
+        EXPECT_FALSE(catalogue.IsLoaded());
+        EXPECT_EQ(catalogue.GetDefaultFaceIndex(), -1);
     }
     CZEFontInfoMgr destroyedWhileLoading;
     destroyedWhileLoading.Start();
+}
+
+// Held between two faces (the test holds the catalogue's lock), the loader
+// has added faces but not finished: the lookups answer nothing for them.
+TEST(FontCatalogue, LookupsAnswerNothingWhileTheLoaderRuns)
+{
+    vxtest::EnsureGuiApp();
+    std::u16string face;
+    // A loader that finished before the first look (nothing held it) is
+    // started again.
+    for (int attempt = 0; attempt < 5 && face.empty(); ++attempt) {
+        CZEFontInfoMgr catalogue;
+        ASSERT_TRUE(catalogue.Start());
+        while (face.empty()) {
+            {
+                CVXMutexLock hold(*catalogue.GetLock());
+                if (catalogue.IsLoaded())
+                    break;
+                CZESysFontInfoPool& pool =
+                    catalogue.GetHangulPool().IsEmpty() ? catalogue.GetOtherPool() : catalogue.GetHangulPool();
+                if (!pool.IsEmpty()) {
+                    face = pool[0]->GetFaceName();
+                    EXPECT_EQ(pool.IndexOf(face.c_str()), 0); // added
+                    EXPECT_EQ(catalogue.FindFont(face.c_str()), nullptr);
+                    EXPECT_EQ(catalogue.GetIndexInPool(pool, face.c_str()), -1);
+                    EXPECT_EQ(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"DejaVu Sans"), -1);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        if (face.empty())
+            continue;
+        ASSERT_TRUE(WaitLoaded(catalogue));
+        EXPECT_NE(catalogue.FindFont(face.c_str()), nullptr);
+    }
+    ASSERT_FALSE(face.empty()) << "the loader was never seen between two faces";
+}
+
+// An 8-pixel bitmap font with a space and an "A".
+constexpr const char* kRasterFont = R"(STARTFONT 2.1
+FONT -VXTest-VXTest Raster-Medium-R-Normal--8-80-75-75-C-80-ISO10646-1
+SIZE 8 75 75
+FONTBOUNDINGBOX 8 8 0 -1
+STARTPROPERTIES 10
+FOUNDRY "VXTest"
+FAMILY_NAME "VXTest Raster"
+WEIGHT_NAME "Medium"
+SLANT "R"
+PIXEL_SIZE 8
+CHARSET_REGISTRY "ISO10646"
+CHARSET_ENCODING "1"
+FONT_ASCENT 7
+FONT_DESCENT 1
+DEFAULT_CHAR 32
+ENDPROPERTIES
+CHARS 2
+STARTCHAR space
+ENCODING 32
+SWIDTH 500 0
+DWIDTH 8 0
+BBX 8 8 0 -1
+BITMAP
+00
+00
+00
+00
+00
+00
+00
+00
+ENDCHAR
+STARTCHAR A
+ENCODING 65
+SWIDTH 500 0
+DWIDTH 8 0
+BBX 8 8 0 -1
+BITMAP
+18
+24
+42
+7E
+42
+42
+42
+00
+ENDCHAR
+ENDFONT
+)";
+
+// A bitmap font installed for the process is a raster font, which the
+// catalogue leaves out; outline fonts are listed.
+TEST(FontCatalogue, ARasterFontIsNotListed)
+{
+    vxtest::EnsureGuiApp();
+    TempDir dir;
+    const std::string file = dir.File("raster.bdf");
+    std::ofstream(file) << kRasterFont;
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    ASSERT_GE(id, 0);
+    const QString raster = QStringLiteral("VXTest Raster");
+    ASSERT_TRUE(QFontDatabase::families().contains(raster)); // Qt lists it among the families
+
+    struct Case {
+        QString family;
+        int type;
+    };
+    for (const Case& c : {Case{raster, gdi::RASTER_FONTTYPE}, Case{QStringLiteral("DejaVu Sans"), gdi::TRUETYPE_FONTTYPE},
+                          Case{QStringLiteral("NanumGothic"), gdi::TRUETYPE_FONTTYPE}})
+        EXPECT_EQ(gdi::FontTypeOfFamily(c.family), c.type) << c.family.toStdString();
+
+    CZEFontInfoMgr catalogue;
+    ASSERT_TRUE(catalogue.Start());
+    ASSERT_TRUE(WaitLoaded(catalogue));
+    EXPECT_EQ(catalogue.FindFont(u"VXTest Raster"), nullptr);
+    EXPECT_GE(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"DejaVu Sans"), 0);
+    catalogue.Stop();
+    QFontDatabase::removeApplicationFont(id);
 }
 
 } // namespace

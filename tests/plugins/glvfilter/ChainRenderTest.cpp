@@ -9,7 +9,9 @@
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
+#include "VXGLVFCSConvtEffect.h"
 #include "VXGLVFChain.h"
+#include "VXGLVFInput.h"
 #include "VXGLVFPhase.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFRendPool.h"
@@ -266,6 +268,158 @@ TEST_F(ChainRender, EmptyChainHasNoOutput)
     auto chain = MakeChain();
     EXPECT_FALSE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
     EXPECT_EQ(chain->AddEffect(nullptr), nullptr);
+}
+
+// A flat RGBA8 input that reports primaries and a transfer curve of its own;
+// like the flat input it can hand out linear light for the sRGB curve (the
+// texture decodes it) and for linear values. Unless own-phase, it is drawn in
+// the phase of its consumer.
+class ReportingInput : public CVXGLVFFlatInput {
+public:
+    ReportingInput(const FlatPicture& picture, int colorSpace, int curve, bool ownPhase, CVXGLVFRendPool* pool)
+        : CVXGLVFFlatInput(kRGBAPostmultiplied, kFixNone, GL_UNSIGNED_BYTE, picture.width, picture.height, pool),
+          m_nColorSpace(colorSpace), m_nCurve(curve)
+    {
+        SetPixelData(picture.pixels.data());
+        if (!ownPhase)
+            SetFlags(GetFlags() & ~VXGLVF_EF_OWN_PHASE);
+    }
+    int GetColorSpace() const override { return m_nColorSpace; }
+    int GetGammaCurve() const override { return m_nCurve; }
+    int CanOutputLinearGamma() const override
+    {
+        return m_nCurve == VXGLVF_GAMMA_LINEAR || m_nCurve == VXGLVF_GAMMA_SRGB;
+    }
+
+private:
+    int m_nColorSpace;
+    int m_nCurve;
+};
+
+// The mean of two inputs in linear light; keeps their alpha type, so no
+// alpha conversion comes between them and it.
+class MeanTestEffect : public SourceTestEffect {
+public:
+    static constexpr int kTypeId = 9007;
+    MeanTestEffect()
+        : SourceTestEffect(kTypeId, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn 0.5 * (INPUT1(tc) + INPUT2(tc));\n}\n")
+    {
+    }
+    int GetInputCount() const override { return 2; }
+    int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+};
+
+// Passes its input; accepts no picture size but 64 x 32.
+class SizeBoundTestEffect : public MultiplyTestEffect {
+public:
+    SizeBoundTestEffect() : MultiplyTestEffect(1.0f) {}
+    int MatchSize(STVXGLVF_SIZE& size) const override { return size == STVXGLVF_SIZE{64, 32}; }
+};
+
+// The output rectangle, inputs of different transfer curves and inputs of
+// other primaries, on a 32 x 16 picture drawn into a 48 x 24 target: the
+// nodes the fix-up adds, the inputs it switches to linear output, where the
+// picture lands and its grey value (the curves undone and, for sRGB output,
+// applied; primaries keep a grey) on transparent black.
+TEST_F(ChainRender, OutputRectangleCurvesAndPrimaries)
+{
+    struct Input {
+        int colorSpace, curve;
+        uint8_t grey;
+        bool ownPhase = true; // else drawn in the last phase, which then has no input phase
+    };
+    struct Row {
+        const char* what;
+        std::vector<Input> inputs;   // two feed a mean, one a pass-through effect
+        bool sizeBound;              // the pass-through accepts 64 x 32 only
+        STVXGLVF_RECT rect;
+        int conversions, expansions, linearInputs;
+        STVXGLVF_RECT drawn;         // where the picture lands, GL rows
+    };
+    const STVXGLVF_RECT whole{0, 0, 32, 16};
+    const Input rec709{VXGLVF_CS_REC709, VXGLVF_GAMMA_REC709, 128};
+    const Input inPhase{VXGLVF_CS_REC709, VXGLVF_GAMMA_REC709, 128, false};
+    const Row rows[] = {
+        {"a rectangle of the picture's size is used", {rec709}, false, {8, 4, 40, 20}, 0, 1, 0, {8, 4, 40, 20}},
+        {"a rectangle of the picture's size is used, the input in the last phase", {inPhase}, false,
+         {8, 4, 40, 20}, 0, 1, 0, {8, 4, 40, 20}},
+        {"a rectangle of zero width is ignored", {inPhase}, false, {8, 4, 8, 20}, 0, 1, 0, whole},
+        {"a rectangle of zero height is ignored", {inPhase}, false, {8, 4, 40, 4}, 0, 1, 0, whole},
+        {"a rectangle of no size is ignored", {inPhase}, false, {8, 4, 8, 4}, 0, 1, 0, whole},
+        {"a rectangle of another size than the input's is not used", {rec709}, false, {8, 4, 24, 12}, 0, 1, 0,
+         whole},
+        {"a rectangle a node does not accept is not used", {rec709}, true, {8, 4, 40, 20}, 0, 1, 0, whole},
+        {"different curves, one input bound to its curve: each expanded",
+         {{VXGLVF_CS_REC709, VXGLVF_GAMMA_REC709, 100}, {VXGLVF_CS_REC709, VXGLVF_GAMMA_SRGB, 200}}, false, {}, 0,
+         2, 0, whole},
+        {"different curves, both inputs able to give linear light: switched, nothing inserted",
+         {{VXGLVF_CS_REC709, VXGLVF_GAMMA_SRGB, 100}, {VXGLVF_CS_REC709, VXGLVF_GAMMA_LINEAR, 200}}, false, {}, 0,
+         0, 1, whole},
+        {"other primaries before an effect that needs sRGB's: one conversion",
+         {{VXGLVF_CS_REC601_625, VXGLVF_GAMMA_REC709, 128}}, false, {}, 1, 1, 0, whole},
+    };
+    auto toLinear = [](const Input& input) {
+        const double v = input.grey / 255.0;
+        return input.curve == VXGLVF_GAMMA_SRGB     ? SrgbToLinear(v)
+               : input.curve == VXGLVF_GAMMA_REC709 ? Rec709ToLinear(v)
+                                                     : v;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<FlatPicture> pictures; // the inputs read them while the chain renders
+        pictures.reserve(row.inputs.size());
+        auto chain = MakeChain();
+        std::vector<ReportingInput*> inputs;
+        double linear = 0;
+        for (const Input& in : row.inputs) {
+            pictures.emplace_back(kWidth, kHeight, in.grey, in.grey, in.grey, 255);
+            inputs.push_back(new ReportingInput(pictures.back(), in.colorSpace, in.curve, in.ownPhase,
+                                                Manager()->GetRendPool()));
+            linear += toLinear(in) / double(row.inputs.size());
+        }
+        CVXGLVFEffect* effect = inputs.size() == 2 ? static_cast<CVXGLVFEffect*>(new MeanTestEffect)
+                                : row.sizeBound    ? new SizeBoundTestEffect
+                                                   : new MultiplyTestEffect(1.0f);
+        CVXGLVFNode* node = chain->AddEffect(effect);
+        for (ReportingInput* input : inputs)
+            CVXGLVFNode::Connect(chain->AddInput(input), node);
+        ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, &row.rect));
+
+        const std::vector<int> types = NodeTypes(*chain);
+        EXPECT_EQ(std::count(types.begin(), types.end(), CVXGLVFCSConvtEffect::kTypeId), row.conversions);
+        EXPECT_EQ(std::count(types.begin(), types.end(), 14), row.expansions);
+        // Conversions come before the effect that needs them.
+        const auto at = [&types](int type) { return std::find(types.begin(), types.end(), type) - types.begin(); };
+        if (row.conversions) {
+            EXPECT_LT(at(CVXGLVFCSConvtEffect::kTypeId), at(effect->GetTypeId()));
+        }
+        int switched = 0;
+        for (const ReportingInput* input : inputs)
+            switched += input->GetOutputLinearGamma();
+        EXPECT_EQ(switched, row.linearInputs);
+
+        RenderTarget target(48, 24);
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, 48, 24));
+        const CVXGLVFPhase& last = *chain->GetPhases().back();
+        EXPECT_EQ(last.m_rect[0], row.drawn.left);
+        EXPECT_EQ(last.m_rect[1], row.drawn.top);
+        EXPECT_EQ(last.m_rect[2], row.drawn.right);
+        EXPECT_EQ(last.m_rect[3], row.drawn.bottom);
+        const int grey = ToByte(LinearToSrgb(linear));
+        const std::vector<uint8_t> pixels = target.Read();
+        int wrong = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const bool inside = x >= row.drawn.left && x < row.drawn.right && y >= row.drawn.top &&
+                                    y < row.drawn.bottom;
+                // The last phase clears the whole target first.
+                const int expected[4] = {inside ? grey : 0, inside ? grey : 0, inside ? grey : 0, inside ? 255 : 0};
+                const uint8_t* p = &pixels[(static_cast<size_t>(y) * 48 + x) * 4];
+                for (int c = 0; c < 4; ++c)
+                    wrong += std::abs(p[c] - expected[c]) > 1;
+            }
+        EXPECT_EQ(wrong, 0) << "grey " << grey << ", bottom left " << int(pixels[0]);
+    }
 }
 
 // Fitting keeps the side that is wide for the aspect and derives the other.

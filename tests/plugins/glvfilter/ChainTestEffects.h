@@ -190,6 +190,10 @@ inline double LinearToRec709(double l)
     constexpr double alpha = 1.09929682680944, beta = 0.018053968510807;
     return l < beta ? 4.5 * l : alpha * std::pow(l, 0.45) - (alpha - 1.0);
 }
+inline double SrgbToLinear(double v)
+{
+    return v < 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
 inline double LinearToSrgb(double l)
 {
     return l < 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
