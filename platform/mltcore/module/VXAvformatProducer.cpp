@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "VXAvformatFacts.h"
+
 namespace {
 
 constexpr const char* kQuerySeparator = "\\?";
@@ -101,9 +103,16 @@ void* CVXAvformatProducer::Create(mlt_profile profile, mlt_service_type, const c
         used = false;
         producer = mlt_factory_producer(profile, "avformat", Resource(request, used).c_str());
     }
+    if (!producer)
+        return nullptr;
+    // Media MLT opens but cannot play (no stream it decodes, no length) is no producer.
+    if (!CVXAvformatFacts::Write(producer, request.file)) {
+        mlt_log_warning(nullptr, "[VXCORE.avformat] %s has nothing to play\n", request.file.c_str());
+        mlt_producer_close(producer);
+        return nullptr;
+    }
     // The decoder asked of MLT; empty for software.
-    if (producer)
-        mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxcore.hwaccel",
-                           used ? request.decoder.c_str() : "");
+    mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxcore.hwaccel",
+                       used ? request.decoder.c_str() : "");
     return producer;
 }

@@ -1,7 +1,8 @@
 // CVXAvformatProducer: the "VXCORE.avformat" producer service, MLT's avformat
 // producer with the decoder chosen by a "\?hwaccel=<decoder>" suffix of the
 // resource, falling back to software decoding when that decoder cannot be
-// had here. Stateless; any thread.
+// had here, and carrying the media's facts from its creation (see
+// CVXAvformatFacts). Stateless; any thread.
 #pragma once
 
 #include <string>
