@@ -70,8 +70,10 @@ int CVXRProducer::GetAVInfo(SVX_AV_INFO& info)
             SVX_AV_VIDEO_INFO& video = info.video;
             video.width = std::atoi(text(n, "codec.width"));
             video.height = std::atoi(text(n, "codec.height"));
+            // The framework keeps the angle cut to whole degrees (a matrix a
+            // hair under 90 reads 89): the nearest quarter turn decides.
             const int rotate = std::atoi(text(n, "codec.rotate"));
-            if (rotate == 90 || rotate == 270)
+            if (((rotate % 360 + 360) % 360 + 45) / 90 % 2 == 1)
                 std::swap(video.width, video.height);
             video.codec = text(n, "codec.name");
             const AVRational aspect =
