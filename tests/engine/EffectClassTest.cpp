@@ -198,6 +198,18 @@ TEST(EngineCatalogueTest, TheEngineInstallsItsCataloguesWhileLoaded)
     RegisterEngineStandIns();
     PreviewHost host;
     ASSERT_NE(VXIEG_Load(host.GetHostCallback()), nullptr);
+    // A service the repository lacks leaves an object that answers nothing.
+    if (!mlt_properties_get_data(mlt_repository_filters(mlt_factory_repository()), "VXGLVF.grayscale", nullptr)) {
+        FilterPtr gray(VXEffect_CreateFilter(0, 2));
+        ASSERT_TRUE(gray);
+        EXPECT_EQ(Framework(gray.get()), nullptr);
+        int32_t value = 4;
+        EXPECT_EQ(gray->SetValue(9, &value), 0);
+        EXPECT_EQ(gray->GetValue(9, &value), 0);
+        EXPECT_EQ(value, 4);
+        FilterPtr copy(gray->SplitAt(1));
+        EXPECT_TRUE(copy);
+    }
     RegisterEffectStandIns();
     FilterPtr sepia(VXEffect_CreateFilter(0, 1));
     std::unique_ptr<CVXIFTransition> fade(VXEffect_CreateTransition(1));
