@@ -112,6 +112,15 @@ TEST_F(AudioFilterSoundTest, FadeOutFallsToSilenceOnTheLastFrame)
     EXPECT_LT(Level(kLast), -90.0);
 }
 
+TEST_F(AudioFilterSoundTest, AFadeOutLongerThanItsFilterStartsBeforeIt)
+{
+    // Keys 0 dB at -101 and -96 dB at 299: the first lies before the start.
+    const double source = Reference();
+    SetInt(Place(kFadeOut), 8, 400);
+    for (int k : {0, 100, 200})
+        ExpectLevel(Level(k), source, -96.0 * (k + 101) / 400, k);
+}
+
 TEST_F(AudioFilterSoundTest, FadesOfNoLengthLeaveTheTone)
 {
     const double source = Reference();
