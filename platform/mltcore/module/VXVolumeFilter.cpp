@@ -38,22 +38,6 @@ void ScaleU8(void* buffer, int64_t count, double gain)
             std::clamp(128.0 + std::nearbyint((sample[i] - 128.0) * gain), 0.0, 255.0));
 }
 
-} // namespace
-
-void* CVXVolumeFilter::Create(mlt_profile, mlt_service_type, const char*, const void*)
-{
-    mlt_filter filter = mlt_filter_new();
-    if (!filter)
-        return nullptr;
-    filter->process = Process;
-    mlt_properties properties = MLT_FILTER_PROPERTIES(filter);
-    mlt_properties_set_double(properties, "level", 0.0);
-    mlt_properties_set_int(properties, "mute", 0);
-    return filter;
-}
-
-namespace {
-
 double Clamped(double level)
 {
     if (!std::isfinite(level))
@@ -81,6 +65,18 @@ double FromLevel(double level)
 }
 
 } // namespace
+
+void* CVXVolumeFilter::Create(mlt_profile, mlt_service_type, const char*, const void*)
+{
+    mlt_filter filter = mlt_filter_new();
+    if (!filter)
+        return nullptr;
+    filter->process = Process;
+    mlt_properties properties = MLT_FILTER_PROPERTIES(filter);
+    mlt_properties_set_double(properties, "level", 0.0);
+    mlt_properties_set_int(properties, "mute", 0);
+    return filter;
+}
 
 double CVXVolumeFilter::Level(mlt_filter filter, mlt_frame frame, int position)
 {
