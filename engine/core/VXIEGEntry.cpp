@@ -1,4 +1,5 @@
 // The engine library's exports: load and unload in the order the host relies on.
+#include "VXEngineCatalogues.h"
 #include "VXEngineHandler.h"
 #include "VXIEG.h"
 #include "VXIFHandler.h"
@@ -12,6 +13,7 @@ namespace {
 void DestroyInterface()
 {
     CVXIFHandler* handler = g_pVXIFHandler;
+    VXEffect_RemoveEngineCatalogues();
     handler->StopEngine();
     CVXLog::Close();
     g_pVXIFHandler = nullptr;
@@ -27,6 +29,7 @@ VX_EXTERN_C CVXInterface* VXIEG_Load(VXHostCallback callback)
         return g_pEngIFHandler;
     g_pVXIFHandler = new CVXIFHandler;
     g_pVXIFHandler->RegisterNamedCommands();
+    VXEffect_InstallEngineCatalogues();
     if (!g_pVXIFHandler->StartEngine(callback)) {
         DestroyInterface();
         return nullptr;

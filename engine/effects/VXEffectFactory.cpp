@@ -71,10 +71,16 @@ CVXIEFilter* VXEffect_CreateFilter(int category, int kind)
     return filter;
 }
 
+CVXMIProfile* VXEffect_Profile()
+{
+    CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
+    return controller ? controller->GetPreviewProfile() : nullptr;
+}
+
 CVXMIFilter* VXEffect_NewFrameworkFilter(const char* service, CVXMIProfile* profile)
 {
-    if (!profile && g_pVXEngine && g_pVXEngine->GetController())
-        profile = g_pVXEngine->GetController()->GetPreviewProfile();
+    if (!profile)
+        profile = VXEffect_Profile();
     if (!service || !profile) {
         VXI_LogOut(EVX_LOG_ERROR, "effects: filter \"%s\" needs a service and a profile",
                    service ? service : "");

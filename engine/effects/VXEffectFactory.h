@@ -15,6 +15,10 @@ class CVXMIProfile;
 // for any other category or kind, or when the catalogue makes none.
 VX_API CVXIEFilter* VXEffect_CreateFilter(int category, int kind);
 
+// The profile effects are made on and take their frame rate from: the
+// engine's preview profile; null without a loaded engine.
+VX_API CVXMIProfile* VXEffect_Profile();
+
 // A new framework filter of the service (the caller owns the wrapper) on
 // profile, or on the engine's preview profile when profile is null. Null
 // without a service, without a profile, or when the framework has no such

@@ -71,6 +71,38 @@ void* CreateOverlayTransition(mlt_profile, mlt_service_type, const char*, const 
     return transition;
 }
 
+void* CreateMixTransition(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    return mlt_factory_transition(profile, "luma", nullptr);
+}
+
+mlt_frame MixProcess(mlt_transfilter self, mlt_frame first, mlt_frame second)
+{
+    auto luma = static_cast<mlt_transition>(self->child);
+    mlt_transition_set_in_and_out(luma, mlt_transfilter_get_in(self), mlt_transfilter_get_out(self));
+    return mlt_transition_process(luma, first, second);
+}
+
+void MixClose(mlt_transfilter self)
+{
+    mlt_transition_close(static_cast<mlt_transition>(self->child));
+    self->child = nullptr;
+}
+
+void* CreateMixTransFilter(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    mlt_transition luma = mlt_factory_transition(profile, "luma", nullptr);
+    mlt_transfilter self = luma ? mlt_transfilter_new() : nullptr;
+    if (!self) {
+        mlt_transition_close(luma);
+        return nullptr;
+    }
+    self->child = luma;
+    self->process = MixProcess;
+    self->close = MixClose;
+    return self;
+}
+
 struct Kind {
     mlt_service_type type;
     mlt_register_callback create;
@@ -85,6 +117,10 @@ Kind KindOf(StandIn kind)
         return {mlt_service_filter_type, CreatePassFilter};
     case StandIn::OverlayTransition:
         return {mlt_service_transition_type, CreateOverlayTransition};
+    case StandIn::MixTransition:
+        return {mlt_service_transition_type, CreateMixTransition};
+    case StandIn::MixTransFilter:
+        return {mlt_service_transfilter_type, CreateMixTransFilter};
     }
     return {mlt_service_invalid_type, nullptr};
 }
@@ -109,8 +145,17 @@ bool RegisterStandIn(StandIn kind, const char* name)
 {
     mlt_repository repository = mlt_factory_repository();
     const Kind k = KindOf(kind);
-    mlt_properties list = repository ? ListOf(repository, k.type) : nullptr;
-    if (!list || !name || !*name)
+    if (!repository || !name || !*name)
+        return false;
+    if (k.type == mlt_service_transfilter_type) {
+        if (vxmlcore_repository_has_transfilter(repository, name))
+            return true;
+        vxmlcore_repository_register(repository, k.type, name, k.create);
+        StandInNames().insert(name);
+        return vxmlcore_repository_has_transfilter(repository, name) != 0;
+    }
+    mlt_properties list = ListOf(repository, k.type);
+    if (!list)
         return false;
     if (mlt_properties_get_data(list, name, nullptr))
         return true;

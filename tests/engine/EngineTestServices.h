@@ -13,6 +13,8 @@ enum class StandIn {
     SolidProducer,     // a producer of one colour ("resource", default opaque white) at the profile's size
     PassFilter,        // a filter that leaves frames as they are
     OverlayTransition, // a transition that composites b over a by b's alpha
+    MixTransition,     // MLT's "luma" dissolve from a to b over its section
+    MixTransFilter,    // a transition filter dissolving through "luma" over its section
 };
 
 // Registers a stand-in of kind under name unless the repository already has

@@ -30,11 +30,11 @@ protected:
     void SetUp() override
     {
         EngineInterfaceTest::SetUp();
-        VXEffect_SetTransitionCatalogue(&m_catalogue);
+        m_previous = VXEffect_SetTransitionCatalogue(&m_catalogue);
     }
     void TearDown() override
     {
-        VXEffect_SetTransitionCatalogue(nullptr);
+        VXEffect_SetTransitionCatalogue(m_previous);
         while (Tractor() && Tractor()->GetCount() > 1)
             m_if->RemoveTrack(0);
         EngineInterfaceTest::TearDown();
@@ -64,6 +64,7 @@ protected:
     }
 
     TestCatalogue m_catalogue;
+    CVXTransitionCatalogue* m_previous = nullptr;
 };
 
 TEST_F(TransitionInterfaceTest, MadeByTheFactoriesAndReleasedWithThePointerCleared)

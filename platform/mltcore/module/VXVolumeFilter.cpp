@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "VXMIAniKeyFrame.h"
+
 namespace {
 
 // Scales count samples of type T in place, saturating integer samples.
@@ -36,6 +38,32 @@ void ScaleU8(void* buffer, int64_t count, double gain)
             std::clamp(128.0 + std::nearbyint((sample[i] - 128.0) * gain), 0.0, 255.0));
 }
 
+double Clamped(double level)
+{
+    if (!std::isfinite(level))
+        return 0.0;
+    return std::clamp(level, CVXVolumeFilter::kMinLevel, CVXVolumeFilter::kMaxLevel);
+}
+
+// "level" at position: a fade's keys (read without a length, so that a key
+// before the start stays before it) while its length is above 0, else the
+// plain value.
+double PropertyLevel(mlt_properties properties, int position)
+{
+    if (mlt_properties_is_anim(properties, "level")) {
+        // A fade of no length changes nothing, whatever its keys say.
+        if (mlt_properties_get_int(properties, "ivalue") <= 0)
+            return 0.0;
+        return mlt_properties_anim_get_double(properties, "level", position, 0);
+    }
+    return mlt_properties_get_double(properties, "level");
+}
+
+double FromLevel(double level)
+{
+    return std::pow(10.0, Clamped(level) / 20.0);
+}
+
 } // namespace
 
 void* CVXVolumeFilter::Create(mlt_profile, mlt_service_type, const char*, const void*)
@@ -50,15 +78,24 @@ void* CVXVolumeFilter::Create(mlt_profile, mlt_service_type, const char*, const 
     return filter;
 }
 
-double CVXVolumeFilter::Gain(mlt_properties properties)
+double CVXVolumeFilter::Level(mlt_filter filter, mlt_frame frame, int position)
 {
-    if (mlt_properties_get_int(properties, "mute"))
-        return 0.0;
-    double level = mlt_properties_get_double(properties, "level");
-    if (!std::isfinite(level))
-        level = 0.0;
-    level = std::clamp(level, kMinLevel, kMaxLevel);
-    return std::pow(10.0, level / 20.0);
+    mlt_properties properties = MLT_FILTER_PROPERTIES(filter);
+    mlt_service_lock(MLT_FILTER_SERVICE(filter));
+    double level = PropertyLevel(properties, position);
+    mlt_service_unlock(MLT_FILTER_SERVICE(filter));
+
+    // The engine swaps or frees "ani_kfrm" only under the lock of the clip's
+    // parent: the list is fetched and read under it.
+    mlt_producer producer = mlt_frame_get_original_producer(frame);
+    mlt_producer parent = producer ? mlt_producer_cut_parent(producer) : nullptr;
+    if (parent)
+        mlt_service_lock(MLT_PRODUCER_SERVICE(parent));
+    if (auto* keys = static_cast<CVXMIAniKeyFrame*>(mlt_properties_get_data(properties, "ani_kfrm", nullptr)))
+        level = keys->GetKeyFrameIntValue("level", position);
+    if (parent)
+        mlt_service_unlock(MLT_PRODUCER_SERVICE(parent));
+    return level;
 }
 
 mlt_frame CVXVolumeFilter::Process(mlt_filter filter, mlt_frame frame)
@@ -76,9 +113,9 @@ int CVXVolumeFilter::GetAudio(mlt_frame frame, void** buffer, mlt_audio_format* 
     if (error || !*buffer || *samples <= 0 || *channels <= 0)
         return error;
 
-    mlt_service_lock(MLT_FILTER_SERVICE(filter));
-    const double gain = Gain(MLT_FILTER_PROPERTIES(filter));
-    mlt_service_unlock(MLT_FILTER_SERVICE(filter));
+    const double gain = mlt_properties_get_int(MLT_FILTER_PROPERTIES(filter), "mute")
+                            ? 0.0
+                            : FromLevel(Level(filter, frame, mlt_filter_get_position(filter, frame)));
     if (gain == 1.0)
         return 0;
 

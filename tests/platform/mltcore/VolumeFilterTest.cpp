@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,8 +71,9 @@ struct GainCase {
 const GainCase kCases[] = {
     {"unity", 0.0, 0, 1.0},
     {"half", -6.0206, 0, 0.5},
-    {"top of the range", 12.0, 0, 3.98107},
-    {"above the range is clamped", 30.0, 0, 3.98107},
+    {"twelve dB", 12.0, 0, 3.98107},
+    {"top of the range", 24.0, 0, 15.8489319},
+    {"above the range is clamped", 30.0, 0, 15.8489319},
     {"bottom of the range", -96.0, 0, 1.58489e-5},
     {"below the range is clamped", -200.0, 0, 1.58489e-5},
     {"mute wins over the level", 6.0, 1, 0.0},
@@ -102,9 +104,12 @@ TEST_F(VolumeFilterTest, ScalesRealAudioSamplesByTheLevel)
             mlt_properties_set_int(properties, "mute", c.mute);
             const std::vector<double> scaled = Samples(filteredClip, format, position++);
             ASSERT_EQ(scaled.size(), plain.size());
-            for (size_t i = 0; i < plain.size(); ++i)
-                ASSERT_NEAR(scaled[i], plain[i] * c.gain, tolerance + std::abs(plain[i]) * 1e-5)
-                    << "sample " << i;
+            for (size_t i = 0; i < plain.size(); ++i) {
+                // Integer samples saturate.
+                const double expected =
+                    format == mlt_audio_s16 ? std::clamp(plain[i] * c.gain, -32768.0, 32767.0) : plain[i] * c.gain;
+                ASSERT_NEAR(scaled[i], expected, tolerance + std::abs(plain[i]) * 1e-5) << "sample " << i;
+            }
         }
     }
     mlt_producer_close(filteredClip);

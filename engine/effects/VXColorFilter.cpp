@@ -1,0 +1,3 @@
+#include "VXColorFilter.h"
+
+CVXColorFilter::~CVXColorFilter() = default;

@@ -1,0 +1,3 @@
+#include "VXVEffectFilter.h"
+
+CVXVEffectFilter::~CVXVEffectFilter() = default;

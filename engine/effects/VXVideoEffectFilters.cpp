@@ -1,0 +1,54 @@
+// The video effect rows and classes, expanded from the kind table.
+#include "VXVideoEffectFilters.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr SVX_EFFECT_CLASS kRows[] = {
+#define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_)                                          \
+    {.category = EVX_EFFECT_VIDEO, .kind = kind_, .className = "CVXVEFilter" #Name, .service = service_, \
+     .family = EVX_EFFAM_##family_},
+    VX_VIDEO_EFFECT_KINDS(VX_VIDEO_EFFECT_ROW)
+#undef VX_VIDEO_EFFECT_ROW
+};
+
+// The factory indexes the rows by kind: they run 1..194 without a gap.
+constexpr bool KindsInOrder()
+{
+    for (size_t i = 0; i < std::size(kRows); ++i)
+        if (kRows[i].kind != static_cast<int>(i) + 1)
+            return false;
+    return true;
+}
+static_assert(std::size(kRows) == 194 && KindsInOrder());
+
+template <class T>
+CVXIEFilter* Make()
+{
+    return new T;
+}
+
+constexpr CVXIEFilter* (*kMakers[])() = {
+#define VX_VIDEO_EFFECT_MAKER(kind, Name, service, family) Make<CVXVEFilter##Name>,
+    VX_VIDEO_EFFECT_KINDS(VX_VIDEO_EFFECT_MAKER)
+#undef VX_VIDEO_EFFECT_MAKER
+};
+static_assert(std::size(kMakers) == std::size(kRows));
+
+} // namespace
+
+#define VX_DEFINE_VIDEO_EFFECT(kind, Name, service, family) \
+    CVXVEFilter##Name::CVXVEFilter##Name() : CVXEffectClass(kRows[kind - 1]) {}
+VX_VIDEO_EFFECT_KINDS(VX_DEFINE_VIDEO_EFFECT)
+#undef VX_DEFINE_VIDEO_EFFECT
+
+std::span<const SVX_EFFECT_CLASS> VXEffect_VideoRows()
+{
+    return kRows;
+}
+
+CVXIEFilter* VXEffect_NewVideoFilter(int kind)
+{
+    return kind >= 1 && kind <= int(std::size(kMakers)) ? kMakers[kind - 1]() : nullptr;
+}

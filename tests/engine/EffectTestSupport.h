@@ -1,0 +1,67 @@
+// Fixture of the effect-class tests: the engine loaded with its own effect and
+// transition catalogues, every effect, transition and transition-filter
+// service of the kind tables present (stand-ins where the repository lacks
+// the name: pass-through filters, "luma" dissolves), and helpers for the
+// frame rate and class names. Test thread only.
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "EffectKindFixture.h"
+#include "FilterTestSupport.h"
+#include "InterfaceTestSupport.h"
+#include "VXEngineCatalogues.h"
+
+namespace vxtest {
+
+inline void RegisterEffectStandIns()
+{
+    for (const KindRow& row : kColourKinds)
+        EXPECT_TRUE(RegisterStandIn(StandIn::PassFilter, row.service)) << row.service;
+    for (const KindRow& row : kVideoKinds)
+        EXPECT_TRUE(RegisterStandIn(StandIn::PassFilter, row.service)) << row.service;
+    // "VXAF.Volume" is our core module's, "audiowave" MLT's own.
+    for (const KindRow& row : kAudioKinds)
+        EXPECT_TRUE(RegisterStandIn(StandIn::PassFilter, row.service)) << row.service;
+    for (const KindRow& row : kTransitionKinds)
+        EXPECT_TRUE(RegisterStandIn(StandIn::MixTransition, row.service)) << row.service;
+    for (const KindRow& row : kTransFilterKinds)
+        EXPECT_TRUE(RegisterStandIn(StandIn::MixTransFilter, row.service)) << row.service;
+}
+
+// The class name of an object, as its type says.
+template <class T>
+std::string ClassName(T& object)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name ? name : typeid(object).name();
+    std::free(name);
+    return text;
+}
+
+class EffectEngineTest : public EngineInterfaceTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        EngineInterfaceTest::SetUpTestSuite();
+        RegisterEffectStandIns();
+    }
+    void TearDown() override
+    {
+        SetFps(25.0);
+        EngineInterfaceTest::TearDown();
+    }
+
+    FilterPtr Make(int category, int kind) { return FilterPtr(m_if->CreateFilter(category, kind)); }
+
+    // The engine's frame rate (the fixture goes back to 25 after each test).
+    static void SetFps(double fps) { Controller()->GetPreviewProfile()->SetFPS(fps); }
+};
+
+} // namespace vxtest

@@ -1,0 +1,218 @@
+// The transition and transition-filter classes: every kind's class on its
+// service, the default section from the engine's export settings, values by
+// id, and the picture a fade makes between two tracks and across a cut.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "EffectTestMedia.h"
+#include "EffectTestSupport.h"
+#include "VXVEffectTransition.h"
+
+namespace vxtest {
+namespace {
+
+class TransitionClassTest : public EffectEngineTest {
+protected:
+    void TearDown() override
+    {
+        for (int key : {EVX_DEFLEN_TRANSITION, EVX_DEFLEN_TRANSFILTER})
+            SetDefault(key, 2);
+        while (Tractor() && Tractor()->GetCount() > 1)
+            m_if->RemoveTrack(0);
+        EffectEngineTest::TearDown();
+    }
+
+    template <class Object, void (CVXInterface::*Release)(Object**)>
+    struct Released {
+        Released(CVXInterface* o, Object* p) : owner(o), object(p) {}
+        Released(const Released&) = delete;
+        ~Released() { (owner->*Release)(&object); }
+        CVXInterface* owner;
+        Object* object;
+        Object* operator->() const { return object; }
+        explicit operator bool() const { return object != nullptr; }
+    };
+    using TransitionPtr = Released<CVXIFTransition, &CVXInterface::ReleaseTransition>;
+    using TransFilterPtr = Released<CVXIFTransFilter, &CVXInterface::ReleaseTransFilter>;
+
+    TransitionPtr Transition(int kind) { return {m_if, m_if->CreateTransition(0, kind)}; }
+    TransFilterPtr TransFilter(int kind) { return {m_if, m_if->CreateTransFilter(0, kind)}; }
+    void SetDefault(int key, int seconds) { m_if->SetExportValue(4, key, &seconds); }
+    static std::pair<int, int> Section(CVXIFFeatureUnit* unit)
+    {
+        int in = -7;
+        int out = -7;
+        unit->GetSection(&in, &out);
+        return {in, out};
+    }
+    static CVXMITransition* Framework(CVXIFTransition* t)
+    {
+        return static_cast<CVXVEffectTransition*>(t)->GetTransition();
+    }
+    static CVXMITransFilter* Framework(CVXIFTransFilter* f)
+    {
+        return static_cast<CVXVEffectTransFilter*>(f)->GetTransFilter();
+    }
+};
+
+TEST_F(TransitionClassTest, EveryKindMakesItsClassOnItsService)
+{
+    for (int kind : {0, 39, -1}) {
+        EXPECT_EQ(m_if->CreateTransition(0, kind), nullptr) << kind;
+        EXPECT_EQ(m_if->CreateTransFilter(0, kind == 39 ? 36 : kind), nullptr) << kind;
+    }
+    EXPECT_EQ(m_if->CreateTransition(1, 1), nullptr);
+    for (const KindRow& row : kTransitionKinds) {
+        TransitionPtr t = Transition(row.kind);
+        ASSERT_TRUE(t) << row.kind;
+        EXPECT_EQ(ClassName(*t.object), row.className);
+        ASSERT_NE(Framework(t.object), nullptr) << row.kind;
+        EXPECT_STREQ(Framework(t.object)->Get("mlt_service"), row.service);
+        EXPECT_EQ(Framework(t.object)->GetInt("TTSType"), 2);
+    }
+    for (const KindRow& row : kTransFilterKinds) {
+        TransFilterPtr f = TransFilter(row.kind);
+        ASSERT_TRUE(f) << row.kind;
+        EXPECT_EQ(ClassName(*f.object), row.className);
+        ASSERT_NE(Framework(f.object), nullptr) << row.kind;
+        EXPECT_STREQ(Framework(f.object)->Get("mlt_service"), row.service);
+    }
+}
+
+TEST_F(TransitionClassTest, DefaultSectionsComeFromTheirOwnSettingsKey)
+{
+    // Two seconds while the keys were never set (or hold 2).
+    SetFps(30000.0 / 1001);
+    EXPECT_EQ(Section(Transition(1).object), std::make_pair(0, 59));
+    EXPECT_EQ(Section(TransFilter(1).object), std::make_pair(0, 59));
+    SetFps(25.0);
+    EXPECT_EQ(Section(Transition(2).object), std::make_pair(0, 49));
+
+    SetFps(30.0);
+    SetDefault(EVX_DEFLEN_TRANSFILTER, 3);
+    EXPECT_EQ(Section(TransFilter(2).object), std::make_pair(0, 89));
+    EXPECT_EQ(Section(Transition(2).object), std::make_pair(0, 59)); // key 21 unchanged
+    SetDefault(EVX_DEFLEN_TRANSITION, 1);
+    EXPECT_EQ(Section(Transition(2).object), std::make_pair(0, 29));
+    EXPECT_EQ(Section(TransFilter(2).object), std::make_pair(0, 89));
+
+    // A stored 0 s is a section of no frames.
+    SetDefault(EVX_DEFLEN_TRANSITION, 0);
+    EXPECT_EQ(Section(Transition(3).object), std::make_pair(0, -1));
+
+    // Given seconds are used as they are.
+    SetFps(25.0);
+    TransitionPtr t = Transition(4);
+    TransFilterPtr f = TransFilter(4);
+    static_cast<CVXVEffectTransition*>(t.object)->SetDuration(5);
+    static_cast<CVXVEffectTransFilter*>(f.object)->SetDuration(5);
+    EXPECT_EQ(Section(t.object), std::make_pair(0, 124));
+    EXPECT_EQ(Section(f.object), std::make_pair(0, 124));
+}
+
+TEST_F(TransitionClassTest, StoredDefaultsThatMakeNoLengthGiveTwoSeconds)
+{
+    for (int seconds : {-3, 100000000}) {
+        SetDefault(EVX_DEFLEN_TRANSITION, seconds);
+        SetDefault(EVX_DEFLEN_TRANSFILTER, seconds);
+        EXPECT_EQ(Section(Transition(1).object), std::make_pair(0, 49)) << seconds;
+        EXPECT_EQ(Section(TransFilter(1).object), std::make_pair(0, 49)) << seconds;
+    }
+}
+
+TEST_F(TransitionClassTest, ValuesByIdAndNothingElse)
+{
+    TransitionPtr t = Transition(5);
+    const char* names[] = {"reverse", "direction.type", "Horizontal.Intensity", "Vertical.Intensity", "UV.Wrap"};
+    for (int id = 0; id < 5; ++id) {
+        const int value = id + 3;
+        EXPECT_EQ(t->SetValue(id, &value), 1);
+        EXPECT_EQ(Framework(t.object)->GetInt(names[id]), value);
+    }
+    int untouched = 77;
+    for (int id : {-1, 5}) {
+        EXPECT_EQ(t->GetValue(id, &untouched), 0);
+        EXPECT_EQ(t->SetValue(id, &untouched), 0);
+    }
+    TransFilterPtr f = TransFilter(5);
+    const int variant = 2;
+    EXPECT_EQ(f->SetValue(0, &variant), 1);
+    EXPECT_EQ(Framework(f.object)->GetInt("type"), 2);
+    EXPECT_EQ(f->GetValue(1, &untouched), 0);
+    EXPECT_EQ(f->SetValue(1, &untouched), 0);
+    EXPECT_EQ(untouched, 77);
+}
+
+// A colour whose red and blue are both well present.
+void ExpectMixed(const std::array<double, 3>& colour, int frame)
+{
+    EXPECT_GT(colour[0], 60.0) << frame;
+    EXPECT_GT(colour[2], 60.0) << frame;
+}
+
+class TransitionPictureTest : public TransitionClassTest {
+protected:
+    // The mean colour of the picture's middle (clips are shown at their own
+    // size, centred in the preview picture).
+    static std::array<double, 3> ColourAt(int frame)
+    {
+        mlt_profile profile = Controller()->GetPreviewProfile()->GetHandle();
+        const Picture picture = PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), frame, profile);
+        Picture middle;
+        for (int y = profile->height / 2 - 8; !picture.empty() && y < profile->height / 2 + 8; ++y) {
+            const auto row = picture.begin() + (size_t(y) * profile->width + profile->width / 2 - 8) * 4;
+            middle.insert(middle.end(), row, row + 16 * 4);
+        }
+        return MeanColour(middle);
+    }
+    Handle Solid(const char* colour)
+    {
+        return Handle(m_if->CreateClip(EffectMedia::Solid(colour).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    }
+};
+
+TEST_F(TransitionPictureTest, AFadeBetweenTwoTracksMixesInsideItsSection)
+{
+    Handle lower = VideoTrack();
+    Handle upper = VideoTrack();
+    Handle red = Solid("red");
+    Handle blue = Solid("blue");
+    ASSERT_GE(m_if->InsertClip(lower.get(), red.get(), 0, 99, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), blue.get(), 0, 99, -1), 0);
+    TransitionPtr fade = Transition(1);
+    fade->SetSection(20, 69);
+    ASSERT_EQ(m_if->PlantTransition(fade.object, 1), 1);
+    ExpectMixed(ColourAt(45), 45);
+    for (int frame : {5, 90}) {
+        const auto colour = ColourAt(frame);
+        EXPECT_TRUE(colour[0] < 40.0 || colour[2] < 40.0) << frame; // one clip, unmixed
+    }
+    m_if->RemoveTransition(fade.object);
+}
+
+TEST_F(TransitionPictureTest, AFadeFilterAcrossACutMixesInsideItsSection)
+{
+    Handle track = VideoTrack();
+    Handle red = Solid("red");
+    Handle blue = Solid("blue");
+    ASSERT_GE(m_if->InsertClip(track.get(), red.get(), 0, 49, -1), 0);
+    ASSERT_GE(m_if->InsertClip(track.get(), blue.get(), 0, 49, -1), 0);
+    TransFilterPtr fade = TransFilter(1);
+    fade->SetSection(40, 59);
+    ASSERT_EQ(m_if->InsertTransFilter(track.get(), 0, fade.object), 1);
+    ExpectMixed(ColourAt(50), 50);
+    const auto before = ColourAt(20);
+    const auto after = ColourAt(80);
+    EXPECT_GT(before[0], 150.0);
+    EXPECT_LT(before[2], 40.0);
+    EXPECT_GT(after[2], 150.0);
+    EXPECT_LT(after[0], 40.0);
+    m_if->RemoveTransFilter(track.get(), fade.object);
+}
+
+} // namespace
+} // namespace vxtest
