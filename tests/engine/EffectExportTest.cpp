@@ -105,7 +105,7 @@ TEST_F(EffectExportTest, ATimelineWithEveryKindExportsToMp4)
     EXPECT_TRUE(WaitForExportEnd(std::chrono::seconds(120)));
     m_if->StopExport();
 
-    const Probe probe = ProbeFile(file, m_dir);
+    const ProbeResult probe = Probe(file);
     using Stream = std::pair<std::string, std::string>;
     EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
     EXPECT_EQ(probe.videoFrames, 100);
