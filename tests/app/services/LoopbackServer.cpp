@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +49,9 @@ LoopbackServer::LoopbackServer(std::map<std::string, Route> routes, const std::s
                                const std::string& key)
     : m_routes(std::move(routes))
 {
+    // TLS writes to a client that hung up (a refused certificate) must not
+    // end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     if (!certificate.empty()) {
         m_ssl = SSL_CTX_new(TLS_server_method());
         if (SSL_CTX_use_certificate_file(m_ssl, certificate.c_str(), SSL_FILETYPE_PEM) != 1 ||
