@@ -46,6 +46,7 @@ TEST(Timecode, FramesAndBack)
     ZE_FramesToTimecode(code, ntsc, 30);
     EXPECT_EQ(Text(code), "00:00:01;00"); // ceil(29.97) = 30
     EXPECT_EQ(ZE_TimecodeToFrames(Tc(0, 1, 0, 0), ntsc), 1798);
+    EXPECT_EQ(ZE_TimecodeToFrames(Tc(0, 0, 1, 0), ntsc), 30);
 }
 
 TEST(Timecode, DiffOffsetAndAdd)
