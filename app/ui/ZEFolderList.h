@@ -22,6 +22,12 @@ public:
     // Opens path (UTF-16) in the fopen mode; false when it cannot.
     bool Open(const VXWChar* path, const char* mode);
     void Close();
+    // Takes over stream (closing an open one).
+    void Attach(FILE* stream)
+    {
+        Close();
+        m_pFile = stream;
+    }
     FILE* Get() const { return m_pFile; }
 
 private:
