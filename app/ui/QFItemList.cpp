@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "QFListWnd.h"
+#include "ZENotify.h"
+#include "ui/MessageLoop.h"
 
 namespace {
 
@@ -323,4 +325,111 @@ void CQFItemList::UpdateTopIndex()
             return;
         }
     }
+}
+
+int CQFListItem::HitTest(ui::RECT rect, ui::POINT point, int) const
+{
+    int left = 0, right = 0;
+    GetRange(left, right);
+    rect.right = rect.left + (right - left);
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom ? 1 : 0;
+}
+
+void CQFItemList::DrawItems(gdi::Dc* dc)
+{
+    if (m_nTopIndex < 0)
+        return;
+    for (int i = m_nTopIndex; i < m_items.GetCount(); ++i) {
+        const ui::RECT rect = GetItemRect(i);
+        if (rect.left > m_rcView.right)
+            break;
+        m_items[i]->Draw(dc, rect);
+    }
+}
+
+int CQFItemList::QueryOwner(int which) { return m_pOwner ? m_pOwner->GetScrollRange(which) : 0; }
+
+int CQFItemList::HitTest(ui::POINT point, CQFItemSelect& out)
+{
+    out = CQFItemSelect();
+    if (m_items.IsEmpty() || m_nTopIndex < 0 || point.x < m_rcView.left || point.x >= m_rcView.right ||
+        point.y < m_rcView.top || point.y >= m_rcView.bottom)
+        return 0;
+    for (int i = m_nTopIndex; i < m_items.GetCount(); ++i) {
+        CQFListItem* item = m_items[i];
+        const int left = item->GetPos() + m_nOffset;
+        if (left > m_rcView.right)
+            return 0;
+        int code = item->HitTest(ui::RECT {left, m_rcView.top, m_rcView.right, m_rcView.bottom}, point, m_current.state);
+        if (code == 0)
+            continue;
+        if (IsZoneTracking() && (code == 4 || code == 5))
+            code = 1;
+        out = CQFItemSelect {i, code, item};
+        return code;
+    }
+    return 0;
+}
+
+int CQFItemList::HitTestTracking(ui::POINT point, CQFItemSelect& out)
+{
+    if (!IsZoneTracking()) {
+        if (m_current.state == 4)
+            OnTrackZone4(point);
+        else if (m_current.state == 5)
+            OnTrackZone5(point);
+        else
+            OnTrackOther(point);
+    }
+    out = m_current;
+    return m_current.state;
+}
+
+int CQFItemList::UpdateViewRect()
+{
+    ui::RECT client {};
+    if (m_pOwner)
+        m_pOwner->GetClientRect(&client);
+    int top = 0, bottom = 0;
+    GetMargins(top, bottom);
+    m_rcView = {client.left, client.top + top, client.right, client.bottom - bottom};
+    return top;
+}
+
+int CQFItemList::UpdateHot(ui::POINT point, bool& changed)
+{
+    CQFItemSelect hit;
+    const int code = m_current.state ? HitTestTracking(point, hit) : HitTest(point, hit);
+    changed = hit.item != m_hot.item;
+    if (changed) {
+        if (m_hot.item) {
+            m_hot.item->m_nFlags &= ~CQFListItem::FLAG_HOT;
+            RedrawItem(m_hot.index);
+        }
+        m_hot = hit.item ? hit : CQFItemSelect();
+        if (m_hot.item) {
+            m_hot.item->m_nFlags |= CQFListItem::FLAG_HOT;
+            RedrawItem(m_hot.index);
+        }
+    }
+    return code;
+}
+
+int CQFItemList::TrackMouseDown(ui::POINT point)
+{
+    m_current.state = 0;
+    bool changed = false;
+    const int code = UpdateHot(point, changed);
+    OnTrackHit(point);
+    if (m_hot.item && m_hot.item == m_current.item)
+        EnsureVisible(GetItemRect(m_caret.index));
+    return code;
+}
+
+void CQFItemList::NotifyOwnerParent()
+{
+    if ((m_nFlags & FLAG_NO_NOTIFY) || !m_pOwner)
+        return;
+    if (ui::Wnd* parent = m_pOwner->GetParent())
+        ui::SendMessage(parent->GetSafeHwnd(), ui::ZE_CTRL_NOTIFY, 4, reinterpret_cast<ui::LPARAM>(m_pOwner));
 }

@@ -12,6 +12,10 @@
 #include "QFArray.h"
 #include "ui/UiTypes.h"
 
+namespace gdi {
+class Dc;
+}
+
 class CQFListWnd;
 class CQFItemList;
 
@@ -26,6 +30,15 @@ public:
         int left = 0, right = 0;
         GetRange(left, right);
         return left;
+    }
+    // The hit code of point in rect: 0 none, 1 the item, 4 and 5 its two
+    // secondary zones. The base: rect's right becomes left + the item's
+    // width, and 1 when the point lies inside.
+    virtual int HitTest(ui::RECT rect, ui::POINT point, int state) const;
+    virtual void Draw(gdi::Dc* dc, const ui::RECT& rect) const
+    {
+        (void)dc;
+        (void)rect;
     }
 
     uint8_t m_nFlags = 0;
@@ -104,6 +117,37 @@ public:
         return 1;
     }
     int GetCount() const { return m_items.GetCount(); }
+
+    // Called after a mouse-down hit with the point; nothing in the base.
+    virtual void OnTrackHit(ui::POINT point) { (void)point; }
+    // Draws from the top index until an item starts beyond the view.
+    virtual void DrawItems(gdi::Dc* dc);
+    // The owner window's first list query (its scroll range); 0 without one.
+    virtual int QueryOwner(int which);
+    virtual int IsZoneTracking() const { return 0; }
+    virtual void GetMargins(int& top, int& bottom) const
+    {
+        top = 0;
+        bottom = 0;
+    }
+    // The item under point inside the view; 0 outside it or for no item.
+    virtual int HitTest(ui::POINT point, CQFItemSelect& out);
+    // While an item is tracked: its state, after the zone feedback.
+    virtual int HitTestTracking(ui::POINT point, CQFItemSelect& out);
+    virtual void OnTrackZone4(ui::POINT) {}
+    virtual void OnTrackZone5(ui::POINT) {}
+    virtual void OnTrackOther(ui::POINT) {}
+    // The owner's client rectangle less the margins; answers the top margin.
+    virtual int UpdateViewRect();
+
+    // Moves the hot bit to the item under point; changed tells whether it
+    // moved. Answers the hit code.
+    int UpdateHot(ui::POINT point, bool& changed);
+    // A press: the hot item follows, OnTrackHit runs, and a press on the
+    // current item brings the caret into view. Answers the hit code.
+    int TrackMouseDown(ui::POINT point);
+    // Tells the owner's parent of a click on no item (ZE_CTRL_NOTIFY code 4).
+    void NotifyOwnerParent();
 
     uint8_t m_nFlags = 0;
     CQFListWnd* m_pOwner;
