@@ -5,11 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "VXWString.h"
 
 class CVXLogObject;
 class CZEGCUnitData;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 // Makes the drawing object of a style part (the control kit registers it);
 // without one CreateDrawObject answers null.
@@ -93,6 +98,11 @@ class CZEStyleData {
 public:
     // Copies every part of other.
     void Assign(const CZEStyleData& other) { *this = other; }
+    // The graphics-unit form: each "GCUnit" child's "GPCUType" (1 font, 2
+    // border, 4 fill, 5 second brush, 6 shadow) picks the part it fills.
+    static void ReadGCUnits(CZEStyleData& style, const tinyxml2::XMLElement* element);
+    // The attribute form: "VID100" ... "VID140" set the parts' fields.
+    static void ReadVidAttributes(CZEStyleData& style, const tinyxml2::XMLElement* element);
 
     CZEGCFontData m_font;
     CZEGCBrushData m_fillBrush;
@@ -100,3 +110,8 @@ public:
     CZEGCBorderData m_border;
     CZEGCShadowData m_shadow;
 };
+
+// Reads a "CRTextArr" element ("GPText" nonzero: the graphics-unit form) and
+// appends one style per "CRUserStyle" child to styles; its "Count" is never
+// trusted. Answers how many were appended.
+int ZE_LoadUserStyleList(const tinyxml2::XMLElement* element, std::vector<std::unique_ptr<CZEStyleData>>& styles);

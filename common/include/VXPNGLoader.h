@@ -59,3 +59,11 @@ private:
     std::vector<SVX_PNG_FRAME> m_frames; // file order, the hidden default image first
     int32_t m_nFirstFrame = 0;
 };
+
+// The APNG walk for other loaders: every stored frame of an animated PNG held
+// in memory, in file order, with firstFrameOffset 1 when the first is the
+// file's default image that the animation does not show. False (no frames)
+// for a still or broken PNG.
+VX_API bool VXI_ReadAPNGFrames(const unsigned char* bytes, int length, std::vector<SVX_PNG_FRAME>& frames,
+                               int& firstFrameOffset);
+

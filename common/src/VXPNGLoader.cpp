@@ -19,6 +19,28 @@ uint32_t DelayMs(const SVX_PNG_FRAME& frame)
 
 } // namespace
 
+bool VXI_ReadAPNGFrames(const unsigned char* bytes, int length, std::vector<SVX_PNG_FRAME>& frames,
+                        int& firstFrameOffset)
+{
+    frames.clear();
+    firstFrameOffset = 0;
+    if (!bytes || length <= 0)
+        return false;
+    auto* view = new (std::nothrow) CVXRORawData(bytes, length);
+    CVXMemStream stream;
+    if (!view || !stream.Open(view)) {
+        delete view;
+        return false;
+    }
+    SVX_IMG_INFO info;
+    CVXAPNGReader reader;
+    if (!reader.Read(stream, info))
+        return false;
+    frames = std::move(reader.Frames());
+    firstFrameOffset = reader.FirstFrameOffset();
+    return !frames.empty();
+}
+
 CVXImgLoader* CVXAniImgLoader::CreatePNGLoader(const VXWChar* path, SVX_IMG_INFO& info)
 {
     info = SVX_IMG_INFO();

@@ -1,0 +1,392 @@
+#include "ZEDB.h"
+
+#include <filesystem>
+#define SQLITE_HAS_CODEC 1 // declares sqlite3_key
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "VXLog.h"
+#include "ZEDBMgr.h"
+#include "ZEQtText.h"
+#include "ZESettingStore.h"
+#include "ZEWorkProc.h"
+
+namespace {
+
+constexpr int kSchemaVersion = 2;
+
+std::string JoinPath(const std::string& folder, const std::string& file)
+{
+    return folder.empty() || folder.back() == '/' ? folder + file : folder + '/' + file;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column)
+{
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+} // namespace
+
+const SZE_UNIT_DB_KIND g_ZEPresetDBKinds[9] = {
+    {"zeptxtunitdb", ZE_UNIT_TABLE_TEXT, 1, false}, {"zepshpunitdb", ZE_UNIT_TABLE_OBJ, 1, false},
+    {"zepeftunitdb", ZE_UNIT_TABLE_OBJ, 1, false},  {"zepovlunitdb", ZE_UNIT_TABLE_OBJ, 1, false},
+    {"zeptftunitdb", ZE_UNIT_TABLE_OBJ, 1, false},  {"zeptstunitdb", ZE_UNIT_TABLE_OBJ, 1, false},
+    {"zepbgrunitdb", ZE_UNIT_TABLE_OBJ, 1, false},  {"zepsauunitdb", ZE_UNIT_TABLE_OBJ, 1, false},
+    {"zepstiunitdb", ZE_UNIT_TABLE_OBJ, 1, false},
+};
+const SZE_UNIT_DB_KIND g_ZEUserDBKinds[3] = {
+    {"zeutxtunitdb", ZE_UNIT_TABLE_TEXT, 0, true},
+    {"zeushpunitdb", ZE_UNIT_TABLE_OBJ, 0, true},
+    {"zeustiunitdb", ZE_UNIT_TABLE_STICKER, 0, true},
+};
+
+uint32_t ZE_GetAssetDBKey()
+{
+    static std::atomic<uint32_t> cached {0};
+    uint32_t key = cached.load();
+    if (!key) {
+        ZE_GetDBKey(&key);
+        cached.store(key);
+    }
+    return key;
+}
+
+// ---- CZEDB ----
+
+CZEDB::~CZEDB() { CZEDB::Close(); }
+
+void CZEDB::Close()
+{
+    m_tables.RemoveAll();
+    m_strFolder.clear();
+    CQFDB::Close();
+}
+
+bool CZEDB::IsStopRequested() const { return g_pZEDBMgr && g_pZEDBMgr->IsStopRequested(); }
+
+bool CZEDB::Open(const VXWChar* folder)
+{
+    if (!folder)
+        return false;
+    const std::string dir = ZE_ToUtf8(folder);
+    const std::string file = GetName() + ".dat";
+    const int result = FileExists(JoinPath(dir, file)) ? OpenExisting(dir, file) : CreateNew(dir, file);
+    return result == OPEN_OK;
+}
+
+int CZEDB::CreateNew(const std::string& folder, const std::string& file)
+{
+    Close();
+    if (folder.empty())
+        return OPEN_BAD_KEY;
+    const uint32_t key = ZE_GetAssetDBKey();
+    ::mkdir(folder.c_str(), 0700);
+    const std::string path = JoinPath(folder, file);
+    ::unlink(path.c_str());
+    if (sqlite3_open_v2(path.c_str(), &m_pConn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        CQFDB::Close();
+        ::unlink(path.c_str());
+        return OPEN_FAILED;
+    }
+    if (key) {
+        const int keyed = ExecF("PRAGMA key = '%s'", ZE_FormatDBKey(key).c_str());
+        m_strStatement.clear(); // it held the key
+        if (!keyed) {
+            CQFDB::Close();
+            ::unlink(path.c_str());
+            return OPEN_FAILED;
+        }
+    }
+    SetUserVersion(kSchemaVersion);
+    if (!CreateDefaultTables()) {
+        Close();
+        return OPEN_FAILED;
+    }
+    m_strFolder = folder;
+    return OPEN_OK;
+}
+
+int CZEDB::OpenExisting(const std::string& folder, const std::string& file)
+{
+    Close();
+    if (folder.empty())
+        return OPEN_FAILED;
+    const std::string path = JoinPath(folder, file);
+    uint32_t key = 0;
+    if (ZE_IsEncryptedDBFile(path.c_str())) {
+        key = ZE_GetAssetDBKey();
+    } else if (sqlite3_open_v2(path.c_str(), &m_pConn, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        if (ZE_QueryInt(m_pConn, "PRAGMA user_version") >= kSchemaVersion)
+            key = ZE_GetAssetDBKey();
+    }
+    Close();
+    const bool encrypted = ZE_IsEncryptedDBFile(path.c_str()) != 0;
+    int keptVersion = -1;
+    if (!key && encrypted)
+        return OPEN_BAD_KEY;
+    if (key && !encrypted && !ZE_ConvertDBToEncrypted(this, path.c_str(), key, &keptVersion))
+        return OPEN_BAD_KEY;
+    if (sqlite3_open_v2(path.c_str(), &m_pConn, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        CQFDB::Close();
+        return OPEN_FAILED;
+    }
+    const std::string text = key ? ZE_FormatDBKey(key) : std::string();
+    if (key && sqlite3_key(m_pConn, text.data(), int(text.size())) != SQLITE_OK) {
+        CQFDB::Close();
+        return OPEN_BAD_KEY;
+    }
+    // A wrong key or a damaged file only shows at the first statement: read
+    // the schema now.
+    if (ZE_QueryInt(m_pConn, "SELECT count(*) FROM sqlite_master") < 0) {
+        VXI_LogOut(EVX_LOG_ERROR, "CZEDB: %s is damaged or does not open with the key", file.c_str());
+        CQFDB::Close();
+        return key ? OPEN_BAD_KEY : OPEN_FAILED;
+    }
+    if (keptVersion >= 0)
+        SetUserVersion(keptVersion);
+    if (GetUserVersion() < kSchemaVersion) {
+        if (!m_pConn) {
+            Close();
+            return OPEN_NO_CONNECTION;
+        }
+        SetUserVersion(kSchemaVersion); // the cache keeps the old number for the upgrades
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_pConn, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            AddTable(ColumnText(statement, 0).c_str());
+    }
+    sqlite3_finalize(statement);
+    m_strFolder = folder;
+    return OPEN_OK;
+}
+
+void CZEDB::AttachTable(CQFDBTable* table)
+{
+    const int version = GetUserVersion();
+    if (version < kSchemaVersion)
+        static_cast<CZEDBTable*>(table)->Upgrade(version);
+    m_tables.Add(table);
+}
+
+bool CZEDB::CreateTable(CQFDBTable* table)
+{
+    if (!m_pConn || table->m_strName.empty()) {
+        delete table;
+        return false;
+    }
+    auto* typed = static_cast<CZEDBTable*>(table);
+    sqlite3_stmt* probe = nullptr;
+    char* text = sqlite3_mprintf("SELECT * FROM \"%w\"", table->m_strName.c_str());
+    const bool exists = sqlite3_prepare_v2(m_pConn, text, -1, &probe, nullptr) == SQLITE_OK;
+    if (exists)
+        sqlite3_step(probe);
+    sqlite3_finalize(probe);
+    sqlite3_free(text);
+    if (exists) {
+        const int version = GetUserVersion();
+        if (version < kSchemaVersion)
+            typed->Upgrade(version);
+    } else {
+        ExecF("CREATE TABLE \"%w\" ( %s )", table->m_strName.c_str(), typed->GetColumnDefs());
+    }
+    m_tables.Add(table);
+    return true;
+}
+
+void CZEDB::LoadRows()
+{
+    for (CQFDBTable* table : m_tables) {
+        if (!table->m_pDB || table->m_strName.empty())
+            return;
+        if (!m_pConn)
+            continue;
+        char* count = sqlite3_mprintf("SELECT COUNT(*) FROM \"%w\"", table->m_strName.c_str());
+        const int rows = ZE_QueryInt(m_pConn, count);
+        sqlite3_free(count);
+        if (rows <= 0)
+            continue;
+        char* select = sqlite3_mprintf("SELECT rowid, * FROM \"%w\"", table->m_strName.c_str());
+        sqlite3_stmt* statement = nullptr;
+        const bool prepared = sqlite3_prepare_v2(m_pConn, select, -1, &statement, nullptr) == SQLITE_OK;
+        sqlite3_free(select);
+        if (!prepared) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        for (;;) {
+            const int step = sqlite3_step(statement);
+            if (step == SQLITE_ROW) {
+                if (table->ReadRow(statement) != 0) {
+                    sqlite3_finalize(statement);
+                    return;
+                }
+                continue;
+            }
+            // A step error ends the table like its last row.
+            if (step != SQLITE_DONE)
+                VXI_LogOut(EVX_LOG_ERROR, "CZEDB::LoadRows: reading %s failed: %s", table->m_strName.c_str(),
+                           sqlite3_errmsg(m_pConn));
+            break;
+        }
+        sqlite3_finalize(statement);
+    }
+}
+
+// ---- unit databases ----
+
+int CZEDBUnitTable::ReadRow(sqlite3_stmt* statement)
+{
+    if (static_cast<CZEDB*>(m_pDB)->IsStopRequested())
+        return 1;
+    auto* row = new CZEDBUnitData;
+    row->m_nRowId = sqlite3_column_int64(statement, 0);
+    int column = 1;
+    if (m_eKind == ZE_UNIT_TABLE_OBJ)
+        row->m_nTypeNID = sqlite3_column_int(statement, column++);
+    row->m_strTitle = ColumnText(statement, column++);
+    row->m_nThumb = sqlite3_column_int(statement, column++);
+    row->m_nOpt = sqlite3_column_int(statement, column++);
+    ++column; // RawData is read by row id when an item is used
+    if (column < sqlite3_column_count(statement))
+        row->m_nKindID = sqlite3_column_int(statement, column);
+    row->m_pTable = this;
+    m_rows.Add(row);
+    return 0;
+}
+
+const char* CZEDBUnitTable::GetColumnDefs() const
+{
+    return m_eKind == ZE_UNIT_TABLE_OBJ ? "TypeNID INT, Title TEXT, THUMB INT, OPT INT, RawData TEXT, KindID INT"
+                                        : "Title TEXT, THUMB INT, OPT INT, RawData TEXT, KindID INT";
+}
+
+const char* CZEDBUnitTable::GetColumnNames() const
+{
+    return m_eKind == ZE_UNIT_TABLE_OBJ ? "TypeNID, Title, THUMB, OPT, RawData, KindID"
+                                        : "Title, THUMB, OPT, RawData, KindID";
+}
+
+void CZEDBUnitTable::Upgrade(int oldVersion)
+{
+    if (oldVersion == 0 && m_pDB)
+        m_pDB->ExecF("ALTER TABLE \"%w\" ADD COLUMN %s %s DEFAULT '%d'", m_strName.c_str(), "KindID", "INT", -1);
+}
+
+void CZEUnitDB::AddTable(const char* name)
+{
+    AttachTable(new CZEDBUnitTable(this, name, m_kind.preset, m_kind.table));
+}
+
+bool CZEUnitDB::CreateDefaultTables()
+{
+    if (!m_kind.defaultTables)
+        return false;
+    return CreateTable(new CZEDBUnitTable(this, "Basic", 0, m_kind.table));
+}
+
+std::string CZEUnitDB::GetName() const
+{
+    std::string name = m_kind.name;
+    if (&m_kind == &g_ZEPresetDBKinds[0]) {
+        const int language = ZE_GetLanguageSetting();
+        name += language == ZE_LANGUAGE_KOREAN ? "KOR" : language == ZE_LANGUAGE_JAPANESE ? "JPN" : "ENU";
+    }
+    return name;
+}
+
+// ---- attribute database ----
+
+int CZEDBUTAttTable::ReadRow(sqlite3_stmt* statement)
+{
+    if (static_cast<CZEDB*>(m_pDB)->IsStopRequested())
+        return 1;
+    auto* row = new CZEDBUTAttData;
+    row->m_nRowId = sqlite3_column_int64(statement, 0);
+    row->m_strTitle = ColumnText(statement, 1);
+    row->m_nNotiOpt = sqlite3_column_int(statement, 2);
+    row->m_nOpt = sqlite3_column_int(statement, 3);
+    row->m_pTable = this;
+    m_rows.Add(row);
+    return 0;
+}
+
+void CZEUTAttDB::AddTable(const char* name) { AttachTable(new CZEDBUTAttTable(this, name, 1)); }
+
+bool CZEUTAttDB::GetNotiOpt(int table, int row) const
+{
+    if (table < 0 || table >= m_tables.GetCount())
+        return false;
+    const CQFDBTable* t = m_tables[table];
+    if (row < 0 || row >= t->m_rows.GetCount())
+        return false;
+    return static_cast<const CZEDBUTAttData*>(t->m_rows[row])->m_nNotiOpt != 0;
+}
+
+void CZEUTAttDB::ClearNotiOpt(int table, int row)
+{
+    if (table < 0 || table >= m_tables.GetCount())
+        return;
+    CQFDBTable* t = m_tables[table];
+    if (row < 0 || row >= t->m_rows.GetCount() || !t->m_rows[row])
+        return;
+    auto* data = static_cast<CZEDBUTAttData*>(t->m_rows[row]);
+    data->m_nNotiOpt = 0;
+    if (m_pConn && !t->m_strName.empty())
+        ExecF("UPDATE \"%w\" SET %s = '%d' WHERE rowid = %lld", t->m_strName.c_str(), "NotiOpt", 0,
+              static_cast<long long>(data->m_nRowId));
+}
+
+// ---- pools ----
+
+bool CZEDBPool::OpenAll(const VXWChar* folder, int count)
+{
+    if (!folder)
+        return true;
+    for (int i = 0; i < count; ++i) {
+        CZEDB* db = CreateDB(i);
+        if (!db)
+            continue;
+        if (!db->Open(folder)) {
+            delete db;
+            return false;
+        }
+        Add(db);
+    }
+    return true;
+}
+
+CZEDB* CZEDBPresetPool::CreateDB(int index)
+{
+    switch (index) {
+    case 0: return new CZETextPSUnitDB;
+    case 1: return new CZEShapePSUnitDB;
+    case 2: return new CZEEffectPSUnitDB;
+    case 3: return new CZEOverlayPSUnitDB;
+    case 4: return new CZETransFilterPSUnitDB;
+    case 5: return new CZETransitionPSUnitDB;
+    case 6: return new CZEBackgroundPSUnitDB;
+    case 7: return new CZESampleAudioPSUnitDB;
+    case 8: return new CZEStickerPSUnitDB;
+    default: return nullptr;
+    }
+}
+
+CZEDB* CZEDBUserPool::CreateDB(int index)
+{
+    switch (index) {
+    case 0: return new CZETextUSUnitDB;
+    case 1: return new CZEShapeUSUnitDB;
+    case 2: return new CZEStickerUSUnitDB;
+    default: return nullptr;
+    }
+}

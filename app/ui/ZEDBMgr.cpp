@@ -1,0 +1,128 @@
+#include "ZEDBMgr.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "VXLog.h"
+#include "ZEFileUtil.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
+#include "ZEWorkProc.h"
+
+CZEDBMgr::CZEDBMgr() = default;
+
+CZEDBMgr::~CZEDBMgr() { CloseAll(); }
+
+CVXWString CZEDBMgr::PresetFolder() const
+{
+    if (!m_strPresetFolder.IsEmpty())
+        return m_strPresetFolder;
+    CVXWString folder;
+    ZE_GetModuleFolder(folder);
+    folder += u"data";
+    return folder;
+}
+
+CVXWString CZEDBMgr::CommonFolder() const
+{
+    if (!m_strCommonFolder.IsEmpty())
+        return m_strCommonFolder;
+    CVXWString folder;
+    ZE_GetProductCommonDataFolder(folder);
+    return folder;
+}
+
+bool CZEDBMgr::OpenPresets()
+{
+    const CVXWString presets = PresetFolder();
+    if (!m_presetPool.OpenAll(presets.GetString(), 9))
+        return false;
+    m_pAttDB = std::make_unique<CZEUTAttDB>();
+    const CVXWString common = CommonFolder();
+    if (common.IsEmpty())
+        return false;
+    namespace fs = std::filesystem;
+    const std::string file = m_pAttDB->GetName() + ".dat";
+    const fs::path target = fs::path(ZE_ToUtf8(common)) / file;
+    std::error_code ec;
+    if (!fs::exists(target, ec)) {
+        fs::create_directories(target.parent_path(), ec);
+        fs::copy_file(fs::path(ZE_ToUtf8(presets)) / file, target, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            VXI_LogOut(EVX_LOG_WARNING, "CZEDBMgr: the shipped %s was not copied: %s", file.c_str(),
+                       ec.message().c_str());
+    }
+    return m_pAttDB->Open(common.GetString());
+}
+
+int CZEDBMgr::LoadAll()
+{
+    for (CZEDB* db : m_presetPool)
+        db->LoadRows();
+    for (CZEDB* db : m_userPool)
+        db->LoadRows();
+    if (m_pAttDB)
+        m_pAttDB->LoadRows();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_bLoaded.store(true, std::memory_order_release);
+    }
+    m_loadedCv.notify_all();
+    return 0;
+}
+
+void CZEDBMgr::CloseAll()
+{
+    if (m_pLoader) {
+        m_pLoader->Stop();
+        m_pLoader.reset();
+    }
+    m_bLoaded.store(false);
+    m_presetPool.RemoveAll();
+    m_userPool.RemoveAll();
+    m_pAttDB.reset();
+}
+
+bool CZEDBMgr::Start()
+{
+    if (!OpenPresets()) {
+        CloseAll();
+        return false;
+    }
+    const CVXWString common = CommonFolder();
+    m_userPool.OpenAll(common.GetString(), 3);
+    m_pLoader = std::make_unique<CZEWorkProc>([](void* self) { return static_cast<CZEDBMgr*>(self)->LoadAll(); },
+                                              this);
+    if (!m_pLoader->Start()) {
+        CloseAll();
+        return false;
+    }
+    return true;
+}
+
+bool CZEDBMgr::WaitLoaded(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_loadedCv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_bLoaded.load(); });
+}
+
+bool CZEDBMgr::IsStopRequested() const
+{
+    return m_pLoader && (m_pLoader->GetFlags() & (CZEWorkProc::FLAG_STOP | CZEWorkProc::FLAG_INTERRUPT));
+}
+
+bool CZEDBMgr::GetNotiOpt(int table, int row) const { return IsLoaded() && m_pAttDB && m_pAttDB->GetNotiOpt(table, row); }
+
+void CZEDBMgr::ClearNotiOpt(int table, int row)
+{
+    if (IsLoaded() && m_pAttDB)
+        m_pAttDB->ClearNotiOpt(table, row);
+}
+
+bool ZE_OpenAssetDatabases(CZEDBMgr* set) { return set && set->OpenPresets(); }
+int ZE_LoadAssetDatabases(CZEDBMgr* set) { return set ? set->LoadAll() : 0; }
+void ZE_ReleaseAssetDatabases(CZEDBMgr* set)
+{
+    if (set)
+        set->CloseAll();
+}

@@ -1,0 +1,69 @@
+// CZEDBMgr: the asset database set. It opens the nine preset databases from
+// the program's "data" folder and the attribute database and three user
+// databases in the common data folder (copying the shipped attribute database
+// there on a first start), then loads every row once on a worker. Readers
+// wait for the loader's completion: until it has finished, the notice reads
+// answer false. Made and used on the user-interface thread; the loader thread
+// only fills the databases.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <condition_variable>
+#include <mutex>
+
+#include "VXWString.h"
+#include "ZEDB.h"
+
+class CZEWorkProc;
+
+class CZEDBMgr {
+public:
+    CZEDBMgr();
+    CZEDBMgr(const CZEDBMgr&) = delete;
+    CZEDBMgr& operator=(const CZEDBMgr&) = delete;
+    ~CZEDBMgr();
+
+    // The preset pool (9) from the preset folder, then the attribute database
+    // in the common folder; false when either fails.
+    bool OpenPresets();
+    // The loader's one step: every preset, user and attribute database's
+    // rows; then completion is signalled. Answers 0 (the worker ends).
+    int LoadAll();
+    // Stops and drops the loader, then every database.
+    void CloseAll();
+    // The start-up: OpenPresets, the user pool (3), the loader started.
+    // False (everything released) when the presets or the loader fail.
+    bool Start();
+
+    bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
+    // Waits up to ms for the loader's completion.
+    bool WaitLoaded(int ms);
+    bool IsStopRequested() const;
+    bool GetNotiOpt(int table, int row) const;
+    void ClearNotiOpt(int table, int row);
+
+    // Folders; empty: the program's "data" folder and the common data folder.
+    CVXWString m_strPresetFolder;
+    CVXWString m_strCommonFolder;
+
+    std::unique_ptr<CZEWorkProc> m_pLoader;
+    std::unique_ptr<CZEUTAttDB> m_pAttDB;
+    CZEDBPresetPool m_presetPool;
+    CZEDBUserPool m_userPool;
+
+private:
+    CVXWString PresetFolder() const;
+    CVXWString CommonFolder() const;
+
+    std::atomic<bool> m_bLoaded {false};
+    std::mutex m_lock;
+    std::condition_variable m_loadedCv;
+};
+
+// The one set of the process (null until made).
+inline CZEDBMgr* g_pZEDBMgr = nullptr;
+
+bool ZE_OpenAssetDatabases(CZEDBMgr* set);
+int ZE_LoadAssetDatabases(CZEDBMgr* set);
+void ZE_ReleaseAssetDatabases(CZEDBMgr* set);

@@ -1,0 +1,123 @@
+// The style units read from "GCUnit" XML elements: font (1), border (2),
+// brush (4) and shadow (5), with the null, solid, gradient, image and pattern
+// classes of borders and brushes. A unit copies its values into a style
+// part (ExportTo) or from another unit of its class (CopyValues). Colours
+// are 0xAABBGGRR, as the style parts hold them. Owned by whoever made them;
+// one thread at a time.
+#pragma once
+
+#include <cstdint>
+
+#include "QFObject.h"
+#include "VXWString.h"
+
+namespace tinyxml2 {
+class XMLElement;
+}
+class CZEGCUnitData;
+
+class CZELogGCUnit : public CQFObject {
+public:
+    virtual int GetType() const = 0;
+    virtual int GetSubType() const { return 0; }
+    // Copies the values into part (a record of the same type); the flags only
+    // when they differ. False for a part of another type.
+    virtual bool ExportTo(CZEGCUnitData& part) const;
+    // Copies code, flags and values of other, a unit of the same class.
+    virtual bool CopyValues(const CZELogGCUnit& other);
+    // Reads one VID attribute of the kind; unknown numbers: VID0 is the flags.
+    virtual void LoadValue(int number, const char* text);
+
+    int32_t m_nCode = -1;
+    uint8_t m_nFlags = 0;
+};
+
+class CZELogGCFont : public CZELogGCUnit {
+public:
+    CZELogGCFont() { m_nCode = 0; }
+    int GetType() const override { return 1; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint8_t m_nStyle = 0;
+    int32_t m_nHeight = 100;
+    CVXWString m_strFace;
+};
+
+class CZELogGCBorder : public CZELogGCUnit {
+public:
+    int GetType() const override { return 2; }
+};
+class CZELogNullGCBorder : public CZELogGCBorder {};
+class CZELogSolidGCBorder : public CZELogGCBorder {
+public:
+    int GetSubType() const override { return 1; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint32_t m_nColor = 0;
+    float m_fRatio = 0;
+};
+
+class CZELogGCBrush : public CZELogGCUnit {
+public:
+    int GetType() const override { return 4; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+};
+class CZELogNullGCBrush : public CZELogGCBrush {};
+class CZELogSolidGCBrush : public CZELogGCBrush {
+public:
+    int GetSubType() const override { return 1; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint32_t m_nColor = 0;
+};
+class CZELogGradientGCBrush : public CZELogGCBrush {
+public:
+    int GetSubType() const override { return 2; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint32_t m_nColor1 = 0;
+    uint32_t m_nColor2 = 0;
+    int32_t m_nGradientType = 0;
+};
+class CZELogImgGCBrush : public CZELogGCBrush {
+public:
+    int GetSubType() const override { return 3; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint8_t m_nOpacity = 0;
+    int32_t m_nResource = -1;
+    CVXWString m_strPath;
+};
+class CZELogPatternGCBrush : public CZELogGCBrush {
+public:
+    int GetSubType() const override { return 4; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint32_t m_nForeColor = 0xFF000000;
+    uint32_t m_nBackColor = 0xFFFFFFFF;
+    int32_t m_nHatchStyle = 0;
+};
+
+class CZELogGCShadow : public CZELogGCUnit {
+public:
+    int GetType() const override { return 5; }
+    bool ExportTo(CZEGCUnitData& part) const override;
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    uint32_t m_nColor = 0xFFFFFFFF;
+    uint8_t m_nShadowType = 0;
+    float m_fRatio = 0;
+};
+
+// Reads one "GCUnit" element of kind 1, 2, 4 or 5 ("Type"); null for another
+// element, kind or a malformed unit (a font without a face, a border or brush
+// without "SubType", an element without attributes). The caller owns it.
+CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element);
+// The same seam under the name the style reader uses.
+inline CZELogGCUnit* ZE_NewGCUnitFromXml(const tinyxml2::XMLElement* element) { return ZE_LoadGCUnit(element); }

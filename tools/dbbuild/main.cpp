@@ -1,0 +1,64 @@
+// qvdbbuild: writes the shipped asset databases into a data folder: the nine
+// preset databases (the text presets once per language) and the attribute
+// database, each encrypted with the program's key, at schema version 2, with
+// one table "Basic" of its class's columns. Each file is written beside its
+// target and renamed over it, so an interrupted build leaves no half file.
+//   qvdbbuild <data folder>
+#include <cstdio>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+#include "QFDB.h"
+#include "ZEDB.h"
+
+namespace {
+
+class CShippedDB : public CQFDB {
+public:
+    bool CreateTables() override { return true; }
+};
+
+bool Write(const std::string& folder, const std::string& name, const char* columns)
+{
+    const std::string path = folder + "/" + name + ".dat";
+    const std::string temp = path + ".new";
+    ::unlink(temp.c_str());
+    CShippedDB db;
+    if (sqlite3_open_v2(temp.c_str(), &db.m_pConn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != 0)
+        return false;
+    bool ok = db.ExecF("PRAGMA key = '%s'", ZE_FormatDBKey(ZE_GetAssetDBKey()).c_str()) &&
+              db.ExecF("CREATE TABLE \"Basic\" ( %s )", columns) && db.Exec("PRAGMA user_version = 2");
+    db.Close();
+    ok = ok && ZE_IsEncryptedDBFile(temp.c_str()) && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        fprintf(stderr, "qvdbbuild: cannot write %s\n", path.c_str());
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        fprintf(stderr, "usage: qvdbbuild <data folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    bool ok = true;
+    for (const SZE_UNIT_DB_KIND& kind : g_ZEPresetDBKinds) {
+        const char* columns = kind.table == ZE_UNIT_TABLE_OBJ
+                                  ? "TypeNID INT, Title TEXT, THUMB INT, OPT INT, RawData TEXT, KindID INT"
+                                  : "Title TEXT, THUMB INT, OPT INT, RawData TEXT, KindID INT";
+        if (&kind == &g_ZEPresetDBKinds[0]) {
+            for (const char* language : {"KOR", "JPN", "ENU"})
+                ok = Write(folder, std::string(kind.name) + language, columns) && ok;
+        } else {
+            ok = Write(folder, kind.name, columns) && ok;
+        }
+    }
+    ok = Write(folder, "zeutattdb", "Title TEXT, NotiOpt INT, OPT INT") && ok;
+    return ok ? 0 : 1;
+}
