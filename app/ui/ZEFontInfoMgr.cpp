@@ -77,6 +77,8 @@ bool CZEFontInfoMgr::LoadSystemFaces()
         font.lfCharSet = isHangul ? 129 : 1;
         if (!pool.AddSystemFont(&font, gdi::FontTypeOfFamily(family)))
             continue;
+        if (m_faceAdded)
+            m_faceAdded();
         if (m_nDefaultFaceIndex == -1 && font.lfFaceName == m_pDefaultFace) {
             m_nDefaultFaceIndex = pool.GetCount() - 1;
             if (!isHangul)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "VXMutex.h"
@@ -51,6 +52,10 @@ public:
     // (null before Start and after Stop); held, the loader waits before its
     // next step. Recursive: the lookups may be called while holding it.
     CVXMutex* GetLock() const { return m_pLock.get(); }
+    // Called on the loader thread, under the lock, right after each installed
+    // face joins its pool: lets a test look at the catalogue mid-load. Set
+    // before Start.
+    void SetFaceAddedHook(std::function<void()> hook) { m_faceAdded = std::move(hook); }
     uint8_t GetFlags();
     const VXWChar* GetDefaultFace() const { return m_pDefaultFace; }
     int GetDefaultFaceIndex();
@@ -77,6 +82,7 @@ private:
     CZESysFontInfoPool m_otherPool;
     CZEEMFontInfoPool m_embeddedPool;
     CZEEMPFontInfoPool m_secondEmbeddedPool;
+    std::function<void()> m_faceAdded;
 };
 
 // The loader thread's body; catalogue is the CZEFontInfoMgr.

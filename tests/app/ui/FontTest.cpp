@@ -191,40 +191,33 @@ TEST(FontCatalogue, StopRightAfterStartJoinsTheLoader)
     destroyedWhileLoading.Start();
 }
 
-// Held between two faces (the test holds the catalogue's lock), the loader
-// has added faces but not finished: the lookups answer nothing for them.
+// While the loader has added faces but not finished, the lookups answer
+// nothing for them.
 TEST(FontCatalogue, LookupsAnswerNothingWhileTheLoaderRuns)
 {
     vxtest::EnsureGuiApp();
+    CZEFontInfoMgr catalogue;
     std::u16string face;
-    // A loader that finished before the first look (nothing held it) is
-    // started again.
-    for (int attempt = 0; attempt < 5 && face.empty(); ++attempt) {
-        CZEFontInfoMgr catalogue;
-        ASSERT_TRUE(catalogue.Start());
-        while (face.empty()) {
-            {
-                CVXMutexLock hold(*catalogue.GetLock());
-                if (catalogue.IsLoaded())
-                    break;
-                CZESysFontInfoPool& pool =
-                    catalogue.GetHangulPool().IsEmpty() ? catalogue.GetOtherPool() : catalogue.GetHangulPool();
-                if (!pool.IsEmpty()) {
-                    face = pool[0]->GetFaceName();
-                    EXPECT_EQ(pool.IndexOf(face.c_str()), 0); // added
-                    EXPECT_EQ(catalogue.FindFont(face.c_str()), nullptr);
-                    EXPECT_EQ(catalogue.GetIndexInPool(pool, face.c_str()), -1);
-                    EXPECT_EQ(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"DejaVu Sans"), -1);
-                }
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-        if (face.empty())
-            continue;
-        ASSERT_TRUE(WaitLoaded(catalogue));
-        EXPECT_NE(catalogue.FindFont(face.c_str()), nullptr);
-    }
-    ASSERT_FALSE(face.empty()) << "the loader was never seen between two faces";
+    bool unfinished = false;
+    // Looked at from the loader itself, under its lock, once the first face
+    // has joined its pool.
+    catalogue.SetFaceAddedHook([&] {
+        if (!face.empty())
+            return;
+        CZESysFontInfoPool& pool =
+            catalogue.GetHangulPool().IsEmpty() ? catalogue.GetOtherPool() : catalogue.GetHangulPool();
+        face = pool[pool.GetCount() - 1]->GetFaceName();
+        unfinished = !catalogue.IsLoaded();
+        EXPECT_EQ(pool.IndexOf(face.c_str()), pool.GetCount() - 1); // added
+        EXPECT_EQ(catalogue.FindFont(face.c_str()), nullptr);
+        EXPECT_EQ(catalogue.GetIndexInPool(pool, face.c_str()), -1);
+        EXPECT_EQ(catalogue.GetIndexInPool(catalogue.GetOtherPool(), u"DejaVu Sans"), -1);
+    });
+    ASSERT_TRUE(catalogue.Start());
+    ASSERT_TRUE(WaitLoaded(catalogue));
+    ASSERT_FALSE(face.empty());
+    EXPECT_TRUE(unfinished);
+    EXPECT_NE(catalogue.FindFont(face.c_str()), nullptr);
 }
 
 // An 8-pixel bitmap font with a space and an "A".
