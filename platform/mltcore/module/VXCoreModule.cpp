@@ -4,6 +4,7 @@
 #include "VXAvformatProducer.h"
 #include "VXEncodePauseFilter.h"
 #include "VXLoader.h"
+#include "VXPitchFilter.h"
 #include "VXVolumeFilter.h"
 #include "vxmlcore.h"
 
@@ -15,6 +16,7 @@ extern "C" VX_API void mlt_register(mlt_repository repository)
                                  CVXAvformatProducer::Create);
     vxmlcore_repository_register(repository, mlt_service_filter_type, "VXAF.Volume",
                                  CVXVolumeFilter::Create);
+    vxmlcore_repository_register(repository, mlt_service_filter_type, "VXAF.STPitch", CVXPitchFilter::Create);
     vxmlcore_repository_register(repository, mlt_service_filter_type, "VXCORE.EncodePause",
                                  CVXEncodePauseFilter::Create);
     // Any start on a folder holding this module loads resources through our
