@@ -214,6 +214,41 @@ TEST_F(RealMediaTest, WholeClipsInsertRetimeAndExport)
     EXPECT_EQ(probe.videoFrames, total);
 }
 
+// A clip opened for speed changes plays through the time-warp producer: at
+// 200 % its whole length halves, at 50 % it doubles, each within a frame of
+// the source.
+TEST_F(RealMediaTest, WarpedClipsChangeSpeedOnTheTrack)
+{
+    const auto setSpeed = [&](const Handle& track, int percent) {
+        VXValue arguments = VXValue::Array(6);
+        arguments.array[0] = VXValue::Object(track.get());
+        arguments.array[1] = VXValue::Int(0);
+        arguments.array[2] = VXValue::Int(percent);
+        arguments.array[3] = VXValue::Int(-1);
+        arguments.array[4] = VXValue::Bool(false);
+        arguments.array[5] = VXValue::Bool(false);
+        return m_if->CallNamedCommand("SetClipWarpSpeed", std::move(arguments)).boolValue;
+    };
+    for (const MediaCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Handle clip(m_if->CreateClip(MakeMedia(c).c_str(), EVX_OBJ_VIDEO, 0, 1.0f, -1, 0, 0));
+        ASSERT_TRUE(clip);
+        const int length = m_if->GetClipLength(clip.get());
+        EXPECT_NEAR(length, c.seconds * ProjectRate(), 1.0);
+        Handle track = VideoTrack();
+        ASSERT_EQ(m_if->InsertClip(track.get(), clip.get(), 0, -1, -1), 0);
+        EXPECT_EQ(setSpeed(track, 200), 1);
+        EXPECT_EQ(m_if->GetTrackClipWarpSpeed(track.get(), 0), 200);
+        EXPECT_NEAR(m_if->GetLength(track.get()), length / 2.0, 1.0);
+        EXPECT_EQ(setSpeed(track, 50), 1);
+        EXPECT_EQ(m_if->GetTrackClipWarpSpeed(track.get(), 0), 50);
+        // Lengths follow the picture stream's duration, which may be a source
+        // frame shorter than the clip's (variable rate, WebM): one frame
+        // there is two here.
+        EXPECT_NEAR(m_if->GetLength(track.get()), length * 2.0, 2.0);
+    }
+}
+
 TEST_F(RealMediaTest, WrongKindsAndBrokenFilesAnswerWithoutHarm)
 {
     TempDir dir;
