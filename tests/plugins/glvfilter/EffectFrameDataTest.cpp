@@ -102,7 +102,8 @@ TEST_F(EffectFrameData, ClockTimeCountsWholeSecondsFromTheInPoint)
         int speed, in, position;
         float time;
     };
-    const Case cases[] = {{2, 10, 37, 2.0f}, {2, 10, 5, 0.0f}, {1, 0, 37, 1.0f}, {0, 0, 200, 0.0f}, {-1, 0, 60, -2.0f}};
+    const Case cases[] = {{2, 10, 37, 2.0f}, {2, 10, 5, 0.0f}, {1, 30, 60, 1.0f}, {1, 100, 80, 0.0f},
+        {1, 0, 37, 1.0f}, {0, 0, 200, 0.0f}, {-1, 0, 60, -2.0f}};
     for (const Case& c : cases) {
         CVXGLVFEFParam store;
         CVXGLVFShapeAnalogClockEffect clock(&store);
