@@ -21,10 +21,26 @@ struct VXMatrix4;
 
 // One argument of a constructor with arguments, in binding order.
 struct STVXGLVF_ARG {
-    STVXGLVF_ARG(int32_t v) : kind(EVXGLVF_U_INT) { i = v; }
-    STVXGLVF_ARG(float v) : kind(EVXGLVF_U_FLOAT) { f[0] = v; }
-    STVXGLVF_ARG(const STVXGLVF_VERTEX& v) : kind(EVXGLVF_U_VEC2) { f[0] = v.x, f[1] = v.y; }
-    STVXGLVF_ARG(const STVXGLVF_VERTEX4& v) : kind(EVXGLVF_U_VEC4) { f[0] = v.x, f[1] = v.y, f[2] = v.z, f[3] = v.w; }
+    STVXGLVF_ARG(int32_t v)
+        : kind(EVXGLVF_U_INT)
+    {
+        i = v;
+    }
+    STVXGLVF_ARG(float v)
+        : kind(EVXGLVF_U_FLOAT)
+    {
+        f[0] = v;
+    }
+    STVXGLVF_ARG(const STVXGLVF_VERTEX& v)
+        : kind(EVXGLVF_U_VEC2)
+    {
+        f[0] = v.x, f[1] = v.y;
+    }
+    STVXGLVF_ARG(const STVXGLVF_VERTEX4& v)
+        : kind(EVXGLVF_U_VEC4)
+    {
+        f[0] = v.x, f[1] = v.y, f[2] = v.z, f[3] = v.w;
+    }
     EVXGLVF_UNIFORM kind;
     int32_t i = 0;
     float f[4] = {};
@@ -70,6 +86,10 @@ public:
     float* Vec(const char* name);
     // The picture id texture k shows for the current values.
     int PictureId(int k) const;
+    // Texture k and the picture id it holds (null and -1 before the first
+    // SetGLState).
+    const CVXGLVFXTexture* GetTexture(int k) const;
+    int GetLoadedPicture(int k) const { return m_pictures[k] ? m_pictures[k]->loaded : -1; }
     // Places the picture (Transform): M x scale, translate, turn about the
     // placed centre, for an output of width x height.
     void ApplyTransform(VXMatrix4& model, float width, float height) const;

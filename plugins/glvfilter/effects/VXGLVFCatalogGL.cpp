@@ -58,6 +58,11 @@ int CVXGLVFCatalogEffect::PictureId(int k) const
     return texture.pictures[Clamp(value(texture.choice) - 1, 0, texture.count - 1)];
 }
 
+const CVXGLVFXTexture* CVXGLVFCatalogEffect::GetTexture(int k) const
+{
+    return m_pictures[k] ? m_pictures[k]->texture.get() : nullptr;
+}
+
 void CVXGLVFCatalogEffect::BindPicture(int k, int* unit)
 {
     const STVXGLVF_TEXTURE_ROW& row = m_row.textures[k];
