@@ -42,7 +42,9 @@ int Count(const CVXGLVFEFParam* param, EVXGLVF_STORE_AT at)
 } // namespace
 
 CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(const STVXGLVF_EFFECT_ROW& row, CVXGLVFEFParam* param)
-    : CVXGLVFEffect(param), m_row(row), m_values(new Cell[row.valueCount > 0 ? row.valueCount : 1]())
+    : CVXGLVFEffect(param)
+    , m_row(row)
+    , m_values(new Cell[row.valueCount > 0 ? row.valueCount : 1]())
 {
     AppendSamplers(VXGLVF_AT_CTOR);
 }
@@ -85,6 +87,13 @@ int32_t* CVXGLVFCatalogEffect::Int(const char* name)
     if (kind == EVXGLVF_U_SAMPLER)
         return &m_units[std::strcmp(name, "Tex2") == 0 ? 1 : 0];
     return kind == EVXGLVF_U_INT || kind == EVXGLVF_U_BOOL ? &m_values[k].i : nullptr;
+}
+
+void* CVXGLVFCatalogEffect::ValueAt(int k)
+{
+    if (k < 0 || k >= m_row.valueCount || m_row.values[k].kind == EVXGLVF_U_SAMPLER)
+        return nullptr;
+    return &m_values[k];
 }
 
 float* CVXGLVFCatalogEffect::Float(const char* name)
@@ -164,26 +173,26 @@ int CVXGLVFCatalogEffect::RefreshParams()
     for (int k = 0; k < m_row.valueCount; ++k) {
         const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
         Cell& cell = m_values[k];
-        // Ints and floats past the store's count read 0; vectors keep their
-        // value (the store answers a zero vector there, so check the count).
-        const bool present = value.slot < Count(param, value.at);
+        // Ints and floats past the store's count read 0 (the store answers
+        // 0 there); vectors keep their value (it answers a zero vector, so
+        // check the count).
         switch (value.at) {
-        case VXGLVF_AT_INT: cell.i = present ? param->GetInt(value.slot) : 0; break;
-        case VXGLVF_AT_FLOAT: cell.f[0] = present ? param->GetFloat(value.slot) : 0.0f; break;
+        case VXGLVF_AT_INT: cell.i = param ? param->GetInt(value.slot) : 0; break;
+        case VXGLVF_AT_FLOAT: cell.f[0] = param ? param->GetFloat(value.slot) : 0.0f; break;
         case VXGLVF_AT_VTX:
-            if (present) {
+            if (value.slot < Count(param, value.at)) {
                 const STVXGLVF_VERTEX v = param->GetVtx(value.slot);
                 cell.f[0] = v.x, cell.f[1] = v.y;
             }
             break;
         case VXGLVF_AT_VTX3:
-            if (present) {
+            if (value.slot < Count(param, value.at)) {
                 const STVXGLVF_VERTEX3 v = param->GetVtx3(value.slot);
                 cell.f[0] = v.x, cell.f[1] = v.y, cell.f[2] = v.z;
             }
             break;
         case VXGLVF_AT_VTX4:
-            if (present) {
+            if (value.slot < Count(param, value.at)) {
                 const STVXGLVF_VERTEX4 v = param->GetVtx4(value.slot);
                 cell.f[0] = v.x, cell.f[1] = v.y, cell.f[2] = v.z, cell.f[3] = v.w;
             }

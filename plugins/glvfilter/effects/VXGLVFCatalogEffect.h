@@ -82,6 +82,9 @@ public:
     // int and bool as int32, float, vectors as 2 to 4 floats; null when the
     // row has no such value.
     int32_t* Int(const char* name);
+    // Value k of the row (ints as int32, others as floats), for callers that
+    // walk the row; null for a sampler or k out of range.
+    void* ValueAt(int k);
     float* Float(const char* name);
     float* Vec(const char* name);
     // The picture id texture k shows for the current values.
@@ -110,7 +113,15 @@ private:
     void AppendSamplers(EVXGLVF_STORE_AT who);
     void BindPicture(int k, int* unit);
 
+    // Indexes of the per-frame fields, found on the first SetFrame (the
+    // kept object's) rather than by name every frame.
+    struct FrameFields {
+        int time = -1, duration = -1, effectDuration = -1, barHeight = -1, speed = -1, showLast = -1;
+    };
+    void FindFrameFields();
+
     const STVXGLVF_EFFECT_ROW& m_row;
+    std::unique_ptr<FrameFields> m_frameFields;
     std::unique_ptr<Cell[]> m_values;
     int32_t m_units[2] = {};
     std::unique_ptr<Picture> m_pictures[2];

@@ -6,12 +6,29 @@
 
 #include "VXGLVFCatalogEffect.h"
 
+void CVXGLVFCatalogEffect::FindFrameFields()
+{
+    m_frameFields = std::make_unique<FrameFields>();
+    FrameFields& f = *m_frameFields;
+    const auto at = [this](const char* name) { return Find(name); };
+    f.time = at("iTime");
+    f.duration = at("u_duration");
+    f.effectDuration = at("u_effect_duration");
+    f.barHeight = at("u_bar_height");
+    f.speed = at("time_speed");
+    f.showLast = at("u_show_last");
+}
+
 void CVXGLVFCatalogEffect::SetFrame(mlt_frame frame)
 {
     if (m_row.frame == EVXGLVF_FRAME_NONE && m_row.thumb == EVXGLVF_THUMB_NONE)
         return;
-    float* time = Float("iTime");
-    float* duration = Float("u_duration");
+    if (!m_frameFields)
+        FindFrameFields();
+    const FrameFields& fields = *m_frameFields;
+    const auto field = [this](int k) { return k >= 0 ? &m_values[k].f[0] : nullptr; };
+    float* time = field(fields.time);
+    float* duration = field(fields.duration);
     mlt_producer producer = frame ? mlt_frame_get_original_producer(frame) : nullptr;
     const double fps = producer ? mlt_producer_get_fps(producer) : 0.0;
     // Without a source producer or a frame rate the values stay at 0.
@@ -25,7 +42,7 @@ void CVXGLVFCatalogEffect::SetFrame(mlt_frame frame)
         case EVXGLVF_FRAME_TIME:
         case EVXGLVF_FRAME_TIMEDURATION: *time = timed ? static_cast<float>(p / fps) : 0.0f; break;
         case EVXGLVF_FRAME_CLOCK: {
-            const int32_t* speed = Int("time_speed");
+            const int32_t* speed = fields.speed >= 0 ? &m_values[fields.speed].i : nullptr;
             float seconds = 0.0f;
             if (timed) {
                 const double since = std::max(p - static_cast<double>(mlt_producer_get_in(producer)), 0.0);
@@ -44,8 +61,8 @@ void CVXGLVFCatalogEffect::SetFrame(mlt_frame frame)
     const int mode = mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), "SVMode");
     if (mode != 1 && mode != 2)
         return;
-    float* effectDuration = Float("u_effect_duration");
-    float* barHeight = Float("u_bar_height");
+    float* effectDuration = field(fields.effectDuration);
+    float* barHeight = field(fields.barHeight);
     auto set = [](float* field, float value) {
         if (field)
             *field = value;
@@ -68,8 +85,8 @@ void CVXGLVFCatalogEffect::SetFrame(mlt_frame frame)
     case EVXGLVF_THUMB_SPARKCIRCLE:
         set(time, 0.8f);
         set(effectDuration, 1.0f);
-        if (int32_t* last = Int("u_show_last"))
-            *last = 1;
+        if (fields.showLast >= 0)
+            m_values[fields.showLast].i = 1;
         break;
     default: break;
     }
