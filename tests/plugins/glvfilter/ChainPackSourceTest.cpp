@@ -73,31 +73,43 @@ TEST_F(ChainPackSource, OverlayDrawsTheSecondInputOverTheFirst)
 TEST_F(ChainPackSource, TransformPlacesFadesAndLeavesTheOutsideTransparent)
 {
     // Scale 0.5 at (0.25, 0.25): the picture fills (8, 4) to (24, 12) of the
-    // 32 x 16 output, faded to half; the rest stays transparent.
-    const FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
-    CVXGLVFEFParam param;
-    auto* transform = new CVXGLVFTransformEffect(&param);
-    *transform->Float("rotation") = 0.0f;
-    *transform->Float("scale") = 0.5f;
-    transform->Vec("position")[0] = 0.25f;
-    transform->Vec("position")[1] = 0.25f;
-    *transform->Float("Opacity") = 0.5f;
-    transform->SetFlags(transform->Row().flags);
-    transform->BindUniforms();
-    auto chain = MakeChain();
-    CVXGLVFNode::Connect(chain->AddInput(picture.MakeInput(Manager()->GetRendPool())), chain->AddEffect(transform));
-    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
-    const std::vector<uint8_t> pixels = target.Read();
+    // 32 x 16 output, faded to half; a quarter turn about its centre makes it
+    // (12, 0) to (20, 16). The rest stays transparent.
     struct Probe {
         int x, y;
         int alpha;
     };
-    const Probe probes[] = {{12, 8, 128}, {9, 5, 128}, {22, 10, 128}, {4, 8, 0}, {28, 8, 0}, {16, 2, 0}, {16, 14, 0}};
-    for (const Probe& probe : probes)
-        EXPECT_NEAR(At(pixels, probe.x, probe.y, 3), probe.alpha, 2) << probe.x << ", " << probe.y;
+    struct Case {
+        float rotation;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {0.0f, {{12, 8, 128}, {9, 5, 128}, {22, 10, 128}, {4, 8, 0}, {28, 8, 0}, {16, 2, 0}, {16, 14, 0}}},
+        {90.0f, {{16, 1, 128}, {16, 14, 128}, {13, 8, 128}, {9, 5, 0}, {22, 10, 0}, {4, 8, 0}}},
+    };
+    const FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
+    for (const Case& c : cases) {
+        CVXGLVFEFParam param;
+        auto* transform = new CVXGLVFTransformEffect(&param);
+        *transform->Float("rotation") = c.rotation;
+        *transform->Float("scale") = 0.5f;
+        transform->Vec("position")[0] = 0.25f;
+        transform->Vec("position")[1] = 0.25f;
+        *transform->Float("Opacity") = 0.5f;
+        transform->SetFlags(transform->Row().flags);
+        transform->BindUniforms();
+        auto chain = MakeChain();
+        CVXGLVFNode::Connect(chain->AddInput(picture.MakeInput(Manager()->GetRendPool())),
+                             chain->AddEffect(transform));
+        ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+
+        RenderTarget target(kWidth, kHeight);
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        const std::vector<uint8_t> pixels = target.Read();
+        for (const Probe& probe : c.probes)
+            EXPECT_NEAR(At(pixels, probe.x, probe.y, 3), probe.alpha, 2)
+                << "rotation " << c.rotation << " at " << probe.x << ", " << probe.y;
+    }
 }
 
 } // namespace
