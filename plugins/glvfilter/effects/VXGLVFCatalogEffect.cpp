@@ -167,33 +167,38 @@ void CVXGLVFCatalogEffect::BindUniforms()
 
 int CVXGLVFCatalogEffect::RefreshParams()
 {
-    CVXGLVFEFParam* param = GetParam();
     if (m_row.hook == EVXGLVF_HOOK_OVERLAY)
         return 0;
+    CVXGLVFEFParam* param = GetParam();
+    // Counts once per call: a slot at or past its array's count reads 0 for
+    // ints and floats, and leaves a vector as it is (the store would answer
+    // a zero vector there).
+    const int counts[] = {0, Count(param, VXGLVF_AT_INT), Count(param, VXGLVF_AT_FLOAT), Count(param, VXGLVF_AT_VTX),
+        Count(param, VXGLVF_AT_VTX3), Count(param, VXGLVF_AT_VTX4)};
     for (int k = 0; k < m_row.valueCount; ++k) {
         const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+        if (value.at == VXGLVF_AT_NONE || value.at > VXGLVF_AT_VTX4)
+            continue;
         Cell& cell = m_values[k];
-        // Ints and floats past the store's count read 0 (the store answers
-        // 0 there); vectors keep their value (it answers a zero vector, so
-        // check the count).
+        const bool present = value.slot < counts[value.at];
         switch (value.at) {
-        case VXGLVF_AT_INT: cell.i = param ? param->GetInt(value.slot) : 0; break;
-        case VXGLVF_AT_FLOAT: cell.f[0] = param ? param->GetFloat(value.slot) : 0.0f; break;
+        case VXGLVF_AT_INT: cell.i = present ? (*param->m_pInts)[value.slot] : 0; break;
+        case VXGLVF_AT_FLOAT: cell.f[0] = present ? (*param->m_pFloats)[value.slot] : 0.0f; break;
         case VXGLVF_AT_VTX:
-            if (value.slot < Count(param, value.at)) {
-                const STVXGLVF_VERTEX v = param->GetVtx(value.slot);
+            if (present) {
+                const STVXGLVF_VERTEX& v = (*param->m_pVtx)[value.slot];
                 cell.f[0] = v.x, cell.f[1] = v.y;
             }
             break;
         case VXGLVF_AT_VTX3:
-            if (value.slot < Count(param, value.at)) {
-                const STVXGLVF_VERTEX3 v = param->GetVtx3(value.slot);
+            if (present) {
+                const STVXGLVF_VERTEX3& v = (*param->m_pVtx3)[value.slot];
                 cell.f[0] = v.x, cell.f[1] = v.y, cell.f[2] = v.z;
             }
             break;
         case VXGLVF_AT_VTX4:
-            if (value.slot < Count(param, value.at)) {
-                const STVXGLVF_VERTEX4 v = param->GetVtx4(value.slot);
+            if (present) {
+                const STVXGLVF_VERTEX4& v = (*param->m_pVtx4)[value.slot];
                 cell.f[0] = v.x, cell.f[1] = v.y, cell.f[2] = v.z, cell.f[3] = v.w;
             }
             break;
