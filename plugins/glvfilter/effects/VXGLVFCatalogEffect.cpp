@@ -44,7 +44,8 @@ int Count(const CVXGLVFEFParam* param, EVXGLVF_STORE_AT at)
 CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(const STVXGLVF_EFFECT_ROW& row, CVXGLVFEFParam* param)
     : CVXGLVFEffect(param)
     , m_row(row)
-    , m_values(new Cell[row.valueCount > 0 ? row.valueCount : 1]())
+    , m_heap(row.valueCount > kInlineValues ? new Cell[row.valueCount]() : nullptr)
+    , m_values(m_heap ? m_heap.get() : m_inline)
 {
     AppendSamplers(VXGLVF_AT_CTOR);
 }

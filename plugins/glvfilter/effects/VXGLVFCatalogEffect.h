@@ -122,7 +122,12 @@ private:
 
     const STVXGLVF_EFFECT_ROW& m_row;
     std::unique_ptr<FrameFields> m_frameFields;
-    std::unique_ptr<Cell[]> m_values;
+    // Small rows keep their values in the object (one allocation less per
+    // frame); larger ones on the heap.
+    static constexpr int kInlineValues = 8;
+    Cell m_inline[kInlineValues] = {};
+    std::unique_ptr<Cell[]> m_heap;
+    Cell* m_values;
     int32_t m_units[2] = {};
     std::unique_ptr<Picture> m_pictures[2];
 };
