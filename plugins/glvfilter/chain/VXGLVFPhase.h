@@ -72,6 +72,10 @@ public:
     CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
     std::vector<int32_t> m_samplerUnits;  // one per input phase
 
+    // The vertex matrix of the draw under way: effects that place their
+    // picture (the catalogue's Transform) multiply it in SetGLState.
+    VXMatrix4& GetModelMatrix() { return m_model; }
+
 private:
     void WriteInputSamplers(std::string& body);
     bool WriteFunction(CVXGLVFNode* node, std::string& body);

@@ -1,7 +1,7 @@
 // The pack's sources of the two-input overlay and of the transform, run in a
 // chain on Mesa: they compile against the generated header and draw what
-// their classes rely on (premultiplied "over"; matrix, transparent outside,
-// opacity fading all four channels).
+// their classes rely on (premultiplied "over"; the transform class placing
+// the picture by the vertex matrix, transparent outside, faded by opacity).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
+#include "VXGLVFCatalogEffects.h"
 #include "VXGLVFChain.h"
 
 namespace vxtest {
@@ -31,22 +32,6 @@ public:
 private:
     int m_nTypeId;
     int m_nInputs;
-};
-
-class TransformSourceEffect : public PackSourceEffect {
-public:
-    TransformSourceEffect(double scaleX, float opacity) : PackSourceEffect(9011, "transform.frag", 1), m_fOpacity(opacity)
-    {
-        m_matrix[0] = scaleX; // column by column: x' = scaleX * x
-        m_matrix[4] = 1.0;
-        m_matrix[8] = 1.0;
-        BindUniform(EVXGLVF_U_MAT3, "Matrix", m_matrix);
-        BindUniform(EVXGLVF_U_FLOAT, "Opacity", &m_fOpacity);
-    }
-
-private:
-    double m_matrix[9] = {};
-    float m_fOpacity;
 };
 
 class ChainPackSource : public GLChainTest {
@@ -85,33 +70,46 @@ TEST_F(ChainPackSource, OverlayDrawsTheSecondInputOverTheFirst)
     EXPECT_EQ(At(pixels, 5, 5, 3), 255);
 }
 
-TEST_F(ChainPackSource, TransformMovesFadesAndLeavesTheOutsideTransparent)
+TEST_F(ChainPackSource, TransformPlacesFadesAndLeavesTheOutsideTransparent)
 {
-    // Left half one colour, right half another; the matrix doubles x, so the
-    // output's first half shows the whole input and its second half nothing.
-    FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
-    const FlatPicture right(kWidth, kHeight, 20, 90, 210, 255);
-    for (uint32_t y = 0; y < kHeight; ++y) {
-        const size_t rowStart = static_cast<size_t>(y) * kWidth * 4;
-        std::copy_n(right.pixels.begin() + rowStart + kWidth * 2, kWidth * 2, picture.pixels.begin() + rowStart + kWidth * 2);
-    }
-    auto chain = MakeChain();
-    CVXGLVFNode::Connect(chain->AddInput(picture.MakeInput(Manager()->GetRendPool())),
-                         chain->AddEffect(new TransformSourceEffect(2.0, 0.5f)));
-    ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
-    const std::vector<uint8_t> pixels = target.Read();
+    // Scale 0.5 at (0.25, 0.25): the picture fills (8, 4) to (24, 12) of the
+    // 32 x 16 output, faded to half; a quarter turn about its centre makes it
+    // (12, 0) to (20, 16). The rest stays transparent.
     struct Probe {
-        int x;
-        int rgba[4];
+        int x, y;
+        int alpha;
     };
-    // Postmultiplied output: the fade shows in alpha only.
-    const Probe probes[] = {{3, {200, 100, 50, 128}}, {12, {20, 90, 210, 128}}, {24, {0, 0, 0, 0}}};
-    for (const Probe& probe : probes)
-        for (int c = 0; c < 4; ++c)
-            EXPECT_NEAR(At(pixels, probe.x, 8, c), probe.rgba[c], 2) << "x " << probe.x << " channel " << c;
+    struct Case {
+        float rotation;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {0.0f, {{12, 8, 128}, {9, 5, 128}, {22, 10, 128}, {4, 8, 0}, {28, 8, 0}, {16, 2, 0}, {16, 14, 0}}},
+        {90.0f, {{16, 1, 128}, {16, 14, 128}, {13, 8, 128}, {9, 5, 0}, {22, 10, 0}, {4, 8, 0}}},
+    };
+    const FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
+    for (const Case& c : cases) {
+        CVXGLVFEFParam param;
+        auto* transform = new CVXGLVFTransformEffect(&param);
+        *transform->Float("rotation") = c.rotation;
+        *transform->Float("scale") = 0.5f;
+        transform->Vec("position")[0] = 0.25f;
+        transform->Vec("position")[1] = 0.25f;
+        *transform->Float("Opacity") = 0.5f;
+        transform->SetFlags(transform->Row().flags);
+        transform->BindUniforms();
+        auto chain = MakeChain();
+        CVXGLVFNode::Connect(chain->AddInput(picture.MakeInput(Manager()->GetRendPool())),
+                             chain->AddEffect(transform));
+        ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+
+        RenderTarget target(kWidth, kHeight);
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        const std::vector<uint8_t> pixels = target.Read();
+        for (const Probe& probe : c.probes)
+            EXPECT_NEAR(At(pixels, probe.x, probe.y, 3), probe.alpha, 2)
+                << "rotation " << c.rotation << " at " << probe.x << ", " << probe.y;
+    }
 }
 
 } // namespace

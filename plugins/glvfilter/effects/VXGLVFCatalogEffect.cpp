@@ -1,0 +1,226 @@
+#include "VXGLVFCatalogEffect.h"
+
+#include <cstring>
+#include <mutex>
+#include <set>
+
+#include "VXGLVFShaderLib.h"
+#include "VXGLVFTexture.h"
+#include "VXImage.h"
+#include "VXLog.h"
+
+namespace {
+
+// One ERROR per type id for a source the pack lacks (every frame would
+// otherwise log it again).
+void LogMissingSourceOnce(int typeId, const char* name)
+{
+    static std::mutex lock;
+    static std::set<int> logged;
+    std::scoped_lock guard(lock);
+    if (logged.insert(typeId).second)
+        VXI_LogOut(EVX_LOG_ERROR,
+            "GL effect %d: shader source \"%s\" is missing; the effect has "
+            "no source",
+            typeId, name ? name : "(core)");
+}
+
+int Count(const CVXGLVFEFParam* param, EVXGLVF_STORE_AT at)
+{
+    if (!param)
+        return 0;
+    switch (at) {
+    case VXGLVF_AT_INT: return param->m_pInts ? param->m_pInts->GetCount() : 0;
+    case VXGLVF_AT_FLOAT: return param->m_pFloats ? param->m_pFloats->GetCount() : 0;
+    case VXGLVF_AT_VTX: return param->m_pVtx ? param->m_pVtx->GetCount() : 0;
+    case VXGLVF_AT_VTX3: return param->m_pVtx3 ? param->m_pVtx3->GetCount() : 0;
+    case VXGLVF_AT_VTX4: return param->m_pVtx4 ? param->m_pVtx4->GetCount() : 0;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(const STVXGLVF_EFFECT_ROW& row, CVXGLVFEFParam* param)
+    : CVXGLVFEffect(param)
+    , m_row(row)
+    , m_heap(row.valueCount > kInlineValues ? new Cell[row.valueCount]() : nullptr)
+    , m_values(m_heap ? m_heap.get() : m_inline)
+{
+    AppendSamplers(VXGLVF_AT_CTOR);
+}
+
+CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(
+    const STVXGLVF_EFFECT_ROW& row, CVXGLVFEFParam* param, std::initializer_list<STVXGLVF_ARG> values)
+    : CVXGLVFCatalogEffect(row, param)
+{
+    if (!row.ctorArgs)
+        VXI_LogOut(EVX_LOG_WARNING, "GL effect %d takes no constructor arguments", row.typeId);
+    const STVXGLVF_ARG* arg = values.begin();
+    for (int k = 0; k < row.valueCount && arg != values.end(); ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = row.values[k];
+        if (!value.bound || value.kind == EVXGLVF_U_SAMPLER)
+            continue;
+        if (value.kind == EVXGLVF_U_INT || value.kind == EVXGLVF_U_BOOL)
+            m_values[k].i = arg->kind == EVXGLVF_U_INT ? arg->i : static_cast<int32_t>(arg->f[0]);
+        else
+            std::memcpy(m_values[k].f, arg->f, sizeof arg->f);
+        ++arg;
+    }
+    SetFlags(row.flags);
+    BindUniforms();
+}
+
+int CVXGLVFCatalogEffect::Find(const char* name) const
+{
+    for (int k = 0; k < m_row.valueCount; ++k)
+        if (std::strcmp(m_row.values[k].name, name) == 0)
+            return k;
+    return -1;
+}
+
+int32_t* CVXGLVFCatalogEffect::Int(const char* name)
+{
+    const int k = Find(name);
+    if (k < 0)
+        return nullptr;
+    const EVXGLVF_UNIFORM kind = m_row.values[k].kind;
+    if (kind == EVXGLVF_U_SAMPLER)
+        return &m_units[std::strcmp(name, "Tex2") == 0 ? 1 : 0];
+    return kind == EVXGLVF_U_INT || kind == EVXGLVF_U_BOOL ? &m_values[k].i : nullptr;
+}
+
+void* CVXGLVFCatalogEffect::ValueAt(int k)
+{
+    if (k < 0 || k >= m_row.valueCount || m_row.values[k].kind == EVXGLVF_U_SAMPLER)
+        return nullptr;
+    return &m_values[k];
+}
+
+float* CVXGLVFCatalogEffect::Float(const char* name)
+{
+    const int k = Find(name);
+    return k >= 0 && m_row.values[k].kind == EVXGLVF_U_FLOAT ? &m_values[k].f[0] : nullptr;
+}
+
+float* CVXGLVFCatalogEffect::Vec(const char* name)
+{
+    const int k = Find(name);
+    if (k < 0)
+        return nullptr;
+    const EVXGLVF_UNIFORM kind = m_row.values[k].kind;
+    return kind == EVXGLVF_U_VEC2 || kind == EVXGLVF_U_VEC3 || kind == EVXGLVF_U_VEC4 ? m_values[k].f : nullptr;
+}
+
+void CVXGLVFCatalogEffect::AppendSamplers(EVXGLVF_STORE_AT who)
+{
+    for (const STVXGLVF_UNIFORM_ROW& value : m_row.Values())
+        if (value.kind == EVXGLVF_U_SAMPLER && value.at == who)
+            BindUniform(EVXGLVF_U_SAMPLER, value.name, &m_units[std::strcmp(value.name, "Tex2") == 0 ? 1 : 0]);
+}
+
+void CVXGLVFCatalogEffect::AppendServiceSamplers()
+{
+    AppendSamplers(VXGLVF_AT_SERVICE);
+}
+
+void CVXGLVFCatalogEffect::BindUniforms()
+{
+    if (m_row.hook == EVXGLVF_HOOK_OVERLAY)
+        return;
+    for (int k = 0; k < m_row.valueCount; ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+        if (value.bound && value.kind != EVXGLVF_U_SAMPLER)
+            BindUniform(value.kind, value.name, &m_values[k]);
+    }
+    CVXGLVFEFParam* param = GetParam();
+    if (!param)
+        return;
+    if (param->NeedsSizing()) {
+        // Sized in this order, and only the arrays the row uses.
+        const int16_t* counts = m_row.counts;
+        if (counts[0] > 0)
+            param->SetIntCount(counts[0]);
+        if (counts[1] > 0)
+            param->SetFloatCount(counts[1]);
+        if (counts[2] > 0)
+            param->SetVtxCount(counts[2]);
+        if (counts[3] > 0)
+            param->SetVtx3Count(counts[3]);
+        if (counts[4] > 0)
+            param->SetVtx4Count(counts[4]);
+    }
+    for (int k = 0; k < m_row.valueCount; ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+        const Cell& cell = m_values[k];
+        switch (value.at) {
+        case VXGLVF_AT_INT:
+            param->SetInt(value.slot, value.kind == EVXGLVF_U_FLOAT ? static_cast<int32_t>(cell.f[0]) : cell.i);
+            break;
+        case VXGLVF_AT_FLOAT: param->SetFloat(value.slot, cell.f[0]); break;
+        case VXGLVF_AT_VTX: param->SetVtx(value.slot, {cell.f[0], cell.f[1]}); break;
+        case VXGLVF_AT_VTX3: param->SetVtx3(value.slot, {cell.f[0], cell.f[1], cell.f[2]}); break;
+        case VXGLVF_AT_VTX4: param->SetVtx4(value.slot, {cell.f[0], cell.f[1], cell.f[2], cell.f[3]}); break;
+        default: break;
+        }
+    }
+}
+
+int CVXGLVFCatalogEffect::RefreshParams()
+{
+    if (m_row.hook == EVXGLVF_HOOK_OVERLAY)
+        return 0;
+    CVXGLVFEFParam* param = GetParam();
+    // Counts once per call: a slot at or past its array's count reads 0 for
+    // ints and floats, and leaves a vector as it is (the store would answer
+    // a zero vector there).
+    const int counts[] = {0, Count(param, VXGLVF_AT_INT), Count(param, VXGLVF_AT_FLOAT), Count(param, VXGLVF_AT_VTX),
+        Count(param, VXGLVF_AT_VTX3), Count(param, VXGLVF_AT_VTX4)};
+    for (int k = 0; k < m_row.valueCount; ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+        if (value.at == VXGLVF_AT_NONE || value.at > VXGLVF_AT_VTX4)
+            continue;
+        Cell& cell = m_values[k];
+        const bool present = value.slot < counts[value.at];
+        switch (value.at) {
+        case VXGLVF_AT_INT: cell.i = present ? (*param->m_pInts)[value.slot] : 0; break;
+        case VXGLVF_AT_FLOAT: cell.f[0] = present ? (*param->m_pFloats)[value.slot] : 0.0f; break;
+        case VXGLVF_AT_VTX:
+            if (present) {
+                const STVXGLVF_VERTEX& v = (*param->m_pVtx)[value.slot];
+                cell.f[0] = v.x, cell.f[1] = v.y;
+            }
+            break;
+        case VXGLVF_AT_VTX3:
+            if (present) {
+                const STVXGLVF_VERTEX3& v = (*param->m_pVtx3)[value.slot];
+                cell.f[0] = v.x, cell.f[1] = v.y, cell.f[2] = v.z;
+            }
+            break;
+        case VXGLVF_AT_VTX4:
+            if (present) {
+                const STVXGLVF_VERTEX4& v = (*param->m_pVtx4)[value.slot];
+                cell.f[0] = v.x, cell.f[1] = v.y, cell.f[2] = v.z, cell.f[3] = v.w;
+            }
+            break;
+        default: break;
+        }
+    }
+    return 1;
+}
+
+const std::string* CVXGLVFCatalogEffect::GetShaderSource(std::string& key)
+{
+    AppendTypeKey(key);
+    CVXGLVFShaderLib* library = VXGLVF_GetShaderLib();
+    if (!library)
+        return nullptr;
+    std::string& scratch = library->GetScratch();
+    const int loaded = m_row.coreSource >= 0 ? library->CopyCoreSource(scratch, m_row.coreSource, 0)
+                                             : library->LoadSource(scratch, m_row.source, 0);
+    if (!loaded) {
+        LogMissingSourceOnce(m_row.typeId, m_row.source);
+        return nullptr;
+    }
+    return &scratch;
+}

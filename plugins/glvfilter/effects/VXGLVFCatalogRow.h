@@ -1,0 +1,119 @@
+// The effect catalogue as data: one constexpr row per effect class (type id,
+// shader source, alpha handling, inputs, uniforms with their kind and store
+// slot, flag word, picture tables, per-frame form, thumbnail override, hook).
+// CVXGLVFCatalogEffect runs every row; the rows live in VXGLVFCatalogRows.cpp
+// and are immutable, so any thread may read them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "VXGLVFEFValues.h"
+
+// The store array a value travels in (int and bool share the int array).
+enum EVXGLVF_STORE_AT : uint8_t {
+    VXGLVF_AT_NONE = 0, // no store slot (per-frame time, samplers)
+    VXGLVF_AT_INT,
+    VXGLVF_AT_FLOAT,
+    VXGLVF_AT_VTX,
+    VXGLVF_AT_VTX3,
+    VXGLVF_AT_VTX4,
+    // Samplers: who appends the entry, the constructor or the building service.
+    VXGLVF_AT_CTOR,
+    VXGLVF_AT_SERVICE,
+};
+
+enum EVXGLVF_FAMILY : uint8_t {
+    EVXGLVF_FAMILY_VIDEO,
+    EVXGLVF_FAMILY_TRANSITION,
+    EVXGLVF_FAMILY_BACKGROUND,
+    EVXGLVF_FAMILY_SHAPE,
+};
+
+// What UpdateFrameData computes from the frame's source producer.
+enum EVXGLVF_FRAME : uint8_t {
+    EVXGLVF_FRAME_NONE,
+    EVXGLVF_FRAME_TIME25, // iTime to the nearest 1/25 s
+    EVXGLVF_FRAME_TIME, // iTime = position / fps
+    EVXGLVF_FRAME_TIMEDURATION, // and u_duration = (length - 1) / fps
+    EVXGLVF_FRAME_CLOCK, // whole seconds since the in point times the speed
+};
+
+// The still state a shape shows in a thumbnail ("SVMode" 1 or 2).
+enum EVXGLVF_THUMB : uint8_t {
+    EVXGLVF_THUMB_NONE,
+    EVXGLVF_THUMB_OPTICALFLARES,
+    EVXGLVF_THUMB_PROGRESSBAR,
+    EVXGLVF_THUMB_PROGRESSBAR02,
+    EVXGLVF_THUMB_PROGRESSCIRCLE,
+    EVXGLVF_THUMB_SPARKCIRCLE,
+    EVXGLVF_THUMB_SPARKLINE,
+};
+
+// The few classes whose behaviour is more than their row.
+enum EVXGLVF_HOOK : uint8_t {
+    EVXGLVF_HOOK_NONE,
+    EVXGLVF_HOOK_TRANSFORM, // places the picture by the phase's vertex matrix
+    EVXGLVF_HOOK_OVERLAY, // core source, no store, refreshes nothing
+    EVXGLVF_HOOK_SATURATION, // its service binds "Level" itself
+    EVXGLVF_HOOK_LOOKUPTABLE, // picture by (group, entry)
+};
+
+// One value of a class: a uniform (bound) or a value that only travels
+// through the store (a picture choice, a clock speed). Slot is the index in
+// the array named by at.
+struct STVXGLVF_UNIFORM_ROW {
+    const char* name;
+    EVXGLVF_UNIFORM kind;
+    EVXGLVF_STORE_AT at;
+    int16_t slot;
+    bool bound;
+};
+
+// A picture texture: its sampler, the value that chooses the picture (null:
+// the one picture of the table), the image-pack ids by choice 1, 2, ...,
+// texture settings and the background colour handed to CVXImage::Load.
+struct STVXGLVF_TEXTURE_ROW {
+    const char* sampler;
+    const char* choice;
+    const int16_t* pictures;
+    int16_t count;
+    uint8_t repeat;
+    uint8_t linear;
+    uint32_t background;
+};
+
+struct STVXGLVF_EFFECT_ROW {
+    const char* key; // the class name without "CVXGLVF" and "Effect"
+    EVXGLVF_FAMILY family;
+    int typeId;
+    const char* source; // shader-pack name, or null for a core source
+    int coreSource; // EVXGLVF_CORE_SOURCE, or -1
+    int alphaHandling;
+    int inputs;
+    uint32_t flags; // the flag word the service (or a constructor with arguments) sets
+    const STVXGLVF_UNIFORM_ROW* values;
+    int valueCount;
+    int16_t counts[5]; // store sizes: int, float, vec2, vec3, vec4
+    const STVXGLVF_TEXTURE_ROW* textures;
+    bool ctorArgs; // has a constructor that takes its values and binds
+    int textureCount;
+    EVXGLVF_FRAME frame;
+    EVXGLVF_THUMB thumb;
+    EVXGLVF_HOOK hook;
+
+    std::span<const STVXGLVF_UNIFORM_ROW> Values() const { return {values, static_cast<size_t>(valueCount)}; }
+    std::span<const STVXGLVF_TEXTURE_ROW> Textures() const { return {textures, static_cast<size_t>(textureCount)}; }
+};
+
+// Every row, in catalogue order.
+std::span<const STVXGLVF_EFFECT_ROW> VXGLVF_EffectRows();
+// The row of typeId, or null.
+const STVXGLVF_EFFECT_ROW* VXGLVF_FindEffectRow(int typeId);
+
+// Colour-lookup-table groups: runs of consecutive picture ids.
+struct STVXGLVF_LUT_GROUP {
+    int16_t first;
+    int16_t count;
+};
+std::span<const STVXGLVF_LUT_GROUP> VXGLVF_LookupTableGroups();
