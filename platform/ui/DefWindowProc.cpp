@@ -132,6 +132,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(wParam) != WA_INACTIVE && !(GetFocus() && (GetFocus() == hwnd || IsChild(hwnd, GetFocus()))))
             SetFocus(hwnd);
         return 0;
+    case WM_CANCELMODE:
+        // A modal loop is about to start: the capture holder lets go.
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        return 0;
     case WM_MOUSEACTIVATE:
         return 1; // MA_ACTIVATE
     case WM_NCACTIVATE:

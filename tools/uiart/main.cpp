@@ -1,12 +1,15 @@
 // uiart: draws the program's generated PNG resources (the busy spinner's
-// twelve frames, the pop-up skin segments and the default thumbnail) into a
-// folder as "<id>.png". Run by the build; needs no display.
+// twelve frames, the pop-up skin segments, the default thumbnail, the caption
+// close button and logo) into a folder as "<id>.png". Run by the build with
+// the offscreen platform; needs no display.
 //   uiart --out DIR
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,6 +90,46 @@ QImage Thumbnail()
     return picture;
 }
 
+// The caption close button (16 × 16): a cross, on a square in the hot and
+// pressed states.
+QImage CaptionClose(QColor cross, QColor back)
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (back.alpha()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(back);
+        painter.drawRoundedRect(QRectF(0, 0, 16, 16), 2, 2);
+    }
+    painter.setPen(QPen(cross, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+    painter.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+    return picture;
+}
+
+// The caption logo (113 × 16): a play mark in the accent colour and the
+// program's name in light grey.
+QImage Logo()
+{
+    QImage picture = Blank(113, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2, 0x36, 0x56));
+    QPolygonF mark;
+    mark << QPointF(0, 1) << QPointF(0, 15) << QPointF(12, 8);
+    painter.drawPolygon(mark);
+    QPainterPath text;
+    QFont font(QStringLiteral("NanumGothic"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    text.addText(QPointF(17, 12.5), font, QStringLiteral("QOR VANTEL"));
+    painter.setBrush(QColor(0xDD, 0xDD, 0xDD));
+    painter.drawPath(text);
+    return picture;
+}
+
 struct Art {
     int id;
     std::function<QImage()> draw;
@@ -100,6 +143,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: uiart --out DIR\n");
         return 2;
     }
+    // Text needs the font database (offscreen is enough).
+    QGuiApplication app(argc, argv);
     const QString out = QString::fromLocal8Bit(argv[2]);
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "uiart: cannot make %s\n", argv[2]);
@@ -115,6 +160,10 @@ int main(int argc, char** argv)
         {3339, [] { return Edge(true); }},
         {3335, [] { return Edge(false); }},
         {680, [] { return Thumbnail(); }},
+        {617, [] { return CaptionClose(QColor(0xAA, 0xAA, 0xAA), Qt::transparent); }}, // normal
+        {616, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0x44, 0x44, 0x44)); }}, // hot
+        {618, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0xF2, 0x36, 0x56)); }}, // pressed
+        {1911, [] { return Logo(); }},
     };
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
