@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
+#include "ui/NonClient.h"
+#include "ui/testkit/InputScript.h"
 #include "ui/testkit/SpyParent.h"
 #include "WindowTestApp.h"
 #include "ZEDialog.h"
@@ -39,6 +42,8 @@ BEGIN
 END
 502 DIALOGEX 0, 0, 200, 100
 STYLE WS_POPUP | WS_CAPTION
+503 DIALOGEX 0, 0, 200, 100
+STYLE WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE
 )";
 
 // A control that records its key-downs and the fonts it was given.
@@ -68,6 +73,7 @@ public:
 
     std::vector<std::string> calls;
     std::vector<UINT> reachedMap;
+    std::function<void()> onSize;
 
     LRESULT OnCtrlNotify(WPARAM code, LPARAM) override
     {
@@ -108,6 +114,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         const LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        if (message == WM_SIZE && onSize)
+            onSize();
         return result;
     }
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -279,6 +287,60 @@ TEST_F(ZEDialogTest, SizeMoveBitsSetOnceWithinALoop)
     dialog.SendMessage(WM_EXITSIZEMOVE);
     EXPECT_EQ(dialog.m_nFlags & 0x03, 0);
     EXPECT_EQ(dialog.calls, (std::vector<std::string>{"first-size", "size-move-end"}));
+}
+
+TEST_F(ZEDialogTest, TenSizesInOneRealSizeMoveLoopCallOnFirstSizeInLoopOnce)
+{
+    RecordingDialog dialog(503, nullptr, 0);
+    ASSERT_TRUE(dialog.Create(503, nullptr));
+    dialog.SetWindowPos(nullptr, 100, 100, 300, 200, SWP_NOZORDER);
+    int sizes = 0;
+    std::vector<testkit::InputStep> steps;
+    for (int i = 1; i <= 10; ++i)
+        steps.push_back({WM_MOUSEMOVE, POINT{398 + 3 * i, 298 + 2 * i}});
+    steps.push_back({WM_LBUTTONUP, POINT{428, 318}});
+    testkit::PlayInput(dialog, steps);
+    dialog.calls.clear();
+    uint8_t bitsInside = 0;
+    dialog.onSize = [&] {
+        ++sizes;
+        bitsInside |= dialog.m_nFlags;
+    };
+    dialog.SendMessage(WM_NCLBUTTONDOWN, HTBOTTOMRIGHT, MAKELPARAM(398, 298));
+    EXPECT_EQ(sizes, 10);
+    EXPECT_EQ(bitsInside & 0x03, 0x03);
+    EXPECT_EQ(dialog.m_nFlags & 0x03, 0);
+    EXPECT_EQ(dialog.calls, (std::vector<std::string>{"first-size", "size-move-end"}));
+}
+
+// CZEWnd's bits follow the same loop.
+class CountingWnd : public CZEWnd {
+public:
+    int inLoop = 0;
+    void OnSizeInMoveLoop(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        ++inLoop;
+        CZEWnd::OnSizeInMoveLoop(message, wParam, lParam);
+    }
+};
+
+TEST_F(ZEDialogTest, CZEWndBitsFollowTheRealSizeMoveLoop)
+{
+    CountingWnd window;
+    const std::u16string cls = ZE_RegisterWndClass(u"ZEDlgTestTop");
+    ASSERT_TRUE(window.CreateEx(0, cls.c_str(), u"", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME, 100, 100, 300,
+                                200, nullptr, 0));
+    std::vector<testkit::InputStep> steps;
+    for (int i = 1; i <= 10; ++i)
+        steps.push_back({WM_MOUSEMOVE, POINT{101 - i, 150}});
+    steps.push_back({WM_LBUTTONUP, POINT{91, 150}});
+    testkit::PlayInput(window, steps);
+    window.SendMessage(WM_NCLBUTTONDOWN, HTLEFT, MAKELPARAM(101, 150));
+    EXPECT_EQ(window.inLoop, 1);
+    EXPECT_EQ(window.m_nZEFlags & 0x03, 0);
+    RECT rect;
+    window.GetWindowRect(&rect);
+    EXPECT_EQ(rect, (RECT{90, 100, 400, 300}));
 }
 
 // A button whose drop state carries the swallow-click mark.
