@@ -1,5 +1,7 @@
 #include "Dialog.h"
 
+#include "Button.h"
+
 #include <charconv>
 
 #include "VXLog.h"
@@ -53,6 +55,20 @@ void SetNextModalHook(std::function<void(HWND dialog)> fn) { NextModalHook() = s
 Dialog::Dialog(UINT templateId, Wnd* parent)
     : m_templateId(templateId), m_parent(parent), m_templateFont(nullptr, &DeleteFont)
 {
+    // Template buttons and labels get the kit's class procedures.
+    EnsureKitControls();
+}
+
+Dialog::Dialog(const DialogTemplate& tmpl, Wnd* parent)
+    : m_templateId(UINT(tmpl.id)), m_parent(parent), m_ownTemplate(std::make_unique<DialogTemplate>(tmpl)),
+      m_templateFont(nullptr, &DeleteFont)
+{
+    EnsureKitControls();
+}
+
+const DialogTemplate* Dialog::FindTemplate() const
+{
+    return m_ownTemplate ? m_ownTemplate.get() : DialogTemplates::Find(int(m_templateId));
 }
 
 Dialog::~Dialog()
@@ -89,7 +105,7 @@ BOOL Dialog::CreateFromTemplate(HWND parentOrOwner)
         VXI_LogOut(EVX_LOG_ERROR, "Dialog: template %u: the dialog exists already", m_templateId);
         return FALSE;
     }
-    const DialogTemplate* tmpl = DialogTemplates::Find(int(m_templateId));
+    const DialogTemplate* tmpl = FindTemplate();
     if (!tmpl) {
         VXI_LogOut(EVX_LOG_ERROR, "Dialog: no dialog template %u", m_templateId);
         return FALSE;
@@ -180,7 +196,7 @@ BOOL Dialog::Create(UINT templateId, Wnd* parent)
         m_parent = parent;
     if (!CreateFromTemplate(m_parent ? m_parent->GetSafeHwnd() : nullptr))
         return FALSE;
-    if (const DialogTemplate* tmpl = DialogTemplates::Find(int(m_templateId)); tmpl && (tmpl->style & WS_VISIBLE))
+    if (const DialogTemplate* tmpl = FindTemplate(); tmpl && (tmpl->style & WS_VISIBLE))
         ShowWindow(SW_SHOW);
     return TRUE;
 }
@@ -191,7 +207,9 @@ intptr_t Dialog::DoModal()
         VXI_LogOut(EVX_LOG_ERROR, "Dialog: template %u runs modally already", m_templateId);
         return -1;
     }
-    HWND owner = m_parent ? ui::GetAncestorTopLevel(m_parent->GetSafeHwnd()) : ui::GetActiveWindow();
+    HWND owner = m_parent      ? ui::GetAncestorTopLevel(m_parent->GetSafeHwnd())
+                 : m_ownerHwnd ? ui::GetAncestorTopLevel(m_ownerHwnd)
+                               : ui::GetActiveWindow();
     if (owner && !ui::IsWindow(owner))
         owner = nullptr;
     if (!CreateFromTemplate(owner))

@@ -45,7 +45,12 @@ void DDX_Text(DataExchange* dx, int id, int& value);
 class Dialog : public Wnd {
 public:
     explicit Dialog(UINT templateId = 0, Wnd* parent = nullptr);
+    // A dialog of its own template, not one of the store's (the kit's boxes).
+    Dialog(const DialogTemplate& tmpl, Wnd* parent);
     ~Dialog() override;
+
+    // The owner of a modal run when there is no parent object (a handle).
+    void SetOwnerWindow(HWND owner) { m_ownerHwnd = owner; }
 
     // The modal run's result: EndDialog's value, IDCANCEL when the window was
     // destroyed during the run, -1 when the dialog could not be made.
@@ -100,8 +105,12 @@ private:
     BOOL CreateFromTemplate(HWND parentOrOwner);
     void RunModal();
 
+    const DialogTemplate* FindTemplate() const;
+
     UINT m_templateId = 0;
     Wnd* m_parent = nullptr;
+    HWND m_ownerHwnd = nullptr;
+    std::unique_ptr<DialogTemplate> m_ownTemplate;
     std::unique_ptr<gdi::Font, void (*)(gdi::Font*)> m_templateFont;
     gdi::HFONT m_font = nullptr; // WM_SETFONT's, not owned
     bool m_running = false;

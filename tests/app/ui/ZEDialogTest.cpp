@@ -392,10 +392,10 @@ TEST_F(ZEDialogTest, TheResourcesLoadTheShippedTemplates)
 {
     DialogTemplates::Clear();
     CZEUIResources resources;
-    const DialogTemplate* box = DialogTemplates::Find(130);
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->fault.empty());
-    EXPECT_NE(DialogTemplates::Find(113), nullptr);
+    const DialogTemplate* popup = DialogTemplates::Find(113);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->fault.empty());
+    EXPECT_EQ(popup->style, WS_POPUP);
 }
 
 class FailingWaitDialog : public CZEWaitLogoDialog {
