@@ -3,11 +3,13 @@
 #include "Button.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "VXLog.h"
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
+#include "ui/NonClient.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -304,6 +306,63 @@ void Dialog::OnCancel()
         Wnd::DestroyWindow();
 }
 
+std::vector<CaptionButton> Dialog::GetCaptionButtons() const
+{
+    std::vector<CaptionButton> buttons;
+    if (!m_hWnd)
+        return buttons;
+    const uint32_t style = GetStyle();
+    if ((style & WS_CHILD) || (style & WS_CAPTION) != WS_CAPTION || !(style & WS_SYSMENU))
+        return buttons;
+    RECT window;
+    ui::GetWindowRect(m_hWnd, &window);
+    const int frame = FrameWidthOfStyle(style);
+    const int band = GetCaptionHeight();
+    const int side = std::max(0, std::min(band - 4, int(std::lround(26 * DialogTemplates::ScaleFactor()))));
+    int right = window.Width() - frame - 2;
+    const int top = frame + (band - side) / 2;
+    const bool zoomed = style & WS_MAXIMIZE, iconic = style & WS_MINIMIZE;
+    std::vector<int> hits = {HTKIT_CLOSE};
+    if (style & WS_MAXIMIZEBOX)
+        hits.push_back(HTKIT_MAXBUTTON);
+    if (style & WS_MINIMIZEBOX)
+        hits.push_back(HTKIT_MINBUTTON);
+    for (int hit : hits) {
+        CaptionButton button;
+        button.hit = hit;
+        button.rect = RECT{right - side, top, right, top + side};
+        button.pushed = m_pushedHit == hit && m_hotHit == hit;
+        button.hot = m_hotHit == hit;
+        button.enabled = ui::IsWindowEnabled(m_hWnd) != FALSE;
+        CaptionImages images;
+        if (GetCaptionButtonImage(UINT(CaptionHitCommand(hit, zoomed, iconic)), images)) {
+            button.images[0] = images.normal;
+            button.images[1] = images.hot;
+            button.images[2] = images.pressed;
+        }
+        buttons.push_back(button);
+        right -= side;
+    }
+    return buttons;
+}
+
+int Dialog::CaptionHitAt(POINT screen) const
+{
+    RECT window;
+    ui::GetWindowRect(m_hWnd, &window);
+    const POINT at{screen.x - window.left, screen.y - window.top};
+    for (const CaptionButton& button : GetCaptionButtons())
+        if (button.rect.Contains(at))
+            return button.hit;
+    return 0;
+}
+
+void Dialog::RedrawFrame()
+{
+    if (m_hWnd)
+        ui::RedrawWindow(m_hWnd, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+}
+
 LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == ModalHookMessage()) {
@@ -342,6 +401,71 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY:
         // A dialog destroyed during its own run ends the run.
         m_running = false;
+        VisualManager::Get()->ForgetWindow(m_hWnd);
+        break;
+    case WM_NCPAINT:
+        if (m_visualManagerNCArea && (GetStyle() & WS_CAPTION) == WS_CAPTION && !(GetStyle() & WS_CHILD) &&
+            VisualManager::Get()->OnNcPaint(m_hWnd, GetCaptionButtons(), nullptr))
+            return 0;
+        break;
+    case WM_NCACTIVATE:
+        if (m_visualManagerNCArea) {
+            VisualManager::Get()->OnFrameNcActivate(m_hWnd, wParam ? TRUE : FALSE);
+            return TRUE;
+        }
+        break;
+    case WM_NCHITTEST: {
+        const LRESULT hit = Wnd::WindowProc(message, wParam, lParam);
+        if (hit != HTCLIENT && hit != HTNOWHERE)
+            if (const int kitHit = CaptionHitAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+                return kitHit;
+        return hit;
+    }
+    case WM_NCLBUTTONDOWN:
+        if (wParam == HTKIT_CLOSE || wParam == HTKIT_MAXBUTTON || wParam == HTKIT_MINBUTTON || wParam == HTKIT_HELP) {
+            m_pushedHit = m_hotHit = int(wParam);
+            ui::SetCapture(m_hWnd);
+            RedrawFrame();
+            return 0;
+        }
+        break;
+    case WM_NCMOUSEMOVE: {
+        const int hot = int(wParam) >= HTKIT_CLOSE && int(wParam) <= HTKIT_HELP ? int(wParam) : 0;
+        if (!m_pushedHit && hot != m_hotHit) {
+            m_hotHit = hot;
+            RedrawFrame();
+        }
+        break;
+    }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        if (m_pushedHit) {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ui::ClientToScreen(m_hWnd, &at);
+            const int over = CaptionHitAt(at) == m_pushedHit ? m_pushedHit : 0;
+            if (message == WM_MOUSEMOVE) {
+                if (over != m_hotHit) {
+                    m_hotHit = over;
+                    RedrawFrame();
+                }
+                return 0;
+            }
+            const int pressed = m_pushedHit;
+            m_pushedHit = m_hotHit = 0;
+            if (ui::GetCapture() == m_hWnd)
+                ui::ReleaseCapture();
+            RedrawFrame();
+            if (over)
+                SendMessage(WM_SYSCOMMAND, CaptionHitCommand(pressed, GetStyle() & WS_MAXIMIZE, GetStyle() & WS_MINIMIZE),
+                            0);
+            return 0;
+        }
+        break;
+    case WM_CAPTURECHANGED:
+        if (m_pushedHit && reinterpret_cast<HWND>(lParam) != m_hWnd) {
+            m_pushedHit = m_hotHit = 0;
+            RedrawFrame();
+        }
         break;
     default:
         break;

@@ -15,10 +15,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <QImage>
 
 #include "gdi/GdiObjects.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Wnd.h"
+#include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
 
@@ -94,9 +98,16 @@ public:
     // False when the command has no images.
     bool GetCaptionButtonImage(UINT command, CaptionImages& images) const;
 
+    // The caption buttons of the style (close with WS_SYSMENU, maximize and
+    // minimize with their boxes), right to left, in window coordinates, with
+    // their tracking state and pictures.
+    std::vector<CaptionButton> GetCaptionButtons() const;
+
     // The dialog draws a framed caption (captioned dialogs set it in their
     // constructors; the skin and the wait-logo painting read it).
     BOOL m_bFramedCaption = FALSE;
+    // The small icon the caption shows (none when null).
+    QImage m_captionIcon;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -120,6 +131,11 @@ private:
     BOOL m_visualManagerNCArea = FALSE;
     BOOL m_layout = FALSE;
     std::map<UINT, CaptionImages> m_captionImages;
+    int m_pushedHit = 0; // a caption button pressed and tracked
+    int m_hotHit = 0;
+
+    int CaptionHitAt(POINT screen) const;
+    void RedrawFrame();
 };
 
 // Runs fn with the dialog's handle inside the next modal run (from that run's
