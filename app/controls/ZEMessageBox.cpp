@@ -127,16 +127,22 @@ int ButtonWidth(const ui::kit::MessageBoxParams& params)
 
 } // namespace
 
+ui::kit::MessageBoxParams ZE_MakeMessageBoxParams(const VXWChar* text, const int* buttons, int count,
+                                                  ui::HWND owner, const VXWChar* caption)
+{
+    ui::kit::MessageBoxParams params = BaseParams(text, owner, FontSizeBase() + 9);
+    params.caption = caption ? std::u16string(caption) : Text(kDefaultCaption);
+    for (int i = 0; buttons && i < std::min(count, 3); ++i)
+        params.buttons.push_back(CaptionedButton(buttons[i]));
+    params.buttonWidth = ButtonWidth(params);
+    return params;
+}
+
 int ZE_MessageBox(const VXWChar* text, const int* buttons, int count, ui::HWND owner, const VXWChar* caption)
 {
     if (!buttons || count <= 0)
         return 0;
-    ui::kit::MessageBoxParams params = BaseParams(text, owner, FontSizeBase() + 9);
-    params.caption = caption ? std::u16string(caption) : Text(kDefaultCaption);
-    for (int i = 0; i < std::min(count, 3); ++i)
-        params.buttons.push_back(CaptionedButton(buttons[i]));
-    params.buttonWidth = ButtonWidth(params);
-    return ui::kit::MessageBoxIndirect(params);
+    return ui::kit::MessageBoxIndirect(ZE_MakeMessageBoxParams(text, buttons, count, owner, caption));
 }
 
 int ZE_MessageBoxOKById(int textId, ui::HWND owner)

@@ -11,12 +11,17 @@
 
 #include "VXWString.h"
 #include "ui/UiTypes.h"
+#include "ui/kit/MessageBox.h"
 
 // Shows text with the buttons (at most the first three ids) and answers the
 // chosen id; 0 without buttons. Owner null: the main window; caption null:
 // string 6535.
 int ZE_MessageBox(const VXWChar* text, const int* buttons, int count, ui::HWND owner, const VXWChar* caption);
 int ZE_MessageBoxOKById(int textId, ui::HWND owner);
+// The kit box's parameters ZE_MessageBox shows (the screenshot tool makes a
+// modeless box from them).
+ui::kit::MessageBoxParams ZE_MakeMessageBoxParams(const VXWChar* text, const int* buttons, int count,
+                                                  ui::HWND owner, const VXWChar* caption);
 int ZE_MessageBoxOK(const VXWChar* text, ui::HWND owner);
 // True when Yes was chosen (No and closing answer false).
 bool ZE_AskYesNoById(int textId, ui::HWND owner);

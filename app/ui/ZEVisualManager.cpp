@@ -270,7 +270,10 @@ void CZEVisualManager::PaintCaptionText(gdi::Dc* dc, ui::RECT& rect, const std::
     const gdi::COLORREF oldColor = dc->SetTextColor(GetNcCaptionTextColor(active));
     const int oldMode = dc->SetBkMode(gdi::TRANSPARENT);
     rect.left += 2;
-    const int width = dc->GetTextExtent(title).cx;
+    // Measured as it is drawn, so a title that fits is never cut.
+    ui::RECT measure{0, 0, 0, 0};
+    dc->DrawText(title, &measure, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_CALCRECT);
+    const int width = measure.Width();
     rect.right = std::min(rect.right, rect.left + width);
     if (rect.Width() > 0)
         dc->DrawText(title, &rect,
@@ -385,6 +388,12 @@ ui::BOOL CZEVisualManager::OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::C
         caption.right += border.cx;
         caption.top -= border.cy;
         caption.bottom -= border.cy;
+    }
+    if (style & ui::WS_MAXIMIZE) {
+        // The band between the raised caption and the client area belongs
+        // to the caption.
+        if (gdi::HBRUSH brush = GetCaptionBrush(active, ui::FALSE))
+            dc->FillRect(ui::RECT{whole.left, whole.top, whole.right, client.top}, brush);
     }
     const auto* kitDialog = dynamic_cast<const ui::kit::Dialog*>(ui::Wnd::FromHandle(hwnd));
     const QImage* icon = kitDialog && !kitDialog->m_captionIcon.isNull() ? &kitDialog->m_captionIcon : nullptr;

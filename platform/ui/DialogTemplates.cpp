@@ -501,6 +501,12 @@ bool DialogTemplates::LoadFile(const std::string& path)
 
 void DialogTemplates::Clear() { TheStore().templates.clear(); }
 
+bool DialogTemplates::Add(DialogTemplate tmpl)
+{
+    const int id = tmpl.id;
+    return TheStore().templates.emplace(id, std::move(tmpl)).second;
+}
+
 const DialogTemplate* DialogTemplates::Find(int id)
 {
     const auto& templates = TheStore().templates;

@@ -79,6 +79,9 @@ public:
     // The same from text; fileName names the source in log lines.
     static void LoadText(std::string_view text, const std::string& fileName);
     static void Clear();
+    // Adds one template made in code (a tool's or a test's); false when the
+    // id is taken.
+    static bool Add(DialogTemplate tmpl);
     // The template of id, null when the store has none (broken ones are
     // found: their fault says why they cannot be created).
     static const DialogTemplate* Find(int id);

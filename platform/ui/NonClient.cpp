@@ -237,6 +237,16 @@ int FrameWidthOfStyle(uint32_t style)
     return (style & WS_THICKFRAME) ? kSizeFrame : kFixedFrame;
 }
 
+RECT NonClientInsets(HWND hwnd)
+{
+    if (!IsWindow(hwnd))
+        return RECT{};
+    constexpr int kLarge = 10000;
+    RECT rect{0, 0, kLarge, kLarge};
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rect));
+    return RECT{rect.left, rect.top, kLarge - rect.right, kLarge - rect.bottom};
+}
+
 BOOL IsZoomed(HWND hwnd)
 {
     const WindowHost* host = WindowHost::Find(hwnd);

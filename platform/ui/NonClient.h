@@ -28,6 +28,10 @@ int GetCaptionHeight();
 
 // The frame width of a top-level window's style (0 without WS_CAPTION).
 int FrameWidthOfStyle(uint32_t style);
+// What the window's WM_NCCALCSIZE takes from each side of a large window
+// rectangle (left, top, right, bottom insets), so a window of a wanted client
+// size can be made whatever its size now.
+RECT NonClientInsets(HWND hwnd);
 
 BOOL IsZoomed(HWND hwnd);
 BOOL IsIconic(HWND hwnd);

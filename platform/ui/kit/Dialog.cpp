@@ -130,11 +130,9 @@ BOOL Dialog::CreateFromTemplate(HWND parentOrOwner)
                   parentOrOwner, 0))
         return FALSE;
     // The template gives the client size: grow the window by its frame.
-    RECT window, inner;
-    ui::GetWindowRect(m_hWnd, &window);
-    ui::GetClientRect(m_hWnd, &inner);
-    const int width = client.Width() + window.Width() - inner.Width();
-    const int height = client.Height() + window.Height() - inner.Height();
+    const RECT insets = NonClientInsets(m_hWnd);
+    const int width = client.Width() + insets.left + insets.right;
+    const int height = client.Height() + insets.top + insets.bottom;
     int x = 0, y = 0;
     if (!child) {
         // Centred on the owner, else on the primary work area.

@@ -6,6 +6,7 @@
 
 #include "gdi/Dc.h"
 #include "ui/DialogTemplates.h"
+#include "ui/NonClient.h"
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Dialog.h"
@@ -176,11 +177,11 @@ private:
             m_params.styleButtons(made);
 
         // The client size above, the frame around it, centred on the owner.
-        RECT window, client;
+        RECT window;
         GetWindowRect(&window);
-        GetClientRect(&client);
-        const int outerWidth = clientWidth + window.Width() - client.Width();
-        const int outerHeight = clientHeight + window.Height() - client.Height();
+        const RECT insets = NonClientInsets(m_hWnd);
+        const int outerWidth = clientWidth + insets.left + insets.right;
+        const int outerHeight = clientHeight + insets.top + insets.bottom;
         RECT around = window;
         const HWND owner = ui::GetParent(m_hWnd);
         if (owner)
@@ -216,6 +217,15 @@ std::u16string DefaultButtonCaption(int id)
 void SetMessageBoxResponder(std::function<int(const ShownMessageBox& shown)> responder)
 {
     Responder() = std::move(responder);
+}
+
+std::unique_ptr<Dialog> CreateMessageBoxWindow(const MessageBoxParams& params)
+{
+    auto box = std::make_unique<MessageBoxDialog>(params);
+    if (!box->Create(0, nullptr))
+        return nullptr;
+    box->ShowWindow(SW_SHOWNA);
+    return box;
 }
 
 int MessageBoxIndirect(const MessageBoxParams& params)

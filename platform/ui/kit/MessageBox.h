@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,13 @@ struct ShownMessageBox {
     std::vector<RECT> buttonRects;         // client coordinates
 };
 
+class Dialog;
+
 // Shows the box modally; -1 when it cannot be made.
 int MessageBoxIndirect(const MessageBoxParams& params);
+// The same box made modeless and shown (the screenshot tool's); null when it
+// cannot be made. The caller owns it.
+std::unique_ptr<Dialog> CreateMessageBoxWindow(const MessageBoxParams& params);
 
 // The kit's caption of a button id ("OK", "Cancel", "Yes", "No", ...).
 std::u16string DefaultButtonCaption(int id);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <QPainter>
+
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
@@ -86,8 +88,19 @@ gdi::HFONT Static::GetFont() const
 
 void Static::OnDraw(gdi::Dc* dc, const RECT& rect)
 {
-    if (m_clrBack != 0xFFFFFFFFu)
+    if (m_clrBack != 0xFFFFFFFFu) {
         dc->FillSolidRect(rect, m_clrBack);
+    } else if (const HWND parent = ui::GetParent(m_hWnd); parent && (GetWindowLong(m_hWnd, GWL_STYLE) & WS_CHILD)) {
+        // No background of its own: what the parent painted under the label
+        // (its retained surface), so the label looks the same on any screen.
+        const QImage* surface = GetWindowSurface(parent);
+        RECT parentWindow;
+        POINT at{0, 0};
+        if (surface && ui::GetWindowRect(parent, &parentWindow) && ui::ClientToScreen(m_hWnd, &at)) {
+            const QRect source(at.x - parentWindow.left, at.y - parentWindow.top, rect.Width(), rect.Height());
+            dc->DrawImage(rect, surface->copy(source), QPainter::CompositionMode_Source);
+        }
+    }
     const std::u16string text = ui::GetWindowText(m_hWnd);
     if (text.empty())
         return;
