@@ -21,6 +21,7 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEVisualManager.h"
 #include "ZEWaitWnd.h"
 
 namespace {
@@ -435,6 +436,33 @@ TEST_F(ZEDialogTest, WaitLogoDialogOwnsAHiddenBusyWindowAndNotifiesItsParent)
     FailingWaitDialog failing(502, nullptr);
     EXPECT_FALSE(failing.Create(502, nullptr));
     EXPECT_EQ(failing.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(ZEDialogTest, TheWaitLogoStandsSeventeenPixelsInCentredInTheCaptionBand)
+{
+    CZEUIResources resources; // the PNG resources of the data folder
+    ZE_InstallVisualManager();
+    ASSERT_EQ(GetCaptionHeight() + 3, 34);
+    class Logo : public CZEWaitLogoDialog {
+    public:
+        Logo() : CZEWaitLogoDialog(502, nullptr) { m_bFramedCaption = TRUE; }
+    } dialog;
+    DialogTemplates::LoadText(kTemplates, "dialogs.rc");
+    ASSERT_TRUE(dialog.Create(502, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    const QImage picture = testkit::Render(dialog);
+    // The logo's play mark is its leftmost column, rows 1-15 of 16.
+    const int top = (34 - 16) / 2;
+    auto isMark = [&](int x, int y) {
+        const QRgb p = picture.pixel(x, y);
+        return qRed(p) > 0xC0 && qGreen(p) < 0x80;
+    };
+    EXPECT_TRUE(isMark(17, top + 8));
+    EXPECT_FALSE(isMark(16, top + 8));
+    EXPECT_FALSE(isMark(17, top));
+    EXPECT_TRUE(isMark(17, top + 2));
+    kit::VisualManager::SetInstance(nullptr);
+    SetCaptionHeight(23);
 }
 
 // At 1.25 the factor is set once per process: this runs in its own process
