@@ -126,8 +126,8 @@ BOOL Dialog::CreateFromTemplate(HWND parentOrOwner)
     }
     // Shown by the caller (DoModal) or by the template's WS_VISIBLE once made.
     const uint32_t style = tmpl->style & ~WS_VISIBLE;
-    if (!CreateEx(tmpl->exStyle, u"#32770", tmpl->caption.c_str(), style, 0, 0, client.Width(), client.Height(),
-                  parentOrOwner, 0))
+    // Made empty and sized once below: its surface is allocated only once.
+    if (!CreateEx(tmpl->exStyle, u"#32770", tmpl->caption.c_str(), style, 0, 0, 0, 0, parentOrOwner, 0))
         return FALSE;
     // The template gives the client size: grow the window by its frame.
     const RECT insets = NonClientInsets(m_hWnd);
