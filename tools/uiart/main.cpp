@@ -46,13 +46,13 @@ QImage SpinnerFrame(int head)
 }
 
 // Top-left corner of a rounded shape: filled, or its 1-pixel outline.
-QImage Corner(bool outline)
+QImage Corner(bool outline, int size = kCorner)
 {
-    QImage picture = Blank(kCorner, kCorner);
+    QImage picture = Blank(size, size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addEllipse(QRectF(0, 0, 2 * kCorner, 2 * kCorner).adjusted(outline ? 0.5 : 0, outline ? 0.5 : 0, 0, 0));
+    path.addEllipse(QRectF(0, 0, 2 * size, 2 * size).adjusted(outline ? 0.5 : 0, outline ? 0.5 : 0, 0, 0));
     if (outline) {
         painter.setPen(QPen(Qt::white, 1.0));
         painter.setBrush(Qt::NoBrush);
@@ -130,6 +130,20 @@ QImage Logo()
     return picture;
 }
 
+// A 16 x 16 chevron (the drop-down state arrows): down or up, in a grey.
+QImage Chevron(bool up, QColor color)
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double top = up ? 10 : 6, bottom = up ? 6 : 10;
+    QPolygonF line;
+    line << QPointF(4.5, top) << QPointF(8, bottom) << QPointF(11.5, top);
+    painter.drawPolyline(line);
+    return picture;
+}
+
 struct Art {
     int id;
     std::function<QImage()> draw;
@@ -152,7 +166,7 @@ int main(int argc, char** argv)
     }
     std::vector<Art> art = {
         {3332, [] { return Corner(false); }}, // round button face
-        {3333, [] { return Corner(false); }}, // pop-up background
+        {3333, [] { return Corner(false, 5); }}, // control and pop-up background: a 5 x 5 corner
         {3336, [] { return Corner(true); }},  // pop-up frame: corner, side, top
         {3340, [] { return Edge(true); }},
         {3334, [] { return Edge(false); }},
@@ -164,6 +178,10 @@ int main(int argc, char** argv)
         {616, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0x44, 0x44, 0x44)); }}, // hot
         {618, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0xF2, 0x36, 0x56)); }}, // pressed
         {1911, [] { return Logo(); }},
+        {873, [] { return Chevron(false, QColor(0xAA, 0xAA, 0xAA)); }}, // normal
+        {872, [] { return Chevron(false, QColor(0xFF, 0xFF, 0xFF)); }}, // hot
+        {880, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},  // open
+        {3342, [] { return Chevron(false, QColor(0x55, 0x55, 0x55)); }}, // disabled
     };
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
