@@ -1,6 +1,7 @@
 #include "ZEStatic.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "ZEScale.h"
@@ -91,9 +92,9 @@ void CZEStatic::SetImage(ZEImagePtr image, bool keepAspect)
         Invalidate();
 }
 
-void CZEStatic::DrawText(gdi::Dc* dc, const ui::RECT& rect)
+void CZEStatic::WithTextFont(const std::function<void()>& paint)
 {
-    // The bold skin font stands in for the control's font while drawing.
+    // The bold skin font stands in for the control's font while painting.
     gdi::HFONT font = nullptr;
     if (m_bBoldSkinFont) {
         const CZEUIResources* resources = CZEUIResources::Get();
@@ -102,10 +103,7 @@ void CZEStatic::DrawText(gdi::Dc* dc, const ui::RECT& rect)
     const gdi::HFONT saved = GetFont();
     if (font)
         SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-    const gdi::COLORREF back = m_clrBack;
-    m_clrBack = 0xFFFFFFFFu;
-    ui::kit::Static::OnDraw(dc, rect);
-    m_clrBack = back;
+    paint();
     if (font)
         SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(saved), 0);
 }
@@ -115,13 +113,15 @@ void CZEStatic::OnDraw(gdi::Dc* dc, const ui::RECT& rect)
     const bool picture = m_hBitmap || m_pImage;
     if (!picture) {
         if (m_bDirectText) {
-            const gdi::COLORREF back = m_clrBack;
-            m_clrBack = 0xFFFFFFFFu;
-            ui::kit::Static::OnDraw(dc, rect);
-            m_clrBack = back;
+            DrawLabelText(dc, rect);
             return;
         }
-        if (m_clrBackground != 0xFFFFFFFFu) {
+        if (m_clrBackground == 0xFFFFFFFFu) {
+            // The kit's own paint (what lies under the label, then the text).
+            WithTextFont([&] { ui::kit::Static::OnDraw(dc, rect); });
+            return;
+        }
+        {
             dc->FillSolidRect(rect, m_clrBackground);
             if (m_clrBorder != 0xFFFFFFFFu) {
                 gdi::HBRUSH border = gdi::CreateSolidBrush(m_clrBorder);
@@ -129,7 +129,7 @@ void CZEStatic::OnDraw(gdi::Dc* dc, const ui::RECT& rect)
                 gdi::DeleteObject(border);
             }
         }
-        DrawText(dc, rect);
+        WithTextFont([&] { DrawLabelText(dc, rect); });
         return;
     }
     ui::RECT area = rect;
@@ -150,7 +150,7 @@ void CZEStatic::OnDraw(gdi::Dc* dc, const ui::RECT& rect)
         gdi::DeleteObject(frame);
     }
     if (m_bTextOverPicture)
-        DrawText(dc, rect);
+        WithTextFont([&] { DrawLabelText(dc, rect); });
 }
 
 CZETimeStatic::CZETimeStatic() { m_clrText = 0x444444; }

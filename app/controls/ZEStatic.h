@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ZEImageHelpers.h"
 #include "gdi/GdiObjects.h"
@@ -44,7 +45,7 @@ public:
     int m_bBoldSkinFont = 0;
 
 private:
-    void DrawText(gdi::Dc* dc, const ui::RECT& rect);
+    void WithTextFont(const std::function<void()>& paint);
 };
 
 class CZETimeStatic : public CZEStatic {

@@ -88,7 +88,7 @@ public:
     virtual void OnDrawText(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state);
     virtual void OnDrawCheck(gdi::Dc* dc, const RECT& box, const ButtonPaint& state);
     // The state of the window now.
-    ButtonPaint GetPaintState() const;
+    virtual ButtonPaint GetPaintState() const;
 
     // Background picture indexes of GetBGImage.
     enum { kImageNormal, kImageHot, kImageDisabled, kImagePushed, kImageCount };

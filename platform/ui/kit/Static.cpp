@@ -101,6 +101,11 @@ void Static::OnDraw(gdi::Dc* dc, const RECT& rect)
             dc->DrawImage(rect, surface->copy(source), QPainter::CompositionMode_Source);
         }
     }
+    DrawLabelText(dc, rect);
+}
+
+void Static::DrawLabelText(gdi::Dc* dc, const RECT& rect)
+{
     const std::u16string text = ui::GetWindowText(m_hWnd);
     if (text.empty())
         return;

@@ -23,8 +23,11 @@ public:
     COLORREF m_clrText = 0xAAAAAA;
     COLORREF m_clrBack = 0xFFFFFFFFu; // none
 
-    // Paints the label into rect (client coordinates).
+    // Paints the label into rect (client coordinates): the background, then
+    // the text.
     virtual void OnDraw(gdi::Dc* dc, const RECT& rect);
+    // The text alone, in the label's font, colour and alignment.
+    void DrawLabelText(gdi::Dc* dc, const RECT& rect);
 };
 
 } // namespace ui::kit
