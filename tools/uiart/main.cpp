@@ -144,6 +144,75 @@ QImage Chevron(bool up, QColor color)
     return picture;
 }
 
+// 20 x 20 state pictures of check boxes, radio buttons and the chain-link
+// toggle: the shape's grey by state (normal, hot, disabled), the mark white
+// (dim when disabled).
+struct StateGreys {
+    QColor frame, fill, mark;
+};
+constexpr int kBox = 20;
+
+StateGreys Greys(int state) // 0 normal, 1 hot, 2 disabled
+{
+    if (state == 1)
+        return {QColor(0xAA, 0xAA, 0xAA), QColor(0x2D, 0x2D, 0x2D), QColor(0xFF, 0xFF, 0xFF)};
+    if (state == 2)
+        return {QColor(0x44, 0x44, 0x44), QColor(0x1C, 0x1C, 0x1C), QColor(0x55, 0x55, 0x55)};
+    return {QColor(0x77, 0x77, 0x77), QColor(0x1C, 0x1C, 0x1C), QColor(0xEE, 0xEE, 0xEE)};
+}
+
+QImage CheckBox(bool checked, int state)
+{
+    QImage picture = Blank(kBox, kBox);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateGreys g = Greys(state);
+    painter.setPen(QPen(g.frame, 1));
+    painter.setBrush(checked && state != 2 ? QColor(0xF2, 0x36, 0x56) : g.fill);
+    painter.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 2, 2);
+    if (checked) {
+        painter.setPen(QPen(g.mark, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygonF mark;
+        mark << QPointF(6.5, 10) << QPointF(9, 12.5) << QPointF(13.5, 7.5);
+        painter.drawPolyline(mark);
+    }
+    return picture;
+}
+
+QImage Radio(bool checked, int state)
+{
+    QImage picture = Blank(kBox, kBox);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateGreys g = Greys(state);
+    painter.setPen(QPen(g.frame, 1));
+    painter.setBrush(g.fill);
+    painter.drawEllipse(QRectF(3.5, 3.5, 13, 13));
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(state == 2 ? g.mark : QColor(0xF2, 0x36, 0x56));
+        painter.drawEllipse(QRectF(6.5, 6.5, 7, 7));
+    }
+    return picture;
+}
+
+// Two links of a chain, joined when linked, apart when broken.
+QImage Chain(bool linked, int state)
+{
+    QImage picture = Blank(kBox, kBox);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateGreys g = Greys(state);
+    painter.setPen(QPen(state == 2 ? g.frame : g.mark, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    const double gap = linked ? 0 : 2.5;
+    painter.drawRoundedRect(QRectF(2.5 - gap / 2, 7, 8, 6), 3, 3);
+    painter.drawRoundedRect(QRectF(9.5 + gap / 2, 7, 8, 6), 3, 3);
+    if (linked)
+        painter.drawLine(QPointF(7, 10), QPointF(13, 10));
+    return picture;
+}
+
 struct Art {
     int id;
     std::function<QImage()> draw;
@@ -182,6 +251,17 @@ int main(int argc, char** argv)
         {872, [] { return Chevron(false, QColor(0xFF, 0xFF, 0xFF)); }}, // hot
         {880, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},  // open
         {3342, [] { return Chevron(false, QColor(0x55, 0x55, 0x55)); }}, // disabled
+        // Check box, radio button and chain link: unchecked normal, hot,
+        // disabled; checked normal, hot, disabled (the ids of the skin table).
+        {742, [] { return CheckBox(false, 0); }}, {741, [] { return CheckBox(false, 1); }},
+        {740, [] { return CheckBox(false, 2); }}, {743, [] { return CheckBox(true, 0); }},
+        {745, [] { return CheckBox(true, 1); }},  {744, [] { return CheckBox(true, 2); }},
+        {748, [] { return Radio(false, 0); }},    {747, [] { return Radio(false, 1); }},
+        {746, [] { return Radio(false, 2); }},    {749, [] { return Radio(true, 0); }},
+        {751, [] { return Radio(true, 1); }},     {750, [] { return Radio(true, 2); }},
+        {3424, [] { return Chain(false, 0); }},   {3423, [] { return Chain(false, 1); }},
+        {3422, [] { return Chain(false, 2); }},   {3420, [] { return Chain(true, 0); }},
+        {3419, [] { return Chain(true, 1); }},    {3418, [] { return Chain(true, 2); }},
     };
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});

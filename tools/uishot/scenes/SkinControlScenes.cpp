@@ -1,11 +1,12 @@
-// The skinned controls: push buttons of each class in each state, check and
-// radio buttons, labels with backgrounds, borders and pictures, and a time
+// The skinned controls: push buttons of each class in each state, check
+// boxes, radio buttons and chain links, labels with backgrounds, borders and pictures, and a time
 // label.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "ZEButton.h"
+#include "ZECheckRadioButton.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEStatic.h"
@@ -86,22 +87,37 @@ public:
             }
             y += 44 * s;
         }
-        // Check and radio buttons, checked and not.
+        // Check boxes, radio buttons and chain links: on, off, disabled.
         const struct {
             uint32_t style;
             int check;
+            bool enabled;
+            bool chain;
             const char16_t* text;
-        } boxes[] = {{ui::BS_AUTOCHECKBOX, 1, u"Check on"}, {ui::BS_AUTOCHECKBOX, 0, u"Check off"},
-                     {ui::BS_AUTORADIOBUTTON | ui::WS_GROUP, 1, u"Radio on"}, {ui::BS_AUTORADIOBUTTON, 0, u"Radio off"}};
+        } boxes[] = {{ui::BS_AUTOCHECKBOX, 1, true, false, u"Check on"},
+                     {ui::BS_AUTOCHECKBOX, 0, true, false, u"Check off"},
+                     {ui::BS_AUTOCHECKBOX, 1, false, false, u"Disabled"},
+                     {ui::BS_AUTORADIOBUTTON | ui::WS_GROUP, 1, true, false, u"Radio on"},
+                     {ui::BS_AUTORADIOBUTTON, 0, true, false, u"Radio off"},
+                     {ui::BS_AUTOCHECKBOX | ui::WS_GROUP, 1, true, true, u""},
+                     {ui::BS_AUTOCHECKBOX, 0, true, true, u""}};
         int x = 16 * s;
         for (const auto& box : boxes) {
-            auto button = std::make_unique<ui::kit::Button>();
-            if (!button->Create(box.text, box.style | ui::WS_VISIBLE, ui::RECT{x, y, x + 140 * s, y + 20 * s},
+            std::unique_ptr<CZECheckRadioButton> button;
+            if (box.chain)
+                button = std::make_unique<CZEChainRadioButton>();
+            else
+                button = std::make_unique<CZECheckRadioButton>();
+            button->m_clrBackground = kPanel;
+            const int width = box.chain ? 24 * s : 100 * s;
+            if (!button->Create(box.text, box.style | ui::WS_VISIBLE, ui::RECT{x, y, x + width, y + 20 * s},
                                 m_panel.get(), 200))
                 return false;
             button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
             button->SetCheck(box.check);
-            x += 150 * s;
+            if (!box.enabled)
+                ui::EnableWindow(*button, ui::FALSE);
+            x += width + 8 * s;
             m_controls.push_back(std::move(button));
         }
         return true;
