@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The repository's resource folder, found from this file's place.
-fs::path SourceTables() { return fs::path(__FILE__).parent_path() / "../../../resources/ZERes"; }
+// From the source tree's own path (the test may run in any folder).
+fs::path SourceTables() { return fs::path(VX_SOURCE_DIR) / "resources/ZERes"; }
 
 class ScopedDataPath {
 public:
