@@ -1,10 +1,9 @@
 #include "ZEMessageBox.h"
 
-#include <map>
 #include <memory>
 #include <string>
 
-#include "ZEImgData.h"
+#include "ZEButtonFaces.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr int kDefaultCaption = 6535, kTwoChoicesCaption = 6099;
 constexpr int kFirstChoice = 6941, kSecondChoice = 6942;
-constexpr int kButtonFace = 3332;
 constexpr int kStartWidth = 90, kCaptionPadding = 10;
 
 struct ButtonCaption {
@@ -70,36 +68,9 @@ ui::kit::MessageBoxButton CaptionedButton(int id)
     return {id, {}, true};
 }
 
-// Text colours and the two rounded faces of the skin; buttons of one size
-// share their pictures while the callback runs (the kit keeps copies).
-void StyleButtons(const std::vector<ui::kit::Button*>& buttons)
-{
-    struct Faces {
-        gdi::HBITMAP normal = nullptr;
-        gdi::HBITMAP hot = nullptr;
-    };
-    std::map<std::pair<int, int>, Faces> cache;
-    CZE1SegImgData face;
-    face.m_nCornerId = kButtonFace;
-    for (ui::kit::Button* button : buttons) {
-        button->SetTextColors(0xAAAAAA, 0xFFFFFF, 0x666666);
-        gdi::RECT rect;
-        button->GetClientRect(&rect);
-        const gdi::SIZE size{rect.Width(), rect.Height()};
-        Faces& faces = cache[{size.cx, size.cy}];
-        if (!faces.normal) {
-            faces.normal = face.CreateHBitmap(size, 0x353535, 0x222222);
-            faces.hot = face.CreateHBitmap(size, 0x444444, 0x222222);
-        }
-        button->SetBGImage(faces.normal, 0, faces.hot, 1, nullptr, nullptr);
-    }
-    for (auto& [size, faces] : cache) {
-        if (faces.normal)
-            gdi::DeleteObject(faces.normal);
-        if (faces.hot)
-            gdi::DeleteObject(faces.hot);
-    }
-}
+// Text colours and the two rounded faces of the skin, shared by buttons of
+// one size while the callback runs (the kit keeps copies).
+void StyleButtons(const std::vector<ui::kit::Button*>& buttons) { ZE_SetButtonFaceImages(buttons); }
 
 ui::kit::MessageBoxParams BaseParams(const VXWChar* text, ui::HWND owner, int pointSize)
 {

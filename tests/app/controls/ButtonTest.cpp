@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ZEButton.h"
+#include "ZEButtonFaces.h"
 #include "ZEDialog.h"
 #include "ZEUIResources.h"
 #include "ui/DialogTemplates.h"
@@ -128,6 +129,34 @@ TEST_F(ButtonTest, TheDropDownReleaseIsDroppedByTheDialog)
     button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(button.GetDropState(), ZE_DROP_STATE_CLOSING);
     EXPECT_EQ(dialog.oks, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ButtonTest, ABatchOfButtonsGetsTheRoundedFacesBySize)
+{
+    ui::kit::Button a, b, c;
+    ASSERT_TRUE(a.Create(u"A", WS_VISIBLE, RECT{0, 0, 90, 26}, &m_parent, 1));
+    ASSERT_TRUE(b.Create(u"B", WS_VISIBLE, RECT{0, 30, 90, 56}, &m_parent, 2));
+    ASSERT_TRUE(c.Create(u"C", WS_VISIBLE, RECT{0, 60, 120, 86}, &m_parent, 3));
+    ZE_SetButtonFaceImages({&a, &b, &c});
+    for (ui::kit::Button* button : {&a, &b, &c}) {
+        EXPECT_EQ(button->m_clrText, 0xAAAAAAu);
+        EXPECT_EQ(button->m_clrActiveText, 0xFFFFFFu);
+        EXPECT_EQ(button->m_clrHeldText, 0x666666u);
+        ASSERT_FALSE(button->GetBGImage(kit::Button::kImageNormal).isNull());
+        ASSERT_FALSE(button->GetBGImage(kit::Button::kImageHot).isNull());
+    }
+    const QImage& face = a.GetBGImage(kit::Button::kImageNormal);
+    EXPECT_EQ(face.size(), QSize(90, 26));
+    EXPECT_EQ(face, b.GetBGImage(kit::Button::kImageNormal));
+    EXPECT_EQ(c.GetBGImage(kit::Button::kImageNormal).size(), QSize(120, 26));
+    // The rounded corner shows the background, the middle the face colours.
+    EXPECT_EQ(face.pixel(0, 0) & 0xFFFFFF, 0x222222u);
+    EXPECT_EQ(face.pixel(45, 13) & 0xFFFFFF, 0x353535u);
+    EXPECT_EQ(a.GetBGImage(kit::Button::kImageHot).pixel(45, 13) & 0xFFFFFF, 0x444444u);
 }
 
 } // namespace
