@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QPainter>
+
 #include "ZEBitmap.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
@@ -415,6 +417,105 @@ ui::BOOL CZEVisualManager::OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::C
         dc->FrameRect(ui::RECT{whole.left, caption.bottom - 1, whole.right, whole.bottom}, outlineBrush.get());
     }
     ui::ReleaseDC(hwnd, dc);
+    return ui::TRUE;
+}
+
+ui::BOOL CZEVisualManager::OnDrawPushButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state,
+                                            bool defaultButton, gdi::COLORREF& textColor)
+{
+    if (IsPlainDisplay() || !m_dialogBackBrush)
+        return VisualManager::OnDrawPushButton(dc, rect, state, defaultButton, textColor);
+    textColor = 0xAAAAAA;
+    const bool enabled = !state.disabled;
+    const gdi::COLORREF pen = enabled && defaultButton ? clrTextHighlight : 0x111111;
+    gdi::HBRUSH brush = brControlBack.get();
+    if (enabled) {
+        const bool checked = state.check != 0;
+        if (state.pushed && state.hot && !checked) {
+            brush = m_pressedBrush.get();
+            textColor = clrPushedText;
+        } else if (state.pushed && state.hot && checked) {
+            brush = brControlBack.get();
+        } else if ((state.pushed && !state.hot && (state.focus || checked)) || (!state.pushed && state.hot) ||
+                   (!state.pushed && !state.hot && (state.focus || checked))) {
+            brush = m_highlightBrush.get();
+        }
+    }
+    dc->FillRect(rect, brush);
+    OwnedBrush frame = Brush(pen);
+    dc->FrameRect(rect, frame.get());
+    return ui::TRUE;
+}
+
+ui::BOOL CZEVisualManager::DrawCheckBox(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, int check, bool enabled,
+                                        bool pressed)
+{
+    if (IsPlainDisplay())
+        return VisualManager::DrawCheckBox(dc, rect, highlighted, check, enabled, pressed);
+    ui::RECT box{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+    if (box.Width() <= 0 || box.Height() <= 0)
+        return ui::TRUE;
+    if (pressed)
+        dc->FillRect(box, m_pressedBrush.get());
+    else if (highlighted)
+        dc->FillRect(box, m_highlightBrush.get());
+    gdi::COLORREF border = highlighted || pressed ? 0x444444 : 0x111111;
+    if (!enabled)
+        border = ui::kit::ColorMakeLighter(0x111111, 0.7);
+    OwnedBrush frame = Brush(border);
+    dc->FrameRect(box, frame.get());
+    if (check == 1) {
+        // The kit's menu image of the check mark.
+        const int state = highlighted ? 5 : 1;
+        QPainter painter;
+        if (dc->BeginPainter(painter)) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(gdi::QColorFromColorRef(MenuImages::DrawColor(state)), 1.6));
+            const QRectF r(box.left + box.Width() / 4.0, box.top + box.Height() / 4.0, box.Width() / 2.0,
+                           box.Height() / 2.0);
+            QPolygonF mark;
+            mark << QPointF(r.left(), r.center().y()) << QPointF(r.left() + r.width() * 0.4, r.bottom())
+                 << QPointF(r.right(), r.top());
+            painter.drawPolyline(mark);
+        }
+    } else if (check == 2) {
+        // An 8 x 8 checkerboard in 0x1C1C1C.
+        const ui::RECT inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+        for (int y = inner.top; y < inner.bottom; ++y)
+            for (int x = inner.left; x < inner.right; ++x)
+                if (((x - inner.left) + (y - inner.top)) % 2 == 0)
+                    dc->SetPixel(x, y, 0x1C1C1C);
+    }
+    return ui::TRUE;
+}
+
+ui::BOOL CZEVisualManager::DrawRadioButton(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, bool checked,
+                                           bool enabled, bool pressed)
+{
+    if (IsPlainDisplay())
+        return VisualManager::DrawRadioButton(dc, rect, highlighted, checked, enabled, pressed);
+    QPainter painter;
+    if (!dc->BeginPainter(painter))
+        return ui::FALSE;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect.left + 1.5, rect.top + 1.5, rect.Width() - 3.0, rect.Height() - 3.0);
+    gdi::COLORREF border = highlighted || pressed ? 0x444444 : 0x111111;
+    if (!enabled)
+        border = ui::kit::ColorMakeLighter(0x111111, 0.7);
+    painter.setPen(gdi::QColorFromColorRef(border));
+    if (pressed)
+        painter.setBrush(gdi::QColorFromColorRef(m_kit.pressed));
+    else if (highlighted)
+        painter.setBrush(gdi::QColorFromColorRef(m_kit.highlight));
+    else
+        painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(box);
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gdi::QColorFromColorRef(highlighted && enabled ? clrTextHighlight : 0x111111));
+        const double d = box.width() / 3.0;
+        painter.drawEllipse(box.adjusted(d, d, -d, -d));
+    }
     return ui::TRUE;
 }
 

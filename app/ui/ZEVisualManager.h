@@ -50,6 +50,13 @@ public:
     void OnFillBackground(gdi::Dc* dc, const ui::RECT& rect, ui::HWND hwnd) override;
     gdi::HBRUSH GetDlgBackBrush(ui::HWND hwnd) override;
     gdi::COLORREF GetDlgHeaderTextColor() const override;
+    // Push buttons, check boxes and radio buttons the kit draws.
+    ui::BOOL OnDrawPushButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state,
+                              bool defaultButton, gdi::COLORREF& textColor) override;
+    ui::BOOL DrawCheckBox(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, int check, bool enabled,
+                          bool pressed) override;
+    ui::BOOL DrawRadioButton(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, bool checked, bool enabled,
+                             bool pressed) override;
     // The colour query with a selector: 0 clrLine, 1 the inactive dialog
     // border, else the button face.
     gdi::COLORREF GetColor(int selector) const;

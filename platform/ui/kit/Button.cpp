@@ -12,14 +12,12 @@
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
 #include "ui/kit/Static.h"
+#include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
 
 namespace {
 
-// The dark faces of a plain kit button, by state.
-constexpr COLORREF kFace = 0x353535, kHotFace = 0x444444, kPushedFace = 0x2D2D2D, kDisabledFace = 0x2D2D2D;
-constexpr COLORREF kBoxFrame = 0x666666, kBoxFill = 0x1C1C1C, kMark = 0xFFFFFF;
 
 struct ButtonState {
     bool pressed = false;    // the left button went down on it and is still down
@@ -394,8 +392,10 @@ void Button::OnFillBackground(gdi::Dc* dc, const RECT& rect, const ButtonPaint& 
         dc->DrawImage(rect, picture);
         return;
     }
-    const COLORREF face = state.disabled ? kDisabledFace : state.pushed ? kPushedFace : state.hot ? kHotFace : kFace;
-    dc->FillSolidRect(rect, face);
+    // The visual manager draws the kit's face (the skin's, once installed).
+    COLORREF textColor = m_clrText;
+    VisualManager::Get()->OnDrawPushButton(dc, rect, state, (state.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON,
+                                           textColor);
 }
 
 void Button::OnDrawText(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state)
@@ -417,36 +417,11 @@ void Button::OnDrawText(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state)
 
 void Button::OnDrawCheck(gdi::Dc* dc, const RECT& box, const ButtonPaint& state)
 {
-    const bool radio = IsRadioType(state.style & BS_TYPEMASK);
-    QPainter painter;
-    if (!dc->BeginPainter(painter))
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, radio);
-    const QRectF r(box.left + 0.5, box.top + 0.5, box.Width() - 1.0, box.Height() - 1.0);
-    painter.setPen(gdi::QColorFromColorRef(state.disabled ? 0x444444 : kBoxFrame));
-    painter.setBrush(gdi::QColorFromColorRef(kBoxFill));
-    if (radio)
-        painter.drawEllipse(r);
+    const bool highlighted = state.hot && !state.disabled;
+    if (IsRadioType(state.style & BS_TYPEMASK))
+        VisualManager::Get()->DrawRadioButton(dc, box, highlighted, state.check != 0, !state.disabled, state.pushed);
     else
-        painter.drawRect(r);
-    if (state.check) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gdi::QColorFromColorRef(state.disabled ? 0x666666 : kMark));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        if (radio)
-            painter.drawEllipse(r.adjusted(3, 3, -3, -3));
-        else if (state.check == BST_INDETERMINATE)
-            painter.drawRect(r.adjusted(3, 3, -3, -3));
-        else {
-            QPainterPath mark;
-            mark.moveTo(r.left() + 2.5, r.center().y());
-            mark.lineTo(r.left() + r.width() * 0.42, r.bottom() - 3);
-            mark.lineTo(r.right() - 2.5, r.top() + 3);
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(gdi::QColorFromColorRef(state.disabled ? 0x666666 : kMark), 1.6));
-            painter.drawPath(mark);
-        }
-    }
+        VisualManager::Get()->DrawCheckBox(dc, box, highlighted, state.check, !state.disabled, state.pushed);
 }
 
 } // namespace ui::kit

@@ -155,6 +155,51 @@ gdi::HBRUSH VisualManager::GetDlgBackBrush(HWND /*hwnd*/) { return nullptr; }
 
 gdi::COLORREF VisualManager::GetDlgHeaderTextColor() const { return kPlainText; }
 
+BOOL VisualManager::OnDrawPushButton(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state, bool defaultButton,
+                                     gdi::COLORREF& textColor)
+{
+    if (!dc)
+        return FALSE;
+    textColor = state.disabled ? 0x808080 : 0x000000;
+    dc->FillSolidRect(rect, state.pushed ? 0xA0A0A0 : state.hot ? 0xE5E5E5 : 0xD4D4D4);
+    gdi::HBRUSH frame = gdi::CreateSolidBrush(defaultButton ? 0x000000 : kPlainFrame);
+    dc->FrameRect(rect, frame);
+    gdi::DeleteObject(frame);
+    return TRUE;
+}
+
+BOOL VisualManager::DrawCheckBox(gdi::Dc* dc, const RECT& rect, bool highlighted, int check, bool enabled,
+                                 bool pressed)
+{
+    if (!dc)
+        return FALSE;
+    dc->FillSolidRect(rect, pressed ? 0xA0A0A0 : highlighted ? 0xE5E5E5 : 0xFFFFFF);
+    gdi::HBRUSH frame = gdi::CreateSolidBrush(enabled ? kPlainFrame : 0xC0C0C0);
+    dc->FrameRect(rect, frame);
+    gdi::DeleteObject(frame);
+    if (check)
+        dc->FillSolidRect(RECT{rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3},
+                          check == 2 ? 0x808080 : 0x000000);
+    return TRUE;
+}
+
+BOOL VisualManager::DrawRadioButton(gdi::Dc* dc, const RECT& rect, bool highlighted, bool checked, bool enabled,
+                                    bool pressed)
+{
+    QPainter painter;
+    if (!dc || !dc->BeginPainter(painter))
+        return FALSE;
+    painter.setPen(gdi::QColorFromColorRef(enabled ? kPlainFrame : 0xC0C0C0));
+    painter.setBrush(gdi::QColorFromColorRef(pressed ? 0xA0A0A0 : highlighted ? 0xE5E5E5 : 0xFFFFFF));
+    painter.drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRect(rect.left + 3, rect.top + 3, rect.Width() - 7, rect.Height() - 7));
+    }
+    return TRUE;
+}
+
 BOOL VisualManager::OnNcPaint(HWND hwnd, const std::vector<CaptionButton>& buttons, const RECT* /*update*/)
 {
     if (!IsWindow(hwnd))

@@ -15,6 +15,7 @@
 
 #include "gdi/Dc.h"
 #include "ui/UiTypes.h"
+#include "ui/kit/Button.h"
 
 namespace ui::kit {
 
@@ -85,6 +86,16 @@ public:
     // The dialog background (null: the dialog paints its own).
     virtual gdi::HBRUSH GetDlgBackBrush(HWND hwnd);
     virtual gdi::COLORREF GetDlgHeaderTextColor() const;
+
+    // The kit's own controls. A push button's face and frame (textColor
+    // receives the text colour the face wants); TRUE when drawn.
+    virtual BOOL OnDrawPushButton(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state, bool defaultButton,
+                                  gdi::COLORREF& textColor);
+    // A check box (check 0, 1 or 2 indeterminate) and a radio button in rect.
+    virtual BOOL DrawCheckBox(gdi::Dc* dc, const RECT& rect, bool highlighted, int check, bool enabled,
+                              bool pressed);
+    virtual BOOL DrawRadioButton(gdi::Dc* dc, const RECT& rect, bool highlighted, bool checked, bool enabled,
+                                 bool pressed);
 
 protected:
     std::map<HWND, bool> m_active;

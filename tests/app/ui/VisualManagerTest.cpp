@@ -216,7 +216,21 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
         picture.setPixel(1, 0, kit::VisualManager::Get()->GetDlgBackBrush(nullptr) ? 0xFFFFFFFFu : 0xFF000000u);
         return picture;
     };
-    const Operation operations[] = {{"OnNcPaint", frame}, {"OnFillBackground", background}, {"queries", caption}};
+    auto controls = [] {
+        QImage picture(120, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 120, 20));
+        kit::ButtonPaint state;
+        state.pushed = state.hot = true;
+        gdi::COLORREF text = 0;
+        kit::VisualManager::Get()->OnDrawPushButton(&dc, RECT{0, 0, 40, 20}, state, true, text);
+        kit::VisualManager::Get()->DrawCheckBox(&dc, RECT{40, 0, 60, 20}, true, 1, true, false);
+        kit::VisualManager::Get()->DrawRadioButton(&dc, RECT{60, 0, 80, 20}, true, true, true, true);
+        picture.setPixel(119, 19, 0xFF000000u | text);
+        return picture;
+    };
+    const Operation operations[] = {
+        {"OnNcPaint", frame}, {"OnFillBackground", background}, {"queries", caption}, {"controls", controls}};
     for (const Operation& op : operations) {
         kit::VisualManager::SetInstance(nullptr);
         const QImage plain = op.draw();
@@ -280,6 +294,73 @@ TEST_F(SkinTest, FramesAndCaptionsOfDialogs)
     dialog.GetClientRect(&client);
     EXPECT_EQ(qAlpha(picture.pixel(1, picture.height() / 2)), 0);
     EXPECT_EQ(Rgb(picture, 100, 10), 0x111111u);
+}
+
+TEST_F(SkinTest, PushButtonsCheckBoxesAndRadioButtons)
+{
+    CZEVisualManager skin;
+    skin.ModifyGlobalColors();
+    auto push = [&](bool pushed, bool hot, int check, bool focus, bool disabled, bool isDefault, gdi::COLORREF* text) {
+        QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 40, 20));
+        kit::ButtonPaint state;
+        state.pushed = pushed;
+        state.hot = hot;
+        state.check = check;
+        state.focus = focus;
+        state.disabled = disabled;
+        EXPECT_TRUE(skin.OnDrawPushButton(&dc, RECT{0, 0, 40, 20}, state, isDefault, *text));
+        return picture;
+    };
+    struct Case {
+        bool pushed, hot;
+        int check;
+        bool focus, disabled, isDefault;
+        uint32_t fill, border, text;
+    } const cases[] = {
+        {true, true, 0, false, false, false, 0x444444, 0x111111, 0xAAAAAA},  // pressed
+        {true, true, 1, false, false, false, 0x222222, 0x111111, 0xAAAAAA},  // pressed and checked
+        {true, false, 0, true, false, false, 0x292929, 0x111111, 0xAAAAAA},  // held with focus
+        {false, true, 0, false, false, false, 0x292929, 0x111111, 0xAAAAAA}, // hot
+        {false, false, 0, false, false, true, 0x222222, 0xFFFFFF, 0xAAAAAA}, // default button
+        {false, false, 0, false, true, true, 0x222222, 0x111111, 0xAAAAAA},  // disabled default
+        {false, false, 1, false, false, false, 0x292929, 0x111111, 0xAAAAAA}, // checked
+    };
+    for (const Case& c : cases) {
+        gdi::COLORREF text = 0;
+        const QImage picture = push(c.pushed, c.hot, c.check, c.focus, c.disabled, c.isDefault, &text);
+        EXPECT_EQ(Rgb(picture, 20, 10), c.fill) << c.pushed << c.hot << c.check;
+        EXPECT_EQ(Rgb(picture, 0, 10), c.border) << c.pushed << c.hot << c.check;
+        EXPECT_EQ(text, c.text);
+    }
+    // Check boxes: the border by state, the fill when pressed or highlighted.
+    struct BoxCase {
+        bool highlighted, enabled, pressed;
+        uint32_t border, fill;
+    } const boxes[] = {
+        {false, true, false, 0x111111, 0x000000}, // no fill: what was there
+        {true, true, false, 0x444444, 0x292929},
+        {false, true, true, 0x444444, 0x444444},
+        {false, false, false, 0xB8B8B8, 0x000000},
+    };
+    for (const BoxCase& c : boxes) {
+        QImage picture(20, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::black);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 20, 20));
+        skin.DrawCheckBox(&dc, RECT{0, 0, 20, 20}, c.highlighted, 0, c.enabled, c.pressed);
+        EXPECT_EQ(Rgb(picture, 1, 10), c.border);
+        EXPECT_EQ(Rgb(picture, 10, 10), c.fill);
+        EXPECT_EQ(Rgb(picture, 0, 10), 0x000000u); // deflated by one
+    }
+    // A checked radio button: the inner dot is white when highlighted.
+    QImage radio(20, 20, QImage::Format_ARGB32_Premultiplied);
+    radio.fill(Qt::black);
+    gdi::Dc dc(&radio, QPoint(0, 0), QRegion(0, 0, 20, 20));
+    skin.DrawRadioButton(&dc, RECT{0, 0, 20, 20}, true, true, true, false);
+    EXPECT_EQ(Rgb(radio, 10, 10), 0xFFFFFFu);
+    skin.DrawRadioButton(&dc, RECT{0, 0, 20, 20}, false, true, true, false);
+    EXPECT_EQ(Rgb(radio, 10, 10), 0x111111u);
 }
 
 TEST(SkinCaptionButtons, HitCodesMapToCommandsAndImages)
