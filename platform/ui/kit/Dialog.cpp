@@ -54,6 +54,11 @@ int MulDiv(int value, int numerator, int denominator)
 
 void SetNextModalHook(std::function<void(HWND dialog)> fn) { NextModalHook() = std::move(fn); }
 
+namespace {
+// WS_EX_CONTEXTHELP: the caption's help button.
+constexpr uint32_t kExContextHelp = 0x00000400;
+} // namespace
+
 Dialog::Dialog(UINT templateId, Wnd* parent)
     : m_templateId(templateId), m_parent(parent), m_templateFont(nullptr, &DeleteFont)
 {
@@ -321,6 +326,8 @@ std::vector<CaptionButton> Dialog::GetCaptionButtons() const
     const int top = frame + (band - side) / 2;
     const bool zoomed = style & WS_MAXIMIZE, iconic = style & WS_MINIMIZE;
     std::vector<int> hits = {HTKIT_CLOSE};
+    if (GetExStyle() & kExContextHelp)
+        hits.push_back(HTKIT_HELP);
     if (style & WS_MAXIMIZEBOX)
         hits.push_back(HTKIT_MAXBUTTON);
     if (style & WS_MINIMIZEBOX)

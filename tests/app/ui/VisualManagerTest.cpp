@@ -363,6 +363,58 @@ TEST_F(SkinTest, PushButtonsCheckBoxesAndRadioButtons)
     EXPECT_EQ(Rgb(radio, 10, 10), 0x111111u);
 }
 
+TEST_F(SkinTest, CaptionButtonsTitleEllipsisAndAThinCaption)
+{
+    ZE_InstallVisualManager();
+    // Close, help, maximize and minimize from the styles, right to left.
+    DialogTemplate tmpl = FrameTemplate(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+    tmpl.exStyle = 0x400;
+    tmpl.caption = u"A title much too long to fit before the caption buttons of this dialog";
+    class Captioned : public kit::Dialog {
+    public:
+        explicit Captioned(const DialogTemplate& t) : kit::Dialog(t, nullptr) { EnableVisualManagerStyle(TRUE, TRUE); }
+    } dialog(tmpl);
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    const std::vector<kit::CaptionButton> buttons = dialog.GetCaptionButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[0].hit, kit::HTKIT_CLOSE);
+    EXPECT_EQ(buttons[1].hit, kit::HTKIT_HELP);
+    EXPECT_EQ(buttons[2].hit, kit::HTKIT_MAXBUTTON);
+    EXPECT_EQ(buttons[3].hit, kit::HTKIT_MINBUTTON);
+    EXPECT_LT(buttons[1].rect.right, buttons[0].rect.left + 1);
+    // The title stops before the leftmost button: nothing but caption fill
+    // in the column just left of it.
+    const QImage picture = testkit::Render(dialog);
+    const int limit = buttons[3].rect.left;
+    for (int y = buttons[3].rect.top; y < buttons[3].rect.bottom; ++y)
+        EXPECT_EQ(Rgb(picture, limit - 1, y), 0x111111u) << y;
+    // Somewhere left of it the title was drawn.
+    bool title = false;
+    for (int x = 20; x < limit - 1 && !title; ++x)
+        title = Rgb(picture, x, 3 + 15) != 0x111111u;
+    EXPECT_TRUE(title);
+
+    // A caption band shorter than a caption: only the border area is filled
+    // and outlined; no title.
+    class ThinDialog : public FramedDialog {
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_NCCALCSIZE && lParam) {
+                auto* rect = reinterpret_cast<RECT*>(lParam);
+                *rect = RECT{rect->left + 3, rect->top + 3, rect->right - 3, rect->bottom - 3};
+                return 0;
+            }
+            return FramedDialog::WindowProc(message, wParam, lParam);
+        }
+    } thin;
+    ASSERT_TRUE(thin.Create(0, nullptr));
+    thin.ShowWindow(SW_SHOWNA);
+    const QImage thinPicture = testkit::Render(thin);
+    EXPECT_EQ(Rgb(thinPicture, 1, 1), 0x1C1C1Cu); // the dialog background, not the caption's dark
+}
+
 TEST(SkinCaptionButtons, HitCodesMapToCommandsAndImages)
 {
     struct Case {

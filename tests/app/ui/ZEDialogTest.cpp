@@ -465,6 +465,21 @@ TEST_F(ZEDialogTest, TheWaitLogoStandsSeventeenPixelsInCentredInTheCaptionBand)
     SetCaptionHeight(23);
 }
 
+TEST_F(ZEDialogTest, WithoutTheLogoPictureOnlyTheFrameIsPainted)
+{
+    ZE_InstallVisualManager();
+    class Logo : public CZEWaitLogoDialog {
+    public:
+        Logo() : CZEWaitLogoDialog(502, nullptr) { m_bFramedCaption = TRUE; }
+    } dialog;
+    ASSERT_TRUE(dialog.Create(502, nullptr)); // no resources: no PNG 1911
+    dialog.ShowWindow(SW_SHOWNA);
+    const QImage picture = testkit::Render(dialog);
+    EXPECT_EQ(picture.pixel(17, 17) & 0xFFFFFF, 0x111111u); // caption fill only
+    kit::VisualManager::SetInstance(nullptr);
+    SetCaptionHeight(23);
+}
+
 // At 1.25 the factor is set once per process: this runs in its own process
 // (VX_WND_TEST_DPI=120, see CMakeLists.txt) and is skipped elsewhere.
 TEST(DialogScaled, ScaledWindowSizeRoundsHalfUpAndKeepsThePosition)
