@@ -218,10 +218,74 @@ void CZEVisualManager::FillFrameBottomStrip(gdi::Dc* dc, const ui::RECT& rect)
         dc->FillRect(rect, brLine.get());
 }
 
-void CZEVisualManager::OnFillHighlightedArea(gdi::Dc* dc, const ui::RECT& rect, gdi::HBRUSH brush)
+void CZEVisualManager::OnFillHighlightedArea(gdi::Dc* dc, const ui::RECT& rect, gdi::HBRUSH brush,
+                                             const SZE_KIT_BAR_BUTTON* button)
 {
-    if (dc && brush)
-        dc->FillRect(rect, brush);
+    if (!dc)
+        return;
+    if (IsPlainDisplay() || !button) {
+        if (brush)
+            dc->FillRect(rect, brush);
+        return;
+    }
+    gdi::COLORREF color;
+    if (brush && brush == m_highlightBrush.get())
+        color = button->inPopupMenuBar ? m_kit.tab[0] : m_kit.highlight;
+    else if (brush && brush == m_pressedBrush.get())
+        color = button->checked ? m_kit.highlight : m_kit.pressed;
+    else
+        return;
+    dc->FillSolidRect(rect, color);
+}
+
+ui::RECT CZEVisualManager::GripperBand(const ui::RECT& rect, const SZE_KIT_BAR& bar)
+{
+    if (rect.Width() < 2 || rect.Height() < 2)
+        return ui::RECT{};
+    const int cx = (rect.left + rect.right) / 2, cy = (rect.top + rect.bottom) / 2;
+    ui::RECT band;
+    bool vertical = false;
+    if (bar.toolBar && bar.horizontalFlag) {
+        band = ui::RECT{cx - 1, rect.top + 2, cx + 4, rect.bottom - 2};
+        vertical = true;
+    } else if (bar.toolBar) {
+        band = ui::RECT{rect.left + 2, cy - 1, rect.right - 2, cy + 4};
+    } else {
+        band = ui::RECT{rect.left, cy - 2, rect.right, cy + 3};
+    }
+    // The band's length follows the 4-pixel pattern.
+    int& start = vertical ? band.top : band.left;
+    int& end = vertical ? band.bottom : band.right;
+    const int r = (end - start) % 4;
+    if (r != 1) {
+        const int k = (r + 3) % 4;
+        start += k / 2;
+        end += k / 2 - k;
+    }
+    return band;
+}
+
+void CZEVisualManager::OnDrawBarGripper(gdi::Dc* dc, const ui::RECT& rect, bool /*horizontal*/, const SZE_KIT_BAR& bar)
+{
+    if (!dc)
+        return;
+    const gdi::COLORREF oldText = dc->SetTextColor(m_kit.gripperText);
+    const gdi::COLORREF oldBack = dc->SetBkColor(clrGripperBack);
+    const ui::RECT band = GripperBand(rect, bar);
+    if (band.Width() > 0 && band.Height() > 0) {
+        // Rows 0x70, 0xF0, 0xD0, 0xF0, high bits first: a clear bit takes
+        // the text colour, a set one the background, from the brush origin.
+        static constexpr uint8_t kRows[4] = {0x70, 0xF0, 0xD0, 0xF0};
+        const int ox = band.left % 4, oy = band.top % 4;
+        for (int y = band.top; y < band.bottom; ++y)
+            for (int x = band.left; x < band.right; ++x) {
+                const int px = ((x - ox) % 4 + 4) % 4, py = ((y - oy) % 4 + 4) % 4;
+                const bool set = (kRows[py] >> (7 - px)) & 1;
+                dc->SetPixel(x, y, set ? clrGripperBack : m_kit.gripperText);
+            }
+    }
+    dc->SetBkColor(oldBack);
+    dc->SetTextColor(oldText);
 }
 
 int CZEVisualManager::GetCaptionButtonImageState(int /*state*/, ui::BOOL active, ui::BOOL enabled) const

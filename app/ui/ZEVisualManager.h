@@ -14,6 +14,17 @@
 #include "ui/kit/KitColors.h"
 #include "ui/kit/VisualManager.h"
 
+// The program creates none of the kit's bars: the few facts the skin reads of
+// a bar button or a bar are these small records.
+struct SZE_KIT_BAR_BUTTON {
+    bool inPopupMenuBar = false; // its bar is a pop-up menu bar
+    bool checked = false;        // TBBS_CHECKED
+};
+struct SZE_KIT_BAR {
+    bool toolBar = false;
+    bool horizontalFlag = false; // a tool bar's horizontal flag: the band stands upright
+};
+
 class CZEVisualManager : public ui::kit::VisualManager {
 public:
     static constexpr gdi::COLORREF clrLine = 0x444444;
@@ -44,8 +55,17 @@ public:
     virtual gdi::HBRUSH GetCaptionBrush(ui::BOOL active, ui::BOOL thin);
     virtual gdi::COLORREF GetFrameBorderColor(ui::BOOL active, ui::HWND hwnd) const;
     virtual void FillFrameBottomStrip(gdi::Dc* dc, const ui::RECT& rect);
-    // The highlighted-area fill the caption buttons use.
-    virtual void OnFillHighlightedArea(gdi::Dc* dc, const ui::RECT& rect, gdi::HBRUSH brush);
+    // The highlighted-area fill: for a bar button the highlight brush gives
+    // the highlight fill (0x444444 in a pop-up menu bar), the pressed brush
+    // 0x444444 (the highlight fill when checked), any other brush nothing;
+    // without a button the given brush fills.
+    virtual void OnFillHighlightedArea(gdi::Dc* dc, const ui::RECT& rect, gdi::HBRUSH brush,
+                                       const SZE_KIT_BAR_BUTTON* button = nullptr);
+    // A bar's gripper: a band of the 4 x 4 dot pattern in the gripper text
+    // colour on the gripper background.
+    virtual void OnDrawBarGripper(gdi::Dc* dc, const ui::RECT& rect, bool horizontal, const SZE_KIT_BAR& bar);
+    // The gripper band of a rectangle (empty when none is drawn).
+    static ui::RECT GripperBand(const ui::RECT& rect, const SZE_KIT_BAR& bar);
     gdi::COLORREF GetNcCaptionTextColor(ui::BOOL active) const override;
     void OnFillBackground(gdi::Dc* dc, const ui::RECT& rect, ui::HWND hwnd) override;
     gdi::HBRUSH GetDlgBackBrush(ui::HWND hwnd) override;

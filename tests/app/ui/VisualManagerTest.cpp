@@ -415,6 +415,58 @@ TEST_F(SkinTest, CaptionButtonsTitleEllipsisAndAThinCaption)
     EXPECT_EQ(Rgb(thinPicture, 1, 1), 0x1C1C1Cu); // the dialog background, not the caption's dark
 }
 
+TEST_F(SkinTest, HighlightedAreaFillAndTheGripper)
+{
+    CZEVisualManager skin;
+    QImage picture(20, 12, QImage::Format_ARGB32_Premultiplied);
+    gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 20, 12));
+    struct Case {
+        gdi::HBRUSH brush;
+        bool popup, checked;
+        uint32_t color; // 0x000000: nothing drawn
+    } const cases[] = {
+        {skin.m_highlightBrush.get(), false, false, 0x292929},
+        {skin.m_highlightBrush.get(), true, false, 0x444444},
+        {skin.m_pressedBrush.get(), false, false, 0x444444},
+        {skin.m_pressedBrush.get(), false, true, 0x292929},
+        {skin.brLine.get(), false, false, 0x000000},
+    };
+    for (const Case& c : cases) {
+        picture.fill(Qt::black);
+        SZE_KIT_BAR_BUTTON button{c.popup, c.checked};
+        skin.OnFillHighlightedArea(&dc, RECT{0, 0, 20, 12}, c.brush, &button);
+        EXPECT_EQ(Rgb(picture, 10, 6), c.color);
+    }
+    // Without a button the given brush fills.
+    picture.fill(Qt::black);
+    skin.OnFillHighlightedArea(&dc, RECT{0, 0, 20, 12}, skin.brLine.get(), nullptr);
+    EXPECT_EQ(Rgb(picture, 10, 6), 0x444444u);
+
+    // The gripper band and its dots.
+    struct BandCase {
+        RECT rect;
+        SZE_KIT_BAR bar;
+        RECT band;
+    } const bands[] = {
+        {{0, 0, 20, 12}, {false, false}, {1, 4, 18, 9}},  // length 20: r 0, shifted
+        {{0, 0, 21, 12}, {false, false}, {0, 4, 21, 9}},  // r 1: as it is
+        {{0, 0, 10, 40}, {true, true}, {4, 3, 9, 36}},    // upright tool-bar band: 36 long, r 0, shifted
+        {{0, 0, 40, 10}, {true, false}, {3, 4, 36, 9}},
+        {{0, 0, 1, 10}, {false, false}, {}},
+    };
+    for (const BandCase& c : bands)
+        EXPECT_EQ(CZEVisualManager::GripperBand(c.rect, c.bar), c.band) << c.rect.right << "x" << c.rect.bottom;
+    picture.fill(Qt::black);
+    dc.SetTextColor(0x123456);
+    skin.OnDrawBarGripper(&dc, RECT{0, 0, 20, 12}, true, SZE_KIT_BAR{});
+    EXPECT_EQ(dc.GetTextColor(), 0x123456u); // restored
+    // Band (1, 4)-(18, 9), origin (1, 0): dots where the pattern's bit is clear.
+    EXPECT_EQ(Rgb(picture, 1, 4), 0xAAAAAAu);
+    EXPECT_EQ(Rgb(picture, 2, 4), 0x1C1C1Cu);
+    EXPECT_EQ(Rgb(picture, 3, 6), 0xAAAAAAu);
+    EXPECT_EQ(Rgb(picture, 0, 4), 0x000000u); // outside the band
+}
+
 TEST(SkinCaptionButtons, HitCodesMapToCommandsAndImages)
 {
     struct Case {
