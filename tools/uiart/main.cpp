@@ -213,6 +213,31 @@ QImage Chain(bool linked, int state)
     return picture;
 }
 
+// A small round badge (new-content mark) and the right-end mark of a button.
+QImage Badge()
+{
+    QImage picture = Blank(8, 8);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2, 0x36, 0x56));
+    painter.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    return picture;
+}
+
+QImage RightMark()
+{
+    QImage picture = Blank(8, 8);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xAA, 0xAA, 0xAA));
+    QPolygonF mark;
+    mark << QPointF(2, 1) << QPointF(6.5, 4) << QPointF(2, 7);
+    painter.drawPolygon(mark);
+    return picture;
+}
+
 struct Art {
     int id;
     std::function<QImage()> draw;
@@ -247,6 +272,8 @@ int main(int argc, char** argv)
         {616, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0x44, 0x44, 0x44)); }}, // hot
         {618, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0xF2, 0x36, 0x56)); }}, // pressed
         {1911, [] { return Logo(); }},
+        {4052, [] { return Badge(); }},
+        {2782, [] { return RightMark(); }},
         {873, [] { return Chevron(false, QColor(0xAA, 0xAA, 0xAA)); }}, // normal
         {872, [] { return Chevron(false, QColor(0xFF, 0xFF, 0xFF)); }}, // hot
         {880, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},  // open

@@ -87,6 +87,37 @@ TEST_F(ContentsTest, ADisabledImageButtonIsVeiledOnlyWithAFaceColour)
     EXPECT_EQ(veiled.pixel(1, 1), expected.pixel(0, 0));
 }
 
+TEST_F(ContentsTest, IconAndTextLayouts)
+{
+    CZEIconTextButton button;
+    button.SetImages(617, 0, 0, 0, 0); // 16 x 16
+    const RECT rect{0, 0, 100, 30};
+    struct Case {
+        uint32_t flags;
+        RECT icon, text, badge, mark;
+    } const cases[] = {
+        {0, {0, 7, 16, 23}, {20, 0, 100, 30}, {}, {}},
+        {ZE_BTN_ICON_RIGHT, {84, 7, 100, 23}, {0, 0, 80, 30}, {}, {}},
+        {ZE_BTN_ICON_TEXT_CENTRED, {20, 7, 36, 23}, {40, 0, 100, 30}, {}, {}},
+        {ZE_BTN_ICON_ABOVE, {42, 0, 58, 16}, {0, 20, 100, 30}, {}, {}},
+        {ZE_BTN_BADGE, {0, 7, 16, 23}, {20, 0, 100, 30}, {63, 0, 71, 8}, {}},
+        {ZE_BTN_RIGHT_MARK, {0, 7, 16, 23}, {20, 0, 100, 30}, {}, {92, 11, 100, 19}},
+    };
+    for (const Case& c : cases) {
+        button.m_nContentFlags = c.flags;
+        const CZEIconTextContents::Layout layout = button.Measure(rect, 40);
+        EXPECT_EQ(layout.icon, c.icon) << c.flags;
+        EXPECT_EQ(layout.text, c.text) << c.flags;
+        EXPECT_EQ(layout.badge, c.badge) << c.flags;
+        EXPECT_EQ(layout.mark, c.mark) << c.flags;
+    }
+    // Drawn in a window with every part.
+    button.m_nContentFlags = ZE_BTN_BADGE | ZE_BTN_RIGHT_MARK;
+    ASSERT_TRUE(button.Create(u"Text", WS_VISIBLE, RECT{0, 0, 140, 30}, &m_parent, 4));
+    const QImage picture = testkit::Render(button);
+    EXPECT_NE(qAlpha(picture.pixel(7 + 8, 15)), 0); // the icon, after the 7-pixel inset
+}
+
 TEST_F(ContentsTest, TooltipTabsWrappingAndTheWorkAreaEdge)
 {
     ZE_CreateUIFontCache();
