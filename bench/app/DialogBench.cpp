@@ -1,4 +1,4 @@
-// A template dialog of 30 skinned push buttons and 30 labels at scale 1.5:
+// A template dialog of 30 CZERoundButtons and 30 CZEStatics at scale 1.5:
 // made, initialised and first painted, and repainted whole; against the same
 // 60 widgets as a QDialog of QPushButton and QLabel with a dark style sheet.
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ZEButton.h"
 #include "ZEDialog.h"
 #include "ZEImgData.h"
 #include "ZEScale.h"
@@ -72,28 +73,24 @@ void Prepare()
     (void)ready;
 }
 
-// The dialog: every button bound and given the skin's rounded faces (made
-// at its size from segment 3332), every label bound.
+// The dialog: every button bound as a CZERoundButton (its rounded segment
+// record is loaded and recoloured on every paint), every label as a
+// CZEStatic.
 class BenchDialog : public CZEDialog {
 public:
-    BenchDialog() : CZEDialog(kTemplate, nullptr) { m_bFramedCaption = TRUE; }
+    BenchDialog() : CZEDialog(kTemplate, nullptr)
+    {
+        m_bFramedCaption = TRUE;
+        for (auto& button : m_buttons)
+            button = std::make_unique<CZERoundButton>(0x222222, true, true);
+    }
 
     ui::BOOL OnInitDialog() override
     {
         CZEDialog::OnInitDialog();
-        CZE1SegImgData face;
-        face.m_nCornerId = 3332;
         for (int i = 0; i < kPairs; ++i) {
             m_labels[i].SubclassWindow(ui::GetDlgItem(m_hWnd, kFirstLabel + i));
-            m_buttons[i].SubclassWindow(ui::GetDlgItem(m_hWnd, kFirstButton + i));
-            RECT rect;
-            m_buttons[i].GetClientRect(&rect);
-            const gdi::SIZE size{rect.Width(), rect.Height()};
-            gdi::HBITMAP normal = face.CreateHBitmap(size, 0x353535, 0x222222);
-            gdi::HBITMAP hot = face.CreateHBitmap(size, 0x444444, 0x222222);
-            m_buttons[i].SetBGImage(normal, 0, hot, 1, nullptr, nullptr);
-            gdi::DeleteObject(normal);
-            gdi::DeleteObject(hot);
+            m_buttons[i]->SubclassWindow(ui::GetDlgItem(m_hWnd, kFirstButton + i));
         }
         return TRUE;
     }
@@ -101,12 +98,12 @@ public:
     ~BenchDialog() override
     {
         for (auto& b : m_buttons)
-            b.UnsubclassWindow();
+            b->UnsubclassWindow();
         for (auto& l : m_labels)
             l.UnsubclassWindow();
     }
 
-    ui::kit::Button m_buttons[kPairs];
+    std::unique_ptr<CZERoundButton> m_buttons[kPairs];
     CZEStatic m_labels[kPairs];
 };
 
