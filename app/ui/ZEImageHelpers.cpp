@@ -41,6 +41,9 @@ ZEImagePtr ZE_LoadPngResource(int id, gdi::SIZE* size)
 {
     if (size)
         *size = gdi::SIZE{};
+    QImage cached;
+    if (ZE_FindDecodedPng(id, cached))
+        return Answer(std::move(cached), size);
     const CZEPngResourceSource* source = ZE_GetPngResourceSource();
     QByteArray bytes;
     if (!source || !source->FindPng(id, bytes) || bytes.isEmpty()) {
@@ -52,6 +55,9 @@ ZEImagePtr ZE_LoadPngResource(int id, gdi::SIZE* size)
         VXI_LogOut(EVX_LOG_WARNING, "ZE_LoadPngResource: resource %d is not a PNG picture", id);
         return nullptr;
     }
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    ZE_StoreDecodedPng(id, image);
     return Answer(std::move(image), size);
 }
 

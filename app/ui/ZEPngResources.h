@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 class CZEPngResourceSource {
@@ -23,5 +24,11 @@ private:
     QString m_folder;
 };
 
+// Setting a source also forgets every picture decoded from the old one.
 void ZE_SetPngResourceSource(const CZEPngResourceSource* source);
 const CZEPngResourceSource* ZE_GetPngResourceSource();
+
+// Decoded pictures by id of the current source (skin segments are loaded on
+// every paint): the cached picture, or null; Store keeps one. Any thread.
+bool ZE_FindDecodedPng(int id, QImage& picture);
+void ZE_StoreDecodedPng(int id, const QImage& picture);

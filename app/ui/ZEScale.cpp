@@ -1,5 +1,6 @@
 #include "ZEScale.h"
 
+#include "ui/DialogTemplates.h"
 #include "ui/Screen.h"
 #include "VXLog.h"
 
@@ -53,6 +54,8 @@ void CZEScaleInfo::Init()
     }
     m_dScale = factor;
     g_dScale = factor;
+    // Dialog templates are laid out at the same factor.
+    ui::DialogTemplates::SetScaleFactor(factor);
 
     const int width = ZE_ScaleInt(1280);
     const int height = ZE_ScaleInt(895);

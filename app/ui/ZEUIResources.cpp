@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "VXLog.h"
+#include "ui/DialogTemplates.h"
 #include "VXPathFunc.h"
 #include "VXString.h"
 #include "ZESettingStore.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kThumbnailId = 680;
+constexpr const char* kTemplateFile = "ZERes.rc";
 constexpr gdi::COLORREF kThumbnailBackground = 0x1C1C1C;
 constexpr gdi::SIZE kThumbnailSize {142, 80};
 constexpr gdi::SIZE kSmallThumbnailSize {96, 54};
@@ -52,6 +54,8 @@ CZEUIResources::CZEUIResources() : m_pngSource(PngFolder())
     ZE_SetPngResourceSource(&m_pngSource);
 
     LoadLanguageModule(ZE_GetLanguageSetting());
+    // One template file serves every language: the texts come from the module.
+    ui::DialogTemplates::LoadFile(DataFolder() + kTemplateFile);
     const gdi::COLORREF background = kThumbnailBackground;
     m_thumbnail.LoadPngResourceSized(kThumbnailId, kThumbnailSize, &background, true, false);
     m_smallThumbnail.LoadPngResourceSized(kThumbnailId, kSmallThumbnailSize, &background, true, false);

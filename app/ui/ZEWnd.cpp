@@ -19,6 +19,15 @@ ui::HWND g_mainWindow = nullptr;
 
 } // namespace
 
+bool ZE_IsSwallowedClick(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (ui::HIWORD(wParam) != ui::BN_CLICKED || !lParam)
+        return false;
+    const auto* source =
+        dynamic_cast<const CZEDropStateSource*>(ui::Wnd::FromHandle(reinterpret_cast<ui::HWND>(lParam)));
+    return source && (source->GetDropState() & ZE_DROP_STATE_CLOSING);
+}
+
 void CZEWnd::OnExtraAction(int /*flag*/) {}
 
 ui::LRESULT CZEWnd::OnCtrlNotify(ui::WPARAM /*code*/, ui::LPARAM /*argument*/)
@@ -89,14 +98,8 @@ ui::LRESULT CZEWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM l
         OnSizeMoveLoop(0, wParam, lParam);
         break;
     case ui::WM_COMMAND:
-        // The release that closes an already pushed drop-down button is not
-        // a click.
-        if (ui::HIWORD(wParam) == ui::BN_CLICKED && lParam) {
-            const auto* source =
-                dynamic_cast<const CZEDropStateSource*>(ui::Wnd::FromHandle(reinterpret_cast<ui::HWND>(lParam)));
-            if (source && (source->GetDropState() & ZE_DROP_STATE_CLOSING))
-                return 0;
-        }
+        if (ZE_IsSwallowedClick(wParam, lParam))
+            return 0;
         break;
     case ui::ZE_CTRL_NOTIFY:
         return OnCtrlNotify(wParam, lParam);

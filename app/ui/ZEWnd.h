@@ -27,6 +27,11 @@ public:
 
 inline constexpr uint32_t ZE_DROP_STATE_CLOSING = 0x2;
 
+// A WM_COMMAND (notification code 0) from a button carrying the swallow-click
+// mark: the release that closes an already pushed drop-down, not a click.
+// Windows and dialogs drop it.
+bool ZE_IsSwallowedClick(ui::WPARAM wParam, ui::LPARAM lParam);
+
 class CZEWnd : public ui::Wnd {
 public:
     CZEWnd() = default;

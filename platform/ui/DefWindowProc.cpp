@@ -8,6 +8,7 @@
 #include "ClassRegistry.h"
 #include "Input.h"
 #include "MessageLoop.h"
+#include "NonClient.h"
 #include "Window.h"
 #include "WindowHost.h"
 #include "WindowInternals.h"
@@ -16,10 +17,11 @@ namespace ui {
 
 namespace {
 
-// WS_BORDER gives a one-pixel frame and WS_EX_CLIENTEDGE a two-pixel one;
-// captions and sizing frames are the program's own non-client drawing.
+// Captioned top-level windows get their frame and caption band (NonClient.h);
+// WS_BORDER gives a one-pixel frame and WS_EX_CLIENTEDGE a two-pixel one.
 void CalcSize(const WindowHost* host, RECT* rect)
 {
+    detail::NonClientCalcSize(host->hwnd, host->style, rect);
     int inset = 0;
     if ((host->style & WS_BORDER) && !(host->style & WS_DLGFRAME))
         inset += 1;
@@ -54,6 +56,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     WindowHost* host = detail::IsUiThread() ? WindowHost::Find(hwnd) : nullptr;
     if (!host)
         return 0;
+    if (LRESULT result = 0; detail::NonClientDefault(hwnd, message, wParam, lParam, &result))
+        return result;
     switch (message) {
     case WM_NCCREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
@@ -131,6 +135,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !(GetFocus() && (GetFocus() == hwnd || IsChild(hwnd, GetFocus()))))
             SetFocus(hwnd);
+        return 0;
+    case WM_CANCELMODE:
+        // A modal loop is about to start: the capture holder lets go.
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
         return 0;
     case WM_MOUSEACTIVATE:
         return 1; // MA_ACTIVATE

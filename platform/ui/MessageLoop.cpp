@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "Input.h"
+#include "NonClient.h"
 #include "Timers.h"
 #include "VXLog.h"
 #include "Wnd.h"
@@ -496,6 +497,9 @@ bool WalkPreTranslateTree(MSG* msg)
 bool PreTranslateAndDispatch(MSG* msg)
 {
     if (!msg)
+        return false;
+    // A running size-move loop takes the pointer and the keys first.
+    if (detail::SizeMoveFilter(msg))
         return false;
     LoopState& state = State();
     const bool eaten = state.hook ? state.hook(msg) : WalkPreTranslateTree(msg);

@@ -33,6 +33,13 @@ void Screen::ClearOverride() { Override().reset(); }
 
 int Screen::GetDeviceCaps(int index)
 {
+    if (index == BITSPIXEL) {
+        if (Override())
+            return Override()->bitsPerPixel;
+        const QScreen* screen =
+            qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+        return screen ? screen->depth() : 32;
+    }
     if (index != LOGPIXELSX && index != LOGPIXELSY)
         return 0;
     if (Override())

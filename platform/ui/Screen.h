@@ -17,7 +17,7 @@ using gdi::POINT;
 using gdi::RECT;
 
 // GetDeviceCaps indexes.
-inline constexpr int LOGPIXELSX = 88, LOGPIXELSY = 90;
+inline constexpr int BITSPIXEL = 12, LOGPIXELSX = 88, LOGPIXELSY = 90;
 // GetSystemMetrics indexes the program reads.
 inline constexpr int SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CXFIXEDFRAME = 7,
                      SM_CYFIXEDFRAME = 8, SM_CXSIZEFRAME = 32, SM_CYSIZEFRAME = 33, SM_CMONITORS = 80;
@@ -35,6 +35,7 @@ struct Monitor {
 
 struct ScreenOverride {
     int dpi = 96;                  // LOGPIXELSX and LOGPIXELSY
+    int bitsPerPixel = 32;         // BITSPIXEL (8 or fewer: the plain display mode)
     std::vector<Monitor> monitors; // the first is the primary; none: no monitor
     int fixedFrameX = kFixedFrame;
     int fixedFrameY = kFixedFrame;
@@ -47,7 +48,8 @@ public:
     static void ClearOverride();
 
     // LOGPIXELSX or LOGPIXELSY: the primary screen's logical DPI, 96 without
-    // a screen; 0 for other indexes.
+    // a screen; BITSPIXEL: the colour depth (32 without a screen); 0 for
+    // other indexes.
     static int GetDeviceCaps(int index);
     // The metric, 0 for an index the program does not read.
     static int GetSystemMetrics(int index);

@@ -11,6 +11,7 @@
 #include "ClassRegistry.h"
 #include "Input.h"
 #include "MessageLoop.h"
+#include "NonClient.h"
 #include "Timers.h"
 #include "VXLog.h"
 #include "WindowHost.h"
@@ -101,8 +102,12 @@ void CalcClient(WindowHost* host)
 void SendSizeAndMove(HWND hwnd, bool sized, bool moved)
 {
     WindowHost* host = WindowHost::Find(hwnd);
-    if (host && sized)
-        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(host->ClientWidth(), host->ClientHeight()));
+    if (host && sized) {
+        const WPARAM kind = (host->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                            : (host->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                          : SIZE_RESTORED;
+        SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(host->ClientWidth(), host->ClientHeight()));
+    }
     host = WindowHost::Find(hwnd);
     if (host && moved) {
         // Children report their client origin in the parent's client
@@ -127,6 +132,7 @@ void DestroyTree(HWND hwnd)
         return;
     host->destroying = true;
     detail::OnWindowDestroyed(hwnd);
+    detail::SizeMoveWindowDestroyed(hwnd);
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     if ((host = WindowHost::Find(hwnd))) {
         const std::vector<HWND> children = host->children;
@@ -311,6 +317,8 @@ BOOL ShowWindow(HWND hwnd, int command)
     WindowHost* host = Host(hwnd, "ShowWindow");
     if (!host)
         return FALSE;
+    if (BOOL result = FALSE; detail::ShowWindowState(hwnd, command, &result))
+        return result;
     const bool wasVisible = host->style & WS_VISIBLE;
     if (command == SW_HIDE) {
         if (!wasVisible)

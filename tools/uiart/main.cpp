@@ -1,12 +1,15 @@
 // uiart: draws the program's generated PNG resources (the busy spinner's
-// twelve frames, the pop-up skin segments and the default thumbnail) into a
-// folder as "<id>.png". Run by the build; needs no display.
+// twelve frames, the pop-up skin segments, the default thumbnail, the caption
+// close button and logo) into a folder as "<id>.png". Run by the build with
+// the offscreen platform; needs no display.
 //   uiart --out DIR
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
 #include <QDir>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,13 +46,13 @@ QImage SpinnerFrame(int head)
 }
 
 // Top-left corner of a rounded shape: filled, or its 1-pixel outline.
-QImage Corner(bool outline)
+QImage Corner(bool outline, int size = kCorner)
 {
-    QImage picture = Blank(kCorner, kCorner);
+    QImage picture = Blank(size, size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addEllipse(QRectF(0, 0, 2 * kCorner, 2 * kCorner).adjusted(outline ? 0.5 : 0, outline ? 0.5 : 0, 0, 0));
+    path.addEllipse(QRectF(0, 0, 2 * size, 2 * size).adjusted(outline ? 0.5 : 0, outline ? 0.5 : 0, 0, 0));
     if (outline) {
         painter.setPen(QPen(Qt::white, 1.0));
         painter.setBrush(Qt::NoBrush);
@@ -87,6 +90,154 @@ QImage Thumbnail()
     return picture;
 }
 
+// The caption close button (16 × 16): a cross, on a square in the hot and
+// pressed states.
+QImage CaptionClose(QColor cross, QColor back)
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (back.alpha()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(back);
+        painter.drawRoundedRect(QRectF(0, 0, 16, 16), 2, 2);
+    }
+    painter.setPen(QPen(cross, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+    painter.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+    return picture;
+}
+
+// The caption logo (113 × 16): a play mark in the accent colour and the
+// program's name in light grey.
+QImage Logo()
+{
+    QImage picture = Blank(113, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2, 0x36, 0x56));
+    QPolygonF mark;
+    mark << QPointF(0, 1) << QPointF(0, 15) << QPointF(12, 8);
+    painter.drawPolygon(mark);
+    QPainterPath text;
+    QFont font(QStringLiteral("NanumGothic"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    text.addText(QPointF(17, 12.5), font, QStringLiteral("QOR VANTEL"));
+    painter.setBrush(QColor(0xDD, 0xDD, 0xDD));
+    painter.drawPath(text);
+    return picture;
+}
+
+// A 16 x 16 chevron (the drop-down state arrows): down or up, in a grey.
+QImage Chevron(bool up, QColor color)
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double top = up ? 10 : 6, bottom = up ? 6 : 10;
+    QPolygonF line;
+    line << QPointF(4.5, top) << QPointF(8, bottom) << QPointF(11.5, top);
+    painter.drawPolyline(line);
+    return picture;
+}
+
+// 20 x 20 state pictures of check boxes, radio buttons and the chain-link
+// toggle: the shape's grey by state (normal, hot, disabled), the mark white
+// (dim when disabled).
+struct StateGreys {
+    QColor frame, fill, mark;
+};
+constexpr int kBox = 20;
+
+StateGreys Greys(int state) // 0 normal, 1 hot, 2 disabled
+{
+    if (state == 1)
+        return {QColor(0xAA, 0xAA, 0xAA), QColor(0x2D, 0x2D, 0x2D), QColor(0xFF, 0xFF, 0xFF)};
+    if (state == 2)
+        return {QColor(0x44, 0x44, 0x44), QColor(0x1C, 0x1C, 0x1C), QColor(0x55, 0x55, 0x55)};
+    return {QColor(0x77, 0x77, 0x77), QColor(0x1C, 0x1C, 0x1C), QColor(0xEE, 0xEE, 0xEE)};
+}
+
+QImage CheckBox(bool checked, int state)
+{
+    QImage picture = Blank(kBox, kBox);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateGreys g = Greys(state);
+    painter.setPen(QPen(g.frame, 1));
+    painter.setBrush(checked && state != 2 ? QColor(0xF2, 0x36, 0x56) : g.fill);
+    painter.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 2, 2);
+    if (checked) {
+        painter.setPen(QPen(g.mark, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygonF mark;
+        mark << QPointF(6.5, 10) << QPointF(9, 12.5) << QPointF(13.5, 7.5);
+        painter.drawPolyline(mark);
+    }
+    return picture;
+}
+
+QImage Radio(bool checked, int state)
+{
+    QImage picture = Blank(kBox, kBox);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateGreys g = Greys(state);
+    painter.setPen(QPen(g.frame, 1));
+    painter.setBrush(g.fill);
+    painter.drawEllipse(QRectF(3.5, 3.5, 13, 13));
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(state == 2 ? g.mark : QColor(0xF2, 0x36, 0x56));
+        painter.drawEllipse(QRectF(6.5, 6.5, 7, 7));
+    }
+    return picture;
+}
+
+// Two links of a chain, joined when linked, apart when broken.
+QImage Chain(bool linked, int state)
+{
+    QImage picture = Blank(kBox, kBox);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateGreys g = Greys(state);
+    painter.setPen(QPen(state == 2 ? g.frame : g.mark, 1.6));
+    painter.setBrush(Qt::NoBrush);
+    const double gap = linked ? 0 : 2.5;
+    painter.drawRoundedRect(QRectF(2.5 - gap / 2, 7, 8, 6), 3, 3);
+    painter.drawRoundedRect(QRectF(9.5 + gap / 2, 7, 8, 6), 3, 3);
+    if (linked)
+        painter.drawLine(QPointF(7, 10), QPointF(13, 10));
+    return picture;
+}
+
+// A small round badge (new-content mark) and the right-end mark of a button.
+QImage Badge()
+{
+    QImage picture = Blank(8, 8);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2, 0x36, 0x56));
+    painter.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    return picture;
+}
+
+QImage RightMark()
+{
+    QImage picture = Blank(8, 8);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xAA, 0xAA, 0xAA));
+    QPolygonF mark;
+    mark << QPointF(2, 1) << QPointF(6.5, 4) << QPointF(2, 7);
+    painter.drawPolygon(mark);
+    return picture;
+}
+
 struct Art {
     int id;
     std::function<QImage()> draw;
@@ -100,6 +251,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: uiart --out DIR\n");
         return 2;
     }
+    // Text needs the font database (offscreen is enough).
+    QGuiApplication app(argc, argv);
     const QString out = QString::fromLocal8Bit(argv[2]);
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "uiart: cannot make %s\n", argv[2]);
@@ -107,7 +260,7 @@ int main(int argc, char** argv)
     }
     std::vector<Art> art = {
         {3332, [] { return Corner(false); }}, // round button face
-        {3333, [] { return Corner(false); }}, // pop-up background
+        {3333, [] { return Corner(false, 5); }}, // control and pop-up background: a 5 x 5 corner
         {3336, [] { return Corner(true); }},  // pop-up frame: corner, side, top
         {3340, [] { return Edge(true); }},
         {3334, [] { return Edge(false); }},
@@ -115,6 +268,27 @@ int main(int argc, char** argv)
         {3339, [] { return Edge(true); }},
         {3335, [] { return Edge(false); }},
         {680, [] { return Thumbnail(); }},
+        {617, [] { return CaptionClose(QColor(0xAA, 0xAA, 0xAA), Qt::transparent); }}, // normal
+        {616, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0x44, 0x44, 0x44)); }}, // hot
+        {618, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0xF2, 0x36, 0x56)); }}, // pressed
+        {1911, [] { return Logo(); }},
+        {4052, [] { return Badge(); }},
+        {2782, [] { return RightMark(); }},
+        {873, [] { return Chevron(false, QColor(0xAA, 0xAA, 0xAA)); }}, // normal
+        {872, [] { return Chevron(false, QColor(0xFF, 0xFF, 0xFF)); }}, // hot
+        {880, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},  // open
+        {3342, [] { return Chevron(false, QColor(0x55, 0x55, 0x55)); }}, // disabled
+        // Check box, radio button and chain link: unchecked normal, hot,
+        // disabled; checked normal, hot, disabled (the ids of the skin table).
+        {742, [] { return CheckBox(false, 0); }}, {741, [] { return CheckBox(false, 1); }},
+        {740, [] { return CheckBox(false, 2); }}, {743, [] { return CheckBox(true, 0); }},
+        {745, [] { return CheckBox(true, 1); }},  {744, [] { return CheckBox(true, 2); }},
+        {748, [] { return Radio(false, 0); }},    {747, [] { return Radio(false, 1); }},
+        {746, [] { return Radio(false, 2); }},    {749, [] { return Radio(true, 0); }},
+        {751, [] { return Radio(true, 1); }},     {750, [] { return Radio(true, 2); }},
+        {3424, [] { return Chain(false, 0); }},   {3423, [] { return Chain(false, 1); }},
+        {3422, [] { return Chain(false, 2); }},   {3420, [] { return Chain(true, 0); }},
+        {3419, [] { return Chain(true, 1); }},    {3418, [] { return Chain(true, 2); }},
     };
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});

@@ -22,9 +22,11 @@
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
+#include "ui/kit/VisualManager.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -134,6 +136,7 @@ int main(int argc, char** argv)
     CZEScaleInfo scale;
     scale.Init();
     ZE_CreateUIFontCache();
+    ZE_InstallVisualManager();
     int failed = 0;
     {
         CZEUIResources resources;
@@ -154,6 +157,7 @@ int main(int argc, char** argv)
         }
         Settle(10);
     }
+    ui::kit::VisualManager::SetInstance(nullptr);
     ZE_ReleaseUIFontCache();
     ui::detail::ShutdownQueue();
     CVXLog::Close();

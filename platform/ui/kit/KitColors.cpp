@@ -8,6 +8,12 @@ KitColors g_colors;
 
 } // namespace
 
+void BrushDeleter::operator()(gdi::Brush* brush) const
+{
+    if (brush)
+        gdi::DeleteObject(brush);
+}
+
 KitColors& GetKitColors()
 {
     return g_colors;

@@ -5,6 +5,7 @@
 
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/kit/Dialog.h"
 #include "VXLog.h"
 
 namespace ui::testkit {
@@ -97,5 +98,7 @@ QImage Render(HWND hwnd)
     Compose(painter, hwnd, QPoint());
     return picture;
 }
+
+void OnNextModal(std::function<void(HWND dialog)> fn) { kit::SetNextModalHook(std::move(fn)); }
 
 } // namespace ui::testkit

@@ -4,6 +4,8 @@
 // UI thread only.
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 
 #include "ui/UiTypes.h"
@@ -23,5 +25,10 @@ int DrainPosted();
 // visible children (recursively, clipped to each parent's client area) into a
 // picture of hwnd's window size. Null picture for a stale handle.
 QImage Render(HWND hwnd);
+
+// Runs fn inside the next modal dialog run (with the dialog's handle); when
+// fn does not end the dialog, the run ends with IDCANCEL once its queue is
+// idle, so what fn posted or made due is dispatched by the nested loop.
+void OnNextModal(std::function<void(HWND dialog)> fn);
 
 } // namespace ui::testkit

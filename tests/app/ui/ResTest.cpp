@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The repository's resource folder, found from this file's place.
+// The repository's resource folder (the test may run in any folder).
 fs::path SourceTables() { return fs::path(VX_SOURCE_DIR) / "resources/ZERes"; }
 
 class ScopedDataPath {

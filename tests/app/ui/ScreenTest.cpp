@@ -13,7 +13,8 @@ TEST(ScreenFromQt, OffscreenIsOneMonitorAt96Dpi)
     ui::Screen::ClearOverride();
     EXPECT_EQ(ui::Screen::GetDeviceCaps(ui::LOGPIXELSX), 96);
     EXPECT_EQ(ui::Screen::GetDeviceCaps(ui::LOGPIXELSY), 96);
-    EXPECT_EQ(ui::Screen::GetDeviceCaps(12), 0); // not a DPI index
+    EXPECT_EQ(ui::Screen::GetDeviceCaps(2), 0); // an index the program does not read
+    EXPECT_GT(ui::Screen::GetDeviceCaps(ui::BITSPIXEL), 8); // never the plain display mode offscreen
     const std::vector<ui::Monitor> monitors = ui::Screen::Monitors();
     ASSERT_FALSE(monitors.empty());
     EXPECT_FALSE(monitors[0].whole.IsEmpty());

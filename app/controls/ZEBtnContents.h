@@ -1,0 +1,79 @@
+// What lies inside a button's background: CZEBtnContents chooses one of five
+// state images (normal, hot, disabled, held, pressed) and draws it fitted and
+// centred, under a veil of the owner's face colour when disabled without its
+// own image; CZEImageButton is a push button made of it. A content drawer
+// belongs to its button. UI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "ZEButton.h"
+#include "ZEImageHelpers.h"
+
+// State bits handed to content drawers.
+inline constexpr uint32_t ZE_CONTENT_DISABLED = 0x1, ZE_CONTENT_PUSHED = 0x2, ZE_CONTENT_HELD = 0x4,
+                          ZE_CONTENT_HOT = 0x8;
+inline constexpr int ZE_DISABLED_VEIL_ALPHA = 153;
+
+uint32_t ZE_ContentStateBits(const ui::kit::ButtonPaint& state);
+
+class CZEBtnContents {
+public:
+    explicit CZEBtnContents(CZEButton* owner) : m_pOwner(owner) {}
+    virtual ~CZEBtnContents() = default;
+
+    // PNG ids (0 = none), loaded unscaled; the owner's image size follows the
+    // normal image (scaled).
+    void SetImages(int normal, int hot, int disabled, int held, int pressed);
+    void ReleaseImages();
+    // The image a state shows and whether the veil covers it.
+    const QImage* ChooseImage(uint32_t state, bool* veiled) const;
+    virtual void Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state);
+
+    gdi::SIZE m_imageSize{};
+
+protected:
+    CZEButton* m_pOwner;
+    ZEImagePtr m_images[5]; // normal, hot, disabled, held, pressed
+};
+
+// Content flags of the icon-and-text layout (with ZE_BTN_FRAME and
+// ZE_BTN_PRESSED_BAR of ZEButton.h).
+inline constexpr uint32_t ZE_BTN_ICON_ABOVE = 0x08, ZE_BTN_ICON_RIGHT = 0x10, ZE_BTN_ICON_TEXT_CENTRED = 0x20,
+                          ZE_BTN_BADGE = 0x40, ZE_BTN_RIGHT_MARK = 0x80;
+
+// An icon with the button's text beside or below it, an optional badge after
+// the text and a mark at the right end.
+class CZEIconTextContents : public CZEBtnContents {
+public:
+    static constexpr int kBadge = 4052, kRightMark = 2782, kKitImageMargin = 4;
+
+    using CZEBtnContents::CZEBtnContents;
+
+    struct Layout {
+        ui::RECT icon;
+        ui::RECT text;
+        ui::RECT badge;
+        ui::RECT mark;
+    };
+    // Where everything goes in rect for the text's width (badge and mark
+    // empty unless their flags are set).
+    Layout Measure(const ui::RECT& rect, int textWidth) const;
+    void Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state) override;
+
+    int m_nImageMargin = -1; // -1: the kit's margin
+};
+
+class CZEImageButton : public CZEButton, public CZEBtnContents {
+public:
+    explicit CZEImageButton(bool framed = false);
+
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};
+
+class CZEIconTextButton : public CZEButton, public CZEIconTextContents {
+public:
+    explicit CZEIconTextButton(bool framed = false);
+
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};

@@ -1,0 +1,87 @@
+// The program's push buttons over the kit's button: CZEButton keeps the state
+// colours, the content-flag decorations, the mouse forwarding to the parent
+// and the drop-down state (whose release bit is the swallow-click mark that
+// CZEWnd and CZEDialog honour); CZESegBGButton paints a skin background in
+// the state's face colour with an optional pressed frame and glyph;
+// CZERoundButton and CZEXRoundButton are its rounded rows. The window
+// objects belong to their creators; UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ZEImageHelpers.h"
+#include "ZEImgData.h"
+#include "ZEWnd.h"
+#include "ui/kit/Button.h"
+
+
+// Content flags and mouse forwarding bits.
+inline constexpr uint32_t ZE_BTN_FRAME = 0x1, ZE_BTN_PRESSED_BAR = 0x2, ZE_BTN_BOTTOM_LINE = 0x4;
+inline constexpr uint32_t ZE_FWD_MOVE = 0x1, ZE_FWD_DOWN = 0x2, ZE_FWD_UP = 0x4;
+// Style bits.
+inline constexpr uint32_t ZE_BTN_STYLE_FRAMED = 0x1, ZE_BTN_STYLE_DROPDOWN = 0x2;
+
+class CZEButton : public ui::kit::Button, public CZEDropStateSource {
+public:
+    explicit CZEButton(bool framed = false);
+
+    virtual void SetFaceColors(gdi::COLORREF normal, gdi::COLORREF hot, gdi::COLORREF held, gdi::COLORREF disabled,
+                               bool redraw);
+    uint32_t GetDropState() const override { return m_nDropState; }
+
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+    // The kit's text and then the content-flag decorations.
+    virtual void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state);
+
+    gdi::COLORREF m_clrNormalFace = 0x353535;
+    gdi::COLORREF m_clrHeldFace = 0x2D2D2D;
+    gdi::COLORREF m_clrPushedFrameSwitch = 0x452BC2;
+    gdi::COLORREF m_clrHoverFrameSwitch = 0x6B4EF4;
+    gdi::COLORREF m_clrHotFace = 0x444444;
+    gdi::COLORREF m_clrDisabledFace = 0x2D2D2D;
+    int m_nHorzInset = 0;
+    int m_nVertInset = 0;
+    uint32_t m_nDropState = 0;
+    uint32_t m_nContentFlags = 0;
+    uint32_t m_nForwardBits = 0;
+    gdi::COLORREF m_clrBottomLine = 0x666666;
+    int m_nBottomLineWidth = 2;
+    uint32_t m_nStyle = 0;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+};
+
+class CZESegBGButton : public CZEButton {
+public:
+    CZESegBGButton(gdi::COLORREF outer, bool framed, gdi::COLORREF pushedFace = ZE_NO_COLOR);
+
+    void SetBackImage(int imageId);
+    void SetFrameImages(int cornerId, int topId, int sideId);
+    // The face colour and glyph tint of a state (the rules' first set colour).
+    gdi::COLORREF FaceColor(const ui::kit::ButtonPaint& state) const;
+    gdi::COLORREF GlyphTint(const ui::kit::ButtonPaint& state) const;
+
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+
+    gdi::COLORREF m_clrOuter;
+    gdi::COLORREF m_clrGlyph = ZE_NO_COLOR;
+    gdi::COLORREF m_clrPushedFace;
+    gdi::COLORREF m_clrFrame = ZE_NO_COLOR;
+    std::unique_ptr<CZEImgData> m_pBackground;
+    std::unique_ptr<CZEImgData> m_pGlyph;
+    std::unique_ptr<CZEImgData> m_pFrame;
+};
+
+class CZERoundButton : public CZESegBGButton {
+public:
+    CZERoundButton(gdi::COLORREF outer, bool framed, bool frameWanted, gdi::COLORREF pushedFace = ZE_NO_COLOR,
+                   int style = 0);
+};
+
+class CZEXRoundButton : public CZESegBGButton {
+public:
+    CZEXRoundButton(int cornerMask, bool framed, bool frameWanted, gdi::COLORREF outer);
+    int m_nCornerMask;
+};

@@ -1,0 +1,135 @@
+// CZEVisualManager: the program's dark skin over the kit's visual manager. It
+// keeps the skin's colour table, the brushes made from it, the kit's global
+// colours and menu-image colours it sets, and paints the non-client area of
+// dialogs and frames (caption, title, caption buttons, border). At 8 bits
+// per pixel or fewer every override hands over to the base. The kit owns the
+// one instance (ZE_InstallVisualManager); UI thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "ui/kit/KitColors.h"
+#include "ui/kit/VisualManager.h"
+
+// The program creates none of the kit's bars: the few facts the skin reads of
+// a bar button or a bar are these small records.
+struct SZE_KIT_BAR_BUTTON {
+    bool inPopupMenuBar = false; // its bar is a pop-up menu bar
+    bool checked = false;        // TBBS_CHECKED
+};
+struct SZE_KIT_BAR {
+    bool toolBar = false;
+    bool horizontalFlag = false; // a tool bar's horizontal flag: the band stands upright
+};
+
+class CZEVisualManager : public ui::kit::VisualManager {
+public:
+    static constexpr gdi::COLORREF clrLine = 0x444444;
+
+    CZEVisualManager();
+    ~CZEVisualManager() override;
+
+    void OnUpdateSystemColors() override;
+    void ModifyGlobalColors() override;
+    // Fills the colour table (and the menu-image colours).
+    virtual void SetSkinColors();
+    ui::BOOL IsDarkStyle() const { return ui::TRUE; }
+    // Sets both caption text colours and the custom-colours flag; answers
+    // the previous active caption colour.
+    gdi::COLORREF SetCaptionTextColor(gdi::COLORREF color, int customColors);
+
+    // Frames, captions and dialogs.
+    ui::BOOL OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::CaptionButton>& buttons,
+                       const ui::RECT* update) override;
+    virtual void PaintCaption(gdi::Dc* dc, ui::RECT caption, uint32_t style, uint32_t exStyle,
+                              const std::u16string& title, const QImage* icon, ui::BOOL active,
+                              const std::vector<ui::kit::CaptionButton>& buttons, gdi::SIZE border);
+    virtual void PaintCaptionButton(gdi::Dc* dc, const ui::RECT& rect, ui::WPARAM command, int state,
+                                    ui::BOOL active, ui::BOOL enabled, const ui::kit::CaptionButton& button);
+    virtual int GetCaptionButtonImageState(int state, ui::BOOL active, ui::BOOL enabled) const;
+    virtual void PaintCaptionText(gdi::Dc* dc, ui::RECT& rect, const std::u16string& title, ui::BOOL active,
+                                  ui::BOOL rtl);
+    virtual gdi::HBRUSH GetCaptionBrush(ui::BOOL active, ui::BOOL thin);
+    virtual gdi::COLORREF GetFrameBorderColor(ui::BOOL active, ui::HWND hwnd) const;
+    virtual void FillFrameBottomStrip(gdi::Dc* dc, const ui::RECT& rect);
+    // The highlighted-area fill: for a bar button the highlight brush gives
+    // the highlight fill (0x444444 in a pop-up menu bar), the pressed brush
+    // 0x444444 (the highlight fill when checked), any other brush nothing;
+    // without a button the given brush fills.
+    virtual void OnFillHighlightedArea(gdi::Dc* dc, const ui::RECT& rect, gdi::HBRUSH brush,
+                                       const SZE_KIT_BAR_BUTTON* button = nullptr);
+    // A bar's gripper: a band of the 4 x 4 dot pattern in the gripper text
+    // colour on the gripper background.
+    virtual void OnDrawBarGripper(gdi::Dc* dc, const ui::RECT& rect, bool horizontal, const SZE_KIT_BAR& bar);
+    // The gripper band of a rectangle (empty when none is drawn).
+    static ui::RECT GripperBand(const ui::RECT& rect, const SZE_KIT_BAR& bar);
+    gdi::COLORREF GetNcCaptionTextColor(ui::BOOL active) const override;
+    void OnFillBackground(gdi::Dc* dc, const ui::RECT& rect, ui::HWND hwnd) override;
+    gdi::HBRUSH GetDlgBackBrush(ui::HWND hwnd) override;
+    gdi::COLORREF GetDlgHeaderTextColor() const override;
+    // Push buttons, check boxes and radio buttons the kit draws.
+    ui::BOOL OnDrawPushButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state,
+                              bool defaultButton, gdi::COLORREF& textColor) override;
+    ui::BOOL DrawCheckBox(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, int check, bool enabled,
+                          bool pressed) override;
+    ui::BOOL DrawRadioButton(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, bool checked, bool enabled,
+                             bool pressed) override;
+    // The colour query with a selector: 0 clrLine, 1 the inactive dialog
+    // border, else the button face.
+    gdi::COLORREF GetColor(int selector) const;
+
+    // The skin's own colours.
+    gdi::COLORREF clrHot = 0;
+    gdi::COLORREF clrHotLight = 0;
+    gdi::COLORREF clrTextHighlight = 0;
+    gdi::COLORREF clrTextDisabled = 0;
+    gdi::COLORREF clrGripperBack = 0;
+    gdi::COLORREF clrRibbonTabsText = 0;
+    gdi::COLORREF clrPanelDark = 0;
+    gdi::COLORREF clrPushedText = 0;
+    int bDrawRibbonBorders = 0;
+    gdi::COLORREF clrFace2 = 0;
+    gdi::COLORREF clrControlBack = 0;
+    gdi::COLORREF clrDialogBack = 0;
+    gdi::COLORREF clrEditPrompt = 0;
+    gdi::COLORREF clrFocusBorder = 0;
+    gdi::COLORREF clrPanelMid = 0;
+    gdi::COLORREF clrCaptionText = 0;
+    gdi::COLORREF clrCaptionTextInactive = 0;
+    gdi::COLORREF clrDialogBorderInactive = 0; // never set: black
+    gdi::COLORREF clrFace3 = 0;
+    gdi::COLORREF clrComboPressed = 0;
+    gdi::COLORREF clrBackground = 0;
+    gdi::COLORREF clrAutoHideHot = 0;
+    gdi::COLORREF clrCaptionButtonHot = 0;
+    gdi::COLORREF clrCaptionButtonPressed = 0;
+    gdi::COLORREF clrCheckMark = 0;
+    ui::kit::OwnedBrush brLine, brHotLight, brCaption, brHot, brFace2, brControlBack, brCaptionButtonHot,
+        brBackground, brCaptionButtonPressed;
+    ui::HWND pPaintingWindow = nullptr;
+    int bCustomCaptionColors = 0;
+
+    // The kit's own colours the skin overwrites, by role.
+    struct KitRoles {
+        gdi::COLORREF highlight = 0, pressed = 0, thirdItem = 0, menuFace = 0, separator = 0, outlineA = 0,
+                      outlineB = 0, captionBarButtonBorder = 0, disabledMenuFrame = 0, gripperText = 0;
+        gdi::COLORREF toolBar[5] = {};
+        gdi::COLORREF tab[5] = {};
+        gdi::COLORREF secondHighlight[2] = {};
+        gdi::COLORREF group[4] = {};
+        gdi::COLORREF oneMore = 0, panelFace = 0, comboBorder = 0, comboFace = 0, comboFaceDisabled = 0;
+        gdi::COLORREF lightFace[3] = {};
+        gdi::COLORREF menuOutline = 0;
+    } m_kit;
+    // The kit's brushes made from them, and the dialog background brush.
+    ui::kit::OwnedBrush m_highlightBrush, m_pressedBrush, m_dialogBackBrush;
+    bool m_menuBorder = false;
+};
+
+// Installs the skin as the kit's visual manager (the application object
+// calls it at start; tests and the screenshot tool call it too); a second
+// call redoes the colour set-up of the installed one.
+void ZE_InstallVisualManager();

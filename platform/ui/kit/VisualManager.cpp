@@ -1,0 +1,245 @@
+#include "VisualManager.h"
+
+#include <QPainter>
+
+#include "ui/ClassRegistry.h"
+#include "ui/MessageLoop.h"
+#include "ui/NonClient.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+
+namespace ui::kit {
+
+namespace {
+
+// The base manager's plain colours.
+constexpr gdi::COLORREF kPlainFrame = 0x808080, kPlainCaption = 0x6E6E6E, kPlainCaptionInactive = 0x9A9A9A,
+                        kPlainText = 0xFFFFFF, kPlainGlyph = 0x404040;
+
+gdi::COLORREF g_menuImageColors[MenuImages::kStates] = {MenuImages::kDefault, MenuImages::kDefault,
+                                                         MenuImages::kDefault, MenuImages::kDefault,
+                                                         MenuImages::kDefault, MenuImages::kDefault};
+
+std::unique_ptr<VisualManager>& Current()
+{
+    static std::unique_ptr<VisualManager> current;
+    return current;
+}
+
+} // namespace
+
+WPARAM CaptionHitCommand(int hit, bool zoomed, bool iconic)
+{
+    switch (hit) {
+    case HTKIT_CLOSE: return SC_CLOSE;
+    case HTKIT_MAXBUTTON: return zoomed ? SC_RESTORE : SC_MAXIMIZE;
+    case HTKIT_MINBUTTON: return iconic ? SC_RESTORE : SC_MINIMIZE;
+    case HTKIT_HELP: return SC_CONTEXTHELP;
+    default: return 0;
+    }
+}
+
+int CaptionCommandImage(WPARAM command)
+{
+    switch (command) {
+    case SC_CLOSE: return kImageClose;
+    case SC_MAXIMIZE: return kImageMaximize;
+    case SC_RESTORE: return kImageRestore;
+    case SC_MINIMIZE: return kImageMinimize;
+    default: return -1;
+    }
+}
+
+void MenuImages::SetColor(int state, gdi::COLORREF color)
+{
+    if (state >= 0 && state < kStates)
+        g_menuImageColors[state] = color;
+}
+
+gdi::COLORREF MenuImages::GetColor(int state)
+{
+    return state >= 0 && state < kStates ? g_menuImageColors[state] : kDefault;
+}
+
+gdi::COLORREF MenuImages::DrawColor(int state)
+{
+    const gdi::COLORREF color = GetColor(state);
+    return color == kDefault ? kPlainGlyph : color;
+}
+
+bool MenuImages::Draw(gdi::Dc* dc, int image, const RECT& rect, int state)
+{
+    if (!dc || image < kImageMinimize || image > kImageMaximize)
+        return false;
+    QPainter painter;
+    if (!dc->BeginPainter(painter))
+        return false;
+    const gdi::SIZE size = Size();
+    const int x = rect.left + (rect.Width() - size.cx) / 2, y = rect.top + (rect.Height() - size.cy) / 2;
+    const QColor color = gdi::QColorFromColorRef(DrawColor(state));
+    painter.setPen(QPen(color, 1));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF box(x + 0.5, y + 0.5, size.cx - 1, size.cy - 1);
+    switch (image) {
+    case kImageMinimize:
+        painter.fillRect(QRect(x, y + size.cy - 2, size.cx, 2), color);
+        break;
+    case kImageMaximize:
+        painter.drawRect(box);
+        painter.fillRect(QRect(x, y, size.cx, 2), color);
+        break;
+    case kImageRestore:
+        painter.drawRect(QRectF(x + 2.5, y + 0.5, size.cx - 3, size.cy - 3));
+        painter.fillRect(QRect(x, y + 2, size.cx - 2, size.cy - 2), Qt::transparent);
+        painter.drawRect(QRectF(x + 0.5, y + 2.5, size.cx - 3, size.cy - 3));
+        break;
+    case kImageClose:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color, 1.4));
+        painter.drawLine(QPointF(x + 0.5, y + 0.5), QPointF(x + size.cx - 0.5, y + size.cy - 0.5));
+        painter.drawLine(QPointF(x + size.cx - 0.5, y + 0.5), QPointF(x + 0.5, y + size.cy - 0.5));
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+VisualManager::VisualManager() = default;
+VisualManager::~VisualManager() = default;
+
+VisualManager* VisualManager::Get()
+{
+    std::unique_ptr<VisualManager>& current = Current();
+    if (!current)
+        current = std::make_unique<VisualManager>();
+    return current.get();
+}
+
+void VisualManager::SetInstance(std::unique_ptr<VisualManager> manager)
+{
+    Current().reset();
+    Current() = std::move(manager);
+    if (Current()) {
+        Current()->OnUpdateSystemColors();
+        Current()->ModifyGlobalColors();
+    }
+}
+
+bool VisualManager::IsPlainDisplay() { return Screen::GetDeviceCaps(BITSPIXEL) <= 8; }
+
+bool VisualManager::IsWindowActive(HWND hwnd) const
+{
+    const auto it = m_active.find(hwnd);
+    return it != m_active.end() && it->second;
+}
+
+BOOL VisualManager::OnFrameNcActivate(HWND hwnd, BOOL active)
+{
+    if (!IsWindow(hwnd))
+        return TRUE;
+    m_active[hwnd] = active && IsWindowEnabled(hwnd);
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
+    return TRUE;
+}
+
+gdi::COLORREF VisualManager::GetNcCaptionTextColor(BOOL /*active*/) const { return kPlainText; }
+
+void VisualManager::OnFillBackground(gdi::Dc* dc, const RECT& rect, HWND /*hwnd*/)
+{
+    if (dc)
+        dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
+}
+
+gdi::HBRUSH VisualManager::GetDlgBackBrush(HWND /*hwnd*/) { return nullptr; }
+
+gdi::COLORREF VisualManager::GetDlgHeaderTextColor() const { return kPlainText; }
+
+BOOL VisualManager::OnDrawPushButton(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state, bool defaultButton,
+                                     gdi::COLORREF& textColor)
+{
+    if (!dc)
+        return FALSE;
+    textColor = state.disabled ? 0x808080 : 0x000000;
+    dc->FillSolidRect(rect, state.pushed ? 0xA0A0A0 : state.hot ? 0xE5E5E5 : 0xD4D4D4);
+    gdi::HBRUSH frame = gdi::CreateSolidBrush(defaultButton ? 0x000000 : kPlainFrame);
+    dc->FrameRect(rect, frame);
+    gdi::DeleteObject(frame);
+    return TRUE;
+}
+
+BOOL VisualManager::DrawCheckBox(gdi::Dc* dc, const RECT& rect, bool highlighted, int check, bool enabled,
+                                 bool pressed)
+{
+    if (!dc)
+        return FALSE;
+    dc->FillSolidRect(rect, pressed ? 0xA0A0A0 : highlighted ? 0xE5E5E5 : 0xFFFFFF);
+    gdi::HBRUSH frame = gdi::CreateSolidBrush(enabled ? kPlainFrame : 0xC0C0C0);
+    dc->FrameRect(rect, frame);
+    gdi::DeleteObject(frame);
+    if (check)
+        dc->FillSolidRect(RECT{rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3},
+                          check == 2 ? 0x808080 : 0x000000);
+    return TRUE;
+}
+
+BOOL VisualManager::DrawRadioButton(gdi::Dc* dc, const RECT& rect, bool highlighted, bool checked, bool enabled,
+                                    bool pressed)
+{
+    QPainter painter;
+    if (!dc || !dc->BeginPainter(painter))
+        return FALSE;
+    painter.setPen(gdi::QColorFromColorRef(enabled ? kPlainFrame : 0xC0C0C0));
+    painter.setBrush(gdi::QColorFromColorRef(pressed ? 0xA0A0A0 : highlighted ? 0xE5E5E5 : 0xFFFFFF));
+    painter.drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+    if (checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRect(rect.left + 3, rect.top + 3, rect.Width() - 7, rect.Height() - 7));
+    }
+    return TRUE;
+}
+
+BOOL VisualManager::OnNcPaint(HWND hwnd, const std::vector<CaptionButton>& buttons, const RECT* /*update*/)
+{
+    if (!IsWindow(hwnd))
+        return FALSE;
+    gdi::Dc* dc = GetWindowDC(hwnd);
+    if (!dc)
+        return FALSE;
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    const RECT whole{0, 0, window.Width(), window.Height()};
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
+    RECT inner;
+    GetClientRect(hwnd, &inner);
+    const RECT clientRect{client.x - window.left, client.y - window.top, client.x - window.left + inner.Width(),
+                          client.y - window.top + inner.Height()};
+    dc->ExcludeClipRect(clientRect);
+    const bool active = IsWindowActive(hwnd);
+    dc->FillSolidRect(whole, kPlainFrame);
+    const uint32_t style = uint32_t(GetWindowLong(hwnd, GWL_STYLE));
+    const int frame = FrameWidthOfStyle(style);
+    RECT caption{frame, frame, whole.right - frame, clientRect.top};
+    if (caption.Height() > 0) {
+        dc->FillSolidRect(caption, active ? kPlainCaption : kPlainCaptionInactive);
+        int limit = caption.right;
+        for (const CaptionButton& button : buttons) {
+            limit = std::min(limit, int(button.rect.left));
+            dc->FillSolidRect(button.rect, button.pushed ? 0x505050 : button.hot ? 0x8A8A8A : kPlainFrame);
+            const int image =
+                CaptionCommandImage(CaptionHitCommand(button.hit, style & WS_MAXIMIZE, style & WS_MINIMIZE));
+            MenuImages::Draw(dc, image, button.rect, 0);
+        }
+        RECT text{caption.left + 4, caption.top, limit - 1, caption.bottom};
+        dc->SetBkMode(gdi::TRANSPARENT);
+        dc->SetTextColor(GetNcCaptionTextColor(active));
+        dc->DrawText(GetWindowText(hwnd), &text,
+                     gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS);
+    }
+    ReleaseDC(hwnd, dc);
+    return TRUE;
+}
+
+} // namespace ui::kit

@@ -1,0 +1,514 @@
+// The skin's visual manager: its colour table, the colour helpers at the
+// values it uses, repeated set-up, destruction, the caption text colours, the
+// plain display mode, and the frames and captions it paints.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/DialogTemplates.h"
+#include "ui/Input.h"
+#include "ui/NonClient.h"
+#include "ui/Screen.h"
+#include "ui/kit/Dialog.h"
+#include "ui/kit/DrawManager.h"
+#include "ui/kit/KitColors.h"
+#include "ui/testkit/TestKit.h"
+#include "WindowTestApp.h"
+#include "ZEVisualManager.h"
+
+namespace {
+
+using namespace ui;
+using kit::MenuImages;
+
+TEST(SkinColorHelpers, PinnedAtTheValuesTheSkinUses)
+{
+    struct Case {
+        gdi::COLORREF got, expected;
+    } const cases[] = {
+        {kit::PixelAlpha(0x444444, 75), 0x333333},
+        {kit::PixelAlpha(0x444444, 85), 0x393939},
+        {kit::PixelAlpha(0x808080, 300), 0xFFFFFF},
+        {kit::ColorMakeLighter(0x1C1C1C, 0.028), 0x222222},
+        {kit::ColorMakeLighter(0x1C1C1C, 0.5), 0x8E8E8E},
+        {kit::ColorMakeLighter(0x1C1C1C, 0.15), 0x3E3E3E},
+        {kit::ColorMakeDarker(0xAAAAAA, 0.35), 0x6F6F6F},
+        {kit::ColorMakeDarker(0x2D2D2D, 0.1), 0x292929},
+        {kit::ColorMakeDarker(0x0080FF, 0.5), 0x004080},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << std::hex << c.expected;
+}
+
+class SkinTest : public vxtest::WindowTest {
+protected:
+    void TearDown() override
+    {
+        kit::VisualManager::SetInstance(nullptr);
+        kit::ResetKitColors();
+        Screen::ClearOverride();
+        SetCaptionHeight(23);
+        vxtest::WindowTest::TearDown();
+    }
+};
+
+TEST_F(SkinTest, EveryColourAndBrushAfterConstruction)
+{
+    CZEVisualManager skin;
+    skin.ModifyGlobalColors();
+    const kit::KitColors& g = kit::GetKitColors();
+    struct Case {
+        const char* name;
+        gdi::COLORREF got, expected;
+    } const cases[] = {
+        {"clrLine", CZEVisualManager::clrLine, 0x444444},
+        {"clrHot", skin.clrHot, 0x333333},
+        {"clrHotLight", skin.clrHotLight, 0x393939},
+        {"clrTextHighlight", skin.clrTextHighlight, 0xFFFFFF},
+        {"clrTextDisabled", skin.clrTextDisabled, 0x444444},
+        {"clrGripperBack", skin.clrGripperBack, 0x1C1C1C},
+        {"clrRibbonTabsText", skin.clrRibbonTabsText, 0xAAAAAA},
+        {"clrPanelDark", skin.clrPanelDark, 0x111111},
+        {"clrPushedText", skin.clrPushedText, 0xAAAAAA},
+        {"clrFace2", skin.clrFace2, 0x1C1C1C},
+        {"clrControlBack", skin.clrControlBack, 0x222222},
+        {"clrDialogBack", skin.clrDialogBack, 0x1C1C1C},
+        {"clrEditPrompt", skin.clrEditPrompt, 0x6F6F6F},
+        {"clrFocusBorder", skin.clrFocusBorder, 0x444444},
+        {"clrPanelMid", skin.clrPanelMid, 0x2D2D2D},
+        {"clrCaptionText", skin.clrCaptionText, 0xAAAAAA},
+        {"clrCaptionTextInactive", skin.clrCaptionTextInactive, 0xAAAAAA},
+        {"clrDialogBorderInactive", skin.clrDialogBorderInactive, 0x000000},
+        {"clrFace3", skin.clrFace3, 0x1C1C1C},
+        {"clrComboPressed", skin.clrComboPressed, 0x1C1C1C},
+        {"clrBackground", skin.clrBackground, 0x2D2D2D},
+        {"clrAutoHideHot", skin.clrAutoHideHot, 0xFFFFFF},
+        {"clrCaptionButtonHot", skin.clrCaptionButtonHot, 0x292929},
+        {"clrCaptionButtonPressed", skin.clrCaptionButtonPressed, 0x444444},
+        {"clrCheckMark", skin.clrCheckMark, 0x999999},
+        {"highlight", skin.m_kit.highlight, 0x292929},
+        {"pressed", skin.m_kit.pressed, 0x444444},
+        {"menuFace", skin.m_kit.menuFace, 0x353535},
+        {"separator", skin.m_kit.separator, 0x111111},
+        {"comboBorder", skin.m_kit.comboBorder, 0x8E8E8E},
+        {"comboFace", skin.m_kit.comboFace, 0x3E3E3E},
+        {"group0", skin.m_kit.group[0], 0x333333},
+        {"oneMore", skin.m_kit.oneMore, 0x111111},
+        {"global buttonFace", g.buttonFace, 0x353535},
+        {"global buttonText", g.buttonText, 0xAAAAAA},
+        {"global greyText", g.greyText, 0x444444},
+        {"global frameBorder", g.frameBorder, 0x444444},
+        {"global hotText", g.hotText, 0xFFFFFF},
+        {"global barFace", g.barFace, 0x1C1C1C},
+        {"global darkFace", g.darkFace, 0x111111},
+        {"global middle", g.background, 0x222222},
+        {"global border", g.border, 0x111111},
+        {"global lightFace", g.lightFace, 0x2D2D2D},
+        {"menu image 0", MenuImages::GetColor(0), 0x717171},
+        {"menu image 1", MenuImages::GetColor(1), 0x999999},
+        {"menu image 3", MenuImages::GetColor(3), 0xB8B1A5},
+        {"menu image 5", MenuImages::GetColor(5), 0x444444},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.name;
+    EXPECT_EQ(skin.bDrawRibbonBorders, 1);
+    EXPECT_EQ(skin.brCaption, nullptr);
+    for (const kit::OwnedBrush* brush : {&skin.brLine, &skin.brHot, &skin.brHotLight, &skin.brFace2, &skin.brControlBack,
+                                         &skin.brCaptionButtonHot, &skin.brBackground, &skin.brCaptionButtonPressed})
+        EXPECT_NE(brush->get(), nullptr);
+    for (const kit::OwnedBrush* brush : {&g.faceBrush, &g.darkBrush, &g.darkBrush2, &g.middleBrush})
+        EXPECT_NE(brush->get(), nullptr);
+    EXPECT_NE(skin.GetDlgBackBrush(nullptr), nullptr);
+    EXPECT_EQ(skin.GetColor(0), 0x444444u);
+    EXPECT_EQ(skin.GetColor(1), 0x000000u);
+    EXPECT_EQ(skin.GetColor(7), 0x353535u);
+}
+
+TEST_F(SkinTest, ASecondSetUpRemakesTheBrushesAndLeaksNothing)
+{
+    // The sanitizer's leak check at exit holds the "nothing leaks" half.
+    CZEVisualManager skin;
+    skin.ModifyGlobalColors();
+    skin.SetCaptionTextColor(0x00FF00, 1);
+    skin.OnUpdateSystemColors();
+    skin.ModifyGlobalColors();
+    EXPECT_NE(skin.brLine.get(), nullptr);
+    EXPECT_NE(kit::GetKitColors().darkBrush.get(), nullptr);
+    // The set-up undoes the caption colours.
+    EXPECT_EQ(skin.clrCaptionText, 0xAAAAAAu);
+    EXPECT_EQ(skin.clrCaptionTextInactive, 0xAAAAAAu);
+}
+
+TEST_F(SkinTest, DestructionResetsTheMenuImageColours)
+{
+    {
+        CZEVisualManager skin;
+        EXPECT_EQ(MenuImages::GetColor(3), 0xB8B1A5u);
+    }
+    for (int state : {0, 1, 3, 5})
+        EXPECT_EQ(MenuImages::GetColor(state), MenuImages::kDefault) << state;
+}
+
+TEST_F(SkinTest, SetCaptionTextColorAnswersTheOldAndSetsBoth)
+{
+    CZEVisualManager skin;
+    EXPECT_EQ(skin.SetCaptionTextColor(0x123456, 1), 0xAAAAAAu);
+    EXPECT_EQ(skin.clrCaptionText, 0x123456u);
+    EXPECT_EQ(skin.clrCaptionTextInactive, 0x123456u);
+    EXPECT_EQ(skin.bCustomCaptionColors, 1);
+    EXPECT_EQ(skin.SetCaptionTextColor(0xABCDEF, 0), 0x123456u);
+    EXPECT_EQ(skin.GetNcCaptionTextColor(TRUE), 0xABCDEFu);
+    EXPECT_EQ(skin.GetNcCaptionTextColor(FALSE), 0xABCDEFu);
+}
+
+DialogTemplate FrameTemplate(uint32_t extra = 0)
+{
+    DialogTemplate tmpl;
+    tmpl.id = 7701;
+    tmpl.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | extra;
+    tmpl.units = RECT{0, 0, 160, 80};
+    tmpl.caption = u"Frame";
+    tmpl.file = "test";
+    return tmpl;
+}
+
+class FramedDialog : public kit::Dialog {
+public:
+    explicit FramedDialog(uint32_t extra = 0) : kit::Dialog(FrameTemplate(extra), nullptr)
+    {
+        EnableVisualManagerStyle(TRUE, TRUE);
+        m_bFramedCaption = TRUE;
+    }
+};
+
+uint32_t Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
+{
+    ScreenOverride screen;
+    screen.bitsPerPixel = 8;
+    screen.monitors.push_back({RECT{0, 0, 1280, 800}, RECT{0, 0, 1280, 760}});
+    Screen::SetOverride(screen);
+    // Each operation draws into a picture once through the skin and once
+    // through the base; the pictures must be equal.
+    using Draw = std::function<QImage()>;
+    struct Operation {
+        const char* name;
+        std::function<QImage()> draw;
+    };
+    auto frame = [] {
+        FramedDialog dialog;
+        EXPECT_TRUE(dialog.Create(0, nullptr));
+        dialog.ShowWindow(SW_SHOWNA);
+        SetActiveWindow(dialog);
+        return testkit::Render(dialog);
+    };
+    auto background = [] {
+        QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 40, 20));
+        kit::VisualManager::Get()->OnFillBackground(&dc, RECT{0, 0, 40, 20}, nullptr);
+        return picture;
+    };
+    auto caption = [] {
+        QImage picture(2, 1, QImage::Format_ARGB32_Premultiplied);
+        picture.setPixel(0, 0, 0xFF000000u | kit::VisualManager::Get()->GetNcCaptionTextColor(TRUE));
+        picture.setPixel(1, 0, kit::VisualManager::Get()->GetDlgBackBrush(nullptr) ? 0xFFFFFFFFu : 0xFF000000u);
+        return picture;
+    };
+    auto controls = [] {
+        QImage picture(120, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 120, 20));
+        kit::ButtonPaint state;
+        state.pushed = state.hot = true;
+        gdi::COLORREF text = 0;
+        kit::VisualManager::Get()->OnDrawPushButton(&dc, RECT{0, 0, 40, 20}, state, true, text);
+        kit::VisualManager::Get()->DrawCheckBox(&dc, RECT{40, 0, 60, 20}, true, 1, true, false);
+        kit::VisualManager::Get()->DrawRadioButton(&dc, RECT{60, 0, 80, 20}, true, true, true, true);
+        picture.setPixel(119, 19, 0xFF000000u | text);
+        return picture;
+    };
+    const Operation operations[] = {
+        {"OnNcPaint", frame}, {"OnFillBackground", background}, {"queries", caption}, {"controls", controls}};
+    for (const Operation& op : operations) {
+        kit::VisualManager::SetInstance(nullptr);
+        const QImage plain = op.draw();
+        kit::VisualManager::SetInstance(std::make_unique<CZEVisualManager>());
+        const QImage skinned = op.draw();
+        EXPECT_EQ(plain, skinned) << op.name;
+        ASSERT_FALSE(plain.isNull()) << op.name;
+        testkit::DrainPosted();
+    }
+}
+
+TEST_F(SkinTest, FramesAndCaptionsOfDialogs)
+{
+    ZE_InstallVisualManager();
+    ASSERT_EQ(GetCaptionHeight(), 31);
+    FramedDialog dialog(WS_MAXIMIZEBOX);
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.m_captionIcon = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+    dialog.m_captionIcon.fill(QColor(255, 0, 0));
+    dialog.ShowWindow(SW_SHOWNA);
+    SetActiveWindow(dialog);
+    RECT window;
+    dialog.GetWindowRect(&window);
+    QImage picture = testkit::Render(dialog);
+    // Outline, caption fill, and the dialog background of the border.
+    EXPECT_EQ(Rgb(picture, 0, 20), 0x444444u);
+    EXPECT_EQ(Rgb(picture, 60, 2), 0x111111u);
+    EXPECT_EQ(Rgb(picture, 1, 60), 0x1C1C1Cu);
+    // The icon 11 pixels in, centred in the caption band; the title 4 after it
+    // (plus the 2 the title text moves right).
+    int iconLeft = -1;
+    for (int x = 0; x < 40 && iconLeft < 0; ++x)
+        if (Rgb(picture, x, 18) == 0xFF0000u)
+            iconLeft = x;
+    EXPECT_EQ(iconLeft, 11);
+    EXPECT_EQ(Rgb(picture, 11, 3 + (31 - 16) / 2), 0xFF0000u);
+    int textLeft = -1;
+    for (int x = 28; x < 80 && textLeft < 0; ++x)
+        for (int y = 5; y < 30; ++y)
+            if (Rgb(picture, x, y) != 0x111111u) {
+                textLeft = x;
+                break;
+            }
+    EXPECT_GE(textLeft, 11 + 16 + 4 + 2);
+    EXPECT_LE(textLeft, 11 + 16 + 4 + 2 + 2);
+    // Inactive: the outline turns black; a disabled frame is never active.
+    SetActiveWindow(nullptr);
+    picture = testkit::Render(dialog);
+    EXPECT_EQ(Rgb(picture, 0, 20), 0x000000u);
+    EnableWindow(dialog, FALSE);
+    kit::VisualManager::Get()->OnFrameNcActivate(dialog, TRUE);
+    EXPECT_FALSE(kit::VisualManager::Get()->IsWindowActive(dialog));
+    EnableWindow(dialog, TRUE);
+    // Maximized: no side borders are painted below the caption.
+    ScreenOverride screen;
+    screen.monitors.push_back({RECT{0, 0, 800, 600}, RECT{0, 0, 800, 560}});
+    Screen::SetOverride(screen);
+    dialog.ShowWindow(SW_MAXIMIZE);
+    picture = testkit::Render(dialog);
+    RECT client;
+    dialog.GetClientRect(&client);
+    EXPECT_EQ(qAlpha(picture.pixel(1, picture.height() / 2)), 0);
+    EXPECT_EQ(Rgb(picture, 100, 10), 0x111111u);
+}
+
+TEST_F(SkinTest, PushButtonsCheckBoxesAndRadioButtons)
+{
+    CZEVisualManager skin;
+    skin.ModifyGlobalColors();
+    auto push = [&](bool pushed, bool hot, int check, bool focus, bool disabled, bool isDefault, gdi::COLORREF* text) {
+        QImage picture(40, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 40, 20));
+        kit::ButtonPaint state;
+        state.pushed = pushed;
+        state.hot = hot;
+        state.check = check;
+        state.focus = focus;
+        state.disabled = disabled;
+        EXPECT_TRUE(skin.OnDrawPushButton(&dc, RECT{0, 0, 40, 20}, state, isDefault, *text));
+        return picture;
+    };
+    struct Case {
+        bool pushed, hot;
+        int check;
+        bool focus, disabled, isDefault;
+        uint32_t fill, border, text;
+    } const cases[] = {
+        {true, true, 0, false, false, false, 0x444444, 0x111111, 0xAAAAAA},  // pressed
+        {true, true, 1, false, false, false, 0x222222, 0x111111, 0xAAAAAA},  // pressed and checked
+        {true, false, 0, true, false, false, 0x292929, 0x111111, 0xAAAAAA},  // held with focus
+        {false, true, 0, false, false, false, 0x292929, 0x111111, 0xAAAAAA}, // hot
+        {false, false, 0, false, false, true, 0x222222, 0xFFFFFF, 0xAAAAAA}, // default button
+        {false, false, 0, false, true, true, 0x222222, 0x111111, 0xAAAAAA},  // disabled default
+        {false, false, 1, false, false, false, 0x292929, 0x111111, 0xAAAAAA}, // checked
+    };
+    for (const Case& c : cases) {
+        gdi::COLORREF text = 0;
+        const QImage picture = push(c.pushed, c.hot, c.check, c.focus, c.disabled, c.isDefault, &text);
+        EXPECT_EQ(Rgb(picture, 20, 10), c.fill) << c.pushed << c.hot << c.check;
+        EXPECT_EQ(Rgb(picture, 0, 10), c.border) << c.pushed << c.hot << c.check;
+        EXPECT_EQ(text, c.text);
+    }
+    // Check boxes: the border by state, the fill when pressed or highlighted.
+    struct BoxCase {
+        bool highlighted, enabled, pressed;
+        uint32_t border, fill;
+    } const boxes[] = {
+        {false, true, false, 0x111111, 0x000000}, // no fill: what was there
+        {true, true, false, 0x444444, 0x292929},
+        {false, true, true, 0x444444, 0x444444},
+        {false, false, false, 0xB8B8B8, 0x000000},
+    };
+    for (const BoxCase& c : boxes) {
+        QImage picture(20, 20, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::black);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 20, 20));
+        skin.DrawCheckBox(&dc, RECT{0, 0, 20, 20}, c.highlighted, 0, c.enabled, c.pressed);
+        EXPECT_EQ(Rgb(picture, 1, 10), c.border);
+        EXPECT_EQ(Rgb(picture, 10, 10), c.fill);
+        EXPECT_EQ(Rgb(picture, 0, 10), 0x000000u); // deflated by one
+    }
+    // A checked radio button: the inner dot is white when highlighted.
+    QImage radio(20, 20, QImage::Format_ARGB32_Premultiplied);
+    radio.fill(Qt::black);
+    gdi::Dc dc(&radio, QPoint(0, 0), QRegion(0, 0, 20, 20));
+    skin.DrawRadioButton(&dc, RECT{0, 0, 20, 20}, true, true, true, false);
+    EXPECT_EQ(Rgb(radio, 10, 10), 0xFFFFFFu);
+    skin.DrawRadioButton(&dc, RECT{0, 0, 20, 20}, false, true, true, false);
+    EXPECT_EQ(Rgb(radio, 10, 10), 0x111111u);
+}
+
+TEST_F(SkinTest, CaptionButtonsTitleEllipsisAndAThinCaption)
+{
+    ZE_InstallVisualManager();
+    // Close, help, maximize and minimize from the styles, right to left.
+    DialogTemplate tmpl = FrameTemplate(WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
+    tmpl.exStyle = 0x400;
+    tmpl.caption = u"A title much too long to fit before the caption buttons of this dialog";
+    class Captioned : public kit::Dialog {
+    public:
+        explicit Captioned(const DialogTemplate& t) : kit::Dialog(t, nullptr) { EnableVisualManagerStyle(TRUE, TRUE); }
+    } dialog(tmpl);
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    const std::vector<kit::CaptionButton> buttons = dialog.GetCaptionButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_EQ(buttons[0].hit, kit::HTKIT_CLOSE);
+    EXPECT_EQ(buttons[1].hit, kit::HTKIT_HELP);
+    EXPECT_EQ(buttons[2].hit, kit::HTKIT_MAXBUTTON);
+    EXPECT_EQ(buttons[3].hit, kit::HTKIT_MINBUTTON);
+    EXPECT_LT(buttons[1].rect.right, buttons[0].rect.left + 1);
+    // The title stops before the leftmost button: nothing but caption fill
+    // in the column just left of it.
+    const QImage picture = testkit::Render(dialog);
+    const int limit = buttons[3].rect.left;
+    for (int y = buttons[3].rect.top; y < buttons[3].rect.bottom; ++y)
+        EXPECT_EQ(Rgb(picture, limit - 1, y), 0x111111u) << y;
+    // Somewhere left of it the title was drawn.
+    bool title = false;
+    for (int x = 20; x < limit - 1 && !title; ++x)
+        title = Rgb(picture, x, 3 + 15) != 0x111111u;
+    EXPECT_TRUE(title);
+
+    // A caption band shorter than a caption: only the border area is filled
+    // and outlined; no title.
+    class ThinDialog : public FramedDialog {
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_NCCALCSIZE && lParam) {
+                auto* rect = reinterpret_cast<RECT*>(lParam);
+                *rect = RECT{rect->left + 3, rect->top + 3, rect->right - 3, rect->bottom - 3};
+                return 0;
+            }
+            return FramedDialog::WindowProc(message, wParam, lParam);
+        }
+    } thin;
+    ASSERT_TRUE(thin.Create(0, nullptr));
+    thin.ShowWindow(SW_SHOWNA);
+    const QImage thinPicture = testkit::Render(thin);
+    EXPECT_EQ(Rgb(thinPicture, 1, 1), 0x1C1C1Cu); // the dialog background, not the caption's dark
+}
+
+TEST_F(SkinTest, HighlightedAreaFillAndTheGripper)
+{
+    CZEVisualManager skin;
+    QImage picture(20, 12, QImage::Format_ARGB32_Premultiplied);
+    gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 20, 12));
+    struct Case {
+        gdi::HBRUSH brush;
+        bool popup, checked;
+        uint32_t color; // 0x000000: nothing drawn
+    } const cases[] = {
+        {skin.m_highlightBrush.get(), false, false, 0x292929},
+        {skin.m_highlightBrush.get(), true, false, 0x444444},
+        {skin.m_pressedBrush.get(), false, false, 0x444444},
+        {skin.m_pressedBrush.get(), false, true, 0x292929},
+        {skin.brLine.get(), false, false, 0x000000},
+    };
+    for (const Case& c : cases) {
+        picture.fill(Qt::black);
+        SZE_KIT_BAR_BUTTON button{c.popup, c.checked};
+        skin.OnFillHighlightedArea(&dc, RECT{0, 0, 20, 12}, c.brush, &button);
+        EXPECT_EQ(Rgb(picture, 10, 6), c.color);
+    }
+    // Without a button the given brush fills.
+    picture.fill(Qt::black);
+    skin.OnFillHighlightedArea(&dc, RECT{0, 0, 20, 12}, skin.brLine.get(), nullptr);
+    EXPECT_EQ(Rgb(picture, 10, 6), 0x444444u);
+
+    // The gripper band and its dots.
+    struct BandCase {
+        RECT rect;
+        SZE_KIT_BAR bar;
+        RECT band;
+    } const bands[] = {
+        {{0, 0, 20, 12}, {false, false}, {1, 4, 18, 9}},  // length 20: r 0, shifted
+        {{0, 0, 21, 12}, {false, false}, {0, 4, 21, 9}},  // r 1: as it is
+        {{0, 0, 10, 40}, {true, true}, {4, 3, 9, 36}},    // upright tool-bar band: 36 long, r 0, shifted
+        {{0, 0, 40, 10}, {true, false}, {3, 4, 36, 9}},
+        {{0, 0, 1, 10}, {false, false}, {}},
+    };
+    for (const BandCase& c : bands)
+        EXPECT_EQ(CZEVisualManager::GripperBand(c.rect, c.bar), c.band) << c.rect.right << "x" << c.rect.bottom;
+    picture.fill(Qt::black);
+    dc.SetTextColor(0x123456);
+    skin.OnDrawBarGripper(&dc, RECT{0, 0, 20, 12}, true, SZE_KIT_BAR{});
+    EXPECT_EQ(dc.GetTextColor(), 0x123456u); // restored
+    // Band (1, 4)-(18, 9), origin (1, 0): dots where the pattern's bit is clear.
+    EXPECT_EQ(Rgb(picture, 1, 4), 0xAAAAAAu);
+    EXPECT_EQ(Rgb(picture, 2, 4), 0x1C1C1Cu);
+    EXPECT_EQ(Rgb(picture, 3, 6), 0xAAAAAAu);
+    EXPECT_EQ(Rgb(picture, 0, 4), 0x000000u); // outside the band
+}
+
+TEST(SkinCaptionButtons, HitCodesMapToCommandsAndImages)
+{
+    struct Case {
+        int hit;
+        bool zoomed, iconic;
+        WPARAM command;
+        int image;
+    } const cases[] = {
+        {kit::HTKIT_CLOSE, false, false, SC_CLOSE, 5},
+        {kit::HTKIT_MAXBUTTON, false, false, SC_MAXIMIZE, 6},
+        {kit::HTKIT_MAXBUTTON, true, false, SC_RESTORE, 4},
+        {kit::HTKIT_MINBUTTON, false, false, SC_MINIMIZE, 3},
+        {kit::HTKIT_MINBUTTON, false, true, SC_RESTORE, 4},
+        {kit::HTKIT_HELP, false, false, kit::SC_CONTEXTHELP, -1},
+        {HTCAPTION, false, false, 0, -1},
+    };
+    for (const Case& c : cases) {
+        const WPARAM command = kit::CaptionHitCommand(c.hit, c.zoomed, c.iconic);
+        EXPECT_EQ(command, c.command) << c.hit;
+        EXPECT_EQ(kit::CaptionCommandImage(command), c.image) << c.hit;
+    }
+}
+
+TEST_F(SkinTest, TheCloseButtonClosesThroughItsHitCode)
+{
+    ZE_InstallVisualManager();
+    FramedDialog dialog;
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    const std::vector<kit::CaptionButton> buttons = dialog.GetCaptionButtons();
+    ASSERT_EQ(buttons.size(), 1u);
+    RECT window;
+    dialog.GetWindowRect(&window);
+    const POINT centre{window.left + (buttons[0].rect.left + buttons[0].rect.right) / 2,
+                       window.top + (buttons[0].rect.top + buttons[0].rect.bottom) / 2};
+    EXPECT_EQ(dialog.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), kit::HTKIT_CLOSE);
+    dialog.SendMessage(WM_NCLBUTTONDOWN, kit::HTKIT_CLOSE, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(GetCapture(), dialog.GetSafeHwnd());
+    POINT client = centre;
+    dialog.ScreenToClient(&client);
+    dialog.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr); // SC_CLOSE closed the modeless dialog
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Dialogs in the dark skin: captioned dialogs active, inactive and
+// maximized, the wait-logo dialog; the program message box in English and
+// Korean.
+#include <memory>
+#include <vector>
+
+#include "ZEDialog.h"
+#include "ZEMessageBox.h"
+#include "ZEScale.h"
+#include "ZESettingStore.h"
+#include "ZEShotScene.h"
+#include "ZEUIResources.h"
+#include "ui/DialogTemplates.h"
+#include "ui/Input.h"
+#include "ui/kit/Button.h"
+#include "ui/kit/Dialog.h"
+#include "ui/kit/Static.h"
+
+namespace {
+
+// Templates of the scenes (made in code, kept out of the program's file).
+constexpr int kCaptioned = 9901, kWaitLogo = 9902;
+
+void AddSceneTemplates()
+{
+    ui::DialogTemplate captioned;
+    captioned.id = kCaptioned;
+    captioned.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU | ui::WS_THICKFRAME | ui::WS_MAXIMIZEBOX |
+                      ui::WS_MINIMIZEBOX;
+    captioned.units = ui::RECT{0, 0, 220, 90};
+    captioned.caption = u"Clip properties";
+    captioned.file = "uishot";
+    ui::DialogItemTemplate label;
+    label.className = u"STATIC";
+    label.text = u"The dialog font, the dark background and a framed caption.";
+    label.id = 10001;
+    label.style = ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_LEFT;
+    label.units = ui::RECT{10, 10, 210, 30};
+    captioned.items.push_back(label);
+    ui::DialogItemTemplate ok = label;
+    ok.className = u"BUTTON";
+    ok.text = u"OK";
+    ok.id = ui::kit::IDOK;
+    ok.style = ui::WS_CHILD | ui::WS_VISIBLE | ui::BS_PUSHBUTTON;
+    ok.units = ui::RECT{104, 66, 154, 80};
+    captioned.items.push_back(ok);
+    ui::DialogItemTemplate cancel = ok;
+    cancel.text = u"Cancel";
+    cancel.id = ui::kit::IDCANCEL;
+    cancel.units = ui::RECT{160, 66, 210, 80};
+    captioned.items.push_back(cancel);
+    ui::DialogItemTemplate check = ok;
+    check.text = u"Keep the aspect";
+    check.id = 10002;
+    check.style = ui::WS_CHILD | ui::WS_VISIBLE | ui::BS_AUTOCHECKBOX;
+    check.units = ui::RECT{10, 40, 110, 50};
+    captioned.items.push_back(check);
+    ui::DialogTemplates::Add(captioned);
+
+    ui::DialogTemplate logo;
+    logo.id = kWaitLogo;
+    logo.style = ui::WS_POPUP | ui::WS_CAPTION;
+    logo.units = ui::RECT{0, 0, 180, 60};
+    logo.file = "uishot";
+    ui::DialogTemplates::Add(logo);
+}
+
+class CaptionedDialog : public CZEDialog {
+public:
+    explicit CaptionedDialog(ui::UINT id) : CZEDialog(id, nullptr) { m_bFramedCaption = ui::TRUE; }
+};
+
+class WaitLogoDialog : public CZEWaitLogoDialog {
+public:
+    WaitLogoDialog() : CZEWaitLogoDialog(kWaitLogo, nullptr) { m_bFramedCaption = ui::TRUE; }
+};
+
+class CDialogFrameScene : public CZEShotScene {
+public:
+    ~CDialogFrameScene() override { m_dialogs.clear(); }
+
+    bool Build() override
+    {
+        AddSceneTemplates();
+        // Bottom first: the maximized one lies under the others on the desktop.
+        auto maximized = std::make_unique<CaptionedDialog>(kCaptioned);
+        if (!maximized->Create(kCaptioned, nullptr))
+            return false;
+        maximized->SetWindowText(u"Maximized");
+        maximized->ShowWindow(ui::SW_MAXIMIZE);
+        AddTopLevel(*maximized);
+        m_dialogs.push_back(std::move(maximized));
+
+        const int s = ZE_ScaleInt(1);
+        auto inactive = std::make_unique<CaptionedDialog>(kCaptioned);
+        if (!inactive->Create(kCaptioned, nullptr))
+            return false;
+        inactive->SetWindowText(u"Inactive dialog with a title too long to fit before the caption buttons");
+        inactive->SetWindowPos(nullptr, 40 * s, 60 * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        inactive->ShowWindow(ui::SW_SHOWNA);
+        AddTopLevel(*inactive);
+
+        auto active = std::make_unique<CaptionedDialog>(kCaptioned);
+        if (!active->Create(kCaptioned, nullptr))
+            return false;
+        active->SetWindowPos(nullptr, 420 * s, 60 * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        active->ShowWindow(ui::SW_SHOWNA);
+        ui::SendMessage(ui::GetDlgItem(*active, 10002), ui::kit::BM_SETCHECK, ui::kit::BST_CHECKED, 0);
+        ui::SetActiveWindow(*active);
+        AddTopLevel(*active);
+
+        auto logo = std::make_unique<WaitLogoDialog>();
+        if (!logo->Create(kWaitLogo, nullptr))
+            return false;
+        logo->SetWindowPos(nullptr, 420 * s, 330 * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        logo->ShowWindow(ui::SW_SHOWNA);
+        AddTopLevel(*logo);
+
+        m_dialogs.push_back(std::move(inactive));
+        m_dialogs.push_back(std::move(active));
+        m_dialogs.push_back(std::move(logo));
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<ui::Wnd>> m_dialogs;
+};
+
+class CMessageBoxScene : public CZEShotScene {
+public:
+    ~CMessageBoxScene() override { m_boxes.clear(); }
+
+    bool Build() override
+    {
+        CZEUIResources* resources = CZEUIResources::Get();
+        if (!resources)
+            return false;
+        const int previous = resources->GetLanguage();
+        const int s = ZE_ScaleInt(1);
+        const int yesNo[] = {ui::kit::IDYES, ui::kit::IDNO};
+        const struct {
+            int language;
+            const char16_t* text;
+            int x, y;
+        } boxes[] = {
+            {ZE_LANGUAGE_ENGLISH, u"The project has changed. Save the changes before closing?", 60, 80},
+            {ZE_LANGUAGE_KOREAN, u"프로젝트가 바뀌었습니다. 닫기 전에 저장할까요?", 60, 320},
+        };
+        for (const auto& box : boxes) {
+            resources->LoadLanguageModule(box.language);
+            auto window = ui::kit::CreateMessageBoxWindow(ZE_MakeMessageBoxParams(box.text, yesNo, 2, nullptr, nullptr));
+            if (!window)
+                return false;
+            window->SetWindowPos(nullptr, box.x * s, box.y * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+            ui::SetActiveWindow(*window);
+            AddTopLevel(*window);
+            m_boxes.push_back(std::move(window));
+        }
+        resources->LoadLanguageModule(previous);
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<ui::kit::Dialog>> m_boxes;
+};
+
+} // namespace
+
+ZE_SHOT_SCENE(dialog-frame, CDialogFrameScene);
+ZE_SHOT_SCENE(message-box, CMessageBoxScene);
