@@ -13,6 +13,9 @@ enum EVX_CLIPAGENT_DATA : int {
     EVX_CLIPAGENT_DETACH = 4,  // forget the object
 };
 
+// Set (int 1) on a framework producer whose `child` is a CVXCClipAgent.
+inline constexpr const char* kClipAgentProperty = "_vxdr.clip_agent";
+
 class CVXCClipAgent : public CVXBase {
 public:
     // 1 when the kind is known, else 0.

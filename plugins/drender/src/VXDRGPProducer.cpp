@@ -62,7 +62,7 @@ CVXDRProducer::~CVXDRProducer()
 
 CVXDRProducer* CVXDRProducer::FromProducer(mlt_producer producer)
 {
-    if (!producer || producer->get_frame != GetFrameHook)
+    if (!producer || !mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), kClipAgentProperty))
         return nullptr;
     return static_cast<CVXDRProducer*>(producer->child);
 }
@@ -76,6 +76,7 @@ int CVXDRProducer::Create(mlt_profile profile, const char*)
     m_producer->child = this;
     m_producer->get_frame = GetFrameHook;
     m_producer->close = reinterpret_cast<mlt_destructor>(CloseHook);
+    mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(m_producer), kClipAgentProperty, 1);
     VXDR_SetLength(MLT_PRODUCER_PROPERTIES(m_producer), 0);
     mlt_properties_set_position(MLT_PRODUCER_PROPERTIES(m_producer), "out", 0);
     return 1;
@@ -402,11 +403,10 @@ mlt_frame CVXDRGPTextProducer::GetFrame(int)
                 output[1] = profile->height;
             }
         }
-        // The unit edits the text under this lock.
-        mlt_service_lock(MLT_PRODUCER_SERVICE(m_producer));
+        // The framework's get-frame holds the service lock the unit edits
+        // the text under.
         UpdatePage(ST_SIZE{output[0], output[1]});
         Layout(output[0], output[1]);
-        mlt_service_unlock(MLT_PRODUCER_SERVICE(m_producer));
         SetFrameBasics(frame, m_producer, this);
     }
     mlt_producer_prepare_next(m_producer);
