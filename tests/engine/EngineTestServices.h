@@ -13,7 +13,10 @@ enum class StandIn {
     SolidProducer,     // a producer of one colour ("resource", default opaque white) at the profile's size
     PassFilter,        // a filter that leaves frames as they are
     OverlayTransition, // a transition that composites b over a by b's alpha
+    TextFilter,        // a pass filter publishing "max_tex_size" (kStandInMaxTexSize), as the GL text filter
 };
+
+inline constexpr int kStandInMaxTexSize = 8192;
 
 // Registers a stand-in of kind under name unless the repository already has
 // a service of that type and name. Answers true when name can be created
