@@ -303,10 +303,12 @@ int CVXDRGPTextProducer::SetData(int kind, void* data)
             ST_SIZE out;
             if (g_pEngIFHandler)
                 g_pEngIFHandler->FitSize(&in, &out);
-            else if (m_producer)
-                VXI_GetMaxSize(in, ST_SIZE{mlt_service_profile(MLT_PRODUCER_SERVICE(m_producer))->width,
-                                           mlt_service_profile(MLT_PRODUCER_SERVICE(m_producer))->height},
-                               out);
+            // An engine that answers no size (or none): the producer's profile.
+            if ((out.width <= 0 || out.height <= 0) && m_producer) {
+                mlt_profile profile = mlt_service_profile(MLT_PRODUCER_SERVICE(m_producer));
+                if (profile)
+                    VXI_GetMaxSize(in, ST_SIZE{profile->width, profile->height}, out);
+            }
             m_pageSize = out;
             m_pObject->SetPageRes(out);
         }
