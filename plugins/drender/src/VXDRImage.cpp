@@ -1,5 +1,6 @@
 #include "VXDRImage.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 
@@ -242,6 +243,23 @@ bool CVXDRWinImage::OpenFile(QImage& image) const
     return !image.isNull();
 }
 
+bool CVXDRWinImage::OpenJpegAt(const ST_SIZE& size, QImage& image) const
+{
+    // A JPEG decodes straight at the size it is drawn at (the decoder scales
+    // while it decodes): a large photo fitted into a frame costs a fraction
+    // of its full decoding. Other formats go through the base library.
+    QImageReader reader(QString::fromStdU16String(m_path));
+    if (reader.format() != "jpeg")
+        return false;
+    reader.setAutoTransform(true);
+    QSize stored(size.width, size.height);
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        stored.transpose();
+    reader.setScaledSize(stored);
+    image = reader.read();
+    return !image.isNull() && image.width() == size.width && image.height() == size.height;
+}
+
 int CVXDRWinImage::LoadStill(const ST_SIZE& size)
 {
     if (m_path.empty())
@@ -251,7 +269,7 @@ int CVXDRWinImage::LoadStill(const ST_SIZE& size)
     if (m_nFlags & kHasPicture)
         return 0;
     QImage picture;
-    if (!OpenFile(picture))
+    if (!OpenJpegAt(size, picture) && !OpenFile(picture))
         return 0;
     if (!MakeBits(size, nullptr) || !OwnBitsForDrawing())
         return 0;

@@ -101,6 +101,8 @@ private:
     int DrawFrame(QImage& target, uint8_t* pixels);
     // Opens the picture file turned upright; false when it cannot be read.
     bool OpenFile(QImage& image) const;
+    // A JPEG decoded at size, turned upright; false for other files.
+    bool OpenJpegAt(const ST_SIZE& size, QImage& image) const;
 
     uint32_t m_nFlags = 0;
     VXDRPixelsRef m_pixels;
