@@ -85,8 +85,12 @@ TEST_F(DRPictureTest, LargeJpegIsFittedIntoTheAskedSize)
 // An EXIF quarter turn swaps the reported sides.
 TEST_F(DRPictureTest, ExifQuarterTurnSwapsWidthAndHeight)
 {
+    // Left half red, right half blue: turned a quarter clockwise, red on top.
     QImage wide(40, 20, QImage::Format_RGB32);
     wide.fill(Qt::blue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            wide.setPixel(x, y, qRgb(255, 0, 0));
     const std::string path = drtest::Pictures::Bytes("turned.jpg", picture_bytes::JpegWithOrientation(wide, 6));
     mlt_producer producer = Open(path);
     ASSERT_NE(producer, nullptr);
@@ -96,6 +100,15 @@ TEST_F(DRPictureTest, ExifQuarterTurnSwapsWidthAndHeight)
     ASSERT_EQ(pulled.error, 0);
     EXPECT_EQ(pulled.width, 20);
     EXPECT_EQ(pulled.height, 40);
+    const uint8_t* top = pulled.image + (5 * 20 + 10) * 4;
+    const uint8_t* bottom = pulled.image + (35 * 20 + 10) * 4;
+    EXPECT_GT(top[2], 200);    // red
+    EXPECT_GT(bottom[0], 200); // blue
+    // Fitted into a smaller frame it is turned the same.
+    drtest::Pulled small = drtest::Pull(producer, 1, 10, 20);
+    ASSERT_EQ(small.error, 0);
+    EXPECT_EQ(small.width, 10);
+    EXPECT_GT(small.image[(2 * 10 + 5) * 4 + 2], 200);
     mlt_producer_close(producer);
 }
 
