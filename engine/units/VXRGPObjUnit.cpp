@@ -1,5 +1,6 @@
 #include "VXRGPObjUnit.h"
 
+#include "VXCClipAgent.h"
 #include "VXEngineHandler.h"
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
@@ -13,13 +14,37 @@ constexpr int kMaxPageSize = 4096;
 
 } // namespace
 
-CVXRGPObjUnit::~CVXRGPObjUnit() = default;
+CVXRGPObjUnit::~CVXRGPObjUnit()
+{
+    if (m_pObject)
+        SendToProducer(EVX_CLIPAGENT_DETACH, nullptr);
+    m_pObject.reset();
+}
+
+int CVXRGPObjUnit::SendToProducer(int kind, void* data)
+{
+    CVXMIProducer* producer = GetProducer();
+    mlt_producer handle = producer ? producer->GetProducerHandle() : nullptr;
+    if (!handle || !mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(handle), kClipAgentProperty))
+        return 0;
+    CVXServiceLock lock(producer);
+    auto* agent = static_cast<CVXCClipAgent*>(handle->child);
+    return agent ? agent->SetData(kind, data) : 0;
+}
 
 void CVXRGPObjUnit::SetGPObject(std::unique_ptr<CVXGPObject> object)
 {
     object->SetMaxPageSize(kMaxPageSize);
+    if (m_pObject)
+        SendToProducer(EVX_CLIPAGENT_DETACH, nullptr);
     m_pObject = std::move(object);
+    SendToProducer(EVX_CLIPAGENT_ATTACH, m_pObject.get());
     RefitToPage();
+}
+
+void CVXRGPObjUnit::UpdateData()
+{
+    SendToProducer(EVX_CLIPAGENT_REFRESH, nullptr);
 }
 
 CVXIFGPObjAtt* CVXRGPObjUnit::GetAtt()

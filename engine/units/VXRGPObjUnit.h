@@ -55,9 +55,13 @@ public:
     // size. 1, or 0 without graphic object.
     int RefitToPage() override;
     int RefreshRenderSize() override { return RefitToPage(); }
+    // Asks the raster producer to lay the object out again (SetData 0).
+    void UpdateData() override;
 
 protected:
-    // No attribute object is left: each holds a reference on the unit.
+    // No attribute object is left: each holds a reference on the unit. The
+    // raster producer lets go of the object (under the service lock) before
+    // it is deleted, so no render draws freed memory.
     ~CVXRGPObjUnit() override;
 
     // A new attribute object of this unit's kind (count 1), or null.
@@ -71,6 +75,9 @@ protected:
 
 private:
     int AfterStyleChange(int answer);
+    // SetData on the raster producer object of the unit's producer, under
+    // its service lock; 0 when the producer has none.
+    int SendToProducer(int kind, void* data);
 
     std::unique_ptr<CVXGPObject> m_pObject;
     CVXIFGPObjAtt* m_pAtt = nullptr;

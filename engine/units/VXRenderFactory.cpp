@@ -4,6 +4,7 @@
 #include "VXMIProducer.h"
 #include "VXMIProfile.h"
 #include "VXRClipUnit.h"
+#include "VXRColorUnit.h"
 #include "VXRGPImgUnit.h"
 #include "VXRGPTextUnit.h"
 
@@ -13,9 +14,11 @@ CVXMIProfile* g_pProjectProfile = nullptr;
 
 } // namespace
 
-CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int, int*)
+CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int subId, int* extra)
 {
     switch (objectType) {
+    case EVX_OBJ_BACKGROUND:
+        return VXRender_NewColorUnit(subId, producer, extra);
     case EVX_OBJ_VIDEO:
     case EVX_OBJ_AUDIO:
         return new CVXRClipUnit(producer);
@@ -24,8 +27,7 @@ CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int, i
     case EVX_OBJ_IMAGE:
         return new CVXRGPImgUnit(producer);
     default:
-        // Background, shape and multi-track image units join
-        // here as their families land.
+        // Shape and multi-track image units join here as their families land.
         return nullptr;
     }
 }

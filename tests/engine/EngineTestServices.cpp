@@ -26,6 +26,14 @@ void* CreatePassFilter(mlt_profile, mlt_service_type, const char*, const void*)
     return mlt_filter_new();
 }
 
+void* CreateTextFilter(mlt_profile, mlt_service_type, const char*, const void*)
+{
+    mlt_filter filter = mlt_filter_new();
+    if (filter)
+        mlt_properties_set_int(MLT_FILTER_PROPERTIES(filter), "max_tex_size", kStandInMaxTexSize);
+    return filter;
+}
+
 // b over a in RGBA, by b's alpha; a keeps its own alpha.
 int OverlayGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, int* width, int* height,
                     int writable)
@@ -121,6 +129,8 @@ Kind KindOf(StandIn kind)
         return {mlt_service_transition_type, CreateMixTransition};
     case StandIn::MixTransFilter:
         return {mlt_service_transfilter_type, CreateMixTransFilter};
+    case StandIn::TextFilter:
+        return {mlt_service_filter_type, CreateTextFilter};
     }
     return {mlt_service_invalid_type, nullptr};
 }

@@ -15,7 +15,10 @@ enum class StandIn {
     OverlayTransition, // a transition that composites b over a by b's alpha
     MixTransition,     // MLT's "luma" dissolve from a to b over its section
     MixTransFilter,    // a transition filter dissolving through "luma" over its section
+    TextFilter,        // a pass filter publishing "max_tex_size" (kStandInMaxTexSize), as the GL text filter
 };
+
+inline constexpr int kStandInMaxTexSize = 8192;
 
 // Registers a stand-in of kind under name unless the repository already has
 // a service of that type and name. Answers true when name can be created

@@ -2,23 +2,35 @@
 
 #include "VXMltTest.h"
 
+#include <algorithm>
+
 namespace {
 
 class EngineTestServicesTest : public vxtest::MltTest {};
 
 // Stand-ins make plausible frames: a solid producer gives its colour at the
-// profile's size, the overlay puts an opaque b over a.
+// profile's size, the overlay puts an opaque b over a. "VXDRENDER.Mem" is the
+// raster module's where it is loaded: transparent black frames.
 TEST_F(EngineTestServicesTest, StandInsMakePlausibleFrames)
 {
     vxtest::RegisterEngineStandIns();
     auto profile = vxtest::SmallProfile();
-    mlt_producer red = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", "0xff0000ff");
+    mlt_producer blank = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", nullptr);
+    ASSERT_NE(blank, nullptr);
+    const auto blankPicture = vxtest::PictureAt(blank, 0, profile.get());
+    ASSERT_EQ(blankPicture.size(), 64u * 48u * 4u);
+    if (!vxtest::IsStandIn("VXDRENDER.Mem"))
+        EXPECT_EQ(std::count(blankPicture.begin(), blankPicture.end(), 0), std::ptrdiff_t(blankPicture.size()));
+    mlt_producer_close(blank);
+
+    ASSERT_TRUE(vxtest::RegisterStandIn(vxtest::StandIn::SolidProducer, "VXTEST.Solid"));
+    mlt_producer red = mlt_factory_producer(profile.get(), "VXTEST.Solid", "0xff0000ff");
     ASSERT_NE(red, nullptr);
     const auto picture = vxtest::PictureAt(red, 0, profile.get());
     ASSERT_EQ(picture.size(), 64u * 48u * 4u);
     EXPECT_LT(vxtest::ColourDistance(vxtest::MeanColour(picture), {255, 0, 0}), 2.0);
 
-    mlt_producer blue = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", "0x0000ffff");
+    mlt_producer blue = mlt_factory_producer(profile.get(), "VXTEST.Solid", "0x0000ffff");
     mlt_tractor tractor = mlt_tractor_new();
     mlt_tractor_set_track(tractor, red, 0);
     mlt_tractor_set_track(tractor, blue, 1);

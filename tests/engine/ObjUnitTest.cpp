@@ -31,12 +31,14 @@
 
 namespace {
 
-// The generated producers of text and picture clips arrive with the render
-// units' services; until then solid stand-ins carry the units.
+// The raster module serves the producers of text and picture clips; the GL
+// filters they attach arrive with the effects module, until then stand-ins.
 void RegisterUnitServices()
 {
     vxtest::RegisterStandIn(vxtest::StandIn::SolidProducer, "VXDRENDER.GPTEXT");
     vxtest::RegisterStandIn(vxtest::StandIn::SolidProducer, "VXDRENDER.GPIMAGE");
+    vxtest::RegisterStandIn(vxtest::StandIn::TextFilter, "VXGLVF.Text");
+    vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, "VXGLVF.Motion");
 }
 
 struct ObjUnitRelease {

@@ -122,7 +122,12 @@ TEST_F(LoaderTest, FirstMatchingPatternChoosesAndMissingServicesFallThrough)
         ASSERT_NE(producer, nullptr);
         EXPECT_EQ(Service(producer), c.service);
     }
-    EXPECT_STREQ(mlt_properties_get(MLT_PRODUCER_PROPERTIES(Load("x.jpg")), "vxtest.resource"),
+    // The raster module's producer keeps the picture as its resource; the
+    // test module's stand-in (used only where that module is not built)
+    // keeps it as "vxtest.resource".
+    mlt_properties jpg = MLT_PRODUCER_PROPERTIES(Load("x.jpg"));
+    EXPECT_STREQ(mlt_properties_get(jpg, mlt_properties_get_data(jpg, "DREND.Image", nullptr) ? "resource"
+                                                                                               : "vxtest.resource"),
                  "x.jpg");
 }
 
