@@ -21,4 +21,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 300
+# The time-out only catches a hung process: a shard of the engine's tests
+# (real playback and exports, an engine load per suite) runs for minutes on
+# a small, busy machine.
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900
