@@ -1,0 +1,138 @@
+// Rows of the user asset databases: adding through the user pool, reading
+// them back from the encrypted files, the TypeNID split, and deleting.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "ZEDB.h"
+#include "ZEQtText.h"
+
+namespace {
+
+CVXWString Wide(const std::filesystem::path& path) { return ZE_FromQString(QString::fromStdString(path.string())); }
+
+// The three user databases, created empty in a private folder.
+class UserPool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = Wide(m_dir.Path());
+        ASSERT_TRUE(m_pool.OpenAll(m_folder.GetString(), 3));
+        ASSERT_EQ(m_pool.GetCount(), 3);
+    }
+    // The rows of database index's table 0 as the next start reads them.
+    CZEDB* Reopen(int index)
+    {
+        CZEDB* db = m_pool[index];
+        db->Close();
+        EXPECT_TRUE(db->Open(m_folder.GetString()));
+        db->LoadRows();
+        return db;
+    }
+
+    TempDir m_dir;
+    CVXWString m_folder;
+    CZEDBUserPool m_pool;
+};
+
+} // namespace
+
+TEST_F(UserPool, AddRowStoresWhatReadsBack)
+{
+    CZEDBUnitRecDParam text;
+    text.m_strTitle = "Ann's \"title\"";
+    text.m_strRawData = "<QDCDBUnit a='1'/>";
+    text.m_nOpt = 4;
+    CZEDBTUnitRecDParam shape;
+    shape.m_strTitle = "Star";
+    shape.m_strRawData = "1;2";
+    shape.m_nType = 3;
+    shape.m_nSubType = 5;
+    CZEDBUnitRecDParam untitled;
+    untitled.m_strRawData = "x";
+    const struct {
+        const char* name;
+        int db;
+        int table;
+        const CZEDBDataParam* param;
+        bool stored;
+    } cases[] = {
+        {"a title with quotes", 0, 0, &text, true},
+        {"an object row with type and sub-type", 1, 0, &shape, true},
+        {"a sticker row", 2, 0, &text, true},
+        {"no title stores nothing", 0, 0, &untitled, false},
+        {"an object table needs a TypeNID", 1, 0, &text, false},
+        {"no parameters", 0, 0, nullptr, false},
+        {"database past the pool", 3, 0, &text, false},
+        {"negative database", -1, 0, &text, false},
+        {"table past the database", 0, 1, &text, false},
+    };
+    int expected[3] = {0, 0, 0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQFDBItemData* row = m_pool.AddRow(c.db, c.table, c.param);
+        EXPECT_EQ(row != nullptr, c.stored);
+        if (!row)
+            continue;
+        ++expected[c.db];
+        const auto* unit = static_cast<CZEDBUnitData*>(row);
+        EXPECT_GT(unit->m_nRowId, 0);
+        EXPECT_EQ(unit->m_nKindID, -1);
+        EXPECT_EQ(unit->m_nThumb, 0);
+        EXPECT_EQ(m_pool[c.db]->m_tables[0]->m_rows[expected[c.db] - 1], row);
+    }
+    EXPECT_EQ(CZEDBPresetPool().AddRow(0, 0, &text), nullptr);
+
+    const struct {
+        int db;
+        const char* title;
+        int opt;
+        int typeNID; // -1: a text or sticker row
+    } stored[] = {{0, "Ann's \"title\"", 4, -1}, {1, "Star", 0, 196613}, {2, "Ann's \"title\"", 4, -1}};
+    for (const auto& s : stored) {
+        SCOPED_TRACE(s.db);
+        CZEDB* db = Reopen(s.db);
+        ASSERT_EQ(db->m_tables[0]->m_rows.GetCount(), 1);
+        const auto* row = static_cast<CZEDBUnitData*>(db->m_tables[0]->m_rows[0]);
+        EXPECT_EQ(row->m_strTitle, s.title);
+        EXPECT_EQ(row->m_nOpt, s.opt);
+        EXPECT_EQ(row->m_nKindID, -1);
+        const auto* object = dynamic_cast<const CZEDBTUnitData*>(row);
+        EXPECT_EQ(object != nullptr, s.typeNID != -1);
+        if (object) {
+            EXPECT_EQ(object->GetTypeNID(), s.typeNID);
+            EXPECT_EQ(object->m_nType, 3);
+            EXPECT_EQ(object->m_nSubType, 5);
+        }
+    }
+    EXPECT_EQ(ZE_QueryInt(m_pool[0]->m_pConn, "SELECT COUNT(*) FROM Basic WHERE RawData = '<QDCDBUnit a=''1''/>'"),
+              1);
+}
+
+TEST_F(UserPool, TypeChangesAndDeletesReachTheFile)
+{
+    CZEDBTUnitRecDParam shape;
+    shape.m_strTitle = "Arrow";
+    shape.m_strRawData = "v";
+    shape.m_nType = 3;
+    shape.m_nSubType = 1;
+    auto* row = static_cast<CZEDBTUnitData*>(m_pool.AddRow(1, 0, &shape));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetTypeNID(), 196609);
+    row->SetTypeNID(3, 5);
+    EXPECT_EQ(row->GetTypeNID(), 196613);
+    CZEDB* db = m_pool[1];
+    EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT TypeNID FROM Basic"), 196613);
+
+    // An unstored row keeps its values and writes nothing.
+    CZEDBTUnitData loose(db->m_tables[0]);
+    loose.SetTypeNID(7, 7);
+    EXPECT_EQ(loose.m_nType, -1);
+
+    row->Delete();
+    delete row;
+    EXPECT_EQ(db->m_tables[0]->m_rows.GetCount(), 0);
+    EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT COUNT(*) FROM Basic"), 0);
+    EXPECT_EQ(Reopen(1)->m_tables[0]->m_rows.GetCount(), 0);
+}
