@@ -1,5 +1,6 @@
 #include "ZEDB.h"
 
+#include <cstdlib>
 #include <filesystem>
 #define SQLITE_HAS_CODEC 1 // declares sqlite3_key
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include "VXLog.h"
 #include "ZEDBMgr.h"
 #include "ZEQtText.h"
+#include "ZEUIResources.h"
 #include "ZESettingStore.h"
 #include "ZEWorkProc.h"
 
@@ -261,6 +263,12 @@ int CZEDBUnitTable::ReadRow(sqlite3_stmt* statement)
     }
     row->m_nRowId = sqlite3_column_int64(statement, 0);
     row->m_strTitle = ColumnText(statement, column++);
+    if (m_nPreset & 1) {
+        // Preset titles are string ids in the current language; 0 or a text
+        // that is no number gives no title.
+        const int id = std::atoi(row->m_strTitle.c_str());
+        row->m_strTitle = id ? ZE_ToUtf8(ZE_GetResText(id)) : std::string();
+    }
     row->m_nThumb = sqlite3_column_int(statement, column++);
     row->m_nOpt = sqlite3_column_int(statement, column++);
     ++column; // RawData is read by row id when an item is used

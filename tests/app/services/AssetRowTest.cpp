@@ -1,12 +1,16 @@
 // Rows of the user asset databases: adding through the user pool, reading
 // them back from the encrypted files, the TypeNID split, and deleting.
+#include <cstdlib>
 #include <filesystem>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
+#include "GuiApp.h"
 #include "TempDir.h"
 #include "ZEDB.h"
 #include "ZEQtText.h"
+#include "ZEUIResources.h"
 
 namespace {
 
@@ -135,4 +139,40 @@ TEST_F(UserPool, TypeChangesAndDeletesReachTheFile)
     EXPECT_EQ(db->m_tables[0]->m_rows.GetCount(), 0);
     EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT COUNT(*) FROM Basic"), 0);
     EXPECT_EQ(Reopen(1)->m_tables[0]->m_rows.GetCount(), 0);
+}
+
+TEST(PresetRows, TitlesAreStringIdsInTheCurrentLanguage)
+{
+    vxtest::EnsureGuiApp();
+    TempDir dir;
+    std::filesystem::copy_file(std::filesystem::path(VX_SOURCE_DIR) / "resources/ZERes/ZEResENU.txt",
+                               dir.Path() / "ZEResENU.txt");
+    setenv("VX_DATA_PATH", dir.Path().c_str(), 1);
+    {
+        CZEUIResources resources;
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File("zepshpunitdb.dat").c_str(), &file), SQLITE_OK);
+        const std::string sql = "PRAGMA key = '" + ZE_FormatDBKey(ZE_GetAssetDBKey()) +
+                                "';CREATE TABLE Shapes (TypeNID INT, Title TEXT, THUMB INT, OPT INT, RawData TEXT, "
+                                "KindID INT);INSERT INTO Shapes VALUES (196609, '6002', 1, 0, '', 2), "
+                                "(196609, '0', 1, 0, '', 2), (196609, 'Star', 1, 0, '', 2), "
+                                "(196609, '999999', 1, 0, '', 2);PRAGMA user_version = 2;";
+        ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+
+        CZEShapePSUnitDB db;
+        ASSERT_TRUE(db.Open(ZE_FromQString(QString::fromStdString(dir.Path().string())).GetString()));
+        db.LoadRows();
+        ASSERT_EQ(db.m_tables.GetCount(), 1);
+        const struct {
+            const char* stored;
+            const char* title;
+        } cases[] = {{"6002", "Yes"}, {"0", ""}, {"Star", ""}, {"999999 (no such text)", ""}};
+        ASSERT_EQ(db.m_tables[0]->m_rows.GetCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(cases[i].stored);
+            EXPECT_EQ(static_cast<CZEDBUnitData*>(db.m_tables[0]->m_rows[i])->m_strTitle, cases[i].title);
+        }
+    }
+    unsetenv("VX_DATA_PATH");
 }
