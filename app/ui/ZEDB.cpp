@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <QDateTime>
 #define SQLITE_HAS_CODEC 1 // declares sqlite3_key
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 
 #include "VXLog.h"
 #include "ZEDBMgr.h"
+#include "ZEBitmap.h"
+#include "ZEImageEncoders.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
 #include "ZESettingStore.h"
@@ -309,9 +312,63 @@ bool CZEDBUnitData::InsertFromParam(const CZEDBUnitRecDParam* param)
         return false;
     // The thumbnail picture is not written here yet: the row is stored
     // without one, as when a picture cannot be saved.
-    return Insert(param->GetType() & 0xFFFF, param->GetTypeNID(),
-                  param->m_strTitle.empty() ? nullptr : param->m_strTitle.c_str(), 0, param->m_nOpt,
-                  param->m_strRawData.c_str());
+    if (!Insert(param->GetType() & 0xFFFF, param->GetTypeNID(),
+                param->m_strTitle.empty() ? nullptr : param->m_strTitle.c_str(), 0, param->m_nOpt,
+                param->m_strRawData.c_str()))
+        return false;
+    SaveThumb(param->m_pThumb);
+    return true;
+}
+
+void CZEDBUnitData::Delete()
+{
+    std::string path;
+    if (GetThumbPath(path)) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+    CQFDBItemData::Delete();
+}
+
+std::string CZEDBUnitData::GetThumbName(bool extension) const
+{
+    uint32_t hash = 5381;
+    if (!m_strTitle.empty()) {
+        const QString title = QString::fromStdString(m_strTitle);
+        for (const QChar unit : title)
+            hash = hash * 33 + unit.unicode();
+    } else {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDate date = now.date();
+        const QTime time = now.time();
+        for (const int v : {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()})
+            hash = hash * 34 + uint32_t(v);
+    }
+    std::string name = std::to_string(hash);
+    return extension ? name + ".png" : name;
+}
+
+bool CZEDBUnitData::GetThumbPath(std::string& path) const
+{
+    path.clear();
+    if (!m_pTable || m_nRowId == -1 || m_nThumb != 0)
+        return false;
+    const auto* table = static_cast<const CZEDBTable*>(m_pTable);
+    std::string folder;
+    if ((table->m_nPreset & 1) || !table->GetThumbFolder(folder))
+        return false;
+    path = JoinPath(folder, GetThumbName(true));
+    return true;
+}
+
+void CZEDBUnitData::SaveThumb(const CZEBitmap* picture) const
+{
+    std::string path;
+    if (!picture || picture->IsEmpty() || !GetThumbPath(path))
+        return;
+    CVXWString folder = ZE_FromQString(QString::fromStdString(std::filesystem::path(path).parent_path().string()));
+    const CVXWString name = ZE_FromQString(QString::fromStdString(GetThumbName(false)));
+    picture->SaveToFile(folder, name.GetString(), ZE_PICTURE_PNG, true);
 }
 
 bool CZEDBUnitData::Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData)
@@ -374,6 +431,21 @@ void CZEDBTUnitData::SetTypeNID(int type, int subType)
     if (m_pTable && m_pTable->m_pDB && !m_pTable->m_strName.empty())
         m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%d' WHERE rowid = %lld", m_pTable->m_strName.c_str(),
                                "TypeNID", GetTypeNID(), static_cast<long long>(m_nRowId));
+}
+
+bool CZEDBTable::GetThumbFolder(std::string& folder) const
+{
+    folder.clear();
+    const auto* db = dynamic_cast<const CZEDB*>(m_pDB);
+    if (!db || db->m_strFolder.empty() || m_strName.empty())
+        return false;
+    const std::string path = JoinPath(JoinPath(db->m_strFolder, db->GetName()), m_strName);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (!std::filesystem::is_directory(path, error))
+        return false;
+    folder = path;
+    return true;
 }
 
 const char* CZEDBUnitTable::GetColumnDefs() const

@@ -95,6 +95,9 @@ public:
     virtual const char* GetColumnDefs() const = 0;
     virtual const char* GetColumnNames() const = 0;
     virtual void Upgrade(int oldVersion) { (void)oldVersion; }
+    // <database folder>/<database name>/<table name>, made when missing;
+    // false without an open database or when it cannot be made.
+    bool GetThumbFolder(std::string& folder) const;
 
     int m_nPreset;
 };
@@ -117,6 +120,18 @@ public:
     // values. False without a table, title or raw data, or when the insert
     // does not complete.
     virtual bool Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData);
+    // Also deletes the row's thumbnail file.
+    void Delete() override;
+    // The thumbnail's file name: the title's hash (h = h * 33 + each UTF-16
+    // unit from 5381), so items of one table with the same title share one
+    // picture; an untitled item's name comes from the clock.
+    std::string GetThumbName(bool extension) const;
+    // The thumbnail file of a stored user row with THUMB 0; false (and empty)
+    // otherwise or when the folder cannot be made.
+    bool GetThumbPath(std::string& path) const;
+    // Writes picture as the row's PNG thumbnail (nothing for null); a failed
+    // save leaves the item without one.
+    void SaveThumb(const CZEBitmap* picture) const;
 
     int m_nThumb = 0;
     int m_nKindID = -1;

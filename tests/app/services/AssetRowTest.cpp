@@ -8,6 +8,7 @@
 
 #include "GuiApp.h"
 #include "TempDir.h"
+#include "ZEBitmap.h"
 #include "ZEDB.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
@@ -175,4 +176,57 @@ TEST(PresetRows, TitlesAreStringIdsInTheCurrentLanguage)
         }
     }
     unsetenv("VX_DATA_PATH");
+}
+
+TEST_F(UserPool, ThumbnailsAreNamedByTheTitleHash)
+{
+    vxtest::EnsureGuiApp();
+    CZEBitmap red(gdi::SIZE {8, 6}, 0x0000FF, 255);
+    CZEBitmap blue(gdi::SIZE {5, 5}, 0xFF0000, 255);
+    CZEDBTUnitRecDParam shape;
+    shape.m_strRawData = "v";
+    shape.m_nType = 3;
+    shape.m_nSubType = 1;
+    shape.m_strTitle = "ab";
+    shape.m_pThumb = &red;
+    auto* first = static_cast<CZEDBUnitData*>(m_pool.AddRow(1, 0, &shape));
+    ASSERT_NE(first, nullptr);
+    const std::filesystem::path folder = m_dir.Path() / "zeushpunitdb" / "Basic";
+    const struct {
+        const char* title;
+        const char* name; // 5381, then h * 33 + each UTF-16 unit
+    } names[] = {{"ab", "5863208.png"}, {"\xea\xb0\x80", "221605.png"}, {"a'b", "193484015.png"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.title);
+        first->m_strTitle = n.title;
+        EXPECT_EQ(first->GetThumbName(true), n.name);
+    }
+    first->m_strTitle = "ab";
+    std::string path;
+    ASSERT_TRUE(first->GetThumbPath(path));
+    EXPECT_EQ(path, (folder / "5863208.png").string());
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const auto firstSize = std::filesystem::file_size(path);
+
+    // A second item of the same title overwrites the picture; deleting either
+    // deletes the file.
+    shape.m_pThumb = &blue;
+    auto* second = static_cast<CZEDBUnitData*>(m_pool.AddRow(1, 0, &shape));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(std::filesystem::file_size(path), firstSize);
+    second->Delete();
+    delete second;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(first->GetThumbPath(path)); // the path stays, the file is gone
+
+    // No path for a row with a THUMB value, an unstored row or a preset table.
+    first->m_nThumb = 2;
+    EXPECT_FALSE(first->GetThumbPath(path));
+    EXPECT_TRUE(path.empty());
+    CZEDBUnitData loose(m_pool[1]->m_tables[0]);
+    EXPECT_FALSE(loose.GetThumbPath(path));
+    CZEDBUnitTable preset(m_pool[1], "Basic", 1, ZE_UNIT_TABLE_OBJ);
+    CZEDBUnitData presetRow(&preset);
+    presetRow.m_nRowId = 1;
+    EXPECT_FALSE(presetRow.GetThumbPath(path));
 }
