@@ -361,6 +361,15 @@ bool CZEDBUnitData::GetThumbPath(std::string& path) const
     return true;
 }
 
+void CZEDBUnitData::UpdateRawData(const char* rawData, const CZEBitmap* picture)
+{
+    if (!rawData || m_nRowId == -1 || !m_pTable || !m_pTable->m_pDB)
+        return;
+    m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%q' WHERE rowid = %lld", m_pTable->m_strName.c_str(), "RawData",
+                           rawData, static_cast<long long>(m_nRowId));
+    SaveThumb(picture);
+}
+
 void CZEDBUnitData::SaveThumb(const CZEBitmap* picture) const
 {
     std::string path;

@@ -132,6 +132,8 @@ public:
     // Writes picture as the row's PNG thumbnail (nothing for null); a failed
     // save leaves the item without one.
     void SaveThumb(const CZEBitmap* picture) const;
+    // Stores new raw data for a stored row, then the picture (when given).
+    void UpdateRawData(const char* rawData, const CZEBitmap* picture);
 
     int m_nThumb = 0;
     int m_nKindID = -1;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiApp.h"
+#include "ui/testkit/TestKit.h"
 #include "TempDir.h"
 #include "ZEBitmap.h"
 #include "ZEDB.h"
@@ -144,7 +144,7 @@ TEST_F(UserPool, TypeChangesAndDeletesReachTheFile)
 
 TEST(PresetRows, TitlesAreStringIdsInTheCurrentLanguage)
 {
-    vxtest::EnsureGuiApp();
+    ui::testkit::EnsureApp();
     TempDir dir;
     std::filesystem::copy_file(std::filesystem::path(VX_SOURCE_DIR) / "resources/ZERes/ZEResENU.txt",
                                dir.Path() / "ZEResENU.txt");
@@ -180,7 +180,7 @@ TEST(PresetRows, TitlesAreStringIdsInTheCurrentLanguage)
 
 TEST_F(UserPool, ThumbnailsAreNamedByTheTitleHash)
 {
-    vxtest::EnsureGuiApp();
+    ui::testkit::EnsureApp();
     CZEBitmap red(gdi::SIZE {8, 6}, 0x0000FF, 255);
     CZEBitmap blue(gdi::SIZE {5, 5}, 0xFF0000, 255);
     CZEDBTUnitRecDParam shape;
@@ -229,4 +229,31 @@ TEST_F(UserPool, ThumbnailsAreNamedByTheTitleHash)
     CZEDBUnitData presetRow(&preset);
     presetRow.m_nRowId = 1;
     EXPECT_FALSE(presetRow.GetThumbPath(path));
+}
+
+TEST_F(UserPool, RawDataUpdatesOnlyStoredRows)
+{
+    CZEDBUnitRecDParam text;
+    text.m_strTitle = "T";
+    text.m_strRawData = "old";
+    auto* row = static_cast<CZEDBUnitData*>(m_pool.AddRow(0, 0, &text));
+    ASSERT_NE(row, nullptr);
+    CZEDB* db = m_pool[0];
+    const struct {
+        const char* name;
+        int64_t rowId; // -2: the row's own
+        const char* raw;
+        int changed; // rows holding the new text afterwards
+    } cases[] = {
+        {"an unstored row writes nothing", -1, "new'1", 0},
+        {"no raw data writes nothing", -2, nullptr, 0},
+        {"a quote is kept", -2, "new'1", 1},
+    };
+    const int64_t own = row->m_nRowId;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        row->m_nRowId = c.rowId == -2 ? own : c.rowId;
+        row->UpdateRawData(c.raw, nullptr);
+        EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT COUNT(*) FROM Basic WHERE RawData = 'new''1'"), c.changed);
+    }
 }
