@@ -277,6 +277,7 @@ int CZEDBUnitTable::ReadRow(sqlite3_stmt* statement)
     ++column; // RawData is read by row id when an item is used
     if (column < sqlite3_column_count(statement))
         row->m_nKindID = sqlite3_column_int(statement, column);
+    row->RenameOldThumb();
     m_rows.Add(row);
     return 0;
 }
@@ -368,6 +369,24 @@ void CZEDBUnitData::UpdateRawData(const char* rawData, const CZEBitmap* picture)
     m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%q' WHERE rowid = %lld", m_pTable->m_strName.c_str(), "RawData",
                            rawData, static_cast<long long>(m_nRowId));
     SaveThumb(picture);
+}
+
+void CZEDBUnitData::RenameOldThumb()
+{
+    if (!m_pTable || m_nRowId == -1 || m_nThumb != 0 || (static_cast<CZEDBTable*>(m_pTable)->m_nPreset & 1))
+        return;
+    if (m_pTable->m_pDB && m_pTable->m_pDB->GetUserVersion() >= 2)
+        return;
+    std::string folder;
+    if (!static_cast<CZEDBTable*>(m_pTable)->GetThumbFolder(folder))
+        return;
+    const std::string old = JoinPath(folder, std::to_string(m_nRowId) + ".png");
+    if (!FileExists(old))
+        return;
+    const std::string now = JoinPath(folder, GetThumbName(true));
+    std::error_code error;
+    std::filesystem::remove(now, error);
+    std::filesystem::rename(old, now, error);
 }
 
 void CZEDBUnitData::SaveThumb(const CZEBitmap* picture) const

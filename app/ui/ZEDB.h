@@ -134,6 +134,9 @@ public:
     void SaveThumb(const CZEBitmap* picture) const;
     // Stores new raw data for a stored row, then the picture (when given).
     void UpdateRawData(const char* rawData, const CZEBitmap* picture);
+    // Files before version 2 named a thumbnail "<row id>.png": moves such a
+    // picture of a user row to its title's name (replacing one there).
+    void RenameOldThumb();
 
     int m_nThumb = 0;
     int m_nKindID = -1;

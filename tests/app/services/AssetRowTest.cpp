@@ -2,6 +2,7 @@
 // them back from the encrypted files, the TypeNID split, and deleting.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -255,5 +256,43 @@ TEST_F(UserPool, RawDataUpdatesOnlyStoredRows)
         row->m_nRowId = c.rowId == -2 ? own : c.rowId;
         row->UpdateRawData(c.raw, nullptr);
         EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT COUNT(*) FROM Basic WHERE RawData = 'new''1'"), c.changed);
+    }
+}
+
+TEST(OldThumbnails, RowIdNamesMoveToTheTitleHashBelowVersionTwo)
+{
+    const struct {
+        int version;
+        bool moved;
+    } cases[] = {{0, true}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        TempDir dir;
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.File("zeushpunitdb.dat").c_str(), &file), SQLITE_OK);
+        const std::string key = c.version >= 2 ? "PRAGMA key = '" + ZE_FormatDBKey(ZE_GetAssetDBKey()) + "';" : "";
+        const std::string sql = key +
+                                "CREATE TABLE Basic (TypeNID INT, Title TEXT, THUMB INT, OPT INT, RawData TEXT, "
+                                "KindID INT);INSERT INTO Basic (rowid, TypeNID, Title, THUMB, OPT, RawData, KindID) "
+                                "VALUES (7, 196609, 'ab', 0, 0, 'v', -1), (8, 196609, 'cd', 3, 0, 'v', -1);"
+                                "PRAGMA user_version = " +
+                                std::to_string(c.version) + ";";
+        ASSERT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(file);
+        const std::filesystem::path folder = dir.Path() / "zeushpunitdb" / "Basic";
+        std::filesystem::create_directories(folder);
+        for (const char* name : {"7.png", "8.png", "5863208.png"})
+            std::ofstream(folder / name) << name;
+
+        CZEShapeUSUnitDB db;
+        ASSERT_TRUE(db.Open(ZE_FromQString(QString::fromStdString(dir.Path().string())).GetString()));
+        db.LoadRows();
+        ASSERT_EQ(db.m_tables[0]->m_rows.GetCount(), 2);
+        EXPECT_EQ(std::filesystem::exists(folder / "7.png"), !c.moved);
+        std::ifstream in(folder / "5863208.png");
+        std::string text;
+        in >> text;
+        EXPECT_EQ(text, c.moved ? "7.png" : "5863208.png");
+        EXPECT_TRUE(std::filesystem::exists(folder / "8.png")); // a THUMB value: not a file of ours
     }
 }
