@@ -34,7 +34,7 @@ void CQFDBItemData::Delete()
             }
         }
         if (m_pTable->m_pDB && !m_pTable->m_strName.empty())
-            m_pTable->m_pDB->ExecF("DELETE FROM \"%s\" WHERE rowid = %lld", m_pTable->m_strName.c_str(),
+            m_pTable->m_pDB->ExecF("DELETE FROM \"%w\" WHERE rowid = %lld", m_pTable->m_strName.c_str(),
                                    static_cast<long long>(m_nRowId));
     }
     Unbind(nullptr);

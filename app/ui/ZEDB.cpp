@@ -1,6 +1,8 @@
 #include "ZEDB.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <QDateTime>
 #define SQLITE_HAS_CODEC 1 // declares sqlite3_key
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -8,7 +10,10 @@
 
 #include "VXLog.h"
 #include "ZEDBMgr.h"
+#include "ZEBitmap.h"
+#include "ZEImageEncoders.h"
 #include "ZEQtText.h"
+#include "ZEUIResources.h"
 #include "ZESettingStore.h"
 #include "ZEWorkProc.h"
 
@@ -248,20 +253,227 @@ int CZEDBUnitTable::ReadRow(sqlite3_stmt* statement)
 {
     if (static_cast<CZEDB*>(m_pDB)->IsStopRequested())
         return 1;
-    auto* row = new CZEDBUnitData;
-    row->m_nRowId = sqlite3_column_int64(statement, 0);
+    CZEDBUnitData* row = nullptr;
     int column = 1;
-    if (m_eKind == ZE_UNIT_TABLE_OBJ)
-        row->m_nTypeNID = sqlite3_column_int(statement, column++);
+    if (m_eKind == ZE_UNIT_TABLE_OBJ) {
+        auto* object = new CZEDBTUnitData(this);
+        const uint32_t typeNID = static_cast<uint32_t>(sqlite3_column_int(statement, column++));
+        object->m_nType = static_cast<int16_t>(typeNID >> 16);
+        object->m_nSubType = static_cast<int16_t>(typeNID & 0xFFFF);
+        row = object;
+    } else {
+        row = new CZEDBUnitData(this);
+    }
+    row->m_nRowId = sqlite3_column_int64(statement, 0);
     row->m_strTitle = ColumnText(statement, column++);
+    if (m_nPreset & 1) {
+        // Preset titles are string ids in the current language; 0 or a text
+        // that is no number gives no title.
+        const int id = std::atoi(row->m_strTitle.c_str());
+        row->m_strTitle = id ? ZE_ToUtf8(ZE_GetResText(id)) : std::string();
+    }
     row->m_nThumb = sqlite3_column_int(statement, column++);
     row->m_nOpt = sqlite3_column_int(statement, column++);
     ++column; // RawData is read by row id when an item is used
     if (column < sqlite3_column_count(statement))
         row->m_nKindID = sqlite3_column_int(statement, column);
-    row->m_pTable = this;
+    row->RenameOldThumb();
     m_rows.Add(row);
     return 0;
+}
+
+CQFDBItemData* CZEDBUnitTable::AddRow(const CZEDBDataParam* param)
+{
+    const auto* unitParam = dynamic_cast<const CZEDBUnitRecDParam*>(param);
+    if (!unitParam)
+        return nullptr;
+    CZEDBUnitData* row = GetRowClass() == 1 ? new CZEDBTUnitData(this) : new CZEDBUnitData(this);
+    if (!row->InsertFromParam(unitParam)) {
+        delete row;
+        return nullptr;
+    }
+    m_rows.Add(row);
+    return row;
+}
+
+// ---- unit rows ----
+
+void CZEDBUnitData::ResetRowId()
+{
+    CQFDBItemData::ResetRowId();
+    m_nKindID = -1;
+    m_nThumb = 0;
+    m_nOpt = 0;
+    m_strTitle.clear();
+}
+
+bool CZEDBUnitData::InsertFromParam(const CZEDBUnitRecDParam* param)
+{
+    if (!param)
+        return false;
+    // The thumbnail picture is not written here yet: the row is stored
+    // without one, as when a picture cannot be saved.
+    if (!Insert(param->GetType() & 0xFFFF, param->GetTypeNID(),
+                param->m_strTitle.empty() ? nullptr : param->m_strTitle.c_str(), 0, param->m_nOpt,
+                param->m_strRawData.c_str()))
+        return false;
+    SaveThumb(param->m_pThumb);
+    return true;
+}
+
+void CZEDBUnitData::Delete()
+{
+    std::string path;
+    if (GetThumbPath(path)) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+    CQFDBItemData::Delete();
+}
+
+std::string CZEDBUnitData::GetThumbName(bool extension) const
+{
+    uint32_t hash = 5381;
+    if (!m_strTitle.empty()) {
+        const QString title = QString::fromStdString(m_strTitle);
+        for (const QChar unit : title)
+            hash = hash * 33 + unit.unicode();
+    } else {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDate date = now.date();
+        const QTime time = now.time();
+        for (const int v : {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()})
+            hash = hash * 34 + uint32_t(v);
+    }
+    std::string name = std::to_string(hash);
+    return extension ? name + ".png" : name;
+}
+
+bool CZEDBUnitData::GetThumbPath(std::string& path) const
+{
+    path.clear();
+    if (!m_pTable || m_nRowId == -1 || m_nThumb != 0)
+        return false;
+    const auto* table = static_cast<const CZEDBTable*>(m_pTable);
+    std::string folder;
+    if ((table->m_nPreset & 1) || !table->GetThumbFolder(folder))
+        return false;
+    path = JoinPath(folder, GetThumbName(true));
+    return true;
+}
+
+void CZEDBUnitData::UpdateRawData(const char* rawData, const CZEBitmap* picture)
+{
+    if (!rawData || m_nRowId == -1 || !m_pTable || !m_pTable->m_pDB)
+        return;
+    m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%q' WHERE rowid = %lld", m_pTable->m_strName.c_str(), "RawData",
+                           rawData, static_cast<long long>(m_nRowId));
+    SaveThumb(picture);
+}
+
+void CZEDBUnitData::RenameOldThumb()
+{
+    if (!m_pTable || m_nRowId == -1 || m_nThumb != 0 || (static_cast<CZEDBTable*>(m_pTable)->m_nPreset & 1))
+        return;
+    if (m_pTable->m_pDB && m_pTable->m_pDB->GetUserVersion() >= 2)
+        return;
+    std::string folder;
+    if (!static_cast<CZEDBTable*>(m_pTable)->GetThumbFolder(folder))
+        return;
+    const std::string old = JoinPath(folder, std::to_string(m_nRowId) + ".png");
+    if (!FileExists(old))
+        return;
+    const std::string now = JoinPath(folder, GetThumbName(true));
+    std::error_code error;
+    std::filesystem::remove(now, error);
+    std::filesystem::rename(old, now, error);
+}
+
+void CZEDBUnitData::SaveThumb(const CZEBitmap* picture) const
+{
+    std::string path;
+    if (!picture || picture->IsEmpty() || !GetThumbPath(path))
+        return;
+    CVXWString folder = ZE_FromQString(QString::fromStdString(std::filesystem::path(path).parent_path().string()));
+    const CVXWString name = ZE_FromQString(QString::fromStdString(GetThumbName(false)));
+    picture->SaveToFile(folder, name.GetString(), ZE_PICTURE_PNG, true);
+}
+
+bool CZEDBUnitData::Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData)
+{
+    (void)type;
+    if (!m_pTable || !m_pTable->m_pDB || !title || !rawData) {
+        ResetRowId();
+        return false;
+    }
+    CQFDBTable* table = m_pTable;
+    const std::string titleText = title; // title may be this row's own, which the reset clears
+    const std::string rawText = rawData;
+    ResetRowId();
+    title = titleText.c_str();
+    rawData = rawText.c_str();
+    const auto* columns = static_cast<CZEDBTable*>(table);
+    // Text values are quoted with their single quotes doubled (%q).
+    char* values = typeNID == -1
+                       ? sqlite3_mprintf("'%q', %d, %d, '%q' , %d", title, thumb, opt, rawData, m_nKindID)
+                       : sqlite3_mprintf("%d, '%q', %d, %d, '%q' , %d", typeNID, title, thumb, opt, rawData,
+                                         m_nKindID);
+    if (!values)
+        return false;
+    CQFDB* db = table->m_pDB;
+    const int done =
+        db->ExecF("INSERT INTO \"%w\" ( %s ) values ( %s )", table->m_strName.c_str(), columns->GetColumnNames(), values);
+    sqlite3_free(values);
+    if (!done)
+        return false;
+    m_nRowId = sqlite3_last_insert_rowid(db->m_pConn);
+    m_nThumb = thumb;
+    m_nOpt = opt;
+    m_strTitle = title;
+    return true;
+}
+
+void CZEDBTUnitData::ResetRowId()
+{
+    CZEDBUnitData::ResetRowId();
+    m_nType = -1;
+    m_nSubType = -1;
+}
+
+bool CZEDBTUnitData::Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData)
+{
+    if (!CZEDBUnitData::Insert(type, typeNID, title, thumb, opt, rawData))
+        return false;
+    m_nType = static_cast<int16_t>(static_cast<uint32_t>(typeNID) >> 16);
+    m_nSubType = static_cast<int16_t>(typeNID & 0xFFFF);
+    return true;
+}
+
+void CZEDBTUnitData::SetTypeNID(int type, int subType)
+{
+    if (m_nRowId == -1)
+        return;
+    // The row holds the new values whether or not the update is stored.
+    m_nType = static_cast<int16_t>(type);
+    m_nSubType = static_cast<int16_t>(subType);
+    if (m_pTable && m_pTable->m_pDB && !m_pTable->m_strName.empty())
+        m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%d' WHERE rowid = %lld", m_pTable->m_strName.c_str(),
+                               "TypeNID", GetTypeNID(), static_cast<long long>(m_nRowId));
+}
+
+bool CZEDBTable::GetThumbFolder(std::string& folder) const
+{
+    folder.clear();
+    const auto* db = dynamic_cast<const CZEDB*>(m_pDB);
+    if (!db || db->m_strFolder.empty() || m_strName.empty())
+        return false;
+    const std::string path = JoinPath(JoinPath(db->m_strFolder, db->GetName()), m_strName);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (!std::filesystem::is_directory(path, error))
+        return false;
+    folder = path;
+    return true;
 }
 
 const char* CZEDBUnitTable::GetColumnDefs() const
@@ -379,6 +591,16 @@ CZEDB* CZEDBPresetPool::CreateDB(int index)
     case 8: return new CZEStickerPSUnitDB;
     default: return nullptr;
     }
+}
+
+CQFDBItemData* CZEDBUserPool::AddRow(int dbIndex, int tableIndex, const CZEDBDataParam* param)
+{
+    if (dbIndex < 0 || dbIndex >= GetCount() || !(*this)[dbIndex])
+        return nullptr;
+    CZEDB* db = (*this)[dbIndex];
+    if (tableIndex < 0 || tableIndex >= db->m_tables.GetCount())
+        return nullptr;
+    return static_cast<CZEDBTable*>(db->m_tables[tableIndex])->AddRow(param);
 }
 
 CZEDB* CZEDBUserPool::CreateDB(int index)

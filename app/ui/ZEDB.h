@@ -47,13 +47,57 @@ protected:
     bool CreateTable(CQFDBTable* table);
 };
 
+class CZEBitmap;
+
+// What a new row is made of. An empty title counts as none; the thumbnail is
+// not owned.
+class CZEDBDataParam {
+public:
+    virtual ~CZEDBDataParam() = default;
+};
+
+class CZEDBUnitRecDParam : public CZEDBDataParam {
+public:
+    virtual int GetType() const { return 0xFFFF; }
+    virtual int GetTypeNID() const { return -1; }
+
+    std::string m_strTitle;
+    CZEBitmap* m_pThumb = nullptr;
+    std::string m_strRawData;
+    int m_nOpt = 0;
+};
+
+// An object row's description: TypeNID is type << 16 | sub-type.
+class CZEDBTUnitRecDParam : public CZEDBUnitRecDParam {
+public:
+    int GetType() const override { return static_cast<uint16_t>(m_nType); }
+    int GetTypeNID() const override
+    {
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint16_t>(m_nType)) << 16 |
+                                static_cast<uint16_t>(m_nSubType));
+    }
+
+    int16_t m_nType = -1;
+    int16_t m_nSubType = -1;
+};
+
 // A table with the preset flag and the column texts of its class.
 class CZEDBTable : public CQFDBTable {
 public:
     CZEDBTable(CQFDB* db, const char* name, int preset) : CQFDBTable(db, name), m_nPreset(preset) {}
+    // Stores a new row described by param and appends it; null when the
+    // table takes no new rows or the insert fails.
+    virtual CQFDBItemData* AddRow(const CZEDBDataParam* param)
+    {
+        (void)param;
+        return nullptr;
+    }
     virtual const char* GetColumnDefs() const = 0;
     virtual const char* GetColumnNames() const = 0;
     virtual void Upgrade(int oldVersion) { (void)oldVersion; }
+    // <database folder>/<database name>/<table name>, made when missing;
+    // false without an open database or when it cannot be made.
+    bool GetThumbFolder(std::string& folder) const;
 
     int m_nPreset;
 };
@@ -62,13 +106,61 @@ public:
 // at 1, Title at 2) columns.
 enum EZE_UNIT_TABLE_KIND : int { ZE_UNIT_TABLE_TEXT, ZE_UNIT_TABLE_STICKER, ZE_UNIT_TABLE_OBJ };
 
+// A row of a text or sticker table. RawData stays in the file and is read by
+// row id when the item is used.
 class CZEDBUnitData : public CQFDBItemData {
 public:
-    int m_nTypeNID = 0;
-    std::string m_strTitle;
+    explicit CZEDBUnitData(CQFDBTable* table = nullptr) { BindTable(table); }
+    // Unstored: row id -1, KindID -1, THUMB and OPT 0, no title.
+    void ResetRowId() override;
+    // Inserts a row from param (its title, OPT and raw data; THUMB 0).
+    bool InsertFromParam(const CZEDBUnitRecDParam* param);
+    // Inserts "<TypeNID>, title, thumb, opt, raw, KindID" (no TypeNID column
+    // value when typeNID is -1); the row then holds the new row id and the
+    // values. False without a table, title or raw data, or when the insert
+    // does not complete.
+    virtual bool Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData);
+    // Also deletes the row's thumbnail file.
+    void Delete() override;
+    // The thumbnail's file name: the title's hash (h = h * 33 + each UTF-16
+    // unit from 5381), so items of one table with the same title share one
+    // picture; an untitled item's name comes from the clock.
+    std::string GetThumbName(bool extension) const;
+    // The thumbnail file of a stored user row with THUMB 0; false (and empty)
+    // otherwise or when the folder cannot be made.
+    bool GetThumbPath(std::string& path) const;
+    // Writes picture as the row's PNG thumbnail (nothing for null); a failed
+    // save leaves the item without one.
+    void SaveThumb(const CZEBitmap* picture) const;
+    // Stores new raw data for a stored row, then the picture (when given).
+    void UpdateRawData(const char* rawData, const CZEBitmap* picture);
+    // Files before version 2 named a thumbnail "<row id>.png": moves such a
+    // picture of a user row to its title's name (replacing one there).
+    void RenameOldThumb();
+
     int m_nThumb = 0;
-    int m_nOpt = 0;
     int m_nKindID = -1;
+    int m_nOpt = 0;
+    std::string m_strTitle;
+};
+
+// A row of an object table: TypeNID split into type (high 16 bits) and
+// sub-type (low 16 bits).
+class CZEDBTUnitData : public CZEDBUnitData {
+public:
+    using CZEDBUnitData::CZEDBUnitData;
+    void ResetRowId() override;
+    bool Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData) override;
+    // Holds and stores type << 16 | subType; nothing for an unstored row.
+    void SetTypeNID(int type, int subType);
+    int GetTypeNID() const
+    {
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint16_t>(m_nType)) << 16 |
+                                static_cast<uint16_t>(m_nSubType));
+    }
+
+    int16_t m_nType = -1;
+    int16_t m_nSubType = -1;
 };
 
 class CZEDBUnitTable : public CZEDBTable {
@@ -78,6 +170,10 @@ public:
     {
     }
     int ReadRow(sqlite3_stmt* statement) override;
+    // Object tables make CZEDBTUnitData rows from a CZEDBTUnitRecDParam.
+    CQFDBItemData* AddRow(const CZEDBDataParam* param) override;
+    // 1: object rows (CZEDBTUnitData), 0: text and sticker rows.
+    int GetRowClass() const { return m_eKind == ZE_UNIT_TABLE_OBJ ? 1 : 0; }
     const char* GetColumnDefs() const override;
     const char* GetColumnNames() const override;
     // Version 0 tables gain "KindID INT DEFAULT '-1'".
@@ -157,6 +253,12 @@ public:
     virtual ~CZEDBPool() = default;
     // A new, unopened database of the class the index gives, or null.
     virtual CZEDB* CreateDB(int index) = 0;
+    // Adds a row to table tableIndex of database dbIndex; null here.
+    virtual CQFDBItemData* AddRow(int dbIndex, int tableIndex, const CZEDBDataParam* param)
+    {
+        (void)dbIndex, (void)tableIndex, (void)param;
+        return nullptr;
+    }
     // Opens databases 0..count-1 in folder; the first that fails ends it
     // (false), those opened before stay. A null folder answers true.
     bool OpenAll(const VXWChar* folder, int count);
@@ -170,6 +272,8 @@ public:
 class CZEDBUserPool : public CZEDBPool {
 public:
     CZEDB* CreateDB(int index) override;
+    // Null for an index past the pool or the database's tables.
+    CQFDBItemData* AddRow(int dbIndex, int tableIndex, const CZEDBDataParam* param) override;
 };
 
 // The process's database key (made once).

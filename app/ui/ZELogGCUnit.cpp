@@ -1,11 +1,18 @@
 #include "ZELogGCUnit.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <tinyxml2.h>
 
+#include "VXLogBorder.h"
+#include "VXLogBrush.h"
+#include "VXLogFont.h"
+#include "VXLogImgBrush.h"
+#include "VXLogShadow.h"
 #include "ZEStyleData.h"
+#include "ZEQtText.h"
 #include "ZETextUtil.h"
 
 namespace {
@@ -28,7 +35,51 @@ void ExportFlags(const CZELogGCUnit& unit, CZEGCUnitData& part)
         part.m_nFlags = unit.m_nFlags;
 }
 
+// Colours and integers go out as signed 32-bit decimals.
+void SetVID(tinyxml2::XMLElement* element, int number, int32_t value)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "VID%d", number);
+    element->SetAttribute(name, value);
+}
+void SetVID(tinyxml2::XMLElement* element, int number, uint32_t colour) { SetVID(element, number, int32_t(colour)); }
+void SetVID(tinyxml2::XMLElement* element, int number, float value)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "VID%d", number);
+    element->SetAttribute(name, value);
+}
+void SetVID(tinyxml2::XMLElement* element, int number, const CVXWString& text)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "VID%d", number);
+    element->SetAttribute(name, ZE_ToUtf8(text).c_str());
+}
+
+template <class T>
+CZELogGCUnit* CloneOf(const T& unit)
+{
+    auto* copy = new T;
+    copy->CopyValues(unit);
+    return copy;
+}
+
 } // namespace
+
+void CZELogGCUnit::SaveValues(tinyxml2::XMLElement*) const {}
+
+tinyxml2::XMLElement* CZELogGCUnit::SaveXml(tinyxml2::XMLElement* parent, int gpcuType) const
+{
+    if (!parent)
+        return nullptr;
+    tinyxml2::XMLElement* element = parent->InsertNewChildElement("GCUnit");
+    if (gpcuType != 0)
+        element->SetAttribute("GPCUType", gpcuType);
+    element->SetAttribute("Type", GetType());
+    SetVID(element, 0, int32_t(m_nFlags));
+    SaveValues(element);
+    return element;
+}
 
 bool CZELogGCUnit::ExportTo(CZEGCUnitData& part) const
 {
@@ -84,7 +135,25 @@ void CZELogGCFont::LoadValue(int number, const char* text)
     }
 }
 
+void CZELogGCFont::SaveValues(tinyxml2::XMLElement* element) const
+{
+    SetVID(element, 100, int32_t(m_nStyle));
+    SetVID(element, 101, m_nHeight);
+    SetVID(element, 102, m_strFace);
+}
+CZELogGCUnit* CZELogGCFont::Clone() const { return CloneOf(*this); }
+
 // ---- border ----
+void CZELogGCBorder::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
+// A null border is made fresh: code -1, flags 0.
+CZELogGCUnit* CZELogNullGCBorder::Clone() const { return new CZELogNullGCBorder; }
+CZELogGCUnit* CZELogSolidGCBorder::Clone() const { return CloneOf(*this); }
+void CZELogSolidGCBorder::SaveValues(tinyxml2::XMLElement* element) const
+{
+    CZELogGCBorder::SaveValues(element);
+    SetVID(element, 100, m_fRatio);
+    SetVID(element, 101, m_nColor);
+}
 bool CZELogSolidGCBorder::ExportTo(CZEGCUnitData& part) const
 {
     if (!CZELogGCUnit::ExportTo(part))
@@ -230,7 +299,49 @@ void CZELogPatternGCBrush::LoadValue(int number, const char* text)
     }
 }
 
+void CZELogGCBrush::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
+CZELogGCUnit* CZELogNullGCBrush::Clone() const { return CloneOf(*this); }
+CZELogGCUnit* CZELogSolidGCBrush::Clone() const { return CloneOf(*this); }
+void CZELogSolidGCBrush::SaveValues(tinyxml2::XMLElement* element) const
+{
+    CZELogGCBrush::SaveValues(element);
+    SetVID(element, 100, m_nColor);
+}
+CZELogGCUnit* CZELogGradientGCBrush::Clone() const { return CloneOf(*this); }
+void CZELogGradientGCBrush::SaveValues(tinyxml2::XMLElement* element) const
+{
+    CZELogGCBrush::SaveValues(element);
+    SetVID(element, 103, m_nGradientType);
+    SetVID(element, 101, m_nColor1);
+    SetVID(element, 102, m_nColor2);
+}
+CZELogGCUnit* CZELogImgGCBrush::Clone() const { return CloneOf(*this); }
+void CZELogImgGCBrush::SaveValues(tinyxml2::XMLElement* element) const
+{
+    CZELogGCBrush::SaveValues(element);
+    SetVID(element, 104, int32_t(m_nOpacity));
+    if (m_nResource == -1)
+        SetVID(element, 106, m_strPath);
+    else
+        SetVID(element, 105, m_nResource);
+}
+CZELogGCUnit* CZELogPatternGCBrush::Clone() const { return CloneOf(*this); }
+void CZELogPatternGCBrush::SaveValues(tinyxml2::XMLElement* element) const
+{
+    CZELogGCBrush::SaveValues(element);
+    SetVID(element, 109, m_nHatchStyle);
+    SetVID(element, 107, m_nForeColor);
+    SetVID(element, 108, m_nBackColor);
+}
+
 // ---- shadow ----
+CZELogGCUnit* CZELogGCShadow::Clone() const { return CloneOf(*this); }
+void CZELogGCShadow::SaveValues(tinyxml2::XMLElement* element) const
+{
+    SetVID(element, 100, m_fRatio);
+    SetVID(element, 101, m_nColor);
+    SetVID(element, 102, int32_t(m_nShadowType));
+}
 bool CZELogGCShadow::ExportTo(CZEGCUnitData& part) const
 {
     if (!CZELogGCUnit::ExportTo(part))
@@ -306,4 +417,103 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
     if (unit->GetType() == 1 && static_cast<CZELogGCFont*>(unit.get())->m_strFace.IsEmpty())
         return nullptr;
     return unit.release();
+}
+
+// ---- from logical objects ----
+namespace {
+
+// 0xAARRGGBB <-> 0xAABBGGRR: the lowest and third bytes swap.
+uint32_t SwapRB(uint32_t colour) { return (colour & 0xFF00FF00u) | (colour & 0xFFu) << 16 | (colour >> 16 & 0xFFu); }
+
+// Bits 0-2 pass; the logical per-run gradient bit (4) becomes bit 3.
+uint8_t UnitFlags(const CVXLogObject& object)
+{
+    const uint8_t bits = object.GetObjFlag()->Get();
+    return uint8_t((bits & 0x07) | ((bits & CVXLogObjFlag::kGradEachMode) ? 0x08 : 0));
+}
+
+CZELogGCUnit* BrushUnit(const CVXLogBrush& brush)
+{
+    switch (brush.GetType()) {
+    case EVX_BRUSH_SOLID: {
+        auto* unit = new CZELogSolidGCBrush;
+        unit->m_nColor = SwapRB(static_cast<const CVXLogSolidBrush&>(brush).GetColor());
+        return unit;
+    }
+    case EVX_BRUSH_GRADIENT: {
+        const auto& gradient = static_cast<const CVXLogGradientBrush&>(brush);
+        auto* unit = new CZELogGradientGCBrush;
+        unit->m_nColor1 = SwapRB(gradient.GetColor1());
+        unit->m_nColor2 = SwapRB(gradient.GetColor2());
+        unit->m_nGradientType = int32_t(gradient.GetGradientType());
+        return unit;
+    }
+    case EVX_BRUSH_IMAGE: {
+        const auto& image = static_cast<const CVXLogImgBrush&>(brush);
+        auto* unit = new CZELogImgGCBrush;
+        unit->m_nOpacity = image.GetOpacity();
+        unit->m_nResource = image.GetIndex();
+        if (unit->m_nResource == -1 && image.GetPath())
+            unit->m_strPath = image.GetPath();
+        return unit;
+    }
+    case EVX_BRUSH_PATTERN: {
+        const auto& pattern = static_cast<const CVXLogPatternBrush&>(brush);
+        auto* unit = new CZELogPatternGCBrush;
+        unit->m_nForeColor = SwapRB(pattern.GetColor1());
+        unit->m_nBackColor = SwapRB(pattern.GetColor2());
+        unit->m_nHatchStyle = pattern.GetPatternStyle();
+        return unit;
+    }
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+CZELogGCUnit* ZE_CreateGCUnit(const CVXLogObject* object)
+{
+    if (!object)
+        return nullptr;
+    CZELogGCUnit* unit = nullptr;
+    switch (object->GetObjType()) {
+    case EVX_LOG_OBJ_FONT: {
+        const auto& font = static_cast<const CVXLogFont&>(*object);
+        auto* f = new CZELogGCFont;
+        if (font.GetName())
+            f->m_strFace = font.GetName();
+        f->m_nStyle = font.GetStyle();
+        f->m_nHeight = font.GetHeight();
+        unit = f;
+        break;
+    }
+    case EVX_LOG_OBJ_BORDER: {
+        const auto& border = static_cast<const CVXLogBorder&>(*object);
+        if (border.GetType() != EVX_BORDER_SOLID)
+            return new CZELogNullGCBorder;
+        auto* b = new CZELogSolidGCBorder;
+        b->m_nColor = SwapRB(static_cast<const CVXLogSolidBorder&>(border).GetColor());
+        b->m_fRatio = border.GetRatio();
+        unit = b;
+        break;
+    }
+    case EVX_LOG_OBJ_BRUSH:
+        unit = BrushUnit(static_cast<const CVXLogBrush&>(*object));
+        if (!unit)
+            return new CZELogNullGCBrush;
+        break;
+    case EVX_LOG_OBJ_SHADOW: {
+        const auto& shadow = static_cast<const CVXLogShadow&>(*object);
+        auto* s = new CZELogGCShadow;
+        s->m_nColor = SwapRB(shadow.GetColor());
+        s->m_nShadowType = shadow.GetShadowType();
+        s->m_fRatio = shadow.GetRatio();
+        unit = s;
+        break;
+    }
+    default: return nullptr;
+    }
+    unit->m_nCode = int32_t(object->GetHashCode());
+    unit->m_nFlags = UnitFlags(*object);
+    return unit;
 }

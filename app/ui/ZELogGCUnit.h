@@ -15,6 +15,7 @@ namespace tinyxml2 {
 class XMLElement;
 }
 class CZEGCUnitData;
+class CVXLogObject;
 
 class CZELogGCUnit : public CQFObject {
 public:
@@ -27,6 +28,15 @@ public:
     virtual bool CopyValues(const CZELogGCUnit& other);
     // Reads one VID attribute of the kind; unknown numbers: VID0 is the flags.
     virtual void LoadValue(int number, const char* text);
+    // A new unit of the same class with the same code, flags and values (a
+    // null border comes back with code -1 and flags 0). The caller owns it.
+    virtual CZELogGCUnit* Clone() const = 0;
+    // Writes the kind's attributes, the ones LoadValue reads back.
+    virtual void SaveValues(tinyxml2::XMLElement* element) const;
+    // Appends a "GCUnit" element to parent: "GPCUType" (only when not 0),
+    // "Type", the flags as VID0, then SaveValues. Integers and colours are
+    // written as signed 32-bit decimals. Answers the element.
+    tinyxml2::XMLElement* SaveXml(tinyxml2::XMLElement* parent, int gpcuType) const;
 
     int32_t m_nCode = -1;
     uint8_t m_nFlags = 0;
@@ -39,6 +49,8 @@ public:
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint8_t m_nStyle = 0;
     int32_t m_nHeight = 100;
     CVXWString m_strFace;
@@ -47,14 +59,20 @@ public:
 class CZELogGCBorder : public CZELogGCUnit {
 public:
     int GetType() const override { return 2; }
+    void SaveValues(tinyxml2::XMLElement* element) const override; // "SubType"
 };
-class CZELogNullGCBorder : public CZELogGCBorder {};
+class CZELogNullGCBorder : public CZELogGCBorder {
+public:
+    CZELogGCUnit* Clone() const override;
+};
 class CZELogSolidGCBorder : public CZELogGCBorder {
 public:
     int GetSubType() const override { return 1; }
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor = 0;
     float m_fRatio = 0;
 };
@@ -63,14 +81,20 @@ class CZELogGCBrush : public CZELogGCUnit {
 public:
     int GetType() const override { return 4; }
     bool ExportTo(CZEGCUnitData& part) const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override; // "SubType"
 };
-class CZELogNullGCBrush : public CZELogGCBrush {};
+class CZELogNullGCBrush : public CZELogGCBrush {
+public:
+    CZELogGCUnit* Clone() const override;
+};
 class CZELogSolidGCBrush : public CZELogGCBrush {
 public:
     int GetSubType() const override { return 1; }
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor = 0;
 };
 class CZELogGradientGCBrush : public CZELogGCBrush {
@@ -79,6 +103,8 @@ public:
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor1 = 0;
     uint32_t m_nColor2 = 0;
     int32_t m_nGradientType = 0;
@@ -89,6 +115,8 @@ public:
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint8_t m_nOpacity = 0;
     int32_t m_nResource = -1;
     CVXWString m_strPath;
@@ -99,6 +127,8 @@ public:
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nForeColor = 0xFF000000;
     uint32_t m_nBackColor = 0xFFFFFFFF;
     int32_t m_nHatchStyle = 0;
@@ -110,6 +140,8 @@ public:
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor = 0xFFFFFFFF;
     uint8_t m_nShadowType = 0;
     float m_fRatio = 0;
@@ -121,3 +153,8 @@ public:
 CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element);
 // The same seam under the name the style reader uses.
 inline CZELogGCUnit* ZE_NewGCUnitFromXml(const tinyxml2::XMLElement* element) { return ZE_LoadGCUnit(element); }
+// The unit that mirrors a logical font, border, brush or shadow: its hash
+// code, its flags (the per-run gradient bit 4 becomes bit 3) and its values,
+// colours turned from 0xAARRGGBB into 0xAABBGGRR. Null borders and brushes
+// keep code -1 and flags 0. Null for null or another kind. The caller owns it.
+CZELogGCUnit* ZE_CreateGCUnit(const CVXLogObject* object);

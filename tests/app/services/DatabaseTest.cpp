@@ -183,8 +183,11 @@ TEST(AssetDB, OldPlainFilesUpgradeThenConvertNextTime)
     db.LoadRows();
     ASSERT_EQ(db.m_tables.GetCount(), 1);
     ASSERT_EQ(db.m_tables[0]->m_rows.GetCount(), 1);
-    const auto* row = static_cast<CZEDBUnitData*>(db.m_tables[0]->m_rows[0]);
-    EXPECT_EQ(row->m_nTypeNID, 196609);
+    const auto* row = dynamic_cast<CZEDBTUnitData*>(db.m_tables[0]->m_rows[0]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetTypeNID(), 196609);
+    EXPECT_EQ(row->m_nType, 3);
+    EXPECT_EQ(row->m_nSubType, 1);
     EXPECT_EQ(row->m_strTitle, "Star");
     EXPECT_EQ(row->m_nKindID, -1); // the new column's default
     db.Close();
