@@ -9,6 +9,7 @@
 #include <span>
 
 #include "VXEffectCatalogue.h"
+#include "VXGeometry.h"
 
 class CVXIEFilter;
 
@@ -77,6 +78,14 @@ struct SVX_EFFECT_HOOKS {
     // A write the class handles itself: true with *answer set when it did,
     // false to go on with the rows.
     bool (*setValue)(CVXIEFilter& filter, int id, const void* in, int* answer) = nullptr;
+    // A read the class handles itself, as setValue.
+    bool (*getValue)(CVXIEFilter& filter, int id, void* out, int* answer) = nullptr;
+    // UpdateClipSize and SetClipSize of a class that fits the clip's picture
+    // into the frame (the geometry families).
+    void (*updateClipSize)(CVXIEFilter& filter) = nullptr;
+    void (*setClipSize)(CVXIEFilter& filter, const ST_SIZE* size) = nullptr;
+    // The first copy step: state the class keeps beside its properties.
+    void (*copyInto)(CVXIEFilter& from, CVXIEFilter& to) = nullptr;
     // The copy steps run after the section step of SplitAt / Clone (the
     // values depend on the section), and a split also writes them back into
     // the shortened source.

@@ -89,6 +89,9 @@ int CVXEffectRowFilter<Base>::GetValue(int id, void* out)
 {
     if (!out)
         return 0;
+    int answer = 0;
+    if (m_row.hooks && m_row.hooks->getValue && m_row.hooks->getValue(*this, id, out, &answer))
+        return answer;
     if (const SVX_EFFECT_VALUE* value = FindValue(id)) {
         CVXMIFilter* filter = this->GetFilter();
         if (!filter)
@@ -130,11 +133,27 @@ void CVXEffectRowFilter<Base>::GetLevelRange(int* min, int* max)
         *max = m_row.rangeMax;
 }
 
+template <class Base>
+void CVXEffectRowFilter<Base>::SetClipSize(const ST_SIZE* size)
+{
+    if (m_row.hooks && m_row.hooks->setClipSize)
+        m_row.hooks->setClipSize(*this, size);
+}
+
+template <class Base>
+void CVXEffectRowFilter<Base>::UpdateClipSize()
+{
+    if (m_row.hooks && m_row.hooks->updateClipSize)
+        m_row.hooks->updateClipSize(*this);
+}
+
 // --- Copies ---
 
 template <class Base>
 void CVXEffectRowFilter<Base>::CopyValues(CVXIEFilter& other)
 {
+    if (m_row.hooks && m_row.hooks->copyInto)
+        m_row.hooks->copyInto(*this, other);
     for (const SVX_EFFECT_COPY& step : m_row.copies) {
         if (step.hook) {
             step.hook(*this, other);

@@ -16,6 +16,8 @@ public:
     int GetValue(int id, void* out) override;
     int SetValue(int id, const void* in) override;
     void GetLevelRange(int* min, int* max) override;
+    void SetClipSize(const ST_SIZE* size) override;
+    void UpdateClipSize() override;
 
     void AddKeyFrame(int position) override;
     int SetKeyFrameValue(int id, int index, const void* value) override;

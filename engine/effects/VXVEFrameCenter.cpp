@@ -84,7 +84,8 @@ void CVXVEFrameCenter::CopyGeometry(const CVXVEFrameCenter& other)
     f.offset[1] = o.offset[1];
     f.size[0] = o.size[0];
     f.size[1] = o.size[1];
-    f.anchor = o.anchor;
+    f.positionOffset[0] = o.positionOffset[0];
+    f.positionOffset[1] = o.positionOffset[1];
     UpdateCenter();
 }
 

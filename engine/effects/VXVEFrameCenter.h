@@ -28,6 +28,9 @@ struct SVX_FRAME_CENTRE {
     int centre[2] = {0, 0};
     float size[2] = {0.0f, 0.0f};
     int anchor = 1;
+    // PIP's "Position.Offset" pair (the picture's shift inside its window);
+    // no other class publishes it.
+    float positionOffset[2] = {0.0f, 0.0f};
 };
 
 class VX_API CVXVEFrameCenter {
@@ -55,8 +58,9 @@ public:
     // stays; with anchor 0 the corner stays and the centre follows. A frame
     // without area keeps the corner.
     void Resize(const float size[2]);
-    // The geometry of a copy: offset, size and anchor of other, the centre
-    // recomputed from them (the copy's own box, not its constructor's middle).
+    // The geometry of a copy: offset and size of other, the centre recomputed
+    // from them (the copy's own box, not its constructor's middle), and PIP's
+    // position offset; the copy keeps its own anchor (anchored, as made).
     void CopyGeometry(const CVXVEFrameCenter& other);
 
     SVX_FRAME_CENTRE& Fields() { return *m_fields; }

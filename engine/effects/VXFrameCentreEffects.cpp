@@ -1,0 +1,302 @@
+// The frame-centre family's rows: defaults, geometry ids, clip size and
+// copies over the class's CVXVEFrameCenter part.
+#include "VXFrameCentreEffects.h"
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+#include "VXEffectRowFilter.h"
+#include "VXMIFilter.h"
+#include "VXServiceLock.h"
+#include "VXVEFrameCenter.h"
+#include "VXVEGeometry.h"
+#include "VXVEGeometryBlock.h"
+
+namespace {
+
+// How a class publishes its box.
+enum class EStyle {
+    // "offset" and "size" data properties; ids 13, 14, 15.
+    Box,
+    // The trim paths: ids 13, 14, 15 written as the doubles "pos_x", "pos_y",
+    // "width", "height".
+    TrimPath,
+    // "offset" data property and a one-number size (ids 13, 14 and the size id).
+    Offset,
+};
+
+// How the one-number size of an Offset class is stored in "size".
+enum class ESize {
+    None,
+    // The whole percentage (an int; a double at construction).
+    Percent,
+    // The fraction itself, a double.
+    Fraction,
+};
+
+struct SFrameCentreRow {
+    int kind;
+    EStyle style;
+    float offset[2];
+    float size[2];
+    int sizeId = 0;
+    ESize sizeForm = ESize::None;
+    // The default box is not centred: the centre is computed from it.
+    bool recentre = false;
+    // PIP's "Position.Offset" pair, id 102.
+    bool positionOffset = false;
+};
+
+// Defaults are the 32-bit floats nearest to the decimal values.
+constexpr SFrameCentreRow kFamily[] = {
+    {11, EStyle::TrimPath, {0.25f, 0.45f}, {0.5f, 0.1f}},          // TrimPathLine
+    {12, EStyle::TrimPath, {0.25f, 0.25f}, {0.5f, 0.5f}},          // TrimPath2StrokeRect
+    {17, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // ShapeMaskBlur
+    {60, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // RectCircleMask
+    {61, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // OutFocus
+    {64, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},            // CropCircle
+    {65, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},            // CropRect
+    {73, EStyle::Box, {0.4f, 0.45f}, {0.2f, 0.1f}},                // ZoomRect
+    {103, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // WavingFlag01
+    {104, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},           // CropRectMask
+    {111, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},           // CropCircleMask
+    {137, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // WavingFlag02
+    {146, EStyle::Box, {0.25f, 0.4f}, {0.5f, 0.2f}},               // DeLogo
+    {150, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // Wave01
+    {151, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // Wave02
+    {156, EStyle::Offset, {0.15f, 0.15f}, {0.7f, 0.7f}, 100, ESize::Percent}, // Overlap
+    {157, EStyle::Box, {0.0f, 0.15f}, {0.5f, 0.7f}, 0, ESize::None, true, true}, // PIP
+    {158, EStyle::Offset, {0.0f, 0.25f}, {0.5f, 0.5f}, 103, ESize::Percent, true}, // PIPAspect
+    {190, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 101, ESize::Fraction}, // BezierWarp
+    {192, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},              // CropRoundedRectMask
+    {193, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},           // CropStarMask
+};
+static_assert(std::size(kFamily) == 21);
+
+constexpr const char* kPartName = "_vx.frame.centre.part";
+
+using CVideoRow = CVXEffectRowFilter<CVXVEffectFilter>;
+
+const SFrameCentreRow* RowOf(CVXIEFilter& filter)
+{
+    // The hooks sit on video rows only.
+    const int kind = static_cast<CVideoRow&>(filter).GetClassRow().kind;
+    for (const SFrameCentreRow& row : kFamily)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+float ReadFloat(const void* in, int index = 0)
+{
+    float v;
+    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
+    return v;
+}
+
+void WriteFloats(void* out, const float* values, int count)
+{
+    std::memcpy(out, values, count * sizeof(float));
+}
+
+// The whole percentage of a one-number size: 1/1000 of a unit is added
+// before the cut, so that single-precision products just under a whole
+// number (0.53 x 100 = 52.999996) store the number the user chose.
+int WholePercent(float s)
+{
+    const float percent = s * 100.0f;
+    return vxgeo::Trunc(percent + 0.001f);
+}
+
+// Publishes the offset after it moved.
+int WriteOffset(CVXMIFilter& framework, CVXVEFrameCenter& part, EStyle style)
+{
+    SVX_FRAME_CENTRE& f = part.Fields();
+    if (style == EStyle::TrimPath) {
+        framework.Set("pos_x", static_cast<double>(f.offset[0]));
+        return framework.Set("pos_y", static_cast<double>(f.offset[1]));
+    }
+    return framework.Set("offset", static_cast<void*>(f.offset));
+}
+
+// Publishes the size after it changed.
+int WriteSize(CVXMIFilter& framework, CVXVEFrameCenter& part, const SFrameCentreRow& row, bool atConstruction)
+{
+    SVX_FRAME_CENTRE& f = part.Fields();
+    switch (row.style) {
+    case EStyle::TrimPath:
+        framework.Set("width", static_cast<double>(f.size[0]));
+        return framework.Set("height", static_cast<double>(f.size[1]));
+    case EStyle::Box:
+        return framework.Set("size", static_cast<void*>(f.size));
+    case EStyle::Offset:
+        if (row.sizeForm == ESize::Fraction)
+            return framework.Set("size", static_cast<double>(f.size[0]));
+        if (atConstruction)
+            return framework.Set("size", static_cast<double>(WholePercent(f.size[0])));
+        return framework.Set("size", WholePercent(f.size[0]));
+    }
+    return 0;
+}
+
+void Construct(CVXIEFilter& filter)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !framework)
+        return;
+    auto part = std::make_shared<CVXVEFrameCenter>();
+    // The framework filter owns the part: data properties into its fields
+    // stay valid for as long as the framework filter lives.
+    vxgeo::ShareBlock(*framework, kPartName, part);
+    SVX_FRAME_CENTRE& f = part->Fields();
+    f.offset[0] = row->offset[0];
+    f.offset[1] = row->offset[1];
+    f.size[0] = row->size[0];
+    f.size[1] = row->size[1];
+    if (row->recentre)
+        part->UpdateCenter();
+    if (row->style == EStyle::TrimPath)
+        return; // the fields only, until the host moves the path
+    part->Publish(*framework, row->style == EStyle::Box);
+    if (row->style == EStyle::Offset)
+        WriteSize(*framework, *part, *row, true);
+    if (row->positionOffset) {
+        f.positionOffset[0] = -0.25f;
+        f.positionOffset[1] = 0.0f;
+        framework->Set("Position.Offset", static_cast<void*>(f.positionOffset));
+    }
+}
+
+bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !part || !framework)
+        return false;
+    const bool hasBox = row->style != EStyle::Offset;
+    const bool handled = id == 13 || id == 14 || (id == 15 && hasBox) || (row->sizeId != 0 && id == row->sizeId) ||
+                         (row->positionOffset && id == 102);
+    if (!handled)
+        return false;
+    *answer = 0;
+    if (!in)
+        return true;
+    // Framework threads read the pairs under this lock: no render sees a
+    // half-written pair.
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    if (id == 13) {
+        std::memcpy(&f.anchor, in, sizeof f.anchor);
+        *answer = part->PublishAnchor(*framework);
+    } else if (id == 14) {
+        const float offset[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->MoveTo(offset);
+        *answer = WriteOffset(*framework, *part, row->style);
+    } else if (id == 15) {
+        const float size[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->Resize(size);
+        if (f.anchor == 1)
+            WriteOffset(*framework, *part, row->style);
+        *answer = WriteSize(*framework, *part, *row, false);
+    } else if (id == 102) {
+        f.positionOffset[0] = ReadFloat(in, 0);
+        f.positionOffset[1] = ReadFloat(in, 1);
+        *answer = framework->Set("Position.Offset", static_cast<void*>(f.positionOffset));
+    } else {
+        const float s = ReadFloat(in);
+        const float size[2] = {s, s};
+        part->Resize(size);
+        if (f.anchor == 1)
+            WriteOffset(*framework, *part, row->style);
+        *answer = WriteSize(*framework, *part, *row, false);
+    }
+    return true;
+}
+
+bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !part || !framework)
+        return false;
+    const SVX_FRAME_CENTRE& f = part->Fields();
+    *answer = 1;
+    if (id == 13) {
+        std::memcpy(out, &f.anchor, sizeof f.anchor);
+    } else if (id == 14) {
+        WriteFloats(out, f.offset, 2);
+    } else if (id == 15 && row->style != EStyle::Offset) {
+        WriteFloats(out, f.size, 2);
+    } else if (row->positionOffset && id == 102) {
+        WriteFloats(out, f.positionOffset, 2);
+    } else if (row->sizeId != 0 && id == row->sizeId) {
+        // The property, as the plug-in sees it.
+        const float s = row->sizeForm == ESize::Fraction ? static_cast<float>(framework->GetDouble("size"))
+                                                          : static_cast<float>(framework->GetInt("size")) / 100.0f;
+        WriteFloats(out, &s, 1);
+    } else {
+        *answer = 0;
+        return false;
+    }
+    return true;
+}
+
+void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
+{
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    if (!part)
+        return;
+    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
+    part->SetClipSize(clip);
+}
+
+void UpdateClipSize(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    SetClipSize(filter, &size);
+}
+
+void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
+{
+    const SFrameCentreRow* row = RowOf(to);
+    CVXVEFrameCenter* source = VXEffect_FrameCenterOf(from);
+    CVXVEFrameCenter* copy = VXEffect_FrameCenterOf(to);
+    CVXMIFilter* framework = to.GetFilter();
+    if (!row || !source || !copy || !framework)
+        return;
+    CVXServiceLock lock(to.GetClipParent());
+    copy->CopyGeometry(*source);
+    if (row->style == EStyle::TrimPath) {
+        WriteOffset(*framework, *copy, row->style);
+        WriteSize(*framework, *copy, *row, false);
+    } else if (row->style == EStyle::Offset) {
+        // The percentage or fraction follows the source's property.
+        if (const char* size = from.GetFilter() ? from.GetFilter()->Get("size") : nullptr)
+            framework->Set("size", size);
+    }
+}
+
+} // namespace
+
+const SVX_EFFECT_HOOKS kVXFrameCentreHooks = {
+    .construct = Construct,
+    .setValue = SetValue,
+    .getValue = GetValue,
+    .updateClipSize = UpdateClipSize,
+    .setClipSize = SetClipSize,
+    .copyInto = CopyInto,
+};
+
+CVXVEFrameCenter* VXEffect_FrameCenterOf(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    auto* share = framework ? static_cast<std::shared_ptr<CVXVEFrameCenter>*>(framework->GetData(kPartName)) : nullptr;
+    return share ? share->get() : nullptr;
+}
