@@ -100,13 +100,10 @@ void WriteFloats(void* out, const float* values, int count)
     std::memcpy(out, values, count * sizeof(float));
 }
 
-// The whole percentage of a one-number size: 1/1000 of a unit is added
-// before the cut, so that single-precision products just under a whole
-// number (0.53 x 100 = 52.999996) store the number the user chose.
+// The whole percentage of a one-number size.
 int WholePercent(float s)
 {
-    const float percent = s * 100.0f;
-    return vxgeo::Trunc(percent + 0.001f);
+    return vxgeo::WholeUnits(s, 100.0f);
 }
 
 // Publishes the offset after it moved.

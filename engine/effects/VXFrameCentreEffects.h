@@ -14,12 +14,6 @@ class CVXVEFrameCenter;
 // id, clip size, copies).
 extern VX_API const SVX_EFFECT_HOOKS kVXFrameCentreHooks;
 
-// The hooks of a video kind's geometry family, null for a plain kind.
-constexpr const SVX_EFFECT_HOOKS* VXEffect_GeometryHooks(EVX_EFFECT_FAMILY family)
-{
-    return family == EVX_EFFAM_FRAME_CENTRE ? &kVXFrameCentreHooks : nullptr;
-}
-
 // The frame-centre part of a filter of the family (null for any other
 // filter). The framework filter shares its ownership.
 VX_API CVXVEFrameCenter* VXEffect_FrameCenterOf(CVXIEFilter& filter);

@@ -35,6 +35,12 @@ int Near(float value)
     return Saturate(std::round(static_cast<double>(value)));
 }
 
+int WholeUnits(float value, float per)
+{
+    const float product = value * per;
+    return Trunc(product + 0.001f);
+}
+
 ST_SIZE EngineFrameSize()
 {
     int size[2] = {0, 0};

@@ -14,6 +14,11 @@ namespace vxgeo {
 VX_API int Trunc(float value);
 // A float rounded to the nearest int, halves away from zero; saturating, NaN 0.
 VX_API int Near(float value);
+// A fraction as whole units (per = 100 for percentages, 1000 for
+// thousandths): the single-precision product with 1/1000 of a unit added
+// before the cut, so that products just under a whole number (0.53 x 100 =
+// 52.999996) store the number the user chose, and read back as written.
+VX_API int WholeUnits(float value, float per);
 // The frame size effects are made for: the export profile's while an export
 // runs, else the engine controller's profile; 0 x 0 before the engine has one.
 VX_API ST_SIZE EngineFrameSize();

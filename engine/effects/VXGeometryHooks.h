@@ -1,0 +1,13 @@
+// Which hook set a video kind's geometry family uses; read by the kind table's
+// rows at compile time.
+#pragma once
+
+#include "VXFrameCentreEffects.h"
+#include "VXScaledFrameEffects.h"
+
+constexpr const SVX_EFFECT_HOOKS* VXEffect_GeometryHooks(EVX_EFFECT_FAMILY family, int kind)
+{
+    if (kind == 3 || kind == 66 || kind == 67)
+        return &kVXScaledFrameHooks;
+    return family == EVX_EFFAM_FRAME_CENTRE ? &kVXFrameCentreHooks : nullptr;
+}
