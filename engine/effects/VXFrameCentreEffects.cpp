@@ -154,9 +154,7 @@ void Construct(CVXIEFilter& filter)
     f.size[1] = row->size[1];
     if (row->recentre)
         part->UpdateCenter();
-    if (row->style == EStyle::TrimPath)
-        return; // the fields only, until the host moves the path
-    part->Publish(*framework, row->style == EStyle::Box);
+    part->Publish(*framework, row->style != EStyle::Offset);
     if (row->style == EStyle::Offset)
         WriteSize(*framework, *part, *row, true);
     if (row->positionOffset) {

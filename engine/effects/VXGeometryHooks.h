@@ -2,6 +2,7 @@
 // rows at compile time.
 #pragma once
 
+#include "VXCircleEffects.h"
 #include "VXFrameCentreEffects.h"
 #include "VXScaledFrameEffects.h"
 
@@ -9,5 +10,7 @@ constexpr const SVX_EFFECT_HOOKS* VXEffect_GeometryHooks(EVX_EFFECT_FAMILY famil
 {
     if (kind == 3 || kind == 66 || kind == 67)
         return &kVXScaledFrameHooks;
+    if (kind == 13 || kind == 154 || kind == 191)
+        return &kVXCircleHooks;
     return family == EVX_EFFAM_FRAME_CENTRE ? &kVXFrameCentreHooks : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "VXEffectRowFilter.h"
+#include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
 #include "VXVEGeometry.h"
@@ -16,13 +17,8 @@ namespace {
 
 constexpr const char* kPartName = "_vx.scaled.frame.part";
 
-// A plain value id of one of the three classes.
-struct SPlainValue {
-    int kind;
-    int id;
-    const char* property;
-    bool real; // a float at the interface, a double property
-};
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
 
 constexpr SPlainValue kPlain[] = {
     {3, 100, "rotate", false},
@@ -36,15 +32,9 @@ constexpr SPlainValue kPlain[] = {
     {67, 103, "Color1", false},
 };
 
-// A property the copies carry after the geometry, in the class's order.
-struct SCopied {
-    int kind;
-    const char* property;
-    bool real; // read as a 32-bit float, written as a double
-};
-
-// "anchor" of Transform is the data property of the copy's own field (below).
-constexpr SCopied kCopied[] = {
+// After the geometry, in each class's order; Transform's "anchor" is the
+// data property of the copy's own field.
+constexpr SCopiedProperty kCopied[] = {
     {3, "rotate", false},       {3, "scale", true},          {3, "opacity", false},
     {66, "size", true},         {66, "min.distance", true},  {66, "max.distance", true},
     {66, "Color.Pick.Mode", false}, {66, "Color1", false},
@@ -66,10 +56,7 @@ float ReadFloat(const void* in, int index = 0)
 
 const SPlainValue* FindPlain(int kind, int id)
 {
-    for (const SPlainValue& value : kPlain)
-        if (value.kind == kind && value.id == id)
-            return &value;
-    return nullptr;
+    return vxgeo::FindPlain(kPlain, kind, id);
 }
 
 void Construct(CVXIEFilter& filter)
@@ -107,13 +94,7 @@ bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
     if (!in)
         return true;
     if (plain) {
-        if (plain->real)
-            *answer = framework->Set(plain->property, static_cast<double>(ReadFloat(in)));
-        else {
-            int32_t v;
-            std::memcpy(&v, in, sizeof v);
-            *answer = framework->Set(plain->property, int{v});
-        }
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
         return true;
     }
     // Framework threads read the pairs under this lock.
@@ -174,13 +155,7 @@ bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
         const float scale = static_cast<float>(framework->GetInt("size")) / 1000.0f;
         std::memcpy(out, &scale, sizeof scale);
     } else if (const SPlainValue* plain = FindPlain(kind, id)) {
-        if (plain->real) {
-            const float v = static_cast<float>(framework->GetDouble(plain->property));
-            std::memcpy(out, &v, sizeof v);
-        } else {
-            const int32_t v = framework->GetInt(plain->property);
-            std::memcpy(out, &v, sizeof v);
-        }
+        vxgeo::GetPlain(*framework, *plain, out);
     } else {
         *answer = kind == 3 ? filter.CVXIEFilter::GetValue(id, out) : 0;
     }
@@ -221,16 +196,7 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
     copy->CopyGeometry(*source);
     if (kind == 3)
         copy->PublishAnchor(*framework);
-    for (const SCopied& step : kCopied) {
-        // A property the source never had keeps the service's own default in
-        // the copy too (a written 0 would make a zoom of 0).
-        if (step.kind != kind || !sourceFramework->Get(step.property))
-            continue;
-        if (step.real)
-            framework->Set(step.property, static_cast<double>(sourceFramework->GetFloat(step.property)));
-        else
-            framework->Set(step.property, sourceFramework->GetInt(step.property));
-    }
+    vxgeo::CopyProperties(kCopied, kind, *sourceFramework, *framework);
     copy->Publish(*framework);
 }
 

@@ -140,7 +140,8 @@ TEST_F(FrameCentreEffectTest, EachClassStartsWithItsBoxOnTheFrame)
             EXPECT_PAIR(Get2(filter.get(), 15), row.size.x, row.size.y);
             break;
         case Shows::TrimPath:
-            // Fields only until the host moves the path.
+            // The pairs as data properties; the doubles once the host moves the path.
+            EXPECT_PAIR(Published(filter.get(), "offset"), row.offset.x, row.offset.y);
             EXPECT_EQ(framework->Get("pos_x"), nullptr);
             EXPECT_PAIR(Get2(filter.get(), 15), row.size.x, row.size.y);
             break;

@@ -1,0 +1,182 @@
+// The circle effects' geometry ids, plain values, clip size and copies.
+#include "VXCircleEffects.h"
+
+#include <cstring>
+#include <memory>
+
+#include "VXEffectRowFilter.h"
+#include "VXGeometryValues.h"
+#include "VXMIFilter.h"
+#include "VXServiceLock.h"
+#include "VXVECircleFrame.h"
+#include "VXVEGeometryBlock.h"
+
+namespace {
+
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
+
+constexpr const char* kPartName = "_vx.circle.frame.part";
+
+struct SCircleRow {
+    int kind;
+    // The diameter a new circle starts with, as a fraction of the smaller
+    // frame side.
+    float size;
+};
+
+constexpr SCircleRow kCircles[] = {{13, 0.5f}, {154, 0.5f}, {191, 1.0f}};
+
+constexpr SPlainValue kPlain[] = {
+    {13, 100, "RotateAngle", false}, {13, 101, "LineWidth", false},     {13, 102, "StartPos1", false},
+    {13, 103, "EndPos1", false},     {13, 104, "Color1", false},        {154, 100, "height", false},
+    {191, 100, "flip", false},       {191, 101, "RotateAngle", true},   {191, 102, "Prop.Arc.Length", true},
+    {191, 103, "radius_2", true},
+};
+
+constexpr SCopiedProperty kCopied[] = {
+    {13, "RotateAngle", false}, {13, "LineWidth", false},     {13, "StartPos1", false},
+    {13, "EndPos1", false},     {13, "Color1", false},        {154, "height", false},
+    {191, "flip", false},       {191, "RotateAngle", true},   {191, "Prop.Arc.Length", true},
+    {191, "radius_2", true},
+};
+
+int KindOf(CVXIEFilter& filter)
+{
+    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
+}
+
+float ReadFloat(const void* in, int index = 0)
+{
+    float v;
+    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
+    return v;
+}
+
+int WritePosition(CVXMIFilter& framework, const SVX_CIRCLE_FRAME& f)
+{
+    framework.Set("pos_x", static_cast<double>(f.position[0]));
+    return framework.Set("pos_y", static_cast<double>(f.position[1]));
+}
+
+void Construct(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    const int kind = KindOf(filter);
+    float size = 0.5f;
+    for (const SCircleRow& row : kCircles)
+        if (row.kind == kind)
+            size = row.size;
+    auto part = std::make_shared<CVXVECircleFrame>(size);
+    vxgeo::ShareBlock(*framework, kPartName, part);
+    // The corner of the centred circle; "size" keeps the service's start.
+    WritePosition(*framework, part->Fields());
+}
+
+bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return false;
+    const SPlainValue* plain = vxgeo::FindPlain(kPlain, KindOf(filter), id);
+    *answer = 0;
+    if (!plain && id != 13 && id != 14 && id != 16)
+        return true;
+    if (!in)
+        return true;
+    if (plain) {
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
+        return true;
+    }
+    // Framework threads read the fields under this lock.
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_CIRCLE_FRAME& f = part->Fields();
+    if (id == 13) {
+        std::memcpy(&f.anchor, in, sizeof f.anchor);
+        *answer = framework->Set("anchor", static_cast<void*>(&f.anchor));
+    } else if (id == 14) {
+        const float position[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->MoveTo(position);
+        *answer = WritePosition(*framework, f);
+    } else {
+        part->Resize(ReadFloat(in));
+        WritePosition(*framework, f);
+        *answer = framework->Set("size", static_cast<double>(f.size));
+    }
+    return true;
+}
+
+bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return false;
+    const SVX_CIRCLE_FRAME& f = part->Fields();
+    *answer = 1;
+    if (id == 13)
+        std::memcpy(out, &f.anchor, sizeof f.anchor);
+    else if (id == 14)
+        std::memcpy(out, f.position, sizeof f.position);
+    else if (id == 16)
+        std::memcpy(out, &f.size, sizeof f.size);
+    else if (const SPlainValue* plain = vxgeo::FindPlain(kPlain, KindOf(filter), id))
+        vxgeo::GetPlain(*framework, *plain, out);
+    else
+        *answer = 0;
+    return true;
+}
+
+void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    if (!part)
+        return;
+    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
+    part->SetClipSize(clip);
+}
+
+void UpdateClipSize(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    SetClipSize(filter, &size);
+}
+
+void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
+{
+    CVXVECircleFrame* source = VXEffect_CircleFrameOf(from);
+    CVXVECircleFrame* copy = VXEffect_CircleFrameOf(to);
+    CVXMIFilter* sourceFramework = from.GetFilter();
+    CVXMIFilter* framework = to.GetFilter();
+    if (!source || !copy || !sourceFramework || !framework)
+        return;
+    CVXServiceLock lock(to.GetClipParent());
+    copy->CopyGeometry(*source);
+    framework->Set("size", static_cast<double>(copy->Fields().size));
+    WritePosition(*framework, copy->Fields());
+    vxgeo::CopyProperties(kCopied, KindOf(to), *sourceFramework, *framework);
+}
+
+} // namespace
+
+const SVX_EFFECT_HOOKS kVXCircleHooks = {
+    .construct = Construct,
+    .setValue = SetValue,
+    .getValue = GetValue,
+    .updateClipSize = UpdateClipSize,
+    .setClipSize = SetClipSize,
+    .copyInto = CopyInto,
+};
+
+CVXVECircleFrame* VXEffect_CircleFrameOf(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    auto* share = framework ? static_cast<std::shared_ptr<CVXVECircleFrame>*>(framework->GetData(kPartName)) : nullptr;
+    return share ? share->get() : nullptr;
+}
