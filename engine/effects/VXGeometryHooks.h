@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VXCircleEffects.h"
+#include "VXFourPointEffects.h"
 #include "VXFrameCentreEffects.h"
 #include "VXScaledFrameEffects.h"
 
@@ -12,5 +13,7 @@ constexpr const SVX_EFFECT_HOOKS* VXEffect_GeometryHooks(EVX_EFFECT_FAMILY famil
         return &kVXScaledFrameHooks;
     if (kind == 13 || kind == 154 || kind == 191)
         return &kVXCircleHooks;
+    if (family == EVX_EFFAM_FOUR_POINTS)
+        return &kVXFourPointHooks;
     return family == EVX_EFFAM_FRAME_CENTRE ? &kVXFrameCentreHooks : nullptr;
 }
