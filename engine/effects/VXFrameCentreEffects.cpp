@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "VXEffectRowFilter.h"
+#include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
 #include "VXVEFrameCenter.h"
@@ -46,6 +47,9 @@ struct SFrameCentreRow {
     bool recentre = false;
     // PIP's "Position.Offset" pair, id 102.
     bool positionOffset = false;
+    // Reads of ids the class does not list go to the generic ids (writes of
+    // them answer 0).
+    bool baseGets = false;
 };
 
 // Defaults are the 32-bit floats nearest to the decimal values.
@@ -56,23 +60,249 @@ constexpr SFrameCentreRow kFamily[] = {
     {60, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // RectCircleMask
     {61, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // OutFocus
     {64, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},            // CropCircle
-    {65, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},            // CropRect
+    {65, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropRect
     {73, EStyle::Box, {0.4f, 0.45f}, {0.2f, 0.1f}},                // ZoomRect
     {103, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // WavingFlag01
-    {104, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},           // CropRectMask
-    {111, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},           // CropCircleMask
+    {104, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropRectMask
+    {111, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropCircleMask
     {137, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // WavingFlag02
     {146, EStyle::Box, {0.25f, 0.4f}, {0.5f, 0.2f}},               // DeLogo
     {150, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // Wave01
     {151, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // Wave02
     {156, EStyle::Offset, {0.15f, 0.15f}, {0.7f, 0.7f}, 100, ESize::Percent}, // Overlap
-    {157, EStyle::Box, {0.0f, 0.15f}, {0.5f, 0.7f}, 0, ESize::None, true, true}, // PIP
+    {157, EStyle::Box, {0.0f, 0.15f}, {0.5f, 0.7f}, 0, ESize::None, true, true, true}, // PIP
     {158, EStyle::Offset, {0.0f, 0.25f}, {0.5f, 0.5f}, 103, ESize::Percent, true}, // PIPAspect
     {190, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 101, ESize::Fraction}, // BezierWarp
-    {192, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},              // CropRoundedRectMask
-    {193, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},           // CropStarMask
+    {192, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}, 0, ESize::None, false, false, true},   // CropRoundedRectMask
+    {193, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropStarMask
 };
 static_assert(std::size(kFamily) == 21);
+
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
+
+// The classes' own plain ids (the one-number sizes and PIP's pair are
+// geometry, above).
+constexpr SPlainValue kPlain[] = {
+    {11, 100, "RotateAngle", false},
+    {11, 101, "StartPos1", false},
+    {11, 102, "EndPos1", false},
+    {11, 103, "Color1", false},
+    {12, 100, "RotateAngle", false},
+    {12, 101, "LineWidth", false},
+    {12, 102, "StartPos1", false},
+    {12, 103, "EndPos1", false},
+    {12, 104, "StartPos2", false},
+    {12, 105, "EndPos2", false},
+    {12, 106, "StrokeType", false},
+    {12, 107, "Color1", false},
+    {17, 100, "type", false},
+    {17, 101, "intensity", false},
+    {17, 102, "invert", false},
+    {17, 103, "feather", false},
+    {17, 104, "type_02", false},
+    {17, 105, "RotateAngle", false},
+    {60, 100, "type", false},
+    {60, 101, "intensity", false},
+    {60, 102, "type_02", false},
+    {60, 103, "bShow", false},
+    {60, 104, "Color1", false},
+    {61, 100, "intensity", false},
+    {61, 101, "intensity_02", false},
+    {61, 102, "bShow", false},
+    {61, 103, "Color1", false},
+    {64, 100, "feather", false},
+    {65, 100, "LineWidth", false},
+    {65, 101, "bShow", false},
+    {65, 102, "Color1", false},
+    {65, 103, "curvature", false},
+    {73, 100, "zoom", false},
+    {73, 101, "direction.type", false},
+    {73, 102, "bShow", false},
+    {73, 103, "type", false},
+    {103, 101, "intensity", false},
+    {103, 102, "vertical", false},
+    {103, 103, "animated", false},
+    {104, 100, "invert", false},
+    {104, 101, "RotateAngle", false},
+    {104, 102, "curvature", false},
+    {111, 100, "invert", false},
+    {111, 101, "direction.type", false},
+    {111, 102, "outline_thickness", false},
+    {111, 103, "Color1", false},
+    {111, 104, "Color2", false},
+    {137, 101, "intensity", false},
+    {137, 102, "vertical", false},
+    {137, 103, "animated", false},
+    {137, 104, "amplitude", false},
+    {146, 100, "Mix.Left.Right", false},
+    {146, 101, "Mix.Top.Bottom", false},
+    {150, 101, "amplitude", false},
+    {150, 102, "frequency", true},
+    {150, 103, "speed", false},
+    {150, 104, "Position.Offset", false},
+    {150, 105, "vertical", false},
+    {150, 106, "Fixed.End", false},
+    {150, 107, "Wobble", false},
+    {151, 101, "amplitude", false},
+    {151, 102, "frequency", true},
+    {151, 103, "speed", false},
+    {151, 104, "vertical", false},
+    {151, 105, "invert", false},
+    {156, 101, "zoom", false},
+    {156, 102, "Shadow.Offset", false},
+    {156, 103, "Black.N.White", false},
+    {156, 104, "Use.Blur", false},
+    {156, 105, "Shadow", false},
+    {156, 106, "Use.Shadow.Feather", false},
+    {156, 107, "Color1", false},
+    {156, 108, "pos_2_x", false},
+    {156, 109, "pos_2_y", false},
+    {156, 110, "brightness", false},
+    {156, 111, "contrast", false},
+    {157, 100, "zoom", false},
+    {157, 101, "thickness", false},
+    {157, 103, "Color1", false},
+    {157, 104, "type", false},
+    {157, 105, "sub.type", false},
+    {158, 100, "type", false},
+    {158, 101, "sub.type", false},
+    {158, 102, "bShow", false},
+    {158, 104, "Color1", false},
+    {190, 100, "direction.type", false},
+    {190, 102, "Prop.Left.Pos.Y", true},
+    {190, 103, "Prop.Right.Pos.Y", true},
+    {190, 104, "height", true},
+    {192, 100, "invert", false},
+    {192, 101, "direction.type", false},
+    {192, 102, "outline_thickness", true},
+    {192, 103, "RotateAngle", true},
+    {192, 104, "value.01", true},
+    {192, 105, "value.02", true},
+    {192, 106, "value.03", true},
+    {192, 107, "value.04", true},
+    {192, 108, "Color1", false},
+    {192, 109, "Color2", false},
+    {193, 100, "invert", false},
+    {193, 101, "direction.type", false},
+    {193, 102, "Prop.Vertex.Count", false},
+    {193, 103, "outline_thickness", true},
+    {193, 104, "curvature", true},
+    {193, 105, "Prop.Indent", true},
+    {193, 106, "Color1", false},
+    {193, 107, "Color2", false},
+};
+
+// Copied after the geometry, in id order.
+constexpr SCopiedProperty kCopied[] = {
+    {11, "RotateAngle", false},
+    {11, "StartPos1", false},
+    {11, "EndPos1", false},
+    {11, "Color1", false},
+    {12, "RotateAngle", false},
+    {12, "LineWidth", false},
+    {12, "StartPos1", false},
+    {12, "EndPos1", false},
+    {12, "StartPos2", false},
+    {12, "EndPos2", false},
+    {12, "StrokeType", false},
+    {12, "Color1", false},
+    {17, "type", false},
+    {17, "intensity", false},
+    {17, "invert", false},
+    {17, "feather", false},
+    {17, "type_02", false},
+    {17, "RotateAngle", false},
+    {60, "type", false},
+    {60, "intensity", false},
+    {60, "type_02", false},
+    {60, "bShow", false},
+    {60, "Color1", false},
+    {61, "intensity", false},
+    {61, "intensity_02", false},
+    {61, "bShow", false},
+    {61, "Color1", false},
+    {64, "feather", false},
+    {65, "LineWidth", false},
+    {65, "bShow", false},
+    {65, "Color1", false},
+    {65, "curvature", false},
+    {73, "zoom", false},
+    {73, "direction.type", false},
+    {73, "bShow", false},
+    {73, "type", false},
+    {103, "intensity", false},
+    {103, "vertical", false},
+    {103, "animated", false},
+    {104, "invert", false},
+    {104, "RotateAngle", false},
+    {104, "curvature", false},
+    {111, "invert", false},
+    {111, "direction.type", false},
+    {111, "outline_thickness", false},
+    {111, "Color1", false},
+    {111, "Color2", false},
+    {137, "intensity", false},
+    {137, "vertical", false},
+    {137, "animated", false},
+    {137, "amplitude", false},
+    {146, "Mix.Left.Right", false},
+    {146, "Mix.Top.Bottom", false},
+    {150, "amplitude", false},
+    {150, "frequency", true},
+    {150, "speed", false},
+    {150, "Position.Offset", false},
+    {150, "vertical", false},
+    {150, "Fixed.End", false},
+    {150, "Wobble", false},
+    {151, "amplitude", false},
+    {151, "frequency", true},
+    {151, "speed", false},
+    {151, "vertical", false},
+    {151, "invert", false},
+    {156, "zoom", false},
+    {156, "Shadow.Offset", false},
+    {156, "Black.N.White", false},
+    {156, "Use.Blur", false},
+    {156, "Shadow", false},
+    {156, "Use.Shadow.Feather", false},
+    {156, "Color1", false},
+    {156, "pos_2_x", false},
+    {156, "pos_2_y", false},
+    {156, "brightness", false},
+    {156, "contrast", false},
+    {157, "zoom", false},
+    {157, "thickness", false},
+    {157, "Color1", false},
+    {157, "type", false},
+    {157, "sub.type", false},
+    {158, "type", false},
+    {158, "sub.type", false},
+    {158, "bShow", false},
+    {158, "Color1", false},
+    {190, "direction.type", false},
+    {190, "Prop.Left.Pos.Y", true},
+    {190, "Prop.Right.Pos.Y", true},
+    {190, "height", true},
+    {192, "invert", false},
+    {192, "direction.type", false},
+    {192, "outline_thickness", true},
+    {192, "RotateAngle", true},
+    {192, "value.01", true},
+    {192, "value.02", true},
+    {192, "value.03", true},
+    {192, "value.04", true},
+    {192, "Color1", false},
+    {192, "Color2", false},
+    {193, "invert", false},
+    {193, "direction.type", false},
+    {193, "Prop.Vertex.Count", false},
+    {193, "outline_thickness", true},
+    {193, "curvature", true},
+    {193, "Prop.Indent", true},
+    {193, "Color1", false},
+    {193, "Color2", false},
+};
 
 constexpr const char* kPartName = "_vx.frame.centre.part";
 
@@ -174,11 +404,15 @@ bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
     const bool hasBox = row->style != EStyle::Offset;
     const bool handled = id == 13 || id == 14 || (id == 15 && hasBox) || (row->sizeId != 0 && id == row->sizeId) ||
                          (row->positionOffset && id == 102);
-    if (!handled)
-        return false;
+    const SPlainValue* plain = handled ? nullptr : vxgeo::FindPlain(kPlain, row->kind, id);
+    // Ids the class does not list answer 0 and write nothing.
     *answer = 0;
-    if (!in)
+    if ((!handled && !plain) || !in)
         return true;
+    if (plain) {
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
+        return true;
+    }
     // Framework threads read the pairs under this lock: no render sees a
     // half-written pair.
     CVXServiceLock lock(filter.GetClipParent());
@@ -233,9 +467,10 @@ bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
         const float s = row->sizeForm == ESize::Fraction ? static_cast<float>(framework->GetDouble("size"))
                                                           : static_cast<float>(framework->GetInt("size")) / 100.0f;
         WriteFloats(out, &s, 1);
+    } else if (const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id)) {
+        vxgeo::GetPlain(*framework, *plain, out);
     } else {
-        *answer = 0;
-        return false;
+        *answer = row->baseGets ? filter.CVXIEFilter::GetValue(id, out) : 0;
     }
     return true;
 }
@@ -276,6 +511,8 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
         if (const char* size = from.GetFilter() ? from.GetFilter()->Get("size") : nullptr)
             framework->Set("size", size);
     }
+    if (from.GetFilter())
+        vxgeo::CopyProperties(kCopied, row->kind, *from.GetFilter(), *framework);
 }
 
 } // namespace

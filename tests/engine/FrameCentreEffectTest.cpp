@@ -305,6 +305,49 @@ TEST_F(FrameCentreEffectTest, ACopyKeepsItsOwnBoxAndItsOwnFields)
     EXPECT_FLOAT_EQ(float(Framework(lineCopy.get())->GetDouble("pos_x")), 0.3f);
 }
 
+TEST_F(FrameCentreEffectTest, OwnIdsAndTheGenericReadsOfTheCropClasses)
+{
+    // Reads of unlisted ids go to the generic ids on the crop classes and PIP
+    // only; writes of them answer 0 everywhere.
+    struct Case {
+        int kind;
+        int id;
+        const char* property;
+        int answer;
+    };
+    const Case cases[] = {
+        {65, 3, "level", 1},  {157, 9, "type", 1},     {104, 9, "type", 1},  {111, 11, "intensity", 1},
+        {192, 3, "level", 1}, {193, 3, "level", 1},    {64, 3, "level", 0},  {73, 3, "level", 0},
+        {137, 9, "type", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.id));
+        FilterPtr filter = MakeVideo(c.kind);
+        Framework(filter.get())->Set(c.property, 5);
+        int read = -1;
+        EXPECT_EQ(filter->GetValue(c.id, &read), c.answer);
+        EXPECT_EQ(read, c.answer ? 5 : -1);
+        const int value = 9;
+        EXPECT_EQ(filter->SetValue(c.id, &value), 0);
+        EXPECT_EQ(Framework(filter.get())->GetInt(c.property), 5);
+    }
+    // The classes' own ids, and copies of them.
+    FilterPtr crop = MakeVideo(65);
+    const int width = 4;
+    EXPECT_EQ(crop->SetValue(100, &width), 1);
+    EXPECT_EQ(Framework(crop.get())->GetInt("LineWidth"), 4);
+    FilterPtr star = MakeVideo(193);
+    const float curvature = 0.75f;
+    EXPECT_EQ(star->SetValue(104, &curvature), 1);
+    float read = 0.0f;
+    EXPECT_EQ(star->GetValue(104, &read), 1);
+    EXPECT_FLOAT_EQ(read, 0.75f);
+    FilterPtr starCopy(star->Clone());
+    EXPECT_DOUBLE_EQ(Framework(starCopy.get())->GetDouble("curvature"), 0.75);
+    FilterPtr cropCopy(crop->SplitAt(0));
+    EXPECT_EQ(Framework(cropCopy.get())->GetInt("LineWidth"), 4);
+}
+
 TEST_F(FrameCentreEffectTest, AFrameworkFilterThatOutlivesItsEffectReadsTheLastBox)
 {
     FilterPtr crop = MakeVideo(104);
