@@ -10,7 +10,11 @@
 #include <string>
 
 #include "EffectTestSupport.h"
+#include "VXCircleEffects.h"
 #include "VXFrameCentreEffects.h"
+#include "VXScaledFrameEffects.h"
+#include "VXVECircleFrame.h"
+#include "VXVEScaledFrame.h"
 #include "VXVEFrameCenter.h"
 
 namespace vxtest {
@@ -270,6 +274,36 @@ TEST_F(FrameCentreEffectTest, TheClipPictureIsFittedIntoTheFrame)
         other->SetClipSize(&size);
         EXPECT_EQ(Fields(other.get()).clipSize[0], c.fitted[0]);
     }
+}
+
+TEST_F(FrameCentreEffectTest, AttachingToAPortraitClipFitsItsPictureIntoTheFrame)
+{
+    Handle track = VideoTrack();
+    Handle clip(m_if->CreateClip(Media::Pattern(1, 1080, 1920).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(m_if->InsertClip(track.get(), clip.get(), 0, 24, -1), 0);
+    for (int kind : {65, 3, 154}) {
+        SCOPED_TRACE(std::to_string(kind));
+        FilterPtr filter = MakeVideo(kind);
+        ASSERT_EQ(m_if->AttachFilterAt(track.get(), 0, filter.get()), 1);
+        ST_SIZE fitted{};
+        auto* engine = static_cast<CVXIEFilter*>(filter.get());
+        if (CVXVEFrameCenter* part = VXEffect_FrameCenterOf(*engine))
+            fitted = {part->Fields().clipSize[0], part->Fields().clipSize[1]};
+        else if (CVXVEScaledFrame* scaled = VXEffect_ScaledFrameOf(*engine))
+            fitted = {scaled->Fields().clipSize[0], scaled->Fields().clipSize[1]};
+        else if (CVXVECircleFrame* circle = VXEffect_CircleFrameOf(*engine))
+            fitted = {circle->Fields().clipSize[0], circle->Fields().clipSize[1]};
+        EXPECT_EQ(fitted.width, 608);
+        EXPECT_EQ(fitted.height, 1080);
+        // A write while attached still reaches the framework filter's pairs.
+        if (kind == 65) {
+            EXPECT_EQ(Set2(filter.get(), 14, 0.1f, 0.1f), 1);
+            EXPECT_PAIR(Published(filter.get(), "offset"), 0.1f, 0.1f);
+        }
+        m_if->DetachFilterAt(track.get(), 0, filter.get());
+    }
+    m_if->RemoveTrack(0);
 }
 
 TEST_F(FrameCentreEffectTest, ACopyKeepsItsOwnBoxAndItsOwnFields)
