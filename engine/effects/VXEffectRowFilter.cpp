@@ -207,8 +207,18 @@ double CVXEffectRowFilter<Base>::StaticValue(const SVX_EFFECT_ANIMATED& animated
 }
 
 template <class Base>
+void CVXEffectRowFilter<Base>::ClearKeyFrames()
+{
+    if (m_row.hooks && m_row.hooks->clearKeyFrames)
+        m_row.hooks->clearKeyFrames(*this);
+    Base::ClearKeyFrames();
+}
+
+template <class Base>
 void CVXEffectRowFilter<Base>::AddKeyFrame(int position)
 {
+    if (m_row.hooks && m_row.hooks->addKeyFrame && m_row.hooks->addKeyFrame(*this, position))
+        return;
     if (m_row.animated.empty() || !this->GetFilter())
         return;
     const bool fresh = !this->GetKeyFrameList();
@@ -249,6 +259,9 @@ void CVXEffectRowFilter<Base>::AddKeyFrame(int position)
 template <class Base>
 int CVXEffectRowFilter<Base>::SetKeyFrameValue(int id, int index, const void* in)
 {
+    int answer = 0;
+    if (m_row.hooks && m_row.hooks->setKeyFrameValue && m_row.hooks->setKeyFrameValue(*this, id, index, in, &answer))
+        return answer;
     const SVX_EFFECT_ANIMATED* animated = FindAnimated(id);
     CVXMIAniKeyFrame* list = this->GetKeyFrameList();
     if (!animated || !list || !in)
@@ -268,6 +281,9 @@ int CVXEffectRowFilter<Base>::SetKeyFrameValue(int id, int index, const void* in
 template <class Base>
 int CVXEffectRowFilter<Base>::GetKeyFrameValue(int id, int position, void* out)
 {
+    int answer = 0;
+    if (m_row.hooks && m_row.hooks->getKeyFrameValue && m_row.hooks->getKeyFrameValue(*this, id, position, out, &answer))
+        return answer;
     const SVX_EFFECT_ANIMATED* animated = FindAnimated(id);
     CVXMIAniKeyFrame* list = this->GetKeyFrameList();
     if (!animated || !list || !out)

@@ -20,6 +20,7 @@ public:
     void UpdateClipSize() override;
 
     void AddKeyFrame(int position) override;
+    void ClearKeyFrames() override;
     int SetKeyFrameValue(int id, int index, const void* value) override;
     int GetKeyFrameValue(int id, int position, void* out) override;
 

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "VXEffectRowFilter.h"
+#include "VXEffectFactory.h"
 #include "VXGeometryValues.h"
+#include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
 #include "VXVEFrameCenter.h"
@@ -304,6 +306,34 @@ constexpr SCopiedProperty kCopied[] = {
     {193, "Color2", false},
 };
 
+// The values a keyed class animates beside its box ("pos_x", "pos_y",
+// "width", "height", declared first from the fields), in declaration order:
+// the key name, its type in the list, and the id that reads and writes it
+// (the property of that id is the first key's source).
+struct SKeyedValue {
+    int kind;
+    int id;
+    const char* key;
+    bool real;
+};
+
+constexpr SKeyedValue kKeyed[] = {
+    {11, 100, "RotateAngle", true}, {11, 101, "StartPos1", false},  {11, 102, "EndPos1", false},
+    {12, 100, "RotateAngle", true}, {12, 101, "LineWidth", false},  {12, 102, "StartPos1", false},
+    {12, 103, "EndPos1", false},    {12, 104, "StartPos2", false},  {12, 105, "EndPos2", false},
+    {17, 101, "intensity", false},  {17, 105, "RotateAngle", false}, {73, 100, "zoom", false},
+    {104, 101, "RotateAngle", true}, {111, 102, "outline_thickness", false},
+    {192, 102, "outline_thickness", true}, {192, 103, "RotateAngle", true}, {192, 104, "value.01", true},
+    {192, 105, "value.02", true},  {192, 106, "value.03", true},   {192, 107, "value.04", true},
+    {193, 102, "Prop.Vertex.Count", false}, {193, 103, "outline_thickness", true}, {193, 104, "curvature", true},
+    {193, 105, "Prop.Indent", true},
+};
+
+// The classes whose box is animated, and the crop masks among them, which
+// take their first key's box back when the key frames go.
+constexpr int kKeyedKinds[] = {11, 12, 17, 73, 104, 111, 192, 193};
+constexpr int kCropMaskKinds[] = {104, 111, 192, 193};
+
 constexpr const char* kPartName = "_vx.frame.centre.part";
 
 using CVideoRow = CVXEffectRowFilter<CVXVEffectFilter>;
@@ -515,6 +545,210 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
         vxgeo::CopyProperties(kCopied, row->kind, *from.GetFilter(), *framework);
 }
 
+bool IsKeyed(int kind)
+{
+    for (int keyed : kKeyedKinds)
+        if (keyed == kind)
+            return true;
+    return false;
+}
+
+const SKeyedValue* FindKeyed(int kind, int id)
+{
+    for (const SKeyedValue& value : kKeyed)
+        if (value.kind == kind && value.id == id)
+            return &value;
+    return nullptr;
+}
+
+constexpr const char* kBoxKeys[4] = {"pos_x", "pos_y", "width", "height"};
+
+// The box's four values, as the keys hold them.
+void BoxValues(const SVX_FRAME_CENTRE& f, float out[4])
+{
+    out[0] = f.offset[0];
+    out[1] = f.offset[1];
+    out[2] = f.size[0];
+    out[3] = f.size[1];
+}
+
+bool AddKeyFrame(CVXIEFilter& filter, int position)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    if (!part || !framework)
+        return true;
+    const bool fresh = !filter.GetKeyFrameList();
+    float box[4];
+    BoxValues(part->Fields(), box);
+    if (fresh) {
+        VXEffect_CreateKeyFrameList(&filter);
+        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+        if (!list)
+            return true;
+        for (int i = 0; i < 4; ++i)
+            list->AddObject(kBoxKeys[i], box[i]);
+        for (const SKeyedValue& value : kKeyed) {
+            if (value.kind != row->kind)
+                continue;
+            if (value.real)
+                list->AddObject(value.key, framework->GetFloat(value.key));
+            else
+                list->AddObject(value.key, framework->GetInt(value.key));
+        }
+    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    int in = 0;
+    filter.GetSection(&in, nullptr);
+    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
+    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    if (index < 0)
+        return true; // a position the list refuses has no key to write into
+    for (int i = 0; i < 4; ++i) {
+        float value = fresh ? box[i] : list->GetKeyFrameFloatValue(kBoxKeys[i], position);
+        list->SetKeyFrameValue(kBoxKeys[i], index, &value);
+    }
+    for (const SKeyedValue& value : kKeyed) {
+        if (value.kind != row->kind)
+            continue;
+        if (value.real) {
+            float v = fresh ? framework->GetFloat(value.key) : list->GetKeyFrameFloatValue(value.key, position);
+            list->SetKeyFrameValue(value.key, index, &v);
+        } else {
+            int32_t v = fresh ? framework->GetInt(value.key) : list->GetKeyFrameIntValue(value.key, position);
+            list->SetKeyFrameValue(value.key, index, &v);
+        }
+    }
+    return true;
+}
+
+void WriteKeys(CVXMIAniKeyFrame& list, int index, int first, const float* values)
+{
+    for (int i = 0; i < 2; ++i) {
+        float v = values[i];
+        list.SetKeyFrameValue(kBoxKeys[first + i], index, &v);
+    }
+}
+
+bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const SKeyedValue* keyed = FindKeyed(row->kind, id);
+    if (!part || !list || !in || index < 0 || (id != 14 && id != 15 && !keyed))
+        return true;
+    if (keyed) {
+        if (keyed->real) {
+            // An int id animated as a float takes the int's value.
+            const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
+            float v = 0.0f;
+            if (plain && !plain->real) {
+                int32_t whole;
+                std::memcpy(&whole, in, sizeof whole);
+                v = static_cast<float>(whole);
+            } else {
+                std::memcpy(&v, in, sizeof v);
+            }
+            list->SetKeyFrameValue(keyed->key, index, &v);
+        } else {
+            int32_t v;
+            std::memcpy(&v, in, sizeof v);
+            list->SetKeyFrameValue(keyed->key, index, &v);
+        }
+        *answer = 1;
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    const float pair[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+    if (id == 14) {
+        part->MoveTo(pair);
+        WriteKeys(*list, index, 0, f.offset);
+    } else {
+        part->Resize(pair);
+        if (f.anchor == 1)
+            WriteKeys(*list, index, 0, f.offset);
+        WriteKeys(*list, index, 2, f.size);
+    }
+    *answer = 1;
+    return true;
+}
+
+bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const SKeyedValue* keyed = FindKeyed(row->kind, id);
+    if (!part || !list || !out || (id != 14 && id != 15 && !keyed))
+        return true;
+    *answer = 1;
+    if (keyed) {
+        const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
+        if (keyed->real && plain && !plain->real) {
+            // Read back as the int the id carries, cut toward zero.
+            const int32_t v = vxgeo::Trunc(list->GetKeyFrameFloatValue(keyed->key, position));
+            std::memcpy(out, &v, sizeof v);
+        } else if (keyed->real) {
+            const float v = list->GetKeyFrameFloatValue(keyed->key, position);
+            std::memcpy(out, &v, sizeof v);
+        } else {
+            const int32_t v = list->GetKeyFrameIntValue(keyed->key, position);
+            std::memcpy(out, &v, sizeof v);
+        }
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    if (id == 14) {
+        f.offset[0] = list->GetKeyFrameFloatValue("pos_x", position);
+        f.offset[1] = list->GetKeyFrameFloatValue("pos_y", position);
+        part->UpdateCenter();
+        WriteFloats(out, f.offset, 2);
+    } else {
+        // The size alone: the centre stays where the last move put it.
+        f.size[0] = list->GetKeyFrameFloatValue("width", position);
+        f.size[1] = list->GetKeyFrameFloatValue("height", position);
+        WriteFloats(out, f.size, 2);
+    }
+    return true;
+}
+
+void ClearKeyFrames(CVXIEFilter& filter)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    if (!row || !part || !list || list->GetCount() == 0)
+        return;
+    bool cropMask = false;
+    for (int kind : kCropMaskKinds)
+        cropMask = cropMask || kind == row->kind;
+    if (!cropMask)
+        return;
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    float box[4];
+    for (int i = 0; i < 4; ++i)
+        list->GetKeyFrameValue(kBoxKeys[i], 0, &box[i]);
+    f.offset[0] = box[0];
+    f.offset[1] = box[1];
+    f.size[0] = box[2];
+    f.size[1] = box[3];
+    // The restored box's own centre: the next anchored resize keeps it.
+    part->UpdateCenter();
+}
+
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXFrameCentreHooks = {
@@ -524,6 +758,10 @@ const SVX_EFFECT_HOOKS kVXFrameCentreHooks = {
     .updateClipSize = UpdateClipSize,
     .setClipSize = SetClipSize,
     .copyInto = CopyInto,
+    .addKeyFrame = AddKeyFrame,
+    .setKeyFrameValue = SetKeyFrameValue,
+    .getKeyFrameValue = GetKeyFrameValue,
+    .clearKeyFrames = ClearKeyFrames,
 };
 
 CVXVEFrameCenter* VXEffect_FrameCenterOf(CVXIEFilter& filter)

@@ -382,6 +382,80 @@ TEST_F(FrameCentreEffectTest, OwnIdsAndTheGenericReadsOfTheCropClasses)
     EXPECT_EQ(Framework(cropCopy.get())->GetInt("LineWidth"), 4);
 }
 
+TEST_F(FrameCentreEffectTest, KeyFramesAnimateTheBoxByTheAnchorRules)
+{
+    for (int kind : {104, 111, 192, 193, 17, 73, 11, 12}) {
+        SCOPED_TRACE(std::to_string(kind));
+        FilterPtr mask = MakeVideo(kind);
+        const float pair[2] = {0.2f, 0.4f};
+        // Without a list nothing is keyed.
+        EXPECT_EQ(mask->SetKeyFrameValue(15, 0, pair), 0);
+        float read[2] = {};
+        EXPECT_EQ(mask->GetKeyFrameValue(14, 0, read), 0);
+        const Pair start = Get2(mask.get(), 14);
+        const Pair size = Get2(mask.get(), 15);
+        mask->AddKeyFrame(0);
+        ASSERT_TRUE(mask->HasKeyFrames());
+        EXPECT_EQ(mask->GetKeyFrameValue(14, 0, read), 1);
+        EXPECT_FLOAT_EQ(read[0], start.x);
+        EXPECT_EQ(mask->GetKeyFrameValue(15, 0, read), 1);
+        EXPECT_FLOAT_EQ(read[1], size.y);
+        // Anchored: the box grows around its centre (the key read above put
+        // it at the key's box: 958 for a 0.359 / 0.281 default), at once.
+        const int cx = Fields(mask.get()).centre[0];
+        const int cy = Fields(mask.get()).centre[1];
+        EXPECT_EQ(mask->SetKeyFrameValue(15, 0, pair), 1);
+        EXPECT_EQ(Fields(mask.get()).centre[0], cx);
+        EXPECT_EQ(Fields(mask.get()).centre[1], cy);
+        const float ox = float(cx - 192) / 1920.0f;
+        const float oy = float(cy - 216) / 1080.0f;
+        EXPECT_PAIR(Get2(mask.get(), 14), ox, oy);
+        EXPECT_EQ(mask->GetKeyFrameValue(14, 0, read), 1);
+        EXPECT_FLOAT_EQ(read[0], ox);
+        EXPECT_FLOAT_EQ(read[1], oy);
+        const float moved[2] = {0.1f, 0.1f};
+        EXPECT_EQ(mask->SetKeyFrameValue(14, 0, moved), 1);
+        EXPECT_EQ(Fields(mask.get()).centre[0], 192 + 192);
+        // A key's size read moves the size, not the centre.
+        mask->AddKeyFrame(20);
+        const float other[2] = {0.6f, 0.6f};
+        const int free = 0;
+        mask->SetValue(13, &free);
+        EXPECT_EQ(mask->SetKeyFrameValue(15, 1, other), 1);
+        EXPECT_EQ(mask->GetKeyFrameValue(15, 0, read), 1);
+        EXPECT_FLOAT_EQ(Fields(mask.get()).size[0], 0.2f);
+        EXPECT_EQ(Fields(mask.get()).centre[0], 192 + 576);
+    }
+}
+
+TEST_F(FrameCentreEffectTest, RemovingTheKeysOfACropMaskRestoresItsFirstBox)
+{
+    for (int kind : {104, 111, 192, 193}) {
+        SCOPED_TRACE(std::to_string(kind));
+        FilterPtr mask = MakeVideo(kind);
+        mask->AddKeyFrame(0);
+        const float first[2] = {0.3f, 0.2f};
+        mask->SetKeyFrameValue(14, 0, first);
+        mask->AddKeyFrame(20);
+        const float later[2] = {0.6f, 0.5f};
+        mask->SetKeyFrameValue(14, 1, later);
+        mask->ClearKeyFrames();
+        EXPECT_FALSE(mask->HasKeyFrames());
+        EXPECT_PAIR(Published(mask.get(), "offset"), 0.3f, 0.2f);
+        // The centre of the restored box: trunc(1920 x 0.281) / 2 + 576.
+        EXPECT_EQ(Fields(mask.get()).centre[0], kind == 192 ? 480 + 576 : 539 / 2 + 576);
+    }
+    // Other keyed classes keep their fields as the last key read left them.
+    FilterPtr zoom = MakeVideo(73);
+    zoom->AddKeyFrame(0);
+    const float first[2] = {0.3f, 0.2f};
+    zoom->SetKeyFrameValue(14, 0, first);
+    const float moved[2] = {0.5f, 0.5f};
+    zoom->SetValue(14, moved);
+    zoom->ClearKeyFrames();
+    EXPECT_PAIR(Get2(zoom.get(), 14), 0.5f, 0.5f);
+}
+
 TEST_F(FrameCentreEffectTest, AFrameworkFilterThatOutlivesItsEffectReadsTheLastBox)
 {
     FilterPtr crop = MakeVideo(104);
