@@ -4,7 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "VXEffectFactory.h"
 #include "VXEffectRowFilter.h"
+#include "VXMIAniKeyFrame.h"
+#include "VXVEGeometry.h"
 #include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
@@ -130,6 +133,158 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
         Publish(*framework, *copy, i);
 }
 
+// The eight coordinates' key names, point by point.
+constexpr const char* kPointKeys[4][2] = {
+    {"pos_x", "pos_y"}, {"pos_2_x", "pos_2_y"}, {"pos_3_x", "pos_3_y"}, {"pos_4_x", "pos_4_y"}};
+
+// A value the animated classes key after the points: the key name, the id,
+// and whether the key is a float of an int property (Perspective4Pos'
+// "feather") or an int (PageCurl's "radius").
+struct SKeyedExtra {
+    int kind;
+    int id;
+    const char* key;
+    bool real;
+};
+
+constexpr SKeyedExtra kExtras[] = {{36, 100, "feather", true}, {153, 104, "radius", false}};
+
+// Crop4Points has no key frames.
+bool IsKeyed(int kind)
+{
+    return kind == 36 || kind == 112 || kind == 152 || kind == 153;
+}
+
+const SKeyedExtra* FindExtra(int kind, int id)
+{
+    for (const SKeyedExtra& extra : kExtras)
+        if (extra.kind == kind && (id == 0 || extra.id == id))
+            return &extra;
+    return nullptr;
+}
+
+bool AddKeyFrame(CVXIEFilter& filter, int position)
+{
+    const SFourPointRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!points || !framework)
+        return true;
+    const SKeyedExtra* extra = FindExtra(row->kind, 0);
+    const bool fresh = !filter.GetKeyFrameList();
+    if (fresh) {
+        VXEffect_CreateKeyFrameList(&filter);
+        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+        if (!list)
+            return true;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j)
+                list->AddObject(kPointKeys[i][j], points->points[i][j]);
+        if (extra && extra->real)
+            list->AddObject(extra->key, static_cast<float>(framework->GetInt(extra->key)));
+        else if (extra)
+            list->AddObject(extra->key, framework->GetInt(extra->key));
+    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    int in = 0;
+    filter.GetSection(&in, nullptr);
+    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
+    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    if (index < 0)
+        return true;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) {
+            float v = fresh ? points->points[i][j] : list->GetKeyFrameFloatValue(kPointKeys[i][j], position);
+            list->SetKeyFrameValue(kPointKeys[i][j], index, &v);
+        }
+    if (extra && extra->real) {
+        float v = fresh ? static_cast<float>(framework->GetInt(extra->key))
+                        : list->GetKeyFrameFloatValue(extra->key, position);
+        list->SetKeyFrameValue(extra->key, index, &v);
+    } else if (extra) {
+        int32_t v = fresh ? framework->GetInt(extra->key) : list->GetKeyFrameIntValue(extra->key, position);
+        list->SetKeyFrameValue(extra->key, index, &v);
+    }
+    return true;
+}
+
+bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, int* answer)
+{
+    const SFourPointRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const int point = id - row->firstId;
+    const SKeyedExtra* extra = FindExtra(row->kind, id);
+    if (!points || !list || !in || index < 0 || (!extra && (point < 0 || point > 3)))
+        return true;
+    if (extra) {
+        int32_t whole;
+        std::memcpy(&whole, in, sizeof whole);
+        if (extra->real) {
+            float v = static_cast<float>(whole);
+            list->SetKeyFrameValue(extra->key, index, &v);
+        } else {
+            list->SetKeyFrameValue(extra->key, index, &whole);
+        }
+        *answer = 1;
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    // The point moves at once: its data property shows the new corner.
+    std::memcpy(points->points[point], in, sizeof points->points[point]);
+    for (int j = 0; j < 2; ++j) {
+        float v = points->points[point][j];
+        list->SetKeyFrameValue(kPointKeys[point][j], index, &v);
+    }
+    *answer = 1;
+    return true;
+}
+
+bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int* answer)
+{
+    const SFourPointRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const int point = id - row->firstId;
+    const SKeyedExtra* extra = FindExtra(row->kind, id);
+    if (!points || !list || !out || !filter.HasKeyFrames() || (!extra && (point < 0 || point > 3)))
+        return true;
+    *answer = 1;
+    if (extra) {
+        const int32_t v = extra->real ? vxgeo::Trunc(list->GetKeyFrameFloatValue(extra->key, position))
+                                      : list->GetKeyFrameIntValue(extra->key, position);
+        std::memcpy(out, &v, sizeof v);
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    for (int j = 0; j < 2; ++j)
+        points->points[point][j] = list->GetKeyFrameFloatValue(kPointKeys[point][j], position);
+    std::memcpy(out, points->points[point], sizeof points->points[point]);
+    return true;
+}
+
+// The first key's corners back into the points before the list goes.
+void ClearKeyFrames(CVXIEFilter& filter)
+{
+    const SFourPointRow* row = RowOf(filter);
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    if (!row || !IsKeyed(row->kind) || !points || !list || list->GetCount() == 0)
+        return;
+    CVXServiceLock lock(filter.GetClipParent());
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j)
+            list->GetKeyFrameValue(kPointKeys[i][j], 0, &points->points[i][j]);
+}
+
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXFourPointHooks = {
@@ -137,6 +292,10 @@ const SVX_EFFECT_HOOKS kVXFourPointHooks = {
     .setValue = SetValue,
     .getValue = GetValue,
     .copyInto = CopyInto,
+    .addKeyFrame = AddKeyFrame,
+    .setKeyFrameValue = SetKeyFrameValue,
+    .getKeyFrameValue = GetKeyFrameValue,
+    .clearKeyFrames = ClearKeyFrames,
 };
 
 SVX_FOUR_POINTS* VXEffect_FourPointsOf(CVXIEFilter& filter)

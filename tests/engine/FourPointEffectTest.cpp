@@ -81,5 +81,53 @@ TEST_F(FourPointEffectTest, ACopyPointsAtItsOwnCorners)
     EXPECT_EQ(Framework(cropCopy.get())->GetInt("bShow"), 1);
 }
 
+TEST_F(FourPointEffectTest, KeyFramesHoldTheCornersAndMoveThemAtOnce)
+{
+    FilterPtr peel = Make(1, 152);
+    const float to[2] = {0.1f, 0.1f};
+    EXPECT_EQ(peel->SetKeyFrameValue(100, 0, to), 0);
+    EXPECT_FLOAT_EQ(Point(peel.get(), 1)[0], 0.05f);
+    peel->AddKeyFrame(0);
+    const float held[4][2] = {{0.05f, 0.02f}, {0.05f, 0.98f}, {0.95f, 0.98f}, {0.95f, 0.02f}};
+    for (int i = 0; i < 4; ++i) {
+        float read[2] = {};
+        EXPECT_EQ(peel->GetKeyFrameValue(100 + i, 0, read), 1);
+        EXPECT_FLOAT_EQ(read[0], held[i][0]);
+        EXPECT_FLOAT_EQ(read[1], held[i][1]);
+    }
+    EXPECT_EQ(peel->SetKeyFrameValue(100, 0, to), 1);
+    EXPECT_FLOAT_EQ(Point(peel.get(), 1)[0], 0.1f);
+    peel->AddKeyFrame(20);
+    const float later[2] = {0.4f, 0.4f};
+    EXPECT_EQ(peel->SetKeyFrameValue(100, 1, later), 1);
+    EXPECT_FLOAT_EQ(Point(peel.get(), 1)[0], 0.4f);
+    // Reading a key moves the live point; removing the keys restores the first.
+    float read[2] = {};
+    EXPECT_EQ(peel->GetKeyFrameValue(100, 0, read), 1);
+    EXPECT_FLOAT_EQ(Point(peel.get(), 1)[0], 0.1f);
+    peel->SetKeyFrameValue(100, 1, later);
+    peel->ClearKeyFrames();
+    EXPECT_FALSE(peel->HasKeyFrames());
+    EXPECT_FLOAT_EQ(Point(peel.get(), 1)[0], 0.1f);
+    EXPECT_FLOAT_EQ(Point(peel.get(), 3)[0], 0.95f);
+
+    // The page curl's radius changes only in its key.
+    FilterPtr curl = Make(1, 153);
+    Framework(curl.get())->Set("radius", 10);
+    curl->AddKeyFrame(0);
+    const int radius = 25;
+    EXPECT_EQ(curl->SetKeyFrameValue(104, 0, &radius), 1);
+    EXPECT_EQ(Framework(curl.get())->GetInt("radius"), 10);
+    int keyed = 0;
+    EXPECT_EQ(curl->GetKeyFrameValue(104, 0, &keyed), 1);
+    EXPECT_EQ(keyed, 25);
+    EXPECT_FLOAT_EQ(Point(curl.get(), 2)[0], 0.2f);
+
+    // Crop4Points has no key frames.
+    FilterPtr crop = Make(1, 63);
+    crop->AddKeyFrame(0);
+    EXPECT_FALSE(crop->HasKeyFrames());
+}
+
 } // namespace
 } // namespace vxtest

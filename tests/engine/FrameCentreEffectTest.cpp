@@ -6,12 +6,16 @@
 
 #include <framework/mlt.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <string>
 
 #include "EffectTestSupport.h"
 #include "VXCircleEffects.h"
 #include "VXFrameCentreEffects.h"
+#include "VXMIService.h"
 #include "VXScaledFrameEffects.h"
 #include "VXVECircleFrame.h"
 #include "VXVEScaledFrame.h"
@@ -303,6 +307,33 @@ TEST_F(FrameCentreEffectTest, AttachingToAPortraitClipFitsItsPictureIntoTheFrame
         }
         m_if->DetachFilterAt(track.get(), 0, filter.get());
     }
+    m_if->RemoveTrack(0);
+}
+
+TEST_F(FrameCentreEffectTest, WritesWaitForARenderHoldingTheClipLock)
+{
+    Handle track = VideoTrack();
+    Handle clip = Clip();
+    ASSERT_EQ(m_if->InsertClip(track.get(), clip.get(), 0, 24, -1), 0);
+    FilterPtr crop = MakeVideo(65);
+    ASSERT_EQ(m_if->AttachFilterAt(track.get(), 0, crop.get()), 1);
+    CVXMIService* parent = static_cast<CVXIEFilter*>(crop.get())->GetClipParent();
+    ASSERT_NE(parent, nullptr);
+    // A render thread reads the pair under the lock: the write lands after it.
+    parent->LockService();
+    std::atomic<bool> written{false};
+    std::thread host([&] {
+        Set2(crop.get(), 14, 0.1f, 0.2f);
+        written = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(written.load());
+    EXPECT_PAIR(Published(crop.get(), "offset"), 0.359f, 0.25f);
+    parent->UnLockService();
+    host.join();
+    EXPECT_TRUE(written.load());
+    EXPECT_PAIR(Published(crop.get(), "offset"), 0.1f, 0.2f);
+    m_if->DetachFilterAt(track.get(), 0, crop.get());
     m_if->RemoveTrack(0);
 }
 
