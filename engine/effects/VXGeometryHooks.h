@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VXCircleEffects.h"
+#include "VXCropScaleEffect.h"
 #include "VXFourPointEffects.h"
 #include "VXFrameCentreEffects.h"
 #include "VXScaledFrameEffects.h"
@@ -11,6 +12,8 @@ constexpr const SVX_EFFECT_HOOKS* VXEffect_GeometryHooks(EVX_EFFECT_FAMILY famil
 {
     if (kind == 3 || kind == 66 || kind == 67)
         return &kVXScaledFrameHooks;
+    if (kind == 83)
+        return &kVXCropScaleHooks;
     if (kind == 13 || kind == 154 || kind == 191)
         return &kVXCircleHooks;
     if (family == EVX_EFFAM_FOUR_POINTS)

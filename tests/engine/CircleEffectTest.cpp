@@ -152,5 +152,39 @@ TEST_F(CircleEffectTest, ACopiedCircleResizesAroundItsOwnCentre)
     }
 }
 
+// CropScale's region: a fraction of the frame width and of its height.
+TEST_F(CircleEffectTest, CropScaleIsFreeWhenMadeAndAnchoredWhenAsked)
+{
+    FilterPtr crop = Make(1, 83);
+    int anchor = -1;
+    EXPECT_EQ(crop->GetValue(13, &anchor), 1);
+    EXPECT_EQ(anchor, 0);
+    EXPECT_EQ(Framework(crop.get())->Get("pos_x"), nullptr);
+    const float half = 0.25f;
+    // Free: the corner stays at (0.25, 0.25).
+    EXPECT_EQ(crop->SetValue(16, &half), 1);
+    ExpectPosition(crop.get(), 0.25f, 0.25f);
+    EXPECT_DOUBLE_EQ(Framework(crop.get())->GetDouble("size"), 0.25);
+    // Anchored: the centre (480 + 240, 270 + 135) stays.
+    const int one = 1;
+    EXPECT_EQ(crop->SetValue(13, &one), 1);
+    const float bigger = 0.5f;
+    EXPECT_EQ(crop->SetValue(16, &bigger), 1);
+    ExpectPosition(crop.get(), 0.125f, 0.125f);
+    // A copy keeps the anchor and resizes around its own centre.
+    FilterPtr copy(crop->Clone());
+    const float smaller = 0.25f;
+    EXPECT_EQ(copy->SetValue(16, &smaller), 1);
+    ExpectPosition(copy.get(), 0.25f, 0.25f);
+    EXPECT_EQ(*static_cast<const int*>(Framework(copy.get())->GetData("anchor")), 1);
+    // Other ids go to the generic ids; 15 answers 0 there.
+    const float pair[2] = {0.1f, 0.1f};
+    EXPECT_EQ(crop->SetValue(15, pair), 0);
+    Framework(crop.get())->Set("level", 3);
+    int level = 0;
+    EXPECT_EQ(crop->GetValue(3, &level), 1);
+    EXPECT_EQ(level, 3);
+}
+
 } // namespace
 } // namespace vxtest
