@@ -152,6 +152,33 @@ TEST_F(CircleEffectTest, ACopiedCircleResizesAroundItsOwnCentre)
     }
 }
 
+TEST_F(CircleEffectTest, KeyFramesMoveTheCircleByItsAnchor)
+{
+    for (const CircleCase& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.kind));
+        FilterPtr circle = Make(1, c.kind);
+        EXPECT_EQ(circle->SetKeyFrameValue(16, 0, &c.newSize), 0);
+        // The host's size first, as the services' start values are.
+        circle->SetValue(16, &c.startSize);
+        circle->AddKeyFrame(0);
+        ASSERT_TRUE(circle->HasKeyFrames());
+        float size = 0.0f;
+        EXPECT_EQ(circle->GetKeyFrameValue(16, 0, &size), 1);
+        EXPECT_FLOAT_EQ(size, c.startSize);
+        EXPECT_EQ(circle->SetKeyFrameValue(16, 0, &c.newSize), 1);
+        // Anchored around (960, 540), at once and in the key.
+        float position[2] = {};
+        circle->GetValue(14, position);
+        EXPECT_FLOAT_EQ(position[0], c.anchored[0]);
+        EXPECT_EQ(circle->GetKeyFrameValue(14, 0, position), 1);
+        EXPECT_FLOAT_EQ(position[0], c.anchored[0]);
+        EXPECT_FLOAT_EQ(position[1], c.anchored[1]);
+        EXPECT_EQ(Fields(circle.get()).centre[0], 960);
+        const int unknown = 5;
+        EXPECT_EQ(circle->SetKeyFrameValue(99, 0, &unknown), 0);
+    }
+}
+
 // CropScale's region: a fraction of the frame width and of its height.
 TEST_F(CircleEffectTest, CropScaleIsFreeWhenMadeAndAnchoredWhenAsked)
 {
