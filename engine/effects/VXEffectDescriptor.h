@@ -9,6 +9,7 @@
 #include <span>
 
 #include "VXEffectCatalogue.h"
+#include "VXGeometry.h"
 
 class CVXIEFilter;
 
@@ -77,6 +78,22 @@ struct SVX_EFFECT_HOOKS {
     // A write the class handles itself: true with *answer set when it did,
     // false to go on with the rows.
     bool (*setValue)(CVXIEFilter& filter, int id, const void* in, int* answer) = nullptr;
+    // A read the class handles itself, as setValue.
+    bool (*getValue)(CVXIEFilter& filter, int id, void* out, int* answer) = nullptr;
+    // UpdateClipSize and SetClipSize of a class that fits the clip's picture
+    // into the frame (the geometry families).
+    void (*updateClipSize)(CVXIEFilter& filter) = nullptr;
+    void (*setClipSize)(CVXIEFilter& filter, const ST_SIZE* size) = nullptr;
+    // The first copy step: state the class keeps beside its properties.
+    void (*copyInto)(CVXIEFilter& from, CVXIEFilter& to) = nullptr;
+    // Key frames of a class whose animated values live in its own fields:
+    // each answers true when it handled the call (*answer set for the value
+    // calls), false to go on with the rows. clearKeyFrames runs before the
+    // list is dropped.
+    bool (*addKeyFrame)(CVXIEFilter& filter, int position) = nullptr;
+    bool (*setKeyFrameValue)(CVXIEFilter& filter, int id, int index, const void* in, int* answer) = nullptr;
+    bool (*getKeyFrameValue)(CVXIEFilter& filter, int id, int position, void* out, int* answer) = nullptr;
+    void (*clearKeyFrames)(CVXIEFilter& filter) = nullptr;
     // The copy steps run after the section step of SplitAt / Clone (the
     // values depend on the section), and a split also writes them back into
     // the shortened source.

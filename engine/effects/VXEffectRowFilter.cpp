@@ -89,6 +89,9 @@ int CVXEffectRowFilter<Base>::GetValue(int id, void* out)
 {
     if (!out)
         return 0;
+    int answer = 0;
+    if (m_row.hooks && m_row.hooks->getValue && m_row.hooks->getValue(*this, id, out, &answer))
+        return answer;
     if (const SVX_EFFECT_VALUE* value = FindValue(id)) {
         CVXMIFilter* filter = this->GetFilter();
         if (!filter)
@@ -130,11 +133,27 @@ void CVXEffectRowFilter<Base>::GetLevelRange(int* min, int* max)
         *max = m_row.rangeMax;
 }
 
+template <class Base>
+void CVXEffectRowFilter<Base>::SetClipSize(const ST_SIZE* size)
+{
+    if (m_row.hooks && m_row.hooks->setClipSize)
+        m_row.hooks->setClipSize(*this, size);
+}
+
+template <class Base>
+void CVXEffectRowFilter<Base>::UpdateClipSize()
+{
+    if (m_row.hooks && m_row.hooks->updateClipSize)
+        m_row.hooks->updateClipSize(*this);
+}
+
 // --- Copies ---
 
 template <class Base>
 void CVXEffectRowFilter<Base>::CopyValues(CVXIEFilter& other)
 {
+    if (m_row.hooks && m_row.hooks->copyInto)
+        m_row.hooks->copyInto(*this, other);
     for (const SVX_EFFECT_COPY& step : m_row.copies) {
         if (step.hook) {
             step.hook(*this, other);
@@ -188,8 +207,18 @@ double CVXEffectRowFilter<Base>::StaticValue(const SVX_EFFECT_ANIMATED& animated
 }
 
 template <class Base>
+void CVXEffectRowFilter<Base>::ClearKeyFrames()
+{
+    if (m_row.hooks && m_row.hooks->clearKeyFrames)
+        m_row.hooks->clearKeyFrames(*this);
+    Base::ClearKeyFrames();
+}
+
+template <class Base>
 void CVXEffectRowFilter<Base>::AddKeyFrame(int position)
 {
+    if (m_row.hooks && m_row.hooks->addKeyFrame && m_row.hooks->addKeyFrame(*this, position))
+        return;
     if (m_row.animated.empty() || !this->GetFilter())
         return;
     const bool fresh = !this->GetKeyFrameList();
@@ -230,6 +259,9 @@ void CVXEffectRowFilter<Base>::AddKeyFrame(int position)
 template <class Base>
 int CVXEffectRowFilter<Base>::SetKeyFrameValue(int id, int index, const void* in)
 {
+    int answer = 0;
+    if (m_row.hooks && m_row.hooks->setKeyFrameValue && m_row.hooks->setKeyFrameValue(*this, id, index, in, &answer))
+        return answer;
     const SVX_EFFECT_ANIMATED* animated = FindAnimated(id);
     CVXMIAniKeyFrame* list = this->GetKeyFrameList();
     if (!animated || !list || !in)
@@ -249,6 +281,9 @@ int CVXEffectRowFilter<Base>::SetKeyFrameValue(int id, int index, const void* in
 template <class Base>
 int CVXEffectRowFilter<Base>::GetKeyFrameValue(int id, int position, void* out)
 {
+    int answer = 0;
+    if (m_row.hooks && m_row.hooks->getKeyFrameValue && m_row.hooks->getKeyFrameValue(*this, id, position, out, &answer))
+        return answer;
     const SVX_EFFECT_ANIMATED* animated = FindAnimated(id);
     CVXMIAniKeyFrame* list = this->GetKeyFrameList();
     if (!animated || !list || !out)

@@ -16,8 +16,11 @@ public:
     int GetValue(int id, void* out) override;
     int SetValue(int id, const void* in) override;
     void GetLevelRange(int* min, int* max) override;
+    void SetClipSize(const ST_SIZE* size) override;
+    void UpdateClipSize() override;
 
     void AddKeyFrame(int position) override;
+    void ClearKeyFrames() override;
     int SetKeyFrameValue(int id, int index, const void* value) override;
     int GetKeyFrameValue(int id, int position, void* out) override;
 

@@ -79,6 +79,10 @@ public:
     // changes of "ani_kfrm" then hold the service lock of the clip's parent,
     // the lock under which consumer threads read the list.
     void SetAttachedClip(CVXMIProducer* clip);
+    // The parent of the attached clip (null when detached): fields that
+    // framework threads read through data properties change under its
+    // service lock (CVXServiceLock).
+    CVXMIService* GetClipParent() const { return m_pClipParent.get(); }
 
 protected:
     // Takes ownership of filter, the framework filter the effect class made

@@ -1,0 +1,350 @@
+// The circle effects' geometry ids, plain values, clip size and copies.
+#include "VXCircleEffects.h"
+
+#include <cstring>
+#include <memory>
+
+#include "VXEffectFactory.h"
+#include "VXEffectRowFilter.h"
+#include "VXMIAniKeyFrame.h"
+#include "VXVEGeometry.h"
+#include "VXGeometryValues.h"
+#include "VXMIFilter.h"
+#include "VXServiceLock.h"
+#include "VXVECircleFrame.h"
+#include "VXVEGeometryBlock.h"
+
+namespace {
+
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
+
+constexpr const char* kPartName = "_vx.circle.frame.part";
+
+struct SCircleRow {
+    int kind;
+    // The diameter a new circle starts with, as a fraction of the smaller
+    // frame side.
+    float size;
+};
+
+constexpr SCircleRow kCircles[] = {{13, 0.5f}, {154, 0.5f}, {191, 1.0f}};
+
+constexpr SPlainValue kPlain[] = {
+    {13, 100, "RotateAngle", false}, {13, 101, "LineWidth", false},     {13, 102, "StartPos1", false},
+    {13, 103, "EndPos1", false},     {13, 104, "Color1", false},        {154, 100, "height", false},
+    {191, 100, "flip", false},       {191, 101, "RotateAngle", true},   {191, 102, "Prop.Arc.Length", true},
+    {191, 103, "radius_2", true},
+};
+
+constexpr SCopiedProperty kCopied[] = {
+    {13, "RotateAngle", false}, {13, "LineWidth", false},     {13, "StartPos1", false},
+    {13, "EndPos1", false},     {13, "Color1", false},        {154, "height", false},
+    {191, "flip", false},       {191, "RotateAngle", true},   {191, "Prop.Arc.Length", true},
+    {191, "radius_2", true},
+};
+
+int KindOf(CVXIEFilter& filter)
+{
+    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
+}
+
+float ReadFloat(const void* in, int index = 0)
+{
+    float v;
+    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
+    return v;
+}
+
+int WritePosition(CVXMIFilter& framework, const SVX_CIRCLE_FRAME& f)
+{
+    framework.Set("pos_x", static_cast<double>(f.position[0]));
+    return framework.Set("pos_y", static_cast<double>(f.position[1]));
+}
+
+void Construct(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    const int kind = KindOf(filter);
+    float size = 0.5f;
+    for (const SCircleRow& row : kCircles)
+        if (row.kind == kind)
+            size = row.size;
+    auto part = std::make_shared<CVXVECircleFrame>(size);
+    vxgeo::ShareBlock(*framework, kPartName, part);
+    // The corner of the centred circle; "size" keeps the service's start.
+    WritePosition(*framework, part->Fields());
+}
+
+bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return false;
+    const SPlainValue* plain = vxgeo::FindPlain(kPlain, KindOf(filter), id);
+    *answer = 0;
+    if (!plain && id != 13 && id != 14 && id != 16)
+        return true;
+    if (!in)
+        return true;
+    if (plain) {
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
+        return true;
+    }
+    // Framework threads read the fields under this lock.
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_CIRCLE_FRAME& f = part->Fields();
+    if (id == 13) {
+        std::memcpy(&f.anchor, in, sizeof f.anchor);
+        *answer = framework->Set("anchor", static_cast<void*>(&f.anchor));
+    } else if (id == 14) {
+        const float position[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->MoveTo(position);
+        *answer = WritePosition(*framework, f);
+    } else {
+        part->Resize(ReadFloat(in));
+        WritePosition(*framework, f);
+        *answer = framework->Set("size", static_cast<double>(f.size));
+    }
+    return true;
+}
+
+bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return false;
+    const SVX_CIRCLE_FRAME& f = part->Fields();
+    *answer = 1;
+    if (id == 13)
+        std::memcpy(out, &f.anchor, sizeof f.anchor);
+    else if (id == 14)
+        std::memcpy(out, f.position, sizeof f.position);
+    else if (id == 16)
+        std::memcpy(out, &f.size, sizeof f.size);
+    else if (const SPlainValue* plain = vxgeo::FindPlain(kPlain, KindOf(filter), id))
+        vxgeo::GetPlain(*framework, *plain, out);
+    else
+        *answer = 0;
+    return true;
+}
+
+void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    if (!part)
+        return;
+    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
+    part->SetClipSize(clip);
+}
+
+void UpdateClipSize(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    SetClipSize(filter, &size);
+}
+
+void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
+{
+    CVXVECircleFrame* source = VXEffect_CircleFrameOf(from);
+    CVXVECircleFrame* copy = VXEffect_CircleFrameOf(to);
+    CVXMIFilter* sourceFramework = from.GetFilter();
+    CVXMIFilter* framework = to.GetFilter();
+    if (!source || !copy || !sourceFramework || !framework)
+        return;
+    CVXServiceLock lock(to.GetClipParent());
+    copy->CopyGeometry(*source);
+    framework->Set("size", static_cast<double>(copy->Fields().size));
+    WritePosition(*framework, copy->Fields());
+    vxgeo::CopyProperties(kCopied, KindOf(to), *sourceFramework, *framework);
+}
+
+// The values each circle animates after "size", "pos_x" and "pos_y", in
+// declaration order: key name, id, and whether the key is a float.
+struct SKeyedValue {
+    int kind;
+    int id;
+    const char* key;
+    bool real;
+};
+
+constexpr SKeyedValue kKeyed[] = {
+    {13, 100, "RotateAngle", true}, {13, 101, "LineWidth", false},       {13, 102, "StartPos1", false},
+    {13, 103, "EndPos1", false},    {154, 100, "height", false},         {191, 101, "RotateAngle", true},
+    {191, 102, "Prop.Arc.Length", true}, {191, 103, "radius_2", true},
+};
+
+const SKeyedValue* FindKeyed(int kind, int id)
+{
+    for (const SKeyedValue& value : kKeyed)
+        if (value.kind == kind && value.id == id)
+            return &value;
+    return nullptr;
+}
+
+constexpr const char* kCircleKeys[3] = {"size", "pos_x", "pos_y"};
+
+// The first key reads the properties the plug-in renders from (the services'
+// start values equal the fields until the host writes).
+bool AddKeyFrame(CVXIEFilter& filter, int position)
+{
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return true;
+    const int kind = KindOf(filter);
+    const bool fresh = !filter.GetKeyFrameList();
+    if (fresh) {
+        VXEffect_CreateKeyFrameList(&filter);
+        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+        if (!list)
+            return true;
+        list->AddObject("size", framework->GetFloat("size"));
+        list->AddObject("pos_x", part->Fields().position[0]);
+        list->AddObject("pos_y", part->Fields().position[1]);
+        for (const SKeyedValue& value : kKeyed) {
+            if (value.kind != kind)
+                continue;
+            if (value.real)
+                list->AddObject(value.key, framework->GetFloat(value.key));
+            else
+                list->AddObject(value.key, framework->GetInt(value.key));
+        }
+    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    int in = 0;
+    filter.GetSection(&in, nullptr);
+    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
+    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    if (index < 0)
+        return true;
+    for (const char* key : kCircleKeys) {
+        float v = fresh ? framework->GetFloat(key) : list->GetKeyFrameFloatValue(key, position);
+        list->SetKeyFrameValue(key, index, &v);
+    }
+    for (const SKeyedValue& value : kKeyed) {
+        if (value.kind != kind)
+            continue;
+        if (value.real) {
+            float v = fresh ? framework->GetFloat(value.key) : list->GetKeyFrameFloatValue(value.key, position);
+            list->SetKeyFrameValue(value.key, index, &v);
+        } else {
+            int32_t v = fresh ? framework->GetInt(value.key) : list->GetKeyFrameIntValue(value.key, position);
+            list->SetKeyFrameValue(value.key, index, &v);
+        }
+    }
+    return true;
+}
+
+bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, int* answer)
+{
+    *answer = 0;
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const int kind = KindOf(filter);
+    const SKeyedValue* keyed = FindKeyed(kind, id);
+    if (!part || !list || !in || index < 0 || (id != 14 && id != 16 && !keyed))
+        return true;
+    *answer = 1;
+    if (keyed) {
+        const SPlainValue* plain = vxgeo::FindPlain(kPlain, kind, id);
+        if (keyed->real) {
+            float v;
+            if (plain && !plain->real) {
+                int32_t whole;
+                std::memcpy(&whole, in, sizeof whole);
+                v = static_cast<float>(whole);
+            } else {
+                std::memcpy(&v, in, sizeof v);
+            }
+            list->SetKeyFrameValue(keyed->key, index, &v);
+        } else {
+            int32_t v;
+            std::memcpy(&v, in, sizeof v);
+            list->SetKeyFrameValue(keyed->key, index, &v);
+        }
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_CIRCLE_FRAME& f = part->Fields();
+    if (id == 14) {
+        const float position[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->MoveTo(position);
+    } else {
+        part->Resize(ReadFloat(in));
+        float size = f.size;
+        list->SetKeyFrameValue("size", index, &size);
+    }
+    float x = f.position[0];
+    float y = f.position[1];
+    list->SetKeyFrameValue("pos_x", index, &x);
+    list->SetKeyFrameValue("pos_y", index, &y);
+    return true;
+}
+
+bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int* answer)
+{
+    *answer = 0;
+    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const int kind = KindOf(filter);
+    const SKeyedValue* keyed = FindKeyed(kind, id);
+    if (!part || !list || !out || !filter.HasKeyFrames() || (id != 14 && id != 16 && !keyed))
+        return true;
+    *answer = 1;
+    if (keyed) {
+        const SPlainValue* plain = vxgeo::FindPlain(kPlain, kind, id);
+        if (keyed->real && plain && !plain->real) {
+            const int32_t v = vxgeo::Trunc(list->GetKeyFrameFloatValue(keyed->key, position));
+            std::memcpy(out, &v, sizeof v);
+        } else if (keyed->real) {
+            const float v = list->GetKeyFrameFloatValue(keyed->key, position);
+            std::memcpy(out, &v, sizeof v);
+        } else {
+            const int32_t v = list->GetKeyFrameIntValue(keyed->key, position);
+            std::memcpy(out, &v, sizeof v);
+        }
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_CIRCLE_FRAME& f = part->Fields();
+    if (id == 14) {
+        f.position[0] = list->GetKeyFrameFloatValue("pos_x", position);
+        f.position[1] = list->GetKeyFrameFloatValue("pos_y", position);
+        part->UpdateCenter();
+        std::memcpy(out, f.position, sizeof f.position);
+    } else {
+        // The size alone; the centre stays.
+        f.size = list->GetKeyFrameFloatValue("size", position);
+        std::memcpy(out, &f.size, sizeof f.size);
+    }
+    return true;
+}
+
+} // namespace
+
+const SVX_EFFECT_HOOKS kVXCircleHooks = {
+    .construct = Construct,
+    .setValue = SetValue,
+    .getValue = GetValue,
+    .updateClipSize = UpdateClipSize,
+    .setClipSize = SetClipSize,
+    .copyInto = CopyInto,
+    .addKeyFrame = AddKeyFrame,
+    .setKeyFrameValue = SetKeyFrameValue,
+    .getKeyFrameValue = GetKeyFrameValue,
+};
+
+CVXVECircleFrame* VXEffect_CircleFrameOf(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    auto* share = framework ? static_cast<std::shared_ptr<CVXVECircleFrame>*>(framework->GetData(kPartName)) : nullptr;
+    return share ? share->get() : nullptr;
+}

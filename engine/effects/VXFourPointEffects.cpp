@@ -1,0 +1,306 @@
+// The four-point effects' corner ids, plain values and copies.
+#include "VXFourPointEffects.h"
+
+#include <cstring>
+#include <memory>
+
+#include "VXEffectFactory.h"
+#include "VXEffectRowFilter.h"
+#include "VXMIAniKeyFrame.h"
+#include "VXVEGeometry.h"
+#include "VXGeometryValues.h"
+#include "VXMIFilter.h"
+#include "VXServiceLock.h"
+#include "VXVEGeometryBlock.h"
+
+namespace {
+
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
+
+constexpr const char* kPartName = "_vx.four.points.part";
+constexpr const char* kPointNames[4] = {"position1", "position2", "position3", "position4"};
+
+struct SFourPointRow {
+    int kind;
+    // The id of point 1; points 2-4 follow it.
+    int firstId;
+    float points[4][2];
+};
+
+constexpr SFourPointRow kRows[] = {
+    {36, 101, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}},
+    {63, 100, {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}}},
+    {112, 100, {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}}},
+    {152, 100, {{0.05f, 0.02f}, {0.05f, 0.98f}, {0.95f, 0.98f}, {0.95f, 0.02f}}},
+    {153, 100, {{0.0f, 0.0f}, {0.2f, 0.8f}, {0.8f, 0.8f}, {1.0f, 0.0f}}},
+};
+
+constexpr SPlainValue kPlain[] = {
+    {36, 100, "feather", false},         {112, 104, "invert", false},
+    {152, 104, "Black.Background", false}, {152, 105, "direction.type", false},
+    {153, 104, "radius", false},         {153, 105, "Black.Background", false},
+    {153, 106, "direction.type", false},
+};
+
+// Crop4Points also carries "bShow", which no id of it sets or reads.
+constexpr SCopiedProperty kCopied[] = {
+    {36, "feather", false},          {63, "bShow", false},          {112, "invert", false},
+    {152, "Black.Background", false}, {152, "direction.type", false}, {153, "radius", false},
+    {153, "Black.Background", false}, {153, "direction.type", false},
+};
+
+const SFourPointRow* RowOf(CVXIEFilter& filter)
+{
+    const int kind = static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
+    for (const SFourPointRow& row : kRows)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+int Publish(CVXMIFilter& framework, SVX_FOUR_POINTS& points, int index)
+{
+    return framework.Set(kPointNames[index], static_cast<void*>(points.points[index]));
+}
+
+void Construct(CVXIEFilter& filter)
+{
+    const SFourPointRow* row = RowOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !framework)
+        return;
+    auto points = std::make_shared<SVX_FOUR_POINTS>();
+    vxgeo::ShareBlock(*framework, kPartName, points);
+    std::memcpy(points->points, row->points, sizeof points->points);
+    for (int i = 0; i < 4; ++i)
+        Publish(*framework, *points, i);
+}
+
+bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
+{
+    const SFourPointRow* row = RowOf(filter);
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !points || !framework)
+        return false;
+    const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
+    const int index = id - row->firstId;
+    *answer = 0;
+    if (!in || (!plain && (index < 0 || index > 3)))
+        return true;
+    if (plain) {
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    std::memcpy(points->points[index], in, sizeof points->points[index]);
+    *answer = Publish(*framework, *points, index);
+    return true;
+}
+
+bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
+{
+    const SFourPointRow* row = RowOf(filter);
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !points || !framework)
+        return false;
+    const int index = id - row->firstId;
+    *answer = 1;
+    if (const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id))
+        vxgeo::GetPlain(*framework, *plain, out);
+    else if (index >= 0 && index <= 3)
+        std::memcpy(out, points->points[index], sizeof points->points[index]);
+    else
+        *answer = 0;
+    return true;
+}
+
+void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
+{
+    const SFourPointRow* row = RowOf(to);
+    SVX_FOUR_POINTS* source = VXEffect_FourPointsOf(from);
+    SVX_FOUR_POINTS* copy = VXEffect_FourPointsOf(to);
+    CVXMIFilter* sourceFramework = from.GetFilter();
+    CVXMIFilter* framework = to.GetFilter();
+    if (!row || !source || !copy || !sourceFramework || !framework)
+        return;
+    CVXServiceLock lock(to.GetClipParent());
+    *copy = *source;
+    vxgeo::CopyProperties(kCopied, row->kind, *sourceFramework, *framework);
+    for (int i = 0; i < 4; ++i)
+        Publish(*framework, *copy, i);
+}
+
+// The eight coordinates' key names, point by point.
+constexpr const char* kPointKeys[4][2] = {
+    {"pos_x", "pos_y"}, {"pos_2_x", "pos_2_y"}, {"pos_3_x", "pos_3_y"}, {"pos_4_x", "pos_4_y"}};
+
+// A value the animated classes key after the points: the key name, the id,
+// and whether the key is a float of an int property (Perspective4Pos'
+// "feather") or an int (PageCurl's "radius").
+struct SKeyedExtra {
+    int kind;
+    int id;
+    const char* key;
+    bool real;
+};
+
+constexpr SKeyedExtra kExtras[] = {{36, 100, "feather", true}, {153, 104, "radius", false}};
+
+// Crop4Points has no key frames.
+bool IsKeyed(int kind)
+{
+    return kind == 36 || kind == 112 || kind == 152 || kind == 153;
+}
+
+const SKeyedExtra* FindExtra(int kind, int id)
+{
+    for (const SKeyedExtra& extra : kExtras)
+        if (extra.kind == kind && (id == 0 || extra.id == id))
+            return &extra;
+    return nullptr;
+}
+
+bool AddKeyFrame(CVXIEFilter& filter, int position)
+{
+    const SFourPointRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!points || !framework)
+        return true;
+    const SKeyedExtra* extra = FindExtra(row->kind, 0);
+    const bool fresh = !filter.GetKeyFrameList();
+    if (fresh) {
+        VXEffect_CreateKeyFrameList(&filter);
+        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+        if (!list)
+            return true;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j)
+                list->AddObject(kPointKeys[i][j], points->points[i][j]);
+        if (extra && extra->real)
+            list->AddObject(extra->key, static_cast<float>(framework->GetInt(extra->key)));
+        else if (extra)
+            list->AddObject(extra->key, framework->GetInt(extra->key));
+    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    int in = 0;
+    filter.GetSection(&in, nullptr);
+    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
+    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    if (index < 0)
+        return true;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) {
+            float v = fresh ? points->points[i][j] : list->GetKeyFrameFloatValue(kPointKeys[i][j], position);
+            list->SetKeyFrameValue(kPointKeys[i][j], index, &v);
+        }
+    if (extra && extra->real) {
+        float v = fresh ? static_cast<float>(framework->GetInt(extra->key))
+                        : list->GetKeyFrameFloatValue(extra->key, position);
+        list->SetKeyFrameValue(extra->key, index, &v);
+    } else if (extra) {
+        int32_t v = fresh ? framework->GetInt(extra->key) : list->GetKeyFrameIntValue(extra->key, position);
+        list->SetKeyFrameValue(extra->key, index, &v);
+    }
+    return true;
+}
+
+bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, int* answer)
+{
+    const SFourPointRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const int point = id - row->firstId;
+    const SKeyedExtra* extra = FindExtra(row->kind, id);
+    if (!points || !list || !in || index < 0 || (!extra && (point < 0 || point > 3)))
+        return true;
+    if (extra) {
+        int32_t whole;
+        std::memcpy(&whole, in, sizeof whole);
+        if (extra->real) {
+            float v = static_cast<float>(whole);
+            list->SetKeyFrameValue(extra->key, index, &v);
+        } else {
+            list->SetKeyFrameValue(extra->key, index, &whole);
+        }
+        *answer = 1;
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    // The point moves at once: its data property shows the new corner.
+    std::memcpy(points->points[point], in, sizeof points->points[point]);
+    for (int j = 0; j < 2; ++j) {
+        float v = points->points[point][j];
+        list->SetKeyFrameValue(kPointKeys[point][j], index, &v);
+    }
+    *answer = 1;
+    return true;
+}
+
+bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int* answer)
+{
+    const SFourPointRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const int point = id - row->firstId;
+    const SKeyedExtra* extra = FindExtra(row->kind, id);
+    if (!points || !list || !out || !filter.HasKeyFrames() || (!extra && (point < 0 || point > 3)))
+        return true;
+    *answer = 1;
+    if (extra) {
+        const int32_t v = extra->real ? vxgeo::Trunc(list->GetKeyFrameFloatValue(extra->key, position))
+                                      : list->GetKeyFrameIntValue(extra->key, position);
+        std::memcpy(out, &v, sizeof v);
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    for (int j = 0; j < 2; ++j)
+        points->points[point][j] = list->GetKeyFrameFloatValue(kPointKeys[point][j], position);
+    std::memcpy(out, points->points[point], sizeof points->points[point]);
+    return true;
+}
+
+// The first key's corners back into the points before the list goes.
+void ClearKeyFrames(CVXIEFilter& filter)
+{
+    const SFourPointRow* row = RowOf(filter);
+    SVX_FOUR_POINTS* points = VXEffect_FourPointsOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    if (!row || !IsKeyed(row->kind) || !points || !list || list->GetCount() == 0)
+        return;
+    CVXServiceLock lock(filter.GetClipParent());
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j)
+            list->GetKeyFrameValue(kPointKeys[i][j], 0, &points->points[i][j]);
+}
+
+} // namespace
+
+const SVX_EFFECT_HOOKS kVXFourPointHooks = {
+    .construct = Construct,
+    .setValue = SetValue,
+    .getValue = GetValue,
+    .copyInto = CopyInto,
+    .addKeyFrame = AddKeyFrame,
+    .setKeyFrameValue = SetKeyFrameValue,
+    .getKeyFrameValue = GetKeyFrameValue,
+    .clearKeyFrames = ClearKeyFrames,
+};
+
+SVX_FOUR_POINTS* VXEffect_FourPointsOf(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    auto* share = framework ? static_cast<std::shared_ptr<SVX_FOUR_POINTS>*>(framework->GetData(kPartName)) : nullptr;
+    return share ? share->get() : nullptr;
+}

@@ -1,0 +1,772 @@
+// The frame-centre family's rows: defaults, geometry ids, clip size and
+// copies over the class's CVXVEFrameCenter part.
+#include "VXFrameCentreEffects.h"
+
+#include <cstring>
+#include <iterator>
+#include <memory>
+
+#include "VXEffectRowFilter.h"
+#include "VXEffectFactory.h"
+#include "VXGeometryValues.h"
+#include "VXMIAniKeyFrame.h"
+#include "VXMIFilter.h"
+#include "VXServiceLock.h"
+#include "VXVEFrameCenter.h"
+#include "VXVEGeometry.h"
+#include "VXVEGeometryBlock.h"
+
+namespace {
+
+// How a class publishes its box.
+enum class EStyle {
+    // "offset" and "size" data properties; ids 13, 14, 15.
+    Box,
+    // The trim paths: ids 13, 14, 15 written as the doubles "pos_x", "pos_y",
+    // "width", "height".
+    TrimPath,
+    // "offset" data property and a one-number size (ids 13, 14 and the size id).
+    Offset,
+};
+
+// How the one-number size of an Offset class is stored in "size".
+enum class ESize {
+    None,
+    // The whole percentage (an int; a double at construction).
+    Percent,
+    // The fraction itself, a double.
+    Fraction,
+};
+
+struct SFrameCentreRow {
+    int kind;
+    EStyle style;
+    float offset[2];
+    float size[2];
+    int sizeId = 0;
+    ESize sizeForm = ESize::None;
+    // The default box is not centred: the centre is computed from it.
+    bool recentre = false;
+    // PIP's "Position.Offset" pair, id 102.
+    bool positionOffset = false;
+    // Reads of ids the class does not list go to the generic ids (writes of
+    // them answer 0).
+    bool baseGets = false;
+};
+
+// Defaults are the 32-bit floats nearest to the decimal values.
+constexpr SFrameCentreRow kFamily[] = {
+    {11, EStyle::TrimPath, {0.25f, 0.45f}, {0.5f, 0.1f}},          // TrimPathLine
+    {12, EStyle::TrimPath, {0.25f, 0.25f}, {0.5f, 0.5f}},          // TrimPath2StrokeRect
+    {17, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // ShapeMaskBlur
+    {60, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // RectCircleMask
+    {61, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}},               // OutFocus
+    {64, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}},            // CropCircle
+    {65, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropRect
+    {73, EStyle::Box, {0.4f, 0.45f}, {0.2f, 0.1f}},                // ZoomRect
+    {103, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // WavingFlag01
+    {104, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropRectMask
+    {111, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropCircleMask
+    {137, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // WavingFlag02
+    {146, EStyle::Box, {0.25f, 0.4f}, {0.5f, 0.2f}},               // DeLogo
+    {150, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // Wave01
+    {151, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 100, ESize::Percent}, // Wave02
+    {156, EStyle::Offset, {0.15f, 0.15f}, {0.7f, 0.7f}, 100, ESize::Percent}, // Overlap
+    {157, EStyle::Box, {0.0f, 0.15f}, {0.5f, 0.7f}, 0, ESize::None, true, true, true}, // PIP
+    {158, EStyle::Offset, {0.0f, 0.25f}, {0.5f, 0.5f}, 103, ESize::Percent, true}, // PIPAspect
+    {190, EStyle::Offset, {0.1f, 0.1f}, {0.8f, 0.8f}, 101, ESize::Fraction}, // BezierWarp
+    {192, EStyle::Box, {0.25f, 0.25f}, {0.5f, 0.5f}, 0, ESize::None, false, false, true},   // CropRoundedRectMask
+    {193, EStyle::Box, {0.359f, 0.25f}, {0.281f, 0.5f}, 0, ESize::None, false, false, true}, // CropStarMask
+};
+static_assert(std::size(kFamily) == 21);
+
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
+
+// The classes' own plain ids (the one-number sizes and PIP's pair are
+// geometry, above).
+constexpr SPlainValue kPlain[] = {
+    {11, 100, "RotateAngle", false},
+    {11, 101, "StartPos1", false},
+    {11, 102, "EndPos1", false},
+    {11, 103, "Color1", false},
+    {12, 100, "RotateAngle", false},
+    {12, 101, "LineWidth", false},
+    {12, 102, "StartPos1", false},
+    {12, 103, "EndPos1", false},
+    {12, 104, "StartPos2", false},
+    {12, 105, "EndPos2", false},
+    {12, 106, "StrokeType", false},
+    {12, 107, "Color1", false},
+    {17, 100, "type", false},
+    {17, 101, "intensity", false},
+    {17, 102, "invert", false},
+    {17, 103, "feather", false},
+    {17, 104, "type_02", false},
+    {17, 105, "RotateAngle", false},
+    {60, 100, "type", false},
+    {60, 101, "intensity", false},
+    {60, 102, "type_02", false},
+    {60, 103, "bShow", false},
+    {60, 104, "Color1", false},
+    {61, 100, "intensity", false},
+    {61, 101, "intensity_02", false},
+    {61, 102, "bShow", false},
+    {61, 103, "Color1", false},
+    {64, 100, "feather", false},
+    {65, 100, "LineWidth", false},
+    {65, 101, "bShow", false},
+    {65, 102, "Color1", false},
+    {65, 103, "curvature", false},
+    {73, 100, "zoom", false},
+    {73, 101, "direction.type", false},
+    {73, 102, "bShow", false},
+    {73, 103, "type", false},
+    {103, 101, "intensity", false},
+    {103, 102, "vertical", false},
+    {103, 103, "animated", false},
+    {104, 100, "invert", false},
+    {104, 101, "RotateAngle", false},
+    {104, 102, "curvature", false},
+    {111, 100, "invert", false},
+    {111, 101, "direction.type", false},
+    {111, 102, "outline_thickness", false},
+    {111, 103, "Color1", false},
+    {111, 104, "Color2", false},
+    {137, 101, "intensity", false},
+    {137, 102, "vertical", false},
+    {137, 103, "animated", false},
+    {137, 104, "amplitude", false},
+    {146, 100, "Mix.Left.Right", false},
+    {146, 101, "Mix.Top.Bottom", false},
+    {150, 101, "amplitude", false},
+    {150, 102, "frequency", true},
+    {150, 103, "speed", false},
+    {150, 104, "Position.Offset", false},
+    {150, 105, "vertical", false},
+    {150, 106, "Fixed.End", false},
+    {150, 107, "Wobble", false},
+    {151, 101, "amplitude", false},
+    {151, 102, "frequency", true},
+    {151, 103, "speed", false},
+    {151, 104, "vertical", false},
+    {151, 105, "invert", false},
+    {156, 101, "zoom", false},
+    {156, 102, "Shadow.Offset", false},
+    {156, 103, "Black.N.White", false},
+    {156, 104, "Use.Blur", false},
+    {156, 105, "Shadow", false},
+    {156, 106, "Use.Shadow.Feather", false},
+    {156, 107, "Color1", false},
+    {156, 108, "pos_2_x", false},
+    {156, 109, "pos_2_y", false},
+    {156, 110, "brightness", false},
+    {156, 111, "contrast", false},
+    {157, 100, "zoom", false},
+    {157, 101, "thickness", false},
+    {157, 103, "Color1", false},
+    {157, 104, "type", false},
+    {157, 105, "sub.type", false},
+    {158, 100, "type", false},
+    {158, 101, "sub.type", false},
+    {158, 102, "bShow", false},
+    {158, 104, "Color1", false},
+    {190, 100, "direction.type", false},
+    {190, 102, "Prop.Left.Pos.Y", true},
+    {190, 103, "Prop.Right.Pos.Y", true},
+    {190, 104, "height", true},
+    {192, 100, "invert", false},
+    {192, 101, "direction.type", false},
+    {192, 102, "outline_thickness", true},
+    {192, 103, "RotateAngle", true},
+    {192, 104, "value.01", true},
+    {192, 105, "value.02", true},
+    {192, 106, "value.03", true},
+    {192, 107, "value.04", true},
+    {192, 108, "Color1", false},
+    {192, 109, "Color2", false},
+    {193, 100, "invert", false},
+    {193, 101, "direction.type", false},
+    {193, 102, "Prop.Vertex.Count", false},
+    {193, 103, "outline_thickness", true},
+    {193, 104, "curvature", true},
+    {193, 105, "Prop.Indent", true},
+    {193, 106, "Color1", false},
+    {193, 107, "Color2", false},
+};
+
+// Copied after the geometry, in id order.
+constexpr SCopiedProperty kCopied[] = {
+    {11, "RotateAngle", false},
+    {11, "StartPos1", false},
+    {11, "EndPos1", false},
+    {11, "Color1", false},
+    {12, "RotateAngle", false},
+    {12, "LineWidth", false},
+    {12, "StartPos1", false},
+    {12, "EndPos1", false},
+    {12, "StartPos2", false},
+    {12, "EndPos2", false},
+    {12, "StrokeType", false},
+    {12, "Color1", false},
+    {17, "type", false},
+    {17, "intensity", false},
+    {17, "invert", false},
+    {17, "feather", false},
+    {17, "type_02", false},
+    {17, "RotateAngle", false},
+    {60, "type", false},
+    {60, "intensity", false},
+    {60, "type_02", false},
+    {60, "bShow", false},
+    {60, "Color1", false},
+    {61, "intensity", false},
+    {61, "intensity_02", false},
+    {61, "bShow", false},
+    {61, "Color1", false},
+    {64, "feather", false},
+    {65, "LineWidth", false},
+    {65, "bShow", false},
+    {65, "Color1", false},
+    {65, "curvature", false},
+    {73, "zoom", false},
+    {73, "direction.type", false},
+    {73, "bShow", false},
+    {73, "type", false},
+    {103, "intensity", false},
+    {103, "vertical", false},
+    {103, "animated", false},
+    {104, "invert", false},
+    {104, "RotateAngle", false},
+    {104, "curvature", false},
+    {111, "invert", false},
+    {111, "direction.type", false},
+    {111, "outline_thickness", false},
+    {111, "Color1", false},
+    {111, "Color2", false},
+    {137, "intensity", false},
+    {137, "vertical", false},
+    {137, "animated", false},
+    {137, "amplitude", false},
+    {146, "Mix.Left.Right", false},
+    {146, "Mix.Top.Bottom", false},
+    {150, "amplitude", false},
+    {150, "frequency", true},
+    {150, "speed", false},
+    {150, "Position.Offset", false},
+    {150, "vertical", false},
+    {150, "Fixed.End", false},
+    {150, "Wobble", false},
+    {151, "amplitude", false},
+    {151, "frequency", true},
+    {151, "speed", false},
+    {151, "vertical", false},
+    {151, "invert", false},
+    {156, "zoom", false},
+    {156, "Shadow.Offset", false},
+    {156, "Black.N.White", false},
+    {156, "Use.Blur", false},
+    {156, "Shadow", false},
+    {156, "Use.Shadow.Feather", false},
+    {156, "Color1", false},
+    {156, "pos_2_x", false},
+    {156, "pos_2_y", false},
+    {156, "brightness", false},
+    {156, "contrast", false},
+    {157, "zoom", false},
+    {157, "thickness", false},
+    {157, "Color1", false},
+    {157, "type", false},
+    {157, "sub.type", false},
+    {158, "type", false},
+    {158, "sub.type", false},
+    {158, "bShow", false},
+    {158, "Color1", false},
+    {190, "direction.type", false},
+    {190, "Prop.Left.Pos.Y", true},
+    {190, "Prop.Right.Pos.Y", true},
+    {190, "height", true},
+    {192, "invert", false},
+    {192, "direction.type", false},
+    {192, "outline_thickness", true},
+    {192, "RotateAngle", true},
+    {192, "value.01", true},
+    {192, "value.02", true},
+    {192, "value.03", true},
+    {192, "value.04", true},
+    {192, "Color1", false},
+    {192, "Color2", false},
+    {193, "invert", false},
+    {193, "direction.type", false},
+    {193, "Prop.Vertex.Count", false},
+    {193, "outline_thickness", true},
+    {193, "curvature", true},
+    {193, "Prop.Indent", true},
+    {193, "Color1", false},
+    {193, "Color2", false},
+};
+
+// The values a keyed class animates beside its box ("pos_x", "pos_y",
+// "width", "height", declared first from the fields), in declaration order:
+// the key name, its type in the list, and the id that reads and writes it
+// (the property of that id is the first key's source).
+struct SKeyedValue {
+    int kind;
+    int id;
+    const char* key;
+    bool real;
+};
+
+constexpr SKeyedValue kKeyed[] = {
+    {11, 100, "RotateAngle", true}, {11, 101, "StartPos1", false},  {11, 102, "EndPos1", false},
+    {12, 100, "RotateAngle", true}, {12, 101, "LineWidth", false},  {12, 102, "StartPos1", false},
+    {12, 103, "EndPos1", false},    {12, 104, "StartPos2", false},  {12, 105, "EndPos2", false},
+    {17, 101, "intensity", false},  {17, 105, "RotateAngle", false}, {73, 100, "zoom", false},
+    {104, 101, "RotateAngle", true}, {111, 102, "outline_thickness", false},
+    {192, 102, "outline_thickness", true}, {192, 103, "RotateAngle", true}, {192, 104, "value.01", true},
+    {192, 105, "value.02", true},  {192, 106, "value.03", true},   {192, 107, "value.04", true},
+    {193, 102, "Prop.Vertex.Count", false}, {193, 103, "outline_thickness", true}, {193, 104, "curvature", true},
+    {193, 105, "Prop.Indent", true},
+};
+
+// The classes whose box is animated, and the crop masks among them, which
+// take their first key's box back when the key frames go.
+constexpr int kKeyedKinds[] = {11, 12, 17, 73, 104, 111, 192, 193};
+constexpr int kCropMaskKinds[] = {104, 111, 192, 193};
+
+constexpr const char* kPartName = "_vx.frame.centre.part";
+
+using CVideoRow = CVXEffectRowFilter<CVXVEffectFilter>;
+
+const SFrameCentreRow* RowOf(CVXIEFilter& filter)
+{
+    // The hooks sit on video rows only.
+    const int kind = static_cast<CVideoRow&>(filter).GetClassRow().kind;
+    for (const SFrameCentreRow& row : kFamily)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+float ReadFloat(const void* in, int index = 0)
+{
+    float v;
+    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
+    return v;
+}
+
+void WriteFloats(void* out, const float* values, int count)
+{
+    std::memcpy(out, values, count * sizeof(float));
+}
+
+// The whole percentage of a one-number size.
+int WholePercent(float s)
+{
+    return vxgeo::WholeUnits(s, 100.0f);
+}
+
+// Publishes the offset after it moved.
+int WriteOffset(CVXMIFilter& framework, CVXVEFrameCenter& part, EStyle style)
+{
+    SVX_FRAME_CENTRE& f = part.Fields();
+    if (style == EStyle::TrimPath) {
+        framework.Set("pos_x", static_cast<double>(f.offset[0]));
+        return framework.Set("pos_y", static_cast<double>(f.offset[1]));
+    }
+    return framework.Set("offset", static_cast<void*>(f.offset));
+}
+
+// Publishes the size after it changed.
+int WriteSize(CVXMIFilter& framework, CVXVEFrameCenter& part, const SFrameCentreRow& row, bool atConstruction)
+{
+    SVX_FRAME_CENTRE& f = part.Fields();
+    switch (row.style) {
+    case EStyle::TrimPath:
+        framework.Set("width", static_cast<double>(f.size[0]));
+        return framework.Set("height", static_cast<double>(f.size[1]));
+    case EStyle::Box:
+        return framework.Set("size", static_cast<void*>(f.size));
+    case EStyle::Offset:
+        if (row.sizeForm == ESize::Fraction)
+            return framework.Set("size", static_cast<double>(f.size[0]));
+        if (atConstruction)
+            return framework.Set("size", static_cast<double>(WholePercent(f.size[0])));
+        return framework.Set("size", WholePercent(f.size[0]));
+    }
+    return 0;
+}
+
+void Construct(CVXIEFilter& filter)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !framework)
+        return;
+    auto part = std::make_shared<CVXVEFrameCenter>();
+    // The framework filter owns the part: data properties into its fields
+    // stay valid for as long as the framework filter lives.
+    vxgeo::ShareBlock(*framework, kPartName, part);
+    SVX_FRAME_CENTRE& f = part->Fields();
+    f.offset[0] = row->offset[0];
+    f.offset[1] = row->offset[1];
+    f.size[0] = row->size[0];
+    f.size[1] = row->size[1];
+    if (row->recentre)
+        part->UpdateCenter();
+    part->Publish(*framework, row->style != EStyle::Offset);
+    if (row->style == EStyle::Offset)
+        WriteSize(*framework, *part, *row, true);
+    if (row->positionOffset) {
+        f.positionOffset[0] = -0.25f;
+        f.positionOffset[1] = 0.0f;
+        framework->Set("Position.Offset", static_cast<void*>(f.positionOffset));
+    }
+}
+
+bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !part || !framework)
+        return false;
+    const bool hasBox = row->style != EStyle::Offset;
+    const bool handled = id == 13 || id == 14 || (id == 15 && hasBox) || (row->sizeId != 0 && id == row->sizeId) ||
+                         (row->positionOffset && id == 102);
+    const SPlainValue* plain = handled ? nullptr : vxgeo::FindPlain(kPlain, row->kind, id);
+    // Ids the class does not list answer 0 and write nothing.
+    *answer = 0;
+    if ((!handled && !plain) || !in)
+        return true;
+    if (plain) {
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
+        return true;
+    }
+    // Framework threads read the pairs under this lock: no render sees a
+    // half-written pair.
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    if (id == 13) {
+        std::memcpy(&f.anchor, in, sizeof f.anchor);
+        *answer = part->PublishAnchor(*framework);
+    } else if (id == 14) {
+        const float offset[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->MoveTo(offset);
+        *answer = WriteOffset(*framework, *part, row->style);
+    } else if (id == 15) {
+        const float size[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->Resize(size);
+        if (f.anchor == 1)
+            WriteOffset(*framework, *part, row->style);
+        *answer = WriteSize(*framework, *part, *row, false);
+    } else if (id == 102) {
+        f.positionOffset[0] = ReadFloat(in, 0);
+        f.positionOffset[1] = ReadFloat(in, 1);
+        *answer = framework->Set("Position.Offset", static_cast<void*>(f.positionOffset));
+    } else {
+        const float s = ReadFloat(in);
+        const float size[2] = {s, s};
+        part->Resize(size);
+        if (f.anchor == 1)
+            WriteOffset(*framework, *part, row->style);
+        *answer = WriteSize(*framework, *part, *row, false);
+    }
+    return true;
+}
+
+bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !part || !framework)
+        return false;
+    const SVX_FRAME_CENTRE& f = part->Fields();
+    *answer = 1;
+    if (id == 13) {
+        std::memcpy(out, &f.anchor, sizeof f.anchor);
+    } else if (id == 14) {
+        WriteFloats(out, f.offset, 2);
+    } else if (id == 15 && row->style != EStyle::Offset) {
+        WriteFloats(out, f.size, 2);
+    } else if (row->positionOffset && id == 102) {
+        WriteFloats(out, f.positionOffset, 2);
+    } else if (row->sizeId != 0 && id == row->sizeId) {
+        // The property, as the plug-in sees it.
+        const float s = row->sizeForm == ESize::Fraction ? static_cast<float>(framework->GetDouble("size"))
+                                                          : static_cast<float>(framework->GetInt("size")) / 100.0f;
+        WriteFloats(out, &s, 1);
+    } else if (const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id)) {
+        vxgeo::GetPlain(*framework, *plain, out);
+    } else {
+        *answer = row->baseGets ? filter.CVXIEFilter::GetValue(id, out) : 0;
+    }
+    return true;
+}
+
+void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
+{
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    if (!part)
+        return;
+    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
+    part->SetClipSize(clip);
+}
+
+void UpdateClipSize(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    SetClipSize(filter, &size);
+}
+
+void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
+{
+    const SFrameCentreRow* row = RowOf(to);
+    CVXVEFrameCenter* source = VXEffect_FrameCenterOf(from);
+    CVXVEFrameCenter* copy = VXEffect_FrameCenterOf(to);
+    CVXMIFilter* framework = to.GetFilter();
+    if (!row || !source || !copy || !framework)
+        return;
+    CVXServiceLock lock(to.GetClipParent());
+    copy->CopyGeometry(*source);
+    if (row->style == EStyle::TrimPath) {
+        WriteOffset(*framework, *copy, row->style);
+        WriteSize(*framework, *copy, *row, false);
+    } else if (row->style == EStyle::Offset) {
+        // The percentage or fraction follows the source's property.
+        if (const char* size = from.GetFilter() ? from.GetFilter()->Get("size") : nullptr)
+            framework->Set("size", size);
+    }
+    if (from.GetFilter())
+        vxgeo::CopyProperties(kCopied, row->kind, *from.GetFilter(), *framework);
+}
+
+bool IsKeyed(int kind)
+{
+    for (int keyed : kKeyedKinds)
+        if (keyed == kind)
+            return true;
+    return false;
+}
+
+const SKeyedValue* FindKeyed(int kind, int id)
+{
+    for (const SKeyedValue& value : kKeyed)
+        if (value.kind == kind && value.id == id)
+            return &value;
+    return nullptr;
+}
+
+constexpr const char* kBoxKeys[4] = {"pos_x", "pos_y", "width", "height"};
+
+// The box's four values, as the keys hold them.
+void BoxValues(const SVX_FRAME_CENTRE& f, float out[4])
+{
+    out[0] = f.offset[0];
+    out[1] = f.offset[1];
+    out[2] = f.size[0];
+    out[3] = f.size[1];
+}
+
+bool AddKeyFrame(CVXIEFilter& filter, int position)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    if (!part || !framework)
+        return true;
+    const bool fresh = !filter.GetKeyFrameList();
+    float box[4];
+    BoxValues(part->Fields(), box);
+    if (fresh) {
+        VXEffect_CreateKeyFrameList(&filter);
+        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+        if (!list)
+            return true;
+        for (int i = 0; i < 4; ++i)
+            list->AddObject(kBoxKeys[i], box[i]);
+        for (const SKeyedValue& value : kKeyed) {
+            if (value.kind != row->kind)
+                continue;
+            if (value.real)
+                list->AddObject(value.key, framework->GetFloat(value.key));
+            else
+                list->AddObject(value.key, framework->GetInt(value.key));
+        }
+    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    int in = 0;
+    filter.GetSection(&in, nullptr);
+    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
+    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    if (index < 0)
+        return true; // a position the list refuses has no key to write into
+    for (int i = 0; i < 4; ++i) {
+        float value = fresh ? box[i] : list->GetKeyFrameFloatValue(kBoxKeys[i], position);
+        list->SetKeyFrameValue(kBoxKeys[i], index, &value);
+    }
+    for (const SKeyedValue& value : kKeyed) {
+        if (value.kind != row->kind)
+            continue;
+        if (value.real) {
+            float v = fresh ? framework->GetFloat(value.key) : list->GetKeyFrameFloatValue(value.key, position);
+            list->SetKeyFrameValue(value.key, index, &v);
+        } else {
+            int32_t v = fresh ? framework->GetInt(value.key) : list->GetKeyFrameIntValue(value.key, position);
+            list->SetKeyFrameValue(value.key, index, &v);
+        }
+    }
+    return true;
+}
+
+void WriteKeys(CVXMIAniKeyFrame& list, int index, int first, const float* values)
+{
+    for (int i = 0; i < 2; ++i) {
+        float v = values[i];
+        list.SetKeyFrameValue(kBoxKeys[first + i], index, &v);
+    }
+}
+
+bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const SKeyedValue* keyed = FindKeyed(row->kind, id);
+    if (!part || !list || !in || index < 0 || (id != 14 && id != 15 && !keyed))
+        return true;
+    if (keyed) {
+        if (keyed->real) {
+            // An int id animated as a float takes the int's value.
+            const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
+            float v = 0.0f;
+            if (plain && !plain->real) {
+                int32_t whole;
+                std::memcpy(&whole, in, sizeof whole);
+                v = static_cast<float>(whole);
+            } else {
+                std::memcpy(&v, in, sizeof v);
+            }
+            list->SetKeyFrameValue(keyed->key, index, &v);
+        } else {
+            int32_t v;
+            std::memcpy(&v, in, sizeof v);
+            list->SetKeyFrameValue(keyed->key, index, &v);
+        }
+        *answer = 1;
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    const float pair[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+    if (id == 14) {
+        part->MoveTo(pair);
+        WriteKeys(*list, index, 0, f.offset);
+    } else {
+        part->Resize(pair);
+        if (f.anchor == 1)
+            WriteKeys(*list, index, 0, f.offset);
+        WriteKeys(*list, index, 2, f.size);
+    }
+    *answer = 1;
+    return true;
+}
+
+bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int* answer)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    if (!row || !IsKeyed(row->kind))
+        return false;
+    *answer = 0;
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    const SKeyedValue* keyed = FindKeyed(row->kind, id);
+    if (!part || !list || !out || (id != 14 && id != 15 && !keyed))
+        return true;
+    *answer = 1;
+    if (keyed) {
+        const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
+        if (keyed->real && plain && !plain->real) {
+            // Read back as the int the id carries, cut toward zero.
+            const int32_t v = vxgeo::Trunc(list->GetKeyFrameFloatValue(keyed->key, position));
+            std::memcpy(out, &v, sizeof v);
+        } else if (keyed->real) {
+            const float v = list->GetKeyFrameFloatValue(keyed->key, position);
+            std::memcpy(out, &v, sizeof v);
+        } else {
+            const int32_t v = list->GetKeyFrameIntValue(keyed->key, position);
+            std::memcpy(out, &v, sizeof v);
+        }
+        return true;
+    }
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    if (id == 14) {
+        f.offset[0] = list->GetKeyFrameFloatValue("pos_x", position);
+        f.offset[1] = list->GetKeyFrameFloatValue("pos_y", position);
+        part->UpdateCenter();
+        WriteFloats(out, f.offset, 2);
+    } else {
+        // The size alone: the centre stays where the last move put it.
+        f.size[0] = list->GetKeyFrameFloatValue("width", position);
+        f.size[1] = list->GetKeyFrameFloatValue("height", position);
+        WriteFloats(out, f.size, 2);
+    }
+    return true;
+}
+
+void ClearKeyFrames(CVXIEFilter& filter)
+{
+    const SFrameCentreRow* row = RowOf(filter);
+    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    if (!row || !part || !list || list->GetCount() == 0)
+        return;
+    bool cropMask = false;
+    for (int kind : kCropMaskKinds)
+        cropMask = cropMask || kind == row->kind;
+    if (!cropMask)
+        return;
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_FRAME_CENTRE& f = part->Fields();
+    float box[4];
+    for (int i = 0; i < 4; ++i)
+        list->GetKeyFrameValue(kBoxKeys[i], 0, &box[i]);
+    f.offset[0] = box[0];
+    f.offset[1] = box[1];
+    f.size[0] = box[2];
+    f.size[1] = box[3];
+    // The restored box's own centre: the next anchored resize keeps it.
+    part->UpdateCenter();
+}
+
+} // namespace
+
+const SVX_EFFECT_HOOKS kVXFrameCentreHooks = {
+    .construct = Construct,
+    .setValue = SetValue,
+    .getValue = GetValue,
+    .updateClipSize = UpdateClipSize,
+    .setClipSize = SetClipSize,
+    .copyInto = CopyInto,
+    .addKeyFrame = AddKeyFrame,
+    .setKeyFrameValue = SetKeyFrameValue,
+    .getKeyFrameValue = GetKeyFrameValue,
+    .clearKeyFrames = ClearKeyFrames,
+};
+
+CVXVEFrameCenter* VXEffect_FrameCenterOf(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    auto* share = framework ? static_cast<std::shared_ptr<CVXVEFrameCenter>*>(framework->GetData(kPartName)) : nullptr;
+    return share ? share->get() : nullptr;
+}

@@ -1,0 +1,38 @@
+// The plain value ids and copied properties of the geometry effect classes,
+// as small tables beside their geometry: one reader and writer for all.
+// User-interface thread.
+#pragma once
+
+#include <span>
+
+class CVXMIFilter;
+
+namespace vxgeo {
+
+// A plain value id of a class: an int property, or a float at the interface
+// kept as a double property.
+struct SPlainValue {
+    int kind;
+    int id;
+    const char* property;
+    bool real;
+};
+
+// A property a copy carries from its source: read as an int, or as a 32-bit
+// float written as a double.
+struct SCopiedProperty {
+    int kind;
+    const char* property;
+    bool real;
+};
+
+const SPlainValue* FindPlain(std::span<const SPlainValue> table, int kind, int id);
+// The id's value into out / from in; the answer of the read or the write.
+int GetPlain(CVXMIFilter& filter, const SPlainValue& value, void* out);
+int SetPlain(CVXMIFilter& filter, const SPlainValue& value, const void* in);
+// Copies kind's properties from one framework filter to another. A property
+// the source never had keeps the service's own default in the copy (a
+// written 0 would be a zoom or size of 0).
+void CopyProperties(std::span<const SCopiedProperty> table, int kind, CVXMIFilter& from, CVXMIFilter& to);
+
+} // namespace vxgeo

@@ -1,0 +1,219 @@
+// Transform and the chroma keys over their CVXVEScaledFrame part: geometry
+// ids, zoom, plain values, clip size and copies.
+#include "VXScaledFrameEffects.h"
+
+#include <cstring>
+#include <memory>
+
+#include "VXEffectRowFilter.h"
+#include "VXGeometryValues.h"
+#include "VXMIFilter.h"
+#include "VXServiceLock.h"
+#include "VXVEGeometry.h"
+#include "VXVEGeometryBlock.h"
+#include "VXVEScaledFrame.h"
+
+namespace {
+
+constexpr const char* kPartName = "_vx.scaled.frame.part";
+
+using vxgeo::SCopiedProperty;
+using vxgeo::SPlainValue;
+
+constexpr SPlainValue kPlain[] = {
+    {3, 100, "rotate", false},
+    {3, 103, "opacity", false},
+    {66, 101, "min.distance", true},
+    {66, 102, "max.distance", true},
+    {66, 103, "Color.Pick.Mode", false},
+    {66, 104, "Color1", false},
+    {67, 101, "threshold", false},
+    {67, 102, "Color.Pick.Mode", false},
+    {67, 103, "Color1", false},
+};
+
+// After the geometry, in each class's order; Transform's "anchor" is the
+// data property of the copy's own field.
+constexpr SCopiedProperty kCopied[] = {
+    {3, "rotate", false},       {3, "scale", true},          {3, "opacity", false},
+    {66, "size", true},         {66, "min.distance", true},  {66, "max.distance", true},
+    {66, "Color.Pick.Mode", false}, {66, "Color1", false},
+    {67, "size", true},         {67, "threshold", false},    {67, "CenterXPos", false},
+    {67, "CenterYPos", false},  {67, "Color.Pick.Mode", false}, {67, "Color1", false},
+};
+
+int KindOf(CVXIEFilter& filter)
+{
+    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
+}
+
+float ReadFloat(const void* in, int index = 0)
+{
+    float v;
+    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
+    return v;
+}
+
+const SPlainValue* FindPlain(int kind, int id)
+{
+    return vxgeo::FindPlain(kPlain, kind, id);
+}
+
+void Construct(CVXIEFilter& filter)
+{
+    if (CVXMIFilter* framework = filter.GetFilter())
+        vxgeo::ShareBlock(*framework, kPartName, std::make_shared<CVXVEScaledFrame>());
+}
+
+// The zoom as the plug-in reads it: Transform's "scale" is the fraction, the
+// chroma keys' "size" whole thousandths.
+int WriteScale(CVXMIFilter& framework, int kind, float scale)
+{
+    if (kind == 3)
+        return framework.Set("scale", static_cast<double>(scale));
+    return framework.Set("size", vxgeo::WholeUnits(scale, 1000.0f));
+}
+
+bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
+{
+    const int kind = KindOf(filter);
+    CVXVEScaledFrame* part = VXEffect_ScaledFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return false;
+    const int offsetId = kind == 3 ? 102 : 14;
+    const int scaleId = kind == 3 ? 101 : 100;
+    const SPlainValue* plain = FindPlain(kind, id);
+    const bool geometry = id == offsetId || id == scaleId || id == 18 || (kind == 3 && id == 13);
+    if (!geometry && !plain) {
+        // Transform hands every other id to the generic ids; the keys answer 0.
+        *answer = kind == 3 ? filter.CVXIEFilter::SetValue(id, in) : 0;
+        return true;
+    }
+    *answer = 0;
+    if (!in)
+        return true;
+    if (plain) {
+        *answer = vxgeo::SetPlain(*framework, *plain, in);
+        return true;
+    }
+    // Framework threads read the pairs under this lock.
+    CVXServiceLock lock(filter.GetClipParent());
+    SVX_SCALED_FRAME& f = part->Fields();
+    if (id == 18) {
+        std::memcpy(f.clipSize, in, sizeof f.clipSize);
+        *answer = 1;
+    } else if (id == 13) {
+        std::memcpy(&f.anchor, in, sizeof f.anchor);
+        *answer = part->PublishAnchor(*framework);
+    } else if (id == offsetId) {
+        const float corner[2] = {ReadFloat(in, 0), ReadFloat(in, 1)};
+        part->SetOffset(corner);
+        *answer = part->Publish(*framework);
+    } else {
+        const float s = ReadFloat(in);
+        bool moved = false;
+        if (kind == 3 && f.anchor == 1) {
+            // Transform's anchored zoom keeps the centre of the frame-sized box.
+            f.scale = s;
+            for (int i = 0; i < 2; ++i) {
+                const float product = static_cast<float>(f.frameSize[i]) * s;
+                const long long whole = static_cast<long long>(f.centre[i]) - vxgeo::Trunc(product) / 2;
+                f.offset[i] = f.frameSize[i] != 0 ? static_cast<float>(whole) / static_cast<float>(f.frameSize[i]) : 0.0f;
+            }
+            moved = true;
+        } else {
+            moved = part->SetScale(s) == 1;
+        }
+        if (moved)
+            part->Publish(*framework);
+        *answer = WriteScale(*framework, kind, s);
+    }
+    return true;
+}
+
+bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
+{
+    const int kind = KindOf(filter);
+    CVXVEScaledFrame* part = VXEffect_ScaledFrameOf(filter);
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!part || !framework)
+        return false;
+    const SVX_SCALED_FRAME& f = part->Fields();
+    *answer = 1;
+    if (id == 18) {
+        std::memcpy(out, f.clipSize, sizeof f.clipSize);
+    } else if (id == (kind == 3 ? 102 : 14)) {
+        float corner[2];
+        part->GetOffset(corner);
+        std::memcpy(out, corner, sizeof corner);
+    } else if (kind == 3 && id == 13) {
+        std::memcpy(out, &f.anchor, sizeof f.anchor);
+    } else if (kind == 3 && id == 101) {
+        std::memcpy(out, &f.scale, sizeof f.scale);
+    } else if (kind != 3 && id == 100) {
+        const float scale = static_cast<float>(framework->GetInt("size")) / 1000.0f;
+        std::memcpy(out, &scale, sizeof scale);
+    } else if (const SPlainValue* plain = FindPlain(kind, id)) {
+        vxgeo::GetPlain(*framework, *plain, out);
+    } else {
+        *answer = kind == 3 ? filter.CVXIEFilter::GetValue(id, out) : 0;
+    }
+    return true;
+}
+
+void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
+{
+    CVXVEScaledFrame* part = VXEffect_ScaledFrameOf(filter);
+    if (!part)
+        return;
+    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
+    part->SetClipSize(clip);
+}
+
+void UpdateClipSize(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    if (!framework)
+        return;
+    // Generated pictures and texts ("clip_option" 1) fill the frame.
+    ST_SIZE size;
+    if ((framework->GetInt("OCLIP_Option") & 1) == 0)
+        size = {framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    SetClipSize(filter, &size);
+}
+
+void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
+{
+    const int kind = KindOf(to);
+    CVXVEScaledFrame* source = VXEffect_ScaledFrameOf(from);
+    CVXVEScaledFrame* copy = VXEffect_ScaledFrameOf(to);
+    CVXMIFilter* sourceFramework = from.GetFilter();
+    CVXMIFilter* framework = to.GetFilter();
+    if (!source || !copy || !sourceFramework || !framework)
+        return;
+    CVXServiceLock lock(to.GetClipParent());
+    copy->CopyGeometry(*source);
+    if (kind == 3)
+        copy->PublishAnchor(*framework);
+    vxgeo::CopyProperties(kCopied, kind, *sourceFramework, *framework);
+    copy->Publish(*framework);
+}
+
+} // namespace
+
+const SVX_EFFECT_HOOKS kVXScaledFrameHooks = {
+    .construct = Construct,
+    .setValue = SetValue,
+    .getValue = GetValue,
+    .updateClipSize = UpdateClipSize,
+    .setClipSize = SetClipSize,
+    .copyInto = CopyInto,
+};
+
+CVXVEScaledFrame* VXEffect_ScaledFrameOf(CVXIEFilter& filter)
+{
+    CVXMIFilter* framework = filter.GetFilter();
+    auto* share = framework ? static_cast<std::shared_ptr<CVXVEScaledFrame>*>(framework->GetData(kPartName)) : nullptr;
+    return share ? share->get() : nullptr;
+}
