@@ -3,12 +3,13 @@
 
 #include <iterator>
 
+#include "VXVideoEffectRows.h"
+
 namespace {
 
 constexpr SVX_EFFECT_CLASS kRows[] = {
-#define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_)                                          \
-    {.category = EVX_EFFECT_VIDEO, .kind = kind_, .className = "CVXVEFilter" #Name, .service = service_, \
-     .family = EVX_EFFAM_##family_},
+#define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_) \
+    VXVideoEffectRow(kind_, "CVXVEFilter" #Name, service_, EVX_EFFAM_##family_),
     VX_VIDEO_EFFECT_KINDS(VX_VIDEO_EFFECT_ROW)
 #undef VX_VIDEO_EFFECT_ROW
 };

@@ -1,0 +1,126 @@
+// The value ids of the video effect kinds without a geometry family as the
+// host interface publishes them: for each kind, every id with its framework
+// property and type, and the properties a split or clone writes, in write
+// order. Written out here, apart from the engine's own rows, so that the tests
+// check those rows against the published catalogue.
+#pragma once
+
+#include <array>
+
+namespace vxtest {
+
+struct CatalogueValue {
+    int kind;
+    int id;
+    const char* property;
+    bool isFloat;
+};
+
+struct CatalogueCopy {
+    int kind;
+    // Property names separated by "|", in the order a copy writes them.
+    const char* order;
+};
+
+// clang-format off
+inline constexpr std::array<CatalogueValue, 81> kVideoCatalogue{{
+    {1, 100, "mirror", false},
+    {1, 101, "invert", false},
+    {2, 100, "flip", false},
+    {4, 100, "Particle.Confetti.Bokeh_Count", false},
+    {4, 101, "Particle.Confetti.Bokeh_Size", false},
+    {4, 102, "Particle.Confetti.Speed", false},
+    {4, 103, "Particle.Confetti.Direction", false},
+    {4, 104, "Particle.Confetti.Air", false},
+    {5, 100, "type", false},
+    {5, 101, "offset", false},
+    {5, 102, "sub.type", false},
+    {5, 103, "bShow", false},
+    {6, 100, "Particle.FloatShape.Count", false},
+    {6, 101, "Particle.FloatShape.Type", false},
+    {6, 102, "Particle.FloatShape.Speed", false},
+    {6, 103, "Particle.FloatShape.RandomColorType", false},
+    {6, 104, "Particle.FloatShape.BlurIntensity", false},
+    {6, 105, "Particle.FloatShape.Exposure", false},
+    {6, 106, "Particle.FloatShape.RotateSpeed", false},
+    {6, 107, "Particle.FloatShape.Hovering", false},
+    {6, 108, "Particle.FloatShape.Size", true},
+    {6, 109, "Particle.FloatShape.Gamma", true},
+    {6, 110, "Particle.FloatShape.SpawnWidth", true},
+    {6, 111, "Particle.FloatShape.X_Pos", false},
+    {6, 112, "Particle.FloatShape.Y_Pos", false},
+    {6, 113, "Color1", false},
+    {7, 100, "count", false},
+    {7, 101, "size", false},
+    {7, 102, "type", false},
+    {7, 103, "speed", false},
+    {7, 104, "life.time", false},
+    {7, 105, "color.type", false},
+    {7, 106, "rotate.speed", false},
+    {7, 107, "intensity", false},
+    {7, 108, "pos_x", false},
+    {7, 109, "pos_y", false},
+    {7, 110, "Color1", false},
+    {7, 111, "Single.Line", false},
+    {8, 100, "diagonal.slope.sliding01.nLineWidth", false},
+    {8, 101, "diagonal.slope.sliding01.nAngle", false},
+    {8, 102, "diagonal.slope.sliding01.nFeatherPct", false},
+    {8, 103, "diagonal.slope.sliding01.nSpeed", false},
+    {8, 104, "diagonal.slope.sliding01.nZoomFactor", false},
+    {8, 105, "diagonal.slope.sliding01.nEaseFuncType", false},
+    {8, 106, "diagonal.slope.sliding01.bReverseMoveDirection", false},
+    {8, 107, "diagonal.slope.sliding01.bDoubleLine", false},
+    {8, 108, "diagonal.slope.sliding01.bAlphaApplied", false},
+    {8, 109, "Color1", false},
+    {8, 110, "Color2", false},
+    {8, 111, "repeat", false},
+    {9, 100, "LineWidth", false},
+    {9, 101, "RotateAngle", false},
+    {9, 102, "feather", false},
+    {9, 103, "speed", false},
+    {9, 104, "intensity", false},
+    {9, 105, "ease.func.type", false},
+    {9, 106, "double", false},
+    {9, 107, "Alpha.Applied", false},
+    {9, 108, "Color1", false},
+    {9, 109, "repeat", false},
+    {9, 110, "offset", true},
+    {10, 100, "direction.type", false},
+    {10, 101, "intensity", false},
+    {10, 102, "speed", false},
+    {10, 103, "Alpha.Applied", false},
+    {10, 104, "Color1", false},
+    {10, 105, "repeat", false},
+    {10, 106, "offset", true},
+    {14, 100, "Input.Black", false},
+    {14, 101, "Input.White", false},
+    {14, 102, "Input.Gamma", true},
+    {14, 103, "Output.Black", false},
+    {14, 104, "Output.White", false},
+    {15, 100, "kelvin_temp", false},
+    {15, 101, "WB_tint_Q", false},
+    {15, 102, "WB_tint_I", false},
+    {15, 103, "contrast", false},
+    {15, 104, "temperature_intensity", false},
+    {16, 100, "speed", false},
+    {16, 101, "size", false},
+    {16, 102, "intensity", false},
+}};
+
+inline constexpr std::array<CatalogueCopy, 12> kVideoCatalogueCopies{{
+    {1, "mirror|invert"}, // Mirror
+    {2, "flip"}, // Flip
+    {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
+    {5, "type|offset|sub.type|bShow"}, // Screen4Screen
+    {6, "Particle.FloatShape.Count|Particle.FloatShape.Type|Particle.FloatShape.Speed|Particle.FloatShape.RandomColorType|Particle.FloatShape.BlurIntensity|Particle.FloatShape.Exposure|Particle.FloatShape.RotateSpeed|Particle.FloatShape.Hovering|Particle.FloatShape.Size|Particle.FloatShape.Gamma|Particle.FloatShape.SpawnWidth|Particle.FloatShape.X_Pos|Particle.FloatShape.Y_Pos|Color1"}, // ParticleFloatShape
+    {7, "count|size|type|speed|life.time|color.type|rotate.speed|intensity|pos_x|pos_y|Single.Line|Color1"}, // ParticleFloatShape02
+    {8, "diagonal.slope.sliding01.nLineWidth|diagonal.slope.sliding01.nAngle|diagonal.slope.sliding01.nFeatherPct|diagonal.slope.sliding01.nSpeed|diagonal.slope.sliding01.nZoomFactor|diagonal.slope.sliding01.nEaseFuncType|diagonal.slope.sliding01.bReverseMoveDirection|diagonal.slope.sliding01.bDoubleLine|diagonal.slope.sliding01.bAlphaApplied|Color1|Color2|repeat"}, // DiagonalSlopeSliding01
+    {9, "LineWidth|RotateAngle|feather|speed|intensity|ease.func.type|double|Alpha.Applied|Color1|repeat|offset"}, // DiagonalSlopeSliding02
+    {10, "direction.type|intensity|speed|Alpha.Applied|Color1|repeat|offset"}, // DiagonalSlopeSliding03
+    {14, "Input.Black|Input.White|Input.Gamma|Output.Black|Output.White"}, // ColorLevel
+    {15, "kelvin_temp|WB_tint_Q|WB_tint_I|contrast|temperature_intensity"}, // WhiteBalance
+    {16, "speed|size|intensity"}, // RainDrops
+}};
+// clang-format on
+
+} // namespace vxtest
