@@ -4,12 +4,14 @@
 #pragma once
 
 #include "VXVideoEffectRow.h"
+#include "VXVideoEffectRows_17_35.h"
 #include "VXVideoEffectRows_1_16.h"
 
 namespace vxvideorows {
 
 inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_1_16,
+    kRows_17_35,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 81> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 137> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -105,9 +105,65 @@ inline constexpr std::array<CatalogueValue, 81> kVideoCatalogue{{
     {16, 100, "speed", false},
     {16, 101, "size", false},
     {16, 102, "intensity", false},
+    {18, 100, "out.effect.duration", true},
+    {19, 100, "intensity", false},
+    {19, 101, "Color1", false},
+    {20, 100, "intensity", false},
+    {21, 100, "intensity", false},
+    {22, 100, "type", false},
+    {22, 101, "intensity", false},
+    {22, 102, "pos_x", false},
+    {22, 103, "pos_y", false},
+    {23, 100, "gray", false},
+    {24, 100, "hue", false},
+    {24, 101, "width", false},
+    {24, 102, "invert", false},
+    {24, 103, "bShow", false},
+    {25, 100, "intensity", false},
+    {25, 101, "invert", false},
+    {25, 102, "Color1", false},
+    {25, 103, "intensity_02", false},
+    {25, 104, "Color.Blend.Type", false},
+    {26, 100, "intensity", false},
+    {26, 101, "intensity_02", false},
+    {26, 102, "Color1", false},
+    {26, 103, "use.color", false},
+    {26, 104, "Color.Blend.Type", false},
+    {27, 100, "brightness", false},
+    {27, 101, "contrast", false},
+    {28, 100, "shadows.r", false},
+    {28, 101, "shadows.g", false},
+    {28, 102, "shadows.b", false},
+    {28, 103, "midtones.r", false},
+    {28, 104, "midtones.g", false},
+    {28, 105, "midtones.b", false},
+    {28, 106, "highlights.r", false},
+    {28, 107, "highlights.g", false},
+    {28, 108, "highlights.b", false},
+    {28, 109, "Preserve.Luminosity", false},
+    {29, 100, "lift", false},
+    {29, 101, "gain", false},
+    {29, 102, "Input.Gamma", true},
+    {30, 100, "exposure", false},
+    {31, 100, "threshold", false},
+    {31, 101, "softness", false},
+    {31, 102, "Color1", false},
+    {31, 103, "Color2", false},
+    {32, 100, "size", false},
+    {33, 100, "size", false},
+    {34, 100, "intensity", false},
+    {34, 101, "frequency", false},
+    {34, 102, "gray", false},
+    {34, 103, "shake", false},
+    {34, 104, "flicker", false},
+    {34, 105, "blotches", false},
+    {34, 106, "grain", false},
+    {34, 107, "vignette", false},
+    {35, 100, "intensity", false},
+    {35, 101, "Alpha.Applied", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 12> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 30> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -120,6 +176,24 @@ inline constexpr std::array<CatalogueCopy, 12> kVideoCatalogueCopies{{
     {14, "Input.Black|Input.White|Input.Gamma|Output.Black|Output.White"}, // ColorLevel
     {15, "kelvin_temp|WB_tint_Q|WB_tint_I|contrast|temperature_intensity"}, // WhiteBalance
     {16, "speed|size|intensity"}, // RainDrops
+    {18, "out.effect.duration"}, // CRTTurnOff
+    {19, "intensity|Color1"}, // ColorMonochrome
+    {20, "intensity"}, // Blur
+    {21, "intensity"}, // Sharpen
+    {22, "type|intensity|pos_x|pos_y"}, // BlurCollects
+    {23, "gray"}, // Invert
+    {24, "hue|width|invert|bShow"}, // Isolate
+    {25, "intensity|invert|Color1|intensity_02|Color.Blend.Type"}, // Emboss01
+    {26, "intensity|intensity_02|Color1|use.color|Color.Blend.Type"}, // Emboss02
+    {27, "brightness|contrast"}, // BrightnessNContrast
+    {28, "shadows.r|shadows.g|shadows.b|midtones.r|midtones.g|midtones.b|highlights.r|highlights.g|highlights.b|Preserve.Luminosity"}, // ColorBalance
+    {29, "lift|gain|Input.Gamma"}, // LiftGainGamma
+    {30, "exposure"}, // Exposure
+    {31, "threshold|softness|Color1|Color2"}, // Duotone
+    {32, "size"}, // Mosaic
+    {33, "size"}, // Billboard
+    {34, "intensity|frequency|gray|shake|flicker|blotches|grain|vignette"}, // OldVideo
+    {35, "intensity|Alpha.Applied"}, // RGBNoise
 }};
 // clang-format on
 
