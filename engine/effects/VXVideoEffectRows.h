@@ -6,12 +6,14 @@
 #include "VXVideoEffectRow.h"
 #include "VXVideoEffectRows_17_35.h"
 #include "VXVideoEffectRows_1_16.h"
+#include "VXVideoEffectRows_36_54.h"
 
 namespace vxvideorows {
 
 inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_1_16,
     kRows_17_35,
+    kRows_36_54,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 137> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 206> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -161,9 +161,78 @@ inline constexpr std::array<CatalogueValue, 137> kVideoCatalogue{{
     {34, 107, "vignette", false},
     {35, 100, "intensity", false},
     {35, 101, "Alpha.Applied", false},
+    {37, 100, "amount", false},
+    {37, 101, "intensity", false},
+    {37, 102, "speed", false},
+    {37, 103, "bShow", false},
+    {37, 104, "Color1", false},
+    {38, 100, "amount", false},
+    {38, 101, "size", false},
+    {38, 102, "RotateAngle", false},
+    {38, 103, "air", false},
+    {38, 104, "speed", false},
+    {38, 105, "intensity", false},
+    {38, 106, "bShow", false},
+    {39, 100, "intensity", false},
+    {39, 101, "intensity_02", false},
+    {39, 102, "Input.Gamma", true},
+    {40, 100, "intensity", false},
+    {40, 101, "intensity_02", false},
+    {41, 100, "exposure", false},
+    {41, 101, "group.type", false},
+    {41, 102, "sub.type", false},
+    {41, 103, "Input.Gamma", true},
+    {42, 100, "amount", false},
+    {42, 101, "RotateAngle", false},
+    {42, 102, "bShow", false},
+    {42, 103, "intensity", false},
+    {42, 104, "bShow02", false},
+    {42, 105, "interval", false},
+    {43, 100, "amount", false},
+    {43, 101, "RotateAngle", false},
+    {43, 102, "bShow", false},
+    {43, 103, "intensity", false},
+    {43, 104, "bShow02", false},
+    {43, 105, "interval", false},
+    {44, 100, "offset.x", false},
+    {44, 101, "offset.y", false},
+    {45, 100, "intensity", false},
+    {46, 100, "amount", false},
+    {46, 101, "Color1", false},
+    {46, 102, "Color2", false},
+    {47, 100, "intensity", false},
+    {48, 100, "vibrance", false},
+    {48, 101, "saturation", false},
+    {49, 100, "use.hue", false},
+    {49, 101, "skin.tone", false},
+    {49, 102, "skin.threshold", false},
+    {49, 103, "skin.hue", false},
+    {50, 100, "count", false},
+    {50, 101, "Bezel.Intensity", false},
+    {50, 102, "Flat.Pannel", false},
+    {51, 100, "count", false},
+    {52, 100, "type", false},
+    {52, 101, "intensity", false},
+    {52, 102, "RotateAngle", false},
+    {52, 103, "pos_x", false},
+    {52, 104, "pos_y", false},
+    {53, 100, "type", false},
+    {53, 101, "intensity", false},
+    {53, 102, "threshold", false},
+    {53, 103, "softness", false},
+    {53, 104, "invert", false},
+    {53, 105, "opacity", false},
+    {53, 106, "Color1", false},
+    {53, 107, "Color2", false},
+    {54, 100, "type", false},
+    {54, 101, "count", false},
+    {54, 102, "intensity", false},
+    {54, 103, "RotateAngle", false},
+    {54, 104, "pos_x", false},
+    {54, 105, "pos_y", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 30> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 48> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -194,6 +263,24 @@ inline constexpr std::array<CatalogueCopy, 30> kVideoCatalogueCopies{{
     {33, "size"}, // Billboard
     {34, "intensity|frequency|gray|shake|flicker|blotches|grain|vignette"}, // OldVideo
     {35, "intensity|Alpha.Applied"}, // RGBNoise
+    {37, "amount|intensity|speed|bShow|Color1"}, // Snow01
+    {38, "amount|size|RotateAngle|air|speed|intensity|bShow"}, // Snow02
+    {39, "intensity|intensity_02|Input.Gamma"}, // Cartoon01
+    {40, "intensity|intensity_02"}, // Cartoon02
+    {41, "exposure|group.type|sub.type|Input.Gamma"}, // ColorLookupTable
+    {42, "amount|RotateAngle|bShow|intensity|bShow02|interval"}, // Rain01
+    {43, "amount|RotateAngle|bShow|intensity|bShow02|interval"}, // Rain02
+    {44, "offset.x|offset.y"}, // Beautify01
+    {45, "intensity"}, // Beautify02
+    {46, "amount|Color1|Color2"}, // Tint
+    {47, "intensity"}, // Luminance
+    {48, "vibrance|saturation"}, // Vibrance
+    {49, "use.hue|skin.tone|skin.threshold|skin.hue"}, // SkinTone
+    {50, "count|Bezel.Intensity|Flat.Pannel"}, // VideoWall01
+    {51, "count"}, // VideoWall02
+    {52, "type|intensity|RotateAngle|pos_x|pos_y"}, // BumpMappingGrunge
+    {53, "type|intensity|threshold|softness|invert|opacity|Color1|Color2"}, // BumpMappingGrunge02
+    {54, "type|count|intensity|RotateAngle|pos_x|pos_y"}, // BumpMappingSeamless
 }};
 // clang-format on
 
