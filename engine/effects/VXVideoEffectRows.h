@@ -7,6 +7,7 @@
 #include "VXVideoEffectRows_17_35.h"
 #include "VXVideoEffectRows_1_16.h"
 #include "VXVideoEffectRows_36_54.h"
+#include "VXVideoEffectRows_55_140.h"
 
 namespace vxvideorows {
 
@@ -14,6 +15,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_1_16,
     kRows_17_35,
     kRows_36_54,
+    kRows_55_140,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

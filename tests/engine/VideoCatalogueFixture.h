@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 206> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 262> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -230,9 +230,65 @@ inline constexpr std::array<CatalogueValue, 206> kVideoCatalogue{{
     {54, 103, "RotateAngle", false},
     {54, 104, "pos_x", false},
     {54, 105, "pos_y", false},
+    {55, 100, "type", false},
+    {55, 101, "type_02", false},
+    {55, 102, "count", false},
+    {55, 103, "size", false},
+    {55, 104, "speed", false},
+    {55, 105, "direction.type", false},
+    {55, 106, "air", false},
+    {56, 100, "RotateAngle", false},
+    {56, 101, "offset", false},
+    {56, 102, "zoom", false},
+    {56, 103, "CenterXPos", false},
+    {56, 104, "CenterYPos", false},
+    {56, 105, "bShow", false},
+    {56, 106, "LineWidth", false},
+    {56, 107, "Color1", false},
+    {56, 108, "preset", false},
+    {57, 100, "LineWidth", false},
+    {57, 101, "radius", false},
+    {57, 102, "speed", false},
+    {57, 103, "Color1", false},
+    {57, 104, "Alpha.Applied", false},
+    {58, 100, "intensity", false},
+    {58, 101, "saturation", false},
+    {58, 102, "intensity_02", false},
+    {58, 103, "saturation_02", false},
+    {58, 104, "Color1", false},
+    {59, 100, "threshold", false},
+    {59, 101, "bShow", false},
+    {59, 102, "index", false},
+    {59, 103, "Color1", false},
+    {59, 104, "Color2", false},
+    {59, 105, "Color3", false},
+    {59, 106, "Color4", false},
+    {59, 107, "Color5", false},
+    {59, 108, "Color6", false},
+    {59, 109, "Color7", false},
+    {59, 110, "Color8", false},
+    {59, 111, "Color9", false},
+    {59, 112, "Color10", false},
+    {59, 113, "Color11", false},
+    {59, 114, "Color12", false},
+    {59, 115, "Color13", false},
+    {59, 116, "Color14", false},
+    {59, 117, "Color15", false},
+    {59, 118, "Color16", false},
+    {59, 119, "Transparency.Applied", false},
+    {62, 100, "amount", false},
+    {62, 101, "intensity", false},
+    {62, 102, "height", false},
+    {62, 103, "CenterYPos", false},
+    {140, 100, "LineWidth", false},
+    {140, 101, "radius", false},
+    {140, 102, "speed", false},
+    {140, 103, "Color1", false},
+    {140, 104, "Color2", false},
+    {140, 105, "Alpha.Applied", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 48> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 55> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -281,6 +337,13 @@ inline constexpr std::array<CatalogueCopy, 48> kVideoCatalogueCopies{{
     {52, "type|intensity|RotateAngle|pos_x|pos_y"}, // BumpMappingGrunge
     {53, "type|intensity|threshold|softness|invert|opacity|Color1|Color2"}, // BumpMappingGrunge02
     {54, "type|count|intensity|RotateAngle|pos_x|pos_y"}, // BumpMappingSeamless
+    {55, "type|type_02|count|size|speed|direction.type|air"}, // FlyingPetals
+    {56, "RotateAngle|offset|zoom|CenterXPos|CenterYPos|bShow|LineWidth|Color1|preset"}, // TransparentScreen
+    {57, "LineWidth|radius|speed|Color1|Alpha.Applied"}, // ConcentratedLine
+    {58, "intensity|saturation|intensity_02|saturation_02|Color1"}, // Bloom
+    {59, "threshold|bShow|index|Color1|Color2|Color3|Color4|Color5|Color6|Color7|Color8|Color9|Color10|Color11|Color12|Color13|Color14|Color15|Color16|Transparency.Applied"}, // Warhol
+    {62, "amount|intensity|height|CenterYPos"}, // ToyCamera
+    {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
 }};
 // clang-format on
 
