@@ -8,6 +8,7 @@
 #include "VXVideoEffectRows_1_16.h"
 #include "VXVideoEffectRows_36_54.h"
 #include "VXVideoEffectRows_55_140.h"
+#include "VXVideoEffectRows_68_82.h"
 
 namespace vxvideorows {
 
@@ -16,6 +17,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_17_35,
     kRows_36_54,
     kRows_55_140,
+    kRows_68_82,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

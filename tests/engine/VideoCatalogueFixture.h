@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 262> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 322> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -280,6 +280,66 @@ inline constexpr std::array<CatalogueValue, 262> kVideoCatalogue{{
     {62, 101, "intensity", false},
     {62, 102, "height", false},
     {62, 103, "CenterYPos", false},
+    {68, 100, "pos_x", false},
+    {68, 101, "pos_y", false},
+    {68, 102, "enter.effect.duration", false},
+    {68, 103, "size", false},
+    {68, 104, "intensity", false},
+    {68, 105, "use.color", false},
+    {68, 106, "Color1", false},
+    {69, 100, "pos_x", false},
+    {69, 101, "pos_y", false},
+    {69, 102, "enter.effect.duration", false},
+    {69, 103, "size", false},
+    {69, 104, "intensity", false},
+    {69, 105, "use.color", false},
+    {69, 106, "Color1", false},
+    {70, 100, "mode", false},
+    {70, 101, "intensity", false},
+    {70, 102, "opacity", false},
+    {71, 100, "intensity", false},
+    {71, 101, "Blur.Intensity", false},
+    {72, 100, "level", false},
+    {74, 100, "interval", false},
+    {74, 101, "intensity", false},
+    {75, 100, "interval", false},
+    {75, 101, "intensity", false},
+    {75, 102, "vignette", false},
+    {75, 103, "bShow", false},
+    {75, 104, "Horizontal.Scatter", false},
+    {76, 100, "interval", false},
+    {76, 101, "intensity", false},
+    {76, 102, "speed", false},
+    {76, 103, "RGB.Split", false},
+    {76, 104, "vertical", false},
+    {77, 100, "pos_x", false},
+    {77, 101, "width", false},
+    {77, 102, "enter.effect.duration", true},
+    {77, 103, "out.effect.duration", true},
+    {78, 100, "type", false},
+    {78, 101, "mirror", false},
+    {78, 102, "Use.Blur", false},
+    {78, 103, "enter.effect.duration", true},
+    {78, 104, "amount", false},
+    {78, 105, "repeat", false},
+    {78, 106, "Bounce", false},
+    {79, 100, "speed", false},
+    {79, 101, "intensity", false},
+    {79, 102, "Alpha.Applied", false},
+    {79, 103, "Transparency.Applied", false},
+    {80, 100, "intensity", false},
+    {80, 101, "bShow", false},
+    {81, 100, "color.type", false},
+    {81, 101, "speed", false},
+    {81, 102, "animated", false},
+    {81, 103, "Color1", false},
+    {81, 104, "Color2", false},
+    {82, 100, "count", false},
+    {82, 101, "size", false},
+    {82, 102, "speed", false},
+    {82, 103, "Color1", false},
+    {82, 104, "Color2", false},
+    {82, 105, "intensity", false},
     {140, 100, "LineWidth", false},
     {140, 101, "radius", false},
     {140, 102, "speed", false},
@@ -288,7 +348,7 @@ inline constexpr std::array<CatalogueValue, 262> kVideoCatalogue{{
     {140, 105, "Alpha.Applied", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 55> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 69> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -343,6 +403,20 @@ inline constexpr std::array<CatalogueCopy, 55> kVideoCatalogueCopies{{
     {58, "intensity|saturation|intensity_02|saturation_02|Color1"}, // Bloom
     {59, "threshold|bShow|index|Color1|Color2|Color3|Color4|Color5|Color6|Color7|Color8|Color9|Color10|Color11|Color12|Color13|Color14|Color15|Color16|Transparency.Applied"}, // Warhol
     {62, "amount|intensity|height|CenterYPos"}, // ToyCamera
+    {68, "pos_x|pos_y|enter.effect.duration|size|intensity|use.color|Color1"}, // PerlinWaterColor
+    {69, "pos_x|pos_y|enter.effect.duration|size|intensity|use.color|Color1"}, // InkSplatter
+    {70, "mode|intensity|opacity"}, // NoiseFilmGrain
+    {71, "intensity|Blur.Intensity"}, // DeNoise
+    {72, "level"}, // Posterize
+    {74, "interval|intensity"}, // Glitch01
+    {75, "interval|intensity|vignette|bShow|Horizontal.Scatter"}, // Glitch02
+    {76, "interval|intensity|speed|RGB.Split|vertical"}, // Glitch03
+    {77, "pos_x|width|enter.effect.duration|out.effect.duration"}, // Doorway
+    {78, "type|mirror|Use.Blur|enter.effect.duration|amount|repeat|Bounce"}, // FlipRoll
+    {79, "speed|intensity|Alpha.Applied|Transparency.Applied"}, // Blinking
+    {80, "intensity|bShow"}, // ScreenFlicker
+    {81, "color.type|speed|animated|Color1|Color2"}, // Garland01
+    {82, "count|size|speed|Color1|Color2|intensity"}, // Brilliant
     {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
 }};
 // clang-format on
