@@ -9,6 +9,7 @@
 #include "VXVideoEffectRows_36_54.h"
 #include "VXVideoEffectRows_55_140.h"
 #include "VXVideoEffectRows_68_82.h"
+#include "VXVideoEffectRows_83_97.h"
 
 namespace vxvideorows {
 
@@ -18,6 +19,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_36_54,
     kRows_55_140,
     kRows_68_82,
+    kRows_83_97,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 322> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 426> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -340,6 +340,110 @@ inline constexpr std::array<CatalogueValue, 322> kVideoCatalogue{{
     {82, 103, "Color1", false},
     {82, 104, "Color2", false},
     {82, 105, "intensity", false},
+    {84, 100, "count", false},
+    {84, 101, "size", false},
+    {84, 102, "speed", false},
+    {84, 103, "intensity", false},
+    {84, 104, "speed.02", false},
+    {84, 105, "vignette", false},
+    {84, 106, "Color1", false},
+    {84, 107, "Color2", false},
+    {85, 100, "count", false},
+    {85, 101, "size", false},
+    {85, 102, "speed", false},
+    {85, 103, "pos_y", false},
+    {85, 104, "bShow", false},
+    {85, 105, "Color1", false},
+    {85, 106, "intensity", false},
+    {86, 100, "count", false},
+    {86, 101, "size", false},
+    {86, 102, "type", false},
+    {86, 103, "speed", false},
+    {86, 104, "color.type", false},
+    {86, 105, "rotate.speed", false},
+    {86, 106, "intensity", false},
+    {86, 107, "pos_y", false},
+    {86, 108, "gravity", false},
+    {86, 109, "spread.factor", false},
+    {86, 110, "flicker", false},
+    {86, 111, "random.size", false},
+    {86, 112, "Color1", false},
+    {86, 113, "repeat", false},
+    {87, 100, "radius", false},
+    {87, 101, "intensity", false},
+    {87, 102, "pos_x", false},
+    {87, 103, "pos_y", false},
+    {87, 104, "ellipse", false},
+    {87, 105, "Color1", false},
+    {87, 106, "Color2", false},
+    {88, 100, "count", false},
+    {88, 101, "size", false},
+    {88, 102, "type", false},
+    {88, 103, "speed", false},
+    {88, 104, "radius", false},
+    {88, 105, "color.type", false},
+    {88, 106, "rotate.speed", false},
+    {88, 107, "intensity", false},
+    {88, 108, "pos_x", false},
+    {88, 109, "pos_y", false},
+    {88, 110, "hovering", false},
+    {88, 111, "Color1", false},
+    {89, 100, "count", false},
+    {89, 101, "size", false},
+    {89, 102, "speed", false},
+    {89, 103, "intensity", false},
+    {89, 104, "Color1", false},
+    {89, 105, "Color2", false},
+    {90, 100, "amount", false},
+    {90, 101, "size", false},
+    {90, 102, "speed", false},
+    {90, 103, "attribute.01", false},
+    {90, 104, "attribute.02", false},
+    {90, 105, "attribute.03", false},
+    {91, 100, "count", false},
+    {91, 101, "size", false},
+    {91, 102, "speed", false},
+    {91, 103, "intensity", false},
+    {91, 104, "Color1", false},
+    {92, 100, "amount", false},
+    {92, 101, "size", false},
+    {92, 102, "speed", false},
+    {92, 103, "RotateAngle", false},
+    {93, 100, "margin.01", false},
+    {93, 101, "margin.02", false},
+    {93, 102, "margin.03", false},
+    {93, 103, "margin.04", false},
+    {93, 104, "outline_opacity", false},
+    {93, 105, "stretching", false},
+    {93, 106, "Color1", false},
+    {94, 100, "outline_thickness", false},
+    {94, 101, "outline_opacity", false},
+    {94, 102, "feather", false},
+    {94, 103, "direction.type", false},
+    {94, 104, "Color1", false},
+    {94, 105, "Color2", false},
+    {95, 100, "intensity", false},
+    {95, 101, "speed", false},
+    {95, 102, "pos_y", false},
+    {95, 103, "intensity_02", false},
+    {95, 104, "Color1", false},
+    {96, 100, "type", false},
+    {96, 101, "radius", false},
+    {96, 102, "radius_2", false},
+    {96, 103, "feather", false},
+    {96, 104, "count", false},
+    {96, 105, "speed", false},
+    {96, 106, "pos_x", false},
+    {96, 107, "pos_y", false},
+    {96, 108, "ellipse", false},
+    {97, 100, "count", false},
+    {97, 101, "enter.effect.duration", true},
+    {97, 102, "Color1", false},
+    {97, 103, "Color2", false},
+    {97, 104, "Color3", false},
+    {97, 105, "Color4", false},
+    {97, 106, "Color.Blend.Type", false},
+    {97, 107, "bShow", false},
     {140, 100, "LineWidth", false},
     {140, 101, "radius", false},
     {140, 102, "speed", false},
@@ -348,7 +452,7 @@ inline constexpr std::array<CatalogueValue, 322> kVideoCatalogue{{
     {140, 105, "Alpha.Applied", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 69> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 83> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -417,6 +521,20 @@ inline constexpr std::array<CatalogueCopy, 69> kVideoCatalogueCopies{{
     {80, "intensity|bShow"}, // ScreenFlicker
     {81, "color.type|speed|animated|Color1|Color2"}, // Garland01
     {82, "count|size|speed|Color1|Color2|intensity"}, // Brilliant
+    {84, "count|size|speed|intensity|speed.02|vignette|Color1|Color2"}, // Trembling
+    {85, "count|size|speed|pos_y|intensity|bShow|Color1"}, // PassingBokeh
+    {86, "count|size|type|speed|color.type|rotate.speed|intensity|pos_y|gravity|spread.factor|flicker|random.size|Color1|repeat"}, // MagicParticles
+    {87, "radius|intensity|pos_x|pos_y|ellipse|Color1|Color2"}, // VignetteCircle
+    {88, "count|size|type|speed|radius|color.type|rotate.speed|intensity|pos_x|pos_y|hovering|Color1"}, // SpurtingHeart
+    {89, "count|size|speed|intensity|Color1|Color2"}, // RisingBokeh01
+    {90, "amount|size|speed|attribute.01|attribute.02|attribute.03"}, // RisingBokeh02
+    {91, "count|size|speed|intensity|Color1"}, // FallingDownBokeh
+    {92, "amount|size|speed|RotateAngle"}, // SparksFromFire
+    {93, "margin.01|margin.02|margin.03|margin.04|outline_opacity|stretching|Color1"}, // LetterBox
+    {94, "outline_thickness|outline_opacity|feather|direction.type|Color1|Color2"}, // GradationRect
+    {95, "intensity|speed|pos_y|intensity_02|Color1"}, // TravelingMist
+    {96, "type|radius|radius_2|feather|count|speed|pos_x|pos_y|ellipse"}, // Halo
+    {97, "count|enter.effect.duration|Color1|Color2|Color3|Color4|Color.Blend.Type|bShow"}, // ConcentricCircle4
     {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
 }};
 // clang-format on
