@@ -10,6 +10,7 @@
 #include "VXVideoEffectRows_55_140.h"
 #include "VXVideoEffectRows_68_82.h"
 #include "VXVideoEffectRows_83_97.h"
+#include "VXVideoEffectRows_98_104.h"
 
 namespace vxvideorows {
 
@@ -20,6 +21,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_55_140,
     kRows_68_82,
     kRows_83_97,
+    kRows_98_104,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

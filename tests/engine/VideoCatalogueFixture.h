@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 426> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 475> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -444,6 +444,55 @@ inline constexpr std::array<CatalogueValue, 426> kVideoCatalogue{{
     {97, 105, "Color4", false},
     {97, 106, "Color.Blend.Type", false},
     {97, 107, "bShow", false},
+    {98, 100, "size", false},
+    {98, 101, "pos_x", false},
+    {98, 102, "pos_y", false},
+    {98, 103, "pos_z", false},
+    {98, 104, "Rotage.Angle.X", false},
+    {98, 105, "Rotage.Angle.Y", false},
+    {98, 106, "Rotage.Angle.Z", false},
+    {98, 107, "opacity", false},
+    {99, 100, "midpoint", false},
+    {99, 101, "RotateAngle", false},
+    {99, 102, "brightness", false},
+    {99, 103, "contrast", false},
+    {99, 104, "Color.Blend.Type", false},
+    {99, 105, "Color1", false},
+    {99, 106, "Color2", false},
+    {100, 100, "CenterXPos", false},
+    {100, 101, "CenterYPos", false},
+    {100, 102, "radius", false},
+    {100, 103, "feather", false},
+    {100, 104, "brightness", false},
+    {100, 105, "contrast", false},
+    {100, 106, "Color.Blend.Type", false},
+    {100, 107, "Color1", false},
+    {100, 108, "Color2", false},
+    {101, 100, "RotateAngle", false},
+    {101, 101, "position1", false},
+    {101, 102, "position2", false},
+    {101, 103, "vibrance", false},
+    {101, 104, "saturation", false},
+    {101, 105, "Color.Blend.Type", false},
+    {101, 106, "Color1", false},
+    {101, 107, "Color2", false},
+    {101, 108, "Color3", false},
+    {102, 100, "pos_x", false},
+    {102, 101, "pos_y", false},
+    {102, 102, "radius", false},
+    {102, 103, "feather", false},
+    {102, 104, "pos_2_x", false},
+    {102, 105, "pos_2_y", false},
+    {102, 106, "radius_2", false},
+    {102, 107, "feather_2", false},
+    {102, 108, "pos_3_x", false},
+    {102, 109, "pos_3_y", false},
+    {102, 110, "radius_3", false},
+    {102, 111, "feather_3", false},
+    {102, 112, "Color.Blend.Type", false},
+    {102, 113, "Color1", false},
+    {102, 114, "Color2", false},
+    {102, 115, "Color3", false},
     {140, 100, "LineWidth", false},
     {140, 101, "radius", false},
     {140, 102, "speed", false},
@@ -452,7 +501,7 @@ inline constexpr std::array<CatalogueValue, 426> kVideoCatalogue{{
     {140, 105, "Alpha.Applied", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 83> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 88> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -535,6 +584,11 @@ inline constexpr std::array<CatalogueCopy, 83> kVideoCatalogueCopies{{
     {95, "intensity|speed|pos_y|intensity_02|Color1"}, // TravelingMist
     {96, "type|radius|radius_2|feather|count|speed|pos_x|pos_y|ellipse"}, // Halo
     {97, "count|enter.effect.duration|Color1|Color2|Color3|Color4|Color.Blend.Type|bShow"}, // ConcentricCircle4
+    {98, "size|pos_x|pos_y|pos_z|Rotage.Angle.X|Rotage.Angle.Y|Rotage.Angle.Z|opacity"}, // FarNNear
+    {99, "midpoint|RotateAngle|brightness|contrast|Color.Blend.Type|Color1|Color2"}, // Overlay2ColorLinear
+    {100, "CenterXPos|CenterYPos|radius|feather|brightness|contrast|Color.Blend.Type|Color1|Color2"}, // Overlay2ColorRadial
+    {101, "RotateAngle|position1|position2|vibrance|saturation|Color.Blend.Type|Color1|Color2|Color3"}, // Overlay3ColorLinear
+    {102, "pos_x|pos_y|radius|feather|pos_2_x|pos_2_y|radius_2|feather_2|pos_3_x|pos_3_y|radius_3|feather_3|Color.Blend.Type|Color1|Color2|Color3"}, // Overlay3ColorRadial
     {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
 }};
 // clang-format on
