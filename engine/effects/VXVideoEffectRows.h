@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VXVideoEffectRow.h"
+#include "VXVideoEffectRows_105_155.h"
 #include "VXVideoEffectRows_17_35.h"
 #include "VXVideoEffectRows_1_16.h"
 #include "VXVideoEffectRows_36_54.h"
@@ -22,6 +23,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_68_82,
     kRows_83_97,
     kRows_98_104,
+    kRows_105_155,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

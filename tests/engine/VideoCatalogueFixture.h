@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 475> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 508> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -493,15 +493,48 @@ inline constexpr std::array<CatalogueValue, 475> kVideoCatalogue{{
     {102, 113, "Color1", false},
     {102, 114, "Color2", false},
     {102, 115, "Color3", false},
+    {105, 100, "speed", false},
+    {105, 101, "intensity", false},
+    {106, 100, "gap", false},
+    {106, 101, "intensity", false},
+    {107, 100, "LineWidth", false},
+    {107, 101, "threshold", false},
+    {107, 102, "bShow", false},
+    {107, 103, "Color1", false},
+    {108, 100, "intensity", false},
+    {108, 101, "frequency", false},
+    {108, 102, "amplitude", false},
+    {108, 103, "position1", false},
+    {108, 104, "Color1", false},
+    {109, 100, "threshold", false},
+    {109, 101, "intensity", false},
+    {109, 102, "bShow", false},
+    {110, 100, "intensity", false},
+    {110, 101, "Color1", false},
+    {110, 102, "threshold", false},
+    {110, 103, "bShow", false},
     {140, 100, "LineWidth", false},
     {140, 101, "radius", false},
     {140, 102, "speed", false},
     {140, 103, "Color1", false},
     {140, 104, "Color2", false},
     {140, 105, "Alpha.Applied", false},
+    {149, 100, "type", false},
+    {149, 101, "radius", false},
+    {149, 102, "radius_2", false},
+    {149, 103, "feather", false},
+    {149, 104, "count", false},
+    {149, 105, "speed", false},
+    {149, 106, "pos_x", false},
+    {149, 107, "pos_y", false},
+    {149, 108, "ellipse", false},
+    {155, 100, "interval", false},
+    {155, 101, "intensity", false},
+    {155, 102, "bShow", false},
+    {155, 103, "Scan.Line", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 88> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 96> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -589,7 +622,15 @@ inline constexpr std::array<CatalogueCopy, 88> kVideoCatalogueCopies{{
     {100, "CenterXPos|CenterYPos|radius|feather|brightness|contrast|Color.Blend.Type|Color1|Color2"}, // Overlay2ColorRadial
     {101, "RotateAngle|position1|position2|vibrance|saturation|Color.Blend.Type|Color1|Color2|Color3"}, // Overlay3ColorLinear
     {102, "pos_x|pos_y|radius|feather|pos_2_x|pos_2_y|radius_2|feather_2|pos_3_x|pos_3_y|radius_3|feather_3|Color.Blend.Type|Color1|Color2|Color3"}, // Overlay3ColorRadial
+    {105, "speed|intensity"}, // Blinking02
+    {106, "gap|intensity"}, // ScanLine
+    {107, "LineWidth|threshold|bShow|Color1"}, // MakeBorder
+    {108, "intensity|frequency|amplitude|position1|Color1"}, // WaterReflection
+    {109, "threshold|intensity|bShow"}, // Neon01
+    {110, "intensity|Color1|threshold|bShow"}, // Neon02
     {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
+    {149, "type|radius|radius_2|feather|count|speed|pos_x|pos_y|ellipse"}, // Halo02
+    {155, "interval|intensity|bShow|Scan.Line"}, // Glitch04
 }};
 // clang-format on
 
