@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 508> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 624> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -513,6 +513,122 @@ inline constexpr std::array<CatalogueValue, 508> kVideoCatalogue{{
     {110, 101, "Color1", false},
     {110, 102, "threshold", false},
     {110, 103, "bShow", false},
+    {113, 100, "intensity", false},
+    {113, 101, "speed", false},
+    {113, 102, "Color1", false},
+    {113, 103, "Color2", false},
+    {113, 104, "Color3", false},
+    {114, 100, "enter.effect.duration", true},
+    {114, 101, "Color1", false},
+    {114, 102, "No.Color", false},
+    {115, 100, "out.effect.duration", true},
+    {115, 101, "Color1", false},
+    {115, 102, "No.Color", false},
+    {116, 100, "amount", false},
+    {116, 101, "speed", false},
+    {116, 102, "Color1", false},
+    {117, 100, "amount", false},
+    {117, 101, "speed", false},
+    {117, 102, "vignette", false},
+    {117, 103, "Color1", false},
+    {117, 104, "Color2", false},
+    {117, 105, "intensity", false},
+    {117, 106, "density", false},
+    {118, 100, "pos_x", false},
+    {118, 101, "intensity", false},
+    {118, 102, "speed", false},
+    {118, 103, "Color1", false},
+    {118, 104, "Color2", false},
+    {119, 100, "intensity", false},
+    {119, 101, "speed", false},
+    {119, 102, "Color1", false},
+    {120, 100, "intensity", false},
+    {120, 101, "speed", false},
+    {120, 102, "Color1", false},
+    {121, 100, "type", false},
+    {121, 101, "pos_x", false},
+    {121, 102, "pos_y", false},
+    {121, 103, "size", false},
+    {121, 104, "speed", false},
+    {121, 105, "brightness", false},
+    {121, 106, "contrast", false},
+    {121, 107, "Input.Gamma", true},
+    {121, 108, "Color1", false},
+    {121, 109, "exposure", false},
+    {121, 110, "Alpha.Applied", false},
+    {121, 111, "Apply.To.White.Background", false},
+    {122, 100, "LineWidth", false},
+    {122, 101, "radius", false},
+    {122, 102, "RotateAngle", false},
+    {122, 103, "Color1", false},
+    {123, 100, "LineWidth", false},
+    {123, 101, "radius", false},
+    {123, 102, "RotateAngle", false},
+    {123, 103, "Color1", false},
+    {124, 100, "Color.Pick.Mode", false},
+    {124, 101, "WB_tint_Q", false},
+    {124, 102, "WB_tint_I", false},
+    {124, 103, "contrast", false},
+    {124, 104, "Color1", false},
+    {125, 100, "type", false},
+    {125, 101, "threshold", false},
+    {125, 102, "softness", false},
+    {125, 103, "Color1", false},
+    {126, 100, "pos_x", false},
+    {126, 101, "pos_y", false},
+    {126, 102, "intensity", false},
+    {126, 103, "Color1", false},
+    {127, 100, "frequency", false},
+    {127, 101, "intensity", false},
+    {128, 100, "frequency", false},
+    {128, 101, "amplitude", false},
+    {128, 102, "bShow", false},
+    {128, 103, "size", false},
+    {129, 100, "speed", false},
+    {129, 101, "rotate", false},
+    {129, 102, "size", false},
+    {129, 103, "Wobble", false},
+    {130, 100, "Screen.Aspect", false},
+    {130, 101, "Black.N.White", false},
+    {130, 102, "Interference.Signal", false},
+    {130, 103, "Desync", false},
+    {130, 104, "Scan.Line", false},
+    {130, 105, "Black.Background", false},
+    {130, 106, "Low.Resolution", false},
+    {130, 107, "vignette", false},
+    {130, 108, "Wobble", false},
+    {130, 109, "Ghost", false},
+    {130, 110, "Tv.Frame", false},
+    {130, 111, "Afterimage.Scan.Line", false},
+    {130, 112, "Color1", false},
+    {131, 100, "intensity", false},
+    {131, 101, "amount", false},
+    {131, 102, "invert", false},
+    {132, 100, "intensity", false},
+    {132, 101, "size", false},
+    {132, 102, "bShow", false},
+    {132, 103, "Alpha.Applied", false},
+    {133, 100, "bShow", false},
+    {133, 101, "enter.effect.duration", true},
+    {133, 102, "out.effect.duration", true},
+    {133, 103, "Without.Noise", false},
+    {134, 100, "offset.x", false},
+    {134, 101, "offset.y", false},
+    {134, 102, "offset", false},
+    {135, 100, "intensity", false},
+    {135, 101, "size", false},
+    {135, 102, "gray", false},
+    {135, 103, "Alpha.Applied", false},
+    {136, 100, "pos_x", false},
+    {136, 101, "pos_y", false},
+    {136, 102, "type", false},
+    {136, 103, "type_02", false},
+    {136, 104, "density", false},
+    {136, 105, "RotateAngle", false},
+    {136, 106, "Alpha.Applied", false},
+    {136, 107, "Color1", false},
+    {136, 108, "opacity", false},
+    {136, 109, "Shape.Size", false},
     {140, 100, "LineWidth", false},
     {140, 101, "radius", false},
     {140, 102, "speed", false},
@@ -534,7 +650,7 @@ inline constexpr std::array<CatalogueValue, 508> kVideoCatalogue{{
     {155, 103, "Scan.Line", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 96> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 120> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -628,6 +744,30 @@ inline constexpr std::array<CatalogueCopy, 96> kVideoCatalogueCopies{{
     {108, "intensity|frequency|amplitude|position1|Color1"}, // WaterReflection
     {109, "threshold|intensity|bShow"}, // Neon01
     {110, "intensity|Color1|threshold|bShow"}, // Neon02
+    {113, "intensity|speed|Color1|Color2|Color3"}, // Gauss
+    {114, "enter.effect.duration|Color1|No.Color"}, // FadeInFromColor
+    {115, "out.effect.duration|Color1|No.Color"}, // FadeOutToColor
+    {116, "amount|speed|Color1"}, // Space01
+    {117, "amount|speed|vignette|Color1|Color2|intensity|density"}, // Space02
+    {118, "pos_x|intensity|speed|Color1|Color2"}, // UnderWater01
+    {119, "intensity|speed|Color1"}, // UnderWater02
+    {120, "intensity|speed|Color1"}, // UFO
+    {121, "type|pos_x|pos_y|size|speed|brightness|contrast|Input.Gamma|Color1|exposure|Alpha.Applied|Apply.To.White.Background"}, // Radial
+    {122, "LineWidth|radius|RotateAngle|Color1"}, // Stripes01
+    {123, "LineWidth|radius|RotateAngle|Color1"}, // Stripes02
+    {124, "Color.Pick.Mode|WB_tint_Q|WB_tint_I|contrast|Color1"}, // WhiteBalance02
+    {125, "type|threshold|softness|Color1"}, // GrungeVignette
+    {126, "pos_x|pos_y|intensity|Color1"}, // DropShadow
+    {127, "intensity|frequency"}, // Shake
+    {128, "amplitude|frequency|bShow|size"}, // HeartBeat
+    {129, "speed|rotate|size|Wobble"}, // Pendulum
+    {130, "Screen.Aspect|Black.N.White|Interference.Signal|Desync|Scan.Line|Black.Background|Low.Resolution|vignette|Wobble|Ghost|Tv.Frame|Afterimage.Scan.Line|Color1"}, // OldTV
+    {131, "intensity|amount|invert"}, // Rotoscope
+    {132, "intensity|size|bShow|Alpha.Applied"}, // TVNoise
+    {133, "bShow|enter.effect.duration|out.effect.duration|Without.Noise"}, // NoiseFade
+    {134, "offset.x|offset.y|offset"}, // Shake02
+    {135, "intensity|size|gray|Alpha.Applied"}, // Halftone
+    {136, "pos_x|pos_y|type|type_02|density|RotateAngle|Alpha.Applied|Color1|opacity|Shape.Size"}, // ComicHalftone
     {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
     {149, "type|radius|radius_2|feather|count|speed|pos_x|pos_y|ellipse"}, // Halo02
     {155, "interval|intensity|bShow|Scan.Line"}, // Glitch04
