@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 624> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 703> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -629,12 +629,46 @@ inline constexpr std::array<CatalogueValue, 624> kVideoCatalogue{{
     {136, 107, "Color1", false},
     {136, 108, "opacity", false},
     {136, 109, "Shape.Size", false},
+    {138, 100, "intensity", false},
+    {138, 101, "amplitude", false},
+    {138, 102, "UV.Wrap", false},
+    {139, 100, "type", false},
+    {139, 101, "White.Point", true},
+    {139, 102, "exposure", true},
+    {139, 103, "Input.Gamma", true},
+    {139, 104, "saturation", false},
+    {139, 105, "lift", false},
+    {139, 106, "gain", false},
+    {139, 107, "vibrance", false},
     {140, 100, "LineWidth", false},
     {140, 101, "radius", false},
     {140, 102, "speed", false},
     {140, 103, "Color1", false},
     {140, 104, "Color2", false},
     {140, 105, "Alpha.Applied", false},
+    {141, 100, "intensity", false},
+    {141, 101, "intensity_02", false},
+    {142, 100, "intensity", false},
+    {142, 101, "intensity_02", false},
+    {142, 102, "Line.Color.Intensity", false},
+    {143, 100, "intensity", false},
+    {143, 101, "intensity_02", false},
+    {143, 102, "size", false},
+    {143, 103, "Alpha.Applied", false},
+    {143, 104, "Line.Color.Intensity", false},
+    {144, 100, "level", false},
+    {145, 100, "intensity", false},
+    {147, 100, "radius", false},
+    {148, 100, "intensity", true},
+    {148, 101, "intensity_02", false},
+    {148, 102, "saturation", false},
+    {148, 103, "Input.Black", false},
+    {148, 104, "Input.White", false},
+    {148, 105, "vibrance", false},
+    {148, 106, "White.Point", true},
+    {148, 107, "exposure", true},
+    {148, 108, "Input.Gamma", true},
+    {148, 109, "Blur.Intensity", false},
     {149, 100, "type", false},
     {149, 101, "radius", false},
     {149, 102, "radius_2", false},
@@ -648,9 +682,54 @@ inline constexpr std::array<CatalogueValue, 624> kVideoCatalogue{{
     {155, 101, "intensity", false},
     {155, 102, "bShow", false},
     {155, 103, "Scan.Line", false},
+    {159, 100, "scale", false},
+    {159, 101, "Persistence", false},
+    {159, 102, "brightness", false},
+    {159, 103, "contrast", false},
+    {159, 104, "exposure", false},
+    {159, 105, "speed", false},
+    {159, 106, "Color.Blend.Type", false},
+    {159, 107, "Color1", false},
+    {159, 108, "Color2", false},
+    {160, 100, "radius", false},
+    {160, 101, "feather", false},
+    {160, 102, "Color1", false},
+    {160, 103, "type", false},
+    {160, 104, "Light.Intensity", false},
+    {161, 100, "type", false},
+    {161, 101, "scale", false},
+    {161, 102, "contrast", false},
+    {161, 103, "brightness", false},
+    {161, 104, "Light.Intensity", false},
+    {161, 105, "Evolution", false},
+    {161, 106, "Color.Blend.Type", false},
+    {161, 107, "invert", false},
+    {161, 108, "Random.Color", false},
+    {161, 109, "Fractal.Type", false},
+    {161, 110, "Noise.Type", false},
+    {161, 111, "Overflow.Type", false},
+    {161, 112, "Transform.Scale.Width", false},
+    {161, 113, "transform.scale.Height", false},
+    {161, 114, "Random.Seed", false},
+    {161, 115, "Evolution.Angle", false},
+    {161, 116, "complexity", true},
+    {161, 117, "Color1", false},
+    {162, 100, "type", false},
+    {162, 101, "radius", false},
+    {162, 102, "Random.Seed", false},
+    {163, 100, "type", false},
+    {163, 101, "size", false},
+    {163, 102, "intensity", false},
+    {163, 103, "repeat", false},
+    {163, 104, "enter.effect.duration", true},
+    {164, 100, "thickness", false},
+    {164, 101, "scale", false},
+    {164, 102, "intensity", false},
+    {164, 103, "speed", false},
+    {164, 104, "Color1", false},
 }};
 
-inline constexpr std::array<CatalogueCopy, 120> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 135> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -768,9 +847,24 @@ inline constexpr std::array<CatalogueCopy, 120> kVideoCatalogueCopies{{
     {134, "offset.x|offset.y|offset"}, // Shake02
     {135, "intensity|size|gray|Alpha.Applied"}, // Halftone
     {136, "pos_x|pos_y|type|type_02|density|RotateAngle|Alpha.Applied|Color1|opacity|Shape.Size"}, // ComicHalftone
+    {138, "intensity|amplitude|UV.Wrap"}, // Wavelet
+    {139, "type|saturation|lift|gain|vibrance|White.Point|exposure|Input.Gamma"}, // Tonemap
     {140, "LineWidth|radius|speed|Color1|Color2|Alpha.Applied"}, // ConcentratedLine02
+    {141, "intensity|intensity_02"}, // Impasto
+    {142, "intensity|intensity_02|Line.Color.Intensity"}, // CartoonEdge
+    {143, "intensity|intensity_02|size|Alpha.Applied|Line.Color.Intensity"}, // Cartoon03
+    {144, "level"}, // Cartoon04
+    {145, "intensity"}, // Emboss03
+    {147, "radius"}, // DeNoise02
+    {148, "intensity|intensity_02|saturation|Input.Black|Input.White|vibrance|Blur.Intensity|White.Point|exposure|Input.Gamma"}, // Toning
     {149, "type|radius|radius_2|feather|count|speed|pos_x|pos_y|ellipse"}, // Halo02
     {155, "interval|intensity|bShow|Scan.Line"}, // Glitch04
+    {159, "scale|Persistence|brightness|contrast|exposure|speed|Color.Blend.Type|Color1|Color2"}, // ExplosiveTurbulentNoise
+    {160, "radius|feather|Color1|type|Light.Intensity"}, // Glow
+    {161, "type|scale|contrast|brightness|Light.Intensity|Evolution|Color.Blend.Type|invert|Random.Color|Fractal.Type|Noise.Type|Overflow.Type|Transform.Scale.Width|transform.scale.Height|Random.Seed|Evolution.Angle|Color1|complexity"}, // LightLeak
+    {162, "type|radius|Random.Seed"}, // Scatter
+    {163, "type|size|intensity|enter.effect.duration|repeat"}, // Wiggle
+    {164, "thickness|scale|intensity|speed|Color1"}, // NoiseVignette
 }};
 // clang-format on
 
