@@ -7,6 +7,7 @@
 #include "VXVideoEffectRows_105_155.h"
 #include "VXVideoEffectRows_113_136.h"
 #include "VXVideoEffectRows_137_164.h"
+#include "VXVideoEffectRows_165_189.h"
 #include "VXVideoEffectRows_17_35.h"
 #include "VXVideoEffectRows_1_16.h"
 #include "VXVideoEffectRows_36_54.h"
@@ -28,6 +29,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_105_155,
     kRows_113_136,
     kRows_137_164,
+    kRows_165_189,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 703> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 879> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -727,9 +727,185 @@ inline constexpr std::array<CatalogueValue, 703> kVideoCatalogue{{
     {164, 102, "intensity", false},
     {164, 103, "speed", false},
     {164, 104, "Color1", false},
+    {165, 100, "radius", false},
+    {165, 101, "feather", false},
+    {165, 102, "Light.Intensity", false},
+    {165, 103, "opacity", false},
+    {165, 104, "Color1", false},
+    {165, 105, "intensity_02", false},
+    {166, 100, "brightness", false},
+    {166, 101, "contrast", false},
+    {167, 100, "threshold", false},
+    {167, 101, "Color1", false},
+    {167, 102, "Color2", false},
+    {167, 103, "Color3", false},
+    {167, 104, "White.Threshold", false},
+    {167, 105, "Black.Threshold", false},
+    {168, 100, "hue", false},
+    {168, 101, "width", false},
+    {168, 102, "invert", false},
+    {168, 103, "bShow", false},
+    {168, 104, "Transparency.Applied", false},
+    {168, 105, "feather", false},
+    {169, 100, "brightness", false},
+    {169, 101, "contrast", false},
+    {169, 102, "threshold", false},
+    {169, 103, "softness", false},
+    {169, 104, "invert", false},
+    {169, 105, "Remove.White", false},
+    {170, 100, "type", false},
+    {170, 101, "thickness", false},
+    {170, 102, "scale", false},
+    {170, 103, "intensity", false},
+    {170, 104, "speed", false},
+    {171, 100, "Transparency.Applied", false},
+    {171, 101, "opacity", false},
+    {171, 102, "Color1", false},
+    {171, 103, "Color2", false},
+    {172, 100, "RotateAngle", false},
+    {172, 101, "speed", false},
+    {172, 102, "vignette", false},
+    {172, 103, "density", false},
+    {172, 104, "Color1", false},
+    {172, 105, "Color2", false},
+    {172, 106, "intensity", false},
+    {173, 100, "height", false},
+    {173, 101, "speed", false},
+    {173, 102, "Color1", false},
+    {174, 100, "Fractal.Type", false},
+    {174, 101, "Noise.Type", false},
+    {174, 102, "Overflow.Type", false},
+    {174, 103, "contrast", false},
+    {174, 104, "brightness", false},
+    {174, 105, "scale", false},
+    {174, 106, "Transform.Scale.Width", false},
+    {174, 107, "transform.scale.Height", false},
+    {174, 108, "Evolution", false},
+    {174, 109, "Evolution.Angle", false},
+    {174, 110, "invert", false},
+    {174, 111, "Random.Seed", false},
+    {174, 112, "complexity", true},
+    {174, 113, "Color.Blend.Type", false},
+    {174, 114, "opacity", false},
+    {174, 115, "speed", false},
+    {174, 116, "offset.x", true},
+    {174, 117, "offset.y", true},
+    {174, 118, "Color1", false},
+    {174, 119, "Color2", false},
+    {175, 100, "count", false},
+    {175, 101, "Channel", false},
+    {175, 102, "invert", false},
+    {175, 103, "bShow", false},
+    {175, 104, "opacity", false},
+    {175, 105, "value.01", false},
+    {175, 106, "value.02", false},
+    {175, 107, "value.03", false},
+    {175, 108, "value.04", false},
+    {175, 109, "value.05", false},
+    {175, 110, "value.06", false},
+    {175, 111, "value.07", false},
+    {175, 112, "value.08", false},
+    {175, 113, "value.09", false},
+    {175, 114, "value.10", false},
+    {175, 115, "Color1", false},
+    {175, 116, "Color2", false},
+    {175, 117, "Color3", false},
+    {175, 118, "Color4", false},
+    {175, 119, "Color5", false},
+    {175, 120, "Color6", false},
+    {175, 121, "Color7", false},
+    {175, 122, "Color8", false},
+    {175, 123, "Color9", false},
+    {175, 124, "Color10", false},
+    {176, 100, "type", false},
+    {176, 101, "Channel", false},
+    {176, 102, "invert", false},
+    {176, 103, "bShow", false},
+    {176, 104, "exposure", false},
+    {176, 105, "Input.Gamma", true},
+    {176, 106, "opacity", false},
+    {177, 100, "RotateAngle", true},
+    {177, 101, "intensity", true},
+    {178, 100, "pos_x", false},
+    {178, 101, "pos_y", false},
+    {178, 102, "size", false},
+    {178, 103, "speed.x", false},
+    {178, 104, "speed.y", false},
+    {178, 105, "speed.z", false},
+    {178, 106, "offset.x", false},
+    {178, 107, "offset.y", false},
+    {178, 108, "offset.z", false},
+    {178, 109, "Lighting", false},
+    {178, 110, "Light.Pos.X", false},
+    {178, 111, "Light.Pos.Y", false},
+    {178, 112, "Color1", false},
+    {178, 113, "Color2", false},
+    {179, 100, "pos_x", false},
+    {179, 101, "pos_y", false},
+    {179, 102, "size", false},
+    {179, 103, "speed.x", false},
+    {179, 104, "speed.y", false},
+    {179, 105, "speed.z", false},
+    {179, 106, "offset.x", false},
+    {179, 107, "offset.y", false},
+    {179, 108, "offset.z", false},
+    {179, 109, "bShow", false},
+    {180, 100, "mirror", false},
+    {180, 101, "Horizontal", false},
+    {180, 102, "RotateAngle", false},
+    {180, 103, "speed", false},
+    {180, 104, "intensity", false},
+    {180, 105, "offset", false},
+    {181, 100, "UV.Wrap", false},
+    {181, 101, "Horizontal", false},
+    {181, 102, "vertical", false},
+    {181, 103, "amount", true},
+    {181, 104, "size", true},
+    {181, 105, "speed", true},
+    {181, 106, "Stop.Motion", false},
+    {181, 107, "Random.Seed", false},
+    {182, 100, "animated", false},
+    {182, 101, "speed", false},
+    {182, 102, "intensity", true},
+    {183, 100, "speed", false},
+    {183, 101, "repeat", false},
+    {183, 102, "Displacement", false},
+    {183, 103, "intensity", false},
+    {183, 104, "thickness", false},
+    {183, 105, "Color1", false},
+    {184, 100, "pos_x", false},
+    {184, 101, "pos_y", false},
+    {184, 102, "speed.x", false},
+    {184, 103, "speed.y", false},
+    {184, 104, "speed.z", false},
+    {184, 105, "offset.x", false},
+    {184, 106, "offset.y", false},
+    {184, 107, "offset.z", false},
+    {184, 108, "height", false},
+    {184, 109, "radius", false},
+    {185, 100, "direction.type", false},
+    {185, 101, "bShow", false},
+    {185, 102, "enter.effect.duration", true},
+    {185, 103, "out.effect.duration", true},
+    {186, 100, "count", false},
+    {186, 101, "bShow", false},
+    {186, 102, "enter.effect.duration", true},
+    {186, 103, "out.effect.duration", true},
+    {187, 100, "size", false},
+    {187, 101, "bShow", false},
+    {187, 102, "enter.effect.duration", true},
+    {187, 103, "out.effect.duration", true},
+    {188, 100, "Channel", false},
+    {188, 101, "LineWidth", false},
+    {188, 102, "density", false},
+    {188, 103, "opacity", false},
+    {188, 104, "use.color", false},
+    {189, 100, "density", false},
+    {189, 101, "RotateAngle", true},
+    {189, 102, "intensity", true},
 }};
 
-inline constexpr std::array<CatalogueCopy, 135> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 160> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -865,6 +1041,31 @@ inline constexpr std::array<CatalogueCopy, 135> kVideoCatalogueCopies{{
     {162, "type|radius|Random.Seed"}, // Scatter
     {163, "type|size|intensity|enter.effect.duration|repeat"}, // Wiggle
     {164, "thickness|scale|intensity|speed|Color1"}, // NoiseVignette
+    {165, "radius|feather|Light.Intensity|opacity|Color1|intensity_02"}, // InnerGlow
+    {166, "brightness|contrast"}, // Unmult
+    {167, "threshold|Color1|Color2|Color3|White.Threshold|Black.Threshold"}, // Tritone
+    {168, "hue|width|invert|bShow|Transparency.Applied|feather"}, // IsolateMask
+    {169, "brightness|contrast|threshold|softness|invert|Remove.White"}, // Unmult02
+    {170, "type|thickness|scale|intensity|speed"}, // RoughenEdge
+    {171, "opacity|Transparency.Applied|Color1|Color2"}, // FillColor
+    {172, "RotateAngle|speed|vignette|density|Color1|Color2|intensity"}, // PassBy01
+    {173, "height|speed|Color1"}, // Flame
+    {174, "scale|contrast|brightness|Evolution|Color.Blend.Type|invert|Fractal.Type|Noise.Type|Overflow.Type|Transform.Scale.Width|transform.scale.Height|Random.Seed|Evolution.Angle|complexity|opacity|speed|offset.x|offset.y|Color1|Color2"}, // FractalNoise
+    {175, "count|Channel|invert|bShow|opacity|value.01|value.02|value.03|value.04|value.05|value.06|value.07|value.08|value.09|value.10|Color1|Color2|Color3|Color4|Color5|Color6|Color7|Color8|Color9|Color10"}, // Colorama
+    {176, "type|Channel|invert|bShow|exposure|Input.Gamma|opacity"}, // Colormap
+    {177, "RotateAngle|intensity"}, // DirectionalBlur
+    {178, "pos_x|pos_y|size|speed.x|speed.y|speed.z|offset.x|offset.y|offset.z|Lighting|Light.Pos.X|Light.Pos.Y|Color1|Color2"}, // Sphere
+    {179, "pos_x|pos_y|size|speed.x|speed.y|speed.z|offset.x|offset.y|offset.z|bShow"}, // Cube
+    {180, "mirror|Horizontal|RotateAngle|speed|intensity|offset"}, // Stretch
+    {181, "UV.Wrap|Horizontal|vertical|Stop.Motion|Random.Seed|amount|size|speed"}, // TurbulentDisplace
+    {182, "animated|speed|intensity"}, // BokehBlur
+    {183, "speed|repeat|Displacement|intensity|thickness|Color1"}, // ShockWave
+    {184, "pos_x|pos_y|speed.x|speed.y|speed.z|offset.x|offset.y|offset.z|height|radius"}, // Cylinder
+    {185, "direction.type|bShow|enter.effect.duration|out.effect.duration"}, // StretchingFade
+    {186, "count|bShow|enter.effect.duration|out.effect.duration"}, // GridFlipFade
+    {187, "size|bShow|enter.effect.duration|out.effect.duration"}, // CheckerboardFade
+    {188, "Channel|LineWidth|density|opacity|use.color"}, // Crosshatch
+    {189, "density|RotateAngle|intensity"}, // JigsawPuzzle
 }};
 // clang-format on
 
