@@ -9,6 +9,7 @@
 #include "VXVideoEffectRows_137_164.h"
 #include "VXVideoEffectRows_165_189.h"
 #include "VXVideoEffectRows_17_35.h"
+#include "VXVideoEffectRows_190_194.h"
 #include "VXVideoEffectRows_1_16.h"
 #include "VXVideoEffectRows_36_54.h"
 #include "VXVideoEffectRows_55_140.h"
@@ -30,6 +31,7 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
     kRows_113_136,
     kRows_137_164,
     kRows_165_189,
+    kRows_190_194,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A

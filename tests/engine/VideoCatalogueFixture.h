@@ -23,7 +23,7 @@ struct CatalogueCopy {
 };
 
 // clang-format off
-inline constexpr std::array<CatalogueValue, 879> kVideoCatalogue{{
+inline constexpr std::array<CatalogueValue, 881> kVideoCatalogue{{
     {1, 100, "mirror", false},
     {1, 101, "invert", false},
     {2, 100, "flip", false},
@@ -903,9 +903,11 @@ inline constexpr std::array<CatalogueValue, 879> kVideoCatalogue{{
     {189, 100, "density", false},
     {189, 101, "RotateAngle", true},
     {189, 102, "intensity", true},
+    {194, 100, "enter.effect.duration", true},
+    {194, 101, "out.effect.duration", true},
 }};
 
-inline constexpr std::array<CatalogueCopy, 160> kVideoCatalogueCopies{{
+inline constexpr std::array<CatalogueCopy, 161> kVideoCatalogueCopies{{
     {1, "mirror|invert"}, // Mirror
     {2, "flip"}, // Flip
     {4, "Particle.Confetti.Bokeh_Count|Particle.Confetti.Bokeh_Size|Particle.Confetti.Speed|Particle.Confetti.Direction|Particle.Confetti.Air"}, // ParticleConfetti
@@ -1066,6 +1068,7 @@ inline constexpr std::array<CatalogueCopy, 160> kVideoCatalogueCopies{{
     {187, "size|bShow|enter.effect.duration|out.effect.duration"}, // CheckerboardFade
     {188, "Channel|LineWidth|density|opacity|use.color"}, // Crosshatch
     {189, "density|RotateAngle|intensity"}, // JigsawPuzzle
+    {194, "enter.effect.duration|out.effect.duration"}, // SwirlFade
 }};
 // clang-format on
 
