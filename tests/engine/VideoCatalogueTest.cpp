@@ -1,7 +1,8 @@
 // The video effect kinds without a geometry family against the published
 // catalogue (VideoCatalogueFixture.h): every id's property and type, reads
 // back at single precision, unknown ids, what splits and clones carry and in
-// which order.
+// which order, the catalogue's own examples, the animated classes' key frames
+// and values that other parties wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ protected:
 TEST_F(VideoCatalogueTest, EveryKindAnswersItsIdsWithItsPropertiesAndCopiesThem)
 {
     const std::vector<KindCatalogue> kinds = CatalogueByKind();
-    ASSERT_EQ(kinds.size(), kVideoCatalogueCopies.size());
+    ASSERT_EQ(kinds.size(), 161u);
     for (const KindCatalogue& catalogue : kinds) {
         SCOPED_TRACE("kind " + std::to_string(catalogue.kind) + " " + kVideoKinds[catalogue.kind - 1].className);
         FilterPtr filter = Video(catalogue.kind);
@@ -193,6 +194,294 @@ TEST_F(VideoCatalogueTest, EveryKindAnswersItsIdsWithItsPropertiesAndCopiesThem)
         ExpectCarries(filter.get(), catalogue, false);
         ExpectCarries(tail.get(), catalogue, standIn);
         ExpectCarries(copy.get(), catalogue, standIn);
+    }
+}
+
+TEST_F(VideoCatalogueTest, TheCataloguesExamples)
+{
+    enum {
+        kMirror = 1, kDiagonal02 = 9, kColorLevel = 14, kCRT = 18, kBlur = 20, kVideoWall01 = 50,
+        kTransparentScreen = 56, kWarhol = 59, kDoorway = 77, kPassingBokeh = 85, kOverlay3ColorRadial = 102,
+        kShake = 127, kHeartBeat = 128, kNoiseFade = 133, kRadial = 121, kPosterize = 72, kColorama = 175,
+    };
+    int32_t untouched = 31;
+    FilterPtr mirror = Video(kMirror);
+    EXPECT_EQ(SetInt(mirror.get(), 102, 1), 0);
+    EXPECT_EQ(mirror->GetValue(3, &untouched), 0);
+    EXPECT_EQ(untouched, 31);
+
+    FilterPtr diagonal = Video(kDiagonal02);
+    Framework(diagonal.get())->SetSection(0, 49);
+    EXPECT_EQ(SetFloat(diagonal.get(), 110, 0.35f), 1);
+    FilterPtr diagonalTail(diagonal->SplitAt(10));
+    EXPECT_EQ(Framework(diagonalTail.get())->GetDouble("offset"), double(0.35f));
+
+    FilterPtr blur = Video(kBlur);
+    EXPECT_EQ(SetFloat(blur.get(), 101, 1.0f), 0);
+    EXPECT_EQ(SetInt(blur.get(), 100, 7), 1);
+    EXPECT_STREQ(Framework(blur.get())->Get("intensity"), "7");
+
+    // A double narrowed to a float and widened back.
+    FilterPtr crt = Video(kCRT);
+    Framework(crt.get())->Set("out.effect.duration", 0.1);
+    FilterPtr crtCopy(crt->Clone());
+    EXPECT_EQ(Framework(crtCopy.get())->GetDouble("out.effect.duration"), double(0.1f));
+    EXPECT_NE(Framework(crtCopy.get())->GetDouble("out.effect.duration"), 0.1);
+
+    EXPECT_EQ(Video(kVideoWall01)->GetValue(104, &untouched), 0);
+
+    FilterPtr warhol = Video(kWarhol);
+    Framework(warhol.get())->Set("Color11", 0x123456);
+    EXPECT_EQ(GetInt(warhol.get(), 113), 0x123456);
+    EXPECT_EQ(warhol->GetValue(120, &untouched), 0);
+
+    FilterPtr transparent = Video(kTransparentScreen);
+    EXPECT_EQ(SetInt(transparent.get(), 101, 5), 1);
+    EXPECT_STREQ(Framework(transparent.get())->Get("offset"), "5");
+
+    FilterPtr doorway = Video(kDoorway);
+    EXPECT_EQ(SetFloat(doorway.get(), 102, 1.5f), 1);
+    EXPECT_EQ(GetFloat(doorway.get(), 102), 1.5f);
+    EXPECT_EQ(SetInt(doorway.get(), 100, 7), 1);
+    EXPECT_STREQ(Framework(doorway.get())->Get("pos_x"), "7");
+
+    FilterPtr bokeh = Video(kPassingBokeh);
+    SetInt(bokeh.get(), 104, 1);
+    SetInt(bokeh.get(), 106, 66);
+    EXPECT_EQ(Framework(bokeh.get())->GetInt("bShow"), 1);
+    EXPECT_EQ(Framework(bokeh.get())->GetInt("intensity"), 66);
+
+    FilterPtr noiseFade = Video(kNoiseFade);
+    EXPECT_EQ(SetFloat(noiseFade.get(), 101, 0.1f), 1);
+    EXPECT_EQ(Framework(noiseFade.get())->GetDouble("enter.effect.duration"), 0.10000000149011612);
+
+    FilterPtr radial = Video(kRadial);
+    EXPECT_EQ(radial->GetValue(9, &untouched), 0);
+    Framework(radial.get())->Set("Input.Gamma", 2.2);
+    EXPECT_EQ(GetFloat(radial.get(), 107), 2.2f);
+    Framework(radial.get())->SetSection(0, 9);
+    FilterPtr radialTail(radial->SplitAt(5));
+    EXPECT_EQ(Framework(radialTail.get())->GetDouble("Input.Gamma"), 2.200000047683716);
+
+    for (int kind : {kShake, kHeartBeat}) {
+        FilterPtr filter = Video(kind);
+        EXPECT_EQ(SetInt(filter.get(), 100, 4), 1);
+        EXPECT_EQ(Framework(filter.get())->GetInt("frequency"), 4);
+    }
+    FilterPtr overlay = Video(kOverlay3ColorRadial);
+    for (int id = 100; id <= 115; ++id)
+        EXPECT_EQ(SetInt(overlay.get(), id, id), 1) << id;
+    EXPECT_EQ(SetInt(overlay.get(), 116, 1), 0);
+
+    // Posterize's "level" is an int: the generic float "level" never answers.
+    FilterPtr posterize = Video(kPosterize);
+    EXPECT_EQ(SetInt(posterize.get(), 100, 6), 1);
+    EXPECT_STREQ(Framework(posterize.get())->Get("level"), "6");
+
+    FilterPtr colorama = Video(kColorama);
+    Framework(colorama.get())->Set("value.10", 44);
+    Framework(colorama.get())->Set("Color10", 0xabcdef);
+    EXPECT_EQ(GetInt(colorama.get(), 114), 44);
+    EXPECT_EQ(GetInt(colorama.get(), 124), 0xabcdef);
+    EXPECT_EQ(colorama->GetValue(125, &untouched), 0);
+    EXPECT_EQ(untouched, 31);
+}
+
+TEST_F(VideoCatalogueTest, ClassesOfOneTableAnswerAlike)
+{
+    const std::pair<int, int> pairs[] = {{96, 149}, {42, 43}, {69, 68}, {119, 120}, {122, 123}};
+    for (auto [a, b] : pairs) {
+        SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+        FilterPtr first = Video(a);
+        FilterPtr second = Video(b);
+        EXPECT_STRNE(Framework(first.get())->Get("mlt_service"), Framework(second.get())->Get("mlt_service"));
+        for (int id = 0; id <= 130; ++id) {
+            const int32_t value = 1000 + id;
+            const int wrote = SetInt(first.get(), id, value);
+            EXPECT_EQ(SetInt(second.get(), id, value), wrote) << id;
+            // Whatever property the write reached, the other class's reached too.
+            for (int i = 0; wrote && i < Framework(first.get())->GetCount(); ++i) {
+                const char* name = Framework(first.get())->GetName(i);
+                if (name && Framework(first.get())->GetInt(name) == value) {
+                    EXPECT_EQ(Framework(second.get())->GetInt(name), value) << name;
+                }
+            }
+        }
+    }
+}
+
+class VideoCatalogueKeyTest : public VideoCatalogueTest {
+protected:
+    // A filter over frames 0-99 of a 100-frame clip.
+    FilterPtr Keyable(int kind)
+    {
+        FilterPtr filter = Video(kind);
+        Framework(filter.get())->Set("OCLIP_Len", 100);
+        Framework(filter.get())->SetSection(0, 99);
+        return filter;
+    }
+    static CVXMIAniKeyFrame* List(CVXIFFilter* filter) { return static_cast<CVXIEFilter*>(filter)->GetKeyFrameList(); }
+    // The names of the list's values in order of declaration, floats marked
+    // with a trailing "f".
+    static std::vector<std::string> Declared(CVXIFFilter* filter)
+    {
+        std::unique_ptr<CVXIFDKFrameInfo> info(filter->GetKeyFrameInfo());
+        std::vector<std::string> names;
+        int count = 0;
+        const SVX_XVALUE* values = info ? info->GetValues(count) : nullptr;
+        for (int i = 0; values && i < count; ++i)
+            names.push_back(std::string(values[i].name) + (values[i].type == EVX_VALUE_FLOAT ? "f" : ""));
+        return names;
+    }
+};
+
+TEST_F(VideoCatalogueKeyTest, FarNNearKeysItsIntsAsFloats)
+{
+    FilterPtr far = Keyable(98);
+    const int32_t angle = 45;
+    int32_t read = 9;
+    EXPECT_EQ(far->SetKeyFrameValue(104, 0, &angle), 0);
+    EXPECT_EQ(far->GetKeyFrameValue(104, 0, &read), 0);
+    EXPECT_EQ(read, 9);
+    EXPECT_EQ(List(far.get()), nullptr);
+    EXPECT_EQ(Framework(far.get())->GetData("ani_kfrm"), nullptr);
+
+    const char* names[] = {"size", "pos_x", "pos_y", "pos_z", "Rotage.Angle.X", "Rotage.Angle.Y", "Rotage.Angle.Z",
+                           "opacity"};
+    for (int id = 100; id <= 107; ++id)
+        SetInt(far.get(), id, id - 90);
+    far->AddKeyFrame(0);
+    CVXMIAniKeyFrame* list = List(far.get());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Framework(far.get())->GetData("ani_kfrm"), list);
+    std::vector<std::string> declared;
+    for (const char* name : names)
+        declared.push_back(std::string(name) + "f");
+    EXPECT_EQ(Declared(far.get()), declared);
+    for (int id = 100; id <= 107; ++id)
+        EXPECT_EQ(list->GetKeyFrameFloatValue(names[id - 100], 0), float(id - 90)) << names[id - 100];
+
+    EXPECT_EQ(far->SetKeyFrameValue(104, 0, &angle), 1);
+    EXPECT_EQ(list->GetKeyFrameFloatValue("Rotage.Angle.X", 0), 45.0f);
+    float fraction = 44.7f;
+    list->SetKeyFrameValue("Rotage.Angle.X", 0, &fraction);
+    EXPECT_EQ(far->GetKeyFrameValue(104, 0, &read), 1);
+    EXPECT_EQ(read, 44);
+    // The static value stays.
+    EXPECT_EQ(Framework(far.get())->GetInt("Rotage.Angle.X"), 14);
+    EXPECT_EQ(far->SetKeyFrameValue(108, 0, &angle), 0);
+}
+
+TEST_F(VideoCatalogueKeyTest, FractalNoiseDeclaresTwelveInItsOwnOrder)
+{
+    FilterPtr noise = Keyable(174);
+    struct Animated {
+        int id;
+        const char* name;
+        bool isFloat;
+    };
+    const Animated declared[] = {
+        {103, "contrast", false}, {104, "brightness", false}, {105, "scale", false},
+        {106, "Transform.Scale.Width", false}, {107, "transform.scale.Height", false}, {108, "Evolution", false},
+        {109, "Evolution.Angle", false}, {114, "opacity", false}, {112, "complexity", true},
+        {115, "speed", false}, {116, "offset.x", true}, {117, "offset.y", true},
+    };
+    for (const Animated& a : declared) {
+        if (a.isFloat)
+            SetFloat(noise.get(), a.id, a.id + 0.5f);
+        else
+            SetInt(noise.get(), a.id, a.id);
+    }
+    noise->AddKeyFrame(0);
+    CVXMIAniKeyFrame* list = List(noise.get());
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> names;
+    for (const Animated& a : declared)
+        names.push_back(std::string(a.name) + (a.isFloat ? "f" : ""));
+    EXPECT_EQ(Declared(noise.get()), names);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(declared[i].name);
+        if (declared[i].isFloat)
+            EXPECT_EQ(list->GetKeyFrameFloatValue(declared[i].name, 0), declared[i].id + 0.5f);
+        else
+            EXPECT_EQ(list->GetKeyFrameIntValue(declared[i].name, 0), declared[i].id);
+    }
+    // A later key takes what the list yields there (one key: its values).
+    const int32_t contrast = 60;
+    EXPECT_EQ(noise->SetKeyFrameValue(103, 0, &contrast), 1);
+    noise->AddKeyFrame(50);
+    int32_t read = 0;
+    EXPECT_EQ(noise->GetKeyFrameValue(103, 50, &read), 1);
+    EXPECT_EQ(read, 60);
+    const float complexity = 3.25f;
+    EXPECT_EQ(noise->SetKeyFrameValue(112, 1, &complexity), 1);
+    float readFloat = 0;
+    EXPECT_EQ(noise->GetKeyFrameValue(112, 50, &readFloat), 1);
+    EXPECT_EQ(readFloat, 3.25f);
+    // "Color.Blend.Type" answers as a value but is not animated.
+    EXPECT_EQ(noise->SetKeyFrameValue(113, 0, &contrast), 0);
+    EXPECT_EQ(noise->GetKeyFrameValue(113, 0, &read), 0);
+}
+
+TEST_F(VideoCatalogueKeyTest, FloatKeysTakeTheCallersValueUnchanged)
+{
+    struct Case {
+        int kind;
+        std::vector<std::pair<int, const char*>> animated;
+    };
+    const Case cases[] = {
+        {177, {{100, "RotateAngle"}, {101, "intensity"}}},
+        {181, {{103, "amount"}, {104, "size"}, {105, "speed"}}},
+        {182, {{102, "intensity"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        FilterPtr filter = Keyable(c.kind);
+        float read = -1.0f;
+        EXPECT_EQ(filter->GetKeyFrameValue(c.animated.front().first, 0, &read), 0);
+        EXPECT_EQ(read, -1.0f);
+        filter->AddKeyFrame(0);
+        CVXMIAniKeyFrame* list = List(filter.get());
+        ASSERT_NE(list, nullptr);
+        std::vector<std::string> names;
+        for (const auto& a : c.animated)
+            names.push_back(std::string(a.second) + "f");
+        EXPECT_EQ(Declared(filter.get()), names);
+        for (size_t i = 0; i < c.animated.size(); ++i) {
+            const float value = 0.1f + float(i);
+            EXPECT_EQ(filter->SetKeyFrameValue(c.animated[i].first, 0, &value), 1);
+            EXPECT_EQ(list->GetKeyFrameFloatValue(c.animated[i].second, 0), value);
+            EXPECT_EQ(filter->GetKeyFrameValue(c.animated[i].first, 0, &read), 1);
+            EXPECT_EQ(read, value);
+        }
+    }
+    // The plain classes keep no key frames.
+    FilterPtr blur = Keyable(20);
+    blur->AddKeyFrame(0);
+    EXPECT_EQ(List(blur.get()), nullptr);
+}
+
+// The services' initial values through the engine's ids: an independent check
+// of the property names once the effects module serves them.
+TEST_F(VideoCatalogueTest, WithTheEffectsModuleNewFiltersAnswerTheServicesInitialValues)
+{
+    struct Initial {
+        int kind;
+        int id;
+        int value;
+    };
+    const Initial initial[] = {
+        {32, 100, 50}, {108, 100, 50}, {108, 101, 20}, {108, 102, 10}, {108, 103, 40},
+        {101, 101, 600}, {101, 102, 400}, {101, 105, 8},
+    };
+    int real = 0;
+    for (const Initial& i : initial)
+        real += IsStandIn(ServiceOf(i.kind)) ? 0 : 1;
+    if (real == 0)
+        GTEST_SKIP() << "the effects module has not landed: every service is a stand-in";
+    for (const Initial& i : initial) {
+        FilterPtr filter = Video(i.kind);
+        EXPECT_EQ(GetInt(filter.get(), i.id), i.value) << i.kind << "/" << i.id;
     }
 }
 
