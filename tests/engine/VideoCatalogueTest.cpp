@@ -461,6 +461,33 @@ TEST_F(VideoCatalogueKeyTest, FloatKeysTakeTheCallersValueUnchanged)
     EXPECT_EQ(List(blur.get()), nullptr);
 }
 
+TEST_F(VideoCatalogueTest, ValuesOtherPartiesWroteReadSafely)
+{
+    FilterPtr radial = Video(121);
+    CVXMIFilter* framework = Framework(radial.get());
+    framework->Set("Input.Gamma", 1e300);
+    EXPECT_EQ(GetFloat(radial.get(), 107), FLT_MAX);
+    framework->Set("Input.Gamma", -1e300);
+    EXPECT_EQ(GetFloat(radial.get(), 107), -FLT_MAX);
+    framework->Set("Input.Gamma", "steep");
+    EXPECT_EQ(GetFloat(radial.get(), 107), 0.0f);
+    framework->Set("type", "steep");
+    EXPECT_EQ(GetInt(radial.get(), 100), 0);
+    // No clamping of what the host writes.
+    EXPECT_EQ(SetInt(radial.get(), 100, -5000), 1);
+    EXPECT_EQ(GetInt(radial.get(), 100), -5000);
+
+    FilterPtr far = Video(98);
+    Framework(far.get())->Set("OCLIP_Len", 100);
+    far->AddKeyFrame(0);
+    float huge = 3e38f;
+    ASSERT_NE(static_cast<CVXIEFilter*>(far.get())->GetKeyFrameList(), nullptr);
+    static_cast<CVXIEFilter*>(far.get())->GetKeyFrameList()->SetKeyFrameValue("size", 0, &huge);
+    int32_t read = 0;
+    EXPECT_EQ(far->GetKeyFrameValue(100, 0, &read), 1);
+    EXPECT_EQ(read, INT32_MAX);
+}
+
 // The services' initial values through the engine's ids: an independent check
 // of the property names once the effects module serves them.
 TEST_F(VideoCatalogueTest, WithTheEffectsModuleNewFiltersAnswerTheServicesInitialValues)
