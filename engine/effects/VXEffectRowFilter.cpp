@@ -237,8 +237,9 @@ void CVXEffectRowFilter<Base>::AddKeyFrame(int position)
         return;
     for (const SVX_EFFECT_ANIMATED& animated : m_row.animated) {
         if (animated.type == EVX_EFVAL_FLOAT) {
-            float value = fresh ? static_cast<float>(StaticValue(animated))
-                                : list->GetKeyFrameFloatValue(animated.key, position);
+            float value = fresh                          ? static_cast<float>(StaticValue(animated))
+                          : animated.laterKeysCutToInt ? static_cast<float>(list->GetKeyFrameIntValue(animated.key, position))
+                                                       : list->GetKeyFrameFloatValue(animated.key, position);
             list->SetKeyFrameValue(animated.key, index, &value);
         } else {
             int32_t value = fresh ? static_cast<int32_t>(StaticValue(animated))

@@ -21,14 +21,14 @@ inline constexpr SVX_EFFECT_VALUE kFarNNearValues[] = {
     {106, "Rotage.Angle.Z", EVX_EFVAL_INT},
     {107, "opacity", EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_ANIMATED kFarNNearAnimated[] = {
-    {"size", EVX_EFVAL_FLOAT, "size", 100},
-    {"pos_x", EVX_EFVAL_FLOAT, "pos_x", 101},
-    {"pos_y", EVX_EFVAL_FLOAT, "pos_y", 102},
-    {"pos_z", EVX_EFVAL_FLOAT, "pos_z", 103},
-    {"Rotage.Angle.X", EVX_EFVAL_FLOAT, "Rotage.Angle.X", 104},
-    {"Rotage.Angle.Y", EVX_EFVAL_FLOAT, "Rotage.Angle.Y", 105},
-    {"Rotage.Angle.Z", EVX_EFVAL_FLOAT, "Rotage.Angle.Z", 106},
-    {"opacity", EVX_EFVAL_FLOAT, "opacity", 107}};
+    {"size", EVX_EFVAL_FLOAT, "size", 100, true},
+    {"pos_x", EVX_EFVAL_FLOAT, "pos_x", 101, true},
+    {"pos_y", EVX_EFVAL_FLOAT, "pos_y", 102, true},
+    {"pos_z", EVX_EFVAL_FLOAT, "pos_z", 103, true},
+    {"Rotage.Angle.X", EVX_EFVAL_FLOAT, "Rotage.Angle.X", 104, true},
+    {"Rotage.Angle.Y", EVX_EFVAL_FLOAT, "Rotage.Angle.Y", 105, true},
+    {"Rotage.Angle.Z", EVX_EFVAL_FLOAT, "Rotage.Angle.Z", 106, true},
+    {"opacity", EVX_EFVAL_FLOAT, "opacity", 107, true}};
 inline constexpr SVX_EFFECT_VALUE kOverlay2ColorLinearValues[] = {
     {100, "midpoint", EVX_EFVAL_INT},
     {101, "RotateAngle", EVX_EFVAL_INT},

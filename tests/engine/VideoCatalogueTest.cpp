@@ -370,6 +370,18 @@ TEST_F(VideoCatalogueKeyTest, FarNNearKeysItsIntsAsFloats)
     // The static value stays.
     EXPECT_EQ(Framework(far.get())->GetInt("Rotage.Angle.X"), 14);
     EXPECT_EQ(far->SetKeyFrameValue(108, 0, &angle), 0);
+
+    // A later key takes the list's value there cut to an int: 10.5 halfway
+    // between 10 and 11 becomes 10.0.
+    const int32_t ten = 10;
+    const int32_t eleven = 11;
+    EXPECT_EQ(far->SetKeyFrameValue(100, 0, &ten), 1);
+    far->AddKeyFrame(99);
+    EXPECT_EQ(far->SetKeyFrameValue(100, 1, &eleven), 1);
+    ASSERT_NE(list->GetKeyFrameFloatValue("size", 49), float(int(list->GetKeyFrameFloatValue("size", 49))));
+    const int cut = int(list->GetKeyFrameFloatValue("size", 49));
+    far->AddKeyFrame(49);
+    EXPECT_EQ(list->GetKeyFrameFloatValue("size", 49), float(cut));
 }
 
 TEST_F(VideoCatalogueKeyTest, FractalNoiseDeclaresTwelveInItsOwnOrder)
