@@ -45,14 +45,14 @@ inline constexpr SVX_EFFECT_VALUE kGlitch04Values[] = {
     {103, "Scan.Line", EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_105_155[] = {
-    {105, kBlinking02Values, kMirrorCopies}, // Blinking02
-    {106, kScanLineValues, kMirrorCopies}, // ScanLine
-    {107, kMakeBorderValues, kScreen4ScreenCopies}, // MakeBorder
-    {108, kWaterReflectionValues, kParticleConfettiCopies}, // WaterReflection
-    {109, kNeon01Values, kRainDropsCopies}, // Neon01
-    {110, kNeon02Values, kScreen4ScreenCopies}, // Neon02
-    {149, kHaloValues, kTransparentScreenCopies}, // Halo02
-    {155, kGlitch04Values, kScreen4ScreenCopies}, // Glitch04
+    {105, kBlinking02Values, kIntsFrom100To101Copies}, // Blinking02
+    {106, kScanLineValues, kIntsFrom100To101Copies}, // ScanLine
+    {107, kMakeBorderValues, kIntsFrom100To103Copies}, // MakeBorder
+    {108, kWaterReflectionValues, kIntsFrom100To104Copies}, // WaterReflection
+    {109, kNeon01Values, kIntsFrom100To102Copies}, // Neon01
+    {110, kNeon02Values, kIntsFrom100To103Copies}, // Neon02
+    {149, kHaloValues, kIntsFrom100To108Copies}, // Halo02
+    {155, kGlitch04Values, kIntsFrom100To103Copies}, // Glitch04
 };
 
 } // namespace vxvideorows

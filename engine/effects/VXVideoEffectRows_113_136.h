@@ -120,7 +120,7 @@ inline constexpr SVX_EFFECT_VALUE kOldTVValues[] = {
     {110, "Tv.Frame", EVX_EFVAL_INT},
     {111, "Afterimage.Scan.Line", EVX_EFVAL_INT},
     {112, "Color1", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kOldTVCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To112Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT},
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}, {112, EVX_EFVAL_INT}};
@@ -162,30 +162,30 @@ inline constexpr SVX_EFFECT_VALUE kComicHalftoneValues[] = {
     {109, "Shape.Size", EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_113_136[] = {
-    {113, kGaussValues, kParticleConfettiCopies}, // Gauss
+    {113, kGaussValues, kIntsFrom100To104Copies}, // Gauss
     {114, kFadeInFromColorValues, kFadeInFromColorCopies}, // FadeInFromColor
     {115, kFadeOutToColorValues, kFadeInFromColorCopies}, // FadeOutToColor
-    {116, kSpace01Values, kRainDropsCopies}, // Space01
-    {117, kSpace02Values, kSnow02Copies}, // Space02
-    {118, kUnderWater01Values, kParticleConfettiCopies}, // UnderWater01
-    {119, kUnderWater02Values, kRainDropsCopies}, // UnderWater02
-    {120, kUnderWater02Values, kRainDropsCopies}, // UFO
+    {116, kSpace01Values, kIntsFrom100To102Copies}, // Space01
+    {117, kSpace02Values, kIntsFrom100To106Copies}, // Space02
+    {118, kUnderWater01Values, kIntsFrom100To104Copies}, // UnderWater01
+    {119, kUnderWater02Values, kIntsFrom100To102Copies}, // UnderWater02
+    {120, kUnderWater02Values, kIntsFrom100To102Copies}, // UFO
     {121, kRadialValues, kRadialCopies}, // Radial
-    {122, kStripes01Values, kScreen4ScreenCopies}, // Stripes01
-    {123, kStripes01Values, kScreen4ScreenCopies}, // Stripes02
-    {124, kWhiteBalance02Values, kParticleConfettiCopies}, // WhiteBalance02
-    {125, kGrungeVignetteValues, kScreen4ScreenCopies}, // GrungeVignette
-    {126, kDropShadowValues, kScreen4ScreenCopies}, // DropShadow
+    {122, kStripes01Values, kIntsFrom100To103Copies}, // Stripes01
+    {123, kStripes01Values, kIntsFrom100To103Copies}, // Stripes02
+    {124, kWhiteBalance02Values, kIntsFrom100To104Copies}, // WhiteBalance02
+    {125, kGrungeVignetteValues, kIntsFrom100To103Copies}, // GrungeVignette
+    {126, kDropShadowValues, kIntsFrom100To103Copies}, // DropShadow
     {127, kShakeValues, kShakeCopies}, // Shake
     {128, kHeartBeatValues, kHeartBeatCopies}, // HeartBeat
-    {129, kPendulumValues, kScreen4ScreenCopies}, // Pendulum
-    {130, kOldTVValues, kOldTVCopies}, // OldTV
-    {131, kRotoscopeValues, kRainDropsCopies}, // Rotoscope
-    {132, kTVNoiseValues, kScreen4ScreenCopies}, // TVNoise
+    {129, kPendulumValues, kIntsFrom100To103Copies}, // Pendulum
+    {130, kOldTVValues, kIntsFrom100To112Copies}, // OldTV
+    {131, kRotoscopeValues, kIntsFrom100To102Copies}, // Rotoscope
+    {132, kTVNoiseValues, kIntsFrom100To103Copies}, // TVNoise
     {133, kNoiseFadeValues, kNoiseFadeCopies}, // NoiseFade
-    {134, kShake02Values, kRainDropsCopies}, // Shake02
-    {135, kHalftoneValues, kScreen4ScreenCopies}, // Halftone
-    {136, kComicHalftoneValues, kColorBalanceCopies}, // ComicHalftone
+    {134, kShake02Values, kIntsFrom100To102Copies}, // Shake02
+    {135, kHalftoneValues, kIntsFrom100To103Copies}, // Halftone
+    {136, kComicHalftoneValues, kIntsFrom100To109Copies}, // ComicHalftone
 };
 
 } // namespace vxvideorows

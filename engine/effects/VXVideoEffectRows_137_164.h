@@ -118,21 +118,21 @@ inline constexpr SVX_EFFECT_VALUE kNoiseVignetteValues[] = {
     {104, "Color1", EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_137_164[] = {
-    {138, kWaveletValues, kRainDropsCopies}, // Wavelet
+    {138, kWaveletValues, kIntsFrom100To102Copies}, // Wavelet
     {139, kTonemapValues, kTonemapCopies}, // Tonemap
-    {141, kCartoon02Values, kMirrorCopies}, // Impasto
-    {142, kCartoonEdgeValues, kRainDropsCopies}, // CartoonEdge
-    {143, kCartoon03Values, kParticleConfettiCopies}, // Cartoon03
-    {144, kPosterizeValues, kFlipCopies}, // Cartoon04
-    {145, kBlurValues, kFlipCopies}, // Emboss03
-    {147, kDeNoise02Values, kFlipCopies}, // DeNoise02
+    {141, kCartoon02Values, kIntsFrom100To101Copies}, // Impasto
+    {142, kCartoonEdgeValues, kIntsFrom100To102Copies}, // CartoonEdge
+    {143, kCartoon03Values, kIntsFrom100To104Copies}, // Cartoon03
+    {144, kPosterizeValues, kInt100Copies}, // Cartoon04
+    {145, kBlurValues, kInt100Copies}, // Emboss03
+    {147, kDeNoise02Values, kInt100Copies}, // DeNoise02
     {148, kToningValues, kToningCopies}, // Toning
-    {159, kExplosiveTurbulentNoiseValues, kTransparentScreenCopies}, // ExplosiveTurbulentNoise
-    {160, kGlowValues, kParticleConfettiCopies}, // Glow
+    {159, kExplosiveTurbulentNoiseValues, kIntsFrom100To108Copies}, // ExplosiveTurbulentNoise
+    {160, kGlowValues, kIntsFrom100To104Copies}, // Glow
     {161, kLightLeakValues, kLightLeakCopies}, // LightLeak
-    {162, kScatterValues, kRainDropsCopies}, // Scatter
+    {162, kScatterValues, kIntsFrom100To102Copies}, // Scatter
     {163, kWiggleValues, kWiggleCopies}, // Wiggle
-    {164, kNoiseVignetteValues, kParticleConfettiCopies}, // NoiseVignette
+    {164, kNoiseVignetteValues, kIntsFrom100To104Copies}, // NoiseVignette
 };
 
 } // namespace vxvideorows

@@ -131,7 +131,7 @@ inline constexpr SVX_EFFECT_VALUE kColoramaValues[] = {
     {122, "Color8", EVX_EFVAL_INT},
     {123, "Color9", EVX_EFVAL_INT},
     {124, "Color10", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kColoramaCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To124Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT},
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}, {112, EVX_EFVAL_INT}, {113, EVX_EFVAL_INT}, {114, EVX_EFVAL_INT},
@@ -257,31 +257,46 @@ inline constexpr SVX_EFFECT_VALUE kJigsawPuzzleValues[] = {
 inline constexpr SVX_EFFECT_COPY kJigsawPuzzleCopies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_FLOAT}, {102, EVX_EFVAL_FLOAT}};
 
+inline constexpr SVX_EFFECT_COPY kFillColorCopies[] = {
+    {101, EVX_EFVAL_INT}, {100, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}};
+
+inline constexpr SVX_EFFECT_COPY kBokehBlurCopies[] = {
+    {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_FLOAT}};
+
+inline constexpr SVX_EFFECT_COPY kStretchingFadeCopies[] = {
+    {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_FLOAT}, {103, EVX_EFVAL_FLOAT}};
+
+inline constexpr SVX_EFFECT_COPY kGridFlipFadeCopies[] = {
+    {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_FLOAT}, {103, EVX_EFVAL_FLOAT}};
+
+inline constexpr SVX_EFFECT_COPY kCheckerboardFadeCopies[] = {
+    {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_FLOAT}, {103, EVX_EFVAL_FLOAT}};
+
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_165_189[] = {
-    {165, kInnerGlowValues, kRain01Copies}, // InnerGlow
-    {166, kBrightnessNContrastValues, kMirrorCopies}, // Unmult
-    {167, kTritoneValues, kRain01Copies}, // Tritone
-    {168, kIsolateMaskValues, kRain01Copies}, // IsolateMask
-    {169, kUnmult02Values, kRain01Copies}, // Unmult02
-    {170, kRoughenEdgeValues, kParticleConfettiCopies}, // RoughenEdge
-    {171, kFillColorValues, kHeartBeatCopies}, // FillColor
-    {172, kPassBy01Values, kSnow02Copies}, // PassBy01
-    {173, kFlameValues, kRainDropsCopies}, // Flame
+    {165, kInnerGlowValues, kIntsFrom100To105Copies}, // InnerGlow
+    {166, kBrightnessNContrastValues, kIntsFrom100To101Copies}, // Unmult
+    {167, kTritoneValues, kIntsFrom100To105Copies}, // Tritone
+    {168, kIsolateMaskValues, kIntsFrom100To105Copies}, // IsolateMask
+    {169, kUnmult02Values, kIntsFrom100To105Copies}, // Unmult02
+    {170, kRoughenEdgeValues, kIntsFrom100To104Copies}, // RoughenEdge
+    {171, kFillColorValues, kFillColorCopies}, // FillColor
+    {172, kPassBy01Values, kIntsFrom100To106Copies}, // PassBy01
+    {173, kFlameValues, kIntsFrom100To102Copies}, // Flame
     {174, kFractalNoiseValues, kFractalNoiseCopies, kFractalNoiseAnimated}, // FractalNoise
-    {175, kColoramaValues, kColoramaCopies}, // Colorama
+    {175, kColoramaValues, kIntsFrom100To124Copies}, // Colorama
     {176, kColormapValues, kColormapCopies}, // Colormap
     {177, kDirectionalBlurValues, kDirectionalBlurCopies, kDirectionalBlurAnimated}, // DirectionalBlur
-    {178, kSphereValues, kMagicParticlesCopies}, // Sphere
-    {179, kCubeValues, kColorBalanceCopies}, // Cube
-    {180, kStretchValues, kRain01Copies}, // Stretch
+    {178, kSphereValues, kIntsFrom100To113Copies}, // Sphere
+    {179, kCubeValues, kIntsFrom100To109Copies}, // Cube
+    {180, kStretchValues, kIntsFrom100To105Copies}, // Stretch
     {181, kTurbulentDisplaceValues, kTurbulentDisplaceCopies, kTurbulentDisplaceAnimated}, // TurbulentDisplace
-    {182, kBokehBlurValues, kLiftGainGammaCopies, kBokehBlurAnimated}, // BokehBlur
-    {183, kShockWaveValues, kRain01Copies}, // ShockWave
-    {184, kCylinderValues, kColorBalanceCopies}, // Cylinder
-    {185, kStretchingFadeValues, kDoorwayCopies}, // StretchingFade
-    {186, kGridFlipFadeValues, kDoorwayCopies}, // GridFlipFade
-    {187, kCheckerboardFadeValues, kDoorwayCopies}, // CheckerboardFade
-    {188, kCrosshatchValues, kParticleConfettiCopies}, // Crosshatch
+    {182, kBokehBlurValues, kBokehBlurCopies, kBokehBlurAnimated}, // BokehBlur
+    {183, kShockWaveValues, kIntsFrom100To105Copies}, // ShockWave
+    {184, kCylinderValues, kIntsFrom100To109Copies}, // Cylinder
+    {185, kStretchingFadeValues, kStretchingFadeCopies}, // StretchingFade
+    {186, kGridFlipFadeValues, kGridFlipFadeCopies}, // GridFlipFade
+    {187, kCheckerboardFadeValues, kCheckerboardFadeCopies}, // CheckerboardFade
+    {188, kCrosshatchValues, kIntsFrom100To104Copies}, // Crosshatch
     {189, kJigsawPuzzleValues, kJigsawPuzzleCopies}, // JigsawPuzzle
 };
 

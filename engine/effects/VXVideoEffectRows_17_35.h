@@ -57,7 +57,7 @@ inline constexpr SVX_EFFECT_VALUE kColorBalanceValues[] = {
     {107, "highlights.g", EVX_EFVAL_INT},
     {108, "highlights.b", EVX_EFVAL_INT},
     {109, "Preserve.Luminosity", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kColorBalanceCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To109Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kLiftGainGammaValues[] = {
@@ -85,7 +85,7 @@ inline constexpr SVX_EFFECT_VALUE kOldVideoValues[] = {
     {105, "blotches", EVX_EFVAL_INT},
     {106, "grain", EVX_EFVAL_INT},
     {107, "vignette", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kOldVideoCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To107Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kRGBNoiseValues[] = {
@@ -94,23 +94,23 @@ inline constexpr SVX_EFFECT_VALUE kRGBNoiseValues[] = {
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_17_35[] = {
     {18, kCRTTurnOffValues, kCRTTurnOffCopies}, // CRTTurnOff
-    {19, kColorMonochromeValues, kMirrorCopies}, // ColorMonochrome
-    {20, kBlurValues, kFlipCopies}, // Blur
-    {21, kBlurValues, kFlipCopies}, // Sharpen
-    {22, kBlurCollectsValues, kScreen4ScreenCopies}, // BlurCollects
-    {23, kInvertValues, kFlipCopies}, // Invert
-    {24, kIsolateValues, kScreen4ScreenCopies}, // Isolate
-    {25, kEmboss01Values, kParticleConfettiCopies}, // Emboss01
-    {26, kEmboss02Values, kParticleConfettiCopies}, // Emboss02
-    {27, kBrightnessNContrastValues, kMirrorCopies}, // BrightnessNContrast
-    {28, kColorBalanceValues, kColorBalanceCopies}, // ColorBalance
+    {19, kColorMonochromeValues, kIntsFrom100To101Copies}, // ColorMonochrome
+    {20, kBlurValues, kInt100Copies}, // Blur
+    {21, kBlurValues, kInt100Copies}, // Sharpen
+    {22, kBlurCollectsValues, kIntsFrom100To103Copies}, // BlurCollects
+    {23, kInvertValues, kInt100Copies}, // Invert
+    {24, kIsolateValues, kIntsFrom100To103Copies}, // Isolate
+    {25, kEmboss01Values, kIntsFrom100To104Copies}, // Emboss01
+    {26, kEmboss02Values, kIntsFrom100To104Copies}, // Emboss02
+    {27, kBrightnessNContrastValues, kIntsFrom100To101Copies}, // BrightnessNContrast
+    {28, kColorBalanceValues, kIntsFrom100To109Copies}, // ColorBalance
     {29, kLiftGainGammaValues, kLiftGainGammaCopies}, // LiftGainGamma
-    {30, kExposureValues, kFlipCopies}, // Exposure
-    {31, kDuotoneValues, kScreen4ScreenCopies}, // Duotone
-    {32, kMosaicValues, kFlipCopies}, // Mosaic
-    {33, kMosaicValues, kFlipCopies}, // Billboard
-    {34, kOldVideoValues, kOldVideoCopies}, // OldVideo
-    {35, kRGBNoiseValues, kMirrorCopies}, // RGBNoise
+    {30, kExposureValues, kInt100Copies}, // Exposure
+    {31, kDuotoneValues, kIntsFrom100To103Copies}, // Duotone
+    {32, kMosaicValues, kInt100Copies}, // Mosaic
+    {33, kMosaicValues, kInt100Copies}, // Billboard
+    {34, kOldVideoValues, kIntsFrom100To107Copies}, // OldVideo
+    {35, kRGBNoiseValues, kIntsFrom100To101Copies}, // RGBNoise
 };
 
 } // namespace vxvideorows

@@ -13,8 +13,11 @@ inline constexpr SVX_EFFECT_VALUE kSwirlFadeValues[] = {
     {100, "enter.effect.duration", EVX_EFVAL_FLOAT},
     {101, "out.effect.duration", EVX_EFVAL_FLOAT}};
 
+inline constexpr SVX_EFFECT_COPY kSwirlFadeCopies[] = {
+    {100, EVX_EFVAL_FLOAT}, {101, EVX_EFVAL_FLOAT}};
+
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_190_194[] = {
-    {194, kSwirlFadeValues, kDirectionalBlurCopies}, // SwirlFade
+    {194, kSwirlFadeValues, kSwirlFadeCopies}, // SwirlFade
 };
 
 } // namespace vxvideorows

@@ -11,11 +11,11 @@ namespace vxvideorows {
 inline constexpr SVX_EFFECT_VALUE kMirrorValues[] = {
     {100, "mirror", EVX_EFVAL_INT},
     {101, "invert", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kMirrorCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To101Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kFlipValues[] = {
     {100, "flip", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kFlipCopies[] = {
+inline constexpr SVX_EFFECT_COPY kInt100Copies[] = {
     {100, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kParticleConfettiValues[] = {
     {100, "Particle.Confetti.Bokeh_Count", EVX_EFVAL_INT},
@@ -23,14 +23,14 @@ inline constexpr SVX_EFFECT_VALUE kParticleConfettiValues[] = {
     {102, "Particle.Confetti.Speed", EVX_EFVAL_INT},
     {103, "Particle.Confetti.Direction", EVX_EFVAL_INT},
     {104, "Particle.Confetti.Air", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kParticleConfettiCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To104Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kScreen4ScreenValues[] = {
     {100, "type", EVX_EFVAL_INT},
     {101, "offset", EVX_EFVAL_INT},
     {102, "sub.type", EVX_EFVAL_INT},
     {103, "bShow", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kScreen4ScreenCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To103Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kParticleFloatShapeValues[] = {
     {100, "Particle.FloatShape.Count", EVX_EFVAL_INT},
@@ -81,7 +81,7 @@ inline constexpr SVX_EFFECT_VALUE kDiagonalSlopeSliding01Values[] = {
     {109, "Color1", EVX_EFVAL_INT},
     {110, "Color2", EVX_EFVAL_INT},
     {111, "repeat", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kDiagonalSlopeSliding01Copies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To111Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT},
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}};
@@ -130,22 +130,22 @@ inline constexpr SVX_EFFECT_VALUE kRainDropsValues[] = {
     {100, "speed", EVX_EFVAL_INT},
     {101, "size", EVX_EFVAL_INT},
     {102, "intensity", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kRainDropsCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To102Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_1_16[] = {
-    {1, kMirrorValues, kMirrorCopies}, // Mirror
-    {2, kFlipValues, kFlipCopies}, // Flip
-    {4, kParticleConfettiValues, kParticleConfettiCopies}, // ParticleConfetti
-    {5, kScreen4ScreenValues, kScreen4ScreenCopies}, // Screen4Screen
+    {1, kMirrorValues, kIntsFrom100To101Copies}, // Mirror
+    {2, kFlipValues, kInt100Copies}, // Flip
+    {4, kParticleConfettiValues, kIntsFrom100To104Copies}, // ParticleConfetti
+    {5, kScreen4ScreenValues, kIntsFrom100To103Copies}, // Screen4Screen
     {6, kParticleFloatShapeValues, kParticleFloatShapeCopies}, // ParticleFloatShape
     {7, kParticleFloatShape02Values, kParticleFloatShape02Copies}, // ParticleFloatShape02
-    {8, kDiagonalSlopeSliding01Values, kDiagonalSlopeSliding01Copies}, // DiagonalSlopeSliding01
+    {8, kDiagonalSlopeSliding01Values, kIntsFrom100To111Copies}, // DiagonalSlopeSliding01
     {9, kDiagonalSlopeSliding02Values, kDiagonalSlopeSliding02Copies}, // DiagonalSlopeSliding02
     {10, kDiagonalSlopeSliding03Values, kDiagonalSlopeSliding03Copies}, // DiagonalSlopeSliding03
     {14, kColorLevelValues, kColorLevelCopies}, // ColorLevel
-    {15, kWhiteBalanceValues, kParticleConfettiCopies}, // WhiteBalance
-    {16, kRainDropsValues, kRainDropsCopies}, // RainDrops
+    {15, kWhiteBalanceValues, kIntsFrom100To104Copies}, // WhiteBalance
+    {16, kRainDropsValues, kIntsFrom100To102Copies}, // RainDrops
 };
 
 } // namespace vxvideorows

@@ -24,7 +24,7 @@ inline constexpr SVX_EFFECT_VALUE kSnow02Values[] = {
     {104, "speed", EVX_EFVAL_INT},
     {105, "intensity", EVX_EFVAL_INT},
     {106, "bShow", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kSnow02Copies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To106Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kCartoon01Values[] = {
@@ -48,7 +48,7 @@ inline constexpr SVX_EFFECT_VALUE kRain01Values[] = {
     {103, "intensity", EVX_EFVAL_INT},
     {104, "bShow02", EVX_EFVAL_INT},
     {105, "interval", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kRain01Copies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To105Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}};
 // Rain02 shares the table of Rain01.
@@ -98,25 +98,28 @@ inline constexpr SVX_EFFECT_VALUE kBumpMappingSeamlessValues[] = {
     {104, "pos_x", EVX_EFVAL_INT, EVX_EFSCALE_NONE, true},
     {105, "pos_y", EVX_EFVAL_INT, EVX_EFSCALE_NONE, true}};
 
+inline constexpr SVX_EFFECT_COPY kCartoon01Copies[] = {
+    {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_FLOAT}};
+
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_36_54[] = {
-    {37, kSnow01Values, kParticleConfettiCopies}, // Snow01
-    {38, kSnow02Values, kSnow02Copies}, // Snow02
-    {39, kCartoon01Values, kLiftGainGammaCopies}, // Cartoon01
-    {40, kCartoon02Values, kMirrorCopies}, // Cartoon02
+    {37, kSnow01Values, kIntsFrom100To104Copies}, // Snow01
+    {38, kSnow02Values, kIntsFrom100To106Copies}, // Snow02
+    {39, kCartoon01Values, kCartoon01Copies}, // Cartoon01
+    {40, kCartoon02Values, kIntsFrom100To101Copies}, // Cartoon02
     {41, kColorLookupTableValues, kColorLookupTableCopies}, // ColorLookupTable
-    {42, kRain01Values, kRain01Copies}, // Rain01
-    {43, kRain01Values, kRain01Copies}, // Rain02
-    {44, kBeautify01Values, kMirrorCopies}, // Beautify01
-    {45, kBlurValues, kFlipCopies}, // Beautify02
-    {46, kTintValues, kRainDropsCopies}, // Tint
-    {47, kBlurValues, kFlipCopies}, // Luminance
-    {48, kVibranceValues, kMirrorCopies}, // Vibrance
-    {49, kSkinToneValues, kScreen4ScreenCopies}, // SkinTone
-    {50, kVideoWall01Values, kRainDropsCopies}, // VideoWall01
-    {51, kVideoWall02Values, kFlipCopies}, // VideoWall02
-    {52, kBumpMappingGrungeValues, kParticleConfettiCopies}, // BumpMappingGrunge
-    {53, kBumpMappingGrunge02Values, kOldVideoCopies}, // BumpMappingGrunge02
-    {54, kBumpMappingSeamlessValues, kRain01Copies}, // BumpMappingSeamless
+    {42, kRain01Values, kIntsFrom100To105Copies}, // Rain01
+    {43, kRain01Values, kIntsFrom100To105Copies}, // Rain02
+    {44, kBeautify01Values, kIntsFrom100To101Copies}, // Beautify01
+    {45, kBlurValues, kInt100Copies}, // Beautify02
+    {46, kTintValues, kIntsFrom100To102Copies}, // Tint
+    {47, kBlurValues, kInt100Copies}, // Luminance
+    {48, kVibranceValues, kIntsFrom100To101Copies}, // Vibrance
+    {49, kSkinToneValues, kIntsFrom100To103Copies}, // SkinTone
+    {50, kVideoWall01Values, kIntsFrom100To102Copies}, // VideoWall01
+    {51, kVideoWall02Values, kInt100Copies}, // VideoWall02
+    {52, kBumpMappingGrungeValues, kIntsFrom100To104Copies}, // BumpMappingGrunge
+    {53, kBumpMappingGrunge02Values, kIntsFrom100To107Copies}, // BumpMappingGrunge02
+    {54, kBumpMappingSeamlessValues, kIntsFrom100To105Copies}, // BumpMappingSeamless
 };
 
 } // namespace vxvideorows

@@ -28,7 +28,7 @@ inline constexpr SVX_EFFECT_VALUE kTransparentScreenValues[] = {
     {106, "LineWidth", EVX_EFVAL_INT, EVX_EFSCALE_NONE, true},
     {107, "Color1", EVX_EFVAL_INT, EVX_EFSCALE_NONE, true},
     {108, "preset", EVX_EFVAL_INT, EVX_EFSCALE_NONE, true}};
-inline constexpr SVX_EFFECT_COPY kTransparentScreenCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To108Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}};
 inline constexpr SVX_EFFECT_VALUE kConcentratedLineValues[] = {
@@ -64,7 +64,7 @@ inline constexpr SVX_EFFECT_VALUE kWarholValues[] = {
     {117, "Color15", EVX_EFVAL_INT},
     {118, "Color16", EVX_EFVAL_INT},
     {119, "Transparency.Applied", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kWarholCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To119Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT},
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}, {112, EVX_EFVAL_INT}, {113, EVX_EFVAL_INT}, {114, EVX_EFVAL_INT},
@@ -83,13 +83,13 @@ inline constexpr SVX_EFFECT_VALUE kConcentratedLine02Values[] = {
     {105, "Alpha.Applied", EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_55_140[] = {
-    {55, kFlyingPetalsValues, kSnow02Copies}, // FlyingPetals
-    {56, kTransparentScreenValues, kTransparentScreenCopies}, // TransparentScreen
-    {57, kConcentratedLineValues, kParticleConfettiCopies}, // ConcentratedLine
-    {58, kBloomValues, kParticleConfettiCopies}, // Bloom
-    {59, kWarholValues, kWarholCopies}, // Warhol
-    {62, kToyCameraValues, kScreen4ScreenCopies}, // ToyCamera
-    {140, kConcentratedLine02Values, kRain01Copies}, // ConcentratedLine02
+    {55, kFlyingPetalsValues, kIntsFrom100To106Copies}, // FlyingPetals
+    {56, kTransparentScreenValues, kIntsFrom100To108Copies}, // TransparentScreen
+    {57, kConcentratedLineValues, kIntsFrom100To104Copies}, // ConcentratedLine
+    {58, kBloomValues, kIntsFrom100To104Copies}, // Bloom
+    {59, kWarholValues, kIntsFrom100To119Copies}, // Warhol
+    {62, kToyCameraValues, kIntsFrom100To103Copies}, // ToyCamera
+    {140, kConcentratedLine02Values, kIntsFrom100To105Copies}, // ConcentratedLine02
 };
 
 } // namespace vxvideorows

@@ -84,20 +84,20 @@ inline constexpr SVX_EFFECT_VALUE kBrilliantValues[] = {
     {105, "intensity", EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_68_82[] = {
-    {68, kPerlinWaterColorValues, kSnow02Copies}, // PerlinWaterColor
-    {69, kPerlinWaterColorValues, kSnow02Copies}, // InkSplatter
-    {70, kNoiseFilmGrainValues, kRainDropsCopies}, // NoiseFilmGrain
-    {71, kDeNoiseValues, kMirrorCopies}, // DeNoise
-    {72, kPosterizeValues, kFlipCopies}, // Posterize
-    {74, kGlitch01Values, kMirrorCopies}, // Glitch01
-    {75, kGlitch02Values, kParticleConfettiCopies}, // Glitch02
-    {76, kGlitch03Values, kParticleConfettiCopies}, // Glitch03
+    {68, kPerlinWaterColorValues, kIntsFrom100To106Copies}, // PerlinWaterColor
+    {69, kPerlinWaterColorValues, kIntsFrom100To106Copies}, // InkSplatter
+    {70, kNoiseFilmGrainValues, kIntsFrom100To102Copies}, // NoiseFilmGrain
+    {71, kDeNoiseValues, kIntsFrom100To101Copies}, // DeNoise
+    {72, kPosterizeValues, kInt100Copies}, // Posterize
+    {74, kGlitch01Values, kIntsFrom100To101Copies}, // Glitch01
+    {75, kGlitch02Values, kIntsFrom100To104Copies}, // Glitch02
+    {76, kGlitch03Values, kIntsFrom100To104Copies}, // Glitch03
     {77, kDoorwayValues, kDoorwayCopies}, // Doorway
     {78, kFlipRollValues, kFlipRollCopies}, // FlipRoll
-    {79, kBlinkingValues, kScreen4ScreenCopies}, // Blinking
-    {80, kScreenFlickerValues, kMirrorCopies}, // ScreenFlicker
-    {81, kGarland01Values, kParticleConfettiCopies}, // Garland01
-    {82, kBrilliantValues, kRain01Copies}, // Brilliant
+    {79, kBlinkingValues, kIntsFrom100To103Copies}, // Blinking
+    {80, kScreenFlickerValues, kIntsFrom100To101Copies}, // ScreenFlicker
+    {81, kGarland01Values, kIntsFrom100To104Copies}, // Garland01
+    {82, kBrilliantValues, kIntsFrom100To105Copies}, // Brilliant
 };
 
 } // namespace vxvideorows

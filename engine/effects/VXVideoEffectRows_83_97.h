@@ -47,7 +47,7 @@ inline constexpr SVX_EFFECT_VALUE kMagicParticlesValues[] = {
     {111, "random.size", EVX_EFVAL_INT},
     {112, "Color1", EVX_EFVAL_INT},
     {113, "repeat", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kMagicParticlesCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To113Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT},
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}, {112, EVX_EFVAL_INT}, {113, EVX_EFVAL_INT}};
@@ -142,19 +142,19 @@ inline constexpr SVX_EFFECT_COPY kConcentricCircle4Copies[] = {
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_83_97[] = {
-    {84, kTremblingValues, kOldVideoCopies}, // Trembling
+    {84, kTremblingValues, kIntsFrom100To107Copies}, // Trembling
     {85, kPassingBokehValues, kPassingBokehCopies}, // PassingBokeh
-    {86, kMagicParticlesValues, kMagicParticlesCopies}, // MagicParticles
-    {87, kVignetteCircleValues, kSnow02Copies}, // VignetteCircle
-    {88, kSpurtingHeartValues, kDiagonalSlopeSliding01Copies}, // SpurtingHeart
-    {89, kRisingBokeh01Values, kRain01Copies}, // RisingBokeh01
-    {90, kRisingBokeh02Values, kRain01Copies}, // RisingBokeh02
-    {91, kFallingDownBokehValues, kParticleConfettiCopies}, // FallingDownBokeh
-    {92, kSparksFromFireValues, kScreen4ScreenCopies}, // SparksFromFire
-    {93, kLetterBoxValues, kSnow02Copies}, // LetterBox
-    {94, kGradationRectValues, kRain01Copies}, // GradationRect
-    {95, kTravelingMistValues, kParticleConfettiCopies}, // TravelingMist
-    {96, kHaloValues, kTransparentScreenCopies}, // Halo
+    {86, kMagicParticlesValues, kIntsFrom100To113Copies}, // MagicParticles
+    {87, kVignetteCircleValues, kIntsFrom100To106Copies}, // VignetteCircle
+    {88, kSpurtingHeartValues, kIntsFrom100To111Copies}, // SpurtingHeart
+    {89, kRisingBokeh01Values, kIntsFrom100To105Copies}, // RisingBokeh01
+    {90, kRisingBokeh02Values, kIntsFrom100To105Copies}, // RisingBokeh02
+    {91, kFallingDownBokehValues, kIntsFrom100To104Copies}, // FallingDownBokeh
+    {92, kSparksFromFireValues, kIntsFrom100To103Copies}, // SparksFromFire
+    {93, kLetterBoxValues, kIntsFrom100To106Copies}, // LetterBox
+    {94, kGradationRectValues, kIntsFrom100To105Copies}, // GradationRect
+    {95, kTravelingMistValues, kIntsFrom100To104Copies}, // TravelingMist
+    {96, kHaloValues, kIntsFrom100To108Copies}, // Halo
     {97, kConcentricCircle4Values, kConcentricCircle4Copies}, // ConcentricCircle4
 };
 

@@ -74,18 +74,18 @@ inline constexpr SVX_EFFECT_VALUE kOverlay3ColorRadialValues[] = {
     {113, "Color1", EVX_EFVAL_INT},
     {114, "Color2", EVX_EFVAL_INT},
     {115, "Color3", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_COPY kOverlay3ColorRadialCopies[] = {
+inline constexpr SVX_EFFECT_COPY kIntsFrom100To115Copies[] = {
     {100, EVX_EFVAL_INT}, {101, EVX_EFVAL_INT}, {102, EVX_EFVAL_INT}, {103, EVX_EFVAL_INT}, {104, EVX_EFVAL_INT},
     {105, EVX_EFVAL_INT}, {106, EVX_EFVAL_INT}, {107, EVX_EFVAL_INT}, {108, EVX_EFVAL_INT}, {109, EVX_EFVAL_INT},
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}, {112, EVX_EFVAL_INT}, {113, EVX_EFVAL_INT}, {114, EVX_EFVAL_INT},
     {115, EVX_EFVAL_INT}};
 
 inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_98_104[] = {
-    {98, kFarNNearValues, kOldVideoCopies, kFarNNearAnimated}, // FarNNear
-    {99, kOverlay2ColorLinearValues, kSnow02Copies}, // Overlay2ColorLinear
-    {100, kOverlay2ColorRadialValues, kTransparentScreenCopies}, // Overlay2ColorRadial
-    {101, kOverlay3ColorLinearValues, kTransparentScreenCopies}, // Overlay3ColorLinear
-    {102, kOverlay3ColorRadialValues, kOverlay3ColorRadialCopies}, // Overlay3ColorRadial
+    {98, kFarNNearValues, kIntsFrom100To107Copies, kFarNNearAnimated}, // FarNNear
+    {99, kOverlay2ColorLinearValues, kIntsFrom100To106Copies}, // Overlay2ColorLinear
+    {100, kOverlay2ColorRadialValues, kIntsFrom100To108Copies}, // Overlay2ColorRadial
+    {101, kOverlay3ColorLinearValues, kIntsFrom100To108Copies}, // Overlay3ColorLinear
+    {102, kOverlay3ColorRadialValues, kIntsFrom100To115Copies}, // Overlay3ColorRadial
 };
 
 } // namespace vxvideorows
