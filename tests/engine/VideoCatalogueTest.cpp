@@ -19,6 +19,7 @@
 #include "EngineTestServices.h"
 #include "VXIFDKFrameInfo.h"
 #include "VideoCatalogueFixture.h"
+#include "VideoCatalogueInitialValues.h"
 
 namespace vxtest {
 namespace {
@@ -504,23 +505,20 @@ TEST_F(VideoCatalogueTest, ValuesOtherPartiesWroteReadSafely)
 // of the property names once the effects module serves them.
 TEST_F(VideoCatalogueTest, WithTheEffectsModuleNewFiltersAnswerTheServicesInitialValues)
 {
-    struct Initial {
-        int kind;
-        int id;
-        int value;
-    };
-    const Initial initial[] = {
-        {32, 100, 50}, {108, 100, 50}, {108, 101, 20}, {108, 102, 10}, {108, 103, 40},
-        {101, 101, 600}, {101, 102, 400}, {101, 105, 8},
-    };
     int real = 0;
-    for (const Initial& i : initial)
-        real += IsStandIn(ServiceOf(i.kind)) ? 0 : 1;
+    for (const CatalogueInitial& initial : kVideoCatalogueInitial)
+        real += IsStandIn(ServiceOf(initial.kind)) ? 0 : 1;
     if (real == 0)
         GTEST_SKIP() << "the effects module has not landed: every service is a stand-in";
-    for (const Initial& i : initial) {
-        FilterPtr filter = Video(i.kind);
-        EXPECT_EQ(GetInt(filter.get(), i.id), i.value) << i.kind << "/" << i.id;
+    for (const CatalogueInitial& initial : kVideoCatalogueInitial) {
+        SCOPED_TRACE(std::to_string(initial.kind) + "/" + std::to_string(initial.id));
+        if (IsStandIn(ServiceOf(initial.kind)))
+            continue;
+        FilterPtr filter = Video(initial.kind);
+        if (initial.isFloat)
+            EXPECT_EQ(GetFloat(filter.get(), initial.id), static_cast<float>(initial.value));
+        else
+            EXPECT_EQ(GetInt(filter.get(), initial.id), static_cast<int32_t>(initial.value));
     }
 }
 
