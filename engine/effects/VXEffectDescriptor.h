@@ -69,6 +69,9 @@ struct SVX_EFFECT_ANIMATED {
     EVX_EFFECT_VALUE type;
     const char* source;
     int id;
+    // A float key whose later keys take the list's value there cut to an int
+    // (the value animates an int property).
+    bool laterKeysCutToInt = false;
 };
 
 // What a class does beyond its rows.

@@ -1,8 +1,10 @@
 // CVXEffectRowFilter: value translation, copies and key frames by row.
 #include "VXEffectRowFilter.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "VXEffectFactory.h"
 #include "VXMIAniKeyFrame.h"
@@ -28,15 +30,34 @@ double ToStored(const SVX_EFFECT_VALUE& value, const void* in)
     return v;
 }
 
+// A stored double as a float: another party may have written one beyond the
+// float range, which narrows to the largest float of its sign (a plain cast
+// would be undefined).
+float NarrowToFloat(double stored)
+{
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::isnan(stored) ? stored : std::fmin(std::fmax(stored, -kMax), kMax));
+}
+
+// A stored double cut to an int, held to the int range (NaN reads 0).
+int32_t TruncateToInt(double stored)
+{
+    if (std::isnan(stored))
+        return 0;
+    constexpr double kMin = std::numeric_limits<int32_t>::min();
+    constexpr double kMax = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::fmin(std::fmax(stored, kMin), kMax));
+}
+
 // Writes a stored value into out as the interface carries it.
 void FromStored(const SVX_EFFECT_VALUE& value, double stored, void* out)
 {
     if (value.type == EVX_EFVAL_FLOAT) {
-        const float v = static_cast<float>(stored);
+        const float v = NarrowToFloat(stored);
         std::memcpy(out, &v, sizeof v);
         return;
     }
-    int32_t v = static_cast<int32_t>(stored);
+    int32_t v = TruncateToInt(stored);
     if (value.scale == EVX_EFSCALE_HALF_200) {
         // The single-precision write leaves levels a little below the value
         // (53 stores -0.23500001): 1/1000 absorbs that noise before the cut,
@@ -202,7 +223,7 @@ double CVXEffectRowFilter<Base>::StaticValue(const SVX_EFFECT_ANIMATED& animated
 {
     CVXMIFilter* filter = this->GetFilter();
     if (animated.type == EVX_EFVAL_FLOAT)
-        return static_cast<float>(filter->GetDouble(animated.source));
+        return NarrowToFloat(filter->GetDouble(animated.source));
     return filter->GetInt(animated.source);
 }
 
@@ -245,8 +266,9 @@ void CVXEffectRowFilter<Base>::AddKeyFrame(int position)
         return;
     for (const SVX_EFFECT_ANIMATED& animated : m_row.animated) {
         if (animated.type == EVX_EFVAL_FLOAT) {
-            float value = fresh ? static_cast<float>(StaticValue(animated))
-                                : list->GetKeyFrameFloatValue(animated.key, position);
+            float value = fresh                          ? static_cast<float>(StaticValue(animated))
+                          : animated.laterKeysCutToInt ? static_cast<float>(list->GetKeyFrameIntValue(animated.key, position))
+                                                       : list->GetKeyFrameFloatValue(animated.key, position);
             list->SetKeyFrameValue(animated.key, index, &value);
         } else {
             int32_t value = fresh ? static_cast<int32_t>(StaticValue(animated))

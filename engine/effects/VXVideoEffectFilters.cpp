@@ -1,16 +1,17 @@
 // The video effect rows and classes, expanded from the kind table.
 #include "VXVideoEffectFilters.h"
 
-#include "VXGeometryHooks.h"
-
 #include <iterator>
+
+#include "VXGeometryHooks.h"
+#include "VXVideoEffectRows.h"
 
 namespace {
 
 constexpr SVX_EFFECT_CLASS kRows[] = {
-#define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_)                                          \
-    {.category = EVX_EFFECT_VIDEO, .kind = kind_, .className = "CVXVEFilter" #Name, .service = service_, \
-     .family = EVX_EFFAM_##family_, .hooks = VXEffect_GeometryHooks(EVX_EFFAM_##family_, kind_)},
+#define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_)                           \
+    VXVideoEffectRow(kind_, "CVXVEFilter" #Name, service_, EVX_EFFAM_##family_, \
+                     VXEffect_GeometryHooks(EVX_EFFAM_##family_, kind_)),
     VX_VIDEO_EFFECT_KINDS(VX_VIDEO_EFFECT_ROW)
 #undef VX_VIDEO_EFFECT_ROW
 };
