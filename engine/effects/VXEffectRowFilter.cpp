@@ -62,9 +62,9 @@ void FromStored(const SVX_EFFECT_VALUE& value, double stored, void* out)
         // The single-precision write leaves levels a little below the value
         // (53 stores -0.23500001): 1/1000 absorbs that noise before the cut,
         // so every value reads back as written, copies and saves included.
-        const float level = static_cast<float>(stored);
+        const float level = NarrowToFloat(stored);
         const float scaled = (level + 0.5f) * 200.0f;
-        v = static_cast<int32_t>(scaled + 0.001f);
+        v = TruncateToInt(scaled + 0.001f);
     }
     std::memcpy(out, &v, sizeof v);
 }

@@ -42,6 +42,11 @@ TEST_F(ColourFilterTest, BrightnessScalesItsLevelAroundZero)
     // Another party's level truncates.
     Framework(brightness.get())->Set("level", 0.2);
     EXPECT_EQ(Get(brightness.get(), 3), 140);
+    // A level beyond any int reads at the limits, never undefined.
+    Framework(brightness.get())->Set("level", 1e300);
+    EXPECT_EQ(Get(brightness.get(), 3), INT32_MAX);
+    Framework(brightness.get())->Set("level", -1e300);
+    EXPECT_EQ(Get(brightness.get(), 3), INT32_MIN);
     for (int kind : {kBrightness, kSaturation}) {
         int min = -1;
         int max = -1;
