@@ -135,11 +135,7 @@ bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
 
 void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 {
-    CVXVECircleFrame* part = VXEffect_CircleFrameOf(filter);
-    if (!part)
-        return;
-    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
-    part->SetClipSize(clip);
+    vxgeo::SetClipSize(VXEffect_CircleFrameOf(filter), size);
 }
 
 void UpdateClipSize(CVXIEFilter& filter)
@@ -147,7 +143,7 @@ void UpdateClipSize(CVXIEFilter& filter)
     CVXMIFilter* framework = filter.GetFilter();
     if (!framework)
         return;
-    const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    const ST_SIZE size = vxgeo::AttachedClipSize(*framework);
     SetClipSize(filter, &size);
 }
 
@@ -344,7 +340,5 @@ const SVX_EFFECT_HOOKS kVXCircleHooks = {
 
 CVXVECircleFrame* VXEffect_CircleFrameOf(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    auto* share = framework ? static_cast<std::shared_ptr<CVXVECircleFrame>*>(framework->GetData(kPartName)) : nullptr;
-    return share ? share->get() : nullptr;
+    return vxgeo::SharedBlockOf<CVXVECircleFrame>(filter.GetFilter(), kPartName);
 }

@@ -16,9 +16,7 @@ constexpr const char* kPartName = "_vx.crop.scale.part";
 
 CVXVEFrameCenter* PartOf(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    auto* share = framework ? static_cast<std::shared_ptr<CVXVEFrameCenter>*>(framework->GetData(kPartName)) : nullptr;
-    return share ? share->get() : nullptr;
+    return vxgeo::SharedBlockOf<CVXVEFrameCenter>(filter.GetFilter(), kPartName);
 }
 
 void Construct(CVXIEFilter& filter)
@@ -110,16 +108,13 @@ bool SetValueOrBase(CVXIEFilter& filter, int id, const void* in, int* answer)
 
 void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 {
-    if (CVXVEFrameCenter* part = PartOf(filter)) {
-        const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
-        part->SetClipSize(clip);
-    }
+    vxgeo::SetClipSize(PartOf(filter), size);
 }
 
 void UpdateClipSize(CVXIEFilter& filter)
 {
     if (CVXMIFilter* framework = filter.GetFilter()) {
-        const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+        const ST_SIZE size = vxgeo::AttachedClipSize(*framework);
         SetClipSize(filter, &size);
     }
 }

@@ -300,7 +300,5 @@ const SVX_EFFECT_HOOKS kVXFourPointHooks = {
 
 SVX_FOUR_POINTS* VXEffect_FourPointsOf(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    auto* share = framework ? static_cast<std::shared_ptr<SVX_FOUR_POINTS>*>(framework->GetData(kPartName)) : nullptr;
-    return share ? share->get() : nullptr;
+    return vxgeo::SharedBlockOf<SVX_FOUR_POINTS>(filter.GetFilter(), kPartName);
 }

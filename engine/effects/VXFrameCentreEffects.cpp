@@ -507,11 +507,7 @@ bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
 
 void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 {
-    CVXVEFrameCenter* part = VXEffect_FrameCenterOf(filter);
-    if (!part)
-        return;
-    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
-    part->SetClipSize(clip);
+    vxgeo::SetClipSize(VXEffect_FrameCenterOf(filter), size);
 }
 
 void UpdateClipSize(CVXIEFilter& filter)
@@ -519,7 +515,7 @@ void UpdateClipSize(CVXIEFilter& filter)
     CVXMIFilter* framework = filter.GetFilter();
     if (!framework)
         return;
-    const ST_SIZE size{framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+    const ST_SIZE size = vxgeo::AttachedClipSize(*framework);
     SetClipSize(filter, &size);
 }
 
@@ -766,7 +762,5 @@ const SVX_EFFECT_HOOKS kVXFrameCentreHooks = {
 
 CVXVEFrameCenter* VXEffect_FrameCenterOf(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    auto* share = framework ? static_cast<std::shared_ptr<CVXVEFrameCenter>*>(framework->GetData(kPartName)) : nullptr;
-    return share ? share->get() : nullptr;
+    return vxgeo::SharedBlockOf<CVXVEFrameCenter>(filter.GetFilter(), kPartName);
 }

@@ -164,11 +164,7 @@ bool GetValue(CVXIEFilter& filter, int id, void* out, int* answer)
 
 void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 {
-    CVXVEScaledFrame* part = VXEffect_ScaledFrameOf(filter);
-    if (!part)
-        return;
-    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
-    part->SetClipSize(clip);
+    vxgeo::SetClipSize(VXEffect_ScaledFrameOf(filter), size);
 }
 
 void UpdateClipSize(CVXIEFilter& filter)
@@ -179,7 +175,7 @@ void UpdateClipSize(CVXIEFilter& filter)
     // Generated pictures and texts ("clip_option" 1) fill the frame.
     ST_SIZE size;
     if ((framework->GetInt("OCLIP_Option") & 1) == 0)
-        size = {framework->GetInt("OCLIP_Width"), framework->GetInt("OCLIP_Height")};
+        size = vxgeo::AttachedClipSize(*framework);
     SetClipSize(filter, &size);
 }
 
@@ -213,7 +209,5 @@ const SVX_EFFECT_HOOKS kVXScaledFrameHooks = {
 
 CVXVEScaledFrame* VXEffect_ScaledFrameOf(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    auto* share = framework ? static_cast<std::shared_ptr<CVXVEScaledFrame>*>(framework->GetData(kPartName)) : nullptr;
-    return share ? share->get() : nullptr;
+    return vxgeo::SharedBlockOf<CVXVEScaledFrame>(filter.GetFilter(), kPartName);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "VXGeometry.h"
 #include "VXMIFilter.h"
 
 namespace vxgeo {
@@ -18,6 +19,31 @@ void ShareBlock(CVXMIFilter& filter, const char* name, const std::shared_ptr<Blo
         return; // the filter already holds this block's share
     auto* share = new std::shared_ptr<Block>(block);
     filter.Set(name, share, 0, [](void* p) { delete static_cast<std::shared_ptr<Block>*>(p); }, nullptr);
+}
+
+// The block a framework filter shares under name; null without a filter or
+// before the block was shared.
+template <class Block>
+Block* SharedBlockOf(CVXMIFilter* filter, const char* name)
+{
+    auto* share = filter ? static_cast<std::shared_ptr<Block>*>(filter->GetData(name)) : nullptr;
+    return share ? share->get() : nullptr;
+}
+
+// Gives a geometry part the clip's picture size (0 x 0 without one).
+template <class Part>
+void SetClipSize(Part* part, const ST_SIZE* size)
+{
+    if (!part)
+        return;
+    const int clip[2] = {size ? size->width : 0, size ? size->height : 0};
+    part->SetClipSize(clip);
+}
+
+// The clip's picture size the producer gave the framework filter on attach.
+inline ST_SIZE AttachedClipSize(CVXMIFilter& filter)
+{
+    return {filter.GetInt("OCLIP_Width"), filter.GetInt("OCLIP_Height")};
 }
 
 } // namespace vxgeo
