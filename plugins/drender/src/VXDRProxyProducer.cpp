@@ -32,6 +32,29 @@ mlt_producer AcquireSource(const void* arg, SVX_DR_PROXY_ARG& proxy, CVXDRImage*
     return source;
 }
 
+// A picture producer over the live source the argument names, which it
+// holds as "_vxdr.source"; null (and nothing held) without one.
+struct SProxy {
+    SVX_DR_PROXY_ARG arg;
+    CVXDRImage* picture = nullptr;
+    mlt_producer source = nullptr;
+    mlt_producer producer = nullptr;
+};
+bool NewProxy(mlt_profile profile, const void* arg, VXDRGetFrame getFrame, bool motion, SProxy& proxy)
+{
+    proxy.source = AcquireSource(arg, proxy.arg, proxy.picture, motion);
+    if (!proxy.source)
+        return false;
+    proxy.producer = VXDR_NewPictureProducer(profile, getFrame);
+    if (!proxy.producer) {
+        mlt_producer_close(proxy.source);
+        return false;
+    }
+    mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(proxy.producer), "_vxdr.source", proxy.source, 0, nullptr,
+                            nullptr);
+    return true;
+}
+
 void TakeLength(mlt_properties properties, mlt_properties source, int length)
 {
     if (length == -1) {
@@ -49,19 +72,14 @@ extern "C" {
 
 void* VXDR_ProxyImageProducerInit(mlt_profile profile, mlt_service_type, const char*, const void* arg)
 {
-    SVX_DR_PROXY_ARG proxy;
-    CVXDRImage* picture = nullptr;
-    mlt_producer source = AcquireSource(arg, proxy, picture, false);
-    if (!source)
+    SProxy made;
+    if (!NewProxy(profile, arg, VXDR_PictureFrameHook(), false, made))
         return nullptr;
-    mlt_producer producer = VXDR_NewPictureProducer(profile, VXDR_PictureFrameHook());
-    if (!producer) {
-        mlt_producer_close(source);
-        return nullptr;
-    }
+    const SVX_DR_PROXY_ARG& proxy = made.arg;
+    CVXDRImage* picture = made.picture;
+    mlt_producer producer = made.producer;
     mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
-    mlt_properties sourceProperties = MLT_PRODUCER_PROPERTIES(source);
-    mlt_properties_set_data(properties, "_vxdr.source", source, 0, nullptr, nullptr);
+    mlt_properties sourceProperties = MLT_PRODUCER_PROPERTIES(made.source);
     if (proxy.mode == 1 || proxy.mode == 2)
         VXDR_OwnImage(properties, "DREND.Image", new CVXDRWinProxyImg(picture));
     else
@@ -73,19 +91,14 @@ void* VXDR_ProxyImageProducerInit(mlt_profile profile, mlt_service_type, const c
 
 void* VXDR_ProxyMotionImageProducerInit(mlt_profile profile, mlt_service_type, const char*, const void* arg)
 {
-    SVX_DR_PROXY_ARG proxy;
-    CVXDRImage* picture = nullptr;
-    mlt_producer source = AcquireSource(arg, proxy, picture, true);
-    if (!source)
+    SProxy made;
+    if (!NewProxy(profile, arg, VXDR_MotionFrameHook(), true, made))
         return nullptr;
-    mlt_producer producer = VXDR_NewPictureProducer(profile, VXDR_MotionFrameHook());
-    if (!producer) {
-        mlt_producer_close(source);
-        return nullptr;
-    }
+    const SVX_DR_PROXY_ARG& proxy = made.arg;
+    CVXDRImage* picture = made.picture;
+    mlt_producer producer = made.producer;
     mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
-    mlt_properties sourceProperties = MLT_PRODUCER_PROPERTIES(source);
-    mlt_properties_set_data(properties, "_vxdr.source", source, 0, nullptr, nullptr);
+    mlt_properties sourceProperties = MLT_PRODUCER_PROPERTIES(made.source);
     CVXDRenderImage* image = picture;
     if (proxy.mode == 1 || proxy.mode == 2) {
         image = new CVXDRWinProxyImg(picture);
