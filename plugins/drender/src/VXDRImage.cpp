@@ -12,6 +12,21 @@
 
 namespace {
 
+// A copy of the pixels in MLT's pool (the frame that takes it frees it);
+// null and length 0 without pixels or memory.
+uint8_t* PoolCopy(const VXDRPixelsRef& pixels, int& length)
+{
+    length = 0;
+    if (!pixels)
+        return nullptr;
+    auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(pixels->bytes));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, pixels->data, size_t(pixels->bytes));
+    length = pixels->bytes;
+    return copy;
+}
+
 std::unique_ptr<QImage> BitmapOver(const VXDRPixelsRef& pixels)
 {
     auto bitmap = std::make_unique<QImage>(pixels->data, pixels->size.width, pixels->size.height,
@@ -135,14 +150,7 @@ uint8_t* CVXDRWinImage::CopyBits(int& length)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     length = 0;
-    if (!m_pBitmap || !m_pixels)
-        return nullptr;
-    auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(m_pixels->bytes));
-    if (!copy)
-        return nullptr;
-    std::memcpy(copy, m_pixels->data, size_t(m_pixels->bytes));
-    length = m_pixels->bytes;
-    return copy;
+    return m_pBitmap ? PoolCopy(m_pixels, length) : nullptr;
 }
 
 void CVXDRWinImage::FreeBits()
@@ -380,14 +388,7 @@ VXDRPixelsRef CVXDRWinProxyImg::GetBits()
 uint8_t* CVXDRWinProxyImg::CopyBits(int& length)
 {
     length = 0;
-    if (!m_pBitmap || !m_pixels)
-        return nullptr;
-    auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(m_pixels->bytes));
-    if (!copy)
-        return nullptr;
-    std::memcpy(copy, m_pixels->data, size_t(m_pixels->bytes));
-    length = m_pixels->bytes;
-    return copy;
+    return m_pBitmap ? PoolCopy(m_pixels, length) : nullptr;
 }
 
 void CVXDRWinProxyImg::FreeBits()
