@@ -64,4 +64,30 @@ protected:
     static void SetFps(double fps) { Controller()->GetPreviewProfile()->SetFPS(fps); }
 };
 
+// Effect tests whose numbers are given for a 1920 x 1080 frame: the preview
+// profile takes that size for the test and gets its own back after.
+class FullHDEffectTest : public EffectEngineTest {
+protected:
+    void SetUp() override
+    {
+        EffectEngineTest::SetUp();
+        CVXMIProfile* profile = Controller()->GetPreviewProfile();
+        m_width = profile->GetWidth();
+        m_height = profile->GetHeight();
+        profile->SetWidth(1920);
+        profile->SetHeight(1080);
+    }
+    void TearDown() override
+    {
+        CVXMIProfile* profile = Controller()->GetPreviewProfile();
+        profile->SetWidth(m_width);
+        profile->SetHeight(m_height);
+        EffectEngineTest::TearDown();
+    }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+};
+
 } // namespace vxtest

@@ -29,25 +29,8 @@ struct Pair {
     float y;
 };
 
-class FrameCentreEffectTest : public EffectEngineTest {
+class FrameCentreEffectTest : public FullHDEffectTest {
 protected:
-    void SetUp() override
-    {
-        EffectEngineTest::SetUp();
-        CVXMIProfile* profile = Controller()->GetPreviewProfile();
-        m_width = profile->GetWidth();
-        m_height = profile->GetHeight();
-        profile->SetWidth(1920);
-        profile->SetHeight(1080);
-    }
-    void TearDown() override
-    {
-        CVXMIProfile* profile = Controller()->GetPreviewProfile();
-        profile->SetWidth(m_width);
-        profile->SetHeight(m_height);
-        EffectEngineTest::TearDown();
-    }
-
     FilterPtr MakeVideo(int kind) { return Make(1, kind); }
 
     static const SVX_FRAME_CENTRE& Fields(CVXIFFilter* filter)
@@ -72,9 +55,6 @@ protected:
         return {value[0], value[1]};
     }
 
-private:
-    int m_width = 0;
-    int m_height = 0;
 };
 
 #define EXPECT_PAIR(actual, ex, ey)                                                                \

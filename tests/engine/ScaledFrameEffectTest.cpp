@@ -13,24 +13,8 @@
 namespace vxtest {
 namespace {
 
-class ScaledFrameEffectTest : public EffectEngineTest {
+class ScaledFrameEffectTest : public FullHDEffectTest {
 protected:
-    void SetUp() override
-    {
-        EffectEngineTest::SetUp();
-        CVXMIProfile* profile = Controller()->GetPreviewProfile();
-        m_width = profile->GetWidth();
-        m_height = profile->GetHeight();
-        profile->SetWidth(1920);
-        profile->SetHeight(1080);
-    }
-    void TearDown() override
-    {
-        CVXMIProfile* profile = Controller()->GetPreviewProfile();
-        profile->SetWidth(m_width);
-        profile->SetHeight(m_height);
-        EffectEngineTest::TearDown();
-    }
     static const SVX_SCALED_FRAME& Fields(CVXIFFilter* filter)
     {
         return VXEffect_ScaledFrameOf(*static_cast<CVXIEFilter*>(filter))->Fields();
@@ -40,9 +24,6 @@ protected:
         return static_cast<const float*>(Framework(filter)->GetData("offset"));
     }
 
-private:
-    int m_width = 0;
-    int m_height = 0;
 };
 
 TEST_F(ScaledFrameEffectTest, TheChromaKeysZoomInWholeThousandths)
