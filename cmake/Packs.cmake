@@ -4,13 +4,17 @@
 # target of the folder that calls the function.
 
 # vx_add_pack(ROOT <name> LIST <file> SOURCES <dir> OUTPUT_DIR <dir>
-#             TOC_SYMBOL <identifier> TOC_SOURCE_VAR <var> [EXPECT <n>] [LEVEL <n>])
+#             TOC_SYMBOL <identifier> TOC_SOURCE_VAR <var> [EXPECT <n>] [LEVEL <n>]
+#             [DRAWN_DIR <dir> DRAWN_DEPENDS <files...>] [GLSL_INCLUDES])
 # Writes <OUTPUT_DIR>/<ROOT>.dat from the entries of LIST whose file exists
-# below SOURCES, and a C++ source defining `extern const ST_RES_FOLDER
+# below SOURCES (or, after it, below DRAWN_DIR, where a build step draws
+# pictures; DRAWN_DEPENDS are its outputs), and a C++ source defining `extern const ST_RES_FOLDER
 # <TOC_SYMBOL>`, whose path lands in <TOC_SOURCE_VAR>. EXPECT checks the
-# number of entries the list names.
+# number of entries the list names. GLSL_INCLUDES expands `#include "lib/…"`
+# lines of GLSL entries from below SOURCES.
 function(vx_add_pack)
-  cmake_parse_arguments(PARSE_ARGV 0 P "" "ROOT;LIST;SOURCES;OUTPUT_DIR;TOC_SYMBOL;TOC_SOURCE_VAR;EXPECT;LEVEL" "")
+  cmake_parse_arguments(PARSE_ARGV 0 P "GLSL_INCLUDES" "ROOT;LIST;SOURCES;OUTPUT_DIR;TOC_SYMBOL;TOC_SOURCE_VAR;EXPECT;LEVEL;DRAWN_DIR"
+                        "DRAWN_DEPENDS")
   foreach(required ROOT LIST SOURCES OUTPUT_DIR TOC_SYMBOL TOC_SOURCE_VAR)
     if(NOT P_${required})
       message(FATAL_ERROR "vx_add_pack: ${required} is missing")
@@ -34,11 +38,17 @@ function(vx_add_pack)
   if(DEFINED P_LEVEL)
     list(APPEND extra --level ${P_LEVEL})
   endif()
+  if(DEFINED P_DRAWN_DIR)
+    list(APPEND extra --drawn ${P_DRAWN_DIR})
+  endif()
+  if(P_GLSL_INCLUDES)
+    list(APPEND extra --glsl-includes 1)
+  endif()
   add_custom_command(OUTPUT ${dat} ${toc}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${P_OUTPUT_DIR}
     COMMAND vxpack pack --root ${P_ROOT} --list ${list} --sources ${sources} --out ${dat}
             --toc ${toc} --symbol ${P_TOC_SYMBOL} ${extra}
-    DEPENDS vxpack ${list} ${manifest} ${source_files}
+    DEPENDS vxpack ${list} ${manifest} ${source_files} ${P_DRAWN_DEPENDS}
     COMMENT "Packing ${P_ROOT}"
     VERBATIM)
   set(${P_TOC_SOURCE_VAR} ${toc} PARENT_SCOPE)

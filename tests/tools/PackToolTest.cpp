@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GlslIncludes.h"
 #include "PackList.h"
 #include "PackWriter.h"
 #include "TempDir.h"
@@ -183,6 +184,51 @@ TEST_F(PackWriterTest, AnEmptySourceFailsTheBuild)
     std::string error;
     EXPECT_FALSE(Write("a.frag\n", tree, report, error));
     EXPECT_NE(error.find("a.frag"), std::string::npos) << error;
+}
+
+// Shared GLSL helpers are pasted into each source that includes them, once,
+// and a drawn-pictures folder fills the entries the source folder lacks.
+TEST_F(PackWriterTest, GlslIncludesArePastedOnceAndDrawnFolderFillsIn)
+{
+    Source("lib/a.glsl", "float VXPFIX_a() { return 1.0; }\n");
+    Source("lib/b.glsl", "#include \"lib/a.glsl\"\nfloat VXPFIX_b() { return VXPFIX_a(); }\n");
+    Source("fx/one.frag", "  #include \"lib/b.glsl\"\n#include \"lib/a.glsl\"\nvec4 FUNCNAME(vec2 tc) { return vec4(0.0); }\n");
+    fs::create_directories(m_dir.Path() / "drawn" / "pic");
+    std::ofstream(m_dir.Path() / "drawn" / "pic" / "1.png", std::ios::binary) << "png";
+
+    vxpack::PackList list;
+    std::string error;
+    ASSERT_TRUE(vxpack::ParsePackList("fx/one.frag\npic/1.png\n", list, error)) << error;
+    vxpack::PackFolder tree = vxpack::MakeTree(list, "VXPack");
+    vxpack::PackReport report;
+    const vxpack::PackSources sources{{m_dir.Path() / "src", m_dir.Path() / "drawn"}, m_dir.Path() / "src"};
+    ASSERT_TRUE(vxpack::WritePack(tree, sources, Dat(), 9, report, error)) << error;
+    EXPECT_EQ(report.packed, 2);
+
+    std::string expanded = "#include \"lib/b.glsl\"\n#include \"lib/a.glsl\"\nvec4 FUNCNAME(vec2 tc);\n";
+    ASSERT_TRUE(vxpack::ExpandGlslIncludes(expanded, m_dir.Path() / "src", "fx/one.frag", error)) << error;
+    EXPECT_EQ(expanded, "float VXPFIX_a() { return 1.0; }\n#line 2\nfloat VXPFIX_b() { return VXPFIX_a(); }\n#line 2\n"
+                        "// lib/a.glsl is above\nvec4 FUNCNAME(vec2 tc);\n");
+}
+
+TEST_F(PackWriterTest, BadGlslIncludesFailTheBuildNamingTheSource)
+{
+    Source("lib/loop.glsl", "#include \"lib/loop.glsl\"\n");
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"#include \"lib/none.glsl\"\n", "cannot open lib/none.glsl"},
+        {"#include \"../outside.glsl\"\n", "leaves the source folder"},
+        {"#include \"/etc/passwd\"\n", "leaves the source folder"},
+        {"#include \"lib/loop.glsl\"\n", "includes itself"},
+    };
+    for (const auto& c : cases) {
+        std::string source = c.text;
+        std::string error;
+        EXPECT_FALSE(vxpack::ExpandGlslIncludes(source, m_dir.Path() / "src", "fx/x.frag", error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
 }
 
 TEST(TocSourceTest, NamesBecomeSafeLiterals)

@@ -7,6 +7,7 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
+#include "GlslIncludes.h"
 #include "VXPackBlock.h"
 
 namespace vxpack {
@@ -35,11 +36,20 @@ bool ReadSource(const fs::path& file, std::string& bytes, std::string& error)
 
 // Drops the entries whose source file is absent; they answer "not found"
 // until their content lands.
-void PruneMissing(PackFolder& folder, const fs::path& sources, std::vector<std::string>& missing)
+fs::path SourceOf(const PackSources& sources, const std::string& entry)
+{
+    for (const fs::path& root : sources.roots) {
+        std::error_code ec;
+        if (fs::is_regular_file(root / entry, ec))
+            return root / entry;
+    }
+    return {};
+}
+
+void PruneMissing(PackFolder& folder, const PackSources& sources, std::vector<std::string>& missing)
 {
     std::erase_if(folder.entries, [&](const PackEntry& entry) {
-        std::error_code ec;
-        if (fs::is_regular_file(sources / entry.path, ec))
+        if (!SourceOf(sources, entry.path).empty())
             return false;
         missing.push_back(entry.path);
         return true;
@@ -80,12 +90,23 @@ bool PackEntryBlock(PackEntry& entry, const std::string& source, int level, std:
 bool WritePack(PackFolder& tree, const fs::path& sources, const fs::path& datFile, int level, PackReport& report,
                std::string& error)
 {
+    return WritePack(tree, PackSources{{sources}, {}}, datFile, level, report, error);
+}
+
+bool WritePack(PackFolder& tree, const PackSources& sources, const fs::path& datFile, int level, PackReport& report,
+               std::string& error)
+{
     report = {};
     PruneMissing(tree, sources, report.missing);
     std::string pack;
     std::string source;
     for (PackEntry* entry : EntriesByPath(tree)) {
-        if (!ReadSource(sources / entry->path, source, error) || !PackEntryBlock(*entry, source, level, pack, error))
+        if (!ReadSource(SourceOf(sources, entry->path), source, error))
+            return false;
+        if (!sources.glslRoot.empty() && IsGlslSource(entry->path) &&
+            !ExpandGlslIncludes(source, sources.glslRoot, entry->path, error))
+            return false;
+        if (!PackEntryBlock(*entry, source, level, pack, error))
             return false;
         ++report.packed;
     }

@@ -3,9 +3,13 @@
 //
 //   vxpack pack --root NAME --list FILE --sources DIR --out FILE.dat
 //               --toc FILE.cpp --symbol NAME [--expect N] [--level N]
+//               [--drawn DIR] [--glsl-includes 1]
 //   vxpack names --list FILE --out FILE.cpp --symbol NAME [--expect N]
 //
 // --expect fails the build when the list does not hold exactly N entries.
+// --drawn names a second source folder (pictures the build draws), searched
+// after --sources; --glsl-includes 1 expands `#include "lib/…"` lines of GLSL
+// entries from below --sources.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -87,8 +91,13 @@ int BuildPack(const Options& options)
         return Fail(error);
 
     vxpack::PackFolder tree = vxpack::MakeTree(list, options.at("root"));
+    vxpack::PackSources sources{{options.at("sources")}, {}};
+    if (const auto drawn = options.find("drawn"); drawn != options.end())
+        sources.roots.emplace_back(drawn->second);
+    if (const auto glsl = options.find("glsl-includes"); glsl != options.end() && glsl->second == "1")
+        sources.glslRoot = options.at("sources");
     vxpack::PackReport report;
-    if (!vxpack::WritePack(tree, options.at("sources"), options.at("out"), level, report, error))
+    if (!vxpack::WritePack(tree, sources, options.at("out"), level, report, error))
         return Fail(error);
     const std::string origin = std::filesystem::path(options.at("list")).filename().string();
     if (!vxpack::ReplaceFile(options.at("toc"), vxpack::TocSource(tree, options.at("symbol"), origin), error))
@@ -128,6 +137,6 @@ int main(int argc, char** argv)
             return BuildNames(options);
     }
     return Fail("usage: vxpack pack --root NAME --list FILE --sources DIR --out FILE.dat --toc FILE.cpp "
-                "--symbol NAME [--expect N] [--level N]\n"
+                "--symbol NAME [--expect N] [--level N] [--drawn DIR] [--glsl-includes 1]\n"
                 "       vxpack names --list FILE --out FILE.cpp --symbol NAME [--expect N]");
 }
