@@ -288,7 +288,13 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsCropCircleMask[] = {
     {"u_invert", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_line_thickness", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
+    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
+    {"u_pos_y", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
+    {"u_width", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
+    {"u_height", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true},
+    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
+    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
+    {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsCropRect[] = {
     {"u_line_width", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_curvature", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -302,11 +308,25 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsCropRect[] = {
 constexpr STVXGLVF_UNIFORM_ROW kUniformsCropRectMask[] = {
     {"u_invert", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_curvature", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
+    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
+    {"u_pos_y", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
+    {"u_width", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
+    {"u_height", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true},
+    {"u_rotate_angle", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 4, true},
+    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsCropRoundedRectMask[] = {
     {"u_invert", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
+    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
+    {"u_pos_y", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
+    {"u_width", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
+    {"u_height", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true},
+    {"u_line_width", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 4, true},
+    {"u_rotate_angle", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 5, true},
+    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
+    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
+    {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true},
+    {"u_curvature", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 2, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsCropScale[] = {
     {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"u_pos_y", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
@@ -317,7 +337,16 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsCropStarMask[] = {
     {"u_invert", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_vertex_count", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
+    {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
+    {"u_pos_y", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
+    {"u_width", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
+    {"u_height", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true},
+    {"u_line_width", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 4, true},
+    {"u_curvature", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 5, true},
+    {"u_indent", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 6, true},
+    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
+    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
+    {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsCrosshatch[] = {
     {"u_channel", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_line_width", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -2330,12 +2359,12 @@ constexpr STVXGLVF_EFFECT_ROW kRows[] = {
     {"Crop4Points", EVXGLVF_FAMILY_VIDEO, 88, "effects/alpha_crop_mask/crop_4points.frag", -1, 0, 1, 0x201, kUniformsCrop4Points, 5, {0, 0, 5, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"Crop4PointsMask", EVXGLVF_FAMILY_VIDEO, 197, "effects/alpha_crop_mask/crop_4points_mask.frag", -1, 0, 1, 0x201, kUniformsCrop4PointsMask, 5, {1, 0, 4, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"CropCircle", EVXGLVF_FAMILY_VIDEO, 89, "effects/alpha_crop_mask/crop_circle.frag", -1, 0, 1, 0x201, kUniformsCropCircle, 3, {1, 0, 2, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropCircleMask", EVXGLVF_FAMILY_VIDEO, 196, "effects/alpha_crop_mask/crop_circle_mask.frag", -1, 0, 1, 0x201, kUniformsCropCircleMask, 4, {3, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
+    {"CropCircleMask", EVXGLVF_FAMILY_VIDEO, 196, "effects/alpha_crop_mask/crop_circle_mask.frag", -1, 0, 1, 0x201, kUniformsCropCircleMask, 10, {3, 4, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"CropRect", EVXGLVF_FAMILY_VIDEO, 90, "effects/alpha_crop_mask/crop_rect.frag", -1, 0, 1, 0x201, kUniformsCropRect, 9, {3, 4, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropRectMask", EVXGLVF_FAMILY_VIDEO, 129, "effects/alpha_crop_mask/crop_rect_mask.frag", -1, 0, 1, 0x201, kUniformsCropRectMask, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropRoundedRectMask", EVXGLVF_FAMILY_VIDEO, 309, "effects/alpha_crop_mask/crop_rounded_rect_mask.frag", -1, 0, 1, 0x201, kUniformsCropRoundedRectMask, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
+    {"CropRectMask", EVXGLVF_FAMILY_VIDEO, 129, "effects/alpha_crop_mask/crop_rect_mask.frag", -1, 0, 1, 0x201, kUniformsCropRectMask, 8, {2, 5, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
+    {"CropRoundedRectMask", EVXGLVF_FAMILY_VIDEO, 309, "effects/alpha_crop_mask/crop_rounded_rect_mask.frag", -1, 0, 1, 0x201, kUniformsCropRoundedRectMask, 12, {2, 6, 1, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"CropScale", EVXGLVF_FAMILY_VIDEO, 108, "effects/transform/crop_scale.frag", -1, 0, 1, 0x201, kUniformsCropScale, 5, {1, 3, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropStarMask", EVXGLVF_FAMILY_VIDEO, 310, "effects/alpha_crop_mask/crop_star_mask.frag", -1, 0, 1, 0x201, kUniformsCropStarMask, 4, {3, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
+    {"CropStarMask", EVXGLVF_FAMILY_VIDEO, 310, "effects/alpha_crop_mask/crop_star_mask.frag", -1, 0, 1, 0x201, kUniformsCropStarMask, 13, {3, 7, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"Crosshatch", EVXGLVF_FAMILY_VIDEO, 305, "effects/art/crosshatch.frag", -1, 0, 1, 0x201, kUniformsCrosshatch, 6, {5, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"CRTTurnOff", EVXGLVF_FAMILY_VIDEO, 41, "effects/video/crt_turn_off.frag", -1, 0, 1, 0x201, kUniformsCRTTurnOff, 4, {0, 3, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
     {"Cube", EVXGLVF_FAMILY_VIDEO, 269, "effects/transform/cube.frag", -1, 0, 1, 0x201, kUniformsCube, 12, {10, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},

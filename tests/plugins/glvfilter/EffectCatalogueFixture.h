@@ -48,12 +48,12 @@ Confetti 27 overlays/deco/particle_confetti.frag u_bokeh_count:int:i0 u_bokeh_si
 Crop4Points 88 effects/alpha_crop_mask/crop_4points.frag u_left_top:vec2:p0 u_left_bottom:vec2:p1 u_right_bottom:vec2:p2 u_right_top:vec2:p3 u_resolution:vec2:p4
 Crop4PointsMask 197 effects/alpha_crop_mask/crop_4points_mask.frag u_invert:bool:i0 u_left_top:vec2:p0 u_left_bottom:vec2:p1 u_right_bottom:vec2:p2 u_right_top:vec2:p3
 CropCircle 89 effects/alpha_crop_mask/crop_circle.frag u_feather:int:i0 u_center:vec2:p0 u_rect_size:vec2:p1
-CropCircleMask 196 effects/alpha_crop_mask/crop_circle_mask.frag u_invert:bool:i0 u_direction_type:int:i1 u_line_thickness:int:i2 u_pos_x:float:f0
+CropCircleMask 196 effects/alpha_crop_mask/crop_circle_mask.frag u_invert:bool:i0 u_direction_type:int:i1 u_line_thickness:int:i2 u_pos_x:float:f0 u_pos_y:float:f1 u_width:float:f2 u_height:float:f3 u_resolution:vec2:p0 u_color1:vec4:q0 u_color2:vec4:q1
 CropRect 90 effects/alpha_crop_mask/crop_rect.frag u_line_width:int:i0 u_curvature:int:i1 u_show_border:bool:i2 u_center_x:float:f0 u_center_y:float:f1 u_width:float:f2 u_height:float:f3 u_resolution:vec2:p0 u_color1:vec4:q0
-CropRectMask 129 effects/alpha_crop_mask/crop_rect_mask.frag u_invert:bool:i0 u_curvature:int:i1 u_pos_x:float:f0
-CropRoundedRectMask 309 effects/alpha_crop_mask/crop_rounded_rect_mask.frag u_invert:bool:i0 u_direction_type:int:i1 u_pos_x:float:f0
+CropRectMask 129 effects/alpha_crop_mask/crop_rect_mask.frag u_invert:bool:i0 u_curvature:int:i1 u_pos_x:float:f0 u_pos_y:float:f1 u_width:float:f2 u_height:float:f3 u_rotate_angle:float:f4 u_resolution:vec2:p0
+CropRoundedRectMask 309 effects/alpha_crop_mask/crop_rounded_rect_mask.frag u_invert:bool:i0 u_direction_type:int:i1 u_pos_x:float:f0 u_pos_y:float:f1 u_width:float:f2 u_height:float:f3 u_line_width:float:f4 u_rotate_angle:float:f5 u_resolution:vec2:p0 u_color1:vec4:q0 u_color2:vec4:q1 u_curvature:vec4:q2
 CropScale 108 effects/transform/crop_scale.frag u_pos_x:float:f0 u_pos_y:float:f1 u_crop_size:float:f2 u_preview:bool:i0 u_resolution:vec2:p0
-CropStarMask 310 effects/alpha_crop_mask/crop_star_mask.frag u_invert:bool:i0 u_direction_type:int:i1 u_vertex_count:int:i2 u_pos_x:float:f0
+CropStarMask 310 effects/alpha_crop_mask/crop_star_mask.frag u_invert:bool:i0 u_direction_type:int:i1 u_vertex_count:int:i2 u_pos_x:float:f0 u_pos_y:float:f1 u_width:float:f2 u_height:float:f3 u_line_width:float:f4 u_curvature:float:f5 u_indent:float:f6 u_resolution:vec2:p0 u_color1:vec4:q0 u_color2:vec4:q1
 Crosshatch 305 effects/art/crosshatch.frag u_channel:int:i0 u_line_width:int:i1 u_density:int:i2 u_opacity:int:i3 u_use_color:bool:i4 u_resolution:vec2:p0
 CRTTurnOff 41 effects/video/crt_turn_off.frag u_duration:float:f0 iTime:float:f1 u_out_effect_duration:float:f2 u_resolution:vec2:p0
 Cube 269 effects/transform/cube.frag u_pos_x:int:i0 u_pos_y:int:i1 u_cube_size:int:i2 u_speed_x:int:i3 u_speed_y:int:i4 u_speed_z:int:i5 u_offset_x:int:i6 u_offset_y:int:i7 u_offset_z:int:i8 u_show_border:bool:i9 iTime:float:f0 u_resolution:vec2:p0
