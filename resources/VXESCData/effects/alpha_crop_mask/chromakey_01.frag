@@ -17,10 +17,12 @@ vec2 VXPFIX_chroma(vec3 e)
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     vec2 centre = clamp(vec2(float(VXPFIX_u_center_x), float(VXPFIX_u_center_y)) / 1000.0, 0.0, 1.0);
     vec3 key = VXPFIX_u_color1.rgb;
     if (VXPFIX_u_color_pick_mode) {
-        vec4 k = INPUT(centre);
+        vec4 k = INPUT(vec2(centre.x, 1.0 - centre.y));
         key = VXPFIX_linear_to_srgb(k.a > 0.0 ? k.rgb / k.a : k.rgb);
     }
     float a = max(c.a, 1.0e-6);
@@ -33,7 +35,7 @@ vec4 FUNCNAME(vec2 tc)
     float keep = smoothstep(tolerance, tolerance + softness, dist);
     // Keyed area: a square of u_size thousandths around the picked point.
     float size = clamp(float(VXPFIX_u_size), 0.0, 1000.0) / 1000.0;
-    vec2 off = abs(tc - centre);
+    vec2 off = abs(st - centre);
     if (size < 1.0 && max(off.x, off.y) > size * 0.5)
         keep = 1.0;
     // Spill: take the key's chroma component out of what is left.

@@ -26,6 +26,8 @@ float VXPFIX_quad_distance(vec2 p, vec2 v[4])
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
     vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
@@ -34,7 +36,7 @@ vec4 FUNCNAME(vec2 tc)
     pts[1] = VXPFIX_u_left_bottom * size;
     pts[2] = VXPFIX_u_right_bottom * size;
     pts[3] = VXPFIX_u_right_top * size;
-    float d = VXPFIX_quad_distance(tc * size, pts);
+    float d = VXPFIX_quad_distance(st * size, pts);
     float coverage = clamp(0.5 - d, 0.0, 1.0);
     return c * coverage;
 }

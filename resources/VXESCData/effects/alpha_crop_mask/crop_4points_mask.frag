@@ -23,13 +23,15 @@ float VXPFIX_quad_distance(vec2 p, vec2 v[4])
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     vec2 size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 pts[4];
     pts[0] = VXPFIX_u_left_top * size;
     pts[1] = VXPFIX_u_left_bottom * size;
     pts[2] = VXPFIX_u_right_bottom * size;
     pts[3] = VXPFIX_u_right_top * size;
-    float d = VXPFIX_quad_distance(tc * size, pts);
+    float d = VXPFIX_quad_distance(st * size, pts);
     // A soft edge of 2 px at 1080 lines (never under one pixel) that runs
     // outward from the outline, so a frame-sized mask keeps every pixel.
     float feather = max(2.0 * min(size.x, size.y) / 1080.0, 1.0);

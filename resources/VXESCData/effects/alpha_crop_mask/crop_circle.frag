@@ -7,11 +7,13 @@
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     vec2 size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 boxSize = max(abs(VXPFIX_u_rect_size), vec2(1.0e-6)) * size;
     vec2 centre = VXPFIX_u_center * size + boxSize * 0.5;
     vec2 radius = boxSize * 0.5;
-    vec2 q = (tc * size - centre) / radius;
+    vec2 q = (st * size - centre) / radius;
     float len = length(q);
     // Distance in pixels from the ellipse (first-order estimate).
     float grad = length(q / max(len, 1.0e-6) / radius);

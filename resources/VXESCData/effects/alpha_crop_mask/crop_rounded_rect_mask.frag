@@ -25,6 +25,8 @@ vec3 VXPFIX_outline_colour(vec2 q, int type)
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
     vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
@@ -32,7 +34,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * size + hs;
     float angle = radians(mod(VXPFIX_u_rotate_angle, 360.0));
     mat2 turn = mat2(cos(angle), -sin(angle), sin(angle), cos(angle));
-    vec2 local = turn * (tc * size - centre);
+    vec2 local = turn * (st * size - centre);
     vec4 k = clamp(VXPFIX_u_curvature, 0.0, 1.0) * min(hs.x, hs.y);
     // The corner's own radius: x top left, y top right, z bottom right, w bottom left.
     float radius = local.y < 0.0 ? (local.x < 0.0 ? k.x : k.y) : (local.x < 0.0 ? k.w : k.z);

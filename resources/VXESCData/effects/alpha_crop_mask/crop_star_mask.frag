@@ -41,12 +41,14 @@ float VXPFIX_star(vec2 p, float n, float ri)
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
     vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
     vec2 hs = max(abs(vec2(VXPFIX_u_width, VXPFIX_u_height)) * size * 0.5, vec2(1.0e-3));
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * size + hs;
-    vec2 local = (tc * size - centre) / hs;
+    vec2 local = (st * size - centre) / hs;
     float n = float(clamp(VXPFIX_u_vertex_count, 3, 64));
     float ri = 1.0 - clamp(VXPFIX_u_indent, 0.0, 95.0) / 100.0;
     float round = clamp(VXPFIX_u_curvature, 0.0, 100.0) / 100.0 * 0.3 * ri;

@@ -22,7 +22,7 @@ vec4 FUNCNAME(vec2 tc)
     float unit = min(size.x, size.y) / 1080.0;
     vec2 offset = clamp(vec2(float(VXPFIX_u_pos_x), float(VXPFIX_u_pos_y)), -20000.0, 20000.0) * 0.1 * unit / size;
     float radius = clamp(float(VXPFIX_u_blur_intensity), 0.0, 100.0) * 0.4 * unit;
-    vec2 centre = tc - offset;
+    vec2 centre = tc - vec2(offset.x, -offset.y);
     // A golden-angle disc of taps, Gaussian weighted.
     float sum = 0.0, total = 0.0;
     for (int i = 0; i < 32; ++i) {

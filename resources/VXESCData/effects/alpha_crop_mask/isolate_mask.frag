@@ -14,7 +14,7 @@ vec4 FUNCNAME(vec2 tc)
     float centre = mod(float(VXPFIX_u_hue), 360.0) / 360.0;
     float width = clamp(float(VXPFIX_u_hue_width), 0.0, 360.0) / 360.0;
     float feather = max(clamp(float(VXPFIX_u_feather), 0.0, 180.0) / 360.0, 0.004);
-    bool bar = VXPFIX_u_show_color_bar && tc.y > 0.955;
+    bool bar = VXPFIX_u_show_color_bar && tc.y < 0.045;
     float hue = bar ? tc.x : hsv.x;
     float off = abs(fract(hue - centre + 0.5) - 0.5);
     float keep = 1.0 - smoothstep(width * 0.5, width * 0.5 + feather, off);

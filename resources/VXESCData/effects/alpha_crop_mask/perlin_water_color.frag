@@ -12,6 +12,8 @@
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    // Geometry runs top down: tc.y grows upward in the chain.
+    vec2 st = vec2(tc.x, 1.0 - tc.y);
     float duration = clamp(VXPFIX_u_effect_duration, 0.0, 3600.0);
     float t = VXPFIX_iTime;
     if (!(t < duration) || duration <= 0.0)
@@ -24,7 +26,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 centre = clamp(vec2(float(VXPFIX_u_center1_x), float(VXPFIX_u_center1_y)), -1000.0, 2000.0) / 1000.0 * size;
     // At full size the wash covers the frame from its centre.
     float reach = clamp(float(VXPFIX_u_max_size), 1.0, 3000.0) / 1000.0 * length(size) * 0.5 * 1.5;
-    vec2 px = tc * size;
+    vec2 px = st * size;
     vec2 q = px / unit;
     // The wash front: distance from the centre against a radius that the
     // noise pushes in and out, so the edge creeps unevenly.
