@@ -1,0 +1,21 @@
+// Grunge vignette: a rough, worn border in Color1 whose shape comes from
+// the chosen grunge picture (its brightness: black in the clear middle,
+// white at the battered edges). u_threshold (0-100) eats the border back
+// toward the edges; u_softness (0-100) turns its hard, broken edge into a
+// soft one.
+#include "lib/color.glsl"
+
+vec4 FUNCNAME(vec2 tc)
+{
+    vec4 c = INPUT(tc);
+    // Pictures are stored top row first; tc.y grows upward in the chain.
+    vec4 g = tex2D(VXPFIX_Tex1, vec2(tc.x, 1.0 - tc.y));
+    float m = dot(g.rgb, vec3(0.2126, 0.7152, 0.0722)) * g.a;
+    float threshold = clamp(float(VXPFIX_u_threshold), 0.0, 100.0) / 100.0;
+    float softness = clamp(float(VXPFIX_u_softness), 0.0, 100.0) / 100.0;
+    float lo = threshold * 0.9;
+    float hi = lo + mix(0.04, 0.6, softness) * (1.0 - lo);
+    float coverage = smoothstep(lo, hi, m);
+    vec3 colour = VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb);
+    return vec4(mix(c.rgb, colour * c.a, coverage), c.a);
+}
