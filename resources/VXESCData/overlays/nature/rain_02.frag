@@ -1,0 +1,67 @@
+// Rain on glass: drops of u_rain_amount percent density sit on the lens and
+// run down it, each bending the picture behind it like a small lens, slanted
+// by u_angle degrees; thin streaks of rain fall behind. With u_fog the glass
+// mists by u_fog_intensity percent except where drops have cleared it; with
+// u_lightning a flash lights the scene every u_lightning_interval seconds.
+#include "lib/noise.glsl"
+
+vec4 FUNCNAME(vec2 tc)
+{
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 r = VXPFIX_u_resolution;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
+    float aspect = size.x / size.y;
+    float t = VXPFIX_iTime;
+    float amount = clamp(float(VXPFIX_u_rain_amount), 0.0, 100.0) / 100.0;
+    float a = radians(clamp(float(VXPFIX_u_angle), -60.0, 60.0));
+    vec2 p = vec2((tc.x - 0.5) * aspect, 1.0 - tc.y);
+    p = mat2(cos(a), -sin(a), sin(a), cos(a)) * p;
+    // Drops: one per cell of two grids, sliding down now and then.
+    vec2 bend = vec2(0.0);
+    float wet = 0.0;
+    for (int layer = 0; layer < 2; ++layer) {
+        float scale = layer == 0 ? 9.0 : 16.0;
+        vec2 g = p * scale;
+        g.y -= t * 0.05 * scale * (layer == 0 ? 1.0 : 0.6);
+        vec2 id = floor(g);
+        vec2 f = fract(g) - 0.5;
+        float seed = VXPFIX_hash2(id + float(layer) * 57.0);
+        if (seed > amount)
+            continue;
+        // The drop runs down its cell over a few seconds.
+        float slide = fract(t * mix(0.1, 0.3, seed) + seed * 7.0);
+        vec2 at = vec2((VXPFIX_hash2(id + 3.0) - 0.5) * 0.5, mix(-0.3, 0.3, slide * slide));
+        vec2 d = f - at;
+        d.y *= 1.0 + 0.6 * slide;
+        float rad = mix(0.12, 0.3, VXPFIX_hash2(id + 9.0));
+        float k = 1.0 - dot(d, d) / (rad * rad);
+        if (k > 0.0) {
+            bend += d * 0.5 / scale * sqrt(k) * 2.5;
+            wet = max(wet, smoothstep(0.0, 0.15, k));
+        }
+    }
+    vec2 src = tc + vec2(bend.x / aspect, bend.y) * vec2(1.0, -1.0) * 0.6;
+    vec4 c = INPUT(clamp(src, 0.0, 1.0));
+    vec3 rgb = c.rgb;
+    // Falling rain behind the glass.
+    float x = p.x * 120.0;
+    float id = floor(x);
+    float seed = VXPFIX_hash1(id * 5.0);
+    float y = fract(p.y * 5.0 - t * 8.0 + seed * 13.0);
+    float streak = step(seed, amount) * smoothstep(0.0, 0.6, y) * (1.0 - smoothstep(0.7, 1.0, y));
+    float thin = clamp((0.07 - abs(fract(x) - 0.5)) / max(fwidth(x), 1.0e-4) + 0.5, 0.0, 1.0);
+    rgb += vec3(0.6, 0.65, 0.7) * streak * thin * 0.35 * c.a;
+    if (VXPFIX_u_fog) {
+        float fog = clamp(float(VXPFIX_u_fog_intensity), 0.0, 100.0) / 100.0 * 0.5 * (1.0 - wet);
+        rgb = mix(rgb, vec3(0.55, 0.58, 0.62) * c.a, fog);
+    }
+    // Drops catch a little light at their rims.
+    rgb += vec3(0.08) * wet * (1.0 - wet) * 4.0 * c.a;
+    if (VXPFIX_u_lightning) {
+        float interval = max(float(VXPFIX_u_lightning_interval), 0.5);
+        float since = mod(t, interval);
+        float flash = exp(-since * 8.0);
+        rgb = mix(rgb, rgb * 1.8 + 0.2 * c.a, flash * 0.6);
+    }
+    return vec4(rgb, c.a);
+}
