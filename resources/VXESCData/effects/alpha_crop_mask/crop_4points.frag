@@ -28,9 +28,9 @@ vec4 FUNCNAME(vec2 tc)
     vec4 c = INPUT(tc);
     // Geometry runs top down: tc.y grows upward in the chain.
     vec2 st = vec2(tc.x, 1.0 - tc.y);
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     vec2 pts[4];
     pts[0] = VXPFIX_u_left_top * size;
     pts[1] = VXPFIX_u_left_bottom * size;

@@ -27,9 +27,9 @@ vec4 FUNCNAME(vec2 tc)
     vec4 c = INPUT(tc);
     // Geometry runs top down: tc.y grows upward in the chain.
     vec2 st = vec2(tc.x, 1.0 - tc.y);
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     vec2 hs = abs(vec2(VXPFIX_u_width, VXPFIX_u_height)) * size * 0.5;
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * size + hs;
     float angle = radians(mod(VXPFIX_u_rotate_angle, 360.0));

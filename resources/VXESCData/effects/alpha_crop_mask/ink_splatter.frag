@@ -20,9 +20,9 @@ vec4 FUNCNAME(vec2 tc)
         return c;
     float p = clamp(t / duration, 0.0, 1.0);
     float grow = p * p * (3.0 - 2.0 * p);
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float unit = min(size.x, size.y);
     vec2 centre = clamp(vec2(float(VXPFIX_u_center1_x), float(VXPFIX_u_center1_y)), -1000.0, 2000.0) / 1000.0 * size;
     // At full size the splash's narrowest part still covers the frame.

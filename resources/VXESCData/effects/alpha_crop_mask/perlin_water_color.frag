@@ -19,9 +19,9 @@ vec4 FUNCNAME(vec2 tc)
     if (!(t < duration) || duration <= 0.0)
         return c;
     float p = clamp(t / duration, 0.0, 1.0);
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float unit = min(size.x, size.y);
     vec2 centre = clamp(vec2(float(VXPFIX_u_center1_x), float(VXPFIX_u_center1_y)), -1000.0, 2000.0) / 1000.0 * size;
     // At full size the wash covers the frame from its centre.
@@ -37,7 +37,7 @@ vec4 FUNCNAME(vec2 tc)
     float coverage = 1.0 - smoothstep(front - soft, front + soft * 0.3, dist);
     // Pigment collects at the drying edge, mottled by the paper.
     float grain = VXPFIX_value_noise(px * 0.35) * 0.5 + VXPFIX_value_noise(px * 0.09) * 0.5;
-    float rimBand = exp(-pow((dist - front + soft * 0.4) / (unit * 0.02), 2.0)) * (0.6 + 0.4 * grain);
+    float rimBand = exp(-(((dist - front + soft * 0.4) / (unit * 0.02)) * ((dist - front + soft * 0.4) / (unit * 0.02)))) * (0.6 + 0.4 * grain);
     vec3 colour = c.rgb * (1.0 - 0.35 * rimBand * (1.0 - p));
     if (VXPFIX_u_use_color) {
         float wash = clamp(float(VXPFIX_u_color_intensity), 0.0, 100.0) / 100.0 * (1.0 - smoothstep(0.3, 1.0, p));

@@ -9,9 +9,9 @@
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float unit = min(size.x, size.y) / 1080.0;
     float thickness = clamp(float(VXPFIX_u_thickness), 0.0, 540.0) * unit;
     float depth = thickness * clamp(float(VXPFIX_u_intensity), 0.0, 100.0) / 100.0;

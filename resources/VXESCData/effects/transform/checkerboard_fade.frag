@@ -19,9 +19,9 @@ vec4 FUNCNAME(vec2 tc)
     float pout = leave > 0.0 ? clamp((duration - t) / leave, 0.0, 1.0) : 1.0;
     if (pin >= 1.0 && pout >= 1.0)
         return c;
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float cell = max(clamp(float(VXPFIX_u_size), 1.0, 2000.0) * min(size.x, size.y) / 1080.0, 2.0);
     vec2 id = floor(st * size / cell);
     // Every square's moment: scattered, with the two colours of the board a

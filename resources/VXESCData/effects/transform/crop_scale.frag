@@ -6,9 +6,9 @@
 
 vec4 FUNCNAME(vec2 tc)
 {
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float s = clamp(VXPFIX_u_crop_size, 0.01, 1.0);
     vec2 origin = clamp(vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y), vec2(0.0), vec2(1.0 - s));
     // The origin is top down; tc.y grows upward in the chain.

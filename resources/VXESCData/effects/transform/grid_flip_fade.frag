@@ -19,9 +19,9 @@ vec4 FUNCNAME(vec2 tc)
     if (pin >= 1.0 && pout >= 1.0)
         return c;
     float p = min(pin, pout);
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float columns = float(clamp(VXPFIX_u_grid_count, 1, 100));
     float tile = size.x / columns;
     vec2 grid = vec2(columns, max(ceil(size.y / tile), 1.0));

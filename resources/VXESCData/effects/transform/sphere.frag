@@ -19,9 +19,9 @@ mat3 VXPFIX_rotation(vec3 degrees)
 
 vec4 FUNCNAME(vec2 tc)
 {
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float aspect = size.x / size.y;
     vec2 shift = clamp(vec2(float(VXPFIX_u_pos_x), float(VXPFIX_u_pos_y)), -10000.0, 10000.0) / 1080.0;
     float radius = clamp(float(VXPFIX_u_sphere_size), 0.0, 1000.0) / 100.0 * 0.45;

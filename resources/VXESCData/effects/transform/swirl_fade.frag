@@ -17,9 +17,9 @@ vec4 FUNCNAME(vec2 tc)
     float p = min(pin, pout);
     if (p >= 1.0)
         return c;
-    vec2 step = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
     vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / step;
+    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     // Work in pixels so the whirl stays round.
     vec2 d = (tc - 0.5) * size;
     float reach = 0.5 * length(size);

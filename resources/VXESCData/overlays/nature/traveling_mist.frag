@@ -35,7 +35,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 p = vec2(tc.x * size.x / size.y, 1.0 - tc.y);
     float t = VXPFIX_iTime * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.03;
     float centre = clamp(float(VXPFIX_u_pos_y), -500.0, 1500.0) / 1000.0;
-    float band = exp(-pow((p.y - centre) / 0.28, 2.0));
+    float band = exp(-(((p.y - centre) / 0.28) * ((p.y - centre) / 0.28)));
     float n = VXPFIX_fbm(vec2(p.x * 2.0 - t, p.y * 4.0) , 5);
     float n2 = VXPFIX_fbm(vec2(p.x * 4.0 - t * 1.7 + 5.0, p.y * 6.0 + 3.0), 4);
     float density = smoothstep(0.3, 0.8, n * 0.65 + n2 * 0.35) * band;

@@ -83,7 +83,7 @@ vec4 FUNCNAME(vec2 tc)
             float cross = min(abs(d.x), abs(d.y));
             shape = exp(-cross * cross / (r * r * 0.01 * blur)) * exp(-dist * dist / (r * r * 1.5));
         } else if (type == 3) {
-            shape = exp(-pow((dist - r * 0.7) / (r * 0.12 * blur), 2.0));
+            shape = exp(-(((dist - r * 0.7) / (r * 0.12 * blur)) * ((dist - r * 0.7) / (r * 0.12 * blur))));
         } else {
             float cross = min(abs(d.x), abs(d.y));
             shape = exp(-cross * cross / (r * r * 0.006 * blur)) * exp(-dist * dist / (r * r * 2.0)) +

@@ -29,7 +29,7 @@ vec4 FUNCNAME(vec2 tc)
     float lineW = max(w - 0.3, 0.0) * widthScale;
     float start = radius * 0.7 + (1.0 - reach) * 0.3;
     float taper = clamp((dist - start) / 0.3, 0.0, 1.0);
-    float core = exp(-pow(f / max(lineW * 0.35 * taper, 1.0e-3), 2.0)) * step(start, dist);
+    float core = exp(-((f / max(lineW * 0.35 * taper, 1.0e-3)) * (f / max(lineW * 0.35 * taper, 1.0e-3)))) * step(start, dist);
     vec3 ink = VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb);
     vec3 shade = VXPFIX_srgb_to_linear(VXPFIX_u_color2.rgb);
     if (VXPFIX_u_alpha_applied)
