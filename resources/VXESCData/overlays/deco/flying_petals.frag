@@ -1,5 +1,5 @@
 // Flying petals: u_petal_count (up to 100) petals, half from each of the two
-// chosen petal pictures, drift across the frame, u_petal_size (times 12
+// chosen petal pictures, drift across the frame, u_petal_size (times 24
 // pixels at 1080 lines) across, at u_speed, turning and fluttering (their
 // width follows the turn of a tilted leaf), swaying by u_air. Direction
 // u_direction: 0 up, 1 up-right, 2 right, 3 down-right, 4 down, 5 down-left,
@@ -70,7 +70,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 aspect = size / unit;
     vec2 p = (vec2(tc.x, 1.0 - tc.y) - 0.5) * aspect;
     int count = clamp(VXPFIX_u_petal_count, 0, 100);
-    float r0 = clamp(float(VXPFIX_u_petal_size), 0.0, 100.0) * 6.0 / 1080.0;
+    float r0 = clamp(float(VXPFIX_u_petal_size), 0.0, 100.0) * 12.0 / 1080.0;
     float speed = clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.05;
     float air = clamp(float(VXPFIX_u_air), 0.0, 100.0) * 0.002;
     int dirType = VXPFIX_u_direction;

@@ -1,8 +1,8 @@
 // Grunge vignette: a rough, worn border in Color1 whose shape comes from
 // the chosen grunge picture (its brightness: black in the clear middle,
 // white at the battered edges). u_threshold (0-100) eats the border back
-// toward the edges; u_softness (0-100) turns its hard, broken edge into a
-// soft one.
+// toward the frame's edges; u_softness (0-100) turns its crisp, broken edge
+// into a soft one.
 #include "lib/color.glsl"
 
 vec4 FUNCNAME(vec2 tc)
@@ -13,9 +13,11 @@ vec4 FUNCNAME(vec2 tc)
     float m = dot(g.rgb, vec3(0.2126, 0.7152, 0.0722)) * g.a;
     float threshold = clamp(float(VXPFIX_u_threshold), 0.0, 100.0) / 100.0;
     float softness = clamp(float(VXPFIX_u_softness), 0.0, 100.0) / 100.0;
-    float lo = threshold * 0.9;
-    float hi = lo + mix(0.04, 0.6, softness) * (1.0 - lo);
-    float coverage = smoothstep(lo, hi, m);
+    // The cut sits half-way up the picture's grey at threshold 0 and moves
+    // toward its white as the threshold rises; softness widens it.
+    float centre = mix(0.5, 0.97, threshold);
+    float width = mix(0.03, 0.45, softness);
+    float coverage = smoothstep(centre - width, centre + width, m);
     vec3 colour = VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb);
     return vec4(mix(c.rgb, colour * c.a, coverage), c.a);
 }
