@@ -86,17 +86,18 @@ void DrawPetal(QPainter& p, const PetalLook& look)
 void DrawLeaf(QPainter& p, int kind)
 {
     if (kind == 0) {
-        // Maple: five pointed lobes.
+        // Maple: five lobes (a smooth radius by angle with serrated edges),
+        // the stem's gap at the bottom.
         QPainterPath leaf;
-        const int points = 5;
-        for (int i = 0; i <= points * 4; ++i) {
-            const double a = -kPi / 2.0 + (kPi * 1.6) * (i / double(points * 4)) - kPi * 0.3;
-            const int phase = i % 4;
-            const double r = phase == 0 ? 48.0 : phase == 2 ? 30.0 : 20.0;
-            const QPointF at(std::cos(a) * r, std::sin(a) * r - 4.0);
+        const int steps = 240;
+        for (int i = 0; i <= steps; ++i) {
+            const double th = 2.0 * kPi * i / steps; // 0 points up
+            const double lobes = std::pow(std::fabs(std::cos(2.5 * th)), 0.8);
+            const double bottom = std::exp(-std::pow((th - kPi) / 0.45, 2.0));
+            const double r = (18.0 + 30.0 * lobes + 2.5 * std::fabs(std::sin(15.0 * th))) * (1.0 - 0.65 * bottom);
+            const QPointF at(std::sin(th) * r, -std::cos(th) * r + 4.0);
             i == 0 ? leaf.moveTo(at) : leaf.lineTo(at);
         }
-        leaf.lineTo(0.0, 12.0);
         leaf.closeSubpath();
         QRadialGradient g(QPointF(0.0, 0.0), 50.0);
         g.setColorAt(0.0, QColor(0xF4, 0x9A, 0x1E));
