@@ -5,7 +5,9 @@
 vec4 FUNCNAME(vec2 tc)
 {
     int type = VXPFIX_FlipType;
-    vec2 p = tc;
+    // Snap to the centre of the pixel, so rounding never mixes in a neighbour.
+    vec2 n = floor(1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6)) + 0.5);
+    vec2 p = (floor(tc * n) + 0.5) / n;
     if (type == 1)
         p.y = 1.0 - p.y;
     else if (type == 2)

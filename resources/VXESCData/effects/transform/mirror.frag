@@ -8,10 +8,13 @@ vec4 FUNCNAME(vec2 tc)
 {
     int type = VXPFIX_u_MirrorType;
     bvec2 axis = type == 1 ? bvec2(false, true) : (type == 2 ? bvec2(true, true) : bvec2(true, false));
-    vec2 p = tc;
+    // Snap to the centre of the pixel, so rounding never mixes in a neighbour.
+    vec2 n = floor(1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6)) + 0.5);
+    vec2 q = (floor(tc * n) + 0.5) / n;
+    vec2 p = q;
     if (axis.x)
-        p.x = VXPFIX_u_invert ? (tc.x < 0.5 ? 1.0 - tc.x : tc.x) : (tc.x > 0.5 ? 1.0 - tc.x : tc.x);
+        p.x = VXPFIX_u_invert ? (q.x < 0.5 ? 1.0 - q.x : q.x) : (q.x > 0.5 ? 1.0 - q.x : q.x);
     if (axis.y)
-        p.y = VXPFIX_u_invert ? (tc.y > 0.5 ? 1.0 - tc.y : tc.y) : (tc.y < 0.5 ? 1.0 - tc.y : tc.y);
+        p.y = VXPFIX_u_invert ? (q.y > 0.5 ? 1.0 - q.y : q.y) : (q.y < 0.5 ? 1.0 - q.y : q.y);
     return INPUT(p);
 }

@@ -145,7 +145,7 @@ vec4 FUNCNAME(vec2 tc)
     n *= exp2(clamp(float(VXPFIX_u_exposure), -100.0, 100.0) / 30.0);
     float k = clamp(float(VXPFIX_u_contrast), -100.0, 100.0) / 100.0;
     n = (n - 0.5) * (1.0 + k) + 0.5 + clamp(float(VXPFIX_u_brightness), -100.0, 100.0) / 100.0;
-    n = clamp(n, 0.0, 1.0) * smoothstep(1.3, 0.1, rad);
+    n = clamp(n, 0.0, 1.0) * smoothstep(0.7, 0.05, rad);
     vec3 layer = mix(VXPFIX_u_color1.rgb, VXPFIX_u_color2.rgb, smoothstep(0.2, 0.9, n)) * n;
     return VXPFIX_blend_over(c, VXPFIX_srgb_to_linear(layer), 0.6, VXPFIX_u_blend_type);
 }

@@ -45,9 +45,9 @@ vec4 FUNCNAME(vec2 tc)
     for (int i = 0; i < 3; ++i) {
         float fi = float(i);
         vec2 pos = vec2(VXPFIX_value_noise(vec2(t + fi * 10.0, 1.0)) - 0.5, VXPFIX_value_noise(vec2(t + fi * 10.0, 7.0)) - 0.5) * aspect * 1.3;
-        float sigma = 0.22 + 0.06 * fi;
+        float sigma = 0.13 + 0.04 * fi;
         float d = length(p - pos);
         light += colours[i] * exp(-d * d / (2.0 * sigma * sigma));
     }
-    return VXPFIX_screen(c, light * strength * 0.9);
+    return VXPFIX_screen(c, light * strength * 0.8);
 }

@@ -64,7 +64,7 @@ vec4 FUNCNAME(vec2 tc)
         float f = abs(fract(x) - 0.5);
         rays = clamp((thin * 0.5 - f) / max(fwidth(x), 1.0e-4) + 0.5, 0.0, 1.0) * mix(0.4, 1.0, VXPFIX_hash1(id + 7.0));
     }
-    float falloff = exp(-dist / (reach * 0.35));
+    float falloff = exp(-dist / (reach * 0.22));
     float core = exp(-dist * dist / (reach * reach * 0.004));
     float v = rays * falloff + core;
     v *= exp2(clamp(float(VXPFIX_u_exposure), -100.0, 100.0) / 10.0);

@@ -38,7 +38,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 aspect = size / unit;
     vec2 p = vec2(tc.x * aspect.x, 1.0 - tc.y);
     float t = VXPFIX_iTime;
-    float speed = clamp(float(VXPFIX_u_blinking_speed), 0.0, 100.0) * 0.3;
+    float speed = clamp(float(VXPFIX_u_blinking_speed), 0.0, 100.0) * 0.35;
     // Whole chase cycles over the clip, so it loops cleanly.
     float duration = max(VXPFIX_u_duration, 0.0);
     float rate = speed;

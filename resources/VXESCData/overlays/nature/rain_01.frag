@@ -19,7 +19,7 @@ vec4 FUNCNAME(vec2 tc)
     for (int layer = 0; layer < 3; ++layer) {
         float fl = float(layer);
         float columns = mix(160.0, 60.0, fl / 2.0);
-        float speed = mix(1.2, 2.6, fl / 2.0);
+        float speed = mix(0.5, 1.0, fl / 2.0);
         float len = mix(0.04, 0.12, fl / 2.0);
         float x = p.x * columns;
         float id = floor(x);
@@ -28,7 +28,7 @@ vec4 FUNCNAME(vec2 tc)
         if (seed > amount * 0.7)
             continue;
         float y = fract(p.y / (len * 4.0) - t * speed / (len * 4.0) + VXPFIX_hash1(id * 3.0 + fl * 101.0 + 1.0));
-        float streak = smoothstep(0.0, 0.7, y) * (1.0 - smoothstep(0.75, 1.0, y));
+        float streak = smoothstep(0.5, 0.85, y) * (1.0 - smoothstep(0.88, 1.0, y));
         float px = max(fwidth(x), 1.0e-4);
         float thin = clamp((0.06 + 0.04 * fl - abs(f)) / px + 0.5, 0.0, 1.0);
         rain += streak * thin * mix(0.25, 0.55, fl / 2.0);

@@ -47,7 +47,7 @@ vec4 FUNCNAME(vec2 tc)
     float x = p.x * 120.0;
     float id = floor(x);
     float seed = VXPFIX_hash1(id * 5.0);
-    float y = fract(p.y * 5.0 - t * 8.0 + seed * 13.0);
+    float y = fract(p.y * 5.0 - t * 2.5 + seed * 13.0);
     float streak = step(seed, amount) * smoothstep(0.0, 0.6, y) * (1.0 - smoothstep(0.7, 1.0, y));
     float thin = clamp((0.07 - abs(fract(x) - 0.5)) / max(fwidth(x), 1.0e-4) + 0.5, 0.0, 1.0);
     rgb += vec3(0.6, 0.65, 0.7) * streak * thin * 0.35 * c.a;
