@@ -1,0 +1,106 @@
+// Values come unchecked from project files: every mask, crop, transform and
+// overlay effect fed 0, -1, 100000 or -100000 in all its values at once (a
+// frame size of 0 x 0 included) draws in bounded time and gives finite
+// colours with alpha in 0..1, read back as floats.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MaskOverlayRender.h"
+
+namespace vxtest {
+namespace {
+
+constexpr int kW = 16;
+constexpr int kH = 9;
+
+class MaskOverlayBadInput : public MaskOverlayTest {
+protected:
+    // Draws the effect with every value set to v into a float target.
+    std::vector<float> RenderFloat(const STVXGLVF_EFFECT_ROW& row, float v, const ScenePicture& picture)
+    {
+        m_stores.push_back(std::make_unique<CVXGLVFEFParam>());
+        auto* effect = new CVXGLVFCatalogEffect(row, m_stores.back().get());
+        for (int k = 0; k < row.valueCount; ++k) {
+            const STVXGLVF_UNIFORM_ROW& value = row.values[k];
+            if (value.kind == EVXGLVF_U_SAMPLER)
+                continue;
+            if (int32_t* i = effect->Int(value.name))
+                *i = static_cast<int32_t>(v);
+            else if (float* f = effect->Float(value.name))
+                *f = v;
+            else if (float* lanes = effect->Vec(value.name))
+                for (int lane = 0; lane < 4 && lane < (value.kind == EVXGLVF_U_VEC2 ? 2 : 4); ++lane)
+                    lanes[lane] = v;
+        }
+        effect->SetFlags(row.flags);
+        effect->BindUniforms();
+        effect->AppendServiceSamplers();
+        auto chain = std::make_unique<CVXGLVFChain>(static_cast<float>(kW), static_cast<float>(kH),
+                                                    Manager()->GetRendPool(), &m_cache);
+        CVXGLVFNode* node = chain->AddEffect(effect);
+        auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                           GL_UNSIGNED_BYTE, kW, kH, Manager()->GetRendPool());
+        input->SetPixelData(picture.rgba.data());
+        CVXGLVFNode::Connect(chain->AddInput(input), node);
+        if (!chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr))
+            return {};
+        GLuint texture = 0, frameBuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kW, kH, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        std::vector<float> pixels;
+        if (chain->RenderToTarget(frameBuffer, 0, 0, kW, kH)) {
+            pixels.resize(static_cast<size_t>(kW) * kH * 4);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+            glReadPixels(0, 0, kW, kH, GL_RGBA, GL_FLOAT, pixels.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        glDeleteFramebuffers(1, &frameBuffer);
+        glDeleteTextures(1, &texture);
+        return pixels;
+    }
+};
+
+bool OursToTest(const STVXGLVF_EFFECT_ROW& row)
+{
+    if (!row.source)
+        return false;
+    const std::string source = row.source;
+    return (source.rfind("effects/alpha_crop_mask/", 0) == 0 && source.find("shape_mask_blur") == std::string::npos) ||
+           source.rfind("effects/transform/", 0) == 0 || source.rfind("overlays/", 0) == 0;
+}
+
+TEST_F(MaskOverlayBadInput, ExtremeValuesGiveFiniteColoursAndAlphaInRange)
+{
+    const ScenePicture scene = MakeScene(kW, kH);
+    int rows = 0;
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
+        if (!OursToTest(row))
+            continue;
+        ++rows;
+        for (float v : {0.0f, -1.0f, 100000.0f, -100000.0f}) {
+            SCOPED_TRACE(std::string(row.key) + " at " + std::to_string(v));
+            const std::vector<float> out = RenderFloat(row, v, scene);
+            ASSERT_FALSE(out.empty());
+            int bad = 0;
+            for (size_t i = 0; i < out.size(); ++i) {
+                const bool alpha = i % 4 == 3;
+                if (!std::isfinite(out[i]) || (alpha && (out[i] < -1.0e-4f || out[i] > 1.0001f)))
+                    ++bad;
+            }
+            EXPECT_EQ(bad, 0);
+        }
+    }
+    EXPECT_EQ(rows, 86);
+}
+
+} // namespace
+} // namespace vxtest
