@@ -1,7 +1,8 @@
 // Values come unchecked from project files: every mask, crop, transform and
 // overlay effect fed 0, -1, 100000 or -100000 in all its values at once (a
 // frame size of 0 x 0 included) draws in bounded time and gives finite
-// colours with alpha in 0..1, read back as floats.
+// colours with alpha in 0..1, read back as floats. And every value of their
+// rows is used: each uniform stays active in the linked program.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "MaskOverlayRender.h"
+#include "VXResDataLoader.h"
 
 namespace vxtest {
 namespace {
@@ -100,6 +102,58 @@ TEST_F(MaskOverlayBadInput, ExtremeValuesGiveFiniteColoursAndAlphaInRange)
         }
     }
     EXPECT_EQ(rows, 86);
+}
+
+const char* GlslType(EVXGLVF_UNIFORM kind)
+{
+    switch (kind) {
+    case EVXGLVF_U_BOOL: return "bool";
+    case EVXGLVF_U_INT: return "int";
+    case EVXGLVF_U_FLOAT: return "float";
+    case EVXGLVF_U_VEC2: return "vec2";
+    case EVXGLVF_U_VEC3: return "vec3";
+    case EVXGLVF_U_VEC4: return "vec4";
+    default: return "sampler2D";
+    }
+}
+
+std::string Renamed(std::string text)
+{
+    for (size_t at = text.find("VXPFIX"); at != std::string::npos; at = text.find("VXPFIX", at))
+        text.replace(at, 6, "n0");
+    return text;
+}
+
+// Each source alone in a program of its own, its values declared as the
+// chain declares them: a value the source never reads has no location.
+TEST_F(MaskOverlayBadInput, EveryValueOfTheRowIsActiveInTheProgram)
+{
+    CVXResDataLoader* loader = VXI_CreateResLoader();
+    ASSERT_NE(loader, nullptr);
+    const std::string vertex = "#version 150\nin vec2 position;\nout vec2 tc;\nvoid main()\n{\n\ttc = position;\n"
+                               "\tgl_Position = vec4(position * 2.0 - 1.0, 0.0, 1.0);\n}\n";
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
+        if (!OursToTest(row))
+            continue;
+        SCOPED_TRACE(row.key);
+        CVXData data;
+        ASSERT_TRUE(loader->LoadStream(EVX_RES_TYPE_SHADER, row.source, &data));
+        std::string fragment = "#version 150\nin vec2 tc;\nout vec4 FragColor;\nuniform sampler2D n0_picture;\n"
+                               "vec4 tex2D(sampler2D s, vec2 c)\n{\n\treturn texture(s, c);\n}\n";
+        for (const STVXGLVF_UNIFORM_ROW& value : row.Values())
+            if (value.bound)
+                fragment += std::string("uniform ") + GlslType(value.kind) + " n0_" + value.name + ";\n";
+        fragment += "#define FUNCNAME n0_main\n#define INPUT(c) texture(n0_picture, (c))\n";
+        fragment += Renamed(std::string(reinterpret_cast<const char*>(data.m_pData), data.m_nLength));
+        fragment += "\nvoid main()\n{\n\tFragColor = n0_main(tc);\n}\n";
+        std::string log;
+        const GLuint program = LinkProgram(vertex, fragment, &log);
+        ASSERT_NE(program, 0u) << log;
+        for (const STVXGLVF_UNIFORM_ROW& value : row.Values())
+            if (value.bound)
+                EXPECT_GE(glGetUniformLocation(program, (std::string("n0_") + value.name).c_str()), 0) << value.name;
+        glDeleteProgram(program);
+    }
 }
 
 } // namespace
