@@ -23,7 +23,8 @@ vec4 FUNCNAME(vec2 tc)
     vec4 use = type == 0 ? vec4(1, 0, 0, 0) : type == 1 ? vec4(0, 1, 0, 0) : type == 2 ? vec4(0, 0, 1, 0)
              : type == 3 ? vec4(0, 0, 0, 1) : type == 4 ? vec4(1, 1, 0, 0) : type == 5 ? vec4(0, 0, 1, 1)
              : type == 6 ? vec4(1, 0, 1, 0) : type == 7 ? vec4(0, 1, 0, 1) : vec4(1.0);
-    e = mix(vec4(1.0e9), e, use);
+    // Unused sides far away (added, not mixed: a mix with 1e9 would round e away).
+    e += (1.0 - use) * 1.0e9;
     float d = min(min(e.x, e.y), min(e.z, e.w));
     float t = clamp(d / width, 0.0, 1.0);
     float feather = clamp(float(VXPFIX_u_feather), 0.0, 100.0) / 100.0;
