@@ -1,7 +1,9 @@
 // Every value of the mask, crop, transform and overlay effects does
 // something you can see: moved from its sheet default to another value in
 // its range, it changes more than 0.5 % of a small picture by more than 8
-// levels. The exceptions, with why, are in the table below.
+// levels. The exceptions, with why, are in the table below. And an effect
+// drawn large and scaled down agrees with the same effect drawn small:
+// pixel lengths follow the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +176,39 @@ TEST_F(MaskOverlayValue, EveryValueChangesTheLook)
             const std::vector<uint8_t> moved = Render(row.key, scene, {{name, Moved(name, value)}}, moment);
             EXPECT_GT(ChangedShare(base, moved), 0.005) << row.key << " " << name;
         }
+    }
+}
+
+// At its defaults, drawn at 480 x 270 and averaged down 3 x 3, each effect
+// agrees with itself drawn at 160 x 90 within a mean of 3 levels. Left out:
+// the noise fade's static, whose grain is a pixel of either size, and the
+// patterns whose parts are a few pixels at 160 x 90 and so snap to whole
+// pixels there (checkerboard squares, halftone dots, speed lines, the crop
+// preview's outline, star points).
+const std::set<std::string> kPixelScale = {"NoiseFade", "CheckerboardFade", "ComicHalftone", "ConcentratedLine",
+                                           "CropScale", "Space01", "Space02"};
+TEST_F(MaskOverlayValue, LargeAndSmallDrawingsAgree)
+{
+    const ScenePicture small = MakeScene(160, 90), large = MakeScene(480, 270);
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
+        if (!OursToTest(row) || kPixelScale.count(row.key))
+            continue;
+        SCOPED_TRACE(row.key);
+        const std::vector<uint8_t> a = Render(row.key, small, {}, 0.45f);
+        const std::vector<uint8_t> b = Render(row.key, large, {}, 0.45f);
+        ASSERT_FALSE(a.empty());
+        ASSERT_FALSE(b.empty());
+        double sum = 0.0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 160; ++x)
+                for (int k = 0; k < 4; ++k) {
+                    int acc = 0;
+                    for (int j = 0; j < 3; ++j)
+                        for (int i = 0; i < 3; ++i)
+                            acc += b[(static_cast<size_t>(y * 3 + j) * 480 + x * 3 + i) * 4 + k];
+                    sum += std::abs(acc / 9.0 - a[(static_cast<size_t>(y) * 160 + x) * 4 + k]);
+                }
+        EXPECT_LT(sum / (160.0 * 90.0 * 4.0), 3.0);
     }
 }
 
