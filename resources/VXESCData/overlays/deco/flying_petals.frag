@@ -99,11 +99,13 @@ vec4 FUNCNAME(vec2 tc)
         float flutter = cos(t * mix(1.0, 2.5, VXPFIX_hash1(fi * 8.0 + 6.0)) + fi);
         mat2 turn = mat2(cos(spin), sin(spin), -sin(spin), cos(spin));
         vec2 local = turn * d / r;
-        local.x /= max(abs(flutter), 0.15);
+        // A tilted leaf: never thinner than a third of its width.
+        float tilt = 0.35 + 0.65 * abs(flutter);
+        local.x /= tilt;
         vec2 uv = local * 0.5 + 0.5;
         if (any(lessThan(uv, vec2(0.0))) || any(greaterThan(uv, vec2(1.0))))
             continue;
-        vec2 footprint = vec2(pixel / r * 0.5 / max(abs(flutter), 0.15), pixel / r * 0.5);
+        vec2 footprint = vec2(pixel / r * 0.5 / tilt, pixel / r * 0.5);
         vec4 petal = (i % 2 == 0) ? VXPFIX_sprite(VXPFIX_Tex1, uv, footprint) : VXPFIX_sprite(VXPFIX_Tex2, uv, footprint);
         // The back of the leaf a little darker.
         petal.rgb *= flutter < 0.0 ? 0.8 : 1.0;
