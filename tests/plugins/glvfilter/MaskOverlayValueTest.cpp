@@ -179,14 +179,13 @@ TEST_F(MaskOverlayValue, EveryValueChangesTheLook)
     }
 }
 
-// At its defaults, drawn at 480 x 270 and averaged down 3 x 3, each effect
+// At its defaults, drawn at 480 x 270 and averaged down 3 x 3 (in linear
+// light, as the chain blends), each effect
 // agrees with itself drawn at 160 x 90 within a mean of 3 levels. Left out:
 // the noise fade's static, whose grain is a pixel of either size, and the
 // patterns whose parts are a few pixels at 160 x 90 and so snap to whole
-// pixels there (checkerboard squares, halftone dots, speed lines, the crop
-// preview's outline, star points).
-const std::set<std::string> kPixelScale = {"NoiseFade", "CheckerboardFade", "ComicHalftone", "ConcentratedLine",
-                                           "CropScale", "Space01", "Space02"};
+// pixels there (halftone dots, speed lines, star points).
+const std::set<std::string> kPixelScale = {"NoiseFade", "ComicHalftone", "ConcentratedLine", "Space01", "Space02"};
 TEST_F(MaskOverlayValue, LargeAndSmallDrawingsAgree)
 {
     const ScenePicture small = MakeScene(160, 90), large = MakeScene(480, 270);
@@ -202,11 +201,15 @@ TEST_F(MaskOverlayValue, LargeAndSmallDrawingsAgree)
         for (int y = 0; y < 90; ++y)
             for (int x = 0; x < 160; ++x)
                 for (int k = 0; k < 4; ++k) {
-                    int acc = 0;
+                    double acc = 0.0;
                     for (int j = 0; j < 3; ++j)
-                        for (int i = 0; i < 3; ++i)
-                            acc += b[(static_cast<size_t>(y * 3 + j) * 480 + x * 3 + i) * 4 + k];
-                    sum += std::abs(acc / 9.0 - a[(static_cast<size_t>(y) * 160 + x) * 4 + k]);
+                        for (int i = 0; i < 3; ++i) {
+                            const double v = b[(static_cast<size_t>(y * 3 + j) * 480 + x * 3 + i) * 4 + k] / 255.0;
+                            acc += k == 3 ? v : SrgbToLinear(v);
+                        }
+                    acc /= 9.0;
+                    const double level = 255.0 * (k == 3 ? acc : LinearToSrgb(acc));
+                    sum += std::abs(level - a[(static_cast<size_t>(y) * 160 + x) * 4 + k]);
                 }
         EXPECT_LT(sum / (160.0 * 90.0 * 4.0), 3.0);
     }

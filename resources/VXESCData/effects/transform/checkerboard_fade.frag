@@ -23,13 +23,23 @@ vec4 FUNCNAME(vec2 tc)
     vec2 r = VXPFIX_u_resolution;
     vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
     float cell = max(clamp(float(VXPFIX_u_size), 1.0, 2000.0) * min(size.x, size.y) / 1080.0, 2.0);
-    vec2 id = floor(st * size / cell);
-    // Every square's moment: scattered, with the two colours of the board a
-    // half step apart so the checker pattern shows while it builds.
-    float parity = mod(id.x + id.y, 2.0);
-    float order = (VXPFIX_hash2(id) + parity) * 0.5;
     float span = VXPFIX_u_fade ? 0.35 : 0.02;
     float p = min(pin, pout);
-    float shown = clamp((p * (1.0 + span) - order) / span, 0.0, 1.0);
+    // The pixel's square of area against the squares it overlaps (at most
+    // four, a square being two pixels or more): exact box anti-aliasing.
+    vec2 lo = st * size - 0.5;
+    vec2 idLo = floor(lo / cell), idHi = floor((lo + 1.0) / cell);
+    vec2 w = mix(vec2(1.0), clamp(idHi * cell - lo, 0.0, 1.0), vec2(notEqual(idLo, idHi)));
+    float shown = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        vec2 pick = vec2(float(k & 1), float(k >> 1));
+        vec2 id = mix(idLo, idHi, pick);
+        vec2 share = mix(w, 1.0 - w, pick);
+        // Every square's moment: scattered, with the two colours of the
+        // board a half step apart so the checker pattern shows while it builds.
+        float parity = mod(id.x + id.y, 2.0);
+        float order = (VXPFIX_hash2(id) + parity) * 0.5;
+        shown += clamp((p * (1.0 + span) - order) / span, 0.0, 1.0) * share.x * share.y;
+    }
     return c * shown;
 }
