@@ -37,15 +37,16 @@ vec4 FUNCNAME(vec2 tc)
     if (w <= 0.0)
         return vec4(0.0);
     float x = (local.x - 0.5) / w;
-    if (abs(x) > 0.5)
-        return vec4(0.0);
     float depth = 1.0 + 0.6 * sin(angle) * x;
     float y = (local.y - 0.5) * depth;
-    if (abs(y) > 0.5)
+    // Anti-aliased tile edges, in pixels.
+    float edge = min((0.5 - abs(x)) * w * tile, (0.5 - abs(y)) / max(depth, 1.0e-3) * tile);
+    float inside = clamp(edge + 0.5, 0.0, 1.0);
+    if (inside <= 0.0)
         return vec4(0.0);
     vec2 src = (id + vec2(x, y) + 0.5) * tile / size;
     float shade = mix(0.45, 1.0, w * w);
     vec4 s = INPUT(vec2(clamp(src.x, 0.0, 1.0), 1.0 - clamp(src.y, 0.0, 1.0)));
     float alpha = VXPFIX_u_fade ? smoothstep(0.0, 1.0, turn) : 1.0;
-    return vec4(s.rgb * shade, s.a) * alpha;
+    return vec4(s.rgb * shade, s.a) * alpha * inside;
 }
