@@ -7,6 +7,7 @@
 #include "VXRColorUnit.h"
 #include "VXRGPImgUnit.h"
 #include "VXRGPTextUnit.h"
+#include "VXRShapeUnit.h"
 
 namespace {
 
@@ -22,12 +23,14 @@ CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int su
     case EVX_OBJ_VIDEO:
     case EVX_OBJ_AUDIO:
         return new CVXRClipUnit(producer);
+    case EVX_OBJ_SHAPE:
+        return VXRender_NewShapeUnit(subId, producer);
     case EVX_OBJ_TEXT:
         return new CVXRGPTextUnit(producer);
     case EVX_OBJ_IMAGE:
         return new CVXRGPImgUnit(producer);
     default:
-        // Shape and multi-track image units join here as their families land.
+        // Multi-track image units join here when their family lands.
         return nullptr;
     }
 }
