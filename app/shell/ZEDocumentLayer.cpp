@@ -2,6 +2,11 @@
 
 #include <atomic>
 
+#include "AtomicFile.h"
+#include "VXLog.h"
+#include "ZEProjectContent.h"
+#include "ZEQtText.h"
+
 namespace {
 std::atomic<CZEDocumentLayer*> g_layer{nullptr};
 }
@@ -13,4 +18,21 @@ std::unique_ptr<CZEProjDoc> ZE_NewDoc(EZE_DOC_KIND kind)
 {
     CZEDocumentLayer* layer = ZE_GetDocumentLayer();
     return layer ? layer->NewDoc(kind) : nullptr;
+}
+
+namespace {
+std::atomic<CZEProjectContent*> g_content{nullptr};
+}
+
+void ZE_SetProjectContent(CZEProjectContent* content) { g_content.store(content, std::memory_order_release); }
+CZEProjectContent* ZE_GetProjectContent() { return g_content.load(std::memory_order_acquire); }
+
+bool CZEProjDoc::SaveFile(const VXWChar* path) const
+{
+    if (!path || !*path)
+        return false;
+    if (vx::WriteFileAtomic(ZE_ToUtf8(path), GetText()))
+        return true;
+    VXI_LogOut(EVX_LOG_WARNING, "CZEProjDoc::SaveFile: %s was not written", ZE_ToUtf8(path).c_str());
+    return false;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "VXWString.h"
 
@@ -40,9 +41,12 @@ public:
     // Reads the file and checks the root name and version of the kind; false
     // (and no root) for a missing, damaged or refused file.
     virtual bool LoadFile(const VXWChar* path) = 0;
-    // Writes the whole document in place of the file (temporary file in the
-    // same folder, flushed, renamed over); false leaves the old file.
-    virtual bool SaveFile(const VXWChar* path) = 0;
+    // The whole document as XML text.
+    virtual std::string GetText() const = 0;
+    // Writes the text in place of the file through the one atomic writer
+    // (temporary file in the same folder, flushed, renamed over); false
+    // leaves the old file as it was.
+    bool SaveFile(const VXWChar* path) const;
     // The root element (owned by the document), null before a new or load.
     virtual tinyxml2::XMLElement* GetRoot() = 0;
     // The root's "Version" as read (null after NewDocument or without one).

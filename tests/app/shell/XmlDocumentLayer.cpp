@@ -4,7 +4,6 @@
 
 #include <tinyxml2.h>
 
-#include "AtomicFile.h"
 #include "ZEQtText.h"
 #include "ZEVersion.h"
 
@@ -64,11 +63,11 @@ public:
         return true;
     }
 
-    bool SaveFile(const VXWChar* path) override
+    std::string GetText() const override
     {
         tinyxml2::XMLPrinter printer;
         m_doc.Print(&printer);
-        return path && vx::WriteFileAtomic(ZE_ToUtf8(path), std::string_view(printer.CStr(), printer.CStrSize() - 1));
+        return std::string(printer.CStr(), size_t(printer.CStrSize() - 1));
     }
 
     tinyxml2::XMLElement* GetRoot() override { return m_root; }
