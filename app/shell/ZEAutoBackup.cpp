@@ -265,22 +265,24 @@ void CZEAutoBackup::SaverMain()
     }
     {
         std::lock_guard lock(m_lock);
+        // Timers belong to the UI thread: the re-arm after a write goes there,
+        // queued before the running bit clears so that whoever sees the saver
+        // ended also finds its re-arm queued.
+        if (wrote && QCoreApplication::instance()) {
+            std::weak_ptr<int> token = m_token;
+            const int generation = *m_token;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, token, generation] {
+                    auto alive = token.lock();
+                    if (alive && *alive == generation && Has(ENABLED))
+                        StartTimer(-1);
+                },
+                Qt::QueuedConnection);
+        }
         Clear(SAVER_RUNNING | STOP_REQUESTED);
         if (!wrote)
             Set(BACKUP_DUE);
-    }
-    // Timers belong to the UI thread: the re-arm after a write goes there.
-    if (wrote && QCoreApplication::instance()) {
-        std::weak_ptr<int> token = m_token;
-        const int generation = *m_token;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [this, token, generation] {
-                auto alive = token.lock();
-                if (alive && *alive == generation && Has(ENABLED))
-                    StartTimer(-1);
-            },
-            Qt::QueuedConnection);
     }
     std::lock_guard done(m_doneLock);
     m_saverDone = true;
