@@ -198,7 +198,16 @@ void CZEAppSettingStore::StartUp()
 {
     if (!m_bInitialised && !Load())
         ResetAll();
+    HandRecordsToEngine();
     m_bInitialised = true;
+}
+
+void CZEAppSettingStore::HandRecordsToEngine()
+{
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!(table[i].section == 1 && table[i].key == 9)) // kept for the export page, not in the record
+            HandToEngine(i);
 }
 
 void CZEAppSettingStore::ReadElement(const tinyxml2::XMLElement& element)

@@ -54,9 +54,12 @@ public:
     using ExportValueSink = std::function<void(int section, int key, const void* value)>;
     void SetExportValueSink(ExportValueSink sink) { m_sink = std::move(sink); }
 
-    // Start-up: when not yet initialised, Load, else ResetAll; then marks the
+    // Start-up: when not yet initialised, Load, else ResetAll; hands the
+    // encoder, format and duration values to the engine; then marks the
     // store initialised so that saving and registry writes work.
     void StartUp();
+    // Hands every engine value of sections 1-3 and 7 through the sink.
+    void HandRecordsToEngine();
     bool IsInitialised() const { return m_bInitialised; }
     // The settings file (in the product's data folder unless set for tests).
     const CVXWString& GetFilePath() const { return m_path; }

@@ -112,13 +112,22 @@ void CZEProjectFlows::NewProject(const VXWChar* path)
         m_backup->Enable(true);
 }
 
-bool CZEProjectFlows::LoadProject(const VXWChar* path)
+bool CZEProjectFlows::OpenBackupProject(const VXWChar* path)
 {
-    StopBackup();
+    CVXWString checked;
+    int flag = 0;
+    return ZE_CheckBackupProject(path, checked, flag) && Load(checked.GetString(), true);
+}
+
+bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
+{
+    if (!asRecovery)
+        StopBackup();
     CZEProjectLoader loader;
     if (!loader.Open(path)) {
         Show(ZE_TEXT_PROJECT_UNREADABLE);
-        RestartBackup(nullptr); // the open project goes on as it was
+        if (!asRecovery)
+            RestartBackup(nullptr); // the open project goes on as it was
         return false;
     }
     const bool relative = loader.IsRelative();
@@ -131,7 +140,8 @@ bool CZEProjectFlows::LoadProject(const VXWChar* path)
             showMissingMedia(missing);
         if (m_state)
             m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
-        RestartBackup(nullptr);
+        if (!asRecovery)
+            RestartBackup(nullptr);
         return false;
     }
 
@@ -206,7 +216,15 @@ bool CZEProjectFlows::LoadProject(const VXWChar* path)
         m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
         m_state->ChangeState(ZE_WORD_CONTENTS, 0x2, 0);
     }
-    RestartBackup(m_path.GetString());
+    if (asRecovery) {
+        StopBackup();
+        if (m_state) {
+            m_state->SetUntitled();
+            m_state->SetModified();
+        }
+    } else {
+        RestartBackup(m_path.GetString());
+    }
     return ok;
 }
 
@@ -224,6 +242,8 @@ bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* 
             ZE_DeleteFileIfExists(m_recoveryPath.GetString());
         if (m_state)
             m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
+        if (markUndoSaved)
+            markUndoSaved();
         SetProjectPath(path);
     } else if (mediaToCopy) {
         mediaToCopy->clear();

@@ -51,6 +51,8 @@ public:
     std::function<void()> requestClose;
     // The path or caption changed (the caption bar redraws).
     std::function<void()> projectPathChanged;
+    // A save succeeded: the undo history's saved position becomes its done count.
+    std::function<void()> markUndoSaved;
     // The pane ratios the saver writes into the root.
     SZE_PROJECT_VIEW view;
 
@@ -59,7 +61,12 @@ public:
     void NewProject(const VXWChar* path);
     // Opens the project file; false shows 6859 (or the missing-media list)
     // and leaves the open project as it was, but for a damaged section.
-    bool LoadProject(const VXWChar* path);
+    bool LoadProject(const VXWChar* path) { return Load(path, false); }
+    // Opens a backup chosen after an unclean end as a new project, untitled
+    // and modified (the auto-backup stays stopped until the frame has it
+    // saved under a name of the user's choice); false when the file is no
+    // project document or did not load.
+    bool OpenBackupProject(const VXWChar* path);
     // Saves to path; with mediaToCopy (a package save) the media to copy are
     // handed out.
     bool SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy = nullptr);
@@ -97,6 +104,7 @@ public:
     bool SaveUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& write);
 
 private:
+    bool Load(const VXWChar* path, bool asRecovery);
     void StopBackup();
     void RestartBackup(const VXWChar* path);
     void Show(int textId)

@@ -359,3 +359,38 @@ TEST_F(ProjectFlows, PendingProjectPath)
     EXPECT_TRUE(m_flows.GetPendingProject().IsEmpty());
     EXPECT_FALSE(m_flows.SetPendingProject(nullptr));
 }
+
+TEST_F(ProjectFlows, BackupOpensAsANewModifiedProject)
+{
+    const std::string backup = Write("crpback.bqvxp", Project("<CRClipArr/>"));
+    ASSERT_TRUE(m_flows.OpenBackupProject(W(backup).GetString()));
+    const int32_t word = m_state.GetDocumentWord();
+    EXPECT_TRUE(word & ZE_DOC_UNTITLED);
+    EXPECT_TRUE(word & ZE_DOC_MODIFIED);
+    EXPECT_EQ(U(m_flows.GetCaptionTitle()), "crpback*");
+    EXPECT_EQ(U(m_flows.GetRecoveryPath()), backup);
+
+    // Saved under a name of the user's choice: the recovery file goes.
+    int marked = 0;
+    m_flows.markUndoSaved = [&] { ++marked; };
+    const std::string saved = m_dir.File("Rescued.qvxp");
+    ASSERT_TRUE(m_flows.SaveProject(W(saved).GetString()));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(m_state.GetDocumentWord() & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED), 0);
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(m_flows.GetRecoveryPath().IsEmpty());
+
+    EXPECT_FALSE(m_flows.OpenBackupProject(W(Write("bad.bqvxp", "<CBRANWEKP")).GetString()));
+    EXPECT_FALSE(m_flows.OpenBackupProject(u"/nowhere/x.bqvxp"));
+}
+
+TEST_F(ProjectFlows, SaveWithoutDocumentLayerFails)
+{
+    ZE_SetDocumentLayer(nullptr);
+    const std::string path = m_dir.File("Nowhere.qvxp");
+    EXPECT_FALSE(m_flows.SaveProject(W(path).GetString()));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp");
+    EXPECT_FALSE(m_state.GetProcessFlags() & ZE_PROCESS_SAVING);
+    ZE_SetDocumentLayer(&m_layer);
+}

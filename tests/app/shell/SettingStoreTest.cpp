@@ -14,6 +14,7 @@
 #include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
 #include "ZEQtText.h"
+#include "ZESettingTable.h"
 
 using namespace reg;
 
@@ -355,4 +356,23 @@ TEST_F(SettingStore, LayoutSizesAndDwords)
     CZEAppSettingStore keyless(nullptr);
     EXPECT_FALSE(keyless.WriteDword(u"Backup", 0));
     EXPECT_EQ(keyless.ReadDword(u"Backup", 3), 3u);
+}
+
+TEST_F(SettingStore, StartUpHandsTheEngineItsRecords)
+{
+    CZEAppSettingStore store(m_key);
+    std::map<std::pair<int, int>, double> handed;
+    store.SetExportValueSink([&](int section, int key, const void* value) {
+        const SZE_SETTING_ROW* row = section == 4 ? ZE_FindSettingRow(7, key - 16) : ZE_FindSettingRow(section, key);
+        ASSERT_NE(row, nullptr) << section << "," << key;
+        handed[{section, key}] = row->type == ZE_SETTING_BYTE  ? *static_cast<const uint8_t*>(value)
+                                 : row->type == ZE_SETTING_INT ? *static_cast<const int32_t*>(value)
+                                                               : *static_cast<const double*>(value);
+    });
+    store.StartUp();
+    EXPECT_EQ(handed.size(), 11u + 6u + 1u + 7u) << "video without key 9, audio, format, durations";
+    EXPECT_EQ(handed.count({1, 9}), 0u);
+    EXPECT_EQ(handed[std::pair(1, 7)], 125);
+    EXPECT_EQ(handed[std::pair(2, 12)], 48000);
+    EXPECT_EQ(handed[std::pair(4, 21)], 2);
 }
