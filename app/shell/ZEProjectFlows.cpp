@@ -125,6 +125,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         StopBackup();
     CZEProjectLoader loader;
     if (!loader.Open(path)) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s cannot be read",
+                   path ? ZE_ToUtf8(path).c_str() : "(none)");
         Show(ZE_TEXT_PROJECT_UNREADABLE);
         if (!asRecovery)
             RestartBackup(nullptr); // the open project goes on as it was
@@ -260,8 +262,11 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
 {
     // The package folder is removed on failure, so its name must make exactly
     // one new level below the target, never the target or its parent.
-    if (!targetFolder || !*targetFolder || !ZE_IsValidPackageName(name))
+    if (!targetFolder || !*targetFolder || !ZE_IsValidPackageName(name)) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the package name \"%s\" is refused",
+                   name ? ZE_ToUtf8(name).c_str() : "");
         return false;
+    }
     const CVXWString package = Join(CVXWString(targetFolder), name);
     const bool folderExisted = ZE_FileExists(package.GetString());
     CVXWString project = Join(package, name);

@@ -185,7 +185,8 @@ TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
     m_shown.clear();
     EXPECT_FALSE(m_flows.LoadProject(u"/nowhere/x.qvxp"));
     EXPECT_FALSE(m_flows.LoadProject(nullptr));
-    EXPECT_EQ(m_shown, (std::vector<int>{6859, 6859}));
+    EXPECT_FALSE(m_flows.LoadProject(W(m_dir.Path().string()).GetString())) << "a folder";
+    EXPECT_EQ(m_shown, (std::vector<int>{6859, 6859, 6859}));
 
     // Without a document layer nothing can be opened.
     ZE_SetDocumentLayer(nullptr);
