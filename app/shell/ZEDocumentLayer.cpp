@@ -4,7 +4,6 @@
 
 #include "AtomicFile.h"
 #include "VXLog.h"
-#include "ZEProjectContent.h"
 #include "ZEQtText.h"
 
 namespace {
@@ -19,13 +18,6 @@ std::unique_ptr<CZEProjDoc> ZE_NewDoc(EZE_DOC_KIND kind)
     CZEDocumentLayer* layer = ZE_GetDocumentLayer();
     return layer ? layer->NewDoc(kind) : nullptr;
 }
-
-namespace {
-std::atomic<CZEProjectContent*> g_content{nullptr};
-}
-
-void ZE_SetProjectContent(CZEProjectContent* content) { g_content.store(content, std::memory_order_release); }
-CZEProjectContent* ZE_GetProjectContent() { return g_content.load(std::memory_order_acquire); }
 
 bool CZEProjDoc::SaveFile(const VXWChar* path) const
 {
