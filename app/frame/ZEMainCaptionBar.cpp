@@ -36,6 +36,17 @@ constexpr ImageItem kImageItems[] = {
 // Menu labels in the menu order.
 constexpr int kMenuTexts[5] = {6568, 6217, 6876, 6569, 6570};
 
+// A picture button on its own face colour (child windows are opaque: the
+// bar does not show through).
+class CZECaptionButton : public CZEImageButton {
+public:
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override
+    {
+        dc->FillSolidRect(rect, m_clrNormalFace);
+        CZEBtnContents::Draw(dc, rect, ZE_ContentStateBits(state));
+    }
+};
+
 gdi::HFONT MenuFont()
 {
     const CZEUIResources* resources = CZEUIResources::Get();
@@ -74,7 +85,7 @@ ui::BOOL CZEMainCaptionBar::Create(ui::Wnd* frame, ui::UINT id, int homeScreen)
 
     const ui::RECT none{};
     for (const ImageItem& image : kImageItems) {
-        auto button = std::make_unique<CZEImageButton>();
+        auto button = std::make_unique<CZECaptionButton>();
         const bool visible = image.item != ZE_CAP_RESTORE && (image.onHome || !m_bHome);
         if (!button->Create(u"", ui::WS_CHILD | (visible ? ui::WS_VISIBLE : 0), none, this, ui::UINT(image.id)))
             return ui::FALSE;
@@ -151,7 +162,7 @@ void CZEMainCaptionBar::Layout(int cx, int cy)
     m_layout = ZE_LayoutCaptionBar(cx, cy, m_menuLabelWidths);
     for (int item = 0; item < ZE_CAP_COUNT; ++item)
         if (CZEButton* button = Item(item); button && button->GetSafeHwnd())
-            button->MoveWindow(m_layout.rects[size_t(item)], ui::FALSE);
+            button->MoveWindow(m_layout.rects[size_t(item)], ui::TRUE);
     Invalidate(ui::TRUE);
 }
 
