@@ -70,9 +70,11 @@ CMainFrame::CMainFrame(int homeScreen) : m_nHomeScreen(homeScreen ? 1 : 0)
 
 CMainFrame::~CMainFrame()
 {
-    // A frame whose window never existed still holds the engine and the
-    // environment.
-    if (!m_hWnd)
+    // The window goes while this object can still take its WM_DESTROY (which
+    // releases everything); a frame whose window never existed releases here.
+    if (m_hWnd)
+        DestroyWindow();
+    if (m_pEngine || g_pZEAppEnv)
         ReleaseAll();
 }
 

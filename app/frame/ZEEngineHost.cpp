@@ -23,8 +23,15 @@ std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
     return std::unique_ptr<CZEEngineHost>(new CZEEngineHost(engine));
 }
 
+std::unique_ptr<CZEEngineHost> CZEEngineHost::WithoutEngine()
+{
+    return std::unique_ptr<CZEEngineHost>(new CZEEngineHost(nullptr));
+}
+
 CZEEngineHost::CZEEngineHost(CVXInterface* engine) : m_pEngine(engine)
 {
+    if (!engine)
+        return;
     m_pHolder = std::make_unique<CZEEngInterface>(engine);
     g_pZEEngInterface = m_pHolder.get();
 }
@@ -35,7 +42,8 @@ CZEEngineHost::~CZEEngineHost()
         g_pZEEngInterface = nullptr;
     m_pHolder.reset();
     g_frame = nullptr;
-    VXIEG_Unload();
+    if (m_pEngine)
+        VXIEG_Unload();
 }
 
 int CZEEngineHost::OnEngineCallback(unsigned type, void* /*first*/, void* /*second*/)

@@ -17,6 +17,8 @@ class CZEEngineHost {
 public:
     // Null when the engine cannot start.
     static std::unique_ptr<CZEEngineHost> Load();
+    // A host that holds no engine (pictures of the windows without one).
+    static std::unique_ptr<CZEEngineHost> WithoutEngine();
     CZEEngineHost(const CZEEngineHost&) = delete;
     CZEEngineHost& operator=(const CZEEngineHost&) = delete;
     ~CZEEngineHost();

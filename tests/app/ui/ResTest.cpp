@@ -48,8 +48,10 @@ TEST(ResModules, LanguagesPickTheirModuleFile)
         EXPECT_EQ(CZEUIResources::ModuleFileName(c.language), c.file) << c.language;
 }
 
-// Every text id the UI foundation's windows and tests use.
-constexpr int kUsedIds[] = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167};
+// Every text id the program's windows and tests use.
+constexpr int kUsedIds[] = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167,
+                            // The main frame: menus, the save question, the engine failure.
+                            6217, 6548, 6568, 6569, 6570, 6876, 7227};
 
 TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
 {
