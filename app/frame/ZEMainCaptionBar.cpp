@@ -47,6 +47,17 @@ public:
     }
 };
 
+// A menu button: its label on the bar's face in every state (the text colour
+// shows the state).
+class CZECaptionMenuButton : public CZEButton {
+public:
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override
+    {
+        dc->FillSolidRect(rect, m_clrNormalFace);
+        OnDrawContents(dc, rect, state);
+    }
+};
+
 gdi::HFONT MenuFont()
 {
     const CZEUIResources* resources = CZEUIResources::Get();
@@ -95,7 +106,7 @@ ui::BOOL CZEMainCaptionBar::Create(ui::Wnd* frame, ui::UINT id, int homeScreen)
     }
     gdi::HFONT font = MenuFont();
     for (int i = 0; i < 5; ++i) {
-        auto button = std::make_unique<CZEButton>();
+        auto button = std::make_unique<CZECaptionMenuButton>();
         const CVXWString label = ZE_GetResText(kMenuTexts[i]);
         const std::u16string text(label.GetString() ? label.GetString() : u"");
         if (!button->Create(text.c_str(), ui::WS_CHILD | (m_bHome ? 0 : ui::WS_VISIBLE), none, this,
