@@ -1,6 +1,7 @@
 // The main frame's creation, messages and shut-down.
 #include "MainFrm.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "VXLog.h"
@@ -247,6 +248,65 @@ void CMainFrame::ReleaseAll()
         ZE_SetThreadMainWindow(nullptr);
 }
 
+ui::RECT CMainFrame::FrameInsets() const
+{
+    // The sizing frame the window keeps without its caption; none while
+    // maximised (the work area holds the client area then).
+    if (ui::IsZoomed(m_hWnd))
+        return ui::RECT{};
+    const int x = ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);
+    const int y = ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME);
+    return ui::RECT{x, y, x, y};
+}
+
+int CMainFrame::HitTestFrame(ui::POINT screen) const
+{
+    ui::RECT window;
+    GetWindowRect(&window);
+    if (!window.Contains(screen))
+        return ui::HTNOWHERE;
+    const ui::RECT inset = FrameInsets();
+    const bool left = screen.x < window.left + inset.left, right = screen.x >= window.right - inset.right;
+    const bool top = screen.y < window.top + inset.top, bottom = screen.y >= window.bottom - inset.bottom;
+    if (!left && !right && !top && !bottom)
+        return ui::HTCLIENT;
+    // Corners reach 16 pixels along each edge.
+    const int reach = ZE_ScaleInt(16);
+    const bool nearLeft = screen.x < window.left + reach, nearRight = screen.x >= window.right - reach;
+    const bool nearTop = screen.y < window.top + reach, nearBottom = screen.y >= window.bottom - reach;
+    if (top)
+        return nearLeft ? ui::HTTOPLEFT : nearRight ? ui::HTTOPRIGHT : ui::HTTOP;
+    if (bottom)
+        return nearLeft ? ui::HTBOTTOMLEFT : nearRight ? ui::HTBOTTOMRIGHT : ui::HTBOTTOM;
+    if (left)
+        return nearTop ? ui::HTTOPLEFT : nearBottom ? ui::HTBOTTOMLEFT : ui::HTLEFT;
+    return nearTop ? ui::HTTOPRIGHT : nearBottom ? ui::HTBOTTOMRIGHT : ui::HTRIGHT;
+}
+
+void CMainFrame::PaintFrame()
+{
+    const ui::RECT inset = FrameInsets();
+    if (inset.left <= 0 && inset.top <= 0)
+        return;
+    gdi::Dc* dc = ui::GetWindowDC(m_hWnd);
+    if (!dc)
+        return;
+    ui::RECT window;
+    GetWindowRect(&window);
+    const int w = window.Width(), h = window.Height();
+    const gdi::COLORREF edge = 0x111111, line = 0x333333;
+    dc->FillSolidRect(ui::RECT{0, 0, w, inset.top}, edge);
+    dc->FillSolidRect(ui::RECT{0, h - inset.bottom, w, h}, ZE_FRAME_BACK);
+    dc->FillSolidRect(ui::RECT{0, 0, inset.left, h}, edge);
+    dc->FillSolidRect(ui::RECT{w - inset.right, 0, w, h}, edge);
+    // A hairline outline keeps the window apart from a dark desktop.
+    dc->FillSolidRect(ui::RECT{0, 0, w, 1}, line);
+    dc->FillSolidRect(ui::RECT{0, h - 1, w, h}, line);
+    dc->FillSolidRect(ui::RECT{0, 0, 1, h}, line);
+    dc->FillSolidRect(ui::RECT{w - 1, 0, w, h}, line);
+    ui::ReleaseDC(m_hWnd, dc);
+}
+
 ui::BOOL CMainFrame::EraseBackground(gdi::Dc* dc)
 {
     if (!dc)
@@ -286,6 +346,24 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         ModifyStyle(ui::WS_CAPTION, ui::WS_MINIMIZEBOX);
         return result;
     }
+    case ui::WM_NCCALCSIZE: {
+        // Without its caption the window keeps a frame for sizing, so the
+        // client size is the window size less the fixed frames, as the
+        // layout reads and writes it.
+        if (auto* rect = reinterpret_cast<ui::RECT*>(lParam)) {
+            const ui::RECT inset = FrameInsets();
+            rect->left += inset.left;
+            rect->top += inset.top;
+            rect->right = std::max(rect->left, rect->right - inset.right);
+            rect->bottom = std::max(rect->top, rect->bottom - inset.bottom);
+        }
+        return 0;
+    }
+    case ui::WM_NCHITTEST:
+        return HitTestFrame(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+    case ui::WM_NCPAINT:
+        PaintFrame();
+        return 0;
     case ui::WM_CREATE:
         if (FrameWnd::WindowProc(message, wParam, lParam) == -1)
             return -1;

@@ -105,6 +105,11 @@ private:
     void OnClose();
     void OnDestroy();
     ui::BOOL EraseBackground(gdi::Dc* dc);
+    // The frame around the client area (window coordinates' insets), its hit
+    // codes and its painting.
+    ui::RECT FrameInsets() const;
+    int HitTestFrame(ui::POINT screen) const;
+    void PaintFrame();
 
     std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
     std::unique_ptr<CZEEngineHost> m_pEngine;

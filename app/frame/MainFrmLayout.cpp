@@ -162,17 +162,8 @@ void CMainFrame::SaveLayout()
         return;
     uint32_t viewType = 1;
     ReadDword(key, u"ListViewType", viewType);
-    const struct {
-        const char16_t* name;
-        uint32_t value;
-    } values[] = {
-        {u"Layout.cx", uint32_t(m_nLayoutCx)}, {u"Layout.cy", uint32_t(m_nLayoutCy)},
-        {u"Player.cx", uint32_t(m_nPlayerCx)}, {u"Player.cy", uint32_t(m_nPlayerCy)},
-        {u"FrmOption", m_nFrmOption},          {u"Pos.x", uint32_t(m_nPosX)},
-        {u"Pos.y", uint32_t(m_nPosY)},         {u"ListViewType", viewType},
-        {u"Backup", 0},
-    };
-    for (const auto& value : values)
+    const SZEFrameLayout layout{m_nLayoutCx, m_nLayoutCy, m_nPlayerCx, m_nPlayerCy, m_nFrmOption, m_nPosX, m_nPosY};
+    for (const SZELayoutValue& value : ZE_LayoutValuesToSave(layout, viewType))
         reg::RegSetValueExW(key, value.name, 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value.value),
                             sizeof(uint32_t));
 }

@@ -289,7 +289,7 @@ TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)
     // the frame's background below it.
     EXPECT_EQ(shot.width(), 1280);
     EXPECT_EQ(shot.height(), 895);
-    EXPECT_EQ(shot.pixel(600, 2) & 0xFFFFFF, 0x111111u);
+    EXPECT_EQ(shot.pixel(600, 5) & 0xFFFFFF, 0x111111u);
 
     // A second start without arguments hands over and ends at once.
     Child second({VX_PROGRAM}, ProgramEnv(xvfb.Display()));

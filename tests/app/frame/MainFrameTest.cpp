@@ -1,0 +1,285 @@
+// The main frame offscreen, made without the engine: its window, the layout
+// written at close and read at the next start, the engine failure, the frame
+// commands outside the table, the caption's empty area, the hand-over value
+// and the splash.
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MainFrm.h"
+#include "Registry.h"
+#include "TempDir.h"
+#include "ZEAppEnv.h"
+#include "ZEEngineHost.h"
+#include "ZEPanePlaceholder.h"
+#include "ZEScale.h"
+#include "ZESingleInstance.h"
+#include "ZESplashWnd.h"
+#include "ZEUIResources.h"
+#include "ZEVisualManager.h"
+#include "ui/MessageLoop.h"
+#include "ui/NonClient.h"
+#include "ui/Screen.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::testkit::EnsureApp();
+        m_oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
+        setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
+        UseScreen(1.0);
+        ZE_InstallVisualManager();
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+        if (m_oldConfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
+    }
+
+    static void UseScreen(double factor)
+    {
+        ui::ScreenOverride screen;
+        screen.dpi = int(96 * factor + 0.5);
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+    }
+
+    // A frame over no engine, its window made.
+    CMainFrame& MakeFrame(int homeScreen = 0)
+    {
+        m_frame = std::make_unique<CMainFrame>(homeScreen);
+        EXPECT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        ui::testkit::DrainPosted();
+        return *m_frame;
+    }
+
+    static void WriteDword(const char16_t* name, uint32_t value)
+    {
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        reg::RegSetValueExW(key, name, 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value), 4);
+        reg::RegCloseKey(key);
+    }
+
+    static std::optional<uint32_t> ReadDword(const char16_t* name)
+    {
+        reg::HKEY key = nullptr;
+        if (reg::RegOpenKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_READ, &key) !=
+            reg::ERROR_SUCCESS)
+            return std::nullopt;
+        reg::DWORD type = 0, size = 4;
+        uint32_t value = 0;
+        const bool ok =
+            reg::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<uint8_t*>(&value), &size) ==
+                reg::ERROR_SUCCESS &&
+            type == reg::REG_DWORD;
+        reg::RegCloseKey(key);
+        return ok ? std::optional<uint32_t>(value) : std::nullopt;
+    }
+
+    TempDir m_dir;
+    std::string m_oldConfig;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(MainFrame, OpensAsTheProgramsWindowOnItsBackground)
+{
+    CMainFrame& frame = MakeFrame();
+    ASSERT_TRUE(ui::IsWindow(frame));
+    EXPECT_EQ(frame.GetWindowText(), u"Qor Vantel");
+    ui::RECT window;
+    frame.GetWindowRect(&window);
+    // The default layout (1280 x 895 less the fixed frames) plus the frames.
+    EXPECT_EQ(window.Width(), 1280);
+    EXPECT_EQ(window.Height(), 895);
+    EXPECT_FALSE(frame.GetStyle() & ui::WS_CAPTION);
+    EXPECT_EQ(frame.m_wndCaptionBar.GetBarHeight(), 34);
+    const QImage picture = ui::testkit::Render(frame);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixel(600, 5) & 0xFFFFFF, 0x111111u); // the caption bar, inside the frame
+    ui::RECT client;
+    frame.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 1274);
+    EXPECT_EQ(client.Height(), 889);
+    EXPECT_TRUE(frame.m_nFlags & ZE_FRM_PANES_SHOWN);
+}
+
+TEST_F(MainFrame, WritesTheLayoutOnCloseAndReadsItAtTheNextStart)
+{
+    {
+        CMainFrame& frame = MakeFrame();
+        EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(1)) << "the first showing marks the run";
+        frame.SetWindowPos(nullptr, 40, 30, 1500, 900, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        frame.SendMessage(ui::WM_CLOSE);
+        EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+    }
+    // The client size, inside the 3-pixel frame.
+    EXPECT_EQ(ReadDword(u"Layout.cx"), std::optional<uint32_t>(1494));
+    EXPECT_EQ(ReadDword(u"Layout.cy"), std::optional<uint32_t>(894));
+    EXPECT_EQ(ReadDword(u"Pos.x"), std::optional<uint32_t>(40));
+    EXPECT_EQ(ReadDword(u"Pos.y"), std::optional<uint32_t>(30));
+    EXPECT_EQ(ReadDword(u"ListViewType"), std::optional<uint32_t>(1));
+    EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(0));
+    const std::optional<uint32_t> playerCx = ReadDword(u"Player.cx");
+    ASSERT_TRUE(playerCx.has_value());
+
+    CMainFrame& again = MakeFrame();
+    EXPECT_EQ(again.m_nLayoutCx, 1494);
+    EXPECT_EQ(again.m_nLayoutCy, 894);
+    EXPECT_EQ(again.m_nPlayerCx, int(*playerCx));
+    ui::RECT window;
+    again.GetWindowRect(&window);
+    // The same window again: the size does not creep from run to run.
+    EXPECT_EQ(window, (ui::RECT{40, 30, 40 + 1500, 30 + 900}));
+}
+
+TEST_F(MainFrame, ALayoutWiderThanThePrimaryMonitorTakesTheDefaults)
+{
+    WriteDword(u"Layout.cx", 3000);
+    WriteDword(u"Layout.cy", 900);
+    WriteDword(u"Player.cx", 700);
+    WriteDword(u"Player.cy", 500);
+    m_frame = std::make_unique<CMainFrame>(0);
+    m_frame->ReadLayout();
+    EXPECT_EQ(m_frame->m_nLayoutCx, 1280 - 6);
+    EXPECT_EQ(m_frame->m_nLayoutCy, 895 - 6);
+    EXPECT_EQ(m_frame->m_nPlayerCx, 577);
+    EXPECT_EQ(m_frame->m_nPlayerCy, 448);
+}
+
+TEST_F(MainFrame, TheOptionPutsThePreviewLeft)
+{
+    WriteDword(u"FrmOption", ZE_FRMOPT_PREVIEW_LEFT);
+    CMainFrame& frame = MakeFrame();
+    EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, 0), frame.m_pPreview->GetSafeHwnd());
+    EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, 1), frame.m_pContents->GetSafeHwnd());
+    int width = 0, minimum = 0;
+    frame.m_wndInnerSplitter.GetColumnInfo(0, width, minimum);
+    EXPECT_EQ(width, frame.m_nPlayerCx);
+}
+
+TEST_F(MainFrame, AnEngineThatDoesNotStartShowsItsTextAndFails)
+{
+    ui::testkit::MessageBoxAnswers answers({ui::testkit::MessageBoxAnswers::kClose});
+    m_frame = std::make_unique<CMainFrame>(1);
+    bool splashHidden = false;
+    m_frame->m_hideSplash = [&splashHidden] { splashHidden = true; };
+    CVXWString expected;
+    ASSERT_TRUE(CZEUIResources::Get() && CZEUIResources::Get()->FindText(7227, expected));
+    const std::u16string text(expected.GetString());
+    EXPECT_FALSE(m_frame->InitFrame([] { return std::unique_ptr<CZEEngineHost>(); }));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, text);
+    EXPECT_TRUE(splashHidden);
+    EXPECT_EQ(g_pZEAppEnv, nullptr);
+    EXPECT_FALSE(m_frame->GetSafeHwnd());
+}
+
+TEST_F(MainFrame, CodesOutsideTheTableAnswerOneAndDoNothing)
+{
+    CMainFrame& frame = MakeFrame();
+    const uint32_t flags = frame.m_nFlags;
+    for (ui::WPARAM code : {1u, 7u, 36u, 42u, 50u, 51u, 1000u}) {
+        EXPECT_EQ(frame.SendMessage(ui::ZE_FRAME_COMMAND, code, 0), 1) << code;
+        EXPECT_TRUE(ui::IsWindow(frame)) << code;
+    }
+    EXPECT_EQ(frame.m_nFlags, flags);
+}
+
+TEST_F(MainFrame, ADoubleClickOnTheEmptyCaptionMaximisesAndRestores)
+{
+    CMainFrame& frame = MakeFrame();
+    ui::RECT bar;
+    frame.m_wndCaptionBar.GetWindowRect(&bar);
+    auto doubleClick = [&] {
+        ui::MSG msg;
+        msg.hwnd = frame.m_wndCaptionBar;
+        msg.message = ui::WM_LBUTTONDBLCLK;
+        ui::RECT now;
+        frame.m_wndCaptionBar.GetWindowRect(&now);
+        msg.pt = ui::POINT{now.left + 700, now.top + 15};
+        msg.lParam = ui::MAKELPARAM(700, 15);
+        ui::PreTranslateAndDispatch(&msg);
+        ui::testkit::DrainPosted();
+    };
+    doubleClick();
+    EXPECT_TRUE(ui::IsZoomed(frame));
+    EXPECT_TRUE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
+    EXPECT_FALSE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_MAXIMIZE));
+    EXPECT_TRUE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_RESTORE));
+    doubleClick();
+    EXPECT_FALSE(ui::IsZoomed(frame));
+    EXPECT_FALSE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
+    EXPECT_TRUE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_MAXIMIZE));
+}
+
+TEST_F(MainFrame, TheHandOverValueIsReadOnceAndOnlyAsText)
+{
+    reg::HKEY key = nullptr;
+    ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key, nullptr),
+              reg::ERROR_SUCCESS);
+    const std::u16string path = u"/tmp/a project.qvxp";
+    const struct {
+        const char* name;
+        reg::DWORD type;
+        std::u16string text;
+        bool read;
+    } cases[] = {
+        {"a path", reg::REG_SZ, path, true},
+        {"empty (a start without arguments)", reg::REG_SZ, u"", true},
+        {"a number", reg::REG_DWORD, u"", false},
+    };
+    for (const auto& c : cases) {
+        if (c.type == reg::REG_DWORD) {
+            const uint32_t value = 7;
+            reg::RegSetValueExW(key, u"ReqProj", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value), 4);
+        } else {
+            reg::RegSetValueExW(key, u"ReqProj", 0, c.type, reinterpret_cast<const uint8_t*>(c.text.c_str()),
+                                reg::DWORD((c.text.size() + 1) * 2));
+        }
+        CVXWString read;
+        EXPECT_EQ(ZE_TakeRequestedProject(read), c.read) << c.name;
+        EXPECT_EQ(std::u16string(read.GetString() ? read.GetString() : u""), c.text) << c.name;
+        CVXWString again;
+        EXPECT_FALSE(ZE_TakeRequestedProject(again)) << c.name << ": read twice";
+    }
+    reg::RegCloseKey(key);
+}
+
+TEST_F(MainFrame, TheSplashIsCentredAtItsScaledSize)
+{
+    for (const auto& c : {std::tuple{1.0, 382, 229}, std::tuple{1.5, 573, 344}}) {
+        UseScreen(std::get<0>(c));
+        CZESplashWnd splash;
+        ASSERT_TRUE(splash.Show());
+        ui::RECT rect;
+        splash.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), std::get<1>(c));
+        EXPECT_EQ(rect.Height(), std::get<2>(c));
+        EXPECT_EQ(rect.left, (1920 - std::get<1>(c)) / 2);
+        EXPECT_EQ(rect.top, (1080 - std::get<2>(c)) / 2);
+    }
+}
+
+} // namespace
