@@ -2,6 +2,7 @@
 
 #include "VXLog.h"
 #include "ZEBtnContents.h"
+#include "ZECaptionMenuTable.h"
 #include "ZEButton.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
@@ -214,7 +215,10 @@ void CZEMainCaptionBar::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam)
             frame->PostMessage(ui::WM_SYSCOMMAND, ui::WPARAM(id), 0);
         return;
     }
-    // The menus open as pop-ups once the menu kit exists.
+    // A menu command posts its frame command; the menus themselves open as
+    // pop-ups once the menu kit exists.
+    if (const SZEMenuCommand* command = ZE_FindMenuCommand(id); command && command->code >= 0)
+        ZE_PostToMainFrame(ui::WPARAM(command->code), ui::LPARAM(command->argument));
 }
 
 ui::BOOL CZEMainCaptionBar::PreTranslateMessage(ui::MSG* msg)
