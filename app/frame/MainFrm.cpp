@@ -241,6 +241,7 @@ void CMainFrame::ReleaseAll()
     m_pHome.reset();
     if (m_hideSplash)
         m_hideSplash();
+    m_wndCaptionBar.DetachStateListener();
     ZE_DestroyAppEnv();
     CZEEngineHost::SetEventWindow(nullptr);
     m_pEngine.reset(); // unloads the engine, last

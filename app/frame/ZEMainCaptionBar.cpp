@@ -1,6 +1,9 @@
 #include "ZEMainCaptionBar.h"
 
 #include "VXLog.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEAppStateWords.h"
 #include "ZEBtnContents.h"
 #include "ZECaptionMenuTable.h"
 #include "ZEButton.h"
@@ -79,6 +82,7 @@ CZEMainCaptionBar::CZEMainCaptionBar() = default;
 
 CZEMainCaptionBar::~CZEMainCaptionBar()
 {
+    DetachStateListener();
     // The buttons go before the bar's window.
     for (auto& item : m_items)
         item.reset();
@@ -124,7 +128,24 @@ ui::BOOL CZEMainCaptionBar::Create(ui::Wnd* frame, ui::UINT id, int homeScreen)
     GetClientRect(&client);
     if (client.Width() > 0 && client.Height() > 0)
         Layout(client.Width(), client.Height());
+    if ((m_pState = ZE_GetAppState()))
+        m_pState->GetListenerPool().AddListener(this, 15);
+    OnAppStateChanged(0, 0, 0);
     return ui::TRUE;
+}
+
+int CZEMainCaptionBar::OnAppStateChanged(int32_t /*kind*/, int32_t /*word*/, int32_t /*changed*/)
+{
+    if (CZEButton* save = Item(ZE_CAP_SAVE); save && save->GetSafeHwnd())
+        save->EnableWindow(ZE_IsDocumentModified() ? ui::TRUE : ui::FALSE);
+    return 0;
+}
+
+void CZEMainCaptionBar::DetachStateListener()
+{
+    if (m_pState)
+        m_pState->GetListenerPool().RemoveListener(this);
+    m_pState = nullptr;
 }
 
 bool CZEMainCaptionBar::IsItemVisible(int item) const

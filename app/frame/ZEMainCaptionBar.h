@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "ZECaptionLayout.h"
+#include "ZEStateListener.h"
 #include "ZEWnd.h"
 
+class CZEAppState;
 class CZEButton;
 
 // Control ids of the bar's buttons.
@@ -21,7 +23,7 @@ inline constexpr int ZE_ID_CAP_PROGRAM = 5024, ZE_ID_CAP_HOME = 5033, ZE_ID_CAP_
                      ZE_ID_CAP_SUPPORT = 5035;
 inline constexpr int ZE_ID_CAP_MENUS[5] = {5025, 5026, 5029, 5027, 5028};
 
-class CZEMainCaptionBar : public CZEWnd {
+class CZEMainCaptionBar : public CZEWnd, public CZEStateListener {
 public:
     CZEMainCaptionBar();
     ~CZEMainCaptionBar() override;
@@ -44,6 +46,11 @@ public:
 
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
 
+    // Enables the save button exactly while the document is modified.
+    int OnAppStateChanged(int32_t kind, int32_t word, int32_t changed) override;
+    // Leaves the application state's listeners (before the state goes).
+    void DetachStateListener();
+
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
@@ -59,4 +66,5 @@ private:
     SZECaptionLayout m_layout;
     std::array<std::unique_ptr<CZEButton>, ZE_CAP_COUNT> m_items;
     std::array<int, 5> m_menuLabelWidths{};
+    CZEAppState* m_pState = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "TempDir.h"
 #include "ZEAppEnv.h"
+#include "ZEAppState.h"
 #include "ZEEngineHost.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
@@ -232,6 +233,16 @@ TEST_F(MainFrame, ADoubleClickOnTheEmptyCaptionMaximisesAndRestores)
     EXPECT_FALSE(ui::IsZoomed(frame));
     EXPECT_FALSE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
     EXPECT_TRUE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_MAXIMIZE));
+}
+
+TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
+{
+    CMainFrame& frame = MakeFrame();
+    ui::HWND save = ui::GetDlgItem(frame.m_wndCaptionBar, ZE_ID_CAP_SAVE);
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(ui::IsWindowEnabled(save));
+    ZE_GetAppState()->SetModified();
+    EXPECT_TRUE(ui::IsWindowEnabled(save));
 }
 
 TEST_F(MainFrame, TheHandOverValueIsReadOnceAndOnlyAsText)
