@@ -61,6 +61,9 @@ public:
     void ShowFirstTime();
     void QuitProgram(int ask);
     void ShowHome(int home);
+    // Frame command 47: 1 minimises (remembering the maximised state), 0
+    // restores to that state.
+    void MinimizeAroundExport(int minimize);
     // A second instance's message: to the front; wParam 1 reads "ReqProj".
     ui::LRESULT OnExtCommand(ui::WPARAM wParam, ui::LPARAM lParam);
     ui::LRESULT OnExtCommandForward(ui::WPARAM wParam, ui::LPARAM answer);
@@ -83,6 +86,7 @@ public:
     int m_nLayoutCx = 0, m_nLayoutCy = 0;
     int m_nPlayerCx = 0, m_nPlayerCy = 0;
     float m_fWidthRatio = 0, m_fHeightRatio = 0;
+    int m_nSavedMaximized = 0;
     int m_nPosX = 0, m_nPosY = 0;
     ui::POINT m_dockOrigin{};
     CVXWString m_strPendingProject;

@@ -45,16 +45,7 @@ constexpr CommandRow kCommands[] = {
          if (f.ConfirmEndEdit())
              f.ShowHome(a ? 1 : 0);
      }},
-    {47, [](CMainFrame& f, ui::LPARAM a) {
-         ui::HWND hwnd = f.GetSafeHwnd();
-         if (a == 1) {
-             f.SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE, 0);
-         } else {
-             const bool wasMaximized = (f.m_nFrmOption & ZE_FRMOPT_MAXIMIZED) != 0;
-             f.SendMessage(ui::WM_SYSCOMMAND, wasMaximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
-         }
-         (void)hwnd;
-     }},
+    {47, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
 
 bool FileExists(const CVXWString& path)
@@ -122,6 +113,17 @@ void CMainFrame::QuitProgram(int ask)
     }
     if (state)
         state->ChangeProcessFlags(0, ZE_PROCESS_CLOSING);
+}
+
+void CMainFrame::MinimizeAroundExport(int minimize)
+{
+    if (minimize) {
+        SendMessage(ui::ZE_CTRL_NOTIFY, 22, 0); // freeze
+        m_nSavedMaximized = (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) ? 1 : 0;
+        SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE, 0);
+        return;
+    }
+    SendMessage(ui::WM_SYSCOMMAND, m_nSavedMaximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
 }
 
 void CMainFrame::ShowHome(int home)

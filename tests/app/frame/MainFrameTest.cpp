@@ -235,6 +235,38 @@ TEST_F(MainFrame, ADoubleClickOnTheEmptyCaptionMaximisesAndRestores)
     EXPECT_TRUE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_MAXIMIZE));
 }
 
+TEST_F(MainFrame, MinimisedAroundAnExportItComesBackMaximised)
+{
+    CMainFrame& frame = MakeFrame();
+    for (const bool maximized : {true, false}) {
+        frame.SendMessage(ui::WM_SYSCOMMAND, maximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 47, 1);
+        EXPECT_TRUE(ui::IsIconic(frame)) << maximized;
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 47, 0);
+        EXPECT_FALSE(ui::IsIconic(frame)) << maximized;
+        EXPECT_EQ(ui::IsZoomed(frame) != ui::FALSE, maximized);
+    }
+}
+
+TEST_F(MainFrame, ACancelledSaveQuestionKeepsTheProgramOpenAndALaterCloseAsksAgain)
+{
+    CMainFrame& frame = MakeFrame();
+    ZE_GetAppState()->SetModified();
+    {
+        ui::testkit::MessageBoxAnswers answers({2}); // Cancel
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 14, 1);
+        EXPECT_EQ(answers.Shown().size(), 1u);
+    }
+    ASSERT_TRUE(ui::IsWindow(frame));
+    EXPECT_FALSE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSING);
+    EXPECT_NE(ReadDword(u"Backup"), std::optional<uint32_t>(0)) << "nothing saved while the program stays";
+    ui::testkit::MessageBoxAnswers answers({7}); // No
+    frame.SendMessage(ui::WM_CLOSE);
+    EXPECT_EQ(answers.Shown().size(), 1u);
+    EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
+    EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(0));
+}
+
 TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
 {
     CMainFrame& frame = MakeFrame();
