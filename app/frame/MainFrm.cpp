@@ -173,11 +173,13 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
     SetWindowPos(nullptr, m_nPosX, m_nPosY, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 
-    const ui::HWND self = m_hWnd;
-    m_pInstanceListener = std::make_unique<CZEInstanceListener>([self](uint32_t wParam) {
-        ui::PostMessage(self, ZE_GetExtCommandMessage(), wParam, 0);
-    });
-    m_pInstanceListener->Listen();
+    if (m_bListenForHandOver) {
+        const ui::HWND self = m_hWnd;
+        m_pInstanceListener = std::make_unique<CZEInstanceListener>([self](uint32_t wParam) {
+            ui::PostMessage(self, ZE_GetExtCommandMessage(), wParam, 0);
+        });
+        m_pInstanceListener->Listen();
+    }
     return 0;
 }
 

@@ -80,6 +80,9 @@ public:
     std::function<void()> m_releaseInstance;
     // The command-line tail (the application's).
     CVXWString m_commandLine;
+    // The frame of the running instance (the holder of the instance lock)
+    // listens for hand-overs from later starts; other frames never do.
+    bool m_bListenForHandOver = false;
 
     uint32_t m_nFlags = 0;
     uint32_t m_nFrmOption = 0;

@@ -36,6 +36,7 @@ ui::BOOL CQorVantelApp::InitInstance()
     m_pFrame = std::make_unique<CMainFrame>(m_lpCmdLine.empty() ? 1 : 0);
     m_pMainWnd = m_pFrame.get();
     m_pFrame->m_commandLine = m_lpCmdLine.c_str();
+    m_pFrame->m_bListenForHandOver = true;
     m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };
     m_pFrame->m_releaseInstance = [this] { m_pInstanceLock.reset(); };
     // The skin needs the scale factor the environment has just set.
