@@ -1,9 +1,7 @@
 // The main frame's command dispatcher (ZE_FRAME_COMMAND) and the hand-over
 // from a second instance.
-#include <array>
 #include <filesystem>
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
