@@ -55,6 +55,11 @@ public:
     // once without the registry key.
     void SaveLayout();
     void ReleaseAll();
+    // Frame command 17: back to the default layout (at the default size only
+    // the ratios change).
+    void ResetLayout();
+    // Frame command 18: the preview pane and the contents window change sides.
+    void SwapPanes();
 
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);

@@ -33,6 +33,15 @@ constexpr CommandRow kCommands[] = {
          f.m_nFlags |= ZE_FRM_RESTART;
          f.QuitProgram(1);
      }},
+    {17, [](CMainFrame& f, ui::LPARAM) {
+         // One layout-busy state around the reset.
+         const bool busy = (f.m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
+         f.m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+         f.ResetLayout();
+         if (!busy)
+             f.m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
+     }},
+    {18, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
     {19, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
     {25, [](CMainFrame& f, ui::LPARAM) { f.m_strPendingProject = u""; }},
     {28, [](CMainFrame& f, ui::LPARAM a) {

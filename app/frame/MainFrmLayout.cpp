@@ -167,3 +167,56 @@ void CMainFrame::SaveLayout()
         reg::RegSetValueExW(key, value.name, 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value.value),
                             sizeof(uint32_t));
 }
+
+void CMainFrame::ResetLayout()
+{
+    const SZEFrameDefaults defaults = Defaults();
+    if (defaults.windowCx <= 0 || defaults.windowCy <= 0)
+        return;
+    const float widthRatio = float(defaults.playerCx) / float(defaults.windowCx);
+    const float heightRatio = float(defaults.playerCy) / float(defaults.windowCy);
+    auto storeRatios = [&] {
+        m_fWidthRatio = widthRatio;
+        m_fHeightRatio = heightRatio;
+        if (CZEScaleInfo* scale = ZE_GetScaleInfo()) {
+            scale->m_fPaneWidthRatio = widthRatio;
+            scale->m_fPaneHeightRatio = heightRatio;
+        }
+    };
+    if (m_nLayoutCx == defaults.windowCx && m_nLayoutCy == defaults.windowCy) {
+        if (widthRatio == m_fWidthRatio && heightRatio == m_fHeightRatio)
+            return;
+        storeRatios();
+        LayoutPanes(m_nLayoutCx, m_nLayoutCy);
+        return;
+    }
+    m_nLayoutCx = defaults.windowCx;
+    m_nLayoutCy = defaults.windowCy;
+    m_nPlayerCx = defaults.playerCx;
+    m_nPlayerCy = defaults.playerCy;
+    storeRatios();
+    if (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) {
+        m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
+        ShowWindow(ui::SW_RESTORE);
+    }
+    SetWindowPos(nullptr, 0, 0, defaults.windowCx + 2 * ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME),
+                 defaults.windowCy + 2 * ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME),
+                 ui::SWP_NOMOVE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+}
+
+void CMainFrame::SwapPanes()
+{
+    if (!m_pPreview || !m_pContents)
+        return;
+    m_nFrmOption ^= ZE_FRMOPT_PREVIEW_LEFT;
+    const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
+    const bool busy = (m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
+    m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 0 : 1, *m_pPreview);
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 1 : 0, *m_pContents);
+    ui::RECT client;
+    GetClientRect(&client);
+    LayoutPanes(client.Width(), client.Height());
+    if (!busy)
+        m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
+}

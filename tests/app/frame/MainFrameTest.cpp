@@ -267,6 +267,48 @@ TEST_F(MainFrame, ACancelledSaveQuestionKeepsTheProgramOpenAndALaterCloseAsksAga
     EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(0));
 }
 
+TEST_F(MainFrame, AResetAtTheDefaultSizeChangesOnlyTheRatios)
+{
+    CMainFrame& frame = MakeFrame();
+    ui::RECT before;
+    frame.GetWindowRect(&before);
+    const float widthRatio = frame.m_fWidthRatio;
+    frame.m_fWidthRatio = 0.7f;
+    frame.SendMessage(ui::ZE_FRAME_COMMAND, 17, 0);
+    EXPECT_FLOAT_EQ(frame.m_fWidthRatio, widthRatio);
+    EXPECT_EQ(frame.m_nPlayerCx, 577);
+    ui::RECT after;
+    frame.GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(frame.m_nFlags & ZE_FRM_LAYOUT_BUSY);
+}
+
+TEST_F(MainFrame, AResetAtAnotherSizePutsTheDefaultWindowBack)
+{
+    CMainFrame& frame = MakeFrame();
+    frame.SetWindowPos(nullptr, 50, 60, 1600, 1000, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    frame.SendMessage(ui::ZE_FRAME_COMMAND, 17, 0);
+    ui::RECT after;
+    frame.GetWindowRect(&after);
+    EXPECT_EQ(after, (ui::RECT{50, 60, 50 + 1280, 60 + 895}));
+    EXPECT_EQ(frame.m_nPlayerCx, 577);
+    EXPECT_EQ(frame.m_nPlayerCy, 448);
+}
+
+TEST_F(MainFrame, SwappingPutsThePreviewOnTheOtherSideAndBack)
+{
+    CMainFrame& frame = MakeFrame();
+    for (const bool left : {true, false}) {
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 18, 0);
+        EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, left ? 0 : 1), frame.m_pPreview->GetSafeHwnd()) << left;
+        EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, left ? 1 : 0), frame.m_pContents->GetSafeHwnd()) << left;
+        // The first column keeps the player's width; the last takes the rest.
+        int width = 0, minimum = 0;
+        frame.m_wndInnerSplitter.GetColumnInfo(0, width, minimum);
+        EXPECT_EQ(width, left ? frame.m_nPlayerCx : 1274 - frame.m_nPlayerCx - 11) << left;
+    }
+}
+
 TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
 {
     CMainFrame& frame = MakeFrame();
