@@ -2,7 +2,10 @@
 // written at close and read at the next start, the engine failure, the frame
 // commands outside the table, the caption's empty area, the hand-over value
 // and the splash.
+#include <cstdio>
 #include <cstdlib>
+
+#include <QString>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -16,6 +19,7 @@
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEEngineHost.h"
+#include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
@@ -307,6 +311,52 @@ TEST_F(MainFrame, SwappingPutsThePreviewOnTheOtherSideAndBack)
         frame.m_wndInnerSplitter.GetColumnInfo(0, width, minimum);
         EXPECT_EQ(width, left ? frame.m_nPlayerCx : 1274 - frame.m_nPlayerCx - 11) << left;
     }
+}
+
+TEST_F(MainFrame, AHandOverDuringALongOperationOnlyBringsTheFrameToTheFront)
+{
+    CMainFrame& frame = MakeFrame();
+    const std::string project = m_dir.File("project.qvxp");
+    std::FILE* file = std::fopen(project.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fclose(file);
+    const std::u16string path = QString::fromStdString(project).toStdU16String();
+    auto storeRequest = [&] {
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        reg::RegSetValueExW(key, u"ReqProj", 0, reg::REG_SZ, reinterpret_cast<const uint8_t*>(path.c_str()),
+                            reg::DWORD((path.size() + 1) * 2));
+        reg::RegCloseKey(key);
+    };
+    auto requestStored = [] {
+        reg::HKEY key = nullptr;
+        if (reg::RegOpenKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_READ, &key) !=
+            reg::ERROR_SUCCESS)
+            return false;
+        reg::DWORD type = 0, size = 0;
+        const bool found = reg::RegQueryValueExW(key, u"ReqProj", nullptr, &type, nullptr, &size) == reg::ERROR_SUCCESS;
+        reg::RegCloseKey(key);
+        return found;
+    };
+
+    // Two hand-overs while a long operation pumps: neither is taken.
+    storeRequest();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ui::PostMessage(frame, ZE_GetExtCommandMessage(), 1, 0));
+        EXPECT_EQ(ZE_PumpPendingMessages(), 0);
+        EXPECT_TRUE(requestStored()) << i;
+    }
+    EXPECT_EQ(ui::testkit::DrainPosted(), 0) << "the pump removed the hand-overs";
+
+    // In the ordinary loop the value is read once and the project is pending.
+    ASSERT_TRUE(ui::PostMessage(frame, ZE_GetExtCommandMessage(), 1, 0));
+    ui::MSG msg;
+    ASSERT_TRUE(ui::PeekMessage(&msg, nullptr, 0, 0, ui::PM_REMOVE));
+    ui::DispatchMessage(&msg);
+    EXPECT_FALSE(requestStored());
+    EXPECT_EQ(std::u16string(frame.m_strPendingProject.GetString()), path);
 }
 
 TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
