@@ -322,6 +322,32 @@ ui::BOOL CMainFrame::EraseBackground(gdi::Dc* dc)
     return ui::TRUE;
 }
 
+ui::LRESULT CMainFrame::OnSysCommand(ui::WPARAM id, ui::LPARAM lParam)
+{
+    const ui::WPARAM command = id & 0xFFF0;
+    CZEAppState* state = ZE_GetAppState();
+    if (command == ui::SC_CLOSE && state && state->IsBusy()) {
+        // A project loading or saving, or a background work, finishes first.
+        state->ChangeProcessFlags(ZE_PROCESS_CLOSE_PENDING_FLAG, 0);
+        return 0;
+    }
+    if (command != ui::SC_MAXIMIZE && command != ui::SC_RESTORE)
+        return FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
+    if (command == ui::SC_MAXIMIZE)
+        m_nFrmOption |= ZE_FRMOPT_MAXIMIZED;
+    else
+        m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
+    if (!g_pZEAppEnv || g_pZEAppEnv->m_nHomeScreen)
+        return FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
+    // One layout for the new size, not one per step of the change.
+    const bool held = (m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
+    m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+    const ui::LRESULT result = FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
+    if (!held)
+        m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
+    return result;
+}
+
 ui::BOOL CMainFrame::ConfirmEndEdit() { return ui::TRUE; }
 
 ui::BOOL CMainFrame::AskSaveProject()
@@ -402,6 +428,8 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         if (wParam >= 8 && wParam <= 17)
             OnFrameCommand(0, 2); // pause playback before the window changes
         return FrameWnd::WindowProc(message, wParam, lParam);
+    case ui::WM_SYSCOMMAND:
+        return OnSysCommand(wParam, lParam);
     case ui::WM_ERASEBKGND:
         return EraseBackground(reinterpret_cast<gdi::Dc*>(wParam));
     case ui::WM_CLOSE:

@@ -115,6 +115,9 @@ private:
     void OnSize(ui::WPARAM kind, int cx, int cy);
     void OnMove();
     void OnClose();
+    // System commands: a close while the program is busy only marks the
+    // close as pending; maximise and restore record the maximised option.
+    ui::LRESULT OnSysCommand(ui::WPARAM id, ui::LPARAM lParam);
     void OnDestroy();
     ui::BOOL EraseBackground(gdi::Dc* dc);
     // The frame around the client area (window coordinates' insets), its hit

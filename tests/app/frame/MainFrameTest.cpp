@@ -359,6 +359,20 @@ TEST_F(MainFrame, AHandOverDuringALongOperationOnlyBringsTheFrameToTheFront)
     EXPECT_EQ(std::u16string(frame.m_strPendingProject.GetString()), path);
 }
 
+TEST_F(MainFrame, ACloseWhileBusyIsOnlyMarkedPending)
+{
+    CMainFrame& frame = MakeFrame();
+    for (const int32_t busy : {ZE_PROCESS_LOADING, ZE_PROCESS_SAVING, ZE_PROCESS_BACKGROUND_WORK}) {
+        ZE_GetAppState()->ChangeProcessFlags(busy, ZE_PROCESS_CLOSE_PENDING_FLAG);
+        frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0);
+        EXPECT_TRUE(ui::IsWindow(frame)) << busy;
+        EXPECT_TRUE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG) << busy;
+        ZE_GetAppState()->ChangeProcessFlags(0, busy);
+    }
+    frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0);
+    EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
+}
+
 TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
 {
     CMainFrame& frame = MakeFrame();
