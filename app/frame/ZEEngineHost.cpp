@@ -50,7 +50,10 @@ int CZEEngineHost::OnEngineCallback(unsigned type, void* /*first*/, void* /*seco
 {
     // The play target and counts belong to the engine's thread; the frame
     // reads positions from the engine itself until the clip plant lands.
-    if (type <= 3)
+    // Export progress (0), a frame shown (1) and the end reached while
+    // playing (3) keep their numbers as frame events; the played range's end
+    // (2) needs the plant's play state and is not reported yet.
+    if (type == 0 || type == 1 || type == 3)
         ui::PostMessage(g_frame.load(), ui::ZE_ENGINE_EVENT, ui::WPARAM(type), 0);
     return 0;
 }

@@ -27,9 +27,9 @@ public:
     // The window the callback posts to (the main frame once it exists).
     static void SetEventWindow(ui::HWND hwnd);
 
-    // Types 1 (frame shown), 2 (past the range end) and 3 (end reached) become
-    // ZE_ENGINE_EVENT 1, 2 and 3 to the main frame; export progress (0) is
-    // posted as event 0. Always answers 0.
+    // Export progress (0), a frame shown (1) and the end reached while playing
+    // (3) are posted to the main frame as ZE_ENGINE_EVENT 0, 1 and 3 (no
+    // argument); always answers 0.
     static int OnEngineCallback(unsigned type, void* first, void* second);
 
 private:
