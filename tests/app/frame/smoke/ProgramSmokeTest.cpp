@@ -92,7 +92,7 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             return;
-        std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+        std::vector<std::string> args = {VX_XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen", "0",
                                          "1920x1080x24", "-nolisten", "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : args)
