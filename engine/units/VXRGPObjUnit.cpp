@@ -4,6 +4,7 @@
 
 #include "VXImageFunc.h"
 #include "VXMotionData.h"
+#include "VXRPlacement.h"
 #include "VXSize.h"
 #include "VXVEGeometry.h"
 
@@ -131,19 +132,11 @@ int CVXRGPObjUnit::SetCurCUnitObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjVa
     return AfterStyleChange(ApplyObjectValue(part, value));
 }
 
-ST_SIZE CVXRGPObjUnit::PreviewSize()
-{
-    int size[2] = {0, 0};
-    if (g_pEngIFHandler)
-        g_pEngIFHandler->GetPreviewSize(size, nullptr);
-    return {size[0], size[1]};
-}
-
 int CVXRGPObjUnit::UpdatePageRes()
 {
     if (!m_pObject)
         return 0;
-    m_pageSize = PreviewSize();
+    m_pageSize = VXRender_PageSize();
     ST_SIZE resolution;
     VXI_GetMaxSize(kTitlePage, m_pageSize, resolution);
     // No lock here: the raster producer calls this (through the object)
@@ -199,7 +192,7 @@ void CVXRGPObjUnit::FitToPage()
 {
     if (!m_pObject)
         return;
-    m_pageSize = PreviewSize();
+    m_pageSize = VXRender_PageSize();
     CVXSize natural;
     m_pObject->GetUnitSize(natural);
     ST_SIZE fitted;
@@ -220,21 +213,12 @@ void CVXRGPObjUnit::SetPosType(int type)
         return;
     m_pObject->SetPosType(static_cast<EVX_POS_TYPE>(type));
     const int placed = m_pObject->GetPosType();
-    const float pageW = float(m_pageSize.width), pageH = float(m_pageSize.height);
-    if (placed != 0 && pageW > 0.0f && pageH > 0.0f) {
+    if (placed != 0 && m_pageSize.width > 0 && m_pageSize.height > 0) {
         ST_FSIZE scale;
         m_pObject->GetScale(scale);
-        const float w = float(vxgeo::Trunc(float(m_objSize.width) * scale.width));
-        const float h = float(vxgeo::Trunc(float(m_objSize.height) * scale.height));
-        ST_FPOINT offset;
-        if (placed == 2 || placed == 5 || placed == 8)
-            offset.x = 0.5f - w * 0.5f / pageW;
-        else if (placed == 3 || placed == 6 || placed == 9)
-            offset.x = 1.0f - w / pageW;
-        if (placed == 4 || placed == 5 || placed == 6)
-            offset.y = 0.5f - h * 0.5f / pageH;
-        else if (placed == 7 || placed == 8 || placed == 9)
-            offset.y = 1.0f - h / pageH;
+        const ST_FPOINT offset = VXRender_AlignedOffset(
+            placed, float(vxgeo::Trunc(float(m_objSize.width) * scale.width)),
+            float(vxgeo::Trunc(float(m_objSize.height) * scale.height)), m_pageSize);
         m_pObject->SetOffset(offset);
         if (m_pMotion)
             m_pMotion->SetPosition(offset);

@@ -116,9 +116,6 @@ private:
     // its service lock; 0 when the producer has none.
     int SendToProducer(int kind, void* data);
 
-    // The engine's preview size (the export's while one runs).
-    static ST_SIZE PreviewSize();
-
     std::unique_ptr<CVXGPObject> m_pObject;
     CVXIFGPObjAtt* m_pAtt = nullptr;
     CVXMotionData* m_pMotion = nullptr; // the producer's, borrowed

@@ -7,6 +7,7 @@
 #include "VXRColorUnit.h"
 #include "VXRGPImgUnit.h"
 #include "VXRGPTextUnit.h"
+#include "VXRMTImgUnit.h"
 #include "VXRShapeUnit.h"
 
 namespace {
@@ -23,6 +24,8 @@ CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int su
     case EVX_OBJ_VIDEO:
     case EVX_OBJ_AUDIO:
         return new CVXRClipUnit(producer);
+    case EVX_OBJ_MULTI_IMAGE:
+        return new CVXRMTImgUnit(producer, true);
     case EVX_OBJ_SHAPE:
         return VXRender_NewShapeUnit(subId, producer);
     case EVX_OBJ_TEXT:
@@ -30,7 +33,6 @@ CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int su
     case EVX_OBJ_IMAGE:
         return new CVXRGPImgUnit(producer);
     default:
-        // Multi-track image units join here when their family lands.
         return nullptr;
     }
 }

@@ -25,6 +25,7 @@
 #include "VXNullInterface.h"
 #include "VXRGPImgUnit.h"
 #include "VXRGPTextUnit.h"
+#include "VXRMTImgUnit.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
 #include "VXRenderFactory.h"
@@ -554,6 +555,97 @@ TEST_F(ObjUnitTest, MotionAndFamilyValuesReachTheirRecords)
         EXPECT_EQ(unit->GetValue(604, &unknown, 0), 0);
         EXPECT_EQ(unknown, 5);
     }
+}
+
+// A moving picture object: its unit fits the picture into the page at half
+// size, centred, writes that placement into the producer's motion record and
+// keeps it through refits, alignment, scale and clones.
+TEST_F(ObjUnitTest, MovingPictureUnitPlacesItsPicture)
+{
+    QImage wide(192, 108, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    const std::string path = m_dir.File("moving.png");
+    ASSERT_TRUE(wide.save(QString::fromStdString(path)));
+    auto newProducer = [&] {
+        m_producers.push_back(std::make_unique<CVXMIProducer>(m_profile.get(), "VXDRENDER.MTImg",
+                                                              ("0:" + path).c_str()));
+        return m_producers.back().get();
+    };
+    CVXMIProducer* producer = newProducer();
+    ASSERT_EQ(producer->GetInt("width"), 192);
+    vxtest::RefPtr<CVXRObjUnit> unit(VXRender_NewObjUnit(producer, EVX_OBJ_MULTI_IMAGE, 0, nullptr));
+    ASSERT_NE(unit, nullptr);
+    auto* moving = static_cast<CVXRMTImgUnit*>(unit.get());
+    int sub = 0;
+    EXPECT_EQ(unit->GetUnitKind(&sub), 6);
+    EXPECT_EQ(sub, -1);
+    const auto intOf = [&](int id) {
+        int value = -99;
+        EXPECT_EQ(unit->GetValue(id, &value, 0), 1) << id;
+        return value;
+    };
+    const auto pairOf = [&](CVXRObjUnit& u, int id) {
+        ST_FPOINT pair{-1.0f, -1.0f};
+        EXPECT_EQ(u.GetValue(id, &pair, 0), 1) << id;
+        return pair;
+    };
+    EXPECT_EQ(intOf(1), 0);
+    EXPECT_EQ(intOf(114), 5);
+    EXPECT_EQ(intOf(113), 1);
+    EXPECT_EQ(intOf(115), 1);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 101).x, 0.5f);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.25f);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).y, 0.25f);
+    EXPECT_EQ(moving->GetCenter().x, 960);
+    EXPECT_EQ(moving->GetCenter().y, 540);
+    ASSERT_NE(moving->GetMotion(), nullptr);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetPositionX(), 0.25f);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetEnterEffectDuration(), 1.0f);
+
+    // Alignment 0 only repeats the offset to the motion record.
+    const ST_FPOINT moved{0.1f, 0.2f};
+    ASSERT_EQ(unit->SetValue(100, &moved, 0), 1);
+    moving->GetMotion()->SetPosition({0.9f, 0.9f});
+    const int free = 0;
+    ASSERT_EQ(unit->SetValue(114, &free, 0), 1);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.1f);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetPositionX(), 0.1f);
+    const int centred = 5;
+    ASSERT_EQ(unit->SetValue(114, &centred, 0), 1);
+
+    // Anchor 1 keeps the centre, anchor 0 the corner.
+    const int one = 1;
+    ASSERT_EQ(unit->SetValue(1, &one, 0), 1);
+    const ST_FSIZE quarter{0.25f, 0.25f};
+    ASSERT_EQ(unit->SetValue(101, &quarter, 0), 1);
+    EXPECT_EQ(moving->GetCenter().x, 960);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.375f);
+    ASSERT_EQ(unit->SetValue(1, &free, 0), 1);
+    const ST_FSIZE whole{1.0f, 1.0f};
+    ASSERT_EQ(unit->SetValue(101, &whole, 0), 1);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.375f);
+    EXPECT_EQ(moving->GetCenter().x, 960 + 720);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetScale()->width, 1.0f);
+
+    // A clone takes the placement, values and motion of its source.
+    const int kept = 7;
+    ASSERT_EQ(unit->SetValue(113, &kept, 0), 1);
+    CVXRObjUnit* clone = unit->Clone(newProducer());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FLOAT_EQ(pairOf(*clone, 100).x, 0.375f);
+    int value = 0;
+    clone->GetValue(113, &value, 0);
+    EXPECT_EQ(value, 7);
+    EXPECT_FLOAT_EQ(static_cast<CVXRMTImgUnit*>(clone)->GetMotion()->GetScale()->width, 1.0f);
+    clone->Release();
+
+    // Refits follow only a changed page; the offset stays.
+    EXPECT_EQ(unit->RefitToPage(), 0);
+    m_host->preview = {1080, 1920};
+    EXPECT_EQ(unit->RefitToPage(), 1);
+    EXPECT_EQ(moving->GetFittedSize().width, 1080);
+    EXPECT_EQ(moving->GetFittedSize().height, 608);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.375f);
 }
 
 } // namespace
