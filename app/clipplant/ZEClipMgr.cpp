@@ -9,6 +9,7 @@
 #include "VXLog.h"
 #include "VXTextFunc.h"
 #include "ZEClipPlant.h"
+#include "ZEClipboardData.h"
 #include "ZEPaths.h"
 
 namespace {
@@ -302,7 +303,12 @@ void CZEClipMgr::ReleaseMedia(CZEMediaData* media)
     delete media;
 }
 
-void CZEClipMgr::ReleaseMediaChecked(CZEMediaData* media) { ReleaseMedia(media); }
+void CZEClipMgr::ReleaseMediaChecked(CZEMediaData* media)
+{
+    if (auto* clipboard = dynamic_cast<CZEClipboard*>(ZE_GetClipboard()))
+        clipboard->DropIfUses(media);
+    ReleaseMedia(media);
+}
 
 void CZEClipMgr::BeginExportProxies(const SZE_EXPORT_SOURCE& source)
 {
