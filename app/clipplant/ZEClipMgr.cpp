@@ -28,6 +28,20 @@ int UnitKindOfPath(const VXWChar* path)
 
 CZEClipMgr* ZE_GetClipMgr() { return g_manager; }
 
+void CZERulerRate::SetFrameRate(double rate)
+{
+    if (rate == m_rate)
+        return;
+    m_rate = rate;
+    m_displayRate = float(rate);
+    if (std::fabs(rate - 30000.0 / 1001.0) < 0.001)
+        m_displayRate = 30;
+    m_perHour = m_displayRate * 3600;
+    m_perMinute = m_displayRate * 60;
+    m_flags |= 2;
+    m_nFrames = m_nSeconds == -1 ? -1 : int(m_nSeconds * rate);
+}
+
 CZEClipMgr::CZEClipMgr(CZEClipPlant* plant) : m_pPlant(plant) { g_manager = this; }
 
 CZEClipMgr::~CZEClipMgr()

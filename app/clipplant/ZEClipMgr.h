@@ -62,6 +62,22 @@ public:
     virtual void SetFrameRate(double rate) = 0;
 };
 
+// The rate arithmetic of the time ruler: the display rate (30000/1001 shown
+// as 30), frames per minute and per hour, and the length in frames of a
+// length in seconds (-1 stays -1).
+class CZERulerRate : public CZETimeRulerSeam {
+public:
+    void SetFrameRate(double rate) override;
+
+    double m_rate = 0;
+    float m_displayRate = 0;
+    float m_perMinute = 0;
+    float m_perHour = 0;
+    uint8_t m_flags = 0; // 2: lay out again
+    int m_nSeconds = -1;
+    int m_nFrames = -1;
+};
+
 class CZEClipMgr {
 public:
     explicit CZEClipMgr(CZEClipPlant* plant);

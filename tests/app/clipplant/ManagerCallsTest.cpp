@@ -70,6 +70,14 @@ public:
     {
         calls.push_back("RemoveTransitions " + std::to_string(count));
     }
+    double fps = 25;
+    double GetFPS() override { return fps; }
+    VXValue CallNamedCommand(const char* name, VXValue argument) override
+    {
+        if (std::string(name) == "SetFPS")
+            fps = argument.doubleValue;
+        return RecordingEngine::CallNamedCommand(name, static_cast<VXValue&&>(argument));
+    }
     int UseClipProxy(CVXIFObject* clip, int use) override
     {
         proxyUse.emplace_back(clip, use);
@@ -218,6 +226,32 @@ TEST_F(ManagerCalls, ProxiesAroundAnExport)
     used->ReleaseReferrer(m_mgr->GetClipTrack(0, 0)->m_pTrack);
     for (CZEMediaData* m : {used, unused, static_cast<CZEMediaData*>(copy)})
         m->m_pProducer = nullptr;
+}
+
+TEST_F(ManagerCalls, AProfileRateOfNtscMakesTheRulerCountThirty)
+{
+    CZERulerRate ruler;
+    ruler.m_nSeconds = 10;
+    m_mgr->SetTimeRuler(&ruler);
+    std::vector<double> notified;
+    m_mgr->m_profileChanged = [&](const int*, const double* rate) { notified.push_back(*rate); };
+    const int keep[2] = {-1, -1};
+    m_mgr->ChangeProfile(keep, 29.97003, true);
+    EXPECT_FLOAT_EQ(ruler.m_displayRate, 30.0f);
+    EXPECT_FLOAT_EQ(ruler.m_perMinute, 1800.0f);
+    EXPECT_FLOAT_EQ(ruler.m_perHour, 108000.0f);
+    EXPECT_EQ(ruler.m_nFrames, 299);
+    EXPECT_TRUE(ruler.m_flags & 2);
+    EXPECT_EQ(notified, (std::vector<double> {29.97003}));
+    // An unchanged rate only pauses, backs up the profile and notifies.
+    m_engine.commands.clear();
+    m_mgr->m_nSuppressNotify = 1;
+    m_mgr->ChangeProfile(keep, 29.97003, true);
+    ASSERT_EQ(m_engine.commands.size(), 1u);
+    EXPECT_EQ(m_engine.commands[0].first, "BackupProfile");
+    EXPECT_EQ(notified.size(), 1u);
+    ruler.SetFrameRate(25);
+    EXPECT_FLOAT_EQ(ruler.m_perHour, 90000.0f);
 }
 
 } // namespace
