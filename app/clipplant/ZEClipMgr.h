@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "VXArray.h"
+#include "ZEBookmarkData.h"
 #include "ZEClipTrack.h"
 #include "ZEMediaPools.h"
 #include "ZEProxyMediaList.h"
@@ -93,6 +94,7 @@ public:
     CZEOwneUnitDataPool* GetOwnedPool() { return &m_ownedPool; }
     CZERefineMDataPool* GetRefinePool() { return &m_refinePool; }
     CZEProxyMediaList* GetProxyList() { return &m_proxyList; }
+    CZEBMarkDataPool* GetBookmarks() { return &m_bookmarks; }
     CZEClipTrackArray& GetVideoTracks() { return m_videoTracks; }
     CZEClipTrackArray& GetAudioTracks() { return m_audioTracks; }
     const CZEClipTrackArray& GetRemovedTracks() const { return m_removedTracks; }
@@ -183,6 +185,7 @@ private:
     CZEOwneUnitDataPool m_ownedPool;
     CZERefineMDataPool m_refinePool;
     CZEProxyMediaList m_proxyList {this};
+    CZEBMarkDataPool m_bookmarks;
     CZEClipTrackArray m_videoTracks;
     CZEClipTrackArray m_audioTracks;
     CZEClipTrackArray m_removedTracks;
