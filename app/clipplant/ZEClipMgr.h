@@ -16,6 +16,7 @@
 #include "ZEBookmarkData.h"
 #include "ZEClipTrack.h"
 #include "ZEMediaPools.h"
+#include "ZEPlayerSeams.h"
 #include "ZEProxyMediaList.h"
 #include "ZETrackData.h"
 
@@ -133,6 +134,24 @@ public:
     void ChangeProfile(const int size[2], double rate, bool notify);
     void SetTimeRuler(CZETimeRulerSeam* ruler) { m_pRuler = ruler; }
 
+    // --- Preview, seeking and play ranges ---
+    void SetWindows(CZETimelineSeam* timeline, CZEContentsSeam* contents, CZEPlayerSeam* player);
+    // Mode 1 shows producer (null: nothing); other modes the timeline at
+    // *position (null or -1: the timeline cursor).
+    void SetPreviewMode(int mode, CVXIFObject* producer, const int* position);
+    void PreviewObjectFrames(CZEMediaData* media);
+    void PreviewClipAt(int kind, CVXIFObject* trackClip, int trackIndex, int position);
+    // The player follows unless updateMode is 0, the timeline cursor unless
+    // it is 1.
+    void SeekTo(int position, int updateMode, bool quiet);
+    void GoToStartOrEnd(bool start, bool quiet);
+    void GoToClipEdge(bool backward);
+    void SetScrubbing(int sourceKind, bool on);
+    void SetPlaySectionAndSeek(int in, int out, bool seekToIn);
+    void SetPlaySectionMark(bool in, int position);
+    // end exclusive.
+    void SetPlayRange(int start, int end, bool timelineOnly);
+
     // --- Clips on tracks ---
     CZETrackData* InsertTrackMedia(CZEClipTrackArray& tracks, int trackIndex, CZEMediaData* media, int clipKind,
                                    int& clipIndex, int in, int out);
@@ -190,6 +209,9 @@ private:
     CZEClipTrackArray m_audioTracks;
     CZEClipTrackArray m_removedTracks;
     CZETimeRulerSeam* m_pRuler = nullptr;
+    CZETimelineSeam* m_pTimeline = nullptr;
+    CZEContentsSeam* m_pContents = nullptr;
+    CZEPlayerSeam* m_pPlayer = nullptr;
     int m_nEditState = 0; // export bit 4 while proxies are switched for an export
 };
 

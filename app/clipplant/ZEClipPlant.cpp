@@ -172,6 +172,12 @@ void CZEClipPlant::Post(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
         ui::PostMessage(frame, message, wParam, lParam);
 }
 
+ui::LRESULT CZEClipPlant::SendToFrame(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    const ui::HWND frame = m_hFrame.load();
+    return frame ? ui::SendMessage(frame, message, wParam, lParam) : 0;
+}
+
 int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
 {
     const auto target = reinterpret_cast<ui::LPARAM>(m_pTarget);

@@ -169,6 +169,8 @@ public:
     void SetRefreshLock(bool on) { m_nBaseFlags = on ? (m_nBaseFlags | 1) : (m_nBaseFlags & ~1); }
     // Receiver of the posted messages.
     void SetFrame(ui::Wnd* frame);
+    // Sends a message to the frame (UI thread); 0 without one.
+    ui::LRESULT SendToFrame(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
 
 private:
     explicit CZEClipPlant(ui::Wnd* frame);

@@ -70,6 +70,16 @@ public:
     {
         calls.push_back("RemoveTransitions " + std::to_string(count));
     }
+    void SetPlayLoopRange(ST_RANGE* range, int loop) override
+    {
+        const auto* r = reinterpret_cast<const int32_t*>(range);
+        calls.push_back("SetPlayLoopRange " + std::to_string(r[0]) + " " + std::to_string(r[1]) + " " +
+                        std::to_string(loop));
+    }
+    void PreviewTrackClipAt(CVXIFObject*, int index, int position) override
+    {
+        calls.push_back("PreviewTrackClipAt " + std::to_string(index) + " " + std::to_string(position));
+    }
     double fps = 25;
     double GetFPS() override { return fps; }
     VXValue CallNamedCommand(const char* name, VXValue argument) override
@@ -252,6 +262,128 @@ TEST_F(ManagerCalls, AProfileRateOfNtscMakesTheRulerCountThirty)
     EXPECT_EQ(notified.size(), 1u);
     ruler.SetFrameRate(25);
     EXPECT_FLOAT_EQ(ruler.m_perHour, 90000.0f);
+}
+
+// --- Seeking on stand-ins of the player and the timeline ---
+
+class PlayerDouble : public CZEPlayerSeam {
+public:
+    int marks[7] = {0, 0, 1000, 0, 0, 0, 1000};
+    int pos = -1;
+    int redraws = 0;
+    int GetMinimum() const override { return 0; }
+    int GetMaximum() const override { return 1000; }
+    int GetMark(int handle) const override { return marks[handle]; }
+    void SetMark(int handle, int value) override { marks[handle] = value; }
+    void SetPos(int position) override { pos = position; }
+    void ShowPlayTimeAt(int) override {}
+    void Redraw() override { ++redraws; }
+    void SetFrameHideReason(int, bool, int) override {}
+};
+
+class TimelineDouble : public CZETimelineSeam {
+public:
+    int cursor = 0;
+    std::vector<int> clips = {10, 10};
+    std::vector<std::pair<int, bool>> seeks;
+    std::pair<int, int> part {-1, -1};
+    int GetCursor() const override { return cursor; }
+    void SetPlayCursorPos(int position) override { cursor = position; }
+    void SeekTo(int position, bool quiet) override { seeks.emplace_back(position, quiet); }
+    int GetTimelineLength() const override { return 250; }
+    bool GetActiveRowClipLengths(std::vector<int>& lengths) const override
+    {
+        lengths = clips;
+        return true;
+    }
+    void SetPartRange(int start, int end) override { part = {start, end}; }
+    void UpdateSelectionState() override {}
+};
+
+class ManagerSeeks : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        m_mgr->SetWindows(&m_timeline, nullptr, &m_player);
+        m_plant->ShowTimelineAt(0);
+        m_engine.calls.clear();
+    }
+    PlayerDouble m_player;
+    TimelineDouble m_timeline;
+};
+
+TEST_F(ManagerSeeks, ClipEdgesForwardAndBackward)
+{
+    const struct {
+        bool backward;
+        int cursor;
+        int target;
+    } cases[] = {{false, 9, 10}, {false, 10, 20}, {false, 25, 250}, {false, 0, 10},
+                 {true, 15, 10},  {true, 10, 0},   {true, 0, 0},     {true, 25, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.backward) + " from " + std::to_string(c.cursor));
+        m_timeline.cursor = c.cursor;
+        m_timeline.seeks.clear();
+        m_plant->SetFlags(ZE_PLANT_QUIET_SEEK);
+        m_mgr->GoToClipEdge(c.backward);
+        ASSERT_EQ(m_timeline.seeks.size(), 1u);
+        EXPECT_EQ(m_timeline.seeks[0], std::make_pair(c.target, true));
+        EXPECT_EQ(m_timeline.cursor, c.target);
+        EXPECT_FALSE(m_plant->HasFlags(ZE_PLANT_QUIET_SEEK));
+    }
+    m_timeline.clips.clear();
+    m_timeline.cursor = 5;
+    m_mgr->GoToClipEdge(false);
+    EXPECT_EQ(m_timeline.cursor, 250);
+    m_plant->ShowProducer(nullptr);
+    m_timeline.seeks.clear();
+    m_mgr->GoToClipEdge(false);
+    EXPECT_TRUE(m_timeline.seeks.empty());
+}
+
+TEST_F(ManagerSeeks, PlayRangesAndSections)
+{
+    m_mgr->SetPlayRange(100, 200, false);
+    EXPECT_EQ(m_player.marks[5], 100);
+    EXPECT_EQ(m_player.marks[6], 199);
+    EXPECT_EQ(m_timeline.part, std::make_pair(100, 200));
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"SetPlayLoopRange 100 200 0"}));
+
+    m_player.marks[1] = 10;
+    m_player.marks[2] = 50;
+    m_engine.calls.clear();
+    m_mgr->SetPlaySectionAndSeek(80, 90, true);
+    EXPECT_EQ(m_player.marks[1], 50); // an in after the out mark stops there
+    EXPECT_EQ(m_player.marks[2], 90);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"Seek 80"}));
+    m_mgr->SetPlaySectionMark(false, 20);
+    EXPECT_EQ(m_player.marks[2], 50);
+}
+
+TEST_F(ManagerSeeks, SeeksAndPreviews)
+{
+    m_mgr->SeekTo(42, 2, true);
+    EXPECT_EQ(m_player.pos, 42);
+    EXPECT_EQ(m_timeline.cursor, 42);
+    EXPECT_TRUE(m_plant->HasFlags(ZE_PLANT_QUIET_SEEK));
+    m_mgr->SeekTo(43, 1, false);
+    EXPECT_EQ(m_timeline.cursor, 42);
+    m_mgr->SeekTo(44, 0, false);
+    EXPECT_EQ(m_player.pos, 43);
+    EXPECT_EQ(m_timeline.cursor, 44);
+
+    for (int i = 0; i < 3; ++i)
+        m_mgr->AppendTrack(0);
+    m_mgr->AppendTrack(1);
+    m_engine.calls.clear();
+    m_mgr->PreviewClipAt(1, m_engine.Handle(6), 0, 17);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTrackClipAt 3 17"}));
+    EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_TRACK_CLIP);
+    m_timeline.cursor = 33;
+    m_engine.calls.clear();
+    m_mgr->SetPreviewMode(2, nullptr, nullptr);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTimeline 33"}));
 }
 
 } // namespace
