@@ -324,6 +324,51 @@ void CZEClipMgr::ReleaseMediaChecked(CZEMediaData* media)
     ReleaseMedia(media);
 }
 
+bool CZEClipMgr::RemoveMediaFromRows(int kind, CZEMediaData* media)
+{
+    CZEClipTrackArray& tracks = TracksOfKind(kind);
+    bool used = false;
+    for (int i = 0; i < tracks.GetCount(); ++i) {
+        if (!media->HasReferrer(tracks[i]->m_pTrack))
+            continue;
+        used = true;
+        // A borrowing work list: the pool keeps owning the media whatever the
+        // row operation leaves in it.
+        CVXPTRArray<CZEMediaData> work;
+        work.Add(media);
+        if (m_pTimeline)
+            m_pTimeline->RemoveMediaClipsFromRow(kind, i, work);
+    }
+    return used;
+}
+
+void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
+{
+    if (!media)
+        return;
+    const int store = media->GetStoreKind();
+    if (store != ZE_STORE_NORMAL && store != ZE_STORE_OWNED_UNIT) {
+        ReleaseMediaChecked(media);
+        return;
+    }
+    if (auto* clipboard = dynamic_cast<CZEClipboard*>(ZE_GetClipboard()))
+        clipboard->DropIfUses(media);
+    if (media->IsReferenced()) {
+        const bool audio = RemoveMediaFromRows(1, media);
+        const bool video = media->GetKind() != 4 && RemoveMediaFromRows(0, media);
+        if (m_pTimeline)
+            m_pTimeline->RefreshRows(audio, video);
+        if (m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && !m_pPlant->IsRefreshLocked())
+            Engine()->RefreshPreview(0, 0, 0);
+    }
+    if (media->IsReferenced()) {
+        // A clip still plays it: deleting it would leave the clip dangling.
+        VXI_LogOut(EVX_LOG_WARNING, "CZEClipMgr::RemoveRefineMData: a media still on the timeline is kept");
+        return;
+    }
+    ReleaseMedia(media);
+}
+
 void CZEClipMgr::BeginExportProxies(const SZE_EXPORT_SOURCE& source)
 {
     m_nEditState |= 4;

@@ -129,6 +129,11 @@ public:
     // for a record no pool of this manager holds.
     void ReleaseMedia(CZEMediaData* media);
     void ReleaseMediaChecked(CZEMediaData* media);
+    // Removes a media from the timeline (no undo) and releases it.
+    void RemoveRefineMData(CZEMediaData* media);
+    // Runs the timeline's row operation on every track of the kind that uses
+    // media; true when one did.
+    bool RemoveMediaFromRows(int kind, CZEMediaData* media);
     void BeginExportProxies(const SZE_EXPORT_SOURCE& source);
     void EndExportProxies(const SZE_EXPORT_SOURCE& source);
     void ChangeProfile(const int size[2], double rate, bool notify);

@@ -7,6 +7,10 @@
 
 #include <vector>
 
+#include "VXArray.h"
+
+class CZEMediaData;
+
 // The player pane: its position control (value range; handles 1, 2 the play
 // section's in and out marks, 5, 6 the part range's start and end) and the
 // object-frame layer over the preview.
@@ -40,6 +44,16 @@ public:
     virtual bool GetActiveRowClipLengths(std::vector<int>& lengths) const = 0;
     virtual void SetPartRange(int start, int end) = 0;
     virtual void UpdateSelectionState() = 0;
+    // The row operation of a media removal: removes every clip of the row
+    // (kind 0 video, 1 audio) whose media, or whose copy's source, is in
+    // media, taking a media out of the list once the row no longer uses it.
+    // The list borrows its media.
+    virtual void RemoveMediaClipsFromRow(int kind, int index, CVXPTRArray<CZEMediaData>& media)
+    {
+        (void)kind, (void)index, (void)media;
+    }
+    // Recomputes the rows after a removal (audio, then video, as changed).
+    virtual void RefreshRows(bool audio, bool video) { (void)audio, (void)video; }
 };
 
 // The main contents window: hands a play position to its visible panes.

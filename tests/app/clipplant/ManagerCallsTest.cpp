@@ -2,6 +2,7 @@
 // arguments of a blank insert and of track inserts, one call for removing
 // every transition, a refused insert, and which producers switch their proxy
 // around an export. Over a recording engine.
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -384,6 +385,57 @@ TEST_F(ManagerSeeks, SeeksAndPreviews)
     m_engine.calls.clear();
     m_mgr->SetPreviewMode(2, nullptr, nullptr);
     EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTimeline 33"}));
+}
+
+// A timeline whose rows hold the clips the test placed and remove them as
+// the media removal asks.
+class RowsDouble : public TimelineDouble {
+public:
+    CZEClipMgr* mgr = nullptr;
+    std::map<std::pair<int, int>, CZETrackData*> rows; // (kind, track) -> clip at index 0
+    std::vector<std::pair<int, int>> visited;
+    std::pair<bool, bool> refreshed {false, false};
+    void RemoveMediaClipsFromRow(int kind, int index, CVXPTRArray<CZEMediaData>& media) override
+    {
+        visited.emplace_back(kind, index);
+        CZETrackData*& clip = rows[{kind, index}];
+        if (clip && media.GetIndex(clip->GetSourceMedia()) >= 0) {
+            mgr->RemoveTrackClipAt(mgr->TracksOfKind(kind), index, 0, clip);
+            clip = nullptr;
+        }
+    }
+    void RefreshRows(bool audio, bool video) override { refreshed = {audio, video}; }
+};
+
+TEST_F(ManagerCalls, AnAudioMediaLeavesBothAudioRowsAndIsReleased)
+{
+    RowsDouble rows;
+    rows.mgr = m_mgr.get();
+    m_mgr->SetWindows(&rows, nullptr, nullptr);
+    m_mgr->AppendTrack(0);
+    m_mgr->AppendTrack(1);
+    m_mgr->AppendTrack(1);
+    CZEMediaData* tone = m_mgr->GetNormalPool()->NewMedia(u"/m/tone.wav", m_engine.Handle(2), 4, nullptr, -1);
+    for (int i = 0; i < 2; ++i) {
+        int index = 0;
+        rows.rows[{1, i}] = m_mgr->InsertTrackMedia(m_mgr->GetAudioTracks(), i, tone, 1, index, 0, 9);
+        ASSERT_NE(rows.rows[std::make_pair(1, i)], nullptr);
+    }
+    EXPECT_EQ(tone->GetReferrerCount(), 2);
+    m_mgr->RemoveRefineMData(tone);
+    EXPECT_EQ(rows.visited, (std::vector<std::pair<int, int>> {{1, 0}, {1, 1}}));
+    EXPECT_EQ(rows.refreshed, std::make_pair(true, false));
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
+
+    // A media whose clips the rows cannot remove stays in its pool.
+    CZEMediaData* kept = m_mgr->GetNormalPool()->NewMedia(u"/m/t.wav", m_engine.Handle(3), 4, nullptr, -1);
+    int index = 0;
+    CZETrackData* stuck = m_mgr->InsertTrackMedia(m_mgr->GetAudioTracks(), 0, kept, 1, index, 0, 9);
+    m_mgr->RemoveRefineMData(kept);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 1);
+    m_mgr->RemoveTrackClipAt(m_mgr->GetAudioTracks(), 0, 0, stuck);
+    m_mgr->RemoveRefineMData(kept);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
 }
 
 } // namespace
