@@ -274,6 +274,14 @@ void CZEClipPlant::ShowTrackClipAt(CVXIFObject* trackClip, int trackIndex, int p
     m_pInterface->PreviewTrackClipAt(trackClip, trackIndex, position);
 }
 
+void CZEClipPlant::ShowTrackClipForOutput(CVXIFObject* trackClip, int position)
+{
+    m_nPreviewMode = 4;
+    SetPlayState(StateByHandle(trackClip));
+    m_pTarget->Attach(trackClip, 0);
+    m_pInterface->PreviewTrackClip(trackClip, position);
+}
+
 int CZEClipPlant::LoadProducer(CVXIFObject* producer)
 {
     if (!m_pInterface)

@@ -122,6 +122,8 @@ public:
     void ShowObjectFrames(CVXIFObject* producer, CVXIFObject** hiddenTracks, int count);
     void ShowTrackClipAt(CVXIFObject* trackClip, int trackIndex, int position);
     int LoadProducer(CVXIFObject* producer);
+    // Shows one track clip on its own for an export (mode 4).
+    void ShowTrackClipForOutput(CVXIFObject* trackClip, int position);
     void ReleaseProducer(CVXIFObject* producer);
 
     // Playback.

@@ -11,6 +11,8 @@
 #include "VXIFFeatureUnit.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEFrameSourceInfo.h"
+#include "ZESettingStore.h"
 
 using namespace plantest;
 
@@ -80,6 +82,19 @@ public:
     void PreviewTrackClipAt(CVXIFObject*, int index, int position) override
     {
         calls.push_back("PreviewTrackClipAt " + std::to_string(index) + " " + std::to_string(position));
+    }
+    int GetShownFramePosition() override { return 37; }
+    int64_t GetProjectSize(ST_SIZE* size) override
+    {
+        auto* s = reinterpret_cast<int32_t*>(size);
+        s[0] = 640;
+        s[1] = 360;
+        return 0;
+    }
+    void SetSuspendRedraw(int flag) override { calls.push_back("SetSuspendRedraw " + std::to_string(flag)); }
+    void PreviewTrackClip(CVXIFObject*, int position) override
+    {
+        calls.push_back("PreviewTrackClip " + std::to_string(position));
     }
     double fps = 25;
     double GetFPS() override { return fps; }
@@ -436,6 +451,94 @@ TEST_F(ManagerCalls, AnAudioMediaLeavesBothAudioRowsAndIsReleased)
     m_mgr->RemoveTrackClipAt(m_mgr->GetAudioTracks(), 0, 0, stuck);
     m_mgr->RemoveRefineMData(kept);
     EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
+}
+
+// --- Frame sources of exports and snapshots ---
+
+class ExportSettings : public CZESettingStore {
+public:
+    void GetValue(int, int, uint8_t&) const override {}
+    void GetValue(int, int, CVXWString&) const override {}
+    void GetValue(int section, int key, int32_t& value) const override
+    {
+        if (section == 1 && (key == 14 || key == 15))
+            value = key == 14 ? 1280 : 720;
+    }
+    void GetValue(int section, int key, double& value) const override
+    {
+        if (section == 1 && key == 1)
+            value = rate;
+    }
+    double rate = 30;
+};
+
+class FrameSources : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        ZE_SetSettingStore(&m_settings);
+    }
+    void TearDown() override
+    {
+        ZE_SetSettingStore(nullptr);
+        ManagerCalls::TearDown();
+    }
+    int SetFpsCommands() const
+    {
+        int n = 0;
+        for (const auto& c : m_engine.commands)
+            n += c.first == "SetFPS";
+        return n;
+    }
+    ExportSettings m_settings;
+};
+
+TEST_F(FrameSources, ASnapshotKeepsTheProjectsRateAndSize)
+{
+    CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
+    EXPECT_EQ(info.Begin(), 0);
+    ASSERT_EQ(info.SetSource(nullptr), 1);
+    info.m_nSource |= ZE_SOURCE_KEEP_PROJECT;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(info.m_size[0], 640);
+    EXPECT_EQ(info.m_size[1], 360);
+    info.End();
+    EXPECT_EQ(SetFpsCommands(), 0);
+    EXPECT_EQ(m_engine.fps, 25);
+    EXPECT_FALSE(m_plant->IsRefreshLocked());
+}
+
+TEST_F(FrameSources, AnExportAtTheProjectRateRetimesNothing)
+{
+    m_settings.rate = 25;
+    CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
+    info.SetSource(nullptr);
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(info.m_size[0], 1280);
+    info.End();
+    EXPECT_EQ(SetFpsCommands(), 0);
+
+    m_settings.rate = 30;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(m_engine.fps, 30);
+    info.End();
+    EXPECT_EQ(m_engine.fps, 25);
+    EXPECT_EQ(SetFpsCommands(), 2);
+}
+
+TEST_F(FrameSources, ATrackClipExportReturnsToTheTimelineAndItsPosition)
+{
+    CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
+    info.SetTrackClip(m_engine.Handle(5), 12);
+    m_settings.rate = 25;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(m_plant->GetPreviewMode(), 4);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PAUSED);
+    m_engine.calls.clear();
+    info.End();
+    EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_TIMELINE);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTimeline -1", "Seek 37"}));
 }
 
 } // namespace
