@@ -274,4 +274,44 @@ TEST_F(ClipMgrEngine, AnEditSessionEndToEnd)
     EXPECT_EQ(m_mgr->GetVideoTracks().GetCount(), 1);
 }
 
+TEST_F(ClipMgrEngine, ClipFiltersFollowTheEngineOrder)
+{
+    CZEMediaData* tone = m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Wav().c_str()).GetString(), -1, -1);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->GetKind(), 4);
+    m_mgr->AppendTrack(1);
+    CVXIFObject* track = Track(1, 0);
+    int index = 0;
+    CZETrackData* clip = m_mgr->InsertTrackMedia(m_mgr->GetAudioTracks(), 0, tone, 1, index, 0, 24);
+    ASSERT_NE(clip, nullptr);
+    CZEEIFFilter* filters[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        filters[i] = m_mgr->AddClipFilter(track, index, clip, 2, i + 1);
+        ASSERT_NE(filters[i], nullptr) << i;
+    }
+    EXPECT_EQ(m_mgr->AddClipFilter(track, index, clip, 7, 1), nullptr);
+    ASSERT_EQ(clip->m_pFilters->GetCount(), 3);
+    EXPECT_EQ(clip->m_pFilters->FindIndex(2, 2), 1);
+    EXPECT_EQ(clip->m_pFilters->FindIndex(0, 2), -1);
+
+    ASSERT_EQ(m_mgr->MoveClipFilter(track, index, clip, 0, 2), 1);
+    EXPECT_EQ(clip->GetFilterAt(2), filters[0]);
+    EXPECT_EQ(clip->GetFilterAt(0), filters[1]);
+
+    // Switching: on up to the given filter, off after it.
+    EXPECT_TRUE(clip->m_pFilters->EnableUpTo(filters[2]));
+    EXPECT_TRUE(filters[1]->IsEnabled());
+    EXPECT_TRUE(filters[2]->IsEnabled());
+    EXPECT_FALSE(filters[0]->IsEnabled());
+    EXPECT_TRUE(clip->m_pFilters->EnableAll());
+    EXPECT_FALSE(clip->m_pFilters->EnableAll());
+
+    for (int i = 0; i < 3; ++i)
+        m_mgr->RemoveClipFilter(track, index, clip, 0);
+    EXPECT_EQ(clip->m_pFilters, nullptr);
+    m_mgr->RemoveClipFilter(track, index, clip, 0); // no list: nothing
+    m_mgr->RemoveTrackClip(0, index, clip);
+    EXPECT_FALSE(tone->IsReferenced());
+}
+
 } // namespace

@@ -541,4 +541,31 @@ TEST_F(FrameSources, ATrackClipExportReturnsToTheTimelineAndItsPosition)
     EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTimeline -1", "Seek 37"}));
 }
 
+// A unit kept for one track item is that item's alone: removing the clip
+// deletes it once, and no pool release touches it.
+class MemUnit : public CZEClipUnitMemData {
+public:
+    const VXWChar* GetName() override { return u"kept unit"; }
+    int GetKind() override { return 12; }
+    bool GetOption2() override { return true; }
+};
+
+TEST_F(ManagerCalls, AMediaUnitGoesWithItsClipOnly)
+{
+    m_mgr->AppendTrack(0);
+    auto* unit = new CZEMediaUnitData(new MemUnit);
+    EXPECT_EQ(unit->GetKind(), 12);
+    EXPECT_EQ(unit->m_nFlags, 4);
+    EXPECT_EQ(std::u16string(unit->GetName()), u"kept unit");
+    unit->m_pProducer = m_engine.Handle(6);
+    m_mgr->ReleaseMedia(unit); // in no pool: left alone
+    m_mgr->ReleaseMediaChecked(unit);
+    SZE_TRACK_CLIP_OPT options;
+    options.clipIndex.m_nType = 3;
+    int index = 0;
+    CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip), 0);
+}
+
 } // namespace
