@@ -1,5 +1,9 @@
 #include "ZETrackData.h"
 
+#include <tinyxml2.h>
+
+#include "VXInterface.h"
+
 #include "ZEBitmap.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaData.h"
@@ -50,6 +54,21 @@ bool CZEFilterData::EnableUpTo(const CZEEIFFilter* filter)
             found = true;
     }
     return found;
+}
+
+int CZEFilterData::LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* track, int clipIndex)
+{
+    CVXInterface* engine = ZE_GetEngine();
+    for (const tinyxml2::XMLElement* child = element ? element->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement()) {
+        CZEEIFFilter* filter = ZE_NewFilterOfCategory(child->IntAttribute("Type", 0), child->IntAttribute("ID", 0), engine);
+        if (!filter)
+            continue; // unknown type or id
+        if (engine && track)
+            engine->AttachFilterAt(track, clipIndex, filter->GetFilter());
+        Add(filter);
+    }
+    return 1;
 }
 
 // --- CZETrackData ---

@@ -9,6 +9,10 @@
 #include "ZEItemData.h"
 
 class CZEMediaData;
+class CVXIFObject;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 class CZEFilterData : public CZEObjArray {
 public:
@@ -20,6 +24,10 @@ public:
     bool EnableAll();
     // On up to and with filter, off after it; true when filter was found.
     bool EnableUpTo(const CZEEIFFilter* filter);
+    // Reads the filters of a project's clip element (children "CRFilter" by
+    // any name, "Type" 0 colour, 1 video effect, 2 audio; others skipped),
+    // attaches each to the clip in the engine and appends it. Answers 1.
+    int LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* track, int clipIndex);
 };
 
 class CZETrackData : public CZEItemData {

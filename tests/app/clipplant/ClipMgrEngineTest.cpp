@@ -1,6 +1,8 @@
 // The clip manager on the real engine: tracks and their deferred deletion,
 // media shared between tracks, clips inserted, split, re-timed and removed,
 // transitions and trans-filters placed, and an edit session end to end.
+#include <tinyxml2.h>
+
 #include <gtest/gtest.h>
 
 #include "EngineSuite.h"
@@ -312,6 +314,25 @@ TEST_F(ClipMgrEngine, ClipFiltersFollowTheEngineOrder)
     m_mgr->RemoveClipFilter(track, index, clip, 0); // no list: nothing
     m_mgr->RemoveTrackClip(0, index, clip);
     EXPECT_FALSE(tone->IsReferenced());
+}
+
+TEST_F(ClipMgrEngine, FilterElementsOfUnknownKindsAreSkipped)
+{
+    CZEMediaData* tone = m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Wav().c_str()).GetString(), -1, -1);
+    m_mgr->AppendTrack(1);
+    int index = 0;
+    CZETrackData* clip = m_mgr->InsertTrackMedia(m_mgr->GetAudioTracks(), 0, tone, 1, index, 0, 24);
+    ASSERT_NE(clip, nullptr);
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse("<CRFilterArr Count=\"4\"><CRFilter Type=\"2\" ID=\"1\"/><CRFilter Type=\"3\" ID=\"1\"/>"
+                        "<Other Type=\"2\" ID=\"999\"/><Any Type=\"2\" ID=\"2\"/></CRFilterArr>"),
+              tinyxml2::XML_SUCCESS);
+    clip->m_pFilters = new CZEFilterData;
+    EXPECT_EQ(clip->m_pFilters->LoadXML(doc.RootElement(), Track(1, 0), index), 1);
+    ASSERT_EQ(clip->m_pFilters->GetCount(), 2);
+    EXPECT_EQ(clip->m_pFilters->GetAt(1)->GetEffectId(), 2);
+    EXPECT_EQ(clip->m_pFilters->LoadXML(nullptr, nullptr, 0), 1);
+    m_mgr->RemoveTrackClip(0, index, clip);
 }
 
 } // namespace
