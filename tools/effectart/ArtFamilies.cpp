@@ -5,10 +5,12 @@
 
 namespace effectart {
 
+QImage DrawAudioPicture(const ArtEntry& entry);
+
 namespace {
 
 constexpr ArtFamily kFamilies[] = {
-    {nullptr, 0, -1, nullptr}, // keeps the table non-empty; owns no index
+    {"audio picture", 388, 388, &DrawAudioPicture},
     {"petals", 250, 264, &DrawPetals},
     {"rays", 326, 345, &DrawRays},
     {"grunge-vignettes", 382, 387, &DrawGrungeVignettes},
