@@ -117,6 +117,10 @@ STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgram
             return {};
         }
     }
+    // A new chain does not refresh its effects: the values written into the
+    // store reach the effect's bound cells here, as a kept effect's would.
+    if (store)
+        effect->RefreshParams();
     for (int i = 0; i < row.inputs; ++i) {
         const STVXEFFECT_PICTURE& picture = inputs[size_t(i)];
         auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
