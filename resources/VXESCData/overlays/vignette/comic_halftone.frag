@@ -36,7 +36,8 @@ vec4 FUNCNAME(vec2 tc)
         float d = length(centrePx - centre) / (0.5 * length(size));
         amount = smoothstep(0.3, 1.05, d);
     }
-    amount *= clamp(float(VXPFIX_u_shape_size), 0.0, 200.0) / 100.0;
+    // At full size the dots still leave gaps, so they read as a screen.
+    amount *= 0.7 * clamp(float(VXPFIX_u_shape_size), 0.0, 200.0) / 100.0;
     float dist;
     float radius;
     int shape = VXPFIX_u_shape_type;
