@@ -46,7 +46,9 @@ vec4 FUNCNAME(vec2 tc)
     float speed = max(clamp(float(VXPFIX_u_speed), 0.0, 100.0), 0.1);
     float period = 25.0 / speed;
     float t = VXPFIX_iTime;
-    float cycle = VXPFIX_u_repeat ? fract(t / period) : clamp(t / period, 0.0, 2.0);
+    // The pass starts with the head a little way in, so the first frame
+    // already shows a trail.
+    float cycle = (VXPFIX_u_repeat ? fract(t / period) : clamp(t / period, 0.0, 2.0)) * 0.85 + 0.15;
     float y0 = clamp(float(VXPFIX_u_pos_y), -500.0, 1500.0) / 1000.0 - 0.5;
     float r0 = clamp(float(VXPFIX_u_particle_size), 0.0, 100.0) * 6.0 / 1080.0;
     float spread = clamp(float(VXPFIX_u_spread_factor), 0.0, 100.0) * 0.012;
