@@ -1,0 +1,176 @@
+#include "SliderArt.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int kThumb = 14;         // thumb and halo: 14 x 14
+constexpr int kTrackAcross = 14;   // the default track's pictures across the track
+constexpr int kThinAcross = 9;     // the thin track's
+constexpr int kCap = 3, kMiddle = 4;
+
+QImage Blank(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+enum class Piece { First, Middle, Last };
+
+// One piece of a bar of thickness bar centred across a picture of across
+// pixels; the caps are rounded. Stops colour the bar along its length (the
+// middle shows the whole ramp, the caps its ends).
+QImage TrackPiece(Piece piece, bool vertical, int across, int bar, const QGradientStops& stops)
+{
+    const int along = piece == Piece::Middle ? (stops.size() > 1 ? 32 : kMiddle) : kCap;
+    QImage picture = vertical ? Blank(across, along) : Blank(along, across);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const double a0 = (across - bar) / 2.0;
+    // The bar as a rounded rectangle longer than the piece, cut by the picture.
+    const double radius = bar / 2.0;
+    QRectF barRect;
+    if (piece == Piece::First)
+        barRect = QRectF(0, a0, along + 2 * radius, bar);
+    else if (piece == Piece::Last)
+        barRect = QRectF(-2 * radius, a0, along + 2 * radius, bar);
+    else
+        barRect = QRectF(-1, a0, along + 2, bar);
+    QBrush brush;
+    if (piece == Piece::Middle && stops.size() > 1) {
+        QLinearGradient ramp(0, 0, along, 0);
+        ramp.setStops(stops);
+        brush = QBrush(ramp);
+    } else {
+        brush = QBrush(piece == Piece::Last ? stops.last().second : stops.first().second);
+    }
+    if (vertical) {
+        // Drawn horizontally, then turned: the first piece is the top.
+        QImage flat = Blank(along, across);
+        QPainter p(&flat);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawRoundedRect(barRect, radius, radius);
+        p.end();
+        QTransform turn;
+        turn.rotate(90);
+        painter.drawImage(0, 0, flat.transformed(turn).mirrored(true, false));
+    } else {
+        painter.setBrush(brush);
+        painter.drawRoundedRect(barRect, radius, radius);
+    }
+    return picture;
+}
+
+QImage Disc(QColor fill, QColor ring, double diameter)
+{
+    QImage picture = Blank(kThumb, kThumb);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(kThumb / 2.0, kThumb / 2.0);
+    painter.setPen(ring.alpha() ? QPen(ring, 1.0) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, diameter / 2.0, diameter / 2.0);
+    return picture;
+}
+
+// The halo under the thumb, recoloured by the slider: a soft full disc.
+QImage Halo()
+{
+    QImage picture = Blank(kThumb, kThumb);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 110));
+    painter.drawEllipse(QPointF(kThumb / 2.0, kThumb / 2.0), kThumb / 2.0, kThumb / 2.0);
+    return picture;
+}
+
+QGradientStops Stops(std::initializer_list<QColor> colors)
+{
+    QGradientStops stops;
+    const int n = int(colors.size());
+    int i = 0;
+    for (const QColor& c : colors)
+        stops.append({n > 1 ? double(i++) / (n - 1) : 0.0, c});
+    return stops;
+}
+
+QGradientStops Greyed(const QGradientStops& stops)
+{
+    QGradientStops out;
+    for (const auto& [at, color] : stops) {
+        const int g = qGray(color.rgb()) / 3 + 30;
+        out.append({at, QColor(g, g, g)});
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
+{
+    std::vector<std::pair<int, std::function<QImage()>>> art;
+    // A track's three pictures {first, middle, last}.
+    const auto track = [&art](const int (&ids)[3], bool vertical, int across, int bar, QGradientStops stops) {
+        const Piece pieces[3] = {Piece::First, Piece::Middle, Piece::Last};
+        for (int i = 0; i < 3; ++i)
+            art.push_back({ids[i], [=] { return TrackPiece(pieces[i], vertical, across, bar, stops); }});
+    };
+    const QGradientStops grey = Stops({QColor(0x4A, 0x4A, 0x4A)}), dim = Stops({QColor(0x2A, 0x2A, 0x2A)});
+    track({3114, 3113, 3116}, false, kTrackAcross, 4, grey);
+    track({3306, 3305, 3307}, false, kTrackAcross, 4, dim);
+    track({3621, 3620, 3623}, false, kThinAcross, 3, grey);
+    track({3626, 3625, 3627}, false, kThinAcross, 3, dim);
+    track({3624, 3622, 3619}, true, kTrackAcross, 4, grey);
+    track({3630, 3629, 3628}, true, kTrackAcross, 4, dim);
+    track({3117, 3115, 3112}, true, kThinAcross, 3, grey);
+    track({3326, 3325, 3324}, true, kThinAcross, 3, dim);
+
+    // The eighteen skins: enabled and disabled base ids and their ramps.
+    const struct {
+        int enabled, disabled;
+        QGradientStops stops;
+    } skins[] = {
+        {3061, 3251, Stops({QColor(0x30, 0x30, 0x30), QColor(0xF0, 0xF0, 0xF0)})},
+        {3064, 3254, Stops({Qt::black, Qt::white})},
+        {3067, 3257, Stops({Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta, Qt::red})},
+        {3070, 3260, Stops({Qt::black, Qt::red})},
+        {3073, 3263, Stops({Qt::black, Qt::green})},
+        {3076, 3266, Stops({Qt::black, Qt::blue})},
+        {3082, 3272, Stops({QColor(0x20, 0x60, 0xFF), Qt::white, QColor(0xFF, 0xA0, 0x20)})}, // colour temperature
+        {3079, 3269, Stops({QColor(0x80, 0x80, 0x80), QColor(0xFF, 0x30, 0x90)})},             // saturation
+        {3085, 3275, Stops({Qt::green, Qt::white, Qt::magenta})},                             // tint
+        {3088, 3278, Stops({Qt::cyan, Qt::white, Qt::red})},
+        {3091, 3281, Stops({Qt::magenta, Qt::white, Qt::green})},
+        {3094, 3284, Stops({Qt::yellow, Qt::white, Qt::blue})},
+        {3097, 3287, Stops({QColor(0x10, 0x10, 0x10), QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0xFF)})},
+        {3236, 3290, Stops({QColor(0x30, 0x30, 0x30), QColor(0xF2, 0x36, 0x56)})}, // accent
+        {3100, 3293, Stops({QColor(0x44, 0x44, 0x44)})},
+        {3103, 3296, Stops({QColor(0x00, 0x00, 0x00, 0x30), QColor(0xFF, 0xFF, 0xFF)})}, // opacity
+        {3106, 3299, Stops({QColor(0x60, 0x30, 0x10), QColor(0xFF, 0xD0, 0x90)})},
+        {3109, 3302, Stops({QColor(0x10, 0x30, 0x60), QColor(0x90, 0xD0, 0xFF)})},
+    };
+    for (const auto& skin : skins) {
+        const int e[3] = {skin.enabled + 1, skin.enabled, skin.enabled + 2};
+        const int d[3] = {skin.disabled + 1, skin.disabled, skin.disabled + 2};
+        track(e, false, kTrackAcross, 6, skin.stops);
+        track(d, false, kTrackAcross, 6, Greyed(skin.stops));
+    }
+
+    // Thumbs: normal, hover, pressed, disabled; the non-zero value set; the halo.
+    art.push_back({3120, [] { return Disc(QColor(0xCC, 0xCC, 0xCC), Qt::transparent, 10); }});
+    art.push_back({3119, [] { return Disc(Qt::white, Qt::transparent, 10); }});
+    art.push_back({3121, [] { return Disc(Qt::white, QColor(0xF2, 0x36, 0x56), 9); }});
+    art.push_back({3330, [] { return Disc(QColor(0x55, 0x55, 0x55), Qt::transparent, 10); }});
+    art.push_back({3124, [] { return Disc(Qt::white, Qt::transparent, 8); }});
+    art.push_back({3123, [] { return Disc(Qt::white, QColor(0xFF, 0xFF, 0xFF, 0x80), 9); }});
+    art.push_back({3125, [] { return Disc(QColor(0xEE, 0xEE, 0xEE), Qt::transparent, 8); }});
+    art.push_back({3122, [] { return Halo(); }});
+    return art;
+}
