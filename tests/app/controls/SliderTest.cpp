@@ -2,15 +2,13 @@
 // never divided), the mouse protocol and its posted scroll messages, the key
 // and wheel quirks, the focus notification, the skins and the thumb halo.
 // Runs at the process's scale (1.0, and 1.5 in a process of its own).
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
+#include "ProcessScale.h"
 #include "ZEScale.h"
 #include "ZESliderCtrl.h"
 #include "ZEUIResources.h"
 #include "ZEValueMap.h"
-#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
@@ -18,24 +16,6 @@
 namespace {
 
 using namespace ui;
-
-// Sets the process's scale from VX_WND_TEST_DPI once (1.0 without it).
-void EnsureScale()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    testkit::EnsureApp();
-    if (const char* dpi = std::getenv("VX_WND_TEST_DPI")) {
-        ScreenOverride screen;
-        screen.dpi = std::atoi(dpi);
-        screen.monitors.push_back({RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040}});
-        Screen::SetOverride(screen);
-        CZEScaleInfo info;
-        info.Init();
-    }
-}
 
 TEST(ValueMap, NearestHalvesToEvenAndEmptyRangesNeverDivide)
 {
@@ -71,7 +51,7 @@ TEST(ValueMap, NearestHalvesToEvenAndEmptyRangesNeverDivide)
 
 class SliderTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureScale(); }
+    static void SetUpTestSuite() { EnsureProcessScale(); }
     void TearDown() override { testkit::DrainPosted(); }
 
     // A horizontal (or vertical) slider whose active length is 200 pixels.
