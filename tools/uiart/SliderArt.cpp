@@ -111,6 +111,33 @@ QGradientStops Greyed(const QGradientStops& stops)
     return out;
 }
 
+// The play cursor of the section and range bars: a head pointing down.
+QImage PlayHead()
+{
+    QImage picture = Blank(11, 12);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 0xC0), 1.0));
+    painter.setBrush(QColor(0xF2, 0x36, 0x56));
+    const QPointF head[] = {{0.5, 0.5}, {10.5, 0.5}, {10.5, 6.5}, {5.5, 11.5}, {0.5, 6.5}};
+    painter.drawPolygon(head, 5);
+    return picture;
+}
+
+// A section handle (the start; the end is drawn mirrored): a tab whose
+// right edge stands on the section's first pixel.
+QImage SectionHandle(QColor color)
+{
+    QImage picture = Blank(7, 12);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPointF tab[] = {{7, 0}, {7, 12}, {0, 12}, {0, 5}};
+    painter.drawPolygon(tab, 4);
+    return picture;
+}
+
 } // namespace
 
 std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
@@ -172,5 +199,10 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
     art.push_back({3123, [] { return Disc(Qt::white, QColor(0xFF, 0xFF, 0xFF, 0x80), 9); }});
     art.push_back({3125, [] { return Disc(QColor(0xEE, 0xEE, 0xEE), Qt::transparent, 8); }});
     art.push_back({3122, [] { return Halo(); }});
+    // The bars' play cursor and section handles: normal, hover, dragged.
+    art.push_back({3118, [] { return PlayHead(); }});
+    art.push_back({3328, [] { return SectionHandle(QColor(0xAA, 0xAA, 0xAA)); }});
+    art.push_back({3327, [] { return SectionHandle(Qt::white); }});
+    art.push_back({3329, [] { return SectionHandle(QColor(0xF2, 0x36, 0x56)); }});
     return art;
 }

@@ -1,9 +1,12 @@
-// Time-code entry: time buttons idle, editing (a field chosen, digits lit),
-// at other frame rates and disabled.
+// Time-code entry and the bars: time buttons idle, editing (a field chosen,
+// digits lit), at other frame rates and disabled; section bars with a
+// section, a dragged handle, an end limit, an empty range and no handles;
+// range bars with a position, zoomed and scrolled, and unset.
 #include <memory>
 #include <vector>
 
 #include "ZEScale.h"
+#include "ZESectionCtrl.h"
 #include "ZEShotScene.h"
 #include "ZEStatic.h"
 #include "ZETimeButton.h"
@@ -27,7 +30,7 @@ public:
     {
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Time", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40),
-                               ZE_ScaleInt(40), ZE_ScaleInt(560), ZE_ScaleInt(200), nullptr, 0))
+                               ZE_ScaleInt(40), ZE_ScaleInt(580), ZE_ScaleInt(380), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         m_font = ZE_GetUIFont(9, 0);
@@ -69,10 +72,66 @@ public:
         }
         if (editing)
             editing->SetFocus();
-        return true;
+        return BuildBars();
     }
 
 private:
+    bool BuildBars()
+    {
+        const int x = ZE_ScaleInt(300), w = ZE_ScaleInt(240), h = ZE_ScaleInt(24);
+        const struct {
+            const char16_t* label;
+            int start, end, cursor, limit;
+            uint32_t flags;
+            uint8_t dragged;
+            bool empty;
+        } sections[] = {
+            {u"Section", 20, 60, 35, -1, ZE_SECTION_HANDLES, 0, false},
+            {u"Dragging the end", 10, 85, 50, -1, ZE_SECTION_HANDLES, ZE_SECTION_END, false},
+            {u"End limit, no handles", 0, 100, 70, 80, 0, 0, false},
+            {u"Empty range", 0, 0, 0, -1, ZE_SECTION_HANDLES, 0, true},
+        };
+        int y = ZE_ScaleInt(12);
+        for (const auto& row : sections) {
+            if (!Label(row.label, x, y, w))
+                return false;
+            y += ZE_ScaleInt(16);
+            auto bar = std::make_unique<CZESectionCtrl>();
+            bar->m_nFlags |= row.flags;
+            if (!bar->Create(u"", ui::WS_VISIBLE, ui::RECT{x, y, x + w, y + h}, m_panel.get(), 400))
+                return false;
+            bar->SetRange(0, row.empty ? 0 : 100, row.limit, false);
+            bar->Layout();
+            bar->MoveHandle(ZE_SECTION_START, bar->m_nStartPixel, bar->m_nStart, row.start);
+            bar->MoveHandle(ZE_SECTION_END, bar->m_nEndPixel, bar->m_nEnd, row.end);
+            bar->SetPos(row.cursor);
+            bar->m_nDragKind = row.dragged;
+            m_controls.push_back(std::move(bar));
+            y += h + ZE_ScaleInt(6);
+        }
+        const struct {
+            const char16_t* label;
+            int length, value, scroll;
+        } ranges[] = {{u"Range 0-100 at 42", 100, 42, 0}, {u"Range 0-1000, zoomed, scrolled", 1000, 220, 500},
+                      {u"Unset range", -1, 0, 0}};
+        for (const auto& row : ranges) {
+            if (!Label(row.label, x, y, w))
+                return false;
+            y += ZE_ScaleInt(16);
+            auto range = std::make_unique<CZERangeCtrl>();
+            if (!range->Create(u"", ui::WS_VISIBLE, ui::RECT{x, y, x + w, y + h}, m_panel.get(), 401))
+                return false;
+            if (row.length > 0) {
+                range->SetRange(row.length);
+                range->SetPos(row.value);
+                range->SetScrollOffset(row.scroll);
+            }
+            m_controls.push_back(std::move(range));
+            y += h + ZE_ScaleInt(6);
+        }
+        return true;
+    }
+
     bool Label(const char16_t* text, int x, int y, int width)
     {
         auto label = std::make_unique<CZEStatic>();
