@@ -111,15 +111,16 @@ QGradientStops Greyed(const QGradientStops& stops)
     return out;
 }
 
-// The play cursor of the section and range bars: a head pointing down.
-QImage PlayHead()
+// The play cursor of the bars and the position bar's head: a head pointing
+// down, 7 wide so that the position bar's 7-pixel surface holds it.
+QImage PlayHead(QColor color)
 {
-    QImage picture = Blank(11, 12);
+    QImage picture = Blank(7, 10);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 0xC0), 1.0));
-    painter.setBrush(QColor(0xF2, 0x36, 0x56));
-    const QPointF head[] = {{0.5, 0.5}, {10.5, 0.5}, {10.5, 6.5}, {5.5, 11.5}, {0.5, 6.5}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPointF head[] = {{0, 0}, {7, 0}, {7, 6}, {3.5, 10}, {0, 6}};
     painter.drawPolygon(head, 5);
     return picture;
 }
@@ -200,7 +201,8 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
     art.push_back({3125, [] { return Disc(QColor(0xEE, 0xEE, 0xEE), Qt::transparent, 8); }});
     art.push_back({3122, [] { return Halo(); }});
     // The bars' play cursor and section handles: normal, hover, dragged.
-    art.push_back({3118, [] { return PlayHead(); }});
+    art.push_back({3118, [] { return PlayHead(QColor(0xF2, 0x36, 0x56)); }});
+    art.push_back({3316, [] { return PlayHead(QColor(0x66, 0x66, 0x66)); }}); // the inactive head
     art.push_back({3328, [] { return SectionHandle(QColor(0xAA, 0xAA, 0xAA)); }});
     art.push_back({3327, [] { return SectionHandle(Qt::white); }});
     art.push_back({3329, [] { return SectionHandle(QColor(0xF2, 0x36, 0x56)); }});
