@@ -200,6 +200,18 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
     art.push_back({3123, [] { return Disc(Qt::white, QColor(0xFF, 0xFF, 0xFF, 0x80), 9); }});
     art.push_back({3125, [] { return Disc(QColor(0xEE, 0xEE, 0xEE), Qt::transparent, 8); }});
     art.push_back({3122, [] { return Halo(); }});
+    // The colour square's marker: a white ring with a dark rim.
+    art.push_back({3473, [] {
+        QImage picture = Blank(11, 11);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0, 0, 0, 0x90), 3.0));
+        painter.drawEllipse(QPointF(5.5, 5.5), 3.5, 3.5);
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.drawEllipse(QPointF(5.5, 5.5), 3.5, 3.5);
+        return picture;
+    }});
     // The bars' play cursor and section handles: normal, hover, dragged.
     art.push_back({3118, [] { return PlayHead(QColor(0xF2, 0x36, 0x56)); }});
     art.push_back({3316, [] { return PlayHead(QColor(0x66, 0x66, 0x66)); }}); // the inactive head
