@@ -18,38 +18,38 @@ QImage Blank(int width, int height)
     return picture;
 }
 
-enum class Piece { First, Middle, Last };
+enum class Segment { First, Middle, Last };
 
-// One piece of a bar of thickness bar centred across a picture of across
+// One segment of a bar of thickness bar centred across a picture of across
 // pixels; the caps are rounded. Stops colour the bar along its length (the
 // middle shows the whole ramp, the caps its ends).
-QImage TrackPiece(Piece piece, bool vertical, int across, int bar, const QGradientStops& stops)
+QImage TrackSegment(Segment segment, bool vertical, int across, int bar, const QGradientStops& stops)
 {
-    const int along = piece == Piece::Middle ? (stops.size() > 1 ? 32 : kMiddle) : kCap;
+    const int along = segment == Segment::Middle ? (stops.size() > 1 ? 32 : kMiddle) : kCap;
     QImage picture = vertical ? Blank(across, along) : Blank(along, across);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const double a0 = (across - bar) / 2.0;
-    // The bar as a rounded rectangle longer than the piece, cut by the picture.
+    // The bar as a rounded rectangle longer than the segment, cut by the picture.
     const double radius = bar / 2.0;
     QRectF barRect;
-    if (piece == Piece::First)
+    if (segment == Segment::First)
         barRect = QRectF(0, a0, along + 2 * radius, bar);
-    else if (piece == Piece::Last)
+    else if (segment == Segment::Last)
         barRect = QRectF(-2 * radius, a0, along + 2 * radius, bar);
     else
         barRect = QRectF(-1, a0, along + 2, bar);
     QBrush brush;
-    if (piece == Piece::Middle && stops.size() > 1) {
+    if (segment == Segment::Middle && stops.size() > 1) {
         QLinearGradient ramp(0, 0, along, 0);
         ramp.setStops(stops);
         brush = QBrush(ramp);
     } else {
-        brush = QBrush(piece == Piece::Last ? stops.last().second : stops.first().second);
+        brush = QBrush(segment == Segment::Last ? stops.last().second : stops.first().second);
     }
     if (vertical) {
-        // Drawn horizontally, then turned: the first piece is the top.
+        // Drawn horizontally, then turned: the first segment is the top.
         QImage flat = Blank(along, across);
         QPainter p(&flat);
         p.setRenderHint(QPainter::Antialiasing);
@@ -146,9 +146,9 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
     std::vector<std::pair<int, std::function<QImage()>>> art;
     // A track's three pictures {first, middle, last}.
     const auto track = [&art](const int (&ids)[3], bool vertical, int across, int bar, QGradientStops stops) {
-        const Piece pieces[3] = {Piece::First, Piece::Middle, Piece::Last};
+        const Segment segments[3] = {Segment::First, Segment::Middle, Segment::Last};
         for (int i = 0; i < 3; ++i)
-            art.push_back({ids[i], [=] { return TrackPiece(pieces[i], vertical, across, bar, stops); }});
+            art.push_back({ids[i], [=] { return TrackSegment(segments[i], vertical, across, bar, stops); }});
     };
     const QGradientStops grey = Stops({QColor(0x4A, 0x4A, 0x4A)}), dim = Stops({QColor(0x2A, 0x2A, 0x2A)});
     track({3114, 3113, 3116}, false, kTrackAcross, 4, grey);
