@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "SliderArt.h"
+
 namespace {
 
 constexpr int kSpinnerFirst = 3607, kSpinnerFrames = 12, kSpinnerSize = 33;
@@ -417,6 +419,8 @@ int main(int argc, char** argv)
     };
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
+    for (auto& [id, draw] : SliderArt())
+        art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
         if (!entry.draw().save(path, "PNG")) {
