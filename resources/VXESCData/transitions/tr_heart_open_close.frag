@@ -35,8 +35,10 @@ vec4 FUNCNAME(vec2 tc)
     // Open: the new picture inside a growing shape; close: the old picture
     // inside a shrinking one.
     float k = dir == 0 ? p : 1.0 - p;
-    // Large enough at k = 1 to hold the corners below its shoulders.
-    float s = k * (1.3 * (half_size.x + half_size.y) + 2.0 * pixel);
+    // At k = 1 just large enough to hold the corners below its shoulders;
+    // growing a little faster than k, as its area does not reach the frame's
+    // corners until late.
+    float s = pow(k, 1.25) * (1.15 * (half_size.x + half_size.y) + 2.0 * pixel);
     float d = VXPFIX_sdf_heart(q, s);
     float inside = VXPFIX_sdf_fill(d, pixel);
     if (dir == 0)

@@ -283,6 +283,78 @@ TEST_F(TransitionLook, MattesMaskAndReverseInverts)
     EXPECT_NEAR(half.At(4, 2)[3], PassThrough(grey, picture).At(4, 2)[0], 3);
 }
 
+// Halfway between two flat colours the wipes, pushes, covers, pulls, blinds,
+// splits and shape openings show each colour, within 2 levels, on a fifth of
+// the frame or more, and anything else (edges, shadows) on at most 5 %; the
+// slats of the blinds, some 8 pixels wide here, have an anti-aliased edge
+// pixel on each side, so only their colour shares are checked.
+TEST_F(TransitionLook, HalfwaySplitsTheFrameBetweenTheTwoColours)
+{
+    const TestPicture red(96, 54, 230, 60, 40);
+    const TestPicture blue(96, 54, 40, 90, 220);
+    const LookImage redOut = PassThrough(red, blue);
+    const LookImage blueOut = PassThrough(blue, red);
+    const char* keys[] = {"TRWipeTo", "TRPushNSpreadTo", "TRCoverTo", "TRPullTo", "TRPullTo02", "TRBlindCollect01",
+        "TRBlindBand03", "TRSplitShift", "TRSpreadAndShrink", "TRWipe2WayDiagonal", "TRWipeBowTie", "TRWipeCircle",
+        "TRWipePinWheel", "TRDiamondOpenClose", "TREllipseOpenClose", "TRCircleOpenClose", "TRHeartOpenClose"};
+    for (const char* key : keys) {
+        const auto* t = std::find_if(std::begin(kTransitions), std::end(kTransitions), [&](const TransitionVariants& v) { return std::string(v.key) == key; });
+        ASSERT_NE(t, std::end(kTransitions));
+        for (int variant = 0; variant < t->variants; ++variant) {
+            SCOPED_TRACE(std::string(key) + " variant " + std::to_string(variant));
+            const LookImage image = Render(key, {{"u_reverse", 1}, {"u_direction_type", static_cast<double>(variant)}, {"u_progress", 0.5}}, red, &blue);
+            int reds = 0, blues = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) {
+                    auto near = [&](const LookImage& flat) {
+                        for (int k = 0; k < 4; ++k)
+                            if (std::abs(image.At(x, y)[k] - flat.At(0, 0)[k]) > 2)
+                                return false;
+                        return true;
+                    };
+                    reds += near(redOut);
+                    blues += near(blueOut);
+                }
+            const int all = image.width * image.height;
+            EXPECT_GE(reds * 5, all);
+            EXPECT_GE(blues * 5, all);
+            if (std::string(key) != "TRBlindCollect01")
+                EXPECT_LE((all - reds - blues) * 20, all);
+        }
+    }
+}
+
+// A transition's variants clearly differ halfway (mean difference above 8
+// levels between textured pictures).
+TEST_F(TransitionLook, VariantsClearlyDiffer)
+{
+    for (const TransitionVariants& t : kTransitions) {
+        std::vector<LookImage> images;
+        for (int variant = 0; variant < t.variants; ++variant)
+            images.push_back(Transition(t.key, variant, 0.5));
+        for (size_t i = 0; i < images.size(); ++i)
+            for (size_t j = i + 1; j < images.size(); ++j)
+                EXPECT_GT(images[i].MeanDifference(images[j]), 8.0) << t.key << " variants " << i << " and " << j;
+    }
+}
+
+// Halfway no transition is either picture or their plain cross-fade.
+TEST_F(TransitionLook, HalfwayIsNeitherPictureNorAPlainMix)
+{
+    const LookImage a = PassThrough(m_a, m_b);
+    const LookImage b = PassThrough(m_b, m_a);
+    const LookImage mix = Render("TRFade", {{"AMix", 0.5}, {"BMix", 0.5}}, m_a, &m_b);
+    for (const TransitionVariants& t : kTransitions)
+        for (int variant = 0; variant < t.variants; ++variant) {
+            const LookImage image = Transition(t.key, variant, 0.5);
+            const std::string name = std::string(t.key) + " variant " + std::to_string(variant);
+            EXPECT_GT(image.MeanDifference(a), 8.0) << name;
+            EXPECT_GT(image.MeanDifference(b), 8.0) << name;
+            if (std::string(t.key) != "TRFadeTo")
+                EXPECT_GT(image.MeanDifference(mix), 4.0) << name;
+        }
+}
+
 void WritePpm(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb)
 {
     std::ofstream out(path, std::ios::binary);
