@@ -24,8 +24,9 @@ vec4 FUNCNAME(vec2 tc)
     if (dir < 0 || dir > 3)
         dir = 0;
     bool second = dir == 1 || dir == 3;
-    // 0 on the diagonal, 1 in the two far corners.
-    float d = second ? abs(tc.x - tc.y) : abs(tc.x + tc.y - 1.0);
+    // 0 on the diagonal, 1 in the two far corners (tc.y runs up: x = y is
+    // the diagonal from the bottom left to the top right).
+    float d = second ? abs(tc.x + tc.y - 1.0) : abs(tc.x - tc.y);
     float w = px.x + px.y;
     float c = dir < 2 ? clamp((d - (1.0 - p)) / w + 0.5, 0.0, 1.0) : clamp((p - d) / w + 0.5, 0.0, 1.0);
     return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);

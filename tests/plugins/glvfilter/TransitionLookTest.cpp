@@ -12,6 +12,7 @@
 
 #include "ShaderTestSupport.h"
 #include "TransitionLookSupport.h"
+#include "TransitionVariantTable.h"
 #include "VXGLVFEase.h"
 
 namespace vxtest {
@@ -353,6 +354,42 @@ TEST_F(TransitionLook, HalfwayIsNeitherPictureNorAPlainMix)
             if (std::string(t.key) != "TRFadeTo")
                 EXPECT_GT(image.MeanDifference(mix), 4.0) << name;
         }
+}
+
+// The value table names every variant the panels offer, and halfway between
+// two flat colours each of its probes shows its picture (or the colour the
+// transition dips to) within 2 levels.
+TEST_F(TransitionLook, VariantTableProbesShowTheirPictures)
+{
+    size_t variants = 0;
+    for (const TransitionVariants& t : kTransitions)
+        variants += static_cast<size_t>(t.variants);
+    ASSERT_EQ(std::size(kTransitionVariantTable), variants);
+    const TestPicture red(96, 54, 230, 60, 40);
+    const TestPicture blue(96, 54, 40, 90, 220);
+    const LookImage a = PassThrough(red, blue);
+    const LookImage b = PassThrough(blue, red);
+    const uint8_t black[4] = {0, 0, 0, 255}, white[4] = {255, 255, 255, 255};
+    for (const TransitionVariantRow& row : kTransitionVariantTable) {
+        SCOPED_TRACE(std::string(row.key) + " variant " + std::to_string(row.variant) + " (" + row.meaning + ")");
+        const auto* t = std::find_if(std::begin(kTransitions), std::end(kTransitions), [&](const TransitionVariants& v) { return std::string(v.key) == row.key; });
+        ASSERT_NE(t, std::end(kTransitions));
+        ASSERT_LT(row.variant, t->variants);
+        if (!*row.probes)
+            continue;
+        const LookImage image = Render(row.key, {{"u_reverse", 1}, {"u_direction_type", static_cast<double>(row.variant)}, {"u_progress", 0.5}}, red, &blue);
+        std::istringstream probes(row.probes);
+        for (std::string probe; std::getline(probes, probe, ';');) {
+            char which = 0;
+            double x = 0.0, y = 0.0;
+            ASSERT_EQ(std::sscanf(probe.c_str(), " %c %lf %lf", &which, &x, &y), 3) << probe;
+            const int px = std::min(static_cast<int>(x * image.width), image.width - 1);
+            const int py = std::min(static_cast<int>(y * image.height), image.height - 1);
+            const uint8_t* want = which == 'a' ? a.At(0, 0) : which == 'b' ? b.At(0, 0) : which == 'k' ? black : white;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(image.At(px, py)[k], want[k], 2) << probe << " channel " << k;
+        }
+    }
 }
 
 void WritePpm(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb)
