@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "ShaderTestSupport.h"
@@ -389,6 +390,82 @@ TEST_F(TransitionLook, VariantTableProbesShowTheirPictures)
             for (int k = 0; k < 4; ++k)
                 EXPECT_NEAR(image.At(px, py)[k], want[k], 2) << probe << " channel " << k;
         }
+    }
+}
+
+// Looks of the transitions whose halfway picture mixes both, each by a
+// property of its name.
+TEST_F(TransitionLook, NamedLooksHalfway)
+{
+    const uint8_t (&warm)[3] = kWarm;
+    const uint8_t (&cool)[3] = kCool;
+    const TestPicture a = CheckerPicture(96, 54, warm, kWarmDark, 7);
+    const TestPicture b = CheckerPicture(96, 54, cool, kCoolLight, 5);
+    auto half = [&](const char* key, int variant) {
+        return Render(key, {{"u_reverse", 1}, {"u_direction_type", static_cast<double>(variant)}, {"u_progress", 0.5}}, a, &b);
+    };
+    auto isWarm = [](const uint8_t* p) { return p[0] > p[2] + 40; };
+    auto isCool = [](const uint8_t* p) { return p[2] > p[0] + 40; };
+    {
+        SCOPED_TRACE("pixelate: flat 4-pixel blocks on a grid centred on the frame");
+        const LookImage image = half("TRPixelate", 0);
+        std::map<std::pair<int, int>, std::pair<int, int>> range;
+        int uneven = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const int cx = static_cast<int>(std::floor((x + 0.5 - 48.0) / 4.0));
+                const int cy = static_cast<int>(std::floor((53.5 - y - 27.0) / 4.0));
+                const int v = image.At(x, y)[0];
+                auto [it, fresh] = range.try_emplace({cx, cy}, v, v);
+                it->second.first = std::min(it->second.first, v);
+                it->second.second = std::max(it->second.second, v);
+            }
+        for (const auto& [cell, r] : range)
+            uneven += r.second - r.first > 1;
+        EXPECT_EQ(uneven, 0);
+        EXPECT_GT(range.size(), 250u);
+    }
+    {
+        SCOPED_TRACE("cube: the old face on the left, the new on the right, the corners off the cube");
+        const LookImage image = half("TRCubeRotate", 0);
+        EXPECT_TRUE(isWarm(image.At(20, 27)));
+        EXPECT_TRUE(isCool(image.At(76, 27)));
+        EXPECT_LT(image.At(0, 0)[0] + image.At(0, 0)[1] + image.At(0, 0)[2], 12);
+        const LookImage down = half("TRCubeRotate", 1);
+        EXPECT_TRUE(isCool(down.At(48, 10)));
+        EXPECT_TRUE(isWarm(down.At(48, 44)));
+    }
+    {
+        SCOPED_TRACE("swap: the two pictures side by side, smaller, with a gap");
+        const LookImage image = half("TRSwapRotate", 0);
+        EXPECT_TRUE(isWarm(image.At(80, 27)));
+        EXPECT_TRUE(isCool(image.At(16, 27)));
+        EXPECT_LT(image.At(48, 2)[0] + image.At(48, 2)[2], 12);
+    }
+    {
+        SCOPED_TRACE("doorway: the new picture between two turned, shaded doors of the old");
+        const TestPicture red(96, 54, 230, 60, 40), blue(96, 54, 40, 90, 220);
+        const LookImage image = Render("TRDoorway", {{"u_reverse", 1}, {"u_direction_type", 0}, {"u_progress", 0.5}}, red, &blue);
+        const LookImage plain = PassThrough(red, blue);
+        EXPECT_TRUE(isCool(image.At(48, 27)));
+        EXPECT_TRUE(isWarm(image.At(6, 27)));
+        EXPECT_TRUE(isWarm(image.At(89, 27)));
+        EXPECT_LT(image.At(6, 27)[0] + 8, plain.At(6, 27)[0]);
+    }
+    {
+        SCOPED_TRACE("sprinkle: whole cells of either picture");
+        const TestPicture red(96, 54, 230, 60, 40), blue(96, 54, 40, 90, 220);
+        const LookImage image = Render("TRSprinkle", {{"u_reverse", 1}, {"u_direction_type", 0}, {"u_progress", 0.5}}, red, &blue);
+        const LookImage r = PassThrough(red, blue), bl = PassThrough(blue, red);
+        int reds = 0, blues = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                reds += std::abs(image.At(x, y)[0] - r.At(0, 0)[0]) <= 2 && std::abs(image.At(x, y)[2] - r.At(0, 0)[2]) <= 2;
+                blues += std::abs(image.At(x, y)[0] - bl.At(0, 0)[0]) <= 2 && std::abs(image.At(x, y)[2] - bl.At(0, 0)[2]) <= 2;
+            }
+        EXPECT_GT(reds * 4, image.width * image.height);
+        EXPECT_GT(blues * 4, image.width * image.height);
+        EXPECT_GT((reds + blues) * 10, image.width * image.height * 8);
     }
 }
 
