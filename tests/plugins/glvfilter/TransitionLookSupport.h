@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +36,14 @@ public:
         SetFlags(256);
     }
     int GetInputCount() const override { return 2; }
+};
+
+// One input, given unchanged, with the flags and alpha handling of the video
+// effect classes.
+class PassOneTestEffect : public SourceTestEffect {
+public:
+    PassOneTestEffect() : SourceTestEffect(9103, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc);\n}\n") { SetFlags(0x201); }
+    int GetAlphaHandling() const override { return 0; }
 };
 
 // A picture of w x h postmultiplied RGBA8 pixels.
@@ -85,6 +96,33 @@ struct LookImage {
     }
 };
 
+// The values of tools/contactsheet/defaults/transitions.tsv for key, then
+// extra ones.
+inline LookValues SheetDefaults(const std::string& key, const LookValues& extra = {})
+{
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/transitions.tsv");
+    LookValues values;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.compare(0, key.size() + 1, key + "\t") != 0)
+            continue;
+        std::istringstream fields(line.substr(key.size() + 1));
+        for (std::string field; std::getline(fields, field, '\t');) {
+            const size_t eq = field.find('=');
+            LookValue value{field.substr(0, eq)};
+            std::sscanf(field.c_str() + eq + 1, "%lf,%lf,%lf,%lf", &value.x, &value.y, &value.z, &value.w);
+            values.push_back(value);
+        }
+    }
+    for (const LookValue& e : extra) {
+        auto it = std::find_if(values.begin(), values.end(), [&](const LookValue& v) { return v.name == e.name; });
+        if (it != values.end())
+            *it = e;
+        else
+            values.push_back(e);
+    }
+    return values;
+}
+
 inline const STVXGLVF_EFFECT_ROW* FindRowByKey(const std::string& key)
 {
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
@@ -134,6 +172,8 @@ protected:
     }
     // The pass-through of picture a in a two-input chain.
     LookImage PassThrough(const FlatPicture& a, const FlatPicture& b) { return Draw(new PassFirstTestEffect(), a, &b); }
+    // The pass-through of picture a in the chain of a video effect.
+    LookImage PassThrough(const FlatPicture& a) { return Draw(new PassOneTestEffect(), a, nullptr); }
 
     CVXGLVFProgramCache m_cache;
 

@@ -514,33 +514,6 @@ bool effectHasTime(const char* key)
     return false;
 }
 
-// The values of tools/contactsheet/defaults/transitions.tsv for key, then
-// extra ones.
-LookValues SheetDefaults(const std::string& key, const LookValues& extra = {})
-{
-    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/transitions.tsv");
-    LookValues values;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#' || line.compare(0, key.size() + 1, key + "\t") != 0)
-            continue;
-        std::istringstream fields(line.substr(key.size() + 1));
-        for (std::string field; std::getline(fields, field, '\t');) {
-            const size_t eq = field.find('=');
-            LookValue value{field.substr(0, eq)};
-            std::sscanf(field.c_str() + eq + 1, "%lf,%lf,%lf,%lf", &value.x, &value.y, &value.z, &value.w);
-            values.push_back(value);
-        }
-    }
-    for (const LookValue& e : extra) {
-        auto it = std::find_if(values.begin(), values.end(), [&](const LookValue& v) { return v.name == e.name; });
-        if (it != values.end())
-            *it = e;
-        else
-            values.push_back(e);
-    }
-    return values;
-}
-
 // The video and figure effects at their defaults at three times and with a
 // changed setting (by hand, as the transitions' sheet).
 TEST_F(TransitionLook, DISABLED_WriteVideoSheet)
