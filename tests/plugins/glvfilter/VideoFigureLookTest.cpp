@@ -161,10 +161,11 @@ TEST_F(VideoFigureLook, TrimPathsDrawTheTrimmedPart)
     EXPECT_LT(line.At(60, 27)[0], floor);
     EXPECT_LT(line.At(30, 10)[0], floor);
     // Half a ring, clockwise from twelve o'clock: the right half.
-    const LookImage ring = Effect("TrimPathCircle", with({{"u_line_width", 60}, {"u_start_pos1", 0}, {"u_end_pos1", 500}, {"u_size", 0.8},
+    const LookImage ring = Effect("TrimPathCircle", with({{"u_line_width", 1000}, {"u_start_pos1", 0}, {"u_end_pos1", 500}, {"u_size", 0.8},
         {"u_pos_x", 0.275}, {"u_pos_y", 0.1}, {"u_rotate_angle", 0.0}}), &dark);
-    EXPECT_GT(ring.At(48 + 21, 27)[0], 200);
-    EXPECT_LT(ring.At(48 - 21, 27)[0], floor);
+    EXPECT_GT(ring.At(48 + 19, 27)[0], 200);
+    EXPECT_LT(ring.At(48 - 19, 27)[0], floor);
+    EXPECT_LT(ring.At(48, 27)[0], floor);
     const LookImage rect = Effect("TrimPath2StrokeRect", with({{"u_line_width", 400}, {"u_start_pos1", 0}, {"u_end_pos1", 1000},
         {"u_start_pos2", 0}, {"u_end_pos2", 0}, {"u_stroke_type", 1}, {"u_width", 0.5}, {"u_height", 0.5}, {"u_center_x_pos", 0.25},
         {"u_center_y_pos", 0.25}, {"u_rotate_angle", 0.0}}), &dark);
