@@ -45,7 +45,9 @@ vec4 FUNCNAME(vec2 tc)
     // Slow out, fast through the middle, slow in.
     float o = p * p * (3.0 - 2.0 * p);
     float speed = 6.0 * p * (1.0 - p);
-    float blur = 0.22 * speed;
+    // At least a pixel and a half, so that the seam between the pictures
+    // is smooth even where they move slowly.
+    float blur = max(0.22 * speed, 1.5 * max(px.x, px.y));
     vec4 sum = vec4(0.0);
     const int n = 16;
     for (int i = 0; i < n; ++i) {

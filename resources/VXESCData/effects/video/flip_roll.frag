@@ -5,7 +5,8 @@
 // (1-20) of copies of itself. u_roll_type 0 rolls up, 1 down, 2 left,
 // 3 right (others 1). u_mirror mirrors every other copy, u_use_blur blurs
 // along the motion, u_bounce lands with a bounce, u_repeat keeps rolling
-// for the whole clip. Otherwise the input is unchanged after the roll.
+// for the whole clip (u_duration seconds), landing as it ends. Otherwise the
+// input is unchanged after the roll.
 vec4 VXPFIX_copy(vec2 uv, bool mirror)
 {
     vec2 cell = floor(uv);
@@ -30,7 +31,10 @@ vec4 FUNCNAME(vec2 tc)
     float offset;
     float speed;
     if (VXPFIX_u_repeat) {
-        offset = fract(t) * amount;
+        // Rolling all along, landing as the clip ends.
+        if (!(VXPFIX_iTime < VXPFIX_u_duration))
+            return INPUT(tc);
+        offset = fract((VXPFIX_u_duration - VXPFIX_iTime) / duration) * amount;
         speed = amount / duration;
     } else {
         if (!(t < 1.0) || t < 0.0)

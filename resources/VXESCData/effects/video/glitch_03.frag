@@ -42,7 +42,8 @@ vec4 FUNCNAME(vec2 tc)
     vec2 uv = VXPFIX_u_vertical ? uq.yx : uq;
     vec4 c = INPUT(uv);
     if (VXPFIX_u_rgb_split) {
-        vec2 d = (VXPFIX_u_vertical ? vec2(0.0, 1.0) : vec2(1.0, 0.0)) * (0.004 + 0.02 * k) ;
+        // 4 to 24 pixels apart at a shorter side of 1080.
+        vec2 d = (VXPFIX_u_vertical ? vec2(0.0, unit.y) : vec2(unit.x, 0.0)) * (4.0 + 20.0 * k);
         c.r = INPUT(fract(uv + d)).r;
         c.b = INPUT(fract(uv - d)).b;
     }
