@@ -26,10 +26,13 @@ vec4 VXPFIX_zoomed(bool to, vec2 tc, float scale, float angle, float spread, flo
     float c = cos(angle);
     float s = sin(angle);
     q = vec2(c * q.x - s * q.y, s * q.x + c * q.y);
+    // Taps shifted by a per-pixel fraction (interleaved gradient noise), so
+    // that the blur shows fine grain rather than ghosted copies.
+    float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     vec4 sum = vec4(0.0);
-    const int n = 12;
+    const int n = 16;
     for (int i = 0; i < n; ++i) {
-        float f = scale * (1.0 + spread * (float(i) / float(n - 1) - 0.5));
+        float f = scale * (1.0 + spread * ((float(i) + jitter) / float(n) - 0.5));
         vec2 uv = VXPFIX_mirror(q / (f * vec2(aspect, 1.0)) + 0.5);
         sum += to ? VXPFIX_to(uv) : VXPFIX_from(uv);
     }

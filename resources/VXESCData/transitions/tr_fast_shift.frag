@@ -48,10 +48,13 @@ vec4 FUNCNAME(vec2 tc)
     // At least a pixel and a half, so that the seam between the pictures
     // is smooth even where they move slowly.
     float blur = max(0.22 * speed, 1.5 * max(px.x, px.y));
+    // Taps shifted by a per-pixel fraction (interleaved gradient noise), so
+    // that the blur shows fine grain rather than ghosted copies.
+    float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     vec4 sum = vec4(0.0);
-    const int n = 16;
+    const int n = 24;
     for (int i = 0; i < n; ++i) {
-        float f = o + blur * (float(i) / float(n - 1) - 0.5);
+        float f = o + blur * ((float(i) + jitter) / float(n) - 0.5);
         sum += VXPFIX_strip(tc - m * f);
     }
     return sum / float(n);

@@ -31,7 +31,7 @@ vec4 FUNCNAME(vec2 tc)
     float light = sqrt(clamp(dot(a.rgb, vec3(0.2126, 0.7152, 0.0722)), 0.0, 1.0));
     // Parts darker than the threshold have gone; it rises past every value.
     float threshold = p * 1.5 - 0.2 + 0.2 * n;
-    float keep = smoothstep(threshold - 0.08, threshold + 0.08, light + 0.15 * n);
+    float keep = smoothstep(threshold - 0.04, threshold + 0.04, light + 0.15 * n);
     keep *= clamp((1.0 - y) / px.y + 0.5, 0.0, 1.0);
     keep *= 1.0 - smoothstep(0.9, 1.0, p);
     return mix(VXPFIX_to(tc), a, keep);

@@ -3,7 +3,7 @@
 // Sprinkle: the new picture appears in small cells switching over at random
 // moments. Direction 0 square cells at random, 1 round dots growing at random
 // until they join, 2 square cells sprinkled from left to right, 3 from top to
-// bottom. Cells are about 40 pixels at a shorter side of 1080.
+// bottom. Cells are 60 pixels at a shorter side of 1080, dots 90.
 vec4 VXPFIX_from(vec2 uv)
 {
     return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
@@ -29,15 +29,15 @@ vec4 FUNCNAME(vec2 tc)
         dir = 0;
     float aspect = px.y / px.x;
     float short_side = min(1.0 / px.x, 1.0 / px.y);
-    // 27 cells across the shorter side.
-    const float cells = 27.0;
+    // 18 cells across the shorter side (60 pixels at 1080), 12 for the dots.
+    float cells = dir == 1 ? 12.0 : 18.0;
     vec2 g = (aspect >= 1.0 ? vec2(tc.x * aspect, tc.y) : vec2(tc.x, tc.y / aspect)) * cells;
     vec2 cell = floor(g);
     float r = VXPFIX_hash2(cell + vec2(17.0, 5.0));
     if (dir == 2)
         r = mix(r, tc.x, 0.75);
     else if (dir == 3)
-        r = mix(r, tc.y, 0.75);
+        r = mix(r, 1.0 - tc.y, 0.75);
     // Each cell's own progress, switching over a tenth of the time.
     const float soft = 0.1;
     float k = clamp((p * (1.0 + soft) - r) / soft, 0.0, 1.0);

@@ -48,10 +48,13 @@ vec4 FUNCNAME(vec2 tc)
     vec2 axis = type == 0 ? vec2(0.0, -1.0) : type == 1 ? vec2(0.0, 1.0) : type == 2 ? vec2(1.0, 0.0) : vec2(-1.0, 0.0);
     // Blur over the distance travelled in about 1/50 s.
     float blur = VXPFIX_u_use_blur ? min(abs(speed) / 50.0, 0.5) : 0.0;
+    // Taps shifted by a per-pixel fraction (interleaved gradient noise), so
+    // that the blur shows fine grain rather than ghosted copies.
+    float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     vec4 sum = vec4(0.0);
-    const int n = 9;
+    const int n = 12;
     for (int i = 0; i < n; ++i) {
-        float f = offset + blur * (float(i) / float(n - 1) - 0.5);
+        float f = offset + blur * ((float(i) + jitter) / float(n) - 0.5);
         sum += VXPFIX_copy(tc + axis * f, VXPFIX_u_mirror);
     }
     return sum / float(n);
