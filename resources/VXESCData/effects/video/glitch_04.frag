@@ -42,7 +42,7 @@ vec4 FUNCNAME(vec2 tc)
     float snow = VXPFIX_hash2(vec2(floor(tc.x / px.x), line) + floor(t * 25.0) * 17.0);
     float static_level = band * 0.6;
     if (VXPFIX_u_show_noise)
-        static_level += 0.12 + 0.2 * k;
+        static_level += 0.06 + 0.25 * k;
     c.rgb = mix(c.rgb, vec3(snow * c.a), clamp(static_level, 0.0, 1.0) * 0.7);
     if (VXPFIX_u_show_scan_line) {
         float s = 0.5 + 0.5 * sin(tc.y / (2.5 * unit.y) * 3.1415927);
