@@ -46,6 +46,19 @@ public:
     int GetAlphaHandling() const override { return 0; }
 };
 
+// Marks in magenta every pixel of its input that is not finite or whose alpha
+// lies outside 0..1, black the others.
+class FiniteCheckTestEffect : public SourceTestEffect {
+public:
+    FiniteCheckTestEffect()
+        : SourceTestEffect(9104, "vec4 FUNCNAME(vec2 tc)\n{\n\tvec4 c = INPUT(tc);\n"
+                                 "\tbool bad = any(isnan(c)) || any(isinf(c)) || c.a < -0.001 || c.a > 1.001;\n"
+                                 "\treturn bad ? vec4(1.0, 0.0, 1.0, 1.0) : vec4(0.0, 0.0, 0.0, 1.0);\n}\n")
+    {
+    }
+    int GetAlphaHandling() const override { return 0; }
+};
+
 // A picture of w x h postmultiplied RGBA8 pixels.
 struct TestPicture : FlatPicture {
     TestPicture(uint32_t w, uint32_t h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) : FlatPicture(w, h, r, g, b, a) {}
@@ -142,7 +155,10 @@ inline int VectorLanes(const STVXGLVF_EFFECT_ROW& row, const std::string& name)
 class TransitionLookTest : public GLChainTest {
 protected:
     // Renders class key between a and b (or on a alone for one input).
-    LookImage Render(const std::string& key, const LookValues& values, const FlatPicture& a, const FlatPicture* b)
+    // With checked, the render is followed by a node that marks pixels that
+    // are not finite or whose alpha is outside 0..1 (FiniteCheckTestEffect).
+    LookImage Render(const std::string& key, const LookValues& values, const FlatPicture& a, const FlatPicture* b,
+                     bool checked = false)
     {
         const STVXGLVF_EFFECT_ROW* row = FindRowByKey(key);
         EXPECT_NE(row, nullptr) << key;
@@ -168,7 +184,7 @@ protected:
         effect->SetFlags(row->flags);
         effect->BindUniforms();
         effect->AppendServiceSamplers();
-        return Draw(effect, a, b);
+        return Draw(effect, a, b, checked);
     }
     // The pass-through of picture a in a two-input chain.
     LookImage PassThrough(const FlatPicture& a, const FlatPicture& b) { return Draw(new PassFirstTestEffect(), a, &b); }
@@ -177,7 +193,7 @@ protected:
 
     CVXGLVFProgramCache m_cache;
 
-    LookImage Draw(CVXGLVFEffect* effect, const FlatPicture& a, const FlatPicture* b)
+    LookImage Draw(CVXGLVFEffect* effect, const FlatPicture& a, const FlatPicture* b, bool checked = false)
     {
         const auto w = static_cast<int>(a.width), h = static_cast<int>(a.height);
         CVXGLVFChain chain(static_cast<float>(w), static_cast<float>(h), Manager()->GetRendPool(), &m_cache);
@@ -185,6 +201,8 @@ protected:
         CVXGLVFNode::Connect(chain.AddInput(a.MakeInput(Manager()->GetRendPool())), node);
         if (effect->GetInputCount() > 1 && b)
             CVXGLVFNode::Connect(chain.AddInput(b->MakeInput(Manager()->GetRendPool())), node);
+        if (checked)
+            CVXGLVFNode::Connect(node, chain.AddEffect(new FiniteCheckTestEffect()));
         LookImage image{w, h, {}};
         EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
         RenderTarget target(w, h);

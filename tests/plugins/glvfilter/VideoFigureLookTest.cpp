@@ -187,5 +187,46 @@ TEST_F(VideoFigureLook, AnimatedEffectsAreDeterministicAndMove)
     }
 }
 
+// Values from project files come unchecked: each uniform of every class of
+// these folders and of the transitions at 100000 and -100000 (the others at
+// their sheet defaults), and all of them at once at 0 and at -1, still give
+// finite pixels with alpha in 0..1.
+TEST_F(VideoFigureLook, WildValuesGiveFinitePictures)
+{
+    const TestPicture a = CheckerPicture(16, 9, kWarm, kCool, 3);
+    const TestPicture b = CheckerPicture(16, 9, kCool, kWarm, 2);
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
+        const std::string source = row.source ? row.source : "";
+        if (source.rfind("transitions/", 0) != 0 && source.rfind("effects/video/", 0) != 0 && source.rfind("effects/figure/", 0) != 0)
+            continue;
+        std::vector<std::pair<std::string, LookValues>> cases;
+        for (double value : {0.0, -1.0}) {
+            LookValues all;
+            for (const STVXGLVF_UNIFORM_ROW& uniform : row.Values())
+                if (uniform.bound)
+                    all.push_back({uniform.name, value, value, value, value});
+            cases.emplace_back("all at " + std::to_string(value), all);
+        }
+        for (const STVXGLVF_UNIFORM_ROW& uniform : row.Values())
+            for (double value : {100000.0, -100000.0})
+                if (uniform.bound)
+                    cases.emplace_back(std::string(uniform.name) + " at " + std::to_string(value),
+                        SheetDefaults(row.key, {{"u_progress", 0.5}, {uniform.name, value, value, value, value}}));
+        for (auto& [name, values] : cases) {
+            SCOPED_TRACE(std::string(row.key) + " " + name);
+            const bool progress = std::any_of(row.Values().begin(), row.Values().end(),
+                [](const STVXGLVF_UNIFORM_ROW& u) { return std::string(u.name) == "u_progress"; });
+            if (!progress)
+                std::erase_if(values, [](const LookValue& v) { return v.name == "u_progress"; });
+            const LookImage image = Render(row.key, values, a, row.inputs == 2 ? &b : nullptr, true);
+            ASSERT_EQ(image.rgba.size(), size_t{16 * 9 * 4});
+            int bad = 0;
+            for (size_t i = 0; i < image.rgba.size(); i += 4)
+                bad += image.rgba[i] > 128;
+            EXPECT_EQ(bad, 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace vxtest
