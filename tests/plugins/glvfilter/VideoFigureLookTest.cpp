@@ -39,6 +39,13 @@ bool Near(const uint8_t* p, const uint8_t* q, int tolerance)
     return true;
 }
 
+bool HasValue(const char* key, const char* name)
+{
+    const STVXGLVF_EFFECT_ROW* row = FindRowByKey(key);
+    return row && std::any_of(row->Values().begin(), row->Values().end(),
+                              [&](const STVXGLVF_UNIFORM_ROW& v) { return std::string(v.name) == name; });
+}
+
 // The sheet's defaults of key at time t.
 LookValues SheetValues(const char* key, double t)
 {
@@ -225,6 +232,89 @@ TEST_F(VideoFigureLook, WildValuesGiveFinitePictures)
                 bad += image.rgba[i] > 128;
             EXPECT_EQ(bad, 0);
         }
+    }
+}
+
+// Moving a uniform from its sheet default to another value the panels offer
+// changes over 0.5 % of the picture by more than 8 levels. Rows name the
+// moment looked at; uniforms left out, with the reason: u_resolution (the
+// frame size); 4Screen u_show_border (6 pixels at 1080 are under a pixel
+// here); Doorway u_out_effect_duration and FlipRoll u_duration (read only
+// near the clip's end or with u_repeat); PIP and PIPAspect u_color1 (only
+// with a frame drawn); TransparentScreen u_center_x_pos and u_center_y_pos
+// (the centre of a zoom, moot at zoom 100); TrimPath2StrokeRect u_start_pos1 to u_end_pos2 (each
+// stroke covers the other at the defaults) and TrimPathCircle
+// u_rotate_angle (a whole ring turned); OldVideo u_light_intensity and
+// u_frequency (random flicker and specks, by frame; the flicker switch is
+// looked at on a frame with a clear swing).
+TEST_F(VideoFigureLook, EveryUniformChangesThePicture)
+{
+    struct Move {
+        const char* key;
+        double time;
+        const char* uniform;
+        double x, y = 0.0, z = 0.0, w = 1.0;
+    };
+    const Move moves[] = {
+        {"4Screen", 1.0, "u_screen_type", 0}, {"4Screen", 1.0, "u_sub_type", 1}, {"4Screen", 1.0, "u_offset", 300},
+        {"CRTTurnOff", 1.0, "u_duration", 1.1}, {"CRTTurnOff", 1.0, "u_out_effect_duration", 0.8}, {"CRTTurnOff", 1.0, "iTime", 1.1},
+        {"Doorway", 0.5, "u_pos_x", 250}, {"Doorway", 0.2, "u_space_width", 400}, {"Doorway", 0.5, "u_enter_effect_duration", 3.0},
+        {"Doorway", 1.7, "u_duration", 2.0}, {"Doorway", 0.5, "iTime", 0.9},
+        {"FlipRoll", 0.5, "u_roll_type", 2}, {"FlipRoll", 0.5, "u_slide_amount", 6}, {"FlipRoll", 0.5, "u_mirror", 0},
+        {"FlipRoll", 0.2, "u_use_blur", 0}, {"FlipRoll", 0.5, "u_repeat", 1}, {"FlipRoll", 0.5, "u_bounce", 1},
+        {"FlipRoll", 0.5, "u_enter_effect_duration", 3.0}, {"FlipRoll", 0.5, "iTime", 0.9},
+        {"Glitch01", 0.3, "u_interval", 3}, {"Glitch01", 0.3, "u_intensity", 100}, {"Glitch01", 0.3, "iTime", 0.7},
+        {"Glitch02", 0.3, "u_interval", 3}, {"Glitch02", 0.3, "u_intensity", 90}, {"Glitch02", 0.3, "u_show_vignette", 0},
+        {"Glitch02", 0.3, "u_show_scan_line", 0}, {"Glitch02", 0.3, "u_horiz_scatter", 1}, {"Glitch02", 0.3, "iTime", 0.7},
+        {"Glitch03", 0.3, "u_interval", 3}, {"Glitch03", 0.3, "u_intensity", 90}, {"Glitch03", 0.3, "u_speed", 100},
+        {"Glitch03", 0.3, "u_rgb_split", 1}, {"Glitch03", 0.3, "u_vertical", 1}, {"Glitch03", 0.3, "iTime", 0.7},
+        {"Glitch04", 0.3, "u_interval", 3}, {"Glitch04", 0.3, "u_intensity", 100}, {"Glitch04", 0.3, "u_show_noise", 0},
+        {"Glitch04", 0.3, "u_show_scan_line", 0}, {"Glitch04", 0.3, "iTime", 0.7},
+        {"OldTV", 1.0, "u_old_screen_aspect", 0}, {"OldTV", 1.0, "u_gray", 1}, {"OldTV", 1.0, "u_vscan", 1}, {"OldTV", 3.1, "u_desync", 1},
+        {"OldTV", 1.0, "u_scan_line", 0}, {"OldTV", 1.0, "u_black_bg", 0}, {"OldTV", 1.0, "u_row_resolution", 0},
+        {"OldTV", 1.0, "u_vignette", 0}, {"OldTV", 1.0, "u_wobble", 1}, {"OldTV", 1.0, "u_ghost", 1}, {"OldTV", 1.0, "u_border", 0},
+        {"OldTV", 1.0, "u_after_image", 0}, {"OldTV", 1.0, "u_color1", 0.8, 0.1, 0.1}, {"OldTV", 1.0, "iTime", 1.5},
+        {"OldVideo", 1.0, "u_gray", 0}, {"OldVideo", 1.0, "u_shake", 1}, {"OldVideo", 2.0, "u_flicker", 0}, {"OldVideo", 1.0, "u_blotches", 0},
+        {"OldVideo", 1.0, "u_grain", 0}, {"OldVideo", 1.0, "u_show_vignette", 0}, {"OldVideo", 1.0, "iTime", 1.5},
+        {"Overlap", 1.0, "u_bg_zoom", 300}, {"Overlap", 1.0, "u_shadow_offset", 20}, {"Overlap", 1.0, "u_size", 40}, {"Overlap", 1.0, "u_pos_x", 200},
+        {"Overlap", 1.0, "u_pos_y", 200}, {"Overlap", 1.0, "u_bg_pos_x", 200}, {"Overlap", 1.0, "u_bg_pos_y", 200}, {"Overlap", 1.0, "u_brightness", 50},
+        {"Overlap", 1.0, "u_contrast", 60}, {"Overlap", 1.0, "u_gray", 0}, {"Overlap", 1.0, "u_blur", 0}, {"Overlap", 1.0, "u_shadow", 0},
+        {"Overlap", 1.0, "u_use_shadow_feather", 1}, {"Overlap", 1.0, "u_color1", 0.8, 0.1, 0.1},
+        {"PIP", 1.0, "u_zoom", 150}, {"PIP", 1.0, "u_thickness", 20}, {"PIP", 1.0, "u_pos_x", 0.0}, {"PIP", 1.0, "u_pos_y", 0.0},
+        {"PIP", 1.0, "u_width", 0.6}, {"PIP", 1.0, "u_height", 0.6}, {"PIP", 1.0, "u_texture_center_offset_x", 0.2},
+        {"PIP", 1.0, "u_texture_center_offset_y", 0.2},
+        {"PIPAspect", 1.0, "u_size", 70}, {"PIPAspect", 1.0, "u_pos_x", 200}, {"PIPAspect", 1.0, "u_pos_y", 200}, {"PIPAspect", 1.0, "u_show_border", 1},
+        {"TransparentScreen", 1.0, "u_slope_angle", 45}, {"TransparentScreen", 1.0, "u_offset", 300}, {"TransparentScreen", 1.0, "u_zoom_factor", 150},
+{"TransparentScreen", 1.0, "u_show_line", 0}, {"TransparentScreen", 1.0, "u_thickness", 20},
+        {"TransparentScreen", 1.0, "u_color1", 0.8, 0.1, 0.1},
+        {"VideoWall01", 1.0, "u_tile_count", 4}, {"VideoWall01", 1.0, "u_intensity", 8}, {"VideoWall01", 1.0, "u_flat_pannel", 1},
+        {"VideoWall02", 1.0, "u_tile_count", 3},
+        {"TrimPath2StrokeRect", 1.0, "u_line_width", 600}, {"TrimPath2StrokeRect", 1.0, "u_stroke_type", 2}, {"TrimPath2StrokeRect", 1.0, "u_width", 0.3},
+        {"TrimPath2StrokeRect", 1.0, "u_height", 0.3}, {"TrimPath2StrokeRect", 1.0, "u_center_x_pos", 0.1}, {"TrimPath2StrokeRect", 1.0, "u_center_y_pos", 0.1},
+        {"TrimPath2StrokeRect", 1.0, "u_rotate_angle", 30}, {"TrimPath2StrokeRect", 1.0, "u_color1", 0.8, 0.1, 0.1},
+        {"TrimPathCircle", 1.0, "u_line_width", 600}, {"TrimPathCircle", 1.0, "u_start_pos1", 300}, {"TrimPathCircle", 1.0, "u_end_pos1", 600},
+        {"TrimPathCircle", 1.0, "u_size", 0.3}, {"TrimPathCircle", 1.0, "u_pos_x", 0.1}, {"TrimPathCircle", 1.0, "u_pos_y", 0.1},
+        {"TrimPathCircle", 1.0, "u_color1", 0.8, 0.1, 0.1},
+        {"TrimPathLine", 1.0, "u_start_pos1", 300}, {"TrimPathLine", 1.0, "u_end_pos1", 600}, {"TrimPathLine", 1.0, "u_width", 0.3},
+        {"TrimPathLine", 1.0, "u_height", 0.3}, {"TrimPathLine", 1.0, "u_center_x_pos", 0.1}, {"TrimPathLine", 1.0, "u_center_y_pos", 0.1},
+        {"TrimPathLine", 1.0, "u_rotate_angle", 30}, {"TrimPathLine", 1.0, "u_color1", 0.8, 0.1, 0.1},
+    };
+    const TestPicture picture = CheckerPicture(192, 108, kWarm, kCool, 16);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(std::string(move.key) + " " + move.uniform);
+        const bool timed = HasValue(move.key, "iTime");
+        LookValues base = timed ? SheetDefaults(move.key, {{"iTime", move.time}}) : SheetDefaults(move.key);
+        const LookImage before = Render(move.key, base, picture, nullptr);
+        base.push_back({move.uniform, move.x, move.y, move.z, move.w});
+        const LookImage after = Render(move.key, base, picture, nullptr);
+        int changed = 0;
+        for (size_t i = 0; i < before.rgba.size(); i += 4)
+            for (int k = 0; k < 4; ++k)
+                if (std::abs(before.rgba[i + k] - after.rgba[i + k]) > 8) {
+                    ++changed;
+                    break;
+                }
+        EXPECT_GT(changed * 200, before.width * before.height) << changed << " pixels";
     }
 }
 

@@ -4,7 +4,7 @@
 // Old television: the picture on a curved, round-cornered tube. Each switch
 // adds one trait: u_old_screen_aspect a 4:3 tube, u_gray black and white,
 // u_vscan a rolling interference bar, u_desync the picture slipping
-// vertically now and then, u_scan_line scan lines, u_black_bg black around
+// vertically and rolling every few seconds, u_scan_line scan lines, u_black_bg black around
 // the tube (else the picture dimmed and blurred), u_row_resolution coarse
 // lines, u_vignette darker edges, u_wobble a wavering picture, u_ghost a
 // faint echo to the right, u_border a cabinet of u_color1 around the tube,
@@ -29,9 +29,10 @@ vec4 FUNCNAME(vec2 tc)
     vec2 bent = s * (1.0 + 0.08 * dot(s, s));
     vec2 uv = bent * 0.5 + 0.5;
     if (VXPFIX_u_desync) {
-        float slot = floor(t * 0.5);
-        float slip = VXPFIX_hash1(slot) > 0.6 ? fract(t * 0.5) : 0.0;
-        uv.y = fract(uv.y + slip * slip * 3.0);
+        // An unlocked vertical hold: the picture creeps, then rolls away
+        // faster and catches again every four seconds.
+        float roll = fract(t * 0.25);
+        uv.y = fract(uv.y + 0.03 + roll * roll * 0.6);
     }
     if (VXPFIX_u_wobble)
         uv.x += sin(uv.y * 30.0 + t * 8.0) * 0.003 + sin(t * 1.3) * 0.002;

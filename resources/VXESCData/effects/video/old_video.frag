@@ -2,8 +2,8 @@
 #include "lib/color.glsl"
 
 // Old film: u_gray a warm monochrome, u_flicker an uneven exposure flicker
-// whose strength u_light_intensity (0-100) sets, u_blotches dust, specks and
-// scratches as often as u_frequency (0-100) says, u_grain grain, u_shake a
+// whose strength u_light_intensity (0-100) sets, u_blotches stains, specks
+// and scratches as often as u_frequency (0-100) says, u_grain grain, u_shake a
 // jittering gate and u_show_vignette darkened corners.
 vec4 FUNCNAME(vec2 tc)
 {
@@ -25,21 +25,30 @@ vec4 FUNCNAME(vec2 tc)
         float l = VXPFIX_luma(c.rgb);
         c.rgb = l * vec3(1.05, 0.97, 0.82);
     }
-    if (VXPFIX_u_flicker)
-        c.rgb *= 1.0 + (VXPFIX_hash1(frame + 7.0) - 0.5) * 0.5 * light;
+    if (VXPFIX_u_flicker) {
+        // Every frame a little brighter or darker, by up to half the light
+        // intensity.
+        float swing = 0.3 + 0.7 * VXPFIX_hash1(frame + 7.0);
+        c.rgb *= 1.0 + (VXPFIX_hash1(frame + 19.0) > 0.5 ? 1.0 : -0.6) * swing * 0.5 * light;
+    }
     if (VXPFIX_u_grain) {
         float g = VXPFIX_hash2(floor(tc / (2.0 * unit)) + frame * 13.0) - 0.5;
         c.rgb += g * 0.08 * c.a;
     }
     if (VXPFIX_u_blotches) {
-        // Specks: a few round ones per frame, dark or bright.
+        // Stains: large uneven patches of denser film that drift every
+        // quarter second.
+        float slot4 = floor(t * 4.0);
+        float stain = VXPFIX_value_noise(tc * vec2(aspect, 1.0) * 3.0 + vec2(slot4 * 7.3, slot4 * 3.1));
+        c.rgb *= 1.0 - 0.3 * often * smoothstep(0.55, 0.85, stain);
+        // Specks: a few round ones per frame.
         float dirt = 0.0;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 8; ++i) {
             vec2 h = VXPFIX_hash22(vec2(frame, float(i) * 5.0));
             if (VXPFIX_hash1(frame * 3.0 + float(i)) > often)
                 continue;
             vec2 d = (tc - h) * vec2(aspect, 1.0);
-            float r = (4.0 + 10.0 * VXPFIX_hash1(frame + float(i) * 11.0)) * unit.y;
+            float r = (6.0 + 24.0 * VXPFIX_hash1(frame + float(i) * 11.0)) * unit.y;
             dirt += smoothstep(r, r * 0.4, length(d) + VXPFIX_value_noise(tc * 300.0) * r * 0.5);
         }
         // A vertical scratch that lives for a few frames.

@@ -21,10 +21,13 @@ vec4 FUNCNAME(vec2 tc)
     vec2 buv = 0.5 + (tc - 0.5 - bg_offset) / zoom;
     vec4 bg = vec4(0.0);
     if (VXPFIX_u_blur) {
-        // A 5 x 5 box of taps 6 pixels apart (at a shorter side of 1080).
+        // A 5 x 5 box of taps 14 pixels apart (at a shorter side of 1080),
+        // shifted per pixel (interleaved gradient noise) against ghosting.
+        vec2 jitter = vec2(fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))),
+                           fract(52.9829189 * fract(dot(gl_FragCoord.yx, vec2(0.06711056, 0.00583715))))) - 0.5;
         for (int i = -2; i <= 2; ++i)
             for (int j = -2; j <= 2; ++j)
-                bg += INPUT(clamp(buv + vec2(float(i), float(j)) * 6.0 * unit / zoom, 0.0, 1.0));
+                bg += INPUT(clamp(buv + (vec2(float(i), float(j)) + jitter) * 14.0 * unit / zoom, 0.0, 1.0));
         bg /= 25.0;
     } else {
         bg = INPUT(clamp(buv, 0.0, 1.0));
@@ -48,7 +51,7 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_shadow) {
         vec2 shift = vec2(1.0, -1.0) * clamp(float(VXPFIX_u_shadow_offset), 0.0, 100.0) * 4.0 * unit;
         vec2 se = (vec2(0.5 * size) - abs(tc - centre - shift)) / px;
-        float soft = VXPFIX_u_use_shadow_feather ? 12.0 * unit.y / px.y : 1.0;
+        float soft = VXPFIX_u_use_shadow_feather ? 30.0 * unit.y / px.y : 1.0;
         float shadow = clamp(se.x / soft + 0.5, 0.0, 1.0) * clamp(se.y / soft + 0.5, 0.0, 1.0);
         vec3 colour = VXPFIX_srgb_to_linear(clamp(VXPFIX_u_color1.rgb, 0.0, 1.0));
         result.rgb = mix(result.rgb, colour * result.a, shadow * 0.85);
