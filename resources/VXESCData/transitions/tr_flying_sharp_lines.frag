@@ -21,14 +21,17 @@ vec4 FUNCNAME(vec2 tc)
         return VXPFIX_from(tc);
     if (p >= 1.0)
         return VXPFIX_to(tc);
-    // Rows of random thickness: a fine grid, neighbours merged at random.
+    // Streaks of random thickness on a grid of 36 rows.
     float rows = 36.0;
     // The direction (only 0 offered) seeds the rows.
     float row = floor(tc.y * rows) + float(VXPFIX_u_direction_type) * 101.0;
-    float group = floor(row / (1.0 + floor(VXPFIX_hash1(floor(row / 3.0)) * 3.0)));
-    float seed = VXPFIX_hash1(floor(row / 3.0) * 7.0 + group);
+    // Rows go in threes; a three is one streak, or split into thinner ones.
+    float three = floor(row / 3.0);
+    float split = floor(VXPFIX_hash1(three) * 3.0);
+    float streak = split < 1.0 ? three * 3.0 : row;
+    float seed = VXPFIX_hash1(streak * 7.0 + 5.0);
     float delay = 0.6 * seed;
-    float speed = 1.0 + 0.6 * VXPFIX_hash1(row * 3.0 + 1.0);
+    float speed = 1.0 + 0.6 * VXPFIX_hash1(streak * 3.0 + 1.0);
     // The front of each streak: past the right edge (with its trail) by the end.
     float front = clamp((p - delay) / (1.0 - delay), 0.0, 1.0) * (1.35 + 0.15 * speed) - 0.05;
     float c = clamp((front - tc.x) / px.x + 0.5, 0.0, 1.0);
