@@ -4,10 +4,12 @@
 
 namespace effectart {
 
+QImage DrawAudioPicture(const ArtEntry& entry);
+
 namespace {
 
 constexpr ArtFamily kFamilies[] = {
-    {nullptr, 0, -1, nullptr}, // keeps the table non-empty; owns no index
+    {"audio picture", 388, 388, &DrawAudioPicture},
 };
 
 } // namespace
