@@ -117,6 +117,9 @@ STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgram
             return {};
         }
     }
+    // The values went to the store after binding: the effect reads them back
+    // into the fields its uniforms upload, as a reused chain's node does.
+    effect->RefreshParams();
     for (int i = 0; i < row.inputs; ++i) {
         const STVXEFFECT_PICTURE& picture = inputs[size_t(i)];
         auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
