@@ -21,14 +21,14 @@ vec4 FUNCNAME(vec2 tc)
         return VXPFIX_from(tc);
     if (p >= 1.0)
         return VXPFIX_to(tc);
-    // Columns about 12 pixels wide at a shorter side of 1080 (160 across a
+    // Columns about 24 pixels wide at a shorter side of 1080 (80 across a
     // 16:9 frame), never narrower than a pixel.
     float short_side = min(1.0 / px.x, 1.0 / px.y);
-    float columns = clamp(floor(1.0 / (px.x * max(12.0 * short_side / 1080.0, 1.0))), 8.0, 1.0 / px.x);
+    float columns = clamp(floor(1.0 / (px.x * max(24.0 * short_side / 1080.0, 1.0))), 8.0, 1.0 / px.x);
     // The direction (only 0 offered) seeds the columns.
     float column = floor(tc.x * columns) + float(VXPFIX_u_direction_type) * 389.0;
     // A delay that wanders from column to column, as the classic melt does.
-    float delay = 0.35 * VXPFIX_value_noise(vec2(column * 0.2, 3.0)) + 0.04 * VXPFIX_hash1(column + 11.0);
+    float delay = 0.35 * VXPFIX_value_noise(vec2(column * 0.25, 3.0)) + 0.03 * VXPFIX_hash1(column + 11.0);
     // Each column starts slowly and speeds up; all are gone by the end.
     float t = clamp(p * 1.45 - delay, 0.0, 1.0);
     float drop = t * (0.4 + 0.6 * t);
