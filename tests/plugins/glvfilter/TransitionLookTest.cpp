@@ -320,8 +320,9 @@ TEST_F(TransitionLook, HalfwaySplitsTheFrameBetweenTheTwoColours)
             const int all = image.width * image.height;
             EXPECT_GE(reds * 5, all);
             EXPECT_GE(blues * 5, all);
-            if (std::string(key) != "TRBlindCollect01")
+            if (std::string(key) != "TRBlindCollect01") {
                 EXPECT_LE((all - reds - blues) * 20, all);
+            }
         }
     }
 }
@@ -352,8 +353,9 @@ TEST_F(TransitionLook, HalfwayIsNeitherPictureNorAPlainMix)
             const std::string name = std::string(t.key) + " variant " + std::to_string(variant);
             EXPECT_GT(image.MeanDifference(a), 8.0) << name;
             EXPECT_GT(image.MeanDifference(b), 8.0) << name;
-            if (std::string(t.key) != "TRFadeTo")
+            if (std::string(t.key) != "TRFadeTo") {
                 EXPECT_GT(image.MeanDifference(mix), 4.0) << name;
+            }
         }
 }
 
@@ -467,100 +469,6 @@ TEST_F(TransitionLook, NamedLooksHalfway)
         EXPECT_GT(blues * 4, image.width * image.height);
         EXPECT_GT((reds + blues) * 10, image.width * image.height * 8);
     }
-}
-
-void WritePpm(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << width << " " << height << "\n255\n";
-    out.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-}
-
-// Writes a picture of every transition, each variant a row at 0.25, 0.5 and
-// 0.75, for looking at by hand (--gtest_also_run_disabled_tests, the folder
-// in QV_TRANSITION_SHEET).
-
-TEST_F(TransitionLook, DISABLED_WriteSheet)
-{
-    const char* folder = std::getenv("QV_TRANSITION_SHEET");
-    ASSERT_NE(folder, nullptr);
-    const int w = 192, h = 108, gap = 4;
-    const TestPicture a = CheckerPicture(w, h, kWarm, kWarmDark, 24);
-    const TestPicture b = CheckerPicture(w, h, kCool, kCoolLight, 18);
-    for (const TransitionVariants& t : kTransitions) {
-        const double steps[] = {0.25, 0.5, 0.75};
-        const int cols = 3, rows = t.variants;
-        const int sw = cols * (w + gap), sh = rows * (h + gap);
-        std::vector<uint8_t> sheet(static_cast<size_t>(sw) * sh * 3, 40);
-        for (int v = 0; v < rows; ++v)
-            for (int c = 0; c < cols; ++c) {
-                LookImage image = Render(t.key, {{"u_reverse", 1}, {"u_direction_type", static_cast<double>(v)}, {"u_progress", steps[c]}}, a, &b);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x)
-                        for (int k = 0; k < 3; ++k)
-                            sheet[(static_cast<size_t>(v * (h + gap) + y) * sw + c * (w + gap) + x) * 3 + k] =
-                                image.At(x, y)[k];
-            }
-        WritePpm(std::string(folder) + "/" + t.key + ".ppm", sw, sh, sheet);
-    }
-}
-
-bool effectHasTime(const char* key)
-{
-    const STVXGLVF_EFFECT_ROW* row = FindRowByKey(key);
-    for (const STVXGLVF_UNIFORM_ROW& value : row->Values())
-        if (std::string(value.name) == "iTime")
-            return true;
-    return false;
-}
-
-// The video and figure effects at their defaults at three times and with a
-// changed setting (by hand, as the transitions' sheet).
-TEST_F(TransitionLook, DISABLED_WriteVideoSheet)
-{
-    const char* folder = std::getenv("QV_TRANSITION_SHEET");
-    ASSERT_NE(folder, nullptr);
-    const int w = 192, h = 108, gap = 4;
-    const TestPicture a = CheckerPicture(w, h, kWarm, kCool, 24);
-    struct Cell {
-        const char* key;
-        LookValues extra;
-    };
-    const Cell cells[] = {
-        {"4Screen", {}}, {"4Screen", {{"u_screen_type", 0}, {"u_sub_type", 1}}}, {"4Screen", {{"u_screen_type", 1}, {"u_sub_type", 2}}},
-        {"CRTTurnOff", {{"u_duration", 1.1}}}, {"CRTTurnOff", {}}, {"CRTTurnOff", {{"u_duration", 1.45}}},
-        {"Doorway", {{"iTime", 0.3}}}, {"Doorway", {{"iTime", 0.9}}}, {"Doorway", {{"iTime", 9.5}, {"u_pos_x", 250}}},
-        {"FlipRoll", {{"iTime", 0.2}}}, {"FlipRoll", {{"iTime", 0.8}}}, {"FlipRoll", {{"iTime", 0.5}, {"u_roll_type", 2}, {"u_mirror", 0}}},
-        {"Glitch01", {{"iTime", 0.3}}}, {"Glitch01", {{"iTime", 1.45}}}, {"Glitch01", {{"iTime", 2.62}}},
-        {"Glitch02", {{"iTime", 0.3}}}, {"Glitch02", {{"iTime", 1.45}}}, {"Glitch02", {{"iTime", 2.62}, {"u_horiz_scatter", 1}}},
-        {"Glitch03", {{"iTime", 0.3}}}, {"Glitch03", {{"iTime", 1.45}, {"u_rgb_split", 1}}}, {"Glitch03", {{"iTime", 2.62}, {"u_vertical", 1}}},
-        {"Glitch04", {{"iTime", 0.3}}}, {"Glitch04", {{"iTime", 1.45}}}, {"Glitch04", {{"iTime", 2.62}}},
-        {"OldTV", {{"iTime", 0.5}}}, {"OldTV", {{"iTime", 1.5}, {"u_gray", 1}, {"u_vscan", 1}}}, {"OldTV", {{"iTime", 2.5}, {"u_border", 0}, {"u_old_screen_aspect", 0}, {"u_ghost", 1}}},
-        {"OldVideo", {{"iTime", 0.5}}}, {"OldVideo", {{"iTime", 1.5}}}, {"OldVideo", {{"iTime", 2.5}, {"u_gray", 0}}},
-        {"Overlap", {}}, {"Overlap", {{"u_pos_x", 150}, {"u_pos_y", -100}, {"u_size", 40}}}, {"Overlap", {{"u_gray", 0}, {"u_blur", 0}, {"u_use_shadow_feather", 1}}},
-        {"PIP", {}}, {"PIP", {{"u_thickness", 8}, {"u_zoom", 150}}}, {"PIPAspect", {{"u_show_border", 1}, {"u_pos_x", 200}}},
-        {"TransparentScreen", {}}, {"TransparentScreen", {{"u_slope_angle", 45}, {"u_zoom_factor", 150}}}, {"VideoWall01", {}},
-        {"VideoWall01", {{"u_flat_pannel", 1}, {"u_tile_count", 4}}}, {"VideoWall02", {}}, {"VideoWall02", {{"u_tile_count", 2}}},
-        {"TrimPathLine", {{"u_end_pos1", 600}}}, {"TrimPathLine", {{"u_rotate_angle", 30}, {"u_start_pos1", 200}}}, {"TrimPathCircle", {{"u_end_pos1", 700}}},
-        {"TrimPathCircle", {{"u_start_pos1", 100}, {"u_end_pos1", 400}, {"u_rotate_angle", 45}}}, {"TrimPath2StrokeRect", {{"u_end_pos1", 300}, {"u_start_pos2", 500}, {"u_end_pos2", 800}}}, {"TrimPath2StrokeRect", {{"u_stroke_type", 2}, {"u_rotate_angle", 15}}},
-        {"TrimPath2StrokeRect", {{"u_stroke_type", 3}}}, {"TrimPath2StrokeRect", {{"u_stroke_type", 4}}}, {"TrimPathCircle", {{"u_line_width", 600}}},
-    };
-    const int cols = 3, rows = static_cast<int>(std::size(cells) + cols - 1) / cols;
-    const int sw = cols * (w + gap), sh = rows * (h + gap);
-    std::vector<uint8_t> sheet(static_cast<size_t>(sw) * sh * 3, 40);
-    for (size_t i = 0; i < std::size(cells); ++i) {
-        LookValues values = SheetDefaults(cells[i].key, cells[i].extra);
-        if (std::none_of(values.begin(), values.end(), [](const LookValue& v) { return v.name == "iTime"; }) &&
-            FindRowByKey(cells[i].key) && effectHasTime(cells[i].key))
-            values.push_back({"iTime", 1.0});
-        LookImage image = Render(cells[i].key, values, a, nullptr);
-        const int r = static_cast<int>(i) / cols, c = static_cast<int>(i) % cols;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                for (int k = 0; k < 3; ++k)
-                    sheet[(static_cast<size_t>(r * (h + gap) + y) * sw + c * (w + gap) + x) * 3 + k] = image.At(x, y)[k];
-    }
-    WritePpm(std::string(folder) + "/video.ppm", sw, sh, sheet);
 }
 
 } // namespace
