@@ -1,7 +1,7 @@
 // Displacement map: each picture is pushed about by the brightness of the
-// other, horizontally by u_h_intensity and vertically by u_v_intensity (4
-// pixels a step at a shorter side of 1080, for full contrast), the old one as it leaves and the
-// new one as it arrives, while they dissolve. u_wrap repeats the pictures
+// other, horizontally by u_h_intensity and vertically by u_v_intensity (8
+// pixels a step at a shorter side of 1080, for full contrast), the old one
+// as it leaves and the new one as it arrives, while they dissolve. u_wrap repeats the pictures
 // beyond the frame instead of stretching their edges. Direction 0 maps each
 // picture by the other; other values (not offered) by its own brightness.
 // The progress comes unclamped: at or beyond the ends the picture is exact.
@@ -35,9 +35,9 @@ vec4 FUNCNAME(vec2 tc)
         return VXPFIX_from(tc);
     if (p >= 1.0)
         return VXPFIX_to(tc);
-    // Four pixels a step at a shorter side of 1080.
+    // Eight pixels a step at a shorter side of 1080.
     float short_side = min(1.0 / px.x, 1.0 / px.y);
-    vec2 strength = clamp(vec2(float(VXPFIX_u_h_intensity), float(VXPFIX_u_v_intensity)), -100.0, 100.0) * 4.0 / 1080.0
+    vec2 strength = clamp(vec2(float(VXPFIX_u_h_intensity), float(VXPFIX_u_v_intensity)), -100.0, 100.0) * 8.0 / 1080.0
         * short_side * px;
     bool own = VXPFIX_u_direction_type != 0;
     vec4 a0 = VXPFIX_from(tc);
