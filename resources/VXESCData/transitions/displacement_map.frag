@@ -1,8 +1,8 @@
 // Displacement map: each picture is pushed about by the brightness of the
 // other, horizontally by u_h_intensity and vertically by u_v_intensity (8
 // pixels a step at a shorter side of 1080, for full contrast), the old one
-// as it leaves and the new one as it arrives, while they dissolve. u_wrap repeats the pictures
-// beyond the frame instead of stretching their edges. Direction 0 maps each
+// as it leaves and the new one as it arrives, while they dissolve. u_wrap
+// repeats the pictures beyond the frame instead of stretching their edges. Direction 0 maps each
 // picture by the other; other values (not offered) by its own brightness.
 // The progress comes unclamped: at or beyond the ends the picture is exact.
 vec4 VXPFIX_from(vec2 uv)
