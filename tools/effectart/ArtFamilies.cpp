@@ -4,10 +4,13 @@
 
 namespace effectart {
 
+QImage DrawColorLookup(const ArtEntry& entry);
+
 namespace {
 
 constexpr ArtFamily kFamilies[] = {
     {nullptr, 0, -1, nullptr}, // keeps the table non-empty; owns no index
+    {"colour lookup tables", 0, 181, &DrawColorLookup},
 };
 
 } // namespace
