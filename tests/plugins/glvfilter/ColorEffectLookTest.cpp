@@ -1,0 +1,194 @@
+// The colour effects on Mesa, rendered small through the real chain from the
+// shipped shader pack: neutral settings give the input, and each effect's
+// name shows in a measurable property (grey, negative, sepia order, level
+// count, stops of light, hue turn).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ColorEffectLookSupport.h"
+
+namespace vxtest {
+namespace {
+
+constexpr int kW = 32;
+constexpr int kH = 18;
+
+// Settings that must give the input (within one level). Effects whose
+// defaults are not neutral get the setting that switches them off. Effects
+// without a neutral setting (the art looks, posterize, invert, grey,
+// sepia, mono and duo tones, emboss, mosaic, the bezier and sector warps,
+// flags, rain and bump maps) are not listed: each of them always changes
+// the picture by design.
+struct NeutralCase {
+    const char* key;
+    LookValues changes;
+    float time = 0.0f;
+};
+
+const NeutralCase kNeutral[] = {
+    {"Brightness", {{"u_brightness", "0.0"}}},
+    {"BrightnessNContrast", {}},
+    {"Exposure", {}},
+    {"HueSaturationBrightness", {}},
+    {"ColorLevels", {}},
+    {"ColorLookupTable", {{"group", "5"}, {"entry", "27"}}},
+    {"Vibrance", {}},
+    {"Tint", {{"u_tint_amount", "0"}}},
+    {"Saturation", {{"Level", "1.0"}}},
+    {"Luminance", {}},
+    {"LiftGainGamma", {}},
+    {"ColorBalance", {}},
+    {"WhiteBalance", {}},
+    {"WhiteBalance02", {}},
+    {"SkinTone", {{"u_skin_tone", "0"}}},
+    {"Bloom", {{"u_bloom_intensity", "0"}}},
+    {"Colorama", {{"u_opacity", "0"}, {"u_show_color_bar", "0"}}},
+    {"Colormap", {{"u_opacity", "0"}, {"u_show_color_bar", "0"}}},
+    {"Blur", {{"u_intensity", "0"}}},
+    {"Sharpen", {{"u_intensity", "0"}}},
+    {"DirectionalBlur", {{"u_intensity", "0.0"}}},
+    {"BlurCollects", {{"u_intensity", "0"}}},
+    {"BokehBlur", {{"u_intensity", "0.0"}}},
+    {"DeNoise", {{"u_intensity", "0"}}},
+    {"DeNoise02", {{"u_redius", "0"}}},
+    {"Beautify01", {{"u_offset_x", "0"}, {"u_offset_y", "0"}}},
+    {"Beautify02", {{"u_intensity", "0"}}},
+    {"NoiseFilmGrain", {{"u_intensity", "0"}}},
+    {"RGBNoise", {{"u_intensity", "0"}}},
+    {"TVNoise", {{"u_intensity", "0"}}},
+    {"Scatter", {{"u_radius", "0"}}},
+    {"FractalNoise", {{"u_opacity", "0"}}},
+    {"BumpMappingGrunge02", {{"u_opacity", "0"}}},
+    {"Crosshatch", {{"u_opacity", "0"}}},
+    {"ToyCamera", {{"u_blur_amount", "0"}}},
+    {"OutFocus", {{"u_blur_intensity", "0"}}},
+    {"RectCircleMask", {{"u_intensity", "0"}}},
+    {"DeLogo", {{"u_width", "0.0"}}},
+    {"ZoomRect", {{"u_width", "0.0"}}},
+    {"MagnifyingGlass", {{"u_size", "0.0"}}},
+    {"Perspective4Pos", {{"u_left_top", "0,0"}, {"u_left_bottom", "0,1"}, {"u_right_bottom", "1,1"}, {"u_right_top", "1,0"}}},
+    {"PagePeel", {{"u_right_top", "1,0"}}},
+    {"WaterReflection", {{"u_position", "0"}}},
+    {"Shake", {{"u_intensity", "0"}}, 1.3f},
+    {"Shake02", {{"u_offset", "0"}}, 1.3f},
+    {"Wave01", {{"u_amplitude", "0"}}, 1.3f},
+    {"Wave02", {{"u_amplitude", "0"}}, 1.3f},
+    {"Wavelet", {{"u_amplitude", "0"}}, 1.3f},
+    {"TurbulentDisplace", {{"u_amount", "0.0"}}, 1.3f},
+    {"Stretch", {{"u_intensity", "0"}}, 1.3f},
+    {"Blinking", {{"u_intensity", "0"}}, 0.6f},
+    {"Blinking02", {{"u_intensity", "0"}}, 0.04f},
+    {"ScreenFlicker", {{"u_intensity", "0"}}, 1.3f},
+    {"ScanLine", {{"u_intensity", "0"}}, 1.3f},
+    {"HeartBeat", {{"u_amplitude", "0"}}, 1.3f},
+    {"Pendulum", {{"u_rotate_amount", "0"}}, 1.3f},
+    {"Wiggle", {{"u_repeat", "0"}}, 1.5f}, // after its one-second window
+};
+
+class ColorEffectLook : public EffectLookTest {};
+
+TEST_F(ColorEffectLook, NeutralSettingsGiveTheInput)
+{
+    const LookPicture scene = Scene(kW, kH);
+    for (const NeutralCase& c : kNeutral) {
+        SCOPED_TRACE(c.key);
+        const LookPicture out = Render(c.key, With(c.key, c.changes), scene, c.time);
+        EXPECT_LE(MaxDifference(out, scene), 1);
+    }
+}
+
+// Grey at the grayscale defaults and at saturation level 0: R = G = B.
+TEST_F(ColorEffectLook, GreyLooksHaveEqualChannels)
+{
+    const LookPicture bars = ColourBars(kW, kH);
+    for (const auto& [key, changes] : {std::pair<const char*, LookValues>{"Grayscale", {}},
+                                        std::pair<const char*, LookValues>{"Saturation", {{"Level", "0.0"}}}}) {
+        SCOPED_TRACE(key);
+        const LookPicture out = Render(key, With(key, changes), bars);
+        int spread = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const uint8_t* c = out.At(x, y);
+                spread = std::max(spread, std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}));
+            }
+        EXPECT_LE(spread, 2);
+        EXPECT_GT(MeanDifference(out, bars), 8.0);
+    }
+}
+
+TEST_F(ColorEffectLook, InvertTurnsRedIntoCyan)
+{
+    const LookPicture out = Render("Invert", With("Invert", {}), Flat(8, 8, 220, 20, 20));
+    const uint8_t* c = out.At(4, 4);
+    EXPECT_LT(c[0], 60);
+    EXPECT_GT(c[1], 200);
+    EXPECT_GT(c[2], 200);
+}
+
+TEST_F(ColorEffectLook, SepiaOrdersRedGreenBlueOnAGreyRamp)
+{
+    const LookPicture out = Render("Sepia", With("Sepia", {}), GreyRamp(64, 4));
+    for (int x = 6; x < 58; ++x) {
+        const uint8_t* c = out.At(x, 2);
+        EXPECT_GT(c[0], c[1]) << x;
+        EXPECT_GT(c[1], c[2]) << x;
+    }
+}
+
+TEST_F(ColorEffectLook, PosterizeLeavesItsLevelCount)
+{
+    LookPicture cube(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            cube.Set(x, y, x * 4 + 2, y * 4 + 1, ((x / 8) + (y / 8) * 8) * 4);
+    for (int level : {2, 4, 7}) {
+        SCOPED_TRACE(level);
+        const LookPicture out = Render("Posterize", {{"u_level", std::to_string(level)}}, cube);
+        for (int ch = 0; ch < 3; ++ch) {
+            std::set<int> values;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    values.insert(out.At(x, y)[ch]);
+            // The output's dither may split a level into neighbouring codes:
+            // count runs of codes at most two apart as one value.
+            int distinct = 0, last = -10;
+            for (int v : values) {
+                if (v - last > 2)
+                    ++distinct;
+                last = v;
+            }
+            EXPECT_EQ(distinct, level) << "channel " << ch;
+        }
+    }
+}
+
+TEST_F(ColorEffectLook, OneStopOfExposureDoublesTheLight)
+{
+    const LookPicture ramp = [] {
+        LookPicture p(16, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 16; ++x)
+                p.Set(x, y, 100 + x * 5, 100 + x * 5, 100 + x * 5);
+        return p;
+    }();
+    const LookPicture up = Render("Exposure", {{"u_intensity", "25"}}, ramp);
+    const LookPicture down = Render("Exposure", {{"u_intensity", "-25"}}, ramp);
+    for (int x = 0; x < 16; ++x) {
+        const double in = LevelToLinear(ramp.At(x, 0)[1]);
+        EXPECT_NEAR(LevelToLinear(up.At(x, 0)[1]) / in, 2.0, 0.04) << x;
+        EXPECT_NEAR(LevelToLinear(down.At(x, 0)[1]) / in, 0.5, 0.01) << x;
+    }
+}
+
+TEST_F(ColorEffectLook, HalfATurnOfHueTurnsRedTowardsCyan)
+{
+    const LookPicture out = Render("HueSaturationBrightness", {{"u_hue", "180"}}, Flat(8, 8, 220, 30, 30));
+    const uint8_t* c = out.At(4, 4);
+    EXPECT_LT(c[0], c[1]);
+    EXPECT_LT(c[0], c[2]);
+    EXPECT_GT(c[1] - c[0], 100);
+}
+
+} // namespace
+} // namespace vxtest
