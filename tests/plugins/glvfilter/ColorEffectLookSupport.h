@@ -249,16 +249,28 @@ protected:
                                                          : CVXGLVFFlatInput::kRGBAPostmultiplied,
                                            CVXGLVFFlatInput::kFixNone, GL_UNSIGNED_BYTE, in.width, in.height,
                                            Manager()->GetRendPool());
-        input->SetPixelData(in.rgba.data());
+        // A flat input's rows run from texture coordinate y = 1 down to 0 (the
+        // GL order); the pictures here run from the top (y = 0).
+        const LookPicture flipped = Flipped(in);
+        input->SetPixelData(flipped.rgba.data());
         CVXGLVFNode::Connect(chain.AddInput(input), node);
         // A flat input is Rec. 709 encoded; the output takes the same curve.
         EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr)) << key;
         RenderTarget target(in.width, in.height);
         EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height)) << key;
-        // The chain draws the picture's first row into the target's first row.
         LookPicture out(in.width, in.height);
         out.rgba = target.Read();
+        out = Flipped(out);
         m_stores.push_back(std::move(store));
+        return out;
+    }
+
+    static LookPicture Flipped(const LookPicture& p)
+    {
+        LookPicture out(p.width, p.height);
+        const size_t stride = static_cast<size_t>(p.width) * 4;
+        for (int y = 0; y < p.height; ++y)
+            std::copy_n(&p.rgba[(p.height - 1 - y) * stride], stride, &out.rgba[y * stride]);
         return out;
     }
 

@@ -177,7 +177,8 @@ TEST_F(ColorEffectLook, OneStopOfExposureDoublesTheLight)
     for (int x = 0; x < 16; ++x) {
         const double in = LevelToLinear(ramp.At(x, 0)[1]);
         EXPECT_NEAR(LevelToLinear(up.At(x, 0)[1]) / in, 2.0, 0.04) << x;
-        EXPECT_NEAR(LevelToLinear(down.At(x, 0)[1]) / in, 0.5, 0.01) << x;
+        // Halved light lands on darker codes, where one level is about 2.5 %.
+        EXPECT_NEAR(LevelToLinear(down.At(x, 0)[1]) / in, 0.5, 0.02) << x;
     }
 }
 

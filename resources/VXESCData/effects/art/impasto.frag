@@ -18,7 +18,7 @@ vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
     vec2 unit = VXPFIX_unit(tc);
-    float radius = 2.0 + clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.12;
+    float radius = 4.0 + clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.4;
     vec2 step_ = unit * radius / 2.0;
     vec3 mean[4];
     float var[4];

@@ -1,6 +1,6 @@
 // Turbulent displacement: the picture pushed around by smooth fractal
 // noise, like heat haze or water. u_amount (0..1000, pixels at a shorter
-// side of 1080 divided by 5) sets how far, u_size (1..1000 pixels) the size
+// side of 1080) sets how far, u_size (1..1000 pixels) the size
 // of the swirls, u_speed (0..1000) how fast they evolve over iTime
 // (seconds); u_stop_motion steps the motion at 6 frames a second;
 // u_horizontal and u_vertical choose the directions pushed (neither: both);
@@ -18,7 +18,7 @@ vec2 VXPFIX_unit(vec2 tc)
 
 vec4 FUNCNAME(vec2 tc)
 {
-    float amount = clamp(VXPFIX_u_amount, 0.0, 1000.0) * 0.2;
+    float amount = clamp(VXPFIX_u_amount, 0.0, 1000.0);
     if (!(amount > 0.0))
         return INPUT(tc);
     vec2 unit = VXPFIX_unit(tc);

@@ -29,7 +29,7 @@ vec4 FUNCNAME(vec2 tc)
     float y = (tc.y - line) / unit.y;
     float phase = f * 0.25 * pow(y + 10.0, 0.75) - t * 3.0;
     float n = VXPFIX_value_noise(vec2(tc.x / unit.x * 0.02, y * 0.05 - t * 0.5)) - 0.5;
-    float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0) * (0.3 + 0.7 * depth);
+    float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0) * 2.0 * (0.3 + 0.7 * depth);
     vec2 offset = vec2(sin(phase * 0.7 + n * 3.0) * amp * 0.6, sin(phase) * amp * 0.3) * unit;
     vec2 uv = vec2(tc.x, 2.0 * line - tc.y) + offset;
     vec4 r = INPUT(clamp(uv, vec2(0.0), vec2(1.0, line)));

@@ -98,7 +98,7 @@ vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
     vec2 d = VXPFIX_unit(tc) * 2.0;
-    float depth = clamp(float(VXPFIX_u_edge_intensity), 0.0, 100.0) * 0.2;
+    float depth = clamp(float(VXPFIX_u_edge_intensity), 0.0, 100.0) * 0.8;
     float light = clamp(float(VXPFIX_u_light_intensity), 0.0, 100.0) * 0.02;
     float gx = VXPFIX_h(tc + vec2(d.x, 0.0)) - VXPFIX_h(tc - vec2(d.x, 0.0));
     float gy = VXPFIX_h(tc + vec2(0.0, d.y)) - VXPFIX_h(tc - vec2(0.0, d.y));

@@ -1,6 +1,6 @@
 // Sharpen by unsharp masking: the difference between the picture and a
 // small Gaussian blur of it (radius about 2 pixels at a shorter side of
-// 1080) is added back, up to 2.5 times at u_intensity 100, on the
+// 1080, at least one pixel of the output) is added back, up to 2.5 times at u_intensity 100, on the
 // sRGB-encoded values so dark and light edges gain alike. 0 gives the input.
 #include "lib/color.glsl"
 
@@ -20,7 +20,8 @@ vec4 FUNCNAME(vec2 tc)
     vec4 c = INPUT(tc);
     if (k <= 0.0)
         return c;
-    vec2 unit = VXPFIX_unit(tc) * 1.6;
+    // At least one output pixel, so small pictures sharpen too.
+    vec2 unit = max(VXPFIX_unit(tc) * 1.6, max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6)));
     vec3 blur = c.rgb * 0.25;
     blur += (INPUT(tc + vec2(unit.x, 0.0)).rgb + INPUT(tc - vec2(unit.x, 0.0)).rgb + INPUT(tc + vec2(0.0, unit.y)).rgb
                 + INPUT(tc - vec2(0.0, unit.y)).rgb) * 0.125;

@@ -21,7 +21,7 @@ vec4 FUNCNAME(vec2 tc)
         return INPUT(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 aspect = unit.y / unit;
-    float t = mod(VXPFIX_iTime, 10000.0) * (0.5 + clamp(float(VXPFIX_u_frequency), 1.0, 100.0) * 0.25);
+    float t = mod(VXPFIX_iTime, 10000.0) * (0.5 + clamp(float(VXPFIX_u_frequency), 1.0, 100.0) * 0.08);
     vec2 shift = vec2(VXPFIX_value_noise(vec2(t, 3.1)) + 0.5 * VXPFIX_value_noise(vec2(t * 2.3, 7.7)),
                       VXPFIX_value_noise(vec2(t, 11.3)) + 0.5 * VXPFIX_value_noise(vec2(t * 2.3, 17.9))) / 1.5 - 0.5;
     float angle = (VXPFIX_value_noise(vec2(t * 0.8, 23.3)) - 0.5) * amp * 0.0015;
