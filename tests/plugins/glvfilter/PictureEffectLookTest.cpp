@@ -88,7 +88,7 @@ TEST_F(PictureEffectLook, EffectsOfAFolderLookApartAtTheirDefaults)
         "BokehBlur", "DeLogo", "DeNoise", "DeNoise02", "DirectionalBlur", "Emboss02", "HeartBeat", "Impasto",
         "JigsawPuzzle", "MagnifyingGlass", "Mosaic", "NoiseFilmGrain", "OutFocus", "RainDrops", "RectCircleMask",
         "Scatter", "ScreenFlicker", "Shake", "Shake02", "Sharpen", "SkinTone", "ToyCamera", "TurbulentDisplace",
-        "Wave01", "Wavelet", "Wiggle"};
+        "Wave01", "Wave02", "Wavelet", "Wiggle"};
     const LookPicture scene = Scene(96, 54);
     std::map<std::string, std::vector<std::pair<std::string, LookPicture>>> folders;
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {

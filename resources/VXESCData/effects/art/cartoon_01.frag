@@ -14,7 +14,8 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-// Sobel gradient magnitude of the sRGB-encoded luma, taps d apart.
+// Sobel gradient magnitude of the sRGB-encoded luma, taps d apart (at
+// least one output pixel, so small pictures keep their lines).
 float VXPFIX_lum(vec2 p)
 {
     return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
@@ -22,6 +23,7 @@ float VXPFIX_lum(vec2 p)
 
 float VXPFIX_edge(vec2 tc, vec2 d)
 {
+    d = max(d, max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6))); // at least one output pixel
     float tl = VXPFIX_lum(tc + vec2(-d.x, -d.y)), t = VXPFIX_lum(tc + vec2(0.0, -d.y)), tr = VXPFIX_lum(tc + vec2(d.x, -d.y));
     float l = VXPFIX_lum(tc + vec2(-d.x, 0.0)), r = VXPFIX_lum(tc + vec2(d.x, 0.0));
     float bl = VXPFIX_lum(tc + vec2(-d.x, d.y)), b = VXPFIX_lum(tc + vec2(0.0, d.y)), br = VXPFIX_lum(tc + vec2(d.x, d.y));

@@ -23,21 +23,21 @@ float VXPFIX_cut(vec2 p)
     vec2 cell = floor(p);
     vec2 f = p - cell;
     const float R = 0.16;
+    const float shift = 0.9 * R; // the tab's centre beyond the edge line
+    float gap = sqrt(R * R - shift * shift); // where the tab's arc meets the line
     float d = 10.0;
     for (int e = 0; e < 4; ++e) {
         bool vertical = e < 2;
         float side = float(e & 1); // 0 left/top, 1 right/bottom
         vec2 id = vertical ? vec2(cell.x + side, cell.y) : vec2(cell.x, cell.y + side);
         float s = VXPFIX_hash3(vec3(id, vertical ? 1.0 : 2.0)) < 0.5 ? -1.0 : 1.0;
-        float along = vertical ? f.y : f.x;
-        float across = (vertical ? f.x : f.y) - side;
-        vec2 centre = vec2(s * (R * 0.9), 0.5);
-        float dc = abs(length(vec2(across, along) - centre) - R);
-        // The straight edge, broken where the tab joins it.
-        float gap = R * 0.75;
-        float dl = abs(along - 0.5) > gap ? abs(across) : length(vec2(across, abs(along - 0.5) - gap));
-        bool inTab = length(vec2(across, along) - centre) < R;
-        d = min(d, inTab ? dc : min(dl, dc));
+        float along = (vertical ? f.y : f.x) - 0.5;
+        float across = (vertical ? f.x : f.y) - side; // the same for both cells of the edge
+        // The straight edge, open where the tab joins it.
+        float dl = abs(along) > gap ? abs(across) : length(vec2(across, abs(along) - gap));
+        // The tab's arc, on its own side of the line only.
+        float dc = across * s >= 0.0 ? abs(length(vec2(across - s * shift, along)) - R) : 10.0;
+        d = min(d, min(dl, dc));
     }
     return d;
 }
@@ -51,7 +51,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 px = (tc - 0.5) / unit; // pixels from the centre
     vec2 p = mat2(cos(a), sin(a), -sin(a), cos(a)) * px / (1080.0 / density) + 0.5 * density;
     float d = VXPFIX_cut(p);
-    float pxSize = density / 1080.0;
+    float pxSize = max(length(fwidth(p)) * 0.7071, 1.0e-5); // one output pixel in piece units
     float line = 1.0 - smoothstep(pxSize * 0.5, pxSize * 2.0, d);
     float k = clamp(VXPFIX_u_intensity, 0.0, 100.0) * 0.01;
     // Bevel: the slope of the distance field lit from the top left.

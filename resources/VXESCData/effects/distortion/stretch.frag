@@ -1,9 +1,9 @@
 // Stretch (slit scan): a line across the frame, at u_angle degrees (or
 // horizontal, across the height, with u_horizontal), moves to and fro over
 // time (iTime, u_speed 0..100) around u_offset (0..100, percent along the
-// frame, 50 the middle). Beyond the line the picture is smeared out of it:
-// u_intensity (0..100) sets how much (100: the line's pixels fill the rest).
-// With u_mirror both sides are smeared. 0 gives the input.
+// frame, 50 the middle). Beyond the line the picture is stretched away
+// from it: u_intensity (0..100) sets how much (100: ten times longer). With
+// u_mirror both sides are stretched. 0 gives the input.
 // One pixel at a shorter side of 1080, in texture coordinates (from
 // u_resolution, or from the derivatives of tc when it is 0 x 0).
 vec2 VXPFIX_unit(vec2 tc)
@@ -28,7 +28,8 @@ vec4 FUNCNAME(vec2 tc)
     float speed = clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.02;
     float line = ((clamp(float(VXPFIX_u_offset), 0.0, 100.0) - 50.0) * 0.02 + 0.3 * sin(mod(VXPFIX_iTime, 10000.0) * speed)) * span;
     float s = dot(p, dir) - line;
-    float factor = 1.0 - k * 0.999;
+    // Up to ten times longer at 100.
+    float factor = 1.0 / (1.0 + 9.0 * k);
     if (s > 0.0 || VXPFIX_u_mirror)
         s *= factor;
     vec2 q = p + dir * (line + s - dot(p, dir));

@@ -1,7 +1,7 @@
 // Slice wave: the picture cut into strips u_rect_size pixels thick (1..500
 // at a shorter side of 1080, 0 counts as 40), each shifted sideways (with
 // u_vertical: up and down) by a sine wave that runs along the strips:
-// u_amplitude (0..100, pixels times two; 0 gives the input), u_frequence
+// u_amplitude (0..100 pixels; 0 gives the input), u_frequence
 // (0..100) waves over the frame, travelling at u_speed (-100..100) over
 // iTime (seconds), the other way with u_invert. u_pos_x (0..1000) shifts the
 // phase. Past the edges the picture is mirrored.
@@ -21,7 +21,7 @@ vec2 VXPFIX_mirror(vec2 uv)
 
 vec4 FUNCNAME(vec2 tc)
 {
-    float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0) * 2.0;
+    float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0);
     if (amp <= 0.0)
         return INPUT(tc);
     vec2 unit = VXPFIX_unit(tc);

@@ -39,6 +39,8 @@ vec4 FUNCNAME(vec2 tc)
     vec3 l = normalize(vec3((light - tc) * aspect / max(aspect.x, aspect.y), 0.6));
     float shade = dot(n, l) / l.z;
     float h = VXPFIX_height(p);
+    // Where the picture is missing (no coverage) the input stays as it is.
+    float cover = tex2D(VXPFIX_Tex1, p).a;
     float gain = clamp(shade, 0.0, 2.0) * mix(1.0, 0.75 + 0.5 * h, k);
-    return vec4(c.rgb * gain, c.a);
+    return vec4(c.rgb * mix(1.0, gain, cover), c.a);
 }

@@ -22,7 +22,10 @@ vec4 FUNCNAME(vec2 tc)
     float opacity = clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     if (opacity <= 0.0)
         return c;
-    float v = dot(tex2D(VXPFIX_Tex1, tc).rgb, vec3(0.2126, 0.7152, 0.0722));
+    vec4 grunge = tex2D(VXPFIX_Tex1, tc);
+    // Where the picture is missing (no coverage) the input stays as it is.
+    opacity *= grunge.a;
+    float v = dot(grunge.rgb, vec3(0.2126, 0.7152, 0.0722));
     v = VXPFIX_linear_to_srgb(vec3(v)).r;
     if (VXPFIX_u_invert)
         v = 1.0 - v;

@@ -1,7 +1,7 @@
-// Stone relief: the classic grey emboss. Mid grey where the picture is flat,
-// light and dark where it rises and falls towards the top left, each
-// channel from a 3 x 3 directional kernel, then greyed. u_intensity (1..100)
-// sets the depth.
+// Stone bas-relief: the picture carved in pale stone. Its brightness shows
+// as a soft, warm grey and its edges as light and shade from the top left
+// (a 3 x 3 directional kernel on each channel, then greyed). u_intensity
+// (1..100) sets the depth of the carving.
 #include "lib/color.glsl"
 
 // One pixel at a shorter side of 1080, in texture coordinates (from
@@ -23,6 +23,8 @@ vec4 FUNCNAME(vec2 tc)
         + VXPFIX_linear_to_srgb(INPUT(tc - vec2(d.x, 0.0)).rgb) + VXPFIX_linear_to_srgb(INPUT(tc - vec2(0.0, d.y)).rgb)
         - VXPFIX_linear_to_srgb(INPUT(tc + d).rgb) * 2.0
         - VXPFIX_linear_to_srgb(INPUT(tc + vec2(d.x, 0.0)).rgb) - VXPFIX_linear_to_srgb(INPUT(tc + vec2(0.0, d.y)).rgb);
-    float v = clamp(0.5 + dot(g, vec3(0.2126, 0.7152, 0.0722)) * k * 0.5, 0.0, 1.0);
-    return vec4(VXPFIX_srgb_to_linear(vec3(v)), c.a);
+    float y = dot(VXPFIX_linear_to_srgb(c.rgb), vec3(0.2126, 0.7152, 0.0722));
+    float v = clamp(0.45 + 0.35 * y + dot(g, vec3(0.2126, 0.7152, 0.0722)) * k * 0.5, 0.0, 1.0);
+    vec3 stone = v * vec3(1.0, 0.96, 0.88);
+    return vec4(VXPFIX_srgb_to_linear(stone), c.a);
 }

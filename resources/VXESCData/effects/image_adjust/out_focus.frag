@@ -1,6 +1,6 @@
 // Out of focus: everything outside an ellipse (u_pos_x, u_pos_y, u_width,
 // u_height: frame fractions of its bounding box from the top-left corner)
-// is blurred. u_blur_intensity (0..100) sets the blur (up to 20 pixels of
+// is blurred. u_blur_intensity (0..100) sets the blur (up to 50 pixels of
 // standard deviation at a shorter side of 1080; 0 gives the input),
 // u_focus_intensity (0..100) how sharply the focus area ends (0 a long, soft
 // transition). u_show_border outlines the area in u_color1.
@@ -26,7 +26,7 @@ vec4 FUNCNAME(vec2 tc)
     float focus = clamp(float(VXPFIX_u_focus_intensity), 0.0, 100.0) * 0.01;
     float soft = mix(1.2, 0.05, focus);
     float amount = smoothstep(1.0 - soft * 0.3, 1.0 + soft, d);
-    float sigma = clamp(float(VXPFIX_u_blur_intensity), 0.0, 100.0) * 0.2 * amount;
+    float sigma = clamp(float(VXPFIX_u_blur_intensity), 0.0, 100.0) * 0.5 * amount;
     vec4 result = c;
     if (sigma > 0.05) {
         vec4 sum = c;
