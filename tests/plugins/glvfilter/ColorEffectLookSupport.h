@@ -230,16 +230,29 @@ protected:
     LookPicture Render(const std::string& key, const LookValues& values, const LookPicture& in, float time = 0.0f,
                        bool premultiplied = false)
     {
+        RenderTarget target(in.width, in.height);
+        LookPicture out(in.width, in.height);
+        if (!Draw(key, values, in, time, premultiplied, target.FrameBuffer()))
+            return out;
+        out.rgba = target.Read();
+        return Flipped(out);
+    }
+
+    // Draws the class of key with values over in into frameBuffer. Values
+    // the caller names win over the picture size and time set here.
+    bool Draw(const std::string& key, const LookValues& values, const LookPicture& in, float time, bool premultiplied,
+              GLuint frameBuffer)
+    {
         const STVXGLVF_EFFECT_ROW* row = FindRow(key);
         EXPECT_NE(row, nullptr) << key;
         if (!row)
-            return {};
+            return false;
         auto store = std::make_unique<CVXGLVFEFParam>();
         auto* effect = new CVXGLVFCatalogEffect(*row, store.get());
-        for (const auto& [name, text] : values)
-            EXPECT_TRUE(SetValue(*effect, name, text)) << key << " " << name;
         SetValue(*effect, "u_resolution", std::to_string(in.width) + "," + std::to_string(in.height));
         SetValue(*effect, "iTime", std::to_string(time));
+        for (const auto& [name, text] : values)
+            EXPECT_TRUE(SetValue(*effect, name, text)) << key << " " << name;
         effect->SetFlags(row->flags);
         effect->BindUniforms();
         effect->AppendServiceSamplers();
@@ -255,14 +268,11 @@ protected:
         input->SetPixelData(flipped.rgba.data());
         CVXGLVFNode::Connect(chain.AddInput(input), node);
         // A flat input is Rec. 709 encoded; the output takes the same curve.
-        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr)) << key;
-        RenderTarget target(in.width, in.height);
-        EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height)) << key;
-        LookPicture out(in.width, in.height);
-        out.rgba = target.Read();
-        out = Flipped(out);
+        const bool ok = chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                        chain.RenderToTarget(frameBuffer, 0, 0, in.width, in.height);
+        EXPECT_TRUE(ok) << key;
         m_stores.push_back(std::move(store));
-        return out;
+        return ok;
     }
 
     static LookPicture Flipped(const LookPicture& p)
