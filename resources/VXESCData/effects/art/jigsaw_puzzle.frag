@@ -15,7 +15,7 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-// Distance (in piece units) from p to the cut around its cell: four edges,
+// Distance (in puzzle tiles) from p to the cut around its cell: four edges,
 // each with a round tab pushed to one side or the other by a hash of the
 // edge shared by both neighbours.
 float VXPFIX_cut(vec2 p)
@@ -51,7 +51,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 px = (tc - 0.5) / unit; // pixels from the centre
     vec2 p = mat2(cos(a), sin(a), -sin(a), cos(a)) * px / (1080.0 / density) + 0.5 * density;
     float d = VXPFIX_cut(p);
-    float pxSize = max(length(fwidth(p)) * 0.7071, 1.0e-5); // one output pixel in piece units
+    float pxSize = max(length(fwidth(p)) * 0.7071, 1.0e-5); // one output pixel in puzzle tiles
     float line = 1.0 - smoothstep(pxSize * 0.5, pxSize * 2.0, d);
     float k = clamp(VXPFIX_u_intensity, 0.0, 100.0) * 0.01;
     // Bevel: the slope of the distance field lit from the top left.
