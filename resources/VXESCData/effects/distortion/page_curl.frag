@@ -3,8 +3,8 @@
 // fractions); the part of the page on the side of the corner chosen by
 // u_direction_type (1 top left, 2 bottom left, 3 bottom right, 4 top right;
 // others 2) is rolled over, showing the pale back of the paper. u_radius
-// (1..100, percent of a tenth of the frame height) sets the cylinder. The
-// uncovered background is black with u_black_bg, otherwise transparent.
+// (1..100) sets the cylinder: 1 + 0.3 u_radius percent of the frame height.
+// The uncovered background is black with u_black_bg, otherwise transparent.
 #include "lib/color.glsl"
 
 vec4 FUNCNAME(vec2 tc)
@@ -24,7 +24,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 n = vec2(-axis.y, axis.x);
     if (dot(corner - a, n) < 0.0)
         n = -n;
-    float R = clamp(float(VXPFIX_u_radius), 1.0, 100.0) * 0.001 + 0.005;
+    float R = clamp(float(VXPFIX_u_radius), 1.0, 100.0) * 0.003 + 0.01;
     const float PI = 3.14159265;
     vec2 p = tc * scale;
     float d = dot(p - a, n);

@@ -18,8 +18,9 @@ vec2 VXPFIX_unit(vec2 tc)
 }
 
 // One layer of drops on a grid of cells; returns the refraction offset in
-// xy and the drop coverage in z.
-vec3 VXPFIX_drops(vec2 p, float cellSize, float density, float t, float slide, float seed)
+// xy, the drop coverage in z and the light on the drop (rim shade below 0,
+// highlight above) in w.
+vec4 VXPFIX_drops(vec2 p, float cellSize, float density, float t, float slide, float seed)
 {
     vec2 g = p / cellSize;
     // Each column slides at its own pace.
@@ -27,7 +28,7 @@ vec3 VXPFIX_drops(vec2 p, float cellSize, float density, float t, float slide, f
     float speed = slide * (0.5 + VXPFIX_hash2(vec2(col, seed)));
     g.y -= t * speed;
     vec2 cell = floor(g);
-    vec3 result = vec3(0.0);
+    vec4 result = vec4(0.0);
     for (int j = -1; j <= 1; ++j)
         for (int i = -1; i <= 1; ++i) {
             vec2 id = cell + vec2(i, j);
@@ -42,7 +43,10 @@ vec3 VXPFIX_drops(vec2 p, float cellSize, float density, float t, float slide, f
                 float z = sqrt(1.0 - dist * dist);
                 vec2 n = d / r;
                 float edge = smoothstep(1.0, 0.85, dist);
-                result = vec3(-n * r * cellSize * 1.6 * (1.2 - z), edge);
+                // Lit from the top left: a small highlight, a darker rim below.
+                float spec = pow(max(dot(n, vec2(-0.45, -0.6)) * 1.3, 0.0), 6.0) * z;
+                float rim = smoothstep(0.7, 1.0, dist) * 0.35;
+                result = vec4(-n * r * cellSize * 1.6 * (1.2 - z), edge, spec - rim);
             }
         }
     return result;
@@ -56,8 +60,8 @@ vec4 FUNCNAME(vec2 tc)
     float density = clamp(float(VXPFIX_u_intensity), 1.0, 10.0) * 0.08 + 0.1;
     float slide = clamp(float(VXPFIX_u_speed), 0.0, 10.0) * 0.06;
     float t = mod(VXPFIX_iTime, 1000.0);
-    vec3 big = VXPFIX_drops(p, 40.0 + size * 14.0, density, t, slide, 0.0);
-    vec3 small = VXPFIX_drops(p, 12.0 + size * 4.0, density * 0.8, t, 0.0, 17.0);
+    vec4 big = VXPFIX_drops(p, 40.0 + size * 14.0, density, t, slide, 0.0);
+    vec4 small = VXPFIX_drops(p, 12.0 + size * 4.0, density * 0.8, t, 0.0, 17.0);
     vec2 offset = big.z > 0.0 ? big.xy : small.xy;
     float cover = max(big.z, small.z);
     // Fogged glass: a light blur between the drops.
@@ -71,6 +75,7 @@ vec4 FUNCNAME(vec2 tc)
     vec4 glass = vec4(mix(fog.rgb, vec3(VXPFIX_luma(fog.rgb)) * 1.05, 0.15), fog.a);
     vec4 result = mix(glass, clear, cover);
     // A dark rim and a small highlight make the drops read as water.
-    result.rgb *= 1.0 - 0.25 * cover * (1.0 - cover) * 4.0 * 0.5;
+    float light = big.z > 0.0 ? big.w : small.w;
+    result.rgb = light >= 0.0 ? result.rgb + (result.a - result.rgb) * light * 0.8 : result.rgb * (1.0 + light);
     return result;
 }
