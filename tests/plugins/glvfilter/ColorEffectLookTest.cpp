@@ -191,5 +191,47 @@ TEST_F(ColorEffectLook, HalfATurnOfHueTurnsRedTowardsCyan)
     EXPECT_GT(c[1] - c[0], 100);
 }
 
+// The 21 colour maps are 21 different gradients; a type past the last
+// draws the last.
+TEST_F(ColorEffectLook, ColourMapsAreTwentyOneGradients)
+{
+    const LookPicture ramp = GreyRamp(64, 4);
+    std::vector<LookPicture> maps;
+    for (int type = 0; type <= 21; ++type)
+        maps.push_back(Render("Colormap", With("Colormap", {{"u_colormap_type", std::to_string(type)},
+                                                            {"u_show_color_bar", "0"}}),
+                              ramp));
+    for (int a = 0; a < 21; ++a)
+        for (int b = a + 1; b < 21; ++b)
+            EXPECT_GT(MeanDifference(maps[a], maps[b]), 8.0) << a << " and " << b;
+    EXPECT_LE(MaxDifference(maps[21], maps[20]), 1);
+}
+
+// Colorama interpolates between its stops in sRGB: with black at 0, red at
+// 0.5 and white at 1, a grey of encoded luma 0.25 becomes half-dark red and
+// one of 0.75 a light red.
+TEST_F(ColorEffectLook, ColoramaInterpolatesBetweenItsStops)
+{
+    LookValues values = {{"u_count", "3"}, {"u_channel", "0"}, {"u_invert", "0"}, {"u_show_color_bar", "0"},
+                         {"u_opacity", "100"}, {"u_value0", "0.0"}, {"u_value1", "0.5"}, {"u_value2", "1.0"},
+                         {"u_color1", "0,0,0,1"}, {"u_color2", "1,0,0,1"}, {"u_color3", "1,1,1,1"}};
+    for (int k = 3; k < 10; ++k) {
+        values["u_value" + std::to_string(k)] = "1.0";
+        values["u_color" + std::to_string(k + 1)] = "1,1,1,1";
+    }
+    for (double x : {0.25, 0.75}) {
+        SCOPED_TRACE(x);
+        // The grey whose sRGB encoding is x, as a level of the test pictures.
+        const int level = static_cast<int>(std::lround(LinearToRec709(SrgbToLinear(x)) * 255.0));
+        const LookPicture out = Render("Colorama", values, Flat(8, 4, level, level, level));
+        const double t = x < 0.5 ? x / 0.5 : (x - 0.5) / 0.5;
+        const double red = x < 0.5 ? t : 1.0, other = x < 0.5 ? 0.0 : t;
+        const uint8_t* c = out.At(4, 2);
+        EXPECT_NEAR(c[0], LinearToRec709(SrgbToLinear(red)) * 255.0, 3.0);
+        EXPECT_NEAR(c[1], LinearToRec709(SrgbToLinear(other)) * 255.0, 3.0);
+        EXPECT_NEAR(c[2], LinearToRec709(SrgbToLinear(other)) * 255.0, 3.0);
+    }
+}
+
 } // namespace
 } // namespace vxtest
