@@ -233,5 +233,38 @@ TEST_F(ColorEffectLook, ColoramaInterpolatesBetweenItsStops)
     }
 }
 
+// Values come unchecked from project files: outside its range a value acts
+// as the nearest end or the documented fallback, and a frame size of 0 x 0
+// falls back to the drawn size.
+TEST_F(ColorEffectLook, ValuesOutsideTheirRangesActAsTheirFallback)
+{
+    const struct {
+        const char* key;
+        LookValues odd;
+        LookValues fallback;
+    } cases[] = {
+        {"Warhol", {{"u_single", "1"}, {"u_index", "99"}}, {{"u_single", "1"}, {"u_index", "0"}}},
+        {"Warhol", {{"u_single", "1"}, {"u_index", "-5"}}, {{"u_single", "1"}, {"u_index", "0"}}},
+        {"Colorama", {{"u_count", "0"}}, {{"u_count", "2"}}},
+        {"Posterize", {{"u_level", "100"}}, {{"u_level", "16"}}},
+        {"Posterize", {{"u_level", "-1"}}, {{"u_level", "2"}}},
+        {"Colormap", {{"u_colormap_type", "-3"}}, {{"u_colormap_type", "0"}}},
+        {"HueSaturationBrightness", {{"u_hue", "500"}}, {{"u_hue", "180"}}},
+        {"ColorLevels", {{"u_Input_Gamma", "0.0"}}, {{"u_Input_Gamma", "0.1"}}},
+        {"Exposure", {{"u_intensity", "100000"}}, {{"u_intensity", "100"}}},
+        {"Grayscale", {{"u_type", "9"}}, {{"u_type", "1"}}},
+        {"MultiLevelThreshold", {{"u_type", "99"}}, {{"u_type", "1"}}},
+        {"Blur", {{"u_intensity", "100000"}}, {{"u_intensity", "100"}}},
+        {"Mosaic", {{"u_pixel_size", "-100000"}}, {{"u_pixel_size", "1"}}},
+        {"Blur", {{"u_resolution", "0,0"}}, {}},
+        {"Sharpen", {{"u_resolution", "0,0"}}, {}},
+    };
+    const LookPicture scene = Scene(48, 28);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.odd.begin()->first + "=" + c.odd.begin()->second);
+        EXPECT_LE(MaxDifference(Render(c.key, With(c.key, c.odd), scene), Render(c.key, With(c.key, c.fallback), scene)), 1);
+    }
+}
+
 } // namespace
 } // namespace vxtest
