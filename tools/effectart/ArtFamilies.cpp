@@ -4,12 +4,13 @@
 
 namespace effectart {
 
+QImage DrawAudioPicture(const ArtEntry& entry);
 QImage DrawColorLookup(const ArtEntry& entry);
 
 namespace {
 
 constexpr ArtFamily kFamilies[] = {
-    {nullptr, 0, -1, nullptr}, // keeps the table non-empty; owns no index
+    {"audio picture", 388, 388, &DrawAudioPicture},
     {"colour lookup tables", 0, 181, &DrawColorLookup},
 };
 
