@@ -9,7 +9,8 @@
 // move it through its third dimension; u_random_seed picks another pattern.
 // u_contrast (percent, 100 neutral) and u_brightness (-100..100) shape the
 // values, u_overflow treats those beyond 0..1 (0 clip, 1 soft clip, 2 wrap
-// back, 3 wrap around; others clip); u_invert reverses them. Low values take
+// back, 3 pass them on to the colours and the blend, which clip at the end;
+// others clip); u_invert reverses them. Low values take
 // u_color2, high u_color1; u_blend_type (the panels' 28 modes) and u_opacity
 // (0..100) put the result over the input.
 #include "lib/color.glsl"
@@ -169,9 +170,7 @@ vec4 FUNCNAME(vec2 tc)
         v = 1.0 / (1.0 + exp(-(v - 0.5) * 5.0));
     else if (overflow == 2)
         v = 1.0 - abs(mod(v, 2.0) - 1.0);
-    else if (overflow == 3)
-        v = fract(v);
-    else
+    else if (overflow != 3)
         v = clamp(v, 0.0, 1.0);
     if (VXPFIX_u_invert)
         v = 1.0 - v;
