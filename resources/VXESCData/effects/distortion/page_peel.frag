@@ -39,6 +39,7 @@ vec4 FUNCNAME(vec2 tc)
     vec4 background = VXPFIX_u_black_bg ? vec4(0.0, 0.0, 0.0, 1.0) : vec4(0.0);
     // The flap: this point is the mirror image of a page point beyond the fold.
     vec2 q = (p - 2.0 * d * n) / scale;
+    vec2 qWidth = max(fwidth(q), vec2(1.0e-5)); // before any branch that depends on the pixel
     bool onFlap = d <= 0.0 && all(greaterThanEqual(q, vec2(0.0))) && all(lessThanEqual(q, vec2(1.0)));
     // Shadow of the flap on the page near the fold; beyond the fold the
     // page is gone.
@@ -50,7 +51,7 @@ vec4 FUNCNAME(vec2 tc)
     float sheen = 0.85 + 0.15 * clamp(-d / length(diff), 0.0, 1.0);
     vec4 flap = vec4(mix(vec3(0.93, 0.92, 0.89), back.rgb, 0.12) * sheen, 1.0);
     // Anti-alias the flap's outer edges against what lies beneath.
-    vec2 e = min(q, 1.0 - q) / max(fwidth(q), vec2(1.0e-5));
+    vec2 e = min(q, 1.0 - q) / qWidth;
     float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
     return mix(under, flap, k);
 }

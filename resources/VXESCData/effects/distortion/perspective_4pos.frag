@@ -32,16 +32,18 @@ vec4 FUNCNAME(vec2 tc)
     if (abs(determinant(m)) < 1.0e-10)
         return vec4(0.0);
     vec3 q = inverse(m) * vec3(tc, 1.0);
+    // Derivatives before the branch on the pixel's side of the horizon.
+    vec2 uv = q.xy / (abs(q.z) > 1.0e-6 ? q.z : 1.0e-6);
+    vec2 fw = max(fwidth(uv), vec2(1.0e-6));
+    vec2 unit = VXPFIX_unit(tc);
+    float rowHeight = max(abs(dFdy(tc.y)), 1.0e-6);
     if (q.z <= 1.0e-6)
         return vec4(0.0);
-    vec2 uv = q.xy / q.z;
-    vec2 unit = VXPFIX_unit(tc);
     float feather = clamp(float(VXPFIX_u_feather), 0.0, 100.0);
     // Distance to the edge in output pixels, from the map's derivatives.
-    vec2 fw = max(fwidth(uv), vec2(1.0e-6));
     vec2 e = min(uv, 1.0 - uv) / fw;
     float edgePx = min(e.x, e.y);
-    float featherPx = feather * unit.y / max(abs(dFdy(tc.y)), 1.0e-6);
+    float featherPx = feather * unit.y / rowHeight;
     float k = feather > 0.0 ? smoothstep(0.0, featherPx, edgePx) : clamp(edgePx + 0.5, 0.0, 1.0);
     return INPUT(clamp(uv, 0.0, 1.0)) * k;
 }

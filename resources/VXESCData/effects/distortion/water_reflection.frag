@@ -18,10 +18,10 @@ vec2 VXPFIX_unit(vec2 tc)
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
+    vec2 unit = VXPFIX_unit(tc); // before the branch on the pixel's side of the line
     float line = 1.0 - clamp(float(VXPFIX_u_position), 0.0, 100.0) * 0.01;
     if (tc.y < line)
         return c;
-    vec2 unit = VXPFIX_unit(tc);
     float depth = (tc.y - line) / max(1.0 - line, 1.0e-3); // 0 at the line, 1 at the bottom
     float t = mod(VXPFIX_iTime, 1000.0);
     float f = clamp(float(VXPFIX_u_frequency), 1.0, 100.0);
