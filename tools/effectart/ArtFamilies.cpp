@@ -6,6 +6,7 @@
 namespace effectart {
 
 QImage DrawAudioPicture(const ArtEntry& entry);
+QImage DrawColorLookup(const ArtEntry& entry);
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr ArtFamily kFamilies[] = {
     {"petals", 250, 264, &DrawPetals},
     {"rays", 326, 345, &DrawRays},
     {"grunge-vignettes", 382, 387, &DrawGrungeVignettes},
+    {"colour lookup tables", 0, 181, &DrawColorLookup},
 };
 
 } // namespace

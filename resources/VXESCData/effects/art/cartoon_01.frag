@@ -1,0 +1,75 @@
+// Cartoon: smooth regions of flat, stepped shading with dark outlines.
+// u_light_intensity (0..100) sets the number of tone steps (more at higher
+// values) and lifts the colours; u_edge_intensity (0..100) the strength of
+// the outlines; u_gamma (0.1..10, above 1 lighter) bends the tones first.
+#include "lib/color.glsl"
+
+// One pixel at a shorter side of 1080, in texture coordinates (from
+// u_resolution, or from the derivatives of tc when it is 0 x 0).
+vec2 VXPFIX_unit(vec2 tc)
+{
+    vec2 size = VXPFIX_u_resolution;
+    if (!(min(size.x, size.y) >= 1.0))
+        size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    return vec2(min(size.x, size.y) / 1080.0) / size;
+}
+
+// Sobel gradient magnitude of the sRGB-encoded luma, taps d apart (at
+// least one output pixel, so small pictures keep their lines).
+float VXPFIX_lum(vec2 p)
+{
+    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+}
+
+float VXPFIX_edge(vec2 tc, vec2 d)
+{
+    d = max(d, max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6))); // at least one output pixel
+    float tl = VXPFIX_lum(tc + vec2(-d.x, -d.y)), t = VXPFIX_lum(tc + vec2(0.0, -d.y)), tr = VXPFIX_lum(tc + vec2(d.x, -d.y));
+    float l = VXPFIX_lum(tc + vec2(-d.x, 0.0)), r = VXPFIX_lum(tc + vec2(d.x, 0.0));
+    float bl = VXPFIX_lum(tc + vec2(-d.x, d.y)), b = VXPFIX_lum(tc + vec2(0.0, d.y)), br = VXPFIX_lum(tc + vec2(d.x, d.y));
+    float gx = (tr + 2.0 * r + br) - (tl + 2.0 * l + bl);
+    float gy = (bl + 2.0 * b + br) - (tl + 2.0 * t + tr);
+    return sqrt(gx * gx + gy * gy);
+}
+
+// An edge-aware average (a small bilateral filter) of the sRGB-encoded
+// picture: flattens texture inside regions, keeps their borders.
+vec3 VXPFIX_smooth(vec2 tc, vec2 unit, float radius)
+{
+    vec3 s0 = VXPFIX_linear_to_srgb(INPUT(tc).rgb);
+    vec3 sum = s0;
+    float total = 1.0;
+    for (int i = 0; i < 16; ++i) {
+        float r = sqrt((float(i) + 0.5) / 16.0);
+        float a = float(i) * 2.39996323;
+        vec3 s = VXPFIX_linear_to_srgb(INPUT(tc + vec2(cos(a), sin(a)) * r * radius * unit).rgb);
+        vec3 d = s - s0;
+        float w = exp(-dot(d, d) * 40.0);
+        sum += s * w;
+        total += w;
+    }
+    return sum / total;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    vec4 c = INPUT(tc);
+    vec2 unit = VXPFIX_unit(tc);
+    vec3 s = VXPFIX_smooth(tc, unit, 5.0);
+    s = pow(clamp(s, 0.0, 1.0), vec3(1.0 / clamp(VXPFIX_u_gamma, 0.1, 10.0)));
+    float light = clamp(float(VXPFIX_u_light_intensity), 0.0, 100.0) * 0.01;
+    float steps = floor(mix(3.0, 8.0, light));
+    vec3 hsv = VXPFIX_rgb_to_hsv(s);
+    float v = hsv.z * steps;
+    // Smooth the step edges over a small range so they stay anti-aliased.
+    float fv = fract(v);
+    v = floor(v) + smoothstep(0.45, 0.55, fv);
+    hsv.z = clamp(v / steps + 0.12 * light, 0.0, 1.0);
+    hsv.y = clamp(hsv.y * 1.15, 0.0, 1.0);
+    vec3 toon = VXPFIX_hsv_to_rgb(hsv);
+    float e = VXPFIX_edge(tc, unit * 1.5);
+    float k = clamp(float(VXPFIX_u_edge_intensity), 0.0, 100.0) * 0.01;
+    float line = smoothstep(0.45 - 0.35 * k, 0.6 - 0.35 * k, e) * k * 1.2;
+    toon *= 1.0 - clamp(line, 0.0, 1.0);
+    return vec4(VXPFIX_srgb_to_linear(toon), c.a);
+}

@@ -1,0 +1,65 @@
+// Jigsaw puzzle: the picture cut into interlocking pieces. u_density
+// (2..50) sets the number of pieces along the shorter side, u_angle
+// (degrees) turns the cut, u_intensity (0..100) the depth of the bevel
+// light and shadow along the cuts.
+#include "lib/color.glsl"
+#include "lib/noise.glsl"
+
+// One pixel at a shorter side of 1080, in texture coordinates (from
+// u_resolution, or from the derivatives of tc when it is 0 x 0).
+vec2 VXPFIX_unit(vec2 tc)
+{
+    vec2 size = VXPFIX_u_resolution;
+    if (!(min(size.x, size.y) >= 1.0))
+        size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    return vec2(min(size.x, size.y) / 1080.0) / size;
+}
+
+// Distance (in puzzle tiles) from p to the cut around its cell: four edges,
+// each with a round tab pushed to one side or the other by a hash of the
+// edge shared by both neighbours.
+float VXPFIX_cut(vec2 p)
+{
+    vec2 cell = floor(p);
+    vec2 f = p - cell;
+    const float R = 0.16;
+    const float shift = 0.9 * R; // the tab's centre beyond the edge line
+    float gap = sqrt(R * R - shift * shift); // where the tab's arc meets the line
+    float d = 10.0;
+    for (int e = 0; e < 4; ++e) {
+        bool vertical = e < 2;
+        float side = float(e & 1); // 0 left/top, 1 right/bottom
+        vec2 id = vertical ? vec2(cell.x + side, cell.y) : vec2(cell.x, cell.y + side);
+        float s = VXPFIX_hash3(vec3(id, vertical ? 1.0 : 2.0)) < 0.5 ? -1.0 : 1.0;
+        float along = (vertical ? f.y : f.x) - 0.5;
+        float across = (vertical ? f.x : f.y) - side; // the same for both cells of the edge
+        // The straight edge, open where the tab joins it.
+        float dl = abs(along) > gap ? abs(across) : length(vec2(across, abs(along) - gap));
+        // The tab's arc, on its own side of the line only.
+        float dc = across * s >= 0.0 ? abs(length(vec2(across - s * shift, along)) - R) : 10.0;
+        d = min(d, min(dl, dc));
+    }
+    return d;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    vec4 c = INPUT(tc);
+    vec2 unit = VXPFIX_unit(tc);
+    float density = clamp(float(VXPFIX_u_density), 2.0, 50.0);
+    float a = radians(mod(VXPFIX_u_angle, 360.0));
+    vec2 px = (tc - 0.5) / unit; // pixels from the centre
+    vec2 p = mat2(cos(a), sin(a), -sin(a), cos(a)) * px / (1080.0 / density) + 0.5 * density;
+    float d = VXPFIX_cut(p);
+    float pxSize = max(length(fwidth(p)) * 0.7071, 1.0e-5); // one output pixel in puzzle tiles
+    float line = 1.0 - smoothstep(pxSize * 0.5, pxSize * 2.0, d);
+    float k = clamp(VXPFIX_u_intensity, 0.0, 100.0) * 0.01;
+    // Bevel: the slope of the distance field lit from the top left.
+    float bevel = 1.0 - smoothstep(0.0, 0.06, d);
+    vec2 g = vec2(dFdx(d), dFdy(d));
+    float lit = length(g) > 0.0 ? dot(normalize(g), normalize(vec2(1.0, 1.0))) : 0.0;
+    vec3 s = VXPFIX_linear_to_srgb(c.rgb);
+    s *= 1.0 + lit * bevel * k * 0.6;
+    s = mix(s, s * 0.25, line * (0.5 + 0.5 * k));
+    return vec4(VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0)), c.a);
+}

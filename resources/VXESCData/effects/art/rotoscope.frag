@@ -1,0 +1,72 @@
+// Rotoscope: the picture traced like an animated film, in flat tonal areas
+// that keep their colour, bounded by thin dark lines. u_delicacy (0..100)
+// sets how many tones the areas have (more detail at higher values),
+// u_intensity (0..100) the strength of the lines; u_invert draws light
+// lines on a negative.
+#include "lib/color.glsl"
+
+// One pixel at a shorter side of 1080, in texture coordinates (from
+// u_resolution, or from the derivatives of tc when it is 0 x 0).
+vec2 VXPFIX_unit(vec2 tc)
+{
+    vec2 size = VXPFIX_u_resolution;
+    if (!(min(size.x, size.y) >= 1.0))
+        size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    return vec2(min(size.x, size.y) / 1080.0) / size;
+}
+
+// Sobel gradient magnitude of the sRGB-encoded luma, taps d apart (at
+// least one output pixel, so small pictures keep their lines).
+float VXPFIX_lum(vec2 p)
+{
+    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+}
+
+float VXPFIX_edge(vec2 tc, vec2 d)
+{
+    d = max(d, max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6))); // at least one output pixel
+    float tl = VXPFIX_lum(tc + vec2(-d.x, -d.y)), t = VXPFIX_lum(tc + vec2(0.0, -d.y)), tr = VXPFIX_lum(tc + vec2(d.x, -d.y));
+    float l = VXPFIX_lum(tc + vec2(-d.x, 0.0)), r = VXPFIX_lum(tc + vec2(d.x, 0.0));
+    float bl = VXPFIX_lum(tc + vec2(-d.x, d.y)), b = VXPFIX_lum(tc + vec2(0.0, d.y)), br = VXPFIX_lum(tc + vec2(d.x, d.y));
+    float gx = (tr + 2.0 * r + br) - (tl + 2.0 * l + bl);
+    float gy = (bl + 2.0 * b + br) - (tl + 2.0 * t + tr);
+    return sqrt(gx * gx + gy * gy);
+}
+
+// An edge-aware average (a small bilateral filter) of the sRGB-encoded
+// picture: flattens texture inside regions, keeps their borders.
+vec3 VXPFIX_smooth(vec2 tc, vec2 unit, float radius)
+{
+    vec3 s0 = VXPFIX_linear_to_srgb(INPUT(tc).rgb);
+    vec3 sum = s0;
+    float total = 1.0;
+    for (int i = 0; i < 16; ++i) {
+        float r = sqrt((float(i) + 0.5) / 16.0);
+        float a = float(i) * 2.39996323;
+        vec3 s = VXPFIX_linear_to_srgb(INPUT(tc + vec2(cos(a), sin(a)) * r * radius * unit).rgb);
+        vec3 d = s - s0;
+        float w = exp(-dot(d, d) * 40.0);
+        sum += s * w;
+        total += w;
+    }
+    return sum / total;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    vec4 c = INPUT(tc);
+    vec2 unit = VXPFIX_unit(tc);
+    vec3 s = VXPFIX_smooth(tc, unit, 4.0);
+    s = mix(s, VXPFIX_smooth(tc, unit, 9.0), 0.5);
+    float tones = floor(mix(3.0, 10.0, clamp(float(VXPFIX_u_delicacy), 0.0, 100.0) * 0.01));
+    float y = dot(s, vec3(0.2126, 0.7152, 0.0722));
+    float v = y * tones;
+    float q = (floor(v) + smoothstep(0.42, 0.58, fract(v))) / tones;
+    vec3 flat_ = clamp(s * ((q + 0.04) / max(y, 0.02)), 0.0, 1.0);
+    float e = VXPFIX_edge(tc, unit * 1.2);
+    float line = smoothstep(0.25, 0.45, e) * clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.012;
+    vec3 t = flat_ * (1.0 - clamp(line, 0.0, 0.9));
+    if (VXPFIX_u_invert)
+        t = 1.0 - t;
+    return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}

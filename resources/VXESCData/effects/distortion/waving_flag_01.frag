@@ -1,0 +1,41 @@
+// Waving flag: the picture as a flag on a pole. The flag is u_rect_size
+// (1..100) percent of the frame, its pole side at u_pos_x (0..1000
+// thousandths of the width; with u_vertical the flag hangs down from the
+// top at that height). Waves run out from the pole, growing with the
+// distance, with u_windy_intensity (0..100) setting their strength; light
+// and shade follow the folds. With u_animated the cloth moves over iTime
+// (seconds), otherwise it holds still. Around the flag is transparent.
+// One pixel at a shorter side of 1080, in texture coordinates, from the
+// derivatives of tc (this effect is not given the frame size).
+vec2 VXPFIX_unit(vec2 tc)
+{
+    vec2 size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
+    return vec2(min(size.x, size.y) / 1080.0) / size;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    float size = clamp(float(VXPFIX_u_rect_size), 1.0, 100.0) * 0.01;
+    float pole = clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.001;
+    bool vertical = VXPFIX_u_vertical;
+    // Flag space: u runs away from the pole, v across.
+    vec2 lo = vertical ? vec2(0.5 - size * 0.5, pole) : vec2(pole, 0.5 - size * 0.5);
+    vec2 uv = (tc - lo) / size;
+    if (vertical)
+        uv = uv.yx;
+    float wind = clamp(float(VXPFIX_u_windy_intensity), 0.0, 100.0) * 0.01;
+    float t = VXPFIX_u_animated ? mod(VXPFIX_iTime, 1000.0) : 0.0;
+    float phase = uv.x * 9.0 - t * (3.0 + 4.0 * wind) + uv.y * 1.5;
+    float amp = (0.02 + 0.08 * wind) * uv.x;
+    float sway = sin(phase) * amp;
+    vec2 src = vec2(uv.x, uv.y - sway);
+    src.x += (cos(phase) - 1.0) * amp * 0.25;
+    float slope = cos(phase) * 9.0 * amp;
+    vec2 flagUv = vertical ? src.yx : src;
+    vec4 c = INPUT(clamp(flagUv, 0.0, 1.0));
+    c.rgb *= clamp(1.0 + slope * 0.8, 0.55, 1.3);
+    vec2 px = max(fwidth(src), vec2(1.0e-5));
+    vec2 e = min(src, 1.0 - src) / px;
+    float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
+    return c * k;
+}
