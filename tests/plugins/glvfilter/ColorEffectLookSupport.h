@@ -235,7 +235,7 @@ protected:
         if (!Draw(key, values, in, time, premultiplied, target.FrameBuffer()))
             return out;
         out.rgba = target.Read();
-        return Flipped(out);
+        return out;
     }
 
     // Draws the class of key with values over in into frameBuffer. Values
@@ -262,10 +262,9 @@ protected:
                                                          : CVXGLVFFlatInput::kRGBAPostmultiplied,
                                            CVXGLVFFlatInput::kFixNone, GL_UNSIGNED_BYTE, in.width, in.height,
                                            Manager()->GetRendPool());
-        // A flat input's rows run from texture coordinate y = 1 down to 0 (the
-        // GL order); the pictures here run from the top (y = 0).
-        const LookPicture flipped = Flipped(in);
-        input->SetPixelData(flipped.rgba.data());
+        // Rows in memory order, as the engine's frames arrive: the sources
+        // turn the chain's upward coordinates top down themselves.
+        input->SetPixelData(in.rgba.data());
         CVXGLVFNode::Connect(chain.AddInput(input), node);
         // A flat input is Rec. 709 encoded; the output takes the same curve.
         const bool ok = chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
@@ -273,15 +272,6 @@ protected:
         EXPECT_TRUE(ok) << key;
         m_stores.push_back(std::move(store));
         return ok;
-    }
-
-    static LookPicture Flipped(const LookPicture& p)
-    {
-        LookPicture out(p.width, p.height);
-        const size_t stride = static_cast<size_t>(p.width) * 4;
-        for (int y = 0; y < p.height; ++y)
-            std::copy_n(&p.rgba[(p.height - 1 - y) * stride], stride, &out.rgba[y * stride]);
-        return out;
     }
 
     static bool SetValue(CVXGLVFCatalogEffect& effect, const std::string& name, const std::string& text)

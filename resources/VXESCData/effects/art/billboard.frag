@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // LED billboard: the picture shown on a grid of round lamps u_dot_size
 // pixels apart (1..100 at a shorter side of 1080, at least 4 output pixels). Each lamp glows in the
 // average colour of its cell, brightened, with a soft halo; between the
@@ -14,9 +18,9 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     // Lamps stay at least four output pixels apart, so small pictures keep
     // round lamps instead of a screen-door pattern.
@@ -25,8 +29,8 @@ vec4 FUNCNAME(vec2 tc)
     cell = vec2(max(cell.x / px.x, cell.y / px.y)) * px; // square in pixels
     float size = cell.y / px.y; // lamp spacing in output pixels
     vec2 centre = (floor(tc / cell) + 0.5) * cell;
-    vec4 lamp = (INPUT(centre) * 2.0 + INPUT(centre + cell * vec2(0.25, 0.25)) + INPUT(centre - cell * vec2(0.25, 0.25))
-        + INPUT(centre + cell * vec2(0.25, -0.25)) + INPUT(centre + cell * vec2(-0.25, 0.25))) / 6.0;
+    vec4 lamp = (VXPFIX_input_td(centre) * 2.0 + VXPFIX_input_td(centre + cell * vec2(0.25, 0.25)) + VXPFIX_input_td(centre - cell * vec2(0.25, 0.25))
+        + VXPFIX_input_td(centre + cell * vec2(0.25, -0.25)) + VXPFIX_input_td(centre + cell * vec2(-0.25, 0.25))) / 6.0;
     vec2 q = (tc - centre) / cell; // -0.5..0.5
     float r = length(q);
     float aa = 0.7 / size;
@@ -37,4 +41,9 @@ vec4 FUNCNAME(vec2 tc)
     colour = clamp(colour * 1.12 + 0.02, 0.0, 1.0);
     vec3 t = colour * (core + halo) + vec3(0.02) * (1.0 - core);
     return vec4(VXPFIX_srgb_to_linear(clamp(t, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

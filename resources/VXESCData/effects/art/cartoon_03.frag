@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Pop-art comic: flat colours, halftone dots in the shadows and ink lines.
 // u_dot_size (1..100 pixels at a shorter side of 1080) spaces the dots,
 // u_line_intensity (0..100) sets the ink, u_edge_intensity (0..100) how
@@ -21,7 +25,7 @@ vec2 VXPFIX_unit(vec2 tc)
 // least one output pixel, so small pictures keep their lines).
 float VXPFIX_lum(vec2 p)
 {
-    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+    return dot(VXPFIX_linear_to_srgb(VXPFIX_input_td(p).rgb), vec3(0.2126, 0.7152, 0.0722));
 }
 
 float VXPFIX_edge(vec2 tc, vec2 d)
@@ -39,13 +43,13 @@ float VXPFIX_edge(vec2 tc, vec2 d)
 // picture: flattens texture inside regions, keeps their borders.
 vec3 VXPFIX_smooth(vec2 tc, vec2 unit, float radius)
 {
-    vec3 s0 = VXPFIX_linear_to_srgb(INPUT(tc).rgb);
+    vec3 s0 = VXPFIX_linear_to_srgb(VXPFIX_input_td(tc).rgb);
     vec3 sum = s0;
     float total = 1.0;
     for (int i = 0; i < 16; ++i) {
         float r = sqrt((float(i) + 0.5) / 16.0);
         float a = float(i) * 2.39996323;
-        vec3 s = VXPFIX_linear_to_srgb(INPUT(tc + vec2(cos(a), sin(a)) * r * radius * unit).rgb);
+        vec3 s = VXPFIX_linear_to_srgb(VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * radius * unit).rgb);
         vec3 d = s - s0;
         float w = exp(-dot(d, d) * 40.0);
         sum += s * w;
@@ -54,9 +58,9 @@ vec3 VXPFIX_smooth(vec2 tc, vec2 unit, float radius)
     return sum / total;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec3 s = VXPFIX_smooth(tc, unit, 6.0);
     vec3 hsv = VXPFIX_rgb_to_hsv(s);
@@ -81,4 +85,9 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_alpha_applied)
         result *= clamp(max(ink, dot_ * 0.8), 0.0, 1.0);
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

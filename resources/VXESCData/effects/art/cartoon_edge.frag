@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Line drawing: the picture's edges drawn as lines on white paper.
 // u_line_intensity (0..100) sets the line weight, u_edge_intensity (0..100)
 // how faint an edge still gets a line, u_line_color_intensity (0..100) the
@@ -19,7 +23,7 @@ vec2 VXPFIX_unit(vec2 tc)
 // least one output pixel, so small pictures keep their lines).
 float VXPFIX_lum(vec2 p)
 {
-    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+    return dot(VXPFIX_linear_to_srgb(VXPFIX_input_td(p).rgb), vec3(0.2126, 0.7152, 0.0722));
 }
 
 float VXPFIX_edge(vec2 tc, vec2 d)
@@ -33,9 +37,9 @@ float VXPFIX_edge(vec2 tc, vec2 d)
     return sqrt(gx * gx + gy * gy);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     float weight = clamp(float(VXPFIX_u_line_intensity), 0.0, 100.0) * 0.01;
     float e = VXPFIX_edge(tc, unit * (1.0 + weight * 2.0));
@@ -48,4 +52,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 paper = mix(vec3(1.0), s, 0.12 * colourAmount) * 0.98;
     vec3 t = mix(paper, ink, clamp(line * 1.5, 0.0, 1.0));
     return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Crosshatch: the picture redrawn with pen hatching. Darker tones get more
 // layers of parallel strokes (diagonal, the other diagonal, horizontal,
 // vertical). u_channel picks the tone: 0 luma, 1 red, 2 green, 3 blue
@@ -25,9 +29,9 @@ float VXPFIX_strokes(vec2 p, vec2 dir, float spacing, float width)
     return 1.0 - smoothstep(width * 0.5 - aa, width * 0.5 + aa, d);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 px = tc / unit; // pixels at a shorter side of 1080
     vec3 s = VXPFIX_linear_to_srgb(c.rgb);
@@ -51,4 +55,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 t = mix(paper, pen, ink);
     float k = clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     return vec4(mix(c.rgb, VXPFIX_srgb_to_linear(t), k), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Halftone print: the picture as a screen of round dots u_dotSize pixels
 // apart (1..100 at a shorter side of 1080). With u_gray black dots on
 // white paper at 45 degrees; without it cyan, magenta, yellow and black
@@ -27,9 +31,9 @@ float VXPFIX_dots(vec2 px, float angle, float size, float amount)
     return 1.0 - smoothstep(r - aa, r + aa, d);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 px = tc / unit;
     float size = clamp(float(VXPFIX_u_dotSize), 1.0, 100.0);
@@ -58,4 +62,9 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_alpha_applied)
         result *= coverage;
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

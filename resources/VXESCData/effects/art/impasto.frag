@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Impasto: thick oil paint. A Kuwahara filter (the mean of the calmest of
 // four quadrants) turns the picture into flat brush dabs, u_intensity
 // (0..100) sets their size, and the paint is lit from the top left as a
@@ -14,9 +18,9 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     float radius = 4.0 + clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.4;
     vec2 step_ = unit * radius / 2.0;
@@ -27,7 +31,7 @@ vec4 FUNCNAME(vec2 tc)
         vec3 sum = vec3(0.0), sum2 = vec3(0.0);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x) {
-                vec3 s = VXPFIX_linear_to_srgb(INPUT(tc + dir * vec2(x, y) * step_).rgb);
+                vec3 s = VXPFIX_linear_to_srgb(VXPFIX_input_td(tc + dir * vec2(x, y) * step_).rgb);
                 sum += s;
                 sum2 += s * s;
             }
@@ -48,4 +52,9 @@ vec4 FUNCNAME(vec2 tc)
     float light = (hr - hl) * depth;
     vec3 t = clamp(paint * (1.0 - light * 0.8) + max(-light, 0.0) * 0.25, 0.0, 1.0);
     return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

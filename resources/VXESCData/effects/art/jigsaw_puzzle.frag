@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Jigsaw puzzle: the picture cut into interlocking pieces. u_density
 // (2..50) sets the number of pieces along the shorter side, u_angle
 // (degrees) turns the cut, u_intensity (0..100) the depth of the bevel
@@ -42,9 +46,9 @@ float VXPFIX_cut(vec2 p)
     return d;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     float density = clamp(float(VXPFIX_u_density), 2.0, 50.0);
     float a = radians(mod(VXPFIX_u_angle, 360.0));
@@ -62,4 +66,9 @@ vec4 FUNCNAME(vec2 tc)
     s *= 1.0 + lit * bevel * k * 0.6;
     s = mix(s, s * 0.25, line * (0.5 + 0.5 * k));
     return vec4(VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

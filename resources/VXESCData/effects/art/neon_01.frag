@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Neon: the picture's edges become glowing tubes whose colour runs through
 // the hues across the frame and over time (iTime, seconds). u_threshold
 // (0..100) sets how strong an edge must be to light up, u_intensity
@@ -19,7 +23,7 @@ vec2 VXPFIX_unit(vec2 tc)
 // least one output pixel, so small pictures keep their lines).
 float VXPFIX_lum(vec2 p)
 {
-    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+    return dot(VXPFIX_linear_to_srgb(VXPFIX_input_td(p).rgb), vec3(0.2126, 0.7152, 0.0722));
 }
 
 float VXPFIX_edge(vec2 tc, vec2 d)
@@ -33,9 +37,9 @@ float VXPFIX_edge(vec2 tc, vec2 d)
     return sqrt(gx * gx + gy * gy);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     float thr = clamp(float(VXPFIX_u_threshold), 0.0, 100.0) * 0.01;
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
@@ -50,4 +54,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 base = VXPFIX_u_show_org ? c.rgb * 0.35 : vec3(0.0);
     vec3 t = base + light;
     return vec4(t / (1.0 + max(t - 1.0, 0.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Rotoscope: the picture traced like an animated film, in flat tonal areas
 // that keep their colour, bounded by thin dark lines. u_delicacy (0..100)
 // sets how many tones the areas have (more detail at higher values),
@@ -19,7 +23,7 @@ vec2 VXPFIX_unit(vec2 tc)
 // least one output pixel, so small pictures keep their lines).
 float VXPFIX_lum(vec2 p)
 {
-    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+    return dot(VXPFIX_linear_to_srgb(VXPFIX_input_td(p).rgb), vec3(0.2126, 0.7152, 0.0722));
 }
 
 float VXPFIX_edge(vec2 tc, vec2 d)
@@ -37,13 +41,13 @@ float VXPFIX_edge(vec2 tc, vec2 d)
 // picture: flattens texture inside regions, keeps their borders.
 vec3 VXPFIX_smooth(vec2 tc, vec2 unit, float radius)
 {
-    vec3 s0 = VXPFIX_linear_to_srgb(INPUT(tc).rgb);
+    vec3 s0 = VXPFIX_linear_to_srgb(VXPFIX_input_td(tc).rgb);
     vec3 sum = s0;
     float total = 1.0;
     for (int i = 0; i < 16; ++i) {
         float r = sqrt((float(i) + 0.5) / 16.0);
         float a = float(i) * 2.39996323;
-        vec3 s = VXPFIX_linear_to_srgb(INPUT(tc + vec2(cos(a), sin(a)) * r * radius * unit).rgb);
+        vec3 s = VXPFIX_linear_to_srgb(VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * radius * unit).rgb);
         vec3 d = s - s0;
         float w = exp(-dot(d, d) * 40.0);
         sum += s * w;
@@ -52,9 +56,9 @@ vec3 VXPFIX_smooth(vec2 tc, vec2 unit, float radius)
     return sum / total;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec3 s = VXPFIX_smooth(tc, unit, 4.0);
     s = mix(s, VXPFIX_smooth(tc, unit, 9.0), 0.5);
@@ -69,4 +73,9 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_invert)
         t = 1.0 - t;
     return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

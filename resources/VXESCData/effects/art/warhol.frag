@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Pop-art screen prints: the picture cut into four tones by brightness
 // (u_threshold 0..100 moves the cuts) and printed in four colours. The frame
 // shows four prints in a 2 x 2 grid, print p taking u_color(4p+1) ..
@@ -8,7 +12,7 @@
 // opaque.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec3 colours[16] = vec3[16](VXPFIX_u_color1.rgb, VXPFIX_u_color2.rgb, VXPFIX_u_color3.rgb, VXPFIX_u_color4.rgb,
         VXPFIX_u_color5.rgb, VXPFIX_u_color6.rgb, VXPFIX_u_color7.rgb, VXPFIX_u_color8.rgb, VXPFIX_u_color9.rgb,
@@ -24,11 +28,11 @@ vec4 FUNCNAME(vec2 tc)
         uv = fract(tc * 2.0);
         first = int(cell.y * 2.0 + cell.x) * 4;
     }
-    vec4 c = INPUT(uv);
+    vec4 c = VXPFIX_input_td(uv);
     // Light smoothing of the tone keeps the cut edges clean.
     vec2 px = max(vec2(abs(dFdx(uv.x)), abs(dFdy(uv.y))), vec2(1.0e-5));
-    vec3 avg = (c.rgb * 4.0 + INPUT(uv + vec2(px.x, 0.0)).rgb + INPUT(uv - vec2(px.x, 0.0)).rgb
-        + INPUT(uv + vec2(0.0, px.y)).rgb + INPUT(uv - vec2(0.0, px.y)).rgb) / 8.0;
+    vec3 avg = (c.rgb * 4.0 + VXPFIX_input_td(uv + vec2(px.x, 0.0)).rgb + VXPFIX_input_td(uv - vec2(px.x, 0.0)).rgb
+        + VXPFIX_input_td(uv + vec2(0.0, px.y)).rgb + VXPFIX_input_td(uv - vec2(0.0, px.y)).rgb) / 8.0;
     float y = VXPFIX_linear_to_srgb(vec3(VXPFIX_luma(avg))).r;
     float shift = (clamp(float(VXPFIX_u_threshold), 0.0, 100.0) - 50.0) * 0.006;
     float v = clamp(y - shift, 0.0, 1.0) * 4.0;
@@ -45,4 +49,9 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_transparency_applied)
         result *= clamp(c.a, 0.0, 1.0);
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Bloom: the bright parts of the picture glow. A soft threshold picks the
 // light above about 60 % grey, a 40-tap disc gathers it over a radius of
 // about 24 pixels (at a shorter side of 1080), and the glow, saturated by
@@ -20,9 +24,9 @@ vec3 VXPFIX_bright(vec3 c)
     return c * w;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float k = clamp(float(VXPFIX_u_bloom_intensity), 0.0, 100.0) * 0.01;
     if (k <= 0.0)
         return c;
@@ -34,7 +38,7 @@ vec4 FUNCNAME(vec2 tc)
         float a = float(i) * 2.39996323;
         vec2 o = vec2(cos(a), sin(a)) * r * 24.0 * unit;
         float w = exp(-3.0 * r * r);
-        glow += VXPFIX_bright(INPUT(tc + o).rgb) * w;
+        glow += VXPFIX_bright(VXPFIX_input_td(tc + o).rgb) * w;
         total += w;
     }
     glow /= total;
@@ -44,4 +48,9 @@ vec4 FUNCNAME(vec2 tc)
     // Screen-like roll-off keeps highlights from clipping hard.
     outc = outc / (1.0 + max(outc - 1.0, 0.0));
     return vec4(outc, c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

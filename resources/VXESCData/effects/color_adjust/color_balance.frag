@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Colour balance: moves the colour of the shadows, midtones and highlights
 // separately. Each vec3 holds red, green and blue shifts in -100..100 (the
 // cyan-red, magenta-green and yellow-blue axes); the three tonal ranges are
@@ -6,9 +10,9 @@
 // the input.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec3 sh = clamp(VXPFIX_u_CB_cShadows, -100.0, 100.0) * 0.01;
     vec3 mi = clamp(VXPFIX_u_CB_cMidtones, -100.0, 100.0) * 0.01;
     vec3 hi = clamp(VXPFIX_u_CB_cHighlights, -100.0, 100.0) * 0.01;
@@ -32,4 +36,9 @@ vec4 FUNCNAME(vec2 tc)
         outc = outc / max(1.0, max(max(outc.r, outc.g), outc.b));
     }
     return vec4(outc, c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Colorama: maps one property of each pixel through a gradient of up to ten
 // colour stops. The stops (u_value0..9 in 0..1, u_color1..10) arrive sorted
 // by position; the first u_count (2..10, other values clamped) are used and
@@ -32,9 +36,9 @@ vec3 VXPFIX_ramp(float x)
     return clamp(result, 0.0, 1.0);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec3 s = VXPFIX_linear_to_srgb(c.rgb);
     float x;
     int ch = VXPFIX_u_channel;
@@ -61,4 +65,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 mapped = VXPFIX_srgb_to_linear(VXPFIX_ramp(x));
     float k = clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     return vec4(mix(c.rgb, mapped, k), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Isolate a colour: keeps the colours whose hue lies within u_hue_width
 // (0..100, a window of up to 180 degrees) of u_hue (0..360, 0 red) and turns
 // the rest grey; the edge of the window is soft. u_invert_area keeps the rest
@@ -14,9 +18,9 @@ float VXPFIX_keep(float hue, float centre, float width)
     return VXPFIX_u_invert_area ? 1.0 - k : k;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float centre = mod(float(VXPFIX_u_hue), 360.0) / 360.0;
     float width = clamp(float(VXPFIX_u_hue_width), 0.0, 100.0) * 0.005;
     float bar = 0.06;
@@ -33,4 +37,9 @@ vec4 FUNCNAME(vec2 tc)
         k = max(k, 1.0 - smoothstep(0.04, 0.15, hsv.y));
     vec3 grey = vec3(VXPFIX_luma(c.rgb));
     return vec4(mix(grey, c.rgb, k), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Skin tone: evens out and warms skin while leaving other colours alone.
 // A soft mask finds skin by hue (about 25 degrees, orange; with u_use_hue
 // the hue is u_skin_hue 0..100 over the whole wheel) and by moderate
@@ -7,9 +11,9 @@
 // input.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float amount = clamp(float(VXPFIX_u_skin_tone), -100.0, 100.0) * 0.01;
     if (amount == 0.0)
         return c;
@@ -25,4 +29,9 @@ vec4 FUNCNAME(vec2 tc)
                                : vec3(centre + 0.01, hsl.y * 0.6, mix(hsl.z, 0.8, 0.3));
     vec3 t = VXPFIX_hsl_to_rgb(mix(hsl, target, abs(amount) * mask));
     return vec4(VXPFIX_srgb_to_linear(clamp(t, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

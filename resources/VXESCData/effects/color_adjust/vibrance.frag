@@ -1,12 +1,16 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Vibrance and saturation on the sRGB-encoded picture. u_vibrance
 // (-100..100) strengthens (or weakens) dull colours much more than already
 // strong ones and spares skin tones; u_saturation (-100..100) scales every
 // colour evenly. 0, 0 gives the input.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float vib = clamp(float(VXPFIX_u_vibrance), -100.0, 100.0) * 0.01;
     float sat = clamp(float(VXPFIX_u_saturation), -100.0, 100.0) * 0.01;
     if (vib == 0.0 && sat == 0.0)
@@ -22,4 +26,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 t = mix(vec3(y), s, max(1.0 + boost, 0.0));
     t = mix(vec3(y), t, 1.0 + sat);
     return vec4(VXPFIX_srgb_to_linear(clamp(t, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

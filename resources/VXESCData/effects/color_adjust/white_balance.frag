@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // White balance by colour temperature. u_kelvin_temp (1000..40000) names the
 // light the picture was taken under: below 6600 K the picture is cooled,
 // above it warmed, by the ratio of the black-body colours (6600 K is
@@ -20,9 +24,9 @@ vec3 VXPFIX_kelvin(float k)
     return c;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float kelvin = clamp(VXPFIX_u_kelvin_temp, 1000.0, 40000.0);
     float amount = clamp(VXPFIX_u_temperature_intensity, 0.0, 100.0) * 0.01;
     float q = clamp(VXPFIX_u_WB_tint_Q, -100.0, 100.0) * 0.01;
@@ -41,4 +45,9 @@ vec4 FUNCNAME(vec2 tc)
     float f = k >= 0.0 ? 1.0 / max(1.0 - k * 0.9, 0.1) : 1.0 + k;
     s = (s - 0.5) * f + 0.5;
     return vec4(VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

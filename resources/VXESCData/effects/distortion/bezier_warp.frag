@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Bezier warp: the picture's top and bottom edges bent into quadratic
 // Bezier curves. Across the picture the height runs from u_left_y through
 // u_height (in the middle) to u_right_y, all percent of the frame height.
@@ -13,7 +17,7 @@ vec4 VXPFIX_fetch(vec2 uv)
     vec2 px = max(fwidth(uv), vec2(1.0e-5));
     vec2 e = min(uv, 1.0 - uv) / px;
     float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
-    return INPUT(clamp(uv, 0.0, 1.0)) * k;
+    return VXPFIX_input_td(clamp(uv, 0.0, 1.0)) * k;
 }
 
 float VXPFIX_bezier(float t, float a, float m, float b)
@@ -22,7 +26,7 @@ float VXPFIX_bezier(float t, float a, float m, float b)
     return (1.0 - t) * (1.0 - t) * a + 2.0 * t * (1.0 - t) * c + t * t * b;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float size = VXPFIX_u_size > 0.0 ? min(VXPFIX_u_size, 5.0) : 1.0;
     vec2 centre = vec2(0.5) + clamp(vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y), -2.0, 2.0);
@@ -51,4 +55,9 @@ vec4 FUNCNAME(vec2 tc)
     }
     float v = (tc.y - top) / max(bottom - top, 1.0e-4);
     return VXPFIX_fetch(vec2(u, v));
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Circular sector: the picture bent onto a ring segment, like a rainbow.
 // The ring's centre sits at the frame centre moved by (u_pos_x, u_pos_y)
 // (frame fractions); its outer radius is u_size (0..5) times half the frame
@@ -6,7 +10,7 @@
 // straight up) and spans u_arc_length (0..360) degrees. The picture's top
 // lies on the outer edge, its left side at the start of the arc; u_image_flip
 // mirrors it along the arc. Outside is transparent.
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 res = VXPFIX_u_resolution;
     float aspect = min(res.x, res.y) >= 1.0 ? res.x / res.y : 16.0 / 9.0;
@@ -32,5 +36,10 @@ vec4 FUNCNAME(vec2 tc)
     float angular = arc >= 360.0 ? 1.0 : clamp(along / pxa + 0.5, 0.0, 1.0) * clamp((arc - along) / pxa + 0.5, 0.0, 1.0);
     if (along > arc + 2.0 * pxa && arc < 360.0)
         return vec4(0.0);
-    return INPUT(clamp(vec2(u, v), 0.0, 1.0)) * radial * angular;
+    return VXPFIX_input_td(clamp(vec2(u, v), 0.0, 1.0)) * radial * angular;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Magnifying glass: a round lens over the picture. Its diameter is u_size
 // (0..5) times the frame height, its bounding box starts at (u_pos_x,
 // u_pos_y) (frame fractions from the top-left corner). u_lens_height
@@ -6,14 +10,14 @@
 // a soft shadow finish the glass.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 res = VXPFIX_u_resolution;
     float aspect = min(res.x, res.y) >= 1.0 ? res.x / res.y : 16.0 / 9.0;
     float size = clamp(VXPFIX_u_size, 0.0, 5.0);
     vec2 centre = vec2(VXPFIX_u_pos_x + size * 0.5 / aspect, VXPFIX_u_pos_y + size * 0.5);
     float radius = size * 0.5;
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (radius <= 0.0)
         return c;
     vec2 d = (tc - centre) * vec2(aspect, 1.0);
@@ -24,7 +28,7 @@ vec4 FUNCNAME(vec2 tc)
     float rr = min(r, 1.0);
     float scale = mix(1.0 / m, 1.0, pow(rr, 2.5));
     vec2 uv = centre + d * scale / vec2(aspect, 1.0);
-    vec4 lens = INPUT(clamp(uv, 0.0, 1.0));
+    vec4 lens = VXPFIX_input_td(clamp(uv, 0.0, 1.0));
     float inside = 1.0 - smoothstep(1.0 - px, 1.0 + px, r);
     float rim = smoothstep(0.93 - px, 0.97, r) * inside;
     lens.rgb *= 1.0 - 0.5 * rim;
@@ -33,4 +37,9 @@ vec4 FUNCNAME(vec2 tc)
     float shadow = smoothstep(1.25, 1.0, length((tc - centre - vec2(0.01, 0.015)) * vec2(aspect, 1.0)) / radius) * (1.0 - inside);
     c.rgb *= 1.0 - 0.35 * shadow;
     return mix(c, lens, inside);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

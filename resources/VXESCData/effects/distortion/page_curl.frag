@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Page curl: the page rolls up around a cylinder lying on it. The roll's
 // axis is the line through u_left_bottom and u_right_bottom (frame
 // fractions); the part of the page on the side of the corner chosen by
@@ -7,7 +11,7 @@
 // The uncovered background is black with u_black_bg, otherwise transparent.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 res = VXPFIX_u_resolution;
     float aspect = min(res.x, res.y) >= 1.0 ? res.x / res.y : 16.0 / 9.0;
@@ -54,7 +58,7 @@ vec4 FUNCNAME(vec2 tc)
         vec2 src = (p + n * (s - d)) / scale;
         if (any(lessThan(src, vec2(0.0))) || any(greaterThan(src, vec2(1.0))))
             continue;
-        vec4 c = INPUT(src);
+        vec4 c = VXPFIX_input_td(src);
         if (back) {
             float shade = k == 1 ? 0.75 + 0.25 * sqrt(max(1.0 - d / R, 0.0)) : 0.95;
             vec3 paper = mix(vec3(0.92, 0.91, 0.88), c.rgb, 0.15) * shade;
@@ -70,4 +74,9 @@ vec4 FUNCNAME(vec2 tc)
         return c;
     }
     return background;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Page peel: a corner of the page folded over flat. u_direction_type picks
 // the corner (1 top left, 2 bottom left, 3 bottom right, 4 top right; others
 // 4) and the matching point (u_left_top, u_left_bottom, u_right_bottom,
@@ -5,7 +9,7 @@
 // line half-way between them. The flap shows the pale back of the paper and
 // casts a soft shadow; behind the peeled part the background is black with
 // u_black_bg, otherwise transparent.
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 res = VXPFIX_u_resolution;
     float aspect = min(res.x, res.y) >= 1.0 ? res.x / res.y : 16.0 / 9.0;
@@ -25,7 +29,7 @@ vec4 FUNCNAME(vec2 tc)
         corner = vec2(1.0, 0.0);
         target = VXPFIX_u_right_top;
     }
-    vec4 page = INPUT(tc);
+    vec4 page = VXPFIX_input_td(tc);
     target = clamp(target, -1.0, 2.0);
     vec2 c = corner * scale, t = target * scale;
     vec2 diff = c - t;
@@ -47,11 +51,16 @@ vec4 FUNCNAME(vec2 tc)
     vec4 under = mix(vec4(page.rgb * (1.0 - shadow), page.a), background, clamp(d / px + 0.5, 0.0, 1.0));
     if (!onFlap)
         return under;
-    vec4 back = INPUT(q);
+    vec4 back = VXPFIX_input_td(q);
     float sheen = 0.85 + 0.15 * clamp(-d / length(diff), 0.0, 1.0);
     vec4 flap = vec4(mix(vec3(0.93, 0.92, 0.89), back.rgb, 0.12) * sheen, 1.0);
     // Anti-alias the flap's outer edges against what lies beneath.
     vec2 e = min(q, 1.0 - q) / qWidth;
     float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
     return mix(under, flap, k);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

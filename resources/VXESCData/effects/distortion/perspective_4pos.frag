@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Four-point perspective: the picture mapped into the quadrilateral of
 // u_left_top, u_right_top, u_right_bottom and u_left_bottom (frame
 // fractions) by a true perspective (a homography), so straight lines stay
@@ -13,7 +17,7 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 p0 = VXPFIX_u_left_top, p1 = VXPFIX_u_right_top, p2 = VXPFIX_u_right_bottom, p3 = VXPFIX_u_left_bottom;
     // The unit square to the quadrilateral (Heckbert's construction).
@@ -45,5 +49,10 @@ vec4 FUNCNAME(vec2 tc)
     float edgePx = min(e.x, e.y);
     float featherPx = feather * unit.y / rowHeight;
     float k = feather > 0.0 ? smoothstep(0.0, featherPx, edgePx) : clamp(edgePx + 0.5, 0.0, 1.0);
-    return INPUT(clamp(uv, 0.0, 1.0)) * k;
+    return VXPFIX_input_td(clamp(uv, 0.0, 1.0)) * k;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Rain on a window: water drops of many sizes on the glass refract the
 // picture (each shows a small, upside-down view of what lies behind it),
 // the larger ones slide down leaving streaks, and the glass between them is
@@ -52,7 +56,7 @@ vec4 VXPFIX_drops(vec2 p, float cellSize, float density, float t, float slide, f
     return result;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 unit = VXPFIX_unit(tc);
     vec2 p = tc / unit; // pixels at a shorter side of 1080
@@ -68,14 +72,19 @@ vec4 FUNCNAME(vec2 tc)
     vec4 fog = vec4(0.0);
     for (int i = 0; i < 8; ++i) {
         float a = float(i) * 0.785398;
-        fog += INPUT(tc + vec2(cos(a), sin(a)) * unit * 3.0);
+        fog += VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * unit * 3.0);
     }
     fog /= 8.0;
-    vec4 clear = INPUT(clamp(tc + offset * unit, 0.0, 1.0));
+    vec4 clear = VXPFIX_input_td(clamp(tc + offset * unit, 0.0, 1.0));
     vec4 glass = vec4(mix(fog.rgb, vec3(VXPFIX_luma(fog.rgb)) * 1.05, 0.15), fog.a);
     vec4 result = mix(glass, clear, cover);
     // A dark rim and a small highlight make the drops read as water.
     float light = big.z > 0.0 ? big.w : small.w;
     result.rgb = light >= 0.0 ? result.rgb + (result.a - result.rgb) * light * 0.8 : result.rgb * (1.0 + light);
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Stretch (slit scan): a line across the frame, at u_angle degrees (or
 // horizontal, across the height, with u_horizontal), moves to and fro over
 // time (iTime, u_speed 0..100) around u_offset (0..100, percent along the
@@ -14,11 +18,11 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
     if (k <= 0.0)
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 aspect = unit.y / unit; // square units of the frame height
     float a = VXPFIX_u_horizontal ? 1.5707963 : radians(mod(float(VXPFIX_u_angle), 360.0));
@@ -33,5 +37,10 @@ vec4 FUNCNAME(vec2 tc)
     if (s > 0.0 || VXPFIX_u_mirror)
         s *= factor;
     vec2 q = p + dir * (line + s - dot(p, dir));
-    return INPUT(clamp(q / aspect + 0.5, 0.0, 1.0));
+    return VXPFIX_input_td(clamp(q / aspect + 0.5, 0.0, 1.0));
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Turbulent displacement: the picture pushed around by smooth fractal
 // noise, like heat haze or water. u_amount (0..1000, pixels at a shorter
 // side of 1080) sets how far, u_size (1..1000 pixels) the size
@@ -16,11 +20,11 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float amount = clamp(VXPFIX_u_amount, 0.0, 1000.0);
     if (!(amount > 0.0))
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 px = tc / unit;
     float size = clamp(VXPFIX_u_size, 1.0, 1000.0);
@@ -37,5 +41,10 @@ vec4 FUNCNAME(vec2 tc)
     vec2 offset = flow * 2.0 * amount * vec2(h ? 1.0 : 0.0, v ? 1.0 : 0.0);
     vec2 uv = tc + offset * unit;
     uv = VXPFIX_u_wrap ? fract(uv) : clamp(uv, 0.0, 1.0);
-    return INPUT(uv);
+    return VXPFIX_input_td(uv);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Wave: the picture sways in a sine wave. Rows shift sideways (or, with
 // u_vertical, columns shift up and down) by u_amplitude (0..100, twice that
 // in pixels at a shorter side of 1080; 0 gives the input), u_frequence
@@ -22,11 +26,11 @@ vec2 VXPFIX_mirror(vec2 uv)
     return 1.0 - abs(mod(uv, 2.0) - 1.0);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0) * 2.0;
     if (amp <= 0.0)
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     bool vertical = VXPFIX_u_vertical;
     float along = vertical ? tc.x : tc.y;  // where along the wave
@@ -47,5 +51,10 @@ vec4 FUNCNAME(vec2 tc)
         a *= 1.0 - smoothstep(band * 0.5, band * 0.5 + 0.05, abs(across - 0.5));
     float shift = sin(phase) * a;
     vec2 uv = tc + (vertical ? vec2(0.0, shift * unit.y) : vec2(shift * unit.x, 0.0));
-    return INPUT(VXPFIX_mirror(uv));
+    return VXPFIX_input_td(VXPFIX_mirror(uv));
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

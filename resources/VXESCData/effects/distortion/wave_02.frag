@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Slice wave: the picture cut into strips u_rect_size pixels thick (1..500
 // at a shorter side of 1080, 0 counts as 40), each shifted sideways (with
 // u_vertical: up and down) by a sine wave that runs along the strips:
@@ -19,11 +23,11 @@ vec2 VXPFIX_mirror(vec2 uv)
     return 1.0 - abs(mod(uv, 2.0) - 1.0);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0);
     if (amp <= 0.0)
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     bool vertical = VXPFIX_u_vertical;
     float size = float(VXPFIX_u_rect_size);
@@ -36,9 +40,14 @@ vec4 FUNCNAME(vec2 tc)
     float phase = 6.2831853 * (f * centre - t * 0.5) + clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.00628;
     float shift = sin(phase) * amp;
     vec2 uv = tc + (vertical ? vec2(0.0, shift * unit.y) : vec2(shift * unit.x, 0.0));
-    vec4 c = INPUT(VXPFIX_mirror(uv));
+    vec4 c = VXPFIX_input_td(VXPFIX_mirror(uv));
     // A faint shadow line between strips shows the cuts.
     float edge = abs(fract(along / size) - 0.5) * 2.0;
     c.rgb *= 1.0 - 0.12 * smoothstep(0.9, 1.0, edge);
     return c;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

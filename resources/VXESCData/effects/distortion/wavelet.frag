@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Wavelets: the picture seen through small, crossing ripples on water.
 // u_amplitude (0..100) sets how far they bend it (up to 20 pixels at a
 // shorter side of 1080; 0 gives the input), u_windy_intensity (0..100) how
@@ -17,11 +21,11 @@ vec2 VXPFIX_mirror(vec2 uv)
     return 1.0 - abs(mod(uv, 2.0) - 1.0);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float amp = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0) * 0.2;
     if (amp <= 0.0)
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 p = tc / unit;
     float wind = clamp(float(VXPFIX_u_windy_intensity), 0.0, 100.0) * 0.01;
@@ -37,5 +41,10 @@ vec4 FUNCNAME(vec2 tc)
     }
     vec2 uv = tc + offset * amp * 0.45 * unit;
     uv = VXPFIX_u_wrap ? fract(uv) : VXPFIX_mirror(uv);
-    return INPUT(uv);
+    return VXPFIX_input_td(uv);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Waving flag: the picture as a flag on a pole. The flag is u_rect_size
 // (1..100) percent of the frame, its pole side at u_pos_x (0..1000
 // thousandths of the width; with u_vertical the flag hangs down from the
@@ -13,7 +17,7 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float size = clamp(float(VXPFIX_u_rect_size), 1.0, 100.0) * 0.01;
     float pole = clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.001;
@@ -32,10 +36,15 @@ vec4 FUNCNAME(vec2 tc)
     src.x += (cos(phase) - 1.0) * amp * 0.25;
     float slope = cos(phase) * 9.0 * amp;
     vec2 flagUv = vertical ? src.yx : src;
-    vec4 c = INPUT(clamp(flagUv, 0.0, 1.0));
+    vec4 c = VXPFIX_input_td(clamp(flagUv, 0.0, 1.0));
     c.rgb *= clamp(1.0 + slope * 0.8, 0.55, 1.3);
     vec2 px = max(fwidth(src), vec2(1.0e-5));
     vec2 e = min(src, 1.0 - src) / px;
     float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
     return c * k;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

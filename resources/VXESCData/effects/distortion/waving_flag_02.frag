@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Rippling cloth: the picture printed on a sheet billowing in the wind,
 // with waves in two directions and soft folds lit from the top left. The
 // sheet is u_rect_size (1..100) percent of the frame, centred, its folds
@@ -15,7 +19,7 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float size = clamp(float(VXPFIX_u_rect_size), 1.0, 100.0) * 0.01;
     vec2 uv = (tc - 0.5) / size + 0.5;
@@ -34,7 +38,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 grad = vec2(cos(p1) * 7.0 + 0.5 * cos(p2) * 3.0, cos(p1) * 2.0 + 0.5 * cos(p2) * 5.0) * amp;
     vec2 srcq = q + vec2(grad.x * 0.15, h * amp);
     vec2 src = vertical ? srcq.yx : srcq;
-    vec4 c = INPUT(clamp(src, 0.0, 1.0));
+    vec4 c = VXPFIX_input_td(clamp(src, 0.0, 1.0));
     vec3 n = normalize(vec3(-(vertical ? grad.yx : grad), 0.35));
     float light = dot(n, normalize(vec3(-0.5, -0.6, 0.6)));
     c.rgb *= clamp(0.35 + light * 0.85, 0.4, 1.35);
@@ -42,4 +46,9 @@ vec4 FUNCNAME(vec2 tc)
     vec2 e = min(src, 1.0 - src) / px;
     float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
     return c * k;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Zoom window: a square (u_shape_type 1) or round (2; others 1) area
 // starting at u_pos_x (frame fraction from the left) and u_width of the
 // frame width wide, centred in height, is magnified by 1 + u_zoom / 100
@@ -20,9 +24,9 @@ float VXPFIX_shape(vec2 q, bool round_)
     return round_ ? length(q) : max(abs(q.x), abs(q.y));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 aspect = unit.y / unit; // frame fractions to frame-height units
     float w = clamp(VXPFIX_u_width, 0.0, 1.0);
@@ -49,7 +53,7 @@ vec4 FUNCNAME(vec2 tc)
     float d = VXPFIX_shape(q, round_);
     float px = length(fwidth(q));
     float inside = 1.0 - smoothstep(1.0 - px, 1.0 + px, d);
-    vec4 magnified = INPUT(clamp(centre + (tc - view) / zoom, 0.0, 1.0));
+    vec4 magnified = VXPFIX_input_td(clamp(centre + (tc - view) / zoom, 0.0, 1.0));
     vec4 result = mix(c, magnified, inside);
     if (VXPFIX_u_show_border) {
         float line = 1.0 - smoothstep(px * 1.0, px * 2.5, abs(d - 1.0));
@@ -62,4 +66,9 @@ vec4 FUNCNAME(vec2 tc)
         result = mix(result, vec4(1.0), line);
     }
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

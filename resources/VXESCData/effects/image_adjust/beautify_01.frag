@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Beautify: smooths skin and brightens the face. u_offset_x (0..100) sets
 // the smoothing: an edge-preserving average that acts mostly on skin-like
 // colours, so eyes, hair and outlines stay crisp. u_offset_y (0..100)
@@ -12,11 +16,11 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float smooth_ = clamp(float(VXPFIX_u_offset_x), 0.0, 100.0) * 0.01;
     float bright = clamp(float(VXPFIX_u_offset_y), 0.0, 100.0) * 0.01;
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (smooth_ <= 0.0 && bright <= 0.0)
         return c;
     vec3 s0 = VXPFIX_linear_to_srgb(c.rgb);
@@ -28,7 +32,7 @@ vec4 FUNCNAME(vec2 tc)
         for (int i = 0; i < 24; ++i) {
             float r = sqrt((float(i) + 0.5) / 24.0) * 2.0;
             float a = float(i) * 2.39996323;
-            vec4 s = INPUT(tc + vec2(cos(a), sin(a)) * r * unit);
+            vec4 s = VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * unit);
             vec3 d = VXPFIX_linear_to_srgb(s.rgb) - s0;
             float w = exp(-dot(d, d) * 180.0 - r * r * 0.5);
             sum += s * w;
@@ -44,4 +48,9 @@ vec4 FUNCNAME(vec2 tc)
         result.rgb = VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0));
     }
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

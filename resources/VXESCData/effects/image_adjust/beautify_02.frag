@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Soft-focus beautifier: a dreamy glow. A wide, edge-aware blur smooths the
 // picture and a screen of its brighter parts adds a soft halo, so skin looks
 // even and luminous. u_intensity 0..100 sets the strength (0 gives the
@@ -14,10 +18,10 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (k <= 0.0)
         return c;
     vec2 unit = VXPFIX_unit(tc);
@@ -28,7 +32,7 @@ vec4 FUNCNAME(vec2 tc)
     for (int i = 0; i < 32; ++i) {
         float r = sqrt((float(i) + 0.5) / 32.0);
         float a = float(i) * 2.39996323;
-        vec4 s = INPUT(tc + vec2(cos(a), sin(a)) * r * 10.0 * unit);
+        vec4 s = VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * 10.0 * unit);
         vec3 d = VXPFIX_linear_to_srgb(s.rgb) - s0;
         float w = exp(-dot(d, d) * 60.0);
         smooth_ += s * w;
@@ -41,4 +45,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 g = VXPFIX_linear_to_srgb(glow);
     vec3 t = 1.0 - (1.0 - a) * (1.0 - g * g * 0.6 * k);
     return vec4(VXPFIX_srgb_to_linear(clamp(t, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // A collection of blurs around a centre (u_pos_x, u_pos_y in -1..1, 0 the
 // middle of the frame). u_blur_type: 0 zoom (radial streaks out of the
 // centre), 1 spin (arcs around it), 2 focus (sharp at the centre, a Gaussian
@@ -13,10 +17,10 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (k <= 0.0)
         return c;
     vec2 unit = VXPFIX_unit(tc);
@@ -33,7 +37,7 @@ vec4 FUNCNAME(vec2 tc)
         for (int i = 0; i < 40; ++i) {
             float t = float(i) / 39.0 - 0.5;
             float a = a0 + t * span;
-            sum += INPUT(centre + vec2(cos(a), sin(a)) * r / aspect) * (1.0 - abs(t));
+            sum += VXPFIX_input_td(centre + vec2(cos(a), sin(a)) * r / aspect) * (1.0 - abs(t));
             total += 1.0 - abs(t);
         }
     } else if (type == 2 || type == 3) {
@@ -44,7 +48,7 @@ vec4 FUNCNAME(vec2 tc)
             float r = sqrt((float(i) + 0.5) / 48.0) * 2.5;
             float a = float(i) * 2.39996323;
             float w = type == 2 ? exp(-0.5 * r * r) : 1.0;
-            sum += INPUT(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
+            sum += VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
             total += w;
         }
     } else {
@@ -52,9 +56,14 @@ vec4 FUNCNAME(vec2 tc)
         float span = k * 0.3;
         for (int i = 0; i < 40; ++i) {
             float t = float(i) / 39.0;
-            sum += INPUT(centre + d * (1.0 - span * t)) * (1.0 - 0.5 * t);
+            sum += VXPFIX_input_td(centre + d * (1.0 - span * t)) * (1.0 - 0.5 * t);
             total += 1.0 - 0.5 * t;
         }
     }
     return sum / total;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

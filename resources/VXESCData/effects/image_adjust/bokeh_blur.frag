@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Bokeh blur: a lens blur with a flat round aperture in which bright points
 // bloom into discs. u_intensity 0..100 sets the disc radius (up to 40 pixels
 // at a shorter side of 1080; 0 gives the input). With u_animated the focus
@@ -14,12 +18,12 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float k = clamp(VXPFIX_u_intensity, 0.0, 100.0) * 0.01;
     if (VXPFIX_u_animated)
         k *= 0.6 + 0.4 * sin(VXPFIX_iTime * (0.3 + clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.05));
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (!(k > 0.0))
         return c;
     vec2 unit = VXPFIX_unit(tc);
@@ -29,7 +33,7 @@ vec4 FUNCNAME(vec2 tc)
     for (int i = 0; i < 80; ++i) {
         float r = sqrt((float(i) + 0.5) / 80.0);
         float a = float(i) * 2.39996323;
-        vec4 s = INPUT(tc + vec2(cos(a), sin(a)) * r * radius * unit);
+        vec4 s = VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * radius * unit);
         // Highlights weigh more: the aperture's discs show around them.
         float y = VXPFIX_luma(s.rgb);
         float w = 1.0 + 12.0 * pow(smoothstep(0.45, 1.0, y), 2.0);
@@ -37,4 +41,9 @@ vec4 FUNCNAME(vec2 tc)
         total += w;
     }
     return sum / total;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Grunge overlay with relief: the brightness of the grunge picture (Tex1),
 // cut at u_threshold (1..100) with u_softness (1..100, a hard cut to a full
 // gradient) and reversed by u_invert, picks between u_color2 (below) and
@@ -16,9 +20,9 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float opacity = clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     if (opacity <= 0.0)
         return c;
@@ -40,4 +44,9 @@ vec4 FUNCNAME(vec2 tc)
     float shade = clamp(1.0 + (-hx - hy) * 4.0 * k, 0.0, 2.0);
     vec3 t = c.rgb * colour * shade;
     return vec4(mix(c.rgb, t, opacity), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Bump mapping with a seamless texture (Tex1) repeated u_tile_count (1..10)
 // times across the shorter side of the frame and turned by u_angle
 // (degrees). The texture's brightness is a height field lit by a point light
@@ -20,9 +24,9 @@ float VXPFIX_height(vec2 p)
     return dot(tex2D(VXPFIX_Tex1, fract(p)).rgb, vec3(0.2126, 0.7152, 0.0722));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
     if (k <= 0.0)
         return c;
@@ -45,4 +49,9 @@ vec4 FUNCNAME(vec2 tc)
     float cover = tex2D(VXPFIX_Tex1, fract(p)).a;
     float gain = clamp(shade, 0.0, 2.0) * mix(1.0, 0.8 + 0.4 * h, k);
     return vec4(c.rgb * mix(1.0, gain, cover), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Logo removal: the rectangle at (u_pos_x, u_pos_y) of size (u_width,
 // u_height), fractions of the frame from its top-left corner, is filled from
 // its surroundings. With u_mix_lr the fill blends the columns just left and
@@ -6,12 +10,12 @@
 // is feathered; an empty rectangle gives the input.
 vec4 VXPFIX_edge(vec2 p, vec2 along)
 {
-    return (INPUT(p - along) + INPUT(p) * 2.0 + INPUT(p + along)) * 0.25;
+    return (VXPFIX_input_td(p - along) + VXPFIX_input_td(p) * 2.0 + VXPFIX_input_td(p + along)) * 0.25;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 lo = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y);
     vec2 size = vec2(VXPFIX_u_width, VXPFIX_u_height);
     if (!(size.x > 0.0 && size.y > 0.0))
@@ -45,4 +49,9 @@ vec4 FUNCNAME(vec2 tc)
     vec2 d = min(tc - (lo - margin), (hi + margin) - tc) / margin;
     float inside = clamp(min(d.x, d.y), 0.0, 1.0);
     return mix(c, fill, inside);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

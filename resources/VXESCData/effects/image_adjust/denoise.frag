@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Noise reduction by a bilateral filter: each pixel is averaged with its
 // neighbours that look alike, so grain goes and edges stay. u_intensity
 // 0..100 sets how different a neighbour may be (0 gives the input);
@@ -15,10 +19,10 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (k <= 0.0)
         return c;
     vec2 step_ = VXPFIX_unit(tc) * (1.0 + clamp(float(VXPFIX_u_blur_intensity), 0.0, 100.0) * 0.03);
@@ -30,11 +34,16 @@ vec4 FUNCNAME(vec2 tc)
         for (int x = -2; x <= 2; ++x) {
             if (x == 0 && y == 0)
                 continue;
-            vec4 s = INPUT(tc + vec2(x, y) * step_);
+            vec4 s = VXPFIX_input_td(tc + vec2(x, y) * step_);
             vec3 d = VXPFIX_linear_to_srgb(s.rgb) - s0;
             float w = exp(-dot(d, d) / (2.0 * sigma * sigma) - float(x * x + y * y) / 8.0);
             sum += s * w;
             total += w;
         }
     return sum / total;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

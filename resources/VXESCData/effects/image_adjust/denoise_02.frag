@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Noise reduction by a median: each channel takes the median of nine taps
 // spaced u_redius / 10 pixels apart (at a shorter side of 1080, radius
 // 0..100; 0 gives the input). Removes specks and salt-and-pepper noise while
@@ -19,16 +23,16 @@ void VXPFIX_sort2(inout vec4 a, inout vec4 b)
     a = lo;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float r = clamp(float(VXPFIX_u_redius), 0.0, 100.0) * 0.1;
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     if (r <= 0.0)
         return c;
     vec2 d = VXPFIX_unit(tc) * max(r, 0.5);
-    vec4 p0 = INPUT(tc + vec2(-d.x, -d.y)), p1 = INPUT(tc + vec2(0.0, -d.y)), p2 = INPUT(tc + vec2(d.x, -d.y));
-    vec4 p3 = INPUT(tc + vec2(-d.x, 0.0)), p4 = c, p5 = INPUT(tc + vec2(d.x, 0.0));
-    vec4 p6 = INPUT(tc + vec2(-d.x, d.y)), p7 = INPUT(tc + vec2(0.0, d.y)), p8 = INPUT(tc + vec2(d.x, d.y));
+    vec4 p0 = VXPFIX_input_td(tc + vec2(-d.x, -d.y)), p1 = VXPFIX_input_td(tc + vec2(0.0, -d.y)), p2 = VXPFIX_input_td(tc + vec2(d.x, -d.y));
+    vec4 p3 = VXPFIX_input_td(tc + vec2(-d.x, 0.0)), p4 = c, p5 = VXPFIX_input_td(tc + vec2(d.x, 0.0));
+    vec4 p6 = VXPFIX_input_td(tc + vec2(-d.x, d.y)), p7 = VXPFIX_input_td(tc + vec2(0.0, d.y)), p8 = VXPFIX_input_td(tc + vec2(d.x, d.y));
     // The 19-exchange median network for nine values.
     VXPFIX_sort2(p1, p2); VXPFIX_sort2(p4, p5); VXPFIX_sort2(p7, p8);
     VXPFIX_sort2(p0, p1); VXPFIX_sort2(p3, p4); VXPFIX_sort2(p6, p7);
@@ -38,4 +42,9 @@ vec4 FUNCNAME(vec2 tc)
     VXPFIX_sort2(p4, p7); VXPFIX_sort2(p4, p2); VXPFIX_sort2(p6, p4);
     VXPFIX_sort2(p4, p2);
     return p4;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Emboss: the picture becomes a relief lit from the top left, in grey
 // tinted by u_color1, then blended over the input with u_blend_type (the
 // panels' 28 modes, 0 normal). u_intensity (1..100) sets the depth of the
@@ -88,12 +92,12 @@ vec3 VXPFIX_blend(vec3 b, vec3 t, int mode)
 
 float VXPFIX_h(vec2 p)
 {
-    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+    return dot(VXPFIX_linear_to_srgb(VXPFIX_input_td(p).rgb), vec3(0.2126, 0.7152, 0.0722));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 d = VXPFIX_unit(tc) * 1.5;
     float depth = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.06;
     float light = clamp(float(VXPFIX_u_light_intensity), 0.0, 100.0) * 0.01;
@@ -107,4 +111,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 base = VXPFIX_linear_to_srgb(c.rgb);
     vec3 t = VXPFIX_blend(base, top, VXPFIX_u_blend_type);
     return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Coloured emboss: the picture keeps its colours but is shaded as a relief
 // lit from the top left, like a pressed print. u_edge_intensity (1..100)
 // sets the depth of the relief, u_light_intensity (1..100) the light. With
@@ -91,12 +95,12 @@ vec3 VXPFIX_blend(vec3 b, vec3 t, int mode)
 
 float VXPFIX_h(vec2 p)
 {
-    return dot(VXPFIX_linear_to_srgb(INPUT(p).rgb), vec3(0.2126, 0.7152, 0.0722));
+    return dot(VXPFIX_linear_to_srgb(VXPFIX_input_td(p).rgb), vec3(0.2126, 0.7152, 0.0722));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 d = VXPFIX_unit(tc) * 2.0;
     float depth = clamp(float(VXPFIX_u_edge_intensity), 0.0, 100.0) * 0.8;
     float light = clamp(float(VXPFIX_u_light_intensity), 0.0, 100.0) * 0.02;
@@ -110,4 +114,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 top = clamp(colour * mix(1.0, shade, 0.85) * (0.5 + 0.5 * light) + pow(max(shade - 1.0, 0.0), 2.0) * 0.3 * light, 0.0, 1.0);
     vec3 t = VXPFIX_blend(base, top, VXPFIX_u_blend_type);
     return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Stone bas-relief: the picture carved in pale stone. Its brightness shows
 // as a soft, warm grey and its edges as light and shade from the top left
 // (a 3 x 3 directional kernel on each channel, then greyed). u_intensity
@@ -14,17 +18,22 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 d = VXPFIX_unit(tc) * 1.5;
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.04;
-    vec3 g = VXPFIX_linear_to_srgb(INPUT(tc - d).rgb) * 2.0
-        + VXPFIX_linear_to_srgb(INPUT(tc - vec2(d.x, 0.0)).rgb) + VXPFIX_linear_to_srgb(INPUT(tc - vec2(0.0, d.y)).rgb)
-        - VXPFIX_linear_to_srgb(INPUT(tc + d).rgb) * 2.0
-        - VXPFIX_linear_to_srgb(INPUT(tc + vec2(d.x, 0.0)).rgb) - VXPFIX_linear_to_srgb(INPUT(tc + vec2(0.0, d.y)).rgb);
+    vec3 g = VXPFIX_linear_to_srgb(VXPFIX_input_td(tc - d).rgb) * 2.0
+        + VXPFIX_linear_to_srgb(VXPFIX_input_td(tc - vec2(d.x, 0.0)).rgb) + VXPFIX_linear_to_srgb(VXPFIX_input_td(tc - vec2(0.0, d.y)).rgb)
+        - VXPFIX_linear_to_srgb(VXPFIX_input_td(tc + d).rgb) * 2.0
+        - VXPFIX_linear_to_srgb(VXPFIX_input_td(tc + vec2(d.x, 0.0)).rgb) - VXPFIX_linear_to_srgb(VXPFIX_input_td(tc + vec2(0.0, d.y)).rgb);
     float y = dot(VXPFIX_linear_to_srgb(c.rgb), vec3(0.2126, 0.7152, 0.0722));
     float v = clamp(0.45 + 0.35 * y + dot(g, vec3(0.2126, 0.7152, 0.0722)) * k * 0.5, 0.0, 1.0);
     vec3 stone = v * vec3(1.0, 0.96, 0.88);
     return vec4(VXPFIX_srgb_to_linear(stone), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

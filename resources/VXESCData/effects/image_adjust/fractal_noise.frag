@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Fractal noise: a procedural cloud texture blended over the input.
 // Lattice noise over (x, y, evolution) summed in u_complexity octaves
 // (1..8). u_noise_type: 0 block, 1 linear, 2 soft linear, 3 spline
@@ -139,9 +143,9 @@ float VXPFIX_fractal(vec3 p, int octaves, int noise, int fractal)
     return sum / max(total, 1.0e-6);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float opacity = clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     vec2 unit = VXPFIX_unit(tc);
     vec2 px = tc / unit; // pixels at a shorter side of 1080
@@ -178,4 +182,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 base = VXPFIX_linear_to_srgb(c.rgb);
     vec3 t = mix(base, VXPFIX_blend(base, top, VXPFIX_u_blend_type), opacity);
     return vec4(VXPFIX_srgb_to_linear(t), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Multi-level threshold: the sRGB-encoded luma is cut into u_type + 2 flat
 // grey levels (u_type 0..6: 2 to 8 levels; others 3), the cuts shifted up or
 // down by u_threshold (0..100, 50 even spacing), and the result blended over
@@ -77,9 +81,9 @@ vec3 VXPFIX_blend(vec3 b, vec3 t, int mode)
     return clamp(r, 0.0, 1.0);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     int type = VXPFIX_u_type;
     float levels = float(type >= 0 && type <= 6 ? type + 2 : 3);
     vec3 s = VXPFIX_linear_to_srgb(c.rgb);
@@ -90,4 +94,9 @@ vec4 FUNCNAME(vec2 tc)
     float q = min(floor(bent * levels), levels - 1.0) / (levels - 1.0);
     vec3 r = VXPFIX_blend(s, vec3(q), VXPFIX_u_blend_type);
     return vec4(VXPFIX_srgb_to_linear(r), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Film grain: fine, clumped grain that is strongest in the midtones and
 // changes every frame (iTime, seconds; the same time gives the same grain).
 // u_intensity (0..100) sets its strength, u_opacity (0..100) mixes it in
@@ -13,9 +17,9 @@ float VXPFIX_grain(vec2 p, float seed)
     return (VXPFIX_value_noise(p + seed) - 0.5) * 0.7 + (VXPFIX_value_noise(p * 2.3 + seed * 1.7) - 0.5) * 0.45;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01 * clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     if (k <= 0.0)
         return c;
@@ -41,4 +45,9 @@ vec4 FUNCNAME(vec2 tc)
     else
         t = s + a * (1.0 - abs(2.0 * s - 1.0) * 0.5);
     return vec4(VXPFIX_srgb_to_linear(clamp(t, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

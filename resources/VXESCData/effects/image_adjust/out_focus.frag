@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Out of focus: everything outside an ellipse (u_pos_x, u_pos_y, u_width,
 // u_height: frame fractions of its bounding box from the top-left corner)
 // is blurred. u_blur_intensity (0..100) sets the blur (up to 50 pixels of
@@ -16,9 +20,9 @@ vec2 VXPFIX_unit(vec2 tc)
 #include "lib/color.glsl"
 
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 size = max(vec2(VXPFIX_u_width, VXPFIX_u_height), vec2(1.0e-4));
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) + size * 0.5;
@@ -35,7 +39,7 @@ vec4 FUNCNAME(vec2 tc)
             float r = sqrt((float(i) + 0.5) / 48.0) * 2.5;
             float a = float(i) * 2.39996323;
             float w = exp(-0.5 * r * r);
-            sum += INPUT(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
+            sum += VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
             total += w;
         }
         result = sum / total;
@@ -46,4 +50,9 @@ vec4 FUNCNAME(vec2 tc)
         result = mix(result, vec4(VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb), 1.0), line);
     }
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Censor area: a rectangle (u_shape_type 1) or ellipse (2, the default; other
 // values 2) at (u_pos_x, u_pos_y) of size (u_width, u_height), frame
 // fractions of its bounding box from the top-left corner, is hidden by
@@ -16,9 +20,9 @@ vec2 VXPFIX_unit(vec2 tc)
 #include "lib/color.glsl"
 
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 size = max(vec2(VXPFIX_u_width, VXPFIX_u_height), vec2(1.0e-4));
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) + size * 0.5;
@@ -38,7 +42,7 @@ vec4 FUNCNAME(vec2 tc)
                 float r = sqrt((float(i) + 0.5) / 48.0) * 2.5;
                 float a = float(i) * 2.39996323;
                 float w = exp(-0.5 * r * r);
-                sum += INPUT(tc + vec2(cos(a), sin(a)) * r * 20.0 * k * unit) * w;
+                sum += VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * 20.0 * k * unit) * w;
                 total += w;
             }
             hidden = sum / total;
@@ -50,7 +54,7 @@ vec4 FUNCNAME(vec2 tc)
             vec4 sum = vec4(0.0);
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 3; ++x)
-                    sum += INPUT(min(origin + (vec2(x, y) + 0.5) / 3.0 * cell, vec2(1.0)));
+                    sum += VXPFIX_input_td(min(origin + (vec2(x, y) + 0.5) / 3.0 * cell, vec2(1.0)));
             hidden = sum / 9.0;
         }
     }
@@ -60,4 +64,9 @@ vec4 FUNCNAME(vec2 tc)
         result = mix(result, vec4(VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb), 1.0), line);
     }
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // RGB noise: independent per-pixel noise in each colour channel, like a
 // high-gain sensor, new every frame (iTime, seconds; deterministic).
 // u_intensity (0..100) sets its strength (0 gives the input). With
@@ -16,9 +20,9 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
     if (k <= 0.0)
         return c;
@@ -31,4 +35,9 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_alpha_applied)
         result *= 1.0 - k * 0.7 * VXPFIX_hash3(vec3(p, frame + 3000.0));
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Tone mapping: compresses bright light into the displayable range with a
 // film-like curve. Linear light is scaled by u_exposure (0..16, 1 neutral)
 // and mapped by u_type: 0 Reinhard, 1 the Hable filmic curve, 2 the ACES
@@ -14,9 +18,9 @@ vec3 VXPFIX_hable(vec3 x)
     return ((x * (A * x + C * B) + D * E) / (x * (A * x + B) + D * F)) - E / F;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec3 l = c.rgb * clamp(VXPFIX_u_exposure, 0.0, 16.0);
     float white = clamp(VXPFIX_u_white_point, 0.1, 100.0);
     int type = VXPFIX_u_type;
@@ -43,4 +47,9 @@ vec4 FUNCNAME(vec2 tc)
     float sat = clamp(float(VXPFIX_u_saturation), -100.0, 100.0) * 0.01;
     s = mix(vec3(y), s, max((1.0 + vib) * (1.0 + sat), 0.0));
     return vec4(VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

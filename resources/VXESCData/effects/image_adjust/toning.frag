@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // HDR toning: a punchy local-contrast look. A wide blur of the picture
 // gives the local average; u_sharpen_intensity (0..100) pushes each pixel
 // away from it (detail and clarity), u_blur_intensity (0..100) softens
@@ -18,16 +22,16 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec3 wide = vec3(0.0);
     vec3 bright = vec3(0.0);
     for (int i = 0; i < 32; ++i) {
         float r = sqrt((float(i) + 0.5) / 32.0);
         float a = float(i) * 2.39996323;
-        vec3 s = INPUT(tc + vec2(cos(a), sin(a)) * r * 30.0 * unit).rgb;
+        vec3 s = VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * 30.0 * unit).rgb;
         wide += s;
         bright += s * smoothstep(0.4, 0.9, VXPFIX_luma(s));
     }
@@ -54,4 +58,9 @@ vec4 FUNCNAME(vec2 tc)
     float sat = clamp(float(VXPFIX_u_saturation), -100.0, 100.0) * 0.01;
     s = mix(vec3(y), s, max((1.0 + vib) * (1.0 + sat), 0.0));
     return vec4(VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0)), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Toy camera (tilt-shift miniature): a horizontal band around u_center_y
 // (0..1000, thousandths of the height from the top) of height u_height
 // (0..1000 thousandths, the in-focus band) stays sharp; above and below the
@@ -15,9 +19,9 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     float centre = clamp(float(VXPFIX_u_center_y), 0.0, 1000.0) * 0.001;
     float band = clamp(float(VXPFIX_u_height), 0.0, 1000.0) * 0.0005;
@@ -32,7 +36,7 @@ vec4 FUNCNAME(vec2 tc)
             float r = sqrt((float(i) + 0.5) / 40.0) * 2.5;
             float a = float(i) * 2.39996323;
             float w = exp(-0.5 * r * r);
-            sum += INPUT(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
+            sum += VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
             total += w;
         }
         result = sum / total;
@@ -48,4 +52,9 @@ vec4 FUNCNAME(vec2 tc)
     float light = clamp(float(VXPFIX_u_light_intensity), -100.0, 100.0) * 0.01;
     s = light >= 0.0 ? mix(s, vec3(1.0), corner * light * 0.6) : s * (1.0 + corner * light * 0.8);
     return vec4(VXPFIX_srgb_to_linear(clamp(s, 0.0, 1.0)), result.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // TV noise: analogue television static over the picture, new every frame
 // (iTime, seconds; deterministic). u_intensity (0..100) mixes in the snow
 // (0 gives the input); u_noise_size (1..100) sets its grain, from single
@@ -18,11 +22,11 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
     if (k <= 0.0)
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     float t = mod(VXPFIX_iTime, 1000.0);
     float frame = floor(t * 25.0 + 0.5);
@@ -33,7 +37,7 @@ vec4 FUNCNAME(vec2 tc)
         float band = step(0.85, VXPFIX_value_noise(vec2(tc.y * 8.0, t * 3.0)));
         uv.x += (VXPFIX_hash2(vec2(row, frame + 7.0)) - 0.5) * 0.08 * k * max(tear, band);
     }
-    vec4 c = INPUT(uv);
+    vec4 c = VXPFIX_input_td(uv);
     float grain = max(float(VXPFIX_u_noise_size), 1.0) * 0.1 + 1.0;
     vec2 cell = floor(tc / unit / grain);
     float snow = VXPFIX_hash3(vec3(cell, frame));
@@ -45,4 +49,9 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_alpha_applied)
         result *= 1.0 - k * 0.6 * snow;
     return result;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Colour maps: one property of each pixel (u_channel_type: 0 luma, 1 red,
 // 2 green, 3 blue, 4 saturation, 5 lightness of the sRGB-encoded values;
 // others 0) runs through one of 21 gradients (u_colormap_type 0..20, others
@@ -44,9 +48,9 @@ vec3 VXPFIX_map(int type, float x)
     return mix(VXPFIX_maps[base + i], VXPFIX_maps[base + i + 1], f - float(i));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     int type = clamp(VXPFIX_u_colormap_type, 0, 20);
     float bar = 0.06;
     if (VXPFIX_u_show_color_bar && tc.y > 1.0 - bar)
@@ -73,4 +77,9 @@ vec4 FUNCNAME(vec2 tc)
     vec3 mapped = VXPFIX_srgb_to_linear(VXPFIX_map(type, x));
     float k = clamp(float(VXPFIX_u_opacity), 0.0, 100.0) * 0.01;
     return vec4(mix(c.rgb, mapped, k), c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Pendulum: the picture swings like a pendulum hung from the middle of the
 // top edge. u_rotate_amount (0..90 degrees) sets the swing (0 gives the
 // picture at rest), u_speed (1..100) the pace, u_size (10..200) percent
@@ -13,7 +17,7 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     vec2 unit = VXPFIX_unit(tc);
     vec2 aspect = unit.y / unit;
@@ -34,5 +38,10 @@ vec4 FUNCNAME(vec2 tc)
     vec2 px = max(fwidth(uv), vec2(1.0e-5));
     vec2 e = min(uv, 1.0 - uv) / px;
     float k = clamp(min(e.x, e.y) + 0.5, 0.0, 1.0);
-    return INPUT(clamp(uv, 0.0, 1.0)) * k;
+    return VXPFIX_input_td(clamp(uv, 0.0, 1.0)) * k;
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Scan lines: dark horizontal lines like an old monitor, u_line_gap (1..100,
 // tenths of a pixel at a shorter side of 1080, plus 2) apart, with a bright
 // band rolling slowly down the screen over iTime (seconds). u_intensity
@@ -11,9 +15,9 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
-    vec4 c = INPUT(tc);
+    vec4 c = VXPFIX_input_td(tc);
     float k = clamp(float(VXPFIX_u_intensity), 0.0, 10.0) * 0.1;
     if (k <= 0.0)
         return c;
@@ -28,4 +32,9 @@ vec4 FUNCNAME(vec2 tc)
     float band = fract(tc.y - mod(VXPFIX_iTime, 1000.0) * 0.12);
     float glow = 1.0 + k * 0.35 * smoothstep(0.0, 0.08, band) * (1.0 - smoothstep(0.08, 0.2, band));
     return vec4(c.rgb * dark * glow, c.a);
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }

@@ -1,3 +1,7 @@
+// Written top down (y = 0 the picture's top row); the chain's coordinates
+// grow upward, so FUNCNAME below flips y once and input reads flip back.
+#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
+
 // Camera shake: the picture jitters as if the camera were hand-held in a
 // rough ride: smooth random movement and a little rotation, zoomed in just
 // enough that no edge shows. u_intensity (0..100) sets the size (up to 40
@@ -14,11 +18,11 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 VXPFIX_top_down(vec2 tc)
 {
     float amp = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.4;
     if (amp <= 0.0)
-        return INPUT(tc);
+        return VXPFIX_input_td(tc);
     vec2 unit = VXPFIX_unit(tc);
     vec2 aspect = unit.y / unit;
     float t = mod(VXPFIX_iTime, 10000.0) * (0.5 + clamp(float(VXPFIX_u_frequency), 1.0, 100.0) * 0.08);
@@ -30,5 +34,10 @@ vec4 FUNCNAME(vec2 tc)
     float zoom = 1.0 + 2.5 * amp * max(unit.x, unit.y) + abs(angle) * 1.2;
     vec2 p = (tc - 0.5) * aspect;
     p = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * p / zoom;
-    return INPUT(clamp(p / aspect + 0.5 + offset, 0.0, 1.0));
+    return VXPFIX_input_td(clamp(p / aspect + 0.5 + offset, 0.0, 1.0));
+}
+
+vec4 FUNCNAME(vec2 tc)
+{
+    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
 }
