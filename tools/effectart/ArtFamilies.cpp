@@ -4,10 +4,23 @@
 
 namespace effectart {
 
+QImage DrawGrunge(const ArtEntry& entry);
+QImage DrawGlyphSheet(const ArtEntry& entry);
+QImage DrawSeamless(const ArtEntry& entry);
+QImage DrawTextFill(const ArtEntry& entry);
+QImage DrawMarble(const ArtEntry& entry);
+QImage DrawDuotone(const ArtEntry& entry);
+
 namespace {
 
 constexpr ArtFamily kFamilies[] = {
     {nullptr, 0, -1, nullptr}, // keeps the table non-empty; owns no index
+    {"grunge", 182, 249, &DrawGrunge},
+    {"seamless tiles", 265, 304, &DrawSeamless},
+    {"text fills", 305, 325, &DrawTextFill},
+    {"glyph sheet", 346, 346, &DrawGlyphSheet},
+    {"marble", 347, 351, &DrawMarble},
+    {"duotone", 352, 381, &DrawDuotone},
 };
 
 } // namespace

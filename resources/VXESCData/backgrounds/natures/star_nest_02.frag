@@ -30,8 +30,9 @@ vec4 FUNCNAME(vec2 tc)
     if (h > 0.55) {
         vec2 star = id + 0.2 + 0.6 * VXPFIX_hash22(id + 5.0);
         float d = length(q - star) / 24.0;
-        float size = pxSize * (0.6 + 1.5 * VXPFIX_hash2(id + 1.0));
-        c += vec3(0.9, 0.92, 1.0) * exp(-d * d / (size * size)) * (h - 0.55) * 2.2;
+        float size = pxSize * (0.5 + 1.0 * VXPFIX_hash2(id + 1.0));
+        // Kept well inside its cell, so no cell edge cuts a glow.
+        c += vec3(0.9, 0.92, 1.0) * exp(-d * d / (size * size)) * smoothstep(0.25 / 24.0, 0.1 / 24.0, d) * (h - 0.55) * 2.2;
     }
     c *= exp2(clamp(float(VXPFIX_u_exposure), -100.0, 100.0) / 40.0);
     return vec4(c / (1.0 + max(c - 1.0, 0.0)), 1.0);

@@ -28,9 +28,9 @@ vec4 FUNCNAME(vec2 tc)
     if (h > 0.5) {
         vec2 star = id + 0.2 + 0.6 * VXPFIX_hash22(id + 9.0);
         float d = length(s - star) / 22.0;
-        float size = pxSize * (0.7 + 1.8 * VXPFIX_hash2(id + 2.0));
+        float size = pxSize * (0.5 + 1.2 * VXPFIX_hash2(id + 2.0));
         float twinkle = 0.6 + 0.4 * sin(t * 40.0 + h * 60.0);
-        c += vec3(1.0, 0.95, 0.9) * exp(-d * d / (size * size)) * twinkle * (h - 0.5) * 2.4;
+        c += vec3(1.0, 0.95, 0.9) * exp(-d * d / (size * size)) * smoothstep(0.25 / 22.0, 0.1 / 22.0, d) * twinkle * (h - 0.5) * 2.4;
     }
     c *= exp2(clamp(float(VXPFIX_u_exposure), -100.0, 100.0) / 40.0);
     return vec4(c / (1.0 + max(c - 1.0, 0.0)), 1.0);

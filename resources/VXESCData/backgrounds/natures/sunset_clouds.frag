@@ -27,7 +27,7 @@ vec4 FUNCNAME(vec2 tc)
     float density = clamp(float(VXPFIX_u_density), 0.0, 100.0) / 100.0;
     vec2 q = vec2(p.x * 1.5 + t, p.y * 3.5);
     float n = VXPFIX_fbm(q + VXPFIX_fbm(q * 0.5 + 2.0, 3) * 0.8, 6);
-    float cloud = smoothstep(0.56 - density * 0.3, 0.8 - density * 0.2, n) * smoothstep(0.02, 0.3, p.y);
+    float cloud = smoothstep(0.5 - density * 0.3, 0.72 - density * 0.2, n) * smoothstep(0.02, 0.3, p.y);
     float lit = VXPFIX_fbm(q - normalize(p - sun + 1.0e-4) * 0.08 + VXPFIX_fbm(q * 0.5 + 2.0, 3) * 0.8, 6);
     float rim = clamp((n - lit) * 6.0, 0.0, 1.0);
     vec3 cloudColour = mix(vec3(0.35, 0.2, 0.3), vec3(0.95, 0.65, 0.55), 1.0 - low * 0.6);
