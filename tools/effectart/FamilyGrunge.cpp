@@ -207,9 +207,12 @@ VX_GEN_FAST float Paper(float u, float v, uint32_t s)
 
 VX_GEN_FAST float Concrete(float u, float v, uint32_t s, int kind)
 {
-    const float base = 0.55f + 0.25f * Fbm(u * 4.0f, v * 4.0f, s, 6);
-    const Cells pores = Cellular(u * 70.0f, v * 70.0f, s + 3u);
-    const float pore = pores.id < 0.3f ? Smooth(0.25f, 0.12f, pores.f1) * 0.5f : 0.0f;
+    // 01 smooth and light, 02 coarse and darker with larger pores, old and
+    // wall weathered.
+    const float coarse = kind == 1 ? 1.0f : 0.0f;
+    const float base = 0.55f - 0.15f * coarse + (0.25f + 0.1f * coarse) * Fbm(u * (4.0f - 2.0f * coarse), v * (4.0f - 2.0f * coarse), s, 6);
+    const Cells pores = Cellular(u * (70.0f - 35.0f * coarse), v * (70.0f - 35.0f * coarse), s + 3u);
+    const float pore = pores.id < 0.3f + 0.2f * coarse ? Smooth(0.25f, 0.12f, pores.f1) * (0.5f + 0.3f * coarse) : 0.0f;
     float g = base - pore - 0.08f * (Fbm(u * 150.0f, v * 150.0f, s + 4u, 2) - 0.5f);
     if (kind >= 2) // old and wall: stains and cracks
         g -= 0.3f * Stains(u, v, s + 11u) + 0.5f * Smooth(0.015f, 0.0f, Cellular(u * 2.5f, v * 2.5f, s + 5u).f2 -
@@ -255,12 +258,12 @@ VX_GEN_FAST float Other(float u, float v, uint32_t s, int n)
         const Cells c = Cellular(u * 6.0f, v * 6.0f, s);
         return 0.55f + 0.3f * c.id + 0.15f * Smooth(0.0f, 0.1f, c.f2 - c.f1) - 0.1f * Fbm(u * 30.0f, v * 30.0f, s, 2);
     }
-    case 3: { // canvas weave
-        const float a = std::sin(u * 600.0f) * std::sin(v * 600.0f);
-        return 0.7f + 0.12f * a + 0.15f * (Fbm(u * 4.0f, v * 4.0f, s, 4) - 0.5f);
+    case 3: { // coarse canvas weave, light
+        const float a = std::sin(u * 300.0f) * std::sin(v * 300.0f);
+        return 0.8f + 0.15f * a + 0.2f * (Fbm(u * 4.0f, v * 4.0f, s, 4) - 0.5f);
     }
-    case 4: // old film: scratches and dust on grey
-        return 0.7f - 0.6f * Scratches(u * 0.3f + 0.6f, v, s) - 0.7f * Dust(u, v, s + 1u);
+    case 4: // old film: scratches and dust on a dark, uneven frame
+        return 0.3f + 0.25f * Fbm(u * 2.0f, v * 2.0f, s + 2u, 4) + 0.6f * Scratches(u * 0.3f + 0.6f, v, s) + 0.5f * Dust(u, v, s + 1u);
     case 5: { // water stains
         return 0.85f - 0.5f * Stains(u, v, s) - 0.3f * Stains(u, v, s + 5u);
     }

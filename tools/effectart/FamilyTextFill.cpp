@@ -33,7 +33,7 @@ VX_GEN_FAST Rgb Fill(int n, float u, float v, uint32_t s)
     }
     case 8: { // fire: rising tongues
         const float n1 = Noise(u, v, s, 4, 5, true);
-        const float tongue = Clamp01(1.2f - v * 0.2f - std::fabs(n1 - 0.5f) * 2.5f + 0.25f * std::sin(u * 6.2831853f * 3.0f + n1 * 6.0f));
+        const float tongue = Clamp01(1.0f + 0.15f * std::cos(v * 6.2831853f) - std::fabs(n1 - 0.5f) * 2.5f + 0.25f * std::sin(u * 6.2831853f * 3.0f + n1 * 6.0f));
         return Ramp({FromBytes(120, 10, 0), FromBytes(240, 90, 10), FromBytes(255, 230, 120)}, tongue * tongue);
     }
     case 9: { // water caustics
@@ -73,7 +73,8 @@ VX_GEN_FAST Rgb Fill(int n, float u, float v, uint32_t s)
     case 15: { // denim
         const float twill = 0.5f + 0.5f * std::sin((u * 96.0f + v * 96.0f) * 3.14159265f);
         const float slub = Fbm(u * 4.0f, v * 128.0f, s, 3, 4);
-        return Mix(FromBytes(30, 55, 105), FromBytes(110, 140, 190), twill * 0.45f + slub * 0.55f);
+        const float fade = Noise(u, v, s + 1u, 2, 4, true); // worn lighter in patches
+        return Mix(FromBytes(20, 40, 85), FromBytes(150, 175, 215), Clamp01(twill * 0.35f + slub * 0.3f + fade * 0.6f - 0.1f));
     }
     case 16: { // leopard rosettes
         const Cells c = Cellular(u * 7.0f, v * 7.0f, s, 7);
