@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -99,15 +100,41 @@ protected:
                           const uint8_t input[3] = kGrey)
     {
         GenPicture out;
+        std::vector<uint8_t> bottomUp;
+        if (!Draw(key, values, width, height, input, false, &bottomUp, nullptr))
+            return out;
+        out.width = width;
+        out.height = height;
+        out.pixels.resize(bottomUp.size());
+        const size_t stride = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&out.pixels[y * stride], &bottomUp[(height - 1 - y) * stride], stride);
+        return out;
+    }
+
+    // The same into a float target, read back as floats (row order as drawn).
+    std::vector<float> RenderFloats(const char* key, const std::vector<GenValue>& values, int width, int height)
+    {
+        std::vector<float> floats;
+        Draw(key, values, width, height, kGrey, true, nullptr, &floats);
+        return floats;
+    }
+
+    static constexpr uint8_t kGrey[3] = {128, 128, 128};
+
+private:
+    bool Draw(const char* key, const std::vector<GenValue>& values, int width, int height, const uint8_t input[3],
+              bool floatTarget, std::vector<uint8_t>* bytes, std::vector<float>* floats)
+    {
         const STVXGLVF_EFFECT_ROW* row = Row(key);
         EXPECT_NE(row, nullptr) << key;
         if (!row)
-            return out;
+            return false;
         m_stores.push_back(std::make_unique<CVXGLVFEFParam>());
         auto* effect = new CVXGLVFCatalogEffect(*row, m_stores.back().get());
         for (const GenValue& value : values) {
             if (int32_t* i = effect->Int(value.name)) {
-                *i = static_cast<int32_t>(std::lround(value.v.at(0)));
+                *i = static_cast<int32_t>(std::clamp(value.v.at(0), -2.0e9f, 2.0e9f));
             } else if (float* f = effect->Float(value.name)) {
                 *f = value.v.at(0);
             } else if (float* vec = effect->Vec(value.name)) {
@@ -126,21 +153,32 @@ protected:
         CVXGLVFNode* node = chain.AddEffect(effect);
         CVXGLVFNode::Connect(chain.AddInput(picture.MakeInput(Manager()->GetRendPool())), node);
         EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_SRGB, nullptr)) << key;
-        RenderTarget target(width, height);
-        EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, width, height)) << key;
-        const std::vector<uint8_t> bottomUp = target.Read();
-        out.width = width;
-        out.height = height;
-        out.pixels.resize(bottomUp.size());
-        const size_t stride = static_cast<size_t>(width) * 4;
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&out.pixels[y * stride], &bottomUp[(height - 1 - y) * stride], stride);
-        return out;
+        if (!floatTarget) {
+            RenderTarget target(width, height);
+            EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, width, height)) << key;
+            *bytes = target.Read();
+            return true;
+        }
+        GLuint texture = 0, frameBuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        EXPECT_TRUE(chain.RenderToTarget(frameBuffer, 0, 0, width, height)) << key;
+        floats->resize(static_cast<size_t>(width) * height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_FLOAT, floats->data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &frameBuffer);
+        glDeleteTextures(1, &texture);
+        return true;
     }
 
-    static constexpr uint8_t kGrey[3] = {128, 128, 128};
-
-private:
     bool m_bMadeResMgr = false;
     CVXGLVFProgramCache m_cache;
     std::vector<std::unique_ptr<CVXGLVFEFParam>> m_stores; // outlive the chains' effects
