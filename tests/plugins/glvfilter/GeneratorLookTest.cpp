@@ -254,6 +254,46 @@ TEST_F(GeneratorLook, LineRectangleAndCircleGrowMonotonicallyInsideTheirBox)
     }
 }
 
+// Filled shapes at opacity 0 give the input; at opacity 1 they change part
+// of the frame, inside their box.
+TEST_F(GeneratorLook, FilledShapesAtOpacityZeroGiveTheInput)
+{
+    struct Case {
+        const char* key;
+        std::vector<GenValue> values;
+    };
+    const std::vector<float> yellow = Colour(255, 241, 118), red = Colour(253, 13, 27);
+    const std::vector<Case> cases = {
+        {"ShapeStar01", {{"u_vertex_count", {5}}, {"u_size", {0.5f}}, {"u_pos_x", {0.359f}}, {"u_pos_y", {0.25f}},
+                         {"u_indent", {50}}, {"u_line_width", {4}}, {"u_color1", yellow}, {"u_color2", red}}},
+        {"ShapeFlower01", {{"u_vertex_count", {12}}, {"u_size", {0.5f}}, {"u_pos_x", {0.359f}}, {"u_pos_y", {0.25f}},
+                           {"u_indent", {50}}, {"u_color1", yellow}, {"u_color2", red}}},
+        {"ShapeFlower02", {{"u_vertex_count", {5}}, {"u_size", {0.5f}}, {"u_pos_x", {0.359f}}, {"u_pos_y", {0.25f}},
+                           {"u_indent", {50}}, {"u_color1", yellow}}},
+        {"ShapeRoundedRect", {{"u_width", {0.5f}}, {"u_height", {0.5f}}, {"u_pos_x", {0.25f}}, {"u_pos_y", {0.25f}},
+                              {"u_line_width", {4}}, {"u_curvature", {1.0f, 0.0f, 0.0f, 1.0f}}, {"u_color1", yellow},
+                              {"u_color2", red}}},
+        {"ShapeCustomRect", {{"u_left_top", {0.2f, 0.2f}}, {"u_left_bottom", {0.2f, 0.8f}}, {"u_right_bottom", {0.8f, 0.8f}},
+                             {"u_right_top", {0.5f, 0.2f}}, {"u_line_width", {4}}, {"u_color1", yellow}, {"u_color2", red}}},
+    };
+    for (const Case& c : cases) {
+        for (float opacity : {0.0f, 1.0f}) {
+            std::vector<GenValue> values = c.values;
+            values.push_back({"u_opacity", {opacity}});
+            values.push_back({"u_resolution", {96, 54}});
+            const GenPicture picture = RenderList(c.key, values);
+            const double changed = Changed(picture);
+            if (opacity == 0.0f) {
+                EXPECT_EQ(changed, 0.0) << c.key;
+            } else {
+                EXPECT_GT(changed, 0.05) << c.key;
+                EXPECT_LT(changed, 0.6) << c.key;
+                EXPECT_TRUE(IsInput(picture.At(0, 0)) && IsInput(picture.At(95, 53))) << c.key;
+            }
+        }
+    }
+}
+
 // The pie chart's areas follow its shares; switched off it draws nothing.
 TEST_F(GeneratorLook, PieChartAreasFollowTheShares)
 {

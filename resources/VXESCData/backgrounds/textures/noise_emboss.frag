@@ -10,7 +10,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     float scale = clamp(float(VXPFIX_u_scale), 1.0, 100.0);
     vec2 p = tc * vec2(res.x / max(res.y, 1.0), 1.0) * (60.0 / scale);
-    float e = 1.5 / max(res.y, 1.0) * (60.0 / scale);
+    float e = 1.5 / 1080.0 * (60.0 / scale); // fixed in the pattern, so every frame size shows the same relief
     float h = VXPFIX_fbm(p, 6);
     float hx = VXPFIX_fbm(p + vec2(e, 0.0), 6);
     float hy = VXPFIX_fbm(p + vec2(0.0, e), 6);
