@@ -37,7 +37,7 @@ vec4 FUNCNAME(vec2 tc)
     float spin = t * clamp(float(VXPFIX_u_head_rotate_speed), -100.0, 100.0) * 0.05;
     float breathe = 1.0 + 0.15 * sin(t * clamp(float(VXPFIX_u_head_animate_speed), 0.0, 100.0) * 0.6);
     float flickerSpeed = clamp(float(VXPFIX_u_flickering_speed), 0.0, 100.0);
-    float flicker = 1.0 - 0.35 * (flickerSpeed > 0.0 ? VXPFIX_value_noise(vec2(t * flickerSpeed * 0.8, 7.0)) : 0.0);
+    float flicker = 1.0 - 0.6 * (flickerSpeed > 0.0 ? VXPFIX_value_noise(vec2(t * flickerSpeed * 0.8, 7.0)) : 0.0);
     int preset = VXPFIX_u_color_preset_type;
     int type = VXPFIX_u_flare_head_type;
     float r = length(p) / (size * breathe);

@@ -121,6 +121,9 @@ protected:
     }
 
     static constexpr uint8_t kGrey[3] = {128, 128, 128};
+    // Draws over squares of two greys instead of the flat input (for
+    // effects that work on the picture's detail).
+    bool m_bPatternInput = false;
 
 private:
     bool Draw(const char* key, const std::vector<GenValue>& values, int width, int height, const uint8_t input[3],
@@ -147,8 +150,13 @@ private:
         effect->SetFlags(row->flags);
         effect->BindUniforms();
         effect->AppendServiceSamplers();
-        const FlatPicture picture(static_cast<uint32_t>(width), static_cast<uint32_t>(height), input[0], input[1],
-                                  input[2], 255);
+        FlatPicture picture(static_cast<uint32_t>(width), static_cast<uint32_t>(height), input[0], input[1], input[2],
+                            255);
+        if (m_bPatternInput) // squares of 6 pixels, dark and light
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        picture.pixels[(static_cast<size_t>(y) * width + x) * 4 + c] = ((x / 6 + y / 6) % 2) ? 40 : 220;
         CVXGLVFChain chain(static_cast<float>(width), static_cast<float>(height), Manager()->GetRendPool(), &m_cache);
         CVXGLVFNode* node = chain.AddEffect(effect);
         CVXGLVFNode::Connect(chain.AddInput(picture.MakeInput(Manager()->GetRendPool())), node);

@@ -11,7 +11,9 @@ vec4 FUNCNAME(vec2 tc)
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     float unit = min(res.x, res.y) / 1080.0;
     float period = max(clamp(float(VXPFIX_u_gap), 4.0, 2000.0) * unit, 2.0);
-    float t = clamp(VXPFIX_iTime, 0.0, 1.0e5) * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 40.0 * unit;
+    // Speed 1 slides about a third of a stripe pair a second (not a whole
+    // fraction of one, so no speed looks like standing still).
+    float t = clamp(VXPFIX_iTime, 0.0, 1.0e5) * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.37 * period;
     if (VXPFIX_u_reverse_movement)
         t = -t;
     vec2 px = tc * res;
