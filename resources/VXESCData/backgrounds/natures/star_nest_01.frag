@@ -28,10 +28,15 @@ vec4 FUNCNAME(vec2 tc)
                 continue;
             vec2 star = id + VXPFIX_hash22(id + float(i) * 13.0);
             float d = length(q - star) / scale; // frame heights
-            float size = (0.6 + 2.2 * z * z) * pxSize * (0.5 + VXPFIX_hash2(id + 3.0));
-            float glow = exp(-d * d / (size * size)) + 0.08 * exp(-d / (size * 6.0));
+            // Sizes in frame heights (as on a 1080-line frame), drawn at
+            // least a pixel wide with their light kept, so every frame size
+            // shows the same sky.
+            float design = (0.6 + 2.2 * z * z) / 1080.0 * (0.5 + VXPFIX_hash2(id + 3.0));
+            float size = max(design, pxSize * 0.7);
+            float keep = (design * design) / (size * size);
+            float glow = (exp(-d * d / (size * size)) + 0.08 * exp(-d / (size * 6.0))) * keep;
             vec3 tint = mix(vec3(0.7, 0.8, 1.0), vec3(1.0, 0.85, 0.7), VXPFIX_hash2(id + 7.0));
-            c += tint * glow * fade * 1.2;
+            c += tint * glow * fade * 3.0;
         }
     }
     if (VXPFIX_u_show_cloud) {

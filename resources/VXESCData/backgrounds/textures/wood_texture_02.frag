@@ -34,6 +34,8 @@ vec4 FUNCNAME(vec2 tc)
     float slatEdge = min(v, 1.0 - v) / slats;
     float blockEdge = min(min(f.x, 1.0 - f.x), min(f.y, 1.0 - f.y));
     float edge = min(slatEdge, blockEdge);
-    c *= 0.5 + 0.5 * clamp(edge / pxq - 0.5, 0.0, 1.0);
+    // Joints 2 design pixels wide (as on a 1080-line frame), softened over a pixel.
+    float joint = 2.0 / 1080.0 * count;
+    c *= 0.5 + 0.5 * smoothstep(joint - pxq * 0.5, joint + pxq * 0.5, edge);
     return vec4(VXPFIX_srgb_to_linear(clamp(c, 0.0, 1.0)), 1.0);
 }
