@@ -294,6 +294,53 @@ TEST_F(GeneratorLook, FilledShapesAtOpacityZeroGiveTheInput)
     }
 }
 
+// The mask blur softens the picture inside its shape only, or outside it
+// when inverted; pixelating makes flat blocks.
+TEST_F(GeneratorLook, MaskBlurTreatsInsideItsShapeOrOutsideWhenInverted)
+{
+    m_bPatternInput = true;
+    // Large enough that the blur (design pixels) spans several squares.
+    const int w = 384, h = 216;
+    const GenPicture input = Render("ShapePieChart", {{"u_show_chart", {0}}}, w, h);
+    auto mask = [&](int invert, int effect) {
+        return Render("ShapeMaskBlur", {{"u_shape_type", {0}}, {"u_blur_intensity", {60}}, {"u_invert", {float(invert)}},
+                                        {"u_feather", {0}}, {"u_effect_type", {float(effect)}}, {"u_width", {0.5f}},
+                                        {"u_height", {0.5f}}, {"u_pos_x", {0.5f}}, {"u_pos_y", {0.5f}},
+                                        {"u_resolution", {float(w), float(h)}}},
+                      w, h);
+    };
+    // How much the pixels of a region differ from the input, and how
+    // uneven they are (the squares' contrast).
+    auto region = [&](const GenPicture& p, int x0, int y0, int x1, int y1, double& change, double& spread) {
+        double sum = 0.0, sum2 = 0.0, diff = 0.0;
+        const int n = (x1 - x0) * (y1 - y0);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const double v = p.At(x, y)[1];
+                sum += v;
+                sum2 += v * v;
+                diff += std::abs(v - input.At(x, y)[1]);
+            }
+        change = diff / n;
+        spread = std::sqrt(std::max(sum2 / n - (sum / n) * (sum / n), 0.0));
+    };
+    double change = 0.0, spread = 0.0, inputChange = 0.0, inputSpread = 0.0;
+    region(input, 144, 80, 240, 136, inputChange, inputSpread);
+    const GenPicture blurred = mask(0, 0);
+    region(blurred, 144, 80, 240, 136, change, spread);
+    EXPECT_LT(spread, inputSpread * 0.6) << "inside is not softened";
+    region(blurred, 0, 0, 80, 40, change, spread);
+    EXPECT_LT(change, 1.0) << "outside changed";
+    const GenPicture inverted = mask(1, 0);
+    region(inverted, 144, 80, 240, 136, change, spread);
+    EXPECT_LT(change, 1.0) << "inverted: inside changed";
+    region(inverted, 0, 0, 80, 40, change, spread);
+    EXPECT_GT(change, 8.0) << "inverted: outside not treated";
+    const GenPicture blocks = mask(0, 1);
+    region(blocks, 144, 80, 240, 136, change, spread);
+    EXPECT_GT(change, 8.0) << "pixelate left the inside";
+}
+
 // The pie chart's areas follow its shares; switched off it draws nothing.
 TEST_F(GeneratorLook, PieChartAreasFollowTheShares)
 {
