@@ -44,6 +44,9 @@ vec4 FUNCNAME(vec2 tc)
     float minuteK = floor(turn * 60.0 + 0.5);
     float ma = minuteK / 60.0 * 6.2831853;
     float dotMark = length(p - radius * 0.84 * vec2(sin(ma), -cos(ma))) - radius * 0.012;
+    // A soft shadow under marks and hands keeps them readable on any face or picture.
+    float shadowWidth = radius * 0.03;
+    result = mix(result, vec4(vec3(0.0), 1.0), 0.3 * (1.0 - smoothstep(0.0, shadowWidth, min(mark, dotMark))));
     result = VXPFIX_gen_over(result, markColour, VXPFIX_gen_cover(min(mark, dotMark)));
     if (VXPFIX_u_Hour < 0 || VXPFIX_u_Minute < 0 || VXPFIX_u_Seconds < 0)
         return result;
@@ -52,10 +55,17 @@ vec4 FUNCNAME(vec2 tc)
     float hourA = now / 43200.0 * 6.2831853;
     float minuteA = mod(now, 3600.0) / 3600.0 * 6.2831853;
     float secondA = floor(mod(now, 60.0)) / 60.0 * 6.2831853;
-    result = VXPFIX_gen_over(result, hourColour, VXPFIX_gen_cover(VXPFIX_clock_hand(p, hourA, radius * 0.5, radius * 0.045)));
-    result = VXPFIX_gen_over(result, minuteColour, VXPFIX_gen_cover(VXPFIX_clock_hand(p, minuteA, radius * 0.74, radius * 0.032)));
-    if (VXPFIX_u_show_seconds_hand)
-        result = VXPFIX_gen_over(result, secondColour, VXPFIX_gen_cover(VXPFIX_clock_hand(p, secondA, radius * 0.82, radius * 0.013)));
+    float hourHand = VXPFIX_clock_hand(p, hourA, radius * 0.5, radius * 0.045);
+    float minuteHand = VXPFIX_clock_hand(p, minuteA, radius * 0.74, radius * 0.032);
+    float secondHand = VXPFIX_u_show_seconds_hand ? VXPFIX_clock_hand(p, secondA, radius * 0.82, radius * 0.013) : 1.0e6;
+    vec2 drop = vec2(radius * 0.02, radius * 0.03);
+    float shadow = min(min(VXPFIX_clock_hand(p - drop, hourA, radius * 0.5, radius * 0.045),
+                           VXPFIX_clock_hand(p - drop, minuteA, radius * 0.74, radius * 0.032)),
+                       VXPFIX_u_show_seconds_hand ? VXPFIX_clock_hand(p - drop, secondA, radius * 0.82, radius * 0.013) : 1.0e6);
+    result = mix(result, vec4(vec3(0.0), 1.0), 0.3 * (1.0 - smoothstep(0.0, shadowWidth, shadow)));
+    result = VXPFIX_gen_over(result, hourColour, VXPFIX_gen_cover(hourHand));
+    result = VXPFIX_gen_over(result, minuteColour, VXPFIX_gen_cover(minuteHand));
+    result = VXPFIX_gen_over(result, secondColour, VXPFIX_gen_cover(secondHand));
     vec3 capColour = VXPFIX_u_show_seconds_hand ? secondColour : minuteColour;
     return VXPFIX_gen_over(result, capColour, VXPFIX_gen_cover(r - radius * 0.055));
 }
