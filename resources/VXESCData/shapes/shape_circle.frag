@@ -12,7 +12,7 @@ vec4 FUNCNAME(vec2 tc)
     float side = clamp(VXPFIX_u_size, 0.0, 10.0) * frame.y;
     float radius = side * 0.5;
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * frame + radius;
-    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -float(VXPFIX_u_rotate_angle % 360));
+    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -mod(float(VXPFIX_u_rotate_angle), 360.0));
     float thickness = radius * clamp(float(VXPFIX_u_line_width), 1.0, 1000.0) / 1000.0;
     float r = length(p);
     float ring = max(r - radius, radius - thickness - r);

@@ -15,7 +15,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 size = clamp(vec2(VXPFIX_u_width, VXPFIX_u_height), 0.0, 10.0) * frame;
     vec2 b = size * 0.5;
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * frame + b;
-    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -float(VXPFIX_u_rotate_angle % 360));
+    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -mod(float(VXPFIX_u_rotate_angle), 360.0));
     if (VXPFIX_u_reverse)
         p.x = -p.x;
     float line = clamp(float(VXPFIX_u_header_width), 1.0, 100.0) * unit;

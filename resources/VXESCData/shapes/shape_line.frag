@@ -12,7 +12,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
     vec2 size = clamp(vec2(VXPFIX_u_width, VXPFIX_u_height), 0.0, 10.0) * frame;
     vec2 centre = vec2(VXPFIX_u_center_x_pos, VXPFIX_u_center_y_pos) * frame + size * 0.5;
-    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -float(VXPFIX_u_rotate_angle % 360));
+    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -mod(float(VXPFIX_u_rotate_angle), 360.0));
     float t = VXPFIX_iTime;
     float head = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, VXPFIX_gen_enter(t, VXPFIX_u_enter_effect_duration));
     float tail = 1.0 - VXPFIX_gen_ease(VXPFIX_u_ease_func_type,

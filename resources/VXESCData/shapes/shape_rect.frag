@@ -15,7 +15,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 size = clamp(vec2(VXPFIX_u_rect_width, VXPFIX_u_rect_height), 0.0, 10.0) * frame;
     vec2 b = size * 0.5;
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * frame + b;
-    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -float(VXPFIX_u_rotate_angle % 360));
+    vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -mod(float(VXPFIX_u_rotate_angle), 360.0));
     float width = clamp(float(VXPFIX_u_line_width), 1.0, 500.0) * unit;
     // The outline runs along the box's edge, inside it.
     vec2 inner = max(b - width * 0.5, vec2(0.0));

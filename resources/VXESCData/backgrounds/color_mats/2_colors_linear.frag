@@ -11,7 +11,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 aspect = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0
                       ? vec2(VXPFIX_u_resolution.x / VXPFIX_u_resolution.y, 1.0) : vec2(16.0 / 9.0, 1.0);
     aspect = clamp(aspect, vec2(0.01, 1.0), vec2(100.0, 1.0));
-    float a = radians(float(VXPFIX_u_angle % 360));
+    float a = radians(mod(float(VXPFIX_u_angle), 360.0));
     vec2 dir = vec2(cos(a), -sin(a));
     vec2 p = (tc - 0.5) * aspect;
     float reach = dot(abs(dir), aspect * 0.5); // the frame's extent along dir

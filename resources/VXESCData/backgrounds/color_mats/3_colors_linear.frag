@@ -8,7 +8,7 @@ vec4 FUNCNAME(vec2 tc)
 {
     vec4 base = INPUT(tc);
     vec2 aspect = vec2(16.0 / 9.0, 1.0);
-    float a = radians(float(VXPFIX_u_angle % 360));
+    float a = radians(mod(float(VXPFIX_u_angle), 360.0));
     vec2 dir = vec2(cos(a), -sin(a));
     float reach = dot(abs(dir), aspect * 0.5);
     float t = clamp(dot((tc - 0.5) * aspect, dir) / reach * 0.5 + 0.5, 0.0, 1.0);

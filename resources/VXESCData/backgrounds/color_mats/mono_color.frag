@@ -8,7 +8,7 @@ vec4 FUNCNAME(vec2 tc)
     vec4 base = INPUT(tc);
     vec3 colour = VXPFIX_u_color1.rgb;
     float amount = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) / 100.0;
-    float a = radians(float(VXPFIX_u_angle % 360));
+    float a = radians(mod(float(VXPFIX_u_angle), 360.0));
     vec2 dir = vec2(cos(a), -sin(a));
     float along = dot(tc - 0.5, dir) / (abs(dir.x) * 0.5 + abs(dir.y) * 0.5) * 0.5 + 0.5; // 0 lit .. 1 far side
     vec3 shaded = colour * mix(1.0 + 0.15 * amount, 1.0 - 0.45 * amount, smoothstep(0.0, 1.0, along));

@@ -12,7 +12,7 @@ vec4 FUNCNAME(vec2 tc)
     // Two layers of warped noise give large, slowly folding areas.
     vec2 warp = vec2(VXPFIX_value_noise3(vec3(p * 1.3, t * 0.6)), VXPFIX_value_noise3(vec3(p * 1.3 + 7.1, t * 0.6)));
     float n = VXPFIX_fbm(p + warp * 1.4 + vec2(t * 0.15, -t * 0.1), 4);
-    float hue = fract(n * 1.6 + t * 0.05 + float(VXPFIX_u_offset % 360) / 360.0);
+    float hue = fract(n * 1.6 + t * 0.05 + mod(float(VXPFIX_u_offset), 360.0) / 360.0);
     float saturation = 0.08 + 0.5 * clamp(float(VXPFIX_u_intensity), 0.0, 100.0) / 100.0;
     vec3 c = VXPFIX_hsv_to_rgb(vec3(hue, saturation, 0.97));
     return vec4(VXPFIX_srgb_to_linear(c), 1.0);

@@ -12,7 +12,7 @@ vec4 FUNCNAME(vec2 tc)
     float unit = min(res.x, res.y) / 1080.0;
     float period = clamp(float(VXPFIX_u_pattern_size), 1.0, 100.0) * 17.28 * unit;
     period = max(period, 4.0);
-    vec2 px = VXPFIX_gen_rotate(tc * res - res * 0.5, float(VXPFIX_u_angle % 360));
+    vec2 px = VXPFIX_gen_rotate(tc * res - res * 0.5, mod(float(VXPFIX_u_angle), 360.0));
     float t = clamp(VXPFIX_iTime, 0.0, 1.0e5) * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.5;
     if (VXPFIX_u_reverse_movement)
         t = -t;

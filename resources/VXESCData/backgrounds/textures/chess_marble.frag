@@ -26,7 +26,7 @@ vec4 FUNCNAME(vec2 tc)
     float tile = res.y / density; // pixels
     vec2 q = px / tile;
     vec2 cell = floor(q);
-    float seed = float(VXPFIX_u_offset % 1000) * 7.31;
+    float seed = mod(float(VXPFIX_u_offset), 1000.0) * 7.31;
     vec3 c1 = VXPFIX_u_color1.rgb, c2 = VXPFIX_u_color2.rgb;
     if (VXPFIX_u_invert) {
         vec3 s = c1;

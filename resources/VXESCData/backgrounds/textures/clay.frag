@@ -27,7 +27,7 @@ vec4 FUNCNAME(vec2 tc)
     vec4 base = INPUT(tc);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     float zoom = clamp(float(VXPFIX_u_zoom), 10.0, 1000.0) / 100.0;
-    vec2 p = tc * vec2(res.x / max(res.y, 1.0), 1.0) * 4.0 / zoom + float(VXPFIX_u_offset % 100000) * 0.013;
+    vec2 p = tc * vec2(res.x / max(res.y, 1.0), 1.0) * 4.0 / zoom + mod(float(VXPFIX_u_offset), 100000.0) * 0.013;
     float e = 0.01;
     float h = VXPFIX_clay_height(p);
     float hx = VXPFIX_clay_height(p + vec2(e, 0.0));

@@ -30,7 +30,7 @@ vec4 FUNCNAME(vec2 tc)
     float count = float(clamp(VXPFIX_u_tile_count, 1, 100));
     float tilePx = res.x / count; // one tile's width on screen
     vec2 px = tc * res - res * 0.5;
-    float a = radians(float(VXPFIX_u_angle % 360));
+    float a = radians(mod(float(VXPFIX_u_angle), 360.0));
     px = vec2(cos(a) * px.x + sin(a) * px.y, -sin(a) * px.x + cos(a) * px.y);
     vec2 texelsPerPixel = vec2(size) / tilePx;
     vec2 t = (px + res * 0.5) * texelsPerPixel; // texels
