@@ -10,8 +10,11 @@ cmake --build "$build" --parallel "$(nproc)"
 
 program="$build/bin/QorVantel"
 if [ ! -x "$program" ]; then
-  echo "QorVantel: the program itself is not built yet; only its base libraries exist." >&2
-  echo "Run scripts/test.sh to build and test them." >&2
+  echo "QorVantel: the program was not built ($program is missing)." >&2
   exit 1
+fi
+# Without a display the program runs on a virtual one (1920 x 1080).
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb "$program" "$@"
 fi
 exec "$program" "$@"

@@ -142,6 +142,6 @@ bool CZEAppState::CanPaste() const
         return Word(ZE_WORD_EDIT_CMD).Has(0x40);
     if (!Word(ZE_WORD_CONTENTS).Has(0x2))
         return false;
-    const CZEClipboard* clipboard = ZE_GetClipboard();
+    const CZEClipboardQuery* clipboard = ZE_GetClipboard();
     return clipboard && (clipboard->HasDataLike(SZE_CLIP_QUERY{1, 0, 0}) || clipboard->HasDataLike(SZE_CLIP_QUERY{4, 0, 0}));
 }

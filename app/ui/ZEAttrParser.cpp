@@ -20,13 +20,36 @@ bool CZEAttrParser::Next()
         ++open;
     if (open >= m_text.size() || m_text[open] != '"')
         return false;
-    const size_t close = m_text.find('"', open + 1);
-    if (close == std::string::npos)
-        return false;
+    std::string value;
+    size_t close = open + 1;
+    if (m_escapes) {
+        while (close < m_text.size() && m_text[close] != '"') {
+            if (m_text[close] == '\\' && close + 1 < m_text.size())
+                ++close;
+            value += m_text[close++];
+        }
+        if (close >= m_text.size())
+            return false;
+    } else {
+        close = m_text.find('"', open + 1);
+        if (close == std::string::npos)
+            return false;
+        value = m_text.substr(open + 1, close - open - 1);
+    }
     m_name = m_text.substr(m_pos, equals - m_pos);
-    m_value = m_text.substr(open + 1, close - open - 1);
+    m_value = std::move(value);
     m_pos = close + 1;
     while (m_pos < m_text.size() && m_text[m_pos] == ' ')
         ++m_pos;
+    return true;
+}
+
+bool CZEAttrParser::AtEnd() const
+{
+    if (m_pos == std::string::npos)
+        return true;
+    for (size_t i = m_pos; i < m_text.size(); ++i)
+        if (m_text[i] != ' ')
+            return false;
     return true;
 }

@@ -15,10 +15,17 @@ public:
     bool Next();
     const std::string& GetName() const { return m_name; }
     const std::string& GetValue() const { return m_value; }
+    // True when only blanks are left (a false Next() then means the end, not
+    // a malformed pair).
+    bool AtEnd() const;
+    // With escapes on, a backslash inside a value takes the next character as
+    // it stands (so \" and \\ stay in the value); off by default.
+    void SetBackslashEscapes(bool on) { m_escapes = on; }
 
 private:
     std::string m_text;
     size_t m_pos = std::string::npos; // npos: no current position
     std::string m_name;
     std::string m_value;
+    bool m_escapes = false;
 };

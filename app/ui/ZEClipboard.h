@@ -1,7 +1,7 @@
-// CZEClipboard: what the UI foundation and the application state ask of the
-// program clipboard: whether it holds data like a query. The editing-data
-// subsystem implements it and registers its instance with ZE_SetClipboard,
-// keeping ownership. UI thread.
+// CZEClipboardQuery: what the UI foundation and the application state ask of
+// the program clipboard: whether it holds data like a query. The internal
+// clipboard (CZEClipboard of the editing model) derives from it and registers
+// its instance with ZE_SetClipboard, keeping ownership. UI thread.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,13 @@ struct SZE_CLIP_QUERY {
     int32_t b = 0;
 };
 
-class CZEClipboard {
+class CZEClipboardQuery {
 public:
-    virtual ~CZEClipboard() = default;
+    virtual ~CZEClipboardQuery() = default;
     virtual bool HasDataLike(const SZE_CLIP_QUERY& query) const = 0;
 };
 
-inline CZEClipboard* g_pZEClipboard = nullptr;
+inline CZEClipboardQuery* g_pZEClipboard = nullptr;
 
-inline void ZE_SetClipboard(CZEClipboard* clipboard) { g_pZEClipboard = clipboard; }
-inline CZEClipboard* ZE_GetClipboard() { return g_pZEClipboard; }
+inline void ZE_SetClipboard(CZEClipboardQuery* clipboard) { g_pZEClipboard = clipboard; }
+inline CZEClipboardQuery* ZE_GetClipboard() { return g_pZEClipboard; }

@@ -11,6 +11,7 @@
 #include "VXInterface.h"
 #include "VXLog.h"
 #include "VXMIProducer.h"
+#include "VXMotionData.h"
 #include "VXServiceLock.h"
 
 namespace {
@@ -32,6 +33,49 @@ CVXRGPImgUnit::CVXRGPImgUnit(CVXMIProducer* producer) : CVXRGPObjUnit(producer)
     }
     img->Create(nullptr);
     SetGPObject(std::move(img));
+    UpdatePageRes();
+    AttachObject();
+}
+
+CVXRObjUnit* CVXRGPImgUnit::Clone(CVXMIProducer* producer)
+{
+    auto* clone = new (std::nothrow) CVXRGPImgUnit(producer);
+    if (clone)
+        clone->CopyValues(this);
+    return clone;
+}
+
+int CVXRGPImgUnit::GetValue(int id, void* out, int flag)
+{
+    if (id == 600 || id == 601) {
+        CVXMotionData* motion = GetMotion();
+        CVXGPImg* img = GetImg();
+        if (!out || (id == 600 ? !motion : !img))
+            return 0;
+        *static_cast<int*>(out) = id == 600 ? motion->GetRepeat() : img->IsFixedRatio();
+        return 1;
+    }
+    return CVXRGPObjUnit::GetValue(id, out, flag);
+}
+
+int CVXRGPImgUnit::SetValueLocked(int id, const void* in, int flag)
+{
+    const int value = *static_cast<const int*>(in);
+    if (id == 600) {
+        if (!GetMotion())
+            return 0;
+        GetMotion()->SetRepeat(value);
+        return 1;
+    }
+    if (id == 601) {
+        CVXGPImg* img = GetImg();
+        auto* att = img ? static_cast<CVXGPImgAtt*>(img->GetObjAtt()) : nullptr;
+        if (!att)
+            return 0;
+        att->m_nFixedRatio = value;
+        return 1;
+    }
+    return CVXRGPObjUnit::SetValueLocked(id, in, flag);
 }
 
 CVXGPImg* CVXRGPImgUnit::GetImg() const
@@ -79,15 +123,22 @@ void CVXRGPImgUnit::Load(CVXIFGPObjUnitPicker* picker)
         CVXServiceLock lock(GetProducer());
         img->Load(picker);
     }
-    if (HasStoredSize())
-        return; // the placement stays as stored
+    // A unit placed before (a clone, a project) keeps its placement.
+    if (GetObjSize().width > 0 && GetObjSize().height > 0) {
+        SyncMotion();
+        return;
+    }
     CVXMIProducer* producer = GetProducer();
     if (producer && producer->GetPropertyHandle() && producer->GetInt("length") == 0) {
         const int length = PictureLength(img->GetDuration(), StillSeconds(), producer->GetFPS());
         producer->Set("out", length - 1);
         producer->Set("length", length);
     }
-    RefitToPage();
+    {
+        CVXServiceLock lock(GetProducer());
+        UpdatePageRes();
+    }
+    FitToPage();
 }
 
 CVXIFGPObjAtt* CVXRGPImgUnit::NewAtt()

@@ -23,13 +23,19 @@ public:
 
     int GetUnitKind(int* subKind) override;
     CVXIFGPObjUnitPicker* CreatePicker() override;
-    // Loads the picture, then (without a stored size) gives a clip whose
-    // "length" is 0 the picture's length and re-fits it into the preview.
+    // Loads the picture; a placed unit re-syncs its motion, a new one gives
+    // a clip whose "length" is 0 the picture's length and fits the picture
+    // into the output.
     void Load(CVXIFGPObjUnitPicker* picker) override;
+    // 600 the motion record's repeat, 601 the fixed-ratio flag (ints); then
+    // the base's ids.
+    int GetValue(int id, void* out, int flag) override;
+    CVXRObjUnit* Clone(CVXMIProducer* producer) override;
 
 protected:
     ~CVXRGPImgUnit() override = default;
 
+    int SetValueLocked(int id, const void* in, int flag) override;
     CVXIFGPObjAtt* NewAtt() override;
     int ApplyObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* object) override;
     int ApplyObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjValue* value) override;

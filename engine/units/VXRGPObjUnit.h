@@ -15,6 +15,7 @@
 #include "VXRObjUnit.h"
 
 class CVXIFGPObjAtt;
+class CVXMotionData;
 class CVXIFGPObjUnitPicker;
 class CVXLogObject;
 class CVXLogObjValue;
@@ -46,17 +47,45 @@ public:
     int SetCurCUnitObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* object);
     int SetCurCUnitObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjValue* value);
 
-    // The size the unit was placed at (0 x 0: none).
-    const ST_SIZE& GetStoredSize() const { return m_size; }
-    void SetStoredSize(const ST_SIZE& size) { m_size = size; }
-    int HasStoredSize() const { return m_size.width != 0 && m_size.height != 0 ? 1 : 0; }
+    // Placement and motion: 1 anchor mode, 500 offset and 501 scale (float
+    // pairs), 502 rotation, 503 opacity, 504 alignment, 505-508 the enter
+    // effect (type, ease, duration in seconds, fade), 509-512 the exit's,
+    // 513 the producer's "Edit.Mode". Ids that need the graphic object or
+    // the motion record answer 0 without them.
+    int GetValue(int id, void* out, int flag) override;
+    int SetValue(int id, const void* in, int flag) override;
+    int HasVolume() override { return 0; }
+    int GetLevelRange(int*, int*) override { return 0; }
 
-    // Re-fits the object into the preview: its page becomes the preview
-    // size. 1, or 0 without graphic object.
+    // The page refresh: UpdatePageRes, then the object's natural size fitted
+    // into the page and the centre recomputed. 0 when the page resolution
+    // did not change or there is no object.
+    int UpdateResByRendOut();
+    // From the interface thread: the page refresh under the service lock.
     int RefitToPage() override;
-    int RefreshRenderSize() override { return RefitToPage(); }
+    // From the raster producer, which already holds the lock as it draws.
+    int RefreshRenderSize() override { return UpdateResByRendOut(); }
+    // The page becomes the preview size and the object's resolution 1920 x
+    // 1080 fitted into it; the object's SetPageRes answer (0 unchanged).
+    int UpdatePageRes();
+    // Centre from offset, scale and object size.
+    void RecalcCenter();
+    // RecalcCenter, then the object's scale and offset to the motion record.
+    void SyncMotion();
+    // Fits a newly loaded picture into the output: object size, motion, and
+    // the producer's "width" and "height" (the natural size).
+    void FitToPage();
+    // Sets the alignment and places the object by it (0 leaves it).
+    virtual void SetPosType(int type);
+    // The source's object, anchor mode, motion, placement and length.
+    void CopyValues(CVXRObjUnit* source) override;
     // Asks the raster producer to lay the object out again (SetData 0).
     void UpdateData() override;
+
+    CVXMotionData* GetMotion() const { return m_pMotion; }
+    const ST_POINT& GetCenter() const { return m_center; }
+    const ST_SIZE& GetObjSize() const { return m_objSize; }
+    const ST_SIZE& GetPageSize() const { return m_pageSize; }
 
 protected:
     // No attribute object is left: each holds a reference on the unit. The
@@ -69,9 +98,17 @@ protected:
     virtual int ApplyObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* object) = 0;
     virtual int ApplyObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjValue* value) = 0;
 
-    // Takes the graphic object the family made, limits its page and fits it
-    // into the preview.
-    void SetGPObject(std::unique_ptr<CVXGPObject> object);
+    // Takes the graphic object the family made, limits its page (0: the
+    // longest page the engine lays out) and binds the producer's motion
+    // record; the family then hands it to the producer (AttachObject).
+    void SetGPObject(std::unique_ptr<CVXGPObject> object, int maxPageSize = 0);
+    void AttachObject();
+    // The producer's "motion.data", reset to no rotation, no effects of a
+    // second each with ease 1, and both fades on.
+    void BindMotion();
+    // SetValue takes the producer's service lock around every write and
+    // calls this; the families add their ids and pass the rest on.
+    virtual int SetValueLocked(int id, const void* in, int flag);
 
 private:
     int AfterStyleChange(int answer);
@@ -81,5 +118,8 @@ private:
 
     std::unique_ptr<CVXGPObject> m_pObject;
     CVXIFGPObjAtt* m_pAtt = nullptr;
-    ST_SIZE m_size;
+    CVXMotionData* m_pMotion = nullptr; // the producer's, borrowed
+    ST_POINT m_center;
+    ST_SIZE m_objSize;
+    ST_SIZE m_pageSize;
 };

@@ -7,6 +7,8 @@
 #include "VXRColorUnit.h"
 #include "VXRGPImgUnit.h"
 #include "VXRGPTextUnit.h"
+#include "VXRMTImgUnit.h"
+#include "VXRShapeUnit.h"
 
 namespace {
 
@@ -22,12 +24,15 @@ CVXRObjUnit* VXRender_NewObjUnit(CVXMIProducer* producer, int objectType, int su
     case EVX_OBJ_VIDEO:
     case EVX_OBJ_AUDIO:
         return new CVXRClipUnit(producer);
+    case EVX_OBJ_MULTI_IMAGE:
+        return new CVXRMTImgUnit(producer, true);
+    case EVX_OBJ_SHAPE:
+        return VXRender_NewShapeUnit(subId, producer);
     case EVX_OBJ_TEXT:
         return new CVXRGPTextUnit(producer);
     case EVX_OBJ_IMAGE:
         return new CVXRGPImgUnit(producer);
     default:
-        // Shape and multi-track image units join here as their families land.
         return nullptr;
     }
 }

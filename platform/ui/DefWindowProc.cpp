@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QCursor>
+#include <QString>
 
 #include "ClassRegistry.h"
 #include "Input.h"
@@ -16,6 +17,14 @@
 namespace ui {
 
 namespace {
+
+// A top-level window's text is also its title for the window system (task
+// bars and tools find the window by it).
+void ShowTitle(WindowHost* host)
+{
+    if (!(host->style & WS_CHILD))
+        host->setWindowTitle(QString::fromUtf16(host->text.data(), qsizetype(host->text.size())));
+}
 
 // Captioned top-level windows get their frame and caption band (NonClient.h);
 // WS_BORDER gives a one-pixel frame and WS_EX_CLIENTEDGE a two-pixel one.
@@ -63,6 +72,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         if (cs && cs->lpszName)
             host->text = cs->lpszName;
+        ShowTitle(host);
         return TRUE;
     }
     case WM_NCCALCSIZE:
@@ -96,6 +106,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETTEXT:
         host->text = lParam ? reinterpret_cast<const char16_t*>(lParam) : u"";
+        ShowTitle(host);
         return TRUE;
     case WM_GETTEXTLENGTH:
         return LRESULT(host->text.size());

@@ -142,6 +142,10 @@ WindowHost::WindowHost(HWND handle, const WindowClass& cls, uint32_t windowStyle
         setAttribute(Qt::WA_TranslucentBackground, true);
     if (exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE))
         setAttribute(Qt::WA_ShowWithoutActivating, true);
+    // Hidden until ShowWindow: Qt would otherwise show a child made while its
+    // top-level was hidden together with that top-level.
+    if (windowStyle & WS_CHILD)
+        hide();
 }
 
 WindowHost::~WindowHost()

@@ -21,9 +21,11 @@
 #include "VXIEGPUnitPicker.h"
 #include "VXIEObjUnit.h"
 #include "VXLogBrush.h"
+#include "VXMotionData.h"
 #include "VXNullInterface.h"
 #include "VXRGPImgUnit.h"
 #include "VXRGPTextUnit.h"
+#include "VXRMTImgUnit.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
 #include "VXRenderFactory.h"
@@ -57,8 +59,8 @@ public:
 
     void GetPreviewSize(int* size, int* isExport) override
     {
-        size[0] = 1920;
-        size[1] = 1080;
+        size[0] = preview.width;
+        size[1] = preview.height;
         if (isExport)
             *isExport = 0;
     }
@@ -71,6 +73,7 @@ public:
     }
 
     int stillSeconds = -1;
+    ST_SIZE preview{1920, 1080};
 
 private:
     CVXInterface* m_pSaved;
@@ -189,15 +192,18 @@ TEST_F(ObjUnitTest, StillPictureGivesAFreshClipItsLength)
         EXPECT_EQ(m_producer->GetInt("length"), c.length);
         EXPECT_EQ(m_producer->GetInt("out"), c.length - 1);
     }
-    // A clip that has a length, or a unit placed at a stored size, keeps it.
+    // A clip that has a length keeps it.
     m_host->stillSeconds = -1;
     ObjUnitPtr unit = NewUnit(EVX_OBJ_IMAGE);
     m_producer->Set("length", 50);
     auto picker = PicturePicker();
     Feature(unit.get())->Load(picker.get());
     EXPECT_EQ(m_producer->GetInt("length"), 50);
+    // A unit that was placed already (it has an object size) only re-syncs.
     unit = NewUnit(EVX_OBJ_IMAGE);
-    RenderUnit(unit.get())->SetStoredSize({320, 180});
+    Feature(unit.get())->Load(picker.get());
+    ASSERT_GT(RenderUnit(unit.get())->GetObjSize().width, 0);
+    m_producer->Set("length", 0);
     Feature(unit.get())->Load(picker.get());
     EXPECT_EQ(m_producer->GetInt("length"), 0);
 }
@@ -375,7 +381,9 @@ TEST_F(ObjUnitInterfaceTest, FeatureFollowsTheUnitKind)
         EXPECT_EQ(dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature) != nullptr, c.text);
         EXPECT_EQ(dynamic_cast<CVXIFGPImgUnitFeature*>(unit->m_pFeature) != nullptr, c.picture);
         EXPECT_EQ(unit->m_pFeature == nullptr, !c.text && !c.picture);
-        EXPECT_EQ(unit->UpdateUnitSize(), c.text || c.picture ? 1 : 0);
+        // A text pages itself (0); a picture's page has not changed since it
+        // was made (0); other units have nothing to refit.
+        EXPECT_EQ(unit->UpdateUnitSize(), 0);
         EXPECT_EQ(unit->Reserved(), 0);
         EXPECT_EQ(unit->SendMessage(1, nullptr, nullptr), 0);
 
@@ -383,8 +391,10 @@ TEST_F(ObjUnitInterfaceTest, FeatureFollowsTheUnitKind)
         int maximum = 1;
         const int hasVolume = unit->GetVolumeRange(&minimum, &maximum);
         EXPECT_EQ(hasVolume, unit->HasVolume());
-        EXPECT_EQ(minimum, hasVolume ? -96 : 0);
-        EXPECT_EQ(maximum, hasVolume ? 12 : 0);
+        // Text and picture units write no range.
+        const int untouched = c.text || c.picture ? 1 : 0;
+        EXPECT_EQ(minimum, hasVolume ? -96 : untouched);
+        EXPECT_EQ(maximum, hasVolume ? 12 : untouched);
         EXPECT_EQ(unit->GetWarpSpeed(), -1);
 
         m_if->ReleaseObjUnit(&unit);
@@ -402,6 +412,240 @@ TEST_F(ObjUnitInterfaceTest, BadHandlesGiveNoUnit)
     m_if->ReleaseObjUnit(nullptr);
     CVXIFObjUnit* none = nullptr;
     m_if->ReleaseObjUnit(&none);
+}
+
+// Placement of a picture in the page: alignment, scale about the centre or
+// the corner, and the page resolution of portrait previews.
+TEST_F(ObjUnitTest, PicturePlacementFollowsAlignmentScaleAndPage)
+{
+    // A 16:9 picture fits the 1920 x 1080 page whole.
+    QImage wide(32, 18, QImage::Format_ARGB32);
+    wide.fill(Qt::green);
+    const std::string path = m_dir.File("wide.png");
+    ASSERT_TRUE(wide.save(QString::fromStdString(path)));
+    auto picker = std::make_unique<gptest::FakeImgPicker>();
+    picker->image = std::make_unique<CVXLogImg>(QString::fromStdString(path).toStdU16String().c_str(), 0);
+
+    ObjUnitPtr adapter = NewUnit(EVX_OBJ_IMAGE);
+    CVXRGPObjUnit* unit = RenderUnit(adapter.get());
+    Feature(adapter.get())->Load(picker.get());
+    EXPECT_EQ(unit->GetObjSize().width, 1920);
+    EXPECT_EQ(m_producer->GetInt("width"), 32) << "the natural size";
+    // Loaded whole-page; at half scale it covers 960 x 540.
+    const int cornerAnchor = 0;
+    ASSERT_EQ(unit->SetValue(1, &cornerAnchor, 0), 1);
+    const float half[2] = {0.5f, 0.5f};
+    ASSERT_EQ(unit->SetValue(501, half, 0), 1);
+
+    const struct {
+        int type;
+        float x, y;
+    } aligned[] = {{5, 0.25f, 0.25f}, {9, 0.5f, 0.5f}, {0, 0.5f, 0.5f}, {1, 0.0f, 0.0f}, {5, 0.25f, 0.25f}};
+    for (const auto& a : aligned) {
+        ASSERT_EQ(unit->SetValue(504, &a.type, 0), 1);
+        float offset[2] = {};
+        ASSERT_EQ(unit->GetValue(500, offset, 0), 1);
+        EXPECT_FLOAT_EQ(offset[0], a.x) << a.type;
+        EXPECT_FLOAT_EQ(offset[1], a.y) << a.type;
+    }
+    EXPECT_EQ(unit->GetCenter().x, 960);
+    EXPECT_EQ(unit->GetCenter().y, 540);
+
+    // Anchor 1 keeps the centre; anchor 0 keeps the corner.
+    const int one = 1, zero = 0;
+    ASSERT_EQ(unit->SetValue(1, &one, 0), 1);
+    const float quarter[2] = {0.25f, 0.25f};
+    ASSERT_EQ(unit->SetValue(501, quarter, 0), 1);
+    float offset[2] = {};
+    unit->GetValue(500, offset, 0);
+    EXPECT_FLOAT_EQ(offset[0], 0.375f);
+    EXPECT_FLOAT_EQ(offset[1], 0.375f);
+    EXPECT_EQ(unit->GetCenter().x, 960);
+    ASSERT_EQ(unit->SetValue(1, &zero, 0), 1);
+    const float whole[2] = {1.0f, 1.0f};
+    ASSERT_EQ(unit->SetValue(501, whole, 0), 1);
+    unit->GetValue(500, offset, 0);
+    EXPECT_FLOAT_EQ(offset[0], 0.375f);
+    EXPECT_EQ(unit->GetCenter().x, 720 + 960);
+    EXPECT_EQ(unit->GetCenter().y, 405 + 540);
+    if (CVXMotionData* motion = unit->GetMotion()) {
+        EXPECT_FLOAT_EQ(motion->GetScale()->width, 1.0f);
+        EXPECT_FLOAT_EQ(motion->GetPositionX(), 0.375f);
+    }
+
+    // A clone carries the placement and the length.
+    m_producers.push_back(std::make_unique<CVXMIProducer>());
+    ASSERT_EQ(m_producers.back()->New(m_profile.get(), EVX_OBJ_IMAGE), 1);
+    CVXRObjUnit* clone = unit->Clone(m_producers.back().get());
+    ASSERT_NE(clone, nullptr);
+    float cloned[2] = {};
+    ASSERT_EQ(clone->GetValue(500, cloned, 0), 1);
+    EXPECT_FLOAT_EQ(cloned[0], 0.375f);
+    EXPECT_EQ(static_cast<CVXRGPObjUnit*>(clone)->GetCenter().x, 1680);
+    EXPECT_EQ(m_producers.back()->GetInt("length"), m_producer->GetInt("length"));
+    clone->Release();
+
+    // A portrait preview pages the picture at 1080 x 608.
+    m_host->preview = {1080, 1920};
+    ObjUnitPtr portrait = NewUnit(EVX_OBJ_IMAGE);
+    const CVXSize* page = RenderUnit(portrait.get())->GetGPObject()->GetPageRes();
+    EXPECT_EQ(page->width, 1080);
+    EXPECT_EQ(page->height, 608);
+}
+
+// The motion record the producer publishes is reset when the unit binds it
+// and edited through ids 502-512; the text unit maps 600-603 onto its
+// producer; the picture unit 600-601 onto repeat and fixed ratio.
+TEST_F(ObjUnitTest, MotionAndFamilyValuesReachTheirRecords)
+{
+    for (EVX_OBJ_TYPE type : {EVX_OBJ_TEXT, EVX_OBJ_IMAGE}) {
+        SCOPED_TRACE(type);
+        ObjUnitPtr adapter = NewUnit(type);
+        CVXRGPObjUnit* unit = RenderUnit(adapter.get());
+        int kind = 0;
+        EXPECT_EQ(unit->GetUnitKind(&kind), type == EVX_OBJ_TEXT ? 7 : 8);
+        int editMode = -1;
+        ASSERT_EQ(unit->GetValue(513, &editMode, 0), 1);
+        EXPECT_EQ(editMode, 0);
+        ASSERT_NE(unit->GetMotion(), nullptr) << "the raster producer publishes \"motion.data\"";
+        const struct {
+            int id;
+            float fresh;
+            float written;
+        } motion[] = {{502, 0, 45}, {503, 100, 60}, {505, 0, 3}, {506, 1, 4}, {507, 1.0f, 2.5f}, {508, 1, 0},
+                      {509, 0, 7}, {510, 1, 2}, {511, 1.0f, 0.5f}, {512, 1, 0}};
+        for (const auto& m : motion) {
+            const bool isFloat = m.id == 507 || m.id == 511;
+            float f = -1.0f;
+            int i = -1;
+            ASSERT_EQ(unit->GetValue(m.id, isFloat ? static_cast<void*>(&f) : &i, 0), 1) << m.id;
+            EXPECT_FLOAT_EQ(isFloat ? f : float(i), m.fresh) << m.id;
+            const int wi = int(m.written);
+            ASSERT_EQ(unit->SetValue(m.id, isFloat ? static_cast<const void*>(&m.written) : &wi, 0), 1) << m.id;
+            unit->GetValue(m.id, isFloat ? static_cast<void*>(&f) : &i, 0);
+            EXPECT_FLOAT_EQ(isFloat ? f : float(i), m.written) << m.id;
+        }
+        EXPECT_EQ(unit->GetMotion()->GetEnterEffectType(), 3);
+        EXPECT_EQ(unit->GetMotion()->GetOutEaseFuncType(), 2);
+
+        if (type == EVX_OBJ_TEXT) {
+            const float x = 0.75f;
+            ASSERT_EQ(unit->SetValue(600, &x, 0), 1);
+            EXPECT_DOUBLE_EQ(m_producer->GetDouble("pos_x"), 0.75);
+            EXPECT_EQ(m_producer->GetInt("pos_changed"), 1);
+            m_producer->Set("FBoxCX", 0.25);
+            float box = 0.0f;
+            ASSERT_EQ(unit->GetValue(602, &box, 0), 1);
+            EXPECT_FLOAT_EQ(box, 0.25f);
+            EXPECT_EQ(unit->SetValue(602, &x, 0), 0) << "the producer's to write";
+        } else {
+            int repeat = -1, fixed = -1;
+            ASSERT_EQ(unit->GetValue(601, &fixed, 0), 1);
+            EXPECT_EQ(fixed, 1);
+            const int off = 0, on = 1;
+            ASSERT_EQ(unit->SetValue(601, &off, 0), 1);
+            unit->GetValue(601, &fixed, 0);
+            EXPECT_EQ(fixed, 0);
+            ASSERT_EQ(unit->SetValue(600, &on, 0), 1);
+            unit->GetValue(600, &repeat, 0);
+            EXPECT_EQ(repeat, 1);
+            EXPECT_EQ(unit->GetMotion()->GetRepeat(), 1);
+        }
+        int unknown = 5;
+        EXPECT_EQ(unit->GetValue(604, &unknown, 0), 0);
+        EXPECT_EQ(unknown, 5);
+    }
+}
+
+// A moving picture object: its unit fits the picture into the page at half
+// size, centred, writes that placement into the producer's motion record and
+// keeps it through refits, alignment, scale and clones.
+TEST_F(ObjUnitTest, MovingPictureUnitPlacesItsPicture)
+{
+    QImage wide(192, 108, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    const std::string path = m_dir.File("moving.png");
+    ASSERT_TRUE(wide.save(QString::fromStdString(path)));
+    auto newProducer = [&] {
+        m_producers.push_back(std::make_unique<CVXMIProducer>(m_profile.get(), "VXDRENDER.MTImg",
+                                                              ("0:" + path).c_str()));
+        return m_producers.back().get();
+    };
+    CVXMIProducer* producer = newProducer();
+    ASSERT_EQ(producer->GetInt("width"), 192);
+    vxtest::RefPtr<CVXRObjUnit> unit(VXRender_NewObjUnit(producer, EVX_OBJ_MULTI_IMAGE, 0, nullptr));
+    ASSERT_NE(unit, nullptr);
+    auto* moving = static_cast<CVXRMTImgUnit*>(unit.get());
+    int sub = 0;
+    EXPECT_EQ(unit->GetUnitKind(&sub), 6);
+    EXPECT_EQ(sub, -1);
+    const auto intOf = [&](int id) {
+        int value = -99;
+        EXPECT_EQ(unit->GetValue(id, &value, 0), 1) << id;
+        return value;
+    };
+    const auto pairOf = [&](CVXRObjUnit& u, int id) {
+        ST_FPOINT pair{-1.0f, -1.0f};
+        EXPECT_EQ(u.GetValue(id, &pair, 0), 1) << id;
+        return pair;
+    };
+    EXPECT_EQ(intOf(1), 0);
+    EXPECT_EQ(intOf(114), 5);
+    EXPECT_EQ(intOf(113), 1);
+    EXPECT_EQ(intOf(115), 1);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 101).x, 0.5f);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.25f);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).y, 0.25f);
+    EXPECT_EQ(moving->GetCenter().x, 960);
+    EXPECT_EQ(moving->GetCenter().y, 540);
+    ASSERT_NE(moving->GetMotion(), nullptr);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetPositionX(), 0.25f);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetEnterEffectDuration(), 1.0f);
+
+    // Alignment 0 only repeats the offset to the motion record.
+    const ST_FPOINT moved{0.1f, 0.2f};
+    ASSERT_EQ(unit->SetValue(100, &moved, 0), 1);
+    moving->GetMotion()->SetPosition({0.9f, 0.9f});
+    const int free = 0;
+    ASSERT_EQ(unit->SetValue(114, &free, 0), 1);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.1f);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetPositionX(), 0.1f);
+    const int centred = 5;
+    ASSERT_EQ(unit->SetValue(114, &centred, 0), 1);
+
+    // Anchor 1 keeps the centre, anchor 0 the corner.
+    const int one = 1;
+    ASSERT_EQ(unit->SetValue(1, &one, 0), 1);
+    const ST_FSIZE quarter{0.25f, 0.25f};
+    ASSERT_EQ(unit->SetValue(101, &quarter, 0), 1);
+    EXPECT_EQ(moving->GetCenter().x, 960);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.375f);
+    ASSERT_EQ(unit->SetValue(1, &free, 0), 1);
+    const ST_FSIZE whole{1.0f, 1.0f};
+    ASSERT_EQ(unit->SetValue(101, &whole, 0), 1);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.375f);
+    EXPECT_EQ(moving->GetCenter().x, 960 + 720);
+    EXPECT_FLOAT_EQ(moving->GetMotion()->GetScale()->width, 1.0f);
+
+    // A clone takes the placement, values and motion of its source.
+    const int kept = 7;
+    ASSERT_EQ(unit->SetValue(113, &kept, 0), 1);
+    CVXRObjUnit* clone = unit->Clone(newProducer());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FLOAT_EQ(pairOf(*clone, 100).x, 0.375f);
+    int value = 0;
+    clone->GetValue(113, &value, 0);
+    EXPECT_EQ(value, 7);
+    EXPECT_FLOAT_EQ(static_cast<CVXRMTImgUnit*>(clone)->GetMotion()->GetScale()->width, 1.0f);
+    clone->Release();
+
+    // Refits follow only a changed page; the offset stays.
+    EXPECT_EQ(unit->RefitToPage(), 0);
+    m_host->preview = {1080, 1920};
+    EXPECT_EQ(unit->RefitToPage(), 1);
+    EXPECT_EQ(moving->GetFittedSize().width, 1080);
+    EXPECT_EQ(moving->GetFittedSize().height, 608);
+    EXPECT_FLOAT_EQ(pairOf(*unit, 100).x, 0.375f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 namespace effectart {
 
+QImage DrawAudioPicture(const ArtEntry& entry);
 QImage DrawGrunge(const ArtEntry& entry);
 QImage DrawGlyphSheet(const ArtEntry& entry);
 QImage DrawSeamless(const ArtEntry& entry);
@@ -14,7 +15,7 @@ QImage DrawDuotone(const ArtEntry& entry);
 namespace {
 
 constexpr ArtFamily kFamilies[] = {
-    {nullptr, 0, -1, nullptr}, // keeps the table non-empty; owns no index
+    {"audio picture", 388, 388, &DrawAudioPicture},
     {"grunge", 182, 249, &DrawGrunge},
     {"seamless tiles", 265, 304, &DrawSeamless},
     {"text fills", 305, 325, &DrawTextFill},

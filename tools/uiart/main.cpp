@@ -1,6 +1,6 @@
 // uiart: draws the program's generated PNG resources (the busy spinner's
 // twelve frames, the pop-up skin segments, the default thumbnail, the caption
-// close button and logo) into a folder as "<id>.png". Run by the build with
+// buttons and logo, the splash) into a folder as "<id>.png". Run by the build with
 // the offscreen platform; needs no display.
 //   uiart --out DIR
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -127,6 +128,108 @@ QImage Logo()
     text.addText(QPointF(17, 12.5), font, QStringLiteral("QOR VANTEL"));
     painter.setBrush(QColor(0xDD, 0xDD, 0xDD));
     painter.drawPath(text);
+    return picture;
+}
+
+// The window buttons of the main caption (16 x 16): maximise (a square),
+// minimise (a bar) and restore (two squares), on a square in the hot state.
+enum class WindowGlyph { Maximize, Minimize, Restore };
+QImage WindowButton(WindowGlyph glyph, QColor line, QColor back)
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (back.alpha()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(back);
+        painter.drawRoundedRect(QRectF(0, 0, 16, 16), 2, 2);
+    }
+    painter.setPen(QPen(line, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    switch (glyph) {
+    case WindowGlyph::Maximize: painter.drawRect(QRectF(4.5, 4.5, 7, 7)); break;
+    case WindowGlyph::Minimize: painter.drawLine(QPointF(4, 8.5), QPointF(12, 8.5)); break;
+    case WindowGlyph::Restore:
+        painter.drawRect(QRectF(3.5, 6.5, 6, 6));
+        painter.drawPolyline(QPolygonF() << QPointF(6.5, 6.5) << QPointF(6.5, 3.5) << QPointF(12.5, 3.5)
+                                         << QPointF(12.5, 9.5) << QPointF(9.5, 9.5));
+        break;
+    }
+    return picture;
+}
+
+// The home button (20 x 24): a house outline.
+QImage Home(QColor line)
+{
+    QImage picture = Blank(20, 24);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(line, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF() << QPointF(3, 12) << QPointF(10, 5.5) << QPointF(17, 12));
+    painter.drawPolyline(QPolygonF() << QPointF(5, 10.5) << QPointF(5, 18.5) << QPointF(15, 18.5)
+                                     << QPointF(15, 10.5));
+    painter.drawRect(QRectF(8.5, 13.5, 3, 5));
+    return picture;
+}
+
+// The save button (20 x 20): a disk.
+QImage Save(QColor line)
+{
+    QImage picture = Blank(20, 20);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(line, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolygon(QPolygonF() << QPointF(3.5, 3.5) << QPointF(14, 3.5) << QPointF(16.5, 6)
+                                    << QPointF(16.5, 16.5) << QPointF(3.5, 16.5));
+    painter.drawRect(QRectF(6.5, 3.5, 6, 4));
+    painter.drawRect(QRectF(6, 11, 8, 5.5));
+    return picture;
+}
+
+// The support button (20 x 20): a question mark in a ring.
+QImage Support(QColor line)
+{
+    QImage picture = Blank(20, 20);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(line, 1.3));
+    painter.drawEllipse(QRectF(2.5, 2.5, 15, 15));
+    QFont font(QStringLiteral("NanumGothic"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRectF(2.5, 2.5, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
+    return picture;
+}
+
+// The splash (382 x 229): the mark and the name on the frame's dark grey,
+// with a thin accent line.
+QImage Splash()
+{
+    QImage picture(382, 229, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient back(0, 0, 0, 229);
+    back.setColorAt(0, QColor(0x26, 0x26, 0x26));
+    back.setColorAt(1, QColor(0x16, 0x16, 0x16));
+    painter.fillRect(picture.rect(), back);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF2, 0x36, 0x56));
+    painter.drawPolygon(QPolygonF() << QPointF(40, 76) << QPointF(40, 120) << QPointF(78, 98));
+    QFont font(QStringLiteral("NanumGothic"));
+    font.setPixelSize(34);
+    font.setBold(true);
+    QPainterPath name;
+    name.addText(QPointF(96, 111), font, QStringLiteral("Qor Vantel"));
+    painter.setBrush(QColor(0xEE, 0xEE, 0xEE));
+    painter.drawPath(name);
+    font.setPixelSize(12);
+    font.setBold(false);
+    QPainterPath line;
+    line.addText(QPointF(98, 136), font, QStringLiteral("Video editor"));
+    painter.setBrush(QColor(0x99, 0x99, 0x99));
+    painter.drawPath(line);
+    painter.fillRect(QRectF(0, 225, 382, 4), QColor(0xF2, 0x36, 0x56));
     return picture;
 }
 
@@ -272,6 +375,28 @@ int main(int argc, char** argv)
         {616, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0x44, 0x44, 0x44)); }}, // hot
         {618, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0xF2, 0x36, 0x56)); }}, // pressed
         {1911, [] { return Logo(); }},
+        // The main caption's window buttons: normal, hot, disabled.
+        {2897, [] { return CaptionClose(QColor(0xAA, 0xAA, 0xAA), Qt::transparent); }},
+        {2896, [] { return CaptionClose(QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0x11, 0x23)); }},
+        {2898, [] { return CaptionClose(QColor(0x44, 0x44, 0x44), Qt::transparent); }},
+        {620, [] { return WindowButton(WindowGlyph::Maximize, QColor(0xAA, 0xAA, 0xAA), Qt::transparent); }},
+        {619, [] { return WindowButton(WindowGlyph::Maximize, Qt::white, QColor(0x44, 0x44, 0x44)); }},
+        {621, [] { return WindowButton(WindowGlyph::Maximize, QColor(0x44, 0x44, 0x44), Qt::transparent); }},
+        {623, [] { return WindowButton(WindowGlyph::Minimize, QColor(0xAA, 0xAA, 0xAA), Qt::transparent); }},
+        {622, [] { return WindowButton(WindowGlyph::Minimize, Qt::white, QColor(0x44, 0x44, 0x44)); }},
+        {624, [] { return WindowButton(WindowGlyph::Minimize, QColor(0x44, 0x44, 0x44), Qt::transparent); }},
+        {1914, [] { return WindowButton(WindowGlyph::Restore, QColor(0xAA, 0xAA, 0xAA), Qt::transparent); }},
+        {1913, [] { return WindowButton(WindowGlyph::Restore, Qt::white, QColor(0x44, 0x44, 0x44)); }},
+        {1915, [] { return WindowButton(WindowGlyph::Restore, QColor(0x44, 0x44, 0x44), Qt::transparent); }},
+        // Home: normal, hot, pressed, disabled; save and support: normal, hot,
+        // pressed, disabled.
+        {3520, [] { return Home(QColor(0xAA, 0xAA, 0xAA)); }}, {3519, [] { return Home(Qt::white); }},
+        {3518, [] { return Home(QColor(0xF2, 0x36, 0x56)); }}, {3521, [] { return Home(QColor(0x44, 0x44, 0x44)); }},
+        {917, [] { return Save(QColor(0xAA, 0xAA, 0xAA)); }},  {918, [] { return Save(Qt::white); }},
+        {930, [] { return Save(QColor(0xF2, 0x36, 0x56)); }},  {919, [] { return Save(QColor(0x55, 0x55, 0x55)); }},
+        {4031, [] { return Support(QColor(0xAA, 0xAA, 0xAA)); }}, {4032, [] { return Support(Qt::white); }},
+        {4033, [] { return Support(QColor(0xF2, 0x36, 0x56)); }}, {4034, [] { return Support(QColor(0x55, 0x55, 0x55)); }},
+        {2542, [] { return Splash(); }},
         {4052, [] { return Badge(); }},
         {2782, [] { return RightMark(); }},
         {873, [] { return Chevron(false, QColor(0xAA, 0xAA, 0xAA)); }}, // normal

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ZEPresetTables.h"
 #include "ZEQtText.h"
 #include "ZETimecode.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
+#include "ZEUIResources.h"
 
 namespace {
 
@@ -182,6 +185,10 @@ TEST(Presets, TellingRowsAndRanges)
 TEST(Presets, FillersAddTheirEntriesInOrder)
 {
     ui::testkit::EnsureApp();
+    // The shipped English texts, read from the source tree.
+    setenv("VX_DATA_PATH", VX_SOURCE_DIR "/resources/ZERes", 1);
+    CZEUIResources resources;
+    unsetenv("VX_DATA_PATH");
     ui::testkit::SpyParent combo;
     std::vector<QString> entries;
     combo.onMessage = [&](const ui::testkit::SpyMessage& m) {
@@ -194,9 +201,20 @@ TEST(Presets, FillersAddTheirEntriesInOrder)
     EXPECT_EQ(entries[19], "20 : Difference");
     EXPECT_EQ(entries[27], "28 : Color");
     entries.clear();
+    EXPECT_EQ(entries[28], "None") << "text 7223";
+    entries.clear();
     ZE_FillMotionPresetCombo(combo.GetSafeHwnd());
-    EXPECT_EQ(entries.size(), 35u);
+    ASSERT_EQ(entries.size(), 35u);
+    EXPECT_EQ(entries[0], "None");
+    EXPECT_EQ(entries[2], "Slide Right");
+    EXPECT_EQ(entries[34], "Glide In Fading");
+    const std::vector<QString> entrances = entries;
     entries.clear();
     ZE_FillMotionPresetComboShort(combo.GetSafeHwnd());
-    EXPECT_EQ(entries.size(), 31u);
+    ASSERT_EQ(entries.size(), 31u);
+    // Exits share the entrances' slide names, heading the other way.
+    EXPECT_EQ(entries[2], entrances[3]);
+    EXPECT_EQ(entries[3], entrances[2]);
+    EXPECT_EQ(entries[1], "Fade Out");
+    EXPECT_EQ(entries[30], "Fly Out Fading");
 }

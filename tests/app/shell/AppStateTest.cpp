@@ -32,7 +32,7 @@ public:
     int done = 0, redo = 0, saved = 0;
 };
 
-class FakeClipboard : public CZEClipboard {
+class FakeClipboard : public CZEClipboardQuery {
 public:
     bool HasDataLike(const SZE_CLIP_QUERY& query) const override { return query.kind == heldKind; }
     int heldKind = 0;

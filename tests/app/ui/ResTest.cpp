@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "PngFixture.h"
 #include "TempDir.h"
 #include "VXLog.h"
@@ -48,8 +51,19 @@ TEST(ResModules, LanguagesPickTheirModuleFile)
         EXPECT_EQ(CZEUIResources::ModuleFileName(c.language), c.file) << c.language;
 }
 
-// Every text id the UI foundation's windows and tests use.
-constexpr int kUsedIds[] = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167};
+// Every text id the program's windows, fillers and tests use: single
+// ids, then the motion presets, the blend list's last entry and the
+// built-in music titles as ranges.
+std::vector<int> UsedIds()
+{
+    std::vector<int> ids = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167, 7223,
+                            // The main frame: menus, the save question, the engine failure.
+                            6217, 6548, 6568, 6569, 6570, 6876, 7227};
+    for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}})
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    return ids;
+}
 
 TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
 {
@@ -63,12 +77,13 @@ TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
         ASSERT_NE(module, nullptr) << c.file;
         EXPECT_EQ(module->GetCode(), c.code);
         EXPECT_EQ(Text(*module, c.id), c.text);
-        for (int id : kUsedIds) {
+        const std::vector<int> used = UsedIds();
+        for (int id : used) {
             const std::string text = Text(*module, id);
             EXPECT_NE(text, "<missing>") << c.file << " " << id;
             EXPECT_FALSE(text.empty()) << c.file << " " << id;
         }
-        EXPECT_EQ(module->GetTextCount(), std::size(kUsedIds)) << c.file << ": no id beyond the used ones";
+        EXPECT_EQ(module->GetTextCount(), used.size()) << c.file << ": no id beyond the used ones";
     }
 }
 

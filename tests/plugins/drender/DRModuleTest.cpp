@@ -2,6 +2,8 @@
 // producers and the background filter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "VXDRBackground.h"
 #include "VXDRCommon.h"
 #include "VXDRServices.h"
+#include "VXResDataLoader.h"
+#include "VXResMgr.h"
 
 namespace {
 
@@ -178,9 +182,13 @@ TEST(DRBackgroundTest, PlacesThePictureInItsBox)
     }
 }
 
-// The audio background: opaque dark grey canvas, drawn once per size.
+// The audio background: opaque dark grey canvas with the audio picture in
+// its middle, drawn once per size.
 TEST_F(DRModuleTest, BackgroundFilterDrawsItsCanvasOncePerSize)
 {
+    // The shipped packs, as the engine opens them before any clip.
+    ASSERT_NE(VXI_CreateResLoader(), nullptr);
+    ASSERT_NE(VXI_CreateResMgr(), nullptr);
     auto profile = vxtest::SmallProfile();
     mlt_producer producer = mlt_factory_producer(profile.get(), "VXDRENDER.Mem", nullptr);
     mlt_filter filter = mlt_factory_filter(profile.get(), "VXDRENDER.BG", nullptr);
@@ -195,6 +203,9 @@ TEST_F(DRModuleTest, BackgroundFilterDrawsItsCanvasOncePerSize)
     EXPECT_EQ(first.image[1], 28);
     EXPECT_EQ(first.image[2], 28);
     EXPECT_EQ(first.image[3], 255);
+    // The middle shows the image pack's audio picture, not the canvas.
+    const size_t middle = (size_t(90) * 320 + 160) * 4;
+    EXPECT_GT(std::abs(int(first.image[middle]) - 28) + std::abs(int(first.image[middle + 2]) - 28), 24);
     drtest::Pulled second = drtest::Pull(producer, 1, 320, 180);
     EXPECT_EQ(second.image, first.image);
     drtest::Pulled other = drtest::Pull(producer, 2, 160, 90);
@@ -202,6 +213,8 @@ TEST_F(DRModuleTest, BackgroundFilterDrawsItsCanvasOncePerSize)
     EXPECT_EQ(first.image[3], 255); // still whole for its frame
     mlt_filter_close(filter);
     mlt_producer_close(producer);
+    VXI_ReleaseResMgr();
+    VXI_ReleaseResLoader();
 }
 
 } // namespace

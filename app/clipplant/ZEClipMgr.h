@@ -1,0 +1,223 @@
+// CZEClipMgr: the main program's model of the project's contents. It owns
+// the media pools, the proxy-media list and the video, audio and removed
+// track arrays, and carries out every timeline change on the engine through
+// the clip plant, keeping the clip records and the media's referrer counts in
+// step. One per main frame (made right after the plant, which outlives it);
+// reachable through ZE_GetClipMgr(). UI thread only.
+//
+// Removed tracks wait in the removed array until the engine has shown a frame
+// without them (the plant posts event 5), because the consumer thread may
+// still render with them.
+#pragma once
+
+#include <functional>
+
+#include "VXArray.h"
+#include "ZEBookmarkData.h"
+#include "ZEClipTrack.h"
+#include "ZEMediaPools.h"
+#include "ZEPlayerSeams.h"
+#include "ZEProxyMediaList.h"
+#include "ZETrackData.h"
+
+class CZEClipPlant;
+
+using CZEClipTrackArray = CVXPTRArray<CZEClipTrack>;
+
+// Which media a placement uses: type 0 plain media, 1 speed copy, 2
+// reference copy, 3 the media's own producer.
+class CZEClipIndex {
+public:
+    virtual ~CZEClipIndex() = default;
+    int32_t m_nType = 0;
+    int32_t m_nMediaIndex = 0;
+};
+
+class CZETransFilterUnitData;
+
+// Clip placement options.
+struct SZE_TRACK_CLIP_OPT {
+    CZEClipIndex clipIndex;
+    int32_t in = -1;
+    int32_t out = -1;
+    int32_t unitValueA = 0;
+    int32_t referenceValue = 0;
+    int32_t speedPercent = -1; // -1 or 100: normal speed
+    int32_t unitValueB = 0;
+    int32_t reverse = 0;
+    CZETransFilterUnitData* transFilters = nullptr; // not read here
+};
+
+// Export settings the proxy switching reads.
+struct SZE_EXPORT_SOURCE {
+    int width = 0;
+    int height = 0;
+    int sourceKind = 0;            // 1: one media
+    CZEMediaData* media = nullptr; // the media of a one-media export
+};
+
+// The timeline's time ruler as a profile change updates it (the timeline
+// window registers its ruler; none until then).
+class CZETimeRulerSeam {
+public:
+    virtual ~CZETimeRulerSeam() = default;
+    virtual void SetFrameRate(double rate) = 0;
+};
+
+// The rate arithmetic of the time ruler: the display rate (30000/1001 shown
+// as 30), frames per minute and per hour, and the length in frames of a
+// length in seconds (-1 stays -1).
+class CZERulerRate : public CZETimeRulerSeam {
+public:
+    void SetFrameRate(double rate) override;
+
+    double m_rate = 0;
+    float m_displayRate = 0;
+    float m_perMinute = 0;
+    float m_perHour = 0;
+    uint8_t m_flags = 0; // 2: lay out again
+    int m_nSeconds = -1;
+    int m_nFrames = -1;
+};
+
+class CZEClipMgr {
+public:
+    explicit CZEClipMgr(CZEClipPlant* plant);
+    CZEClipMgr(const CZEClipMgr&) = delete;
+    CZEClipMgr& operator=(const CZEClipMgr&) = delete;
+    // Deletes every track (removed ones and those still on the timeline)
+    // while the engine is loaded, then the pools.
+    ~CZEClipMgr();
+
+    CZEClipPlant* GetPlant() const { return m_pPlant; }
+    CVXInterface* Engine() const;
+    CZENormalMDataPool* GetNormalPool() { return &m_normalPool; }
+    CZEOwneUnitDataPool* GetOwnedPool() { return &m_ownedPool; }
+    CZERefineMDataPool* GetRefinePool() { return &m_refinePool; }
+    CZEProxyMediaList* GetProxyList() { return &m_proxyList; }
+    CZEBMarkDataPool* GetBookmarks() { return &m_bookmarks; }
+    CZEClipTrackArray& GetVideoTracks() { return m_videoTracks; }
+    CZEClipTrackArray& GetAudioTracks() { return m_audioTracks; }
+    const CZEClipTrackArray& GetRemovedTracks() const { return m_removedTracks; }
+
+    // --- Pools and tracks ---
+    void ClearMediaPools();
+    CVXIFObject* AppendTrack(int kind);
+    // index -1 appends.
+    CVXIFObject* AddTrack(int kind, int index);
+    void RemoveTrack(CZEClipTrackArray& tracks, int index, int offset);
+    void RemoveItemByData(CZEClipTrackArray& tracks, CVXIFObject* track, int offset);
+    void DeleteRemovedTracks();
+    CZEClipTrack* GetClipTrack(int kind, int index);
+    CZEMediaData* GetPoolMediaAt(int index, bool owned);
+    // The engine's index of a track (video first, then audio).
+    int EngineTrackIndex(const CZEClipTrackArray& tracks, int index) const;
+    int OffsetOf(const CZEClipTrackArray& tracks) const { return &tracks == &m_audioTracks ? m_videoTracks.GetCount() : 0; }
+    CZEClipTrackArray& TracksOfKind(int kind) { return kind == 1 ? m_audioTracks : m_videoTracks; }
+
+    // --- Media ---
+    CZEMediaData* LoadMediaFile(const VXWChar* path, int length, int position);
+    CZEMediaData* LoadUnitFile(const VXWChar* path, int length, int position);
+    CZEMediaData* LoadAudioFileKind10(const VXWChar* path, const VXWChar* name, int sampleId);
+    CZEMediaData* CreateNormalUnitData(int kind, int subKind, int* params, int unitNumber, const VXWChar* name,
+                                       int show, int length, int position);
+    CZEMediaData* CreateSpeedCopy(CZEMediaData* source, float speed, int reverse);
+    CZEMediaData* CreateReferenceCopy(CZEMediaData* source, int value);
+    CZEMediaData* DuplicateMedia(CZEMediaData* media, int length);
+    int AddMediaAndShow(CZEMediaData* media);
+    // Unlinks media from the pool of its store kind and deletes it; nothing
+    // for a record no pool of this manager holds.
+    void ReleaseMedia(CZEMediaData* media);
+    void ReleaseMediaChecked(CZEMediaData* media);
+    // Removes a media from the timeline (no undo) and releases it.
+    void RemoveRefineMData(CZEMediaData* media);
+    // Runs the timeline's row operation on every track of the kind that uses
+    // media; true when one did.
+    bool RemoveMediaFromRows(int kind, CZEMediaData* media);
+    void BeginExportProxies(const SZE_EXPORT_SOURCE& source);
+    void EndExportProxies(const SZE_EXPORT_SOURCE& source);
+    void ChangeProfile(const int size[2], double rate, bool notify);
+    void SetTimeRuler(CZETimeRulerSeam* ruler) { m_pRuler = ruler; }
+
+    // --- Preview, seeking and play ranges ---
+    void SetWindows(CZETimelineSeam* timeline, CZEContentsSeam* contents, CZEPlayerSeam* player);
+    // Mode 1 shows producer (null: nothing); other modes the timeline at
+    // *position (null or -1: the timeline cursor).
+    void SetPreviewMode(int mode, CVXIFObject* producer, const int* position);
+    void PreviewObjectFrames(CZEMediaData* media);
+    void PreviewClipAt(int kind, CVXIFObject* trackClip, int trackIndex, int position);
+    // The player follows unless updateMode is 0, the timeline cursor unless
+    // it is 1.
+    void SeekTo(int position, int updateMode, bool quiet);
+    void GoToStartOrEnd(bool start, bool quiet);
+    void GoToClipEdge(bool backward);
+    void SetScrubbing(int sourceKind, bool on);
+    void SetPlaySectionAndSeek(int in, int out, bool seekToIn);
+    void SetPlaySectionMark(bool in, int position);
+    // end exclusive.
+    void SetPlayRange(int start, int end, bool timelineOnly);
+
+    // --- Clips on tracks ---
+    CZETrackData* InsertTrackMedia(CZEClipTrackArray& tracks, int trackIndex, CZEMediaData* media, int clipKind,
+                                   int& clipIndex, int in, int out);
+    CZETrackData* InsertTrackMediaWithOptions(CZEClipTrackArray& tracks, int trackIndex, CZEMediaData* media,
+                                              int clipKind, int& clipIndex, const SZE_TRACK_CLIP_OPT* options);
+    CZETrackData* SplitTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int position,
+                                 CZETrackData* record);
+    int SetTrackClipSection(int kind, int trackIndex, int clipIndex, int in, int out);
+    int MoveTrackClip(CZEClipTrackArray& tracks, int trackIndex, int from, int to);
+    CZEMediaData* SetTrackClipSpeed(CVXIFObject* track, int clipIndex, CZETrackData* record, float speed, int reverse);
+    CZEMediaData* ReplaceTrackClipByCopy(CVXIFObject* track, int clipIndex, CZETrackData* record, int value, int last);
+    // Removes the clip and deletes record; the media's remaining use count
+    // on the track.
+    int RemoveTrackClipAt(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, CZETrackData* record);
+    int RemoveTrackClip(int trackIndex, int clipIndex, CZETrackData* record);
+    CZETrackData* LiftTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, CZETrackData* record);
+    void ReattachClipFilters(CZETrackData* record, CVXIFObject* track, int clipIndex);
+    void RemoveClipTransFilters(CZEClipTrack* track, CZETrackData* record);
+    // After a clip left a track: gives its media's use back, deletes the
+    // record (and a copy or media unit no other clip plays).
+    int ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record);
+
+    // --- Transitions, trans-filters and clip filters ---
+    int InsertTrackTransition(CZEClipTrack* track, int trackIndex, int start, CZEEIFTransition* transition);
+    void RemoveTrackTransition(bool audio, int trackIndex, int index);
+    void RemoveAllTrackTransitions(bool audio, int trackIndex);
+    int InsertTrackTransFilter(CZEEIFTransFilter* filter, bool audio, int trackIndex, int start, int end);
+    int SetTrackTransFilterSection(bool audio, int trackIndex, int index, int in, int out);
+    void RemoveTrackTransFilter(bool audio, int trackIndex, int index);
+    void DetachTrackTransFilter(bool audio, int trackIndex, CZEEIFTransFilter* filter);
+    CZEEIFFilter* AddClipFilter(CVXIFObject* track, int clipIndex, CZETrackData* record, int category, int id);
+    int MoveClipFilter(CVXIFObject* track, int clipIndex, CZETrackData* record, int from, int to);
+    void RemoveClipFilter(CVXIFObject* track, int clipIndex, CZETrackData* record, int index);
+
+    uint8_t m_nSuppressNotify = 0;
+    std::function<void(const int* size, const double* rate)> m_profileChanged;
+    uint8_t m_nScrubFlags = 0;
+
+private:
+    CZEClipTrack* TrackAt(CZEClipTrackArray& tracks, int index) const;
+    CZEMediaDataPool* PoolOf(CZEMediaData* media);
+    void SwitchPreviewOffIfShown(CZEMediaData* media);
+    // Inserts producer; on refusal gives back what was taken.
+    int InsertProducer(CZEClipTrack* track, CVXIFObject* producer, int in, int out, int index);
+    CZEMediaData* InsertCopy(CZEClipTrack* track, CZEMediaData* copy, int in, int out, int& clipIndex);
+    void DeleteTrack(CZEClipTrack* track);
+
+    CZEClipPlant* m_pPlant;
+    CZENormalMDataPool m_normalPool;
+    CZEOwneUnitDataPool m_ownedPool;
+    CZERefineMDataPool m_refinePool;
+    CZEProxyMediaList m_proxyList {this};
+    CZEBMarkDataPool m_bookmarks;
+    CZEClipTrackArray m_videoTracks;
+    CZEClipTrackArray m_audioTracks;
+    CZEClipTrackArray m_removedTracks;
+    CZETimeRulerSeam* m_pRuler = nullptr;
+    CZETimelineSeam* m_pTimeline = nullptr;
+    CZEContentsSeam* m_pContents = nullptr;
+    CZEPlayerSeam* m_pPlayer = nullptr;
+    int m_nEditState = 0; // export bit 4 while proxies are switched for an export
+};
+
+CZEClipMgr* ZE_GetClipMgr();

@@ -1,0 +1,132 @@
+// The program's wrappers of the engine's effect objects as the clip manager
+// uses them: a transition between two tracks, a transition filter on a
+// track's play list (both feature units with an engine section) and a clip
+// filter. Each wrapper owns one engine object and gives it back through the
+// engine when it dies. The owning arrays in which a track keeps its
+// transitions and trans-filters are here too.
+//
+// The factories are seams: by default they wrap what the engine's effect
+// catalogues make (null until a catalogue is installed); the effect wrapper
+// library registers its own with ZE_SetEIFWrapperFactory. UI thread.
+#pragma once
+
+#include "QFObject.h"
+#include "ZEOPtrArray.h"
+
+class CVXInterface;
+class CVXIFFeatureUnit;
+class CVXIFFilter;
+class CVXIFTransFilter;
+class CVXIFTransition;
+class CZEEIFFieldData;
+
+class CZEEIFFeatureUnit : public CQFObject {
+public:
+    CZEEIFFeatureUnit(int id, CVXInterface* engine) : m_nId(id), m_pEngine(engine) {}
+    CZEEIFFeatureUnit(const CZEEIFFeatureUnit&) = delete;
+    CZEEIFFeatureUnit& operator=(const CZEEIFFeatureUnit&) = delete;
+
+    virtual CVXIFFeatureUnit* GetFeature() const = 0;
+    // The engine object's section, both frames inclusive (0, -1 without one).
+    void GetSection(int& in, int& out) const;
+    void SetSection(int in, int out);
+    int GetLength() const;
+    int GetKind() const { return 0; }
+    int GetId() const { return m_nId; }
+    bool IsSameKind(const CZEEIFFeatureUnit& other) const { return GetKind() == other.GetKind() && m_nId == other.m_nId; }
+    // Re-times the engine object between frame rates.
+    void Retime(double fromFps, double toFps);
+
+    int m_nId;
+    CVXInterface* m_pEngine;
+    CZEEIFFieldData* m_pList = nullptr; // the list that holds it, not owned
+    bool m_bShared = false;             // a trans-filter shared by two clips
+};
+
+class CZEEIFTransition : public CZEEIFFeatureUnit {
+public:
+    CZEEIFTransition(CVXIFTransition* transition, int id, CVXInterface* engine)
+        : CZEEIFFeatureUnit(id, engine), m_pTransition(transition)
+    {
+    }
+    ~CZEEIFTransition() override;
+    CVXIFFeatureUnit* GetFeature() const override;
+    CVXIFTransition* GetTransition() const { return m_pTransition; }
+
+private:
+    CVXIFTransition* m_pTransition; // owned
+};
+
+class CZEEIFTransFilter : public CZEEIFFeatureUnit {
+public:
+    CZEEIFTransFilter(CVXIFTransFilter* filter, int id, CVXInterface* engine)
+        : CZEEIFFeatureUnit(id, engine), m_pTransFilter(filter)
+    {
+    }
+    ~CZEEIFTransFilter() override;
+    CVXIFFeatureUnit* GetFeature() const override;
+    CVXIFTransFilter* GetTransFilter() const { return m_pTransFilter; }
+
+private:
+    CVXIFTransFilter* m_pTransFilter; // owned
+};
+
+// A filter on a clip: category 0 colour filter, 1 video effect, 2 audio
+// filter, with the effect id of its class.
+class CZEEIFFilter : public CQFObject {
+public:
+    CZEEIFFilter(CVXIFFilter* filter, int category, int id, CVXInterface* engine)
+        : m_pFilter(filter), m_nCategory(category), m_nId(id), m_pEngine(engine)
+    {
+    }
+    CZEEIFFilter(const CZEEIFFilter&) = delete;
+    CZEEIFFilter& operator=(const CZEEIFFilter&) = delete;
+    ~CZEEIFFilter() override;
+
+    int GetCategory() const { return m_nCategory; }
+    int GetEffectId() const { return m_nId; }
+    CVXIFFilter* GetFilter() const { return m_pFilter; }
+    bool IsEnabled() const;
+    void SetEnable(bool on);
+    // A new wrapper over the engine's copy, or null.
+    virtual CZEEIFFilter* Clone() const;
+    // The wrapper of the part from the clip-relative offset on (this one
+    // keeps the head), or null.
+    virtual CZEEIFFilter* SplitAt(int offset);
+
+private:
+    CVXIFFilter* m_pFilter; // owned
+    int m_nCategory;
+    int m_nId;
+    CVXInterface* m_pEngine;
+};
+
+// The owning arrays of a track's transitions and trans-filters, in the order
+// the clip manager keeps them (ascending, never overlapping).
+class CZEEIFFieldData : public CZEOPtrArray<CZEEIFFeatureUnit> {
+public:
+    // Re-times every wrapper; true when the list is not empty.
+    bool Retime(double fromFps, double toFps);
+    // Takes wrapper out without deleting it; false when it is not held.
+    bool Detach(CZEEIFFeatureUnit* wrapper);
+};
+class CZETransitionData : public CZEEIFFieldData {};
+class CZETransFilterData : public CZEEIFFieldData {};
+
+// The wrapper factories (null for an id the factory does not know).
+struct SZE_EIF_WRAPPER_FACTORY {
+    CZEEIFTransition* (*newTransition)(int id, CVXInterface* engine);
+    CZEEIFTransFilter* (*newTransFilter)(int id, CVXInterface* engine);
+    // category 0 colour, 1 video effect, 2 audio filter.
+    CZEEIFFilter* (*newFilter)(int category, int id, CVXInterface* engine);
+};
+// Registers the factories (null: the engine-catalogue defaults).
+void ZE_SetEIFWrapperFactory(const SZE_EIF_WRAPPER_FACTORY* factory);
+
+CZEEIFTransition* ZE_NewTransition(int id, CVXInterface* engine);
+CZEEIFTransFilter* ZE_NewTransFilter(int id, CVXInterface* engine);
+CZEEIFFilter* ZE_NewColorFilter(int id, CVXInterface* engine);
+CZEEIFFilter* ZE_NewVideoEffectFilter(int id, CVXInterface* engine);
+CZEEIFFilter* ZE_NewAudioEffectFilter(int id, CVXInterface* engine);
+// The filter of a category (others: null).
+CZEEIFFilter* ZE_NewFilterOfCategory(int category, int id, CVXInterface* engine);

@@ -1,0 +1,117 @@
+#include "ZEFrameSourceInfo.h"
+
+#include "VXGeometry.h"
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZESettingStore.h"
+
+void CZEFrameSourceInfo::Reset()
+{
+    if (m_pTrackClip && m_pPlant && m_pPlant->GetEngine())
+        m_pPlant->GetEngine()->ReleaseObject(&m_pTrackClip);
+    m_pTrackClip = nullptr;
+    m_nPosition = 1;
+    m_fSavedRate = m_fRate = 25.0;
+    m_nSource = 0;
+    m_pUnit = nullptr;
+    m_size[0] = m_size[1] = 0;
+}
+
+int CZEFrameSourceInfo::SetSource(CZEMediaData* unit)
+{
+    Reset();
+    if (unit) {
+        if (!unit->GetProducer(nullptr))
+            return 0;
+        m_nSource = ZE_SOURCE_UNIT;
+        m_pUnit = unit;
+    } else {
+        m_nSource = ZE_SOURCE_TIMELINE;
+    }
+    return 1;
+}
+
+void CZEFrameSourceInfo::SetTrackClip(CVXIFObject* trackClip, int position)
+{
+    Reset();
+    m_nSource = ZE_SOURCE_TRACK_CLIP;
+    m_pTrackClip = trackClip;
+    m_nPosition = position;
+}
+
+void CZEFrameSourceInfo::ApplyFrameRate(double fps)
+{
+    CVXInterface* engine = m_pPlant->GetEngine();
+    if ((m_nSource & ZE_SOURCE_KEEP_PROJECT) || engine->GetFPS() == fps)
+        return;
+    engine->SetSuspendRedraw(1);
+    m_pPlant->SetFPS(fps);
+    if ((m_nSource & 0x0F) == ZE_SOURCE_UNIT) {
+        if (m_pUnit)
+            engine->ReCalcClipDuration(m_pUnit->GetProducer(nullptr));
+    } else if (m_pManager) {
+        const int keep[2] = {-1, -1};
+        m_pManager->m_nSuppressNotify = 1;
+        m_pManager->ChangeProfile(keep, fps, false);
+        m_pManager->m_nSuppressNotify = 0;
+    }
+    engine->SetSuspendRedraw(0);
+}
+
+SZE_EXPORT_SOURCE CZEFrameSourceInfo::ExportSource() const
+{
+    const bool unit = (m_nSource & 0x0F) == ZE_SOURCE_UNIT;
+    return {m_size[0], m_size[1], unit ? 1 : 0, unit ? m_pUnit : nullptr};
+}
+
+int CZEFrameSourceInfo::Begin()
+{
+    if (!(m_nSource & 0x0F))
+        return 0;
+    CVXInterface* engine = m_pPlant->GetEngine();
+    m_fRate = m_fSavedRate = engine->GetFPS();
+    if (CZESettingStore* settings = ZE_GetSettingStore())
+        settings->GetValue(1, 1, m_fRate);
+    m_nSavedPosition = engine->GetShownFramePosition();
+    m_pPlant->CallCommand("BackupProfile", VXValue());
+    m_pPlant->SetRefreshLock(true);
+    engine->SetRefreshLock(1);
+    if (m_nSource & ZE_SOURCE_KEEP_PROJECT) {
+        ST_SIZE size;
+        engine->GetProjectSize(&size);
+        m_size[0] = size.width;
+        m_size[1] = size.height;
+    } else if (CZESettingStore* settings = ZE_GetSettingStore()) {
+        settings->GetValue(1, 14, m_size[0]);
+        settings->GetValue(1, 15, m_size[1]);
+    }
+    if (m_fRate != m_fSavedRate)
+        ApplyFrameRate(m_fRate);
+    if ((m_nSource & 0x0F) == ZE_SOURCE_TRACK_CLIP)
+        m_pPlant->ShowTrackClipForOutput(m_pTrackClip, m_nPosition);
+    if (m_pManager)
+        m_pManager->BeginExportProxies(ExportSource());
+    m_pPlant->SetRefreshLock(false);
+    engine->SetRefreshLock(0);
+    return 1;
+}
+
+void CZEFrameSourceInfo::End()
+{
+    if (!(m_nSource & 0x0F))
+        return;
+    CVXInterface* engine = m_pPlant->GetEngine();
+    m_pPlant->SetRefreshLock(true);
+    engine->SetRefreshLock(1);
+    m_pPlant->CallCommand("BackupProfile", VXValue());
+    if (m_pManager)
+        m_pManager->EndExportProxies(ExportSource());
+    if ((m_nSource & 0x0F) == ZE_SOURCE_TRACK_CLIP)
+        m_pPlant->ShowTimelineAt(-1);
+    if (m_fRate != m_fSavedRate)
+        ApplyFrameRate(m_fSavedRate);
+    m_pPlant->SetRefreshLock(false);
+    engine->SetRefreshLock(0);
+    m_pPlant->Seek(m_nSavedPosition, false);
+}

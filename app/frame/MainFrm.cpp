@@ -1,0 +1,457 @@
+// The main frame's creation, messages and shut-down.
+#include "MainFrm.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "VXLog.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEEngineHost.h"
+#include "ZEMessageBox.h"
+#include "ZEMessagePump.h"
+#include "ZEPanePlaceholder.h"
+#include "ZEScale.h"
+#include "ZESingleInstance.h"
+#include "ZEThreadMainWindow.h"
+#include "ZEUIResources.h"
+#include "ui/ClassRegistry.h"
+#include "ui/Input.h"
+#include "ui/NonClient.h"
+#include "ui/Screen.h"
+
+namespace {
+
+constexpr char16_t kFrameClass[] = u"QORVANTEL";
+constexpr char16_t kFrameTitle[] = u"Qor Vantel";
+constexpr ui::UINT kFrameResource = 10;
+constexpr uint32_t kFrameStyle = 0xCF8000; // overlapped window + the kit's add-to-title flag
+constexpr ui::UINT kCaptionBarId = 10;
+constexpr ui::UINT kHomeId = 1;
+
+// The placeholder panes: name, face, minimum size at 100 %.
+struct PaneInfo {
+    const char16_t* name;
+    gdi::COLORREF face;
+    int minCx;
+    int minCy;
+};
+constexpr PaneInfo kPanes[3] = {
+    {u"Contents", 0x222222, 360, 240}, // contents window
+    {u"Preview", 0x161616, 320, 240},  // preview pane
+    {u"Timeline", 0x1F1F1F, 0, 0},     // timeline dock
+};
+
+ui::BOOL RegisterFrameClass()
+{
+    if (ui::FindWindowClass(kFrameClass))
+        return ui::TRUE;
+    ui::WNDCLASSW wc;
+    wc.style = ui::CS_DBLCLKS | ui::CS_HREDRAW | ui::CS_VREDRAW;
+    wc.lpfnWndProc = &ui::DefWindowProc;
+    wc.hCursor = ui::IDC_ARROW;
+    wc.lpszClassName = kFrameClass;
+    return ui::RegisterClass(&wc) ? ui::TRUE : ui::FALSE;
+}
+
+} // namespace
+
+ui::UINT ZE_GetExtCommandMessage()
+{
+    static const ui::UINT message = ui::RegisterWindowMessage(ZE_EXT_COMMAND_MESSAGE_NAME);
+    return message;
+}
+
+CMainFrame::CMainFrame(int homeScreen) : m_nHomeScreen(homeScreen ? 1 : 0)
+{
+    ZE_EnsureAppEnv(m_nHomeScreen);
+    if (CZEAppState* state = ZE_GetAppState())
+        state->SetUntitled();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The window goes while this object can still take its WM_DESTROY (which
+    // releases everything); a frame whose window never existed releases here.
+    if (m_hWnd)
+        DestroyWindow();
+    if (m_pEngine || g_pZEAppEnv)
+        ReleaseAll();
+}
+
+ui::BOOL CMainFrame::InitFrame(const ZEEngineLoader& loader)
+{
+    m_pEngine = loader ? loader() : CZEEngineHost::Load();
+    if (!m_pEngine) {
+        if (m_hideSplash)
+            m_hideSplash();
+        ZE_MessageBoxOKById(7227, nullptr);
+        ZE_DestroyAppEnv();
+        return ui::FALSE;
+    }
+    ZE_EnsureAppEnv(m_nHomeScreen);
+    ZE_SetUpAppEnv();
+    ReadLayout();
+    ApplyDefaultFonts();
+    if (!LoadFrame(kFrameResource, kFrameStyle, nullptr)) {
+        VXI_LogOut(EVX_LOG_ERROR, "CMainFrame: the main window could not be made");
+        return ui::FALSE;
+    }
+    return ui::TRUE;
+}
+
+ui::BOOL CMainFrame::PreCreateWindow(ui::CREATESTRUCTW& cs)
+{
+    if (!FrameWnd::PreCreateWindow(cs) || !RegisterFrameClass())
+        return ui::FALSE;
+    cs.lpszClass = kFrameClass;
+    cs.lpszName = kFrameTitle;
+    cs.style = ui::WS_OVERLAPPEDWINDOW | (cs.style & 0x8000);
+    cs.cx = m_nLayoutCx + 2 * ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);
+    cs.cy = m_nLayoutCy + 2 * ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME);
+    cs.x = m_nPosX;
+    cs.y = m_nPosY;
+    return ui::TRUE;
+}
+
+ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
+{
+    if (!m_wndCaptionBar.Create(this, kCaptionBarId, m_nHomeScreen))
+        return ui::FALSE;
+    SetTopBar(&m_wndCaptionBar, m_wndCaptionBar.GetBarHeight());
+
+    const CZEScaleInfo* scale = ZE_GetScaleInfo();
+    const int w = scale ? scale->m_nWindowWidth : ZE_ScaleInt(1280);
+    const int h = scale ? scale->m_nWindowHeight : ZE_ScaleInt(895);
+    if (!m_wndSplitter.CreateStatic(this, 2, 1, ui::WS_CHILD | ui::WS_VISIBLE, ui::kit::kFirstPaneId))
+        return ui::FALSE;
+    if (!m_wndInnerSplitter.CreateStatic(&m_wndSplitter, 1, 2, ui::WS_CHILD | ui::WS_VISIBLE, 0))
+        return ui::FALSE;
+    m_wndSplitter.SetPane(0, 0, m_wndInnerSplitter);
+    for (int i = 0; i < 3; ++i) {
+        m_panes[i] = std::make_unique<CZEPanePlaceholder>(kPanes[i].name, kPanes[i].face, kPanes[i].minCx,
+                                                          kPanes[i].minCy);
+        ui::Wnd* parent = i < 2 ? static_cast<ui::Wnd*>(&m_wndInnerSplitter) : &m_wndSplitter;
+        if (!ZE_CreateZEWnd(m_panes[i].get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, parent, 0))
+            return ui::FALSE;
+    }
+    // Contents left and preview right, unless the option puts the preview left.
+    const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 1 : 0, *m_panes[0]);
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 0 : 1, *m_panes[1]);
+    m_wndInnerSplitter.SetColumnInfo(0, w / 2, 0);
+    m_wndInnerSplitter.SetColumnInfo(1, w - w / 2, 0);
+    m_wndInnerSplitter.SetRowInfo(0, h / 2, 0);
+    m_wndSplitter.SetPane(1, 0, *m_panes[2]);
+    m_wndSplitter.SetRowInfo(0, h / 2, 0);
+    m_wndSplitter.SetRowInfo(1, h - h / 2, 0);
+    m_wndSplitter.SetColumnInfo(0, w, 0);
+    return ui::TRUE;
+}
+
+int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
+{
+    ZE_SetThreadMainWindow(m_hWnd);
+    CZEEngineHost::SetEventWindow(m_hWnd);
+
+    m_pHome = std::make_unique<CZEPanePlaceholder>(u"Home", ZE_FRAME_BACK);
+    const uint32_t homeStyle = ui::WS_CHILD | (m_nHomeScreen ? ui::WS_VISIBLE : 0);
+    if (!ZE_CreateZEWnd(m_pHome.get(), homeStyle, nullptr, this, kHomeId))
+        return -1;
+
+    m_pContents = m_panes[0].get();
+    m_pPreview = m_panes[1].get();
+    m_pDock = m_panes[2].get();
+
+    m_nFlags |= ZE_FRM_CREATED;
+    for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
+        pane->ShowWindow(ui::SW_HIDE);
+    if (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) {
+        m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
+        m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::SC_MAXIMIZE, 0);
+    }
+    PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
+    SetWindowPos(nullptr, m_nPosX, m_nPosY, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+
+    if (m_bListenForHandOver) {
+        const ui::HWND self = m_hWnd;
+        m_pInstanceListener = std::make_unique<CZEInstanceListener>([self](uint32_t wParam) {
+            ui::PostMessage(self, ZE_GetExtCommandMessage(), wParam, 0);
+        });
+        m_pInstanceListener->Listen();
+    }
+    return 0;
+}
+
+void CMainFrame::OnSize(ui::WPARAM kind, int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0 || kind == ui::SIZE_MINIMIZED)
+        return;
+    if (m_nFlags & ZE_FRM_IN_SIZEMOVE) {
+        if (!(m_nFlags & ZE_FRM_LAYOUT_BUSY))
+            m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+        m_wndCaptionBar.ShowMaximized(false);
+    }
+    LayoutPanes(cx, cy);
+    UpdateMaximizeState(ui::IsZoomed(m_hWnd));
+}
+
+void CMainFrame::OnMove()
+{
+    if (m_nFlags & ZE_FRM_START_POSITION)
+        return;
+    ui::RECT window;
+    GetWindowRect(&window);
+    m_nPosX = window.left;
+    m_nPosY = window.top;
+    m_nFlags &= ~ZE_FRM_PANES_SHOWN;
+}
+
+void CMainFrame::OnClose()
+{
+    CZEAppState* state = ZE_GetAppState();
+    const bool confirmed = state && (state->GetProcessFlags() & ZE_PROCESS_CLOSING);
+    if (!confirmed) {
+        if (!ConfirmEndEdit() || !AskSaveProject())
+            return; // cancelled
+        SaveLayout();
+    }
+    DestroyWindow();
+}
+
+void CMainFrame::OnDestroy()
+{
+    ReleaseAll();
+    if (m_nFlags & ZE_FRM_RESTART) {
+        m_nFlags &= ~ZE_FRM_RESTART;
+        ZE_RestartProgram();
+    }
+}
+
+void CMainFrame::ReleaseAll()
+{
+    if (m_releaseInstance) {
+        m_releaseInstance();
+        m_releaseInstance = nullptr;
+    }
+    m_pInstanceListener.reset();
+    // The auto-backup, background works and usage collector stop here once
+    // they exist; the panes go before the environment and the engine.
+    for (auto& pane : m_panes)
+        pane.reset();
+    m_pPreview = m_pContents = m_pDock = nullptr;
+    m_pHome.reset();
+    if (m_hideSplash)
+        m_hideSplash();
+    m_wndCaptionBar.DetachStateListener();
+    ZE_DestroyAppEnv();
+    CZEEngineHost::SetEventWindow(nullptr);
+    m_pEngine.reset(); // unloads the engine, last
+    if (ZE_GetThreadMainWindow() == m_hWnd && m_hWnd)
+        ZE_SetThreadMainWindow(nullptr);
+}
+
+ui::RECT CMainFrame::FrameInsets() const
+{
+    // The sizing frame the window keeps without its caption; none while
+    // maximised (the work area holds the client area then).
+    if (ui::IsZoomed(m_hWnd))
+        return ui::RECT{};
+    const int x = ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);
+    const int y = ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME);
+    return ui::RECT{x, y, x, y};
+}
+
+int CMainFrame::HitTestFrame(ui::POINT screen) const
+{
+    ui::RECT window;
+    GetWindowRect(&window);
+    if (!window.Contains(screen))
+        return ui::HTNOWHERE;
+    const ui::RECT inset = FrameInsets();
+    const bool left = screen.x < window.left + inset.left, right = screen.x >= window.right - inset.right;
+    const bool top = screen.y < window.top + inset.top, bottom = screen.y >= window.bottom - inset.bottom;
+    if (!left && !right && !top && !bottom)
+        return ui::HTCLIENT;
+    // Corners reach 16 pixels along each edge.
+    const int reach = ZE_ScaleInt(16);
+    const bool nearLeft = screen.x < window.left + reach, nearRight = screen.x >= window.right - reach;
+    const bool nearTop = screen.y < window.top + reach, nearBottom = screen.y >= window.bottom - reach;
+    if (top)
+        return nearLeft ? ui::HTTOPLEFT : nearRight ? ui::HTTOPRIGHT : ui::HTTOP;
+    if (bottom)
+        return nearLeft ? ui::HTBOTTOMLEFT : nearRight ? ui::HTBOTTOMRIGHT : ui::HTBOTTOM;
+    if (left)
+        return nearTop ? ui::HTTOPLEFT : nearBottom ? ui::HTBOTTOMLEFT : ui::HTLEFT;
+    return nearTop ? ui::HTTOPRIGHT : nearBottom ? ui::HTBOTTOMRIGHT : ui::HTRIGHT;
+}
+
+void CMainFrame::PaintFrame()
+{
+    const ui::RECT inset = FrameInsets();
+    if (inset.left <= 0 && inset.top <= 0)
+        return;
+    gdi::Dc* dc = ui::GetWindowDC(m_hWnd);
+    if (!dc)
+        return;
+    ui::RECT window;
+    GetWindowRect(&window);
+    const int w = window.Width(), h = window.Height();
+    const gdi::COLORREF edge = 0x111111, line = 0x333333;
+    dc->FillSolidRect(ui::RECT{0, 0, w, inset.top}, edge);
+    dc->FillSolidRect(ui::RECT{0, h - inset.bottom, w, h}, ZE_FRAME_BACK);
+    dc->FillSolidRect(ui::RECT{0, 0, inset.left, h}, edge);
+    dc->FillSolidRect(ui::RECT{w - inset.right, 0, w, h}, edge);
+    // A hairline outline keeps the window apart from a dark desktop.
+    dc->FillSolidRect(ui::RECT{0, 0, w, 1}, line);
+    dc->FillSolidRect(ui::RECT{0, h - 1, w, h}, line);
+    dc->FillSolidRect(ui::RECT{0, 0, 1, h}, line);
+    dc->FillSolidRect(ui::RECT{w - 1, 0, w, h}, line);
+    ui::ReleaseDC(m_hWnd, dc);
+}
+
+ui::BOOL CMainFrame::EraseBackground(gdi::Dc* dc)
+{
+    if (!dc)
+        return ui::TRUE;
+    if ((m_nFlags & (ZE_FRM_PANES_SHOWN | ZE_FRM_LAYOUT_BUSY)) != ZE_FRM_PANES_SHOWN) {
+        ui::RECT client;
+        GetClientRect(&client);
+        dc->FillSolidRect(client, ZE_FRAME_BACK);
+    }
+    return ui::TRUE;
+}
+
+ui::LRESULT CMainFrame::OnSysCommand(ui::WPARAM id, ui::LPARAM lParam)
+{
+    const ui::WPARAM command = id & 0xFFF0;
+    CZEAppState* state = ZE_GetAppState();
+    if (command == ui::SC_CLOSE && state && state->IsBusy()) {
+        // A project loading or saving, or a background work, finishes first.
+        state->ChangeProcessFlags(ZE_PROCESS_CLOSE_PENDING_FLAG, 0);
+        return 0;
+    }
+    if (command != ui::SC_MAXIMIZE && command != ui::SC_RESTORE)
+        return FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
+    if (command == ui::SC_MAXIMIZE)
+        m_nFrmOption |= ZE_FRMOPT_MAXIMIZED;
+    else
+        m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
+    if (!g_pZEAppEnv || g_pZEAppEnv->m_nHomeScreen)
+        return FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
+    // One layout for the new size, not one per step of the change.
+    const bool held = (m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
+    m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+    const ui::LRESULT result = FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
+    if (!held)
+        m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
+    return result;
+}
+
+ui::BOOL CMainFrame::ConfirmEndEdit() { return ui::TRUE; }
+
+ui::BOOL CMainFrame::AskSaveProject()
+{
+    CZEAppState* state = ZE_GetAppState();
+    if (!state || !(state->GetDocumentWord() & ZE_DOC_MODIFIED))
+        return ui::TRUE;
+    static const int buttons[3] = {6, 7, 2};
+    const CVXWString text = ZE_GetResText(6548);
+    const int answer = ZE_MessageBox(text.GetString(), buttons, 3, m_hWnd, nullptr);
+    if (answer == 2) {
+        state->ChangeProcessFlags(0, ZE_PROCESS_CLOSE_PENDING_FLAG | ZE_PROCESS_CLOSING);
+        return ui::FALSE;
+    }
+    // Saving joins with the project flows.
+    return ui::TRUE;
+}
+
+ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_NCCREATE: {
+        const ui::LRESULT result = FrameWnd::WindowProc(message, wParam, lParam);
+        // The caption bar draws the caption.
+        ModifyStyle(ui::WS_CAPTION, ui::WS_MINIMIZEBOX);
+        return result;
+    }
+    case ui::WM_NCCALCSIZE: {
+        // Without its caption the window keeps a frame for sizing, so the
+        // client size is the window size less the fixed frames, as the
+        // layout reads and writes it.
+        if (auto* rect = reinterpret_cast<ui::RECT*>(lParam)) {
+            const ui::RECT inset = FrameInsets();
+            rect->left += inset.left;
+            rect->top += inset.top;
+            rect->right = std::max(rect->left, rect->right - inset.right);
+            rect->bottom = std::max(rect->top, rect->bottom - inset.bottom);
+        }
+        return 0;
+    }
+    case ui::WM_NCHITTEST:
+        return HitTestFrame(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+    case ui::WM_NCPAINT:
+        PaintFrame();
+        return 0;
+    case ui::WM_CREATE:
+        if (FrameWnd::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = FrameWnd::WindowProc(message, wParam, lParam);
+        OnSize(wParam, ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam));
+        return result;
+    }
+    case ui::WM_MOVE: {
+        const ui::LRESULT result = FrameWnd::WindowProc(message, wParam, lParam);
+        OnMove();
+        return result;
+    }
+    case ui::WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<ui::MINMAXINFO*>(lParam);
+        const CZEScaleInfo* scale = ZE_GetScaleInfo();
+        if (info && scale) {
+            info->ptMinTrackSize.x = scale->m_nWindowWidth + 2 * ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);
+            info->ptMinTrackSize.y = scale->m_nWindowHeight + 2 * ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME);
+        }
+        return 0;
+    }
+    case ui::WM_ENTERSIZEMOVE:
+        if (g_pZEAppEnv && !g_pZEAppEnv->m_nHomeScreen)
+            m_nFlags |= ZE_FRM_IN_SIZEMOVE;
+        return FrameWnd::WindowProc(message, wParam, lParam);
+    case ui::WM_EXITSIZEMOVE:
+        if ((m_nFlags & ZE_FRM_IN_SIZEMOVE) && g_pZEAppEnv && !g_pZEAppEnv->m_nHomeScreen)
+            m_nFlags &= ~(ZE_FRM_IN_SIZEMOVE | ZE_FRM_LAYOUT_BUSY);
+        return FrameWnd::WindowProc(message, wParam, lParam);
+    case ui::WM_NCLBUTTONDOWN:
+        if (wParam >= 8 && wParam <= 17)
+            OnFrameCommand(0, 2); // pause playback before the window changes
+        return FrameWnd::WindowProc(message, wParam, lParam);
+    case ui::WM_SYSCOMMAND:
+        return OnSysCommand(wParam, lParam);
+    case ui::WM_ERASEBKGND:
+        return EraseBackground(reinterpret_cast<gdi::Dc*>(wParam));
+    case ui::WM_CLOSE:
+        OnClose();
+        return 0;
+    case ui::WM_DESTROY:
+        OnDestroy();
+        return FrameWnd::WindowProc(message, wParam, lParam);
+    case ui::ZE_FRAME_COMMAND:
+        return OnFrameCommand(wParam, lParam);
+    case ui::ZE_EXT_COMMAND_FORWARD:
+        return OnExtCommandForward(wParam, lParam);
+    case ui::ZE_ENGINE_EVENT:
+        return 1;
+    case ui::ZE_CTRL_NOTIFY:
+        // Code 26 carries a malloc'd record the frame frees.
+        if (wParam == 26 && lParam)
+            std::free(reinterpret_cast<void*>(lParam));
+        return 1;
+    default:
+        if (message == ZE_GetExtCommandMessage())
+            return OnExtCommand(wParam, lParam);
+        return FrameWnd::WindowProc(message, wParam, lParam);
+    }
+}

@@ -1,0 +1,138 @@
+// CMainFrame: the program's one top-level window. It holds the engine (until
+// the clip plant takes it over), the caption bar, the two splitters with the
+// preview pane, the contents window and the timeline dock, and the home screen
+// laid over them; it reads and writes the window layout in the registry, lays
+// the panes out on every size change, dispatches the frame commands and the
+// program's messages, and shuts everything down in order when it is
+// destroyed (the engine last). Panes whose windows have not landed are
+// placeholders. Made by the application object; UI thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "VXWString.h"
+#include "ZEFrameLayout.h"
+#include "ZEMainCaptionBar.h"
+#include "ZESplitterWnd.h"
+#include "ui/kit/FrameWnd.h"
+
+class CZEEngineHost;
+class CZEInstanceListener;
+class CZEPanePlaceholder;
+
+// Frame flag bits.
+inline constexpr uint32_t ZE_FRM_CREATED = 0x1, ZE_FRM_PANES_SHOWN = 0x2, ZE_FRM_IN_SIZEMOVE = 0x4,
+                          ZE_FRM_LAYOUT_BUSY = 0x8, ZE_FRM_RESTART = 0x10, ZE_FRM_LOADING_PENDING = 0x20,
+                          ZE_FRM_RECOVERY = 0x40, ZE_FRM_START_POSITION = 0x200;
+
+// The frame's background.
+inline constexpr gdi::COLORREF ZE_FRAME_BACK = 0x1C1C1C;
+
+using ZEEngineLoader = std::function<std::unique_ptr<CZEEngineHost>()>;
+
+class CMainFrame : public ui::kit::FrameWnd {
+public:
+    // Makes the environment (homeScreen: 1 when no command-line tail).
+    explicit CMainFrame(int homeScreen = 1);
+    ~CMainFrame() override;
+
+    // Loads the engine (through loader; the real engine when null), sets the
+    // environment up, reads the layout and creates the window. FALSE when the
+    // engine did not start (text 7227 shown, environment destroyed) or the
+    // window could not be made.
+    ui::BOOL InitFrame(const ZEEngineLoader& loader = nullptr);
+
+    ui::BOOL PreCreateWindow(ui::CREATESTRUCTW& cs) override;
+    ui::BOOL OnCreateClient(ui::CREATESTRUCTW* cs) override;
+
+    void ReadLayout();
+    void ApplyDefaultFonts();
+    void LayoutPanes(int cx, int cy);
+    void UpdateMaximizeState(ui::BOOL zoomed);
+    void UpdateDockOrigin();
+    // Writes the nine layout values in order ("Backup" = 0 last); stops at
+    // once without the registry key.
+    void SaveLayout();
+    void ReleaseAll();
+    // Frame command 17: back to the default layout (at the default size only
+    // the ratios change).
+    void ResetLayout();
+    // Frame command 18: the preview pane and the contents window change sides.
+    void SwapPanes();
+
+    // Frame commands (ZE_FRAME_COMMAND); always answers 1.
+    ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);
+    void ShowFirstTime();
+    void QuitProgram(int ask);
+    void ShowHome(int home);
+    // Frame command 47: 1 minimises (remembering the maximised state), 0
+    // restores to that state.
+    void MinimizeAroundExport(int minimize);
+    // A second instance's message: to the front; wParam 1 reads "ReqProj".
+    ui::LRESULT OnExtCommand(ui::WPARAM wParam, ui::LPARAM lParam);
+    ui::LRESULT OnExtCommandForward(ui::WPARAM wParam, ui::LPARAM answer);
+    // The save question; the project flows land with the documents.
+    ui::BOOL AskSaveProject();
+    ui::BOOL ConfirmEndEdit();
+    // Accepts an existing file as the project to open next.
+    ui::BOOL SetPendingProject(const VXWChar* path);
+    void BringToFront();
+
+    // Called when the splash should go (the application's).
+    std::function<void()> m_hideSplash;
+    // Called when the single-instance lock is to be released (the application's).
+    std::function<void()> m_releaseInstance;
+    // The command-line tail (the application's).
+    CVXWString m_commandLine;
+    // The frame of the running instance (the holder of the instance lock)
+    // listens for hand-overs from later starts; other frames never do.
+    bool m_bListenForHandOver = false;
+
+    uint32_t m_nFlags = 0;
+    uint32_t m_nFrmOption = 0;
+    int m_nLayoutCx = 0, m_nLayoutCy = 0;
+    int m_nPlayerCx = 0, m_nPlayerCy = 0;
+    float m_fWidthRatio = 0, m_fHeightRatio = 0;
+    int m_nSavedMaximized = 0;
+    int m_nPosX = 0, m_nPosY = 0;
+    ui::POINT m_dockOrigin{};
+    CVXWString m_strPendingProject;
+
+    CZEMainCaptionBar m_wndCaptionBar;
+    CZESplitterWnd m_wndSplitter;      // outer: 2 rows
+    CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
+    CZEPanePlaceholder* m_pPreview = nullptr;
+    CZEPanePlaceholder* m_pContents = nullptr;
+    CZEPanePlaceholder* m_pDock = nullptr;
+    std::unique_ptr<CZEPanePlaceholder> m_pHome;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    int OnCreate(ui::CREATESTRUCTW* cs);
+    void OnSize(ui::WPARAM kind, int cx, int cy);
+    void OnMove();
+    void OnClose();
+    // System commands: a close while the program is busy only marks the
+    // close as pending; maximise and restore record the maximised option.
+    ui::LRESULT OnSysCommand(ui::WPARAM id, ui::LPARAM lParam);
+    void OnDestroy();
+    ui::BOOL EraseBackground(gdi::Dc* dc);
+    // The frame around the client area (window coordinates' insets), its hit
+    // codes and its painting.
+    ui::RECT FrameInsets() const;
+    int HitTestFrame(ui::POINT screen) const;
+    void PaintFrame();
+
+    std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
+    std::unique_ptr<CZEEngineHost> m_pEngine;
+    std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
+    int m_nHomeScreen = 1;
+};
+
+// The registered message of a second instance's hand-over.
+ui::UINT ZE_GetExtCommandMessage();
+// Starts the program again (its own path, no arguments).
+void ZE_RestartProgram();

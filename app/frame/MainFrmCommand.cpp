@@ -1,0 +1,184 @@
+// The main frame's command dispatcher (ZE_FRAME_COMMAND) and the hand-over
+// from a second instance.
+#include <filesystem>
+
+#include <QProcess>
+#include <QString>
+
+#include "MainFrm.h"
+#include "Registry.h"
+#include "VXLog.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEPanePlaceholder.h"
+#include "ZESingleInstance.h"
+#include "ui/Input.h"
+#include "ui/NonClient.h"
+
+namespace {
+
+using Handler = void (*)(CMainFrame& frame, ui::LPARAM argument);
+
+// The codes the frame acts on so far; every other code does nothing and
+// answers 1. Codes whose panes or flows have not landed act on nothing.
+struct CommandRow {
+    int code;
+    Handler handler;
+};
+
+constexpr CommandRow kCommands[] = {
+    {13, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
+    {14, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
+    {15, [](CMainFrame& f, ui::LPARAM) {
+         f.m_nFlags |= ZE_FRM_RESTART;
+         f.QuitProgram(1);
+     }},
+    {17, [](CMainFrame& f, ui::LPARAM) {
+         // One layout-busy state around the reset.
+         const bool busy = (f.m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
+         f.m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+         f.ResetLayout();
+         if (!busy)
+             f.m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
+     }},
+    {18, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
+    {19, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
+    {25, [](CMainFrame& f, ui::LPARAM) { f.m_strPendingProject = u""; }},
+    {28, [](CMainFrame& f, ui::LPARAM a) {
+         if (a != 2)
+             f.QuitProgram(1);
+     }},
+    {34, [](CMainFrame& f, ui::LPARAM a) {
+         if (f.ConfirmEndEdit())
+             f.ShowHome(a ? 1 : 0);
+     }},
+    {47, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
+};
+
+bool FileExists(const CVXWString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    std::error_code error;
+    const QString text = QString::fromUtf16(path.GetString(), path.GetLength());
+    return std::filesystem::is_regular_file(std::filesystem::path(text.toStdString()), error);
+}
+
+} // namespace
+
+void ZE_RestartProgram()
+{
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !QProcess::startDetached(QString::fromStdString(self.string()), {}))
+        VXI_LogOut(EVX_LOG_ERROR, "CMainFrame: the program could not be started again");
+}
+
+ui::LRESULT CMainFrame::OnFrameCommand(ui::WPARAM code, ui::LPARAM argument)
+{
+    for (const CommandRow& row : kCommands)
+        if (ui::WPARAM(row.code) == code) {
+            row.handler(*this, argument);
+            break;
+        }
+    return 1;
+}
+
+void CMainFrame::ShowFirstTime()
+{
+    if (m_hideSplash)
+        m_hideSplash();
+    ShowWindow(ui::SW_SHOW);
+    UpdateWindow();
+
+    // The command-line project: the tail without its double quotes.
+    std::u16string tail(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
+    std::erase(tail, u'"');
+    const CVXWString path(tail.c_str());
+    if (SetPendingProject(path.GetString()))
+        PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+    else
+        m_strPendingProject = u"";
+
+    if (const reg::HKEY key = ZE_GetAppRegistryKey()) {
+        const uint32_t running = 1;
+        reg::RegSetValueExW(key, u"Backup", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&running),
+                            sizeof running);
+    }
+    m_nFlags &= ~ZE_FRM_START_POSITION;
+}
+
+void CMainFrame::QuitProgram(int ask)
+{
+    CZEAppState* state = ZE_GetAppState();
+    if (state)
+        state->ChangeProcessFlags(ZE_PROCESS_CLOSING, 0);
+    if (!ask || (ConfirmEndEdit() && AskSaveProject())) {
+        SaveLayout();
+        SendMessage(ui::WM_CLOSE, 0, 0);
+        return;
+    }
+    if (state)
+        state->ChangeProcessFlags(0, ZE_PROCESS_CLOSING);
+}
+
+void CMainFrame::MinimizeAroundExport(int minimize)
+{
+    if (minimize) {
+        SendMessage(ui::ZE_CTRL_NOTIFY, 22, 0); // freeze
+        m_nSavedMaximized = (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) ? 1 : 0;
+        SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE, 0);
+        return;
+    }
+    SendMessage(ui::WM_SYSCOMMAND, m_nSavedMaximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
+}
+
+void CMainFrame::ShowHome(int home)
+{
+    if (g_pZEAppEnv)
+        g_pZEAppEnv->m_nHomeScreen = home ? 1 : 0;
+    m_wndCaptionBar.ShowEditorButtons(!home);
+    if (m_pHome && m_pHome->GetSafeHwnd())
+        m_pHome->ShowWindow(home ? ui::SW_SHOW : ui::SW_HIDE);
+}
+
+ui::BOOL CMainFrame::SetPendingProject(const VXWChar* path)
+{
+    const CVXWString candidate(path ? path : u"");
+    if (!FileExists(candidate))
+        return ui::FALSE;
+    m_strPendingProject = candidate;
+    return ui::TRUE;
+}
+
+void CMainFrame::BringToFront()
+{
+    if (ui::IsIconic(m_hWnd)) {
+        ShowWindow(ui::SW_RESTORE);
+        ui::SetForegroundWindow(m_hWnd);
+    } else {
+        ui::BringWindowToTop(m_hWnd);
+        ui::SetActiveWindow(m_hWnd);
+        ui::SetForegroundWindow(m_hWnd);
+    }
+    UpdateWindow();
+}
+
+ui::LRESULT CMainFrame::OnExtCommand(ui::WPARAM wParam, ui::LPARAM /*lParam*/)
+{
+    BringToFront();
+    if (wParam == 1) {
+        CVXWString path;
+        if (ZE_TakeRequestedProject(path) && SetPendingProject(path.GetString()))
+            PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+    }
+    return 0;
+}
+
+ui::LRESULT CMainFrame::OnExtCommandForward(ui::WPARAM /*wParam*/, ui::LPARAM answer)
+{
+    BringToFront();
+    if (answer)
+        *reinterpret_cast<int*>(answer) = 0;
+    return 0;
+}

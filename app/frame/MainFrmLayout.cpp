@@ -1,0 +1,222 @@
+// The main frame's window layout: read from the registry at start, laid out
+// on every size change, written back at close.
+#include <algorithm>
+#include <cmath>
+
+#include "MainFrm.h"
+#include "Registry.h"
+#include "ZEAppEnv.h"
+#include "ZEPanePlaceholder.h"
+#include "ZEScale.h"
+#include "ZESettingStore.h"
+#include "ui/NonClient.h"
+#include "ui/Screen.h"
+
+namespace {
+
+bool ReadDword(reg::HKEY key, const char16_t* name, uint32_t& value)
+{
+    if (!key)
+        return false;
+    reg::DWORD type = 0, size = sizeof(uint32_t);
+    uint32_t data = 0;
+    if (reg::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<uint8_t*>(&data), &size) !=
+            reg::ERROR_SUCCESS ||
+        type != reg::REG_DWORD || size != sizeof(uint32_t))
+        return false;
+    value = data;
+    return true;
+}
+
+SZEFrameDefaults Defaults()
+{
+    SZEFrameDefaults defaults;
+    if (const CZEScaleInfo* scale = ZE_GetScaleInfo()) {
+        defaults.windowCx = scale->m_nWindowWidth;
+        defaults.windowCy = scale->m_nWindowHeight;
+        defaults.playerCx = scale->m_nPaneWidth;
+        defaults.playerCy = scale->m_nPaneHeight;
+    }
+    return defaults;
+}
+
+} // namespace
+
+void CMainFrame::ReadLayout()
+{
+    const reg::HKEY key = ZE_GetAppRegistryKey();
+    if (!key)
+        return;
+    ui::Monitor primary;
+    ui::Screen::PrimaryMonitor(primary);
+    std::vector<ui::RECT> monitors;
+    for (const ui::Monitor& monitor : ui::Screen::Monitors())
+        monitors.push_back(monitor.whole);
+    const SZEFrameLayout layout = ZE_ReadFrameLayout(
+        [key](const char16_t* name, uint32_t& value) { return ReadDword(key, name, value); }, Defaults(),
+        primary.whole, monitors);
+    m_nLayoutCx = layout.layoutCx;
+    m_nLayoutCy = layout.layoutCy;
+    m_nPlayerCx = layout.playerCx;
+    m_nPlayerCy = layout.playerCy;
+    m_nFrmOption = layout.option;
+    m_nPosX = layout.posX;
+    m_nPosY = layout.posY;
+    m_nFlags |= ZE_FRM_START_POSITION;
+}
+
+void CMainFrame::ApplyDefaultFonts()
+{
+    // The settings hand-over to the engine and the default faces join with
+    // the settings store and the font catalogue.
+    uint8_t reset = 0;
+    if (CZESettingStore* store = ZE_GetSettingStore())
+        store->GetValue(5, 6, reset);
+    const SZEFrameDefaults defaults = Defaults();
+    if (reset || m_nLayoutCx <= 0 || m_nLayoutCy <= 0) {
+        m_nLayoutCx = defaults.windowCx;
+        m_nLayoutCy = defaults.windowCy;
+        m_nPlayerCx = defaults.playerCx;
+        m_nPlayerCy = defaults.playerCy;
+        m_fWidthRatio = defaults.windowCx ? float(defaults.playerCx) / float(defaults.windowCx) : 0.0f;
+        m_fHeightRatio = defaults.windowCy ? float(defaults.playerCy) / float(defaults.windowCy) : 0.0f;
+    } else {
+        m_fWidthRatio = float(m_nPlayerCx) / float(m_nLayoutCx);
+        m_fHeightRatio = float(m_nPlayerCy) / float(m_nLayoutCy);
+    }
+    if (CZEScaleInfo* scale = ZE_GetScaleInfo()) {
+        scale->m_fPaneWidthRatio = m_fWidthRatio;
+        scale->m_fPaneHeightRatio = m_fHeightRatio;
+    }
+}
+
+void CMainFrame::LayoutPanes(int cx, int cy)
+{
+    if (!(m_nFlags & ZE_FRM_CREATED) || !m_pPreview || !m_pContents || !m_pDock)
+        return;
+    const int caption = ZE_ScaleInt(34);
+    const int gap = m_wndInnerSplitter.m_cyBorder;
+    if (m_pHome && m_pHome->GetSafeHwnd())
+        m_pHome->MoveWindow(0, caption + gap, cx, cy - gap - caption);
+
+    SZEPaneLayoutInput in;
+    in.cx = cx;
+    in.cy = cy;
+    in.widthRatio = m_fWidthRatio;
+    in.heightRatio = m_fHeightRatio;
+    m_pPreview->GetMinimumSize(in.previewMinCx, in.previewMinCy);
+    m_pContents->GetMinimumSize(in.contentsMinCx, in.contentsMinCy);
+    const CZEScaleInfo* scale = ZE_GetScaleInfo();
+    in.dockMinCy = scale ? scale->m_nLowerPaneHeight : ZE_ScaleInt(315);
+    in.captionCy = caption;
+    in.bottomCy = ZE_ScaleInt(30);
+    in.outerBarCy = m_wndSplitter.m_cySplitter;
+    in.innerBarCx = m_wndInnerSplitter.m_cxSplitter;
+    in.innerBorder = m_wndInnerSplitter.m_cxBorder;
+    const SZEPaneLayout out = ZE_LayoutPanes(in);
+
+    m_wndSplitter.SetRowInfo(0, out.playerCy, 0);
+    m_wndSplitter.SetRowInfo(1, out.dockCy, 0);
+    m_wndSplitter.SetColumnInfo(0, cx, 0);
+    m_wndSplitter.RecalcLayout();
+    m_wndInnerSplitter.SetRowInfo(0, out.playerCy, 0);
+    const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
+    m_wndInnerSplitter.SetColumnInfo(0, previewLeft ? out.playerCx : out.contentsCx, 0);
+    m_wndInnerSplitter.SetColumnInfo(1, previewLeft ? out.contentsCx : out.playerCx, 0);
+    m_wndInnerSplitter.RecalcLayout();
+    m_nPlayerCx = out.playerCx;
+    m_nPlayerCy = out.playerCy;
+
+    UpdateDockOrigin();
+    m_nLayoutCx = cx;
+    m_nLayoutCy = cy;
+    if (!(m_nFlags & ZE_FRM_PANES_SHOWN)) {
+        for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
+            pane->ShowWindow(ui::SW_SHOW);
+        m_nFlags |= ZE_FRM_PANES_SHOWN;
+    }
+}
+
+void CMainFrame::UpdateMaximizeState(ui::BOOL zoomed)
+{
+    if (zoomed && !(m_nFrmOption & ZE_FRMOPT_MAXIMIZED))
+        m_nFrmOption |= ZE_FRMOPT_MAXIMIZED;
+    else if (!zoomed && (m_nFrmOption & ZE_FRMOPT_MAXIMIZED))
+        m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
+    m_wndCaptionBar.ShowMaximized(zoomed != ui::FALSE);
+}
+
+void CMainFrame::UpdateDockOrigin()
+{
+    if (!m_pDock || !m_pDock->GetSafeHwnd())
+        return;
+    ui::POINT origin{};
+    ui::MapWindowPoints(*m_pDock, m_hWnd, &origin, 1);
+    m_dockOrigin = origin;
+}
+
+void CMainFrame::SaveLayout()
+{
+    const reg::HKEY key = ZE_GetAppRegistryKey();
+    if (!key)
+        return;
+    uint32_t viewType = 1;
+    ReadDword(key, u"ListViewType", viewType);
+    const SZEFrameLayout layout{m_nLayoutCx, m_nLayoutCy, m_nPlayerCx, m_nPlayerCy, m_nFrmOption, m_nPosX, m_nPosY};
+    for (const SZELayoutValue& value : ZE_LayoutValuesToSave(layout, viewType))
+        reg::RegSetValueExW(key, value.name, 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value.value),
+                            sizeof(uint32_t));
+}
+
+void CMainFrame::ResetLayout()
+{
+    const SZEFrameDefaults defaults = Defaults();
+    if (defaults.windowCx <= 0 || defaults.windowCy <= 0)
+        return;
+    const float widthRatio = float(defaults.playerCx) / float(defaults.windowCx);
+    const float heightRatio = float(defaults.playerCy) / float(defaults.windowCy);
+    auto storeRatios = [&] {
+        m_fWidthRatio = widthRatio;
+        m_fHeightRatio = heightRatio;
+        if (CZEScaleInfo* scale = ZE_GetScaleInfo()) {
+            scale->m_fPaneWidthRatio = widthRatio;
+            scale->m_fPaneHeightRatio = heightRatio;
+        }
+    };
+    if (m_nLayoutCx == defaults.windowCx && m_nLayoutCy == defaults.windowCy) {
+        if (widthRatio == m_fWidthRatio && heightRatio == m_fHeightRatio)
+            return;
+        storeRatios();
+        LayoutPanes(m_nLayoutCx, m_nLayoutCy);
+        return;
+    }
+    m_nLayoutCx = defaults.windowCx;
+    m_nLayoutCy = defaults.windowCy;
+    m_nPlayerCx = defaults.playerCx;
+    m_nPlayerCy = defaults.playerCy;
+    storeRatios();
+    if (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) {
+        m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
+        ShowWindow(ui::SW_RESTORE);
+    }
+    SetWindowPos(nullptr, 0, 0, defaults.windowCx + 2 * ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME),
+                 defaults.windowCy + 2 * ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME),
+                 ui::SWP_NOMOVE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+}
+
+void CMainFrame::SwapPanes()
+{
+    if (!m_pPreview || !m_pContents)
+        return;
+    m_nFrmOption ^= ZE_FRMOPT_PREVIEW_LEFT;
+    const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
+    const bool busy = (m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
+    m_nFlags |= ZE_FRM_LAYOUT_BUSY;
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 0 : 1, *m_pPreview);
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 1 : 0, *m_pContents);
+    ui::RECT client;
+    GetClientRect(&client);
+    LayoutPanes(client.Width(), client.Height());
+    if (!busy)
+        m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
+}

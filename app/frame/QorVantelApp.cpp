@@ -1,0 +1,81 @@
+#include "QorVantelApp.h"
+
+#include <clocale>
+
+#include <QCoreApplication>
+
+#include "ZEPopupTracker.h"
+#include "ZESplashWnd.h"
+#include "ZEVisualManager.h"
+#include "ui/kit/VisualManager.h"
+
+CQorVantelApp::CQorVantelApp() = default;
+
+CQorVantelApp::~CQorVantelApp()
+{
+    m_pFrame.reset();
+    m_pSplash.reset();
+}
+
+ui::BOOL CQorVantelApp::InitInstance()
+{
+    if (!WinApp::InitInstance())
+        return ui::FALSE;
+    // Numbers in files and properties use the C locale whatever the user's.
+    std::setlocale(LC_NUMERIC, "C");
+
+    m_pInstanceLock = std::make_unique<CZEFileLock>(ZE_INSTANCE_LOCK);
+    if (!m_pInstanceLock->Try()) {
+        m_pInstanceLock.reset();
+        ZE_HandOverToRunningInstance(m_lpCmdLine);
+        m_bHandedOver = true;
+        m_exitCode = 0;
+        return ui::FALSE;
+    }
+
+    m_pFrame = std::make_unique<CMainFrame>(m_lpCmdLine.empty() ? 1 : 0);
+    m_pMainWnd = m_pFrame.get();
+    m_pFrame->m_commandLine = m_lpCmdLine.c_str();
+    m_pFrame->m_bListenForHandOver = true;
+    m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };
+    m_pFrame->m_releaseInstance = [this] { m_pInstanceLock.reset(); };
+    // The skin needs the scale factor the environment has just set.
+    ZE_InstallVisualManager();
+    ShowSplash(ui::TRUE);
+    if (!m_pFrame->InitFrame(m_engineLoader)) {
+        m_pMainWnd = nullptr;
+        m_pFrame.reset();
+        m_exitCode = 1;
+        return ui::FALSE;
+    }
+    return ui::TRUE;
+}
+
+int CQorVantelApp::ExitInstance()
+{
+    ShowSplash(ui::FALSE);
+    m_pMainWnd = nullptr;
+    m_pFrame.reset();
+    m_pInstanceLock.reset();
+    ui::kit::VisualManager::SetInstance(nullptr);
+    return WinApp::ExitInstance();
+}
+
+ui::BOOL CQorVantelApp::PreTranslateMessage(ui::MSG* msg)
+{
+    // Keys go to the shortcut manager first once it exists.
+    return ZE_AppPreTranslateMessage(msg) ? ui::TRUE : ui::FALSE;
+}
+
+void CQorVantelApp::ShowSplash(ui::BOOL show)
+{
+    if (!show) {
+        m_pSplash.reset();
+        return;
+    }
+    if (m_pSplash)
+        return;
+    m_pSplash = std::make_unique<CZESplashWnd>();
+    if (!m_pSplash->Show())
+        m_pSplash.reset();
+}

@@ -1,0 +1,38 @@
+// CQorVantelApp: the program's application object. It keeps the program to
+// one running instance (a second start hands its command line to the first
+// and ends), installs the skin and the program's pre-translation (pop-up
+// tracker first, then the walk from the target window up), makes the main
+// frame, shows the splash while the frame initialises, and releases
+// everything after the frame is gone. One per process; UI thread only.
+#pragma once
+
+#include <memory>
+
+#include "MainFrm.h"
+#include "ZESingleInstance.h"
+#include "ui/kit/WinApp.h"
+
+class CZESplashWnd;
+
+class CQorVantelApp : public ui::kit::WinApp {
+public:
+    CQorVantelApp();
+    ~CQorVantelApp() override;
+
+    ui::BOOL InitInstance() override;
+    int ExitInstance() override;
+    ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
+
+    // Shows or removes the splash window.
+    void ShowSplash(ui::BOOL show);
+
+    // Loads the engine for the frame (tests replace it; null: the real one).
+    ZEEngineLoader m_engineLoader;
+    // True when this start handed over to a running instance.
+    bool m_bHandedOver = false;
+
+private:
+    std::unique_ptr<CZEFileLock> m_pInstanceLock;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CZESplashWnd> m_pSplash;
+};

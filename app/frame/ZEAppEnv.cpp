@@ -1,0 +1,93 @@
+#include "ZEAppEnv.h"
+
+#include <unistd.h>
+
+#include <QLocale>
+
+#include "VXLog.h"
+#include "ZEAppState.h"
+#include "ZEPopupTracker.h"
+#include "ZEScale.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
+
+int ZE_CountryCodeOf(const std::string& iso)
+{
+    static const struct {
+        const char* name;
+        int code;
+    } kCountries[] = {{"KR", 1}, {"US", 2}, {"CN", 3}, {"JP", 4}};
+    for (const auto& country : kCountries)
+        if (iso == country.name)
+            return country.code;
+    return 5;
+}
+
+CZEAppEnv::CZEAppEnv(int homeScreen)
+{
+    m_nHomeScreen = homeScreen ? 1 : 0;
+    m_nProcessId = uint32_t(getpid());
+    m_nCountry = ZE_CountryCodeOf(QLocale::territoryToCode(QLocale::system().territory()).toStdString());
+
+    m_pAppState = std::make_unique<CZEAppState>();
+    reg::DWORD disposition = 0;
+    if (reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &m_hKey,
+                             &disposition) != reg::ERROR_SUCCESS) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEAppEnv: the program's registry key cannot be opened; defaults apply");
+        m_hKey = nullptr;
+    }
+    // The language resources read the language setting; without a settings
+    // store they take the default language.
+    m_pResources = std::make_unique<CZEUIResources>();
+    if (!ZE_HasUIFontCache()) {
+        ZE_CreateUIFontCache();
+        m_bFontCache = true;
+    }
+    m_pScale = std::make_unique<CZEScaleInfo>();
+    m_pScale->Init();
+    if (!ZE_GetPopupTracker()) {
+        ZE_CreatePopupTracker();
+        m_bPopupTracker = true;
+    }
+}
+
+CZEAppEnv::~CZEAppEnv()
+{
+    m_pScale.reset();
+    m_pResources.reset();
+    if (m_bFontCache)
+        ZE_ReleaseUIFontCache();
+    if (m_hKey)
+        reg::RegCloseKey(m_hKey);
+    m_hKey = nullptr;
+    if (m_bPopupTracker)
+        ZE_ReleasePopupTracker();
+    m_pAppState.reset();
+}
+
+void ZE_EnsureAppEnv(int homeScreen)
+{
+    if (!g_pZEAppEnv)
+        g_pZEAppEnv = new CZEAppEnv(homeScreen);
+}
+
+void ZE_SetUpAppEnv()
+{
+    if (!g_pZEAppEnv || g_pZEAppEnv->m_bSetUp)
+        return;
+    // The heavier services (font catalogue, resource pack, undo history,
+    // asset databases, auto-backup) join here as they land.
+    g_pZEAppEnv->m_bSetUp = true;
+}
+
+void ZE_DestroyAppEnv()
+{
+    delete g_pZEAppEnv;
+    g_pZEAppEnv = nullptr;
+}
+
+reg::HKEY ZE_GetAppRegistryKey() { return g_pZEAppEnv ? g_pZEAppEnv->m_hKey : nullptr; }
+
+CZEScaleInfo* ZE_GetScaleInfo() { return g_pZEAppEnv ? g_pZEAppEnv->m_pScale.get() : nullptr; }
+
+CZEAppState* ZE_GetAppState() { return g_pZEAppEnv ? g_pZEAppEnv->m_pAppState.get() : nullptr; }

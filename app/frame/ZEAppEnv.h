@@ -1,0 +1,62 @@
+// CZEAppEnv: the program's process-wide environment. Made first (by the main
+// frame's constructor, before the splash and the engine), it holds a few facts
+// about the process and creates the singletons every window needs from its
+// first moment: the application state, the program's registry key, the
+// language resources, the UI font cache, the scale record and the pop-up
+// tracker. ZE_SetUpAppEnv runs once after the engine has loaded. Destroying
+// the environment frees what it made, in the reverse order of need. One
+// instance (g_pZEAppEnv); UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Registry.h"
+
+class CZEAppState;
+class CZEScaleInfo;
+class CZEUIResources;
+
+// The program's registry key under the current user.
+inline constexpr char16_t ZE_APP_REGISTRY_KEY[] = u"SOFTWARE\\Qor\\QorVantel";
+
+class CZEAppEnv {
+public:
+    // homeScreen: 1 when the command-line tail is empty.
+    explicit CZEAppEnv(int homeScreen);
+    CZEAppEnv(const CZEAppEnv&) = delete;
+    CZEAppEnv& operator=(const CZEAppEnv&) = delete;
+    ~CZEAppEnv();
+
+    uint32_t m_nProcessId = 0;
+    int m_nHomeScreen = 1;
+    int m_nCountry = 5;
+    bool m_bSetUp = false;
+
+    // Singletons made by the constructor (each only when still missing).
+    std::unique_ptr<CZEAppState> m_pAppState;
+    reg::HKEY m_hKey = nullptr; // null when the key could not be opened or made
+    std::unique_ptr<CZEUIResources> m_pResources;
+    std::unique_ptr<CZEScaleInfo> m_pScale;
+    bool m_bFontCache = false;
+    bool m_bPopupTracker = false;
+};
+
+inline CZEAppEnv* g_pZEAppEnv = nullptr;
+
+// Makes the environment when none exists (homeScreen as for the constructor).
+void ZE_EnsureAppEnv(int homeScreen = 1);
+// The second step, once the engine has loaded; nothing on later calls.
+void ZE_SetUpAppEnv();
+// Destroys the environment and clears its global.
+void ZE_DestroyAppEnv();
+
+// The program's key (null without an environment or key).
+reg::HKEY ZE_GetAppRegistryKey();
+CZEScaleInfo* ZE_GetScaleInfo();
+CZEAppState* ZE_GetAppState();
+
+// The country code of a two-letter ISO country name: "KR" 1, "US" 2, "CN" 3,
+// "JP" 4, anything else 5.
+int ZE_CountryCodeOf(const std::string& iso);

@@ -1,0 +1,441 @@
+#include "ZEAppSettingStore.h"
+
+#include <charconv>
+#include <cstring>
+
+#include <QLocale>
+#include <tinyxml2.h>
+
+#include "VXLog.h"
+#include "ZEDocumentLayer.h"
+#include "ZEFileUtil.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
+#include "ZERegistry.h"
+#include "ZESettingTable.h"
+
+using namespace reg;
+
+namespace {
+
+// The language of the user's interface: Japanese 3, Korean 1, any other 2.
+uint8_t InterfaceLanguage()
+{
+    switch (QLocale::system().language()) {
+    case QLocale::Japanese: return 3;
+    case QLocale::Korean: return 1;
+    default: return 2;
+    }
+}
+
+// A folder default of a registry text; the export and snapshot folders are
+// created when missing.
+CVXWString FolderDefault(EZE_SETTING_DEFAULT kind)
+{
+    CVXWString folder;
+    switch (kind) {
+    case ZE_DEFAULT_USERDATA: ZE_GetUserDataFolder(folder); break;
+    case ZE_DEFAULT_VIDEOS: ZE_GetVideosFolder(folder); break;
+    case ZE_DEFAULT_EXPORT:
+    case ZE_DEFAULT_SNAPSHOT:
+        if (ZE_GetUserDataFolder(folder)) {
+            folder += kind == ZE_DEFAULT_EXPORT ? u"/Export" : u"/Snapshot";
+            ZE_CreateFolderPath(folder.GetString());
+        }
+        break;
+    default: break;
+    }
+    return folder;
+}
+
+CVXWString FromUtf8(const char* text) { return ZE_FromQString(QString::fromUtf8(text ? text : "")); }
+
+// Numbers are written and read in the C locale whatever the user's locale.
+std::string DoubleText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool ParseDouble(const char* text, double& value)
+{
+    if (!text)
+        return false;
+    while (*text == ' ')
+        ++text;
+    return std::from_chars(text, text + std::strlen(text), value).ec == std::errc();
+}
+
+} // namespace
+
+CZEAppSettingStore::CZEAppSettingStore(HKEY key) : m_key(key), m_values(ZE_GetSettingTable().size())
+{
+    CVXWString folder;
+    if (ZE_GetProductAppDataFolder(folder)) {
+        m_path = folder;
+        m_path += u"/Option.dat";
+    }
+    // Durations start at their reset values; every other value at 0 or empty.
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].section == 7)
+            m_values[i].number = table[i].reset;
+    ReadRegistry();
+}
+
+CZEAppSettingStore::~CZEAppSettingStore() = default;
+
+const CZEAppSettingStore::Value* CZEAppSettingStore::Find(int section, int key, int type) const
+{
+    const int index = ZE_SettingRowIndex(section, key);
+    if (index < 0 || ZE_GetSettingTable()[index].type != type)
+        return nullptr;
+    return &m_values[index];
+}
+
+CZEAppSettingStore::Value* CZEAppSettingStore::Find(int section, int key, int type)
+{
+    return const_cast<Value*>(std::as_const(*this).Find(section, key, type));
+}
+
+void CZEAppSettingStore::GetValue(int section, int key, uint8_t& value) const
+{
+    if (const Value* v = Find(section, key, ZE_SETTING_BYTE))
+        value = uint8_t(v->number);
+}
+
+void CZEAppSettingStore::GetValue(int section, int key, int32_t& value) const
+{
+    if (const Value* v = Find(section, key, ZE_SETTING_INT))
+        value = int32_t(v->number);
+}
+
+void CZEAppSettingStore::GetValue(int section, int key, double& value) const
+{
+    if (const Value* v = Find(section, key, ZE_SETTING_DOUBLE))
+        value = v->number;
+}
+
+void CZEAppSettingStore::GetValue(int section, int key, CVXWString& value) const
+{
+    if (const Value* v = Find(section, key, ZE_SETTING_TEXT))
+        value = v->text;
+}
+
+void CZEAppSettingStore::GetValue(int section, int key, std::vector<uint32_t>& colours) const
+{
+    if (const Value* v = Find(section, key, ZE_SETTING_COLOURS))
+        colours = v->colours;
+}
+
+void CZEAppSettingStore::GetValue(int section, int key, std::vector<CVXWString>& texts) const
+{
+    if (const Value* v = Find(section, key, ZE_SETTING_TEXTS))
+        texts = v->texts;
+}
+
+void CZEAppSettingStore::HandToEngine(size_t row)
+{
+    const SZE_SETTING_ROW& r = ZE_GetSettingTable()[row];
+    if (!m_sink || !r.engineSection)
+        return;
+    const double number = m_values[row].number;
+    if (r.type == ZE_SETTING_BYTE) {
+        const uint8_t value = uint8_t(number);
+        m_sink(r.engineSection, r.engineKey, &value);
+    } else if (r.type == ZE_SETTING_INT) {
+        const int32_t value = int32_t(number);
+        m_sink(r.engineSection, r.engineKey, &value);
+    } else {
+        m_sink(r.engineSection, r.engineKey, &number);
+    }
+}
+
+void CZEAppSettingStore::SetValue(int section, int key, uint8_t value)
+{
+    if (Value* v = Find(section, key, ZE_SETTING_BYTE)) {
+        v->number = value;
+        HandToEngine(size_t(v - m_values.data()));
+    }
+}
+
+void CZEAppSettingStore::SetValue(int section, int key, int32_t value)
+{
+    if (Value* v = Find(section, key, ZE_SETTING_INT)) {
+        v->number = value;
+        HandToEngine(size_t(v - m_values.data()));
+    }
+}
+
+void CZEAppSettingStore::SetValue(int section, int key, double value)
+{
+    if (Value* v = Find(section, key, ZE_SETTING_DOUBLE)) {
+        v->number = value;
+        HandToEngine(size_t(v - m_values.data()));
+    }
+}
+
+void CZEAppSettingStore::SetValue(int section, int key, const CVXWString& value)
+{
+    if (Value* v = Find(section, key, ZE_SETTING_TEXT))
+        v->text = value;
+}
+
+void CZEAppSettingStore::SetValue(int section, int key, const std::vector<uint32_t>& colours)
+{
+    if (Value* v = Find(section, key, ZE_SETTING_COLOURS))
+        v->colours = colours;
+}
+
+void CZEAppSettingStore::SetValue(int section, int key, const std::vector<CVXWString>& texts)
+{
+    if (Value* v = Find(section, key, ZE_SETTING_TEXTS))
+        v->texts = texts;
+}
+
+void CZEAppSettingStore::StartUp()
+{
+    if (!m_bInitialised && !Load())
+        ResetAll();
+    HandRecordsToEngine();
+    m_bInitialised = true;
+}
+
+void CZEAppSettingStore::HandRecordsToEngine()
+{
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!(table[i].section == 1 && table[i].key == 9)) // kept for the export page, not in the record
+            HandToEngine(i);
+}
+
+void CZEAppSettingStore::ReadElement(const tinyxml2::XMLElement& element)
+{
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SZE_SETTING_ROW& r = table[i];
+        if (!r.element || std::strcmp(r.element, element.Name()) != 0)
+            continue;
+        Value& v = m_values[i];
+        if (r.type == ZE_SETTING_COLOURS) {
+            // Refilled only when a nonzero count is given.
+            if (element.IntAttribute(r.attribute, 0) == 0)
+                continue;
+            v.colours.clear();
+            for (auto* c = element.FirstChildElement(r.child); c; c = c->NextSiblingElement(r.child))
+                v.colours.push_back(c->UnsignedAttribute(r.childAttribute, 0));
+        } else if (r.type == ZE_SETTING_TEXTS) {
+            // Recent projects keep only entries that still exist.
+            const bool mustExist = r.key == 4;
+            v.texts.clear();
+            for (auto* c = element.FirstChildElement(r.child); c; c = c->NextSiblingElement(r.child)) {
+                const CVXWString text = FromUtf8(c->Attribute(r.childAttribute));
+                if (!mustExist || ZE_FileExists(text.GetString()))
+                    v.texts.push_back(text);
+            }
+        } else if (r.type == ZE_SETTING_TEXT) {
+            v.text = FromUtf8(element.Attribute(r.attribute));
+        } else {
+            double number = 0;
+            if (ParseDouble(element.Attribute(r.attribute), number))
+                v.number = r.type == ZE_SETTING_DOUBLE ? number : double(int64_t(number));
+            else if (!r.keepWhenMissing)
+                v.number = r.missing;
+        }
+    }
+}
+
+bool CZEAppSettingStore::Load()
+{
+    auto doc = ZE_NewDoc(ZE_DOC_SETTING);
+    if (!doc || m_path.IsEmpty() || !doc->LoadFile(m_path.GetString()))
+        return false;
+    const tinyxml2::XMLElement* root = doc->GetRoot();
+    if (!root || !root->FirstChildElement())
+        return false;
+    for (auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement())
+        ReadElement(*element);
+    return true;
+}
+
+bool CZEAppSettingStore::Save()
+{
+    if (!m_bInitialised)
+        return false;
+    auto doc = ZE_NewDoc(ZE_DOC_SETTING);
+    if (!doc || m_path.IsEmpty() || !doc->NewDocument() || !doc->GetRoot())
+        return false;
+    tinyxml2::XMLElement* root = doc->GetRoot();
+    tinyxml2::XMLElement* element = nullptr;
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SZE_SETTING_ROW& r = table[i];
+        if (!r.element)
+            continue;
+        if (!element || std::strcmp(element->Name(), r.element) != 0)
+            element = root->InsertNewChildElement(r.element);
+        const Value& v = m_values[i];
+        if (r.type == ZE_SETTING_COLOURS) {
+            element->SetAttribute(r.attribute, int(v.colours.size()));
+            for (uint32_t colour : v.colours)
+                element->InsertNewChildElement(r.child)->SetAttribute(r.childAttribute, colour);
+        } else if (r.type == ZE_SETTING_TEXTS) {
+            for (const CVXWString& text : v.texts)
+                element->InsertNewChildElement(r.child)->SetAttribute(r.childAttribute, ZE_ToUtf8(text).c_str());
+        } else if (r.type == ZE_SETTING_TEXT) {
+            element->SetAttribute(r.attribute, ZE_ToUtf8(v.text).c_str());
+        } else if (r.type == ZE_SETTING_DOUBLE) {
+            element->SetAttribute(r.attribute, DoubleText(v.number).c_str());
+        } else {
+            element->SetAttribute(r.attribute, int(v.number));
+        }
+    }
+    if (doc->SaveFile(m_path.GetString()))
+        return true;
+    VXI_LogOut(EVX_LOG_WARNING, "CZEAppSettingStore::Save: the settings file could not be written");
+    return false;
+}
+
+void CZEAppSettingStore::ReadRegistry()
+{
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SZE_SETTING_ROW& r = table[i];
+        if (!r.registryName)
+            continue;
+        Value& v = m_values[i];
+        if (r.type == ZE_SETTING_TEXT) {
+            ZE_RegQueryStringValue(m_key, v.text, r.registryName);
+            if (v.text.IsEmpty())
+                v.text = FolderDefault(r.resetKind);
+            continue;
+        }
+        // A missing value or one of another type takes the default; the
+        // language 0 counts as missing.
+        const uint32_t fallback = r.resetKind == ZE_DEFAULT_LANGUAGE ? 0 : uint32_t(r.reset);
+        uint32_t number = ZE_RegQueryDwordValue(m_key, r.registryName, fallback);
+        if (r.resetKind == ZE_DEFAULT_LANGUAGE && number == 0)
+            number = InterfaceLanguage();
+        v.number = r.type == ZE_SETTING_BYTE ? double(uint8_t(number)) : double(int32_t(number));
+    }
+}
+
+bool CZEAppSettingStore::WriteRegistry()
+{
+    if (!m_bInitialised || !m_key)
+        return false;
+    bool ok = true;
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const SZE_SETTING_ROW& r = table[i];
+        if (!r.registryName)
+            continue;
+        const Value& v = m_values[i];
+        if (r.type == ZE_SETTING_TEXT) {
+            const DWORD size = DWORD((v.text.GetLength() + 1) * sizeof(char16_t));
+            ok &= RegSetValueExW(m_key, r.registryName, 0, REG_SZ,
+                                 reinterpret_cast<const uint8_t*>(v.text.GetString()), size) == ERROR_SUCCESS;
+        } else {
+            ok &= WriteDword(r.registryName, uint32_t(int64_t(v.number)));
+        }
+    }
+    return ok;
+}
+
+void CZEAppSettingStore::ApplyReset(size_t row)
+{
+    const SZE_SETTING_ROW& r = ZE_GetSettingTable()[row];
+    Value& v = m_values[row];
+    switch (r.resetKind) {
+    case ZE_DEFAULT_NONE: break;
+    case ZE_DEFAULT_COLOURS: {
+        const auto colours = ZE_DefaultUserColours();
+        v.colours.assign(colours.begin(), colours.end());
+        break;
+    }
+    case ZE_DEFAULT_ENGINE: v.number = 0; break; // the engine's project values, handed over by the frame
+    case ZE_DEFAULT_LANGUAGE: v.number = InterfaceLanguage(); break;
+    case ZE_DEFAULT_VALUE:
+        if (r.type == ZE_SETTING_TEXT)
+            v.text = r.resetText ? r.resetText : u"";
+        else
+            v.number = r.reset;
+        break;
+    default: v.text = FolderDefault(r.resetKind); break;
+    }
+}
+
+void CZEAppSettingStore::ResetEncoders()
+{
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].section >= 1 && table[i].section <= 3)
+            ApplyReset(i);
+}
+
+void CZEAppSettingStore::ResetFolders(int mode)
+{
+    if (!m_key)
+        return;
+    // (key, modes that reset it): 1 = modes 0 and 1, 2 = modes 0 and 2, 0 = mode 0 only.
+    static constexpr struct {
+        int key;
+        int group;
+    } kFolders[] = {{1, 1}, {8, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {7, 2}, {6, 0}, {9, 0}};
+    for (const auto& f : kFolders)
+        if (mode == 0 || mode == f.group)
+            ApplyReset(size_t(ZE_SettingRowIndex(4, f.key)));
+    WriteRegistry();
+}
+
+void CZEAppSettingStore::ResetDurations()
+{
+    const auto table = ZE_GetSettingTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].section == 7)
+            ApplyReset(i);
+    m_values[size_t(ZE_SettingRowIndex(5, 8))].number = 0;
+}
+
+void CZEAppSettingStore::ResetSaveOptions()
+{
+    ResetFolders(2);
+    ReadRegistry();
+    for (auto [section, key] : {std::pair{5, 3}, {5, 2}, {5, 9}, {5, 10}, {6, 0}, {6, 1}})
+        ApplyReset(size_t(ZE_SettingRowIndex(section, key)));
+}
+
+void CZEAppSettingStore::ResetAll()
+{
+    ResetEncoders();
+    ResetFolders(1);
+    ReadRegistry();
+    for (auto [section, key] : {std::pair{5, 1}, {5, 7}, {5, 6}})
+        ApplyReset(size_t(ZE_SettingRowIndex(section, key)));
+    ResetDurations();
+    ResetSaveOptions();
+    ApplyReset(size_t(ZE_SettingRowIndex(5, 0)));
+}
+
+uint32_t CZEAppSettingStore::ReadDword(const VXWChar* name, uint32_t fallback) const
+{
+    return ZE_RegQueryDwordValue(m_key, name, fallback);
+}
+
+bool CZEAppSettingStore::ReadSize(const VXWChar* nameX, const VXWChar* nameY, int32_t& cx, int32_t& cy) const
+{
+    const int32_t x = int32_t(ZE_RegQueryDwordValue(m_key, nameX, 0));
+    const int32_t y = int32_t(ZE_RegQueryDwordValue(m_key, nameY, 0));
+    if (x <= 0 || y <= 0)
+        return false;
+    cx = x;
+    cy = y;
+    return true;
+}
+
+bool CZEAppSettingStore::WriteDword(const VXWChar* name, uint32_t value)
+{
+    return m_key && RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const uint8_t*>(&value),
+                                   sizeof value) == ERROR_SUCCESS;
+}

@@ -1,0 +1,303 @@
+#include "ZEAutoBackup.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include "AtomicFile.h"
+#include "VXLog.h"
+#include "ZEAppSettingStore.h"
+#include "ZEAppState.h"
+#include "ZEFileUtil.h"
+#include "ZEPaths.h"
+#include "ZEProjectContent.h"
+#include "ZEProjectFiles.h"
+#include "ZEQtText.h"
+#include "ui/Timers.h"
+
+namespace {
+
+std::atomic<CZEAutoBackup*> g_backup{nullptr};
+
+CVXWString Join(const CVXWString& folder, const CVXWString& name)
+{
+    CVXWString path = folder;
+    path += u"/";
+    path += name;
+    return path;
+}
+
+} // namespace
+
+CZEAutoBackup* ZE_GetAutoBackup() { return g_backup.load(); }
+
+CZEAutoBackup::CZEAutoBackup(CZEAppSettingStore* settings, CZEAppState* state)
+    : m_settings(settings), m_state(state), m_backupName(u"crpback.bqvxp")
+{
+    ZE_GetBackupFolder(m_backupFolder);
+    ZE_GetDatFolder(m_datFolder);
+    ZE_PurgeOldDatProjects();
+    g_backup.store(this);
+}
+
+CZEAutoBackup::~CZEAutoBackup()
+{
+    StopTimer();
+    StopSaver();
+    CZEAutoBackup* self = this;
+    g_backup.compare_exchange_strong(self, nullptr);
+}
+
+CVXWString CZEAutoBackup::GetBackupPath() const { return Join(m_backupFolder, m_backupName); }
+CVXWString CZEAutoBackup::GetDatPath() const { return m_datName.IsEmpty() ? CVXWString() : Join(m_datFolder, m_datName); }
+
+bool CZEAutoBackup::SettingOn() const
+{
+    int32_t on = 1; // the reset value, also without a store
+    if (m_settings)
+        m_settings->GetValue(6, 0, on);
+    return on != 0;
+}
+
+int CZEAutoBackup::GetIntervalMs() const
+{
+    int32_t minutes = 0;
+    if (m_settings)
+        m_settings->GetValue(6, 1, minutes);
+    return minutes >= 1 ? minutes * 60000 : kDefaultIntervalMs;
+}
+
+void CZEAutoBackup::StartTimer(int elapseMs)
+{
+    std::lock_guard lock(m_lock);
+    if (Has(TIMER_ARMED) || !m_hwnd)
+        return;
+    if (elapseMs == -1)
+        elapseMs = GetIntervalMs();
+    if (!ui::SetTimer(m_hwnd, ZE_TIMER_AUTOBACKUP, uint32_t(elapseMs), &CZEAutoBackup::TimerProc))
+        return;
+    m_armedElapse = elapseMs;
+    Set(TIMER_ARMED);
+}
+
+void CZEAutoBackup::StopTimer()
+{
+    std::lock_guard lock(m_lock);
+    if (m_hwnd)
+        ui::KillTimer(m_hwnd, ZE_TIMER_AUTOBACKUP);
+    Clear(TIMER_ARMED);
+}
+
+void CZEAutoBackup::StopSaver()
+{
+    if (!m_saver.joinable())
+        return;
+    Set(STOP_REQUESTED);
+    {
+        std::unique_lock done(m_doneLock);
+        if (!m_doneSignal.wait_for(done, std::chrono::milliseconds(m_stopWaitMs), [this] { return m_saverDone; }))
+            VXI_LogOut(EVX_LOG_WARNING, "CZEAutoBackup: the saver did not stop within %d ms; waiting for it",
+                       m_stopWaitMs);
+    }
+    // A saver is never killed: it may hold the lock or be writing.
+    m_saver.join();
+    Clear(STOP_REQUESTED | BACKUP_DUE);
+    ++*m_token; // a saver end still on its way re-arms nothing
+}
+
+void CZEAutoBackup::Enable(bool on)
+{
+    if (SettingOn()) {
+        if (on) {
+            Set(ENABLED);
+            StartTimer(-1);
+        } else {
+            StopTimer();
+            StopSaver();
+            DeleteBackupFile();
+        }
+    } else if (Has(ENABLED)) {
+        StopTimer();
+        StopSaver();
+        DeleteBackupFile();
+        Clear(ENABLED);
+    }
+}
+
+void CZEAutoBackup::BeginEditBatch()
+{
+    if (!Has(ENABLED))
+        return;
+    Set(HELD);
+    if (Has(SAVER_RUNNING)) {
+        std::lock_guard lock(m_lock); // waits for a running step
+        Set(STOP_REQUESTED);
+    }
+}
+
+void CZEAutoBackup::EndEditBatch()
+{
+    if (!Has(ENABLED))
+        return;
+    Clear(HELD);
+    if (!m_saver.joinable()) {
+        // No backup since the last stop: the full interval.
+        StartTimer(-1);
+        return;
+    }
+    std::lock_guard lock(m_lock);
+    if (Has(SAVER_RUNNING))
+        return;
+    if (Has(BACKUP_DUE)) {
+        Clear(BACKUP_DUE);
+        StartTimer(kQuickIntervalMs);
+    } else {
+        StartTimer(-1);
+    }
+}
+
+void CZEAutoBackup::SetBackupName(const CVXWString& title)
+{
+    DeleteBackupFile();
+    CVXWString name;
+    name.Format(u"%s.%s", title.GetString(), u"bqvxp");
+    for (int n = 1; ZE_FileExists(Join(m_backupFolder, name).GetString()); ++n)
+        name.Format(u"%s(%d).%s", title.GetString(), n, u"bqvxp");
+    m_backupName = name;
+}
+
+void CZEAutoBackup::NewDatName()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    m_datName = ZE_FromQString(QString::fromUtf8(text) + QStringLiteral(".qvxp"));
+}
+
+void CZEAutoBackup::DeleteBackupFile() { ZE_DeleteFileIfExists(GetBackupPath().GetString()); }
+
+void CZEAutoBackup::Shutdown()
+{
+    StopTimer();
+    StopSaver();
+    DeleteBackupFile();
+}
+
+void CZEAutoBackup::TimerProc(ui::HWND, ui::UINT, uintptr_t id, uint32_t)
+{
+    if (id != ZE_TIMER_AUTOBACKUP)
+        return;
+    if (CZEAutoBackup* backup = ZE_GetAutoBackup())
+        backup->OnTimer();
+}
+
+bool CZEAutoBackup::CanSave(bool checkModified) const
+{
+    if (!ZE_GetProjectContent() || Has(HELD))
+        return false;
+    if (m_state && ((m_state->GetProcessFlags() & (ZE_PROCESS_LOADING | ZE_PROCESS_SAVING)) ||
+                    (m_state->GetDocumentWord() & ZE_DOC_EDIT_OPEN)))
+        return false;
+    // The undo history is the UI thread's: the saver relies on this check,
+    // made by the timer just before it started.
+    return !checkModified || ZE_IsDocumentModified();
+}
+
+void CZEAutoBackup::OnTimer()
+{
+    {
+        std::lock_guard lock(m_lock);
+        if (m_hwnd)
+            ui::KillTimer(m_hwnd, ZE_TIMER_AUTOBACKUP);
+        Clear(TIMER_ARMED);
+    }
+    if (Has(HELD)) {
+        Set(BACKUP_DUE);
+        return;
+    }
+    if (CanSave(true)) {
+        StartSaver();
+        return;
+    }
+    StartTimer(-1);
+}
+
+void CZEAutoBackup::StartSaver()
+{
+    if (m_saver.joinable())
+        m_saver.join(); // the last one has ended: saver running is clear
+    Clear(STOP_REQUESTED | BACKUP_DUE);
+    Set(SAVER_RUNNING);
+    m_saverBackupPath = GetBackupPath();
+    m_saverDatPath = GetDatPath();
+    m_saverView = m_view;
+    {
+        std::lock_guard done(m_doneLock);
+        m_saverDone = false;
+    }
+    m_saver = std::thread(&CZEAutoBackup::SaverMain, this);
+}
+
+void CZEAutoBackup::SaverMain()
+{
+    bool wrote = false;
+    if (CanSave(false)) {
+        CZEProjectSaver saver(m_saverBackupPath, m_saverView);
+        bool ok = true;
+        for (int step = 0; ok && step < CZEProjectSaver::kSteps; ++step) {
+            std::lock_guard lock(m_lock);
+            ok = !Has(STOP_REQUESTED) && saver.RunStep(step, nullptr);
+        }
+        if (ok && saver.GetDocument()) {
+            // Written beside the old backup and renamed over it: a failure
+            // (a full disk) keeps the old one.
+            const std::string text = saver.GetDocument()->GetText();
+            wrote = vx::WriteFileAtomic(ZE_ToUtf8(m_saverBackupPath), text);
+            if (!wrote)
+                VXI_LogOut(EVX_LOG_WARNING, "CZEAutoBackup: the backup was not written; the old one stays");
+            else if (!m_saverDatPath.IsEmpty() && !vx::WriteFileAtomic(ZE_ToUtf8(m_saverDatPath), text))
+                VXI_LogOut(EVX_LOG_WARNING, "CZEAutoBackup: the dat copy was not written");
+        }
+    }
+    {
+        std::lock_guard lock(m_lock);
+        // Timers belong to the UI thread: the re-arm after a write goes there,
+        // queued before the running bit clears so that whoever sees the saver
+        // ended also finds its re-arm queued.
+        if (wrote && QCoreApplication::instance()) {
+            std::weak_ptr<int> token = m_token;
+            const int generation = *m_token;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, token, generation] {
+                    auto alive = token.lock();
+                    if (alive && *alive == generation && Has(ENABLED))
+                        StartTimer(-1);
+                },
+                Qt::QueuedConnection);
+        }
+        Clear(SAVER_RUNNING | STOP_REQUESTED);
+        if (!wrote)
+            Set(BACKUP_DUE);
+    }
+    std::lock_guard done(m_doneLock);
+    m_saverDone = true;
+    m_doneSignal.notify_all();
+}
+
+bool ZE_CheckBackupProject(const VXWChar* path, CVXWString& out, int& flag)
+{
+    out.Empty();
+    flag = 1;
+    if (!path || !ZE_FileExists(path))
+        return false;
+    auto doc = ZE_NewDoc(ZE_DOC_PROJECT);
+    if (!doc || !doc->LoadFile(path) || !doc->GetRoot())
+        return false;
+    out = path;
+    return true;
+}

@@ -1,0 +1,35 @@
+// CZEProjectContent: the clip plant's side of a project file: the engine's
+// profile, emptying the project and the sections it reads and writes (media
+// bin "CRClipArr", owned units "CROwneUnitArr", tracks "CRTrackArr"). The clip
+// plant registers it with ZE_SetProjectContent and keeps ownership; without
+// one a project holds no media and no tracks. Reads run on the UI thread;
+// GetProfile and the two writes also run on the auto-backup saver thread,
+// under the backup lock that every edit batch takes, so the model does not
+// change meanwhile.
+#pragma once
+
+#include <vector>
+
+#include "VXWString.h"
+
+class CZEProjElement;
+
+class CZEProjectContent {
+public:
+    virtual ~CZEProjectContent() = default;
+    virtual void GetProfile(int& width, int& height, double& fps) = 0;
+    virtual void ChangeProfile(int width, int height, double fps) = 0;
+    // Empties timeline, media pools and contents; keepProfile 0 also removes
+    // the tracks and applies the default profile.
+    virtual void Clear(bool keepProfile) = 0;
+    // Reads one section; media paths are relative to folder when relative.
+    // 0 read, 2 the program must close, anything else: the section is damaged.
+    virtual int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) = 0;
+    // Writes the media bin under root; with mediaToCopy (a package save) the
+    // media to copy into the package are listed. False on failure.
+    virtual bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) = 0;
+    virtual bool WriteTracks(CZEProjElement& root) = 0;
+};
+
+void ZE_SetProjectContent(CZEProjectContent* content);
+CZEProjectContent* ZE_GetProjectContent();

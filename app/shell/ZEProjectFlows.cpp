@@ -1,0 +1,392 @@
+#include "ZEProjectFlows.h"
+
+#include <cstring>
+
+#include <QString>
+#include <tinyxml2.h>
+
+#include "VXLog.h"
+#include "ZEAppSettingStore.h"
+#include "ZEAppState.h"
+#include "ZEAutoBackup.h"
+#include "ZEDocumentLayer.h"
+#include "ZEFileUtil.h"
+#include "ZEPaths.h"
+#include "ZEProjectContent.h"
+#include "ZEProjectLoader.h"
+#include "ZEProjectNames.h"
+#include "ZEQtText.h"
+#include "ZEUIResources.h"
+
+namespace {
+
+CVXWString Join(const CVXWString& folder, const VXWChar* name)
+{
+    CVXWString path = folder;
+    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != u'/')
+        path += u"/";
+    path += name;
+    return path;
+}
+
+CVXWString ProductFile(const VXWChar* name)
+{
+    CVXWString folder;
+    return ZE_GetProductAppDataFolder(folder) ? Join(folder, name) : CVXWString();
+}
+
+} // namespace
+
+CZEProjectFlows::CZEProjectFlows(CZEAppState* state, CZEAppSettingStore* settings, CZEAutoBackup* backup)
+    : m_state(state), m_settings(settings), m_backup(backup)
+{
+}
+
+void CZEProjectFlows::StopBackup()
+{
+    if (!m_backup)
+        return;
+    int32_t on = 1;
+    if (m_settings)
+        m_settings->GetValue(6, 0, on);
+    if (on || (m_backup->GetFlags() & CZEAutoBackup::TIMER_ARMED)) {
+        m_backup->StopTimer();
+        m_backup->StopSaver();
+        m_backup->DeleteBackupFile();
+    }
+}
+
+void CZEProjectFlows::RestartBackup(const VXWChar* path)
+{
+    if (!m_backup)
+        return;
+    if (path && *path) {
+        CVXWString title;
+        ZE_GetFileNameFromPath(title, path, false);
+        m_backup->SetBackupName(title);
+    }
+    m_backup->NewDatName();
+    m_backup->Enable(true);
+}
+
+void CZEProjectFlows::SetProjectPath(const VXWChar* path)
+{
+    m_path = path ? path : u"";
+    m_recoveryPath = ZE_IsRecoveryPath(path) ? m_path : CVXWString();
+    m_caption = ZE_GetCaptionTitle(m_path.GetString());
+    if (projectPathChanged)
+        projectPathChanged();
+}
+
+void CZEProjectFlows::NewProject(const VXWChar* path)
+{
+    CVXWString target;
+    if (path) {
+        target = path;
+    } else {
+        CVXWString folder, name;
+        if (m_settings) {
+            m_settings->GetValue(4, 1, folder);
+            m_settings->GetValue(5, 1, name);
+        }
+        if (name.IsEmpty())
+            name = ZE_GetResText(6808);
+        target = Join(folder, name.GetString());
+        target += u".qvxp";
+    }
+    SetProjectPath(target.GetString());
+    StopBackup();
+    if (CZEProjectContent* content = ZE_GetProjectContent())
+        content->Clear(false);
+    if (m_state) {
+        m_state->SetUntitled();
+        m_state->ChangeState(ZE_WORD_CONTENTS, 0x2, 0);
+    }
+    if (path && m_backup) {
+        CVXWString title;
+        ZE_GetFileNameFromPath(title, path, false);
+        m_backup->SetBackupName(title);
+        m_backup->NewDatName();
+    }
+    if (m_backup)
+        m_backup->Enable(true);
+}
+
+bool CZEProjectFlows::OpenBackupProject(const VXWChar* path)
+{
+    CVXWString checked;
+    int flag = 0;
+    return ZE_CheckBackupProject(path, checked, flag) && Load(checked.GetString(), true);
+}
+
+bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
+{
+    if (!asRecovery)
+        StopBackup();
+    CZEProjectLoader loader;
+    if (!loader.Open(path)) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s cannot be read",
+                   path ? ZE_ToUtf8(path).c_str() : "(none)");
+        Show(ZE_TEXT_PROJECT_UNREADABLE);
+        if (!asRecovery)
+            RestartBackup(nullptr); // the open project goes on as it was
+        return false;
+    }
+    const bool relative = loader.IsRelative();
+    if (m_state)
+        m_state->ChangeProcessFlags(ZE_PROCESS_LOADING, 0);
+    auto section = loader.FirstSection();
+    std::vector<CVXWString> missing;
+    if (section && !loader.CheckMedia(*section, missing)) {
+        if (showMissingMedia)
+            showMissingMedia(missing);
+        if (m_state)
+            m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
+        if (!asRecovery)
+            RestartBackup(nullptr);
+        return false;
+    }
+
+    CZEProjectContent* content = ZE_GetProjectContent();
+    int width = 0, height = 0;
+    double fps = 0;
+    if (content)
+        content->GetProfile(width, height, fps);
+    CZEProjElement& root = *loader.GetRoot();
+    if (applyPaneRatios)
+        applyPaneRatios(float(root.GetDoubleAttribute("RatioX")), float(root.GetDoubleAttribute("RatioY")));
+    int fileWidth = width, fileHeight = height;
+    const double fileFps = root.GetAttribute("Fps") ? root.GetDoubleAttribute("Fps") : fps;
+    loader.GetResolution(fileWidth, fileHeight);
+    const bool profileChange = fileWidth != width || fileHeight != height || fileFps != fps;
+
+    int result = 0;
+    if (section) {
+        if (content)
+            content->Clear(true);
+        if (m_state)
+            m_state->ChangeProcessFlags(ZE_PROCESS_FROZEN, 0);
+        if (section->IsNamed("CRClipArr")) {
+            if (profileChange && content)
+                content->ChangeProfile(fileWidth, fileHeight, fileFps);
+            result = content ? content->ReadSection(*section, loader.GetFolder(), relative) : 0;
+            bool more = result == 0 && section->NextSiblingElement();
+            if (more && section->IsNamed("CROwneUnitArr")) {
+                result = content ? content->ReadSection(*section, loader.GetFolder(), relative) : 0;
+                more = result == 0 && section->NextSiblingElement();
+            }
+            if (more) {
+                if (section->IsNamed("CRTrackArr"))
+                    result = content ? content->ReadSection(*section, loader.GetFolder(), relative) : 0;
+                else
+                    result = 3;
+            }
+        } else {
+            result = 3;
+        }
+        if (m_state)
+            m_state->ChangeProcessFlags(0, ZE_PROCESS_FROZEN);
+    }
+
+    bool ok = false;
+    if (result == 2) {
+        if (requestClose)
+            requestClose();
+    } else if (result != 0) {
+        // A damaged section: an emptied project whose path a save cannot
+        // take for the damaged file.
+        if (content) {
+            content->Clear(false);
+            if (profileChange)
+                content->ChangeProfile(width, height, fps);
+        }
+        CVXWString folder, name;
+        ZE_GetFolderOfPath(folder, path, true);
+        ZE_GetFileNameFromPath(name, path, false);
+        const QString suffix = ZE_ToQString(path).section(u'.', -1);
+        CVXWString marked = folder;
+        marked += name;
+        marked += u"*.";
+        marked += ZE_FromQString(suffix);
+        SetProjectPath(marked.GetString());
+        Show(ZE_TEXT_PROJECT_UNREADABLE);
+    } else {
+        SetProjectPath(path);
+        ok = true;
+    }
+    if (m_state) {
+        m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
+        m_state->ChangeState(ZE_WORD_CONTENTS, 0x2, 0);
+    }
+    if (asRecovery) {
+        StopBackup();
+        if (m_state) {
+            m_state->SetUntitled();
+            m_state->SetModified();
+        }
+    } else {
+        RestartBackup(m_path.GetString());
+    }
+    return ok;
+}
+
+bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy)
+{
+    StopBackup();
+    if (m_state) {
+        m_state->ChangeProcessFlags(ZE_PROCESS_SAVING, 0);
+        m_state->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_SAVING, 0);
+    }
+    CZEProjectSaver saver(CVXWString(path ? path : u""), view);
+    const bool ok = path && *path && saver.Save(mediaToCopy);
+    if (ok) {
+        if (!mediaToCopy && !m_recoveryPath.IsEmpty())
+            ZE_DeleteFileIfExists(m_recoveryPath.GetString());
+        if (m_state)
+            m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
+        if (markUndoSaved)
+            markUndoSaved();
+        SetProjectPath(path);
+    } else if (mediaToCopy) {
+        mediaToCopy->clear();
+    }
+    if (m_state) {
+        m_state->ChangeProcessFlags(0, ZE_PROCESS_SAVING);
+        m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_SAVING);
+    }
+    RestartBackup(path);
+    return ok;
+}
+
+bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* name, const MediaCopier& copyMedia)
+{
+    // The package folder is removed on failure, so its name must make exactly
+    // one new level below the target, never the target or its parent.
+    if (!targetFolder || !*targetFolder || !ZE_IsValidPackageName(name)) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the package name \"%s\" is refused",
+                   name ? ZE_ToUtf8(name).c_str() : "");
+        return false;
+    }
+    const CVXWString package = Join(CVXWString(targetFolder), name);
+    const bool folderExisted = ZE_FileExists(package.GetString());
+    CVXWString project = Join(package, name);
+    project += u".qvxp";
+    const bool projectExisted = ZE_FileExists(project.GetString());
+    if (!folderExisted && !ZE_CreateFolderPath(package.GetString()))
+        return false;
+    // Removes only what this save made.
+    auto undo = [&] {
+        if (!folderExisted)
+            ZE_DeleteFolderTree(package.GetString());
+        else if (!projectExisted)
+            ZE_DeleteFileIfExists(project.GetString());
+    };
+    std::vector<CVXWString> media;
+    if (!SaveProject(project.GetString(), &media)) {
+        undo();
+        return false;
+    }
+    if (media.empty() || !copyMedia)
+        return true;
+    const int answer = copyMedia(package, media);
+    if (answer == ZE_COPY_DONE || answer == ZE_COPY_NOTHING)
+        return true;
+    if (answer == ZE_COPY_NO_ROOM)
+        Show(ZE_TEXT_NO_ROOM_FOR_MEDIA);
+    undo();
+    if (answer == ZE_COPY_CANCELLED && requestClose)
+        requestClose();
+    return false;
+}
+
+bool CZEProjectFlows::AddRecentProject(const VXWChar* path)
+{
+    if (!m_settings || !path || !*path)
+        return false;
+    std::vector<CVXWString> recent;
+    m_settings->GetValue(5, 4, recent);
+    bool found = false;
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+        if (*it == path) {
+            recent.erase(it);
+            found = true;
+            break;
+        }
+    if (!found && recent.size() >= size_t(ZE_MAX_RECENT_PROJECTS))
+        recent.erase(recent.begin() + (ZE_MAX_RECENT_PROJECTS - 1));
+    recent.insert(recent.begin(), CVXWString(path));
+    m_settings->SetValue(5, 4, recent);
+    m_settings->Save();
+    return true;
+}
+
+bool CZEProjectFlows::SetPendingProject(const VXWChar* path)
+{
+    m_pendingPath.Empty();
+    if (!path)
+        return false;
+    QString text = ZE_ToQString(path);
+    text.remove(u'"');
+    m_pendingPath = ZE_FromQString(text);
+    if (!m_pendingPath.IsEmpty() && ZE_FileExists(m_pendingPath.GetString()))
+        return true;
+    m_pendingPath.Empty();
+    return false;
+}
+
+bool CZEProjectFlows::IsBusy() const { return m_state && m_state->IsBusy(); }
+
+bool CZEProjectFlows::OpenHandedOver(const VXWChar* path)
+{
+    if (IsBusy()) {
+        VXI_LogOut(EVX_LOG_INFO, "CZEProjectFlows: a project handed over while busy is not opened");
+        return false;
+    }
+    return LoadProject(path);
+}
+
+bool CZEProjectFlows::LoadFavorites(const std::function<bool(tinyxml2::XMLElement*)>& read)
+{
+    auto doc = ZE_NewDoc(ZE_DOC_FAVORITY);
+    const CVXWString file = ProductFile(u"favority.dat");
+    if (!doc || file.IsEmpty() || !doc->LoadFile(file.GetString()) || !doc->GetRoot())
+        return false;
+    return read && read(doc->GetRoot()->FirstChildElement());
+}
+
+bool CZEProjectFlows::SaveFavorites(const std::function<bool(tinyxml2::XMLElement*)>& write)
+{
+    auto doc = ZE_NewDoc(ZE_DOC_FAVORITY);
+    const CVXWString file = ProductFile(u"favority.dat");
+    if (!doc || file.IsEmpty() || !doc->NewDocument() || !doc->GetRoot() || !write || !write(doc->GetRoot()))
+        return false;
+    return doc->SaveFile(file.GetString());
+}
+
+bool CZEProjectFlows::LoadUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& read)
+{
+    const CVXWString file = ProductFile(u"userstyle.dat");
+    return !file.IsEmpty() && ZE_LoadUserStyles(file.GetString(), read);
+}
+
+bool CZEProjectFlows::SaveUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& write)
+{
+    auto doc = ZE_NewDoc(ZE_DOC_USERSTYLE);
+    const CVXWString file = ProductFile(u"userstyle.dat");
+    if (!doc || file.IsEmpty() || !doc->NewDocument() || !doc->GetRoot() || !write || !write(doc->GetRoot()))
+        return false;
+    return doc->SaveFile(file.GetString());
+}
+
+bool ZE_LoadUserStyles(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& read)
+{
+    if (!path)
+        return false;
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (doc.LoadFile(ZE_ToUtf8(path).c_str()) != tinyxml2::XML_SUCCESS)
+        return false;
+    tinyxml2::XMLElement* root = doc.FirstChildElement();
+    if (!root || std::strcmp(root->Name(), "CBRANWEKUS") != 0 || !root->Attribute("Version"))
+        return false;
+    return read && read(root->FirstChildElement());
+}

@@ -1,0 +1,86 @@
+// A test suite base with one clip plant on the real engine for the whole
+// suite (the engine loads once), a frame recorder that receives what the
+// plant posts, a clip manager per test and a transition catalogue whose
+// transitions are 30 frames long by default.
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestServices.h"
+#include "PlantTestSupport.h"
+#include "VXIETransFilter.h"
+#include "VXIETransition.h"
+#include "VXInterface.h"
+#include "VXTransitionCatalogue.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+
+namespace plantest {
+
+class ThirtyFrameCatalogue : public CVXTransitionCatalogue {
+public:
+    CVXIFTransition* CreateTransition(int) override
+    {
+        auto* transition = new CVXIETransition("luma");
+        transition->SetSection(0, 29);
+        return transition;
+    }
+    CVXIFTransFilter* CreateTransFilter(int) override { return new CVXIETransFilter("VXTEST.Mix"); }
+};
+
+class EngineSuite : public vxtest::MltTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        vxtest::MltEnvironment::Start();
+        vxtest::RegisterEngineStandIns();
+        ui::testkit::EnsureApp();
+        s_frame = new FrameRecorder;
+        s_plant = CZEClipPlant::Create(s_frame);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_plant;
+        s_plant = nullptr;
+        delete s_frame;
+        s_frame = nullptr;
+        ui::testkit::DrainPosted();
+        vxmlcore_factory_init(nullptr);
+    }
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        ASSERT_NE(s_plant, nullptr);
+        m_previous = VXEffect_SetTransitionCatalogue(&m_catalogue);
+        m_mgr = std::make_unique<CZEClipMgr>(s_plant);
+        // Event 5 deletes the removed tracks, as the main frame does.
+        s_frame->onMessage = [this](const Posted& p) {
+            ++m_events[p.message == ui::ZE_ENGINE_EVENT ? p.wParam : 10 + p.wParam];
+            if (p.message == ui::ZE_ENGINE_EVENT && p.wParam == 5 && m_mgr)
+                m_mgr->DeleteRemovedTracks();
+        };
+    }
+    void TearDown() override
+    {
+        s_plant->ShowProducer(nullptr);
+        m_mgr.reset();
+        s_frame->Take();
+        s_frame->onMessage = nullptr;
+        VXEffect_SetTransitionCatalogue(m_previous);
+        s_plant->ClearFlags(0xFF);
+    }
+    CVXInterface* Engine() const { return s_plant->GetEngine(); }
+    CZEMediaData* LoadVideo() { return m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Video().c_str()).GetString(), -1, -1); }
+
+    static inline FrameRecorder* s_frame = nullptr;
+    static inline CZEClipPlant* s_plant = nullptr;
+    std::unique_ptr<CZEClipMgr> m_mgr;
+    int m_events[20] = {};
+    ThirtyFrameCatalogue m_catalogue;
+    CVXTransitionCatalogue* m_previous = nullptr;
+};
+
+} // namespace plantest

@@ -1,0 +1,571 @@
+// The clip manager's engine calls that the real engine cannot show: the
+// arguments of a blank insert and of track inserts, one call for removing
+// every transition, a refused insert, and which producers switch their proxy
+// around an export. Over a recording engine.
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "PlantTestSupport.h"
+#include "VXIFFeatureUnit.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEFrameSourceInfo.h"
+#include "ZESettingStore.h"
+
+using namespace plantest;
+
+namespace {
+
+class FakeTransition : public CVXIFTransition {
+public:
+    int GetValue(int, int*) override { return 0; }
+    int SetValue(int, const int*) override { return 0; }
+    void GetSection(int* in, int* out) override { *in = m_in, *out = m_out; }
+    void SetSection(int in, int out) override { m_in = in, m_out = out; }
+    int GetLength() override { return m_out - m_in + 1; }
+    void ReCalcDuration(double, double) override {}
+    void Refresh() override {}
+    int m_in = 0, m_out = 29;
+};
+
+class ManagerEngine : public RecordingEngine {
+public:
+    int nextTrack = 1;
+    bool refuseInsert = false;
+    std::vector<std::pair<CVXIFObject*, int>> proxyUse;
+
+    CVXIFObject* AddTrack(int video) override
+    {
+        calls.push_back("AddTrack " + std::to_string(video));
+        return Handle(nextTrack++);
+    }
+    CVXIFObject* InsertTrack(int video, int index) override
+    {
+        calls.push_back("InsertTrack " + std::to_string(video) + " " + std::to_string(index));
+        return Handle(nextTrack++);
+    }
+    void RemoveTrack(int index) override { calls.push_back("RemoveTrack " + std::to_string(index)); }
+    int InsertBlank(CVXIFObject*, int index, int length) override
+    {
+        calls.push_back("InsertBlank " + std::to_string(index) + " " + std::to_string(length));
+        return 0;
+    }
+    int InsertClip(CVXIFObject*, CVXIFObject*, int in, int out, int index) override
+    {
+        calls.push_back("InsertClip " + std::to_string(in) + " " + std::to_string(out));
+        return refuseInsert ? -1 : (index < 0 ? 0 : index);
+    }
+    CVXIFObject* CreateClip(const char*, int, int, float, int, int, int) override { return Handle(7); }
+    CVXIFTransition* CreateTransition(int, int) override { return new FakeTransition; }
+    void ReleaseTransition(CVXIFTransition** t) override
+    {
+        delete *t;
+        *t = nullptr;
+    }
+    int PlantTransition(CVXIFTransition*, int index) override
+    {
+        calls.push_back("PlantTransition " + std::to_string(index));
+        return 1;
+    }
+    void RemoveTransitions(CVXIFTransition**, int count) override
+    {
+        calls.push_back("RemoveTransitions " + std::to_string(count));
+    }
+    void SetPlayLoopRange(ST_RANGE* range, int loop) override
+    {
+        const auto* r = reinterpret_cast<const int32_t*>(range);
+        calls.push_back("SetPlayLoopRange " + std::to_string(r[0]) + " " + std::to_string(r[1]) + " " +
+                        std::to_string(loop));
+    }
+    void PreviewTrackClipAt(CVXIFObject*, int index, int position) override
+    {
+        calls.push_back("PreviewTrackClipAt " + std::to_string(index) + " " + std::to_string(position));
+    }
+    int GetShownFramePosition() override { return 37; }
+    int64_t GetProjectSize(ST_SIZE* size) override
+    {
+        auto* s = reinterpret_cast<int32_t*>(size);
+        s[0] = 640;
+        s[1] = 360;
+        return 0;
+    }
+    void SetSuspendRedraw(int flag) override { calls.push_back("SetSuspendRedraw " + std::to_string(flag)); }
+    void PreviewTrackClip(CVXIFObject*, int position) override
+    {
+        calls.push_back("PreviewTrackClip " + std::to_string(position));
+    }
+    double fps = 25;
+    double GetFPS() override { return fps; }
+    VXValue CallNamedCommand(const char* name, VXValue argument) override
+    {
+        if (std::string(name) == "SetFPS")
+            fps = argument.doubleValue;
+        return RecordingEngine::CallNamedCommand(name, static_cast<VXValue&&>(argument));
+    }
+    int UseClipProxy(CVXIFObject* clip, int use) override
+    {
+        proxyUse.emplace_back(clip, use);
+        return 0;
+    }
+};
+
+class ManagerCalls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::testkit::EnsureApp();
+        m_plant.reset(CZEClipPlant::CreateWith(nullptr, &m_engine));
+        ASSERT_NE(m_plant, nullptr);
+        m_mgr = std::make_unique<CZEClipMgr>(m_plant.get());
+        m_engine.calls.clear();
+    }
+    void TearDown() override
+    {
+        // The fake's handles are no engine objects: the records must not
+        // give them back to anything but the fake.
+        m_mgr.reset();
+        m_plant.reset();
+    }
+    // A video in the pool with the fake's producer handle n.
+    CZEMediaData* Video(int n)
+    {
+        return m_mgr->GetNormalPool()->NewMedia(u"/m/v.mp4", m_engine.Handle(n), 3, nullptr, -1);
+    }
+
+    ManagerEngine m_engine;
+    std::unique_ptr<CZEClipPlant> m_plant;
+    std::unique_ptr<CZEClipMgr> m_mgr;
+};
+
+TEST_F(ManagerCalls, AudioTracksFollowTheVideoTracksInTheEngine)
+{
+    m_mgr->AppendTrack(0);
+    m_mgr->AppendTrack(0);
+    m_mgr->AddTrack(1, 0);
+    m_mgr->AddTrack(1, 1);
+    m_mgr->AddTrack(0, 0);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"AddTrack 1", "AddTrack 1", "InsertTrack 0 2",
+                                                         "InsertTrack 0 3", "InsertTrack 1 0"}));
+    EXPECT_EQ(m_mgr->EngineTrackIndex(m_mgr->GetAudioTracks(), 1), 4);
+    m_engine.calls.clear();
+    m_mgr->RemoveTrack(m_mgr->GetAudioTracks(), 1, m_mgr->OffsetOf(m_mgr->GetAudioTracks()));
+    m_mgr->RemoveTrack(m_mgr->GetVideoTracks(), -3, 0);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"RemoveTrack 4"}));
+}
+
+TEST_F(ManagerCalls, ABlankFromTenToThirtyNineAsksForTwentyNine)
+{
+    m_mgr->AppendTrack(0);
+    m_engine.calls.clear();
+    int index = 2;
+    CZETrackData* gap =
+        m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, m_mgr->GetNormalPool()->GetBlank(), 0, index, 10, 39);
+    ASSERT_NE(gap, nullptr);
+    EXPECT_TRUE(gap->IsBlank());
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"InsertBlank 2 29"}));
+    delete gap;
+}
+
+TEST_F(ManagerCalls, ARefusedInsertGivesTheProducerBack)
+{
+    m_mgr->AppendTrack(0);
+    CZEMediaData* video = Video(5);
+    m_engine.refuseInsert = true;
+    int index = 0;
+    EXPECT_EQ(m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, video, 0, index, 0, 9), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_FALSE(video->IsReferenced());
+    SZE_TRACK_CLIP_OPT options;
+    options.clipIndex.m_nType = 0;
+    EXPECT_EQ(m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, video, 0, index, &options), nullptr);
+    EXPECT_FALSE(video->IsReferenced());
+    // Clip types past 3 and negative track indexes are refused.
+    m_engine.refuseInsert = false;
+    options.clipIndex.m_nType = 4;
+    EXPECT_EQ(m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, video, 0, index, &options), nullptr);
+    EXPECT_EQ(m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), -1, video, 0, index, 0, 9), nullptr);
+    EXPECT_FALSE(video->IsReferenced());
+    video->m_pProducer = nullptr;
+}
+
+TEST_F(ManagerCalls, RemovingEveryTransitionIsOneEngineCall)
+{
+    m_mgr->AppendTrack(0);
+    m_mgr->AppendTrack(0);
+    CZEClipTrack* track = m_mgr->GetClipTrack(0, 1);
+    int index = -1;
+    for (int start : {0, 40, 80})
+        ASSERT_NE(track->AddTransitionAtPos(1, start, false, 1, index), nullptr);
+    m_engine.calls.clear();
+    m_mgr->RemoveAllTrackTransitions(false, 1);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"RemoveTransitions 3"}));
+    EXPECT_TRUE(track->m_transitions.IsEmpty());
+    m_mgr->RemoveAllTrackTransitions(false, 1);
+    EXPECT_EQ(m_engine.calls.size(), 1u);
+}
+
+TEST_F(ManagerCalls, ProxiesAroundAnExport)
+{
+    m_mgr->AppendTrack(0);
+    CZEMediaData* used = Video(2);
+    CZEMediaData* unused = Video(3);
+    auto* copy = m_mgr->GetRefinePool()->NewRefined(used, m_engine.Handle(4), ZE_STORE_SPEED_COPY);
+    used->AddReferrer(m_mgr->GetClipTrack(0, 0)->m_pTrack, false);
+    CZEProxyMediaList& list = *m_mgr->GetProxyList();
+    list.AddInUse(used);
+    list.AddInUse(unused);
+
+    m_mgr->BeginExportProxies({960, 540, 0, nullptr});
+    EXPECT_TRUE(m_engine.proxyUse.empty());
+    m_mgr->EndExportProxies({960, 540, 0, nullptr});
+
+    m_mgr->BeginExportProxies({1280, 720, 0, nullptr});
+    // The timeline's media and its speed copy switch off; the unused one stays.
+    EXPECT_EQ(m_engine.proxyUse, (std::vector<std::pair<CVXIFObject*, int>> {{m_engine.Handle(2), 0},
+                                                                              {m_engine.Handle(4), 0}}));
+    int use = -1;
+    EXPECT_TRUE(list.Find(used, &use));
+    EXPECT_EQ(use, 0);
+    EXPECT_TRUE(list.Find(unused, &use));
+    EXPECT_EQ(use, 1);
+    m_engine.proxyUse.clear();
+    m_mgr->EndExportProxies({1280, 720, 0, nullptr});
+    EXPECT_EQ(m_engine.proxyUse, (std::vector<std::pair<CVXIFObject*, int>> {{m_engine.Handle(2), 1},
+                                                                              {m_engine.Handle(4), 1}}));
+    EXPECT_TRUE(list.Find(used, &use));
+    EXPECT_EQ(use, 1);
+
+    // One media exported alone at 1920 x 1080 is held out and comes back.
+    m_engine.proxyUse.clear();
+    m_mgr->BeginExportProxies({960, 540, 1, unused});
+    EXPECT_TRUE(m_engine.proxyUse.empty());
+    m_mgr->BeginExportProxies({1920, 1080, 1, unused});
+    EXPECT_EQ(list.m_pHeld, unused);
+    EXPECT_TRUE(list.Find(unused, &use));
+    EXPECT_EQ(use, 0);
+    m_mgr->EndExportProxies({1920, 1080, 1, unused});
+    EXPECT_EQ(list.m_pHeld, nullptr);
+    EXPECT_EQ(m_engine.proxyUse, (std::vector<std::pair<CVXIFObject*, int>> {{m_engine.Handle(3), 0},
+                                                                              {m_engine.Handle(3), 1}}));
+    used->ReleaseReferrer(m_mgr->GetClipTrack(0, 0)->m_pTrack);
+    for (CZEMediaData* m : {used, unused, static_cast<CZEMediaData*>(copy)})
+        m->m_pProducer = nullptr;
+}
+
+TEST_F(ManagerCalls, AProfileRateOfNtscMakesTheRulerCountThirty)
+{
+    CZERulerRate ruler;
+    ruler.m_nSeconds = 10;
+    m_mgr->SetTimeRuler(&ruler);
+    std::vector<double> notified;
+    m_mgr->m_profileChanged = [&](const int*, const double* rate) { notified.push_back(*rate); };
+    const int keep[2] = {-1, -1};
+    m_mgr->ChangeProfile(keep, 29.97003, true);
+    EXPECT_FLOAT_EQ(ruler.m_displayRate, 30.0f);
+    EXPECT_FLOAT_EQ(ruler.m_perMinute, 1800.0f);
+    EXPECT_FLOAT_EQ(ruler.m_perHour, 108000.0f);
+    EXPECT_EQ(ruler.m_nFrames, 299);
+    EXPECT_TRUE(ruler.m_flags & 2);
+    EXPECT_EQ(notified, (std::vector<double> {29.97003}));
+    // An unchanged rate only pauses, backs up the profile and notifies.
+    m_engine.commands.clear();
+    m_mgr->m_nSuppressNotify = 1;
+    m_mgr->ChangeProfile(keep, 29.97003, true);
+    ASSERT_EQ(m_engine.commands.size(), 1u);
+    EXPECT_EQ(m_engine.commands[0].first, "BackupProfile");
+    EXPECT_EQ(notified.size(), 1u);
+    ruler.SetFrameRate(25);
+    EXPECT_FLOAT_EQ(ruler.m_perHour, 90000.0f);
+}
+
+// --- Seeking on stand-ins of the player and the timeline ---
+
+class PlayerDouble : public CZEPlayerSeam {
+public:
+    int marks[7] = {0, 0, 1000, 0, 0, 0, 1000};
+    int pos = -1;
+    int redraws = 0;
+    int GetMinimum() const override { return 0; }
+    int GetMaximum() const override { return 1000; }
+    int GetMark(int handle) const override { return marks[handle]; }
+    void SetMark(int handle, int value) override { marks[handle] = value; }
+    void SetPos(int position) override { pos = position; }
+    void ShowPlayTimeAt(int) override {}
+    void Redraw() override { ++redraws; }
+    void SetFrameHideReason(int, bool, int) override {}
+};
+
+class TimelineDouble : public CZETimelineSeam {
+public:
+    int cursor = 0;
+    std::vector<int> clips = {10, 10};
+    std::vector<std::pair<int, bool>> seeks;
+    std::pair<int, int> part {-1, -1};
+    int GetCursor() const override { return cursor; }
+    void SetPlayCursorPos(int position) override { cursor = position; }
+    void SeekTo(int position, bool quiet) override { seeks.emplace_back(position, quiet); }
+    int GetTimelineLength() const override { return 250; }
+    bool GetActiveRowClipLengths(std::vector<int>& lengths) const override
+    {
+        lengths = clips;
+        return true;
+    }
+    void SetPartRange(int start, int end) override { part = {start, end}; }
+    void UpdateSelectionState() override {}
+};
+
+class ManagerSeeks : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        m_mgr->SetWindows(&m_timeline, nullptr, &m_player);
+        m_plant->ShowTimelineAt(0);
+        m_engine.calls.clear();
+    }
+    PlayerDouble m_player;
+    TimelineDouble m_timeline;
+};
+
+TEST_F(ManagerSeeks, ClipEdgesForwardAndBackward)
+{
+    const struct {
+        bool backward;
+        int cursor;
+        int target;
+    } cases[] = {{false, 9, 10}, {false, 10, 20}, {false, 25, 250}, {false, 0, 10},
+                 {true, 15, 10},  {true, 10, 0},   {true, 0, 0},     {true, 25, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.backward) + " from " + std::to_string(c.cursor));
+        m_timeline.cursor = c.cursor;
+        m_timeline.seeks.clear();
+        m_plant->SetFlags(ZE_PLANT_QUIET_SEEK);
+        m_mgr->GoToClipEdge(c.backward);
+        ASSERT_EQ(m_timeline.seeks.size(), 1u);
+        EXPECT_EQ(m_timeline.seeks[0], std::make_pair(c.target, true));
+        EXPECT_EQ(m_timeline.cursor, c.target);
+        EXPECT_FALSE(m_plant->HasFlags(ZE_PLANT_QUIET_SEEK));
+    }
+    m_timeline.clips.clear();
+    m_timeline.cursor = 5;
+    m_mgr->GoToClipEdge(false);
+    EXPECT_EQ(m_timeline.cursor, 250);
+    m_plant->ShowProducer(nullptr);
+    m_timeline.seeks.clear();
+    m_mgr->GoToClipEdge(false);
+    EXPECT_TRUE(m_timeline.seeks.empty());
+}
+
+TEST_F(ManagerSeeks, PlayRangesAndSections)
+{
+    m_mgr->SetPlayRange(100, 200, false);
+    EXPECT_EQ(m_player.marks[5], 100);
+    EXPECT_EQ(m_player.marks[6], 199);
+    EXPECT_EQ(m_timeline.part, std::make_pair(100, 200));
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"SetPlayLoopRange 100 200 0"}));
+
+    m_player.marks[1] = 10;
+    m_player.marks[2] = 50;
+    m_engine.calls.clear();
+    m_mgr->SetPlaySectionAndSeek(80, 90, true);
+    EXPECT_EQ(m_player.marks[1], 50); // an in after the out mark stops there
+    EXPECT_EQ(m_player.marks[2], 90);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"Seek 80"}));
+    m_mgr->SetPlaySectionMark(false, 20);
+    EXPECT_EQ(m_player.marks[2], 50);
+}
+
+TEST_F(ManagerSeeks, SeeksAndPreviews)
+{
+    m_mgr->SeekTo(42, 2, true);
+    EXPECT_EQ(m_player.pos, 42);
+    EXPECT_EQ(m_timeline.cursor, 42);
+    EXPECT_TRUE(m_plant->HasFlags(ZE_PLANT_QUIET_SEEK));
+    m_mgr->SeekTo(43, 1, false);
+    EXPECT_EQ(m_timeline.cursor, 42);
+    m_mgr->SeekTo(44, 0, false);
+    EXPECT_EQ(m_player.pos, 43);
+    EXPECT_EQ(m_timeline.cursor, 44);
+
+    for (int i = 0; i < 3; ++i)
+        m_mgr->AppendTrack(0);
+    m_mgr->AppendTrack(1);
+    m_engine.calls.clear();
+    m_mgr->PreviewClipAt(1, m_engine.Handle(6), 0, 17);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTrackClipAt 3 17"}));
+    EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_TRACK_CLIP);
+    m_timeline.cursor = 33;
+    m_engine.calls.clear();
+    m_mgr->SetPreviewMode(2, nullptr, nullptr);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTimeline 33"}));
+}
+
+// A timeline whose rows hold the clips the test placed and remove them as
+// the media removal asks.
+class RowsDouble : public TimelineDouble {
+public:
+    CZEClipMgr* mgr = nullptr;
+    std::map<std::pair<int, int>, CZETrackData*> rows; // (kind, track) -> clip at index 0
+    std::vector<std::pair<int, int>> visited;
+    std::pair<bool, bool> refreshed {false, false};
+    void RemoveMediaClipsFromRow(int kind, int index, CVXPTRArray<CZEMediaData>& media) override
+    {
+        visited.emplace_back(kind, index);
+        CZETrackData*& clip = rows[{kind, index}];
+        if (clip && media.GetIndex(clip->GetSourceMedia()) >= 0) {
+            mgr->RemoveTrackClipAt(mgr->TracksOfKind(kind), index, 0, clip);
+            clip = nullptr;
+        }
+    }
+    void RefreshRows(bool audio, bool video) override { refreshed = {audio, video}; }
+};
+
+TEST_F(ManagerCalls, AnAudioMediaLeavesBothAudioRowsAndIsReleased)
+{
+    RowsDouble rows;
+    rows.mgr = m_mgr.get();
+    m_mgr->SetWindows(&rows, nullptr, nullptr);
+    m_mgr->AppendTrack(0);
+    m_mgr->AppendTrack(1);
+    m_mgr->AppendTrack(1);
+    CZEMediaData* tone = m_mgr->GetNormalPool()->NewMedia(u"/m/tone.wav", m_engine.Handle(2), 4, nullptr, -1);
+    for (int i = 0; i < 2; ++i) {
+        int index = 0;
+        rows.rows[{1, i}] = m_mgr->InsertTrackMedia(m_mgr->GetAudioTracks(), i, tone, 1, index, 0, 9);
+        ASSERT_NE(rows.rows[std::make_pair(1, i)], nullptr);
+    }
+    EXPECT_EQ(tone->GetReferrerCount(), 2);
+    m_mgr->RemoveRefineMData(tone);
+    EXPECT_EQ(rows.visited, (std::vector<std::pair<int, int>> {{1, 0}, {1, 1}}));
+    EXPECT_EQ(rows.refreshed, std::make_pair(true, false));
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
+
+    // A media whose clips the rows cannot remove stays in its pool.
+    CZEMediaData* kept = m_mgr->GetNormalPool()->NewMedia(u"/m/t.wav", m_engine.Handle(3), 4, nullptr, -1);
+    int index = 0;
+    CZETrackData* stuck = m_mgr->InsertTrackMedia(m_mgr->GetAudioTracks(), 0, kept, 1, index, 0, 9);
+    m_mgr->RemoveRefineMData(kept);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 1);
+    m_mgr->RemoveTrackClipAt(m_mgr->GetAudioTracks(), 0, 0, stuck);
+    m_mgr->RemoveRefineMData(kept);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
+}
+
+// --- Frame sources of exports and snapshots ---
+
+class ExportSettings : public CZESettingStore {
+public:
+    void GetValue(int, int, uint8_t&) const override {}
+    void GetValue(int, int, CVXWString&) const override {}
+    void GetValue(int section, int key, int32_t& value) const override
+    {
+        if (section == 1 && (key == 14 || key == 15))
+            value = key == 14 ? 1280 : 720;
+    }
+    void GetValue(int section, int key, double& value) const override
+    {
+        if (section == 1 && key == 1)
+            value = rate;
+    }
+    double rate = 30;
+};
+
+class FrameSources : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        ZE_SetSettingStore(&m_settings);
+    }
+    void TearDown() override
+    {
+        ZE_SetSettingStore(nullptr);
+        ManagerCalls::TearDown();
+    }
+    int SetFpsCommands() const
+    {
+        int n = 0;
+        for (const auto& c : m_engine.commands)
+            n += c.first == "SetFPS";
+        return n;
+    }
+    ExportSettings m_settings;
+};
+
+TEST_F(FrameSources, ASnapshotKeepsTheProjectsRateAndSize)
+{
+    CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
+    EXPECT_EQ(info.Begin(), 0);
+    ASSERT_EQ(info.SetSource(nullptr), 1);
+    info.m_nSource |= ZE_SOURCE_KEEP_PROJECT;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(info.m_size[0], 640);
+    EXPECT_EQ(info.m_size[1], 360);
+    info.End();
+    EXPECT_EQ(SetFpsCommands(), 0);
+    EXPECT_EQ(m_engine.fps, 25);
+    EXPECT_FALSE(m_plant->IsRefreshLocked());
+}
+
+TEST_F(FrameSources, AnExportAtTheProjectRateRetimesNothing)
+{
+    m_settings.rate = 25;
+    CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
+    info.SetSource(nullptr);
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(info.m_size[0], 1280);
+    info.End();
+    EXPECT_EQ(SetFpsCommands(), 0);
+
+    m_settings.rate = 30;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(m_engine.fps, 30);
+    info.End();
+    EXPECT_EQ(m_engine.fps, 25);
+    EXPECT_EQ(SetFpsCommands(), 2);
+}
+
+TEST_F(FrameSources, ATrackClipExportReturnsToTheTimelineAndItsPosition)
+{
+    CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
+    info.SetTrackClip(m_engine.Handle(5), 12);
+    m_settings.rate = 25;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(m_plant->GetPreviewMode(), 4);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PAUSED);
+    m_engine.calls.clear();
+    info.End();
+    EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_TIMELINE);
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"PreviewTimeline -1", "Seek 37"}));
+}
+
+// A unit kept for one track item is that item's alone: removing the clip
+// deletes it once, and no pool release touches it.
+class MemUnit : public CZEClipUnitMemData {
+public:
+    const VXWChar* GetName() override { return u"kept unit"; }
+    int GetKind() override { return 12; }
+    bool GetOption2() override { return true; }
+};
+
+TEST_F(ManagerCalls, AMediaUnitGoesWithItsClipOnly)
+{
+    m_mgr->AppendTrack(0);
+    auto* unit = new CZEMediaUnitData(new MemUnit);
+    EXPECT_EQ(unit->GetKind(), 12);
+    EXPECT_EQ(unit->m_nFlags, 4);
+    EXPECT_EQ(std::u16string(unit->GetName()), u"kept unit");
+    unit->m_pProducer = m_engine.Handle(6);
+    m_mgr->ReleaseMedia(unit); // in no pool: left alone
+    m_mgr->ReleaseMediaChecked(unit);
+    SZE_TRACK_CLIP_OPT options;
+    options.clipIndex.m_nType = 3;
+    int index = 0;
+    CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip), 0);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The clip plant on the real engine: loading, play sections around a play
+// request, the frame-shown events the consumer thread posts, and the
+// hardware-encoder probe over small ffmpeg scripts.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestServices.h"
+#include "PlantTestSupport.h"
+#include "TempDir.h"
+#include "VXInterface.h"
+#include "ZEClipPlant.h"
+
+using namespace plantest;
+
+namespace {
+
+class PlantEngine : public vxtest::MltTest {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        vxtest::MltTest::SetUp();
+        vxtest::RegisterEngineStandIns();
+        ui::testkit::EnsureApp();
+        m_frame = std::make_unique<FrameRecorder>();
+        m_plant.reset(CZEClipPlant::Create(m_frame.get()));
+        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NE(m_plant->GetEngine(), nullptr);
+        ASSERT_NE(m_plant->GetTimeline(), nullptr);
+    }
+    void TearDown() override
+    {
+        m_plant.reset();
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        vxmlcore_factory_init(nullptr);
+    }
+    std::pair<int, int> Section(CVXIFObject* producer)
+    {
+        int in = -1, out = -1;
+        m_plant->GetEngine()->GetSection(producer, &in, &out);
+        return {in, out};
+    }
+
+    std::unique_ptr<FrameRecorder> m_frame;
+    std::unique_ptr<CZEClipPlant> m_plant;
+};
+
+TEST_F(PlantEngine, APlayRequestNarrowsTheSectionAndThePauseRestoresIt)
+{
+    CVXIFObject* producer = m_plant->OpenFileProducer(TestMedia::Video().c_str(), 3, 0.0f, -1, 0);
+    ASSERT_NE(producer, nullptr);
+    m_plant->ShowProducer(producer);
+    EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_PRODUCER);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PAUSED);
+    CZEPlayTarget* target = m_plant->GetPlayTarget();
+    ASSERT_EQ(Section(producer), (std::pair {0, 100}));
+    EXPECT_EQ(target->m_nLoadedIn, 0);
+    EXPECT_EQ(target->m_nLoadedOut, 100);
+    EXPECT_EQ(target->m_nDuration, 101);
+
+    target->m_nAppliedIn = 10;
+    target->m_nAppliedOut = 50;
+    const struct {
+        int start;
+        std::pair<int, int> section;
+    } cases[] = {{5, {5, 50}}, {70, {10, 100}}, {20, {10, 50}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        m_plant->PlayFrom(c.start);
+        EXPECT_EQ(Section(producer), c.section);
+        // The sought frame arrives from the consumer thread: shown, then play.
+        std::vector<Posted> got;
+        ASSERT_TRUE(vxtest::WaitFor([&] {
+            for (const Posted& p : m_frame->Take())
+                got.push_back(p);
+            return got.size() >= 2;
+        }));
+        EXPECT_EQ(got[0], Event(1, reinterpret_cast<ui::LPARAM>(target)));
+        EXPECT_EQ(got[1], Event(2, 1));
+        EXPECT_EQ(target->GetPosition(), c.start);
+        m_plant->Pause();
+        EXPECT_EQ(Section(producer), (std::pair {0, 100}));
+    }
+    m_plant->ReleaseProducer(producer);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_NONE);
+    EXPECT_EQ(target->m_pProducer, nullptr);
+    m_plant->GetEngine()->ReleaseObject(&producer);
+}
+
+TEST_F(PlantEngine, LoadingTheShownProducerAgainAnswersAtOnce)
+{
+    CVXIFObject* producer = m_plant->OpenFileProducer(TestMedia::Video().c_str(), 3, 0.0f, -1, 0);
+    ASSERT_NE(producer, nullptr);
+    EXPECT_EQ(m_plant->LoadProducer(producer), 1);
+    EXPECT_EQ(m_plant->GetPlayTarget()->m_pProducer, producer);
+    EXPECT_EQ(m_plant->LoadProducer(producer), 1);
+    SZE_PLAY_TIME time;
+    int changed = -1;
+    EXPECT_GT(m_plant->UpdatePlayTime(&time, &changed), 0);
+    EXPECT_EQ(changed, 1);
+    m_plant->UpdatePlayTime(&time, &changed);
+    EXPECT_EQ(changed, 0);
+    m_plant->ReleaseProducer(producer);
+    EXPECT_EQ(m_plant->UpdatePlayTime(&time, &changed), 0);
+    m_plant->GetEngine()->ReleaseObject(&producer);
+}
+
+TEST_F(PlantEngine, ASecondCreateAnswersNull)
+{
+    EXPECT_EQ(CZEClipPlant::Create(m_frame.get()), nullptr);
+    EXPECT_EQ(ZE_GetClipPlant(), m_plant.get());
+    EXPECT_NE(m_plant->GetEngine(), nullptr);
+}
+
+// The probe over a folder of small ffmpeg scripts: the Intel run writes a
+// picture after a flood on its error output, the NVIDIA run never ends and
+// the AMD run fails.
+TEST_F(PlantEngine, TheEncoderProbeKeepsOnlyEncodersThatWroteAndNeverHangs)
+{
+    TempDir folder;
+    const std::string script = folder.File("ffmpeg");
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\n"
+               "case \"$*\" in\n"
+               "  *h264_qsv*) head -c 300000 /dev/zero >&2; head -c 2000 /dev/zero ;;\n"
+               "  *h264_nvenc*) exec sleep 3600 ;;\n"
+               "  *) echo no such encoder >&2; exit 1 ;;\n"
+               "esac\n";
+    }
+    chmod(script.c_str(), 0700);
+    const char* before = mlt_environment("MLT_APPDIR");
+    const std::string saved = before ? before : "";
+    mlt_environment_set("MLT_APPDIR", folder.Path().c_str());
+    CZEClipPlant::SetProbeWaitLimit(std::chrono::milliseconds(500));
+    m_plant->ProbeHWEncoders(); // returns only because the endless run is bounded
+    CZEClipPlant::SetProbeWaitLimit(std::chrono::milliseconds(5000));
+    mlt_environment_set("MLT_APPDIR", saved.c_str());
+    EXPECT_EQ(m_plant->CheckHWCodec(3), 1);
+    EXPECT_EQ(m_plant->CheckHWCodec(2), 0);
+}
+
+} // namespace

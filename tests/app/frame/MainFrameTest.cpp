@@ -1,0 +1,434 @@
+// The main frame offscreen, made without the engine: its window, the layout
+// written at close and read at the next start, the engine failure, the frame
+// commands outside the table, the caption's empty area, the hand-over value
+// and the splash.
+#include <cstdio>
+#include <cstdlib>
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "MainFrm.h"
+#include "Registry.h"
+#include "TempDir.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEEngineHost.h"
+#include "ZEMessagePump.h"
+#include "ZEPanePlaceholder.h"
+#include "ZEScale.h"
+#include "ZESingleInstance.h"
+#include "ZESplashWnd.h"
+#include "ZEUIResources.h"
+#include "ZEVisualManager.h"
+#include "ui/MessageLoop.h"
+#include "ui/NonClient.h"
+#include "ui/Screen.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::testkit::EnsureApp();
+        m_oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
+        setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
+        UseScreen(1.0);
+        ZE_InstallVisualManager();
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+        if (m_oldConfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
+    }
+
+    static void UseScreen(double factor)
+    {
+        ui::ScreenOverride screen;
+        screen.dpi = int(96 * factor + 0.5);
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+    }
+
+    // A frame over no engine, its window made.
+    CMainFrame& MakeFrame(int homeScreen = 0)
+    {
+        m_frame = std::make_unique<CMainFrame>(homeScreen);
+        EXPECT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        ui::testkit::DrainPosted();
+        return *m_frame;
+    }
+
+    static void WriteDword(const char16_t* name, uint32_t value)
+    {
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        reg::RegSetValueExW(key, name, 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value), 4);
+        reg::RegCloseKey(key);
+    }
+
+    static std::optional<uint32_t> ReadDword(const char16_t* name)
+    {
+        reg::HKEY key = nullptr;
+        if (reg::RegOpenKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_READ, &key) !=
+            reg::ERROR_SUCCESS)
+            return std::nullopt;
+        reg::DWORD type = 0, size = 4;
+        uint32_t value = 0;
+        const bool ok =
+            reg::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<uint8_t*>(&value), &size) ==
+                reg::ERROR_SUCCESS &&
+            type == reg::REG_DWORD;
+        reg::RegCloseKey(key);
+        return ok ? std::optional<uint32_t>(value) : std::nullopt;
+    }
+
+    TempDir m_dir;
+    std::string m_oldConfig;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(MainFrame, OpensAsTheProgramsWindowOnItsBackground)
+{
+    CMainFrame& frame = MakeFrame();
+    ASSERT_TRUE(ui::IsWindow(frame));
+    EXPECT_EQ(frame.GetWindowText(), u"Qor Vantel");
+    ui::RECT window;
+    frame.GetWindowRect(&window);
+    // The default layout (1280 x 895 less the fixed frames) plus the frames.
+    EXPECT_EQ(window.Width(), 1280);
+    EXPECT_EQ(window.Height(), 895);
+    EXPECT_FALSE(frame.GetStyle() & ui::WS_CAPTION);
+    EXPECT_EQ(frame.m_wndCaptionBar.GetBarHeight(), 34);
+    const QImage picture = ui::testkit::Render(frame);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixel(600, 5) & 0xFFFFFF, 0x111111u); // the caption bar, inside the frame
+    ui::RECT client;
+    frame.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 1274);
+    EXPECT_EQ(client.Height(), 889);
+    EXPECT_TRUE(frame.m_nFlags & ZE_FRM_PANES_SHOWN);
+}
+
+TEST_F(MainFrame, WritesTheLayoutOnCloseAndReadsItAtTheNextStart)
+{
+    {
+        CMainFrame& frame = MakeFrame();
+        EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(1)) << "the first showing marks the run";
+        frame.SetWindowPos(nullptr, 40, 30, 1500, 900, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        frame.SendMessage(ui::WM_CLOSE);
+        EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+    }
+    // The client size, inside the 3-pixel frame.
+    EXPECT_EQ(ReadDword(u"Layout.cx"), std::optional<uint32_t>(1494));
+    EXPECT_EQ(ReadDword(u"Layout.cy"), std::optional<uint32_t>(894));
+    EXPECT_EQ(ReadDword(u"Pos.x"), std::optional<uint32_t>(40));
+    EXPECT_EQ(ReadDword(u"Pos.y"), std::optional<uint32_t>(30));
+    EXPECT_EQ(ReadDword(u"ListViewType"), std::optional<uint32_t>(1));
+    EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(0));
+    const std::optional<uint32_t> playerCx = ReadDword(u"Player.cx");
+    ASSERT_TRUE(playerCx.has_value());
+
+    CMainFrame& again = MakeFrame();
+    EXPECT_EQ(again.m_nLayoutCx, 1494);
+    EXPECT_EQ(again.m_nLayoutCy, 894);
+    EXPECT_EQ(again.m_nPlayerCx, int(*playerCx));
+    ui::RECT window;
+    again.GetWindowRect(&window);
+    // The same window again: the size does not creep from run to run.
+    EXPECT_EQ(window, (ui::RECT{40, 30, 40 + 1500, 30 + 900}));
+}
+
+TEST_F(MainFrame, ALayoutWiderThanThePrimaryMonitorTakesTheDefaults)
+{
+    WriteDword(u"Layout.cx", 3000);
+    WriteDword(u"Layout.cy", 900);
+    WriteDword(u"Player.cx", 700);
+    WriteDword(u"Player.cy", 500);
+    m_frame = std::make_unique<CMainFrame>(0);
+    m_frame->ReadLayout();
+    EXPECT_EQ(m_frame->m_nLayoutCx, 1280 - 6);
+    EXPECT_EQ(m_frame->m_nLayoutCy, 895 - 6);
+    EXPECT_EQ(m_frame->m_nPlayerCx, 577);
+    EXPECT_EQ(m_frame->m_nPlayerCy, 448);
+}
+
+TEST_F(MainFrame, TheOptionPutsThePreviewLeft)
+{
+    WriteDword(u"FrmOption", ZE_FRMOPT_PREVIEW_LEFT);
+    CMainFrame& frame = MakeFrame();
+    EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, 0), frame.m_pPreview->GetSafeHwnd());
+    EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, 1), frame.m_pContents->GetSafeHwnd());
+    int width = 0, minimum = 0;
+    frame.m_wndInnerSplitter.GetColumnInfo(0, width, minimum);
+    EXPECT_EQ(width, frame.m_nPlayerCx);
+}
+
+TEST_F(MainFrame, AnEngineThatDoesNotStartShowsItsTextAndFails)
+{
+    ui::testkit::MessageBoxAnswers answers({ui::testkit::MessageBoxAnswers::kClose});
+    m_frame = std::make_unique<CMainFrame>(1);
+    bool splashHidden = false;
+    m_frame->m_hideSplash = [&splashHidden] { splashHidden = true; };
+    CVXWString expected;
+    ASSERT_TRUE(CZEUIResources::Get() && CZEUIResources::Get()->FindText(7227, expected));
+    const std::u16string text(expected.GetString());
+    EXPECT_FALSE(m_frame->InitFrame([] { return std::unique_ptr<CZEEngineHost>(); }));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, text);
+    EXPECT_TRUE(splashHidden);
+    EXPECT_EQ(g_pZEAppEnv, nullptr);
+    EXPECT_FALSE(m_frame->GetSafeHwnd());
+}
+
+TEST_F(MainFrame, CodesOutsideTheTableAnswerOneAndDoNothing)
+{
+    CMainFrame& frame = MakeFrame();
+    const uint32_t flags = frame.m_nFlags;
+    for (ui::WPARAM code : {1u, 7u, 36u, 42u, 50u, 51u, 1000u}) {
+        EXPECT_EQ(frame.SendMessage(ui::ZE_FRAME_COMMAND, code, 0), 1) << code;
+        EXPECT_TRUE(ui::IsWindow(frame)) << code;
+    }
+    EXPECT_EQ(frame.m_nFlags, flags);
+}
+
+TEST_F(MainFrame, ADoubleClickOnTheEmptyCaptionMaximisesAndRestores)
+{
+    CMainFrame& frame = MakeFrame();
+    ui::RECT bar;
+    frame.m_wndCaptionBar.GetWindowRect(&bar);
+    auto doubleClick = [&] {
+        ui::MSG msg;
+        msg.hwnd = frame.m_wndCaptionBar;
+        msg.message = ui::WM_LBUTTONDBLCLK;
+        ui::RECT now;
+        frame.m_wndCaptionBar.GetWindowRect(&now);
+        msg.pt = ui::POINT{now.left + 700, now.top + 15};
+        msg.lParam = ui::MAKELPARAM(700, 15);
+        ui::PreTranslateAndDispatch(&msg);
+        ui::testkit::DrainPosted();
+    };
+    doubleClick();
+    EXPECT_TRUE(ui::IsZoomed(frame));
+    EXPECT_TRUE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
+    EXPECT_FALSE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_MAXIMIZE));
+    EXPECT_TRUE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_RESTORE));
+    doubleClick();
+    EXPECT_FALSE(ui::IsZoomed(frame));
+    EXPECT_FALSE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
+    EXPECT_TRUE(frame.m_wndCaptionBar.IsItemVisible(ZE_CAP_MAXIMIZE));
+}
+
+TEST_F(MainFrame, MinimisedAroundAnExportItComesBackMaximised)
+{
+    CMainFrame& frame = MakeFrame();
+    for (const bool maximized : {true, false}) {
+        frame.SendMessage(ui::WM_SYSCOMMAND, maximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 47, 1);
+        EXPECT_TRUE(ui::IsIconic(frame)) << maximized;
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 47, 0);
+        EXPECT_FALSE(ui::IsIconic(frame)) << maximized;
+        EXPECT_EQ(ui::IsZoomed(frame) != ui::FALSE, maximized);
+    }
+}
+
+TEST_F(MainFrame, ACancelledSaveQuestionKeepsTheProgramOpenAndALaterCloseAsksAgain)
+{
+    CMainFrame& frame = MakeFrame();
+    ZE_GetAppState()->SetModified();
+    {
+        ui::testkit::MessageBoxAnswers answers({2}); // Cancel
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 14, 1);
+        EXPECT_EQ(answers.Shown().size(), 1u);
+    }
+    ASSERT_TRUE(ui::IsWindow(frame));
+    EXPECT_FALSE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSING);
+    EXPECT_NE(ReadDword(u"Backup"), std::optional<uint32_t>(0)) << "nothing saved while the program stays";
+    ui::testkit::MessageBoxAnswers answers({7}); // No
+    frame.SendMessage(ui::WM_CLOSE);
+    EXPECT_EQ(answers.Shown().size(), 1u);
+    EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
+    EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(0));
+}
+
+TEST_F(MainFrame, AResetAtTheDefaultSizeChangesOnlyTheRatios)
+{
+    CMainFrame& frame = MakeFrame();
+    ui::RECT before;
+    frame.GetWindowRect(&before);
+    const float widthRatio = frame.m_fWidthRatio;
+    frame.m_fWidthRatio = 0.7f;
+    frame.SendMessage(ui::ZE_FRAME_COMMAND, 17, 0);
+    EXPECT_FLOAT_EQ(frame.m_fWidthRatio, widthRatio);
+    EXPECT_EQ(frame.m_nPlayerCx, 577);
+    ui::RECT after;
+    frame.GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(frame.m_nFlags & ZE_FRM_LAYOUT_BUSY);
+}
+
+TEST_F(MainFrame, AResetAtAnotherSizePutsTheDefaultWindowBack)
+{
+    CMainFrame& frame = MakeFrame();
+    frame.SetWindowPos(nullptr, 50, 60, 1600, 1000, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    frame.SendMessage(ui::ZE_FRAME_COMMAND, 17, 0);
+    ui::RECT after;
+    frame.GetWindowRect(&after);
+    EXPECT_EQ(after, (ui::RECT{50, 60, 50 + 1280, 60 + 895}));
+    EXPECT_EQ(frame.m_nPlayerCx, 577);
+    EXPECT_EQ(frame.m_nPlayerCy, 448);
+}
+
+TEST_F(MainFrame, SwappingPutsThePreviewOnTheOtherSideAndBack)
+{
+    CMainFrame& frame = MakeFrame();
+    for (const bool left : {true, false}) {
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, 18, 0);
+        EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, left ? 0 : 1), frame.m_pPreview->GetSafeHwnd()) << left;
+        EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, left ? 1 : 0), frame.m_pContents->GetSafeHwnd()) << left;
+        // The first column keeps the player's width; the last takes the rest.
+        int width = 0, minimum = 0;
+        frame.m_wndInnerSplitter.GetColumnInfo(0, width, minimum);
+        EXPECT_EQ(width, left ? frame.m_nPlayerCx : 1274 - frame.m_nPlayerCx - 11) << left;
+    }
+}
+
+TEST_F(MainFrame, AHandOverDuringALongOperationOnlyBringsTheFrameToTheFront)
+{
+    CMainFrame& frame = MakeFrame();
+    const std::string project = m_dir.File("project.qvxp");
+    std::FILE* file = std::fopen(project.c_str(), "w");
+    ASSERT_TRUE(file);
+    std::fclose(file);
+    const std::u16string path = QString::fromStdString(project).toStdU16String();
+    auto storeRequest = [&] {
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        reg::RegSetValueExW(key, u"ReqProj", 0, reg::REG_SZ, reinterpret_cast<const uint8_t*>(path.c_str()),
+                            reg::DWORD((path.size() + 1) * 2));
+        reg::RegCloseKey(key);
+    };
+    auto requestStored = [] {
+        reg::HKEY key = nullptr;
+        if (reg::RegOpenKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_READ, &key) !=
+            reg::ERROR_SUCCESS)
+            return false;
+        reg::DWORD type = 0, size = 0;
+        const bool found = reg::RegQueryValueExW(key, u"ReqProj", nullptr, &type, nullptr, &size) == reg::ERROR_SUCCESS;
+        reg::RegCloseKey(key);
+        return found;
+    };
+
+    // Two hand-overs while a long operation pumps: neither is taken.
+    storeRequest();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ui::PostMessage(frame, ZE_GetExtCommandMessage(), 1, 0));
+        EXPECT_EQ(ZE_PumpPendingMessages(), 0);
+        EXPECT_TRUE(requestStored()) << i;
+    }
+    EXPECT_EQ(ui::testkit::DrainPosted(), 0) << "the pump removed the hand-overs";
+
+    // In the ordinary loop the value is read once and the project is pending.
+    ASSERT_TRUE(ui::PostMessage(frame, ZE_GetExtCommandMessage(), 1, 0));
+    ui::MSG msg;
+    ASSERT_TRUE(ui::PeekMessage(&msg, nullptr, 0, 0, ui::PM_REMOVE));
+    ui::DispatchMessage(&msg);
+    EXPECT_FALSE(requestStored());
+    EXPECT_EQ(std::u16string(frame.m_strPendingProject.GetString()), path);
+}
+
+TEST_F(MainFrame, ACloseWhileBusyIsOnlyMarkedPending)
+{
+    CMainFrame& frame = MakeFrame();
+    for (const int32_t busy : {ZE_PROCESS_LOADING, ZE_PROCESS_SAVING, ZE_PROCESS_BACKGROUND_WORK}) {
+        ZE_GetAppState()->ChangeProcessFlags(busy, ZE_PROCESS_CLOSE_PENDING_FLAG);
+        frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0);
+        EXPECT_TRUE(ui::IsWindow(frame)) << busy;
+        EXPECT_TRUE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG) << busy;
+        ZE_GetAppState()->ChangeProcessFlags(0, busy);
+    }
+    frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0);
+    EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
+}
+
+TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
+{
+    CMainFrame& frame = MakeFrame();
+    ui::HWND save = ui::GetDlgItem(frame.m_wndCaptionBar, ZE_ID_CAP_SAVE);
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(ui::IsWindowEnabled(save));
+    ZE_GetAppState()->SetModified();
+    EXPECT_TRUE(ui::IsWindowEnabled(save));
+}
+
+TEST_F(MainFrame, TheHandOverValueIsReadOnceAndOnlyAsText)
+{
+    reg::HKEY key = nullptr;
+    ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key, nullptr),
+              reg::ERROR_SUCCESS);
+    const std::u16string path = u"/tmp/a project.qvxp";
+    const struct {
+        const char* name;
+        reg::DWORD type;
+        std::u16string text;
+        bool read;
+    } cases[] = {
+        {"a path", reg::REG_SZ, path, true},
+        {"empty (a start without arguments)", reg::REG_SZ, u"", true},
+        {"a number", reg::REG_DWORD, u"", false},
+    };
+    for (const auto& c : cases) {
+        if (c.type == reg::REG_DWORD) {
+            const uint32_t value = 7;
+            reg::RegSetValueExW(key, u"ReqProj", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value), 4);
+        } else {
+            reg::RegSetValueExW(key, u"ReqProj", 0, c.type, reinterpret_cast<const uint8_t*>(c.text.c_str()),
+                                reg::DWORD((c.text.size() + 1) * 2));
+        }
+        CVXWString read;
+        EXPECT_EQ(ZE_TakeRequestedProject(read), c.read) << c.name;
+        EXPECT_EQ(std::u16string(read.GetString() ? read.GetString() : u""), c.text) << c.name;
+        CVXWString again;
+        EXPECT_FALSE(ZE_TakeRequestedProject(again)) << c.name << ": read twice";
+    }
+    reg::RegCloseKey(key);
+}
+
+TEST_F(MainFrame, TheSplashIsCentredAtItsScaledSize)
+{
+    for (const auto& c : {std::tuple{1.0, 382, 229}, std::tuple{1.5, 573, 344}}) {
+        UseScreen(std::get<0>(c));
+        CZESplashWnd splash;
+        ASSERT_TRUE(splash.Show());
+        ui::RECT rect;
+        splash.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Width(), std::get<1>(c));
+        EXPECT_EQ(rect.Height(), std::get<2>(c));
+        EXPECT_EQ(rect.left, (1920 - std::get<1>(c)) / 2);
+        EXPECT_EQ(rect.top, (1080 - std::get<2>(c)) / 2);
+    }
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+// The auto-backup with its real saver thread on a hand-driven timer clock:
+// intervals, edit batches, what is written where and when, names, the clean
+// exit, the dat purge, the cooperative stop and a failed write.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "LogFile.h"
+#include "ProjectContentStandIn.h"
+#include "TempDir.h"
+#include "XmlDocumentLayer.h"
+#include "ZEAppSettingStore.h"
+#include "ZEAppState.h"
+#include "ZEAutoBackup.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
+#include "ui/testkit/Clock.h"
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
+
+namespace fs = std::filesystem;
+using namespace ui;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PrivateHome {
+public:
+    PrivateHome()
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            setenv(name, m_dir.Path().c_str(), 1);
+    }
+    ~PrivateHome()
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            unsetenv(name);
+    }
+    TempDir m_dir;
+};
+
+class AutoBackup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::EnsureApp();
+        m_frame = std::make_unique<testkit::SpyParent>();
+        m_settings.StartUp();
+        m_backup = std::make_unique<CZEAutoBackup>(&m_settings, &m_state);
+        m_backup->SetWindow(m_frame->GetSafeHwnd());
+        CVXWString folder;
+        ZE_GetBackupFolder(folder);
+        m_backupFolder = ZE_ToUtf8(folder);
+        CVXWString dat;
+        ZE_GetDatFolder(dat);
+        m_datFolder = ZE_ToUtf8(dat);
+    }
+    void TearDown() override
+    {
+        m_backup.reset();
+        m_frame.reset();
+    }
+    // Lets a started saver finish and its end reach the UI thread.
+    void WaitSaver()
+    {
+        for (int i = 0; i < 2000 && (m_backup->GetFlags() & CZEAutoBackup::SAVER_RUNNING); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_FALSE(m_backup->GetFlags() & CZEAutoBackup::SAVER_RUNNING);
+        testkit::DrainPosted();
+    }
+    void Fire(int64_t ms)
+    {
+        m_clock.Advance(ms);
+        WaitSaver();
+    }
+    bool Armed() const { return m_backup->GetFlags() & CZEAutoBackup::TIMER_ARMED; }
+    fs::path BackupFile() const { return ZE_ToUtf8(m_backup->GetBackupPath()); }
+    void StartProject(const char16_t* title)
+    {
+        m_backup->SetBackupName(title);
+        m_backup->NewDatName();
+        m_backup->Enable(true);
+    }
+
+    PrivateHome m_home;
+    XmlDocumentLayer m_layer;
+    ProjectContentStandIn m_content;
+    CZEAppState m_state;
+    CZEAppSettingStore m_settings{nullptr};
+    testkit::Clock m_clock;
+    std::unique_ptr<testkit::SpyParent> m_frame;
+    std::unique_ptr<CZEAutoBackup> m_backup;
+    std::string m_backupFolder, m_datFolder;
+};
+
+} // namespace
+
+TEST_F(AutoBackup, IntervalFromTheMinutesSetting)
+{
+    const struct {
+        int32_t minutes;
+        int elapse;
+    } cases[] = {{0, 240000}, {-3, 240000}, {4, 240000}, {10, 600000}, {1, 60000}};
+    for (const auto& c : cases) {
+        m_settings.SetValue(6, 1, c.minutes);
+        m_backup->Enable(true);
+        EXPECT_TRUE(Armed());
+        EXPECT_EQ(m_backup->GetArmedElapse(), c.elapse) << c.minutes;
+        m_backup->StopTimer();
+    }
+    m_settings.SetValue(6, 1, int32_t(10));
+    m_backup->Enable(true);
+    m_clock.Advance(599999);
+    EXPECT_TRUE(Armed()) << "not fired before the interval";
+    m_clock.Advance(1);
+    EXPECT_TRUE(Armed()) << "fired, nothing to save, armed again";
+}
+
+TEST_F(AutoBackup, UnmodifiedProjectIsNeverWritten)
+{
+    StartProject(u"Calm");
+    for (int round = 0; round < 3; ++round)
+        Fire(240000);
+    EXPECT_FALSE(fs::exists(BackupFile()));
+    EXPECT_TRUE(Armed());
+    m_backup->BeginEditBatch();
+    m_backup->EndEditBatch();
+    Fire(240000);
+    EXPECT_FALSE(fs::exists(BackupFile())) << "a batch that changed nothing";
+}
+
+TEST_F(AutoBackup, TimerDuringABatchWaitsForItsEnd)
+{
+    m_content.media = {CVXWString(u"/media/a.mp4")};
+    StartProject(u"Title");
+    m_state.SetModified();
+
+    // Before any saver: the held timer event leads to the full interval.
+    m_backup->BeginEditBatch();
+    Fire(240000);
+    EXPECT_FALSE(fs::exists(BackupFile())) << "nothing written during a batch";
+    EXPECT_TRUE(m_backup->GetFlags() & CZEAutoBackup::BACKUP_DUE);
+    m_backup->EndEditBatch();
+    EXPECT_EQ(m_backup->GetArmedElapse(), 240000);
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    EXPECT_NE(ReadAll(BackupFile()).find("<CRClip Path=\"/media/a.mp4\"/>"), std::string::npos);
+    EXPECT_TRUE(Armed()) << "re-armed after the write";
+    EXPECT_EQ(m_backup->GetArmedElapse(), 240000);
+
+    // After a saver ran: a held event makes the end of the batch arm 1000 ms.
+    m_content.media.push_back(CVXWString(u"/media/b.mp4"));
+    m_backup->BeginEditBatch();
+    Fire(240000);
+    EXPECT_EQ(ReadAll(BackupFile()).find("b.mp4"), std::string::npos);
+    m_backup->EndEditBatch();
+    EXPECT_EQ(m_backup->GetArmedElapse(), 1000);
+    Fire(1000);
+    EXPECT_NE(ReadAll(BackupFile()).find("b.mp4"), std::string::npos);
+
+    // The dat copy holds the same project.
+    const fs::path dat = ZE_ToUtf8(m_backup->GetDatPath());
+    EXPECT_EQ(dat.extension(), ".qvxp");
+    EXPECT_EQ(dat.stem().string().size(), 15u); // %Y%m%d-%H%M%S
+    EXPECT_EQ(ReadAll(dat), ReadAll(BackupFile()));
+}
+
+TEST_F(AutoBackup, NamesAndTheCleanExit)
+{
+    EXPECT_EQ(std::u16string(m_backup->GetBackupName().GetString()), u"crpback.bqvxp");
+    StartProject(u"Title");
+    EXPECT_EQ(std::u16string(m_backup->GetBackupName().GetString()), u"Title.bqvxp");
+    m_state.SetModified();
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+
+    // A rename deletes the current backup first; a file of the same title
+    // left by another run keeps its name and the new one counts up.
+    std::ofstream(m_backupFolder + "/Other.bqvxp") << "x";
+    std::ofstream(m_backupFolder + "/Other(1).bqvxp") << "x";
+    m_backup->SetBackupName(u"Other");
+    EXPECT_FALSE(fs::exists(m_backupFolder + "/Title.bqvxp"));
+    EXPECT_EQ(std::u16string(m_backup->GetBackupName().GetString()), u"Other(2).bqvxp");
+    m_backup->SetBackupName(u"Title");
+    EXPECT_EQ(std::u16string(m_backup->GetBackupName().GetString()), u"Title.bqvxp");
+
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    m_backup->Shutdown();
+    EXPECT_FALSE(fs::exists(BackupFile())) << "a clean exit leaves no backup";
+    EXPECT_FALSE(Armed());
+}
+
+TEST_F(AutoBackup, DatCopiesOlderThanSevenDaysGo)
+{
+    const std::string old = m_datFolder + "/20200101-000000.qvxp", young = m_datFolder + "/20990101-000000.qvxp";
+    std::ofstream(old) << "x";
+    std::ofstream(young) << "x";
+    const time_t eightDays = time(nullptr) - 8 * 24 * 3600, sixDays = time(nullptr) - 6 * 24 * 3600;
+    utimbuf oldTimes{eightDays, eightDays}, youngTimes{sixDays, sixDays};
+    ASSERT_EQ(utime(old.c_str(), &oldTimes), 0);
+    ASSERT_EQ(utime(young.c_str(), &youngTimes), 0);
+    m_backup.reset();
+    m_backup = std::make_unique<CZEAutoBackup>(&m_settings, &m_state);
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_TRUE(fs::exists(young));
+}
+
+TEST_F(AutoBackup, SettingOffDisablesAndDeletes)
+{
+    StartProject(u"Off");
+    m_state.SetModified();
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    m_settings.SetValue(6, 0, int32_t(0));
+    m_backup->Enable(false);
+    EXPECT_FALSE(fs::exists(BackupFile()));
+    EXPECT_FALSE(m_backup->GetFlags() & CZEAutoBackup::ENABLED);
+    m_backup->Enable(true);
+    EXPECT_FALSE(Armed());
+}
+
+TEST_F(AutoBackup, SaverStopsCooperativelyAndIsNeverKilled)
+{
+    LogFile log(EVX_LOG_WARNING);
+    StartProject(u"Slow");
+    m_state.SetModified();
+    std::atomic<bool> entered{false}, release{false}, finished{false};
+    m_content.onWrite = [&] {
+        entered = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        finished = true;
+    };
+    m_backup->SetStopWaitMs(20);
+    m_clock.Advance(240000);
+    while (!entered)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        release = true;
+    });
+    m_backup->StopSaver();
+    releaser.join();
+    EXPECT_TRUE(finished) << "the stop waited for the step to end";
+    EXPECT_NE(log.Text().find("did not stop within 20 ms"), std::string::npos);
+    EXPECT_FALSE(fs::exists(BackupFile())) << "a stopped saver writes nothing";
+    EXPECT_EQ(m_backup->GetFlags() & (CZEAutoBackup::SAVER_RUNNING | CZEAutoBackup::STOP_REQUESTED |
+                                      CZEAutoBackup::BACKUP_DUE),
+              0);
+
+    m_content.onWrite = nullptr;
+    m_backup->Enable(true);
+    Fire(240000);
+    EXPECT_TRUE(fs::exists(BackupFile())) << "the next saver works";
+}
+
+TEST_F(AutoBackup, FailedWriteKeepsTheOldBackup)
+{
+    StartProject(u"Full");
+    m_state.SetModified();
+    std::ofstream(BackupFile()) << "old";
+    m_content.media = {CVXWString(u"/media/long-enough-to-pass-the-limit.mp4")};
+    // A file size limit stands in for a full disk: writes past it fail.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    m_clock.Advance(240000);
+    for (int i = 0; i < 2000 && (m_backup->GetFlags() & CZEAutoBackup::SAVER_RUNNING); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    WaitSaver();
+    EXPECT_EQ(ReadAll(BackupFile()), "old");
+    EXPECT_TRUE(m_backup->GetFlags() & CZEAutoBackup::BACKUP_DUE) << "the backup is still due";
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(m_backupFolder))
+        ++files;
+    EXPECT_EQ(files, 1) << "no temporary file stays behind";
+}
+
+TEST(BackupProjectCheck, OnlyProjectDocumentsPass)
+{
+    PrivateHome home;
+    XmlDocumentLayer layer;
+    const std::string good = home.m_dir.File("good.bqvxp"), bad = home.m_dir.File("bad.bqvxp");
+    std::ofstream(good) << R"(<CBRANWEKP Version="1, 0, 0, 4"><CRClipArr/></CBRANWEKP>)";
+    std::ofstream(bad) << R"(<CBRANWEKP Version="1, 0, 0, 4"><CRClipArr>)";
+    CVXWString out(u"x");
+    int flag = 0;
+    EXPECT_TRUE(ZE_CheckBackupProject(ZE_FromQString(QString::fromStdString(good)).GetString(), out, flag));
+    EXPECT_EQ(ZE_ToUtf8(out), good);
+    EXPECT_FALSE(ZE_CheckBackupProject(ZE_FromQString(QString::fromStdString(bad)).GetString(), out, flag));
+    EXPECT_TRUE(out.IsEmpty());
+    EXPECT_EQ(flag, 1);
+    EXPECT_FALSE(ZE_CheckBackupProject(u"/nowhere/x.bqvxp", out, flag));
+}

@@ -1,0 +1,75 @@
+// The clip plant's side of a project file for the shell's tests: a media bin
+// "CRClipArr" of "CRClip" "Path" entries and an empty track section, with
+// hooks to block or fail a write. Registered while it lives.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZEProjElement.h"
+#include "ZEProjectContent.h"
+
+class ProjectContentStandIn final : public CZEProjectContent {
+public:
+    ProjectContentStandIn() { ZE_SetProjectContent(this); }
+    ~ProjectContentStandIn() override { ZE_SetProjectContent(nullptr); }
+
+    void GetProfile(int& w, int& h, double& f) override
+    {
+        w = width;
+        h = height;
+        f = fps;
+    }
+    void ChangeProfile(int w, int h, double f) override
+    {
+        width = w;
+        height = h;
+        fps = f;
+        ++profileChanges;
+    }
+    void Clear(bool) override
+    {
+        media.clear();
+        ++clears;
+    }
+    int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override
+    {
+        sections.emplace_back(section.GetName());
+        if (section.IsNamed("CRClipArr"))
+            for (auto clip = section.FirstChildElement(); clip && clip->GetElement(); clip->NextSiblingElement()) {
+                CVXWString path = relative ? folder : CVXWString();
+                path += clip->GetWideTextAttribute("Path");
+                media.push_back(path);
+            }
+        return readAnswer;
+    }
+    bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override
+    {
+        if (onWrite)
+            onWrite();
+        auto section = root.InsertNewChild("CRClipArr");
+        section->SetIntAttribute("Count", int(media.size()));
+        for (const CVXWString& path : media) {
+            section->InsertNewChild("CRClip")->SetWideTextAttribute("Path", path.GetString());
+            if (mediaToCopy)
+                mediaToCopy->push_back(path);
+        }
+        return !failMediaBin;
+    }
+    bool WriteTracks(CZEProjElement& root) override
+    {
+        root.InsertNewChild("CRTrackArr");
+        return true;
+    }
+
+    int width = 1280, height = 720;
+    double fps = 25;
+    std::vector<CVXWString> media;
+    std::vector<std::string> sections;
+    int readAnswer = 0;
+    int clears = 0;
+    int profileChanges = 0;
+    bool failMediaBin = false;
+    std::function<void()> onWrite;
+};

@@ -1,0 +1,397 @@
+// The project flows over the document layer and the clip plant's stand-in:
+// open, save, the old-format rule, missing media, damaged files, save names,
+// the recent list, favourites, user styles, the package save and a hand-over
+// during a save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <tinyxml2.h>
+
+#include "ProjectContentStandIn.h"
+#include "TempDir.h"
+#include "XmlDocumentLayer.h"
+#include "ZEAppSettingStore.h"
+#include "ZEAppState.h"
+#include "ZEPaths.h"
+#include "ZEProjectFlows.h"
+#include "ZEProjectLoader.h"
+#include "ZEProjectNames.h"
+#include "ZEQtText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CVXWString W(const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); }
+std::string U(const CVXWString& text) { return ZE_ToUtf8(text); }
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ProjectFlows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            setenv(name, m_dir.Path().c_str(), 1);
+        m_settings.StartUp();
+        m_flows.showMessage = [this](int id) { m_shown.push_back(id); };
+        m_flows.showMissingMedia = [this](const std::vector<CVXWString>& missing) { m_missing = missing; };
+        m_flows.requestClose = [this] { ++m_closeRequests; };
+        m_media = m_dir.File("clip.mp4");
+        std::ofstream(m_media) << "media";
+        m_flows.SetProjectPath(u"/open/current.qvxp");
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            unsetenv(name);
+    }
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const std::string path = m_dir.File(name);
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::string Project(const std::string& sections, const char* version = "1, 0, 0, 4")
+    {
+        return std::string("<?xml version=\"1.0\"?><CBRANWEKP Version=\"") + version +
+               "\" Relative=\"0\" RatioX=\"0.45\" RatioY=\"0.5\" Fps=\"25\" Resolution=\"1280:720\">" + sections +
+               "</CBRANWEKP>";
+    }
+    void ExpectUnchanged(const std::string& what)
+    {
+        EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp") << what;
+        EXPECT_EQ(m_content.clears, 0) << what;
+        EXPECT_TRUE(m_content.sections.empty()) << what;
+        EXPECT_FALSE(m_state.GetProcessFlags() & (ZE_PROCESS_LOADING | ZE_PROCESS_FROZEN)) << what;
+    }
+
+    TempDir m_dir;
+    XmlDocumentLayer m_layer;
+    ProjectContentStandIn m_content;
+    CZEAppState m_state;
+    CZEAppSettingStore m_settings{nullptr};
+    CZEProjectFlows m_flows{&m_state, &m_settings, nullptr};
+    std::vector<int> m_shown;
+    std::vector<CVXWString> m_missing;
+    int m_closeRequests = 0;
+    std::string m_media;
+};
+
+} // namespace
+
+TEST(ProjectVersion, OldFormatRule)
+{
+    const struct {
+        const char* version;
+        bool old;
+    } cases[] = {{"0, 5, 0, 6", false}, {"1, 0, 0, 3", true}, {"1, 0, 0, 2", true}, {"0, 0, 0, 0", true},
+                 {"1, 0, 0, 4", false}, {"0, 0, 0, 9", false}, {"1, 0", false},      {nullptr, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZE_IsOldProjectVersion(c.version), c.old) << (c.version ? c.version : "null");
+}
+
+TEST(ProjectNames, OfferedAndCompletedSaveNames)
+{
+    const struct {
+        const char16_t* path;
+        const char16_t* offered;
+    } offers[] = {{u"/p/a.qvdp", u"a.qvxp"}, {u"/p/a.QVLP", u"a.qvxp"}, {u"/p/a.b.qxbp", u"a.b.qvxp"},
+                  {u"/p/a.qvxp", u"a.qvxp"}, {u"/p/a.bqvxp", u"a.bqvxp"}};
+    for (const auto& c : offers)
+        EXPECT_EQ(std::u16string(ZE_GetOfferedSaveName(c.path).GetString()), c.offered);
+    const struct {
+        const char16_t* typed;
+        const char16_t* saved;
+    } typed[] = {{u"/p/name", u"/p/name.qvxp"}, {u"/p/name.qvxp", u"/p/name.qvxp"}, {u"/p.d/name", u"/p.d/name.qvxp"}};
+    for (const auto& c : typed)
+        EXPECT_EQ(std::u16string(ZE_CompleteSaveName(c.typed).GetString()), c.saved);
+    EXPECT_EQ(std::u16string(ZE_GetCaptionTitle(u"/b/crpback.bqvxp").GetString()), u"crpback*");
+    EXPECT_EQ(std::u16string(ZE_GetCaptionTitle(u"/b/Film.qvxp").GetString()), u"Film");
+}
+
+TEST_F(ProjectFlows, SaveThenOpen)
+{
+    m_content.media = {W(m_media)};
+    m_flows.view = {0.25f, 0.5f};
+    const std::string path = m_dir.File("Film.qvxp");
+    ASSERT_TRUE(m_flows.SaveProject(W(path).GetString()));
+    const std::string text = ReadAll(path);
+    for (const std::string& part : std::vector<std::string>{"<CBRANWEKP Version=\"1, 0, 0, 4\"", "Resolution=\"1280:720\"", "RatioX=\"0.25\"",
+                                   "<CRClip Path=\"" + m_media + "\"/>", "<CRTrackArr/>"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(U(m_flows.GetCaptionTitle()), "Film");
+
+    m_content.media.clear();
+    m_content.width = 1920;
+    float ratioX = 0;
+    m_flows.applyPaneRatios = [&](float x, float) { ratioX = x; };
+    ASSERT_TRUE(m_flows.LoadProject(W(path).GetString()));
+    EXPECT_EQ(m_content.sections, (std::vector<std::string>{"CRClipArr", "CRTrackArr"}));
+    ASSERT_EQ(m_content.media.size(), 1u);
+    EXPECT_EQ(U(m_content.media[0]), m_media);
+    EXPECT_EQ(m_content.width, 1280) << "the file's profile applied";
+    EXPECT_FLOAT_EQ(ratioX, 0.25f);
+    EXPECT_EQ(U(m_flows.GetProjectPath()), path);
+    EXPECT_TRUE(m_shown.empty());
+}
+
+TEST_F(ProjectFlows, MissingMediaLeaveTheProjectUnchanged)
+{
+    const std::string path = Write("gone.qvxp", Project("<CRClipArr Count=\"3\"><CRClip Path=\"" + m_media +
+                                                        "\"/><CRClip Path=\"/nowhere/a.mp4\"/>"
+                                                        "<CRClip><CRCUnitArr Path=\"/nowhere/b.png\"/></CRClip>"
+                                                        "</CRClipArr><CRTrackArr/>"));
+    EXPECT_FALSE(m_flows.LoadProject(W(path).GetString()));
+    ASSERT_EQ(m_missing.size(), 2u);
+    EXPECT_EQ(U(m_missing[0]), "/nowhere/a.mp4");
+    EXPECT_EQ(U(m_missing[1]), "/nowhere/b.png");
+    ExpectUnchanged("missing media");
+    EXPECT_TRUE(m_shown.empty());
+
+    // Relative paths are checked below the project's folder.
+    const std::string relative =
+        Write("rel.qvxp", "<CBRANWEKP Version=\"1, 0, 0, 4\" Relative=\"1\"><CRClipArr><CRClip Path=\"clip.mp4\"/>"
+                          "</CRClipArr></CBRANWEKP>");
+    EXPECT_TRUE(m_flows.LoadProject(W(relative).GetString()));
+}
+
+TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
+{
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {{"damaged XML", Project("<CRClipArr>")},
+                 {"another root", "<CBRANWEKF Version=\"1, 0, 0, 4\"/>"},
+                 {"newer version", Project("", "1, 0, 0, 5")},
+                 {"older than accepted", Project("", "0, 5, 0, 5")},
+                 {"no version", "<CBRANWEKP/>"}};
+    for (const auto& c : cases) {
+        m_shown.clear();
+        const std::string path = Write("bad.qvxp", c.text);
+        EXPECT_FALSE(m_flows.LoadProject(W(path).GetString())) << c.what;
+        EXPECT_EQ(m_shown, std::vector<int>{6859}) << c.what;
+        ExpectUnchanged(c.what);
+    }
+    m_shown.clear();
+    EXPECT_FALSE(m_flows.LoadProject(u"/nowhere/x.qvxp"));
+    EXPECT_FALSE(m_flows.LoadProject(nullptr));
+    EXPECT_FALSE(m_flows.LoadProject(W(m_dir.Path().string()).GetString())) << "a folder";
+    EXPECT_EQ(m_shown, (std::vector<int>{6859, 6859, 6859}));
+
+    // Without a document layer nothing can be opened.
+    ZE_SetDocumentLayer(nullptr);
+    m_shown.clear();
+    EXPECT_FALSE(m_flows.LoadProject(W(Write("fine.qvxp", Project(""))).GetString()));
+    EXPECT_EQ(m_shown, std::vector<int>{6859});
+    ExpectUnchanged("no layer");
+    ZE_SetDocumentLayer(&m_layer);
+}
+
+TEST_F(ProjectFlows, DamagedSectionsEmptyTheProjectAndMarkItsPath)
+{
+    const std::string path = Write("Damaged.qvxp", Project("<CRClipArr/><Unknown/>"));
+    EXPECT_FALSE(m_flows.LoadProject(W(path).GetString()));
+    EXPECT_EQ(m_shown, std::vector<int>{6859});
+    EXPECT_EQ(U(m_flows.GetProjectPath()), m_dir.File("Damaged*.qvxp")) << "a save cannot overwrite the damaged file";
+    EXPECT_EQ(m_content.clears, 2);
+
+    m_content.readAnswer = 2;
+    m_shown.clear();
+    EXPECT_FALSE(m_flows.LoadProject(W(Write("Close.qvxp", Project("<CRClipArr/>"))).GetString()));
+    EXPECT_EQ(m_closeRequests, 1);
+    EXPECT_TRUE(m_shown.empty());
+}
+
+TEST_F(ProjectFlows, RecentListKeepsTenNewestFirst)
+{
+    std::vector<CVXWString> recent;
+    for (int i = 0; i < 10; ++i)
+        recent.push_back(W("/p/" + std::to_string(i) + ".qvxp"));
+    m_settings.SetValue(5, 4, recent);
+    ASSERT_TRUE(m_flows.AddRecentProject(u"/p/new.qvxp"));
+    m_settings.GetValue(5, 4, recent);
+    ASSERT_EQ(recent.size(), 10u);
+    EXPECT_EQ(U(recent[0]), "/p/new.qvxp");
+    EXPECT_EQ(U(recent[9]), "/p/8.qvxp") << "the tenth entry (/p/9) dropped";
+
+    m_flows.AddRecentProject(u"/p/1.qvxp"); // the third entry
+    m_settings.GetValue(5, 4, recent);
+    ASSERT_EQ(recent.size(), 10u);
+    EXPECT_EQ(U(recent[0]), "/p/1.qvxp");
+    EXPECT_EQ(U(recent[1]), "/p/new.qvxp");
+    EXPECT_EQ(U(recent[9]), "/p/8.qvxp") << "nothing dropped";
+}
+
+TEST_F(ProjectFlows, UserStylesNeedTheirRootAndVersion)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        bool loads;
+    } cases[] = {{"good", "<CBRANWEKUS Version=\"9\"><CRTextArr/></CBRANWEKUS>", true},
+                 {"no Version", "<CBRANWEKUS><CRTextArr/></CBRANWEKUS>", false},
+                 {"another root", "<CBRANWEKF Version=\"1, 0, 0, 4\"><CRTextArr/></CBRANWEKF>", false},
+                 {"damaged", "<CBRANWEKUS Version=\"1\"><CRTextArr>", false}};
+    for (const auto& c : cases) {
+        const std::string path = Write("userstyle.dat", c.text);
+        bool read = false;
+        EXPECT_EQ(ZE_LoadUserStyles(W(path).GetString(),
+                                    [&](tinyxml2::XMLElement* e) {
+                                        read = e && std::string(e->Name()) == "CRTextArr";
+                                        return true;
+                                    }),
+                  c.loads)
+            << c.what;
+        EXPECT_EQ(read, c.loads) << c.what;
+    }
+
+    // Saved with the current version, read back through the product folder.
+    ASSERT_TRUE(m_flows.SaveUserStyles([](tinyxml2::XMLElement* root) {
+        root->InsertNewChildElement("CRTextArr");
+        return true;
+    }));
+    EXPECT_TRUE(m_flows.LoadUserStyles([](tinyxml2::XMLElement* e) { return e != nullptr; }));
+    EXPECT_FALSE(m_flows.SaveUserStyles([](tinyxml2::XMLElement*) { return false; })) << "nothing to write";
+}
+
+TEST_F(ProjectFlows, FavouritesRoundTripAndDamage)
+{
+    EXPECT_FALSE(m_flows.LoadFavorites([](tinyxml2::XMLElement*) { return true; })) << "no file yet";
+    ASSERT_TRUE(m_flows.SaveFavorites([](tinyxml2::XMLElement* root) {
+        root->InsertNewChildElement("CRFavorite")->SetAttribute("Id", 7);
+        return true;
+    }));
+    int id = 0;
+    EXPECT_TRUE(m_flows.LoadFavorites([&](tinyxml2::XMLElement* e) {
+        id = e ? e->IntAttribute("Id") : 0;
+        return true;
+    }));
+    EXPECT_EQ(id, 7);
+    CVXWString folder;
+    ZE_GetProductAppDataFolder(folder);
+    std::ofstream(U(folder) + "/favority.dat") << "<CBRANWEKF Version=\"1, 0, 0, 5\"><CRFavorite";
+    EXPECT_FALSE(m_flows.LoadFavorites([](tinyxml2::XMLElement*) { return true; }));
+}
+
+TEST_F(ProjectFlows, PackageSaveRemovesOnlyWhatItMade)
+{
+    const std::string target = m_dir.File("target");
+    fs::create_directories(target);
+    std::ofstream(target + "/keep.txt") << "mine";
+    m_content.media = {W(m_media)};
+    int copies = 0;
+    auto copier = [&](int answer) {
+        return [&copies, answer](const CVXWString&, const std::vector<CVXWString>&) {
+            ++copies;
+            return answer;
+        };
+    };
+
+    // Names that would reach the target itself, its parent or elsewhere.
+    for (const char16_t* name : {u"", u".", u"..", u"a/b", u"../x"}) {
+        EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), name, copier(ZE_COPY_DONE)));
+        EXPECT_TRUE(fs::exists(target + "/keep.txt"));
+    }
+    EXPECT_EQ(copies, 0);
+
+    // A failed save into a folder that was there keeps the folder and its files.
+    fs::create_directories(target + "/Old");
+    std::ofstream(target + "/Old/notes.txt") << "keep";
+    m_content.failMediaBin = true;
+    EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"Old", copier(ZE_COPY_DONE)));
+    EXPECT_TRUE(fs::exists(target + "/Old/notes.txt"));
+    EXPECT_FALSE(fs::exists(target + "/Old/Old.qvxp"));
+    // A failed save into a new folder removes it.
+    EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"New", copier(ZE_COPY_DONE)));
+    EXPECT_FALSE(fs::exists(target + "/New"));
+    m_content.failMediaBin = false;
+
+    // Copying cancelled or without room: the new package goes.
+    EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"Cancelled", copier(ZE_COPY_CANCELLED)));
+    EXPECT_FALSE(fs::exists(target + "/Cancelled"));
+    EXPECT_EQ(m_closeRequests, 1);
+    EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"Full", copier(ZE_COPY_NO_ROOM)));
+    EXPECT_FALSE(fs::exists(target + "/Full"));
+    EXPECT_EQ(m_shown, std::vector<int>{7338});
+    // ... and into a folder that was there, only the project file it wrote.
+    EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"Old", copier(ZE_COPY_CANCELLED)));
+    EXPECT_TRUE(fs::exists(target + "/Old/notes.txt"));
+    EXPECT_FALSE(fs::exists(target + "/Old/Old.qvxp"));
+
+    EXPECT_TRUE(m_flows.SaveWithMedia(W(target).GetString(), u"Done", copier(ZE_COPY_DONE)));
+    EXPECT_TRUE(fs::exists(target + "/Done/Done.qvxp"));
+    EXPECT_TRUE(fs::exists(target + "/keep.txt"));
+}
+
+TEST_F(ProjectFlows, HandOversDuringASaveOpenNothing)
+{
+    const std::string other = Write("Other.qvxp", Project("<CRClipArr/>"));
+    std::vector<bool> answers;
+    m_content.onWrite = [&] {
+        EXPECT_TRUE(m_flows.IsBusy());
+        answers.push_back(m_flows.OpenHandedOver(W(other).GetString()));
+        answers.push_back(m_flows.OpenHandedOver(W(other).GetString()));
+    };
+    const std::string path = m_dir.File("Saved.qvxp");
+    ASSERT_TRUE(m_flows.SaveProject(W(path).GetString()));
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(m_content.sections.empty()) << "nothing was opened";
+    EXPECT_EQ(U(m_flows.GetProjectPath()), path);
+    EXPECT_FALSE(m_flows.IsBusy());
+    m_content.onWrite = nullptr;
+    EXPECT_TRUE(m_flows.OpenHandedOver(W(other).GetString())) << "opened once the save is over";
+}
+
+TEST_F(ProjectFlows, PendingProjectPath)
+{
+    EXPECT_TRUE(m_flows.SetPendingProject(W("\"" + m_media + "\"").GetString()));
+    EXPECT_EQ(U(m_flows.GetPendingProject()), m_media);
+    EXPECT_FALSE(m_flows.SetPendingProject(u"\"/nowhere/x.qvxp\""));
+    EXPECT_TRUE(m_flows.GetPendingProject().IsEmpty());
+    EXPECT_FALSE(m_flows.SetPendingProject(nullptr));
+}
+
+TEST_F(ProjectFlows, BackupOpensAsANewModifiedProject)
+{
+    const std::string backup = Write("crpback.bqvxp", Project("<CRClipArr/>"));
+    ASSERT_TRUE(m_flows.OpenBackupProject(W(backup).GetString()));
+    const int32_t word = m_state.GetDocumentWord();
+    EXPECT_TRUE(word & ZE_DOC_UNTITLED);
+    EXPECT_TRUE(word & ZE_DOC_MODIFIED);
+    EXPECT_EQ(U(m_flows.GetCaptionTitle()), "crpback*");
+    EXPECT_EQ(U(m_flows.GetRecoveryPath()), backup);
+
+    // Saved under a name of the user's choice: the recovery file goes.
+    int marked = 0;
+    m_flows.markUndoSaved = [&] { ++marked; };
+    const std::string saved = m_dir.File("Rescued.qvxp");
+    ASSERT_TRUE(m_flows.SaveProject(W(saved).GetString()));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(m_state.GetDocumentWord() & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED), 0);
+    EXPECT_EQ(marked, 1);
+    EXPECT_TRUE(m_flows.GetRecoveryPath().IsEmpty());
+
+    EXPECT_FALSE(m_flows.OpenBackupProject(W(Write("bad.bqvxp", "<CBRANWEKP")).GetString()));
+    EXPECT_FALSE(m_flows.OpenBackupProject(u"/nowhere/x.bqvxp"));
+}
+
+TEST_F(ProjectFlows, SaveWithoutDocumentLayerFails)
+{
+    ZE_SetDocumentLayer(nullptr);
+    const std::string path = m_dir.File("Nowhere.qvxp");
+    EXPECT_FALSE(m_flows.SaveProject(W(path).GetString()));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp");
+    EXPECT_FALSE(m_state.GetProcessFlags() & ZE_PROCESS_SAVING);
+    ZE_SetDocumentLayer(&m_layer);
+}
