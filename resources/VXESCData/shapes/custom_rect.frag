@@ -5,9 +5,11 @@
 #include "lib/color.glsl"
 #include "lib/shapes2d.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
     float unit = VXPFIX_gen_unit(frame);
     vec2 px = tc * frame;

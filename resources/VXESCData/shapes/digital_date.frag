@@ -21,9 +21,11 @@ void VXPFIX_date_field(inout int codes[VXPFIX_DG_MAX], inout int n, int value, b
     n += 2;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
     int format = VXPFIX_u_date_format >= 0 && VXPFIX_u_date_format <= 11 ? VXPFIX_u_date_format : 2;
     int order = format / 4; // 0 year first, 1 month first, 2 day first

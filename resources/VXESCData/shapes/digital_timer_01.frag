@@ -5,9 +5,11 @@
 #include "lib/shapes2d.glsl"
 #include "lib/digits.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
     bool valid = VXPFIX_u_Hour >= 0 && VXPFIX_u_Minute >= 0 && VXPFIX_u_Second >= 0;
     float start = float(VXPFIX_u_Hour % 100) * 3600.0 + float(VXPFIX_u_Minute % 60) * 60.0 + float(VXPFIX_u_Second % 60);

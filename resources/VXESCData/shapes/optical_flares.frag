@@ -22,9 +22,11 @@ vec3 VXPFIX_flare_tint(int preset, float k)
     return mix(a, b, clamp(k, 0.0, 1.0));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
     float h = frame.y;
     vec2 px = tc * frame;

@@ -6,9 +6,11 @@
 #include "lib/color.glsl"
 #include "lib/shapes2d.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     if (!VXPFIX_u_show_chart)
         return base;
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);

@@ -100,15 +100,14 @@ protected:
                           const uint8_t input[3] = kGrey)
     {
         GenPicture out;
-        std::vector<uint8_t> bottomUp;
-        if (!Draw(key, values, width, height, input, false, &bottomUp, nullptr))
+        std::vector<uint8_t> rows;
+        if (!Draw(key, values, width, height, input, false, &rows, nullptr))
             return out;
         out.width = width;
         out.height = height;
-        out.pixels.resize(bottomUp.size());
-        const size_t stride = static_cast<size_t>(width) * 4;
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&out.pixels[y * stride], &bottomUp[(height - 1 - y) * stride], stride);
+        // The chain keeps a picture's rows in order: the first row read back
+        // is the picture's top.
+        out.pixels = std::move(rows);
         return out;
     }
 

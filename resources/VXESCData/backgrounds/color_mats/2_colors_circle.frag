@@ -4,9 +4,11 @@
 // u_feather percent of the frame height.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     vec2 aspect = clamp(vec2(res.x / res.y, 1.0), vec2(0.01, 1.0), vec2(100.0, 1.0));
     vec2 centre = clamp(vec2(float(VXPFIX_u_center_x), float(VXPFIX_u_center_y)), -5000.0, 5000.0) / 1000.0;

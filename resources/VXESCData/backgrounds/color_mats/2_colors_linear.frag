@@ -5,9 +5,11 @@
 // expect gradients to look.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 aspect = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0
                       ? vec2(VXPFIX_u_resolution.x / VXPFIX_u_resolution.y, 1.0) : vec2(16.0 / 9.0, 1.0);
     aspect = clamp(aspect, vec2(0.01, 1.0), vec2(100.0, 1.0));

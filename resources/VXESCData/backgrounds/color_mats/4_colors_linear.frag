@@ -3,9 +3,11 @@
 // blend: 100 one smooth gradient, 0 hard bands of the 4 colours.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 aspect = vec2(16.0 / 9.0, 1.0);
     float a = radians(mod(float(VXPFIX_u_angle), 360.0));
     vec2 dir = vec2(cos(a), -sin(a));

@@ -3,9 +3,11 @@
 // u_angle degrees (0 lit from the left), 0 keeps the colour flat.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec3 colour = VXPFIX_u_color1.rgb;
     float amount = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) / 100.0;
     float a = radians(mod(float(VXPFIX_u_angle), 360.0));

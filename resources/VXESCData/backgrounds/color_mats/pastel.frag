@@ -4,9 +4,11 @@
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     float t = clamp(VXPFIX_iTime, 0.0, 1.0e5) * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.03;
     vec2 p = tc * vec2(16.0 / 9.0, 1.0) * 1.6;
     // Two layers of warped noise give large, slowly folding areas.

@@ -5,9 +5,11 @@
 // the colours against white.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 centre = clamp(vec2(float(VXPFIX_u_center_x), float(VXPFIX_u_center_y)), -5000.0, 5000.0) / 1000.0;
     float d = length((tc - centre) * vec2(16.0 / 9.0, 1.0));
     float rings = clamp(float(VXPFIX_u_offset), 1.0, 100.0);

@@ -5,9 +5,11 @@
 // colours against white.
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     int direction = VXPFIX_u_direction >= 0 && VXPFIX_u_direction <= 5 ? VXPFIX_u_direction : 1;
     vec2 dirs[6] = vec2[6](vec2(-1.0, 0.0), vec2(1.0, 0.0), vec2(0.0, -1.0), vec2(0.0, 1.0),
                            vec2(0.7071, 0.7071), vec2(0.7071, -0.7071));

@@ -3,9 +3,11 @@
 // pixels apart (0-200).
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     vec2 px = tc * res;
     float unit = min(res.x, res.y) / 1080.0;

@@ -20,9 +20,11 @@ vec3 VXPFIX_paint_map(int type, float x)
     return mix(c2, c3, smoothstep(0.0, 1.0, x - 2.0));
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     float t = clamp(VXPFIX_iTime, 0.0, 1.0e5) * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.02;
     float detail = clamp(float(VXPFIX_u_complexity), 0.0, 100.0) / 100.0;
     float swirl = 0.6 + clamp(float(VXPFIX_u_intensity), 0.0, 100.0) / 100.0 * 5.0;

@@ -12,9 +12,11 @@ float VXPFIX_bars_code(float level, bool studio)
     return studio ? (16.0 + 219.0 * level) / 255.0 : level;
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     bool studio = VXPFIX_u_original_color;
     int type = VXPFIX_u_smpte_type >= 0 && VXPFIX_u_smpte_type <= 2 ? VXPFIX_u_smpte_type : 0;
     // Seven bars: grey, yellow, cyan, green, magenta, red, blue (rgb on/off).

@@ -4,9 +4,11 @@
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     vec2 p = (tc - 0.5) * vec2(res.x / max(res.y, 1.0), 1.0);
     float pxSize = 1.0 / max(res.y, 1.0);

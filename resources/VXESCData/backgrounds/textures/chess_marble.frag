@@ -16,9 +16,11 @@ float VXPFIX_marble_veins(vec2 p, float seed)
     return pow(1.0 - v, 14.0) + 0.45 * pow(1.0 - fine, 24.0) + 0.15 * smoothstep(0.4, 0.8, n);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     float unit = min(res.x, res.y) / 1080.0;
     float density = float(clamp(VXPFIX_u_density, 1, 50));

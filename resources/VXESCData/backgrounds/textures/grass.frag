@@ -4,9 +4,11 @@
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     float amount = float(clamp(VXPFIX_u_amount, 1, 20));
     vec3 tint = VXPFIX_u_color1.rgb;
     vec2 p = tc * vec2(16.0 / 9.0, 1.0);

@@ -5,9 +5,11 @@
 // (0) to the two-colour version (100, nothing but the two and their mixes).
 #include "lib/color.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec3 picture = tex2D(VXPFIX_Tex1, tc).rgb; // linear (sRGB texture)
     float tone = VXPFIX_linear_to_srgb(vec3(VXPFIX_luma(picture))).r;
     float threshold = clamp(float(VXPFIX_u_threshold), 0.0, 100.0) / 100.0;

@@ -21,9 +21,11 @@ vec3 VXPFIX_tile_bilinear(vec2 t, ivec2 size)
     return mix(mix(a, b, w.x), mix(c, d, w.x), w.y);
 }
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     res = clamp(res, vec2(1.0), vec2(65536.0));
     ivec2 size = max(textureSize(VXPFIX_Tex1, 0), ivec2(1));

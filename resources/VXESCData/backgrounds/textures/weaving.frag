@@ -5,9 +5,11 @@
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     float density = clamp(VXPFIX_u_density, 1.0, 200.0);
     float gap = clamp(VXPFIX_u_line_gap, 0.0, 90.0) / 100.0;

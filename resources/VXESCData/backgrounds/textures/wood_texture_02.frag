@@ -5,9 +5,11 @@
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 res = VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0 ? VXPFIX_u_resolution : vec2(1920.0, 1080.0);
     float count = float(clamp(VXPFIX_u_tile_count, 1, 50));
     vec2 q = tc * vec2(res.x / max(res.y, 1.0), 1.0) * count;

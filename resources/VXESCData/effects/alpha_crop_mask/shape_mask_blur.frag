@@ -6,9 +6,11 @@
 // (0-100) sets the blur radius or block size.
 #include "lib/shapes2d.glsl"
 
-vec4 FUNCNAME(vec2 tc)
+vec4 FUNCNAME(vec2 tcUp)
 {
-    vec4 base = INPUT(tc);
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
     vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
     float unit = VXPFIX_gen_unit(frame);
     vec2 px = tc * frame;
@@ -39,7 +41,7 @@ vec4 FUNCNAME(vec2 tc)
         vec2 cell = (floor(px / block) + 0.5) * block;
         // Four samples per block smooth the block's colour a little.
         vec2 q = block * 0.25 / frame;
-        vec2 c = cell / frame;
+        vec2 c = vec2(cell.x, frame.y - cell.y) / frame; // back to the chain's coordinates
         treated = 0.25 * (INPUT(c + vec2(-q.x, -q.y)) + INPUT(c + vec2(q.x, -q.y)) + INPUT(c + vec2(-q.x, q.y)) +
                           INPUT(c + vec2(q.x, q.y)));
     } else {
@@ -52,7 +54,7 @@ vec4 FUNCNAME(vec2 tc)
             float r = sqrt(fi / 48.0) * radius;
             float a = fi * 2.39996323;
             float w = exp(-2.0 * fi / 48.0);
-            sum += w * INPUT(tc + vec2(cos(a), sin(a)) * r / frame);
+            sum += w * INPUT(tcUp + vec2(cos(a), sin(a)) * r / frame);
             total += w;
         }
         treated = sum / total;
