@@ -117,6 +117,10 @@ STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgram
             return {};
         }
     }
+    // The values written to the store reach the effect's uniforms as the
+    // service's do: through RefreshParams (nothing in the chain calls it
+    // for a render without a frame).
+    effect->RefreshParams();
     for (int i = 0; i < row.inputs; ++i) {
         const STVXEFFECT_PICTURE& picture = inputs[size_t(i)];
         auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,

@@ -6,6 +6,7 @@
 
 #include "VXGLVFManager.h"
 #include "VXResDataLoader.h"
+#include "VXResMgr.h"
 #include "vxmlcore.h"
 
 CVXEffectRenderHost::CVXEffectRenderHost() = default;
@@ -17,6 +18,7 @@ CVXEffectRenderHost::~CVXEffectRenderHost()
         // Dropping the global property deletes the manager; the loader goes
         // before MLT closes, as the engine does it.
         mlt_properties_set_data(mlt_global_properties(), "VXGLVFilter", nullptr, 0, nullptr, nullptr);
+        VXI_ReleaseResMgr();
         VXI_ReleaseResLoader();
         mlt_factory_close();
     }
@@ -32,6 +34,12 @@ bool CVXEffectRenderHost::Start(const std::string& moduleFolder, std::string& er
     }
     if (!VXI_CreateResLoader()) {
         error = "the shipped packs do not open (data folder beside the modules?)";
+        return false;
+    }
+    // The effects' pictures load by image index through the resource
+    // manager, which the engine makes in the program.
+    if (!VXI_CreateResMgr()) {
+        error = "the resource manager cannot be made";
         return false;
     }
     m_pManager = VXGLVF_GetManager(0);
