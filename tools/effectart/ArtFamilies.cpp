@@ -7,6 +7,12 @@ namespace effectart {
 
 QImage DrawAudioPicture(const ArtEntry& entry);
 QImage DrawColorLookup(const ArtEntry& entry);
+QImage DrawGrunge(const ArtEntry& entry);
+QImage DrawGlyphSheet(const ArtEntry& entry);
+QImage DrawSeamless(const ArtEntry& entry);
+QImage DrawTextFill(const ArtEntry& entry);
+QImage DrawMarble(const ArtEntry& entry);
+QImage DrawDuotone(const ArtEntry& entry);
 
 namespace {
 
@@ -16,6 +22,12 @@ constexpr ArtFamily kFamilies[] = {
     {"rays", 326, 345, &DrawRays},
     {"grunge-vignettes", 382, 387, &DrawGrungeVignettes},
     {"colour lookup tables", 0, 181, &DrawColorLookup},
+    {"grunge", 182, 249, &DrawGrunge},
+    {"seamless tiles", 265, 304, &DrawSeamless},
+    {"text fills", 305, 325, &DrawTextFill},
+    {"glyph sheet", 346, 346, &DrawGlyphSheet},
+    {"marble", 347, 351, &DrawMarble},
+    {"duotone", 352, 381, &DrawDuotone},
 };
 
 } // namespace

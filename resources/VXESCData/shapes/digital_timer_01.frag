@@ -1,0 +1,37 @@
+// Count-up timer: the start time (hours 0-99, minutes, seconds) plus the
+// clip time iTime, as "HH:MM:SS" or, with u_show_millisecond, "HH:MM:SS.MS"
+// (hundredths), in pointed seven-segment digits with a drop shadow.
+#include "lib/color.glsl"
+#include "lib/shapes2d.glsl"
+#include "lib/digits.glsl"
+
+vec4 FUNCNAME(vec2 tcUp)
+{
+    // The chain's coordinates run up the picture; this lays it out top down.
+    vec2 tc = vec2(tcUp.x, 1.0 - tcUp.y);
+    vec4 base = INPUT(tcUp);
+    vec2 frame = VXPFIX_gen_frame(VXPFIX_u_resolution, tc);
+    bool valid = VXPFIX_u_Hour >= 0 && VXPFIX_u_Minute >= 0 && VXPFIX_u_Second >= 0;
+    float start = float(VXPFIX_u_Hour % 100) * 3600.0 + float(VXPFIX_u_Minute % 60) * 60.0 + float(VXPFIX_u_Second % 60);
+    float t = mod(start + clamp(VXPFIX_iTime, 0.0, 1.0e7), 360000.0);
+    int codes[VXPFIX_DG_MAX];
+    for (int i = 0; i < VXPFIX_DG_MAX; ++i)
+        codes[i] = VXPFIX_DG_SPACE;
+    int whole = int(floor(t));
+    VXPFIX_dg_two(valid ? whole / 3600 : -1, codes[0], codes[1]);
+    codes[2] = VXPFIX_DG_COLON;
+    VXPFIX_dg_two(valid ? (whole / 60) % 60 : -1, codes[3], codes[4]);
+    codes[5] = VXPFIX_DG_COLON;
+    VXPFIX_dg_two(valid ? whole % 60 : -1, codes[6], codes[7]);
+    int n = 8;
+    if (VXPFIX_u_show_millisecond) {
+        codes[8] = VXPFIX_DG_DOT;
+        VXPFIX_dg_two(valid ? int(floor(fract(t) * 100.0)) : -1, codes[9], codes[10]);
+        n = 11;
+    }
+    float size = clamp(VXPFIX_u_size, 0.0, 1000.0) / 100.0;
+    float height = size * 0.18 * frame.y;
+    vec3 colour = VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb);
+    return VXPFIX_dg_paint(base, tc * frame, VXPFIX_u_center_pos * frame, height, codes, n, colour, 0,
+                           VXPFIX_u_italic ? 0.2 : 0.0, 0.0, VXPFIX_iTime * 0.2, VXPFIX_u_flowing_color);
+}

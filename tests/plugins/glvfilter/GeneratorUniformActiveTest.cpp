@@ -1,0 +1,41 @@
+// Every uniform of each generated background and shape is active in its
+// linked program: the source reads it, so the value its service binds can
+// change the picture (a uniform the compiler drops would be a dead control).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GLChainTest.h"
+#include "ShaderTestSupport.h"
+#include "VXGLVFCatalogRow.h"
+
+namespace vxtest {
+namespace {
+
+using GeneratorUniformsActive = GLChainTest;
+
+TEST_F(GeneratorUniformsActive, EveryUniformOfEveryRowIsActive)
+{
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
+        if (row.family != EVXGLVF_FAMILY_BACKGROUND && row.family != EVXGLVF_FAMILY_SHAPE)
+            continue;
+        std::string source;
+        ASSERT_EQ(ShaderLib()->LoadSource(source, row.source, 0), 1) << row.key;
+        std::vector<std::pair<std::string, std::string>> uniforms;
+        for (const STVXGLVF_UNIFORM_ROW& value : row.Values())
+            if (value.bound)
+                uniforms.push_back({VXGLVF_UniformTypeName(value.kind), value.name});
+        std::string log;
+        const GLuint program =
+            LinkProgram(Text(ShaderLib()->GetVertexShader()), GeneratedProgram(*ShaderLib(), uniforms, source), &log);
+        ASSERT_NE(program, 0u) << row.key << "\n" << log;
+        for (const auto& [type, name] : uniforms)
+            EXPECT_NE(glGetUniformLocation(program, ("vID0_" + name).c_str()), -1) << row.key << " " << name;
+        glDeleteProgram(program);
+    }
+}
+
+} // namespace
+} // namespace vxtest
