@@ -3,7 +3,8 @@
 // The chain writes each node's uniform declarations after this text, then
 // the nodes' functions; each node is "vec4 FUNCNAME(vec2 tc)" reading its
 // inputs through INPUT (INPUT1, INPUT2, ... for several). Texture coordinates
-// run from (0, 0) at the picture's first row to (1, 1).
+// run from (0, 0) to (1, 1) and grow upward: y = 0 is the picture's bottom
+// row and y = 1 its top row (the first row of a frame in memory).
 
 in vec2 tc;
 out vec4 FragColor;
