@@ -11,6 +11,7 @@
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/kit/Edit.h"
 #include "ui/kit/Static.h"
 #include "ui/kit/VisualManager.h"
 
@@ -263,6 +264,7 @@ void EnsureKitControls()
     static const bool done = [] {
         SetStockClassProc(u"BUTTON", &ButtonProc);
         SetStockClassProc(u"STATIC", &StaticProc);
+        EnsureEditClass();
         return true;
     }();
     (void)done;
