@@ -11,7 +11,9 @@
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/ListBox.h"
 #include "ui/kit/Static.h"
 #include "ui/kit/VisualManager.h"
 
@@ -265,6 +267,8 @@ void EnsureKitControls()
         SetStockClassProc(u"BUTTON", &ButtonProc);
         SetStockClassProc(u"STATIC", &StaticProc);
         EnsureEditClass();
+        EnsureListBoxClass();
+        EnsureComboBoxClass();
         return true;
     }();
     (void)done;
