@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ZEBEditCtrl.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
@@ -66,6 +67,23 @@ public:
         ui::SCROLLINFO info;
         info.fMask = ui::SIF_ALL;
         info.nMin = 0;
+        // The program's edit base with its reset and folder buttons.
+        auto path = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET | ZE_EDIT_BTN_FOLDER);
+        path->SetDefaultBackground();
+        path->m_nOptions |= ZE_EDIT_OPT_FRAME;
+        if (!path->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, 16 * s, 200 * s, 240 * s, 32 * s, *m_panel, 101))
+            return false;
+        path->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+        path->SetWindowText(u"D:\\Videos\\Exports");
+        m_controls.push_back(std::move(path));
+        auto plainPath = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET);
+        plainPath->m_clrFrame = 0x444444;
+        plainPath->m_nOptions |= ZE_EDIT_OPT_FRAME;
+        if (!plainPath->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, 16 * s, 244 * s, 240 * s, 32 * s, *m_panel, 102))
+            return false;
+        plainPath->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+        plainPath->SetWindowText(u"120");
+        m_controls.push_back(std::move(plainPath));
         // A plain window with both scroll bars, thumbs part-way.
         auto scroller = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
         if (!scroller->CreateEx(0, ZE_WaitWndClassName(), u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_HSCROLL | ui::WS_VSCROLL,
