@@ -143,7 +143,9 @@ void Open(ComboState& s)
     const int count = int(SendMessage(st.list, LB_GETCOUNT, 0, 0));
     const int itemHeight = std::max(1, ListItemHeight(st));
     const int wanted = std::max(itemHeight, st.createHeight - st.faceHeight);
-    const int height = std::clamp(wanted, itemHeight, std::max(itemHeight, count * itemHeight)) + 2;
+    int height = std::clamp(wanted, itemHeight, std::max(itemHeight, count * itemHeight)) + 2;
+    if (const auto* object = dynamic_cast<const ComboBox*>(Wnd::FromHandle(hwnd)))
+        height = std::max(1, object->AdjustDroppedHeight(height));
     RECT face;
     GetWindowRect(hwnd, &face);
     const int width = std::max(st.droppedWidth, face.Width());

@@ -110,6 +110,8 @@ public:
 
     // Esc and Enter close an open list before anyone else sees them.
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The open list's height from the kit's (derived combos add to it).
+    virtual int AdjustDroppedHeight(int height) const { return height; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

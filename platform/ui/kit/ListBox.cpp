@@ -257,12 +257,15 @@ void Paint(ListState& s)
             dc->SelectObject(s.font);
         dc->IntersectClipRect(r);
         bool drawn = false;
-        if (s.OwnerDraw() && !s.items[size_t(i)].caption) {
+        const bool caption = s.items[size_t(i)].caption;
+        if (s.OwnerDraw() && !caption) {
             const HWND owner = DrawOwner(s);
             drawn = owner && SendMessage(owner, WM_DRAWITEM, WPARAM(d.CtlID), reinterpret_cast<LPARAM>(&d));
-            if (!drawn && IsWindow(subject))
-                drawn = SendMessage(subject, OCM_DRAWITEM, WPARAM(d.CtlID), reinterpret_cast<LPARAM>(&d));
         }
+        // A combo's object draws every item of its list (captions too); an
+        // owner-drawn list's object the items its parent left.
+        if (!drawn && ((s.OwnerDraw() && !caption) || s.combo) && IsWindow(subject))
+            drawn = SendMessage(subject, OCM_DRAWITEM, WPARAM(d.CtlID), reinterpret_cast<LPARAM>(&d));
         if (!StateOf(hwnd))
             return; // the owner destroyed the list while drawing
         if (!drawn)

@@ -10,8 +10,9 @@
 // holds the mouse while hovering) and caption items (not selectable, drawn
 // as headers). LBN_* notifications go to the parent as WM_COMMAND when
 // LBS_NOTIFY is set. A list made for a combo box ("ComboLBox") reports to
-// its combo instead (ComboBox.h). The window state belongs to the window;
-// the object to its creator. UI thread only.
+// its combo instead, and the combo's object draws all its items
+// (ComboBox.h). The window state belongs to the window; the object to its
+// creator. UI thread only.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ZEComboBox.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
@@ -139,6 +140,19 @@ public:
         editable->AddString(u"Typed value");
         editable->SetCurSel(0);
         m_controls.push_back(std::move(editable));
+        // The program's skinned combo: idle and disabled.
+        for (int i = 0; i < 2; ++i) {
+            auto skinned = std::make_unique<CZEComboBox>(0, kPanel);
+            if (!skinned->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST,
+                                 ui::RECT{252 * s, (56 + 40 * i) * s, 464 * s, (256 + 40 * i) * s}, m_panel.get(), 102))
+                return false;
+            skinned->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+            skinned->AddString(u"Skinned combo");
+            skinned->SetCurSel(0);
+            if (i == 1)
+                skinned->EnableWindow(ui::FALSE);
+            m_controls.push_back(std::move(skinned));
+        }
         return true;
     }
 
