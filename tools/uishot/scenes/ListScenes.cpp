@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZEComboBox.h"
+#include "ZEListBox.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
@@ -64,6 +65,21 @@ public:
         multi->SetSel(2);
         multi->SetSel(4);
         m_controls.push_back(std::move(multi));
+
+        // The program's skinned list with its right-hand column.
+        auto skinned = std::make_unique<CZEListBox>();
+        skinned->m_clrBack = kPanel;
+        skinned->m_nFixedItemHeight = 26 * s;
+        if (!skinned->Create(ui::WS_VISIBLE | ui::kit::LBS_OWNERDRAWFIXED | ui::kit::LBS_HASSTRINGS,
+                             ui::RECT{232 * s, 164 * s, 464 * s, 244 * s}, m_panel.get(), 102))
+            return false;
+        skinned->m_pItemFont = font;
+        const CZESubListItem sizes[] = {{u"1.2 GB", 0}, {u"640 MB", 0}, {u"12 MB", 0}};
+        const char16_t* names[] = {u"May 1st", u"April 28th", u"April 20th"};
+        for (int i = 0; i < 3; ++i)
+            skinned->AddItem(names[i], &sizes[i]);
+        skinned->SetCurSel(0);
+        m_controls.push_back(std::move(skinned));
         return true;
     }
 
