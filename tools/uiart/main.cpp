@@ -327,6 +327,10 @@ int main(int argc, char** argv)
         {872, [] { return Chevron(false, QColor(0xFF, 0xFF, 0xFF)); }}, // hot
         {880, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},  // open
         {3342, [] { return Chevron(false, QColor(0x55, 0x55, 0x55)); }}, // disabled
+        // A collapsible header's arrow: collapsed pressed; expanded hot and pressed.
+        {874, [] { return Chevron(false, QColor(0xCC, 0xCC, 0xCC)); }},
+        {879, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},
+        {881, [] { return Chevron(true, QColor(0xCC, 0xCC, 0xCC)); }},
         // Edit buttons: disabled, hovered, normal, pressed.
         {3027, [] { return ResetButton(QColor(0x44, 0x44, 0x44), 0); }},
         {3028, [] { return ResetButton(QColor(0xFF, 0xFF, 0xFF), 0); }},
