@@ -317,8 +317,12 @@ ui::LRESULT CZEBEditCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
+        // The parent may destroy the edit (and delete this object) on the
+        // focus notification: only a live window is touched afterwards.
+        const HWND hwnd = m_hWnd;
         const LRESULT result = Edit::WindowProc(message, wParam, lParam);
-        RedrawFrame(); // the frame and text colours follow the focus
+        if (IsWindow(hwnd))
+            RedrawFrame(); // the frame and text colours follow the focus
         return result;
     }
     default:
