@@ -22,6 +22,13 @@ public:
     // Runs the dispatch for one message; never eats it.
     void OnMouseMessage(const ui::MSG& msg);
 
+    // Appends a listener to the hit-test list (null is ignored).
+    void AddHitTestListener(CZEMouseCmdListener* listener)
+    {
+        if (listener)
+            m_hitTestListeners.push_back(listener);
+    }
+
     // Forgets the current pop-up and its mask (a pop-up being destroyed calls
     // it, whatever pop-up they name).
     void ClearCurrent();

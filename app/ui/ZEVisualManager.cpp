@@ -593,3 +593,45 @@ void ZE_InstallVisualManager()
     }
     ui::kit::VisualManager::SetInstance(std::make_unique<CZEVisualManager>());
 }
+
+void CZEVisualManager::OnFillPopupMenuBackground(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return ui::kit::VisualManager::OnFillPopupMenuBackground(dc, rect);
+    dc->FillSolidRect(rect, m_kit.menuFace);
+}
+
+void CZEVisualManager::OnDrawMenuBorder(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return ui::kit::VisualManager::OnDrawMenuBorder(dc, rect);
+    gdi::Brush frame(m_kit.outlineA);
+    dc->FrameRect(rect, &frame);
+}
+
+void CZEVisualManager::OnHighlightMenuItem(gdi::Dc* dc, const ui::RECT& rect, bool disabled)
+{
+    if (IsPlainDisplay())
+        return ui::kit::VisualManager::OnHighlightMenuItem(dc, rect, disabled);
+    if (disabled) {
+        gdi::Brush frame(m_kit.disabledMenuFrame);
+        dc->FrameRect(ui::RECT{rect.left + 1, rect.top, rect.right - 1, rect.bottom}, &frame);
+        return;
+    }
+    dc->FillSolidRect(ui::RECT{rect.left + 2, rect.top, rect.right - 2, rect.bottom}, 0x444444);
+}
+
+void CZEVisualManager::OnDrawMenuSeparator(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return ui::kit::VisualManager::OnDrawMenuSeparator(dc, rect);
+    const int y = (rect.top + rect.bottom) / 2;
+    dc->FillSolidRect(ui::RECT{rect.left, y, rect.right, y + 1}, m_kit.separator);
+}
+
+gdi::COLORREF CZEVisualManager::GetMenuItemTextColor(bool highlighted, bool disabled) const
+{
+    if (IsPlainDisplay())
+        return ui::kit::VisualManager::GetMenuItemTextColor(highlighted, disabled);
+    return disabled ? 0x555555 : highlighted ? 0xFFFFFF : 0xAAAAAA;
+}

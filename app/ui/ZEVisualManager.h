@@ -77,6 +77,15 @@ public:
                           bool pressed) override;
     ui::BOOL DrawRadioButton(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, bool checked, bool enabled,
                              bool pressed) override;
+    // Kit popup menus: the menu face (0x353535) in a 0x444444 border, a hot
+    // item filled 0x444444 two pixels in from the sides (a disabled one only
+    // framed in 0x444444, one pixel in), separators in the separator colour,
+    // texts 0x555555 disabled, 0xFFFFFF highlighted, else 0xAAAAAA.
+    void OnFillPopupMenuBackground(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawMenuBorder(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnHighlightMenuItem(gdi::Dc* dc, const ui::RECT& rect, bool disabled) override;
+    void OnDrawMenuSeparator(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF GetMenuItemTextColor(bool highlighted, bool disabled) const override;
     // The colour query with a selector: 0 clrLine, 1 the inactive dialog
     // border, else the button face.
     gdi::COLORREF GetColor(int selector) const;

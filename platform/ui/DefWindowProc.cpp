@@ -13,6 +13,7 @@
 #include "Window.h"
 #include "WindowHost.h"
 #include "WindowInternals.h"
+#include "kit/ScrollBars.h"
 
 namespace ui {
 
@@ -40,6 +41,7 @@ void CalcSize(const WindowHost* host, RECT* rect)
     rect->top += inset;
     rect->right = std::max(rect->left, rect->right - inset);
     rect->bottom = std::max(rect->top, rect->bottom - inset);
+    detail::ScrollBarsCalcSize(host->hwnd, host->style, host->exStyle, rect);
 }
 
 Qt::CursorShape CursorShape(int32_t cursor)
@@ -64,6 +66,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     WindowHost* host = detail::IsUiThread() ? WindowHost::Find(hwnd) : nullptr;
     if (!host)
+        return 0;
+    // Window scroll bars first: they lie inside any frame.
+    if (LRESULT result = 0; detail::ScrollBarsDefault(hwnd, message, wParam, lParam, &result))
+        return result;
+    if (!(host = WindowHost::Find(hwnd)))
         return 0;
     if (LRESULT result = 0; detail::NonClientDefault(hwnd, message, wParam, lParam, &result))
         return result;

@@ -226,10 +226,10 @@ bool DeliverWheel(WindowHost* receiver, QWheelEvent* event)
     return true;
 }
 
-bool DeliverKey(WindowHost* receiver, QKeyEvent* event)
+bool DeliverKey(HWND receiver, QKeyEvent* event)
 {
     InputState& state = State();
-    HWND target = state.focus ? state.focus : GetAncestorTopLevel(receiver->hwnd);
+    HWND target = state.focus ? state.focus : GetAncestorTopLevel(receiver);
     MSG msg;
     if (!MessageFromKeyEvent(*event, target, &msg))
         return true;
@@ -284,7 +284,7 @@ protected:
             return !live || DeliverWheel(host, static_cast<QWheelEvent*>(event));
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return !live || DeliverKey(host, static_cast<QKeyEvent*>(event));
+            return !live || DeliverKey(host->hwnd, static_cast<QKeyEvent*>(event));
         case QEvent::Leave:
             // Hover code that holds capture runs its release path on a move.
             if (live && State().capture && !(host->style & WS_CHILD)) {
@@ -551,6 +551,12 @@ bool MessageFromKeyEvent(const QKeyEvent& event, HWND target, MSG* out)
 }
 
 namespace detail {
+
+void DeliverKeyEvent(QKeyEvent* event, HWND receiver)
+{
+    if (event && IsWindow(receiver))
+        DeliverKey(receiver, event);
+}
 
 void InstallInputFilter()
 {

@@ -52,6 +52,10 @@ int VirtualKeyFromQt(int qtKey, bool keypad);
 bool MessageFromKeyEvent(const QKeyEvent& event, HWND target, MSG* out);
 
 namespace detail {
+// Turns a key event that reached a widget inside receiver (an edit's inner
+// text widget) into key and character messages, through pre-translation,
+// exactly as for a key on a window.
+void DeliverKeyEvent(QKeyEvent* event, HWND receiver);
 // Installs the application event filter (once; on the UI thread).
 void InstallInputFilter();
 void OnWindowDestroyed(HWND hwnd);

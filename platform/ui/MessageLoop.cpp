@@ -1,4 +1,5 @@
 #include "MessageLoop.h"
+#include "kit/ScrollBars.h"
 
 #include <algorithm>
 #include <atomic>
@@ -500,6 +501,9 @@ bool PreTranslateAndDispatch(MSG* msg)
         return false;
     // A running size-move loop takes the pointer and the keys first.
     if (detail::SizeMoveFilter(msg))
+        return false;
+    // So does a scroll-bar drag.
+    if (detail::ScrollTrackFilter(msg))
         return false;
     LoopState& state = State();
     const bool eaten = state.hook ? state.hook(msg) : WalkPreTranslateTree(msg);

@@ -440,17 +440,21 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     const bool sized = rect.Width() != host->windowRect.Width() || rect.Height() != host->windowRect.Height();
     const bool moved = rect.left != host->windowRect.left || rect.top != host->windowRect.top;
     host->windowRect = rect;
+    const QSize clientBefore(host->ClientWidth(), host->ClientHeight());
     if (sized || (flags & SWP_FRAMECHANGED)) {
         CalcClient(host);
         if (!(host = WindowHost::Find(hwnd)))
             return TRUE;
     }
+    // A frame change that resizes the client area (a scroll bar shown or
+    // hidden) is a size change to the window, as in Win32.
+    const bool clientSized = clientBefore != QSize(host->ClientWidth(), host->ClientHeight());
     host->SyncGeometry();
     if (!(flags & SWP_NOZORDER))
         Restack(host, insertAfter);
     if ((sized || (flags & SWP_FRAMECHANGED)) && !(flags & SWP_NOREDRAW))
         InvalidateWhole(host, true);
-    SendSizeAndMove(hwnd, sized, moved);
+    SendSizeAndMove(hwnd, sized || clientSized, moved);
     if (flags & SWP_SHOWWINDOW)
         ShowWindow(hwnd, SW_SHOWNA);
     else if (flags & SWP_HIDEWINDOW)

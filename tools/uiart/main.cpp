@@ -343,6 +343,55 @@ QImage RightMark()
     return picture;
 }
 
+// An edit's reset button (17 x 16): a circular arrow; and its folder button
+// (16 x 16). The colour and a faint round backdrop give the state.
+QImage ResetButton(QColor color, int backdrop)
+{
+    QImage picture = Blank(17, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (backdrop) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFF, 0xFF, 0xFF, backdrop));
+        painter.drawEllipse(QRectF(0.5, 0, 16, 16));
+    }
+    painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF ring(3.5, 3, 10, 10);
+    painter.drawArc(ring, 100 * 16, 280 * 16);
+    QPolygonF head;
+    head << QPointF(8.5, 0.8) << QPointF(11.8, 3.1) << QPointF(8.5, 5.4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(head);
+    return picture;
+}
+
+QImage FolderButton(QColor color, int backdrop)
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (backdrop) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xFF, 0xFF, 0xFF, backdrop));
+        painter.drawRoundedRect(QRectF(0, 0, 16, 16), 3, 3);
+    }
+    QPainterPath folder;
+    folder.moveTo(2.5, 4);
+    folder.lineTo(6.5, 4);
+    folder.lineTo(8, 5.5);
+    folder.lineTo(13.5, 5.5);
+    folder.lineTo(13.5, 12.5);
+    folder.lineTo(2.5, 12.5);
+    folder.closeSubpath();
+    painter.setPen(QPen(color, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(folder);
+    painter.drawLine(QPointF(2.5, 7.5), QPointF(13.5, 7.5));
+    return picture;
+}
+
 struct Art {
     int id;
     std::function<QImage()> draw;
@@ -405,6 +454,19 @@ int main(int argc, char** argv)
         {872, [] { return Chevron(false, QColor(0xFF, 0xFF, 0xFF)); }}, // hot
         {880, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},  // open
         {3342, [] { return Chevron(false, QColor(0x55, 0x55, 0x55)); }}, // disabled
+        // A collapsible header's arrow: collapsed pressed; expanded hot and pressed.
+        {874, [] { return Chevron(false, QColor(0xCC, 0xCC, 0xCC)); }},
+        {879, [] { return Chevron(true, QColor(0xFF, 0xFF, 0xFF)); }},
+        {881, [] { return Chevron(true, QColor(0xCC, 0xCC, 0xCC)); }},
+        // Edit buttons: disabled, hovered, normal, pressed.
+        {3027, [] { return ResetButton(QColor(0x44, 0x44, 0x44), 0); }},
+        {3028, [] { return ResetButton(QColor(0xFF, 0xFF, 0xFF), 0); }},
+        {3029, [] { return ResetButton(QColor(0xAA, 0xAA, 0xAA), 0); }},
+        {3030, [] { return ResetButton(QColor(0xFF, 0xFF, 0xFF), 40); }},
+        {3414, [] { return FolderButton(QColor(0x44, 0x44, 0x44), 0); }},
+        {3415, [] { return FolderButton(QColor(0xFF, 0xFF, 0xFF), 0); }},
+        {3416, [] { return FolderButton(QColor(0xAA, 0xAA, 0xAA), 0); }},
+        {3417, [] { return FolderButton(QColor(0xFF, 0xFF, 0xFF), 40); }},
         // Check box, radio button and chain link: unchecked normal, hot,
         // disabled; checked normal, hot, disabled (the ids of the skin table).
         {742, [] { return CheckBox(false, 0); }}, {741, [] { return CheckBox(false, 1); }},

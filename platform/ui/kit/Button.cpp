@@ -11,6 +11,9 @@
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/kit/ComboBox.h"
+#include "ui/kit/Edit.h"
+#include "ui/kit/ListBox.h"
 #include "ui/kit/Static.h"
 #include "ui/kit/VisualManager.h"
 
@@ -263,6 +266,9 @@ void EnsureKitControls()
     static const bool done = [] {
         SetStockClassProc(u"BUTTON", &ButtonProc);
         SetStockClassProc(u"STATIC", &StaticProc);
+        EnsureEditClass();
+        EnsureListBoxClass();
+        EnsureComboBoxClass();
         return true;
     }();
     (void)done;

@@ -242,4 +242,34 @@ BOOL VisualManager::OnNcPaint(HWND hwnd, const std::vector<CaptionButton>& butto
     return TRUE;
 }
 
+// The base draws menus in plain light colours.
+void VisualManager::OnFillPopupMenuBackground(gdi::Dc* dc, const RECT& rect) { dc->FillSolidRect(rect, 0xF0F0F0); }
+
+void VisualManager::OnDrawMenuBorder(gdi::Dc* dc, const RECT& rect)
+{
+    gdi::Brush frame(kPlainFrame);
+    dc->FrameRect(rect, &frame);
+}
+
+void VisualManager::OnHighlightMenuItem(gdi::Dc* dc, const RECT& rect, bool disabled)
+{
+    if (disabled) {
+        gdi::Brush frame(kPlainFrame);
+        dc->FrameRect(rect, &frame);
+        return;
+    }
+    dc->FillSolidRect(rect, 0xE8C89C);
+}
+
+void VisualManager::OnDrawMenuSeparator(gdi::Dc* dc, const RECT& rect)
+{
+    const int y = (rect.top + rect.bottom) / 2;
+    dc->FillSolidRect(RECT{rect.left, y, rect.right, y + 1}, 0xC0C0C0);
+}
+
+gdi::COLORREF VisualManager::GetMenuItemTextColor(bool /*highlighted*/, bool disabled) const
+{
+    return disabled ? 0x808080 : 0x000000;
+}
+
 } // namespace ui::kit

@@ -97,6 +97,14 @@ public:
     virtual BOOL DrawRadioButton(gdi::Dc* dc, const RECT& rect, bool highlighted, bool checked, bool enabled,
                                  bool pressed);
 
+    // Kit popup menus: the face and border, the hot item's fill (the text
+    // colour it wants), separators and item text colours.
+    virtual void OnFillPopupMenuBackground(gdi::Dc* dc, const RECT& rect);
+    virtual void OnDrawMenuBorder(gdi::Dc* dc, const RECT& rect);
+    virtual void OnHighlightMenuItem(gdi::Dc* dc, const RECT& rect, bool disabled);
+    virtual void OnDrawMenuSeparator(gdi::Dc* dc, const RECT& rect);
+    virtual gdi::COLORREF GetMenuItemTextColor(bool highlighted, bool disabled) const;
+
 protected:
     std::map<HWND, bool> m_active;
 };

@@ -512,3 +512,34 @@ TEST_F(SkinTest, TheCloseButtonClosesThroughItsHitCode)
 }
 
 } // namespace
+
+namespace uiskin_menus {
+
+using namespace ui;
+
+// Kit popup menus in the skin: the face, a hot item filled 0x444444 two
+// pixels in, a hot disabled item only framed, and the three text colours.
+TEST(SkinMenus, FaceHotItemsAndTextColours)
+{
+    ui::testkit::EnsureApp();
+    CZEVisualManager skin;
+    skin.ModifyGlobalColors();
+    QImage picture(60, 20, QImage::Format_ARGB32_Premultiplied);
+    gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 60, 20));
+    skin.OnFillPopupMenuBackground(&dc, RECT{0, 0, 60, 20});
+    EXPECT_EQ(picture.pixel(30, 10) & 0xFFFFFF, 0x353535u);
+    skin.OnHighlightMenuItem(&dc, RECT{0, 0, 60, 20}, false);
+    EXPECT_EQ(picture.pixel(1, 10) & 0xFFFFFF, 0x353535u);
+    EXPECT_EQ(picture.pixel(2, 10) & 0xFFFFFF, 0x444444u);
+    EXPECT_EQ(picture.pixel(57, 10) & 0xFFFFFF, 0x444444u);
+    EXPECT_EQ(picture.pixel(58, 10) & 0xFFFFFF, 0x353535u);
+    skin.OnFillPopupMenuBackground(&dc, RECT{0, 0, 60, 20});
+    skin.OnHighlightMenuItem(&dc, RECT{0, 0, 60, 20}, true);
+    EXPECT_EQ(picture.pixel(1, 10) & 0xFFFFFF, 0x444444u);
+    EXPECT_EQ(picture.pixel(30, 10) & 0xFFFFFF, 0x353535u);
+    EXPECT_EQ(skin.GetMenuItemTextColor(false, true), 0x555555u);
+    EXPECT_EQ(skin.GetMenuItemTextColor(true, false), 0xFFFFFFu);
+    EXPECT_EQ(skin.GetMenuItemTextColor(false, false), 0xAAAAAAu);
+}
+
+} // namespace uiskin_menus

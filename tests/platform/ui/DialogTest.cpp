@@ -39,7 +39,7 @@ END
 104 DIALOGEX 0, 0, 120, 60
 STYLE WS_POPUP | WS_CAPTION
 BEGIN
-    CONTROL "", 10001, "EDIT", 0, 0, 0, 40, 12
+    CONTROL "", 10001, "SCROLLBAR", 0, 0, 0, 40, 12
 END
 105 DIALOGEX 0, 0, 80, 40
 STYLE WS_CHILD
@@ -161,9 +161,9 @@ TEST_F(DialogTest, BadTemplatesFailAloneNamingFileAndLine)
         EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     }
     // A known class that has no window class yet fails at creation, cleanly.
-    Dialog edit(104, nullptr);
-    EXPECT_EQ(edit.DoModal(), -1);
-    EXPECT_EQ(edit.GetSafeHwnd(), nullptr);
+    Dialog bar(104, nullptr);
+    EXPECT_EQ(bar.DoModal(), -1);
+    EXPECT_EQ(bar.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(DialogTest, TemplateLinesThatCannotBeReadBreakOnlyTheirTemplate)

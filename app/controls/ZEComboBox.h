@@ -1,0 +1,35 @@
+// CZEComboBox: the program's skinned drop-down list over the kit combo: a
+// rounded face with the selected text and a drop-down chevron, hot and open
+// states, a drawn list whose items start 10 pixels in, and a list made
+// taller by a fixed amount. The wheel over a closed combo changes nothing;
+// Esc with the list open closes it before a dialog sees it (the kit's). The
+// object belongs to its creator; UI thread only.
+#pragma once
+
+#include "ZECtrlBG.h"
+#include "ui/kit/ComboBox.h"
+
+// Face state bits.
+inline constexpr uint32_t ZE_COMBO_DISABLED = 0x1, ZE_COMBO_OPEN = 0x2, ZE_COMBO_HOT = 0x8;
+
+class CZEComboBox : public ui::kit::ComboBox, public CZECtrlBG {
+public:
+    CZEComboBox(int extraListHeight, gdi::COLORREF outer);
+
+    // The state bits and the colours they give.
+    static uint32_t FaceState(const ui::kit::ComboFace& face);
+    static gdi::COLORREF FaceColor(uint32_t state);
+    static gdi::COLORREF TextColor(uint32_t state);
+
+    void OnDrawFace(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ComboFace& face) override;
+    void DrawItem(ui::kit::DRAWITEMSTRUCT* item) override;
+    int AdjustDroppedHeight(int height) const override { return height + m_nExtraListHeight; }
+
+    int m_nTextMargin = 10;
+    int m_nExtraListHeight;
+    uint32_t m_nTextFormat = 0;
+    CZECtrlDrapOper m_arrow;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+};

@@ -1,0 +1,25 @@
+#include "ZEFileNameChars.h"
+
+#include "ui/Window.h"
+#include "ui/kit/Edit.h"
+
+bool ZE_HasBadFileNameChar(std::u16string_view text)
+{
+    return text.find_first_of(u"\"*/:<>?\\|") != std::u16string_view::npos;
+}
+
+bool ZE_RevertOnBadFileNameChar(ui::kit::Dialog* dialog, int editId)
+{
+    if (!dialog || !dialog->GetSafeHwnd())
+        return false;
+    const ui::HWND edit = ui::GetDlgItem(dialog->GetSafeHwnd(), editId);
+    if (!edit || !ZE_HasBadFileNameChar(ui::GetWindowText(edit)))
+        return false;
+    dialog->UpdateData(ui::FALSE);
+    if (!ui::IsWindow(edit))
+        return true;
+    const int end = int(ui::SendMessage(edit, ui::WM_GETTEXTLENGTH, 0, 0));
+    ui::SendMessage(edit, ui::kit::EM_SETSEL, ui::WPARAM(end), end);
+    ui::SendMessage(edit, ui::kit::EM_SCROLLCARET, 0, 0);
+    return true;
+}
