@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include "VXEffectRowFilter.h"
 #include "VXEffectFactory.h"
@@ -195,7 +196,10 @@ constexpr SPlainValue kPlain[] = {
     {193, 107, "Color2", false},
 };
 
-// Copied after the geometry, in id order.
+// Copied after the geometry, in each class's order (id order unless the
+// class writes otherwise). A "size" step copies the source's percentage or
+// fraction as it stands; an "offset" step points the copy's "offset" at its
+// own pair again.
 constexpr SCopiedProperty kCopied[] = {
     {11, "RotateAngle", false},
     {11, "StartPos1", false},
@@ -251,23 +255,29 @@ constexpr SCopiedProperty kCopied[] = {
     {146, "Mix.Left.Right", false},
     {146, "Mix.Top.Bottom", false},
     {150, "amplitude", false},
-    {150, "frequency", true},
     {150, "speed", false},
     {150, "Position.Offset", false},
+    {150, "size", false},
     {150, "vertical", false},
     {150, "Fixed.End", false},
     {150, "Wobble", false},
+    {150, "frequency", true},
+    {150, "offset", false},
     {151, "amplitude", false},
-    {151, "frequency", true},
     {151, "speed", false},
+    {151, "size", false},
     {151, "vertical", false},
+    {151, "frequency", true},
+    {151, "offset", false},
     {151, "invert", false},
     {156, "zoom", false},
     {156, "Shadow.Offset", false},
+    {156, "size", false},
     {156, "Black.N.White", false},
     {156, "Use.Blur", false},
     {156, "Shadow", false},
     {156, "Use.Shadow.Feather", false},
+    {156, "offset", false},
     {156, "Color1", false},
     {156, "pos_2_x", false},
     {156, "pos_2_y", false},
@@ -278,10 +288,12 @@ constexpr SCopiedProperty kCopied[] = {
     {157, "Color1", false},
     {157, "type", false},
     {157, "sub.type", false},
-    {158, "type", false},
-    {158, "sub.type", false},
+    {158, "size", false},
     {158, "bShow", false},
     {158, "Color1", false},
+    {158, "type", false},
+    {158, "sub.type", false},
+    {158, "offset", false},
     {190, "direction.type", false},
     {190, "Prop.Left.Pos.Y", true},
     {190, "Prop.Right.Pos.Y", true},
@@ -519,6 +531,21 @@ void UpdateClipSize(CVXIEFilter& filter)
     SetClipSize(filter, &size);
 }
 
+bool HasCopyStep(int kind, const char* property)
+{
+    for (const SCopiedProperty& step : kCopied)
+        if (step.kind == kind && std::strcmp(step.property, property) == 0)
+            return true;
+    return false;
+}
+
+// The percentage or fraction follows the source's property.
+void CopySize(CVXIEFilter& from, CVXMIFilter& to)
+{
+    if (const char* size = from.GetFilter() ? from.GetFilter()->Get("size") : nullptr)
+        to.Set("size", size);
+}
+
 void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
 {
     const SFrameCentreRow* row = RowOf(to);
@@ -532,13 +559,22 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
     if (row->style == EStyle::TrimPath) {
         WriteOffset(*framework, *copy, row->style);
         WriteSize(*framework, *copy, *row, false);
-    } else if (row->style == EStyle::Offset) {
-        // The percentage or fraction follows the source's property.
-        if (const char* size = from.GetFilter() ? from.GetFilter()->Get("size") : nullptr)
-            framework->Set("size", size);
+    } else if (row->style == EStyle::Offset && !HasCopyStep(row->kind, "size")) {
+        CopySize(from, *framework);
     }
-    if (from.GetFilter())
-        vxgeo::CopyProperties(kCopied, row->kind, *from.GetFilter(), *framework);
+    CVXMIFilter* sourceFramework = from.GetFilter();
+    if (!sourceFramework)
+        return;
+    for (const SCopiedProperty& step : kCopied) {
+        if (step.kind != row->kind)
+            continue;
+        if (std::strcmp(step.property, "size") == 0)
+            CopySize(from, *framework);
+        else if (std::strcmp(step.property, "offset") == 0)
+            copy->Publish(*framework, false);
+        else
+            vxgeo::CopyProperties(std::span(&step, 1), row->kind, *sourceFramework, *framework);
+    }
 }
 
 bool IsKeyed(int kind)

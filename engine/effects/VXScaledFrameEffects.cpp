@@ -9,6 +9,7 @@
 #include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
+#include "VXTransformEffect.h"
 #include "VXVEGeometry.h"
 #include "VXVEGeometryBlock.h"
 #include "VXVEScaledFrame.h"
@@ -112,19 +113,7 @@ bool SetValue(CVXIEFilter& filter, int id, const void* in, int* answer)
         *answer = part->Publish(*framework);
     } else {
         const float s = ReadFloat(in);
-        bool moved = false;
-        if (kind == 3 && f.anchor == 1) {
-            // Transform's anchored zoom keeps the centre of the frame-sized box.
-            f.scale = s;
-            for (int i = 0; i < 2; ++i) {
-                const float product = static_cast<float>(f.frameSize[i]) * s;
-                const long long whole = static_cast<long long>(f.centre[i]) - vxgeo::Trunc(product) / 2;
-                f.offset[i] = f.frameSize[i] != 0 ? static_cast<float>(whole) / static_cast<float>(f.frameSize[i]) : 0.0f;
-            }
-            moved = true;
-        } else {
-            moved = part->SetScale(s) == 1;
-        }
+        const bool moved = kind == 3 ? vxtransform::Zoom(*part, s) : part->SetScale(s) == 1;
         if (moved)
             part->Publish(*framework);
         *answer = WriteScale(*framework, kind, s);
@@ -205,6 +194,10 @@ const SVX_EFFECT_HOOKS kVXScaledFrameHooks = {
     .updateClipSize = UpdateClipSize,
     .setClipSize = SetClipSize,
     .copyInto = CopyInto,
+    .addKeyFrame = vxtransform::AddKeyFrame,
+    .setKeyFrameValue = vxtransform::SetKeyFrameValue,
+    .getKeyFrameValue = vxtransform::GetKeyFrameValue,
+    .clearKeyFrames = vxtransform::ClearKeyFrames,
 };
 
 CVXVEScaledFrame* VXEffect_ScaledFrameOf(CVXIEFilter& filter)

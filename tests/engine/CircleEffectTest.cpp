@@ -179,6 +179,38 @@ TEST_F(CircleEffectTest, KeyFramesMoveTheCircleByItsAnchor)
     }
 }
 
+TEST_F(CircleEffectTest, RemovingTheLensKeysKeepsTheLastLensReadFromThem)
+{
+    FilterPtr lens = Make(1, 154);
+    Framework(lens.get())->Set("OCLIP_Len", 100);
+    Framework(lens.get())->SetSection(0, 99);
+    const float size = 0.5f;
+    lens->SetValue(16, &size);
+    lens->AddKeyFrame(0);
+    lens->AddKeyFrame(20);
+    ASSERT_EQ(lens->GetKeyFrameCount(), 2);
+    const float corner[2] = {0.1f, 0.1f};
+    EXPECT_EQ(lens->SetKeyFrameValue(14, 1, corner), 1);
+    float read[2] = {};
+    EXPECT_EQ(lens->GetKeyFrameValue(14, 0, read), 1);
+    EXPECT_EQ(Fields(lens.get()).centre[0], 960);
+    EXPECT_EQ(lens->GetKeyFrameValue(14, 20, read), 1);
+
+    // The lens is where the last key read put it, not at the first key.
+    lens->ClearKeyFrames();
+    EXPECT_FALSE(lens->HasKeyFrames());
+    EXPECT_EQ(lens->GetValue(14, read), 1);
+    EXPECT_FLOAT_EQ(read[0], 0.1f);
+    EXPECT_FLOAT_EQ(read[1], 0.1f);
+    EXPECT_EQ(Fields(lens.get()).centre[0], 462);
+    EXPECT_EQ(Fields(lens.get()).centre[1], 378);
+    EXPECT_EQ(lens->SetKeyFrameValue(14, 0, corner), 0);
+    // An anchored resize then keeps that centre: r = trunc(1080 x 0.25) / 2.
+    const float quarter = 0.25f;
+    lens->SetValue(16, &quarter);
+    ExpectPosition(lens.get(), float(462 - 135) / 1920.0f, float(378 - 135) / 1080.0f);
+}
+
 // CropScale's region: a fraction of the frame width and of its height.
 TEST_F(CircleEffectTest, CropScaleIsFreeWhenMadeAndAnchoredWhenAsked)
 {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 #include <string>
+#include <vector>
 
 #include "EffectTestSupport.h"
 #include "VXCircleEffects.h"
@@ -348,6 +349,47 @@ TEST_F(FrameCentreEffectTest, ACopyKeepsItsOwnBoxAndItsOwnFields)
     Set2(line.get(), 14, 0.3f, 0.3f);
     FilterPtr lineCopy(line->Clone());
     EXPECT_FLOAT_EQ(float(Framework(lineCopy.get())->GetDouble("pos_x")), 0.3f);
+}
+
+TEST_F(FrameCentreEffectTest, WavesOverlapAndPIPAspectCopyInTheirOwnOrder)
+{
+    // The copy writes each value in its class's order, so a copy's new
+    // properties are listed (and saved) in that order.
+    struct Case {
+        int kind;
+        int sizeId;
+        std::vector<const char*> order;
+    };
+    const Case cases[] = {
+        {150, 100, {"amplitude", "speed", "Position.Offset", "vertical", "Fixed.End", "Wobble", "frequency"}},
+        {151, 100, {"amplitude", "speed", "vertical", "frequency", "invert"}},
+        {156, 100, {"zoom", "Shadow.Offset", "Black.N.White", "Use.Blur", "Shadow", "Use.Shadow.Feather", "Color1",
+                    "pos_2_x", "pos_2_y", "brightness", "contrast"}},
+        {158, 103, {"bShow", "Color1", "type", "sub.type"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind));
+        FilterPtr source = MakeVideo(c.kind);
+        // Written in reverse, so id order would not pass for the copy's order.
+        for (auto name = c.order.rbegin(); name != c.order.rend(); ++name)
+            Framework(source.get())->Set(*name, std::string(*name) == "frequency" ? 2.5 : 7.0);
+        const float half = 0.5f;
+        source->SetValue(c.sizeId, &half);
+        Set2(source.get(), 14, 0.2f, 0.3f);
+        FilterPtr copy(source->Clone());
+        ASSERT_TRUE(copy);
+        CVXMIFilter* framework = Framework(copy.get());
+        std::vector<std::string> written;
+        for (int i = 0; i < framework->GetCount(); ++i)
+            for (const char* name : c.order)
+                if (framework->GetName(i) && std::string(framework->GetName(i)) == name)
+                    written.emplace_back(name);
+        EXPECT_EQ(written, std::vector<std::string>(c.order.begin(), c.order.end()));
+        EXPECT_EQ(framework->GetInt("size"), 50);
+        EXPECT_DOUBLE_EQ(framework->GetDouble(c.order.front()), 7.0);
+        EXPECT_PAIR(Published(copy.get(), "offset"), 0.2f, 0.3f);
+        EXPECT_EQ(framework->GetData("offset"), static_cast<const void*>(Fields(copy.get()).offset));
+    }
 }
 
 TEST_F(FrameCentreEffectTest, OwnIdsAndTheGenericReadsOfTheCropClasses)

@@ -184,5 +184,125 @@ TEST_F(ScaledFrameEffectTest, ACopyIsTheSameBoxOnItsOwnFields)
     EXPECT_FLOAT_EQ(Offset(copy.get())[0], -0.5f);
 }
 
+TEST_F(ScaledFrameEffectTest, TransformKeysItsTurnZoomOpacityAndCorner)
+{
+    FilterPtr transform = Make(1, 3);
+    const float twice = 2.0f;
+    float read[2] = {};
+    // Without a list nothing is keyed.
+    EXPECT_EQ(transform->SetKeyFrameValue(101, 0, &twice), 0);
+    EXPECT_EQ(transform->GetKeyFrameValue(102, 0, read), 0);
+
+    Framework(transform.get())->Set("OCLIP_Len", 100);
+    Framework(transform.get())->SetSection(0, 99);
+    const int turn = 30;
+    const int opacity = 80;
+    transform->SetValue(100, &turn);
+    transform->SetValue(101, &twice);
+    transform->SetValue(103, &opacity);
+    transform->AddKeyFrame(0);
+    ASSERT_TRUE(transform->HasKeyFrames());
+    // The first key holds the current values.
+    struct Read {
+        int id;
+        float value;
+    };
+    for (const Read& r : {Read{100, 30}, Read{101, 2.0f}, Read{103, 80}}) {
+        int whole = 0;
+        float real = 0.0f;
+        EXPECT_EQ(transform->GetKeyFrameValue(r.id, 0, r.id == 101 ? static_cast<void*>(&real) : &whole), 1);
+        EXPECT_FLOAT_EQ(r.id == 101 ? real : static_cast<float>(whole), r.value) << r.id;
+    }
+    EXPECT_EQ(transform->GetKeyFrameValue(102, 0, read), 1);
+    EXPECT_FLOAT_EQ(read[0], -0.5f);
+    EXPECT_FLOAT_EQ(read[1], -0.5f);
+
+    // Anchored, a keyed zoom keeps the centre and keys the new corner.
+    const float one = 1.0f;
+    EXPECT_EQ(transform->SetKeyFrameValue(101, 0, &one), 1);
+    EXPECT_FLOAT_EQ(Fields(transform.get()).scale, 1.0f);
+    EXPECT_EQ(transform->GetKeyFrameValue(102, 0, read), 1);
+    EXPECT_FLOAT_EQ(read[0], 0.0f);
+    const float to[2] = {0.25f, 0.5f};
+    EXPECT_EQ(transform->SetKeyFrameValue(102, 0, to), 1);
+    EXPECT_EQ(Fields(transform.get()).centre[0], 1440);
+    EXPECT_EQ(Fields(transform.get()).centre[1], 1080);
+    EXPECT_EQ(transform->SetKeyFrameValue(104, 0, &turn), 0);
+    EXPECT_EQ(transform->SetKeyFrameValue(100, -1, &turn), 0);
+
+    // A later key holds the animation's values at its position.
+    transform->AddKeyFrame(20);
+    ASSERT_EQ(transform->GetKeyFrameCount(), 2);
+    const int quarter = 90;
+    EXPECT_EQ(transform->SetKeyFrameValue(100, 1, &quarter), 1);
+    int whole = 0;
+    EXPECT_EQ(transform->GetKeyFrameValue(100, 20, &whole), 1);
+    EXPECT_EQ(whole, 90);
+    EXPECT_EQ(transform->GetKeyFrameValue(100, 0, &whole), 1);
+    EXPECT_EQ(whole, 30);
+    EXPECT_EQ(transform->GetKeyFrameValue(102, 20, read), 1);
+    EXPECT_FLOAT_EQ(read[0], 0.25f);
+    EXPECT_FLOAT_EQ(read[1], 0.5f);
+}
+
+TEST_F(ScaledFrameEffectTest, AFreeKeyedZoomKeysTheCornerOnlyWhenItMoves)
+{
+    // A 1440 x 1080 picture: the zoom moves the stored corner, which the key
+    // takes; read back, the clip box's corner is where the zoom left it.
+    FilterPtr transform = Make(1, 3);
+    const int clip[2] = {1440, 1080};
+    transform->SetValue(18, clip);
+    const int free = 0;
+    transform->SetValue(13, &free);
+    transform->AddKeyFrame(0);
+    const float half = 0.5f;
+    EXPECT_EQ(transform->SetKeyFrameValue(101, 0, &half), 1);
+    EXPECT_FLOAT_EQ(Fields(transform.get()).offset[0], 0.0625f);
+    float read[2] = {};
+    EXPECT_EQ(transform->GetKeyFrameValue(102, 0, read), 1);
+    EXPECT_FLOAT_EQ(read[0], 0.125f);
+    EXPECT_FLOAT_EQ(read[1], 0.0f);
+}
+
+TEST_F(ScaledFrameEffectTest, RemovingTransformKeysRestoresTheFirstCornerAndTheZoom)
+{
+    FilterPtr transform = Make(1, 3);
+    Framework(transform.get())->Set("OCLIP_Len", 100);
+    Framework(transform.get())->SetSection(0, 99);
+    const float twice = 2.0f;
+    transform->SetValue(101, &twice);
+    transform->AddKeyFrame(0);
+    transform->AddKeyFrame(20);
+    ASSERT_EQ(transform->GetKeyFrameCount(), 2);
+    const float first[2] = {0.1f, 0.2f};
+    transform->SetKeyFrameValue(102, 0, first);
+    const float later[2] = {0.3f, 0.3f};
+    transform->SetKeyFrameValue(102, 1, later);
+    const float half = 0.5f;
+    transform->SetKeyFrameValue(101, 1, &half);
+    float read[2] = {};
+    transform->GetKeyFrameValue(102, 20, read);
+    transform->ClearKeyFrames();
+    EXPECT_FALSE(transform->HasKeyFrames());
+    ASSERT_NE(Offset(transform.get()), nullptr);
+    EXPECT_FLOAT_EQ(Offset(transform.get())[0], 0.1f);
+    EXPECT_FLOAT_EQ(Offset(transform.get())[1], 0.2f);
+    EXPECT_FLOAT_EQ(Fields(transform.get()).scale, 2.0f);
+    // The restored box's centre: near(1920 x 0.1) + 3840 / 2.
+    EXPECT_EQ(Fields(transform.get()).centre[0], 192 + 1920);
+    EXPECT_EQ(Fields(transform.get()).centre[1], 216 + 1080);
+    // So the next anchored zoom keeps it.
+    const float one = 1.0f;
+    transform->SetValue(101, &one);
+    EXPECT_FLOAT_EQ(Offset(transform.get())[0], float(192 + 1920 - 960) / 1920.0f);
+    EXPECT_FLOAT_EQ(Offset(transform.get())[1], float(216 + 1080 - 540) / 1080.0f);
+
+    // Without a list the zoom still comes from "scale".
+    Framework(transform.get())->Set("scale", 0.5);
+    transform->ClearKeyFrames();
+    EXPECT_FLOAT_EQ(Fields(transform.get()).scale, 0.5f);
+    EXPECT_EQ(Fields(transform.get()).centre[0], 1152 + 480);
+}
+
 } // namespace
 } // namespace vxtest
