@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "ZEHotKeyMgr.h"
 #include "ZEPopupTracker.h"
 #include "ZESplashWnd.h"
 #include "ZEVisualManager.h"
@@ -23,6 +24,7 @@ ui::BOOL CQorVantelApp::InitInstance()
         return ui::FALSE;
     // Numbers in files and properties use the C locale whatever the user's.
     std::setlocale(LC_NUMERIC, "C");
+    ZE_CreateHotKeys();
 
     m_pInstanceLock = std::make_unique<CZEFileLock>(ZE_INSTANCE_LOCK);
     if (!m_pInstanceLock->Try()) {
@@ -58,13 +60,15 @@ int CQorVantelApp::ExitInstance()
     m_pFrame.reset();
     m_pInstanceLock.reset();
     ui::kit::VisualManager::SetInstance(nullptr);
+    ZE_ReleaseHotKeys();
     return WinApp::ExitInstance();
 }
 
 ui::BOOL CQorVantelApp::PreTranslateMessage(ui::MSG* msg)
 {
-    // Keys go to the shortcut manager first once it exists.
-    return ZE_AppPreTranslateMessage(msg) ? ui::TRUE : ui::FALSE;
+    // An open popup menu's keys, then the shortcut filter, then the
+    // program's own pre-translation.
+    return ZE_AppPreTranslateWithKeys(msg) ? ui::TRUE : ui::FALSE;
 }
 
 void CQorVantelApp::ShowSplash(ui::BOOL show)
