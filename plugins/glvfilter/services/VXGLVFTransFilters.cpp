@@ -1,0 +1,3 @@
+#include "VXGLVFServices.h"
+
+void VXGLVF_RegisterTransfilters(mlt_repository, VXGLVF_Registrar) {}
