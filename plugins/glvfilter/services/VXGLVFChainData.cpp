@@ -265,11 +265,21 @@ int VXGLVF_CPUConvert(mlt_frame frame, uint8_t** image, mlt_image_format* format
     auto converter = static_cast<mlt_filter>(mlt_properties_get_data(properties, "CCONVERT", nullptr));
     if (!converter)
         return 1;
+    mlt_properties converterProps = MLT_FILTER_PROPERTIES(converter);
+    char name[64];
+    const char* id = mlt_properties_get(converterProps, "_unique_id");
+    std::snprintf(name, sizeof name, "filter.%s", id ? id : "");
     // The converter installs its own hook on the frame; ours comes back after.
     auto saved = frame->convert_image;
     frame->convert_image = nullptr;
+    // Processing it again on a frame that already keeps it must not leave
+    // one more reference behind.
+    const int noted =
+        mlt_properties_get_data(properties, name, nullptr) == converter ? mlt_properties_ref_count(converterProps) : 0;
     mlt_filter_process(converter, frame);
     const int result = frame->convert_image ? frame->convert_image(frame, image, format, wanted) : 1;
+    if (noted && mlt_properties_ref_count(converterProps) != noted)
+        mlt_properties_dec_ref(converterProps);
     frame->convert_image = saved;
     return result;
 }
