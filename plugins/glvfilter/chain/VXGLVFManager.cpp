@@ -224,6 +224,8 @@ int CVXGLVFManager::TakeFrameOrder(int index)
 {
     if (index < 0 || index >= kFrameOrderCounters)
         return -1;
+    // Services are created on any thread.
+    CVXMutexLock hold(m_mutex);
     int& counter = m_aFrameOrder[index];
     const int order = counter;
     counter = counter + 1 < (index + 1) * kFrameOrderBlock ? counter + 1 : index * kFrameOrderBlock;

@@ -37,6 +37,10 @@ constexpr const char* kSaturationSource =
     "\tfloat l = dot(x.rgb, vec3(0.2126, 0.7152, 0.0722));\n"
     "\tx.rgb = mix(vec3(l), x.rgb, VXPFIX_Level);\n\treturn x;\n}\n";
 
+// The two pictures weighed by "AMix" and "BMix".
+constexpr const char* kFadeSource =
+    "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT1(tc) * VXPFIX_AMix + INPUT2(tc) * VXPFIX_BMix;\n}\n";
+
 class ServiceTest : public GLChainTest {
 protected:
     void SetUp() override
@@ -48,7 +52,8 @@ protected:
         (void)registered;
         m_pPrevious = VXGLVF_GetShaderLib();
         m_pPack = std::make_unique<ShaderPackCopy>(
-            std::map<std::string, std::optional<std::string>>{{"color/saturation.frag", kSaturationSource}});
+            std::map<std::string, std::optional<std::string>>{{"color/saturation.frag", kSaturationSource},
+                                                               {"transitions/tr_fade.frag", kFadeSource}});
         m_pLibrary = std::make_unique<CVXGLVFShaderLib>(m_pPack->Loader());
         ASSERT_EQ(m_pLibrary->LoadCoreSources(), 1);
         VXGLVF_SetShaderLib(m_pLibrary.get());

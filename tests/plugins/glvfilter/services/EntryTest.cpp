@@ -65,6 +65,20 @@ const char* const kFilters[] = {
     "VXGLVF.Checkerboard.Fade", "VXGLVF.Crosshatch", "VXGLVF.Jigsaw.Puzzle", "VXGLVF.Bezier.Warp",
     "VXGLVF.Circular.Sector", "VXGLVF.Crop.Rounded.Rect.Mask", "VXGLVF.Crop.Star.Mask", "VXGLVF.Swirl.Fade",};
 
+// The transition-filter list.
+const char* const kTransFilters[] = {
+    "VXGLVF.Fade", "VXGLVF.TR.Fade.To", "VXGLVF.TR.Push.N.Spread.To", "VXGLVF.TR.Pull.To",
+    "VXGLVF.TR.Cover.To", "VXGLVF.TR.Wipe.To", "VXGLVF.TR.Doorway", "VXGLVF.TR.Simple.Zoom",
+    "VXGLVF.TR.Complex.Zoom", "VXGLVF.TR.Fast.Shift", "VXGLVF.TR.Pixelate", "VXGLVF.TR.Morph",
+    "VXGLVF.TR.Fish.Eye", "VXGLVF.TR.Sprinkle", "VXGLVF.TR.Rotate", "VXGLVF.TR.Cube.Rotate",
+    "VXGLVF.TR.Swap.Rotate", "VXGLVF.TR.Blind.Collect.01", "VXGLVF.TR.Wipe.Gently.To", "VXGLVF.TR.Wipe.Circle",
+    "VXGLVF.TR.Wipe.2Way.Diagonal", "VXGLVF.TR.Wipe.Bow.Tie", "VXGLVF.TR.Wipe.Pin.Wheel",
+    "VXGLVF.TR.Directional.Warp.To", "VXGLVF.TR.Doom.Screen", "VXGLVF.TR.Luminance.Melt",
+    "VXGLVF.TR.Flying.Sharp.Lines", "VXGLVF.TR.Spread.And.Shrink", "VXGLVF.TR.Diamond.Open.Close",
+    "VXGLVF.TR.Ellipse.Open.Close", "VXGLVF.TR.Circle.Open.Close", "VXGLVF.TR.Heart.Open.Close",
+    "VXGLVF.TR.Split.Shift", "VXGLVF.TR.Blind.Band.03", "VXGLVF.TR.Pull.To.02",
+};
+
 // The services ahead of the lists, all filters.
 const char* const kCoreFilters[] = {"VXGLVFilter", "movit.convert", "VXGLVF.Resize",
                                     "VXGLVF.Resample", "VXGLVF.Text", "VXGLVF.Motion"};
@@ -112,7 +126,7 @@ TEST_F(EntryTest, TheTimeWarpIsAProducerAndNoFilterIsATransition)
 }
 
 // Everything the module registers: 6 core filters, the time warp, 200
-// filters and the transition filters (backgrounds, shapes and transitions
+// filters and 35 transition filters (the backgrounds, shapes and transitions
 // join later).
 TEST_F(EntryTest, CountsOfRegisteredServices)
 {
@@ -122,6 +136,13 @@ TEST_F(EntryTest, CountsOfRegisteredServices)
         return n.rfind("VXGLVF", 0) == 0 || n == "movit.convert";
     }));
     EXPECT_EQ(ours, 206u);
+    ASSERT_EQ(std::size(kTransFilters), 35u);
+    size_t transFilters = 0;
+    for (const char* id : kTransFilters)
+        transFilters += vxmlcore_repository_has_transfilter(repository, id) ? 1 : 0;
+    EXPECT_EQ(transFilters, 35u);
+    // The filter list is not served as transition filters.
+    EXPECT_FALSE(vxmlcore_repository_has_transfilter(repository, "VXGLVF.Saturation"));
     // Identifiers match exactly: no other spelling is served.
     for (const char* other : {"VXGLVF.Mirror", "VXGLVF.Letter.Box", "VXGLVF.Fade.In.To.Colour"})
         EXPECT_EQ(std::find(filters.begin(), filters.end(), other), filters.end()) << other;
