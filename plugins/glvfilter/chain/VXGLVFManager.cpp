@@ -53,6 +53,10 @@ CVXGLVFManager* VXGLVF_GetManager(int addRef)
     // is never heard and the converter renders nothing.
     manager->Start();
     g_pManager = manager;
+    // The caller's reference on a new manager too: the first "VXGLVFilter"
+    // the engine makes is closed like any other.
+    if (addRef)
+        manager->IncHandleRef();
     return manager;
 }
 

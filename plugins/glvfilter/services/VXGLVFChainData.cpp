@@ -208,9 +208,11 @@ void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame)
     }
 }
 
-void VXGLVF_ReleaseSources(void* handle, mlt_frame frame)
+void VXGLVF_ReleaseSources(void* handle, mlt_frame frame, mlt_frame keep)
 {
     if (IsFrameImage(handle)) {
+        if (frame == keep)
+            return;
         // The chain holds the uploaded picture; the CPU one goes.
         const std::string key = VXGLVF_KeeperKey(VXGLVF_ClipParent(frame));
         if (!key.empty())
@@ -221,9 +223,9 @@ void VXGLVF_ReleaseSources(void* handle, mlt_frame frame)
     STVXGLVF_EF_SOURCE* sources = VXGLVF_TakeEffectSources(service, frame);
     if (!sources)
         return;
-    VXGLVF_ReleaseSources(sources->hFirst, frame);
+    VXGLVF_ReleaseSources(sources->hFirst, frame, keep);
     for (int i = 0; i < sources->nCount && sources->pInputs; ++i)
-        VXGLVF_ReleaseSources(sources->pInputs[i].hImage, sources->pInputs[i].hFrame);
+        VXGLVF_ReleaseSources(sources->pInputs[i].hImage, sources->pInputs[i].hFrame, keep);
     VXGLVF_FreeEffectSources(sources);
 }
 

@@ -23,8 +23,9 @@ void VXGLVF_DescribeChain(void* handle, mlt_frame frame, std::string& text);
 CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service, mlt_frame frame);
 // Gives the chain the values and pictures of this frame.
 void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame);
-// Frees the frame's source records and picture keepers after the render.
-void VXGLVF_ReleaseSources(void* handle, mlt_frame frame);
+// Frees the frame's source records and picture keepers after the render
+// (the keeper of keep, when given, stays: its picture is that frame's image).
+void VXGLVF_ReleaseSources(void* handle, mlt_frame frame, mlt_frame keep = nullptr);
 // Renders into a width × height picture of format wanted (2, 6, or a CPU
 // format converted from RGBA); 0 and the picture, or 1.
 int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame frame, mlt_image_format* format,

@@ -77,13 +77,9 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
     if (!manager)
         return VXGLVF_CPUConvert(frame, image, format, wanted);
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
-    const bool toCpuYuv = wanted == mlt_image_yuv422 || wanted == mlt_image_yuv420p;
-    if (mlt_properties_get_int(properties, "vxglvf_wait") > 0 && toCpuYuv &&
-        (*format == VXGLVF_FORMAT_CHAIN || *format == mlt_image_rgba)) {
-        // Nested below a resize: the picture stays as it is for the filter above.
-        mlt_properties_set_int(properties, "format", *format);
-        return 0;
-    }
+    // A CPU format is always converted, also below a resize ("vxglvf_wait"):
+    // the service asking may read the bytes (MLT's composite does), and a
+    // chain handle is no picture.
     if (*format != VXGLVF_FORMAT_CHAIN && wanted != VXGLVF_FORMAT_CHAIN && wanted != mlt_image_opengl_texture)
         return VXGLVF_CPUConvert(frame, image, format, wanted);
     // Textures come from the preview's own path for now: the CPU converter answers.
@@ -111,8 +107,12 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
             CVXGLVFContextLock hold(manager);
             CVXGLVFClipLock clip(frame);
             CVXGLVFImgData* record = VXGLVF_TakeImgData(nullptr, MLT_PRODUCER_PROPERTIES(parent), frame);
-            if (!record)
+            if (!record) {
+                // The handle is no picture: nothing is left to read.
+                *image = nullptr;
+                mlt_frame_set_image(frame, nullptr, 0, nullptr);
                 return 1;
+            }
             current = static_cast<mlt_image_format>(record->GetFormat());
             delete record;
             pixels = mlt_properties_get_data(properties, key.c_str(), nullptr);
@@ -131,11 +131,30 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         CVXGLVFContextLock hold(manager);
         CVXGLVFClipLock clip(frame);
         CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
+        int ownFormat = 0;
         if (data) {
             VXGLVF_UpdateNodes(data, service, frame);
             result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
+            if (const CVXGLVFImgData* own = data->FindImage(
+                    {MLT_PRODUCER_PROPERTIES(parent), mlt_properties_get_int(properties, "frm_order")}))
+                ownFormat = own->GetFormat();
         }
-        VXGLVF_ReleaseSources(service, frame);
+        // A chain that cannot render (a source not in the pack, a failed
+        // target) leaves the frame its own picture: a handle must never
+        // reach a reader of bytes.
+        const std::string key = VXGLVF_KeeperKey(parent);
+        void* pixels = result != 0 && ownFormat ? mlt_properties_get_data(properties, key.c_str(), nullptr) : nullptr;
+        VXGLVF_ReleaseSources(service, frame, pixels ? frame : nullptr);
+        if (pixels) {
+            *image = static_cast<uint8_t*>(pixels);
+            mlt_frame_set_image(frame, *image, 0, nullptr);
+            current = static_cast<mlt_image_format>(ownFormat);
+            result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+        }
+    }
+    if (result != 0 && current == VXGLVF_FORMAT_CHAIN) {
+        *image = nullptr;
+        mlt_frame_set_image(frame, nullptr, 0, nullptr);
     }
     // A failed conversion leaves the format as it was.
     if (result == 0) {

@@ -4,10 +4,11 @@
 // it is larger than needed), Both
 // normalisers hold the manager mutex and the GL context around their upstream
 // request and raise the frame's "vxglvf_wait" meanwhile, so the nested
-// conversion keeps the chain format. Before the GL side is ready, frames pass
-// them unchanged.
+// conversion keeps the chain format. Before the GL side is ready, MLT's own
+// "resize" pads, and the resample leaves sizes as they are.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "VXEngineHandler.h"
 #include "VXGLVFEFParam.h"
@@ -202,8 +203,24 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     return result;
 }
 
+constexpr const char* kFallback = "_vxglvf.cpu";
+
+// Until the GL side is ready the frame goes to MLT's own CPU service of the
+// same job, as the loader would have attached it without us.
+bool ToCpuService(mlt_filter filter, mlt_frame frame)
+{
+    if (VXGLVF_ReadyManager() && ExportState() == 0)
+        return false;
+    auto cpu = static_cast<mlt_filter>(mlt_properties_get_data(MLT_FILTER_PROPERTIES(filter), kFallback, nullptr));
+    if (cpu)
+        mlt_filter_process(cpu, frame);
+    return true;
+}
+
 mlt_frame ResizeProcess(mlt_filter filter, mlt_frame frame)
 {
+    if (ToCpuService(filter, frame))
+        return frame;
     mlt_frame_push_service(frame, filter);
     mlt_frame_push_get_image(frame, ResizeGetImage);
     return frame;
@@ -211,25 +228,40 @@ mlt_frame ResizeProcess(mlt_filter filter, mlt_frame frame)
 
 mlt_frame ScaleProcess(mlt_filter filter, mlt_frame frame)
 {
+    if (ToCpuService(filter, frame))
+        return frame;
     mlt_frame_push_service(frame, filter);
     mlt_frame_push_get_image(frame, ScaleGetImage);
     return frame;
 }
 
-} // namespace
-
-void* VXGLVF_Resize_Init(mlt_profile, mlt_service_type, const char*, const void*)
+mlt_filter NewNormaliser(mlt_profile profile, mlt_frame (*process)(mlt_filter, mlt_frame),
+                         std::initializer_list<const char*> cpuServices)
 {
     mlt_filter filter = VXGLVF_NewServiceFilter();
-    if (filter)
-        filter->process = ResizeProcess;
+    if (!filter)
+        return nullptr;
+    for (const char* id : cpuServices) {
+        if (mlt_filter cpu = mlt_factory_filter(profile, id, nullptr)) {
+            mlt_properties_set_data(MLT_FILTER_PROPERTIES(filter), kFallback, cpu, 0,
+                                    reinterpret_cast<mlt_destructor>(mlt_filter_close), nullptr);
+            break;
+        }
+    }
+    filter->process = process;
     return filter;
 }
 
-void* VXGLVF_Scale_Init(mlt_profile, mlt_service_type, const char*, const void*)
+} // namespace
+
+void* VXGLVF_Resize_Init(mlt_profile profile, mlt_service_type, const char*, const void*)
 {
-    mlt_filter filter = VXGLVF_NewServiceFilter();
-    if (filter)
-        filter->process = ScaleProcess;
-    return filter;
+    return NewNormaliser(profile, ResizeProcess, {"resize"});
+}
+
+void* VXGLVF_Scale_Init(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    // Before the GL side is ready pictures keep their size (the program fires
+    // "VXGLVF_INIT" when its preview starts, before any export or thumbnail).
+    return NewNormaliser(profile, ScaleProcess, {});
 }

@@ -185,3 +185,38 @@ TEST_F(ServiceTest, BadValuesInEveryRowNeverCrash)
 
 } // namespace
 } // namespace vxtest
+
+namespace vxtest {
+namespace {
+
+// Two consumer threads pulling GL frames at once: both get their pictures,
+// and neither waits for ever on the other (one manager mutex, one context).
+TEST_F(ServiceTest, TwoConsumersPullGLFramesAtOnce)
+{
+    mlt_producer first = nullptr, second = nullptr;
+    mlt_filter a = Clip("VXGLVF.Saturation", &first);
+    mlt_filter b = Clip("VXGLVF.Saturation", &second, "0x0080ffff");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    mlt_properties_set_int(MLT_FILTER_PROPERTIES(a), "ivalue", 0);
+    // The test thread gives the context up, as a consumer thread would.
+    ReleaseContext();
+    std::atomic<int> grey{0}, blue{0};
+    auto pull = [this](mlt_producer producer, std::atomic<int>& good, bool greyWanted) {
+        for (int i = 0; i < 6; ++i) {
+            const auto mean = Mean(Picture(producer, i));
+            const bool isGrey = std::abs(mean[0] - mean[1]) < 3 && std::abs(mean[1] - mean[2]) < 3 && mean[0] > 40;
+            const bool isBlue = mean[2] > 250 && mean[0] < 3;
+            good += greyWanted ? isGrey : isBlue;
+        }
+    };
+    std::thread one(pull, first, std::ref(grey), true);
+    std::thread two(pull, second, std::ref(blue), false);
+    one.join();
+    two.join();
+    EXPECT_EQ(grey.load(), 6);
+    EXPECT_EQ(blue.load(), 6);
+}
+
+} // namespace
+} // namespace vxtest
