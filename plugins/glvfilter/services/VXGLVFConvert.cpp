@@ -139,17 +139,20 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
                     {MLT_PRODUCER_PROPERTIES(parent), mlt_properties_get_int(properties, "frm_order")}))
                 ownFormat = own->GetFormat();
         }
+        (void)ownFormat;
+        VXGLVF_ReleaseSources(service, frame);
         // A chain that cannot render (a source not in the pack, a failed
-        // target) leaves the frame its own picture: a handle must never
-        // reach a reader of bytes.
-        const std::string key = VXGLVF_KeeperKey(parent);
-        void* pixels = result != 0 && ownFormat ? mlt_properties_get_data(properties, key.c_str(), nullptr) : nullptr;
-        VXGLVF_ReleaseSources(service, frame, pixels ? frame : nullptr);
-        if (pixels) {
-            *image = static_cast<uint8_t*>(pixels);
-            mlt_frame_set_image(frame, *image, 0, nullptr);
-            current = static_cast<mlt_image_format>(ownFormat);
-            result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+        // target) gives a transparent picture of the size asked for: a handle
+        // must never reach a reader of bytes, nor a picture of another size.
+        if (result != 0 && width > 0 && height > 0) {
+            const int bytes = width * height * 4;
+            if (auto* blank = static_cast<uint8_t*>(mlt_pool_alloc(bytes))) {
+                std::memset(blank, 0, static_cast<size_t>(bytes));
+                mlt_frame_set_image(frame, blank, bytes, mlt_pool_release);
+                *image = blank;
+                current = mlt_image_rgba;
+                result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+            }
         }
     }
     if (result != 0 && current == VXGLVF_FORMAT_CHAIN) {
