@@ -77,7 +77,7 @@ TEST_F(CircleEffectTest, ACircleStartsCentredAndResizesByItsAnchor)
         float size = 0.0f;
         EXPECT_EQ(circle->GetValue(16, &size), 1);
         EXPECT_FLOAT_EQ(size, c.startSize);
-        EXPECT_EQ(Framework(circle.get())->Get("size"), nullptr);
+        EXPECT_TRUE(UntouchedByEngine(Framework(circle.get()), "size"));
         EXPECT_EQ(Fields(circle.get()).centre[0], 960);
         EXPECT_EQ(Fields(circle.get()).centre[1], 540);
 
@@ -218,7 +218,7 @@ TEST_F(CircleEffectTest, CropScaleIsFreeWhenMadeAndAnchoredWhenAsked)
     int anchor = -1;
     EXPECT_EQ(crop->GetValue(13, &anchor), 1);
     EXPECT_EQ(anchor, 0);
-    EXPECT_EQ(Framework(crop.get())->Get("pos_x"), nullptr);
+    EXPECT_TRUE(UntouchedByEngine(Framework(crop.get()), "pos_x"));
     const float half = 0.25f;
     // Free: the corner stays at (0.25, 0.25).
     EXPECT_EQ(crop->SetValue(16, &half), 1);

@@ -3,6 +3,8 @@
 // split and clone carry, and with the real services the picture they make.
 #include <gtest/gtest.h>
 
+#include "EngineTestServices.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -155,6 +157,8 @@ TEST_F(ColourFilterTest, GrayAndNoSaturationGreyTheBars)
 {
     if (IsStandIn("VXGLVF.grayscale") || IsStandIn("VXGLVF.Saturation"))
         GTEST_SKIP() << "the colour filter services have not landed";
+    if (!ShaderSourceLanded("color/grayscale.frag") || !ShaderSourceLanded("color/saturation.frag"))
+        GTEST_SKIP() << "the colour filters' shader sources have not landed";
     struct Case {
         int kind;
         int id;

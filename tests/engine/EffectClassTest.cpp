@@ -48,20 +48,25 @@ TEST_F(EffectClassTest, EveryKindMakesItsClassOnItsService)
     EXPECT_NE(Framework(a.get())->GetFilterHandle(), Framework(b.get())->GetFilterHandle());
 }
 
+// The effects module serves its lists whole: a list is either all its own
+// services or (not landed yet) all stand-ins.
 TEST_F(EffectClassTest, WithTheEffectsModuleEveryServiceIsItsOwn)
 {
-    int real = 0;
-    int total = 0;
+    int landed = 0;
     for (std::span<const KindRow> table : {std::span<const KindRow>(kColourKinds), std::span<const KindRow>(kVideoKinds),
                                            std::span<const KindRow>(kTransFilterKinds),
-                                           std::span<const KindRow>(kTransitionKinds)})
-        for (const KindRow& row : table) {
-            ++total;
-            real += IsStandIn(row.service) ? 0 : 1;
-        }
-    if (real == 0)
+                                           std::span<const KindRow>(kTransitionKinds)}) {
+        const bool transFilters = table.data() == kTransFilterKinds.data();
+        int real = 0;
+        for (const KindRow& row : table)
+            real += (transFilters ? IsTransFilterStandIn(row.service) : IsStandIn(row.service)) ? 0 : 1;
+        if (real == 0)
+            continue;
+        ++landed;
+        EXPECT_EQ(real, static_cast<int>(table.size())) << table.front().service;
+    }
+    if (landed == 0)
         GTEST_SKIP() << "the effects module has not landed: every service is a stand-in";
-    EXPECT_EQ(real, total);
 }
 
 // An effect over a 100..199 section of a 300-frame clip with keys at frames

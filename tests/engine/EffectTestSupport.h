@@ -34,6 +34,23 @@ inline void RegisterEffectStandIns()
         EXPECT_TRUE(RegisterStandIn(StandIn::MixTransFilter, row.service)) << row.service;
 }
 
+// True when the engine wrote nothing under name: the property is absent (a
+// stand-in service) or holds what a new service of the same id starts with
+// (the effects module's services set their defaults when made).
+inline bool UntouchedByEngine(CVXMIFilter* framework, const char* name)
+{
+    const char* value = framework->Get(name);
+    if (!value)
+        return true;
+    mlt_filter filter = framework->GetFilterHandle();
+    const char* id = mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "mlt_service");
+    mlt_filter fresh = id ? mlt_factory_filter(mlt_service_profile(MLT_FILTER_SERVICE(filter)), id, nullptr) : nullptr;
+    const char* initial = fresh ? mlt_properties_get(MLT_FILTER_PROPERTIES(fresh), name) : nullptr;
+    const bool same = initial && std::string(initial) == value;
+    mlt_filter_close(fresh);
+    return same;
+}
+
 // The class name of an object, as its type says.
 template <class T>
 std::string ClassName(T& object)

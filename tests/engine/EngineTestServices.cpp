@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include "VXData.h"
+#include "VXResDataLoader.h"
 #include <set>
 #include <string>
 
 namespace vxtest {
 namespace {
+
+constexpr const char* kTransFilterMark = "transfilter:";
 
 std::set<std::string>& StandInNames()
 {
@@ -161,7 +166,8 @@ bool RegisterStandIn(StandIn kind, const char* name)
         if (vxmlcore_repository_has_transfilter(repository, name))
             return true;
         vxmlcore_repository_register(repository, k.type, name, k.create);
-        StandInNames().insert(name);
+        // Kept apart: one name may be a transition and a transition filter.
+        StandInNames().insert(std::string(kTransFilterMark) + name);
         return vxmlcore_repository_has_transfilter(repository, name) != 0;
     }
     mlt_properties list = ListOf(repository, k.type);
@@ -172,6 +178,18 @@ bool RegisterStandIn(StandIn kind, const char* name)
     mlt_repository_register(repository, k.type, name, k.create);
     StandInNames().insert(name);
     return mlt_properties_get_data(list, name, nullptr) != nullptr;
+}
+
+bool ShaderSourceLanded(const char* name)
+{
+    CVXResDataLoader* loader = VXI_GetResLoader();
+    CVXData data;
+    return loader && name && loader->LoadStream(EVX_RES_TYPE_SHADER, name, &data) != 0;
+}
+
+bool IsTransFilterStandIn(const char* name)
+{
+    return name && StandInNames().count(std::string(kTransFilterMark) + name) != 0;
 }
 
 bool IsStandIn(const char* name)

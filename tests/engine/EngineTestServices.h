@@ -25,8 +25,15 @@ inline constexpr int kStandInMaxTexSize = 8192;
 // afterwards (real or stand-in).
 bool RegisterStandIn(StandIn kind, const char* name);
 
-// Answers true when name is a stand-in registered by RegisterStandIn.
+// Answers true when name is a stand-in registered by RegisterStandIn (of a
+// kind other than a transition filter).
 bool IsStandIn(const char* name);
+// The same for a transition filter of that name.
+bool IsTransFilterStandIn(const char* name);
+
+// Answers true when the shader pack holds the effect source name: a real
+// effect service renders only once its source has landed.
+bool ShaderSourceLanded(const char* name);
 
 // The stand-ins every engine test may rely on: "VXDRENDER.Mem" (producer),
 // "VXDRENDER.BG" and "VXGLVFilter" (filters), "VXGLVF.Overlay" (transition).

@@ -131,7 +131,7 @@ TEST_F(FrameCentreEffectTest, EachClassStartsWithItsBoxOnTheFrame)
         case Shows::TrimPath:
             // The pairs as data properties; the doubles once the host moves the path.
             EXPECT_PAIR(Published(filter.get(), "offset"), row.offset.x, row.offset.y);
-            EXPECT_EQ(framework->Get("pos_x"), nullptr);
+            EXPECT_TRUE(UntouchedByEngine(framework, "pos_x"));
             EXPECT_PAIR(Get2(filter.get(), 15), row.size.x, row.size.y);
             break;
         case Shows::Percent:

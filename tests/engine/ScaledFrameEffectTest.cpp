@@ -35,7 +35,7 @@ TEST_F(ScaledFrameEffectTest, TheChromaKeysZoomInWholeThousandths)
         float corner[2] = {-1.0f, -1.0f};
         EXPECT_EQ(key->GetValue(14, corner), 1);
         EXPECT_FLOAT_EQ(corner[0], 0.0f);
-        EXPECT_EQ(Framework(key.get())->Get("size"), nullptr); // nothing written at construction
+        EXPECT_TRUE(UntouchedByEngine(Framework(key.get()), "size")); // nothing written at construction
 
         const float half = 0.5f;
         EXPECT_EQ(key->SetValue(100, &half), 1);

@@ -3,6 +3,8 @@
 // id, and the picture a fade makes between two tracks and across a cut.
 #include <gtest/gtest.h>
 
+#include "EngineTestServices.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -196,6 +198,9 @@ TEST_F(TransitionPictureTest, AFadeBetweenTwoTracksMixesInsideItsSection)
 
 TEST_F(TransitionPictureTest, AFadeFilterAcrossACutMixesInsideItsSection)
 {
+    // The effects module's fade mixes on the GL chain once its source landed.
+    if (!IsTransFilterStandIn("VXGLVF.Fade") && !ShaderSourceLanded("transitions/tr_fade.frag"))
+        GTEST_SKIP() << "the fade's shader source has not landed";
     Handle track = VideoTrack();
     Handle red = Solid("red");
     Handle blue = Solid("blue");

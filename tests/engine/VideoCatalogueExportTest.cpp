@@ -85,6 +85,8 @@ TEST_F(VideoCatalogueExportTest, InvertTurnsRedCyan)
 {
     if (IsStandIn("VXGLVF.Invert"))
         GTEST_SKIP() << "the Invert service has not landed";
+    if (!ShaderSourceLanded("effects/color_adjust/invert.frag"))
+        GTEST_SKIP() << "the Invert shader source has not landed";
     m_track = VideoTrack();
     AddKind(EffectMedia::Solid("red"), 23);
     const Picture picture = PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), 0,

@@ -1,5 +1,8 @@
 #include "VXTransFilterRegistry.h"
 
+#include <atomic>
+#include <string>
+
 #include "vxmlcore.h"
 
 CVXTransFilterRegistry& CVXTransFilterRegistry::Instance()
@@ -76,6 +79,12 @@ extern "C" mlt_transfilter mlt_factory_transfilter(mlt_profile profile, const ch
         return nullptr;
     }
     mlt_properties properties = MLT_SERVICE_PROPERTIES(made);
+    // Frame records are named after a service's "_unique_id", as MLT's
+    // factory gives every service it makes; "t" keeps ours apart from MLT's
+    // numbers.
+    static std::atomic<unsigned long long> serial{0};
+    const std::string unique = "t" + std::to_string(++serial);
+    mlt_properties_set(properties, "_unique_id", unique.c_str());
     if (mlt_properties_get_int(properties, "_mlt_service_hidden") == 0)
         mlt_properties_set(properties, "mlt_service", id);
     if (profile)

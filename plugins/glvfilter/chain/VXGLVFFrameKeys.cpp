@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "VXGLVFEffect.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFManager.h"
 #include "VXLog.h"
+#include "vxmlcore.h"
 
 namespace {
 
@@ -22,21 +26,34 @@ void* GetData(const char* prefix, mlt_properties service, mlt_frame frame)
     return mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr);
 }
 
-int SetData(const char* prefix, mlt_properties service, mlt_frame frame, void* value)
+// A frame closed before its records reach a chain frees them; whoever takes
+// a record takes its destructor back first (mlt_properties_data_clear_destructor).
+void FreeSources(void* sources)
+{
+    VXGLVF_FreeEffectSources(static_cast<STVXGLVF_EF_SOURCE*>(sources));
+}
+
+int SetData(const char* prefix, mlt_properties service, mlt_frame frame, void* value,
+            mlt_destructor destructor = nullptr)
 {
     const std::string key = VXGLVF_MakeKey(prefix, service);
     if (key.empty() || !frame) {
         VXI_LogOut(EVX_LOG_ERROR, "GL effects: no frame or service id for \"%s\"", prefix);
         return 0;
     }
-    return mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), value, 0, nullptr, nullptr) == 0;
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    // A record still stored there (never taken) is freed by the replace.
+    return vxmlcore_properties_set_data(properties, key.c_str(), value, 0, value ? destructor : nullptr, nullptr) == 0;
 }
 
 void* TakeData(const char* prefix, mlt_properties service, mlt_frame frame)
 {
     void* value = GetData(prefix, service, frame);
-    if (value)
+    if (value) {
+        const std::string key = VXGLVF_MakeKey(prefix, service);
+        mlt_properties_data_clear_destructor(MLT_FRAME_PROPERTIES(frame), key.c_str());
         SetData(prefix, service, frame, nullptr);
+    }
     return value;
 }
 
@@ -64,7 +81,7 @@ CVXGLVFImgData* VXGLVF_TakeImgData(void*, mlt_properties producer, mlt_frame fra
 
 void VXGLVF_SetImgData(mlt_properties producer, mlt_frame frame, CVXGLVFImgData* record)
 {
-    SetData(kImgData, producer, frame, record);
+    SetData(kImgData, producer, frame, record, VXGLVF_DeleteInContext<CVXGLVFImgData>);
 }
 
 int VXGLVF_AddEffect(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect, void* upstream)
@@ -87,10 +104,10 @@ int VXGLVF_AddEffect(mlt_properties service, mlt_frame frame, CVXGLVFEffect* eff
 int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect,
                                 STVXGLVF_EF_SOURCE* sources)
 {
-    if (!SetData(kEffect, service, frame, effect))
+    if (!SetData(kEffect, service, frame, effect, VXGLVF_DeleteInContext<CVXGLVFEffect>))
         return 0;
-    if (sources && !SetData(kSource, service, frame, sources)) {
-        SetData(kEffect, service, frame, nullptr);
+    if (sources && !SetData(kSource, service, frame, sources, FreeSources)) {
+        TakeData(kEffect, service, frame);
         return 0;
     }
     return 1;

@@ -53,6 +53,10 @@ CVXGLVFManager* VXGLVF_GetManager(int addRef)
     // is never heard and the converter renders nothing.
     manager->Start();
     g_pManager = manager;
+    // The caller's reference on a new manager too: the first "VXGLVFilter"
+    // the engine makes is closed like any other.
+    if (addRef)
+        manager->IncHandleRef();
     return manager;
 }
 
@@ -224,6 +228,8 @@ int CVXGLVFManager::TakeFrameOrder(int index)
 {
     if (index < 0 || index >= kFrameOrderCounters)
         return -1;
+    // Services are created on any thread.
+    CVXMutexLock hold(m_mutex);
     int& counter = m_aFrameOrder[index];
     const int order = counter;
     counter = counter + 1 < (index + 1) * kFrameOrderBlock ? counter + 1 : index * kFrameOrderBlock;

@@ -55,6 +55,7 @@ public:
 
     // The next "frm_order" of counter index (0..74): index × 1000 up to
     // index × 1000 + 999, then round again; -1 for an index out of range.
+    // Under the manager mutex.
     int TakeFrameOrder(int index);
     // Whether a clear-data request was pending; clears it. Under the mutex.
     bool ConsumeClearData();

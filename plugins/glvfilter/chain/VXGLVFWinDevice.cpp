@@ -1,5 +1,7 @@
 #include "VXGLVFWinDevice.h"
 
+#include <EGL/egl.h>
+
 #include "VXEGLContext.h"
 #include "VXLog.h"
 
@@ -43,8 +45,14 @@ void CVXGLVFWinDevice::EnterContext()
 {
     if (!m_pContext)
         return;
-    if (m_nNest == 0 && !m_pContext->MakeCurrent())
-        VXI_LogOut(EVX_LOG_ERROR, "GL effects: the device context cannot be made current");
+    if (m_nNest == 0) {
+        m_pPrevContext = eglGetCurrentContext();
+        m_pPrevDisplay = eglGetCurrentDisplay();
+        m_pPrevDraw = eglGetCurrentSurface(EGL_DRAW);
+        m_pPrevRead = eglGetCurrentSurface(EGL_READ);
+        if (!m_pContext->MakeCurrent())
+            VXI_LogOut(EVX_LOG_ERROR, "GL effects: the device context cannot be made current");
+    }
     ++m_nNest;
 }
 
@@ -52,6 +60,14 @@ void CVXGLVFWinDevice::LeaveContext()
 {
     if (!m_pContext || m_nNest <= 0)
         return;
-    if (--m_nNest == 0)
+    if (--m_nNest != 0)
+        return;
+    // Another context that was current here (the preview's) comes back.
+    const bool restored =
+        m_pPrevContext != EGL_NO_CONTEXT && m_pPrevDisplay != EGL_NO_DISPLAY &&
+        eglMakeCurrent(static_cast<EGLDisplay>(m_pPrevDisplay), static_cast<EGLSurface>(m_pPrevDraw),
+                       static_cast<EGLSurface>(m_pPrevRead), static_cast<EGLContext>(m_pPrevContext));
+    if (!restored)
         CVXEGLContext::ReleaseCurrent();
+    m_pPrevContext = m_pPrevDisplay = m_pPrevDraw = m_pPrevRead = nullptr;
 }

@@ -142,10 +142,11 @@ TEST_F(LoaderTest, NormalisingFiltersComeFromTheFilterTableThenTheConverters)
 {
     mlt_producer producer = Load(Media::Clip("red"));
     ASSERT_NE(producer, nullptr);
-    // "VXGLVF.Resize" and "data_feed" are not in MLT 7 (the latter's row adds nothing).
-    const std::vector<std::string> expected = {"deinterlace", "fieldorder",    "VXGLVF.Resample",
-                                               "resize",      "swresample",    "resample",
-                                               "avcolor_space", "audioconvert"};
+    // The effects module serves "VXGLVF.Resample", "VXGLVF.Resize" and
+    // "movit.convert"; "data_feed" is not in MLT 7 (its row adds nothing).
+    const std::vector<std::string> expected = {"deinterlace",   "fieldorder",    "VXGLVF.Resample",
+                                               "VXGLVF.Resize", "swresample",    "resample",
+                                               "movit.convert", "avcolor_space", "audioconvert"};
     EXPECT_EQ(LoaderFilters(producer), expected);
 }
 
@@ -172,17 +173,18 @@ TEST_F(LoaderTest, LoaderFiltersGoBeforeTheProducersOwnAndAreNotDoubled)
     mlt_producer producer = Load("VXTEST.Direct:anything");
     ASSERT_EQ(producer, direct);
     mlt_service service = MLT_PRODUCER_SERVICE(producer);
-    ASSERT_EQ(mlt_service_filter_count(service), 4);
+    ASSERT_EQ(mlt_service_filter_count(service), 5);
     auto id = [&](int i) {
         return std::string(mlt_properties_get(MLT_FILTER_PROPERTIES(mlt_service_filter(service, i)),
                                               "mlt_service"));
     };
-    EXPECT_EQ(id(0), "avcolor_space");
-    EXPECT_EQ(id(1), "audioconvert");
-    EXPECT_EQ(id(2), "brightness");
-    EXPECT_EQ(id(3), "resize");
+    EXPECT_EQ(id(0), "movit.convert");
+    EXPECT_EQ(id(1), "avcolor_space");
+    EXPECT_EQ(id(2), "audioconvert");
+    EXPECT_EQ(id(3), "brightness");
+    EXPECT_EQ(id(4), "resize");
     ASSERT_EQ(Load("VXTEST.Direct:again"), direct);
-    EXPECT_EQ(mlt_service_filter_count(service), 4);
+    EXPECT_EQ(mlt_service_filter_count(service), 5);
     mlt_producer_close(direct);
 }
 

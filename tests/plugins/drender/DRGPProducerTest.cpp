@@ -104,8 +104,12 @@ TEST_F(DRGPProducerTest, TextProducerOpensWithItsFilterAndLength)
     EXPECT_EQ(mlt_properties_get_int(properties, "length"), 100);
     EXPECT_EQ(mlt_properties_get_int(properties, "out"), 99);
     EXPECT_EQ(mlt_properties_get_int(properties, "unlmt_len"), 1);
-    EXPECT_EQ(mlt_properties_get_int(properties, "max_tex_size"), drtest::kMaxTexSize);
-    EXPECT_NE(mlt_properties_get_data(properties, "VXGLVF.Text", nullptr), nullptr);
+    // The text filter's largest texture side: the stand-in's, or the effects
+    // module's (0 until its GL side is initialised).
+    auto text = static_cast<mlt_filter>(mlt_properties_get_data(properties, "VXGLVF.Text", nullptr));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(mlt_properties_get_int(properties, "max_tex_size"),
+              mlt_properties_get_int(MLT_FILTER_PROPERTIES(text), "max_tex_size"));
     EXPECT_NE(mlt_properties_get_data(properties, "motion.data", nullptr), nullptr);
     EXPECT_EQ(SetData(producer, 2, nullptr), 0);
     EXPECT_EQ(SetData(producer, 4, nullptr), 1);

@@ -122,6 +122,9 @@ protected:
     }
 
     CVXGLVFManager* Manager() const { return m_pManager; }
+    // Gives the test thread's hold on the mutex and context up (for tests
+    // whose work runs on other threads).
+    void ReleaseContext() { m_pLock.reset(); }
     CVXGLVFShaderLib* ShaderLib() const { return VXGLVF_GetShaderLib(); }
 
 public:

@@ -1,5 +1,5 @@
-// Test-only MLT module: stand-ins for services of our other modules that the
-// loader tables name, and a transition filter that mixes its two frames
+// Test-only MLT module: a stand-in for the raster module's picture producer
+// that the loader tables name, and a transition filter that mixes its two frames
 // through MLT's own "luma" transition.
 #include "vxmlcore.h"
 
@@ -13,12 +13,6 @@ void* CreatePictureProducer(mlt_profile profile, mlt_service_type, const char*, 
         mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxtest.resource",
                            static_cast<const char*>(resource));
     return producer;
-}
-
-// "VXGLVF.Resample": a filter that leaves frames as they are.
-void* CreatePassFilter(mlt_profile, mlt_service_type, const char*, const void*)
-{
-    return mlt_filter_new();
 }
 
 mlt_frame MixProcess(mlt_transfilter self, mlt_frame first, mlt_frame second)
@@ -57,8 +51,6 @@ extern "C" VX_API void mlt_register(mlt_repository repository)
 {
     vxmlcore_repository_register(repository, mlt_service_producer_type, "VXDRENDER",
                                  CreatePictureProducer);
-    vxmlcore_repository_register(repository, mlt_service_filter_type, "VXGLVF.Resample",
-                                 CreatePassFilter);
     vxmlcore_repository_register(repository, mlt_service_transfilter_type, "VXTEST.Mix",
                                  CreateMix);
 }

@@ -1,0 +1,287 @@
+#include "VXGLVFChainData.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+
+#include "VXGLVFChain.h"
+#include "VXGLVFEFData.h"
+#include "VXGLVFFFixEffect.h"
+#include "VXGLVFFrameKeys.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFInput.h"
+#include "VXGLVFManager.h"
+#include "VXGLVFRendPool.h"
+#include "VXGLVFRender.h"
+#include "VXGLVFServiceGlue.h"
+#include "VXGLVFTransfer.h"
+#include "VXLog.h"
+
+namespace {
+
+constexpr const char* kChainData = "VXGLVF_OBJ_EFData";
+
+bool IsFrameImage(void* handle)
+{
+    return handle == VXGLVF_FRAME_IMAGE;
+}
+
+mlt_properties ParentProperties(mlt_frame frame)
+{
+    mlt_producer parent = VXGLVF_ClipParent(frame);
+    return parent ? MLT_PRODUCER_PROPERTIES(parent) : nullptr;
+}
+
+mlt_properties ClipProperties(mlt_frame frame)
+{
+    mlt_producer producer = frame ? mlt_frame_get_original_producer(frame) : nullptr;
+    return producer ? MLT_PRODUCER_PROPERTIES(producer) : nullptr;
+}
+
+STVXGLVF_EF_SOURCE* PeekSources(mlt_properties service, mlt_frame frame)
+{
+    const std::string key = VXGLVF_MakeKey("VXGLVF_OBJ_EFSource", service);
+    return key.empty() ? nullptr
+                       : static_cast<STVXGLVF_EF_SOURCE*>(
+                             mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr));
+}
+
+// Calls visit(handle, frame) for every input of service on frame, first
+// input first.
+template <class Visit>
+void ForEachInput(mlt_properties service, mlt_frame frame, Visit visit)
+{
+    STVXGLVF_EF_SOURCE* sources = PeekSources(service, frame);
+    if (!sources)
+        return;
+    visit(sources->hFirst, frame);
+    for (int i = 0; i < sources->nCount && sources->pInputs; ++i)
+        visit(sources->pInputs[i].hImage, sources->pInputs[i].hFrame);
+}
+
+CVXGLVFNode* BuildNodes(void* handle, mlt_frame frame, CVXGLVFEFData* data)
+{
+    CVXGLVFChain* chain = data->GetChain();
+    if (IsFrameImage(handle)) {
+        mlt_properties parent = ParentProperties(frame);
+        CVXGLVFImgData* record = VXGLVF_TakeImgData(nullptr, parent, frame);
+        CVXGLVFInput* input = record ? record->GiveInputToChain() : nullptr;
+        if (!input) {
+            delete record;
+            return nullptr;
+        }
+        CVXGLVFNode* node = chain->AddInput(input);
+        data->SetImage({parent, mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "frm_order")}, record);
+        return node;
+    }
+    mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));
+    CVXGLVFEffect* effect = VXGLVF_TakeEffect(service, frame);
+    if (!effect)
+        return nullptr;
+    std::vector<CVXGLVFNode*> inputs;
+    ForEachInput(service, frame, [&](void* input, mlt_frame inputFrame) {
+        inputs.push_back(BuildNodes(input, inputFrame, data));
+    });
+    data->SetEffect({service, ClipProperties(frame)}, effect);
+    CVXGLVFNode* node = chain->AddEffect(effect);
+    for (CVXGLVFNode* input : inputs)
+        if (input && node)
+            CVXGLVFNode::Connect(input, node);
+    return node;
+}
+
+void DiscardPending(void* handle, mlt_frame frame)
+{
+    if (IsFrameImage(handle)) {
+        delete VXGLVF_TakeImgData(nullptr, ParentProperties(frame), frame);
+        return;
+    }
+    mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));
+    delete VXGLVF_TakeEffect(service, frame);
+    ForEachInput(service, frame, [](void* input, mlt_frame inputFrame) { DiscardPending(input, inputFrame); });
+}
+
+} // namespace
+
+std::string VXGLVF_KeeperKey(mlt_producer cutParent)
+{
+    return VXGLVF_MakeKey("VXGLVF_OBJ_DPtr", cutParent ? MLT_PRODUCER_PROPERTIES(cutParent) : nullptr);
+}
+
+void VXGLVF_DescribeChain(void* handle, mlt_frame frame, std::string& text)
+{
+    char part[96];
+    if (IsFrameImage(handle)) {
+        mlt_producer producer = frame ? mlt_frame_get_original_producer(frame) : nullptr;
+        std::snprintf(part, sizeof part, "[%p](", static_cast<void*>(producer));
+        text += part;
+        if (CVXGLVFImgData* record = VXGLVF_FindImgData(ParentProperties(frame), frame)) {
+            std::snprintf(part, sizeof part, "%dx%d", record->GetWidth(), record->GetHeight());
+            text += part;
+        }
+        mlt_profile profile = producer ? mlt_service_profile(MLT_PRODUCER_SERVICE(producer)) : nullptr;
+        if (profile) {
+            std::snprintf(part, sizeof part, "(%d/%d)", profile->frame_rate_num, profile->frame_rate_den);
+            text += part;
+        }
+        text += ')';
+        return;
+    }
+    mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));
+    STVXGLVF_EF_SOURCE* sources = PeekSources(service, frame);
+    text += '(';
+    if (sources)
+        VXGLVF_DescribeChain(sources->hFirst, frame, text);
+    text += ')';
+    for (int i = 0; sources && i < sources->nCount && sources->pInputs; ++i) {
+        text += '(';
+        VXGLVF_DescribeChain(sources->pInputs[i].hImage, sources->pInputs[i].hFrame, text);
+        text += ')';
+    }
+    text += '(';
+    const char* id = mlt_properties_get(service, "_unique_id");
+    text += id ? id : "";
+    if (mlt_properties_get_int(service, "disable"))
+        text += 'd';
+    const std::string key = VXGLVF_MakeKey("VXGLVF_OBJ_Effect", service);
+    auto* effect = key.empty() ? nullptr
+                               : static_cast<CVXGLVFEffect*>(
+                                     mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr));
+    if (effect && effect->GetVariant() != 0) {
+        std::snprintf(part, sizeof part, "_%d", effect->GetVariant());
+        text += part;
+    }
+    text += ')';
+}
+
+CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service, mlt_frame frame)
+{
+    mlt_properties properties = MLT_SERVICE_PROPERTIES(service);
+    std::string text;
+    VXGLVF_DescribeChain(service, frame, text);
+    auto* data = static_cast<CVXGLVFEFData*>(mlt_properties_get_data(properties, kChainData, nullptr));
+    if (data && data->GetDescription() == text) {
+        DiscardPending(service, frame);
+        return data;
+    }
+    mlt_profile profile = mlt_service_profile(service);
+    const float aspectA = profile ? static_cast<float>(profile->display_aspect_num) : 1.0f;
+    const float aspectB = profile ? static_cast<float>(profile->display_aspect_den) : 1.0f;
+    auto record = std::make_unique<CVXGLVFEFData>(
+        text, std::make_unique<CVXGLVFChain>(aspectA, aspectB, manager->GetRendPool(), manager->GetProgramCache()));
+    if (!BuildNodes(service, frame, record.get())) {
+        VXI_LogOut(EVX_LOG_ERROR, "GL effects: the chain %s cannot be built", text.c_str());
+        DiscardPending(service, frame);
+        return nullptr;
+    }
+    VXGLVF_UpdateNodes(record.get(), service, frame);
+    CVXGLVFChain* chain = record->GetChain();
+    chain->AddOutputEffect(new CVXGLVFFFixEffect(CVXGLVFFFixEffect::kFlipVertical));
+    const auto* region = static_cast<const STVXGLVF_RECT*>(
+        mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr));
+    chain->SetOutput(VXGLVF_GetOutputTransfer(MLT_FRAME_PROPERTIES(frame)), region);
+    data = record.release();
+    mlt_properties_set_data(properties, kChainData, data, 0, VXGLVF_DeleteInContext<CVXGLVFEFData>, nullptr);
+    return data;
+}
+
+void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame)
+{
+    if (IsFrameImage(handle)) {
+        mlt_producer parent = VXGLVF_ClipParent(frame);
+        mlt_properties parentProps = parent ? MLT_PRODUCER_PROPERTIES(parent) : nullptr;
+        CVXGLVFImgData* record =
+            data->FindImage({parentProps, mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "frm_order")});
+        const std::string key = VXGLVF_KeeperKey(parent);
+        void* pixels = key.empty() ? nullptr : mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr);
+        if (record && pixels)
+            record->SetImage(static_cast<const uint8_t*>(pixels));
+        return;
+    }
+    mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));
+    CVXGLVFEffect* effect = data->FindEffect({service, ClipProperties(frame)});
+    ForEachInput(service, frame,
+                 [data](void* input, mlt_frame inputFrame) { VXGLVF_UpdateNodes(data, input, inputFrame); });
+    if (effect) {
+        effect->RefreshParams();
+        effect->SetFrame(frame);
+    }
+}
+
+void VXGLVF_ReleaseSources(void* handle, mlt_frame frame, mlt_frame keep)
+{
+    if (IsFrameImage(handle)) {
+        if (frame == keep)
+            return;
+        // The chain holds the uploaded picture; the CPU one goes.
+        const std::string key = VXGLVF_KeeperKey(VXGLVF_ClipParent(frame));
+        if (!key.empty())
+            mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr, 0, nullptr, nullptr);
+        return;
+    }
+    mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));
+    STVXGLVF_EF_SOURCE* sources = VXGLVF_TakeEffectSources(service, frame);
+    if (!sources)
+        return;
+    VXGLVF_ReleaseSources(sources->hFirst, frame, keep);
+    for (int i = 0; i < sources->nCount && sources->pInputs; ++i)
+        VXGLVF_ReleaseSources(sources->pInputs[i].hImage, sources->pInputs[i].hFrame, keep);
+    VXGLVF_FreeEffectSources(sources);
+}
+
+int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame frame, mlt_image_format* format,
+                       mlt_image_format wanted, int width, int height, uint8_t** image)
+{
+    CVXGLVFRender* render = manager->GetRender();
+    void* picture = nullptr;
+    const int limit = manager->GetMaxTexSize();
+    const bool sized = width > 0 && height > 0 && (limit <= 0 || (width <= limit && height <= limit));
+    if (render && chain && sized &&
+        render->PrepareTarget({static_cast<uint32_t>(width), static_cast<uint32_t>(height)},
+                              wanted == mlt_image_opengl_texture ? VXGLVF_FORMAT_TEXTURE : mlt_image_rgba)) {
+        picture = render->RenderAndRead(chain, frame);
+        render->ReleaseTarget();
+    }
+    if (render && render->GetPool())
+        render->GetPool()->TrimAfterRender(manager->ConsumeClearData());
+    if (!picture)
+        return 1;
+    *image = static_cast<uint8_t*>(picture);
+    if (wanted == mlt_image_rgba || wanted == mlt_image_opengl_texture) {
+        *format = wanted;
+        return 0;
+    }
+    *format = mlt_image_rgba;
+    return VXGLVF_CPUConvert(frame, image, format, wanted);
+}
+
+void VXGLVF_DeleteChain(void* chain)
+{
+    CVXGLVFContextLock hold(VXGLVF_GetManager(0));
+    delete static_cast<CVXGLVFChain*>(chain);
+}
+
+int VXGLVF_CPUConvert(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    auto converter = static_cast<mlt_filter>(mlt_properties_get_data(properties, "CCONVERT", nullptr));
+    if (!converter)
+        return 1;
+    mlt_properties converterProps = MLT_FILTER_PROPERTIES(converter);
+    char name[64];
+    const char* id = mlt_properties_get(converterProps, "_unique_id");
+    std::snprintf(name, sizeof name, "filter.%s", id ? id : "");
+    // The converter installs its own hook on the frame; ours comes back after.
+    auto saved = frame->convert_image;
+    frame->convert_image = nullptr;
+    // Processing it again on a frame that already keeps it must not leave
+    // one more reference behind.
+    const int noted =
+        mlt_properties_get_data(properties, name, nullptr) == converter ? mlt_properties_ref_count(converterProps) : 0;
+    mlt_filter_process(converter, frame);
+    const int result = frame->convert_image ? frame->convert_image(frame, image, format, wanted) : 1;
+    if (noted && mlt_properties_ref_count(converterProps) != noted)
+        mlt_properties_dec_ref(converterProps);
+    frame->convert_image = saved;
+    return result;
+}

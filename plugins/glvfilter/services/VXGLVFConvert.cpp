@@ -1,0 +1,217 @@
+// "movit.convert": moves a producer's frames between CPU pictures and the GL
+// chain. Into the chain it only records the CPU picture as the chain's input;
+// out of it, it renders the frame's pending effects once and hands back a
+// picture. Conversions between CPU formats, and every conversion before the
+// GL side is ready, go to a CPU converter of MLT ("avcolor_space").
+#include <cstring>
+#include <string>
+
+#include "VXGLVFChainData.h"
+#include "VXGLVFEFData.h"
+#include "VXGLVFFrameKeys.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFManager.h"
+#include "VXGLVFServiceGlue.h"
+#include "VXGLVFServices.h"
+#include "VXLog.h"
+
+namespace {
+
+constexpr const char* kConverter = "CCONVERT";
+
+bool IsCpuFormat(mlt_image_format format)
+{
+    return format >= mlt_image_rgb && format <= mlt_image_yuv420p;
+}
+
+// The frame's picture moves to the keeper: the frame's image becomes the
+// handle -1 while the chain needs the bytes. The keeper owns them with their
+// own destructor and frees them when dropped (or with the frame).
+bool KeepPicture(mlt_frame frame, const std::string& key, mlt_image_format format, int width, int height)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    int size = 0;
+    auto* pixels = static_cast<uint8_t*>(mlt_properties_get_data(properties, "image", &size));
+    if (!pixels)
+        return false;
+    if (mlt_properties_rename(properties, "image", key.c_str()) != 0) {
+        // The keeper's name is taken (an earlier entry of this frame): keep a copy.
+        const int bytes = mlt_image_format_size(format, width, height, nullptr);
+        auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
+        if (!copy)
+            return false;
+        std::memcpy(copy, pixels, static_cast<size_t>(bytes));
+        mlt_properties_set_data(properties, key.c_str(), copy, bytes, mlt_pool_release, nullptr);
+    }
+    mlt_frame_set_image(frame, reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE), 0, nullptr);
+    return true;
+}
+
+int IntoChain(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_producer parent, int width, int height)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    CVXGLVFImgData* record = VXGLVF_CreateImgData(nullptr, properties, *format, width, height);
+    if (!record && *format != mlt_image_rgba) {
+        // A format the chain cannot upload enters as RGBA.
+        if (VXGLVF_CPUConvert(frame, image, format, mlt_image_rgba) == 0)
+            record = VXGLVF_CreateImgData(nullptr, properties, *format, width, height);
+    }
+    const std::string key = VXGLVF_KeeperKey(parent);
+    if (!record || key.empty() || !KeepPicture(frame, key, *format, width, height)) {
+        delete record;
+        return 1;
+    }
+    VXGLVF_SetImgData(MLT_PRODUCER_PROPERTIES(parent), frame, record);
+    *image = reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE);
+    return 0;
+}
+
+} // namespace
+
+int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted,
+                        int region)
+{
+    if (*format == wanted)
+        return 0;
+    CVXGLVFManager* manager = VXGLVF_ReadyManager();
+    if (!manager)
+        return VXGLVF_CPUConvert(frame, image, format, wanted);
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    // A CPU format is always converted, also below a resize ("vxglvf_wait"):
+    // the service asking may read the bytes (MLT's composite does), and a
+    // chain handle is no picture.
+    if (*format != VXGLVF_FORMAT_CHAIN && wanted != VXGLVF_FORMAT_CHAIN && wanted != mlt_image_opengl_texture)
+        return VXGLVF_CPUConvert(frame, image, format, wanted);
+    // Textures come from the preview's own path for now: the CPU converter answers.
+    if (wanted == mlt_image_opengl_texture && *format != VXGLVF_FORMAT_CHAIN)
+        return VXGLVF_CPUConvert(frame, image, format, wanted);
+
+    mlt_producer parent = VXGLVF_ClipParent(frame);
+    if (!parent)
+        return 1;
+    const bool useRegion = region && mlt_properties_get_data(properties, "rf_rect", nullptr);
+    const int width = mlt_properties_get_int(properties, useRegion ? "out_width" : "width");
+    const int height = mlt_properties_get_int(properties, useRegion ? "out_height" : "height");
+
+    int result = 1;
+    mlt_image_format current = *format;
+    if (*format != VXGLVF_FORMAT_CHAIN) {
+        CVXGLVFContextLock hold(manager);
+        CVXGLVFClipLock clip(frame);
+        result = IntoChain(frame, image, &current, parent, width, height);
+    } else if (*image == reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE)) {
+        // No GL filter above the picture: back to the CPU from its own format.
+        const std::string key = VXGLVF_KeeperKey(parent);
+        void* pixels = nullptr;
+        {
+            CVXGLVFContextLock hold(manager);
+            CVXGLVFClipLock clip(frame);
+            CVXGLVFImgData* record = VXGLVF_TakeImgData(nullptr, MLT_PRODUCER_PROPERTIES(parent), frame);
+            if (!record) {
+                // The handle is no picture: nothing is left to read.
+                *image = nullptr;
+                mlt_frame_set_image(frame, nullptr, 0, nullptr);
+                return 1;
+            }
+            current = static_cast<mlt_image_format>(record->GetFormat());
+            delete record;
+            pixels = mlt_properties_get_data(properties, key.c_str(), nullptr);
+        }
+        if (!pixels)
+            return 1;
+        *image = static_cast<uint8_t*>(pixels);
+        // The frame shows its own picture again (the keeper still owns it).
+        mlt_frame_set_image(frame, *image, 0, nullptr);
+        result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+        // The keeper goes only when the conversion made a new picture.
+        if (result == 0 && *image != pixels)
+            mlt_properties_set_data(properties, key.c_str(), nullptr, 0, nullptr, nullptr);
+    } else {
+        auto service = reinterpret_cast<mlt_service>(*image);
+        CVXGLVFContextLock hold(manager);
+        CVXGLVFClipLock clip(frame);
+        CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
+        int ownFormat = 0;
+        if (data) {
+            VXGLVF_UpdateNodes(data, service, frame);
+            result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
+            if (const CVXGLVFImgData* own = data->FindImage(
+                    {MLT_PRODUCER_PROPERTIES(parent), mlt_properties_get_int(properties, "frm_order")}))
+                ownFormat = own->GetFormat();
+        }
+        (void)ownFormat;
+        VXGLVF_ReleaseSources(service, frame);
+        // A chain that cannot render (a source not in the pack, a failed
+        // target) gives a transparent picture of the size asked for: a handle
+        // must never reach a reader of bytes, nor a picture of another size.
+        if (result != 0 && width > 0 && height > 0) {
+            const int bytes = width * height * 4;
+            if (auto* blank = static_cast<uint8_t*>(mlt_pool_alloc(bytes))) {
+                std::memset(blank, 0, static_cast<size_t>(bytes));
+                mlt_frame_set_image(frame, blank, bytes, mlt_pool_release);
+                *image = blank;
+                current = mlt_image_rgba;
+                result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+            }
+        }
+    }
+    if (result != 0 && current == VXGLVF_FORMAT_CHAIN) {
+        *image = nullptr;
+        mlt_frame_set_image(frame, nullptr, 0, nullptr);
+    }
+    // A failed conversion leaves the format as it was.
+    if (result == 0) {
+        *format = current == VXGLVF_FORMAT_CHAIN || IsCpuFormat(current) || current == mlt_image_opengl_texture
+                      ? (*image == reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE) ? VXGLVF_FORMAT_CHAIN : current)
+                      : current;
+        mlt_properties_set_int(properties, "format", *format);
+    }
+    return result;
+}
+
+namespace {
+
+int ConvertFrameImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted)
+{
+    return VXGLVF_ConvertImage(frame, image, format, wanted, 0);
+}
+
+mlt_frame ConvertProcess(mlt_filter filter, mlt_frame frame)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    if (mlt_properties_get_int(properties, "colorspace") <= 0) {
+        mlt_profile profile = mlt_service_profile(MLT_FILTER_SERVICE(filter));
+        if (profile)
+            mlt_properties_set_int(properties, "colorspace", profile->colorspace);
+    }
+    frame->convert_image = ConvertFrameImage;
+    auto converter = static_cast<mlt_filter>(
+        mlt_properties_get_data(MLT_FILTER_PROPERTIES(filter), kConverter, nullptr));
+    if (converter) {
+        mlt_properties_inc_ref(MLT_FILTER_PROPERTIES(converter));
+        mlt_properties_set_data(properties, kConverter, converter, 0,
+                                reinterpret_cast<mlt_destructor>(mlt_filter_close), nullptr);
+    }
+    return frame;
+}
+
+} // namespace
+
+void* VXGLVF_ConvertFilterInit(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    mlt_filter filter = VXGLVF_NewServiceFilter();
+    if (!filter)
+        return nullptr;
+    mlt_filter converter = mlt_factory_filter(profile, "avcolor_space", nullptr);
+    if (!converter)
+        converter = mlt_factory_filter(profile, "imageconvert", nullptr);
+    if (converter) {
+        mlt_properties_set_int(MLT_FILTER_PROPERTIES(converter), "_loader", 1);
+        mlt_properties_set_data(MLT_FILTER_PROPERTIES(filter), kConverter, converter, 0,
+                                reinterpret_cast<mlt_destructor>(mlt_filter_close), nullptr);
+    } else {
+        VXI_LogOut(EVX_LOG_WARNING, "movit.convert: no CPU converter; CPU conversions will fail");
+    }
+    filter->process = ConvertProcess;
+    return filter;
+}

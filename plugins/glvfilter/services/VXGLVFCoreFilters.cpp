@@ -1,0 +1,267 @@
+// The loader's normalising filters "VXGLVF.Resize" (fit the clip's picture
+// into the frame with its aspect kept, pad the rest) and "VXGLVF.Resample"
+// (scale to the requested size, asking the source for a smaller picture when
+// it is larger than needed), Both
+// normalisers hold the manager mutex and the GL context around their upstream
+// request and raise the frame's "vxglvf_wait" meanwhile, so the nested
+// conversion keeps the chain format. Before the GL side is ready, MLT's own
+// "resize" pads, and the resample leaves sizes as they are.
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "VXEngineHandler.h"
+#include "VXGLVFEFParam.h"
+#include "VXGLVFManager.h"
+#include "VXGLVFResizeEffect.h"
+#include "VXGLVFScaleEffect.h"
+#include "VXGLVFServiceGlue.h"
+#include "VXGLVFServices.h"
+#include "VXInterface.h"
+
+namespace {
+
+constexpr const char* kWait = "vxglvf_wait";
+
+// Raises "vxglvf_wait" for a scope.
+class CWaitCount {
+public:
+    explicit CWaitCount(mlt_frame frame) : m_props(MLT_FRAME_PROPERTIES(frame))
+    {
+        mlt_properties_set_int(m_props, kWait, mlt_properties_get_int(m_props, kWait) + 1);
+    }
+    ~CWaitCount() { mlt_properties_set_int(m_props, kWait, mlt_properties_get_int(m_props, kWait) - 1); }
+
+private:
+    mlt_properties m_props;
+};
+
+int ClipInt(mlt_frame frame, const char* name)
+{
+    mlt_producer producer = mlt_frame_get_original_producer(frame);
+    return producer ? mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), name) : 0;
+}
+
+// Without the engine (melt, tests) nothing is exported.
+int ExportState()
+{
+    return g_pEngIFHandler ? g_pEngIFHandler->GetExportState(nullptr) : 0;
+}
+
+int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
+    CVXGLVFManager* manager = VXGLVF_ReadyManager();
+    mlt_profile profile = filter ? mlt_service_profile(MLT_FILTER_SERVICE(filter)) : nullptr;
+    const int W = *width, H = *height;
+    if (!manager || !profile || W <= 0 || H <= 0 || profile->width <= 0 || profile->height <= 0)
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    const double sar = mlt_profile_sar(profile);
+    double aspect = mlt_frame_get_aspect_ratio(frame);
+    if (aspect == 0.0)
+        aspect = sar;
+    mlt_properties_set_double(props, "aspect_ratio", aspect);
+
+    int w = W, h = H;
+    const int frameWidth = mlt_properties_get_int(props, "width");
+    const int frameHeight = mlt_properties_get_int(props, "height");
+    if (mlt_properties_get_int(props, "distort") == 0 && frameWidth > 0 && frameHeight > 0 && sar > 0.0) {
+        const double inAspect = frameWidth * aspect / frameHeight;
+        const double outAspect = W * sar / H;
+        int64_t scaledWidth = std::lrint(profile->width * inAspect / outAspect);
+        int64_t scaledHeight = profile->height;
+        if (scaledWidth > profile->width) {
+            scaledWidth = profile->width;
+            scaledHeight = std::lrint(profile->height * outAspect / inAspect);
+        }
+        w = static_cast<int>(scaledWidth * W / profile->width);
+        h = static_cast<int>(scaledHeight * H / profile->height);
+        mlt_frame_set_aspect_ratio(frame, sar);
+    }
+    mlt_properties_set_int(props, "distort", 0);
+    const float left = static_cast<float>(static_cast<int>((W - w) * 0.5));
+    const float top = static_cast<float>(static_cast<int>((H - h) * 0.5));
+    const bool disabled = left == 0.0f && top == 0.0f;
+    // A video exported on its own needs no pass when nothing is padded.
+    if (disabled && ExportState() == 1 && ClipInt(frame, "sv_obj") == 2) {
+        *width = w, *height = h;
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    }
+    CVXGLVFEFParam* param = VXGLVF_GetEffectParam(MLT_FILTER_PROPERTIES(filter));
+    if (!param) {
+        *width = w, *height = h;
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    }
+    CVXGLVFContextLock hold(manager);
+    CWaitCount wait(frame);
+    *width = w, *height = h;
+    *format = VXGLVF_FORMAT_CHAIN;
+    int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+    if (!error) {
+        auto* effect = new CVXGLVFResizeEffect(param);
+        effect->SetPlacement(static_cast<uint32_t>(W), static_cast<uint32_t>(H), left, top, disabled);
+        effect->BindUniforms();
+        error = VXGLVF_AttachEffect(MLT_FILTER_SERVICE(filter), frame, effect, error, image, format);
+        if (*format == VXGLVF_FORMAT_CHAIN)
+            *width = W, *height = H;
+    }
+    return error;
+}
+
+struct Size {
+    int width, height;
+};
+
+// The size asked of the source (Part of the normalising: never more than
+// needed).
+Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
+{
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    const int e = mlt_properties_get_int(props, "meta.media.width");
+    const int f = mlt_properties_get_int(props, "meta.media.height");
+    if (e > 0 && f > 0)
+        requested = {e, f};
+    Size out{profile->width, profile->height};
+    int exporting = 0;
+    if (g_pEngIFHandler) {
+        int size[2] = {profile->width, profile->height};
+        g_pEngIFHandler->GetOutputSize(size, &exporting);
+        out = {size[0], size[1]};
+    }
+    bool changed = false;
+    const int64_t area = static_cast<int64_t>(requested.width) * requested.height;
+    if (exporting && area > 8294400 && (requested.width != out.width || requested.height != out.height)) {
+        const int64_t outArea = static_cast<int64_t>(out.width) * out.height;
+        Size s = requested;
+        while (s.width > 1 && s.height > 1) {
+            const Size next{s.width / 2, s.height / 2};
+            const int64_t nextArea = static_cast<int64_t>(next.width) * next.height;
+            if (nextArea <= outArea && nextArea <= 8284400)
+                break;
+            s = next;
+        }
+        changed = s.width != requested.width || s.height != requested.height;
+        requested = s;
+    } else if ((requested.width >= 1024 || requested.height >= 1024) && ClipInt(frame, "sv_obj") == 2 &&
+               ClipInt(frame, "avfmt_has_alpha") == 0) {
+        Size s = requested;
+        if (s.width > s.height) {
+            while (s.width > 1024)
+                s = {s.width / 2, s.height / 2};
+        } else {
+            while (s.height > 1024)
+                s = {s.width / 2, s.height / 2};
+        }
+        changed = s.width != requested.width || s.height != requested.height;
+        requested = s;
+    }
+    if (changed && requested.width % 4 != 0 && e > 0) {
+        requested.width = requested.width / 4 * 4;
+        requested.height = static_cast<int>(static_cast<int64_t>(requested.width) * f / e);
+    }
+    return requested;
+}
+
+int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
+    CVXGLVFManager* manager = VXGLVF_ReadyManager();
+    mlt_profile profile = filter ? mlt_service_profile(MLT_FILTER_SERVICE(filter)) : nullptr;
+    if (!manager || !profile)
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    double factor = mlt_properties_get_double(MLT_FILTER_PROPERTIES(filter), "factor");
+    if (!(factor > 0.0) || !std::isfinite(factor))
+        factor = 1.0;
+    Size asked{*width, *height};
+    if (asked.width <= 0 || asked.height <= 0)
+        asked = {profile->width, profile->height};
+    const Size target{static_cast<int>(asked.width * factor), static_cast<int>(asked.height * factor)};
+    const Size request = SourceRequest(frame, asked, profile);
+    CVXGLVFEFParam* param = VXGLVF_GetEffectParam(MLT_FILTER_PROPERTIES(filter));
+    if (!param || (target.width == request.width && target.height == request.height) || target.width <= 0 ||
+        target.height <= 0) {
+        *width = request.width, *height = request.height;
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    }
+    CVXGLVFContextLock hold(manager);
+    {
+        CVXGLVFClipLock clip(frame);
+        if (target.height != request.height)
+            mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "consumer_deinterlace", 1);
+    }
+    auto* effect = new CVXGLVFScaleEffect(param);
+    effect->SetOutput(static_cast<uint32_t>(target.width), static_cast<uint32_t>(target.height));
+    effect->UpdatePasses();
+    CWaitCount wait(frame);
+    *width = request.width, *height = request.height;
+    *format = VXGLVF_FORMAT_CHAIN;
+    const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+    const int result = VXGLVF_AttachEffect(MLT_FILTER_SERVICE(filter), frame, effect, error, image, format);
+    if (*format == VXGLVF_FORMAT_CHAIN)
+        *width = target.width, *height = target.height;
+    return result;
+}
+
+constexpr const char* kFallback = "_vxglvf.cpu";
+
+// Until the GL side is ready the frame goes to MLT's own CPU service of the
+// same job, as the loader would have attached it without us.
+bool ToCpuService(mlt_filter filter, mlt_frame frame)
+{
+    if (VXGLVF_ReadyManager() && ExportState() == 0)
+        return false;
+    auto cpu = static_cast<mlt_filter>(mlt_properties_get_data(MLT_FILTER_PROPERTIES(filter), kFallback, nullptr));
+    if (cpu)
+        mlt_filter_process(cpu, frame);
+    return true;
+}
+
+mlt_frame ResizeProcess(mlt_filter filter, mlt_frame frame)
+{
+    if (ToCpuService(filter, frame))
+        return frame;
+    mlt_frame_push_service(frame, filter);
+    mlt_frame_push_get_image(frame, ResizeGetImage);
+    return frame;
+}
+
+mlt_frame ScaleProcess(mlt_filter filter, mlt_frame frame)
+{
+    if (ToCpuService(filter, frame))
+        return frame;
+    mlt_frame_push_service(frame, filter);
+    mlt_frame_push_get_image(frame, ScaleGetImage);
+    return frame;
+}
+
+mlt_filter NewNormaliser(mlt_profile profile, mlt_frame (*process)(mlt_filter, mlt_frame),
+                         std::initializer_list<const char*> cpuServices)
+{
+    mlt_filter filter = VXGLVF_NewServiceFilter();
+    if (!filter)
+        return nullptr;
+    for (const char* id : cpuServices) {
+        if (mlt_filter cpu = mlt_factory_filter(profile, id, nullptr)) {
+            mlt_properties_set_data(MLT_FILTER_PROPERTIES(filter), kFallback, cpu, 0,
+                                    reinterpret_cast<mlt_destructor>(mlt_filter_close), nullptr);
+            break;
+        }
+    }
+    filter->process = process;
+    return filter;
+}
+
+} // namespace
+
+void* VXGLVF_Resize_Init(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    return NewNormaliser(profile, ResizeProcess, {"resize"});
+}
+
+void* VXGLVF_Scale_Init(mlt_profile profile, mlt_service_type, const char*, const void*)
+{
+    // Before the GL side is ready pictures keep their size (the program fires
+    // "VXGLVF_INIT" when its preview starts, before any export or thumbnail).
+    return NewNormaliser(profile, ScaleProcess, {});
+}

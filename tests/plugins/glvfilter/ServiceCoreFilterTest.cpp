@@ -1,0 +1,135 @@
+// The normalising resize and resample filters and the motion filter on real
+// MLT and the GL chain: a 4:3 picture padded into a 16:9 frame, a picture
+// scaled by "factor", and the motion record's values in the motion effect.
+#include "ServiceTestSupport.h"
+
+#include "VXGLVFBitmapEffect.h"
+#include "VXMotionData.h"
+
+#include <functional>
+
+namespace vxtest {
+namespace {
+
+class CoreFilterTest : public ServiceTest {
+protected:
+    // The picture of the producer at 0 as width × height, the frame's own
+    // picture size set to pictureWidth × pictureHeight as a decoder sets it.
+    std::vector<uint8_t> Frame(mlt_producer producer, int* width, int* height, int pictureWidth = 0,
+                               int pictureHeight = 0, const std::function<void(mlt_properties)>& prepare = {})
+    {
+        mlt_producer_seek(producer, 0);
+        mlt_frame frame = nullptr;
+        mlt_service_get_frame(MLT_PRODUCER_SERVICE(producer), &frame, 0);
+        std::vector<uint8_t> pixels;
+        if (!frame)
+            return pixels;
+        mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+        mlt_properties_set(props, "consumer.color_trc", "bt709");
+        if (pictureWidth) {
+            mlt_properties_set_int(props, "width", pictureWidth);
+            mlt_properties_set_int(props, "height", pictureHeight);
+        }
+        if (prepare)
+            prepare(props);
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        if (mlt_frame_get_image(frame, &image, &format, width, height, 0) == 0 && image && format == mlt_image_rgba)
+            pixels.assign(image, image + *width * *height * 4);
+        mlt_frame_close(frame);
+        return pixels;
+    }
+};
+
+// A 4:3 picture (72 × 54) asked as 96 × 54: it keeps its aspect, 12 columns
+// of transparent border on each side.
+TEST_F(CoreFilterTest, ResizePadsA43PictureInto169)
+{
+    mlt_producer producer = nullptr;
+    mlt_filter resize = Clip("VXGLVF.Resize", &producer);
+    ASSERT_NE(resize, nullptr);
+    int width = kWidth, height = kHeight;
+    const auto pixels = Frame(producer, &width, &height, 72, 54);
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth * kHeight * 4));
+    const auto at = [&](int x, int y) { return &pixels[(static_cast<size_t>(y) * kWidth + x) * 4]; };
+    EXPECT_LT(at(2, 27)[3], 8);        // border
+    EXPECT_LT(at(kWidth - 3, 27)[3], 8);
+    EXPECT_GT(at(48, 27)[3], 247);     // picture
+    EXPECT_NEAR(at(48, 27)[0], 255, 3);
+    EXPECT_NEAR(at(48, 27)[1], 128, 3);
+    EXPECT_GT(at(16, 27)[3], 247);
+}
+
+// "factor" 0.5 scales the picture to half the request; 0 or less counts as 1.
+TEST_F(CoreFilterTest, ResampleScalesByItsFactor)
+{
+    mlt_producer producer = nullptr;
+    mlt_filter scale = Clip("VXGLVF.Resample", &producer);
+    ASSERT_NE(scale, nullptr);
+    mlt_properties_set_double(MLT_FILTER_PROPERTIES(scale), "factor", 0.5);
+    int width = kWidth, height = kHeight;
+    auto pixels = Frame(producer, &width, &height);
+    EXPECT_EQ(width, kWidth / 2);
+    EXPECT_EQ(height, kHeight / 2);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(width * height * 4));
+    EXPECT_NEAR(Mean(pixels)[1], 128, 3);
+
+    mlt_properties_set_double(MLT_FILTER_PROPERTIES(scale), "factor", -2.0);
+    width = kWidth, height = kHeight;
+    pixels = Frame(producer, &width, &height);
+    EXPECT_EQ(width, kWidth);
+    EXPECT_EQ(height, kHeight);
+}
+
+// The motion record's ease types pass lowered by one from 2 on, and the end
+// position adds half the scaled picture measured in frame widths.
+TEST_F(CoreFilterTest, MotionTakesTheRecordsValues)
+{
+    mlt_producer producer = nullptr;
+    mlt_filter motion = Clip("VXGLVF.Motion", &producer);
+    ASSERT_NE(motion, nullptr);
+    CVXMotionData record;
+    record.SetEnterEffect(3, 1.0f, 2);
+    record.SetOutEffect(4, 0.5f, 5);
+    record.SetPosition({0.1f, 0.2f});
+    record.SetScale({2.0f, 1.0f});
+    mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(producer), "motion.data", &record, 0, nullptr, nullptr);
+    int width = kWidth, height = kHeight;
+    Frame(producer, &width, &height);
+    auto* data = ChainData(motion);
+    ASSERT_NE(data, nullptr);
+    CVXGLVFBitmapEffect* effect = nullptr;
+    for (const auto& [key, e] : data->GetEffects())
+        if (key.first == MLT_FILTER_PROPERTIES(motion))
+            effect = dynamic_cast<CVXGLVFBitmapEffect*>(e);
+    ASSERT_NE(effect, nullptr);
+    const auto& f = effect->GetFields();
+    EXPECT_EQ(f.enterMovement, 3);
+    EXPECT_EQ(f.enterEase, 1);
+    EXPECT_EQ(f.outEase, 4);
+    EXPECT_EQ(f.maxRotateAngle, 360);
+    // No picture on the frame: null, size 0, the end position the record's own.
+    EXPECT_EQ(f.bitmap, nullptr);
+    EXPECT_FLOAT_EQ(f.endPosX, 0.1f);
+    EXPECT_EQ(effect->GetFlags() & 0x300u, 0x300u);
+
+    // A 400 × 200 picture at scale (2, 1): the end position moves by half
+    // the scaled picture in frame units.
+    std::vector<uint8_t> picture(400 * 200 * 4, 255);
+    Frame(producer, &width, &height, 0, 0, [&](mlt_properties props) {
+        mlt_properties_set_data(props, "TEXImg.Data", picture.data(), 0, nullptr, nullptr);
+        mlt_properties_set_int(props, "TEXImg.cx", 400);
+        mlt_properties_set_int(props, "TEXImg.cy", 200);
+    });
+    for (const auto& [key, e] : ChainData(motion)->GetEffects())
+        if (key.first == MLT_FILTER_PROPERTIES(motion))
+            effect = dynamic_cast<CVXGLVFBitmapEffect*>(e);
+    EXPECT_FLOAT_EQ(effect->GetFields().endPosX, 0.1f + 800.0f / kWidth * 0.5f);
+    EXPECT_FLOAT_EQ(effect->GetFields().endPosY, 0.2f + 200.0f / kHeight * 0.5f);
+    mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(producer), "motion.data", nullptr, 0, nullptr, nullptr);
+}
+
+} // namespace
+} // namespace vxtest

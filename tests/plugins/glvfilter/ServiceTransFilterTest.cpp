@@ -1,0 +1,135 @@
+// The transition filters on a real play list of two colour clips (each with
+// the conversion service): frame orders from their own counters, eased and
+// clamped progress in the chain's effect, and a fade that renders the mix of
+// both clips.
+#include "ServiceTestSupport.h"
+
+#include "VXGLVFEase.h"
+
+namespace vxtest {
+namespace {
+
+class TransFilterTest : public ServiceTest {
+protected:
+    void TearDown() override
+    {
+        for (mlt_playlist list : m_lists)
+            mlt_playlist_close(list);
+        m_lists.clear();
+        ServiceTest::TearDown();
+    }
+    // Red then blue, 10 frames each, the filter over in..out.
+    mlt_transfilter List(const char* id, mlt_position in, mlt_position out, mlt_playlist* list)
+    {
+        *list = mlt_playlist_new(m_profile.get());
+        m_lists.push_back(*list);
+        mlt_producer red = nullptr, blue = nullptr;
+        Clip(nullptr, &red, "0xff0000ff");
+        Clip(nullptr, &blue, "0x0000ffff");
+        mlt_playlist_append_io(*list, red, 0, 9);
+        mlt_playlist_append_io(*list, blue, 0, 9);
+        mlt_transfilter filter = mlt_factory_transfilter(m_profile.get(), id, nullptr);
+        EXPECT_NE(filter, nullptr) << id;
+        if (!filter)
+            return nullptr;
+        mlt_transfilter_set_in_and_out(filter, in, out);
+        EXPECT_EQ(mlt_playlist_insert_transfilter(*list, filter, 0), 0);
+        mlt_transfilter_close(filter);
+        return filter;
+    }
+    static CVXGLVFCatalogEffect* TransEffect(mlt_transfilter filter)
+    {
+        auto* data = static_cast<CVXGLVFEFData*>(
+            mlt_properties_get_data(MLT_TRANSFILTER_PROPERTIES(filter), "VXGLVF_OBJ_EFData", nullptr));
+        if (!data)
+            return nullptr;
+        for (const auto& [key, effect] : data->GetEffects())
+            if (key.first == MLT_TRANSFILTER_PROPERTIES(filter))
+                return dynamic_cast<CVXGLVFCatalogEffect*>(effect);
+        return nullptr;
+    }
+
+    std::vector<mlt_playlist> m_lists;
+};
+
+// Each member counts on its own counter: k × 1000 up to k × 1000 + 999, then
+// k × 1000 again.
+TEST_F(TransFilterTest, FrameOrdersWrapAfterAThousand)
+{
+    const int base = 45 * 1000; // "VXGLVF.TR.Wipe.To", the sixth member
+    int last = -1;
+    for (int i = 0; i <= 1000 && last != base + 999; ++i) {
+        mlt_transfilter filter = mlt_factory_transfilter(m_profile.get(), "VXGLVF.TR.Wipe.To", nullptr);
+        ASSERT_NE(filter, nullptr);
+        last = mlt_properties_get_int(MLT_TRANSFILTER_PROPERTIES(filter), "frm_order");
+        EXPECT_GE(last, base);
+        EXPECT_LE(last, base + 999);
+        mlt_transfilter_close(filter);
+    }
+    ASSERT_EQ(last, base + 999);
+    mlt_transfilter next = mlt_factory_transfilter(m_profile.get(), "VXGLVF.TR.Wipe.To", nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(mlt_properties_get_int(MLT_TRANSFILTER_PROPERTIES(next), "frm_order"), base);
+    mlt_transfilter_close(next);
+    mlt_transfilter fade = mlt_factory_transfilter(m_profile.get(), "VXGLVF.Fade", nullptr);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(mlt_properties_get_int(MLT_TRANSFILTER_PROPERTIES(fade), "frm_order") / 1000, 40);
+    mlt_transfilter_close(fade);
+}
+
+// Progress is eased by "ease.func.type", clamped to [0, 1], and linear for
+// Simple.Zoom at "type" 2; the reverse flag is 1 on the later side.
+TEST_F(TransFilterTest, ProgressIsEasedClampedAndLinearForSimpleZoomAtType2)
+{
+    struct Case {
+        const char* id;
+        int type;
+        int ease;
+        mlt_position position;
+        float progress;
+        int reverse;
+    };
+    const Case cases[] = {
+        {"VXGLVF.TR.Simple.Zoom", 2, 2, 7, 0.2f, 0},
+        {"VXGLVF.TR.Simple.Zoom", 1, 2, 7, VXGLVF_Ease(2, 0.2f), 0},
+        {"VXGLVF.TR.Wipe.Circle", 0, 22, 6, 0.0f, 0},  // back in overshoots below 0 early on
+        {"VXGLVF.TR.Wipe.Circle", 0, 23, 13, 1.0f, 1}, // back out overshoots above 1
+    };
+    ASSERT_LT(VXGLVF_Ease(22, 0.1f), 0.0f);
+    ASSERT_GT(VXGLVF_Ease(23, 0.8f), 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " type " + std::to_string(c.type) + " ease " + std::to_string(c.ease));
+        mlt_playlist list = nullptr;
+        mlt_transfilter filter = List(c.id, 5, 14, &list);
+        ASSERT_NE(filter, nullptr);
+        mlt_properties_set_int(MLT_TRANSFILTER_PROPERTIES(filter), "type", c.type);
+        mlt_properties_set_int(MLT_TRANSFILTER_PROPERTIES(filter), "ease.func.type", c.ease);
+        Picture(MLT_PLAYLIST_PRODUCER(list), static_cast<int>(c.position));
+        CVXGLVFCatalogEffect* effect = TransEffect(filter);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_NEAR(*effect->Float("u_progress"), c.progress, 1e-6);
+        EXPECT_EQ(*effect->Int("u_reverse"), c.reverse);
+        EXPECT_EQ(effect->GetFlags(), 0x100u);
+    }
+}
+
+// A play list with a fade renders the mix of both clips in the middle of its
+// section.
+TEST_F(TransFilterTest, AFadeRendersTheMixOfBothClips)
+{
+    mlt_playlist list = nullptr;
+    mlt_transfilter filter = List("VXGLVF.Fade", 0, 19, &list);
+    ASSERT_NE(filter, nullptr);
+    // Half of each, mixed in linear light (so above 127 once encoded).
+    const auto middle = Mean(Picture(MLT_PLAYLIST_PRODUCER(list), 10));
+    EXPECT_NEAR(middle[0], middle[2], 3);
+    EXPECT_GT(middle[0], 120);
+    EXPECT_LT(middle[0], 220);
+    EXPECT_NEAR(middle[1], 0, 3);
+    CVXGLVFCatalogEffect* effect = TransEffect(filter);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(*effect->Float("AMix") + *effect->Float("BMix"), 1.0f);
+}
+
+} // namespace
+} // namespace vxtest
