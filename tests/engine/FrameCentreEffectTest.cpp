@@ -354,7 +354,9 @@ TEST_F(FrameCentreEffectTest, ACopyKeepsItsOwnBoxAndItsOwnFields)
 TEST_F(FrameCentreEffectTest, WavesOverlapAndPIPAspectCopyInTheirOwnOrder)
 {
     // The copy writes each value in its class's order, so a copy's new
-    // properties are listed (and saved) in that order.
+    // properties are listed (and saved) in that order. A real service lists
+    // its defaults at construction, in its own order; then only the values
+    // and the box can be checked.
     struct Case {
         int kind;
         int sizeId;
@@ -384,7 +386,10 @@ TEST_F(FrameCentreEffectTest, WavesOverlapAndPIPAspectCopyInTheirOwnOrder)
             for (const char* name : c.order)
                 if (framework->GetName(i) && std::string(framework->GetName(i)) == name)
                     written.emplace_back(name);
-        EXPECT_EQ(written, std::vector<std::string>(c.order.begin(), c.order.end()));
+        if (IsStandIn(kVideoKinds[c.kind - 1].service))
+            EXPECT_EQ(written, std::vector<std::string>(c.order.begin(), c.order.end()));
+        for (const char* name : c.order)
+            EXPECT_DOUBLE_EQ(framework->GetDouble(name), std::string(name) == "frequency" ? 2.5 : 7.0) << name;
         EXPECT_EQ(framework->GetInt("size"), 50);
         EXPECT_DOUBLE_EQ(framework->GetDouble(c.order.front()), 7.0);
         EXPECT_PAIR(Published(copy.get(), "offset"), 0.2f, 0.3f);
