@@ -137,8 +137,8 @@ PassBy01 260 overlays/bokeh/pass_by_01.frag u_angle:int:i0 u_speed:int:i1 u_vign
 PassingBokeh 110 overlays/bokeh/passing_bokeh.frag u_bokeh_count:int:i0 u_bokeh_size:int:i1 u_speed:int:i2 u_pos_y:int:i3 u_intensity:int:i4 u_flicker:bool:i5 iTime:float:f0 u_resolution:vec2:p0 u_color1:vec4:q0
 Pendulum 216 effects/property/pendulum.frag u_speed:int:i0 u_rotate_amount:int:i1 u_size:int:i2 u_wobble:bool:i3 iTime:float:f0 u_resolution:vec2:p0
 PerlinWaterColor 93 effects/alpha_crop_mask/perlin_water_color.frag u_center1_x:int:i0 u_center1_y:int:i1 u_max_size:int:i2 u_color_intensity:int:i3 u_use_color:bool:i4 iTime:float:f0 u_effect_duration:float:f1 u_color1:vec4:q0 u_resolution:vec2:p0
-Perspective4Pos 61 effects/distortion/perspective_4pos.frag u_feather:int:i0 u_left_top:vec2:p0 u_left_bottom:vec2:p1 u_right_bottom:vec2:p2 u_right_top:vec2:p3 u_resolution:vec2:p4
-PIPAspect 245 effects/video/pip_aspect.frag u_size:int:i0 u_pos_x:int:i1 u_pos_y:int:i2 u_show_border:bool:i3 u_resolution:vec2:p0 u_color1:vec4:q0
+Perspective4Pos 61 effects/distortion/corner_pin.frag u_feather:int:i0 u_left_top:vec2:p0 u_left_bottom:vec2:p1 u_right_bottom:vec2:p2 u_right_top:vec2:p3 u_resolution:vec2:p4
+PIPAspect 245 effects/video/pip_frame_ratio.frag u_size:int:i0 u_pos_x:int:i1 u_pos_y:int:i2 u_show_border:bool:i3 u_resolution:vec2:p0 u_color1:vec4:q0
 PIP 244 effects/video/pip.frag u_zoom:int:i0 u_thickness:int:i1 u_pos_x:float:f0 u_pos_y:float:f1 u_width:float:f2 u_height:float:f3 u_texture_center_offset_x:float:f4 u_texture_center_offset_y:float:f5 u_resolution:vec2:p0 u_color1:vec4:q0
 Posterize 97 effects/art/posterize.frag u_level:int:i0
 Radial 207 overlays/bokeh/radial.frag u_ray_type:int:i0 u_pos_x:int:i1 u_pos_y:int:i2 u_star_size:int:i3 u_speed:int:i4 u_brightness:int:i5 u_contrast:int:i6 u_exposure:int:i7 u_alpha_applied:bool:i8 u_apply_to_white_bg:bool:i9 u_gamma:float:f1 iTime:float:f0 u_resolution:vec2:p0 u_color1:vec4:q0
