@@ -23,6 +23,12 @@ constexpr int kMaxPageSize = 4096;
 // Objects are laid out for this page, fitted into the frame.
 constexpr ST_SIZE kTitlePage{1920, 1080};
 
+// Ids 502 and 503, then 505-512 in the motion values' order.
+EVXMotionValue MotionValueOf(int id)
+{
+    return id < 505 ? EVXMotionValue(id - 502) : EVXMotionValue(int(EVXMotionValue::EnterType) + id - 505);
+}
+
 } // namespace
 
 CVXRGPObjUnit::~CVXRGPObjUnit()
@@ -259,7 +265,6 @@ int CVXRGPObjUnit::GetValue(int id, void* out, int flag)
         return 0;
     auto* i = static_cast<int*>(out);
     auto* f = static_cast<float*>(out);
-    const bool enter = id >= 505 && id <= 508;
     switch (id) {
     case 500:
     case 501: {
@@ -288,17 +293,7 @@ int CVXRGPObjUnit::GetValue(int id, void* out, int flag)
         return 1;
     }
     case 502: case 503: case 505: case 506: case 507: case 508: case 509: case 510: case 511: case 512:
-        if (!m_pMotion)
-            return 0;
-        switch (id) {
-        case 502: *i = m_pMotion->GetRotateAngle(); break;
-        case 503: *i = m_pMotion->GetOpacity(); break;
-        case 505: case 509: *i = enter ? m_pMotion->GetEnterEffectType() : m_pMotion->GetOutEffectType(); break;
-        case 506: case 510: *i = enter ? m_pMotion->GetEnterEaseFuncType() : m_pMotion->GetOutEaseFuncType(); break;
-        case 507: case 511: *f = enter ? m_pMotion->GetEnterEffectDuration() : m_pMotion->GetOutEffectDuration(); break;
-        default: *i = enter ? m_pMotion->GetEnterFade() : m_pMotion->GetOutFade(); break;
-        }
-        return 1;
+        return VXRender_GetMotionValue(m_pMotion, MotionValueOf(id), out);
     default: return CVXRObjUnit::GetValue(id, out, flag);
     }
 }
@@ -315,7 +310,6 @@ int CVXRGPObjUnit::SetValueLocked(int id, const void* in, int flag)
 {
     const int i = *static_cast<const int*>(in);
     const auto* f = static_cast<const float*>(in);
-    const int enter = id >= 505 && id <= 508 ? 1 : 0;
     switch (id) {
     case 500: {
         if (!m_pObject)
@@ -360,18 +354,7 @@ int CVXRGPObjUnit::SetValueLocked(int id, const void* in, int flag)
         return producer && producer->GetPropertyHandle() ? producer->Set("Edit.Mode", i) : 0;
     }
     case 502: case 503: case 505: case 506: case 507: case 508: case 509: case 510: case 511: case 512:
-        if (!m_pMotion)
-            return 0;
-        switch (id) {
-        case 502: m_pMotion->SetRoateAngle(i); break;
-        case 503: m_pMotion->SetOpacity(i); break;
-        case 505: case 509: m_pMotion->SetEffectType(enter, i); break;
-        case 506: case 510: m_pMotion->SetEaseFuncType(enter, i); break;
-        case 507: case 511: m_pMotion->SetEffectDuration(enter, *f); break;
-        case 508: m_pMotion->SetEnterFade(i); break;
-        default: m_pMotion->SetOutFade(i); break;
-        }
-        return 1;
+        return VXRender_SetMotionValue(m_pMotion, MotionValueOf(id), in);
     default: return CVXRObjUnit::SetValue(id, in, flag);
     }
 }

@@ -9,6 +9,16 @@
 #include "VXRPlacement.h"
 #include "VXVEGeometry.h"
 
+namespace {
+
+// Ids 102-111 in the motion values' order, and 115 the repeat.
+EVXMotionValue MotionValueOf(int id)
+{
+    return id == 115 ? EVXMotionValue::Repeat : EVXMotionValue(id - 102);
+}
+
+} // namespace
+
 CVXRMTImgUnit::CVXRMTImgUnit(CVXMIProducer* producer, bool defaultPlacement) : CVXRObjUnit(producer)
 {
     if (producer && producer->GetPropertyHandle()) {
@@ -82,7 +92,6 @@ int CVXRMTImgUnit::GetValue(int id, void* out, int flag)
         return 0;
     auto* i = static_cast<int*>(out);
     auto* f = static_cast<float*>(out);
-    const bool enter = id >= 104 && id <= 107;
     switch (id) {
     case 100: f[0] = m_offset.x, f[1] = m_offset.y; return 1;
     case 101: f[0] = m_scale.width, f[1] = m_scale.height; return 1;
@@ -96,18 +105,7 @@ int CVXRMTImgUnit::GetValue(int id, void* out, int flag)
         return 1;
     }
     case 102: case 103: case 104: case 105: case 106: case 107: case 108: case 109: case 110: case 111: case 115:
-        if (!m_pMotion)
-            return 0;
-        switch (id) {
-        case 102: *i = m_pMotion->GetRotateAngle(); break;
-        case 103: *i = m_pMotion->GetOpacity(); break;
-        case 115: *i = m_pMotion->GetRepeat(); break;
-        case 104: case 108: *i = enter ? m_pMotion->GetEnterEffectType() : m_pMotion->GetOutEffectType(); break;
-        case 105: case 109: *i = enter ? m_pMotion->GetEnterEaseFuncType() : m_pMotion->GetOutEaseFuncType(); break;
-        case 106: case 110: *f = enter ? m_pMotion->GetEnterEffectDuration() : m_pMotion->GetOutEffectDuration(); break;
-        default: *i = enter ? m_pMotion->GetEnterFade() : m_pMotion->GetOutFade(); break;
-        }
-        return 1;
+        return VXRender_GetMotionValue(m_pMotion, MotionValueOf(id), out);
     default: return CVXRObjUnit::GetValue(id, out, flag);
     }
 }
@@ -118,7 +116,6 @@ int CVXRMTImgUnit::SetValue(int id, const void* in, int flag)
         return 0;
     const int i = *static_cast<const int*>(in);
     const auto* f = static_cast<const float*>(in);
-    const int enter = id >= 104 && id <= 107 ? 1 : 0;
     switch (id) {
     case 100:
         m_offset = {f[0], f[1]};
@@ -157,19 +154,7 @@ int CVXRMTImgUnit::SetValue(int id, const void* in, int flag)
             m_pMotion->SetPosition(m_offset);
         return 1;
     case 102: case 103: case 104: case 105: case 106: case 107: case 108: case 109: case 110: case 111: case 115:
-        if (!m_pMotion)
-            return 0;
-        switch (id) {
-        case 102: m_pMotion->SetRoateAngle(i); break;
-        case 103: m_pMotion->SetOpacity(i); break;
-        case 115: m_pMotion->SetRepeat(i); break;
-        case 104: case 108: m_pMotion->SetEffectType(enter, i); break;
-        case 105: case 109: m_pMotion->SetEaseFuncType(enter, i); break;
-        case 106: case 110: m_pMotion->SetEffectDuration(enter, *f); break;
-        case 107: m_pMotion->SetEnterFade(i); break;
-        default: m_pMotion->SetOutFade(i); break;
-        }
-        return 1;
+        return VXRender_SetMotionValue(m_pMotion, MotionValueOf(id), in);
     default: return CVXRObjUnit::SetValue(id, in, flag);
     }
 }
