@@ -7,10 +7,13 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GLChainTest.h"
 #include "VXGLVFCatalogEffects.h"
 #include "VXGLVFTexture.h"
+#include "VXImage.h"
+#include "VXResMgr.h"
 
 namespace vxtest {
 namespace {
@@ -173,6 +176,45 @@ TEST_F(EffectTexture, KeptObjectFollowsANewChoice)
     unit = 1;
     kept->SetGLState(nullptr, &unit);
     EXPECT_EQ(kept->GetLoadedPicture(0), 183);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// The pack's pictures are BGRA in memory (QImage's ARGB32); the upload must
+// keep every channel where it belongs, so a blue texel stays blue.
+TEST_F(EffectTexture, PictureChannelsSurviveTheUpload)
+{
+    ASSERT_NE(VXI_CreateResMgr(), nullptr);
+    // Choice 37 is a cyan and magenta gradient: strong blue and strong red.
+    auto tile = Make<CVXGLVFBGTileBackgroundEffect>(37);
+    int unit = 1;
+    tile->SetGLState(nullptr, &unit);
+    const int id = tile->GetLoadedPicture(0);
+    ASSERT_EQ(id, 282);
+    const CVXGLVFXTexture* texture = tile->GetTexture(0);
+    ASSERT_NE(texture, nullptr);
+
+    CVXImage image;
+    ASSERT_NE(image.Load(id, 0, nullptr), 0);
+    const ST_SIZE size = image.GetSize();
+    int bytes = 0;
+    const unsigned char* bgra = image.LockDataPtr(bytes);
+    ASSERT_NE(bgra, nullptr);
+    ASSERT_GE(bytes, size.width * size.height * 4);
+    std::vector<unsigned char> rgba(static_cast<size_t>(size.width) * size.height * 4);
+    glBindTexture(GL_TEXTURE_2D, texture->m_nName);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    size_t mismatches = 0, blue = 0;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        mismatches += rgba[i] != bgra[i + 2] || rgba[i + 1] != bgra[i + 1] || rgba[i + 2] != bgra[i] ||
+                      rgba[i + 3] != bgra[i + 3];
+        blue += bgra[i] >= bgra[i + 2] + 32 && rgba[i + 2] >= rgba[i] + 32;
+    }
+    image.UnLockDataPtr();
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_GT(blue, 0u) << "picture " << id << " has no clearly blue texel to check";
     glActiveTexture(GL_TEXTURE0);
 }
 
