@@ -12,12 +12,15 @@
 #include <glad/gl.h>
 
 #include "VXEGLContext.h"
+#include "VXGLVFCatalogEffects.h"
+#include "VXGLVFEFParam.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFFlatInput.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFRendPool.h"
 #include "VXGLVFShaderLib.h"
 #include "VXResDataLoader.h"
+#include "VXResMgr.h"
 
 #ifdef VX_HAVE_MOVIT
 #include "MovitReference.h"
@@ -177,6 +180,65 @@ BENCHMARK(BM_Chain)
     ->ArgsProduct({{1, 3, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A textured class's picture reload and upload when its choice changes (a new
+// picture each frame, the worst case) against the whole 1080p frame through
+// the same chain: ms and share of the frame. Arg 0: the 512 x 512 lookup
+// table; arg 1: a 256 x 256 tile picture.
+template <class Effect>
+void TexturedReload(benchmark::State& state, const char* choice, int first, int second)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready || !VXI_CreateResMgr()) {
+        state.SkipWithError("no GL context, shader pack or image pack");
+        return;
+    }
+    CVXGLVFEFParam store;
+    auto* effect = new Effect(&store);
+    effect->SetFlags(effect->Row().flags);
+    effect->BindUniforms();
+    effect->AppendServiceSamplers();
+    auto chain = std::make_unique<CVXGLVFChain>(float(kWidth), float(kHeight), bench.pool.get(), bench.cache.get());
+    auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                       GL_UNSIGNED_BYTE, kWidth, kHeight, bench.pool.get());
+    CVXGLVFNode::Connect(chain->AddInput(input), chain->AddEffect(effect));
+    if (!chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr)) {
+        state.SkipWithError("the chain does not build");
+        return;
+    }
+    double reload = 0, frame = 0;
+    bool flip = false;
+    for (auto _ : state) {
+        *effect->Int(choice) = (flip = !flip) ? first : second;
+        const auto t0 = Clock::now();
+        int unit = 1; // after the one input, where the chain's draw puts it
+        effect->SetGLState(nullptr, &unit);
+        glFinish();
+        const auto t1 = Clock::now();
+        input->SetPixelData(bench.pixels.data());
+        unit = 0;
+        input->SetGLState(nullptr, &unit);
+        chain->RenderToTarget(bench.frameBuffer, 0, 0, kWidth, kHeight);
+        bench.ReadBack();
+        const auto t2 = Clock::now();
+        reload += Ms(t0, t1);
+        frame += Ms(t0, t2);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["reload_ms"] = reload / frames;
+    state.counters["frame_ms"] = frame / frames;
+    state.counters["reload_share"] = frame > 0 ? reload / frame : 0;
+    chain.reset();
+}
+
+void BM_TexturedReload(benchmark::State& state)
+{
+    if (state.range(0) == 0)
+        TexturedReload<CVXGLVFColorLookupTableEffect>(state, "entry", 0, 1);
+    else
+        TexturedReload<CVXGLVFBGTileBackgroundEffect>(state, "choice", 1, 2);
+}
+BENCHMARK(BM_TexturedReload)->ArgName("tile")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VX_HAVE_MOVIT
 // The same chains in movit (its upload happens inside its render).
