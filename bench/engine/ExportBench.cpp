@@ -3,9 +3,9 @@
 // quality 23, GOP 25, 2 B-frames, AAC 128 kbit/s; "preset" fast), against
 // ffmpeg transcoding the same clip with the same encoder settings and melt
 // rendering it through MLT's avformat consumer. Wall time per export; the
-// preview controller runs without a window. Stand-ins for services that later
-// parts provide: "VXDRENDER.Mem" is MLT's "color" producer, "VXGLVFilter" is
-// absent (no GL effects in the path).
+// preview controller runs without a window. The raster module serves
+// "VXDRENDER.Mem" (MLT's "color" producer stands in without it); no GL effect
+// is in the path.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -2,9 +2,9 @@
 // (576 x 324, no hardware decoder) for 250 frames: shown and dropped frames
 // and CPU time per shown frame, through the real "sdl2_audio" consumer (SDL's
 // dummy audio driver) and the graphics device on Mesa's software renderer.
-// Stand-ins for services that later parts provide: "VXGLVF.Overlay" is MLT's
-// "composite" transition, "VXDRENDER.Mem" MLT's "color" producer
-// (EngineBenchMedia.h).
+// The program's modules serve "VXDRENDER.Mem" and "VXGLVF.Overlay" when they
+// are in the module folder; otherwise MLT's "color" producer and "composite"
+// transition stand in (EngineBenchMedia.h).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
