@@ -1,18 +1,25 @@
 // A 20-line title mixing Latin (DejaVu Sans), Korean (NanumGothic) and
 // Japanese (IPAGothic) runs, styled like the sample title (gradient
 // background and fill, outline, shadow): layout alone, and drawing alone
-// into a 1920x1080 premultiplied bitmap.
+// into a 1920x1080 premultiplied bitmap: with every outline and stroke kept,
+// made anew, or one run changed; and Qt alone on one thread as references.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "VXBitmap.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPDC.h"
+#include "VXGPString.h"
 #include "VXGPText.h"
 #include "VXLogBorder.h"
 #include "VXLogBrush.h"
@@ -125,7 +132,10 @@ void TitleLayout(benchmark::State& state)
 }
 BENCHMARK(TitleLayout)->Unit(benchmark::kMillisecond);
 
-void TitleDraw(benchmark::State& state)
+// Draws the title into a 1920 x 1080 bitmap; prepare runs before each draw,
+// outside nothing: it is part of what a frame pays.
+template <class Prepare>
+void DrawTitle(benchmark::State& state, Prepare prepare)
 {
     TitleScene& scene = TitleScene::Get();
     CVXBitmap bitmap;
@@ -138,11 +148,109 @@ void TitleDraw(benchmark::State& state)
     CVXGPDC dc;
     dc.SetBitmap(&bitmap);
     for (auto _ : state) {
+        prepare(text);
         text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
         benchmark::ClobberMemory();
     }
     dc.SetBitmap(nullptr);
 }
-BENCHMARK(TitleDraw)->Unit(benchmark::kMillisecond);
+
+// Kept outlines and strokes: what a page redraw pays.
+void TitleDraw(benchmark::State& state)
+{
+    DrawTitle(state, [](CVXGPText&) {});
+}
+BENCHMARK(TitleDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every run's outline and stroke made anew: a new title.
+void TitleDrawNew(benchmark::State& state)
+{
+    DrawTitle(state, [](CVXGPText& text) {
+        for (CVXGPStrLine* line : *text.GetLines())
+            for (CVXGPString* run : *line)
+                run->SetChanged();
+    });
+}
+BENCHMARK(TitleDrawNew)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One run edited: its outline and stroke anew, the rest kept.
+void TitleDrawOneRunChanged(benchmark::State& state)
+{
+    DrawTitle(state, [](CVXGPText& text) { text.GetLines()->Get(10)->Get(1)->SetChanged(); });
+}
+BENCHMARK(TitleDrawOneRunChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// References on one thread, with Qt alone: the same runs as outlines stroked
+// by QPainter::strokePath for every pass (shadow, border, fill), and as
+// plain QPainter::drawText.
+struct ReferenceRuns {
+    struct Run {
+        QFont font;
+        QString text;
+        QPointF at;
+    };
+    std::vector<Run> runs;
+    ReferenceRuns()
+    {
+        for (int i = 0; i < kLines; ++i) {
+            qreal x = 20;
+            for (const RunSpec& spec : kRuns) {
+                QFont font(QString::fromStdU16String(spec.face));
+                font.setPixelSize(kHeight);
+                const QString text = QString::fromStdU16String(spec.text) + (i % 2 ? " 2" : "");
+                runs.push_back({font, text, QPointF(x, 10 + i * 52)});
+                x += QFontMetricsF(font).horizontalAdvance(text);
+            }
+        }
+    }
+};
+
+void TitleReferenceStrokePath(benchmark::State& state)
+{
+    TitleScene::Get();
+    ReferenceRuns reference;
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    QLinearGradient fill(0, 0, 0, kHeight);
+    fill.setColorAt(0, Qt::red);
+    fill.setColorAt(1, Qt::yellow);
+    QPen border(QColor(0, 255, 0), kHeight * 0.1);
+    QPen shadow(QColor(0, 0, 0, 128), kHeight * 0.1);
+    for (auto _ : state) {
+        image.fill(0);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const auto& run : reference.runs) {
+            QPainterPath path;
+            path.addText(run.at + QPointF(0, kHeight), run.font, run.text);
+            painter.save();
+            painter.translate(3, 3);
+            painter.strokePath(path, shadow);
+            painter.fillPath(path, shadow.brush());
+            painter.restore();
+            painter.fillPath(path, fill);
+            painter.strokePath(path, border);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(TitleReferenceStrokePath)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void TitleReferenceDrawText(benchmark::State& state)
+{
+    TitleScene::Get();
+    ReferenceRuns reference;
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(0);
+        QPainter painter(&image);
+        painter.setPen(Qt::yellow);
+        for (const auto& run : reference.runs) {
+            painter.setFont(run.font);
+            painter.drawText(run.at + QPointF(0, kHeight), run.text);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(TitleReferenceDrawText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

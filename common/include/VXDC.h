@@ -45,6 +45,11 @@ public:
     virtual void FillSolidRect(const ST_RECT& rect, uint32_t colour) = 0;
     // Draws into bitmap from now on (null: nowhere) with fresh state.
     virtual void AttachBitmap(CVXBitmap* bitmap) = 0;
+    // The drawing between them is kept and done at EndBatch, in parallel
+    // where the context can, with the same pixels as drawing it at once.
+    // Batches do not nest; attaching another bitmap ends the batch.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 
     // AttachBitmap, then records bitmap; answers the one attached before.
     CVXBitmap* SetBitmap(CVXBitmap* bitmap);

@@ -42,6 +42,9 @@ public:
     void DrawRect(const ST_RECT& rect);
     void DrawPath(const ST_FPOINT& at, CVXGPPath* path, int fillFirst);
     void DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst);
+    // See CVXDC: drawing between them is done at EndBatch, in bands.
+    void BeginBatch();
+    void EndBatch();
 
     CVXDC* GetDC() const { return m_pDC.get(); }
 

@@ -108,3 +108,15 @@ void CVXGPDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     if (m_pDC)
         m_pDC->DrawPath(at, path, fillFirst);
 }
+
+void CVXGPDC::BeginBatch()
+{
+    if (m_pDC)
+        m_pDC->BeginBatch();
+}
+
+void CVXGPDC::EndBatch()
+{
+    if (m_pDC)
+        m_pDC->EndBatch();
+}

@@ -64,6 +64,9 @@ private:
 void CVXGPText::Draw(CVXGPDC* dc, const ST_FRECT&)
 {
     if (dc) {
+        // Recorded and drawn in bands on worker threads: a new title costs
+        // a fraction of its single-threaded time, with the same pixels.
+        dc->BeginBatch();
         const CVXSize box = GetTextBox();
         const CVXSize bound = GetBoundSize();
         const int left = (bound.width - box.width) / 2;
@@ -77,6 +80,7 @@ void CVXGPText::Draw(CVXGPDC* dc, const ST_FRECT&)
             DrawLine(dc, line, rect.left + margin, rect.right - margin, y);
             y += GetLineSize(line, nullptr).height;
         }
+        dc->EndBatch();
     }
     SetInvalidData(0);
 }

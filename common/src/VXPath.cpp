@@ -1,6 +1,8 @@
 #include <new>
 
 #include <QFont>
+#include <QGradient>
+#include <QPainterPathStroker>
 #include <QString>
 
 #include "VXFont.h"
@@ -8,6 +10,7 @@
 
 void CVXWinPath::Reset()
 {
+    Changed();
     m_path.clear();
     m_path.setFillRule(Qt::WindingFill);
 }
@@ -24,6 +27,7 @@ int CVXWinPath::AddString(CVXFont* font, const VXWChar* text, int length)
 {
     if (!font || !text || length <= 0)
         return 0;
+    Changed();
     if (const auto* qfont = static_cast<const QFont*>(font->GetHandle()))
         gdi::AddTextOutline(m_path, *qfont, QString::fromUtf16(text, length));
     return 1;
@@ -33,6 +37,29 @@ void CVXWinPath::GetBoundSize(ST_SIZE& size)
 {
     const QSize bounds = gdi::StrokedBounds(m_path);
     size = ST_SIZE{bounds.width(), bounds.height()};
+}
+
+bool CVXWinPath::IsCachedStroke(const QPen& pen)
+{
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 0))
+        return false;
+    // strokePath hands other gradients to a path fill that maps them itself.
+    const QGradient* gradient = pen.brush().gradient();
+    return !gradient || gradient->coordinateMode() == QGradient::LogicalMode;
+}
+
+const gdi::GpPath& CVXWinPath::Stroke(const QPen& pen) const
+{
+    for (const StrokeEntry& entry : m_strokes)
+        if (entry.width == pen.widthF() && entry.cap == pen.capStyle() && entry.join == pen.joinStyle() &&
+            entry.miterLimit == pen.miterLimit())
+            return entry.outline;
+    // The stroker of QPainter::strokePath under a translation: the same
+    // curve threshold, so the fill of this outline is that stroke exactly.
+    QPainterPathStroker stroker(pen);
+    stroker.setCurveThreshold(0.25);
+    m_strokes.push_back({pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit(), stroker.createStroke(m_path)});
+    return m_strokes.back().outline;
 }
 
 CVXPath* VXI_CreatePath() { return new (std::nothrow) CVXWinPath(); }

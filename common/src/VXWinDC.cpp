@@ -1,5 +1,8 @@
 #include "VXWinDC.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QBrush>
 #include <QPen>
 
@@ -23,10 +26,26 @@ const QBrush* UsableBrush(CVXBrush* brush)
 
 QRectF RectOf(const ST_RECT& r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// Device pixels a drawing of local bounds may touch under state, with room
+// for anti-aliasing and half of a pen of width penWidth.
+QRectF DeviceBounds(const gdi::GraphicsState& state, const QRectF& local, qreal penWidth = 0)
+{
+    const qreal grow = penWidth / 2 + 2;
+    return state.world.mapRect(local.adjusted(-grow, -grow, grow, grow)).adjusted(-1, -1, 1, 1);
+}
+
 } // namespace
+
+CVXWinDC::CVXWinDC() = default;
+
+CVXWinDC::~CVXWinDC() = default;
 
 void CVXWinDC::AttachBitmap(CVXBitmap* bitmap)
 {
+    // A batch belongs to the bitmap it was recorded for.
+    if (m_pBatch && Target())
+        m_pBatch->Play(*Target());
+    m_pBatch.reset();
     m_pTarget = bitmap;
     m_bGraphics = bitmap && bitmap->GetHandle();
     m_state = gdi::GraphicsState{};
@@ -35,6 +54,33 @@ void CVXWinDC::AttachBitmap(CVXBitmap* bitmap)
 QImage* CVXWinDC::Target() const
 {
     return m_bGraphics && m_pTarget ? static_cast<QImage*>(m_pTarget->GetHandle()) : nullptr;
+}
+
+void CVXWinDC::BeginBatch()
+{
+    if (!m_pBatch)
+        m_pBatch = std::make_unique<vxdc::Batch>();
+}
+
+void CVXWinDC::EndBatch()
+{
+    std::unique_ptr<vxdc::Batch> batch = std::move(m_pBatch);
+    if (batch && Target())
+        batch->Play(*Target());
+}
+
+void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint)
+{
+    QImage* target = Target();
+    if (!target)
+        return;
+    if (m_pBatch) {
+        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint));
+        return;
+    }
+    QPainter painter;
+    if (gdi::BeginPainting(painter, *target, state))
+        paint(painter);
 }
 
 void CVXWinDC::Transform(const ST_FRECT2& t)
@@ -62,56 +108,54 @@ void CVXWinDC::DrawImage(const ST_POINT& at, CVXImage* image)
 
 void CVXWinDC::DrawImage(const ST_RECT& rect, CVXImage* image)
 {
-    QImage* target = Target();
-    if (!target || !image)
+    if (!Target() || !image)
         return;
     void* handle = image->GetBitmapHandle();
     if (!handle)
         return;
     const auto* source = static_cast<const QImage*>(handle);
     m_state.antialias = true; // high-quality smoothing stays set
-    QPainter painter;
-    if (gdi::BeginPainting(painter, *target, m_state)) {
-        // Loaders that keep R, G, B, A bytes are drawn with red and blue swapped.
-        const QImage pixels = image->IsRGBOrder() ? *source : source->rgbSwapped();
-        painter.drawImage(RectOf(rect), pixels, QRectF(0, 0, pixels.width(), pixels.height()));
-    }
-    painter.end();
+    // Loaders that keep R, G, B, A bytes are drawn with red and blue swapped;
+    // a batch keeps a copy of its own, as the image may change before it plays.
+    QImage pixels = image->IsRGBOrder() ? (m_pBatch ? source->copy() : *source) : source->rgbSwapped();
     image->ReleaseBitmapHandle(&handle);
+    const QRectF target = RectOf(rect);
+    Submit(m_state, DeviceBounds(m_state, target), [pixels = std::move(pixels), target](QPainter& painter) {
+        painter.drawImage(target, pixels, QRectF(0, 0, pixels.width(), pixels.height()));
+    });
 }
 
 void CVXWinDC::FrameRect(const ST_RECT& rect)
 {
-    QImage* target = Target();
     const QPen* pen = UsablePen(m_pPen);
-    QPainter painter;
-    if (!target || !pen || !gdi::BeginPainting(painter, *target, m_state))
+    if (!pen)
         return;
-    painter.setPen(*pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(RectOf(rect));
+    const QRectF frame = RectOf(rect);
+    Submit(m_state, DeviceBounds(m_state, frame, pen->widthF()), [pen = *pen, frame](QPainter& painter) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame);
+    });
 }
 
 void CVXWinDC::FillRect(const ST_RECT& rect)
 {
-    QImage* target = Target();
     const QBrush* brush = UsableBrush(m_pBrush);
-    if (!target || !brush)
+    if (!brush)
         return;
     // Gradients and textures start at the rectangle's corner, untransformed.
     gdi::GraphicsState local = m_state;
     local.world = QTransform::fromTranslate(rect.left, rect.top);
-    QPainter painter;
-    if (gdi::BeginPainting(painter, *target, local))
-        painter.fillRect(QRectF(0, 0, rect.right - rect.left, rect.bottom - rect.top), *brush);
+    const QRectF area(0, 0, rect.right - rect.left, rect.bottom - rect.top);
+    Submit(local, DeviceBounds(local, area),
+           [brush = *brush, area](QPainter& painter) { painter.fillRect(area, brush); });
 }
 
 void CVXWinDC::FillSolidRect(const ST_RECT& rect, uint32_t colour)
 {
-    QImage* target = Target();
-    QPainter painter;
-    if (target && gdi::BeginPainting(painter, *target, m_state))
-        painter.fillRect(RectOf(rect), gdi::FromArgb(colour));
+    const QRectF area = RectOf(rect);
+    Submit(m_state, DeviceBounds(m_state, area),
+           [colour = gdi::FromArgb(colour), area](QPainter& painter) { painter.fillRect(area, colour); });
 }
 
 void CVXWinDC::DrawRect(const ST_RECT& rect)
@@ -123,30 +167,57 @@ void CVXWinDC::DrawRect(const ST_RECT& rect)
 void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
 {
     const auto* winPath = dynamic_cast<const CVXWinPath*>(path);
-    QImage* target = Target();
-    if (!winPath || !target)
+    if (!winPath || !Target())
         return;
     gdi::GraphicsState local = m_state;
     local.world = QTransform::fromTranslate(at.x, at.y);
     local.antialias = true;
-    QPainter painter;
-    if (!gdi::BeginPainting(painter, *target, local))
-        return;
     const QBrush* brush = UsableBrush(m_pBrush);
     const QPen* pen = UsablePen(m_pPen);
-    const auto fill = [&] {
-        if (brush)
-            painter.fillPath(winPath->GetPath(), *brush);
+    if (!brush && !pen)
+        return;
+    // A solid pen's outline is filled from the path's kept stroke: the bytes
+    // of strokePath without stroking the glyphs again for every pass.
+    const bool cached = pen && CVXWinPath::IsCachedStroke(*pen);
+    struct Parts {
+        QPainterPath shape;
+        QPainterPath outline; // the kept stroke when cached
+        std::optional<QBrush> fill;
+        std::optional<QPen> pen;
+        bool cached;
+        bool fillFirst;
     };
-    const auto outline = [&] {
-        if (pen)
-            painter.strokePath(winPath->GetPath(), *pen);
-    };
-    if (fillFirst) {
-        fill();
-        outline();
-    } else {
-        outline();
-        fill();
-    }
+    Parts parts{winPath->GetPath(), cached ? winPath->Stroke(*pen) : QPainterPath(),
+                brush ? std::optional<QBrush>(*brush) : std::nullopt, pen ? std::optional<QPen>(*pen) : std::nullopt,
+                cached, fillFirst != 0};
+    // A miter reaches half the pen's width times the miter limit out.
+    QRectF area = parts.shape.controlPointRect();
+    qreal penWidth = 0;
+    if (cached)
+        area |= parts.outline.controlPointRect();
+    else if (pen)
+        penWidth = pen->widthF() * std::max<qreal>(1.0, pen->miterLimit());
+    const QRectF bounds = DeviceBounds(local, area, penWidth);
+    Submit(local, bounds, [parts = std::move(parts)](QPainter& painter) {
+        const QPainterPath shape = vxdc::Detached(parts.shape);
+        const auto fill = [&] {
+            if (parts.fill)
+                painter.fillPath(shape, *parts.fill);
+        };
+        const auto outline = [&] {
+            if (!parts.pen)
+                return;
+            if (parts.cached)
+                painter.fillPath(vxdc::Detached(parts.outline), parts.pen->brush());
+            else
+                painter.strokePath(shape, *parts.pen);
+        };
+        if (parts.fillFirst) {
+            fill();
+            outline();
+        } else {
+            outline();
+            fill();
+        }
+    });
 }

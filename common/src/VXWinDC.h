@@ -1,15 +1,22 @@
 // CVXWinDC: the Qt device context. It keeps the drawing state and opens a
-// painter over the attached bitmap's image for each operation. Owned by its
-// caller; one thread at a time.
+// painter over the attached bitmap's image for each operation, or, inside a
+// batch, records the operation and plays the batch in bands at its end.
+// Owned by its caller; one thread at a time.
 #pragma once
 
+#include <memory>
+
 #include "VXDC.h"
+#include "VXWinDCBatch.h"
 #include "gdi/Graphics.h"
 
 class QImage;
 
 class CVXWinDC final : public CVXDC {
 public:
+    CVXWinDC();
+    ~CVXWinDC() override;
+
     void Transform(const ST_FRECT2& t) override;
     void Transform(const ST_FPOINT& offset) override;
     void DrawImage(const ST_POINT& at, CVXImage* image) override;
@@ -20,13 +27,19 @@ public:
     void FillRect(const ST_RECT& rect) override;
     void FillSolidRect(const ST_RECT& rect, uint32_t colour) override;
     void AttachBitmap(CVXBitmap* bitmap) override;
+    void BeginBatch() override;
+    void EndBatch() override;
 
 private:
     // The attached bitmap's image while there are graphics, else null.
     QImage* Target() const;
+    // Paints now, or records while a batch is open; bounds are the device
+    // pixels the operation may touch.
+    void Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint);
 
     CVXBitmap* m_pTarget = nullptr;
     // Whether the bitmap had an image when attached (the graphics exist).
     bool m_bGraphics = false;
     gdi::GraphicsState m_state;
+    std::unique_ptr<vxdc::Batch> m_pBatch;
 };

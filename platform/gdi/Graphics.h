@@ -22,11 +22,15 @@ struct GraphicsState {
     bool antialias = false;
 };
 
-// Opens painter over target with state; false for a null surface.
-inline bool BeginPainting(QPainter& painter, QImage& target, const GraphicsState& state)
+// Opens painter over target with state; false for a null surface. A clip
+// (device pixels) keeps the drawing to its rows and columns and changes no
+// pixel inside it: bands drawn this way give the unclipped picture exactly.
+inline bool BeginPainting(QPainter& painter, QImage& target, const GraphicsState& state, const QRect* clip = nullptr)
 {
     if (target.isNull() || !painter.begin(&target))
         return false;
+    if (clip)
+        painter.setClipRect(*clip); // before the transform: device pixels
     painter.setRenderHint(QPainter::Antialiasing, state.antialias);
     // Scaled images are filtered, never nearest-pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -1,0 +1,182 @@
+// A title's passes drawn through the device context (kept strokes) and in a
+// batch (bands on worker threads) give the bytes of drawing each pass with
+// QPainter's own stroke, one after the other, on one thread.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <gtest/gtest.h>
+
+#include "GuiApp.h"
+#include "VXBitmap.h"
+#include "VXBrush.h"
+#include "VXDC.h"
+#include "VXFont.h"
+#include "VXLogFont.h"
+#include "VXPath.h"
+#include "VXPen.h"
+#include "gdi/GpPath.h"
+
+namespace {
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+
+struct TitleRun {
+    CVXFont* font;
+    std::u16string text;
+    ST_FPOINT at;
+    std::unique_ptr<CVXPath> path;
+};
+
+class DeviceContextBatchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vxtest::EnsureGuiApp(); }
+    void SetUp() override
+    {
+        const char16_t* faces[] = {u"DejaVu Sans", u"NanumGothic", u"IPAGothic"};
+        const char16_t* texts[] = {u"Qor Vantel title", u"한국어 자막 줄", u"日本語のタイトル"};
+        for (const char16_t* face : faces) {
+            CVXLogFont logical(face, 0, 30);
+            m_fonts.emplace_back(VXI_CreateFont());
+            ASSERT_EQ(m_fonts.back()->Create(&logical), 1);
+        }
+        // Lines 37 rows apart cross every band edge of any band height.
+        for (int line = 0; line < 14; ++line)
+            for (int i = 0; i < 3; ++i) {
+                TitleRun run{m_fonts[i].get(), texts[i], ST_FPOINT{10.0f + 310.0f * i + line * 0.37f, 4.0f + 37.5f * line},
+                        std::unique_ptr<CVXPath>(VXI_CreatePath())};
+                ASSERT_EQ(run.path->SetString(run.font, run.text.c_str(), int(run.text.size())), 1);
+                m_runs.push_back(std::move(run));
+            }
+        const ST_SIZE box{300, 40};
+        ASSERT_EQ(m_fill->CreateGradientBrush(0xFFFF0000, 0xFFFFFF00, EVX_GRADIENT_VERTICAL, &box, nullptr), 1);
+        ASSERT_EQ(m_border->CreateSolidPen(0xFF00FF00, 3.0f, nullptr), 1);
+        ASSERT_EQ(m_shadowFill->CreateSolidBrush(0x80000000, nullptr), 1);
+        ASSERT_EQ(m_shadowPen->CreateSolidPen(0x80000000, 3.0f, nullptr), 1);
+    }
+
+    // Shadow, then text with its border, as a title's passes go.
+    void Draw(CVXDC& dc)
+    {
+        for (const TitleRun& run : m_runs) {
+            dc.SetPen(m_shadowPen.get());
+            dc.SetBrush(m_shadowFill.get());
+            dc.DrawPath(ST_FPOINT{run.at.x + 4, run.at.y + 4}, run.path.get(), 0);
+            dc.SetPen(m_border.get());
+            dc.SetBrush(m_fill.get());
+            dc.DrawPath(run.at, run.path.get(), 1);
+        }
+    }
+
+    // The same passes with QPainter's stroke, one painter per pass.
+    QImage Reference() const
+    {
+        QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        const auto pass = [&](const QPainterPath& shape, ST_FPOINT at, const QPen& pen, const QBrush& brush,
+                              bool fillFirst) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            painter.setWorldTransform(QTransform::fromTranslate(at.x, at.y));
+            if (!fillFirst)
+                painter.strokePath(shape, pen);
+            painter.fillPath(shape, brush);
+            if (fillFirst)
+                painter.strokePath(shape, pen);
+        };
+        for (const TitleRun& run : m_runs) {
+            gdi::GpPath shape;
+            shape.setFillRule(Qt::WindingFill);
+            gdi::AddTextOutline(shape, *static_cast<const QFont*>(run.font->GetHandle()),
+                                QString::fromStdU16String(run.text));
+            pass(shape, ST_FPOINT{run.at.x + 4, run.at.y + 4}, Pen(*m_shadowPen), Brush(*m_shadowFill), false);
+            pass(shape, run.at, Pen(*m_border), Brush(*m_fill), true);
+        }
+        return image;
+    }
+    static const QPen& Pen(CVXPen& pen) { return *static_cast<const QPen*>(pen.GetHandle()); }
+    static const QBrush& Brush(CVXBrush& brush) { return *static_cast<const QBrush*>(brush.GetHandle()); }
+
+    static size_t Inked(CVXBitmap& bitmap)
+    {
+        int bytes = 0;
+        const uint8_t* data = bitmap.GetBitDataPtr(bytes);
+        return size_t(std::count_if(data, data + bytes, [](uint8_t b) { return b != 0; }));
+    }
+    // How many of the bitmap's bytes differ from image's.
+    static size_t Differences(CVXBitmap& bitmap, const QImage& image)
+    {
+        ST_SIZE size;
+        const uint8_t* bytes = bitmap.GetBitDataPtr(size);
+        size_t differ = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth * 4; ++x)
+                differ += bytes[size_t(y) * kWidth * 4 + x] != image.constScanLine(y)[x];
+        return differ;
+    }
+
+    std::vector<std::unique_ptr<CVXFont>> m_fonts;
+    std::vector<TitleRun> m_runs;
+    std::unique_ptr<CVXBrush> m_fill{VXI_CreateBrush()};
+    std::unique_ptr<CVXBrush> m_shadowFill{VXI_CreateBrush()};
+    std::unique_ptr<CVXPen> m_border{VXI_CreatePen()};
+    std::unique_ptr<CVXPen> m_shadowPen{VXI_CreatePen()};
+};
+
+TEST_F(DeviceContextBatchTest, KeptStrokesAndBandsGiveTheBytesOfStrokingEachPass)
+{
+    const QImage reference = Reference();
+    int painted = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            painted += qAlpha(reference.pixel(x, y)) > 0;
+    ASSERT_GT(painted, kWidth * kHeight / 10);
+
+    for (bool batched : {false, true, true}) { // the second batch reuses every kept stroke
+        SCOPED_TRACE(batched ? "batched" : "at once");
+        CVXBitmap bitmap;
+        ASSERT_EQ(bitmap.Create(ST_SIZE{kWidth, kHeight}, 1), 1);
+        std::unique_ptr<CVXDC> dc(VXI_CreateDC());
+        dc->SetBitmap(&bitmap);
+        if (batched)
+            dc->BeginBatch();
+        Draw(*dc);
+        if (batched) {
+            EXPECT_EQ(Inked(bitmap), 0u) << "nothing is drawn before the batch ends";
+            dc->EndBatch();
+        }
+        EXPECT_EQ(Differences(bitmap, reference), 0u);
+    }
+}
+
+// A run whose text changes strokes anew; a batch left open is drawn when
+// the context moves to another bitmap.
+TEST_F(DeviceContextBatchTest, AChangedRunStrokesAnewAndAttachingEndsTheBatch)
+{
+    CVXBitmap bitmap, other;
+    ASSERT_EQ(bitmap.Create(ST_SIZE{kWidth, kHeight}, 1), 1);
+    ASSERT_EQ(other.Create(ST_SIZE{kWidth, kHeight}, 1), 1);
+    std::unique_ptr<CVXDC> dc(VXI_CreateDC());
+    dc->SetBitmap(&bitmap);
+    Draw(*dc); // keeps every stroke
+    TitleRun& changed = m_runs[4];
+    changed.text = u"Changed run";
+    ASSERT_EQ(changed.path->SetString(m_fonts[0].get(), changed.text.c_str(), int(changed.text.size())), 1);
+    changed.font = m_fonts[0].get();
+    bitmap.Clear(nullptr, 0);
+    dc->BeginBatch();
+    Draw(*dc);
+    dc->SetBitmap(&other);
+    EXPECT_EQ(Differences(bitmap, Reference()), 0u);
+    EXPECT_EQ(Inked(other), 0u);
+}
+
+} // namespace
