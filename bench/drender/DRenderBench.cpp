@@ -1,4 +1,4 @@
-// The raster producers at 1920 x 1080 through real MLT: a 20-line title
+// The raster producers at 1920 x 1080 through real MLT: a 20-line styled title
 // (every frame of an unchanged title, and a new drawing each frame), blank
 // frames beside zeroing a buffer of that size, and a 4000 x 3000 JPEG (first
 // frame of a new producer, later frames) beside MLT's "pixbuf" producer.
@@ -19,7 +19,10 @@
 #include "VXCClipAgent.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPText.h"
+#include "VXLogBorder.h"
+#include "VXLogBrush.h"
 #include "VXLogFont.h"
+#include "VXLogShadow.h"
 
 extern char** environ;
 
@@ -117,6 +120,17 @@ struct Title {
         text.SetMaxPageSize(4096);
         for (int i = 0; i < 20; ++i)
             text.InputString(i ? u"\nQor Vantel 한국어 자막 줄 title" : u"Qor Vantel 한국어 자막 줄 title", -1);
+        // Styled like the sample title: gradient fill, outline and shadow.
+        CVXLogGradientBrush fill(0xFFFF0000, 0xFFFFFF00, EVX_GRADIENT_VERTICAL);
+        CVXLogSolidBorder border(0xFF00FF00, 0.1f);
+        CVXLogShadow shadow(0xFF000000, 9, 0.05f);
+        for (CVXGPStrLine* line : *text.GetLines())
+            for (CVXGPString* run : *line) {
+                text.ApplyPart(*run, 5, &fill);
+                text.ApplyPart(*run, 2, &border);
+                text.ApplyPart(*run, 6, &shadow);
+            }
+        text.InvalidData();
         producer = mlt_factory_producer(Scene::Get().Profile(), "VXDRENDER.GPTEXT", nullptr);
         if (producer) {
             auto* agent = static_cast<CVXCClipAgent*>(producer->child);
