@@ -15,15 +15,18 @@
 #include <vector>
 
 #include "ExportTestSupport.h"
+#include "FilterTestSupport.h"
 #include "InterfaceTestSupport.h"
 #include "TempDir.h"
 #include "VXExportCommands.h"
 #include "VXExportController.h"
 #include "VXExportSettings.h"
+#include "VXFrameCentreEffects.h"
 #include "VXMIConsumer.h"
 #include "VXMIProfile.h"
 #include "VXMIProperty.h"
 #include "VXRProducer.h"
+#include "VXVEFrameCenter.h"
 
 namespace {
 
@@ -267,6 +270,15 @@ TEST_F(ExportTest, WhileExportingSizesComeFromTheExportProfileAndThePreviewRests
     m_if->FitSize(&square, &fitted);
     EXPECT_EQ(fitted.width, 90);
     EXPECT_EQ(fitted.height, 90);
+    // A geometry effect made now is made for the export's frame, centred in it.
+    vxtest::FilterPtr crop(m_if->CreateFilter(1, 65));
+    ASSERT_NE(crop, nullptr);
+    const CVXVEFrameCenter* box = VXEffect_FrameCenterOf(*static_cast<CVXIEFilter*>(crop.get()));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Fields().clipSize[0], 160);
+    EXPECT_EQ(box->Fields().clipSize[1], 90);
+    EXPECT_EQ(box->Fields().centre[0], 80);
+    EXPECT_EQ(box->Fields().centre[1], 45);
 
     m_if->StopExport();
     EXPECT_EQ(Controller()->HasExportProducer(), 0);
