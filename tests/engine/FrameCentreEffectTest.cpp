@@ -17,6 +17,7 @@
 #include "VXCircleEffects.h"
 #include "VXFrameCentreEffects.h"
 #include "VXMIService.h"
+#include "VXRProducer.h"
 #include "VXScaledFrameEffects.h"
 #include "VXVECircleFrame.h"
 #include "VXVEScaledFrame.h"
@@ -288,6 +289,19 @@ TEST_F(FrameCentreEffectTest, AttachingToAPortraitClipFitsItsPictureIntoTheFrame
         }
         m_if->DetachFilterAt(track.get(), 0, filter.get());
     }
+    // A clip of a generated picture or text ("clip_option" 1) fills the
+    // frame: Transform keeps the frame size on it.
+    Handle generated(m_if->CreateClip(Media::Pattern(1, 1080, 1920).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    ASSERT_TRUE(generated);
+    static_cast<CVXRProducer*>(generated.get()->GetObject(EVX_IFOBJ_CLIP))->Set("clip_option", 1);
+    ASSERT_EQ(m_if->InsertClip(track.get(), generated.get(), 0, 24, -1), 1);
+    FilterPtr transform = MakeVideo(3);
+    ASSERT_EQ(m_if->AttachFilterAt(track.get(), 1, transform.get()), 1);
+    const CVXVEScaledFrame* scaled = VXEffect_ScaledFrameOf(*static_cast<CVXIEFilter*>(transform.get()));
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->Fields().clipSize[0], 1920);
+    EXPECT_EQ(scaled->Fields().clipSize[1], 1080);
+    m_if->DetachFilterAt(track.get(), 1, transform.get());
     m_if->RemoveTrack(0);
 }
 
