@@ -132,6 +132,8 @@ TEST_F(ServiceTest, EveryGeneratorIsServedWithItsDefaults)
     for (const STVXGLVF_GEN_ROW* row : all) {
         SCOPED_TRACE(row->id);
         EXPECT_NE(VXGLVF_FindEffectRow(row->typeId), nullptr);
+        // The service reads at most 32 values a frame.
+        EXPECT_LE(row->readCount, 32);
         mlt_filter filter = mlt_factory_filter(m_profile.get(), row->id, nullptr);
         ASSERT_NE(filter, nullptr);
         EXPECT_EQ(RefCount(Manager()), before + 1);
