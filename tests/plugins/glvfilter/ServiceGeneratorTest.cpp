@@ -296,3 +296,60 @@ TEST_F(ServiceTest, TheBackgroundStoreHoldsTheLastFramesValues)
 
 } // namespace
 } // namespace vxtest
+
+namespace vxtest {
+namespace {
+
+// A filter below the service whose picture request fails.
+int FailGetImage(mlt_frame frame, uint8_t**, mlt_image_format*, int*, int*, int)
+{
+    mlt_frame_pop_service(frame);
+    return 1;
+}
+
+mlt_frame FailProcess(mlt_filter filter, mlt_frame frame)
+{
+    mlt_frame_push_service(frame, filter);
+    mlt_frame_push_get_image(frame, FailGetImage);
+    return frame;
+}
+
+// Only a chain handle below is attached: a CPU picture (no conversion
+// service) stays as it came, and a failed request stays a failure; neither
+// leaves an effect (the sanitizer run sees it freed).
+TEST_F(ServiceTest, GeneratorsAttachOnlyChainPictures)
+{
+    mlt_producer cpu = mlt_factory_producer(m_profile.get(), "color", "0xff8000ff");
+    ASSERT_NE(cpu, nullptr);
+    m_producers.push_back(cpu);
+    mlt_filter background = Attach(cpu, "VXGLVF.BG.Mono.Color");
+    ASSERT_NE(background, nullptr);
+    const auto orange = Mean(Picture(cpu, 0));
+    EXPECT_NEAR(orange[0], 255, 3);
+    EXPECT_NEAR(orange[1], 128, 3);
+    EXPECT_EQ(Effect(background), nullptr);
+
+    mlt_producer failing = nullptr;
+    Clip(nullptr, &failing);
+    mlt_filter below = mlt_filter_new();
+    below->process = FailProcess;
+    mlt_producer_attach(failing, below);
+    mlt_filter_close(below);
+    mlt_filter shape = Attach(failing, "VXGLVF.Shape.Pie.Chart");
+    ASSERT_NE(shape, nullptr);
+    mlt_producer_seek(failing, 0);
+    mlt_frame frame = nullptr;
+    mlt_service_get_frame(MLT_PRODUCER_SERVICE(failing), &frame, 0);
+    ASSERT_NE(frame, nullptr);
+    mlt_image_format format = mlt_image_rgba;
+    uint8_t* image = nullptr;
+    int width = kWidth, height = kHeight;
+    // MLT answers a failed request with a test picture of its own.
+    mlt_frame_get_image(frame, &image, &format, &width, &height, 0);
+    EXPECT_NE(image, reinterpret_cast<uint8_t*>(shape));
+    mlt_frame_close(frame);
+    EXPECT_EQ(Effect(shape), nullptr);
+}
+
+} // namespace
+} // namespace vxtest
