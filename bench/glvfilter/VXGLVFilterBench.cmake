@@ -12,3 +12,7 @@ else()
   list(FILTER _sources EXCLUDE REGEX "MovitReference\\.cpp$")
   set_target_properties(VXGLVFilterBench PROPERTIES SOURCES "${_sources}")
 endif()
+# The generator services run on real MLT with the program's module folder.
+target_link_libraries(VXGLVFilterBench PRIVATE VXMLCore Mlt7::mlt)
+target_compile_definitions(VXGLVFilterBench PRIVATE VX_MLT_MODULE_DIR="${VX_MLT_MODULE_DIR}")
+add_dependencies(VXGLVFilterBench VXGLVFilter)

@@ -69,6 +69,11 @@ TEST_F(EngineTestServicesTest, RealServicesTakeOver)
     EXPECT_TRUE(vxtest::RegisterStandIn(vxtest::StandIn::SolidProducer, "color"));
     EXPECT_FALSE(vxtest::IsStandIn("color"));
     EXPECT_FALSE(vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, nullptr));
+    // The effects module serves the generated backgrounds and shapes.
+    for (const char* id : {"VXGLVF.BG.Mono.Color", "VXGLVF.BG.Weaving", "VXGLVF.Shaep.Line", "VXGLVF.Shape.Flower.02"}) {
+        EXPECT_TRUE(vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, id)) << id;
+        EXPECT_FALSE(vxtest::IsStandIn(id)) << id;
+    }
 }
 
 } // namespace

@@ -12,6 +12,33 @@
 
 namespace {
 
+// The background list.
+const char* const kBackgrounds[] = {
+    "VXGLVF.BG.Mono.Color", "VXGLVF.BG.2Color.Linear", "VXGLVF.BG.2Color.Circle",
+    "VXGLVF.BG.3Color.Linear", "VXGLVF.BG.3Color.Radial", "VXGLVF.BG.4Color.Linear",
+    "VXGLVF.BG.4Color.Radial", "VXGLVF.BG.5Color.Linear", "VXGLVF.BG.Pastel",
+    "VXGLVF.BG.Rainbow.01", "VXGLVF.BG.Rainbow.02", "VXGLVF.BG.Zigzag.Wave.Dot",
+    "VXGLVF.BG.Diagonal.Stripe", "VXGLVF.BG.Marble", "VXGLVF.BG.Chess.Marble",
+    "VXGLVF.BG.Clay", "VXGLVF.BG.Grass", "VXGLVF.BG.Noise.Emboss",
+    "VXGLVF.BG.Wood.Texture.01", "VXGLVF.BG.Wood.Texture.02", "VXGLVF.BG.Star.Nest.01",
+    "VXGLVF.BG.Star.Nest.02", "VXGLVF.BG.Star.Nest.03", "VXGLVF.BG.Sunset.Cloud",
+    "VXGLVF.BG.SMPTE.Color.Bar.01", "VXGLVF.BG.Heart", "VXGLVF.BG.Loosening.paint",
+    "VXGLVF.BG.Tile.Background", "VXGLVF.BG.Grunge.Texture", "VXGLVF.BG.Duotone.Texture",
+    "VXGLVF.BG.Color.Checker", "VXGLVF.BG.Weaving",
+};
+
+// The shape list ("Shaep" as served).
+const char* const kShapes[] = {
+    "VXGLVF.Shaep.Line", "VXGLVF.Shaep.Rect", "VXGLVF.Shaep.Circle",
+    "VXGLVF.Shape.Pie.Chart", "VXGLVF.Shape.Progress.Circle", "VXGLVF.Shape.Progress.Bar",
+    "VXGLVF.Shape.Progress.Bar.02", "VXGLVF.Shape.Loading.01", "VXGLVF.Shape.Loading.02",
+    "VXGLVF.Shape.Spark.Line", "VXGLVF.Shape.Spark.Circle", "VXGLVF.Shape.Optical.Flares",
+    "VXGLVF.Shape.Double.Line.01", "VXGLVF.Shape.Double.Line.02", "VXGLVF.Shape.Custom.Rect",
+    "VXGLVF.Shape.Rounded.Rect", "VXGLVF.Shape.Analog.Clock", "VXGLVF.Shape.Digital.Clock",
+    "VXGLVF.Shape.Digital.Date", "VXGLVF.Shape.Digital.Timer.01", "VXGLVF.Shape.Digital.Timer.02",
+    "VXGLVF.Shape.Star.01", "VXGLVF.Shape.Flower.01", "VXGLVF.Shape.Flower.02",
+};
+
 // The filter list in registration order, letter case as served.
 const char* const kFilters[] = {
     "VXGLVF.Flip", "VXGLVF.mirror", "VXGLVF.sepia", "VXGLVF.brightness",
@@ -107,8 +134,11 @@ TEST_F(EntryTest, FiltersAreRegisteredInTheModulesOrder)
 {
     const auto filters = Names(mlt_repository_filters(mlt_factory_repository()));
     std::vector<std::string> expected(std::begin(kCoreFilters), std::end(kCoreFilters));
-    // The background and shape lists come next; they are empty for now.
+    expected.insert(expected.end(), std::begin(kBackgrounds), std::end(kBackgrounds));
+    expected.insert(expected.end(), std::begin(kShapes), std::end(kShapes));
     expected.insert(expected.end(), std::begin(kFilters), std::end(kFilters));
+    ASSERT_EQ(std::size(kBackgrounds), 32u);
+    ASSERT_EQ(std::size(kShapes), 24u);
     ASSERT_EQ(std::size(kFilters), 200u);
     EXPECT_EQ(RunFrom(filters, "VXGLVFilter", expected.size()), expected);
 }
@@ -125,9 +155,9 @@ TEST_F(EntryTest, TheTimeWarpIsAProducerAndNoFilterIsATransition)
         EXPECT_EQ(std::find(transitions.begin(), transitions.end(), id), transitions.end()) << id;
 }
 
-// Everything the module registers: 6 core filters, the time warp, 200
-// filters and 35 transition filters (the backgrounds, shapes and transitions
-// join later).
+// Everything the module registers: 6 core filters, the time warp, 32
+// backgrounds, 24 shapes, 200 filters and 35 transition filters (the
+// transitions join later).
 TEST_F(EntryTest, CountsOfRegisteredServices)
 {
     mlt_repository repository = mlt_factory_repository();
@@ -135,7 +165,7 @@ TEST_F(EntryTest, CountsOfRegisteredServices)
     const size_t ours = static_cast<size_t>(std::count_if(filters.begin(), filters.end(), [](const std::string& n) {
         return n.rfind("VXGLVF", 0) == 0 || n == "movit.convert";
     }));
-    EXPECT_EQ(ours, 206u);
+    EXPECT_EQ(ours, 262u);
     ASSERT_EQ(std::size(kTransFilters), 35u);
     size_t transFilters = 0;
     for (const char* id : kTransFilters)
@@ -144,7 +174,8 @@ TEST_F(EntryTest, CountsOfRegisteredServices)
     // The filter list is not served as transition filters.
     EXPECT_FALSE(vxmlcore_repository_has_transfilter(repository, "VXGLVF.Saturation"));
     // Identifiers match exactly: no other spelling is served.
-    for (const char* other : {"VXGLVF.Mirror", "VXGLVF.Letter.Box", "VXGLVF.Fade.In.To.Colour"})
+    for (const char* other : {"VXGLVF.Mirror", "VXGLVF.Letter.Box", "VXGLVF.Fade.In.To.Colour", "VXGLVF.Shape.Line",
+                              "VXGLVF.Shape.Rect", "VXGLVF.Shape.Circle", "VXGLVF.BG.Loosening.Paint"})
         EXPECT_EQ(std::find(filters.begin(), filters.end(), other), filters.end()) << other;
 }
 
