@@ -36,6 +36,18 @@ void DrawPng(gdi::Dc* dc, const ui::RECT& where, int id)
         dc->DrawImage(where, *picture);
 }
 
+// A bitmap's picture in either of its forms; null when it has none.
+QImage PictureOf(const CZEBitmap* bitmap)
+{
+    if (!bitmap)
+        return QImage();
+    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
+        return *bitmap->GetPicture();
+    if (bitmap->GetHandle())
+        return bitmap->GetHandle()->Picture();
+    return QImage();
+}
+
 std::u16string Text(int id)
 {
     const CVXWString text = ZE_LoadString(id);
@@ -130,8 +142,8 @@ void CZEObjItem::DrawThumbnail(gdi::Dc* dc, const ui::RECT& rect, bool animated)
     } else if (m_pData) {
         picture = m_pData->GetThumbImage();
     }
-    if (picture && picture->GetPicture() && !picture->GetPicture()->isNull())
-        dc->DrawImage(rect, *picture->GetPicture());
+    if (const QImage image = PictureOf(picture); !image.isNull())
+        dc->DrawImage(rect, image);
     else
         dc->FillSolidRect(rect, 0x1C1C1C);
 }
@@ -255,10 +267,8 @@ void CZEObjItem::DrawRow(gdi::Dc* dc, ui::POINT origin)
     dc->FillSolidRect(thumb, 0x000000);
     if ((m_nFlags & ZE_OBJ_ITEM_HOVERED) && DrawAnimationFrame(dc, thumb)) {
         // The animation fills the thumbnail.
-    } else if (const CZEBitmap* bitmap = m_pData ? m_pData->GetThumbImage() : nullptr;
-               bitmap && bitmap->GetPicture() && !bitmap->GetPicture()->isNull()) {
+    } else if (const QImage picture = PictureOf(m_pData ? m_pData->GetThumbImage() : nullptr); !picture.isNull()) {
         // Fitted keeping the aspect ratio, centred.
-        const QImage& picture = *bitmap->GetPicture();
         const double rw = double(thumb.Width()) / picture.width(), rh = double(thumb.Height()) / picture.height();
         const double scale = std::min(rw, rh);
         const int w = int(picture.width() * scale), h = int(picture.height() * scale) + (rw < rh ? 1 : 0);
