@@ -150,6 +150,46 @@ QImage Arrow(int direction, QColor color)
     return picture;
 }
 
+// The font list's marks: a crown for fonts of the second embedded pool
+// (2904, 16 × 16) and a small star at the right of every font (2905, 12 × 12).
+QImage Crown()
+{
+    QImage picture = Blank(16, 16);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath crown;
+    crown.moveTo(2.5, 12.5);
+    crown.lineTo(2, 5);
+    crown.lineTo(5.5, 8);
+    crown.lineTo(8, 3.5);
+    crown.lineTo(10.5, 8);
+    crown.lineTo(14, 5);
+    crown.lineTo(13.5, 12.5);
+    crown.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xFF, 0xC8, 0x3C));
+    painter.drawPath(crown);
+    return picture;
+}
+
+QImage SmallStar()
+{
+    QImage picture = Blank(12, 12);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? 2.2 : 5.0, a = -M_PI / 2 + i * M_PI / 5;
+        const QPointF p(6 + r * std::cos(a), 6.3 + r * std::sin(a));
+        i ? star.lineTo(p) : star.moveTo(p);
+    }
+    star.closeSubpath();
+    painter.setPen(QPen(QColor(0x77, 0x77, 0x77), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(star);
+    return picture;
+}
+
 } // namespace
 
 std::vector<std::pair<int, std::function<QImage()>>> ListArt()
@@ -175,6 +215,8 @@ std::vector<std::pair<int, std::function<QImage()>>> ListArt()
         {3438, [=] { return Badge(Glyph::Play, pressed, white); }},
         {3439, [=] { return Badge(Glyph::Info, face, white); }},
         {2781, [] { return NewTag(); }},
+        {2904, [] { return Crown(); }},
+        {2905, [] { return SmallStar(); }},
         {2577, [] { return Notice(false); }},
         {3412, [] { return Notice(true); }},
     };
