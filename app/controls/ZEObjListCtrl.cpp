@@ -11,6 +11,7 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEThreadMainWindow.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/Input.h"
@@ -54,6 +55,17 @@ private:
 
 } // namespace
 
+ui::POINT ZE_PlaceHoverTip(ui::POINT point, ui::SIZE tip, const ui::RECT& monitor)
+{
+    const int s10 = ZE_ScaleInt(10), s20 = ZE_ScaleInt(20);
+    ui::POINT at{point.x + s10, point.y + s20};
+    if (at.x + tip.cx > monitor.right)
+        at.x = point.x - s10 - tip.cx;
+    if (at.y + tip.cy > monitor.bottom)
+        at.y = point.y - tip.cy - s10;
+    return at;
+}
+
 CZEObjListCtrl::CZEObjListCtrl(int kind, bool scrollBars)
     : m_nKind(kind), m_strNoticeTitle(Text(7068)), m_strNoticeText(Text(7069)),
       m_pRanges(std::make_unique<CQFSelRangeList>())
@@ -66,6 +78,7 @@ CZEObjListCtrl::CZEObjListCtrl(int kind, bool scrollBars)
 
 CZEObjListCtrl::~CZEObjListCtrl()
 {
+    HideTip();
     if (!(m_nFlags & ZE_OBJ_KEEP_RANGES))
         ReleaseRanges(false);
     m_hover = CZEObjTrack{};
@@ -84,6 +97,51 @@ bool CZEObjListCtrl::Create(uint32_t style, const ui::RECT& rect, ui::Wnd* paren
 int CZEObjListCtrl::QueryObjectState(CZEItemData* data) { return (void)data, 0; }
 
 std::u16string CZEObjListCtrl::GetAnimatedImagePath(CZEItemData* data) { return (void)data, std::u16string(); }
+
+std::unique_ptr<ui::Wnd> CZEObjListCtrl::MakeTipWindow(CZEObjItem* item) { return (void)item, nullptr; }
+
+void CZEObjListCtrl::HideTip()
+{
+    if (m_pTip) {
+        m_pTip->DestroyWindow();
+        m_pTip.reset();
+    }
+}
+
+void CZEObjListCtrl::UpdateTip(int index, ui::POINT screen)
+{
+    const ui::HWND main = ZE_GetThreadMainWindow();
+    if (!main || ui::GetActiveWindow() != main)
+        return;
+    CZEObjItem* item = GetItem(index);
+    if (!item) {
+        HideTip();
+        return;
+    }
+    if (index != m_nTipIndex) {
+        HideTip();
+        m_nTipIndex = index;
+    }
+    const auto place = [&](ui::Wnd& tip) {
+        ui::RECT r;
+        tip.GetWindowRect(&r);
+        ui::Monitor monitor;
+        const ui::RECT area = ui::Screen::MonitorFromPoint(screen, monitor) ? monitor.whole : ui::RECT{0, 0, 1 << 20, 1 << 20};
+        const ui::POINT at = ZE_PlaceHoverTip(screen, ui::SIZE{r.Width(), r.Height()}, area);
+        tip.SetWindowPos(nullptr, at.x, at.y, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    };
+    if (m_pTip) {
+        place(*m_pTip);
+        return;
+    }
+    m_pTip = MakeTipWindow(item);
+    if (!m_pTip || !m_pTip->GetSafeHwnd()) {
+        m_pTip.reset();
+        return;
+    }
+    place(*m_pTip);
+    m_pTip->ShowWindow(ui::SW_SHOWNOACTIVATE);
+}
 
 void CZEObjListCtrl::ApplyKind()
 {
@@ -862,6 +920,11 @@ void CZEObjListCtrl::OnMouseMove(ui::WPARAM keys, ui::POINT point)
     } else {
         DropHover(false);
     }
+    if (m_nKind != 16) {
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        UpdateTip(hit.item ? hit.index : -1, screen);
+    }
     UpdateWindow();
     if (m_nKind != 16 && !(m_nFlags & ZE_OBJ_LEAVE_TIMER)) {
         ZE_StartHoverTimer(m_hWnd);
@@ -955,8 +1018,10 @@ ui::LRESULT CZEObjListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
         }
         break;
     case WM_MOUSELEAVE:
-        if (m_nKind != 16)
+        if (m_nKind != 16) {
             m_nFlags &= ~ZE_OBJ_LEAVE_TIMER;
+            HideTip();
+        }
         return 0;
     default:
         break;

@@ -28,6 +28,12 @@ inline constexpr uint16_t ZE_OBJ_NO_REDRAW = 0x2, ZE_OBJ_KEEP_RANGES = 0x4, ZE_O
 // Badge flags.
 inline constexpr uint8_t ZE_OBJ_BADGE1 = 0x1, ZE_OBJ_BADGE2 = 0x2, ZE_OBJ_BADGE3 = 0x4;
 
+// The hover tip's top-left for a screen point: 10 right and 20 below it, or
+// 10 left of it (minus the tip's width) when the tip would pass the
+// monitor's right edge, and its height + 10 above it when it would pass the
+// monitor's bottom (10 and 20 scaled).
+ui::POINT ZE_PlaceHoverTip(ui::POINT point, ui::SIZE tip, const ui::RECT& monitor);
+
 class CZEObjListCtrl : public TZEInternalScrollBarWrapperWnd<CZEWnd> {
 public:
     CZEObjListCtrl(int kind, bool scrollBars);
@@ -48,6 +54,14 @@ public:
     virtual void SetViewMode(int mode);
     // The path of an object's animated thumbnail; empty (none) in the base.
     virtual std::u16string GetAnimatedImagePath(CZEItemData* data);
+    // A hidden pop-up window showing the item, sized to its content; null in
+    // the base, where no pop-up kind is bound yet.
+    virtual std::unique_ptr<ui::Wnd> MakeTipWindow(CZEObjItem* item);
+    // The hover tip follows the hovered index (-1: hidden); shown only while
+    // the program's main window is the active one.
+    void UpdateTip(int index, ui::POINT screen);
+    void HideTip();
+    ui::Wnd* GetTipWindow() const { return m_pTip.get(); }
 
     // Adds nothing for null data; answers -1 in every case.
     int AddItem(CZEItemData* data, bool relayout);
@@ -105,6 +119,7 @@ public:
     ui::SIZE m_lastSize{0, 0};
     // The pressed tile's index and part while the button is down.
     int32_t m_nPressedIndex = -1, m_nPressedPart = 0;
+    int32_t m_nTipIndex = -1;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
@@ -127,4 +142,5 @@ private:
 
     std::vector<std::unique_ptr<CZEObjItem>> m_items;
     std::recursive_mutex m_lock;
+    std::unique_ptr<ui::Wnd> m_pTip;
 };

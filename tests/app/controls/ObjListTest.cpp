@@ -15,6 +15,7 @@
 #include "ZEItemData.h"
 #include "ZEObjListCtrl.h"
 #include "ZEQtText.h"
+#include "ZEThreadMainWindow.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
@@ -36,6 +37,14 @@ class TestList : public CZEObjListCtrl {
 public:
     using CZEObjListCtrl::CZEObjListCtrl;
     std::u16string GetAnimatedImagePath(CZEItemData*) override { return animation; }
+    std::unique_ptr<Wnd> MakeTipWindow(CZEObjItem*) override
+    {
+        ++tipsMade;
+        auto tip = std::make_unique<Wnd>();
+        tip->CreateEx(0, u"STATIC", u"", WS_POPUP, 0, 0, 120, 60, nullptr, 0);
+        return tip;
+    }
+    int tipsMade = 0;
     void OnSelectedItemPressed() override { ++pressedSelected; }
     std::u16string animation;
     int pressedSelected = 0;
@@ -53,6 +62,7 @@ protected:
     {
         if (GetCapture())
             ReleaseCapture();
+        ZE_SetThreadMainWindow(nullptr);
         list.reset();
         spy.reset();
         data.clear();
@@ -233,6 +243,47 @@ TEST_F(ObjListTest, TheEmptyNoticeGivesWayToTiles)
     EXPECT_EQ(shot.pixel(55, 3) & 0xFFFFFF, 0x353535u);  // the selected tile's face
     EXPECT_EQ(shot.pixel(55, 30) & 0xFFFFFF, 0x1C1C1Cu); // its empty thumbnail
     list->DeleteAllItems();
+}
+
+TEST(ObjItems, TheHoverTipFlipsAtTheMonitorsEdges)
+{
+    const RECT monitor{0, 0, 1920, 1080};
+    const struct {
+        POINT point;
+        POINT at;
+    } cases[] = {{{100, 100}, {110, 120}},     {{1800, 100}, {1590, 120}}, {{100, 1000}, {110, 890}},
+                 {{1800, 1000}, {1590, 890}}, {{1700, 960}, {1710, 980}}};
+    for (const auto& c : cases) {
+        const POINT at = ZE_PlaceHoverTip(c.point, SIZE{200, 100}, monitor);
+        EXPECT_EQ(at.x, c.at.x) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(at.y, c.at.y) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST_F(ObjListTest, TheTipFollowsTheHoveredTileOnlyWhileTheProgramIsActive)
+{
+    Make(64, 3);
+    const auto move = [&](POINT p) { list->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); };
+    move(Centre(0));
+    EXPECT_EQ(list->tipsMade, 0); // no main window
+    ZE_SetThreadMainWindow(*spy);
+    SetActiveWindow(*spy);
+    move(Centre(0));
+    ASSERT_NE(list->GetTipWindow(), nullptr);
+    EXPECT_TRUE(list->GetTipWindow()->IsWindowVisible());
+    POINT screen = Centre(0, POINT{60, 70});
+    list->ClientToScreen(&screen);
+    move(Centre(0, POINT{60, 70})); // the same tile: moved, not made again
+    EXPECT_EQ(list->tipsMade, 1);
+    RECT tip;
+    list->GetTipWindow()->GetWindowRect(&tip);
+    EXPECT_EQ(tip.left, screen.x + 10);
+    EXPECT_EQ(tip.top, screen.y + 20);
+    move(Centre(1));
+    EXPECT_EQ(list->tipsMade, 2);
+    EXPECT_EQ(list->m_nTipIndex, 1);
+    list->SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(list->GetTipWindow(), nullptr);
 }
 
 TEST(ObjItems, BuiltInSoundsHaveDurationsAndTitles)
