@@ -192,3 +192,24 @@ void CZEIconTextButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit:
                          rect.bottom - m_nVertInset};
     CZEIconTextContents::Draw(dc, inner, ZE_ContentStateBits(state));
 }
+
+CZERoundIconTextButton::CZERoundIconTextButton(gdi::COLORREF outer, bool framed, gdi::COLORREF pushedFace)
+    : CZESegBGButton(outer, framed, pushedFace), CZEIconTextContents(this)
+{
+    SetBackImage(3332);
+    m_nHorzInset = ZE_ScaleInt(7);
+}
+
+void CZERoundIconTextButton::SetNewMark(bool on)
+{
+    if (on == HasNewMark())
+        return;
+    m_nContentFlags = on ? (m_nContentFlags | ZE_BTN_BADGE) : (m_nContentFlags & ~ZE_BTN_BADGE);
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CZERoundIconTextButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
+{
+    CZEIconTextContents::Draw(dc, rect, ZE_ContentStateBits(state));
+}

@@ -77,3 +77,15 @@ public:
 
     void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
 };
+
+// A rounded face (skin corner 3332) with an icon and the text beside it; the
+// new-content mark is the badge after the text.
+class CZERoundIconTextButton : public CZESegBGButton, public CZEIconTextContents {
+public:
+    CZERoundIconTextButton(gdi::COLORREF outer, bool framed, gdi::COLORREF pushedFace);
+
+    void SetNewMark(bool on);
+    bool HasNewMark() const { return (m_nContentFlags & ZE_BTN_BADGE) != 0; }
+
+    void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};

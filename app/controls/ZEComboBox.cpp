@@ -72,11 +72,27 @@ void CZEComboBox::DrawItem(ui::kit::DRAWITEMSTRUCT* item)
     const bool caption = ui::kit::ListIsCaptionItem(GetListWindow(), index);
     const bool selected = item->itemState & (ui::kit::ODS_SELECTED | ui::kit::ODS_HOTLIGHT);
     dc->FillSolidRect(item->rcItem, caption ? 0x2D2D2D : selected ? ui::kit::kListHighlight : 0x353535);
-    dc->SetBkMode(gdi::TRANSPARENT);
-    dc->SetTextColor(selected ? ui::kit::kListHighlightText : ui::kit::kListText);
     ui::RECT box = item->rcItem;
-    box.left += m_nTextMargin;
+    DrawItemContent(dc, index, box, selected ? ui::kit::kListHighlightText : ui::kit::kListText, item->itemData);
+}
+
+void CZEComboBox::DrawItemContent(gdi::Dc* dc, int index, ui::RECT& rect, gdi::COLORREF textColor, uintptr_t itemData)
+{
+    (void)itemData;
+    rect.left += m_nTextMargin;
+    if (dc)
+        DrawItemText(dc, index, rect, textColor, nullptr);
+}
+
+void CZEComboBox::DrawItemText(gdi::Dc* dc, int index, const ui::RECT& rect, gdi::COLORREF textColor, gdi::HFONT font)
+{
+    const gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
+    dc->SetBkMode(gdi::TRANSPARENT);
+    dc->SetTextColor(textColor);
+    ui::RECT box = rect;
     dc->DrawText(GetLBText(index), &box, m_nTextFormat ? m_nTextFormat : kDefaultFormat);
+    if (old)
+        dc->SelectObject(old);
 }
 
 ui::LRESULT CZEComboBox::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

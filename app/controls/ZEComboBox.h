@@ -23,6 +23,13 @@ public:
 
     void OnDrawFace(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ComboFace& face) override;
     void DrawItem(ui::kit::DRAWITEMSTRUCT* item) override;
+    // One list item's content after its background: the text 10 pixels in,
+    // in textColor. With a null dc only the rectangle advances. Derived
+    // combos draw their items' own contents.
+    virtual void DrawItemContent(gdi::Dc* dc, int index, ui::RECT& rect, gdi::COLORREF textColor,
+                                 uintptr_t itemData);
+    // The item text in font (null: the combo's), as on the face.
+    void DrawItemText(gdi::Dc* dc, int index, const ui::RECT& rect, gdi::COLORREF textColor, gdi::HFONT font);
     int AdjustDroppedHeight(int height) const override { return height + m_nExtraListHeight; }
 
     int m_nTextMargin = 10;

@@ -342,13 +342,23 @@ const QImage& Button::GetBGImage(int state) const
     return state >= 0 && state < kImageCount ? m_bgImages[state] : none;
 }
 
+void Button::SetSelect(bool select, bool redraw)
+{
+    if (m_selected == select)
+        return;
+    m_selected = select;
+    if (redraw && m_hWnd)
+        RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
 ButtonPaint Button::GetPaintState() const
 {
     ButtonPaint state;
     state.hwnd = m_hWnd;
     state.style = GetStyle();
-    state.pushed = IsPushed();
-    state.held = IsHeld();
+    state.selected = m_selected;
+    state.pushed = IsPushed() || m_selected;
+    state.held = IsHeld() && !m_selected;
     state.hot = IsHighlighted();
     state.captured = IsCaptured();
     state.disabled = !IsWindowEnabled(m_hWnd);

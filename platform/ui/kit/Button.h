@@ -38,6 +38,7 @@ struct ButtonPaint {
     bool captured = false;
     bool disabled = false;
     bool focus = false;
+    bool selected = false; // kept down by SetSelect (painted as pushed)
     int check = 0;
     std::u16string text;
     gdi::HFONT font = nullptr;
@@ -73,7 +74,10 @@ public:
     void SetBGImage(gdi::HBITMAP normal, int normalFlag, gdi::HBITMAP hot, int hotFlag, gdi::HBITMAP disabled,
                     gdi::HBITMAP pushed);
     const QImage& GetBGImage(int state) const;
-    // The font while pushed (null: the button's font).
+    // A selected button shows as pushed until unselected (tab rows).
+    void SetSelect(bool select, bool redraw);
+    bool IsSelected() const { return m_selected; }
+    // The font while pushed or selected (null: the button's font).
     void SetSelectFont(gdi::HFONT font) { m_selectFont = font; }
     gdi::HFONT GetSelectFont() const { return m_selectFont; }
     gdi::HFONT GetFont() const;
@@ -96,6 +100,7 @@ public:
 private:
     QImage m_bgImages[kImageCount];
     gdi::HFONT m_selectFont = nullptr;
+    bool m_selected = false;
 };
 
 } // namespace ui::kit

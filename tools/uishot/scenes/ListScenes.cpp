@@ -1,11 +1,16 @@
 // The kit's lists and combo boxes on a dark panel: a list box with a
 // selection, caption items, a hot item and a scroll bar; an extended
 // selection list; combo faces closed, hot and disabled, and one combo with
-// its list open over the panel.
+// its list open over the panel. A second panel shows the owner-drawn list
+// control and the object list in each view mode, and empty.
 #include <memory>
 #include <vector>
 
 #include "ZEComboBox.h"
+#include "ZEDib.h"
+#include "ZEItemData.h"
+#include "ZEListCtrl.h"
+#include "ZEObjListCtrl.h"
 #include "ZEListBox.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
@@ -15,14 +20,80 @@
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/ListBox.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 namespace {
 
 constexpr gdi::COLORREF kPanel = 0x222222;
+
+// A row of the owner-drawn list: a name and a size at the right, on a bar
+// when selected or hovered.
+class CShotRow : public CZEListItem {
+public:
+    CShotRow(int extent, const char16_t* name, const char16_t* size) : CZEListItem(extent), m_name(name), m_size(size) {}
+    void Draw(gdi::Dc* dc, ui::RECT& running) override
+    {
+        const ui::RECT r = TakeRect(running);
+        const bool selected = m_nFlags & ZE_LIST_ITEM_SELECTED, hovered = m_nFlags & ZE_LIST_ITEM_HOVERED;
+        dc->FillSolidRect(r, 0x222222);
+        if (selected || hovered)
+            dc->FillSolidRect(ui::RECT{r.left + 4, r.top + 2, r.right - 4, r.bottom - 2}, selected ? 0x353535 : 0x2D2D2D);
+        dc->SetBkMode(gdi::TRANSPARENT);
+        dc->SetTextColor(selected || hovered ? 0xFFFFFF : 0xAAAAAA);
+        const uint32_t format = gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_END_ELLIPSIS | gdi::DT_NOPREFIX;
+        const int m = ZE_ScaleInt(12);
+        ui::RECT text{r.left + m, r.top, r.right - m, r.bottom};
+        dc->DrawText(m_name, &text, format | gdi::DT_LEFT);
+        dc->SetTextColor(0x777777);
+        dc->DrawText(m_size, &text, format | gdi::DT_RIGHT);
+    }
+
+private:
+    std::u16string m_name, m_size;
+};
+
+// A thumbnail: a diagonal gradient between two colours with a soft sun.
+CZEBitmap* ShotThumbnail(QColor from, QColor to)
+{
+    QImage picture(192, 108, QImage::Format_RGBA8888);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 192, 108);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(picture.rect(), gradient);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 70));
+    painter.drawEllipse(QPointF(140, 36), 18, 18);
+    painter.setBrush(QColor(0, 0, 0, 60));
+    painter.drawRect(0, 80, 192, 28);
+    painter.end();
+    SZE_RAW_IMAGE raw;
+    raw.format = 1;
+    raw.width = picture.width();
+    raw.height = -picture.height();
+    raw.pixels = picture.constBits();
+    auto* bitmap = new CZEBitmap;
+    bitmap->CreateFrom(raw, gdi::SIZE{picture.width(), picture.height()}, nullptr);
+    return bitmap;
+}
+
+class CSoundData : public CZEItemData {
+public:
+    explicit CSoundData(int index) : CZEItemData(ZE_OBJ_KIND_SOUND), m_index(index) {}
+    int GetUnitIndex() override { return m_index; }
+    int m_index;
+};
 
 class CListsScene : public CZEShotScene {
 public:
     ~CListsScene() override
     {
+        m_objectLists.clear();
+        m_rowList.reset();
+        m_objects.clear();
+        m_second.reset();
         m_controls.clear();
         m_panel.reset();
     }
@@ -80,12 +151,95 @@ public:
             skinned->AddItem(names[i], &sizes[i]);
         skinned->SetCurSel(0);
         m_controls.push_back(std::move(skinned));
-        return true;
+        return BuildProgramLists(s);
     }
 
 private:
+    // The owner-drawn list and the object list's view modes on a second panel.
+    bool BuildProgramLists(int s)
+    {
+        m_second = std::make_unique<CZEShotColorWnd>(kPanel);
+        if (!m_second->CreateEx(0, ZE_WaitWndClassName(), u"Program lists", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s,
+                                320 * s, 1000 * s, 580 * s, nullptr, 0))
+            return false;
+        AddTopLevel(*m_second);
+        m_rowList = std::make_unique<CZEListCtrl>(0, true);
+        if (!m_rowList->Create(ui::SIZE{220 * s, 28 * s}, ui::RECT{16 * s, 16 * s, 316 * s, 156 * s}, m_second.get(), 1))
+            return false;
+        const char16_t* rows[][2] = {{u"Holiday 2026.qvxp", u"12 MB"}, {u"Wedding cut.qvxp", u"48 MB"},
+                                     {u"Vlog episode 3.qvxp", u"7 MB"}, {u"Product demo.qvxp", u"21 MB"},
+                                     {u"Birthday.qvxp", u"3 MB"},       {u"Travel diary.qvxp", u"16 MB"},
+                                     {u"Concert.qvxp", u"64 MB"}};
+        for (const auto& row : rows)
+            m_rowList->InsertItem(new CShotRow(28 * s, row[0], row[1]), -1, false);
+        m_rowList->RecalcLayout();
+        m_rowList->SelectItem(1, 0x24, false);
+        m_rowList->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(40 * s, 28 * s * 3 + 5));
+
+        const struct {
+            const char16_t* name;
+            QColor from, to;
+        } media[] = {{u"Beach sunset.mp4", QColor(0xF2, 0x8C, 0x38), QColor(0x5A, 0x2D, 0x82)},
+                     {u"City lights.mov", QColor(0x1E, 0x2A, 0x5A), QColor(0xD4, 0x3F, 0x8D)},
+                     {u"Forest trail.jpg", QColor(0x2E, 0x7D, 0x32), QColor(0xC0, 0xCA, 0x33)},
+                     {u"Snow peaks.png", QColor(0xB3, 0xE5, 0xFC), QColor(0x37, 0x47, 0x4F)},
+                     {u"Night market.mp4", QColor(0xFF, 0xB3, 0x00), QColor(0x4A, 0x14, 0x8C)},
+                     {u"Harbour.mov", QColor(0x00, 0x83, 0x8F), QColor(0x1A, 0x23, 0x7E)}};
+        std::vector<CZEItemData*> items;
+        for (const auto& m : media) {
+            auto data = std::make_unique<CZEItemData>(1);
+            data->SetName(m.name);
+            data->m_pThumb = ShotThumbnail(m.from, m.to);
+            items.push_back(data.get());
+            m_objects.push_back(std::move(data));
+        }
+        m_objects[2]->m_nFlags |= 2; // new
+        m_objects[0]->m_nFlags |= 1; // favourite
+        std::vector<CZEItemData*> sounds;
+        for (int i = 0; i < 4; ++i) {
+            m_objects.push_back(std::make_unique<CSoundData>(i));
+            sounds.push_back(m_objects.back().get());
+        }
+        struct Grid {
+            int kind, mode;
+            ui::RECT rect;
+            bool sound, empty;
+        } grids[] = {
+            {8, 2, {332, 16, 688, 250}, false, false},  // tiles with badges
+            {64, 0, {16, 172, 316, 420}, false, false}, // rows
+            {64, 1, {704, 16, 984, 300}, true, false},  // large tiles: built-in sounds
+            {64, 3, {332, 266, 688, 400}, false, false},
+            {64, 4, {704, 316, 984, 400}, false, false},
+            {64, 5, {332, 416, 688, 564}, false, false},
+            {32, 2, {704, 400, 984, 564}, false, true}, // empty: the notice
+        };
+        for (const Grid& g : grids) {
+            auto list = std::make_unique<CZEObjListCtrl>(g.kind, true);
+            const ui::RECT r{g.rect.left * s, g.rect.top * s, g.rect.right * s, g.rect.bottom * s};
+            if (!list->Create(ui::WS_VISIBLE, r, m_second.get(), 2))
+                return false;
+            if (g.mode != 2)
+                list->ChangeViewMode(g.mode, false, false);
+            if (!g.empty)
+                for (CZEItemData* data : g.sound ? sounds : items)
+                    list->AddItem(data, false);
+            list->UpdateLayout(true);
+            if (!g.empty) {
+                list->SelectItem(1, 0x24, true);
+                const ui::RECT hot = list->GetItemRect(g.mode == 0 ? 2 : 0);
+                list->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(hot.left + 20 * s, hot.top + 20 * s));
+            }
+            m_objectLists.push_back(std::move(list));
+        }
+        return true;
+    }
+
     std::unique_ptr<CZEShotColorWnd> m_panel;
     std::vector<std::unique_ptr<ui::Wnd>> m_controls;
+    std::unique_ptr<CZEShotColorWnd> m_second;
+    std::unique_ptr<CZEListCtrl> m_rowList;
+    std::vector<std::unique_ptr<CZEItemData>> m_objects;
+    std::vector<std::unique_ptr<CZEObjListCtrl>> m_objectLists;
 };
 
 // Shows one forced face state.

@@ -1,8 +1,11 @@
 // Number boxes on a dark panel: whole, float and percent boxes in their
-// idle, hover and disabled colours, and one box with its editor open.
+// idle, hover and disabled colours, and one box with its editor open; below
+// them a balance control and a numeric edit with a unit suffix.
 #include <memory>
 #include <vector>
 
+#include "ZEEditCenter.h"
+#include "ZEEditCenterCtrlWnd.h"
 #include "ZENumCtrl.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
@@ -17,6 +20,8 @@ class CNumberBoxesScene : public CZEShotScene {
 public:
     ~CNumberBoxesScene() override
     {
+        m_balance.reset();
+        m_suffixEdit.reset();
         m_boxes.clear();
         m_panel.reset();
     }
@@ -26,7 +31,7 @@ public:
         const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(0x222222);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Numbers", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               360 * s, 150 * s, nullptr, 0))
+                               360 * s, 230 * s, nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         m_panel->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(ZE_GetUIFont(9, 0)), 0);
@@ -62,10 +67,36 @@ public:
             return false;
         ui::EnableWindow(*d, ui::FALSE);
         e->SetEditing(true, false);
-        return e->IsEditing();
+        if (!e->IsEditing())
+            return false;
+
+        m_balance = std::make_unique<CZEEditCenterCtrlWnd>(0, 0);
+        if (!ZE_CreateZEWnd(m_balance.get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, m_panel.get(), 30))
+            return false;
+        m_balance->m_leftLabel.SetWindowText(u"Cyan");
+        m_balance->m_rightLabel.SetWindowText(u"Red");
+        for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_balance->m_leftLabel),
+                               static_cast<ui::Wnd*>(&m_balance->m_rightLabel), static_cast<ui::Wnd*>(&m_balance->m_box)})
+            child->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+        m_balance->MoveWindow(16 * s, 108 * s, 328 * s, 40 * s);
+        m_balance->SetValue(-35);
+
+        m_suffixEdit = std::make_unique<CZEEditNumExtra>();
+        m_suffixEdit->m_strSuffix = u" fps";
+        m_suffixEdit->m_nMin = 1;
+        m_suffixEdit->m_nMax = 120;
+        m_suffixEdit->m_clrOuter = 0x222222; // the panel around its rounded corners
+        if (!m_suffixEdit->Create(ui::WS_VISIBLE | ui::WS_CHILD, ui::RECT{16 * s, 168 * s, 136 * s, 196 * s},
+                                  m_panel.get(), 31))
+            return false;
+        m_suffixEdit->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+        m_suffixEdit->ClampText(u"30", false);
+        return true;
     }
 
 private:
+    std::unique_ptr<CZEEditCenterCtrlWnd> m_balance;
+    std::unique_ptr<CZEEditNumExtra> m_suffixEdit;
     std::unique_ptr<CZEShotColorWnd> m_panel;
     std::vector<std::unique_ptr<CZENumCtrl>> m_boxes;
 };

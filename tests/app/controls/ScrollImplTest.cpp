@@ -1,0 +1,84 @@
+// The scroll state a window embeds: page and range from the client size,
+// steps limited to content − page, ScrollTo one pixel further, a shrunk
+// client keeping the position's proportion, and no range for small content.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ZEScrollImpl.h"
+#include "ZEWnd.h"
+#include "ui/Window.h"
+#include "ui/kit/ScrollBars.h"
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+using namespace ui;
+
+class ScrollImplTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testkit::EnsureApp(); }
+    void SetUp() override
+    {
+        spy = std::make_unique<testkit::SpyParent>(std::set<WPARAM>{}, 300, 300);
+        window = std::make_unique<CZEWnd>();
+        const RECT rect{0, 0, 100, 100};
+        ASSERT_TRUE(ZE_CreateZEWnd(window.get(), WS_CHILD | WS_VISIBLE, &rect, spy.get(), 1));
+        state.m_pWnd = window.get();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        spy.reset();
+        testkit::DrainPosted();
+    }
+    std::unique_ptr<testkit::SpyParent> spy;
+    std::unique_ptr<CZEWnd> window;
+    CZEScrollImpl state;
+};
+
+TEST_F(ScrollImplTest, StepsStopAtTheEndAndScrollToGoesOnePixelFurther)
+{
+    const SIZE content{0, 400};
+    state.SetScrollSizes(nullptr, &content, nullptr);
+    EXPECT_EQ(state.m_page.cy, 100);
+    EXPECT_EQ(state.m_page.cx, 0);
+    int minimum = -1, maximum = -1;
+    GetScrollRange(*window, SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(maximum, 399);
+    EXPECT_EQ(state.StepVert(int(SB_LINEDOWN)), -10);
+    EXPECT_EQ(state.StepVert(int(SB_PAGEDOWN)), -100);
+    EXPECT_EQ(state.StepVert(int(SB_PAGEDOWN)), -100);
+    EXPECT_EQ(state.StepVert(int(SB_PAGEDOWN)), -90); // limited to content − page
+    EXPECT_EQ(state.m_pos.y, 300);
+    EXPECT_EQ(state.StepVert(int(SB_LINEDOWN)), 0);
+    EXPECT_EQ(state.StepVert(9), 0); // no such code
+    EXPECT_EQ(state.ScrollTo(true, 1000), -1);
+    EXPECT_EQ(state.m_pos.y, 301);
+    EXPECT_EQ(state.Wheel(SB_VERT, 120), CZEScrollImpl::kWheelLines * 10);
+    EXPECT_EQ(state.m_pos.y, 301 - CZEScrollImpl::kWheelLines * 10);
+}
+
+TEST_F(ScrollImplTest, AShrunkClientKeepsThePositionsProportion)
+{
+    const SIZE content{0, 400};
+    state.SetScrollSizes(nullptr, &content, nullptr);
+    state.ScrollTo(true, 200);
+    window->MoveWindow(0, 0, 100, 50);
+    state.UpdateScrollBars();
+    EXPECT_EQ(state.m_page.cy, 50);
+    EXPECT_EQ(state.m_pos.y, 100);
+    EXPECT_EQ(GetScrollPos(*window, SB_VERT), 100);
+
+    const SIZE small{0, 40}; // fits: no range
+    state.SetScrollSizes(nullptr, &small, nullptr);
+    EXPECT_EQ(state.m_page.cy, 0);
+    EXPECT_EQ(state.m_pos.y, 0);
+    int minimum = -1, maximum = -1;
+    GetScrollRange(*window, SB_VERT, &minimum, &maximum);
+    EXPECT_EQ(maximum, 0);
+    EXPECT_EQ(state.Wheel(SB_VERT, -120), 0);
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+// The list and page-switcher pictures uiart draws: the category icons of the
+// sub-category column (3557-3560), the font list's marks (2904, 2905), the
+// object list's tile badges (3309/3310,
+// 3435/3436, 3438/3439, 3441/3442, 3444/3445, 2781), its empty notices
+// (2577, 3412) and the window scroll bars' arrows (3049-3060).
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QImage>
+
+std::vector<std::pair<int, std::function<QImage()>>> ListArt();
