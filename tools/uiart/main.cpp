@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "KitArt.h"
 #include "SliderArt.h"
 
 namespace {
@@ -482,6 +483,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
     for (auto& [id, draw] : SliderArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : KitArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
