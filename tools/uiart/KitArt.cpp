@@ -1,7 +1,12 @@
 #include "KitArt.h"
 
+#include <set>
+
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "ZEPopupPresets.h"
 
 namespace {
 
@@ -32,6 +37,26 @@ QImage Handle(bool disc, QColor fill)
     return picture;
 }
 
+// A numbered tile standing for a preset's item picture until the panels
+// draw their own: a rounded face tinted by the preset, the item's number.
+QImage PresetTile(int kind, int number, int width, int height)
+{
+    QImage picture = Blank(width, height);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor face = QColor::fromHsv((kind * 47) % 360, 70, 95);
+    p.setPen(QPen(face.lighter(150), 1.0));
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), 3, 3);
+    QFont font;
+    font.setPixelSize(std::max(9, std::min(width, height) / 2 - 2));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0xEE, 0xEE, 0xEE));
+    p.drawText(QRect(0, 0, width, height), Qt::AlignCenter, QString::number(number));
+    return picture;
+}
+
 } // namespace
 
 std::vector<std::pair<int, std::function<QImage()>>> KitArt()
@@ -42,5 +67,16 @@ std::vector<std::pair<int, std::function<QImage()>>> KitArt()
         {3042, [] { return Handle(false, kAccent); }}, // highlighted edge, move handle
         {3041, [] { return Handle(false, kGrey); }},
     };
+    // Each id once, by the first preset that names it.
+    std::set<int> drawn;
+    for (int kind = 0; kind < kZEPopupPresetCount; ++kind) {
+        const SZE_POPUP_PRESET& preset = kZEPopupPresets[kind];
+        for (int i = 0; i < preset.count; ++i) {
+            const int id = preset.firstId + i;
+            if (!drawn.insert(id).second)
+                continue;
+            art.push_back({id, [kind, i, preset] { return PresetTile(kind, i + 1, preset.itemWidth, preset.itemHeight); }});
+        }
+    }
     return art;
 }
