@@ -6,15 +6,16 @@
 #include "ZEScale.h"
 
 CZEXRoundImgButton::CZEXRoundImgButton(int cornerMask, bool framed, bool frameWanted, gdi::COLORREF outer)
-    : CZEXRoundButton(cornerMask, framed, frameWanted, outer), CZEBtnContents(this)
+    : CZEXRoundButton(cornerMask, framed, frameWanted, outer), CZEBtnContents(this),
+      m_szMargin{ZE_ScaleInt(7), ZE_ScaleInt(7)}
 {
     m_clrNormalFace = 0x2D2D2D;
 }
 
 ui::RECT CZEXRoundImgButton::ContentRect(const ui::RECT& rect) const
 {
-    const int m = ZE_ScaleInt(7);
-    ui::RECT inner{rect.left + m, rect.top + m, rect.right - m, rect.bottom - m};
+    ui::RECT inner{rect.left + m_szMargin.cx, rect.top + m_szMargin.cy, rect.right - m_szMargin.cx,
+                   rect.bottom - m_szMargin.cy};
     if (inner.right < inner.left)
         inner.left = inner.right = (rect.left + rect.right) / 2;
     if (inner.bottom < inner.top)

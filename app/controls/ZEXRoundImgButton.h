@@ -14,6 +14,8 @@ public:
     void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
     // Where the picture goes: rect less the margin (and the arrow's room).
     virtual ui::RECT ContentRect(const ui::RECT& rect) const;
+
+    gdi::SIZE m_szMargin; // around the picture, scaled (7 by default)
 };
 
 class CZEXRDropImgButton : public CZEXRoundImgButton {

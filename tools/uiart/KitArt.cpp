@@ -1,5 +1,6 @@
 #include "KitArt.h"
 
+#include <cmath>
 #include <set>
 
 #include <QFont>
@@ -37,6 +38,60 @@ QImage Handle(bool disc, QColor fill)
     return picture;
 }
 
+// An arrow of an offset button pointing from the centre towards direction k
+// (0-8 in reading order; 4, the centre, is a ring).
+QImage OffsetArrow(int k, int size, QColor color)
+{
+    QImage picture = Blank(size, size);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double c = size / 2.0, r = size * 0.38;
+    QPen pen(color, std::max(1.2, size / 9.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    if (k == 4) {
+        p.setBrush(color);
+        p.drawEllipse(QPointF(c, c), size * 0.14, size * 0.14);
+        return picture;
+    }
+    double dx = k % 3 - 1, dy = k / 3 - 1;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    dx /= len, dy /= len;
+    const QPointF tip(c + dx * r, c + dy * r), tail(c - dx * r, c - dy * r);
+    p.drawLine(tail, tip);
+    const double head = size * 0.3;
+    const QPointF left(tip.x() - head * (dx * 0.7071 - dy * 0.7071), tip.y() - head * (dy * 0.7071 + dx * 0.7071));
+    const QPointF right(tip.x() - head * (dx * 0.7071 + dy * 0.7071), tip.y() - head * (dy * 0.7071 - dx * 0.7071));
+    p.drawPolyline(QPolygonF() << left << tip << right);
+    return picture;
+}
+
+// A step button's glyph: 0 smaller, 1 larger, 2 turn left, 3 turn right.
+QImage StepGlyph(int kind, QColor color)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (kind < 2) {
+        p.drawRoundedRect(QRectF(3.5, 3.5, 13, 13), 2, 2);
+        p.drawLine(QPointF(7, 10), QPointF(13, 10));
+        if (kind == 1)
+            p.drawLine(QPointF(10, 7), QPointF(10, 13));
+        return picture;
+    }
+    const bool left = kind == 2;
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(4, 4, 12, 12), left ? 60 : 120);
+    arc.arcTo(QRectF(4, 4, 12, 12), left ? 60 : 120, left ? 250 : -250);
+    p.drawPath(arc);
+    const QPointF end = arc.pointAtPercent(0.0);
+    const double s = left ? 1 : -1;
+    p.drawPolyline(QPolygonF() << QPointF(end.x() - 3.5 * s, end.y() - 0.5) << end
+                               << QPointF(end.x() - 0.5 * s, end.y() + 3.5));
+    return picture;
+}
+
 // A numbered tile standing for a preset's item picture until the panels
 // draw their own: a rounded face tinted by the preset, the item's number.
 QImage PresetTile(int kind, int number, int width, int height)
@@ -67,6 +122,23 @@ std::vector<std::pair<int, std::function<QImage()>>> KitArt()
         {3042, [] { return Handle(false, kAccent); }}, // highlighted edge, move handle
         {3041, [] { return Handle(false, kGrey); }},
     };
+    // Offset arrows, small (10 x 10) and large (17 x 17): normal, checked
+    // (hot) and pointer (held) states.
+    const QColor states[3] = {kGrey, QColor(Qt::white), kAccent};
+    const int smallFirst[3] = {3565, 3574, 3583}, largeFirst[3] = {3907, 3916, 3934};
+    for (int state = 0; state < 3; ++state)
+        for (int k = 0; k < 9; ++k) {
+            const QColor color = states[state];
+            art.push_back({smallFirst[state] + k, [k, color] { return OffsetArrow(k, 10, color); }});
+            art.push_back({largeFirst[state] + k, [k, color] { return OffsetArrow(k, 17, color); }});
+        }
+    // Step buttons: disabled, checked, normal, pointer state for each glyph.
+    const QColor stepStates[4] = {QColor(0x44, 0x44, 0x44), QColor(Qt::white), kGrey, kAccent};
+    for (int kind = 0; kind < 4; ++kind)
+        for (int state = 0; state < 4; ++state) {
+            const QColor color = stepStates[state];
+            art.push_back({2446 + kind * 4 + state, [kind, color] { return StepGlyph(kind, color); }});
+        }
     // Each id once, by the first preset that names it.
     std::set<int> drawn;
     for (int kind = 0; kind < kZEPopupPresetCount; ++kind) {
