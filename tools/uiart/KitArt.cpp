@@ -92,6 +92,30 @@ QImage StepGlyph(int kind, QColor color)
     return picture;
 }
 
+// The mute button's speaker, 18 x 18: with sound waves, silent (no waves)
+// or muted (a cross).
+enum class Speaker { Sound, Silent, Muted };
+QImage SpeakerGlyph(Speaker kind, QColor color)
+{
+    QImage picture = Blank(18, 18);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(QPolygonF() << QPointF(2, 7) << QPointF(5, 7) << QPointF(9, 3.5) << QPointF(9, 14.5)
+                              << QPointF(5, 11) << QPointF(2, 11));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(color, 1.4, Qt::SolidLine, Qt::RoundCap));
+    if (kind == Speaker::Sound) {
+        p.drawArc(QRectF(7, 5.5, 6, 7), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(7, 2.5, 10, 13), -50 * 16, 100 * 16);
+    } else if (kind == Speaker::Muted) {
+        p.drawLine(QPointF(11.5, 6.5), QPointF(16, 11.5));
+        p.drawLine(QPointF(16, 6.5), QPointF(11.5, 11.5));
+    }
+    return picture;
+}
+
 // A numbered tile standing for a preset's item picture until the panels
 // draw their own: a rounded face tinted by the preset, the item's number.
 QImage PresetTile(int kind, int number, int width, int height)
@@ -138,6 +162,20 @@ std::vector<std::pair<int, std::function<QImage()>>> KitArt()
         for (int state = 0; state < 4; ++state) {
             const QColor color = stepStates[state];
             art.push_back({2446 + kind * 4 + state, [kind, color] { return StepGlyph(kind, color); }});
+        }
+    // The mute button: normal, selected, disabled and pointer states.
+    const QColor speakerStates[4] = {kGrey, QColor(Qt::white), QColor(0x44, 0x44, 0x44), kAccent};
+    const struct {
+        Speaker kind;
+        int ids[4];
+    } speakers[] = {{Speaker::Muted, {3025, 3024, 3023, 3026}},
+                    {Speaker::Sound, {636, 631, 630, 637}},
+                    {Speaker::Silent, {634, 633, 632, 635}}};
+    for (const auto& sp : speakers)
+        for (int state = 0; state < 4; ++state) {
+            const Speaker kind = sp.kind;
+            const QColor color = speakerStates[state];
+            art.push_back({sp.ids[state], [kind, color] { return SpeakerGlyph(kind, color); }});
         }
     // Each id once, by the first preset that names it.
     std::set<int> drawn;
