@@ -116,6 +116,26 @@ QImage SpeakerGlyph(Speaker kind, QColor color)
     return picture;
 }
 
+// A scroll-bar arrow, 9 x 9: a chevron pointing up, down, left or right.
+QImage BarArrow(int direction, QColor color) // 0 up, 1 down, 2 left, 3 right
+{
+    QImage picture = Blank(9, 9);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF chevron;
+    if (direction == 0)
+        chevron << QPointF(1.5, 6) << QPointF(4.5, 3) << QPointF(7.5, 6);
+    else if (direction == 1)
+        chevron << QPointF(1.5, 3) << QPointF(4.5, 6) << QPointF(7.5, 3);
+    else if (direction == 2)
+        chevron << QPointF(6, 1.5) << QPointF(3, 4.5) << QPointF(6, 7.5);
+    else
+        chevron << QPointF(3, 1.5) << QPointF(6, 4.5) << QPointF(3, 7.5);
+    p.drawPolyline(chevron);
+    return picture;
+}
+
 // A numbered tile standing for a preset's item picture until the panels
 // draw their own: a rounded face tinted by the preset, the item's number.
 QImage PresetTile(int kind, int number, int width, int height)
@@ -163,6 +183,18 @@ std::vector<std::pair<int, std::function<QImage()>>> KitArt()
             const QColor color = stepStates[state];
             art.push_back({2446 + kind * 4 + state, [kind, color] { return StepGlyph(kind, color); }});
         }
+    // Scroll-bar arrows: vertical 3060 up and 3055 down, pressed 3054 and
+    // 3049; horizontal 3057 left and 3059 right, pressed 3051 and 3053.
+    const struct {
+        int id, direction;
+        bool pressed;
+    } arrows[] = {{3060, 0, false}, {3055, 1, false}, {3054, 0, true}, {3049, 1, true},
+                  {3057, 2, false}, {3059, 3, false}, {3051, 2, true}, {3053, 3, true}};
+    for (const auto& a : arrows) {
+        const int direction = a.direction;
+        const QColor color = a.pressed ? QColor(Qt::white) : kGrey;
+        art.push_back({a.id, [direction, color] { return BarArrow(direction, color); }});
+    }
     // The mute button: normal, selected, disabled and pointer states.
     const QColor speakerStates[4] = {kGrey, QColor(Qt::white), QColor(0x44, 0x44, 0x44), kAccent};
     const struct {
