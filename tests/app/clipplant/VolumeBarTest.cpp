@@ -2,6 +2,7 @@
 // muted, above 100), the gain the engine gets from a slider move, the mute
 // that keeps the slider and dims its fill, the button's pictures, and the
 // value written back on every change.
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -11,15 +12,35 @@
 #include "PlantTestSupport.h"
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
+#include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
 #include "ZENotify.h"
 #include "ZEVolumeBar.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 
 using namespace plantest;
 
 namespace {
+
+// The UI scale of the process: 1.0, or that of VX_WND_TEST_DPI (144 gives
+// 1.5) when CTest runs these tests in a process of their own.
+void EnsureProcessScale()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    if (const char* dpi = std::getenv("VX_WND_TEST_DPI")) {
+        ui::ScreenOverride screen;
+        screen.dpi = std::atoi(dpi);
+        screen.monitors.push_back({ui::RECT{0, 0, 1920, 1080}, ui::RECT{0, 0, 1920, 1040}});
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo info;
+        info.Init();
+    }
+}
 
 // The settings store until the settings subsystem's lands: numbers in memory.
 class MemoryStore : public CZESettingStore {
@@ -48,6 +69,7 @@ protected:
         vxtest::MltTest::SetUp();
         vxtest::RegisterEngineStandIns();
         ui::testkit::EnsureApp();
+        EnsureProcessScale();
         m_frame = std::make_unique<FrameRecorder>();
         m_plant.reset(CZEClipPlant::Create(m_frame.get()));
         ASSERT_NE(m_plant, nullptr);
@@ -120,10 +142,19 @@ TEST_F(VolumeBar, TheStoredValueSetsTheStartingState)
     // The pop-up is 39 x 150 and its dialog sits inside the insets.
     ui::RECT window;
     m_popup->GetWindowRect(&window);
-    EXPECT_EQ(window.Width(), 39);
-    EXPECT_EQ(window.Height(), 150);
-    EXPECT_GE(m_popup->m_szInset.cx, 10);
-    EXPECT_GE(m_popup->m_szInset.cy, 13);
+    EXPECT_EQ(window.Width(), ZE_ScaleInt(39));
+    EXPECT_EQ(window.Height(), ZE_ScaleInt(150));
+    EXPECT_GE(m_popup->m_szInset.cx, ZE_ScaleInt(10));
+    EXPECT_GE(m_popup->m_szInset.cy, ZE_ScaleInt(13));
+    // The mute button 18 x 18 at the bottom, the slider 9 wide above it.
+    CZEVolumeBar& bar = *m_popup->Bar();
+    ui::RECT client, button, slider;
+    bar.GetClientRect(&client);
+    bar.m_btnMute.GetWindowRect(&button);
+    bar.m_slider.GetWindowRect(&slider);
+    EXPECT_EQ(button.Width(), ZE_ScaleInt(18));
+    EXPECT_EQ(slider.Width(), ZE_ScaleInt(9));
+    EXPECT_EQ(slider.Height(), client.bottom - ZE_ScaleInt(18) - ZE_ScaleInt(9));
 }
 
 TEST_F(VolumeBar, TheSliderSetsTheEngineGainAndTheStoredValue)
