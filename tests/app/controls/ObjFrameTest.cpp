@@ -431,3 +431,37 @@ TEST_F(ObjFrameTest, HideReasonsAndTheDrawnHandles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ObjFrameTest, SyncFromTheObjectPassesAngleCentringAndPoints)
+{
+    CZERectFrameInfo* info = MakeRect(0x01 | 0x02);
+    CZEFrameWnd& f = Frame();
+    info->ResetChanges();
+    info->m_nValue = 30;
+    m_link.SyncFromObject(0); // the angle did not change: kept
+    EXPECT_EQ(f.m_nAngle, 0);
+    m_link.SyncFromObject(0x08);
+    EXPECT_EQ(f.m_nAngle, 30);
+    // The centred-resize setting follows the frame info's bit 0x10.
+    m_data->SetCentredResize(true);
+    m_link.SyncFromObject(0);
+    EXPECT_TRUE(f.m_nFlags & ZE_FRM_SYMMETRIC);
+    info->ResetChanges();
+    info->m_nStyle &= uint8_t(~0x10);
+    m_link.SyncFromObject(0); // no change bit: the setting stays
+    EXPECT_TRUE(f.m_nFlags & ZE_FRM_SYMMETRIC);
+    m_data->SetCentredResize(false);
+    m_data->SetCentredResize(false);
+    info->m_nStyle |= 0x10;
+    m_data->SetCentredResize(false);
+    m_link.SyncFromObject(0);
+    EXPECT_FALSE(f.m_nFlags & ZE_FRM_SYMMETRIC);
+    // New geometry reaches the points.
+    info->m_position[0] = 0.5f;
+    m_link.SyncFromObject(0);
+    EXPECT_EQ(Points()[0].x, 320);
+}
+
+} // namespace
