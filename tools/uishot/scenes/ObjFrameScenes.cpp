@@ -45,7 +45,7 @@ protected:
     }
 };
 
-struct FrameSpec {
+struct FrameShape {
     int kind;
     uint8_t style;
     float x, y, w, h; // rectangle frames: view fractions of position and extent fractions of size
@@ -74,7 +74,7 @@ public:
                              ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
         m_host->ShowWindow(ui::SW_SHOW);
         AddTopLevel(*m_host);
-        const FrameSpec specs[] = {
+        const FrameShape shapes[] = {
             {2, ZE_FRAME_RESIZE | ZE_FRAME_MOVE, 0.2f, 0.2f, 0.6f, 0.6f, 0, -1, {}},
             {2, ZE_FRAME_RESIZE | ZE_FRAME_ASPECT_LOCK | ZE_FRAME_MOVE | ZE_FRAME_ROTATE, 0.3f, 0.35f, 0.4f, 0.4f, 0,
              1, {}},
@@ -82,7 +82,7 @@ public:
             {3, 0, 0, 0, 0, 0, 0, -1, {{0.2f, 0.25f}, {0.55f, 0.12f}, {0.85f, 0.4f}, {0.7f, 0.85f}, {0.25f, 0.75f}}},
         };
         for (int i = 0; i < 4; ++i) {
-            const FrameSpec& spec = specs[i];
+            const FrameShape& shape = shapes[i];
             ui::POINT origin{gap + (i % 2) * (cell + gap), gap + (i / 2) * (cellH + gap)};
             auto preview = std::make_unique<CPreviewPictureWnd>();
             const ui::RECT rect{origin.x, origin.y, origin.x + cell, origin.y + cellH};
@@ -91,17 +91,17 @@ public:
             m_previews.push_back(std::move(preview));
 
             std::unique_ptr<CZEObjFrameData> data;
-            if (spec.kind == 2) {
+            if (shape.kind == 2) {
                 auto* info = new CZERectFrameInfo;
-                info->m_nStyle = spec.style;
-                info->m_position[0] = spec.x, info->m_position[1] = spec.y;
-                info->m_size[0] = spec.w, info->m_size[1] = spec.h;
-                info->m_nValue = spec.angle;
+                info->m_nStyle = shape.style;
+                info->m_position[0] = shape.x, info->m_position[1] = shape.y;
+                info->m_size[0] = shape.w, info->m_size[1] = shape.h;
+                info->m_nValue = shape.angle;
                 data = std::make_unique<CZERectFrameData>(info, nullptr, ui::SIZE{-1, -1});
             } else {
                 auto* info = new CZEPolyFrameInfo;
-                info->m_nStyle = spec.style;
-                info->SetPoints(spec.points.data(), int(spec.points.size()));
+                info->m_nStyle = shape.style;
+                info->SetPoints(shape.points.data(), int(shape.points.size()));
                 data = std::make_unique<CZEPolyFrameData>(info, nullptr, ui::SIZE{-1, -1});
             }
             data->SetViewRect(0, 0, cell, cellH);
@@ -112,8 +112,8 @@ public:
             link->m_pFrame->SetWindowPos(nullptr, origin.x, origin.y, cell, cellH,
                                          ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
             link->SyncFromObject(0x08);
-            if (spec.active >= 0)
-                link->m_pFrame->SetActiveHandle(spec.active);
+            if (shape.active >= 0)
+                link->m_pFrame->SetActiveHandle(shape.active);
             link->SetHidden(false, ZE_FRAME_HIDE_PARTER);
             AddTopLevel(*link->m_pFrame);
             m_data.push_back(std::move(data));
