@@ -99,7 +99,7 @@ int CZEListCtrl::Create(ui::SIZE itemSize, const ui::RECT& rect, ui::Wnd* parent
     if (!ZE_CreateWndOfClassPrefix(this, u"CZELISTCTRL", ui::WS_CHILD | ui::WS_VISIBLE, &rect, parent, id))
         return 0;
     m_itemSize = itemSize;
-    m_scroll.m_line = ui::POINT{itemSize.cx, itemSize.cy};
+    m_scroll.m_ptLine = ui::POINT{itemSize.cx, itemSize.cy};
     return 1;
 }
 
@@ -517,10 +517,10 @@ void CZEListCtrl::RecalcLayout()
         redraw();
         return;
     }
-    m_scroll.m_content = IsHorizontal() ? ui::SIZE{m_nContentLength, 0} : ui::SIZE{0, m_nContentLength};
+    m_scroll.m_sizeAll = IsHorizontal() ? ui::SIZE{m_nContentLength, 0} : ui::SIZE{0, m_nContentLength};
     if (m_hWnd)
         m_scroll.UpdateScrollBars();
-    m_nScrollOffset = -(IsHorizontal() ? m_scroll.m_pos.x : m_scroll.m_pos.y);
+    m_nScrollOffset = -(IsHorizontal() ? m_scroll.m_ptPos.x : m_scroll.m_ptPos.y);
     UpdateFirstVisible();
     redraw();
 }
@@ -771,7 +771,7 @@ ui::LRESULT CZEListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         UpdateViewRect();
         m_scroll.UpdateScrollBars();
         // The bars may have moved the position: the offset follows it.
-        m_nScrollOffset = -(IsHorizontal() ? m_scroll.m_pos.x : m_scroll.m_pos.y);
+        m_nScrollOffset = -(IsHorizontal() ? m_scroll.m_ptPos.x : m_scroll.m_ptPos.y);
         UpdateFirstVisible();
         return result;
     }

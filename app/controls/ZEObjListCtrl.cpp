@@ -310,10 +310,10 @@ void CZEObjListCtrl::UpdateContentHeight()
         const int rows = (count + m_nColumns - 1) / m_nColumns;
         height += rows * m_itemSize.cy + (rows - 1) * m_gap.cy;
     }
-    m_scroll.m_content = ui::SIZE{0, height};
+    m_scroll.m_sizeAll = ui::SIZE{0, height};
     if (m_hWnd)
         m_scroll.UpdateScrollBars();
-    m_nTopOffset = m_nMargin - m_scroll.m_pos.y;
+    m_nTopOffset = m_nMargin - m_scroll.m_ptPos.y;
 }
 
 void CZEObjListCtrl::UpdateFirstVisible()
@@ -872,10 +872,10 @@ void CZEObjListCtrl::OnLButtonUp(ui::POINT point)
     }
     if (!m_hWnd)
         return;
-    const int before = m_scroll.m_pos.y;
+    const int before = m_scroll.m_ptPos.y;
     if (m_last.item)
         EnsureVisible(GetItemRect(m_last.index));
-    if (before == m_scroll.m_pos.y && badge) {
+    if (before == m_scroll.m_ptPos.y && badge) {
         m_current.InvalidateItem(this);
         UpdateWindow();
     }

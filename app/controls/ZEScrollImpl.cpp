@@ -3,89 +3,91 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "ui/Screen.h"
-#include "ui/Window.h"
 #include "ui/kit/ScrollBars.h"
 
 namespace {
 
-int Clamp(int value, int low, int high) { return std::max(low, std::min(value, std::max(low, high))); }
+int g_wheelLinesForTest = 0;
+
+// lo, then at most hi: a range whose top lies below 0 keeps 0.
+int Limit(int value, int hi) { return std::max(0, std::min(value, hi)); }
 
 } // namespace
 
-void CZEScrollImpl::SetBar(bool vertical, bool redraw)
+int ZE_GetWheelScrollLines()
 {
-    if (!m_pWnd || !m_pWnd->GetSafeHwnd())
-        return;
-    ui::SCROLLINFO info;
-    info.fMask = ui::SIF_POS;
-    info.nPos = vertical ? m_pos.y : m_pos.x;
-    ui::SetScrollInfo(*m_pWnd, vertical ? ui::SB_VERT : ui::SB_HORZ, &info, redraw ? ui::TRUE : ui::FALSE);
+    if (g_wheelLinesForTest > 0 || g_wheelLinesForTest == -1)
+        return g_wheelLinesForTest;
+    return QGuiApplication::styleHints() ? QGuiApplication::styleHints()->wheelScrollLines() : 3;
 }
 
-void CZEScrollImpl::ScrollContents(int dx, int dy)
-{
-    if (m_pWnd && m_pWnd->GetSafeHwnd() && (dx || dy))
-        ui::ScrollWindow(*m_pWnd, dx, dy, nullptr, nullptr);
-}
+void ZE_SetWheelScrollLinesForTest(int lines) { g_wheelLinesForTest = lines; }
 
 void CZEScrollImpl::UpdateScrollBars()
 {
-    if (!m_pWnd || !m_pWnd->GetSafeHwnd())
+    if (!HasWindow())
         return;
-    ui::RECT client, window;
+    ui::RECT client{}, window{};
     m_pWnd->GetClientRect(&client);
     m_pWnd->GetWindowRect(&window);
-    const int bar = ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
+    const int barW = ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
     const int barH = ui::Screen::GetSystemMetrics(ui::SM_CYHSCROLL);
+    const int clientW = client.right - client.left, clientH = client.bottom - client.top;
+    const int windowW = window.right - window.left, windowH = window.bottom - window.top;
     // A shown bar gives its room back.
-    const int available[2] = {client.Width() + (window.Width() - client.Width() >= bar ? bar : 0),
-                              client.Height() + (window.Height() - client.Height() >= barH ? barH : 0)};
-    int delta[2] = {0, 0};
-    int maximum[2] = {0, 0};
-    for (int axis = 0; axis < 2; ++axis) {
-        int& page = axis ? m_page.cy : m_page.cx;
-        const int content = axis ? m_content.cy : m_content.cx;
-        int& pos = axis ? m_pos.y : m_pos.x;
-        const int current = ui::GetScrollPos(*m_pWnd, axis ? ui::SB_VERT : ui::SB_HORZ);
-        if (available[axis] < content) {
-            if (page > 0 && pos > 0)
-                pos = int(double(pos) * available[axis] / page);
-            page = available[axis];
-            pos = std::min(pos, content - available[axis]);
-            delta[axis] = current - pos;
-            maximum[axis] = content - 1;
+    const int availW = clientW + (windowW - clientW >= barW ? barW : 0);
+    const int availH = clientH + (windowH - clientH >= barH ? barH : 0);
+
+    struct Axis {
+        int bar, avail, content;
+        int* page;
+        int* pos;
+        int delta = 0, maximum = 0;
+    } axes[] = {{ui::SB_HORZ, availW, m_sizeAll.cx, &m_sizePage.cx, &m_ptPos.x},
+                {ui::SB_VERT, availH, m_sizeAll.cy, &m_sizePage.cy, &m_ptPos.y}};
+    for (Axis& a : axes) {
+        const int barPos = ui::GetScrollPos(*m_pWnd, a.bar);
+        if (a.avail < a.content) {
+            if (*a.page > 0 && *a.pos > 0)
+                *a.pos = int(double(*a.pos) * a.avail / *a.page);
+            *a.page = a.avail;
+            *a.pos = std::min(*a.pos, a.content - a.avail);
+            a.delta = barPos - *a.pos;
+            a.maximum = a.content - 1;
         } else {
-            page = 0;
-            pos = 0;
-            delta[axis] = current;
-            maximum[axis] = 0;
+            *a.page = 0;
+            *a.pos = 0;
+            a.delta = barPos;
+            a.maximum = 0;
         }
     }
     if (m_bManaged) {
-        for (int axis = 0; axis < 2; ++axis) {
+        for (const Axis& a : axes) {
             ui::SCROLLINFO info;
             info.fMask = ui::SIF_RANGE | ui::SIF_PAGE | ui::SIF_POS;
             info.nMin = 0;
-            info.nMax = maximum[axis];
-            info.nPage = ui::UINT(axis ? m_page.cy : m_page.cx);
-            info.nPos = axis ? m_pos.y : m_pos.x;
-            ui::SetScrollInfo(*m_pWnd, axis ? ui::SB_VERT : ui::SB_HORZ, &info, ui::TRUE);
+            info.nMax = a.maximum;
+            info.nPage = ui::UINT(*a.page);
+            info.nPos = *a.pos;
+            ui::SetScrollInfo(*m_pWnd, a.bar, &info, ui::TRUE);
         }
         m_pWnd->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
     }
-    if (delta[1] || (m_bManaged && delta[0]))
-        ScrollContents(delta[0], delta[1]);
+    if (axes[1].delta != 0 || (m_bManaged && axes[0].delta != 0))
+        ScrollContents(axes[0].delta, axes[1].delta);
 }
 
-void CZEScrollImpl::SetScrollSizes(const ui::SIZE* page, const ui::SIZE* content, const ui::POINT* position)
+void CZEScrollImpl::SetScrollSizes(const ui::RECT* page, const ui::RECT* content, const ui::POINT* position)
 {
     if (page)
-        m_page = ui::SIZE{std::max(0, page->cx), std::max(0, page->cy)};
+        m_sizePage = {std::max(0, page->right - page->left), std::max(0, page->bottom - page->top)};
     if (content) {
-        m_content = ui::SIZE{std::max(0, content->cx), std::max(0, content->cy)};
-        if (m_pWnd && m_pWnd->GetSafeHwnd())
-            UpdateScrollBars();
+        m_sizeAll = {std::max(0, content->right - content->left), std::max(0, content->bottom - content->top)};
+        UpdateScrollBars();
     }
     if (position) {
         ScrollTo(false, position->x);
@@ -95,110 +97,110 @@ void CZEScrollImpl::SetScrollSizes(const ui::SIZE* page, const ui::SIZE* content
 
 int CZEScrollImpl::ScrollTo(bool vertical, int position)
 {
-    int& pos = vertical ? m_pos.y : m_pos.x;
-    const int limit = vertical ? m_content.cy - m_page.cy + 1 : m_content.cx - m_page.cx + 1;
+    int& pos = vertical ? m_ptPos.y : m_ptPos.x;
+    const int content = vertical ? m_sizeAll.cy : m_sizeAll.cx;
+    const int page = vertical ? m_sizePage.cy : m_sizePage.cx;
     const int old = pos;
-    pos = Clamp(position, 0, limit);
-    SetBar(vertical, true);
-    const int moved = old - pos;
-    if (vertical)
-        ScrollContents(0, moved);
-    else
-        ScrollContents(moved, 0);
-    return moved;
+    pos = Limit(position, content - page + 1);
+    if (HasWindow())
+        ui::SetScrollPos(*m_pWnd, vertical ? ui::SB_VERT : ui::SB_HORZ, pos, ui::TRUE);
+    const int d = old - pos;
+    if (d)
+        ScrollContents(vertical ? 0 : d, vertical ? d : 0);
+    return d;
 }
 
-bool CZEScrollImpl::EnsureVisible(bool vertical, const ui::RECT& rect)
+int CZEScrollImpl::EnsureVisible(bool vertical, const ui::RECT& rect)
 {
-    if (!m_pWnd || !m_pWnd->GetSafeHwnd())
-        return false;
-    ui::RECT client;
+    if (!HasWindow())
+        return 0;
+    ui::RECT client{};
     m_pWnd->GetClientRect(&client);
     const int nearEdge = vertical ? rect.top : rect.left, farEdge = vertical ? rect.bottom : rect.right;
     const int clientNear = vertical ? client.top : client.left, clientFar = vertical ? client.bottom : client.right;
     if (nearEdge >= clientNear - 1 && farEdge <= clientFar)
-        return false;
+        return 0;
     const int d = farEdge > clientFar ? farEdge - clientFar : nearEdge - clientNear;
-    const int target = (vertical ? m_pos.y : m_pos.x) + d;
+    const int target = (vertical ? m_ptPos.y : m_ptPos.x) + d;
     const int bar = vertical ? ui::SB_VERT : ui::SB_HORZ;
-    ui::SCROLLINFO info;
-    info.fMask = ui::SIF_POS;
-    info.nPos = target;
-    ui::SetScrollInfo(*m_pWnd, bar, &info, ui::FALSE);
+    ui::SetScrollPos(*m_pWnd, bar, target, ui::FALSE);
     m_pWnd->SendMessage(vertical ? ui::WM_VSCROLL : ui::WM_HSCROLL,
-                        ui::WPARAM((uint32_t(target & 0xFFFF) << 16) | ui::SB_THUMBPOSITION), 0);
-    return true;
-}
-
-int CZEScrollImpl::GetTrackPos(int bar, ui::HWND window) const
-{
-    const ui::HWND hwnd = window ? window : (m_pWnd ? m_pWnd->GetSafeHwnd() : nullptr);
-    if (!hwnd)
-        return 0;
-    ui::SCROLLINFO info;
-    info.fMask = ui::SIF_TRACKPOS;
-    if (!ui::GetScrollInfo(hwnd, bar, &info))
-        return 0;
-    return info.nTrackPos;
+                        (ui::WPARAM(uint16_t(target)) << 16) | ui::SB_THUMBPOSITION, 0);
+    return 1;
 }
 
 int CZEScrollImpl::Step(bool vertical, int code)
 {
-    if (code < 0 || code > 5)
+    if (code < 0 || code > int(ui::SB_THUMBTRACK))
         return 0;
-    int& pos = vertical ? m_pos.y : m_pos.x;
-    const int line = vertical ? m_line.y : m_line.x, page = vertical ? m_page.cy : m_page.cx;
-    const int content = vertical ? m_content.cy : m_content.cx;
+    int& pos = vertical ? m_ptPos.y : m_ptPos.x;
+    const int line = vertical ? m_ptLine.y : m_ptLine.x;
+    const int page = vertical ? m_sizePage.cy : m_sizePage.cx;
+    const int content = vertical ? m_sizeAll.cy : m_sizeAll.cx;
+    const int bar = vertical ? ui::SB_VERT : ui::SB_HORZ;
     int change = 0;
     switch (code) {
-    case 0: change = -line; break;
-    case 1: change = line; break;
-    case 2: change = -page; break;
-    case 3: change = page; break;
-    default: change = GetTrackPos(vertical ? ui::SB_VERT : ui::SB_HORZ) - pos; break;
+    case ui::SB_LINEUP: change = -line; break;
+    case ui::SB_LINEDOWN: change = line; break;
+    case ui::SB_PAGEUP: change = -page; break;
+    case ui::SB_PAGEDOWN: change = page; break;
+    default: change = GetTrackPos(bar) - pos; break; // thumb position and track
     }
-    change = Clamp(pos + change, 0, content - page) - pos;
-    if (change == 0)
+    change = Limit(pos + change, content - page) - pos;
+    if (!change)
         return 0;
     pos += change;
-    SetBar(vertical, true);
-    if (m_bManaged) {
-        if (vertical)
-            ScrollContents(0, -change);
-        else
-            ScrollContents(-change, 0);
-    }
+    if (HasWindow())
+        ui::SetScrollPos(*m_pWnd, bar, pos, ui::TRUE);
+    if (m_bManaged)
+        ScrollContents(vertical ? 0 : -change, vertical ? -change : 0);
     return -change;
 }
 
-int CZEScrollImpl::StepHorz(int code) { return Step(false, code); }
-int CZEScrollImpl::StepVert(int code) { return Step(true, code); }
-
 int CZEScrollImpl::Wheel(int bar, int delta)
 {
-    const bool vertical = bar == ui::SB_VERT;
-    const int content = vertical ? m_content.cy : m_content.cx, page = vertical ? m_page.cy : m_page.cx;
-    if (content - page <= 0 || page <= 0)
+    if (!HasWindow())
         return 0;
-    const int notches = std::abs(delta) / 120;
-    if (kWheelLines == -1) {
-        const int code = vertical ? (delta <= 0 ? 3 : 2) : (delta > 0 ? 3 : 2);
-        return Step(vertical, code);
+    int minimum = 0, maximum = 0;
+    ui::GetScrollRange(*m_pWnd, bar, &minimum, &maximum);
+    if (minimum == maximum)
+        return 0;
+    const bool vertical = bar == ui::SB_VERT;
+    const int wheelLines = ZE_GetWheelScrollLines();
+    if (wheelLines == -1) {
+        const bool down = vertical ? delta <= 0 : delta > 0;
+        return Step(vertical, down ? int(ui::SB_PAGEDOWN) : int(ui::SB_PAGEUP));
     }
-    int& pos = vertical ? m_pos.y : m_pos.x;
-    const int line = vertical ? m_line.y : m_line.x;
-    const int lines = kWheelLines * notches;
-    const int wanted = delta < 0 ? pos + lines * line : pos - lines * line;
-    const int change = Clamp(wanted, 0, content - page) - pos;
-    if (change == 0)
+    const int notches = std::abs(delta) / ui::WHEEL_DELTA;
+    const int lines = wheelLines * notches;
+    int& pos = vertical ? m_ptPos.y : m_ptPos.x;
+    const int line = vertical ? m_ptLine.y : m_ptLine.x;
+    const int page = vertical ? m_sizePage.cy : m_sizePage.cx;
+    const int content = vertical ? m_sizeAll.cy : m_sizeAll.cx;
+    ui::SetScrollPos(*m_pWnd, bar, delta < 0 ? pos + lines * line : pos - lines * line, ui::FALSE);
+    const int change = Limit(GetTrackPos(bar), content - page) - pos;
+    if (!change)
         return 0;
     pos += change;
-    SetBar(vertical, true);
-    if (m_bManaged) {
-        if (vertical)
-            ScrollContents(0, -change);
-        else
-            ScrollContents(-change, 0);
-    }
+    ui::SetScrollPos(*m_pWnd, bar, pos, ui::TRUE);
+    if (m_bManaged)
+        ScrollContents(vertical ? 0 : -change, vertical ? -change : 0);
     return -change;
+}
+
+int CZEScrollImpl::GetTrackPos(int bar, ui::Wnd* window) const
+{
+    ui::Wnd* target = window ? window : m_pWnd;
+    if (!target || !target->GetSafeHwnd())
+        return 0;
+    ui::SCROLLINFO info;
+    info.fMask = ui::SIF_TRACKPOS;
+    ui::GetScrollInfo(*target, bar, &info);
+    return info.nTrackPos;
+}
+
+void CZEScrollImpl::ScrollContents(int dx, int dy)
+{
+    if (HasWindow() && (dx || dy))
+        ui::ScrollWindow(*m_pWnd, dx, dy, nullptr, nullptr);
 }

@@ -1,47 +1,57 @@
-// CZEScrollImpl: the scroll state a scrolling window embeds (page size,
-// content size, position and line steps per axis). The window feeds it its
-// size, scroll and wheel messages; the state sets the window's scroll bars
-// and, when managed, scrolls the window's contents. Distances answered are
-// old − new position (what the contents move by). The state belongs to its
-// window object; UI thread only.
+// CZEScrollImpl: the scroll state a window embeds (page and content sizes,
+// position, line steps) and drives from its size, scroll and wheel messages.
+// It sets the window's scroll bars and, while managed, scrolls the window's
+// contents. The driven window is only referred to. UI thread only.
 #pragma once
 
 #include "ui/Wnd.h"
 
 class CZEScrollImpl {
 public:
+    CZEScrollImpl() = default;
+    explicit CZEScrollImpl(ui::Wnd* window) : m_pWnd(window) {}
     virtual ~CZEScrollImpl() = default;
 
-    // Both axes from the window's client size; nothing without a window.
+    // Both axes again from the window's client size: an axis whose content
+    // exceeds the room scrolls (its position keeps its proportion when the
+    // page changes), any other axis rests at 0.
     void UpdateScrollBars();
-    // Null arguments are left alone; a content size updates the bars.
-    void SetScrollSizes(const ui::SIZE* page, const ui::SIZE* content, const ui::POINT* position);
-    // Position clamped to [0, content − page + 1]; answers old − new.
+    // Null arguments are left alone; a content size updates the bars when the
+    // window exists; a position is then applied to both axes (ScrollTo).
+    void SetScrollSizes(const ui::RECT* page, const ui::RECT* content, const ui::POINT* position);
+    // Clamps to [0, content - page + 1], sets the bar and scrolls the
+    // contents; answers old - new.
     int ScrollTo(bool vertical, int position);
-    // Brings rect (client coordinates) into view on the axis through a
-    // WM_VSCROLL / WM_HSCROLL SB_THUMBPOSITION sent to the window; false when
-    // it lies inside already (1 pixel of tolerance at the near edge).
-    bool EnsureVisible(bool vertical, const ui::RECT& rect);
-    // SB_* codes 0-5 on one axis; answers −change (0 when nothing moved).
-    int StepHorz(int code);
-    int StepVert(int code);
-    // A wheel delta on SB_VERT or SB_HORZ; answers −change.
+    // Scrolls by the amount that brings rect's far (or near) edge into the
+    // client on that axis, through a WM_VSCROLL / WM_HSCROLL SB_THUMBPOSITION
+    // sent to the window; 0 when it is inside already.
+    int EnsureVisible(bool vertical, const ui::RECT& rect);
+    // SB_LINE*, SB_PAGE*, SB_THUMBPOSITION and SB_THUMBTRACK within
+    // [0, content - page]; answers the negative of the change (0 for none or
+    // for codes above 5).
+    int StepHorz(int code) { return Step(false, code); }
+    int StepVert(int code) { return Step(true, code); }
+    // A wheel turn on bar (SB_HORZ or SB_VERT): wheel lines per notch times
+    // the line step, or a page when the system scrolls by pages; answers the
+    // negative of the change.
     int Wheel(int bar, int delta);
     // The bar's tracking position of window (null: the driven window).
-    int GetTrackPos(int bar, ui::HWND window = nullptr) const;
-
-    // Lines per wheel notch (the desktop's usual setting; -1 pages).
-    static constexpr int kWheelLines = 3;
+    int GetTrackPos(int bar, ui::Wnd* window = nullptr) const;
 
     ui::Wnd* m_pWnd = nullptr;
-    ui::SIZE m_page{0, 0};
-    ui::SIZE m_content{0, 0};
-    ui::POINT m_pos{0, 0};
-    ui::POINT m_line{10, 10};
+    ui::SIZE m_sizePage{0, 0};
+    ui::SIZE m_sizeAll{0, 0};
+    ui::POINT m_ptPos{0, 0};
+    ui::POINT m_ptLine{10, 10};
     int m_bManaged = 1;
 
 private:
     int Step(bool vertical, int code);
-    void SetBar(bool vertical, bool redraw);
+    bool HasWindow() const { return m_pWnd && m_pWnd->GetSafeHwnd(); }
     void ScrollContents(int dx, int dy);
 };
+
+// The system's wheel setting: lines per notch, -1 for a page per notch.
+// Tests replace it (0 or below other than -1 restores the system's).
+int ZE_GetWheelScrollLines();
+void ZE_SetWheelScrollLinesForTest(int lines);

@@ -25,6 +25,9 @@ public:
     // store without them leaves the value untouched.
     virtual void GetValue(int section, int key, int32_t& value) const { (void)section, (void)key, (void)value; }
     virtual void GetValue(int section, int key, double& value) const { (void)section, (void)key, (void)value; }
+    // Writes a number (the preview volume (4, 9)); a store without the pair
+    // ignores it.
+    virtual void SetValue(int section, int key, int32_t value) { (void)section, (void)key, (void)value; }
 };
 
 inline CZESettingStore* g_pZESettingStore = nullptr;

@@ -136,20 +136,6 @@ QImage Notice(bool folder)
     return picture;
 }
 
-// A scroll-bar arrow (16 × 16) pointing up, down, left or right.
-QImage Arrow(int direction, QColor color)
-{
-    QImage picture = Blank(16, 16);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(8, 8);
-    painter.rotate(direction * 90.0);
-    painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawLine(QPointF(-3.5, 1.8), QPointF(0, -1.8));
-    painter.drawLine(QPointF(0, -1.8), QPointF(3.5, 1.8));
-    return picture;
-}
-
 // The font list's marks: a crown for fonts of the second embedded pool
 // (2904, 16 × 16) and a small star at the right of every font (2905, 12 × 12).
 QImage Crown()
@@ -220,14 +206,6 @@ std::vector<std::pair<int, std::function<QImage()>>> ListArt()
         {2577, [] { return Notice(false); }},
         {3412, [] { return Notice(true); }},
     };
-    // Window scroll-bar arrows: vertical first and second (idle 3060/3055,
-    // pressed 3054/3049) and horizontal (idle 3057/3059, pressed 3051/3053).
-    const struct {
-        int id, direction;
-        QColor color;
-    } arrows[] = {{3060, 0, normal}, {3055, 2, normal}, {3054, 0, white}, {3049, 2, white},
-                  {3057, 3, normal}, {3059, 1, normal}, {3051, 3, white}, {3053, 1, white}};
-    for (const auto& a : arrows)
-        art.push_back({a.id, [a] { return Arrow(a.direction, a.color); }});
+    // The window scroll-bar arrows (3049-3060) are drawn with the kit's (KitArt).
     return art;
 }

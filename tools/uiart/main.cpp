@@ -16,6 +16,7 @@
 #include <QPainterPath>
 
 #include "ListArt.h"
+#include "KitArt.h"
 #include "SliderArt.h"
 
 namespace {
@@ -485,6 +486,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : SliderArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : ListArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : KitArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

@@ -263,16 +263,16 @@ TEST_F(ListCtrlTest, TheCaptureStaysOverALayeredWindowAboveTheList)
 TEST_F(ListCtrlTest, TheWheelScrollsAndASelectionIsScrolledIntoView)
 {
     Fill(20); // 400 pixels in a 100-pixel view
-    EXPECT_EQ(list->m_scroll.m_content.cy, 400);
-    EXPECT_EQ(list->m_scroll.m_page.cy, 100);
+    EXPECT_EQ(list->m_scroll.m_sizeAll.cy, 400);
+    EXPECT_EQ(list->m_scroll.m_sizePage.cy, 100);
     list->SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -60), 0); // below a notch: nothing
     EXPECT_EQ(list->m_nScrollOffset, 0);
     list->SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -240), 0);
-    EXPECT_EQ(list->m_nScrollOffset, -2 * CZEScrollImpl::kWheelLines * 20);
+    EXPECT_EQ(list->m_nScrollOffset, -2 * ZE_GetWheelScrollLines() * 20);
     // The first item whose end is at or below the view's start: the row
     // ending exactly there counts.
-    EXPECT_EQ(list->m_nFirstVisible, 2 * CZEScrollImpl::kWheelLines - 1);
-    EXPECT_EQ(GetScrollPos(*list, SB_VERT), 2 * CZEScrollImpl::kWheelLines * 20);
+    EXPECT_EQ(list->m_nFirstVisible, 2 * ZE_GetWheelScrollLines() - 1);
+    EXPECT_EQ(GetScrollPos(*list, SB_VERT), 2 * ZE_GetWheelScrollLines() * 20);
     list->SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, 120 * 20), 0);
     EXPECT_EQ(list->m_nScrollOffset, 0);
 

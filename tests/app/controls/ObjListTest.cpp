@@ -110,7 +110,7 @@ TEST_F(ObjListTest, ColumnsAndContentHeightFollowTheWidthAndMode)
     Make(64, 7);
     EXPECT_EQ(list->m_rcClient.Width(), 500);
     EXPECT_EQ(list->m_nColumns, 4);
-    EXPECT_EQ(list->m_scroll.m_content.cy, 20 + 2 * 103);
+    EXPECT_EQ(list->m_scroll.m_sizeAll.cy, 20 + 2 * 103);
     EXPECT_EQ(list->m_rcThumb, (RECT{7, 7, 103, 61}));
     EXPECT_EQ(list->m_rcBadge1, (RECT{11, 10, 35, 32}));
     EXPECT_EQ(list->m_rcBadge2, (RECT{75, 36, 99, 58}));
@@ -125,7 +125,7 @@ TEST_F(ObjListTest, ColumnsAndContentHeightFollowTheWidthAndMode)
     list->ChangeViewMode(0, true, true);
     EXPECT_EQ(list->m_nColumns, 1);
     EXPECT_EQ(list->m_itemSize.cx, 499);
-    EXPECT_EQ(list->m_scroll.m_content.cy, 7 * 68);
+    EXPECT_EQ(list->m_scroll.m_sizeAll.cy, 7 * 68);
 
     Make(64, 2, 60); // narrower than a tile
     EXPECT_EQ(list->m_nColumns, 1);
@@ -215,7 +215,7 @@ TEST_F(ObjListTest, MovesAndWheelWaitForTheLockButClicksDoNot)
     list->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(Centre(0).x, Centre(0).y));
     EXPECT_EQ(list->m_hover.index, -1);
     EXPECT_EQ(list->SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -120), 0), 0);
-    EXPECT_EQ(list->m_scroll.m_pos.y, 0);
+    EXPECT_EQ(list->m_scroll.m_ptPos.y, 0);
     Click(Centre(2));
     EXPECT_EQ(list->GetRanges(), (Ranges{{2, 2}}));
     release.set_value();
@@ -224,8 +224,8 @@ TEST_F(ObjListTest, MovesAndWheelWaitForTheLockButClicksDoNot)
     EXPECT_EQ(list->m_hover.index, 0);
     EXPECT_TRUE(list->GetItem(0)->m_nFlags & ZE_OBJ_ITEM_HOVERED);
     list->SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -120), 0);
-    EXPECT_EQ(list->m_scroll.m_pos.y, CZEScrollImpl::kWheelLines * 10);
-    EXPECT_EQ(list->m_nTopOffset, 10 - CZEScrollImpl::kWheelLines * 10);
+    EXPECT_EQ(list->m_scroll.m_ptPos.y, ZE_GetWheelScrollLines() * 10);
+    EXPECT_EQ(list->m_nTopOffset, 10 - ZE_GetWheelScrollLines() * 10);
 }
 
 TEST_F(ObjListTest, TheEmptyNoticeGivesWayToTiles)

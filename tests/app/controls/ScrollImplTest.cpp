@@ -26,9 +26,11 @@ protected:
         const RECT rect{0, 0, 100, 100};
         ASSERT_TRUE(ZE_CreateZEWnd(window.get(), WS_CHILD | WS_VISIBLE, &rect, spy.get(), 1));
         state.m_pWnd = window.get();
+        ZE_SetWheelScrollLinesForTest(3);
     }
     void TearDown() override
     {
+        ZE_SetWheelScrollLinesForTest(0);
         window.reset();
         spy.reset();
         testkit::DrainPosted();
@@ -40,10 +42,10 @@ protected:
 
 TEST_F(ScrollImplTest, StepsStopAtTheEndAndScrollToGoesOnePixelFurther)
 {
-    const SIZE content{0, 400};
+    const RECT content{0, 0, 0, 400};
     state.SetScrollSizes(nullptr, &content, nullptr);
-    EXPECT_EQ(state.m_page.cy, 100);
-    EXPECT_EQ(state.m_page.cx, 0);
+    EXPECT_EQ(state.m_sizePage.cy, 100);
+    EXPECT_EQ(state.m_sizePage.cx, 0);
     int minimum = -1, maximum = -1;
     GetScrollRange(*window, SB_VERT, &minimum, &maximum);
     EXPECT_EQ(maximum, 399);
@@ -51,30 +53,30 @@ TEST_F(ScrollImplTest, StepsStopAtTheEndAndScrollToGoesOnePixelFurther)
     EXPECT_EQ(state.StepVert(int(SB_PAGEDOWN)), -100);
     EXPECT_EQ(state.StepVert(int(SB_PAGEDOWN)), -100);
     EXPECT_EQ(state.StepVert(int(SB_PAGEDOWN)), -90); // limited to content − page
-    EXPECT_EQ(state.m_pos.y, 300);
+    EXPECT_EQ(state.m_ptPos.y, 300);
     EXPECT_EQ(state.StepVert(int(SB_LINEDOWN)), 0);
     EXPECT_EQ(state.StepVert(9), 0); // no such code
     EXPECT_EQ(state.ScrollTo(true, 1000), -1);
-    EXPECT_EQ(state.m_pos.y, 301);
-    EXPECT_EQ(state.Wheel(SB_VERT, 120), CZEScrollImpl::kWheelLines * 10);
-    EXPECT_EQ(state.m_pos.y, 301 - CZEScrollImpl::kWheelLines * 10);
+    EXPECT_EQ(state.m_ptPos.y, 301);
+    EXPECT_EQ(state.Wheel(SB_VERT, 120), 3 * 10);
+    EXPECT_EQ(state.m_ptPos.y, 301 - 3 * 10);
 }
 
 TEST_F(ScrollImplTest, AShrunkClientKeepsThePositionsProportion)
 {
-    const SIZE content{0, 400};
+    const RECT content{0, 0, 0, 400};
     state.SetScrollSizes(nullptr, &content, nullptr);
     state.ScrollTo(true, 200);
     window->MoveWindow(0, 0, 100, 50);
     state.UpdateScrollBars();
-    EXPECT_EQ(state.m_page.cy, 50);
-    EXPECT_EQ(state.m_pos.y, 100);
+    EXPECT_EQ(state.m_sizePage.cy, 50);
+    EXPECT_EQ(state.m_ptPos.y, 100);
     EXPECT_EQ(GetScrollPos(*window, SB_VERT), 100);
 
-    const SIZE small{0, 40}; // fits: no range
+    const RECT small{0, 0, 0, 40}; // fits: no range
     state.SetScrollSizes(nullptr, &small, nullptr);
-    EXPECT_EQ(state.m_page.cy, 0);
-    EXPECT_EQ(state.m_pos.y, 0);
+    EXPECT_EQ(state.m_sizePage.cy, 0);
+    EXPECT_EQ(state.m_ptPos.y, 0);
     int minimum = -1, maximum = -1;
     GetScrollRange(*window, SB_VERT, &minimum, &maximum);
     EXPECT_EQ(maximum, 0);

@@ -60,7 +60,9 @@ std::vector<int> UsedIds()
                             // The main frame: menus, the save question, the engine failure.
                             6217, 6548, 6568, 6569, 6570, 6876, 7227,
                             // The object lists' empty notices.
-                            7068, 7069, 7105, 7106};
+                            7068, 7069, 7105, 7106,
+                            // The offset step bar, the track pop-up.
+                            7075, 6850, 6851, 6852, 6853, 6806, 6807, 6167};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
