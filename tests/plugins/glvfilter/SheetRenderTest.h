@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <array>
+#include <map>
+#include <span>
+#include <utility>
 #include <string>
 
 #include "EffectDefaults.h"
@@ -65,11 +68,10 @@ protected:
         EXPECT_NE(row, nullptr) << key;
         if (!row)
             return {};
-        const STVXEFFECT_PICTURE inputs[] = {VXDrawSheetScene(EVXSheetScene::Day, width, height),
-                                             VXDrawSheetScene(EVXSheetScene::Dusk, width, height)};
+        const STVXEFFECT_PICTURE* inputs = Scenes(width, height);
         std::string error;
         STVXEFFECT_PICTURE out =
-            VXRenderCatalogEffect(Manager(), &m_cache, *row, Defaults().Of(key), inputs, width, height, moment, error);
+            VXRenderCatalogEffect(Manager(), &m_cache, *row, Defaults().Of(key), std::span(inputs, 2), width, height, moment, error);
         EXPECT_FALSE(out.rgba.empty()) << error;
         return out;
     }
@@ -77,6 +79,17 @@ protected:
     CVXGLVFProgramCache m_cache;
 
 private:
+    // The day and dusk scenes at a size, drawn once per size.
+    static const STVXEFFECT_PICTURE* Scenes(int width, int height)
+    {
+        static std::map<std::pair<int, int>, std::array<STVXEFFECT_PICTURE, 2>> drawn;
+        auto& scenes = drawn[{width, height}];
+        if (scenes[0].rgba.empty())
+            scenes = {VXDrawSheetScene(EVXSheetScene::Day, width, height),
+                      VXDrawSheetScene(EVXSheetScene::Dusk, width, height)};
+        return scenes.data();
+    }
+
     bool m_bMadeResMgr = false;
 };
 
