@@ -100,7 +100,13 @@ std::vector<STVXSHEET_SETTING> VXSheetSettings(const STVXGLVF_EFFECT_ROW& row, c
         }
         if (u->kind != EVXGLVF_U_INT && u->kind != EVXGLVF_U_FLOAT)
             continue;
-        const auto [low, high] = Scale(v.numbers[0], u->kind);
+        if (v.name == "choice") { // a picture choice: the next two pictures
+            further.push_back(With(defaults, v.name, v.numbers[0] + 1.0f));
+            further.push_back(With(defaults, v.name, v.numbers[0] + 2.0f));
+            continue;
+        }
+        const auto [low, high] = v.name.find("angle") != std::string::npos ? std::pair{0.0f, 270.0f}
+                                                                              : Scale(v.numbers[0], u->kind);
         // The first value shows both ends, later ones their far end.
         if (further.empty())
             further.push_back(With(defaults, v.name, low));
