@@ -18,21 +18,6 @@ vec2 VXPFIX_flow(vec4 c)
     return vec2(c.r - c.b, c.g - 0.5 * (c.r + c.b));
 }
 
-// The flow of one picture smoothed over about 2.5 % of the frame (five
-// taps), so the displacement carries no sharp outlines of its shapes (they
-// would show as ghosts in the other picture).
-vec2 VXPFIX_field(bool fromSide, vec2 uv)
-{
-    const float r = 0.025;
-    vec2 f = vec2(0.0);
-    for (int k = 0; k < 5; ++k) {
-        vec2 o = k == 0 ? vec2(0.0) : vec2(k == 1 ? r : k == 2 ? -r : 0.0, k == 3 ? r : k == 4 ? -r : 0.0);
-        vec2 q = clamp(uv + o, 0.0, 1.0);
-        f += VXPFIX_flow(fromSide ? VXPFIX_from(q) : VXPFIX_to(q));
-    }
-    return f * 0.2;
-}
-
 vec4 FUNCNAME(vec2 tc)
 {
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
@@ -41,8 +26,8 @@ vec4 FUNCNAME(vec2 tc)
     if (p >= 1.0)
         return VXPFIX_to(tc);
     float reach = VXPFIX_u_direction_type == 0 ? 0.4 : 0.2;
-    vec2 fa = VXPFIX_field(true, tc);
-    vec2 fb = VXPFIX_field(false, tc);
+    vec2 fa = VXPFIX_flow(VXPFIX_from(tc));
+    vec2 fb = VXPFIX_flow(VXPFIX_to(tc));
     // Each flow dies away quadratically toward its picture's own end, so
     // little of the other's shapes is left when it stands alone.
     vec4 a = VXPFIX_from(clamp(tc + fb * reach * p * p, 0.0, 1.0));
