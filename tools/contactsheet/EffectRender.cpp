@@ -86,22 +86,31 @@ const STVXGLVF_UNIFORM_ROW* FindValue(const STVXGLVF_EFFECT_ROW& row, const std:
 
 } // namespace
 
-STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgramCache* cache,
-                                         const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
-                                         std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
-                                         STVXEFFECT_MOMENT moment, std::string& error)
+STVXEFFECT_CHAIN::STVXEFFECT_CHAIN() = default;
+STVXEFFECT_CHAIN::~STVXEFFECT_CHAIN()
 {
+    chain.reset(); // before the store its effect reads
+}
+STVXEFFECT_CHAIN::STVXEFFECT_CHAIN(STVXEFFECT_CHAIN&&) noexcept = default;
+STVXEFFECT_CHAIN& STVXEFFECT_CHAIN::operator=(STVXEFFECT_CHAIN&&) noexcept = default;
+
+STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache* cache,
+                                     const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
+                                     std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
+                                     STVXEFFECT_MOMENT moment, uint32_t clearFlags, std::string& error)
+{
+    STVXEFFECT_CHAIN out;
     if (static_cast<int>(inputs.size()) < row.inputs) {
         error = std::string(row.key) + " takes " + std::to_string(row.inputs) + " inputs";
-        return {};
+        return out;
     }
     // The store outlives the chain, which owns the effect that reads it.
-    auto store = row.hook == EVXGLVF_HOOK_OVERLAY ? nullptr : std::make_unique<CVXGLVFEFParam>();
-    auto* effect = new CVXGLVFCatalogEffect(row, store.get());
-    auto chain = std::make_unique<CVXGLVFChain>(static_cast<float>(width), static_cast<float>(height),
-                                                manager->GetRendPool(), cache);
-    CVXGLVFNode* node = chain->AddEffect(effect);
-    effect->SetFlags(row.flags);
+    if (row.hook != EVXGLVF_HOOK_OVERLAY)
+        out.store = std::make_unique<CVXGLVFEFParam>();
+    auto* effect = new CVXGLVFCatalogEffect(row, out.store.get());
+    out.chain = std::make_unique<CVXGLVFChain>(static_cast<float>(width), static_cast<float>(height), pool, cache);
+    CVXGLVFNode* node = out.chain->AddEffect(effect);
+    effect->SetFlags(row.flags & ~clearFlags);
     effect->BindUniforms();
     effect->AppendServiceSamplers();
 
@@ -111,7 +120,7 @@ STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgram
     all.insert(all.end(), values.begin(), values.end());
     for (const STVXEFFECT_VALUE& value : all) {
         const STVXGLVF_UNIFORM_ROW* uniform = FindValue(row, value.name);
-        const bool set = uniform && WriteValue(*effect, store.get(), *uniform, value.numbers);
+        const bool set = uniform && WriteValue(*effect, out.store.get(), *uniform, value.numbers);
         if (!set && &value - all.data() >= 3) {
             error = std::string(row.key) + " has no value " + value.name;
             return {};
@@ -119,20 +128,32 @@ STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgram
     }
     // A new chain does not refresh its effects: the values written into the
     // store reach the effect's bound cells here, as a kept effect's would.
-    if (store)
+    if (out.store)
         effect->RefreshParams();
     for (int i = 0; i < row.inputs; ++i) {
         const STVXEFFECT_PICTURE& picture = inputs[size_t(i)];
         auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
-                                           GL_UNSIGNED_BYTE, uint32_t(picture.width), uint32_t(picture.height),
-                                           manager->GetRendPool());
+                                           GL_UNSIGNED_BYTE, uint32_t(picture.width), uint32_t(picture.height), pool);
         input->SetPixelData(picture.rgba.data());
-        CVXGLVFNode::Connect(chain->AddInput(input), node);
+        CVXGLVFNode::Connect(out.chain->AddInput(input), node);
     }
-    if (!chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr)) {
+    if (!out.chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr)) {
         error = std::string(row.key) + ": the chain does not compile (see the log)";
         return {};
     }
+    return out;
+}
+
+STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgramCache* cache,
+                                         const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
+                                         std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
+                                         STVXEFFECT_MOMENT moment, std::string& error)
+{
+    STVXEFFECT_CHAIN built =
+        VXBuildCatalogChain(manager->GetRendPool(), cache, row, values, inputs, width, height, moment, 0, error);
+    if (!built.chain)
+        return {};
+    CVXGLVFChain* chain = built.chain.get();
     Target target(width, height);
     if (!chain->RenderToTarget(target.FrameBuffer(), 0, 0, width, height)) {
         error = std::string(row.key) + ": the chain does not render";

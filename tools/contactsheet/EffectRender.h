@@ -5,14 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "EffectDefaults.h"
 
+class CVXGLVFChain;
+class CVXGLVFEFParam;
 class CVXGLVFManager;
 class CVXGLVFProgramCache;
+class CVXGLVFRendPool;
 struct STVXGLVF_EFFECT_ROW;
 
 // RGBA8, postmultiplied, sRGB-encoded, top row first.
@@ -38,3 +42,23 @@ STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgram
                                          const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
                                          std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
                                          STVXEFFECT_MOMENT moment, std::string& error);
+
+// The chain VXRenderCatalogEffect draws, kept for drawing again (benchmarks):
+// the effect's value store outlives the chain that owns the effect.
+struct STVXEFFECT_CHAIN {
+    STVXEFFECT_CHAIN();
+    ~STVXEFFECT_CHAIN();
+    STVXEFFECT_CHAIN(STVXEFFECT_CHAIN&&) noexcept;
+    STVXEFFECT_CHAIN& operator=(STVXEFFECT_CHAIN&&) noexcept;
+    std::unique_ptr<CVXGLVFEFParam> store;
+    std::unique_ptr<CVXGLVFChain> chain;
+};
+
+// Builds and compiles that chain with the row's flags less clearFlags (a
+// one-phase chain without the services' own-phase flag 0x200, say); the
+// inputs' pixels are uploaded at the first render. Empty chain and error on
+// failure.
+STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache* cache,
+                                     const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
+                                     std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
+                                     STVXEFFECT_MOMENT moment, uint32_t clearFlags, std::string& error);

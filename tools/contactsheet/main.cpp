@@ -3,12 +3,14 @@
 //
 //   qvcontactsheet --prefix transitions/ --out sheet.png
 //                  [--cell 240x135] [--columns 6] [--progress 0.5[,...]]
-//                  [--time 1.0] [--defaults DIR] [--key NAME]
+//                  [--time 1.0] [--defaults DIR] [--key NAME] [--further 1]
 //
 // --prefix picks the classes whose shader source starts with it (or "core"
 // for classes over a core source); --key picks one class. Each class gets a
 // cell per progress value, over the day scene (and the dusk scene as its b
 // picture). Values come from the defaults tables (tools/contactsheet/defaults).
+// --further 1 gives each class four cells instead: its defaults and three
+// further settings (SheetSettings.h), captioned with what differs.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,6 +27,7 @@
 #include "EffectRender.h"
 #include "RenderHost.h"
 #include "SheetScenes.h"
+#include "SheetSettings.h"
 #include "VXGLVFCatalogRow.h"
 #include "VXGLVFProgramCache.h"
 
@@ -45,6 +48,7 @@ struct Options {
     int columns = 6;
     std::vector<float> progress{0.5f};
     float time = 1.0f;
+    bool further = false;
     std::string defaults = VX_CONTACTSHEET_DEFAULTS;
 };
 
@@ -79,7 +83,9 @@ bool ParseOptions(int argc, char** argv, Options& o)
                     break;
                 start = comma + 1;
             }
-        } else if (name == "--defaults")
+        } else if (name == "--further")
+            o.further = std::atoi(value.c_str()) != 0;
+        else if (name == "--defaults")
             o.defaults = value;
         else
             return false;
@@ -103,7 +109,7 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(argc, argv, options))
         return Fail("usage: qvcontactsheet --prefix PATH|core | --key NAME --out FILE.png [--cell WxH] [--columns N] "
-                    "[--progress P[,P...]] [--time SECONDS] [--defaults DIR]");
+                    "[--progress P[,P...]] [--time SECONDS] [--defaults DIR] [--further 1]");
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("VX_DATA_PATH", VX_CONTACTSHEET_DATA, 0);
     QGuiApplication application(argc, argv);
@@ -126,7 +132,7 @@ int main(int argc, char** argv)
     const int w = options.cellW, h = options.cellH;
     const STVXEFFECT_PICTURE inputs[] = {VXDrawSheetScene(EVXSheetScene::Day, w, h),
                                          VXDrawSheetScene(EVXSheetScene::Dusk, w, h)};
-    const int perRow = static_cast<int>(options.progress.size());
+    const int perRow = options.further ? 4 : static_cast<int>(options.progress.size());
     const int cells = static_cast<int>(rows.size()) * perRow;
     const int columns = std::min(cells, std::max(perRow, options.columns - options.columns % perRow));
     const int gap = 6, label = 16;
@@ -141,13 +147,23 @@ int main(int argc, char** argv)
     CVXGLVFProgramCache cache;
     int cell = 0, failures = 0;
     for (const STVXGLVF_EFFECT_ROW* row : rows) {
-        for (float progress : options.progress) {
+        std::vector<STVXSHEET_SETTING> settings;
+        if (options.further)
+            settings = VXSheetSettings(*row, defaults.Of(row->key));
+        else
+            for (float progress : options.progress) {
+                char caption[32] = "";
+                if (perRow > 1)
+                    std::snprintf(caption, sizeof caption, "%g", static_cast<double>(progress));
+                settings.push_back({caption, defaults.Of(row->key), {progress, options.time}});
+            }
+        for (const STVXSHEET_SETTING& setting : settings) {
             const int x = gap + (cell % columns) * (w + gap);
             const int y = gap + (cell / columns) * (h + label + gap);
             ++cell;
             std::string why;
-            const STVXEFFECT_PICTURE picture = VXRenderCatalogEffect(
-                host.Manager(), &cache, *row, defaults.Of(row->key), inputs, w, h, {progress, options.time}, why);
+            const STVXEFFECT_PICTURE picture =
+                VXRenderCatalogEffect(host.Manager(), &cache, *row, setting.values, inputs, w, h, setting.moment, why);
             if (picture.rgba.empty()) {
                 ++failures;
                 std::fprintf(stderr, "qvcontactsheet: %s\n", why.c_str());
@@ -161,8 +177,8 @@ int main(int argc, char** argv)
                 painter.drawImage(x, y, image);
             }
             QString text = QString::fromUtf8(row->key);
-            if (perRow > 1)
-                text += QString(" %1").arg(progress, 0, 'g', 3);
+            if (!setting.caption.empty())
+                text += " " + QString::fromStdString(setting.caption);
             painter.setPen(QColor(200, 200, 200));
             painter.drawText(QRect(x, y + h, w, label), Qt::AlignLeft | Qt::AlignVCenter,
                              painter.fontMetrics().elidedText(text, Qt::ElideRight, w));

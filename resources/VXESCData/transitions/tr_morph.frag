@@ -25,10 +25,12 @@ vec4 FUNCNAME(vec2 tc)
         return VXPFIX_from(tc);
     if (p >= 1.0)
         return VXPFIX_to(tc);
-    float reach = VXPFIX_u_direction_type == 0 ? 0.3 : 0.15;
+    float reach = VXPFIX_u_direction_type == 0 ? 0.4 : 0.2;
     vec2 fa = VXPFIX_flow(VXPFIX_from(tc));
     vec2 fb = VXPFIX_flow(VXPFIX_to(tc));
-    vec4 a = VXPFIX_from(clamp(tc + fb * reach * p, 0.0, 1.0));
-    vec4 b = VXPFIX_to(clamp(tc - fa * reach * (1.0 - p), 0.0, 1.0));
+    // Each flow dies away quadratically toward its picture's own end, so
+    // little of the other's shapes is left when it stands alone.
+    vec4 a = VXPFIX_from(clamp(tc + fb * reach * p * p, 0.0, 1.0));
+    vec4 b = VXPFIX_to(clamp(tc - fa * reach * (1.0 - p) * (1.0 - p), 0.0, 1.0));
     return mix(a, b, smoothstep(0.25, 0.75, p));
 }

@@ -34,14 +34,19 @@ vec4 FUNCNAME(vec2 tc)
     float hueMatch = 1.0 - smoothstep(0.08, 0.17, hd);
     float amount = clamp(pixDiff / keyDiff, 0.0, 1.0) * hueMatch;
     float t = clamp(float(VXPFIX_u_threshold), 1.0, 1000.0) / 1000.0;
-    float keep = 1.0 - smoothstep(t * 0.5, max(t, 0.02) + 0.15, amount);
+    // The ramp starts 0.3 of the key's own strength above the threshold's
+    // half: dull natural greens (grass, leaves) stay, a screen's strong
+    // green goes; despill follows the ramp, so kept greens keep their colour.
+    float lo = min(t * 0.5 + 0.3, 0.9), hi = min(t + 0.5, 1.0);
+    float keep = 1.0 - smoothstep(lo, hi, amount);
+    float spill = smoothstep(lo - 0.1, hi, amount);
     float size = clamp(float(VXPFIX_u_size), 0.0, 1000.0) / 1000.0;
     vec2 off = abs(st - centre);
     if (size < 1.0 && max(off.x, off.y) > size * 0.5)
         keep = 1.0;
     else {
         // Despill: the lead channel no higher than the others' mean.
-        float excess = max(pixDiff, 0.0) * hueMatch;
+        float excess = max(pixDiff, 0.0) * hueMatch * spill;
         e -= lead * excess;
     }
     return vec4(VXPFIX_srgb_to_linear(clamp(e, 0.0, 1.0)) * c.a, c.a) * keep;

@@ -25,7 +25,9 @@ float VXPFIX_strokes(vec2 p, vec2 dir, float spacing, float width)
 {
     float v = dot(p, dir) / spacing;
     float d = abs(fract(v) - 0.5) * spacing; // pixels from the stroke centre
-    float aa = 0.75;
+    // Smoothed over at least one output pixel, so small frames average the
+    // strokes instead of aliasing them.
+    float aa = max(0.75, 0.5 * fwidth(d));
     return 1.0 - smoothstep(width * 0.5 - aa, width * 0.5 + aa, d);
 }
 

@@ -27,7 +27,9 @@ float VXPFIX_dots(vec2 px, float angle, float size, float amount)
     vec2 p = mat2(cos(a), sin(a), -sin(a), cos(a)) * px / size;
     float d = length(fract(p) - 0.5);
     float r = sqrt(clamp(amount, 0.0, 1.0)) * 0.62;
-    float aa = 0.75 / size;
+    // Smoothed over at least one output pixel (small frames average the
+    // dots instead of aliasing them).
+    float aa = max(0.75 / size, 0.6 * length(dFdx(p)));
     return 1.0 - smoothstep(r - aa, r + aa, d);
 }
 

@@ -56,7 +56,10 @@ vec4 VXPFIX_top_down(vec2 tc)
     vec2 p = mat2(cos(a), sin(a), -sin(a), cos(a)) * px / (1080.0 / density) + 0.5 * density;
     float d = VXPFIX_cut(p);
     float pxSize = max(length(fwidth(p)) * 0.7071, 1.0e-5); // one output pixel in puzzle tiles
-    float line = 1.0 - smoothstep(pxSize * 0.5, pxSize * 2.0, d);
+    // The cut is 2 pixels wide at a shorter side of 1080 (in tiles), smoothed
+    // over an output pixel, so it keeps its share of the frame at any size.
+    float w = 2.0 * density / 1080.0;
+    float line = 1.0 - smoothstep(max(w - pxSize, 0.0), w + pxSize, d);
     float k = clamp(VXPFIX_u_intensity, 0.0, 100.0) * 0.01;
     // Bevel: the slope of the distance field lit from the top left.
     float bevel = 1.0 - smoothstep(0.0, 0.06, d);

@@ -65,5 +65,5 @@ vec4 FUNCNAME(vec2 tc)
         float glint = exp(-cross * cross / (r * r * 0.004)) * exp(-dist / (r * 2.5)) + exp(-dist * dist / (r * r * 0.05));
         light += colour * (disc + glint * flare * 0.9);
     }
-    return VXPFIX_screen(c, light * strength * 0.6);
+    return VXPFIX_screen(c, light * strength);
 }

@@ -56,7 +56,8 @@ vec4 FUNCNAME(vec2 tc)
         vec2 pos = home + jitter * r0 * 1.2;
         float r = r0 * mix(0.5, 1.5, VXPFIX_hash1(fi * 9.0 + 3.0));
         float level = 0.35 + 0.65 * VXPFIX_value_noise(vec2(t * flick * 0.5, fi * 7.0 + 100.0));
-        light += mix(c1, c2, VXPFIX_hash1(fi * 9.0 + 4.0)) * VXPFIX_bokeh(length(p - pos), r, 1.5 / unit + r * 0.25) * level;
+        // Lifted toward white, so dark colours still glow over a bright picture.
+        light += (mix(c1, c2, VXPFIX_hash1(fi * 9.0 + 4.0)) * 1.6 + 0.12) * VXPFIX_bokeh(length(p - pos), r, 1.5 / unit + r * 0.25) * level;
     }
     vec4 result = VXPFIX_screen(c, light * strength);
     if (VXPFIX_u_vignette)

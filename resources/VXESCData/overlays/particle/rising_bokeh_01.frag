@@ -56,7 +56,8 @@ vec4 FUNCNAME(vec2 tc)
         float x = (VXPFIX_hash1(fi * 7.0 + 4.0) - 0.5) * (aspect.x + 2.0 * r) + 0.02 * sin(t * 0.5 + fi);
         float breathe = 0.6 + 0.4 * sin(t * mix(0.5, 1.5, VXPFIX_hash1(fi * 7.0 + 6.0)) + fi * 2.3);
         float b = VXPFIX_bokeh(length(p - vec2(x, y)), r, 1.5 / unit + r * 0.2);
-        light += b * breathe * mix(c1, c2, VXPFIX_hash1(fi * 7.0 + 5.0));
+        // Lifted toward white, so dark colours still glow over a bright picture.
+        light += b * breathe * (mix(c1, c2, VXPFIX_hash1(fi * 7.0 + 5.0)) * 1.6 + 0.12);
     }
     return VXPFIX_screen(c, light * strength);
 }

@@ -23,7 +23,9 @@ vec4 FUNCNAME(vec2 tc)
     int dir = VXPFIX_u_direction_type;
     // Position along the slide, 0 where it starts, with a slant.
     float x = dir == 0 ? st.x + 0.25 * st.y : dir == 2 ? st.y + 0.25 * st.x : dir == 3 ? 1.0 - st.y + 0.25 * st.x : 1.0 - st.x + 0.25 * st.y;
-    float front = -0.6 + p * 1.95;
+    // The leading stripe enters at once and the last leaves the slanted far
+    // edge (1.25) at the end: no blank stretch at either end of the slide.
+    float front = p * 1.72;
     float d = front - x;
     // Five stripes of growing width trail the front.
     float stripes = 0.0;

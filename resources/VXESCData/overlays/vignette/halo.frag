@@ -30,9 +30,15 @@ vec4 FUNCNAME(vec2 tc)
     float peaks = float(clamp(VXPFIX_u_peak_count, 1, 32));
     float turn = VXPFIX_iTime * clamp(float(VXPFIX_u_speed), -360.0, 360.0) / 360.0;
     float u = (atan(d.y, d.x) / 6.2831853 + 0.5) * peaks + turn;
-    // Explicit gradients keep the seam of the angle from picking a coarse level.
-    vec4 ray = textureGrad(VXPFIX_Tex1, vec2(u, v), vec2(0.0), vec2(0.0));
-    vec3 light = ray.rgb * ray.a * ring;
+    // Explicit gradients keep the seam of the angle from picking a coarse
+    // level. Five taps across the rays (about 3 degrees) soften their edges,
+    // and they fade outward, so they read as light rather than blades.
+    vec4 ray = vec4(0.0);
+    for (int k = -2; k <= 2; ++k)
+        ray += textureGrad(VXPFIX_Tex1, vec2(u + float(k) * 0.004 * peaks, v), vec2(0.0), vec2(0.0))
+             * (3.0 - abs(float(k)));
+    ray /= 9.0;
+    vec3 light = ray.rgb * ray.a * ring * (1.0 - 0.6 * v);
     vec3 b = c.rgb;
     return vec4(b + light * c.a * (1.0 - clamp(b, 0.0, 1.0)), c.a);
 }
