@@ -143,6 +143,14 @@ BOOL VisualManager::OnFrameNcActivate(HWND hwnd, BOOL active)
     return TRUE;
 }
 
+void VisualManager::OnFrameActivateApp(HWND hwnd, BOOL active)
+{
+    if (!IsWindow(hwnd))
+        return;
+    m_active[hwnd] = active && IsWindowEnabled(hwnd);
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
+}
+
 gdi::COLORREF VisualManager::GetNcCaptionTextColor(BOOL /*active*/) const { return kPlainText; }
 
 void VisualManager::OnFillBackground(gdi::Dc* dc, const RECT& rect, HWND /*hwnd*/)

@@ -76,8 +76,11 @@ public:
 
     // Paints the non-client area of a captioned window; TRUE when painted.
     virtual BOOL OnNcPaint(HWND hwnd, const std::vector<CaptionButton>& buttons, const RECT* update);
-    // Records the window's active state and repaints its frame.
+    // Record the window's active state (never active while disabled) and
+    // repaint its frame: on its own activation change and on the
+    // application's.
     virtual BOOL OnFrameNcActivate(HWND hwnd, BOOL active);
+    virtual void OnFrameActivateApp(HWND hwnd, BOOL active);
     bool IsWindowActive(HWND hwnd) const;
     void ForgetWindow(HWND hwnd) { m_active.erase(hwnd); }
 

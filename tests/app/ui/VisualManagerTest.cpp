@@ -12,6 +12,7 @@
 #include "ui/kit/Dialog.h"
 #include "ui/kit/DrawManager.h"
 #include "ui/kit/KitColors.h"
+#include "ui/testkit/Clock.h"
 #include "ui/testkit/TestKit.h"
 #include "WindowTestApp.h"
 #include "ZEVisualManager.h"
@@ -509,6 +510,79 @@ TEST_F(SkinTest, TheCloseButtonClosesThroughItsHitCode)
     dialog.ScreenToClient(&client);
     dialog.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr); // SC_CLOSE closed the modeless dialog
+}
+
+TEST_F(SkinTest, AHotCaptionButtonTurnsBackWhenThePointerLeaves)
+{
+    ZE_InstallVisualManager();
+    testkit::Clock clock;
+    FramedDialog dialog;
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    RECT window;
+    dialog.GetWindowRect(&window);
+    const RECT close = dialog.GetCaptionButtons().at(0).rect;
+    const POINT over{window.left + (close.left + close.right) / 2, window.top + (close.top + close.bottom) / 2};
+    const uint32_t idle = Rgb(testkit::Render(dialog), close.left + 1, close.top + 1);
+    // Hot over the button: the hot fill.
+    SetCursorPos(over.x, over.y);
+    dialog.SendMessage(WM_NCMOUSEMOVE, kit::HTKIT_CLOSE, MAKELPARAM(over.x, over.y));
+    ASSERT_TRUE(dialog.GetCaptionButtons().at(0).hot);
+    EXPECT_EQ(Rgb(testkit::Render(dialog), close.left + 1, close.top + 1), 0x292929u);
+    clock.Advance(150); // still over it
+    EXPECT_TRUE(dialog.GetCaptionButtons().at(0).hot);
+    // The pointer leaves the window above the caption: no message says so,
+    // the watch finds it.
+    SetCursorPos(over.x, window.top - 20);
+    clock.Advance(150);
+    EXPECT_FALSE(dialog.GetCaptionButtons().at(0).hot);
+    EXPECT_EQ(Rgb(testkit::Render(dialog), close.left + 1, close.top + 1), idle);
+    // Into the client area: the first move there turns it back.
+    SetCursorPos(over.x, over.y);
+    dialog.SendMessage(WM_NCMOUSEMOVE, kit::HTKIT_CLOSE, MAKELPARAM(over.x, over.y));
+    ASSERT_TRUE(dialog.GetCaptionButtons().at(0).hot);
+    dialog.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_FALSE(dialog.GetCaptionButtons().at(0).hot);
+}
+
+TEST_F(SkinTest, AMinimizedFrameIsOneCaptionAndTheApplicationsActivationMarksFrames)
+{
+    ZE_InstallVisualManager();
+    FramedDialog dialog(WS_MINIMIZEBOX);
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    SetActiveWindow(dialog);
+    dialog.ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(dialog));
+    QImage picture = testkit::Render(dialog);
+    // Painted again after whatever the client painted: the frame alone.
+    kit::VisualManager::Get()->OnNcPaint(dialog, dialog.GetCaptionButtons(), nullptr);
+    picture = testkit::Render(dialog);
+    const int w = picture.width(), h = picture.height();
+    // The caption's dark covers the middle where a client area would be,
+    // down to the row above the last; the outline goes round it.
+    EXPECT_EQ(Rgb(picture, w / 2, h / 2), 0x111111u);
+    EXPECT_EQ(Rgb(picture, w / 2, h - 3), 0x111111u);
+    EXPECT_EQ(Rgb(picture, 0, h / 2), 0x444444u);
+    // The minimize button now restores: image 4 rather than 3.
+    EXPECT_EQ(kit::CaptionHitCommand(kit::HTKIT_MINBUTTON, false, true), SC_RESTORE);
+    dialog.ShowWindow(SW_RESTORE);
+
+    // The application's activation: every skinned frame follows it, a
+    // disabled one stays inactive.
+    FramedDialog other;
+    ASSERT_TRUE(other.Create(0, nullptr));
+    other.ShowWindow(SW_SHOWNA);
+    dialog.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    other.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_TRUE(kit::VisualManager::Get()->IsWindowActive(dialog));
+    EXPECT_EQ(Rgb(testkit::Render(other), 0, 60), 0x444444u);
+    dialog.SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(kit::VisualManager::Get()->IsWindowActive(dialog));
+    EXPECT_EQ(Rgb(testkit::Render(dialog), 0, 60), 0x000000u);
+    EnableWindow(other, FALSE);
+    other.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_FALSE(kit::VisualManager::Get()->IsWindowActive(other));
 }
 
 } // namespace
