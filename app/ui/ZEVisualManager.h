@@ -90,6 +90,60 @@ public:
     // border, else the button face.
     gdi::COLORREF GetColor(int selector) const;
 
+    // Kit controls (edits, combo boxes, spins, lists, headers, scroll bars,
+    // dates, sliders, progress, links, group buttons).
+    ui::BOOL OnDrawControlBorder(gdi::Dc* dc, const ui::RECT& rect, ui::HWND control, bool onGlass) override;
+    gdi::HBRUSH GetEditCtrlBackgroundBrush(ui::HWND edit) override;
+    gdi::COLORREF GetEditCtrlTextColor(ui::HWND edit) const override;
+    void OnDrawEditClearButton(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool pushed) override;
+    void OnDrawComboDropButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped,
+                               bool highlighted) override;
+    // The drop button of a tool-bar combo (the kit's flag set on it).
+    void OnDrawToolBarComboDropButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped,
+                                      bool highlighted);
+    void OnDrawComboBorder(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped, bool highlighted) override;
+    void OnFillCombo(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped, bool highlighted) override;
+    gdi::COLORREF GetComboboxTextColor(bool disabled) const override;
+    gdi::COLORREF OnFillComboBoxItem(gdi::Dc* dc, ui::HWND combo, int index, const ui::RECT& rect, bool highlighted,
+                                     bool selected) override;
+    ui::BOOL DrawComboBoxText(gdi::Dc* dc, ui::HWND combo) override;
+    void OnFillSpinButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled) override;
+    void OnDrawSpinButtons(gdi::Dc* dc, const ui::RECT& rect, int state, bool horizontal) override;
+    gdi::COLORREF OnFillListBox(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF OnFillListBoxItem(gdi::Dc* dc, const ui::RECT& rect, bool listEnabled, bool highlighted,
+                                    bool selected) override;
+    gdi::COLORREF OnDrawEditListCaption(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::HBRUSH GetListControlFillBrush() override;
+    gdi::COLORREF GetListControlMarkedColor() const override;
+    gdi::COLORREF GetListControlTextColor() const override;
+    gdi::COLORREF GetTreeControlFillColor(bool selected, bool focused) const override;
+    gdi::COLORREF GetTreeControlTextColor(bool selected, bool focused) const override;
+    gdi::COLORREF GetIntelliSenseFillColor(bool selected) const override;
+    gdi::COLORREF GetIntelliSenseTextColor(bool selected) const override;
+    void OnDrawHeaderCtrlBorder(gdi::Dc* dc, const ui::RECT& rect, bool pressed, bool highlighted,
+                                bool visualManagerHeader) override;
+    gdi::COLORREF GetHeaderTextColor(bool visualManagerHeader) const override;
+    gdi::HBRUSH GetEditBackgroundBrush() override;
+    gdi::COLORREF GetEditTextColor() const override;
+    gdi::COLORREF GetEditCtrlColor(int which) const override;
+    ui::BOOL IsOwnerDrawScrollBar() const override;
+    void DrawScrollBarBackground(gdi::Dc* dc, const ui::RECT& rect) override;
+    void DrawScrollBarThumb(gdi::Dc* dc, const ui::RECT& rect, bool horizontal, bool hot, bool pressed,
+                            bool disabled) override;
+    void DrawScrollBarButton(gdi::Dc* dc, ui::HWND bar, const ui::RECT& rect, bool horizontal, bool hot, bool pressed,
+                             bool first, bool disabled) override;
+    void OnDrawDateTimeDropButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool pressed,
+                                  bool highlighted) override;
+    void GetCalendarColors(bool extended, bool disabled, CalendarColors& colors) const override;
+    void OnDrawSliderChannel(gdi::Dc* dc, const ui::RECT& rect, bool vertical, const ui::RECT* selection,
+                             gdi::COLORREF selectionColor, bool disabled) override;
+    void OnDrawSliderThumb(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool pressed, bool disabled,
+                           bool vertical) override;
+    void OnDrawProgressMarqueeDot(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF GetURLLinkColor(bool hot, bool enabled, bool visualManagerLink) const override;
+    void OnDrawGroupExpandCollapse(gdi::Dc* dc, const ui::RECT& rect, bool expanded, bool hot, bool pressed,
+                                   bool enabled) override;
+
     // The skin's own colours.
     gdi::COLORREF clrHot = 0;
     gdi::COLORREF clrHotLight = 0;

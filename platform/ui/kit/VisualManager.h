@@ -42,18 +42,26 @@ struct CaptionButton {
 };
 
 // The kit's menu images: each state has a colour (-1: the kit's default).
+// Images by number: 0 arrow down, 1 right, 2 check mark, 3 minimize,
+// 4 restore, 5 close, 6 maximize, 7 arrow up, 9 left, 13/14/17/24 the large
+// down/right/left/up arrows, 20/21 the tab arrows right/left, 35 the launch
+// arrow, 36/37 the chevrons up/down.
 class MenuImages {
 public:
     static constexpr gdi::COLORREF kDefault = 0xFFFFFFFFu;
     static constexpr int kStates = 6;
     static void SetColor(int state, gdi::COLORREF color);
     static gdi::COLORREF GetColor(int state);
-    // The colour a state draws in (its own, or the default grey).
+    // The colour a state draws in (its own, or the kit's default for it).
     static gdi::COLORREF DrawColor(int state);
+    // The state that shows on a background: light images (3) on a dark
+    // one, dark images (0) on a light one.
+    static int GetStateByColor(gdi::COLORREF background);
     // Size of an image at 100 %.
     static gdi::SIZE Size() { return gdi::SIZE{9, 9}; }
     // Draws image centred in rect; false for an unknown image.
     static bool Draw(gdi::Dc* dc, int image, const RECT& rect, int state);
+    static bool IsKnown(int image);
 };
 
 class VisualManager {
@@ -107,6 +115,81 @@ public:
     virtual void OnHighlightMenuItem(gdi::Dc* dc, const RECT& rect, bool disabled);
     virtual void OnDrawMenuSeparator(gdi::Dc* dc, const RECT& rect);
     virtual gdi::COLORREF GetMenuItemTextColor(bool highlighted, bool disabled) const;
+
+    // Kit controls: edits, combo boxes, spin buttons, lists, headers,
+    // scroll bars, date and calendar parts, sliders, progress marquees,
+    // links and group buttons. The base draws plainly (light system
+    // colours); a FALSE answer of a drawing hook leaves the control its own
+    // look. Colour answers of kDefaultColor mean "the control's own".
+    static constexpr gdi::COLORREF kDefaultColor = 0xFFFFFFFFu;
+    virtual BOOL OnDrawControlBorder(gdi::Dc* dc, const RECT& rect, HWND control, bool onGlass);
+    virtual gdi::HBRUSH GetEditCtrlBackgroundBrush(HWND edit);
+    virtual gdi::COLORREF GetEditCtrlTextColor(HWND edit) const;
+    virtual void OnDrawEditClearButton(gdi::Dc* dc, const RECT& rect, bool hot, bool pushed);
+    virtual void OnDrawComboDropButton(gdi::Dc* dc, const RECT& rect, bool disabled, bool dropped, bool highlighted);
+    virtual void OnDrawComboBorder(gdi::Dc* dc, const RECT& rect, bool disabled, bool dropped, bool highlighted);
+    virtual void OnFillCombo(gdi::Dc* dc, const RECT& rect, bool disabled, bool dropped, bool highlighted);
+    virtual gdi::COLORREF GetComboboxTextColor(bool disabled) const;
+    // Fills a combo item; answers its text colour.
+    virtual gdi::COLORREF OnFillComboBoxItem(gdi::Dc* dc, HWND combo, int index, const RECT& rect, bool highlighted,
+                                             bool selected);
+    // The current item's text of a combo box over its field; FALSE when the
+    // combo draws its own.
+    virtual BOOL DrawComboBoxText(gdi::Dc* dc, HWND combo);
+    virtual void OnFillSpinButton(gdi::Dc* dc, const RECT& rect, bool disabled);
+    // state: 0x10 disabled, 0x04 first half hot, 0x08 second half hot, the
+    // low two bits minus one the pressed half.
+    virtual void OnDrawSpinButtons(gdi::Dc* dc, const RECT& rect, int state, bool horizontal);
+    // List fills answer the text colour (kDefaultColor: unchanged).
+    virtual gdi::COLORREF OnFillListBox(gdi::Dc* dc, const RECT& rect);
+    virtual gdi::COLORREF OnFillListBoxItem(gdi::Dc* dc, const RECT& rect, bool listEnabled, bool highlighted,
+                                            bool selected);
+    virtual gdi::COLORREF OnDrawEditListCaption(gdi::Dc* dc, const RECT& rect);
+    virtual gdi::HBRUSH GetListControlFillBrush();
+    virtual gdi::COLORREF GetListControlMarkedColor() const;
+    virtual gdi::COLORREF GetListControlTextColor() const;
+    virtual gdi::COLORREF GetTreeControlFillColor(bool selected, bool focused) const;
+    virtual gdi::COLORREF GetTreeControlTextColor(bool selected, bool focused) const;
+    virtual gdi::COLORREF GetIntelliSenseFillColor(bool selected) const;
+    virtual gdi::COLORREF GetIntelliSenseTextColor(bool selected) const;
+    // Headers: visualManagerHeader false for a header that keeps its look.
+    virtual void OnDrawHeaderCtrlBorder(gdi::Dc* dc, const RECT& rect, bool pressed, bool highlighted,
+                                        bool visualManagerHeader);
+    virtual gdi::COLORREF GetHeaderTextColor(bool visualManagerHeader) const;
+    // The code editor's colours: background, text, and four more (0..3).
+    virtual gdi::HBRUSH GetEditBackgroundBrush();
+    virtual gdi::COLORREF GetEditTextColor() const;
+    virtual gdi::COLORREF GetEditCtrlColor(int which) const;
+    // Whether the manager draws the kit's scroll bars, and the drawing.
+    virtual BOOL IsOwnerDrawScrollBar() const;
+    virtual void DrawScrollBarBackground(gdi::Dc* dc, const RECT& rect);
+    virtual void DrawScrollBarThumb(gdi::Dc* dc, const RECT& rect, bool horizontal, bool hot, bool pressed,
+                                    bool disabled);
+    virtual void DrawScrollBarButton(gdi::Dc* dc, HWND bar, const RECT& rect, bool horizontal, bool hot, bool pressed,
+                                     bool first, bool disabled);
+    virtual void OnDrawDateTimeDropButton(gdi::Dc* dc, const RECT& rect, bool disabled, bool pressed,
+                                          bool highlighted);
+    // The calendar's colour record: 1st..9th (index 0..8); extended adds the
+    // 6th, 7th and 9th.
+    struct CalendarColors {
+        gdi::COLORREF c[9] = {kDefaultColor, kDefaultColor, kDefaultColor, kDefaultColor, kDefaultColor,
+                              kDefaultColor, kDefaultColor, kDefaultColor, kDefaultColor};
+    };
+    virtual void GetCalendarColors(bool extended, bool disabled, CalendarColors& colors) const;
+    // A slider's channel (selection: the selection range's rectangle when the
+    // slider shows one, else null) and thumb.
+    virtual void OnDrawSliderChannel(gdi::Dc* dc, const RECT& rect, bool vertical, const RECT* selection,
+                                     gdi::COLORREF selectionColor, bool disabled);
+    virtual void OnDrawSliderThumb(gdi::Dc* dc, const RECT& rect, bool hot, bool pressed, bool disabled,
+                                   bool vertical);
+    // The thumb's shape in rect (what OnDrawSliderThumb fills).
+    static RECT SliderThumbShape(const RECT& rect, bool vertical);
+    virtual void OnDrawProgressMarqueeDot(gdi::Dc* dc, const RECT& rect);
+    // A link button's text colour (visualManagerLink: the link takes the
+    // manager's colours and has none of its own).
+    virtual gdi::COLORREF GetURLLinkColor(bool hot, bool enabled, bool visualManagerLink) const;
+    virtual void OnDrawGroupExpandCollapse(gdi::Dc* dc, const RECT& rect, bool expanded, bool hot, bool pressed,
+                                           bool enabled);
 
 protected:
     std::map<HWND, bool> m_active;

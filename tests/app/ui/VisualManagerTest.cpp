@@ -3,7 +3,9 @@
 // plain display mode, and the frames and captions it paints.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
@@ -21,6 +23,7 @@ namespace {
 
 using namespace ui;
 using kit::MenuImages;
+using kit::VisualManager;
 
 TEST(SkinColorHelpers, PinnedAtTheValuesTheSkinUses)
 {
@@ -230,8 +233,70 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
         picture.setPixel(119, 19, 0xFF000000u | text);
         return picture;
     };
-    const Operation operations[] = {
-        {"OnNcPaint", frame}, {"OnFillBackground", background}, {"queries", caption}, {"controls", controls}};
+    // The kit controls' hooks, each in its own cell, and their answers as
+    // pixels of the last row.
+    auto kitControls = [] {
+        VisualManager* vm = kit::VisualManager::Get();
+        QImage picture(20 * 24, 21, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, picture.width(), 21));
+        int cell = 0;
+        const auto next = [&] {
+            const RECT r{cell * 20, 0, cell * 20 + 20, 20};
+            ++cell;
+            return r;
+        };
+        std::vector<gdi::COLORREF> answers;
+        answers.push_back(vm->OnDrawControlBorder(&dc, next(), nullptr, false));
+        vm->OnDrawEditClearButton(&dc, next(), true, false);
+        vm->OnDrawComboDropButton(&dc, next(), false, false, true);
+        vm->OnDrawComboBorder(&dc, next(), false, false, false);
+        vm->OnFillCombo(&dc, next(), false, false, false);
+        answers.push_back(vm->OnFillComboBoxItem(&dc, nullptr, 0, next(), false, true));
+        vm->OnFillSpinButton(&dc, next(), false);
+        vm->OnDrawSpinButtons(&dc, next(), 0x05, false);
+        answers.push_back(vm->OnFillListBox(&dc, next()));
+        answers.push_back(vm->OnFillListBoxItem(&dc, next(), true, true, false));
+        answers.push_back(vm->OnDrawEditListCaption(&dc, next()));
+        vm->OnDrawHeaderCtrlBorder(&dc, next(), true, false, true);
+        vm->DrawScrollBarBackground(&dc, next());
+        vm->DrawScrollBarThumb(&dc, next(), false, true, false, false);
+        vm->DrawScrollBarButton(&dc, nullptr, next(), true, false, false, true, false);
+        vm->OnDrawDateTimeDropButton(&dc, next(), false, true, false);
+        const RECT channel = next();
+        vm->OnDrawSliderChannel(&dc, channel, false, &channel, 0x0000FF, false);
+        vm->OnDrawSliderThumb(&dc, next(), true, false, false, false);
+        vm->OnDrawProgressMarqueeDot(&dc, next());
+        vm->OnDrawGroupExpandCollapse(&dc, next(), true, true, false, true);
+        for (bool b : {false, true}) {
+            answers.push_back(vm->GetComboboxTextColor(b));
+            answers.push_back(vm->GetTreeControlFillColor(b, true));
+            answers.push_back(vm->GetTreeControlTextColor(b, true));
+            answers.push_back(vm->GetIntelliSenseFillColor(b));
+            answers.push_back(vm->GetIntelliSenseTextColor(b));
+            answers.push_back(vm->GetHeaderTextColor(b));
+            answers.push_back(vm->GetURLLinkColor(b, true, true));
+        }
+        for (int which = 0; which < 4; ++which)
+            answers.push_back(vm->GetEditCtrlColor(which));
+        answers.push_back(vm->GetEditTextColor());
+        answers.push_back(vm->GetListControlMarkedColor());
+        answers.push_back(vm->GetListControlTextColor());
+        answers.push_back(vm->IsOwnerDrawScrollBar());
+        answers.push_back(vm->GetEditCtrlTextColor(nullptr));
+        answers.push_back(vm->GetEditCtrlBackgroundBrush(nullptr) != nullptr);
+        answers.push_back(vm->DrawComboBoxText(&dc, nullptr));
+        kit::VisualManager::CalendarColors calendar;
+        vm->GetCalendarColors(true, false, calendar);
+        for (gdi::COLORREF c : calendar.c)
+            answers.push_back(c);
+        for (size_t i = 0; i < answers.size(); ++i)
+            picture.setPixel(int(i), 20, 0xFF000000u | answers[i]);
+        return picture;
+    };
+    const Operation operations[] = {{"OnNcPaint", frame},       {"OnFillBackground", background},
+                                    {"queries", caption},       {"controls", controls},
+                                    {"kit controls", kitControls}};
     for (const Operation& op : operations) {
         kit::VisualManager::SetInstance(nullptr);
         const QImage plain = op.draw();
