@@ -64,6 +64,64 @@ public:
     static bool IsKnown(int image);
 };
 
+// The few facts the manager reads of the kit's docking, tab, outlook,
+// caption-bar, status-bar and ribbon elements: small records the caller
+// fills (the program creates none of those windows).
+inline constexpr uint32_t CBRS_ALIGN_LEFT = 0x1000, CBRS_ALIGN_TOP = 0x2000, CBRS_ALIGN_RIGHT = 0x4000,
+                          CBRS_ALIGN_BOTTOM = 0x8000;
+struct DockCaptionButton {
+    bool hot = false, pushed = false, droppedDown = false;
+    int image = -1; // its own menu image (-1 none)
+};
+struct MiniFrameElement {
+    bool holdsToolBar = false; // a floating tool bar
+    bool hasWindow = true;
+    bool kitFlag = false;
+};
+struct SplitterElement {
+    uint32_t align = 0;   // CBRS_ALIGN_*
+    int frameClientTop = 0; // the top-level frame's client top, in the splitter's coordinates
+};
+struct AutoHideButton {
+    uint32_t align = CBRS_ALIGN_LEFT;
+    bool hot = false;
+};
+struct TabWindowElement {
+    int look = 0;             // 0 none, else the kit's special looks 1..5
+    bool styleFlag = false;
+    bool locationTop = false; // the tabs' outer edge is at the top
+    bool specialState = false;
+    bool dialogControl = false;
+    bool activeMarking = false; // both active-marking queries answer TRUE
+    bool colorBars = false;
+    int borderSize = 1;
+    int activeTab = 0;
+};
+struct TabElement {
+    int index = 0;
+    gdi::COLORREF back = 0xFFFFFFFFu; // its own colours (-1 none)
+    gdi::COLORREF text = 0xFFFFFFFFu;
+};
+struct CaptionBarElement {
+    gdi::COLORREF border = 0xFFFFFFFFu; // its own border and background colours (-1 none)
+    gdi::COLORREF back = 0xFFFFFFFFu;
+    bool dialogStyle = false;
+    bool furtherFlag = false;
+};
+struct StatusBarPane {
+    gdi::COLORREF text = 0xFFFFFFFFu; // its own text colour (-1 none)
+    bool disabled = false;
+};
+struct RibbonElement {
+    enum Kind { kButton, kEdit, kQuickAccess, kDefaultPane, kSplit } kind = kButton;
+    bool hot = false, focused = false, pressed = false, disabled = false, checked = false, droppedDown = false;
+    bool hasImage = false, hasMenu = false;
+    bool onStatusBar = false;
+    gdi::COLORREF categoryColor = 0xFFFFFFFFu;
+    int separatorPercent = 0;
+    RECT editPart{};
+};
+
 class VisualManager {
 public:
     VisualManager();
@@ -190,6 +248,73 @@ public:
     virtual gdi::COLORREF GetURLLinkColor(bool hot, bool enabled, bool visualManagerLink) const;
     virtual void OnDrawGroupExpandCollapse(gdi::Dc* dc, const RECT& rect, bool expanded, bool hot, bool pressed,
                                            bool enabled);
+
+    // Docking captions, mini frames, splitters and auto-hide buttons. Text
+    // colour answers as above; the caption text answers the gripper band it
+    // drew (empty when none).
+    virtual gdi::COLORREF OnDrawControlBarCaption(gdi::Dc* dc, const RECT& rect, bool active);
+    virtual RECT OnDrawControlBarCaptionText(gdi::Dc* dc, bool active, const std::u16string& title, const RECT& rect);
+    virtual void OnDrawCaptionButton(gdi::Dc* dc, const RECT& rect, const DockCaptionButton& button, bool active,
+                                     bool disabled, int image);
+    virtual void OnDrawCaptionButtonIcon(gdi::Dc* dc, const RECT& rect, int image, bool active, bool disabled);
+    virtual gdi::COLORREF OnFillMiniFrameCaption(gdi::Dc* dc, const RECT& rect, const MiniFrameElement& frame,
+                                                 bool active);
+    virtual void OnDrawMiniFrameBorder(gdi::Dc* dc, const MiniFrameElement& frame, const RECT& rect);
+    virtual void OnDrawSlider(gdi::Dc* dc, const SplitterElement& splitter, const RECT& rect);
+    virtual void OnDrawAutoHideButtonBorder(gdi::Dc* dc, const RECT& bounds, const AutoHideButton& button);
+    virtual gdi::COLORREF GetAutoHideButtonTextColor(const AutoHideButton& button) const;
+    // The button's outline as four points; answers their count.
+    virtual int CreateAutoHideButtonRegion(const RECT& rect, uint32_t align, POINT points[4]) const;
+    // Tab windows.
+    virtual void OnEraseTabsButton(gdi::Dc* dc, const RECT& rect, bool hot, bool pushed, const TabWindowElement& tabs);
+    virtual BOOL OnEraseTabsFrame(gdi::Dc* dc, const RECT& rect, const TabWindowElement& tabs);
+    virtual void OnDrawTabBorder(gdi::Dc* dc, const TabWindowElement& tabs, const RECT& rect, const TabElement* activeTab);
+    virtual void OnDrawTab(gdi::Dc* dc, const RECT& rect, const TabElement& tab, bool active,
+                           const TabWindowElement& tabs, const std::u16string& text);
+    virtual void OnDrawTabContent(gdi::Dc* dc, const RECT& rect, const TabElement& tab, bool active,
+                                  const TabWindowElement& tabs, gdi::COLORREF text, const std::u16string& label);
+    virtual void OnDrawTabButton(gdi::Dc* dc, const RECT& rect, const TabWindowElement& tabs, const TabElement& tab,
+                                 int image, bool hot, bool pressed, bool disabled);
+    virtual void OnDrawTabDot(gdi::Dc* dc, const TabWindowElement& tabs, int shape, const RECT& rect,
+                              bool highlighted, bool pressed);
+    virtual BOOL IsTabColorBar(const TabWindowElement& tabs, const TabElement& tab) const;
+    virtual int GetTabButtonState(const TabWindowElement& tabs) const;
+    virtual gdi::COLORREF GetTabAreaColor(const TabWindowElement& tabs) const;
+
+    // Outlook bars, caption (message) bars and status bars.
+    virtual gdi::COLORREF OnFillOutlookPageButton(gdi::Dc* dc, const RECT& rect, bool highlighted, bool pressed);
+    virtual void OnDrawOutlookPageButtonBorder(gdi::Dc* dc, const RECT& rect, bool highlighted, bool pressed);
+    virtual gdi::COLORREF OnFillOutlookBarCaption(gdi::Dc* dc, const RECT& rect);
+    virtual void OnDrawCaptionBarBorder(gdi::Dc* dc, const CaptionBarElement& bar, const RECT& rect);
+    virtual void OnDrawCaptionBarInfoArea(gdi::Dc* dc, const CaptionBarElement& bar, const RECT& rect);
+    virtual gdi::COLORREF OnFillCaptionBarButton(gdi::Dc* dc, const CaptionBarElement& bar, const RECT& rect,
+                                                 bool pressed, bool highlighted, bool disabled, bool closeButton);
+    virtual void OnDrawCaptionBarButtonBorder(gdi::Dc* dc, const CaptionBarElement& bar, const RECT& rect,
+                                              bool pressed, bool highlighted, bool disabled, bool closeButton);
+    virtual gdi::COLORREF GetCaptionBarTextColor() const;
+    virtual gdi::COLORREF GetStatusBarPaneTextColor(const StatusBarPane& pane) const;
+    // Ribbon elements.
+    virtual void OnDrawRibbonCategory(gdi::Dc* dc, const RECT& rect, const RECT& tabGap);
+    virtual gdi::COLORREF OnDrawRibbonCategoryTab(gdi::Dc* dc, const RECT& rect, const RibbonElement& tab,
+                                                  bool active);
+    virtual void OnDrawRibbonMainButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& button);
+    // A context category's caption (categoryColor −1: none) down to the
+    // ribbon's caption height; answers the text colour.
+    virtual gdi::COLORREF OnDrawRibbonCategoryCaption(gdi::Dc* dc, const RECT& rect, gdi::COLORREF categoryColor,
+                                                      int captionHeight);
+    virtual void OnDrawRibbonMainButtonLabel(gdi::Dc* dc, const RECT& rect, const std::u16string& text);
+    virtual gdi::COLORREF OnDrawRibbonStatusBarPane(gdi::Dc* dc, const RECT& rect, const RibbonElement& pane);
+    virtual gdi::COLORREF OnFillRibbonButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& element);
+    virtual void OnDrawRibbonButtonBorder(gdi::Dc* dc, const RECT& rect, const RibbonElement& element);
+    virtual void OnDrawDefaultRibbonImage(gdi::Dc* dc, const RECT& rect, bool disabled);
+    virtual gdi::COLORREF GetRibbonEditBackgroundColor(bool disabled) const;
+    virtual gdi::COLORREF GetRibbonEditTextColor(bool disabled) const;
+    virtual gdi::COLORREF GetRibbonQATTextColor(bool disabled) const;
+    virtual void OnDrawRibbonMinimizeButtonImage(gdi::Dc* dc, const RECT& rect, const RibbonElement& button,
+                                                 bool minimized);
+    virtual void OnDrawRibbonProgressBar(gdi::Dc* dc, const RECT& rect, const RECT& progress, bool onStatusBar);
+    virtual void OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const RECT& rect, bool minus, bool hot, bool pressed,
+                                              gdi::COLORREF line);
 
 protected:
     std::map<HWND, bool> m_active;

@@ -39,9 +39,17 @@ TEST(SkinColorHelpers, PinnedAtTheValuesTheSkinUses)
         {kit::ColorMakeDarker(0xAAAAAA, 0.35), 0x6F6F6F},
         {kit::ColorMakeDarker(0x2D2D2D, 0.1), 0x292929},
         {kit::ColorMakeDarker(0x0080FF, 0.5), 0x004080},
+        {kit::ColorMakeLighter(0x444444, 0.5), 0xA2A2A2},
+        {kit::SmartMixColors(0x3060C0, 0x1C1C1C, 1, 3, 1), 0x2B4F97},
+        {kit::ColorMakePale(0x808080, 0.9), 0xE6E6E6},
+        {kit::ColorMakePale(0x0000FF, 0.5), 0x0000FF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << std::hex << c.expected;
+    // A pale colour keeps its hue at the lightness asked for.
+    const QColor pale(gdi::QColorFromColorRef(kit::ColorMakePale(0x3060C0, 0.9)));
+    EXPECT_NEAR(pale.lightnessF(), 0.9, 0.01);
+    EXPECT_NEAR(pale.hslHueF(), QColor(0xC0, 0x60, 0x30).hslHueF(), 0.01);
 }
 
 class SkinTest : public vxtest::WindowTest {
@@ -294,9 +302,77 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
             picture.setPixel(int(i), 20, 0xFF000000u | answers[i]);
         return picture;
     };
+    // The docking, tab, outlook, caption-bar, status-bar and ribbon rows.
+    auto elements = [] {
+        VisualManager* vm = kit::VisualManager::Get();
+        QImage picture(20 * 32, 21, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, picture.width(), 21));
+        int cell = 0;
+        const auto next = [&] {
+            const RECT r{cell * 20, 0, cell * 20 + 20, 20};
+            ++cell;
+            return r;
+        };
+        std::vector<gdi::COLORREF> answers;
+        kit::TabWindowElement tabs;
+        kit::TabElement tab;
+        kit::RibbonElement hot;
+        hot.hot = true;
+        kit::CaptionBarElement bar;
+        answers.push_back(vm->OnDrawControlBarCaption(&dc, next(), true));
+        answers.push_back(vm->OnDrawControlBarCaptionText(&dc, true, u"T", next()).Width());
+        vm->OnDrawCaptionButton(&dc, next(), kit::DockCaptionButton{true, false, false, 5}, true, false, -1);
+        answers.push_back(vm->OnFillMiniFrameCaption(&dc, next(), kit::MiniFrameElement{}, true));
+        vm->OnDrawMiniFrameBorder(&dc, kit::MiniFrameElement{}, next());
+        vm->OnDrawSlider(&dc, kit::SplitterElement{kit::CBRS_ALIGN_LEFT, 0}, next());
+        vm->OnDrawAutoHideButtonBorder(&dc, next(), kit::AutoHideButton{});
+        answers.push_back(vm->GetAutoHideButtonTextColor(kit::AutoHideButton{}));
+        POINT points[4];
+        answers.push_back(vm->CreateAutoHideButtonRegion(RECT{0, 0, 10, 10}, kit::CBRS_ALIGN_TOP, points));
+        answers.push_back(points[2].y);
+        vm->OnEraseTabsButton(&dc, next(), true, false, tabs);
+        answers.push_back(vm->OnEraseTabsFrame(&dc, next(), tabs));
+        vm->OnDrawTabBorder(&dc, tabs, next(), &tab);
+        vm->OnDrawTab(&dc, next(), tab, true, tabs, u"T");
+        vm->OnDrawTabButton(&dc, next(), tabs, tab, 5, true, false, false);
+        vm->OnDrawTabDot(&dc, tabs, 0, next(), true, false);
+        answers.push_back(vm->IsTabColorBar(tabs, tab));
+        answers.push_back(vm->GetTabButtonState(tabs));
+        answers.push_back(vm->GetTabAreaColor(tabs));
+        answers.push_back(vm->OnFillOutlookPageButton(&dc, next(), true, false));
+        vm->OnDrawOutlookPageButtonBorder(&dc, next(), true, false);
+        answers.push_back(vm->OnFillOutlookBarCaption(&dc, next()));
+        vm->OnDrawCaptionBarBorder(&dc, bar, next());
+        vm->OnDrawCaptionBarInfoArea(&dc, bar, next());
+        answers.push_back(vm->OnFillCaptionBarButton(&dc, bar, next(), false, true, false, false));
+        vm->OnDrawCaptionBarButtonBorder(&dc, bar, next(), false, true, false, false);
+        answers.push_back(vm->GetCaptionBarTextColor());
+        answers.push_back(vm->GetStatusBarPaneTextColor(kit::StatusBarPane{}));
+        vm->OnDrawRibbonCategory(&dc, next(), RECT{2, 0, 8, 0});
+        answers.push_back(vm->OnDrawRibbonCategoryTab(&dc, next(), hot, true));
+        vm->OnDrawRibbonMainButton(&dc, next(), hot);
+        answers.push_back(vm->OnDrawRibbonCategoryCaption(&dc, next(), 0x3060C0, 12));
+        vm->OnDrawRibbonMainButtonLabel(&dc, next(), u"f");
+        answers.push_back(vm->OnDrawRibbonStatusBarPane(&dc, next(), hot));
+        answers.push_back(vm->OnFillRibbonButton(&dc, next(), hot));
+        vm->OnDrawRibbonButtonBorder(&dc, next(), hot);
+        vm->OnDrawDefaultRibbonImage(&dc, next(), false);
+        vm->OnDrawRibbonMinimizeButtonImage(&dc, next(), hot, true);
+        vm->OnDrawRibbonProgressBar(&dc, next(), RECT{0, 0, 5, 5}, true);
+        vm->OnDrawRibbonSliderZoomButton(&dc, next(), false, false, false, 0xAAAAAA);
+        for (bool b : {false, true}) {
+            answers.push_back(vm->GetRibbonEditBackgroundColor(b));
+            answers.push_back(vm->GetRibbonEditTextColor(b));
+            answers.push_back(vm->GetRibbonQATTextColor(b));
+        }
+        for (size_t i = 0; i < answers.size(); ++i)
+            picture.setPixel(int(i), 20, 0xFF000000u | answers[i]);
+        return picture;
+    };
     const Operation operations[] = {{"OnNcPaint", frame},       {"OnFillBackground", background},
                                     {"queries", caption},       {"controls", controls},
-                                    {"kit controls", kitControls}};
+                                    {"kit controls", kitControls}, {"elements", elements}};
     for (const Operation& op : operations) {
         kit::VisualManager::SetInstance(nullptr);
         const QImage plain = op.draw();
