@@ -9,11 +9,14 @@
 #include "ui/Screen.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/ScrollBars.h"
 #include "ui/kit/KitColors.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
 #include "WindowTestApp.h"
 #include "ZEVisualManager.h"
+#include "ZEWaitWnd.h"
+#include "ZEWnd.h"
 
 namespace {
 
@@ -258,6 +261,45 @@ TEST_F(SkinControlsTest, InThePlainDisplayModeScrollBarsAreLeftAloneAndEditColou
     for (int which : {0, 1, 2})
         EXPECT_EQ(skin->GetEditCtrlColor(which), VisualManager::kDefaultColor);
     EXPECT_EQ(skin->GetEditCtrlColor(3), 0x808080u);
+}
+
+TEST_F(SkinControlsTest, TheKitsBordersAndPlainScrollBarsAreDrawnByTheSkin)
+{
+    // A window's scroll bar without owner-draw data: the skin's track and
+    // arrows; with the base manager, the kit's own look.
+    const auto trackColour = [&] {
+        CZEWnd window;
+        EXPECT_TRUE(window.CreateEx(0, ZE_WaitWndClassName(), u"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 100, 100,
+                                    parent, 0));
+        SCROLLINFO info;
+        info.fMask = SIF_ALL;
+        info.nMax = 99;
+        info.nPage = 10;
+        SetScrollInfo(window, SB_VERT, &info, TRUE);
+        ScrollBarParts parts;
+        EXPECT_TRUE(GetScrollBarParts(window, SB_VERT, &parts));
+        const QImage picture = testkit::Render(window);
+        const int x = (parts.bar.left + parts.bar.right) / 2;
+        const uint32_t track = Rgb(picture, x, parts.thumb.bottom + 5);
+        const uint32_t arrow = Rgb(picture, parts.arrow1.left + 1, parts.arrow1.top + 1);
+        return std::pair{track, arrow};
+    };
+    EXPECT_EQ(trackColour(), (std::pair{0x1C2023u, 0x1C1C1Cu}));
+    VisualManager::SetInstance(nullptr);
+    EXPECT_EQ(trackColour().first, 0x1C1C1Cu);
+    ZE_InstallVisualManager();
+    skin = dynamic_cast<CZEVisualManager*>(VisualManager::Get());
+    // A bordered kit edit: the skin's frame, the focus border while focused.
+    kit::Edit edit, other;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_BORDER, RECT{0, 0, 80, 24}, &parent, 9));
+    ASSERT_TRUE(other.Create(WS_VISIBLE, RECT{0, 30, 80, 50}, &parent, 10));
+    SetFocus(other);
+    QImage picture = testkit::Render(edit);
+    EXPECT_EQ(Rgb(picture, 0, 12), 0x111111u);
+    SetFocus(edit);
+    edit.SendMessage(WM_NCPAINT, 1, 0);
+    picture = testkit::Render(edit);
+    EXPECT_EQ(Rgb(picture, 0, 12), 0x444444u);
 }
 
 } // namespace
