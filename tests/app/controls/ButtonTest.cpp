@@ -41,6 +41,11 @@ TEST(ButtonFaces, FaceColourByClassAndState)
     CZEXRoundButton xround(15, true, true, 0x222222);
     CZESegBGButton noFaces(0x222222, false);
     noFaces.SetFaceColors(ZE_NO_COLOR, ZE_NO_COLOR, ZE_NO_COLOR, ZE_NO_COLOR, false);
+    CZEXRoundImgButton xroundImage(15, true, true, 0x222222);
+    CZEXRDropImgButton drop(0x222222);
+    CZERoundMultiTextButton multi;
+    CZERoundIconTextButton roundIcon(0x222222, false, 0x101010);
+    CZERoundBDerIconTextButton bordered;
     struct Case {
         CZESegBGButton* button;
         const char* state;
@@ -51,6 +56,11 @@ TEST(ButtonFaces, FaceColourByClassAndState)
         {&pushedFace, "pushed", 0x123456}, {&pushedFace, "hot", 0x444444},
         {&xround, "pushed", 0x444444},  {&xround, "normal", 0x353535},
         {&noFaces, "normal", 0x353535}, {&noFaces, "pushed", 0x444444}, {&noFaces, "disabled", 0x353535},
+        {&xroundImage, "normal", 0x2D2D2D}, {&xroundImage, "hot", 0x444444}, {&xroundImage, "held", 0x2D2D2D},
+        {&drop, "normal", 0x353535},    {&drop, "held", 0x444444},      {&drop, "pushed", 0x444444},
+        {&multi, "normal", 0x353535},   {&multi, "pushed", 0x444444},   {&multi, "held", 0x2D2D2D},
+        {&roundIcon, "pushed", 0x101010}, {&roundIcon, "captured", 0x353535},
+        {&bordered, "hot", 0x444444},   {&bordered, "disabled", 0x2D2D2D},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->FaceColor(State(c.state)), c.face) << c.state;
