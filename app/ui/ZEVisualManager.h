@@ -213,6 +213,21 @@ public:
                                  bool onStatusBar) override;
     void OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const ui::RECT& rect, bool minus, bool hot, bool pressed,
                                       gdi::COLORREF line) override;
+    void GetRibbonSliderColors(bool onStatusBar, int stateFlags, gdi::COLORREF& line,
+                               gdi::COLORREF& fill) const override;
+    gdi::COLORREF OnFillRibbonBackstageLeftPane(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF OnFillRibbonPanelCaption(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF OnDrawRibbonTabsFrame(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF GetRibbonBackstageTextColor() const override;
+    gdi::COLORREF GetRibbonBackstageInfoTextColor() const override;
+    void OnDrawRibbonQATSeparator(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawRibbonSeparator(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnFillRibbonPanelMenuBarInCtrlMode(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawRibbonMenuArrow(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button) override;
+    void OnDrawRibbonLaunchButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button) override;
+    void OnDrawRibbonCategoryScroll(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool left, bool rtl) override;
+    void OnDrawTabResizeBar(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, const ui::RECT& rect) override;
+    int GetTabExtraHeight(const ui::kit::TabWindowElement& tabs) const override;
 
     // The skin's own colours.
     gdi::COLORREF clrHot = 0;

@@ -714,3 +714,113 @@ void CZEVisualManager::OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const ui::RECT&
     if (!minus)
         dc->FillSolidRect(ui::RECT{cx, cy - length / 2, cx + 1, cy - length / 2 + length}, color);
 }
+
+void CZEVisualManager::GetRibbonSliderColors(bool onStatusBar, int stateFlags, gdi::COLORREF& line,
+                                             gdi::COLORREF& fill) const
+{
+    if (IsPlainDisplay() || stateFlags != 0)
+        return VisualManager::GetRibbonSliderColors(onStatusBar, stateFlags, line, fill);
+    fill = 0x1C1C1C;
+    line = onStatusBar ? 0xFFFFFF : 0xAAAAAA;
+}
+
+gdi::COLORREF CZEVisualManager::OnFillRibbonBackstageLeftPane(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnFillRibbonBackstageLeftPane(dc, rect);
+    dc->FillRect(rect, brLine.get());
+    return 0xFFFFFF;
+}
+
+gdi::COLORREF CZEVisualManager::OnFillRibbonPanelCaption(gdi::Dc* dc, const ui::RECT& rect)
+{
+    return IsPlainDisplay() ? VisualManager::OnFillRibbonPanelCaption(dc, rect) : 0xAAAAAA;
+}
+
+gdi::COLORREF CZEVisualManager::OnDrawRibbonTabsFrame(gdi::Dc* dc, const ui::RECT& rect)
+{
+    return IsPlainDisplay() ? VisualManager::OnDrawRibbonTabsFrame(dc, rect) : clrRibbonTabsText;
+}
+
+gdi::COLORREF CZEVisualManager::GetRibbonBackstageTextColor() const
+{
+    return IsPlainDisplay() ? VisualManager::GetRibbonBackstageTextColor() : 0xAAAAAA;
+}
+
+gdi::COLORREF CZEVisualManager::GetRibbonBackstageInfoTextColor() const
+{
+    return IsPlainDisplay() ? VisualManager::GetRibbonBackstageInfoTextColor() : clrLine;
+}
+
+void CZEVisualManager::OnDrawRibbonQATSeparator(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonQATSeparator(dc, rect);
+    const int x = (rect.left + rect.right) / 2;
+    dc->FillSolidRect(ui::RECT{x, rect.top, x + 1, rect.bottom - 1}, m_kit.separator);
+}
+
+void CZEVisualManager::OnDrawRibbonSeparator(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonSeparator(dc, rect);
+    const int x = (rect.left + rect.right) / 2;
+    dc->FillSolidRect(ui::RECT{x, rect.top, x + 1, rect.bottom}, m_kit.separator);
+}
+
+void CZEVisualManager::OnFillRibbonPanelMenuBarInCtrlMode(gdi::Dc* dc, const ui::RECT& rect)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnFillRibbonPanelMenuBarInCtrlMode(dc, rect);
+    dc->FillRect(rect, brControlBack.get());
+}
+
+void CZEVisualManager::OnDrawRibbonMenuArrow(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonMenuArrow(dc, rect, button);
+    const int state = button.disabled                            ? 4
+                      : button.focused                           ? 3
+                      : (button.pressed || button.droppedDown) ? MenuImages::GetStateByColor(0x444444)
+                                                                 : 0;
+    MenuImages::Draw(dc, 0, rect, state);
+}
+
+void CZEVisualManager::OnDrawRibbonLaunchButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonLaunchButton(dc, rect, button);
+    OnFillRibbonButton(dc, rect, button);
+    const int state = button.disabled                                           ? 4
+                      : (button.hot && button.pressed) || button.droppedDown ? MenuImages::GetStateByColor(0x444444)
+                      : button.hot                                              ? 5
+                                                                                : 0;
+    MenuImages::Draw(dc, 35, rect, state);
+    OnDrawRibbonButtonBorder(dc, rect, button);
+}
+
+void CZEVisualManager::OnDrawRibbonCategoryScroll(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool left, bool rtl)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonCategoryScroll(dc, rect, hot, left, rtl);
+    if (hot)
+        OnFillHighlightedArea(dc, rect, m_highlightBrush.get());
+    else
+        dc->FillRect(rect, ui::kit::GetKitColors().faceBrush.get());
+    MenuImages::Draw(dc, left != rtl ? 17 : 14, rect, 0);
+    Frame(dc, rect, hot ? clrHotLight : 0x444444);
+}
+
+void CZEVisualManager::OnDrawTabResizeBar(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, const ui::RECT& rect)
+{
+    if (IsPlainDisplay() || tabs.look == 1)
+        return VisualManager::OnDrawTabResizeBar(dc, tabs, rect);
+    dc->FillRect(rect, ui::kit::GetKitColors().faceBrush.get());
+}
+
+int CZEVisualManager::GetTabExtraHeight(const ui::kit::TabWindowElement& tabs) const
+{
+    if (!IsPlainDisplay() && tabs.styleFlag && !tabs.specialState && !LookIn(tabs, {1, 2, 3}))
+        return 0;
+    return VisualManager::GetTabExtraHeight(tabs);
+}

@@ -315,6 +315,24 @@ public:
     virtual void OnDrawRibbonProgressBar(gdi::Dc* dc, const RECT& rect, const RECT& progress, bool onStatusBar);
     virtual void OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const RECT& rect, bool minus, bool hot, bool pressed,
                                               gdi::COLORREF line);
+    // The ribbon slider's line and fill (stateFlags 0: the plain state).
+    virtual void GetRibbonSliderColors(bool onStatusBar, int stateFlags, gdi::COLORREF& line,
+                                       gdi::COLORREF& fill) const;
+    virtual gdi::COLORREF OnFillRibbonBackstageLeftPane(gdi::Dc* dc, const RECT& rect);
+    virtual gdi::COLORREF OnFillRibbonPanelCaption(gdi::Dc* dc, const RECT& rect);
+    virtual gdi::COLORREF OnDrawRibbonTabsFrame(gdi::Dc* dc, const RECT& rect);
+    virtual gdi::COLORREF GetRibbonBackstageTextColor() const;
+    virtual gdi::COLORREF GetRibbonBackstageInfoTextColor() const;
+    virtual void OnDrawRibbonQATSeparator(gdi::Dc* dc, const RECT& rect);
+    virtual void OnDrawRibbonSeparator(gdi::Dc* dc, const RECT& rect);
+    virtual void OnFillRibbonPanelMenuBarInCtrlMode(gdi::Dc* dc, const RECT& rect);
+    // The arrow of a ribbon button's menu (image 0) by the button's state.
+    virtual void OnDrawRibbonMenuArrow(gdi::Dc* dc, const RECT& rect, const RibbonElement& button);
+    virtual void OnDrawRibbonLaunchButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& button);
+    virtual void OnDrawRibbonCategoryScroll(gdi::Dc* dc, const RECT& rect, bool hot, bool left, bool rtl);
+    // A tab window's resize bar and extra height.
+    virtual void OnDrawTabResizeBar(gdi::Dc* dc, const TabWindowElement& tabs, const RECT& rect);
+    virtual int GetTabExtraHeight(const TabWindowElement& tabs) const;
 
 protected:
     std::map<HWND, bool> m_active;

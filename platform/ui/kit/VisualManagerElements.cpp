@@ -271,4 +271,64 @@ void VisualManager::OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const RECT& rect, 
         dc->FillSolidRect(RECT{cx, cy - 3, cx + 1, cy + 4}, color);
 }
 
+void VisualManager::GetRibbonSliderColors(bool, int, gdi::COLORREF& line, gdi::COLORREF& fill) const
+{
+    line = kShadow;
+    fill = kFace;
+}
+
+gdi::COLORREF VisualManager::OnFillRibbonBackstageLeftPane(gdi::Dc* dc, const RECT& rect)
+{
+    dc->FillSolidRect(rect, kActive);
+    return 0xFFFFFF;
+}
+
+gdi::COLORREF VisualManager::OnFillRibbonPanelCaption(gdi::Dc* dc, const RECT& rect)
+{
+    dc->FillSolidRect(rect, kLight);
+    return kText;
+}
+
+gdi::COLORREF VisualManager::OnDrawRibbonTabsFrame(gdi::Dc*, const RECT&) { return kText; }
+
+gdi::COLORREF VisualManager::GetRibbonBackstageTextColor() const { return kText; }
+
+gdi::COLORREF VisualManager::GetRibbonBackstageInfoTextColor() const { return kShadow; }
+
+void VisualManager::OnDrawRibbonQATSeparator(gdi::Dc* dc, const RECT& rect)
+{
+    const int x = (rect.left + rect.right) / 2;
+    dc->FillSolidRect(RECT{x, rect.top, x + 1, rect.bottom}, kShadow);
+}
+
+void VisualManager::OnDrawRibbonSeparator(gdi::Dc* dc, const RECT& rect) { OnDrawRibbonQATSeparator(dc, rect); }
+
+void VisualManager::OnFillRibbonPanelMenuBarInCtrlMode(gdi::Dc* dc, const RECT& rect) { dc->FillSolidRect(rect, kFace); }
+
+void VisualManager::OnDrawRibbonMenuArrow(gdi::Dc* dc, const RECT& rect, const RibbonElement& button)
+{
+    MenuImages::Draw(dc, 0, rect, button.disabled ? 2 : 0);
+}
+
+void VisualManager::OnDrawRibbonLaunchButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& button)
+{
+    OnFillRibbonButton(dc, rect, button);
+    MenuImages::Draw(dc, 35, rect, button.disabled ? 2 : 0);
+    OnDrawRibbonButtonBorder(dc, rect, button);
+}
+
+void VisualManager::OnDrawRibbonCategoryScroll(gdi::Dc* dc, const RECT& rect, bool hot, bool left, bool rtl)
+{
+    dc->FillSolidRect(rect, hot ? kLight : kFace);
+    MenuImages::Draw(dc, left != rtl ? 17 : 14, rect, 0);
+    Frame(dc, rect, kShadow);
+}
+
+void VisualManager::OnDrawTabResizeBar(gdi::Dc* dc, const TabWindowElement&, const RECT& rect)
+{
+    dc->FillSolidRect(rect, kFace);
+}
+
+int VisualManager::GetTabExtraHeight(const TabWindowElement&) const { return 2; }
+
 } // namespace ui::kit

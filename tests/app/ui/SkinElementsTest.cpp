@@ -235,6 +235,25 @@ TEST_F(SkinElementsTest, OutlookDockingAndRibbonFills)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Rgb(Draw(20, 20, c.draw), c.at.x(), c.at.y()), c.rgb) << c.name;
+    gdi::COLORREF line = 0, fill = 0;
+    skin->GetRibbonSliderColors(true, 0, line, fill);
+    EXPECT_EQ(line, 0xFFFFFFu);
+    EXPECT_EQ(fill, 0x1C1C1Cu);
+    skin->GetRibbonSliderColors(false, 0, line, fill);
+    EXPECT_EQ(line, 0xAAAAAAu);
+    // The quick-access separator stops one pixel short of the bottom.
+    const QImage separator = Draw(20, 20, [&](gdi::Dc* dc) { skin->OnDrawRibbonQATSeparator(dc, RECT{0, 0, 20, 20}); });
+    EXPECT_EQ(Rgb(separator, 10, 18), 0x111111u);
+    EXPECT_EQ(Rgb(separator, 10, 19), 0x000000u);
+    const QImage scroll = Draw(20, 20, [&](gdi::Dc* dc) { skin->OnDrawRibbonCategoryScroll(dc, RECT{0, 0, 20, 20}, false, true, false); });
+    EXPECT_EQ(Rgb(scroll, 0, 10), 0x444444u);
+    EXPECT_EQ(Rgb(scroll, 3, 3), 0x1C1C1Cu);
+    kit::TabWindowElement styled;
+    styled.styleFlag = true;
+    EXPECT_EQ(skin->GetTabExtraHeight(styled), 0);
+    styled.look = 2;
+    EXPECT_EQ(skin->GetTabExtraHeight(styled), VisualManager().GetTabExtraHeight(styled));
+    EXPECT_EQ(skin->GetRibbonBackstageInfoTextColor(), 0x444444u);
     EXPECT_EQ(skin->GetRibbonEditBackgroundColor(true), 0x1C1C1Cu);
     EXPECT_EQ(skin->GetRibbonEditTextColor(false), 0xAAAAAAu);
     EXPECT_EQ(skin->GetRibbonQATTextColor(true), 0x444444u);

@@ -305,7 +305,7 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
     // The docking, tab, outlook, caption-bar, status-bar and ribbon rows.
     auto elements = [] {
         VisualManager* vm = kit::VisualManager::Get();
-        QImage picture(20 * 32, 21, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(20 * 44, 21, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, picture.width(), 21));
         int cell = 0;
@@ -361,6 +361,23 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
         vm->OnDrawRibbonMinimizeButtonImage(&dc, next(), hot, true);
         vm->OnDrawRibbonProgressBar(&dc, next(), RECT{0, 0, 5, 5}, true);
         vm->OnDrawRibbonSliderZoomButton(&dc, next(), false, false, false, 0xAAAAAA);
+        answers.push_back(vm->OnFillRibbonBackstageLeftPane(&dc, next()));
+        answers.push_back(vm->OnFillRibbonPanelCaption(&dc, next()));
+        answers.push_back(vm->OnDrawRibbonTabsFrame(&dc, next()));
+        answers.push_back(vm->GetRibbonBackstageTextColor());
+        answers.push_back(vm->GetRibbonBackstageInfoTextColor());
+        vm->OnDrawRibbonQATSeparator(&dc, next());
+        vm->OnDrawRibbonSeparator(&dc, next());
+        vm->OnFillRibbonPanelMenuBarInCtrlMode(&dc, next());
+        vm->OnDrawRibbonMenuArrow(&dc, next(), hot);
+        vm->OnDrawRibbonLaunchButton(&dc, next(), hot);
+        vm->OnDrawRibbonCategoryScroll(&dc, next(), true, true, false);
+        vm->OnDrawTabResizeBar(&dc, tabs, next());
+        answers.push_back(vm->GetTabExtraHeight(tabs));
+        gdi::COLORREF line = 0, fill = 0;
+        vm->GetRibbonSliderColors(true, 0, line, fill);
+        answers.push_back(line);
+        answers.push_back(fill);
         for (bool b : {false, true}) {
             answers.push_back(vm->GetRibbonEditBackgroundColor(b));
             answers.push_back(vm->GetRibbonEditTextColor(b));
