@@ -227,6 +227,13 @@ public:
     void OnDrawRibbonLaunchButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button) override;
     void OnDrawRibbonCategoryScroll(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool left, bool rtl) override;
     void OnDrawTabResizeBar(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, const ui::RECT& rect) override;
+    void GetTabFrameColors(const ui::kit::TabWindowElement& tabs, TabFrameColors& colors) override;
+    gdi::COLORREF OnDrawRibbonPanel(gdi::Dc* dc, const ui::RECT& rect, bool mainPanel) override;
+    gdi::COLORREF OnDrawRibbonButtonsGroup(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawRibbonDefaultPaneButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button,
+                                       gdi::SIZE imageSize) override;
+    gdi::COLORREF OnFillRibbonElementDefault(gdi::Dc* dc, const ui::RECT& rect,
+                                             const ui::kit::RibbonElement& element) override;
     int GetTabExtraHeight(const ui::kit::TabWindowElement& tabs) const override;
 
     // The skin's own colours.

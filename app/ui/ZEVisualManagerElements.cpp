@@ -824,3 +824,62 @@ int CZEVisualManager::GetTabExtraHeight(const ui::kit::TabWindowElement& tabs) c
         return 0;
     return VisualManager::GetTabExtraHeight(tabs);
 }
+
+void CZEVisualManager::GetTabFrameColors(const ui::kit::TabWindowElement& tabs, TabFrameColors& colors)
+{
+    VisualManager::GetTabFrameColors(tabs, colors);
+    if (IsPlainDisplay() || tabs.specialState || tabs.look == 1)
+        return;
+    // The fourth colour takes the second's value, the second turns dark.
+    colors.face = colors.black;
+    colors.faceBrush = brBackground.get();
+    colors.black = 0x111111;
+}
+
+gdi::COLORREF CZEVisualManager::OnDrawRibbonPanel(gdi::Dc* dc, const ui::RECT& rect, bool mainPanel)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonPanel(dc, rect, mainPanel);
+    if (mainPanel)
+        return OnFillRibbonBackstageLeftPane(dc, rect);
+    dc->FillSolidRect(ui::RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, m_kit.separator);
+    return 0xAAAAAA;
+}
+
+gdi::COLORREF CZEVisualManager::OnDrawRibbonButtonsGroup(gdi::Dc* dc, const ui::RECT& rect)
+{
+    return IsPlainDisplay() ? VisualManager::OnDrawRibbonButtonsGroup(dc, rect) : kDefaultColor;
+}
+
+void CZEVisualManager::OnDrawRibbonDefaultPaneButton(gdi::Dc* dc, const ui::RECT& rect,
+                                                     const ui::kit::RibbonElement& button, gdi::SIZE imageSize)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnDrawRibbonDefaultPaneButton(dc, rect, button, imageSize);
+    if (button.hasImage || button.hasMenu) {
+        OnFillRibbonButton(dc, rect, button);
+        return;
+    }
+    if (button.droppedDown)
+        dc->FillSolidRect(rect, 0x111111);
+    else if (button.hot || button.focused)
+        dc->FillSolidRect(rect, ui::kit::PixelAlpha(0x111111, 103));
+    // The image frame: 10 below the top, centred, the image grown by 5.
+    const int w = imageSize.cx + 10, h = imageSize.cy + 10;
+    const int x = rect.left + (rect.Width() - w) / 2, y = rect.top + 10;
+    const ui::RECT frame{x, y, x + w, y + h};
+    dc->FillRect(frame, ui::kit::GetKitColors().faceBrush.get());
+    Frame(dc, frame, button.hot || button.droppedDown ? 0xFFFFFF : 0x444444);
+}
+
+gdi::COLORREF CZEVisualManager::OnFillRibbonElementDefault(gdi::Dc* dc, const ui::RECT& rect,
+                                                           const ui::kit::RibbonElement& element)
+{
+    if (IsPlainDisplay())
+        return VisualManager::OnFillRibbonElementDefault(dc, rect, element);
+    if (element.hot && !element.pressed)
+        dc->FillRect(rect, brHotLight.get());
+    else if ((element.hot && element.pressed) || element.checked)
+        dc->FillSolidRect(rect, 0xFFFFFF);
+    return 0xFFFFFF;
+}

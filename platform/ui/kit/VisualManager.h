@@ -331,6 +331,22 @@ public:
     virtual void OnDrawRibbonLaunchButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& button);
     virtual void OnDrawRibbonCategoryScroll(gdi::Dc* dc, const RECT& rect, bool hot, bool left, bool rtl);
     // A tab window's resize bar and extra height.
+    // A tab window's frame colours: dark, black, highlight, face, dark
+    // shadow, light, and the face brush.
+    struct TabFrameColors {
+        gdi::COLORREF dark = 0x808080, black = 0x000000, highlight = 0xFFFFFF, face = 0xD4D4D4,
+                      darkShadow = 0x404040, light = 0xE5E5E5;
+        gdi::HBRUSH faceBrush = nullptr;
+    };
+    virtual void GetTabFrameColors(const TabWindowElement& tabs, TabFrameColors& colors);
+    // Ribbon panels (the main panel's commands frame), button groups, the
+    // default pane button (imageSize: its image's size) and the elements'
+    // default fill; the fills answer the text colour.
+    virtual gdi::COLORREF OnDrawRibbonPanel(gdi::Dc* dc, const RECT& rect, bool mainPanel);
+    virtual gdi::COLORREF OnDrawRibbonButtonsGroup(gdi::Dc* dc, const RECT& rect);
+    virtual void OnDrawRibbonDefaultPaneButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& button,
+                                               gdi::SIZE imageSize);
+    virtual gdi::COLORREF OnFillRibbonElementDefault(gdi::Dc* dc, const RECT& rect, const RibbonElement& element);
     virtual void OnDrawTabResizeBar(gdi::Dc* dc, const TabWindowElement& tabs, const RECT& rect);
     virtual int GetTabExtraHeight(const TabWindowElement& tabs) const;
 

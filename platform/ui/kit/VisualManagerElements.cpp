@@ -331,4 +331,33 @@ void VisualManager::OnDrawTabResizeBar(gdi::Dc* dc, const TabWindowElement&, con
 
 int VisualManager::GetTabExtraHeight(const TabWindowElement&) const { return 2; }
 
+void VisualManager::GetTabFrameColors(const TabWindowElement&, TabFrameColors& colors)
+{
+    static gdi::Brush face(0xD4D4D4);
+    colors = TabFrameColors{};
+    colors.faceBrush = &face;
+}
+
+gdi::COLORREF VisualManager::OnDrawRibbonPanel(gdi::Dc* dc, const RECT& rect, bool)
+{
+    Frame(dc, rect, kShadow);
+    return kText;
+}
+
+gdi::COLORREF VisualManager::OnDrawRibbonButtonsGroup(gdi::Dc* dc, const RECT& rect)
+{
+    Frame(dc, rect, kShadow);
+    return kText;
+}
+
+void VisualManager::OnDrawRibbonDefaultPaneButton(gdi::Dc* dc, const RECT& rect, const RibbonElement& button, gdi::SIZE)
+{
+    OnFillRibbonButton(dc, rect, button);
+}
+
+gdi::COLORREF VisualManager::OnFillRibbonElementDefault(gdi::Dc* dc, const RECT& rect, const RibbonElement& element)
+{
+    return OnFillRibbonButton(dc, rect, element);
+}
+
 } // namespace ui::kit

@@ -254,6 +254,30 @@ TEST_F(SkinElementsTest, OutlookDockingAndRibbonFills)
     styled.look = 2;
     EXPECT_EQ(skin->GetTabExtraHeight(styled), VisualManager().GetTabExtraHeight(styled));
     EXPECT_EQ(skin->GetRibbonBackstageInfoTextColor(), 0x444444u);
+    // Tab frame colours: the fourth takes the second, the second turns
+    // 0x111111, the face brush is the background brush; not in the first look.
+    VisualManager::TabFrameColors base, colors;
+    VisualManager().GetTabFrameColors(kit::TabWindowElement{}, base);
+    skin->GetTabFrameColors(kit::TabWindowElement{}, colors);
+    EXPECT_EQ(colors.face, base.black);
+    EXPECT_EQ(colors.black, 0x111111u);
+    EXPECT_EQ(colors.faceBrush, skin->brBackground.get());
+    kit::TabWindowElement first;
+    first.look = 1;
+    skin->GetTabFrameColors(first, colors);
+    EXPECT_EQ(colors.face, base.face);
+    // The default pane button's image frame: 10 below the top, the image
+    // grown by 5 on each side, white when hot.
+    kit::RibbonElement pane;
+    pane.kind = kit::RibbonElement::kDefaultPane;
+    pane.hot = true;
+    const QImage button = Draw(40, 40, [&](gdi::Dc* dc) {
+        skin->OnDrawRibbonDefaultPaneButton(dc, RECT{0, 0, 40, 40}, pane, gdi::SIZE{16, 16});
+    });
+    EXPECT_EQ(Rgb(button, 7, 10), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(button, 7, 9), 0x111111u); // PixelAlpha(0x111111, 103): 17 * 103 / 100
+    EXPECT_EQ(Rgb(button, 32, 35), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(button, 20, 20), 0x1C1C1Cu);
     EXPECT_EQ(skin->GetRibbonEditBackgroundColor(true), 0x1C1C1Cu);
     EXPECT_EQ(skin->GetRibbonEditTextColor(false), 0xAAAAAAu);
     EXPECT_EQ(skin->GetRibbonQATTextColor(true), 0x444444u);

@@ -305,7 +305,7 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
     // The docking, tab, outlook, caption-bar, status-bar and ribbon rows.
     auto elements = [] {
         VisualManager* vm = kit::VisualManager::Get();
-        QImage picture(20 * 44, 21, QImage::Format_ARGB32_Premultiplied);
+        QImage picture(20 * 48, 21, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, picture.width(), 21));
         int cell = 0;
@@ -374,6 +374,14 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
         vm->OnDrawRibbonCategoryScroll(&dc, next(), true, true, false);
         vm->OnDrawTabResizeBar(&dc, tabs, next());
         answers.push_back(vm->GetTabExtraHeight(tabs));
+        answers.push_back(vm->OnDrawRibbonPanel(&dc, next(), false));
+        answers.push_back(vm->OnDrawRibbonButtonsGroup(&dc, next()));
+        vm->OnDrawRibbonDefaultPaneButton(&dc, next(), hot, gdi::SIZE{6, 6});
+        answers.push_back(vm->OnFillRibbonElementDefault(&dc, next(), hot));
+        VisualManager::TabFrameColors frameColors;
+        vm->GetTabFrameColors(tabs, frameColors);
+        answers.push_back(frameColors.face);
+        answers.push_back(frameColors.black);
         gdi::COLORREF line = 0, fill = 0;
         vm->GetRibbonSliderColors(true, 0, line, fill);
         answers.push_back(line);
