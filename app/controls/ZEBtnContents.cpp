@@ -172,6 +172,68 @@ void CZEIconTextContents::Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state
         if (ZEImagePtr picture = ZE_LoadScaledPngResource(id); picture && !picture->isNull())
             dc->DrawImage(where, *picture);
     }
+    if (!(state & ZE_CONTENT_PUSHED))
+        return;
+    // While pushed: the frame (icon above text only) and the underline bar,
+    // both around the whole client area.
+    ui::RECT client;
+    m_pOwner->GetClientRect(&client);
+    const uint32_t flags = m_pOwner->m_nContentFlags;
+    if ((flags & ZE_BTN_FRAME) && (flags & ZE_BTN_ICON_ABOVE)) {
+        const gdi::COLORREF color = (state & ZE_CONTENT_DISABLED) ? 0x2D2D2D : 0x5636F2;
+        const int width = ZE_ScaleInt(2);
+        for (int i = 0; i < width; ++i) {
+            gdi::Brush frame(color);
+            dc->FrameRect(ui::RECT{client.left + i, client.top + i, client.right - i, client.bottom - i}, &frame);
+        }
+    }
+    if (flags & ZE_BTN_PRESSED_BAR) {
+        QPainter painter;
+        if (dc->BeginPainter(painter)) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            const int height = 2 * ZE_ScaleInt(2), corner = ZE_ScaleInt(2), pen = ZE_ScaleInt(1);
+            painter.setPen(QPen(Qt::white, pen));
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(QRectF(client.left + pen / 2.0, client.bottom - height + pen / 2.0,
+                                           client.Width() - pen, height - pen),
+                                    corner, corner);
+        }
+    }
+}
+
+CZEMultiTextContents::CZEMultiTextContents(CZEButton* owner) : CZEBtnContents(owner), m_nLineGap(ZE_ScaleInt(10)) {}
+
+gdi::COLORREF CZEMultiTextContents::TextColor(uint32_t state) const
+{
+    if (state & ZE_CONTENT_HELD)
+        return m_pOwner->m_clrHeldText;
+    if (state & (ZE_CONTENT_PUSHED | ZE_CONTENT_HOT))
+        return m_pOwner->m_clrActiveText;
+    return m_pOwner->m_clrText;
+}
+
+void CZEMultiTextContents::Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state)
+{
+    if (!m_pOwner || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    const int oldMode = dc->SetBkMode(gdi::TRANSPARENT);
+    const gdi::COLORREF oldColor = dc->SetTextColor(TextColor(state));
+    const gdi::HFONT titleFont = m_pOwner->GetFont();
+    const gdi::HGDIOBJ old = titleFont ? dc->SelectObject(titleFont) : nullptr;
+    const std::u16string title = m_pOwner->GetWindowText();
+    ui::RECT titleBox = rect;
+    titleBox.bottom = rect.top + dc->GetTextExtent(title.empty() ? u" " : title).cy;
+    dc->DrawText(title, &titleBox, gdi::DT_LEFT | gdi::DT_TOP | gdi::DT_SINGLELINE | gdi::DT_END_ELLIPSIS |
+                                       gdi::DT_NOPREFIX);
+    if (m_pOwner->m_hSecondFont)
+        dc->SelectObject(m_pOwner->m_hSecondFont);
+    ui::RECT description{rect.left, titleBox.bottom + m_nLineGap, rect.right, rect.bottom};
+    if (description.Height() > 0)
+        dc->DrawText(m_pOwner->GetDescription(), &description, gdi::DT_LEFT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+    if (old)
+        dc->SelectObject(old);
+    dc->SetTextColor(oldColor);
+    dc->SetBkMode(oldMode);
 }
 
 CZEIconTextButton::CZEIconTextButton(bool framed) : CZEButton(framed), CZEIconTextContents(this)
@@ -212,4 +274,47 @@ void CZERoundIconTextButton::SetNewMark(bool on)
 void CZERoundIconTextButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
 {
     CZEIconTextContents::Draw(dc, rect, ZE_ContentStateBits(state));
+}
+
+CZERoundBDerIconTextButton::CZERoundBDerIconTextButton()
+    : CZERoundBDerButton(0x222222, false, true), CZEIconTextContents(this)
+{
+    m_nHorzInset = ZE_ScaleInt(7);
+}
+
+void CZERoundBDerIconTextButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect,
+                                                const ui::kit::ButtonPaint& state)
+{
+    CZEIconTextContents::Draw(dc, rect, ZE_ContentStateBits(state));
+}
+
+CZEXRoundImgButton::CZEXRoundImgButton(int cornerMask, bool framed, bool frameWanted, gdi::COLORREF outer)
+    : CZEXRoundButton(cornerMask, framed, frameWanted, outer), CZEBtnContents(this)
+{
+    m_clrNormalFace = 0x2D2D2D;
+}
+
+void CZEXRoundImgButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
+{
+    CZEBtnContents::Draw(dc, rect, ZE_ContentStateBits(state));
+}
+
+CZEXRDropImgButton::CZEXRDropImgButton(gdi::COLORREF outer) : CZEXRoundImgButton(15, true, true, outer)
+{
+    m_clrNormalFace = 0x353535;
+    m_clrHeldFace = 0x444444;
+    m_nStyle |= ZE_BTN_STYLE_DROPDOWN;
+    m_pExtraPainter = std::make_unique<CZECtrlDrapOper>();
+}
+
+CZERoundMultiTextButton::CZERoundMultiTextButton()
+    : CZESegBGButton(0x353535, true, 0x444444), CZEMultiTextContents(this)
+{
+    SetBackImage(3333);
+    m_nHorzInset = ZE_ScaleInt(20);
+}
+
+void CZERoundMultiTextButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
+{
+    CZEMultiTextContents::Draw(dc, rect, ZE_ContentStateBits(state));
 }

@@ -64,6 +64,19 @@ public:
     int m_nImageMargin = -1; // -1: the kit's margin
 };
 
+// A title in one line at the top and the description below it, a line gap
+// lower, word-wrapped in the owner's second font.
+class CZEMultiTextContents : public CZEBtnContents {
+public:
+    explicit CZEMultiTextContents(CZEButton* owner);
+
+    void Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state) override;
+    // The text colour of a state (held, then pushed or hot, else normal).
+    gdi::COLORREF TextColor(uint32_t state) const;
+
+    int m_nLineGap;
+};
+
 class CZEImageButton : public CZEButton, public CZEBtnContents {
 public:
     explicit CZEImageButton(bool framed = false);
@@ -78,14 +91,41 @@ public:
     void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
 };
 
-// A rounded face (skin corner 3332) with an icon and the text beside it; the
-// new-content mark is the badge after the text.
+// The rounded rows with contents.
 class CZERoundIconTextButton : public CZESegBGButton, public CZEIconTextContents {
 public:
-    CZERoundIconTextButton(gdi::COLORREF outer, bool framed, gdi::COLORREF pushedFace);
+    CZERoundIconTextButton(gdi::COLORREF outer, bool framed, gdi::COLORREF pushedFace = ZE_NO_COLOR);
 
+    // The new-content mark: the badge after the text.
     void SetNewMark(bool on);
     bool HasNewMark() const { return (m_nContentFlags & ZE_BTN_BADGE) != 0; }
+
+    void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};
+
+class CZERoundBDerIconTextButton : public CZERoundBDerButton, public CZEIconTextContents {
+public:
+    CZERoundBDerIconTextButton();
+
+    void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};
+
+class CZEXRoundImgButton : public CZEXRoundButton, public CZEBtnContents {
+public:
+    CZEXRoundImgButton(int cornerMask, bool framed, bool frameWanted, gdi::COLORREF outer);
+
+    void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};
+
+// A rounded image button with a drop-down arrow at its right end.
+class CZEXRDropImgButton : public CZEXRoundImgButton {
+public:
+    explicit CZEXRDropImgButton(gdi::COLORREF outer);
+};
+
+class CZERoundMultiTextButton : public CZESegBGButton, public CZEMultiTextContents {
+public:
+    CZERoundMultiTextButton();
 
     void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
 };

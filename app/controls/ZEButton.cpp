@@ -1,6 +1,11 @@
 #include "ZEButton.h"
 
+#include <QPainter>
+
 #include "ZEScale.h"
+#include "ZEToolTipCtrl.h"
+#include "ui/Input.h"
+#include "ui/Timers.h"
 #include "ui/Window.h"
 
 namespace {
@@ -40,9 +45,65 @@ std::unique_ptr<CZEImgData> FrameRecord(int corner, int side, int top)
     return record;
 }
 
+std::unique_ptr<CZEImgData> TwoCornerFrameRecord(int left, int right, int side, int top)
+{
+    auto record = std::make_unique<CZEClCrLTSegFrameImgData>();
+    record->m_nLeftCornerId = left;
+    record->m_nRightCornerId = right;
+    record->m_nSideId = side;
+    record->m_nTopId = top;
+    return record;
+}
+
+// The outline of a band along the bottom of rect, rounded by half its height.
+void PressedBar(gdi::Dc* dc, const ui::RECT& rect)
+{
+    QPainter painter;
+    if (!dc->BeginPainter(painter))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int height = ZE_ScaleInt(2), pen = ZE_ScaleInt(1);
+    painter.setPen(QPen(Qt::white, pen));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF band(rect.left + pen / 2.0, rect.bottom - height - pen / 2.0, rect.Width() - pen, height);
+    painter.drawRoundedRect(band, height / 2.0, height / 2.0);
+}
+
 } // namespace
 
 CZEButton::CZEButton(bool framed) { m_nStyle = framed ? ZE_BTN_STYLE_FRAMED : 0; }
+
+CZEButton::~CZEButton()
+{
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+        m_pToolTip->DestroyWindow();
+}
+
+void CZEButton::SetTooltipText(const std::u16string& text)
+{
+    if (text.empty() || !GetSafeHwnd())
+        return;
+    if (!m_pToolTip) {
+        auto tip = std::make_unique<CZEToolTipCtrl>();
+        if (!tip->CreateTip(m_hWnd))
+            return;
+        m_pToolTip = std::move(tip);
+    }
+    m_pToolTip->SetText(text);
+}
+
+void CZEButton::TrackTooltip(bool wasHot)
+{
+    if (!m_pToolTip || !m_hWnd)
+        return;
+    const bool hot = IsHighlighted() || IsPushed();
+    if (hot && !wasHot) {
+        SetTimer(kTooltipTimer, kTooltipDelay, nullptr);
+    } else if (!hot && wasHot) {
+        KillTimer(kTooltipTimer);
+        m_pToolTip->Pop();
+    }
+}
 
 void CZEButton::SetFaceColors(gdi::COLORREF normal, gdi::COLORREF hot, gdi::COLORREF held, gdi::COLORREF disabled,
                               bool redraw)
@@ -74,8 +135,29 @@ ui::LRESULT CZEButton::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARA
             m_nDropState |= 0x1;
     } else if (message == ui::WM_LBUTTONUP) {
         m_nDropState = (m_nDropState & 0x1) ? ZE_DROP_STATE_CLOSING : (m_nDropState & ~ZE_DROP_STATE_CLOSING);
+    } else if (message == ui::WM_TIMER && wParam == kTooltipTimer) {
+        KillTimer(kTooltipTimer);
+        if (m_pToolTip && (IsHighlighted() || IsPushed())) {
+            ui::POINT at{};
+            ui::GetCursorPos(&at);
+            m_pToolTip->Popup(ui::POINT{at.x, at.y + ZE_ScaleInt(20)});
+        }
+        return 0;
     }
-    return ui::kit::Button::WindowProc(message, wParam, lParam);
+    if (!m_pToolTip)
+        return ui::kit::Button::WindowProc(message, wParam, lParam);
+    const bool wasHot = IsHighlighted() || IsPushed();
+    const ui::HWND hwnd = m_hWnd;
+    const ui::LRESULT result = ui::kit::Button::WindowProc(message, wParam, lParam);
+    if (hwnd && ui::IsWindow(hwnd))
+        TrackTooltip(wasHot);
+    return result;
+}
+
+uint32_t ZE_ExtStateBits(const ui::kit::ButtonPaint& state)
+{
+    return (state.disabled ? ZE_EXT_DISABLED : 0) | (state.pushed ? ZE_EXT_OPEN : 0) | (state.hot ? ZE_EXT_HOT : 0) |
+           (state.captured ? ZE_EXT_HOT2 : 0);
 }
 
 void CZEButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
@@ -96,6 +178,8 @@ void CZEButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit:
             Frame(dc, ui::RECT{client.left + 1, client.top + 1, client.right - 1, client.bottom - 1}, ZE_ScaleInt(1),
                   0xAAAAAA);
     }
+    if ((m_nContentFlags & ZE_BTN_PRESSED_BAR) && (state.pushed || state.held))
+        PressedBar(dc, client);
     if ((m_nContentFlags & ZE_BTN_BOTTOM_LINE))
         dc->FillSolidRect(ui::RECT{client.left, client.bottom - ZE_ScaleInt(m_nBottomLineWidth), client.right,
                                    client.bottom},
@@ -156,8 +240,11 @@ void CZESegBGButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::Bu
         m_pFrame->PaintRect(dc, rect, m_clrFrame, ZE_NO_COLOR);
     else if (m_pGlyph)
         m_pGlyph->PaintRect(dc, rect, GlyphTint(state), ZE_NO_COLOR);
-    const ui::RECT inner{rect.left + m_nHorzInset, rect.top + m_nVertInset, rect.right - m_nHorzInset,
-                         rect.bottom - m_nVertInset};
+    ui::RECT inner{rect.left + m_nHorzInset, rect.top + m_nVertInset, rect.right, rect.bottom - m_nVertInset};
+    if (m_pExtraPainter)
+        m_pExtraPainter->Draw(dc, inner, ZE_ExtStateBits(state));
+    else
+        inner.right -= m_nHorzInset;
     OnDrawContents(dc, inner, state);
 }
 
@@ -184,7 +271,17 @@ CZEXRoundButton::CZEXRoundButton(int cornerMask, bool framed, bool frameWanted, 
         record->m_nRoundCorners = uint8_t(cornerMask);
         m_pBackground = std::move(record);
     }
-    if (frameWanted && framed && cornerMask == 15)
-        SetFrameImages(3336, 3334, 3340);
+    if (frameWanted && framed) {
+        // Rounded corners take the round segment 3336, square ones 3338.
+        if (cornerMask == 15)
+            SetFrameImages(3336, 3334, 3340);
+        else if (cornerMask == 0)
+            SetFrameImages(3338, 3334, 3340);
+        else if (cornerMask == 5 || cornerMask == 10) {
+            const bool leftRound = cornerMask == 5;
+            m_pFrame = TwoCornerFrameRecord(leftRound ? 3336 : 3338, leftRound ? 3338 : 3336, 3340, 3334);
+            m_clrFrame = 0x444444;
+        }
+    }
     m_nHorzInset = ZE_ScaleInt(7);
 }

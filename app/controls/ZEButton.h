@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "ZECtrlBG.h"
 #include "ZEImageHelpers.h"
 #include "ZEImgData.h"
 #include "ZEWnd.h"
 #include "ui/kit/Button.h"
 
+class CZEToolTipCtrl;
 
 // Content flags and mouse forwarding bits.
 inline constexpr uint32_t ZE_BTN_FRAME = 0x1, ZE_BTN_PRESSED_BAR = 0x2, ZE_BTN_BOTTOM_LINE = 0x4;
@@ -22,9 +24,22 @@ inline constexpr uint32_t ZE_FWD_MOVE = 0x1, ZE_FWD_DOWN = 0x2, ZE_FWD_UP = 0x4;
 // Style bits.
 inline constexpr uint32_t ZE_BTN_STYLE_FRAMED = 0x1, ZE_BTN_STYLE_DROPDOWN = 0x2;
 
+// The kind of tooltip a button makes.
+inline constexpr int ZE_TOOLTIP_BUTTON = 64;
+
 class CZEButton : public ui::kit::Button, public CZEDropStateSource {
 public:
     explicit CZEButton(bool framed = false);
+    ~CZEButton() override;
+
+    // With a text and a window: makes the button's tooltip (once) and gives
+    // it the text; it shows while the pointer rests on the button. Otherwise
+    // nothing.
+    void SetTooltipText(const std::u16string& text);
+    CZEToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
+    // The description line under the title (multi-text buttons).
+    void SetDescription(const std::u16string& text) { m_strDescription = text; }
+    const std::u16string& GetDescription() const { return m_strDescription; }
 
     virtual void SetFaceColors(gdi::COLORREF normal, gdi::COLORREF hot, gdi::COLORREF held, gdi::COLORREF disabled,
                                bool redraw);
@@ -48,9 +63,21 @@ public:
     gdi::COLORREF m_clrBottomLine = 0x666666;
     int m_nBottomLineWidth = 2;
     uint32_t m_nStyle = 0;
+    // The description's font (null: the button's).
+    gdi::HFONT m_hSecondFont = nullptr;
+
+    // The timer that shows the tooltip after the pointer rests.
+    static constexpr uintptr_t kTooltipTimer = 0x5A71;
+    static constexpr uint32_t kTooltipDelay = 500;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    void TrackTooltip(bool wasHot);
+
+    std::unique_ptr<CZEToolTipCtrl> m_pToolTip;
+    std::u16string m_strDescription;
 };
 
 class CZESegBGButton : public CZEButton {
@@ -72,7 +99,12 @@ public:
     std::unique_ptr<CZEImgData> m_pBackground;
     std::unique_ptr<CZEImgData> m_pGlyph;
     std::unique_ptr<CZEImgData> m_pFrame;
+    // Draws at the right end (a drop-down arrow) and takes its room.
+    std::unique_ptr<CZECtrlExtOper> m_pExtraPainter;
 };
+
+// The state bits an extra painter is handed.
+uint32_t ZE_ExtStateBits(const ui::kit::ButtonPaint& state);
 
 class CZERoundButton : public CZESegBGButton {
 public:
@@ -80,6 +112,14 @@ public:
                    int style = 0);
 };
 
+class CZERoundBDerButton : public CZERoundButton {
+public:
+    using CZERoundButton::CZERoundButton;
+};
+
+// Rounded at the corners of its mask (1 top-left, 2 top-right, 4 bottom-left,
+// 8 bottom-right; 0 square without a background record); a framed one gets
+// the pressed frame of its mask (15, 5, 10 and 0; others none).
 class CZEXRoundButton : public CZESegBGButton {
 public:
     CZEXRoundButton(int cornerMask, bool framed, bool frameWanted, gdi::COLORREF outer);

@@ -102,7 +102,8 @@ void CZEOffsetArrowCtrlWnd::InitContents()
         CZEXRoundImgButton& b = *m_buttons[k];
         b.SetImages(set.normal + k, set.checked + k, 0, set.pointer + k, set.normal + k);
         const gdi::SIZE m = m_bLarge ? LargeMargin(k) : gdi::SIZE{3, 3};
-        b.m_szMargin = gdi::SIZE{ZE_ScaleInt(m.cx), ZE_ScaleInt(m.cy)};
+        b.m_nHorzInset = ZE_ScaleInt(m.cx);
+        b.m_nVertInset = ZE_ScaleInt(m.cy);
         b.m_clrNormalFace = 0x2D2D2D;
         if (m_bLarge)
             b.m_clrOuter = 0x111111;

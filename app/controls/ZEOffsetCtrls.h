@@ -14,7 +14,7 @@
 #include "ZEBtnContents.h"
 #include "ZENumCtrl.h"
 #include "ZEStatic.h"
-#include "ZEXRoundImgButton.h"
+#include "ZEBtnContents.h"
 
 inline constexpr ui::UINT ZE_OFFSET_ARROW_FIRST_ID = 10925; // … 10933 in reading order
 inline constexpr ui::UINT ZE_SCALEBAR_LABEL_ID = 10364, ZE_SCALEBAR_FIRST_ID = 10286; // … 10289

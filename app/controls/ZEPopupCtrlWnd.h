@@ -11,7 +11,7 @@
 
 #include "ZEBasePopupWnd.h"
 #include "ZEStatic.h"
-#include "ZEXRoundImgButton.h"
+#include "ZEBtnContents.h"
 
 inline constexpr ui::UINT ZE_POPUPCTRL_LABEL_ID = 10212, ZE_POPUPCTRL_BUTTON_ID = 10396;
 

@@ -429,9 +429,15 @@ ui::BOOL CZEVisualManager::OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::C
     ui::ClientToScreen(hwnd, &origin);
     ui::RECT inner;
     ui::GetClientRect(hwnd, &inner);
-    const ui::RECT client{origin.x - window.left, origin.y - window.top, origin.x - window.left + inner.Width(),
-                          origin.y - window.top + inner.Height()};
-    dc->ExcludeClipRect(client);
+    const uint32_t styleBits = uint32_t(ui::GetWindowLong(hwnd, ui::GWL_STYLE));
+    const bool iconic = styleBits & ui::WS_MINIMIZE;
+    // A minimized window is all caption: it has no client area to spare.
+    const ui::RECT client = iconic ? ui::RECT{0, 0, 0, 0}
+                                   : ui::RECT{origin.x - window.left, origin.y - window.top,
+                                              origin.x - window.left + inner.Width(),
+                                              origin.y - window.top + inner.Height()};
+    if (!iconic)
+        dc->ExcludeClipRect(client);
     const ui::BOOL active = IsWindowActive(hwnd) ? ui::TRUE : ui::FALSE;
     const uint32_t style = uint32_t(ui::GetWindowLong(hwnd, ui::GWL_STYLE));
     const uint32_t exStyle = uint32_t(ui::GetWindowLong(hwnd, ui::GWL_EXSTYLE));
@@ -447,7 +453,7 @@ ui::BOOL CZEVisualManager::OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::C
         caption.bottom = whole.bottom - 1;
     else
         caption.bottom = whole.top + border.cy + ui::GetCaptionHeight();
-    if (client.top <= border.cy)
+    if (!iconic && client.top <= border.cy)
         caption.bottom = whole.top + border.cy;
     if (style & ui::WS_MAXIMIZE) {
         caption.left -= border.cx;
@@ -477,7 +483,8 @@ ui::BOOL CZEVisualManager::OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::C
             dc->FillRect(below, brush);
         OwnedBrush outlineBrush = Brush(outline);
         dc->SelectClipRgn(nullptr);
-        dc->ExcludeClipRect(client);
+        if (!iconic)
+            dc->ExcludeClipRect(client);
         dc->FrameRect(ui::RECT{whole.left, caption.bottom - 1, whole.right, whole.bottom}, outlineBrush.get());
     }
     ui::ReleaseDC(hwnd, dc);

@@ -90,6 +90,152 @@ public:
     // border, else the button face.
     gdi::COLORREF GetColor(int selector) const;
 
+    // Kit controls (edits, combo boxes, spins, lists, headers, scroll bars,
+    // dates, sliders, progress, links, group buttons).
+    ui::BOOL OnDrawControlBorder(gdi::Dc* dc, const ui::RECT& rect, ui::HWND control, bool onGlass) override;
+    gdi::HBRUSH GetEditCtrlBackgroundBrush(ui::HWND edit) override;
+    gdi::COLORREF GetEditCtrlTextColor(ui::HWND edit) const override;
+    void OnDrawEditClearButton(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool pushed) override;
+    void OnDrawComboDropButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped,
+                               bool highlighted) override;
+    // The drop button of a tool-bar combo (the kit's flag set on it).
+    void OnDrawToolBarComboDropButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped,
+                                      bool highlighted);
+    void OnDrawComboBorder(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped, bool highlighted) override;
+    void OnFillCombo(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool dropped, bool highlighted) override;
+    gdi::COLORREF GetComboboxTextColor(bool disabled) const override;
+    gdi::COLORREF OnFillComboBoxItem(gdi::Dc* dc, ui::HWND combo, int index, const ui::RECT& rect, bool highlighted,
+                                     bool selected) override;
+    ui::BOOL DrawComboBoxText(gdi::Dc* dc, ui::HWND combo) override;
+    void OnFillSpinButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled) override;
+    void OnDrawSpinButtons(gdi::Dc* dc, const ui::RECT& rect, int state, bool horizontal) override;
+    gdi::COLORREF OnFillListBox(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF OnFillListBoxItem(gdi::Dc* dc, const ui::RECT& rect, bool listEnabled, bool highlighted,
+                                    bool selected) override;
+    gdi::COLORREF OnDrawEditListCaption(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::HBRUSH GetListControlFillBrush() override;
+    gdi::COLORREF GetListControlMarkedColor() const override;
+    gdi::COLORREF GetListControlTextColor() const override;
+    gdi::COLORREF GetTreeControlFillColor(bool selected, bool focused) const override;
+    gdi::COLORREF GetTreeControlTextColor(bool selected, bool focused) const override;
+    gdi::COLORREF GetIntelliSenseFillColor(bool selected) const override;
+    gdi::COLORREF GetIntelliSenseTextColor(bool selected) const override;
+    void OnDrawHeaderCtrlBorder(gdi::Dc* dc, const ui::RECT& rect, bool pressed, bool highlighted,
+                                bool visualManagerHeader) override;
+    gdi::COLORREF GetHeaderTextColor(bool visualManagerHeader) const override;
+    gdi::HBRUSH GetEditBackgroundBrush() override;
+    gdi::COLORREF GetEditTextColor() const override;
+    gdi::COLORREF GetEditCtrlColor(int which) const override;
+    ui::BOOL IsOwnerDrawScrollBar() const override;
+    void DrawScrollBarBackground(gdi::Dc* dc, const ui::RECT& rect) override;
+    void DrawScrollBarThumb(gdi::Dc* dc, const ui::RECT& rect, bool horizontal, bool hot, bool pressed,
+                            bool disabled) override;
+    void DrawScrollBarButton(gdi::Dc* dc, ui::HWND bar, const ui::RECT& rect, bool horizontal, bool hot, bool pressed,
+                             bool first, bool disabled) override;
+    void OnDrawDateTimeDropButton(gdi::Dc* dc, const ui::RECT& rect, bool disabled, bool pressed,
+                                  bool highlighted) override;
+    void GetCalendarColors(bool extended, bool disabled, CalendarColors& colors) const override;
+    void OnDrawSliderChannel(gdi::Dc* dc, const ui::RECT& rect, bool vertical, const ui::RECT* selection,
+                             gdi::COLORREF selectionColor, bool disabled) override;
+    void OnDrawSliderThumb(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool pressed, bool disabled,
+                           bool vertical) override;
+    void OnDrawProgressMarqueeDot(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF GetURLLinkColor(bool hot, bool enabled, bool visualManagerLink) const override;
+    void OnDrawGroupExpandCollapse(gdi::Dc* dc, const ui::RECT& rect, bool expanded, bool hot, bool pressed,
+                                   bool enabled) override;
+
+    // Docking captions, mini frames, splitters and auto-hide buttons.
+    gdi::COLORREF OnDrawControlBarCaption(gdi::Dc* dc, const ui::RECT& rect, bool active) override;
+    ui::RECT OnDrawControlBarCaptionText(gdi::Dc* dc, bool active, const std::u16string& title,
+                                         const ui::RECT& rect) override;
+    void OnDrawCaptionButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::DockCaptionButton& button, bool active,
+                             bool disabled, int image) override;
+    void OnDrawCaptionButtonIcon(gdi::Dc* dc, const ui::RECT& rect, int image, bool active, bool disabled) override;
+    gdi::COLORREF OnFillMiniFrameCaption(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::MiniFrameElement& frame,
+                                         bool active) override;
+    void OnDrawMiniFrameBorder(gdi::Dc* dc, const ui::kit::MiniFrameElement& frame, const ui::RECT& rect) override;
+    void OnDrawSlider(gdi::Dc* dc, const ui::kit::SplitterElement& splitter, const ui::RECT& rect) override;
+    void OnDrawAutoHideButtonBorder(gdi::Dc* dc, const ui::RECT& bounds, const ui::kit::AutoHideButton& button) override;
+    // The 6-pixel strip along the docked side, 3 pixels short at each end.
+    static ui::RECT AutoHideStrip(const ui::RECT& bounds, uint32_t align);
+    virtual void FillAutoHideStrip(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::AutoHideButton& button);
+    gdi::COLORREF GetAutoHideButtonTextColor(const ui::kit::AutoHideButton& button) const override;
+    int CreateAutoHideButtonRegion(const ui::RECT& rect, uint32_t align, ui::POINT points[4]) const override;
+    // Tab windows.
+    void OnEraseTabsButton(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool pushed,
+                           const ui::kit::TabWindowElement& tabs) override;
+    ui::BOOL OnEraseTabsFrame(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::TabWindowElement& tabs) override;
+    void OnDrawTabBorder(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, const ui::RECT& rect,
+                         const ui::kit::TabElement* activeTab) override;
+    void OnDrawTab(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::TabElement& tab, bool active,
+                   const ui::kit::TabWindowElement& tabs, const std::u16string& text) override;
+    void OnDrawTabContent(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::TabElement& tab, bool active,
+                          const ui::kit::TabWindowElement& tabs, gdi::COLORREF text,
+                          const std::u16string& label) override;
+    void OnDrawTabButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::TabWindowElement& tabs,
+                         const ui::kit::TabElement& tab, int image, bool hot, bool pressed, bool disabled) override;
+    void OnDrawTabDot(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, int shape, const ui::RECT& rect,
+                      bool highlighted, bool pressed) override;
+    ui::BOOL IsTabColorBar(const ui::kit::TabWindowElement& tabs, const ui::kit::TabElement& tab) const override;
+    int GetTabButtonState(const ui::kit::TabWindowElement& tabs) const override;
+    gdi::COLORREF GetTabAreaColor(const ui::kit::TabWindowElement& tabs) const override;
+    // Outlook bars, caption bars and status bars.
+    gdi::COLORREF OnFillOutlookPageButton(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, bool pressed) override;
+    void OnDrawOutlookPageButtonBorder(gdi::Dc* dc, const ui::RECT& rect, bool highlighted, bool pressed) override;
+    gdi::COLORREF OnFillOutlookBarCaption(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawCaptionBarBorder(gdi::Dc* dc, const ui::kit::CaptionBarElement& bar, const ui::RECT& rect) override;
+    void OnDrawCaptionBarInfoArea(gdi::Dc* dc, const ui::kit::CaptionBarElement& bar, const ui::RECT& rect) override;
+    gdi::COLORREF OnFillCaptionBarButton(gdi::Dc* dc, const ui::kit::CaptionBarElement& bar, const ui::RECT& rect,
+                                         bool pressed, bool highlighted, bool disabled, bool closeButton) override;
+    void OnDrawCaptionBarButtonBorder(gdi::Dc* dc, const ui::kit::CaptionBarElement& bar, const ui::RECT& rect,
+                                      bool pressed, bool highlighted, bool disabled, bool closeButton) override;
+    gdi::COLORREF GetCaptionBarTextColor() const override;
+    gdi::COLORREF GetStatusBarPaneTextColor(const ui::kit::StatusBarPane& pane) const override;
+    // Ribbon elements.
+    void OnDrawRibbonCategory(gdi::Dc* dc, const ui::RECT& rect, const ui::RECT& tabGap) override;
+    gdi::COLORREF OnDrawRibbonCategoryTab(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& tab,
+                                          bool active) override;
+    void OnDrawRibbonMainButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button) override;
+    gdi::COLORREF OnDrawRibbonCategoryCaption(gdi::Dc* dc, const ui::RECT& rect, gdi::COLORREF categoryColor,
+                                              int captionHeight) override;
+    void OnDrawRibbonMainButtonLabel(gdi::Dc* dc, const ui::RECT& rect, const std::u16string& text) override;
+    gdi::COLORREF OnDrawRibbonStatusBarPane(gdi::Dc* dc, const ui::RECT& rect,
+                                            const ui::kit::RibbonElement& pane) override;
+    gdi::COLORREF OnFillRibbonButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& element) override;
+    void OnDrawRibbonButtonBorder(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& element) override;
+    void OnDrawDefaultRibbonImage(gdi::Dc* dc, const ui::RECT& rect, bool disabled) override;
+    gdi::COLORREF GetRibbonEditBackgroundColor(bool disabled) const override;
+    gdi::COLORREF GetRibbonEditTextColor(bool disabled) const override;
+    gdi::COLORREF GetRibbonQATTextColor(bool disabled) const override;
+    void OnDrawRibbonMinimizeButtonImage(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button,
+                                         bool minimized) override;
+    void OnDrawRibbonProgressBar(gdi::Dc* dc, const ui::RECT& rect, const ui::RECT& progress,
+                                 bool onStatusBar) override;
+    void OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const ui::RECT& rect, bool minus, bool hot, bool pressed,
+                                      gdi::COLORREF line) override;
+    void GetRibbonSliderColors(bool onStatusBar, int stateFlags, gdi::COLORREF& line,
+                               gdi::COLORREF& fill) const override;
+    gdi::COLORREF OnFillRibbonBackstageLeftPane(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF OnFillRibbonPanelCaption(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF OnDrawRibbonTabsFrame(gdi::Dc* dc, const ui::RECT& rect) override;
+    gdi::COLORREF GetRibbonBackstageTextColor() const override;
+    gdi::COLORREF GetRibbonBackstageInfoTextColor() const override;
+    void OnDrawRibbonQATSeparator(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawRibbonSeparator(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnFillRibbonPanelMenuBarInCtrlMode(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawRibbonMenuArrow(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button) override;
+    void OnDrawRibbonLaunchButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button) override;
+    void OnDrawRibbonCategoryScroll(gdi::Dc* dc, const ui::RECT& rect, bool hot, bool left, bool rtl) override;
+    void OnDrawTabResizeBar(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, const ui::RECT& rect) override;
+    void GetTabFrameColors(const ui::kit::TabWindowElement& tabs, TabFrameColors& colors) override;
+    gdi::COLORREF OnDrawRibbonPanel(gdi::Dc* dc, const ui::RECT& rect, bool mainPanel) override;
+    gdi::COLORREF OnDrawRibbonButtonsGroup(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnDrawRibbonDefaultPaneButton(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::RibbonElement& button,
+                                       gdi::SIZE imageSize) override;
+    gdi::COLORREF OnFillRibbonElementDefault(gdi::Dc* dc, const ui::RECT& rect,
+                                             const ui::kit::RibbonElement& element) override;
+    int GetTabExtraHeight(const ui::kit::TabWindowElement& tabs) const override;
+
     // The skin's own colours.
     gdi::COLORREF clrHot = 0;
     gdi::COLORREF clrHotLight = 0;

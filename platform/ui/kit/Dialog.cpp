@@ -351,6 +351,18 @@ std::vector<CaptionButton> Dialog::GetCaptionButtons() const
     return buttons;
 }
 
+void Dialog::SetHotHit(int hit)
+{
+    if (hit == m_hotHit)
+        return;
+    m_hotHit = hit;
+    if (hit)
+        SetTimer(kCaptionHoverTimer, kCaptionHoverPoll, nullptr);
+    else
+        KillTimer(kCaptionHoverTimer);
+    RedrawFrame();
+}
+
 int Dialog::CaptionHitAt(POINT screen) const
 {
     RECT window;
@@ -436,14 +448,26 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_NCMOUSEMOVE: {
         const int hot = int(wParam) >= HTKIT_CLOSE && int(wParam) <= HTKIT_HELP ? int(wParam) : 0;
-        if (!m_pushedHit && hot != m_hotHit) {
-            m_hotHit = hot;
-            RedrawFrame();
-        }
+        if (!m_pushedHit && hot != m_hotHit)
+            SetHotHit(hot);
         break;
     }
+    case WM_TIMER:
+        if (wParam == kCaptionHoverTimer) {
+            POINT at{};
+            if (!m_pushedHit && (!ui::GetCursorPos(&at) || CaptionHitAt(at) != m_hotHit))
+                SetHotHit(0);
+            return 0;
+        }
+        break;
+    case WM_ACTIVATEAPP:
+        if (m_visualManagerNCArea)
+            VisualManager::Get()->OnFrameActivateApp(m_hWnd, wParam ? TRUE : FALSE);
+        break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
+        if (!m_pushedHit && m_hotHit && message == WM_MOUSEMOVE)
+            SetHotHit(0); // the pointer went into the client area
         if (m_pushedHit) {
             POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             ui::ClientToScreen(m_hWnd, &at);

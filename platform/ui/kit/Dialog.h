@@ -133,6 +133,11 @@ private:
     std::map<UINT, CaptionImages> m_captionImages;
     int m_pushedHit = 0; // a caption button pressed and tracked
     int m_hotHit = 0;
+    // While a caption button is hot a timer watches the pointer, so the
+    // button turns back when the pointer leaves it in any direction.
+    static constexpr uintptr_t kCaptionHoverTimer = 0xCB01;
+    static constexpr uint32_t kCaptionHoverPoll = 100;
+    void SetHotHit(int hit);
 
     int CaptionHitAt(POINT screen) const;
     void RedrawFrame();

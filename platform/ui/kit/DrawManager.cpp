@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QColor>
+
 namespace ui::kit {
 
 namespace {
@@ -31,6 +33,25 @@ gdi::COLORREF ColorMakeLighter(gdi::COLORREF color, double fraction)
 gdi::COLORREF ColorMakeDarker(gdi::COLORREF color, double fraction)
 {
     return PerChannel(color, [fraction](int c) { return int(std::lround(c * (1.0 - fraction))); });
+}
+
+gdi::COLORREF ColorMakePale(gdi::COLORREF color, double lightness)
+{
+    const QColor c(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color));
+    const QColor pale = QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), std::clamp(lightness, 0.0, 1.0));
+    return gdi::RGB(uint8_t(pale.red()), uint8_t(pale.green()), uint8_t(pale.blue()));
+}
+
+gdi::COLORREF SmartMixColors(gdi::COLORREF first, gdi::COLORREF second, double factor, int a, int b)
+{
+    if (a + b <= 0)
+        return first;
+    const auto mix = [&](int x, int y) {
+        return std::clamp(int(std::lround((x * a + y * b) * factor / (a + b))), 0, 255);
+    };
+    return gdi::RGB(uint8_t(mix(gdi::GetRValue(first), gdi::GetRValue(second))),
+                    uint8_t(mix(gdi::GetGValue(first), gdi::GetGValue(second))),
+                    uint8_t(mix(gdi::GetBValue(first), gdi::GetBValue(second))));
 }
 
 } // namespace ui::kit

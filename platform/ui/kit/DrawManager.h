@@ -14,5 +14,10 @@ gdi::COLORREF PixelAlpha(gdi::COLORREF color, int percent);
 gdi::COLORREF ColorMakeLighter(gdi::COLORREF color, double fraction);
 // Each channel × (1 − fraction), rounded to nearest.
 gdi::COLORREF ColorMakeDarker(gdi::COLORREF color, double fraction);
+// The colour's hue and saturation at HSL lightness (0..1).
+gdi::COLORREF ColorMakePale(gdi::COLORREF color, double lightness);
+// The weighted mean of two colours (weights a and b), its channels scaled
+// by factor.
+gdi::COLORREF SmartMixColors(gdi::COLORREF first, gdi::COLORREF second, double factor, int a, int b);
 
 } // namespace ui::kit

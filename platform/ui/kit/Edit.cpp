@@ -25,6 +25,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/KitColors.h"
 #include "ui/kit/ScrollBars.h"
+#include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
 
@@ -326,6 +327,10 @@ void PaintFrame(HWND hwnd)
     RECT window;
     GetWindowRect(hwnd, &window);
     const RECT box{0, 0, window.Width(), window.Height()};
+    if (VisualManager::Get()->OnDrawControlBorder(dc, box, hwnd, false)) {
+        ReleaseDC(hwnd, dc);
+        return;
+    }
     gdi::Brush frame(GetKitColors().border);
     dc->FrameRect(box, &frame);
     if (ex & WS_EX_CLIENTEDGE) {

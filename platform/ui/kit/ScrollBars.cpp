@@ -12,6 +12,7 @@
 #include "ui/Timers.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
+#include "ui/kit/VisualManager.h"
 
 namespace ui {
 
@@ -36,6 +37,7 @@ struct Look {
     COLORREF thumb = 0x444444;
     COLORREF activeThumb = 0x555555;
     COLORREF background = 0x1C1C1C;
+    bool ownerDrawn = false; // set through SetScrollOwnerDrawData
 };
 
 struct Bars {
@@ -306,6 +308,31 @@ void PaintBars(HWND hwnd)
     const Bars plain;
     const Bars& bars = data ? *data : plain;
     const Track& t = TheTrack();
+    // Bars without owner-draw data are the visual manager's when it draws
+    // scroll bars (the skin does).
+    const bool ownLook = data && (data->looks[SB_HORZ].ownerDrawn || data->looks[SB_VERT].ownerDrawn);
+    if (kit::VisualManager* vm = kit::VisualManager::Get(); !ownLook && vm->IsOwnerDrawScrollBar()) {
+        const bool disabled = !IsWindowEnabled(hwnd);
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            ScrollBarParts parts;
+            if (!ComputeParts(hwnd, bar, &parts))
+                continue;
+            const bool horizontal = bar == SB_HORZ, tracking = t.hwnd == hwnd && t.bar == bar;
+            vm->DrawScrollBarBackground(dc, parts.bar);
+            vm->DrawScrollBarButton(dc, hwnd, parts.arrow1, horizontal, false,
+                                    tracking && t.part == Part::Arrow1, true, disabled);
+            vm->DrawScrollBarButton(dc, hwnd, parts.arrow2, horizontal, false,
+                                    tracking && t.part == Part::Arrow2, false, disabled);
+            if (parts.thumb.Width() > 0)
+                vm->DrawScrollBarThumb(dc, parts.thumb, horizontal, false, tracking && t.part == Part::Thumb,
+                                       disabled);
+        }
+        const RECT v = BarRect(host, SB_VERT), h = BarRect(host, SB_HORZ);
+        if (v.Width() > 0 && h.Width() > 0)
+            vm->DrawScrollBarBackground(dc, RECT{v.left, h.top, v.right, h.bottom});
+        ReleaseDC(hwnd, dc);
+        return;
+    }
     {
         QPainter p;
         if (dc->BeginPainter(p)) {
@@ -510,7 +537,7 @@ void SetScrollOwnerDrawData(HWND hwnd, int bar, int arrow1, int arrow2, COLORREF
     if (!ValidBar(bar) || !WindowHost::Find(hwnd))
         return;
     Look& look = AllBars()[hwnd].looks[bar];
-    look = Look{{arrow1, arrow2}, {activeArrow1, activeArrow2}, thumb, activeThumb, background};
+    look = Look{{arrow1, arrow2}, {activeArrow1, activeArrow2}, thumb, activeThumb, background, true};
     RedrawFrame(hwnd);
 }
 

@@ -63,13 +63,52 @@ gdi::COLORREF MenuImages::GetColor(int state)
 
 gdi::COLORREF MenuImages::DrawColor(int state)
 {
+    // The kit's own colours: light grey for state 2, dark grey for 4, white
+    // for 3, the plain glyph for the rest.
+    static constexpr gdi::COLORREF kDefaults[kStates] = {kPlainGlyph, 0x808080, 0xC0C0C0, 0xFFFFFF, 0x808080,
+                                                         kPlainGlyph};
     const gdi::COLORREF color = GetColor(state);
-    return color == kDefault ? kPlainGlyph : color;
+    if (color != kDefault)
+        return color;
+    return state >= 0 && state < kStates ? kDefaults[state] : kPlainGlyph;
+}
+
+int MenuImages::GetStateByColor(gdi::COLORREF background)
+{
+    const int r = background & 0xFF, g = (background >> 8) & 0xFF, b = (background >> 16) & 0xFF;
+    return (r * 299 + g * 587 + b * 114) / 1000 < 128 ? 3 : 0;
+}
+
+namespace {
+
+// Arrow glyphs: a filled triangle pointing along (dx, dy) in the image box.
+struct ArrowImage {
+    int image;
+    int dx, dy;
+    bool large;
+};
+constexpr ArrowImage kArrows[] = {{0, 0, 1, false},  {1, 1, 0, false},  {7, 0, -1, false}, {9, -1, 0, false},
+                                  {13, 0, 1, true},  {14, 1, 0, true},   {17, -1, 0, true}, {24, 0, -1, true},
+                                  {20, 1, 0, false}, {21, -1, 0, false}, {37, 0, 1, false}, {36, 0, -1, false}};
+
+const ArrowImage* FindArrow(int image)
+{
+    for (const ArrowImage& arrow : kArrows)
+        if (arrow.image == image)
+            return &arrow;
+    return nullptr;
+}
+
+} // namespace
+
+bool MenuImages::IsKnown(int image)
+{
+    return (image >= kImageMinimize && image <= kImageMaximize) || image == 2 || image == 35 || FindArrow(image);
 }
 
 bool MenuImages::Draw(gdi::Dc* dc, int image, const RECT& rect, int state)
 {
-    if (!dc || image < kImageMinimize || image > kImageMaximize)
+    if (!dc || !IsKnown(image))
         return false;
     QPainter painter;
     if (!dc->BeginPainter(painter))
@@ -99,7 +138,35 @@ bool MenuImages::Draw(gdi::Dc* dc, int image, const RECT& rect, int state)
         painter.drawLine(QPointF(x + 0.5, y + 0.5), QPointF(x + size.cx - 0.5, y + size.cy - 0.5));
         painter.drawLine(QPointF(x + size.cx - 0.5, y + 0.5), QPointF(x + 0.5, y + size.cy - 0.5));
         break;
+    case 2: { // check mark
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(color, 1.6));
+        QPolygonF mark;
+        mark << QPointF(x + 1, y + 4.5) << QPointF(x + 3.5, y + 7) << QPointF(x + 8, y + 1.5);
+        painter.drawPolyline(mark);
+        break;
+    }
+    case 35: // launch: a corner with an arrow into it
+        painter.fillRect(QRect(x + 2, y + size.cy - 1, size.cx - 2, 1), color);
+        painter.fillRect(QRect(x + size.cx - 1, y + 2, 1, size.cy - 2), color);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawLine(QPointF(x + 1, y + 1), QPointF(x + size.cx - 3, y + size.cy - 3));
+        break;
     default:
+        if (const ArrowImage* arrow = FindArrow(image)) {
+            // A triangle: 7 wide and 4 deep (large ones 9 by 5).
+            const double half = arrow->large ? 4.5 : 3.5, depth = arrow->large ? 5 : 4;
+            const QPointF c(x + size.cx / 2.0, y + size.cy / 2.0);
+            const QPointF tip(c.x() + arrow->dx * depth / 2, c.y() + arrow->dy * depth / 2);
+            const QPointF base(c.x() - arrow->dx * depth / 2, c.y() - arrow->dy * depth / 2);
+            const QPointF across(arrow->dy != 0 ? half : 0, arrow->dx != 0 ? half : 0);
+            QPolygonF triangle;
+            triangle << base - across << base + across << tip;
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawPolygon(triangle);
+        }
         break;
     }
     return true;
@@ -141,6 +208,14 @@ BOOL VisualManager::OnFrameNcActivate(HWND hwnd, BOOL active)
     m_active[hwnd] = active && IsWindowEnabled(hwnd);
     SendMessage(hwnd, WM_NCPAINT, 1, 0);
     return TRUE;
+}
+
+void VisualManager::OnFrameActivateApp(HWND hwnd, BOOL active)
+{
+    if (!IsWindow(hwnd))
+        return;
+    m_active[hwnd] = active && IsWindowEnabled(hwnd);
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
 }
 
 gdi::COLORREF VisualManager::GetNcCaptionTextColor(BOOL /*active*/) const { return kPlainText; }

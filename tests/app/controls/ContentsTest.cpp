@@ -2,6 +2,8 @@
 // tooltip's tabs, wrapped size and its place inside the work area.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QPainter>
 
 #include "ZEBtnContents.h"
@@ -150,6 +152,81 @@ TEST_F(ContentsTest, TooltipTabsWrappingAndTheWorkAreaEdge)
     tip.Pop();
     EXPECT_FALSE(tip.IsWindowVisible());
     ZE_ReleaseUIFontCache();
+}
+
+TEST_F(ContentsTest, MultiTextTitleOnTopDescriptionALineGapBelowInTheStateColour)
+{
+    ZE_CreateUIFontCache();
+    CZERoundMultiTextButton button;
+    EXPECT_EQ(button.m_nLineGap, 10);
+    EXPECT_EQ(button.m_nHorzInset, 20);
+    EXPECT_EQ(button.m_clrOuter, 0x353535u);
+    EXPECT_EQ(button.m_clrPushedFace, 0x444444u);
+    // Colours by state: held, then pushed or hot, else normal.
+    button.SetTextColors(0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF);
+    EXPECT_EQ(button.TextColor(0), 0x0000FFu);
+    EXPECT_EQ(button.TextColor(ZE_CONTENT_HOT), 0x00FF00u);
+    EXPECT_EQ(button.TextColor(ZE_CONTENT_PUSHED | ZE_CONTENT_HOT), 0x00FF00u);
+    EXPECT_EQ(button.TextColor(ZE_CONTENT_HELD), 0xFF0000u);
+    EXPECT_EQ(button.TextColor(ZE_CONTENT_DISABLED), 0x0000FFu);
+    // Drawn: the title's rows, then a clear gap, then the description in
+    // the second font, wrapped into several lines.
+    const gdi::HFONT title = ZE_GetUIFont(9, 0);
+    button.SetDescription(u"one two three four five six seven eight nine ten eleven twelve");
+    button.m_hSecondFont = ZE_GetUIFont(8, 0);
+    ASSERT_TRUE(button.Create(u"Title", WS_VISIBLE, RECT{0, 0, 200, 120}, &m_parent, 3));
+    button.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(title), 0);
+    QImage picture(160, 120, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    {
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, 160, 120));
+        dc.SelectObject(title);
+        button.Draw(&dc, RECT{0, 0, 160, 120}, 0);
+    }
+    std::vector<int> rows; // rows holding text
+    for (int y = 0; y < 120; ++y) {
+        bool ink = false;
+        for (int x = 0; x < 160 && !ink; ++x)
+            ink = qRed(picture.pixel(x, y)) > 60 || qGreen(picture.pixel(x, y)) > 60;
+        if (ink)
+            rows.push_back(y);
+    }
+    ASSERT_FALSE(rows.empty());
+    const int titleHeight = ZE_GetFontLineHeight(title);
+    int gapStart = -1, gapEnd = -1;
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i] - rows[i - 1] > 1 && gapStart < 0) {
+            gapStart = rows[i - 1];
+            gapEnd = rows[i];
+        }
+    ASSERT_GT(gapStart, 0);
+    EXPECT_LT(gapStart, titleHeight);
+    EXPECT_GE(gapEnd, titleHeight + 10);
+    EXPECT_GT(rows.back() - gapEnd, ZE_GetFontLineHeight(button.m_hSecondFont)); // wrapped: two lines or more
+    ZE_ReleaseUIFontCache();
+}
+
+TEST_F(ContentsTest, WhilePushedTheIconAboveTextFrameAndTheUnderlineBar)
+{
+    struct Case {
+        uint32_t flags;
+        bool pushed;
+        bool frame, bar;
+    } const cases[] = {
+        {ZE_BTN_FRAME | ZE_BTN_ICON_ABOVE | ZE_BTN_PRESSED_BAR, true, true, true},
+        {ZE_BTN_FRAME | ZE_BTN_ICON_ABOVE | ZE_BTN_PRESSED_BAR, false, false, false},
+        {ZE_BTN_FRAME | ZE_BTN_PRESSED_BAR, true, false, true}, // the frame is for icon above text only
+    };
+    int id = 20;
+    for (const Case& c : cases) {
+        CZEIconTextButton button;
+        button.m_nContentFlags = c.flags;
+        ASSERT_TRUE(button.Create(u"", WS_VISIBLE, RECT{0, 0, 60, 40}, &m_parent, id++));
+        button.SendMessage(kit::BM_SETSTATE, c.pushed ? 1 : 0, 0);
+        const QImage picture = testkit::Render(button);
+        EXPECT_EQ((picture.pixel(0, 15) & 0xFFFFFF) == 0xF23656u, c.frame) << c.flags << c.pushed;
+        EXPECT_EQ((picture.pixel(30, 38) & 0xFFFFFF) == 0xFFFFFFu, c.bar) << c.flags << c.pushed;
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // plain display mode, and the frames and captions it paints.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
@@ -12,6 +14,7 @@
 #include "ui/kit/Dialog.h"
 #include "ui/kit/DrawManager.h"
 #include "ui/kit/KitColors.h"
+#include "ui/testkit/Clock.h"
 #include "ui/testkit/TestKit.h"
 #include "WindowTestApp.h"
 #include "ZEVisualManager.h"
@@ -20,6 +23,7 @@ namespace {
 
 using namespace ui;
 using kit::MenuImages;
+using kit::VisualManager;
 
 TEST(SkinColorHelpers, PinnedAtTheValuesTheSkinUses)
 {
@@ -35,9 +39,17 @@ TEST(SkinColorHelpers, PinnedAtTheValuesTheSkinUses)
         {kit::ColorMakeDarker(0xAAAAAA, 0.35), 0x6F6F6F},
         {kit::ColorMakeDarker(0x2D2D2D, 0.1), 0x292929},
         {kit::ColorMakeDarker(0x0080FF, 0.5), 0x004080},
+        {kit::ColorMakeLighter(0x444444, 0.5), 0xA2A2A2},
+        {kit::SmartMixColors(0x3060C0, 0x1C1C1C, 1, 3, 1), 0x2B4F97},
+        {kit::ColorMakePale(0x808080, 0.9), 0xE6E6E6},
+        {kit::ColorMakePale(0x0000FF, 0.5), 0x0000FF},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << std::hex << c.expected;
+    // A pale colour keeps its hue at the lightness asked for.
+    const QColor pale(gdi::QColorFromColorRef(kit::ColorMakePale(0x3060C0, 0.9)));
+    EXPECT_NEAR(pale.lightnessF(), 0.9, 0.01);
+    EXPECT_NEAR(pale.hslHueF(), QColor(0xC0, 0x60, 0x30).hslHueF(), 0.01);
 }
 
 class SkinTest : public vxtest::WindowTest {
@@ -229,8 +241,163 @@ TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
         picture.setPixel(119, 19, 0xFF000000u | text);
         return picture;
     };
-    const Operation operations[] = {
-        {"OnNcPaint", frame}, {"OnFillBackground", background}, {"queries", caption}, {"controls", controls}};
+    // The kit controls' hooks, each in its own cell, and their answers as
+    // pixels of the last row.
+    auto kitControls = [] {
+        VisualManager* vm = kit::VisualManager::Get();
+        QImage picture(20 * 24, 21, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, picture.width(), 21));
+        int cell = 0;
+        const auto next = [&] {
+            const RECT r{cell * 20, 0, cell * 20 + 20, 20};
+            ++cell;
+            return r;
+        };
+        std::vector<gdi::COLORREF> answers;
+        answers.push_back(vm->OnDrawControlBorder(&dc, next(), nullptr, false));
+        vm->OnDrawEditClearButton(&dc, next(), true, false);
+        vm->OnDrawComboDropButton(&dc, next(), false, false, true);
+        vm->OnDrawComboBorder(&dc, next(), false, false, false);
+        vm->OnFillCombo(&dc, next(), false, false, false);
+        answers.push_back(vm->OnFillComboBoxItem(&dc, nullptr, 0, next(), false, true));
+        vm->OnFillSpinButton(&dc, next(), false);
+        vm->OnDrawSpinButtons(&dc, next(), 0x05, false);
+        answers.push_back(vm->OnFillListBox(&dc, next()));
+        answers.push_back(vm->OnFillListBoxItem(&dc, next(), true, true, false));
+        answers.push_back(vm->OnDrawEditListCaption(&dc, next()));
+        vm->OnDrawHeaderCtrlBorder(&dc, next(), true, false, true);
+        vm->DrawScrollBarBackground(&dc, next());
+        vm->DrawScrollBarThumb(&dc, next(), false, true, false, false);
+        vm->DrawScrollBarButton(&dc, nullptr, next(), true, false, false, true, false);
+        vm->OnDrawDateTimeDropButton(&dc, next(), false, true, false);
+        const RECT channel = next();
+        vm->OnDrawSliderChannel(&dc, channel, false, &channel, 0x0000FF, false);
+        vm->OnDrawSliderThumb(&dc, next(), true, false, false, false);
+        vm->OnDrawProgressMarqueeDot(&dc, next());
+        vm->OnDrawGroupExpandCollapse(&dc, next(), true, true, false, true);
+        for (bool b : {false, true}) {
+            answers.push_back(vm->GetComboboxTextColor(b));
+            answers.push_back(vm->GetTreeControlFillColor(b, true));
+            answers.push_back(vm->GetTreeControlTextColor(b, true));
+            answers.push_back(vm->GetIntelliSenseFillColor(b));
+            answers.push_back(vm->GetIntelliSenseTextColor(b));
+            answers.push_back(vm->GetHeaderTextColor(b));
+            answers.push_back(vm->GetURLLinkColor(b, true, true));
+        }
+        for (int which = 0; which < 4; ++which)
+            answers.push_back(vm->GetEditCtrlColor(which));
+        answers.push_back(vm->GetEditTextColor());
+        answers.push_back(vm->GetListControlMarkedColor());
+        answers.push_back(vm->GetListControlTextColor());
+        answers.push_back(vm->IsOwnerDrawScrollBar());
+        answers.push_back(vm->GetEditCtrlTextColor(nullptr));
+        answers.push_back(vm->GetEditCtrlBackgroundBrush(nullptr) != nullptr);
+        answers.push_back(vm->DrawComboBoxText(&dc, nullptr));
+        kit::VisualManager::CalendarColors calendar;
+        vm->GetCalendarColors(true, false, calendar);
+        for (gdi::COLORREF c : calendar.c)
+            answers.push_back(c);
+        for (size_t i = 0; i < answers.size(); ++i)
+            picture.setPixel(int(i), 20, 0xFF000000u | answers[i]);
+        return picture;
+    };
+    // The docking, tab, outlook, caption-bar, status-bar and ribbon rows.
+    auto elements = [] {
+        VisualManager* vm = kit::VisualManager::Get();
+        QImage picture(20 * 48, 21, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, picture.width(), 21));
+        int cell = 0;
+        const auto next = [&] {
+            const RECT r{cell * 20, 0, cell * 20 + 20, 20};
+            ++cell;
+            return r;
+        };
+        std::vector<gdi::COLORREF> answers;
+        kit::TabWindowElement tabs;
+        kit::TabElement tab;
+        kit::RibbonElement hot;
+        hot.hot = true;
+        kit::CaptionBarElement bar;
+        answers.push_back(vm->OnDrawControlBarCaption(&dc, next(), true));
+        answers.push_back(vm->OnDrawControlBarCaptionText(&dc, true, u"T", next()).Width());
+        vm->OnDrawCaptionButton(&dc, next(), kit::DockCaptionButton{true, false, false, 5}, true, false, -1);
+        answers.push_back(vm->OnFillMiniFrameCaption(&dc, next(), kit::MiniFrameElement{}, true));
+        vm->OnDrawMiniFrameBorder(&dc, kit::MiniFrameElement{}, next());
+        vm->OnDrawSlider(&dc, kit::SplitterElement{kit::CBRS_ALIGN_LEFT, 0}, next());
+        vm->OnDrawAutoHideButtonBorder(&dc, next(), kit::AutoHideButton{});
+        answers.push_back(vm->GetAutoHideButtonTextColor(kit::AutoHideButton{}));
+        POINT points[4];
+        answers.push_back(vm->CreateAutoHideButtonRegion(RECT{0, 0, 10, 10}, kit::CBRS_ALIGN_TOP, points));
+        answers.push_back(points[2].y);
+        vm->OnEraseTabsButton(&dc, next(), true, false, tabs);
+        answers.push_back(vm->OnEraseTabsFrame(&dc, next(), tabs));
+        vm->OnDrawTabBorder(&dc, tabs, next(), &tab);
+        vm->OnDrawTab(&dc, next(), tab, true, tabs, u"T");
+        vm->OnDrawTabButton(&dc, next(), tabs, tab, 5, true, false, false);
+        vm->OnDrawTabDot(&dc, tabs, 0, next(), true, false);
+        answers.push_back(vm->IsTabColorBar(tabs, tab));
+        answers.push_back(vm->GetTabButtonState(tabs));
+        answers.push_back(vm->GetTabAreaColor(tabs));
+        answers.push_back(vm->OnFillOutlookPageButton(&dc, next(), true, false));
+        vm->OnDrawOutlookPageButtonBorder(&dc, next(), true, false);
+        answers.push_back(vm->OnFillOutlookBarCaption(&dc, next()));
+        vm->OnDrawCaptionBarBorder(&dc, bar, next());
+        vm->OnDrawCaptionBarInfoArea(&dc, bar, next());
+        answers.push_back(vm->OnFillCaptionBarButton(&dc, bar, next(), false, true, false, false));
+        vm->OnDrawCaptionBarButtonBorder(&dc, bar, next(), false, true, false, false);
+        answers.push_back(vm->GetCaptionBarTextColor());
+        answers.push_back(vm->GetStatusBarPaneTextColor(kit::StatusBarPane{}));
+        vm->OnDrawRibbonCategory(&dc, next(), RECT{2, 0, 8, 0});
+        answers.push_back(vm->OnDrawRibbonCategoryTab(&dc, next(), hot, true));
+        vm->OnDrawRibbonMainButton(&dc, next(), hot);
+        answers.push_back(vm->OnDrawRibbonCategoryCaption(&dc, next(), 0x3060C0, 12));
+        vm->OnDrawRibbonMainButtonLabel(&dc, next(), u"f");
+        answers.push_back(vm->OnDrawRibbonStatusBarPane(&dc, next(), hot));
+        answers.push_back(vm->OnFillRibbonButton(&dc, next(), hot));
+        vm->OnDrawRibbonButtonBorder(&dc, next(), hot);
+        vm->OnDrawDefaultRibbonImage(&dc, next(), false);
+        vm->OnDrawRibbonMinimizeButtonImage(&dc, next(), hot, true);
+        vm->OnDrawRibbonProgressBar(&dc, next(), RECT{0, 0, 5, 5}, true);
+        vm->OnDrawRibbonSliderZoomButton(&dc, next(), false, false, false, 0xAAAAAA);
+        answers.push_back(vm->OnFillRibbonBackstageLeftPane(&dc, next()));
+        answers.push_back(vm->OnFillRibbonPanelCaption(&dc, next()));
+        answers.push_back(vm->OnDrawRibbonTabsFrame(&dc, next()));
+        answers.push_back(vm->GetRibbonBackstageTextColor());
+        answers.push_back(vm->GetRibbonBackstageInfoTextColor());
+        vm->OnDrawRibbonQATSeparator(&dc, next());
+        vm->OnDrawRibbonSeparator(&dc, next());
+        vm->OnFillRibbonPanelMenuBarInCtrlMode(&dc, next());
+        vm->OnDrawRibbonMenuArrow(&dc, next(), hot);
+        vm->OnDrawRibbonLaunchButton(&dc, next(), hot);
+        vm->OnDrawRibbonCategoryScroll(&dc, next(), true, true, false);
+        vm->OnDrawTabResizeBar(&dc, tabs, next());
+        answers.push_back(vm->GetTabExtraHeight(tabs));
+        answers.push_back(vm->OnDrawRibbonPanel(&dc, next(), false));
+        answers.push_back(vm->OnDrawRibbonButtonsGroup(&dc, next()));
+        vm->OnDrawRibbonDefaultPaneButton(&dc, next(), hot, gdi::SIZE{6, 6});
+        answers.push_back(vm->OnFillRibbonElementDefault(&dc, next(), hot));
+        VisualManager::TabFrameColors frameColors;
+        vm->GetTabFrameColors(tabs, frameColors);
+        answers.push_back(frameColors.face);
+        answers.push_back(frameColors.black);
+        gdi::COLORREF line = 0, fill = 0;
+        vm->GetRibbonSliderColors(true, 0, line, fill);
+        answers.push_back(line);
+        answers.push_back(fill);
+        for (bool b : {false, true}) {
+            answers.push_back(vm->GetRibbonEditBackgroundColor(b));
+            answers.push_back(vm->GetRibbonEditTextColor(b));
+            answers.push_back(vm->GetRibbonQATTextColor(b));
+        }
+        for (size_t i = 0; i < answers.size(); ++i)
+            picture.setPixel(int(i), 20, 0xFF000000u | answers[i]);
+        return picture;
+    };
+    const Operation operations[] = {{"OnNcPaint", frame},       {"OnFillBackground", background},
+                                    {"queries", caption},       {"controls", controls},
+                                    {"kit controls", kitControls}, {"elements", elements}};
     for (const Operation& op : operations) {
         kit::VisualManager::SetInstance(nullptr);
         const QImage plain = op.draw();
@@ -509,6 +676,79 @@ TEST_F(SkinTest, TheCloseButtonClosesThroughItsHitCode)
     dialog.ScreenToClient(&client);
     dialog.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr); // SC_CLOSE closed the modeless dialog
+}
+
+TEST_F(SkinTest, AHotCaptionButtonTurnsBackWhenThePointerLeaves)
+{
+    ZE_InstallVisualManager();
+    testkit::Clock clock;
+    FramedDialog dialog;
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    RECT window;
+    dialog.GetWindowRect(&window);
+    const RECT close = dialog.GetCaptionButtons().at(0).rect;
+    const POINT over{window.left + (close.left + close.right) / 2, window.top + (close.top + close.bottom) / 2};
+    const uint32_t idle = Rgb(testkit::Render(dialog), close.left + 1, close.top + 1);
+    // Hot over the button: the hot fill.
+    SetCursorPos(over.x, over.y);
+    dialog.SendMessage(WM_NCMOUSEMOVE, kit::HTKIT_CLOSE, MAKELPARAM(over.x, over.y));
+    ASSERT_TRUE(dialog.GetCaptionButtons().at(0).hot);
+    EXPECT_EQ(Rgb(testkit::Render(dialog), close.left + 1, close.top + 1), 0x292929u);
+    clock.Advance(150); // still over it
+    EXPECT_TRUE(dialog.GetCaptionButtons().at(0).hot);
+    // The pointer leaves the window above the caption: no message says so,
+    // the watch finds it.
+    SetCursorPos(over.x, window.top - 20);
+    clock.Advance(150);
+    EXPECT_FALSE(dialog.GetCaptionButtons().at(0).hot);
+    EXPECT_EQ(Rgb(testkit::Render(dialog), close.left + 1, close.top + 1), idle);
+    // Into the client area: the first move there turns it back.
+    SetCursorPos(over.x, over.y);
+    dialog.SendMessage(WM_NCMOUSEMOVE, kit::HTKIT_CLOSE, MAKELPARAM(over.x, over.y));
+    ASSERT_TRUE(dialog.GetCaptionButtons().at(0).hot);
+    dialog.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    EXPECT_FALSE(dialog.GetCaptionButtons().at(0).hot);
+}
+
+TEST_F(SkinTest, AMinimizedFrameIsOneCaptionAndTheApplicationsActivationMarksFrames)
+{
+    ZE_InstallVisualManager();
+    FramedDialog dialog(WS_MINIMIZEBOX);
+    ASSERT_TRUE(dialog.Create(0, nullptr));
+    dialog.ShowWindow(SW_SHOWNA);
+    SetActiveWindow(dialog);
+    dialog.ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(dialog));
+    QImage picture = testkit::Render(dialog);
+    // Painted again after whatever the client painted: the frame alone.
+    kit::VisualManager::Get()->OnNcPaint(dialog, dialog.GetCaptionButtons(), nullptr);
+    picture = testkit::Render(dialog);
+    const int w = picture.width(), h = picture.height();
+    // The caption's dark covers the middle where a client area would be,
+    // down to the row above the last; the outline goes round it.
+    EXPECT_EQ(Rgb(picture, w / 2, h / 2), 0x111111u);
+    EXPECT_EQ(Rgb(picture, w / 2, h - 3), 0x111111u);
+    EXPECT_EQ(Rgb(picture, 0, h / 2), 0x444444u);
+    // The minimize button now restores: image 4 rather than 3.
+    EXPECT_EQ(kit::CaptionHitCommand(kit::HTKIT_MINBUTTON, false, true), SC_RESTORE);
+    dialog.ShowWindow(SW_RESTORE);
+
+    // The application's activation: every skinned frame follows it, a
+    // disabled one stays inactive.
+    FramedDialog other;
+    ASSERT_TRUE(other.Create(0, nullptr));
+    other.ShowWindow(SW_SHOWNA);
+    dialog.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    other.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_TRUE(kit::VisualManager::Get()->IsWindowActive(dialog));
+    EXPECT_EQ(Rgb(testkit::Render(other), 0, 60), 0x444444u);
+    dialog.SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(kit::VisualManager::Get()->IsWindowActive(dialog));
+    EXPECT_EQ(Rgb(testkit::Render(dialog), 0, 60), 0x000000u);
+    EnableWindow(other, FALSE);
+    other.SendMessage(WM_ACTIVATEAPP, TRUE, 0);
+    EXPECT_FALSE(kit::VisualManager::Get()->IsWindowActive(other));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Dialogs in the dark skin: captioned dialogs active, inactive and
-// maximized, the wait-logo dialog; the program message box in English and
+// Dialogs in the dark skin: captioned dialogs active (its close button
+// hot), inactive, maximized and minimized, the wait-logo dialog; the program message box in English and
 // Korean.
 #include <memory>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "ZEUIResources.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
+#include "ui/NonClient.h"
+#include "ui/kit/VisualManager.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Dialog.h"
 #include "ui/kit/Static.h"
@@ -117,8 +119,30 @@ public:
         AddTopLevel(*logo);
 
         m_dialogs.push_back(std::move(inactive));
+        // The pointer resting on the active dialog's close button: hot.
+        const std::vector<ui::kit::CaptionButton> buttons = active->GetCaptionButtons();
+        if (!buttons.empty()) {
+            ui::RECT window;
+            active->GetWindowRect(&window);
+            const ui::POINT over{window.left + (buttons[0].rect.left + buttons[0].rect.right) / 2,
+                                 window.top + (buttons[0].rect.top + buttons[0].rect.bottom) / 2};
+            ui::SetCursorPos(over.x, over.y);
+            active->SendMessage(ui::WM_NCMOUSEMOVE, ui::kit::HTKIT_CLOSE, ui::MAKELPARAM(over.x, over.y));
+        }
+
+        // A minimized dialog: all caption, with the restore button.
+        auto minimized = std::make_unique<CaptionedDialog>(kCaptioned);
+        if (!minimized->Create(kCaptioned, nullptr))
+            return false;
+        minimized->SetWindowText(u"Minimized");
+        minimized->SetWindowPos(nullptr, 40 * s, 330 * s, 200 * s, ui::GetCaptionHeight() + 6, ui::SWP_NOZORDER);
+        minimized->ShowWindow(ui::SW_SHOWNA);
+        minimized->ShowWindow(ui::SW_SHOWMINNOACTIVE);
+        AddTopLevel(*minimized);
+
         m_dialogs.push_back(std::move(active));
         m_dialogs.push_back(std::move(logo));
+        m_dialogs.push_back(std::move(minimized));
         return true;
     }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "ZEBtnContents.h"
 #include "ZEButton.h"
 #include "ZECheckRadioButton.h"
 #include "ZEScale.h"
@@ -56,7 +57,7 @@ public:
         const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Buttons", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               640 * s, 300 * s, nullptr, 0))
+                               640 * s, 800 * s, nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const char* states[] = {"normal", "hot", "pushed", "held", "disabled"};
@@ -69,6 +70,46 @@ public:
             {u"Plain", [](const char* st) {
                  auto b = std::make_unique<Shown<CZEButton>>(st, true);
                  b->m_nContentFlags = ZE_BTN_FRAME | ZE_BTN_BOTTOM_LINE;
+                 return b;
+             }},
+            {u"Pressed bar", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZEButton>>(st, false);
+                 b->m_nContentFlags = ZE_BTN_PRESSED_BAR;
+                 return b;
+             }},
+            {u"Round b-der", [](const char* st) { return std::make_unique<Shown<CZERoundBDerButton>>(st, kPanel, true, true, ZE_NO_COLOR, 1); }},
+            {u"X-round 5", [](const char* st) { return std::make_unique<Shown<CZEXRoundButton>>(st, 5, true, true, kPanel); }},
+            {u"X-round 10", [](const char* st) { return std::make_unique<Shown<CZEXRoundButton>>(st, 10, true, true, kPanel); }},
+            {u"X-round 0", [](const char* st) { return std::make_unique<Shown<CZEXRoundButton>>(st, 0, true, true, kPanel); }},
+            {u"Image", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZEImageButton>>(st, false);
+                 b->SetImages(617, 616, 0, 618, 0);
+                 return b;
+             }},
+            {u"Icon text", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZEIconTextButton>>(st, false);
+                 b->SetImages(617, 616, 0, 618, 0);
+                 b->m_nContentFlags = ZE_BTN_PRESSED_BAR;
+                 return b;
+             }},
+            {u"Round icon", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZERoundIconTextButton>>(st, kPanel, false);
+                 b->SetImages(617, 616, 0, 618, 0);
+                 return b;
+             }},
+            {u"B-der icon", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZERoundBDerIconTextButton>>(st);
+                 b->SetImages(617, 616, 0, 618, 0);
+                 return b;
+             }},
+            {u"", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZEXRoundImgButton>>(st, 15, true, true, kPanel);
+                 b->SetImages(617, 616, 0, 618, 0);
+                 return b;
+             }},
+            {u"", [](const char* st) {
+                 auto b = std::make_unique<Shown<CZEXRDropImgButton>>(st, kPanel);
+                 b->SetImages(617, 616, 0, 618, 0);
                  return b;
              }},
         };
@@ -85,7 +126,26 @@ public:
                 x += 122 * s;
                 m_controls.push_back(std::move(button));
             }
-            y += 44 * s;
+            y += 40 * s;
+        }
+        // Title-and-description buttons.
+        {
+            int x = 16 * s;
+            for (const char* state : states) {
+                auto button = std::make_unique<Shown<CZERoundMultiTextButton>>(state);
+                button->SetDescription(u"A description line under the title, wrapped");
+                button->m_hSecondFont = ZE_GetUIFont(8, 0);
+                button->m_nVertInset = 8 * s; // as owners of these cards set it
+                if (!button->Create(u"Title", ui::WS_VISIBLE, ui::RECT{x, y, x + 110 * s, y + 92 * s}, m_panel.get(),
+                                    100))
+                    return false;
+                button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+                if (std::string(state) == "disabled")
+                    ui::EnableWindow(*button, ui::FALSE);
+                x += 122 * s;
+                m_controls.push_back(std::move(button));
+            }
+            y += 104 * s;
         }
         // Check boxes, radio buttons and chain links: on, off, disabled.
         const struct {
