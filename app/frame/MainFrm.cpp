@@ -7,10 +7,13 @@
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
 #include "ZEThreadMainWindow.h"
@@ -170,6 +173,9 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
         m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::SC_MAXIMIZE, 0);
     }
+    AttachDocuments();
+    // The start-up project: new and untitled.
+    NewProject(1, nullptr);
     PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
     SetWindowPos(nullptr, m_nPosX, m_nPosY, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 
@@ -235,8 +241,11 @@ void CMainFrame::ReleaseAll()
         m_releaseInstance = nullptr;
     }
     m_pInstanceListener.reset();
-    // The auto-backup, background works and usage collector stop here once
+    // The auto-backup stops and leaves no backup behind, and the settings
+    // are written; background works and the usage collector stop here once
     // they exist; the panes go before the environment and the engine.
+    if (CZEDocumentServices* documents = Documents())
+        documents->Shutdown();
     for (auto& pane : m_panes)
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;
@@ -356,13 +365,18 @@ ui::BOOL CMainFrame::AskSaveProject()
     if (!state || !(state->GetDocumentWord() & ZE_DOC_MODIFIED))
         return ui::TRUE;
     static const int buttons[3] = {6, 7, 2};
-    const CVXWString text = ZE_GetResText(6548);
+    CVXWString name;
+    if (CZEDocumentServices* documents = Documents())
+        ZE_GetFileNameFromPath(name, documents->Projects().GetProjectPath().GetString(), true);
+    const CVXWString text =
+        ZE_FromQString(ZE_ToQString(ZE_GetResText(6548)).replace(QStringLiteral("%s"), ZE_ToQString(name)));
     const int answer = ZE_MessageBox(text.GetString(), buttons, 3, m_hWnd, nullptr);
     if (answer == 2) {
         state->ChangeProcessFlags(0, ZE_PROCESS_CLOSE_PENDING_FLAG | ZE_PROCESS_CLOSING);
         return ui::FALSE;
     }
-    // Saving joins with the project flows.
+    if (answer == 6)
+        return SaveCurrentProject();
     return ui::TRUE;
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "VXWString.h"
 #include "ZEFrameLayout.h"
@@ -17,6 +18,7 @@
 #include "ZESplitterWnd.h"
 #include "ui/kit/FrameWnd.h"
 
+class CZEDocumentServices;
 class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
@@ -72,11 +74,39 @@ public:
     // A second instance's message: to the front; wParam 1 reads "ReqProj".
     ui::LRESULT OnExtCommand(ui::WPARAM wParam, ui::LPARAM lParam);
     ui::LRESULT OnExtCommandForward(ui::WPARAM wParam, ui::LPARAM answer);
-    // The save question; the project flows land with the documents.
+    // The save question: TRUE when nothing needs saving, the user said No, or
+    // said Yes and the save went through; FALSE on Cancel (or a failed save).
     ui::BOOL AskSaveProject();
     ui::BOOL ConfirmEndEdit();
     // Accepts an existing file as the project to open next.
     ui::BOOL SetPendingProject(const VXWChar* path);
+
+    // Project flows (MainFrmProject.cpp) over the environment's document
+    // services. Frame command 12: the menu's sub-commands.
+    void OnMenuCommand(int sub);
+    // A new, untitled project (path null: the default path of the settings).
+    void NewProject(int keep, const VXWChar* path);
+    ui::BOOL LoadProject(const VXWChar* path);
+    ui::BOOL SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy = nullptr);
+    // The save command: the save dialog for an untitled or vanished project
+    // or an older package, else the current path. TRUE when a path was chosen.
+    ui::BOOL SaveCurrentProject();
+    // Sub-command 4: the save dialog offering the current name.
+    void SaveProjectAs();
+    // Sub-command 2: the open dialog, then the project.
+    void OpenProjectFromDialog();
+    // Frame commands 24 and 25: after the save question, the editor opens
+    // path; on success it joins the recent list (saved now when asked).
+    void OpenProjectAfterQuestion(const CVXWString& path, bool saveRecentNow);
+    // Frame command 27: the crash-recovery project, opened as a new one.
+    void OpenRecoveryProject();
+    // Frame command 20: the untitled project's path from the settings.
+    void RefreshUntitledPath();
+    // The backup dialog over the backups a run that did not end in order left.
+    void OfferBackups(const std::vector<CVXWString>& backups);
+    CZEDocumentServices* Documents() const;
+    // The path a dropped project file waits under for frame command 24.
+    CVXWString m_strDroppedProject;
     void BringToFront();
 
     // Called when the splash should go (the application's).
@@ -119,6 +149,8 @@ private:
     // close as pending; maximise and restore record the maximised option.
     ui::LRESULT OnSysCommand(ui::WPARAM id, ui::LPARAM lParam);
     void OnDestroy();
+    // Hooks of the project flows into this frame's windows.
+    void AttachDocuments();
     ui::BOOL EraseBackground(gdi::Dc* dc);
     // The frame around the client area (window coordinates' insets), its hit
     // codes and its painting.

@@ -10,6 +10,7 @@
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
 #include "ZESingleInstance.h"
 #include "ui/Input.h"
@@ -27,6 +28,7 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
+    {12, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
     {13, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
     {14, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
     {15, [](CMainFrame& f, ui::LPARAM) {
@@ -43,7 +45,19 @@ constexpr CommandRow kCommands[] = {
      }},
     {18, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
     {19, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
-    {25, [](CMainFrame& f, ui::LPARAM) { f.m_strPendingProject = u""; }},
+    {20, [](CMainFrame& f, ui::LPARAM) { f.RefreshUntitledPath(); }},
+    {24, [](CMainFrame& f, ui::LPARAM a) {
+         // The path stays the sender's (the frame's own dropped path).
+         const auto* path = reinterpret_cast<const VXWChar*>(a);
+         if (path)
+             f.OpenProjectAfterQuestion(CVXWString(path), false);
+     }},
+    {25, [](CMainFrame& f, ui::LPARAM) {
+         const CVXWString path = f.m_strPendingProject;
+         f.m_strPendingProject = u"";
+         f.OpenProjectAfterQuestion(path, true);
+     }},
+    {27, [](CMainFrame& f, ui::LPARAM) { f.OpenRecoveryProject(); }},
     {28, [](CMainFrame& f, ui::LPARAM a) {
          if (a != 2)
              f.QuitProgram(1);
@@ -61,7 +75,8 @@ bool FileExists(const CVXWString& path)
         return false;
     std::error_code error;
     const QString text = QString::fromUtf16(path.GetString(), path.GetLength());
-    return std::filesystem::is_regular_file(std::filesystem::path(text.toStdString()), error);
+    // A folder counts: opening it then reports an unreadable project.
+    return std::filesystem::exists(std::filesystem::path(text.toStdString()), error);
 }
 
 } // namespace
@@ -95,15 +110,18 @@ void CMainFrame::ShowFirstTime()
     std::u16string tail(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
     std::erase(tail, u'"');
     const CVXWString path(tail.c_str());
-    if (SetPendingProject(path.GetString()))
+    CZEDocumentServices* documents = Documents();
+    if (SetPendingProject(path.GetString())) {
         PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
-    else
+        if (documents)
+            documents->Settings().WriteDword(u"Backup", 1);
+    } else {
         m_strPendingProject = u"";
-
-    if (const reg::HKEY key = ZE_GetAppRegistryKey()) {
-        const uint32_t running = 1;
-        reg::RegSetValueExW(key, u"Backup", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&running),
-                            sizeof running);
+        // Backups left by a run that did not end in order are offered in the
+        // backup dialog; otherwise the auto-backup starts. "Backup" = 1 then.
+        std::vector<CVXWString> offered;
+        if (documents && documents->StartBackups(offered))
+            OfferBackups(offered);
     }
     m_nFlags &= ~ZE_FRM_START_POSITION;
 }

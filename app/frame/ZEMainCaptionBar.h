@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "VXWString.h"
 #include "ZECaptionLayout.h"
 #include "ZEStateListener.h"
 #include "ZEWnd.h"
@@ -60,6 +61,12 @@ private:
     void OnCommand(ui::WPARAM wParam, ui::LPARAM lParam);
     CZEButton* Item(int item) const { return m_items[size_t(item)].get(); }
 
+public:
+    // The recent project chosen in the file menu, read by frame command 12
+    // with 15.
+    CVXWString m_strPendingProject;
+
+private:
     gdi::COLORREF m_clrBack = 0x111111;
     int m_nBarHeight = 34;
     bool m_bHome = true;

@@ -1,10 +1,13 @@
 #include "TestKit.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/kit/CommonDialogs.h"
 #include "ui/kit/Dialog.h"
 #include "VXLog.h"
 
@@ -100,5 +103,22 @@ QImage Render(HWND hwnd)
 }
 
 void OnNextModal(std::function<void(HWND dialog)> fn) { kit::SetNextModalHook(std::move(fn)); }
+
+void AnswerNextFileDialog(const std::u16string& path)
+{
+    kit::SetNextFileDialogHook([path](QFileDialog& dialog) {
+        if (path.empty()) {
+            dialog.reject();
+            return;
+        }
+        // Qt's chooser takes only the name of a path that does not exist yet,
+        // so the folder is entered first.
+        const QFileInfo info(QString::fromStdU16String(path));
+        if (info.isAbsolute())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.isAbsolute() ? info.fileName() : info.filePath());
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, which checks the choice
+    });
+}
 
 } // namespace ui::testkit

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QImage>
 
@@ -30,5 +31,9 @@ QImage Render(HWND hwnd);
 // fn does not end the dialog, the run ends with IDCANCEL once its queue is
 // idle, so what fn posted or made due is dispatched by the nested loop.
 void OnNextModal(std::function<void(HWND dialog)> fn);
+
+// Answers the next common file chooser: selects path (absolute, or a name in
+// the chooser's folder) and accepts it; an empty path cancels it.
+void AnswerNextFileDialog(const std::u16string& path);
 
 } // namespace ui::testkit

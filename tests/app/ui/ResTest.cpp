@@ -58,7 +58,9 @@ std::vector<int> UsedIds()
 {
     std::vector<int> ids = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167, 7223,
                             // The main frame: menus, the save question, the engine failure.
-                            6217, 6548, 6568, 6569, 6570, 6876, 7227};
+                            6217, 6548, 6568, 6569, 6570, 6876, 7227,
+                            // Project files: choosers, names, failures; offline.
+                            6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);

@@ -1,0 +1,313 @@
+// The main frame's project flows driven by its messages, with real files in a
+// private folder: save and open from the menu through the file choosers, the
+// save question's Yes, older packages offered as "qvxp", the recent list,
+// the command-line project, and the auto-backup timer on the frame with its
+// first-showing start.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QFileDialog>
+#include <gtest/gtest.h>
+
+#include "MainFrm.h"
+#include "../shell/ProjectContentStandIn.h"
+#include "PrivateHome.h"
+#include "Registry.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEDocumentServices.h"
+#include "ZEEngineHost.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
+#include "ZEScale.h"
+#include "ZEUIResources.h"
+#include "ZEVisualManager.h"
+#include "ui/MessageLoop.h"
+#include "ui/Screen.h"
+#include "ui/kit/CommonDialogs.h"
+#include "ui/testkit/Clock.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace fs = std::filesystem;
+using ui::testkit::MessageBoxAnswers;
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class FrameProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::testkit::EnsureApp();
+        ui::ScreenOverride screen;
+        screen.dpi = 96;
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+        ZE_InstallVisualManager();
+        m_files = m_home.File("projects");
+        fs::create_directories(m_files);
+    }
+    void TearDown() override
+    {
+        ui::kit::SetNextFileDialogHook(nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+    }
+
+    CMainFrame& MakeFrame(int homeScreen = 0, const char16_t* commandLine = u"")
+    {
+        m_frame = std::make_unique<CMainFrame>(homeScreen);
+        m_frame->m_commandLine = commandLine;
+        EXPECT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        ui::testkit::DrainPosted();
+        return *m_frame;
+    }
+    void Command(int code, ui::LPARAM argument)
+    {
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument);
+        ui::testkit::DrainPosted();
+    }
+    static CZEDocumentServices& Documents() { return *ZE_GetDocumentServices(); }
+    static std::string ProjectPath() { return ZE_ToUtf8(Documents().Projects().GetProjectPath()); }
+    static std::vector<std::string> Recent()
+    {
+        std::vector<CVXWString> list;
+        Documents().Settings().GetValue(5, 4, list);
+        std::vector<std::string> paths;
+        for (const CVXWString& path : list)
+            paths.push_back(ZE_ToUtf8(path));
+        return paths;
+    }
+    static int32_t DocumentWord() { return ZE_GetAppState()->GetDocumentWord(); }
+    std::string File(const std::string& name) const { return (fs::path(m_files) / name).string(); }
+    // A project file as the program writes them, with the root's pane ratios.
+    std::string WriteProject(const std::string& name, const char* ratios = "RatioX=\"0.25\" RatioY=\"0.5\"")
+    {
+        const std::string path = File(name);
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\" "
+                            << ratios << "/>\n";
+        return path;
+    }
+    static std::u16string U16(const std::string& text) { return QString::fromStdString(text).toStdU16String(); }
+    static std::string ShownText(const MessageBoxAnswers& answers, size_t i)
+    {
+        return i < answers.Shown().size() ? QString::fromStdU16String(answers.Shown()[i].text).toStdString() : "";
+    }
+    static std::string Text(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
+    // The next chooser is recorded (its offered path) and cancelled.
+    void RecordNextChooser()
+    {
+        m_offered.clear();
+        ui::kit::SetNextFileDialogHook([this](QFileDialog& dialog) {
+            m_offered = dialog.selectedFiles().value(0).toStdString();
+            if (m_offered.empty())
+                m_offered = "(opened)";
+            dialog.reject();
+        });
+    }
+
+    PrivateHome m_home;
+    std::string m_files;
+    std::string m_offered;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(FrameProject, SaveAsksForANameOnceThenSavesInPlace)
+{
+    MakeFrame();
+    ZE_GetAppState()->SetModified();
+    ui::testkit::AnswerNextFileDialog(U16(File("first")));
+    Command(12, 3);
+
+    const std::string saved = File("first.qvxp");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_NE(ReadAll(saved).find("<CBRANWEKP"), std::string::npos);
+    EXPECT_EQ(ProjectPath(), saved);
+    EXPECT_FALSE(DocumentWord() & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED));
+    ASSERT_FALSE(Recent().empty());
+    EXPECT_EQ(Recent().front(), saved);
+
+    // Named now: the next save writes the same file without a chooser.
+    std::ofstream(saved) << "stale";
+    ZE_GetAppState()->SetModified();
+    RecordNextChooser();
+    Command(12, 3);
+    EXPECT_EQ(m_offered, "");
+    EXPECT_NE(ReadAll(saved).find("<CBRANWEKP"), std::string::npos);
+    EXPECT_FALSE(DocumentWord() & ZE_DOC_MODIFIED);
+}
+
+TEST_F(FrameProject, OpenLeavesTheHomeScreenTakesTheRatiosAndHeadsTheRecentList)
+{
+    CMainFrame& frame = MakeFrame(1);
+    const std::string path = WriteProject("cut.qvxp");
+    ui::testkit::AnswerNextFileDialog(U16(path));
+    Command(12, 2);
+
+    EXPECT_EQ(ProjectPath(), path);
+    EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
+    EXPECT_FLOAT_EQ(frame.m_fWidthRatio, 0.25f);
+    EXPECT_FLOAT_EQ(frame.m_fHeightRatio, 0.5f);
+    ASSERT_EQ(Recent().size(), 1u);
+    EXPECT_EQ(Recent().front(), path);
+}
+
+TEST_F(FrameProject, AFileThatIsNoProjectShowsItsTextAndKeepsTheOpenProject)
+{
+    const struct {
+        const char* name;
+        const char* content;
+    } cases[] = {
+        {"notes.txt", "not a project"},       // refused by the chooser's rule
+        {"broken.qvxp", "<CBRANWEKP Version="}, // damaged XML
+        {"other.qvxp", "<?xml version=\"1.0\"?><CBRANWEKF Version=\"1, 0, 0, 5\"/>"}, // another document
+    };
+    MakeFrame();
+    const std::string before = ProjectPath();
+    for (const auto& c : cases) {
+        std::ofstream(File(c.name)) << c.content;
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        ui::testkit::AnswerNextFileDialog(U16(File(c.name)));
+        Command(12, 2);
+        ASSERT_EQ(answers.Shown().size(), 1u) << c.name;
+        EXPECT_EQ(ShownText(answers, 0), Text(6859)) << c.name;
+        EXPECT_EQ(ProjectPath(), before) << c.name;
+        EXPECT_TRUE(Recent().empty()) << c.name;
+    }
+}
+
+TEST_F(FrameProject, YesToTheSaveQuestionSavesBeforeTheWindowCloses)
+{
+    CMainFrame& frame = MakeFrame();
+    const ui::HWND hwnd = frame.GetSafeHwnd();
+    ZE_GetAppState()->SetModified();
+    MessageBoxAnswers answers({6}); // Yes
+    ui::testkit::AnswerNextFileDialog(U16(File("kept")));
+    frame.SendMessage(ui::WM_CLOSE, 0, 0);
+    ui::testkit::DrainPosted();
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    // The question names the project's file.
+    EXPECT_NE(ShownText(answers, 0).find(Text(6808) + ".qvxp"), std::string::npos) << ShownText(answers, 0);
+    EXPECT_TRUE(fs::exists(File("kept.qvxp")));
+    EXPECT_FALSE(ui::IsWindow(hwnd));
+}
+
+TEST_F(FrameProject, AnOlderPackageIsOfferedAsQvxpAndATypedNameGetsTheExtension)
+{
+    MakeFrame();
+    const std::string old = WriteProject("old.qvdp");
+    m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(old));
+    Command(25, 0);
+    ASSERT_EQ(ProjectPath(), old);
+
+    RecordNextChooser();
+    Command(12, 3);
+    EXPECT_EQ(m_offered, File("old.qvxp"));
+
+    ui::testkit::AnswerNextFileDialog(U16(File("typed.mp4")));
+    Command(12, 4);
+    EXPECT_TRUE(fs::exists(File("typed.mp4.qvxp")));
+    EXPECT_EQ(ProjectPath(), File("typed.mp4.qvxp"));
+}
+
+TEST_F(FrameProject, TheChosenRecentProjectOpensAndTheListCanBeCleared)
+{
+    MakeFrame();
+    const std::string first = WriteProject("a.qvxp"), second = WriteProject("b.qvxp");
+    for (const std::string& path : {first, second}) {
+        m_frame->m_wndCaptionBar.m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+        Command(12, 15);
+        EXPECT_EQ(ProjectPath(), path);
+    }
+    EXPECT_EQ(Recent(), (std::vector<std::string>{second, first}));
+    Command(12, 17);
+    EXPECT_TRUE(Recent().empty());
+}
+
+TEST_F(FrameProject, TheCommandLineProjectOpensAtTheFirstShowing)
+{
+    const std::string path = WriteProject("start up.qvxp");
+    const std::u16string quoted = u"\"" + U16(path) + u"\"";
+    MakeFrame(0, quoted.c_str());
+    EXPECT_EQ(ProjectPath(), path);
+    EXPECT_EQ(Recent().front(), path);
+}
+
+TEST_F(FrameProject, ACommandLineFolderShowsItsTextAndLeavesANewProject)
+{
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    MakeFrame(0, U16(m_files).c_str());
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6859));
+    EXPECT_TRUE(DocumentWord() & ZE_DOC_UNTITLED);
+    EXPECT_NE(ProjectPath(), m_files);
+}
+
+TEST_F(FrameProject, TheFrameRunsTheAutoBackupAndACleanExitDeletesIt)
+{
+    ui::testkit::Clock clock;
+    ProjectContentStandIn content; // the clip plant's side of a project
+    CMainFrame& frame = MakeFrame();
+    CZEAutoBackup& backup = Documents().Backup();
+    ASSERT_TRUE(backup.GetFlags() & CZEAutoBackup::TIMER_ARMED);
+    EXPECT_EQ(backup.GetArmedElapse(), 240000);
+
+    ZE_GetAppState()->SetModified();
+    clock.Advance(240000);
+    for (int i = 0; i < 2000 && (backup.GetFlags() & CZEAutoBackup::SAVER_RUNNING); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ui::testkit::DrainPosted();
+    const std::string file = ZE_ToUtf8(backup.GetBackupPath());
+    ASSERT_TRUE(fs::exists(file)) << file;
+
+    MessageBoxAnswers answers({7}); // No: leave without saving
+    frame.SendMessage(ui::WM_CLOSE, 0, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
+{
+    for (const bool withBackup : {false, true}) {
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        const uint32_t running = 1;
+        reg::RegSetValueExW(key, u"Backup", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&running), 4);
+        reg::RegCloseKey(key);
+        if (withBackup) {
+            CVXWString folder;
+            ASSERT_TRUE(ZE_GetBackupFolder(folder));
+            std::ofstream(fs::path(ZE_ToUtf8(folder)) / "Lost.bqvxp")
+                << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
+        }
+        int dialogs = 0;
+        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        MakeFrame();
+        EXPECT_EQ(dialogs, withBackup ? 1 : 0);
+        // The run marks itself as running until it ends in order.
+        EXPECT_EQ(Documents().Settings().ReadDword(u"Backup", 0), 1u);
+        ui::testkit::OnNextModal(nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+    }
+}
