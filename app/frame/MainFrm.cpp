@@ -8,6 +8,7 @@
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
+#include "ZEDropData.h"
 #include "ZEEngineHost.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
@@ -174,6 +175,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::SC_MAXIMIZE, 0);
     }
     AttachDocuments();
+    ui::kit::RegisterDragDrop(m_hWnd, this);
     // The start-up project: new and untitled.
     NewProject(1, nullptr);
     PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
@@ -246,6 +248,9 @@ void CMainFrame::ReleaseAll()
     // they exist; the panes go before the environment and the engine.
     if (CZEDocumentServices* documents = Documents())
         documents->Shutdown();
+    if (m_hWnd)
+        ui::kit::RevokeDragDrop(m_hWnd);
+    m_pDropData.reset();
     for (auto& pane : m_panes)
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;

@@ -16,9 +16,11 @@
 #include "ZEFrameLayout.h"
 #include "ZEMainCaptionBar.h"
 #include "ZESplitterWnd.h"
+#include "ui/kit/DragDrop.h"
 #include "ui/kit/FrameWnd.h"
 
 class CZEDocumentServices;
+class CZETargetDropData;
 class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
@@ -33,7 +35,7 @@ inline constexpr gdi::COLORREF ZE_FRAME_BACK = 0x1C1C1C;
 
 using ZEEngineLoader = std::function<std::unique_ptr<CZEEngineHost>()>;
 
-class CMainFrame : public ui::kit::FrameWnd {
+class CMainFrame : public ui::kit::FrameWnd, public ui::kit::DropTarget {
 public:
     // Makes the environment (homeScreen: 1 when no command-line tail).
     explicit CMainFrame(int homeScreen = 1);
@@ -107,6 +109,20 @@ public:
     CZEDocumentServices* Documents() const;
     // The path a dropped project file waits under for frame command 24.
     CVXWString m_strDroppedProject;
+
+    // Drops on the window (MainFrmDrop.cpp): a project file anywhere asks to
+    // save and opens it; media files go to the contents window; clips and
+    // library objects to the timeline dock. The answer is the drop effect.
+    uint32_t OnDragEnter(ui::HWND hwnd, const QMimeData* data, ui::POINT client) override;
+    uint32_t OnDragOver(ui::HWND hwnd, const QMimeData* data, ui::POINT client) override;
+    void OnDragLeave(ui::HWND hwnd) override;
+    bool OnDrop(ui::HWND hwnd, const QMimeData* data, ui::POINT client) override;
+    // Where the current drag goes: 0 nowhere, 1 the frame, 2 the contents
+    // window, 3 the timeline dock.
+    int m_nDropTarget = 0;
+    // The media list's import list, filled by media files dropped on the
+    // contents window (the media list takes it over when it lands).
+    std::vector<CVXWString> m_importFiles;
     void BringToFront();
 
     // Called when the splash should go (the application's).
@@ -161,6 +177,10 @@ private:
     std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
+    std::unique_ptr<CZETargetDropData> m_pDropData;
+    // The drop target for the drag at client (sets m_nDropTarget).
+    uint32_t RouteDrag(ui::POINT client);
+    bool IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const;
     int m_nHomeScreen = 1;
 };
 

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+class QMimeData;
+
 #include "ui/UiTypes.h"
 
 namespace ui::testkit {
@@ -35,5 +37,10 @@ void OnNextModal(std::function<void(HWND dialog)> fn);
 // Answers the next common file chooser: selects path (absolute, or a name in
 // the chooser's folder) and accepts it; an empty path cancels it.
 void AnswerNextFileDialog(const std::u16string& path);
+
+// Drags data over window target to the client point as the system would:
+// enter, a move, then the drop (or a leave when drop is false). Answers the
+// effect of the last step: the drop's when dropped, else the move's.
+uint32_t ScriptDrag(HWND target, POINT client, const QMimeData& data, bool drop = true);
 
 } // namespace ui::testkit

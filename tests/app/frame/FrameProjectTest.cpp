@@ -2,7 +2,7 @@
 // private folder: save and open from the menu through the file choosers, the
 // save question's Yes, older packages offered as "qvxp", the recent list,
 // the command-line project, and the auto-backup timer on the frame with its
-// first-showing start.
+// first-showing start; drops on the window.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,8 @@
 #include <thread>
 
 #include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "MainFrm.h"
@@ -21,6 +23,7 @@
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
+#include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
@@ -29,6 +32,8 @@
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
 #include "ui/kit/CommonDialogs.h"
+#include "ui/kit/DragDrop.h"
+#include "ui/Window.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
@@ -310,4 +315,83 @@ TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();
     }
+}
+
+namespace {
+
+using FrameDrop = FrameProject;
+
+std::unique_ptr<QMimeData> Urls(const std::vector<QUrl>& urls)
+{
+    auto mime = std::make_unique<QMimeData>();
+    mime->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+    return mime;
+}
+
+// A client point of the frame inside the pane.
+ui::POINT Inside(const CMainFrame& frame, const ui::Wnd& pane)
+{
+    ui::RECT rect;
+    pane.GetWindowRect(&rect);
+    ui::POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ui::MapWindowPoints(nullptr, frame.GetSafeHwnd(), &centre, 1);
+    return centre;
+}
+
+} // namespace
+
+TEST_F(FrameDrop, AProjectFileDroppedAnywhereOpensEvenOnTheHomeScreen)
+{
+    CMainFrame& frame = MakeFrame(1);
+    const std::string path = WriteProject("dropped.qvxp");
+    const auto mime = Urls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *mime), ui::kit::DROPEFFECT_COPY);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(ProjectPath(), path);
+    EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
+}
+
+TEST_F(FrameDrop, MediaFilesLandOnlyOnTheContentsWindowOfTheEditor)
+{
+    CMainFrame& frame = MakeFrame(1);
+    const std::string clip = File("clip.mp4"), picture = File("still.png");
+    std::ofstream(clip) << "x";
+    std::ofstream(picture) << "x";
+    const auto media = Urls({QUrl::fromLocalFile(QString::fromStdString(clip)),
+                             QUrl::fromLocalFile(QString::fromStdString(picture))});
+    // The home screen takes only project files.
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *media), ui::kit::DROPEFFECT_NONE);
+
+    Command(34, 0); // to the editor
+    frame.SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(frame.m_nLayoutCx, frame.m_nLayoutCy));
+    ui::testkit::DrainPosted();
+    ASSERT_TRUE(ui::IsWindowVisible(frame.m_pContents->GetSafeHwnd()));
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pPreview), *media),
+              ui::kit::DROPEFFECT_NONE);
+    EXPECT_TRUE(frame.m_importFiles.empty());
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pContents), *media),
+              ui::kit::DROPEFFECT_COPY);
+    ASSERT_EQ(frame.m_importFiles.size(), 2u);
+    EXPECT_EQ(ZE_ToUtf8(frame.m_importFiles[0]), clip);
+
+    // What is not a local media or project file is refused everywhere.
+    const auto web = Urls({QUrl(QStringLiteral("https://example.com/clip.mp4"))});
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pContents), *web),
+              ui::kit::DROPEFFECT_NONE);
+    QMimeData forged;
+    forged.setData("application/x-qorvantel-drop-clip", QByteArray(16, '\x01'));
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pDock), forged),
+              ui::kit::DROPEFFECT_NONE);
+    EXPECT_EQ(frame.m_importFiles.size(), 2u);
+}
+
+TEST_F(FrameDrop, NothingLandsWhileAnEditIsOpen)
+{
+    CMainFrame& frame = MakeFrame(0);
+    const std::string path = WriteProject("later.qvxp");
+    const auto mime = Urls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    ZE_GetAppState()->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *mime), ui::kit::DROPEFFECT_NONE);
+    ui::testkit::DrainPosted();
+    EXPECT_NE(ProjectPath(), path);
 }
