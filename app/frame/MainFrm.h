@@ -64,6 +64,8 @@ public:
     void ResetLayout();
     // Frame command 18: the preview pane and the contents window change sides.
     void SwapPanes();
+    // The layout (size and both ratios) is not the default one.
+    bool LayoutDiffersFromDefault() const;
 
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);

@@ -173,6 +173,16 @@ void CMainFrame::SaveLayout()
     documents->SaveLayout(layout);
 }
 
+bool CMainFrame::LayoutDiffersFromDefault() const
+{
+    const SZEFrameDefaults defaults = Defaults();
+    if (defaults.windowCx <= 0 || defaults.windowCy <= 0)
+        return false;
+    return m_nLayoutCx != defaults.windowCx || m_nLayoutCy != defaults.windowCy ||
+           m_fWidthRatio != float(defaults.playerCx) / float(defaults.windowCx) ||
+           m_fHeightRatio != float(defaults.playerCy) / float(defaults.windowCy);
+}
+
 void CMainFrame::ResetLayout()
 {
     const SZEFrameDefaults defaults = Defaults();

@@ -2,7 +2,7 @@
 // private folder: save and open from the menu through the file choosers, the
 // save question's Yes, older packages offered as "qvxp", the recent list,
 // the command-line project, and the auto-backup timer on the frame with its
-// first-showing start; drops on the window.
+// first-showing start; drops on the window; the caption bar's menus.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +33,9 @@
 #include "ui/Screen.h"
 #include "ui/kit/CommonDialogs.h"
 #include "ui/kit/DragDrop.h"
+#include "ui/kit/PopupMenu.h"
+#include "ui/Menu.h"
+#include "ZECaptionMenuTable.h"
 #include "ui/Window.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/MessageBoxAnswers.h"
@@ -394,4 +397,90 @@ TEST_F(FrameDrop, NothingLandsWhileAnEditIsOpen)
     EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *mime), ui::kit::DROPEFFECT_NONE);
     ui::testkit::DrainPosted();
     EXPECT_NE(ProjectPath(), path);
+}
+
+namespace {
+
+using CaptionMenus = FrameProject;
+
+ui::UINT StateOf(ui::HMENU menu, ui::UINT id) { return ui::GetMenuState(menu, id, ui::MF_BYCOMMAND); }
+
+} // namespace
+
+TEST_F(CaptionMenus, EveryMenuLoadsWithItsTextsAndKnownCommands)
+{
+    MakeFrame();
+    for (const int resource : {107, 108, 109, 112, 5028}) {
+        ui::HMENU menu = ui::LoadMenu(resource);
+        ASSERT_TRUE(menu) << resource;
+        const int count = ui::GetMenuItemCount(menu);
+        EXPECT_GT(count, 1) << resource;
+        for (int i = 0; i < count; ++i) {
+            const ui::UINT id = ui::GetMenuItemID(menu, i);
+            if (id == 0)
+                continue; // separator
+            const std::u16string text = ui::GetMenuString(menu, ui::UINT(i), ui::MF_BYPOSITION);
+            EXPECT_FALSE(text.empty() || text[0] == u'#') << resource << " " << id;
+            EXPECT_NE(ZE_FindMenuCommand(int(id)), nullptr) << resource << " " << id;
+        }
+        ui::DestroyMenu(menu);
+    }
+}
+
+TEST_F(CaptionMenus, TheFileMenuListsRecentProjectsAndFollowsTheState)
+{
+    CMainFrame& frame = MakeFrame();
+    CZEMainCaptionBar& bar = frame.m_wndCaptionBar;
+    bar.SendMessage(ui::WM_COMMAND, 5025, 0);
+    ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(StateOf(popup->GetMenu(), 40045) & ui::MF_GRAYED); // no recent projects
+    EXPECT_TRUE(StateOf(popup->GetMenu(), 40033) & ui::MF_GRAYED); // nothing to save
+    EXPECT_FALSE(StateOf(popup->GetMenu(), 40031) & ui::MF_GRAYED);
+    ui::kit::PopupMenu::CloseActive();
+    ui::testkit::DrainPosted();
+
+    const std::string a = WriteProject("a.qvxp"), b = WriteProject("b.qvxp");
+    Documents().Settings().SetValue(5, 4, std::vector<CVXWString>{ZE_FromQString(QString::fromStdString(a)),
+                                                                   ZE_FromQString(QString::fromStdString(b))});
+    ZE_GetAppState()->SetModified();
+    bar.SendMessage(ui::WM_COMMAND, 5025, 0);
+    popup = ui::kit::PopupMenu::GetActive();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(StateOf(popup->GetMenu(), 40033) & ui::MF_GRAYED);
+    ui::HMENU recent = nullptr;
+    for (int i = 0; i < ui::GetMenuItemCount(popup->GetMenu()); ++i)
+        if (ui::HMENU sub = ui::GetSubMenu(popup->GetMenu(), i))
+            recent = sub;
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(ui::GetMenuItemID(recent, 0), 40046u);
+    EXPECT_EQ(QString::fromStdU16String(ui::GetMenuString(recent, 40047, ui::MF_BYCOMMAND)).toStdString(), b);
+    EXPECT_EQ(ui::GetMenuItemID(recent, ui::GetMenuItemCount(recent) - 1), 40061u);
+    ui::kit::PopupMenu::CloseActive();
+    ui::testkit::DrainPosted();
+}
+
+TEST_F(CaptionMenus, AChosenRecentProjectMovesToTheFrontAndOpensAMissingOneShowsItsText)
+{
+    CMainFrame& frame = MakeFrame();
+    const std::string a = WriteProject("a.qvxp"), b = WriteProject("b.qvxp"), gone = File("gone.qvxp");
+    const auto list = [](std::initializer_list<std::string> paths) {
+        std::vector<CVXWString> out;
+        for (const std::string& p : paths)
+            out.push_back(ZE_FromQString(QString::fromStdString(p)));
+        return out;
+    };
+    Documents().Settings().SetValue(5, 4, list({a, gone, b}));
+    {
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        frame.m_wndCaptionBar.SendMessage(ui::WM_COMMAND, 40047, 0);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(ShownText(answers, 0), Text(6815));
+        EXPECT_EQ(Recent(), (std::vector<std::string>{a, gone, b}));
+    }
+    frame.m_wndCaptionBar.SendMessage(ui::WM_COMMAND, 40048, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(ProjectPath(), b);
+    EXPECT_EQ(Recent(), (std::vector<std::string>{b, a, gone}));
 }

@@ -61,7 +61,7 @@ std::vector<int> UsedIds()
                             6217, 6548, 6568, 6569, 6570, 6876, 7227,
                             // Project files: choosers, names, failures; offline.
                             6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897};
-    for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}})
+    for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
     return ids;
