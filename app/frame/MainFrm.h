@@ -70,6 +70,8 @@ public:
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);
     void ShowFirstTime();
+    // Frame command 16: a modal dialog by its template id (others: nothing).
+    void RunDialog(int id);
     void QuitProgram(int ask);
     void ShowHome(int home);
     // Frame command 47: 1 minimises (remembering the maximised state), 0

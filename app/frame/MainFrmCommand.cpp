@@ -2,6 +2,8 @@
 // from a second instance.
 #include <filesystem>
 
+#include <QDate>
+#include <QDateTime>
 #include <QProcess>
 #include <QString>
 
@@ -10,6 +12,10 @@
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEConnection.h"
+#include "ZEMessageBox.h"
+#include "ZENoticeService.h"
+#include "ZEPlaceholderDlg.h"
 #include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
 #include "ZESingleInstance.h"
@@ -35,6 +41,7 @@ constexpr CommandRow kCommands[] = {
          f.m_nFlags |= ZE_FRM_RESTART;
          f.QuitProgram(1);
      }},
+    {16, [](CMainFrame& f, ui::LPARAM a) { f.RunDialog(int(a)); }},
     {17, [](CMainFrame& f, ui::LPARAM) {
          // One layout-busy state around the reset.
          const bool busy = (f.m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
@@ -68,6 +75,20 @@ constexpr CommandRow kCommands[] = {
      }},
     {47, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
+
+// The registry's "UrgentTime": when the urgent notice was last shown (seconds).
+int64_t UrgentTime()
+{
+    CZEDocumentServices* documents = ZE_GetDocumentServices();
+    return documents ? int64_t(documents->Settings().ReadDword(u"UrgentTime", 0)) : 0;
+}
+
+bool IsToday(int64_t seconds)
+{
+    if (seconds <= 0)
+        return false;
+    return QDateTime::fromSecsSinceEpoch(seconds).date() == QDate::currentDate();
+}
 
 bool FileExists(const CVXWString& path)
 {
@@ -103,8 +124,18 @@ void CMainFrame::ShowFirstTime()
 {
     if (m_hideSplash)
         m_hideSplash();
+    const bool online = ZE_IsInternetConnected();
     ShowWindow(ui::SW_SHOW);
     UpdateWindow();
+    if (online) {
+        // An urgent notice shows once a day.
+        CVXWString notice;
+        CZENoticeService* notices = ZE_GetNoticeService();
+        if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
+            SendMessage(ui::ZE_FRAME_COMMAND, 16, 509);
+    } else {
+        ZE_MessageBoxOKById(ZE_TEXT_OFFLINE, m_hWnd);
+    }
 
     // The command-line project: the tail without its double quotes.
     std::u16string tail(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
@@ -199,4 +230,21 @@ ui::LRESULT CMainFrame::OnExtCommandForward(ui::WPARAM /*wParam*/, ui::LPARAM an
     if (answer)
         *reinterpret_cast<int*>(answer) = 0;
     return 0;
+}
+
+void CMainFrame::RunDialog(int id)
+{
+    // The frame's dialogs land with their own windows; until then their
+    // stand-ins run. The information dialog needs a connection.
+    switch (id) {
+    case 295: ZE_RunPlaceholderDialog(u"Options", m_hWnd); break;
+    case 400:
+        if (ZE_IsInternetConnected())
+            ZE_RunPlaceholderDialog(u"Information", m_hWnd);
+        else
+            ZE_MessageBoxOKById(7863, m_hWnd);
+        break;
+    case 509: ZE_RunPlaceholderDialog(u"Urgent notice", m_hWnd); break;
+    default: break;
+    }
 }

@@ -2,7 +2,8 @@
 // private folder: save and open from the menu through the file choosers, the
 // save question's Yes, older packages offered as "qvxp", the recent list,
 // the command-line project, and the auto-backup timer on the frame with its
-// first-showing start; drops on the window; the caption bar's menus.
+// first-showing start and checks; drops on the window; the caption bar's
+// menus; web pages.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QUrl>
@@ -36,6 +38,8 @@
 #include "ui/kit/PopupMenu.h"
 #include "ui/Menu.h"
 #include "ZECaptionMenuTable.h"
+#include "ZEConnection.h"
+#include "ZENoticeService.h"
 #include "ui/Window.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/MessageBoxAnswers.h"
@@ -51,6 +55,19 @@ std::string ReadAll(const std::string& path)
     std::ifstream in(path);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// Catches the web pages the program opens (in place of the browser).
+class UrlCatcher {
+public:
+    explicit UrlCatcher(std::vector<std::string>& opened)
+    {
+        ZE_SetUrlOpener([&opened](const VXWChar* url) {
+            opened.push_back(ZE_ToUtf8(url));
+            return true;
+        });
+    }
+    ~UrlCatcher() { ZE_SetUrlOpener(nullptr); }
+};
 
 class FrameProject : public ::testing::Test {
 protected:
@@ -483,4 +500,79 @@ TEST_F(CaptionMenus, AChosenRecentProjectMovesToTheFrontAndOpensAMissingOneShows
     ui::testkit::DrainPosted();
     EXPECT_EQ(ProjectPath(), b);
     EXPECT_EQ(Recent(), (std::vector<std::string>{b, a, gone}));
+}
+
+namespace {
+
+using FirstShowing = FrameProject;
+
+class UrgentNotice final : public CZENoticeService {
+public:
+    UrgentNotice() { ZE_SetNoticeService(this); }
+    ~UrgentNotice() override { ZE_SetNoticeService(nullptr); }
+    bool GetUrgentNotice(CVXWString& text) override
+    {
+        text = u"urgent";
+        return true;
+    }
+};
+
+void WriteUrgentTime(int64_t seconds)
+{
+    reg::HKEY key = nullptr;
+    ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key, nullptr),
+              reg::ERROR_SUCCESS);
+    const uint32_t value = uint32_t(seconds);
+    reg::RegSetValueExW(key, u"UrgentTime", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value), 4);
+    reg::RegCloseKey(key);
+}
+
+} // namespace
+
+TEST_F(FirstShowing, OfflineShowsItsTextOnce)
+{
+    m_home.GoOffline();
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    MakeFrame();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6897));
+}
+
+TEST_F(FirstShowing, AnUrgentNoticeShowsWhenItWasLastShownBeforeToday)
+{
+    UrgentNotice notice;
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const struct {
+        const char* name;
+        int64_t shown;
+        int dialogs;
+    } cases[] = {{"yesterday", now - 86400, 1}, {"today", now, 0}, {"never", 0, 1}};
+    for (const auto& c : cases) {
+        WriteUrgentTime(c.shown);
+        int dialogs = 0;
+        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        MakeFrame();
+        EXPECT_EQ(dialogs, c.dialogs) << c.name;
+        ui::testkit::OnNextModal(nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+    }
+}
+
+TEST_F(FirstShowing, WebPagesOpenOnlyOverHttpAndOnlyOnline)
+{
+    std::vector<std::string> opened;
+    UrlCatcher catcher(opened);
+    EXPECT_TRUE(ZE_OpenUrlIfOnline(u"https://example.com/help"));
+    for (const char16_t* refused : {u"file:///etc/passwd", u"javascript:alert(1)", u"ftp://example.com/", u""})
+        EXPECT_FALSE(ZE_OpenUrlIfOnline(refused));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/help"}));
+
+    m_home.GoOffline();
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    EXPECT_FALSE(ZE_OpenUrlIfOnline(u"https://example.com/help"));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6897));
+    EXPECT_EQ(opened.size(), 1u);
 }

@@ -1,12 +1,14 @@
 // Points HOME and the XDG data and config folders at a private temporary
 // folder while it lives (the program's settings, backups, documents and
-// registry stand-in land there), and puts the previous values back.
+// registry stand-in land there), and puts the previous values back. The
+// program's connection check is answered by a local site meanwhile.
 #pragma once
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "LocalSite.h"
 #include "TempDir.h"
 
 class PrivateHome {
@@ -31,10 +33,13 @@ public:
     PrivateHome(const PrivateHome&) = delete;
     PrivateHome& operator=(const PrivateHome&) = delete;
     std::string File(const std::string& name) const { return m_dir.File(name); }
+    // Makes the connection check fail from now on.
+    void GoOffline() { m_site.Close(); }
 
 private:
     static constexpr size_t kCount = 3;
     static constexpr const char* kNames[kCount] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
     TempDir m_dir;
     std::optional<std::string> m_old[kCount];
+    LocalSite m_site{m_dir.File("QorVantelMachine.ini")};
 };

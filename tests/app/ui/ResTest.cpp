@@ -60,7 +60,7 @@ std::vector<int> UsedIds()
                             // The main frame: menus, the save question, the engine failure.
                             6217, 6548, 6568, 6569, 6570, 6876, 7227,
                             // Project files: choosers, names, failures; offline.
-                            6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897};
+                            6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897, 7863};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
