@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "AboutDlg.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
@@ -459,6 +460,12 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_FRAME_COMMAND:
         return OnFrameCommand(wParam, lParam);
+    case ui::WM_COMMAND:
+        if (ui::LOWORD(wParam) == ZE_ID_APP_ABOUT) {
+            ZE_ShowAboutDialog(m_hWnd);
+            return 0;
+        }
+        return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_EXT_COMMAND_FORWARD:
         return OnExtCommandForward(wParam, lParam);
     case ui::ZE_ENGINE_EVENT:

@@ -37,6 +37,7 @@
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/PopupMenu.h"
 #include "ui/Menu.h"
+#include "AboutDlg.h"
 #include "ZECaptionMenuTable.h"
 #include "ZEConnection.h"
 #include "ZENoticeService.h"
@@ -575,4 +576,25 @@ TEST_F(FirstShowing, WebPagesOpenOnlyOverHttpAndOnlyOnline)
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(ShownText(answers, 0), Text(6897));
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(FirstShowing, TheAboutCommandShowsTheProgramAndItsVersion)
+{
+    CMainFrame& frame = MakeFrame();
+    std::u16string caption, version;
+    ui::HWND ok = nullptr;
+    QImage shot;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        caption = ui::GetWindowText(dialog);
+        version = ui::GetWindowText(ui::GetDlgItem(dialog, ZE_ID_ABOUT_VERSION));
+        ok = ui::GetDlgItem(dialog, 1);
+        shot = ui::testkit::Render(dialog);
+    });
+    frame.SendMessage(ui::WM_COMMAND, ZE_ID_APP_ABOUT, 0);
+    EXPECT_EQ(caption, u"Qor Vantel");
+    EXPECT_EQ(QString::fromStdU16String(version).left(8).toStdString(), "Version ");
+    EXPECT_NE(ok, nullptr);
+    ASSERT_FALSE(shot.isNull());
+    if (const char* dir = getenv("VX_SHOT_DIR"))
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/about.png"));
 }
