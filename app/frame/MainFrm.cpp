@@ -14,6 +14,7 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPower.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
@@ -177,6 +178,8 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     }
     AttachDocuments();
     ui::kit::RegisterDragDrop(m_hWnd, this);
+    // The system stays awake while the program runs.
+    ZE_KeepSystemAwake(true);
     // The start-up project: new and untitled.
     NewProject(1, nullptr);
     PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
@@ -239,6 +242,7 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::ReleaseAll()
 {
+    ZE_KeepSystemAwake(false); // the system may sleep again
     if (m_releaseInstance) {
         m_releaseInstance();
         m_releaseInstance = nullptr;

@@ -16,6 +16,7 @@
 #include "ZEMessageBox.h"
 #include "ZENoticeService.h"
 #include "ZEPlaceholderDlg.h"
+#include "ZEPower.h"
 #include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
 #include "ZESingleInstance.h"
@@ -66,8 +67,15 @@ constexpr CommandRow kCommands[] = {
      }},
     {27, [](CMainFrame& f, ui::LPARAM) { f.OpenRecoveryProject(); }},
     {28, [](CMainFrame& f, ui::LPARAM a) {
-         if (a != 2)
+         if (a != 2) {
              f.QuitProgram(1);
+             return;
+         }
+         // Shut the computer down after an export: the save question first.
+         if (!f.AskSaveProject())
+             return;
+         f.SaveLayout();
+         ZE_PowerOffComputer();
      }},
     {34, [](CMainFrame& f, ui::LPARAM a) {
          if (f.ConfirmEndEdit())

@@ -41,6 +41,7 @@
 #include "ZECaptionMenuTable.h"
 #include "ZEConnection.h"
 #include "ZENoticeService.h"
+#include "ZEPower.h"
 #include "ui/Window.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/MessageBoxAnswers.h"
@@ -597,4 +598,31 @@ TEST_F(FirstShowing, TheAboutCommandShowsTheProgramAndItsVersion)
     ASSERT_FALSE(shot.isNull());
     if (const char* dir = getenv("VX_SHOT_DIR"))
         shot.save(QString::fromUtf8(dir) + QStringLiteral("/about.png"));
+}
+
+TEST_F(FirstShowing, TheSystemStaysAwakeWhileTheProgramRunsAndCommand28PowersOff)
+{
+    CMainFrame& frame = MakeFrame();
+    EXPECT_TRUE(ZE_IsKeepingSystemAwake());
+    ASSERT_FALSE(m_home.LogindCalls().empty());
+    EXPECT_EQ(m_home.LogindCalls().front().method, "Inhibit");
+    EXPECT_EQ(m_home.LogindCalls().front().arguments.front(), "sleep:idle");
+
+    // Power-off after the save question: Cancel keeps everything.
+    ZE_GetAppState()->SetModified();
+    {
+        MessageBoxAnswers answers({2});
+        Command(28, 2);
+    }
+    EXPECT_EQ(m_home.LogindCalls().back().method, "Inhibit");
+    {
+        MessageBoxAnswers answers({7});
+        Command(28, 2);
+    }
+    EXPECT_EQ(m_home.LogindCalls().back().method, "PowerOff");
+    EXPECT_TRUE(ui::IsWindow(frame.GetSafeHwnd()));
+
+    frame.DestroyWindow();
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(ZE_IsKeepingSystemAwake());
 }

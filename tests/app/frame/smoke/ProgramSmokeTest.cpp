@@ -254,6 +254,8 @@ protected:
                 "HOME=" + m_dir.File("home"),
                 // The connection check is answered by the test's local site.
                 "QV_MACHINE_SETTINGS=" + m_site->IniPath(),
+                // No system bus: logind's calls fail at once.
+                "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + m_dir.File("no-system-bus"),
                 "PATH=/usr/bin:/bin",
                 "SDL_AUDIODRIVER=dummy",
                 "LANG=C.UTF-8",
