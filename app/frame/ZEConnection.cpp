@@ -24,6 +24,12 @@ constexpr struct {
     {"ConnectCheckFallback", "https://www.wikipedia.org/"},
 };
 
+std::function<bool()>& Check()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
 ZEUrlOpener& Opener()
 {
     static ZEUrlOpener opener;
@@ -49,6 +55,8 @@ bool CanConnect(const std::string& url)
 
 bool ZE_IsInternetConnected()
 {
+    if (Check())
+        return Check()();
     const bool cursor = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (cursor)
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -84,3 +92,5 @@ bool ZE_OpenUrlIfOnline(const VXWChar* url, ui::HWND owner)
 }
 
 void ZE_SetUrlOpener(ZEUrlOpener opener) { Opener() = std::move(opener); }
+
+void ZE_SetConnectionCheck(std::function<bool()> check) { Check() = std::move(check); }

@@ -20,3 +20,6 @@ bool ZE_OpenUrlIfOnline(const VXWChar* url, ui::HWND owner = nullptr);
 // What opens a checked web page (QDesktopServices; tests catch the pages).
 using ZEUrlOpener = std::function<bool(const VXWChar* url)>;
 void ZE_SetUrlOpener(ZEUrlOpener opener);
+// Replaces the connection check (a tool that renders the frame offline;
+// null restores the real check).
+void ZE_SetConnectionCheck(std::function<bool()> check);
