@@ -1,10 +1,5 @@
 #include "ZEDropData.h"
 
-#include <unistd.h>
-
-#include <cstring>
-#include <map>
-
 #include <QByteArray>
 #include <QMimeData>
 #include <QUrl>
@@ -14,55 +9,24 @@
 
 namespace {
 
-// The live payloads of this process's drags, by id.
-std::map<uint64_t, CZEDropData*>& Payloads()
-{
-    static std::map<uint64_t, CZEDropData*> payloads;
-    return payloads;
-}
-uint64_t g_nextId = 1;
-
-struct SPayloadRef {
-    uint64_t process;
-    uint64_t id;
-};
-
 const char* FormatOf(int kind) { return kind == 4 ? ZE_MIME_DROP_CLIP : kind == 8 ? ZE_MIME_DROP_CONTENTS_OBJ : nullptr; }
 
 // The payload a program format names, when it is this process's and alive.
 CZEDropData* FindPayload(const QMimeData* data, int kind)
 {
-    const QByteArray bytes = data->data(FormatOf(kind));
-    SPayloadRef ref {};
-    if (bytes.size() != int(sizeof ref))
-        return nullptr;
-    std::memcpy(&ref, bytes.constData(), sizeof ref);
-    if (ref.process != uint64_t(::getpid()))
-        return nullptr;
-    const auto found = Payloads().find(ref.id);
-    return found == Payloads().end() ? nullptr : found->second;
+    return dynamic_cast<CZEDropData*>(ui::kit::FindDragPayload(data, FormatOf(kind)));
 }
 
 } // namespace
 
-uint64_t ZE_RegisterDragPayload(CZEDropData* payload)
-{
-    if (!payload)
-        return 0;
-    const uint64_t id = g_nextId++;
-    Payloads()[id] = payload;
-    return id;
-}
+uint64_t ZE_RegisterDragPayload(CZEDropData* payload) { return ui::kit::RegisterDragPayload(payload); }
 
-void ZE_UnregisterDragPayload(uint64_t id) { Payloads().erase(id); }
+void ZE_UnregisterDragPayload(uint64_t id) { ui::kit::UnregisterDragPayload(id); }
 
 void ZE_PutDragPayload(QMimeData& mime, int kind, uint64_t id)
 {
-    const char* format = FormatOf(kind);
-    if (!format)
-        return;
-    const SPayloadRef ref {uint64_t(::getpid()), id};
-    mime.setData(format, QByteArray(reinterpret_cast<const char*>(&ref), sizeof ref));
+    if (const char* format = FormatOf(kind))
+        ui::kit::PutDragPayloadRef(mime, format, id);
 }
 
 void CZETargetDropData::Clear()

@@ -12,14 +12,12 @@
 
 #include "VXArray.h"
 #include "VXWString.h"
+#include "ui/kit/DragDrop.h"
 
 class QMimeData;
 class CZEMediaData;
 
-class CZEDropData {
-public:
-    virtual ~CZEDropData() = default;
-};
+class CZEDropData : public ui::kit::DragPayload {};
 
 struct CZEDropMediaData {
     CVXWString path;
@@ -62,9 +60,9 @@ public:
 inline constexpr const char* ZE_MIME_DROP_CLIP = "application/x-qorvantel-drop-clip";
 inline constexpr const char* ZE_MIME_DROP_CONTENTS_OBJ = "application/x-qorvantel-drop-contents-obj";
 
-// The drag source's side: the payload stays registered (and owned by the
-// source) while its drag lives; the MIME data gets its id under the kind's
-// format (4 or 8).
+// The drag source's side, over the kit's one table of live payloads: the
+// payload stays registered (and owned by the source) while its drag lives;
+// the MIME data gets its reference under the kind's format (4 or 8).
 uint64_t ZE_RegisterDragPayload(CZEDropData* payload);
 void ZE_UnregisterDragPayload(uint64_t id);
 void ZE_PutDragPayload(QMimeData& mime, int kind, uint64_t id);

@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "AboutDlg.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEDocumentServices.h"
+#include "ZEDropData.h"
 #include "ZEEngineHost.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPower.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
 #include "ZEThreadMainWindow.h"
@@ -170,6 +176,12 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
         m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::SC_MAXIMIZE, 0);
     }
+    AttachDocuments();
+    ui::kit::RegisterDragDrop(m_hWnd, this);
+    // The system stays awake while the program runs.
+    ZE_KeepSystemAwake(true);
+    // The start-up project: new and untitled.
+    NewProject(1, nullptr);
     PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
     SetWindowPos(nullptr, m_nPosX, m_nPosY, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 
@@ -230,13 +242,20 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::ReleaseAll()
 {
+    ZE_KeepSystemAwake(false); // the system may sleep again
     if (m_releaseInstance) {
         m_releaseInstance();
         m_releaseInstance = nullptr;
     }
     m_pInstanceListener.reset();
-    // The auto-backup, background works and usage collector stop here once
+    // The auto-backup stops and leaves no backup behind, and the settings
+    // are written; background works and the usage collector stop here once
     // they exist; the panes go before the environment and the engine.
+    if (CZEDocumentServices* documents = Documents())
+        documents->Shutdown();
+    if (m_hWnd)
+        ui::kit::RevokeDragDrop(m_hWnd);
+    m_pDropData.reset();
     for (auto& pane : m_panes)
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;
@@ -356,13 +375,18 @@ ui::BOOL CMainFrame::AskSaveProject()
     if (!state || !(state->GetDocumentWord() & ZE_DOC_MODIFIED))
         return ui::TRUE;
     static const int buttons[3] = {6, 7, 2};
-    const CVXWString text = ZE_GetResText(6548);
+    CVXWString name;
+    if (CZEDocumentServices* documents = Documents())
+        ZE_GetFileNameFromPath(name, documents->Projects().GetProjectPath().GetString(), true);
+    const CVXWString text =
+        ZE_FromQString(ZE_ToQString(ZE_GetResText(6548)).replace(QStringLiteral("%s"), ZE_ToQString(name)));
     const int answer = ZE_MessageBox(text.GetString(), buttons, 3, m_hWnd, nullptr);
     if (answer == 2) {
         state->ChangeProcessFlags(0, ZE_PROCESS_CLOSE_PENDING_FLAG | ZE_PROCESS_CLOSING);
         return ui::FALSE;
     }
-    // Saving joins with the project flows.
+    if (answer == 6)
+        return SaveCurrentProject();
     return ui::TRUE;
 }
 
@@ -440,6 +464,12 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_FRAME_COMMAND:
         return OnFrameCommand(wParam, lParam);
+    case ui::WM_COMMAND:
+        if (ui::LOWORD(wParam) == ZE_ID_APP_ABOUT) {
+            ZE_ShowAboutDialog(m_hWnd);
+            return 0;
+        }
+        return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_EXT_COMMAND_FORWARD:
         return OnExtCommandForward(wParam, lParam);
     case ui::ZE_ENGINE_EVENT:

@@ -10,13 +10,17 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "VXWString.h"
 #include "ZEFrameLayout.h"
 #include "ZEMainCaptionBar.h"
 #include "ZESplitterWnd.h"
+#include "ui/kit/DragDrop.h"
 #include "ui/kit/FrameWnd.h"
 
+class CZEDocumentServices;
+class CZETargetDropData;
 class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
@@ -31,7 +35,7 @@ inline constexpr gdi::COLORREF ZE_FRAME_BACK = 0x1C1C1C;
 
 using ZEEngineLoader = std::function<std::unique_ptr<CZEEngineHost>()>;
 
-class CMainFrame : public ui::kit::FrameWnd {
+class CMainFrame : public ui::kit::FrameWnd, public ui::kit::DropTarget {
 public:
     // Makes the environment (homeScreen: 1 when no command-line tail).
     explicit CMainFrame(int homeScreen = 1);
@@ -60,10 +64,14 @@ public:
     void ResetLayout();
     // Frame command 18: the preview pane and the contents window change sides.
     void SwapPanes();
+    // The layout (size and both ratios) is not the default one.
+    bool LayoutDiffersFromDefault() const;
 
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);
     void ShowFirstTime();
+    // Frame command 16: a modal dialog by its template id (others: nothing).
+    void RunDialog(int id);
     void QuitProgram(int ask);
     void ShowHome(int home);
     // Frame command 47: 1 minimises (remembering the maximised state), 0
@@ -72,11 +80,53 @@ public:
     // A second instance's message: to the front; wParam 1 reads "ReqProj".
     ui::LRESULT OnExtCommand(ui::WPARAM wParam, ui::LPARAM lParam);
     ui::LRESULT OnExtCommandForward(ui::WPARAM wParam, ui::LPARAM answer);
-    // The save question; the project flows land with the documents.
+    // The save question: TRUE when nothing needs saving, the user said No, or
+    // said Yes and the save went through; FALSE on Cancel (or a failed save).
     ui::BOOL AskSaveProject();
     ui::BOOL ConfirmEndEdit();
     // Accepts an existing file as the project to open next.
     ui::BOOL SetPendingProject(const VXWChar* path);
+
+    // Project flows (MainFrmProject.cpp) over the environment's document
+    // services. Frame command 12: the menu's sub-commands.
+    void OnMenuCommand(int sub);
+    // A new, untitled project (path null: the default path of the settings).
+    void NewProject(int keep, const VXWChar* path);
+    ui::BOOL LoadProject(const VXWChar* path);
+    ui::BOOL SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy = nullptr);
+    // The save command: the save dialog for an untitled or vanished project
+    // or an older package, else the current path. TRUE when a path was chosen.
+    ui::BOOL SaveCurrentProject();
+    // Sub-command 4: the save dialog offering the current name.
+    void SaveProjectAs();
+    // Sub-command 2: the open dialog, then the project.
+    void OpenProjectFromDialog();
+    // Frame commands 24 and 25: after the save question, the editor opens
+    // path; on success it joins the recent list (saved now when asked).
+    void OpenProjectAfterQuestion(const CVXWString& path, bool saveRecentNow);
+    // Frame command 27: the crash-recovery project, opened as a new one.
+    void OpenRecoveryProject();
+    // Frame command 20: the untitled project's path from the settings.
+    void RefreshUntitledPath();
+    // The backup dialog over the backups a run that did not end in order left.
+    void OfferBackups(const std::vector<CVXWString>& backups);
+    CZEDocumentServices* Documents() const;
+    // The path a dropped project file waits under for frame command 24.
+    CVXWString m_strDroppedProject;
+
+    // Drops on the window (MainFrmDrop.cpp): a project file anywhere asks to
+    // save and opens it; media files go to the contents window; clips and
+    // library objects to the timeline dock. The answer is the drop effect.
+    uint32_t OnDragEnter(ui::HWND hwnd, const QMimeData* data, ui::POINT client) override;
+    uint32_t OnDragOver(ui::HWND hwnd, const QMimeData* data, ui::POINT client) override;
+    void OnDragLeave(ui::HWND hwnd) override;
+    bool OnDrop(ui::HWND hwnd, const QMimeData* data, ui::POINT client) override;
+    // Where the current drag goes: 0 nowhere, 1 the frame, 2 the contents
+    // window, 3 the timeline dock.
+    int m_nDropTarget = 0;
+    // The media list's import list, filled by media files dropped on the
+    // contents window (the media list takes it over when it lands).
+    std::vector<CVXWString> m_importFiles;
     void BringToFront();
 
     // Called when the splash should go (the application's).
@@ -119,6 +169,8 @@ private:
     // close as pending; maximise and restore record the maximised option.
     ui::LRESULT OnSysCommand(ui::WPARAM id, ui::LPARAM lParam);
     void OnDestroy();
+    // Hooks of the project flows into this frame's windows.
+    void AttachDocuments();
     ui::BOOL EraseBackground(gdi::Dc* dc);
     // The frame around the client area (window coordinates' insets), its hit
     // codes and its painting.
@@ -129,6 +181,10 @@ private:
     std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
+    std::unique_ptr<CZETargetDropData> m_pDropData;
+    // The drop target for the drag at client (sets m_nDropTarget).
+    uint32_t RouteDrag(ui::POINT client);
+    bool IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const;
     int m_nHomeScreen = 1;
 };
 

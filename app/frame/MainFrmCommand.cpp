@@ -2,6 +2,8 @@
 // from a second instance.
 #include <filesystem>
 
+#include <QDate>
+#include <QDateTime>
 #include <QProcess>
 #include <QString>
 
@@ -10,6 +12,12 @@
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEConnection.h"
+#include "ZEMessageBox.h"
+#include "ZENoticeService.h"
+#include "ZEPlaceholderDlg.h"
+#include "ZEPower.h"
+#include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
 #include "ZESingleInstance.h"
 #include "ui/Input.h"
@@ -27,12 +35,14 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
+    {12, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
     {13, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
     {14, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
     {15, [](CMainFrame& f, ui::LPARAM) {
          f.m_nFlags |= ZE_FRM_RESTART;
          f.QuitProgram(1);
      }},
+    {16, [](CMainFrame& f, ui::LPARAM a) { f.RunDialog(int(a)); }},
     {17, [](CMainFrame& f, ui::LPARAM) {
          // One layout-busy state around the reset.
          const bool busy = (f.m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
@@ -43,10 +53,29 @@ constexpr CommandRow kCommands[] = {
      }},
     {18, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
     {19, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
-    {25, [](CMainFrame& f, ui::LPARAM) { f.m_strPendingProject = u""; }},
+    {20, [](CMainFrame& f, ui::LPARAM) { f.RefreshUntitledPath(); }},
+    {24, [](CMainFrame& f, ui::LPARAM a) {
+         // The path stays the sender's (the frame's own dropped path).
+         const auto* path = reinterpret_cast<const VXWChar*>(a);
+         if (path)
+             f.OpenProjectAfterQuestion(CVXWString(path), false);
+     }},
+    {25, [](CMainFrame& f, ui::LPARAM) {
+         const CVXWString path = f.m_strPendingProject;
+         f.m_strPendingProject = u"";
+         f.OpenProjectAfterQuestion(path, true);
+     }},
+    {27, [](CMainFrame& f, ui::LPARAM) { f.OpenRecoveryProject(); }},
     {28, [](CMainFrame& f, ui::LPARAM a) {
-         if (a != 2)
+         if (a != 2) {
              f.QuitProgram(1);
+             return;
+         }
+         // Shut the computer down after an export: the save question first.
+         if (!f.AskSaveProject())
+             return;
+         f.SaveLayout();
+         ZE_PowerOffComputer();
      }},
     {34, [](CMainFrame& f, ui::LPARAM a) {
          if (f.ConfirmEndEdit())
@@ -55,13 +84,28 @@ constexpr CommandRow kCommands[] = {
     {47, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
 
+// The registry's "UrgentTime": when the urgent notice was last shown (seconds).
+int64_t UrgentTime()
+{
+    CZEDocumentServices* documents = ZE_GetDocumentServices();
+    return documents ? int64_t(documents->Settings().ReadDword(u"UrgentTime", 0)) : 0;
+}
+
+bool IsToday(int64_t seconds)
+{
+    if (seconds <= 0)
+        return false;
+    return QDateTime::fromSecsSinceEpoch(seconds).date() == QDate::currentDate();
+}
+
 bool FileExists(const CVXWString& path)
 {
     if (path.IsEmpty())
         return false;
     std::error_code error;
     const QString text = QString::fromUtf16(path.GetString(), path.GetLength());
-    return std::filesystem::is_regular_file(std::filesystem::path(text.toStdString()), error);
+    // A folder counts: opening it then reports an unreadable project.
+    return std::filesystem::exists(std::filesystem::path(text.toStdString()), error);
 }
 
 } // namespace
@@ -88,22 +132,35 @@ void CMainFrame::ShowFirstTime()
 {
     if (m_hideSplash)
         m_hideSplash();
+    const bool online = ZE_IsInternetConnected();
     ShowWindow(ui::SW_SHOW);
     UpdateWindow();
+    if (online) {
+        // An urgent notice shows once a day.
+        CVXWString notice;
+        CZENoticeService* notices = ZE_GetNoticeService();
+        if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
+            SendMessage(ui::ZE_FRAME_COMMAND, 16, 509);
+    } else {
+        ZE_MessageBoxOKById(ZE_TEXT_OFFLINE, m_hWnd);
+    }
 
     // The command-line project: the tail without its double quotes.
     std::u16string tail(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
     std::erase(tail, u'"');
     const CVXWString path(tail.c_str());
-    if (SetPendingProject(path.GetString()))
+    CZEDocumentServices* documents = Documents();
+    if (SetPendingProject(path.GetString())) {
         PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
-    else
+        if (documents)
+            documents->Settings().WriteDword(u"Backup", 1);
+    } else {
         m_strPendingProject = u"";
-
-    if (const reg::HKEY key = ZE_GetAppRegistryKey()) {
-        const uint32_t running = 1;
-        reg::RegSetValueExW(key, u"Backup", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&running),
-                            sizeof running);
+        // Backups left by a run that did not end in order are offered in the
+        // backup dialog; otherwise the auto-backup starts. "Backup" = 1 then.
+        std::vector<CVXWString> offered;
+        if (documents && documents->StartBackups(offered))
+            OfferBackups(offered);
     }
     m_nFlags &= ~ZE_FRM_START_POSITION;
 }
@@ -181,4 +238,21 @@ ui::LRESULT CMainFrame::OnExtCommandForward(ui::WPARAM /*wParam*/, ui::LPARAM an
     if (answer)
         *reinterpret_cast<int*>(answer) = 0;
     return 0;
+}
+
+void CMainFrame::RunDialog(int id)
+{
+    // The frame's dialogs land with their own windows; until then their
+    // stand-ins run. The information dialog needs a connection.
+    switch (id) {
+    case 295: ZE_RunPlaceholderDialog(u"Options", m_hWnd); break;
+    case 400:
+        if (ZE_IsInternetConnected())
+            ZE_RunPlaceholderDialog(u"Information", m_hWnd);
+        else
+            ZE_MessageBoxOKById(7863, m_hWnd);
+        break;
+    case 509: ZE_RunPlaceholderDialog(u"Urgent notice", m_hWnd); break;
+    default: break;
+    }
 }

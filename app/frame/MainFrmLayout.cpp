@@ -6,6 +6,7 @@
 #include "MainFrm.h"
 #include "Registry.h"
 #include "ZEAppEnv.h"
+#include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -157,15 +158,29 @@ void CMainFrame::UpdateDockOrigin()
 
 void CMainFrame::SaveLayout()
 {
-    const reg::HKEY key = ZE_GetAppRegistryKey();
-    if (!key)
+    CZEDocumentServices* documents = Documents();
+    if (!documents)
         return;
-    uint32_t viewType = 1;
-    ReadDword(key, u"ListViewType", viewType);
-    const SZEFrameLayout layout{m_nLayoutCx, m_nLayoutCy, m_nPlayerCx, m_nPlayerCy, m_nFrmOption, m_nPosX, m_nPosY};
-    for (const SZELayoutValue& value : ZE_LayoutValuesToSave(layout, viewType))
-        reg::RegSetValueExW(key, value.name, 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value.value),
-                            sizeof(uint32_t));
+    SZE_FRAME_LAYOUT layout;
+    layout.layoutCx = m_nLayoutCx;
+    layout.layoutCy = m_nLayoutCy;
+    layout.playerCx = m_nPlayerCx;
+    layout.playerCy = m_nPlayerCy;
+    layout.frameOption = m_nFrmOption;
+    layout.posX = m_nPosX;
+    layout.posY = m_nPosY;
+    layout.listViewType = documents->Settings().ReadDword(u"ListViewType", 1);
+    documents->SaveLayout(layout);
+}
+
+bool CMainFrame::LayoutDiffersFromDefault() const
+{
+    const SZEFrameDefaults defaults = Defaults();
+    if (defaults.windowCx <= 0 || defaults.windowCy <= 0)
+        return false;
+    return m_nLayoutCx != defaults.windowCx || m_nLayoutCy != defaults.windowCy ||
+           m_fWidthRatio != float(defaults.playerCx) / float(defaults.windowCx) ||
+           m_fHeightRatio != float(defaults.playerCy) / float(defaults.windowCy);
 }
 
 void CMainFrame::ResetLayout()

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "AboutDlg.h"
 #include "ZEHotKeyMgr.h"
 #include "ZEPopupTracker.h"
 #include "ZESplashWnd.h"
@@ -70,6 +71,8 @@ ui::BOOL CQorVantelApp::PreTranslateMessage(ui::MSG* msg)
     // program's own pre-translation.
     return ZE_AppPreTranslateWithKeys(msg) ? ui::TRUE : ui::FALSE;
 }
+
+void CQorVantelApp::OnAppAbout() { ZE_ShowAboutDialog(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr); }
 
 void CQorVantelApp::ShowSplash(ui::BOOL show)
 {

@@ -23,6 +23,8 @@ public:
     int ExitInstance() override;
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
 
+    // The standard about command: the about dialog over the main window.
+    void OnAppAbout();
     // Shows or removes the splash window.
     void ShowSplash(ui::BOOL show);
 

@@ -6,10 +6,12 @@
 
 #include "VXLog.h"
 #include "ZEAppState.h"
+#include "ZEDocumentServices.h"
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEXmlDocumentLayer.h"
 
 int ZE_CountryCodeOf(const std::string& iso)
 {
@@ -36,8 +38,10 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
         VXI_LogOut(EVX_LOG_WARNING, "CZEAppEnv: the program's registry key cannot be opened; defaults apply");
         m_hKey = nullptr;
     }
-    // The language resources read the language setting; without a settings
-    // store they take the default language.
+    m_pDocumentLayer = std::make_unique<CZEXmlDocumentLayer>();
+    m_pDocuments = std::make_unique<CZEDocumentServices>(m_pAppState.get());
+    m_pDocuments->StartUp();
+    // The language resources read the language setting.
     m_pResources = std::make_unique<CZEUIResources>();
     if (!ZE_HasUIFontCache()) {
         ZE_CreateUIFontCache();
@@ -55,6 +59,8 @@ CZEAppEnv::~CZEAppEnv()
 {
     m_pScale.reset();
     m_pResources.reset();
+    m_pDocuments.reset();
+    m_pDocumentLayer.reset();
     if (m_bFontCache)
         ZE_ReleaseUIFontCache();
     if (m_hKey)
@@ -89,5 +95,7 @@ void ZE_DestroyAppEnv()
 reg::HKEY ZE_GetAppRegistryKey() { return g_pZEAppEnv ? g_pZEAppEnv->m_hKey : nullptr; }
 
 CZEScaleInfo* ZE_GetScaleInfo() { return g_pZEAppEnv ? g_pZEAppEnv->m_pScale.get() : nullptr; }
+
+CZEDocumentServices* ZE_GetDocumentServices() { return g_pZEAppEnv ? g_pZEAppEnv->m_pDocuments.get() : nullptr; }
 
 CZEAppState* ZE_GetAppState() { return g_pZEAppEnv ? g_pZEAppEnv->m_pAppState.get() : nullptr; }

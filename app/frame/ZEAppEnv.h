@@ -3,7 +3,8 @@
 // about the process and creates the singletons every window needs from its
 // first moment: the application state, the program's registry key, the
 // language resources, the UI font cache, the scale record and the pop-up
-// tracker. ZE_SetUpAppEnv runs once after the engine has loaded. Destroying
+// tracker, and the document services (settings store, auto-backup, project
+// flows) over the program's document layer. ZE_SetUpAppEnv runs once after the engine has loaded. Destroying
 // the environment frees what it made, in the reverse order of need. One
 // instance (g_pZEAppEnv); UI thread only.
 #pragma once
@@ -15,7 +16,9 @@
 #include "Registry.h"
 
 class CZEAppState;
+class CZEDocumentServices;
 class CZEScaleInfo;
+class CZEXmlDocumentLayer;
 class CZEUIResources;
 
 // The program's registry key under the current user.
@@ -37,6 +40,9 @@ public:
     // Singletons made by the constructor (each only when still missing).
     std::unique_ptr<CZEAppState> m_pAppState;
     reg::HKEY m_hKey = nullptr; // null when the key could not be opened or made
+    std::unique_ptr<CZEXmlDocumentLayer> m_pDocumentLayer;
+    // Settings started before the first window reads one.
+    std::unique_ptr<CZEDocumentServices> m_pDocuments;
     std::unique_ptr<CZEUIResources> m_pResources;
     std::unique_ptr<CZEScaleInfo> m_pScale;
     bool m_bFontCache = false;
@@ -56,6 +62,8 @@ void ZE_DestroyAppEnv();
 reg::HKEY ZE_GetAppRegistryKey();
 CZEScaleInfo* ZE_GetScaleInfo();
 CZEAppState* ZE_GetAppState();
+// The environment's document services (null without an environment).
+CZEDocumentServices* ZE_GetDocumentServices();
 
 // The country code of a two-letter ISO country name: "KR" 1, "US" 2, "CN" 3,
 // "JP" 4, anything else 5.

@@ -236,8 +236,16 @@ void CZEMainCaptionBar::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam)
             frame->PostMessage(ui::WM_SYSCOMMAND, ui::WPARAM(id), 0);
         return;
     }
-    // A menu command posts its frame command; the menus themselves open as
-    // pop-ups once the menu kit exists.
+    for (const int menu : ZE_ID_CAP_MENUS)
+        if (id == menu) {
+            OpenMenu(id);
+            return;
+        }
+    if (id >= 40046 && id <= 40056) {
+        OnRecentProject(id - 40046);
+        return;
+    }
+    // A menu command posts its frame command.
     if (const SZEMenuCommand* command = ZE_FindMenuCommand(id); command && command->code >= 0)
         ZE_PostToMainFrame(ui::WPARAM(command->code), ui::LPARAM(command->argument));
 }

@@ -11,7 +11,9 @@
 #include <array>
 #include <memory>
 
+#include "VXWString.h"
 #include "ZECaptionLayout.h"
+#include "ZECaptionMenuTable.h"
 #include "ZEStateListener.h"
 #include "ZEWnd.h"
 
@@ -42,6 +44,8 @@ public:
     // the restore button shows, and back.
     void ShowMaximized(bool zoomed);
     bool IsItemVisible(int item) const;
+    // What the menus' enable rules read now.
+    SZEMenuState GetMenuState() const;
     const SZECaptionLayout& GetLayout() const { return m_layout; }
 
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
@@ -60,6 +64,21 @@ private:
     void OnCommand(ui::WPARAM wParam, ui::LPARAM lParam);
     CZEButton* Item(int item) const { return m_items[size_t(item)].get(); }
 
+public:
+    // The recent project chosen in the file menu, read by frame command 12
+    // with 15.
+    CVXWString m_strPendingProject;
+    // 1 while the last opened file menu listed recent projects.
+    int m_nRecentFiles = 0;
+
+    // Opens the menu of a menu button (5025-5029) under it, its commands
+    // enabled from the application state (ZECaptionMenus.cpp).
+    void OpenMenu(int buttonId);
+    // A recent project chosen (index into the list): moved to the front and
+    // opened, or 6815 when its file is gone (the list then stays).
+    void OnRecentProject(int index);
+
+private:
     gdi::COLORREF m_clrBack = 0x111111;
     int m_nBarHeight = 34;
     bool m_bHome = true;

@@ -78,7 +78,7 @@ void CZEProjectFlows::SetProjectPath(const VXWChar* path)
         projectPathChanged();
 }
 
-void CZEProjectFlows::NewProject(const VXWChar* path)
+void CZEProjectFlows::NewProject(const VXWChar* path, bool keep)
 {
     CVXWString target;
     if (path) {
@@ -95,7 +95,8 @@ void CZEProjectFlows::NewProject(const VXWChar* path)
         target += u".qvxp";
     }
     SetProjectPath(target.GetString());
-    StopBackup();
+    if (!keep)
+        StopBackup();
     if (CZEProjectContent* content = ZE_GetProjectContent())
         content->Clear(false);
     if (m_state) {
@@ -212,6 +213,9 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         Show(ZE_TEXT_PROJECT_UNREADABLE);
     } else {
         SetProjectPath(path);
+        // The project now has its own file and nothing unsaved.
+        if (m_state)
+            m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
         ok = true;
     }
     if (m_state) {

@@ -57,8 +57,9 @@ public:
     SZE_PROJECT_VIEW view;
 
     // A new, untitled project at path (null: the default path of the
-    // settings).
-    void NewProject(const VXWChar* path);
+    // settings). keep (the start-up project) leaves the auto-backup and its
+    // file alone until it is enabled, so a crashed run's backup survives.
+    void NewProject(const VXWChar* path, bool keep = false);
     // Opens the project file; false shows 6859 (or the missing-media list)
     // and leaves the open project as it was, but for a damaged section.
     bool LoadProject(const VXWChar* path) { return Load(path, false); }

@@ -10,6 +10,7 @@
 
 #include "VXLog.h"
 #include "ui/DialogTemplates.h"
+#include "ui/Menu.h"
 #include "VXPathFunc.h"
 #include "VXString.h"
 #include "ZESettingStore.h"
@@ -56,6 +57,14 @@ CZEUIResources::CZEUIResources() : m_pngSource(PngFolder())
     LoadLanguageModule(ZE_GetLanguageSetting());
     // One template file serves every language: the texts come from the module.
     ui::DialogTemplates::LoadFile(DataFolder() + kTemplateFile);
+    // The menus of the same file, their "#id" texts from the language module.
+    QFile menus(QString::fromStdString(DataFolder() + kTemplateFile));
+    if (menus.open(QIODevice::ReadOnly))
+        ui::LoadMenuTemplates(menus.readAll().toStdString());
+    ui::SetMenuStringSource([](int id) {
+        const CVXWString text = ZE_GetResText(id);
+        return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
+    });
     const gdi::COLORREF background = kThumbnailBackground;
     m_thumbnail.LoadPngResourceSized(kThumbnailId, kThumbnailSize, &background, true, false);
     m_smallThumbnail.LoadPngResourceSized(kThumbnailId, kSmallThumbnailSize, &background, true, false);

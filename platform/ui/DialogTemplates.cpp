@@ -341,6 +341,22 @@ public:
             Fault(number, "a line that cannot be read");
             return;
         }
+        if (m_menuDepth >= 0) {
+            // A MENU block of the same file is the menu reader's: skipped
+            // here through its matching END.
+            const std::string& word = tokens[0].kind == TokenKind::Word ? tokens[0].text : std::string();
+            if (word == "BEGIN")
+                ++m_menuDepth;
+            else if (word == "END" && --m_menuDepth == 0)
+                m_menuDepth = -1;
+            return;
+        }
+        if (tokens.size() >= 2 && tokens[0].kind == TokenKind::Number && tokens[1].kind == TokenKind::Word &&
+            tokens[1].text == "MENU") {
+            Finish();
+            m_menuDepth = 0;
+            return;
+        }
         if (IsHeader(tokens)) {
             Finish();
             Header(tokens, number);
@@ -397,6 +413,7 @@ public:
 
 private:
     enum class State { Options, Items, Done };
+    int m_menuDepth = -1; // inside a MENU block: its BEGIN depth
 
     void Header(const std::vector<Token>& tokens, int number)
     {

@@ -1,10 +1,17 @@
 #include "TestKit.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/WindowHost.h"
+#include "ui/kit/CommonDialogs.h"
+#include "ui/kit/DragDrop.h"
 #include "ui/kit/Dialog.h"
 #include "VXLog.h"
 
@@ -100,5 +107,53 @@ QImage Render(HWND hwnd)
 }
 
 void OnNextModal(std::function<void(HWND dialog)> fn) { kit::SetNextModalHook(std::move(fn)); }
+
+void AnswerNextFileDialog(const std::u16string& path)
+{
+    kit::SetNextFileDialogHook([path](QFileDialog& dialog) {
+        if (path.empty()) {
+            dialog.reject();
+            return;
+        }
+        // Qt's chooser takes only the name of a path that does not exist yet,
+        // so the folder is entered first.
+        const QFileInfo info(QString::fromStdU16String(path));
+        if (info.isAbsolute())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.isAbsolute() ? info.fileName() : info.filePath());
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, which checks the choice
+    });
+}
+
+} // namespace ui::testkit
+
+namespace ui::testkit {
+
+uint32_t ScriptDrag(HWND target, POINT client, const QMimeData& data, bool drop)
+{
+    QWidget* widget = GetWindowWidget(target);
+    const WindowHost* host = WindowHost::Find(target);
+    if (!widget || !host)
+        return kit::DROPEFFECT_NONE;
+    const QPointF at(client.x + host->clientInWindow.left, client.y + host->clientInWindow.top);
+    const Qt::DropActions actions = Qt::CopyAction;
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return kit::DROPEFFECT_NONE;
+    QDragMoveEvent move(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    const uint32_t moved = move.isAccepted() && move.dropAction() == Qt::CopyAction ? kit::DROPEFFECT_COPY
+                                                                                    : kit::DROPEFFECT_NONE;
+    // As the system does: no drop where the last move was refused.
+    if (!drop || moved == kit::DROPEFFECT_NONE) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(widget, &leave);
+        return drop ? kit::DROPEFFECT_NONE : moved;
+    }
+    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &dropped);
+    return dropped.isAccepted() ? kit::DROPEFFECT_COPY : kit::DROPEFFECT_NONE;
+}
 
 } // namespace ui::testkit

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QImage>
+
+class QMimeData;
 
 #include "ui/UiTypes.h"
 
@@ -30,5 +33,14 @@ QImage Render(HWND hwnd);
 // fn does not end the dialog, the run ends with IDCANCEL once its queue is
 // idle, so what fn posted or made due is dispatched by the nested loop.
 void OnNextModal(std::function<void(HWND dialog)> fn);
+
+// Answers the next common file chooser: selects path (absolute, or a name in
+// the chooser's folder) and accepts it; an empty path cancels it.
+void AnswerNextFileDialog(const std::u16string& path);
+
+// Drags data over window target to the client point as the system would:
+// enter, a move, then the drop (or a leave when drop is false). Answers the
+// effect of the last step: the drop's when dropped, else the move's.
+uint32_t ScriptDrag(HWND target, POINT client, const QMimeData& data, bool drop = true);
 
 } // namespace ui::testkit

@@ -15,6 +15,7 @@
 
 #include "MainFrm.h"
 #include "Registry.h"
+#include "PrivateHome.h"
 #include "TempDir.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
@@ -101,6 +102,7 @@ protected:
         return ok ? std::optional<uint32_t>(value) : std::nullopt;
     }
 
+    PrivateHome m_home; // settings, backups and documents stay private
     TempDir m_dir;
     std::string m_oldConfig;
     std::unique_ptr<CMainFrame> m_frame;

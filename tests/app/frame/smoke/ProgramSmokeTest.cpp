@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../LocalSite.h"
 #include "Registry.h"
 #include "TempDir.h"
 
@@ -237,6 +238,7 @@ protected:
         for (const char* sub : {"run", "config", "data", "cache", "home"})
             std::filesystem::create_directories(m_dir.File(sub));
         chmod(m_dir.File("run").c_str(), 0700);
+        m_site = std::make_unique<LocalSite>(m_dir.File("QorVantelMachine.ini"));
         // The test reads the program's registry stand-in from the same place.
         setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
     }
@@ -250,6 +252,10 @@ protected:
                 "XDG_DATA_HOME=" + m_dir.File("data"),
                 "XDG_CACHE_HOME=" + m_dir.File("cache"),
                 "HOME=" + m_dir.File("home"),
+                // The connection check is answered by the test's local site.
+                "QV_MACHINE_SETTINGS=" + m_site->IniPath(),
+                // No system bus: logind's calls fail at once.
+                "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + m_dir.File("no-system-bus"),
                 "PATH=/usr/bin:/bin",
                 "SDL_AUDIODRIVER=dummy",
                 "LANG=C.UTF-8",
@@ -260,6 +266,7 @@ protected:
     }
 
     TempDir m_dir;
+    std::unique_ptr<LocalSite> m_site;
 };
 
 TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)

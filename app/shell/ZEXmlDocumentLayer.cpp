@@ -1,4 +1,4 @@
-#include "XmlDocumentLayer.h"
+#include "ZEXmlDocumentLayer.h"
 
 #include <cstring>
 
@@ -84,7 +84,19 @@ private:
 
 } // namespace
 
-std::unique_ptr<CZEProjDoc> XmlDocumentLayer::NewDoc(EZE_DOC_KIND kind)
+CZEXmlDocumentLayer::CZEXmlDocumentLayer()
+{
+    if (!ZE_GetDocumentLayer())
+        ZE_SetDocumentLayer(this);
+}
+
+CZEXmlDocumentLayer::~CZEXmlDocumentLayer()
+{
+    if (ZE_GetDocumentLayer() == this)
+        ZE_SetDocumentLayer(nullptr);
+}
+
+std::unique_ptr<CZEProjDoc> CZEXmlDocumentLayer::NewDoc(EZE_DOC_KIND kind)
 {
     if (kind < ZE_DOC_PROJECT || kind > ZE_DOC_USERSTYLE)
         return nullptr;

@@ -1,0 +1,97 @@
+// The main frame as the drop target of its window: routing by what is
+// dragged and where, and the drop itself.
+#include "MainFrm.h"
+
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEDropData.h"
+#include "ZEPanePlaceholder.h"
+
+namespace {
+
+enum : int { kTargetNone = 0, kTargetFrame = 1, kTargetContents = 2, kTargetDock = 3 };
+
+} // namespace
+
+bool CMainFrame::IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const
+{
+    if (!pane || !pane->GetSafeHwnd() || !ui::IsWindowVisible(pane->GetSafeHwnd()))
+        return false;
+    ui::RECT rect;
+    pane->GetWindowRect(&rect);
+    ui::POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    ui::MapWindowPoints(nullptr, m_hWnd, corners, 2);
+    return ui::RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y}.Contains(client);
+}
+
+uint32_t CMainFrame::RouteDrag(ui::POINT client)
+{
+    m_nDropTarget = kTargetNone;
+    const uint8_t kind = m_pDropData ? m_pDropData->GetKind() : 0;
+    const CZEAppState* state = ZE_GetAppState();
+    // Nothing lands while an edit is open.
+    if (!kind || (state && (state->GetDocumentWord() & ZE_DOC_EDIT_OPEN)))
+        return ui::kit::DROPEFFECT_NONE;
+    if (kind == 2) {
+        m_nDropTarget = kTargetFrame;
+        return ui::kit::DROPEFFECT_COPY;
+    }
+    if (g_pZEAppEnv && g_pZEAppEnv->m_nHomeScreen)
+        return ui::kit::DROPEFFECT_NONE;
+    if (kind == 1) {
+        m_nDropTarget = kTargetContents;
+        return IsOverPane(m_pContents, client) ? ui::kit::DROPEFFECT_COPY : ui::kit::DROPEFFECT_NONE;
+    }
+    // Clips and library objects: the timeline dock decides once it lands; its
+    // stand-in takes nothing.
+    m_nDropTarget = kTargetDock;
+    return ui::kit::DROPEFFECT_NONE;
+}
+
+uint32_t CMainFrame::OnDragEnter(ui::HWND, const QMimeData* data, ui::POINT client)
+{
+    if (!m_pDropData)
+        m_pDropData = std::make_unique<CZETargetDropData>(15);
+    if (!m_pDropData->ReadDataObject(data)) {
+        m_nDropTarget = kTargetNone;
+        return ui::kit::DROPEFFECT_NONE;
+    }
+    return RouteDrag(client);
+}
+
+uint32_t CMainFrame::OnDragOver(ui::HWND, const QMimeData*, ui::POINT client)
+{
+    return m_pDropData && m_pDropData->GetKind() ? RouteDrag(client) : ui::kit::DROPEFFECT_NONE;
+}
+
+void CMainFrame::OnDragLeave(ui::HWND)
+{
+    if (m_pDropData)
+        m_pDropData->Clear();
+    m_nDropTarget = kTargetNone;
+}
+
+bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
+{
+    if (!m_pDropData || !(RouteDrag(client) & ui::kit::DROPEFFECT_COPY))
+        return false;
+    if (m_nDropTarget == kTargetFrame) {
+        const auto* project = dynamic_cast<const CZEDropProjFileData*>(m_pDropData->GetPayload());
+        if (!project)
+            return false;
+        m_strDroppedProject = project->m_path;
+        PostMessage(ui::ZE_FRAME_COMMAND, 24, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
+        return true;
+    }
+    if (m_nDropTarget == kTargetContents) {
+        const auto* files = dynamic_cast<const CZEDropMediaFileData*>(m_pDropData->GetPayload());
+        if (!files)
+            return false;
+        for (const CZEDropMediaData& file : files->m_files)
+            m_importFiles.push_back(file.path);
+        if (!m_importFiles.empty() && m_pContents)
+            m_pContents->SendMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
+        return true;
+    }
+    return false;
+}

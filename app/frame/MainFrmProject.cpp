@@ -1,0 +1,225 @@
+// The main frame's project flows: the menu's sub-commands, new, open, save,
+// save as, the recent list, the save question's save and the crash-recovery
+// project, over the environment's document services.
+#include <QString>
+
+#include "MainFrm.h"
+#include "VXLog.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEDocumentServices.h"
+#include "ZEFileDialogs.h"
+#include "ZEFileUtil.h"
+#include "ZEMessageBox.h"
+#include "ZEPaths.h"
+#include "ZEPlaceholderDlg.h"
+#include "ZEProjectNames.h"
+#include "ZEQtText.h"
+#include "ZEUIResources.h"
+#include "ui/NonClient.h"
+
+namespace {
+
+constexpr int kOpenTitle = 6081, kSaveTitle = 6082, kSaveAsTitle = 6572, kDamagedPathText = 7381;
+
+CVXWString ProjectFolder(CZEDocumentServices& documents)
+{
+    CVXWString folder;
+    documents.Settings().GetValue(4, 1, folder);
+    return folder;
+}
+
+} // namespace
+
+CZEDocumentServices* CMainFrame::Documents() const { return ZE_GetDocumentServices(); }
+
+void CMainFrame::AttachDocuments()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents)
+        return;
+    documents->AttachFrame(m_hWnd);
+    CZEProjectFlows& flows = documents->Projects();
+    const ui::HWND self = m_hWnd;
+    flows.showMessage = [self](int textId) { ZE_MessageBoxOKById(textId, self); };
+    flows.showMissingMedia = [self](const std::vector<CVXWString>& missing) {
+        // The missing-media list dialog comes with the dialogs; the log keeps
+        // the paths and the open project stays as it was.
+        for (const CVXWString& path : missing)
+            VXI_LogOut(EVX_LOG_WARNING, "CMainFrame: missing media %s", ZE_ToUtf8(path).c_str());
+        ZE_MessageBoxOKById(ZE_TEXT_PROJECT_UNREADABLE, self);
+    };
+    flows.applyPaneRatios = [this](float ratioX, float ratioY) {
+        if (ratioX > 0 && ratioX < 1)
+            m_fWidthRatio = ratioX;
+        if (ratioY > 0 && ratioY < 1)
+            m_fHeightRatio = ratioY;
+    };
+    flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, 14, 1); };
+    flows.projectPathChanged = [this] {
+        if (m_wndCaptionBar.GetSafeHwnd())
+            m_wndCaptionBar.Invalidate();
+    };
+}
+
+void CMainFrame::OnMenuCommand(int sub)
+{
+    switch (sub) {
+    case 2: OpenProjectFromDialog(); break;
+    case 3:
+        if (ConfirmEndEdit())
+            SaveCurrentProject();
+        break;
+    case 4: SaveProjectAs(); break;
+    case 15: {
+        const CVXWString path = m_wndCaptionBar.m_strPendingProject;
+        m_wndCaptionBar.m_strPendingProject.Empty();
+        if (!path.IsEmpty() && ConfirmEndEdit())
+            OpenProjectAfterQuestion(path, true);
+        break;
+    }
+    case 17:
+        if (CZEDocumentServices* documents = Documents()) {
+            documents->Settings().SetValue(5, 4, std::vector<CVXWString>());
+            documents->Settings().Save();
+        }
+        break;
+    default:
+        // The sub-commands of panes, dialogs and pages that have not landed
+        // do nothing.
+        break;
+    }
+}
+
+void CMainFrame::NewProject(int keep, const VXWChar* path)
+{
+    if (CZEDocumentServices* documents = Documents())
+        documents->Projects().NewProject(path, keep != 0);
+}
+
+ui::BOOL CMainFrame::LoadProject(const VXWChar* path)
+{
+    CZEDocumentServices* documents = Documents();
+    return documents && documents->Projects().LoadProject(path) ? ui::TRUE : ui::FALSE;
+}
+
+ui::BOOL CMainFrame::SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy)
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents)
+        return ui::FALSE;
+    const SZE_PROJECT_VIEW view{m_fWidthRatio, m_fHeightRatio};
+    documents->Projects().view = view;
+    documents->Backup().SetProjectView(view);
+    return documents->Projects().SaveProject(path, mediaToCopy) ? ui::TRUE : ui::FALSE;
+}
+
+ui::BOOL CMainFrame::SaveCurrentProject()
+{
+    CZEDocumentServices* documents = Documents();
+    CZEAppState* state = ZE_GetAppState();
+    if (!documents || !state)
+        return ui::FALSE;
+    const CVXWString current = documents->Projects().GetProjectPath();
+    CVXWString path;
+    const bool untitled = (state->GetDocumentWord() & ZE_DOC_UNTITLED) || !ZE_FileExists(current.GetString());
+    if (untitled || ZE_IsOldPackageProject(current.GetString())) {
+        if (untitled && ZE_ToQString(current).contains(u'*'))
+            ZE_MessageBoxOKById(kDamagedPathText, m_hWnd);
+        CVXWString folder = ProjectFolder(*documents);
+        if (!untitled) // an older package is offered as "qvxp" in its own folder
+            ZE_GetFolderOfPath(folder, current.GetString(), false);
+        const CVXWString offered = ZE_GetOfferedSaveName(current.GetString());
+        if (!ZE_BrowseSaveProject(ZE_GetResText(kSaveTitle).GetString(), m_hWnd, path, offered.GetString(), folder))
+            return ui::FALSE;
+    } else {
+        path = current;
+    }
+    if (SaveProject(path.GetString()))
+        documents->Projects().AddRecentProject(path.GetString());
+    return ui::TRUE;
+}
+
+void CMainFrame::SaveProjectAs()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents || !ConfirmEndEdit())
+        return;
+    const CVXWString offered = ZE_GetOfferedSaveName(documents->Projects().GetProjectPath().GetString());
+    CVXWString folder = ProjectFolder(*documents);
+    CVXWString path;
+    if (ZE_BrowseSaveProject(ZE_GetResText(kSaveAsTitle).GetString(), m_hWnd, path, offered.GetString(), folder) &&
+        SaveProject(path.GetString()))
+        documents->Projects().AddRecentProject(path.GetString());
+}
+
+void CMainFrame::OpenProjectFromDialog()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents || !ConfirmEndEdit() || !AskSaveProject())
+        return;
+    CVXWString folder = ProjectFolder(*documents);
+    CVXWString path;
+    if (!ZE_BrowseOpenProject(ZE_GetResText(kOpenTitle).GetString(), m_hWnd, path, folder))
+        return;
+    ShowHome(0);
+    if (LoadProject(path.GetString())) {
+        documents->Projects().AddRecentProject(path.GetString());
+        PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+    }
+}
+
+void CMainFrame::OpenProjectAfterQuestion(const CVXWString& path, bool /*saveRecentNow*/)
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents || path.IsEmpty() || !AskSaveProject())
+        return;
+    ShowHome(0);
+    UpdateWindow();
+    // The recent list is written with the settings at once either way.
+    if (LoadProject(path.GetString())) {
+        documents->Projects().AddRecentProject(path.GetString());
+        PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+    }
+}
+
+void CMainFrame::OpenRecoveryProject()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents || !AskSaveProject())
+        return;
+    const CVXWString backup = documents->Backup().GetBackupPath();
+    m_nFlags |= ZE_FRM_RECOVERY;
+    ShowHome(0);
+    if (documents->Projects().OpenBackupProject(backup.GetString()))
+        PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+    m_strPendingProject.Empty();
+    m_nFlags &= ~ZE_FRM_RECOVERY;
+}
+
+void CMainFrame::RefreshUntitledPath()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents)
+        return;
+    CVXWString name;
+    documents->Settings().GetValue(5, 1, name);
+    if (name.IsEmpty())
+        name = ZE_GetResText(6808);
+    CVXWString path = ProjectFolder(*documents);
+    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != u'/')
+        path += u"/";
+    path += name;
+    path += u".qvxp";
+    if (path != documents->Projects().GetProjectPath())
+        documents->Projects().SetProjectPath(path.GetString());
+}
+
+void CMainFrame::OfferBackups(const std::vector<CVXWString>& backups)
+{
+    for (const CVXWString& path : backups)
+        VXI_LogOut(EVX_LOG_INFO, "CMainFrame: backup offered: %s", ZE_ToUtf8(path).c_str());
+    // The backup dialog lands with the frame dialogs; its stand-in answers
+    // Cancel, which keeps every backup for the next offer.
+    ZE_RunPlaceholderDialog(u"Backups", m_hWnd);
+}

@@ -1,0 +1,92 @@
+// The main frame resized back and forth between 1280 x 895 and 1920 x 1080,
+// laid out and composed at each step, against a QSplitter window of three
+// plain widgets (two columns over one row) doing the same. The frame is made
+// without the engine, the network or the system bus, in private folders.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <QSplitter>
+#include <QWidget>
+
+#include "MainFrm.h"
+#include "TempDir.h"
+#include "ZEAppEnv.h"
+#include "ZEConnection.h"
+#include "ZEEngineHost.h"
+#include "ZEPower.h"
+#include "ZEScale.h"
+#include "ZEVisualManager.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+constexpr int kSizes[2][2] = {{1280, 895}, {1920, 1080}};
+
+void Prepare()
+{
+    static TempDir home;
+    static const bool ready = [] {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            setenv(name, home.File(name).c_str(), 1);
+        ui::testkit::EnsureApp();
+        ui::ScreenOverride screen;
+        screen.dpi = 96;
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+        ZE_InstallVisualManager();
+        ZE_SetConnectionCheck([] { return true; });
+        ZE_SetLogindCaller([](const SZE_LOGIND_CALL&, int& fd) {
+            fd = -1;
+            return false;
+        });
+        return true;
+    }();
+    (void)ready;
+}
+
+void BM_MainFrameResize(benchmark::State& state)
+{
+    Prepare();
+    auto frame = std::make_unique<CMainFrame>(0);
+    if (!frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); })) {
+        state.SkipWithError("the frame was not made");
+        return;
+    }
+    ui::testkit::DrainPosted();
+    int step = 0;
+    for (auto _ : state) {
+        const int* size = kSizes[step++ & 1];
+        frame->SetWindowPos(nullptr, 0, 0, size[0], size[1], ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        benchmark::DoNotOptimize(ui::testkit::Render(frame->GetSafeHwnd()));
+    }
+    frame.reset();
+    ui::testkit::DrainPosted();
+    ZE_DestroyAppEnv();
+}
+BENCHMARK(BM_MainFrameResize)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_QSplitterResize(benchmark::State& state)
+{
+    Prepare();
+    QSplitter rows(Qt::Vertical);
+    auto* top = new QSplitter(Qt::Horizontal, &rows);
+    new QWidget(top);
+    new QWidget(top);
+    new QWidget(&rows);
+    rows.setStyleSheet(QStringLiteral("background: #1c1c1c;"));
+    rows.show();
+    int step = 0;
+    for (auto _ : state) {
+        const int* size = kSizes[step++ & 1];
+        rows.resize(size[0], size[1]);
+        benchmark::DoNotOptimize(rows.grab());
+    }
+}
+BENCHMARK(BM_QSplitterResize)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+} // namespace

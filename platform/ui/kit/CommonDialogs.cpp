@@ -1,0 +1,96 @@
+#include "CommonDialogs.h"
+
+#include <QFileDialog>
+#include <QStringList>
+#include <QTimer>
+
+#include "ui/Window.h"
+
+namespace ui::kit {
+
+namespace {
+
+std::function<void(QFileDialog&)>& NextHook()
+{
+    static std::function<void(QFileDialog&)> hook;
+    return hook;
+}
+
+QString ToQ(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+} // namespace
+
+void SetNextFileDialogHook(std::function<void(QFileDialog& dialog)> fn) { NextHook() = std::move(fn); }
+
+std::vector<std::u16string> ParseFileFilter(const std::u16string& filter)
+{
+    // Pairs of (name, patterns) separated by '|'; the list ends at "||".
+    const QStringList parts = ToQ(filter).split(u'|');
+    std::vector<std::u16string> filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty())
+            break;
+        QString patterns = parts[i + 1];
+        patterns.replace(u';', u' ');
+        filters.push_back(QStringLiteral("%1 (%2)").arg(parts[i], patterns).toStdU16String());
+    }
+    return filters;
+}
+
+std::vector<std::u16string> RunFileDialog(const FileDialogRequest& request, HWND owner)
+{
+    QWidget* parent = nullptr;
+    if (owner)
+        if (QWidget* widget = GetWindowWidget(owner))
+            parent = widget->window();
+    QFileDialog dialog(parent, ToQ(request.title), ToQ(request.folder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    switch (request.mode) {
+    case FileDialogMode::Open:
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileDialogMode::OpenMany:
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case FileDialogMode::Save:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        break;
+    case FileDialogMode::Folder:
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        break;
+    }
+    QStringList filters;
+    for (const std::u16string& f : ParseFileFilter(request.filter))
+        filters << ToQ(f);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.defaultSuffix.empty())
+        dialog.setDefaultSuffix(ToQ(request.defaultSuffix));
+    if (!request.fileName.empty())
+        dialog.selectFile(ToQ(request.fileName));
+
+    if (std::function<void(QFileDialog&)> hook = std::move(NextHook())) {
+        NextHook() = nullptr;
+        // Runs inside the modal loop; a chooser the hook leaves open is cancelled.
+        QTimer::singleShot(0, &dialog, [&dialog, hook = std::move(hook)] {
+            hook(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    }
+    std::vector<std::u16string> chosen;
+    if (dialog.exec() != QDialog::Accepted)
+        return chosen;
+    for (const QString& file : dialog.selectedFiles())
+        chosen.push_back(file.toStdU16String());
+    return chosen;
+}
+
+} // namespace ui::kit

@@ -1,0 +1,628 @@
+// The main frame's project flows driven by its messages, with real files in a
+// private folder: save and open from the menu through the file choosers, the
+// save question's Yes, older packages offered as "qvxp", the recent list,
+// the command-line project, and the auto-backup timer on the frame with its
+// first-showing start and checks; drops on the window; the caption bar's
+// menus; web pages.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "MainFrm.h"
+#include "../shell/ProjectContentStandIn.h"
+#include "PrivateHome.h"
+#include "Registry.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEDocumentServices.h"
+#include "ZEEngineHost.h"
+#include "ZEPanePlaceholder.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
+#include "ZEScale.h"
+#include "ZEUIResources.h"
+#include "ZEVisualManager.h"
+#include "ui/MessageLoop.h"
+#include "ui/Screen.h"
+#include "ui/kit/CommonDialogs.h"
+#include "ui/kit/DragDrop.h"
+#include "ui/kit/PopupMenu.h"
+#include "ui/Menu.h"
+#include "AboutDlg.h"
+#include "ZECaptionMenuTable.h"
+#include "ZEConnection.h"
+#include "ZENoticeService.h"
+#include "ZEPower.h"
+#include "ui/Window.h"
+#include "ui/testkit/Clock.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace fs = std::filesystem;
+using ui::testkit::MessageBoxAnswers;
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Catches the web pages the program opens (in place of the browser).
+class UrlCatcher {
+public:
+    explicit UrlCatcher(std::vector<std::string>& opened)
+    {
+        ZE_SetUrlOpener([&opened](const VXWChar* url) {
+            opened.push_back(ZE_ToUtf8(url));
+            return true;
+        });
+    }
+    ~UrlCatcher() { ZE_SetUrlOpener(nullptr); }
+};
+
+class FrameProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::testkit::EnsureApp();
+        ui::ScreenOverride screen;
+        screen.dpi = 96;
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+        ZE_InstallVisualManager();
+        m_files = m_home.File("projects");
+        fs::create_directories(m_files);
+    }
+    void TearDown() override
+    {
+        ui::kit::SetNextFileDialogHook(nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+    }
+
+    CMainFrame& MakeFrame(int homeScreen = 0, const char16_t* commandLine = u"")
+    {
+        m_frame = std::make_unique<CMainFrame>(homeScreen);
+        m_frame->m_commandLine = commandLine;
+        EXPECT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        ui::testkit::DrainPosted();
+        return *m_frame;
+    }
+    void Command(int code, ui::LPARAM argument)
+    {
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument);
+        ui::testkit::DrainPosted();
+    }
+    static CZEDocumentServices& Documents() { return *ZE_GetDocumentServices(); }
+    static std::string ProjectPath() { return ZE_ToUtf8(Documents().Projects().GetProjectPath()); }
+    static std::vector<std::string> Recent()
+    {
+        std::vector<CVXWString> list;
+        Documents().Settings().GetValue(5, 4, list);
+        std::vector<std::string> paths;
+        for (const CVXWString& path : list)
+            paths.push_back(ZE_ToUtf8(path));
+        return paths;
+    }
+    static int32_t DocumentWord() { return ZE_GetAppState()->GetDocumentWord(); }
+    std::string File(const std::string& name) const { return (fs::path(m_files) / name).string(); }
+    // A project file as the program writes them, with the root's pane ratios.
+    std::string WriteProject(const std::string& name, const char* ratios = "RatioX=\"0.25\" RatioY=\"0.5\"")
+    {
+        const std::string path = File(name);
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\" "
+                            << ratios << "/>\n";
+        return path;
+    }
+    static std::u16string U16(const std::string& text) { return QString::fromStdString(text).toStdU16String(); }
+    static std::string ShownText(const MessageBoxAnswers& answers, size_t i)
+    {
+        return i < answers.Shown().size() ? QString::fromStdU16String(answers.Shown()[i].text).toStdString() : "";
+    }
+    static std::string Text(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
+    // The next chooser is recorded (its offered path) and cancelled.
+    void RecordNextChooser()
+    {
+        m_offered.clear();
+        ui::kit::SetNextFileDialogHook([this](QFileDialog& dialog) {
+            m_offered = dialog.selectedFiles().value(0).toStdString();
+            if (m_offered.empty())
+                m_offered = "(opened)";
+            dialog.reject();
+        });
+    }
+
+    PrivateHome m_home;
+    std::string m_files;
+    std::string m_offered;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace
+
+TEST_F(FrameProject, SaveAsksForANameOnceThenSavesInPlace)
+{
+    MakeFrame();
+    ZE_GetAppState()->SetModified();
+    ui::testkit::AnswerNextFileDialog(U16(File("first")));
+    Command(12, 3);
+
+    const std::string saved = File("first.qvxp");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_NE(ReadAll(saved).find("<CBRANWEKP"), std::string::npos);
+    EXPECT_EQ(ProjectPath(), saved);
+    EXPECT_FALSE(DocumentWord() & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED));
+    ASSERT_FALSE(Recent().empty());
+    EXPECT_EQ(Recent().front(), saved);
+
+    // Named now: the next save writes the same file without a chooser.
+    std::ofstream(saved) << "stale";
+    ZE_GetAppState()->SetModified();
+    RecordNextChooser();
+    Command(12, 3);
+    EXPECT_EQ(m_offered, "");
+    EXPECT_NE(ReadAll(saved).find("<CBRANWEKP"), std::string::npos);
+    EXPECT_FALSE(DocumentWord() & ZE_DOC_MODIFIED);
+}
+
+TEST_F(FrameProject, OpenLeavesTheHomeScreenTakesTheRatiosAndHeadsTheRecentList)
+{
+    CMainFrame& frame = MakeFrame(1);
+    const std::string path = WriteProject("cut.qvxp");
+    ui::testkit::AnswerNextFileDialog(U16(path));
+    Command(12, 2);
+
+    EXPECT_EQ(ProjectPath(), path);
+    EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
+    EXPECT_FLOAT_EQ(frame.m_fWidthRatio, 0.25f);
+    EXPECT_FLOAT_EQ(frame.m_fHeightRatio, 0.5f);
+    ASSERT_EQ(Recent().size(), 1u);
+    EXPECT_EQ(Recent().front(), path);
+}
+
+TEST_F(FrameProject, AFileThatIsNoProjectShowsItsTextAndKeepsTheOpenProject)
+{
+    const struct {
+        const char* name;
+        const char* content;
+    } cases[] = {
+        {"notes.txt", "not a project"},       // refused by the chooser's rule
+        {"broken.qvxp", "<CBRANWEKP Version="}, // damaged XML
+        {"other.qvxp", "<?xml version=\"1.0\"?><CBRANWEKF Version=\"1, 0, 0, 5\"/>"}, // another document
+    };
+    MakeFrame();
+    const std::string before = ProjectPath();
+    for (const auto& c : cases) {
+        std::ofstream(File(c.name)) << c.content;
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        ui::testkit::AnswerNextFileDialog(U16(File(c.name)));
+        Command(12, 2);
+        ASSERT_EQ(answers.Shown().size(), 1u) << c.name;
+        EXPECT_EQ(ShownText(answers, 0), Text(6859)) << c.name;
+        EXPECT_EQ(ProjectPath(), before) << c.name;
+        EXPECT_TRUE(Recent().empty()) << c.name;
+    }
+}
+
+TEST_F(FrameProject, YesToTheSaveQuestionSavesBeforeTheWindowCloses)
+{
+    CMainFrame& frame = MakeFrame();
+    const ui::HWND hwnd = frame.GetSafeHwnd();
+    ZE_GetAppState()->SetModified();
+    MessageBoxAnswers answers({6}); // Yes
+    ui::testkit::AnswerNextFileDialog(U16(File("kept")));
+    frame.SendMessage(ui::WM_CLOSE, 0, 0);
+    ui::testkit::DrainPosted();
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    // The question names the project's file.
+    EXPECT_NE(ShownText(answers, 0).find(Text(6808) + ".qvxp"), std::string::npos) << ShownText(answers, 0);
+    EXPECT_TRUE(fs::exists(File("kept.qvxp")));
+    EXPECT_FALSE(ui::IsWindow(hwnd));
+}
+
+TEST_F(FrameProject, AnOlderPackageIsOfferedAsQvxpAndATypedNameGetsTheExtension)
+{
+    MakeFrame();
+    const std::string old = WriteProject("old.qvdp");
+    m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(old));
+    Command(25, 0);
+    ASSERT_EQ(ProjectPath(), old);
+
+    RecordNextChooser();
+    Command(12, 3);
+    EXPECT_EQ(m_offered, File("old.qvxp"));
+
+    ui::testkit::AnswerNextFileDialog(U16(File("typed.mp4")));
+    Command(12, 4);
+    EXPECT_TRUE(fs::exists(File("typed.mp4.qvxp")));
+    EXPECT_EQ(ProjectPath(), File("typed.mp4.qvxp"));
+}
+
+TEST_F(FrameProject, TheChosenRecentProjectOpensAndTheListCanBeCleared)
+{
+    MakeFrame();
+    const std::string first = WriteProject("a.qvxp"), second = WriteProject("b.qvxp");
+    for (const std::string& path : {first, second}) {
+        m_frame->m_wndCaptionBar.m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+        Command(12, 15);
+        EXPECT_EQ(ProjectPath(), path);
+    }
+    EXPECT_EQ(Recent(), (std::vector<std::string>{second, first}));
+    Command(12, 17);
+    EXPECT_TRUE(Recent().empty());
+}
+
+TEST_F(FrameProject, TheCommandLineProjectOpensAtTheFirstShowing)
+{
+    const std::string path = WriteProject("start up.qvxp");
+    const std::u16string quoted = u"\"" + U16(path) + u"\"";
+    MakeFrame(0, quoted.c_str());
+    EXPECT_EQ(ProjectPath(), path);
+    EXPECT_EQ(Recent().front(), path);
+}
+
+TEST_F(FrameProject, ACommandLineFolderShowsItsTextAndLeavesANewProject)
+{
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    MakeFrame(0, U16(m_files).c_str());
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6859));
+    EXPECT_TRUE(DocumentWord() & ZE_DOC_UNTITLED);
+    EXPECT_NE(ProjectPath(), m_files);
+}
+
+TEST_F(FrameProject, TheFrameRunsTheAutoBackupAndACleanExitDeletesIt)
+{
+    ui::testkit::Clock clock;
+    ProjectContentStandIn content; // the clip plant's side of a project
+    CMainFrame& frame = MakeFrame();
+    CZEAutoBackup& backup = Documents().Backup();
+    ASSERT_TRUE(backup.GetFlags() & CZEAutoBackup::TIMER_ARMED);
+    EXPECT_EQ(backup.GetArmedElapse(), 240000);
+
+    ZE_GetAppState()->SetModified();
+    clock.Advance(240000);
+    for (int i = 0; i < 2000 && (backup.GetFlags() & CZEAutoBackup::SAVER_RUNNING); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ui::testkit::DrainPosted();
+    const std::string file = ZE_ToUtf8(backup.GetBackupPath());
+    ASSERT_TRUE(fs::exists(file)) << file;
+
+    MessageBoxAnswers answers({7}); // No: leave without saving
+    frame.SendMessage(ui::WM_CLOSE, 0, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
+{
+    for (const bool withBackup : {false, true}) {
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        const uint32_t running = 1;
+        reg::RegSetValueExW(key, u"Backup", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&running), 4);
+        reg::RegCloseKey(key);
+        if (withBackup) {
+            CVXWString folder;
+            ASSERT_TRUE(ZE_GetBackupFolder(folder));
+            std::ofstream(fs::path(ZE_ToUtf8(folder)) / "Lost.bqvxp")
+                << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
+        }
+        int dialogs = 0;
+        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        MakeFrame();
+        EXPECT_EQ(dialogs, withBackup ? 1 : 0);
+        // The run marks itself as running until it ends in order.
+        EXPECT_EQ(Documents().Settings().ReadDword(u"Backup", 0), 1u);
+        ui::testkit::OnNextModal(nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+    }
+}
+
+namespace {
+
+using FrameDrop = FrameProject;
+
+std::unique_ptr<QMimeData> Urls(const std::vector<QUrl>& urls)
+{
+    auto mime = std::make_unique<QMimeData>();
+    mime->setUrls(QList<QUrl>(urls.begin(), urls.end()));
+    return mime;
+}
+
+// A client point of the frame inside the pane.
+ui::POINT Inside(const CMainFrame& frame, const ui::Wnd& pane)
+{
+    ui::RECT rect;
+    pane.GetWindowRect(&rect);
+    ui::POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ui::MapWindowPoints(nullptr, frame.GetSafeHwnd(), &centre, 1);
+    return centre;
+}
+
+} // namespace
+
+TEST_F(FrameDrop, AProjectFileDroppedAnywhereOpensEvenOnTheHomeScreen)
+{
+    CMainFrame& frame = MakeFrame(1);
+    const std::string path = WriteProject("dropped.qvxp");
+    const auto mime = Urls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *mime), ui::kit::DROPEFFECT_COPY);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(ProjectPath(), path);
+    EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
+}
+
+TEST_F(FrameDrop, MediaFilesLandOnlyOnTheContentsWindowOfTheEditor)
+{
+    CMainFrame& frame = MakeFrame(1);
+    const std::string clip = File("clip.mp4"), picture = File("still.png");
+    std::ofstream(clip) << "x";
+    std::ofstream(picture) << "x";
+    const auto media = Urls({QUrl::fromLocalFile(QString::fromStdString(clip)),
+                             QUrl::fromLocalFile(QString::fromStdString(picture))});
+    // The home screen takes only project files.
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *media), ui::kit::DROPEFFECT_NONE);
+
+    Command(34, 0); // to the editor
+    frame.SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(frame.m_nLayoutCx, frame.m_nLayoutCy));
+    ui::testkit::DrainPosted();
+    ASSERT_TRUE(ui::IsWindowVisible(frame.m_pContents->GetSafeHwnd()));
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pPreview), *media),
+              ui::kit::DROPEFFECT_NONE);
+    EXPECT_TRUE(frame.m_importFiles.empty());
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pContents), *media),
+              ui::kit::DROPEFFECT_COPY);
+    ASSERT_EQ(frame.m_importFiles.size(), 2u);
+    EXPECT_EQ(ZE_ToUtf8(frame.m_importFiles[0]), clip);
+
+    // What is not a local media or project file is refused everywhere.
+    const auto web = Urls({QUrl(QStringLiteral("https://example.com/clip.mp4"))});
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pContents), *web),
+              ui::kit::DROPEFFECT_NONE);
+    QMimeData forged;
+    forged.setData("application/x-qorvantel-drop-clip", QByteArray(16, '\x01'));
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pDock), forged),
+              ui::kit::DROPEFFECT_NONE);
+    EXPECT_EQ(frame.m_importFiles.size(), 2u);
+}
+
+TEST_F(FrameDrop, NothingLandsWhileAnEditIsOpen)
+{
+    CMainFrame& frame = MakeFrame(0);
+    const std::string path = WriteProject("later.qvxp");
+    const auto mime = Urls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    ZE_GetAppState()->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *mime), ui::kit::DROPEFFECT_NONE);
+    ui::testkit::DrainPosted();
+    EXPECT_NE(ProjectPath(), path);
+}
+
+namespace {
+
+using CaptionMenus = FrameProject;
+
+ui::UINT StateOf(ui::HMENU menu, ui::UINT id) { return ui::GetMenuState(menu, id, ui::MF_BYCOMMAND); }
+
+} // namespace
+
+TEST_F(CaptionMenus, EveryMenuLoadsWithItsTextsAndKnownCommands)
+{
+    MakeFrame();
+    for (const int resource : {107, 108, 109, 112, 5028}) {
+        ui::HMENU menu = ui::LoadMenu(resource);
+        ASSERT_TRUE(menu) << resource;
+        const int count = ui::GetMenuItemCount(menu);
+        EXPECT_GT(count, 1) << resource;
+        for (int i = 0; i < count; ++i) {
+            const ui::UINT id = ui::GetMenuItemID(menu, i);
+            if (id == 0)
+                continue; // separator
+            const std::u16string text = ui::GetMenuString(menu, ui::UINT(i), ui::MF_BYPOSITION);
+            EXPECT_FALSE(text.empty() || text[0] == u'#') << resource << " " << id;
+            EXPECT_NE(ZE_FindMenuCommand(int(id)), nullptr) << resource << " " << id;
+        }
+        ui::DestroyMenu(menu);
+    }
+}
+
+TEST_F(CaptionMenus, TheFileMenuListsRecentProjectsAndFollowsTheState)
+{
+    CMainFrame& frame = MakeFrame();
+    CZEMainCaptionBar& bar = frame.m_wndCaptionBar;
+    bar.SendMessage(ui::WM_COMMAND, 5025, 0);
+    ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(StateOf(popup->GetMenu(), 40045) & ui::MF_GRAYED); // no recent projects
+    EXPECT_TRUE(StateOf(popup->GetMenu(), 40033) & ui::MF_GRAYED); // nothing to save
+    EXPECT_FALSE(StateOf(popup->GetMenu(), 40031) & ui::MF_GRAYED);
+    ui::kit::PopupMenu::CloseActive();
+    ui::testkit::DrainPosted();
+
+    const std::string a = WriteProject("a.qvxp"), b = WriteProject("b.qvxp");
+    Documents().Settings().SetValue(5, 4, std::vector<CVXWString>{ZE_FromQString(QString::fromStdString(a)),
+                                                                   ZE_FromQString(QString::fromStdString(b))});
+    ZE_GetAppState()->SetModified();
+    bar.SendMessage(ui::WM_COMMAND, 5025, 0);
+    popup = ui::kit::PopupMenu::GetActive();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(StateOf(popup->GetMenu(), 40033) & ui::MF_GRAYED);
+    ui::HMENU recent = nullptr;
+    for (int i = 0; i < ui::GetMenuItemCount(popup->GetMenu()); ++i)
+        if (ui::HMENU sub = ui::GetSubMenu(popup->GetMenu(), i))
+            recent = sub;
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(ui::GetMenuItemID(recent, 0), 40046u);
+    EXPECT_EQ(QString::fromStdU16String(ui::GetMenuString(recent, 40047, ui::MF_BYCOMMAND)).toStdString(), b);
+    EXPECT_EQ(ui::GetMenuItemID(recent, ui::GetMenuItemCount(recent) - 1), 40061u);
+    ui::kit::PopupMenu::CloseActive();
+    ui::testkit::DrainPosted();
+}
+
+TEST_F(CaptionMenus, AChosenRecentProjectMovesToTheFrontAndOpensAMissingOneShowsItsText)
+{
+    CMainFrame& frame = MakeFrame();
+    const std::string a = WriteProject("a.qvxp"), b = WriteProject("b.qvxp"), gone = File("gone.qvxp");
+    const auto list = [](std::initializer_list<std::string> paths) {
+        std::vector<CVXWString> out;
+        for (const std::string& p : paths)
+            out.push_back(ZE_FromQString(QString::fromStdString(p)));
+        return out;
+    };
+    Documents().Settings().SetValue(5, 4, list({a, gone, b}));
+    {
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        frame.m_wndCaptionBar.SendMessage(ui::WM_COMMAND, 40047, 0);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(ShownText(answers, 0), Text(6815));
+        EXPECT_EQ(Recent(), (std::vector<std::string>{a, gone, b}));
+    }
+    frame.m_wndCaptionBar.SendMessage(ui::WM_COMMAND, 40048, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(ProjectPath(), b);
+    EXPECT_EQ(Recent(), (std::vector<std::string>{b, a, gone}));
+}
+
+namespace {
+
+using FirstShowing = FrameProject;
+
+class UrgentNotice final : public CZENoticeService {
+public:
+    UrgentNotice() { ZE_SetNoticeService(this); }
+    ~UrgentNotice() override { ZE_SetNoticeService(nullptr); }
+    bool GetUrgentNotice(CVXWString& text) override
+    {
+        text = u"urgent";
+        return true;
+    }
+};
+
+void WriteUrgentTime(int64_t seconds)
+{
+    reg::HKEY key = nullptr;
+    ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key, nullptr),
+              reg::ERROR_SUCCESS);
+    const uint32_t value = uint32_t(seconds);
+    reg::RegSetValueExW(key, u"UrgentTime", 0, reg::REG_DWORD, reinterpret_cast<const uint8_t*>(&value), 4);
+    reg::RegCloseKey(key);
+}
+
+} // namespace
+
+TEST_F(FirstShowing, OfflineShowsItsTextOnce)
+{
+    m_home.GoOffline();
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    MakeFrame();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6897));
+}
+
+TEST_F(FirstShowing, AnUrgentNoticeShowsWhenItWasLastShownBeforeToday)
+{
+    UrgentNotice notice;
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const struct {
+        const char* name;
+        int64_t shown;
+        int dialogs;
+    } cases[] = {{"yesterday", now - 86400, 1}, {"today", now, 0}, {"never", 0, 1}};
+    for (const auto& c : cases) {
+        WriteUrgentTime(c.shown);
+        int dialogs = 0;
+        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        MakeFrame();
+        EXPECT_EQ(dialogs, c.dialogs) << c.name;
+        ui::testkit::OnNextModal(nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+    }
+}
+
+TEST_F(FirstShowing, WebPagesOpenOnlyOverHttpAndOnlyOnline)
+{
+    std::vector<std::string> opened;
+    UrlCatcher catcher(opened);
+    EXPECT_TRUE(ZE_OpenUrlIfOnline(u"https://example.com/help"));
+    for (const char16_t* refused : {u"file:///etc/passwd", u"javascript:alert(1)", u"ftp://example.com/", u""})
+        EXPECT_FALSE(ZE_OpenUrlIfOnline(refused));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/help"}));
+
+    m_home.GoOffline();
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    EXPECT_FALSE(ZE_OpenUrlIfOnline(u"https://example.com/help"));
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6897));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(FirstShowing, TheAboutCommandShowsTheProgramAndItsVersion)
+{
+    CMainFrame& frame = MakeFrame();
+    std::u16string caption, version;
+    ui::HWND ok = nullptr;
+    QImage shot;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        caption = ui::GetWindowText(dialog);
+        version = ui::GetWindowText(ui::GetDlgItem(dialog, ZE_ID_ABOUT_VERSION));
+        ok = ui::GetDlgItem(dialog, 1);
+        shot = ui::testkit::Render(dialog);
+    });
+    frame.SendMessage(ui::WM_COMMAND, ZE_ID_APP_ABOUT, 0);
+    EXPECT_EQ(caption, u"Qor Vantel");
+    EXPECT_EQ(QString::fromStdU16String(version).left(8).toStdString(), "Version ");
+    EXPECT_NE(ok, nullptr);
+    ASSERT_FALSE(shot.isNull());
+    if (const char* dir = getenv("VX_SHOT_DIR"))
+        shot.save(QString::fromUtf8(dir) + QStringLiteral("/about.png"));
+}
+
+TEST_F(FirstShowing, TheSystemStaysAwakeWhileTheProgramRunsAndCommand28PowersOff)
+{
+    CMainFrame& frame = MakeFrame();
+    EXPECT_TRUE(ZE_IsKeepingSystemAwake());
+    ASSERT_FALSE(m_home.LogindCalls().empty());
+    EXPECT_EQ(m_home.LogindCalls().front().method, "Inhibit");
+    EXPECT_EQ(m_home.LogindCalls().front().arguments.front(), "sleep:idle");
+
+    // Power-off after the save question: Cancel keeps everything.
+    ZE_GetAppState()->SetModified();
+    {
+        MessageBoxAnswers answers({2});
+        Command(28, 2);
+    }
+    EXPECT_EQ(m_home.LogindCalls().back().method, "Inhibit");
+    {
+        MessageBoxAnswers answers({7});
+        Command(28, 2);
+    }
+    EXPECT_EQ(m_home.LogindCalls().back().method, "PowerOff");
+    EXPECT_TRUE(ui::IsWindow(frame.GetSafeHwnd()));
+
+    frame.DestroyWindow();
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(ZE_IsKeepingSystemAwake());
+}
