@@ -8,8 +8,6 @@ void VXGLVF_RegisterBackgrounds(mlt_repository, VXGLVF_Registrar) {}
 
 void VXGLVF_RegisterShapes(mlt_repository, VXGLVF_Registrar) {}
 
-void VXGLVF_RegisterTransitions(mlt_repository, VXGLVF_Registrar) {}
-
 void* VXGLVF_ShapeMaskBlur_Init(mlt_profile, mlt_service_type, const char*, const void*)
 {
     // A filter without a process callback leaves its frames as they are.
