@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -123,7 +124,7 @@ int OverlayOnCpu(mlt_frame a, mlt_frame b, uint8_t** image, mlt_image_format* fo
     *format = mlt_image_rgba;
     const int error = mlt_frame_get_image(a, image, format, width, height, 1);
     if (error || !*image || *format != mlt_image_rgba)
-        return error;
+        return error ? error : 1;
     uint8_t* top = nullptr;
     mlt_image_format topFormat = mlt_image_rgba;
     int topWidth = *width, topHeight = *height;
@@ -143,6 +144,37 @@ int OverlayOnCpu(mlt_frame a, mlt_frame b, uint8_t** image, mlt_image_format* fo
         out[3] = static_cast<uint8_t>(oa);
     }
     return 0;
+}
+
+// Whether a picture answered in the chain format is a chain handle: the
+// frame's own picture (-1) or a GL service that left its effect on the frame.
+// MLT answers a blank, or a picture that failed, with a test card in the
+// format asked, whose bytes must never be walked as a service.
+bool IsChainPicture(mlt_frame frame, const uint8_t* image, mlt_image_format format)
+{
+    if (format != VXGLVF_FORMAT_CHAIN)
+        return true; // a CPU picture: no handle to doubt
+    if (!image || mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test_image"))
+        return false;
+    if (image == VXGLVF_FRAME_IMAGE)
+        return true;
+    static constexpr char kEffectKey[] = "VXGLVF_OBJ_Effect_";
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    for (int i = 0, n = mlt_properties_count(props); i < n; ++i) {
+        const char* name = mlt_properties_get_name(props, i);
+        if (name && std::strncmp(name, kEffectKey, sizeof kEffectKey - 1) == 0 &&
+            mlt_properties_get_data_at(props, i, nullptr))
+            return true;
+    }
+    return false;
+}
+
+// The first frame's picture as fetched, on the CPU.
+int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* width, int* height)
+{
+    *format = mlt_image_rgba;
+    const int error = mlt_frame_get_image(a, image, format, width, height, 0);
+    return error ? error : (*image && *format == mlt_image_rgba ? 0 : 1);
 }
 
 // Frees what a failed hand-over leaves: nothing is attached.
@@ -182,7 +214,7 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
 
     *format = VXGLVF_FORMAT_CHAIN;
     uint8_t* imageA = nullptr;
-    mlt_frame_get_image(a, &imageA, format, width, height, writable);
+    const int errorA = mlt_frame_get_image(a, &imageA, format, width, height, writable);
     const mlt_image_format formatA = *format;
     uint8_t* imageB = nullptr;
     int result = mlt_frame_get_image(b, &imageB, format, width, height, writable);
@@ -190,8 +222,12 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
 
     // Only chain handles can feed the effect: a null handle would reach the
     // chain builder without a source.
-    const bool usable = (overlay || param) && imageA && formatA == VXGLVF_FORMAT_CHAIN && !result && imageB &&
-                        *format == VXGLVF_FORMAT_CHAIN;
+    // A test card (a blank of a play list, or what MLT makes of a failed
+    // picture) comes in the format asked but holds bytes, not a handle.
+    const bool cardA = !IsChainPicture(a, imageA, formatA);
+    const bool cardB = !IsChainPicture(b, imageB, *format);
+    const bool usable = (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !cardA &&
+                        !result && imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
     Pending pending;
     STVXGLVF_EF_INPUT* pair = nullptr;
     if (usable) {
@@ -217,13 +253,18 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     }
     if (attached) {
         *image = reinterpret_cast<uint8_t*>(service);
-    } else {
-        VXGLVF_LogOnce(row->id, "GL effects: \"%s\" did not get both pictures in the GL chain");
-        // The first picture stays as it was fetched.
+    } else if ((cardB || result) && !cardA && !errorA && imageA) {
+        // Nothing to show of b: a passes as fetched, as MLT's own transitions
+        // pass it over a blank.
         *image = imageA;
         *format = formatA;
-        if (!result)
-            result = 1;
+        result = 0;
+    } else {
+        VXGLVF_LogOnce(row->id, "GL effects: \"%s\" did not get both pictures in the GL chain");
+        // A failure would make MLT answer a test image in the format asked,
+        // which a GL service above takes for a chain handle: the pictures as
+        // fetched go back to the CPU instead (the overlay still composites).
+        result = overlay ? OverlayOnCpu(a, b, image, format, width, height) : CpuPicture(a, image, format, width, height);
     }
     if (overlay)
         manager->GetMutex().Leave();

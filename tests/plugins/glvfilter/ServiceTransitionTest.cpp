@@ -113,6 +113,8 @@ struct Fetch {
     int error = 0;
     int newWidth = 0, newHeight = 0; // changes the size when set
     CVXGLVFManager* probe = nullptr; // looks whether another thread can take its mutex
+    bool bare = false; // a "handle" without an effect behind it
+    bool card = false; // a test card (a blank)
     // Seen:
     int askedWidth = 0, askedHeight = 0;
     bool mutexHeld = false;
@@ -137,6 +139,11 @@ int FetchGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     }
     *format = fetch->format;
     *image = static_cast<uint8_t*>(fetch->handle);
+    // A GL service upstream leaves its effect on the frame with its handle.
+    if (fetch->handle && fetch->format == VXGLVF_FORMAT_CHAIN && !fetch->bare)
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "VXGLVF_OBJ_Effect_upstream", fetch, 0, nullptr, nullptr);
+    if (fetch->card)
+        mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "test_image", 1);
     return fetch->error;
 }
 
@@ -456,9 +463,11 @@ TEST_F(TransitionTest, OverlayHoldsTheMutexAcrossBothFetchesAndUsesNoStore)
     }
 }
 
-// A picture that is no chain handle (null, another format, an error) is
-// never attached: nothing is left on the frame, a's picture stays as fetched
-// and the callback answers a failure.
+// A picture that is no chain handle (null, another format, an error, a
+// blank, bytes in the chain format) is never attached: nothing is left on the
+// frame, and the answer is a's handle when b has nothing to show, else a CPU
+// picture (a failure would make MLT put a test card in the chain format,
+// which a GL service above would take for a handle).
 TEST_F(TransitionTest, OnlyUsableHandlesAreAttached)
 {
     struct Case {
@@ -469,7 +478,13 @@ TEST_F(TransitionTest, OnlyUsableHandlesAreAttached)
     rgba.format = mlt_image_rgba;
     Fetch failed{kHandleB};
     failed.error = 3;
+    Fetch bare{kHandleB};
+    bare.bare = true;
+    Fetch card{kHandleB};
+    card.card = true;
     const Case cases[] = {
+        {"b with no effect behind it", {kHandleA}, bare},
+        {"b a blank", {kHandleA}, card},
         {"null b", {kHandleA}, {nullptr}},
         {"null a", {nullptr}, {kHandleB}},
         {"b not in the chain", {kHandleA}, rgba},
@@ -483,9 +498,14 @@ TEST_F(TransitionTest, OnlyUsableHandlesAreAttached)
             auto run = Frame(t, 5, c.a, c.b);
             EXPECT_EQ(run->effect, nullptr);
             EXPECT_EQ(run->sources, nullptr);
-            EXPECT_NE(run->result, 0);
-            if (c.a.handle) {
-                EXPECT_EQ(run->image, static_cast<uint8_t*>(c.a.handle));
+            // a's handle as it came, or a CPU picture.
+            if (run->result == 0) {
+                EXPECT_TRUE((run->image == kHandleA && run->format == VXGLVF_FORMAT_CHAIN) ||
+                            (run->image && run->format == mlt_image_rgba));
+            }
+            if (c.b.bare || c.b.card) {
+                EXPECT_EQ(run->result, 0);
+                EXPECT_EQ(run->image, kHandleA);
             }
         }
     }
