@@ -69,6 +69,9 @@ TEST_F(EngineTestServicesTest, RealServicesTakeOver)
     EXPECT_TRUE(vxtest::RegisterStandIn(vxtest::StandIn::SolidProducer, "color"));
     EXPECT_FALSE(vxtest::IsStandIn("color"));
     EXPECT_FALSE(vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, nullptr));
+    // The effects module in the test module folder serves the overlay.
+    vxtest::RegisterEngineStandIns();
+    EXPECT_FALSE(vxtest::IsStandIn("VXGLVF.Overlay"));
 }
 
 } // namespace
