@@ -176,6 +176,8 @@ void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const c
     mlt_transition_set_in_and_out(transition, 0, 100);
     mlt_field_plant_transition(mlt_tractor_field(tractor), transition, 0, 1);
     int phases = 0;
+    int rebuilds = -1; // the first frame's chain is not a rebuild
+    const void* lastChain = nullptr;
     // One frame first: the chain is built and its program compiled once.
     bool warm = false;
     for (auto _ : state) {
@@ -208,10 +210,16 @@ void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const c
             auto* data = static_cast<CVXGLVFEFData*>(
                 mlt_properties_get_data(MLT_TRANSITION_PROPERTIES(transition), "VXGLVF_OBJ_EFData", nullptr));
             phases = data && data->GetChain() ? static_cast<int>(data->GetChain()->GetPhases().size()) : -1;
+            // A chain built anew for a frame (rather than kept) shows here.
+            const void* chain = data ? data->GetChain() : nullptr;
+            rebuilds += chain != lastChain ? 1 : 0;
+            lastChain = chain;
         }
     }
-    if (chainPhases)
+    if (chainPhases) {
         state.counters["phases"] = phases;
+        state.counters["rebuilds"] = rebuilds;
+    }
     mlt_transition_close(transition);
     mlt_tractor_close(tractor);
 }
