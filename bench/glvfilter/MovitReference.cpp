@@ -3,6 +3,8 @@
 #include <movit/effect_chain.h>
 #include <movit/flat_input.h>
 #include <movit/init.h>
+#include <movit/mix_effect.h>
+#include <movit/ycbcr_input.h>
 #include <movit/multiply_effect.h>
 
 namespace {
@@ -46,7 +48,62 @@ private:
     int m_height;
 };
 
+class Mix : public MovitReferenceMix {
+public:
+    Mix(float progress, int width, int height)
+        : m_chain(static_cast<float>(width), static_cast<float>(height)), m_width(width), m_height(height)
+    {
+        movit::ImageFormat format;
+        format.color_space = movit::COLORSPACE_REC_709;
+        format.gamma_curve = movit::GAMMA_REC_709;
+        movit::YCbCrFormat ycbcr;
+        ycbcr.luma_coefficients = movit::YCBCR_REC_709;
+        ycbcr.full_range = false;
+        ycbcr.num_levels = 256;
+        ycbcr.chroma_subsampling_x = ycbcr.chroma_subsampling_y = 2;
+        ycbcr.cb_x_position = ycbcr.cr_x_position = 0.0f;
+        ycbcr.cb_y_position = ycbcr.cr_y_position = 0.5f;
+        for (auto*& input : m_inputs) {
+            input = new movit::YCbCrInput(format, ycbcr, static_cast<unsigned>(width), static_cast<unsigned>(height));
+            m_chain.add_input(input);
+        }
+        auto* mix = new movit::MixEffect();
+        const bool known = mix->set_float("strength_first", 1.0f - progress) && mix->set_float("strength_second", progress);
+        (void)known; // MixEffect's two parameters
+        m_chain.add_effect(mix, m_inputs[0], m_inputs[1]);
+        movit::ImageFormat output;
+        output.color_space = movit::COLORSPACE_sRGB;
+        output.gamma_curve = movit::GAMMA_sRGB;
+        m_chain.add_output(output, movit::OUTPUT_ALPHA_FORMAT_POSTMULTIPLIED);
+        m_chain.set_dither_bits(8);
+        m_chain.finalize();
+    }
+
+    void Render(const uint8_t* first, const uint8_t* second, unsigned frameBuffer) override
+    {
+        const size_t luma = static_cast<size_t>(m_width) * m_height;
+        const uint8_t* pictures[2] = {first, second};
+        for (int i = 0; i < 2; ++i) {
+            m_inputs[i]->set_pixel_data(0, pictures[i]);
+            m_inputs[i]->set_pixel_data(1, pictures[i] + luma);
+            m_inputs[i]->set_pixel_data(2, pictures[i] + luma + luma / 4);
+        }
+        m_chain.render_to_fbo(frameBuffer, static_cast<unsigned>(m_width), static_cast<unsigned>(m_height));
+    }
+
+private:
+    movit::EffectChain m_chain;
+    movit::YCbCrInput* m_inputs[2]; // owned by the chain
+    int m_width;
+    int m_height;
+};
+
 } // namespace
+
+std::unique_ptr<MovitReferenceMix> MovitReferenceMakeMix(float progress, int width, int height)
+{
+    return std::make_unique<Mix>(progress, width, height);
+}
 
 bool MovitReferenceInit()
 {

@@ -20,3 +20,14 @@ bool MovitReferenceInit();
 // RGBA8 postmultiplied input with the BT.709 curve, multiply effects, sRGB
 // output with 8-bit dither.
 std::unique_ptr<MovitReferenceChain> MovitReferenceMakeChain(int multiplies, int width, int height);
+
+// Two 4:2:0 planar BT.709 limited-range pictures (Y, then Cb, then Cr planes
+// in one buffer each) mixed by MixEffect as a cross-fade at progress, sRGB
+// output with 8-bit dither.
+class MovitReferenceMix {
+public:
+    virtual ~MovitReferenceMix() = default;
+    // Uploads both pictures and renders into frameBuffer.
+    virtual void Render(const uint8_t* first, const uint8_t* second, unsigned frameBuffer) = 0;
+};
+std::unique_ptr<MovitReferenceMix> MovitReferenceMakeMix(float progress, int width, int height);

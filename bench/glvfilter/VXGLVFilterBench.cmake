@@ -16,3 +16,15 @@ endif()
 target_link_libraries(VXGLVFilterBench PRIVATE VXMLCore Mlt7::mlt)
 target_compile_definitions(VXGLVFilterBench PRIVATE VX_MLT_MODULE_DIR="${VX_MLT_MODULE_DIR}")
 add_dependencies(VXGLVFilterBench VXGLVFilter)
+
+# The transitions through the services on real MLT (the program's module
+# folder for MLT's own services), movit's MixEffect as the reference.
+vx_add_bench_program(VXGLVFTransitionBench glvfilter/transitions vx_glvfilter VXEGL VXMLCore Mlt7::mlt)
+target_compile_definitions(VXGLVFTransitionBench PRIVATE VX_MLT_MODULE_DIR="${VX_MLT_MODULE_DIR}")
+target_include_directories(VXGLVFTransitionBench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/glvfilter)
+add_dependencies(VXGLVFTransitionBench VXGLVFilter)
+if(VX_MOVIT_FOUND)
+  target_sources(VXGLVFTransitionBench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/glvfilter/MovitReference.cpp)
+  target_link_libraries(VXGLVFTransitionBench PRIVATE PkgConfig::VX_MOVIT)
+  target_compile_definitions(VXGLVFTransitionBench PRIVATE VX_HAVE_MOVIT=1)
+endif()

@@ -74,6 +74,9 @@ TEST_F(EngineTestServicesTest, RealServicesTakeOver)
         EXPECT_TRUE(vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, id)) << id;
         EXPECT_FALSE(vxtest::IsStandIn(id)) << id;
     }
+    // The effects module in the test module folder serves the overlay.
+    vxtest::RegisterEngineStandIns();
+    EXPECT_FALSE(vxtest::IsStandIn("VXGLVF.Overlay"));
 }
 
 } // namespace

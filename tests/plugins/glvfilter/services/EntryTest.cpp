@@ -106,6 +106,21 @@ const char* const kTransFilters[] = {
     "VXGLVF.TR.Split.Shift", "VXGLVF.TR.Blind.Band.03", "VXGLVF.TR.Pull.To.02",
 };
 
+// The transition list (service kind 7), in registration order.
+const char* const kTransitions[] = {
+    "VXGLVF.Overlay", "VXGLVF.Fade", "VXGLVF.TR.Wipe.To", "VXGLVF.TR.Push.N.Spread.To",
+    "VXGLVF.TR.Cover.To", "VXGLVF.TR.Pull.To", "VXGLVF.TR.Doorway", "VXGLVF.TR.Pixelate",
+    "VXGLVF.TR.Morph", "VXGLVF.TR.Simple.Zoom", "VXGLVF.TR.Complex.Zoom", "VXGLVF.TR.Fast.Shift",
+    "VXGLVF.TR.Blind.Collect.01", "VXGLVF.TR.Sprinkle", "VXGLVF.TR.Rotate", "VXGLVF.TR.Cube.Rotate",
+    "VXGLVF.TR.Swap.Rotate", "VXGLVF.TR.Fade.To", "VXGLVF.TR.Blend.Photoshop", "VXGLVF.TR.Alpha.Luma.Matte",
+    "VXGLVF.TR.Fish.Eye", "VXGLVF.TR.Displacement.map", "VXGLVF.TR.Wipe.Gently.To", "VXGLVF.TR.Wipe.Circle",
+    "VXGLVF.TR.Wipe.2Way.Diagonal", "VXGLVF.TR.Wipe.Bow.Tie", "VXGLVF.TR.Wipe.Pin.Wheel",
+    "VXGLVF.TR.Directional.Warp.To", "VXGLVF.TR.Doom.Screen", "VXGLVF.TR.Luminance.Melt",
+    "VXGLVF.TR.Flying.Sharp.Lines", "VXGLVF.TR.Spread.And.Shrink", "VXGLVF.TR.Diamond.Open.Close",
+    "VXGLVF.TR.Ellipse.Open.Close", "VXGLVF.TR.Circle.Open.Close", "VXGLVF.TR.Heart.Open.Close",
+    "VXGLVF.TR.Split.Shift", "VXGLVF.TR.Blind.Band.03", "VXGLVF.TR.Pull.To.02",
+};
+
 // The services ahead of the lists, all filters.
 const char* const kCoreFilters[] = {"VXGLVFilter", "movit.convert", "VXGLVF.Resize",
                                     "VXGLVF.Resample", "VXGLVF.Text", "VXGLVF.Motion"};
@@ -155,9 +170,27 @@ TEST_F(EntryTest, TheTimeWarpIsAProducerAndNoFilterIsATransition)
         EXPECT_EQ(std::find(transitions.begin(), transitions.end(), id), transitions.end()) << id;
 }
 
+// The transitions in order, spelled as served; "VXGLVF.Fade" is also a
+// transition filter, while the overlay, blend, matte and displacement are
+// transitions only.
+TEST_F(EntryTest, TransitionsAreRegisteredInTheModulesOrder)
+{
+    mlt_repository repository = mlt_factory_repository();
+    const auto transitions = Names(mlt_repository_transitions(repository));
+    ASSERT_EQ(std::size(kTransitions), 39u);
+    const std::vector<std::string> expected(std::begin(kTransitions), std::end(kTransitions));
+    EXPECT_EQ(RunFrom(transitions, "VXGLVF.Overlay", expected.size()), expected);
+    EXPECT_TRUE(vxmlcore_repository_has_transfilter(repository, "VXGLVF.Fade"));
+    for (const char* only : {"VXGLVF.Overlay", "VXGLVF.TR.Blend.Photoshop", "VXGLVF.TR.Alpha.Luma.Matte",
+                             "VXGLVF.TR.Displacement.map"})
+        EXPECT_FALSE(vxmlcore_repository_has_transfilter(repository, only)) << only;
+    for (const char* other : {"VXGLVF.TR.Displacement.Map", "VXGLVF.Tr.Fade.To", "VXGLVF.TR.Fade"})
+        EXPECT_EQ(std::find(transitions.begin(), transitions.end(), other), transitions.end()) << other;
+}
+
 // Everything the module registers: 6 core filters, the time warp, 32
-// backgrounds, 24 shapes, 200 filters and 35 transition filters (the
-// transitions join later).
+// backgrounds, 24 shapes, 200 filters, 39 transitions and 35 transition
+// filters.
 TEST_F(EntryTest, CountsOfRegisteredServices)
 {
     mlt_repository repository = mlt_factory_repository();
@@ -171,6 +204,11 @@ TEST_F(EntryTest, CountsOfRegisteredServices)
     for (const char* id : kTransFilters)
         transFilters += vxmlcore_repository_has_transfilter(repository, id) ? 1 : 0;
     EXPECT_EQ(transFilters, 35u);
+    const auto transitions = Names(mlt_repository_transitions(repository));
+    EXPECT_EQ(std::count_if(transitions.begin(), transitions.end(),
+                            [](const std::string& n) { return n.rfind("VXGLVF", 0) == 0; }),
+              39);
+    EXPECT_EQ(ours + 1 + 39 + transFilters, 337u);
     // The filter list is not served as transition filters.
     EXPECT_FALSE(vxmlcore_repository_has_transfilter(repository, "VXGLVF.Saturation"));
     // Identifiers match exactly: no other spelling is served.

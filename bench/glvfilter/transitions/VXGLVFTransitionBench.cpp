@@ -1,0 +1,320 @@
+// Transitions through the services at 1080p on real MLT: "VXGLVF.Fade"
+// between two 4:2:0 pictures (the decoded bytes, on producers without
+// normalising filters, each with the conversion service), MLT's own "luma"
+// dissolve of the same pictures, movit's MixEffect on the same bytes, and
+// "VXGLVF.Overlay" of a clip over the black base track. Milliseconds per
+// frame (picture read back to RGBA) and the chain's render phases.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <glad/gl.h>
+
+#include "VXEGLContext.h"
+#include "VXGLVFChain.h"
+#include "VXGLVFEFData.h"
+#include "VXGLVFManager.h"
+#include "VXGLVFServices.h"
+#include "VXGLVFWinDevice.h"
+#include "VXResDataLoader.h"
+#include "vxmlcore.h"
+
+#ifdef VX_HAVE_MOVIT
+#include "MovitReference.h"
+#endif
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr size_t kLuma = static_cast<size_t>(kWidth) * kHeight;
+constexpr size_t kPictureBytes = kLuma * 3 / 2;
+
+// Two 4:2:0 pictures, limited range: a horizontal luma ramp with colour, and
+// a vertical one.
+std::vector<uint8_t> MakePicture(bool vertical)
+{
+    std::vector<uint8_t> bytes(kPictureBytes);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            bytes[static_cast<size_t>(y) * kWidth + x] =
+                static_cast<uint8_t>(16 + (vertical ? y * 219 / kHeight : x * 219 / kWidth));
+    for (size_t i = kLuma; i < kLuma + kLuma / 4; ++i)
+        bytes[i] = vertical ? 90 : 160;
+    for (size_t i = kLuma + kLuma / 4; i < kPictureBytes; ++i)
+        bytes[i] = vertical ? 170 : 100;
+    return bytes;
+}
+
+// A producer of one 4:2:0 picture (copied into each frame, as a decoder hands
+// over a new picture per frame).
+int PictureGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    auto* source = static_cast<const std::vector<uint8_t>*>(
+        mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "bench.picture", nullptr));
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(static_cast<int>(kPictureBytes)));
+    std::memcpy(bytes, source->data(), kPictureBytes);
+    mlt_frame_set_image(frame, bytes, static_cast<int>(kPictureBytes), mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_yuv420p;
+    *width = kWidth;
+    *height = kHeight;
+    return 0;
+}
+
+int PictureGetFrame(mlt_producer producer, mlt_frame_ptr frame, int)
+{
+    *frame = mlt_frame_init(MLT_PRODUCER_SERVICE(producer));
+    mlt_properties props = MLT_FRAME_PROPERTIES(*frame);
+    mlt_properties_set_data(props, "bench.picture",
+                            mlt_properties_get_data(MLT_PRODUCER_PROPERTIES(producer), "bench.picture", nullptr), 0,
+                            nullptr, nullptr);
+    mlt_properties_set_int(props, "progressive", 1);
+    mlt_properties_set_int(props, "colorspace", 709);
+    mlt_properties_set_int(props, "width", kWidth);
+    mlt_properties_set_int(props, "height", kHeight);
+    mlt_properties_set_int(props, "format", mlt_image_yuv420p);
+    mlt_frame_set_position(*frame, mlt_producer_position(producer));
+    mlt_frame_push_get_image(*frame, PictureGetImage);
+    mlt_producer_prepare_next(producer);
+    return 0;
+}
+
+struct Bench {
+    mlt_profile profile = nullptr;
+    CVXGLVFManager* manager = nullptr;
+    std::vector<uint8_t> first = MakePicture(false), second = MakePicture(true);
+    bool ready = false;
+    std::vector<mlt_producer> producers;
+
+    static Bench& Get()
+    {
+        static Bench bench;
+        return bench;
+    }
+
+    Bench()
+    {
+        setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
+        if (!vxmlcore_factory_init(nullptr) || !VXI_CreateResLoader())
+            return;
+        // The program's copy of the services, so the manager is the one here.
+        VXGLVF_RegisterServices(mlt_factory_repository());
+        profile = mlt_profile_init(nullptr);
+        profile->width = kWidth;
+        profile->height = kHeight;
+        profile->frame_rate_num = 25;
+        profile->frame_rate_den = 1;
+        profile->progressive = 1;
+        profile->sample_aspect_num = profile->sample_aspect_den = 1;
+        profile->display_aspect_num = 16;
+        profile->display_aspect_den = 9;
+        profile->colorspace = 709;
+        manager = VXGLVF_GetManager(0);
+        if (!manager || (!manager->IsStarted() && manager->Start() != 1))
+            return;
+        mlt_events_fire(MLT_FILTER_PROPERTIES(manager->GetFilterHandle()), "VXGLVF_INIT", mlt_event_data_none());
+        ready = manager->IsInitialised();
+    }
+
+    // A clip of one picture, with the conversion service (GL) or MLT's own
+    // converter (the "luma" dissolve) attached.
+    mlt_producer Clip(const std::vector<uint8_t>* picture, const char* converter)
+    {
+        mlt_producer producer = mlt_producer_new(profile);
+        producer->get_frame = PictureGetFrame;
+        // As the factory gives every service it makes (the chain keys by it).
+        static int made = 0;
+        mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "_unique_id", 1000000 + ++made);
+        mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(producer), "bench.picture",
+                                const_cast<std::vector<uint8_t>*>(picture), 0, nullptr, nullptr);
+        mlt_properties_set_position(MLT_PRODUCER_PROPERTIES(producer), "length", 100000);
+        mlt_properties_set_position(MLT_PRODUCER_PROPERTIES(producer), "out", 99999);
+        Attach(producer, converter);
+        return producer;
+    }
+    mlt_producer Colour(const char* colour, const char* converter)
+    {
+        mlt_producer producer = mlt_factory_producer(profile, "color", colour);
+        Attach(producer, converter);
+        return producer;
+    }
+    void Attach(mlt_producer producer, const char* id)
+    {
+        if (mlt_filter filter = producer ? mlt_factory_filter(profile, id, nullptr) : nullptr) {
+            mlt_producer_attach(producer, filter);
+            mlt_filter_close(filter);
+        }
+        producers.push_back(producer);
+    }
+    void Release()
+    {
+        for (mlt_producer producer : producers)
+            mlt_producer_close(producer);
+        producers.clear();
+    }
+};
+
+// One tractor of two tracks with transition id planted over them; frames
+// pulled at position (the transition runs 0..100) and read as format.
+void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const char* id, mlt_image_format wanted,
+                bool chainPhases)
+{
+    Bench& bench = Bench::Get();
+    mlt_tractor tractor = mlt_tractor_new();
+    mlt_tractor_set_track(tractor, a, 0);
+    mlt_tractor_set_track(tractor, b, 1);
+    mlt_transition transition = mlt_factory_transition(bench.profile, id, nullptr);
+    if (!transition) {
+        state.SkipWithError("the transition cannot be made");
+        mlt_tractor_close(tractor);
+        return;
+    }
+    mlt_transition_set_in_and_out(transition, 0, 100);
+    mlt_field_plant_transition(mlt_tractor_field(tractor), transition, 0, 1);
+    int phases = 0;
+    int rebuilds = -1; // the first frame's chain is not a rebuild
+    const void* lastChain = nullptr;
+    // One frame first: the chain is built and its program compiled once.
+    bool warm = false;
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            mlt_frame first = nullptr;
+            mlt_producer_seek(MLT_TRACTOR_PRODUCER(tractor), 50);
+            mlt_service_get_frame(MLT_TRACTOR_SERVICE(tractor), &first, 0);
+            mlt_image_format format = wanted;
+            uint8_t* image = nullptr;
+            int width = kWidth, height = kHeight;
+            mlt_frame_get_image(first, &image, &format, &width, &height, 0);
+            mlt_frame_close(first);
+            warm = true;
+            state.ResumeTiming();
+        }
+        mlt_producer_seek(MLT_TRACTOR_PRODUCER(tractor), 50);
+        mlt_frame frame = nullptr;
+        mlt_service_get_frame(MLT_TRACTOR_SERVICE(tractor), &frame, 0);
+        mlt_properties_set(MLT_FRAME_PROPERTIES(frame), "consumer.color_trc", "bt709");
+        mlt_image_format format = wanted;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        const int error = mlt_frame_get_image(frame, &image, &format, &width, &height, 0);
+        if (error != 0 || !image || format != wanted)
+            state.SkipWithError("no picture");
+        benchmark::DoNotOptimize(image);
+        mlt_frame_close(frame);
+        if (chainPhases) {
+            auto* data = static_cast<CVXGLVFEFData*>(
+                mlt_properties_get_data(MLT_TRANSITION_PROPERTIES(transition), "VXGLVF_OBJ_EFData", nullptr));
+            phases = data && data->GetChain() ? static_cast<int>(data->GetChain()->GetPhases().size()) : -1;
+            // A chain built anew for a frame (rather than kept) shows here.
+            const void* chain = data ? data->GetChain() : nullptr;
+            rebuilds += chain != lastChain ? 1 : 0;
+            lastChain = chain;
+        }
+    }
+    if (chainPhases) {
+        state.counters["phases"] = phases;
+        state.counters["rebuilds"] = rebuilds;
+    }
+    mlt_transition_close(transition);
+    mlt_tractor_close(tractor);
+}
+
+// "VXGLVF.Fade" at its middle between the two pictures, read back as RGBA.
+void BM_ServiceFade(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no GL side");
+        return;
+    }
+    RunTractor(state, bench.Clip(&bench.first, "movit.convert"), bench.Clip(&bench.second, "movit.convert"),
+               "VXGLVF.Fade", mlt_image_rgba, true);
+    bench.Release();
+}
+BENCHMARK(BM_ServiceFade)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// MLT's own "luma" dissolve (no luma file: a plain cross-fade) of the same
+// pictures on the CPU, in its own format (4:2:2).
+void BM_MeltLuma(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no MLT");
+        return;
+    }
+    RunTractor(state, bench.Clip(&bench.first, "avcolor_space"), bench.Clip(&bench.second, "avcolor_space"), "luma",
+               mlt_image_yuv422, false);
+    bench.Release();
+}
+BENCHMARK(BM_MeltLuma)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// "VXGLVF.Overlay" of a clip over the black base track, as every timeline
+// frame pays it.
+void BM_ServiceOverlay(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no GL side");
+        return;
+    }
+    RunTractor(state, bench.Colour("0x000000ff", "movit.convert"), bench.Clip(&bench.first, "movit.convert"),
+               "VXGLVF.Overlay", mlt_image_rgba, true);
+    bench.Release();
+}
+BENCHMARK(BM_ServiceOverlay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+#ifdef VX_HAVE_MOVIT
+// MixEffect on the same bytes with the same renderer: upload, render to a
+// 1080p target with 8-bit dither, read back.
+void BM_MovitMix(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no GL side");
+        return;
+    }
+    // Movit probes the GPU on a context in its default state: a context of
+    // its own on the same renderer.
+    static std::unique_ptr<CVXEGLContext> own = CVXEGLContext::Create();
+    if (!own || !own->MakeCurrent()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    static const bool movit = MovitReferenceInit();
+    if (!movit) {
+        state.SkipWithError("movit cannot start here");
+        return;
+    }
+    GLuint texture = 0, frameBuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<uint8_t> readBack(kLuma * 4);
+    {
+        auto mix = MovitReferenceMakeMix(0.5f, kWidth, kHeight);
+        for (auto _ : state) {
+            mix->Render(bench.first.data(), bench.second.data(), frameBuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            benchmark::DoNotOptimize(readBack.data());
+        }
+    }
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteTextures(1, &texture);
+    CVXEGLContext::ReleaseCurrent();
+}
+BENCHMARK(BM_MovitMix)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
+
+} // namespace

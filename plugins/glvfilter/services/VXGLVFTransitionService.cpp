@@ -1,0 +1,325 @@
+// The transition family: one init, process and get-image for every row of
+// VXGLVFTransitionRows.cpp. Get-image reads the row's values under the
+// transition's lock, asks both frames for their pictures in the chain format
+// and leaves one two-input effect on the first frame; the second frame's
+// picture is marked by the transition's frame order so that it is a chain
+// input of its own even when both frames come from one producer.
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "VXGLVFCatalogEffect.h"
+#include "VXGLVFEase.h"
+#include "VXGLVFEFParam.h"
+#include "VXGLVFFrameKeys.h"
+#include "VXGLVFManager.h"
+#include "VXGLVFServiceGlue.h"
+#include "VXGLVFServices.h"
+#include "VXGLVFTransitionRow.h"
+#include "vxmlcore.h"
+
+namespace {
+
+constexpr int kTransitionCount = 39;
+
+// Back and elastic curves overshoot; the effects take [0, 1].
+float Clamp01(float e)
+{
+    return e > 0.0f ? (e < 1.0f ? e : 1.0f) : 0.0f;
+}
+
+// The values of one frame, read under the transition's lock.
+struct Values {
+    int direction = 0;
+    int reverse = 0;
+    int horizontal = 0, vertical = 0, wrap = 0;
+    float progress = 0.0f;
+    float width = 0.0f, height = 0.0f;
+};
+
+void Read(const STVXGLVF_TRANSITION_ROW& row, mlt_transition self, mlt_frame a, Values& v)
+{
+    mlt_properties props = MLT_TRANSITION_PROPERTIES(self);
+    if (row.form == EVXGLVF_TFORM_OVERLAY)
+        return;
+    v.reverse = mlt_properties_get_int(props, "reverse");
+    if (row.form != EVXGLVF_TFORM_FADE)
+        v.direction = mlt_properties_get_int(props, "direction.type");
+    if (row.form == EVXGLVF_TFORM_DISPLACEMENT) {
+        v.horizontal = mlt_properties_get_int(props, "Horizontal.Intensity");
+        v.vertical = mlt_properties_get_int(props, "Vertical.Intensity");
+        v.wrap = mlt_properties_get_int(props, "UV.Wrap");
+    }
+    if (row.form == EVXGLVF_TFORM_MODE)
+        return;
+    double p = 0.0;
+    if (row.form == EVXGLVF_TFORM_FADE && mlt_properties_get(props, "mix"))
+        p = mlt_properties_anim_get_double(props, "mix", mlt_transition_get_position(self, a),
+                                           mlt_transition_get_length(self));
+    else
+        p = mlt_transition_get_progress2(self, a);
+    if (row.form == EVXGLVF_TFORM_DISPLACEMENT) {
+        v.progress = static_cast<float>(p);
+        return;
+    }
+    int ease = mlt_properties_get_int(props, "ease.func.type");
+    if (row.linearAt2 && v.direction == 2)
+        ease = 0;
+    const float e = Clamp01(VXGLVF_Ease(ease, static_cast<float>(p)));
+    // A fade weighs a by 1 - e unless reversed.
+    v.progress = row.form == EVXGLVF_TFORM_FADE && v.reverse == 0 ? 1.0f - e : e;
+}
+
+// The row's class with this frame's values, bound (null when it cannot be made).
+std::unique_ptr<CVXGLVFCatalogEffect> Build(const STVXGLVF_TRANSITION_ROW& row, const STVXGLVF_EFFECT_ROW& classRow,
+                                            CVXGLVFEFParam* param, const Values& v)
+{
+    switch (row.form) {
+    case EVXGLVF_TFORM_OVERLAY: {
+        auto effect = std::make_unique<CVXGLVFCatalogEffect>(classRow, nullptr);
+        effect->SetFlags(VXGLVF_EF_STRONG_ONE_TO_ONE);
+        return effect;
+    }
+    case EVXGLVF_TFORM_FADE:
+        // The constructor sets the flag word and binds "AMix" and "BMix".
+        return std::make_unique<CVXGLVFCatalogEffect>(
+            classRow, param, std::initializer_list<STVXGLVF_ARG>{v.progress, 1.0f - v.progress});
+    default: break;
+    }
+    auto effect = std::make_unique<CVXGLVFCatalogEffect>(classRow, param);
+    if (int32_t* r = effect->Int("u_reverse"))
+        *r = v.reverse == 0 ? 1 : 0;
+    for (const char* mode : {"u_direction_type", "u_blend_type", "u_matt_type"}) {
+        if (int32_t* d = effect->Int(mode))
+            *d = v.direction;
+        else if (float* f = effect->Float(mode))
+            *f = static_cast<float>(v.direction);
+    }
+    if (float* p = effect->Float("u_progress"))
+        *p = v.progress;
+    if (float* size = effect->Vec("u_resolution"))
+        size[0] = v.width, size[1] = v.height;
+    if (row.form == EVXGLVF_TFORM_DISPLACEMENT) {
+        if (int32_t* h = effect->Int("u_h_intensity"))
+            *h = v.horizontal;
+        if (int32_t* w = effect->Int("u_v_intensity"))
+            *w = v.vertical;
+        if (int32_t* w = effect->Int("u_wrap"))
+            *w = v.wrap;
+    }
+    effect->SetFlags(VXGLVF_EF_STRONG_ONE_TO_ONE);
+    effect->BindUniforms();
+    effect->AppendServiceSamplers();
+    return effect;
+}
+
+// b over a by b's alpha on the CPU (straight alpha), for the overlay while the
+// GL side is not ready: the engine composites every track through it, so
+// passing a alone would show the empty base track.
+int OverlayOnCpu(mlt_frame a, mlt_frame b, uint8_t** image, mlt_image_format* format, int* width, int* height)
+{
+    *format = mlt_image_rgba;
+    const int error = mlt_frame_get_image(a, image, format, width, height, 1);
+    if (error || !*image || *format != mlt_image_rgba)
+        return error ? error : 1;
+    uint8_t* top = nullptr;
+    mlt_image_format topFormat = mlt_image_rgba;
+    int topWidth = *width, topHeight = *height;
+    if (mlt_frame_get_image(b, &top, &topFormat, &topWidth, &topHeight, 0) != 0 || !top ||
+        topFormat != mlt_image_rgba || topWidth != *width || topHeight != *height)
+        return 0;
+    uint8_t* out = *image;
+    const size_t pixels = static_cast<size_t>(*width) * static_cast<size_t>(*height);
+    for (size_t i = 0; i < pixels; ++i, out += 4, top += 4) {
+        const unsigned ta = top[3];
+        if (ta == 0)
+            continue;
+        const unsigned ba = out[3] * (255 - ta) / 255;
+        const unsigned oa = ta + ba;
+        for (int c = 0; c < 3; ++c)
+            out[c] = static_cast<uint8_t>((top[c] * ta + out[c] * ba + oa / 2) / oa);
+        out[3] = static_cast<uint8_t>(oa);
+    }
+    return 0;
+}
+
+// Whether a picture answered in the chain format is a chain handle: the
+// frame's own picture (-1) or a GL service that left its effect on the frame.
+// MLT answers a blank, or a picture that failed, with a test card in the
+// format asked, whose bytes must never be walked as a service.
+bool IsChainPicture(mlt_frame frame, const uint8_t* image, mlt_image_format format)
+{
+    if (format != VXGLVF_FORMAT_CHAIN)
+        return true; // a CPU picture: no handle to doubt
+    if (!image || mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test_image"))
+        return false;
+    if (image == VXGLVF_FRAME_IMAGE)
+        return true;
+    static constexpr char kEffectKey[] = "VXGLVF_OBJ_Effect_";
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    for (int i = 0, n = mlt_properties_count(props); i < n; ++i) {
+        const char* name = mlt_properties_get_name(props, i);
+        if (name && std::strncmp(name, kEffectKey, sizeof kEffectKey - 1) == 0 &&
+            mlt_properties_get_data_at(props, i, nullptr))
+            return true;
+    }
+    return false;
+}
+
+// The first frame's picture as fetched, on the CPU.
+int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* width, int* height)
+{
+    *format = mlt_image_rgba;
+    const int error = mlt_frame_get_image(a, image, format, width, height, 0);
+    return error ? error : (*image && *format == mlt_image_rgba ? 0 : 1);
+}
+
+// Frees what a failed hand-over leaves: nothing is attached.
+struct Pending {
+    STVXGLVF_EF_SOURCE* sources = nullptr;
+    ~Pending() { VXGLVF_FreeEffectSources(sources); }
+};
+
+int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, int* width, int* height,
+                       int writable)
+{
+    auto b = static_cast<mlt_frame>(mlt_frame_pop_frame(a));
+    auto self = static_cast<mlt_transition>(mlt_frame_pop_service(a));
+    const auto* row = self ? static_cast<const STVXGLVF_TRANSITION_ROW*>(self->child) : nullptr;
+    const STVXGLVF_EFFECT_ROW* classRow = row ? VXGLVF_FindEffectRow(row->typeId) : nullptr;
+    CVXGLVFManager* manager = VXGLVF_ReadyManager();
+    if (!row || !b || !classRow)
+        return mlt_frame_get_image(a, image, format, width, height, writable);
+    const bool overlay = row->form == EVXGLVF_TFORM_OVERLAY;
+    // Without a GL side the overlay composites on the CPU; the others show a.
+    if (!manager)
+        return overlay ? OverlayOnCpu(a, b, image, format, width, height)
+                       : mlt_frame_get_image(a, image, format, width, height, writable);
+
+    Values v;
+    v.width = static_cast<float>(*width);
+    v.height = static_cast<float>(*height);
+    mlt_service service = MLT_TRANSITION_SERVICE(self);
+    mlt_properties props = MLT_TRANSITION_PROPERTIES(self);
+    mlt_service_lock(service);
+    // The overlay keeps the chain's mutex across both fetches, as the chain
+    // does while it renders.
+    if (overlay)
+        manager->GetMutex().Enter();
+    Read(*row, self, a, v);
+    CVXGLVFEFParam* param = overlay ? nullptr : VXGLVF_GetEffectParam(props);
+
+    *format = VXGLVF_FORMAT_CHAIN;
+    uint8_t* imageA = nullptr;
+    const int errorA = mlt_frame_get_image(a, &imageA, format, width, height, writable);
+    const mlt_image_format formatA = *format;
+    uint8_t* imageB = nullptr;
+    int result = mlt_frame_get_image(b, &imageB, format, width, height, writable);
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(b), "frm_order", mlt_properties_get_int(props, "frm_order"));
+
+    // Only chain handles can feed the effect: a null handle would reach the
+    // chain builder without a source.
+    // A test card (a blank of a play list, or what MLT makes of a failed
+    // picture) comes in the format asked but holds bytes, not a handle.
+    const bool cardA = !IsChainPicture(a, imageA, formatA);
+    const bool cardB = !IsChainPicture(b, imageB, *format);
+    const bool usable = (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !cardA &&
+                        !result && imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
+    Pending pending;
+    STVXGLVF_EF_INPUT* pair = nullptr;
+    if (usable) {
+        pending.sources = static_cast<STVXGLVF_EF_SOURCE*>(std::calloc(1, sizeof(STVXGLVF_EF_SOURCE)));
+        pair = pending.sources ? static_cast<STVXGLVF_EF_INPUT*>(std::calloc(1, sizeof(STVXGLVF_EF_INPUT))) : nullptr;
+    }
+    bool attached = false;
+    if (pair) {
+        pending.sources->hFirst = imageA;
+        pending.sources->nCount = 1;
+        pending.sources->pInputs = pair;
+        pair->hImage = imageB;
+        pair->hFrame = b;
+        // The store is what a kept chain reads while it renders: written under
+        // the chain's mutex.
+        CVXGLVFContextLock context(manager);
+        std::unique_ptr<CVXGLVFCatalogEffect> effect = Build(*row, *classRow, param, v);
+        if (effect && VXGLVF_AddEffectWithSources(props, a, effect.get(), pending.sources)) {
+            effect.release();
+            pending.sources = nullptr;
+            attached = true;
+        }
+    }
+    if (attached) {
+        *image = reinterpret_cast<uint8_t*>(service);
+    } else if ((cardB || result) && !cardA && !errorA && imageA) {
+        // Nothing to show of b: a passes as fetched, as MLT's own transitions
+        // pass it over a blank.
+        *image = imageA;
+        *format = formatA;
+        result = 0;
+    } else {
+        VXGLVF_LogOnce(row->id, "GL effects: \"%s\" did not get both pictures in the GL chain");
+        // A failure would make MLT answer a test image in the format asked,
+        // which a GL service above takes for a chain handle: the pictures as
+        // fetched go back to the CPU instead (the overlay still composites).
+        result = overlay ? OverlayOnCpu(a, b, image, format, width, height) : CpuPicture(a, image, format, width, height);
+    }
+    if (overlay)
+        manager->GetMutex().Leave();
+    mlt_service_unlock(service);
+    return result;
+}
+
+mlt_frame TransitionProcess(mlt_transition self, mlt_frame a, mlt_frame b)
+{
+    mlt_frame_push_service(a, self);
+    mlt_frame_push_frame(a, b);
+    mlt_frame_push_get_image(a, TransitionGetImage);
+    return a;
+}
+
+// A transition holds no manager reference; its frame order is drawn last, so
+// that a failed creation uses no serial.
+mlt_transition NewTransition(const STVXGLVF_TRANSITION_ROW& row, const void* arg)
+{
+    CVXGLVFManager* manager = VXGLVF_GetManager(0);
+    if (!manager)
+        return nullptr;
+    mlt_transition self = mlt_transition_new();
+    if (!self)
+        return nullptr;
+    mlt_properties props = MLT_TRANSITION_PROPERTIES(self);
+    self->process = TransitionProcess;
+    self->child = const_cast<STVXGLVF_TRANSITION_ROW*>(&row);
+    if (row.form == EVXGLVF_TFORM_FADE && arg)
+        mlt_properties_set(props, "mix", static_cast<const char*>(arg));
+    for (const STVXGLVF_FILTER_DEFAULT& value : row.Defaults())
+        mlt_properties_set_int(props, value.name, static_cast<int>(value.value));
+    mlt_properties_set_int(props, "frm_order", manager->TakeFrameOrder(row.counter));
+    return self;
+}
+
+template <size_t I>
+void* RowInit(mlt_profile, mlt_service_type, const char*, const void* arg)
+{
+    return NewTransition(VXGLVF_TransitionRows()[I], arg);
+}
+
+template <size_t... I>
+constexpr std::array<mlt_register_callback, sizeof...(I)> MakeInits(std::index_sequence<I...>)
+{
+    return {RowInit<I>...};
+}
+
+constexpr auto kInits = MakeInits(std::make_index_sequence<kTransitionCount>());
+
+} // namespace
+
+void VXGLVF_RegisterTransitions(mlt_repository repository, VXGLVF_Registrar registrar)
+{
+    const auto rows = VXGLVF_TransitionRows();
+    for (size_t i = 0; i < rows.size() && i < kInits.size(); ++i)
+        registrar(repository, mlt_service_transition_type, rows[i].id, kInits[i]);
+}

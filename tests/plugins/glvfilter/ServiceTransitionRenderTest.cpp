@@ -1,0 +1,163 @@
+// Transitions rendered end to end: colour clips (each with the conversion
+// service) on the tracks of a real tractor, the transitions planted as the
+// engine plants them, pictures read through the conversion service.
+#include "ServiceTestSupport.h"
+
+#include <mutex>
+
+namespace vxtest {
+namespace {
+
+class TransitionRenderTest : public ServiceTest {
+protected:
+    void TearDown() override
+    {
+        for (mlt_tractor t : m_tractors)
+            mlt_tractor_close(t);
+        m_tractors.clear();
+        ServiceTest::TearDown();
+    }
+    // A tractor over clips of these colours, track 0 first.
+    mlt_tractor Tractor(std::initializer_list<const char*> colours)
+    {
+        mlt_tractor tractor = mlt_tractor_new();
+        m_tractors.push_back(tractor);
+        int track = 0;
+        for (const char* colour : colours) {
+            mlt_producer clip = nullptr;
+            Clip(nullptr, &clip, colour);
+            mlt_tractor_set_track(tractor, clip, track++);
+        }
+        return tractor;
+    }
+    mlt_transition Plant(mlt_tractor tractor, const char* id, int a, int b, mlt_position out = 0)
+    {
+        mlt_transition t = mlt_factory_transition(m_profile.get(), id, nullptr);
+        EXPECT_NE(t, nullptr) << id;
+        if (!t)
+            return nullptr;
+        mlt_transition_set_in_and_out(t, 0, out);
+        mlt_field_plant_transition(mlt_tractor_field(tractor), t, a, b);
+        mlt_transition_close(t);
+        return t;
+    }
+    static bool Near(const std::array<double, 3>& mean, std::array<double, 3> want, double tolerance = 3.0)
+    {
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(mean[c] - want[c]) > tolerance)
+                return false;
+        return true;
+    }
+
+    std::vector<mlt_tractor> m_tractors;
+};
+
+// BT.709 transfer, which the chain decodes and encodes RGBA clips with here.
+double ToLinear(double v)
+{
+    v /= 255.0;
+    return v < 0.081 ? v / 4.5 : std::pow((v + 0.099) / 1.099, 1.0 / 0.45);
+}
+double FromLinear(double l)
+{
+    return 255.0 * (l < 0.018 ? l * 4.5 : 1.099 * std::pow(l, 0.45) - 0.099);
+}
+
+// A half-transparent colour over a full-HD clip gives the alpha-over values
+// (mixed in linear light); the overlay's own side is the clip where the
+// colour is transparent.
+TEST_F(TransitionRenderTest, OverlayCompositesAHalfTransparentColourOverAClip)
+{
+    struct Case {
+        const char* top;
+        double alpha;
+        std::array<double, 3> colour;
+    };
+    const Case cases[] = {
+        {"0x2060ff80", 128.0 / 255.0, {0x20, 0x60, 0xff}},
+        {"0x2060ff00", 0.0, {0x20, 0x60, 0xff}},
+        {"0x2060ffff", 1.0, {0x20, 0x60, 0xff}},
+    };
+    const std::array<double, 3> bottom = {0xc0, 0x40, 0x10};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        // The half-transparent case at full HD, the ends small.
+        const bool full = &c == cases;
+        m_profile->width = full ? 1920 : kWidth;
+        m_profile->height = full ? 1080 : kHeight;
+        mlt_tractor tractor = Tractor({"0xc04010ff", c.top});
+        ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
+        const auto picture = Picture(MLT_TRACTOR_PRODUCER(tractor), 0, m_profile->width, m_profile->height);
+        ASSERT_EQ(picture.size(), static_cast<size_t>(m_profile->width) * m_profile->height * 4u);
+        std::array<double, 3> want{};
+        for (int k = 0; k < 3; ++k)
+            want[k] = FromLinear(ToLinear(c.colour[k]) * c.alpha + ToLinear(bottom[k]) * (1.0 - c.alpha));
+        const auto mean = Mean(picture);
+        EXPECT_TRUE(Near(mean, want)) << mean[0] << " " << mean[1] << " " << mean[2] << " want " << want[0] << " "
+                                      << want[1] << " " << want[2];
+        EXPECT_EQ(picture[3], 255);
+    }
+}
+
+// A fade between two clips shows the first at its start and the second at
+// its end, and the mix between.
+TEST_F(TransitionRenderTest, AFadeShowsAAtTheStartAndBAtTheEnd)
+{
+    mlt_tractor tractor = Tractor({"0xff0000ff", "0x0000ffff"});
+    ASSERT_NE(Plant(tractor, "VXGLVF.Fade", 0, 1, 10), nullptr);
+    const auto start = Mean(Picture(MLT_TRACTOR_PRODUCER(tractor), 0));
+    const auto end = Mean(Picture(MLT_TRACTOR_PRODUCER(tractor), 10));
+    const auto middle = Mean(Picture(MLT_TRACTOR_PRODUCER(tractor), 5));
+    EXPECT_TRUE(Near(start, {255, 0, 0})) << start[0] << " " << start[2];
+    EXPECT_TRUE(Near(end, {0, 0, 255})) << end[0] << " " << end[2];
+    EXPECT_GT(middle[0], 60);
+    EXPECT_GT(middle[2], 60);
+}
+
+// Two consumer threads pull frames of one tractor (a fade under an overlay)
+// at once: both get their pictures, none waits for ever, and the context is
+// never current on both (which would leave a picture unrendered). Both pull
+// one position: a kept chain takes its values from the transition's one
+// store, which consumers at different positions would overwrite for each
+// other.
+TEST_F(TransitionRenderTest, TwoConsumersPullOneTractorAtOnce)
+{
+    mlt_tractor tractor = Tractor({"0x000000ff", "0xff0000ff", "0x0000ffff"});
+    ASSERT_NE(Plant(tractor, "VXGLVF.Fade", 1, 2, 10), nullptr);
+    ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
+    ReleaseContext();
+    std::mutex seek;
+    std::atomic<int> good[2] = {0, 0};
+    auto pull = [&](int which) {
+        const mlt_position position = 0;
+        for (int i = 0; i < 4; ++i) {
+            mlt_frame frame = nullptr;
+            {
+                std::scoped_lock hold(seek);
+                mlt_producer_seek(MLT_TRACTOR_PRODUCER(tractor), position);
+                mlt_service_get_frame(MLT_TRACTOR_SERVICE(tractor), &frame, 0);
+            }
+            if (!frame)
+                continue;
+            mlt_properties_set(MLT_FRAME_PROPERTIES(frame), "consumer.color_trc", "bt709");
+            mlt_image_format format = mlt_image_rgba;
+            uint8_t* image = nullptr;
+            int width = kWidth, height = kHeight;
+            if (mlt_frame_get_image(frame, &image, &format, &width, &height, 0) == 0 && image &&
+                format == mlt_image_rgba) {
+                const auto mean = Mean({image, image + width * height * 4});
+                good[which] += Near(mean, {255, 0, 0});
+            }
+            mlt_frame_close(frame);
+        }
+    };
+    std::thread one(pull, 0);
+    std::thread two(pull, 1);
+    one.join();
+    two.join();
+    EXPECT_EQ(good[0].load(), 4);
+    EXPECT_EQ(good[1].load(), 4);
+}
+
+} // namespace
+} // namespace vxtest
