@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ZEImageHelpers.h"
+#include "ZEScale.h"
 
 namespace {
 
@@ -140,4 +141,30 @@ int CZEPaletteColorCtrl::OnMouseUp(ui::POINT point)
         TrackTo(point);
     m_nMouseDown = 0;
     return 0;
+}
+
+void CZEPaletteColorCtrl::Paint(QPainter* g)
+{
+    if (!m_pOutline)
+        return;
+    const gdi::RECT r = GetHostRect();
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const int s1 = ZE_GetScaleFactor() == 1.0 ? 1 : int(ZE_GetScaleFactor() + 0.5);
+    g->save();
+    g->setRenderHint(QPainter::Antialiasing);
+    g->setClipPath(*m_pOutline);
+    // One row per pixel: white to the hue's full colour across, at the row's value.
+    for (int i = 0; i < h; ++i) {
+        const double value = 1.0 - double(i) / h;
+        QLinearGradient gradient(r.left, 0, r.left + w, 0);
+        gradient.setColorAt(0, QColor::fromRgba(ZE_HsvToRgb(m_dHue, value, 0)));
+        gradient.setColorAt(1, QColor::fromRgba(ZE_HsvToRgb(m_dHue, value, 1)));
+        g->fillRect(QRect(r.left, r.top + i, w, s1), gradient);
+    }
+    if (m_pMarker)
+        g->drawImage(QPoint(r.left + m_nMarkerX - m_pMarker->width() / 2, r.top + m_nMarkerY - m_pMarker->height() / 2),
+                     *m_pMarker);
+    g->setClipping(false);
+    g->strokePath(*m_pOutline, QPen(QColor::fromRgba(0xFF444444), s1));
+    g->restore();
 }

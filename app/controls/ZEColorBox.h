@@ -51,6 +51,8 @@ public:
 
     // Saturation from x, value from y; the hue stays.
     void UpdateColorFromMarker();
+    // The field's rows, the marker, the outline; nothing without an outline.
+    void Paint(QPainter* graphics) override;
     int OnMouseDown(ui::POINT point) override;
     int OnMouseMove(ui::POINT point) override;
     int OnMouseUp(ui::POINT point) override;

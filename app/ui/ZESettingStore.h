@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "VXWString.h"
 
@@ -28,6 +29,16 @@ public:
     // Writes a number (the preview volume (4, 9)); a store without the pair
     // ignores it.
     virtual void SetValue(int section, int key, int32_t value) { (void)section, (void)key, (void)value; }
+    // Lists of colours (the user colours (5, 0)); a store without the pair
+    // leaves the list untouched or ignores the write.
+    virtual void GetValue(int section, int key, std::vector<uint32_t>& value) const
+    {
+        (void)section, (void)key, (void)value;
+    }
+    virtual void SetValue(int section, int key, const std::vector<uint32_t>& value)
+    {
+        (void)section, (void)key, (void)value;
+    }
 };
 
 inline CZESettingStore* g_pZESettingStore = nullptr;

@@ -212,6 +212,16 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
         painter.drawEllipse(QPointF(5.5, 5.5), 3.5, 3.5);
         return picture;
     }});
+    // A swatch without a colour: white, struck through in red.
+    art.push_back({3454, [] {
+        QImage picture = Blank(14, 14);
+        QPainter painter(&picture);
+        painter.fillRect(QRect(0, 0, 14, 14), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0xF2, 0x36, 0x56), 2.0));
+        painter.drawLine(QPointF(1, 13), QPointF(13, 1));
+        return picture;
+    }});
     // The bars' play cursor and section handles: normal, hover, dragged.
     art.push_back({3118, [] { return PlayHead(QColor(0xF2, 0x36, 0x56)); }});
     art.push_back({3316, [] { return PlayHead(QColor(0x66, 0x66, 0x66)); }}); // the inactive head
