@@ -356,10 +356,7 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
     if (media->IsReferenced()) {
         const bool audio = RemoveMediaFromRows(1, media);
         const bool video = media->GetKind() != 4 && RemoveMediaFromRows(0, media);
-        if (m_pTimeline)
-            m_pTimeline->RefreshRows(audio, video);
-        if (m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && !m_pPlant->IsRefreshLocked())
-            Engine()->RefreshPreview(0, 0, 0);
+        RefreshAfterRemoval(audio, video);
     }
     if (media->IsReferenced()) {
         // A clip still plays it: deleting it would leave the clip dangling.
