@@ -7,6 +7,52 @@
 
 CZEEIFKFValues::~CZEEIFKFValues() { delete m_pData; }
 
+// --- Transitions, transition filters and multi-selections ---
+
+int CZETrackFeatureCBData::Hold(const CZEEIFFeatureUnit* unit)
+{
+    ClearItem();
+    m_pItem = unit ? unit->Duplicate() : nullptr;
+    return m_pItem ? 1 : 0;
+}
+
+CQFObject* CZETrackFeatureCBData::MakeItem(void* arg)
+{
+    (void)arg;
+    return GetUnit() ? GetUnit()->Duplicate() : nullptr;
+}
+
+int CZETrackFeatureCBData::GetTrackKind() const
+{
+    return GetUnit() && GetUnit()->GetKind() == 0 ? 0 : -1;
+}
+
+int CZETrackFeatureCBData::GetSection(int out[2]) const
+{
+    if (!GetUnit())
+        return 0;
+    GetUnit()->GetSection(out[0], out[1]);
+    return 1;
+}
+
+int CZECBUTractorCBData::CopyFrom(const CZECBUnitTractor* tractor)
+{
+    ClearItem();
+    m_pItem = tractor ? tractor->Clone() : nullptr;
+    return m_pItem ? 1 : 0;
+}
+
+CQFObject* CZETCBUTractorCBData::MakeItem(void* arg)
+{
+    (void)arg;
+    return GetTractor() ? GetTractor()->Clone() : nullptr;
+}
+
+int CZETCBUTractorCBData::UsesMedia(CZEMediaData* media) const
+{
+    return GetTractor() ? GetTractor()->RefersTo(media) : 0;
+}
+
 // --- Media items ---
 
 void CZEClipCBData::ClearItem()
@@ -246,6 +292,40 @@ int CZEClipboard::CopyKeyFrameValues(CZEEIFFilter* source, int index)
     record->m_nId = source->GetEffectId();
     m_pData = record;
     return 1;
+}
+
+namespace {
+
+// Makes the record current when fill succeeded, else deletes it.
+template <class Record, class Source>
+int CopyInto(Record* record, const Source* source, CZEClipboardData*& current)
+{
+    if (!record->CopyFrom(source)) {
+        delete record;
+        return 0;
+    }
+    current = record;
+    return 1;
+}
+
+} // namespace
+
+int CZEClipboard::CopyTransition(const CZEEIFTransition* transition)
+{
+    Drop();
+    return CopyInto(new CZETrackTransitionCBData(this), transition, m_pData);
+}
+
+int CZEClipboard::CopyTransFilter(const CZEEIFTransFilter* filter)
+{
+    Drop();
+    return CopyInto(new CZETrackTransEffectCBData(this), filter, m_pData);
+}
+
+int CZEClipboard::CopyUnits(const CZECBUnitTractor* tractor)
+{
+    Drop();
+    return CopyInto(new CZETCBUTractorCBData(this), tractor, m_pData);
 }
 
 bool CZEClipboard::HasDataLike(const SZE_CLIP_QUERY& query) const
