@@ -200,6 +200,7 @@ TEST_F(RemovalUndo, ASpeedCopyRecordsOnlyItsDeletion)
     EXPECT_EQ(m_history.log, (std::vector<std::string> {"push delete 3"}));
     EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 0);
     EXPECT_EQ(Length(0, 0), 10);
+    m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, 0, m_rows.rows[{0, 0}][0]);
 }
 
 // A list shares one tracks command; a group the caller opened stays open and
