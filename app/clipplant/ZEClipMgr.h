@@ -149,6 +149,10 @@ public:
     void RemoveMediaListFromTimeline(const CVXPTRArray<CZEMediaData>& media, CZEUnodClipMakeAdt& adapter);
     // The timeline length and the preview's position and packed play time.
     void GetTimelineLength(int& length, int& playPosition, int& playTime);
+    // Gives the media of every finished proxy job their new proxy file;
+    // nothing while an export runs or the program is busy (process flags
+    // 0x100, 0x400, 0x800). Answers the jobs taken.
+    int ApplyReadyProxies();
     void BeginExportProxies(const SZE_EXPORT_SOURCE& source);
     void EndExportProxies(const SZE_EXPORT_SOURCE& source);
     void ChangeProfile(const int size[2], double rate, bool notify);

@@ -12,6 +12,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEFrameSourceInfo.h"
+#include "ZEProxyWork.h"
 #include "ZESettingStore.h"
 
 using namespace plantest;
@@ -109,6 +110,14 @@ public:
         proxyUse.emplace_back(clip, use);
         return 0;
     }
+    std::vector<std::string> proxyFiles;
+    int previewRefreshes = 0;
+    int SetClipProxy(CVXIFObject* clip, const char* path, int use) override
+    {
+        proxyFiles.push_back(std::to_string(clip == Handle(7)) + " " + path + " " + std::to_string(use));
+        return 1;
+    }
+    void RefreshPreview(intptr_t, intptr_t, intptr_t) override { ++previewRefreshes; }
 };
 
 class ManagerCalls : public ::testing::Test {
@@ -566,6 +575,109 @@ TEST_F(ManagerCalls, AMediaUnitGoesWithItsClipOnly)
     CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip), 0);
+}
+
+// The background proxy work as the manager sees it: answers by media path,
+// keeps finished jobs and logs what it is asked.
+class ProxyWorkDouble : public CZEProxyWork {
+public:
+    int IsProxyCandidate(CZEMediaData* media) override { return media->GetKind() == 3; }
+    int RequestProxy(CZEMediaData* media, CVXWString& path) override
+    {
+        const std::string name = ZE_ToUtf8(media->GetPath());
+        log.push_back("request " + name);
+        path = CVXWString();
+        if (name.find("ready") != std::string::npos)
+            path = ZE_FromUtf8("/proxy/ready.mp4");
+        return IsProxyCandidate(media);
+    }
+    void Lock() override { log.push_back("lock"); }
+    void Unlock() override { log.push_back("unlock"); }
+    void CancelProxyJob(CZEMediaData* media) override { log.push_back("cancel " + ZE_ToUtf8(media->GetPath())); }
+    void DropQueuedJobs() override { log.push_back("drop"); }
+    SZE_PROXY_JOB* TakeFinishedJob() override
+    {
+        if (next >= int(finished.size()))
+            return nullptr;
+        return &finished[next++];
+    }
+    const CVXWString& GetProxyFolder() const override { return folder; }
+
+    std::vector<std::string> log;
+    std::vector<SZE_PROXY_JOB> finished;
+    int next = 0;
+    CVXWString folder = ZE_FromUtf8("/proxy/");
+};
+
+class ProxyQueue : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        ZE_SetProxyWork(&m_work);
+    }
+    void TearDown() override
+    {
+        ManagerCalls::TearDown();
+        ZE_SetProxyWork(nullptr);
+    }
+    CZEMediaData* Load(const char* path) { return m_mgr->LoadMediaFile(ZE_FromUtf8(path).GetString(), -1, -1); }
+    bool InUse(CZEMediaData* media)
+    {
+        int use = -1;
+        return m_mgr->GetProxyList()->Find(media, &use) && use == 1;
+    }
+    ProxyWorkDouble m_work;
+};
+
+// Loading asks the work: an existing proxy file is set at once, a queued
+// job waits; finished jobs give their media the key's file in the folder.
+TEST_F(ProxyQueue, LoadedVideosGetTheirProxyNowOrWhenTheJobFinishes)
+{
+    CZEMediaData* ready = Load("/m/ready.mp4");
+    CZEMediaData* queued = Load("/m/queued.mp4");
+    CZEMediaData* other = Load("/m/other.mp4");
+    ASSERT_TRUE(ready && queued && other);
+    EXPECT_EQ(m_engine.proxyFiles, (std::vector<std::string> {"1 /proxy/ready.mp4 1"}));
+    EXPECT_TRUE(InUse(ready));
+    EXPECT_FALSE(InUse(queued));
+
+    m_work.finished.resize(2);
+    m_work.finished[0].key = 0xbeef01;
+    m_work.finished[0].media.Add(queued);
+    m_work.finished[0].media.Add(other);
+    m_work.finished[1].key = 0x2a;
+    // Not while an export runs.
+    SZE_EXPORT_SOURCE source;
+    m_mgr->BeginExportProxies(source);
+    EXPECT_EQ(m_mgr->ApplyReadyProxies(), 0);
+    m_mgr->EndExportProxies(source);
+
+    m_engine.proxyFiles.clear();
+    EXPECT_EQ(m_mgr->ApplyReadyProxies(), 2);
+    EXPECT_EQ(m_engine.proxyFiles,
+              (std::vector<std::string> {"1 /proxy/beef01.mp4 1", "1 /proxy/beef01.mp4 1"}));
+    EXPECT_TRUE(m_work.finished[0].media.IsEmpty());
+    EXPECT_TRUE(InUse(queued));
+    EXPECT_TRUE(InUse(other));
+    EXPECT_EQ(m_engine.previewRefreshes, 1);
+    EXPECT_EQ(m_mgr->ApplyReadyProxies(), 0);
+    EXPECT_EQ(m_engine.previewRefreshes, 1);
+}
+
+// Releasing a candidate cancels its job under the work's lock; clearing the
+// pools drops the queued jobs.
+TEST_F(ProxyQueue, ReleasedMediaCancelTheirJobs)
+{
+    CZEMediaData* video = Load("/m/queued.mp4");
+    CZEMediaData* sound = Load("/m/tone.wav");
+    ASSERT_TRUE(video && sound);
+    m_work.log.clear();
+    m_mgr->ReleaseMedia(sound);
+    m_mgr->ReleaseMedia(video);
+    EXPECT_EQ(m_work.log, (std::vector<std::string> {"lock", "cancel /m/queued.mp4", "unlock"}));
+    m_mgr->ClearMediaPools();
+    EXPECT_EQ(m_work.log.back(), "drop");
 }
 
 } // namespace
