@@ -197,6 +197,9 @@ public:
     // After a clip left a track: gives its media's use back, deletes the
     // record (and a copy or media unit no other clip plays).
     int ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record);
+    // Reports to the usage statistics how often the pool's background units
+    // (kind 8) and multi-track image files (kind 11) are used.
+    void ReportUnitUsage();
 
     // --- Transitions, trans-filters and clip filters ---
     int InsertTrackTransition(CZEClipTrack* track, int trackIndex, int start, CZEEIFTransition* transition);
@@ -218,6 +221,8 @@ private:
     CZEClipTrack* TrackAt(CZEClipTrackArray& tracks, int index) const;
     CZEMediaDataPool* PoolOf(CZEMediaData* media);
     void SwitchPreviewOffIfShown(CZEMediaData* media);
+    // The filters and unit a clip leaving a track used.
+    void ReportClipUsage(CZETrackData* record);
     // The rows, part range and preview after clips left the timeline.
     void RefreshAfterRemoval(bool audio, bool video);
     // Inserts producer; on refusal gives back what was taken.

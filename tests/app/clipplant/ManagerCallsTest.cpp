@@ -13,6 +13,7 @@
 #include "ZEClipPlant.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEProxyWork.h"
+#include "ZEUsageReports.h"
 #include "ZESettingStore.h"
 
 using namespace plantest;
@@ -678,6 +679,99 @@ TEST_F(ProxyQueue, ReleasedMediaCancelTheirJobs)
     EXPECT_EQ(m_work.log, (std::vector<std::string> {"lock", "cancel /m/queued.mp4", "unlock"}));
     m_mgr->ClearMediaPools();
     EXPECT_EQ(m_work.log.back(), "drop");
+}
+
+// The usage statistics' collector, logging what it is told.
+class UsageDouble : public CZEUBPMCollector {
+public:
+    void PostUsageTrigger(CZEUBPMPilotRatioUnitData* record) override
+    {
+        std::string line = "trigger " + std::to_string(record->m_nKind) + " ";
+        for (bool used : record->m_entries)
+            line += used ? '1' : '0';
+        log.push_back(line);
+        delete record;
+    }
+    void ReportPack(int kind, CZEEIFFilter* const*, int count) override
+    {
+        log.push_back("pack " + std::to_string(kind) + " " + std::to_string(count));
+    }
+    void ReportUnitObject(int use, int index, CZEMediaData* unit) override
+    {
+        log.push_back("unit " + std::to_string(use) + " " + std::to_string(index) + (unit ? " data" : ""));
+    }
+    std::vector<std::string> log;
+};
+
+class IndexedUnit : public MemUnit {
+public:
+    IndexedUnit(int kind, int index) : m_kind(kind), m_index(index) {}
+    int GetKind() override { return m_kind; }
+    int GetUnitIndex() override { return m_index; }
+    int m_kind, m_index;
+};
+
+class UsageReports : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        ZE_SetUsageCollector(&m_usage);
+    }
+    void TearDown() override
+    {
+        ZE_SetUsageCollector(nullptr);
+        ManagerCalls::TearDown();
+    }
+    UsageDouble m_usage;
+};
+
+// A clip leaving a track reports its filters, and its unit by kind when the
+// unit has an index.
+TEST_F(UsageReports, AClipLeavingATrackReportsWhatItUsed)
+{
+    m_mgr->AppendTrack(0);
+    const struct {
+        int kind, index;
+        std::vector<std::string> log;
+    } cases[] = {
+        {9, 4, {"pack 1 0", "unit 2 4"}},
+        {12, 5, {"pack 1 0", "unit 1 5 data"}},
+        {13, 6, {"pack 1 0", "unit 5 6"}},
+        {8, 7, {"pack 1 0"}},
+        {12, -1, {"pack 1 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto* unit = new CZEMediaUnitData(new IndexedUnit(c.kind, c.index));
+        unit->m_pProducer = m_engine.Handle(6);
+        SZE_TRACK_CLIP_OPT options;
+        options.clipIndex.m_nType = 3;
+        int index = 0;
+        CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
+        ASSERT_NE(clip, nullptr);
+        m_usage.log.clear();
+        m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip);
+        EXPECT_EQ(m_usage.log, c.log);
+    }
+}
+
+// Background units and multi-track image files each give one record, posted
+// only when the pool holds one of its kind.
+TEST_F(UsageReports, UnitUsageGivesOneRecordPerKindPresent)
+{
+    m_mgr->ReportUnitUsage();
+    EXPECT_TRUE(m_usage.log.empty());
+    CZENormalMDataPool* pool = m_mgr->GetNormalPool();
+    pool->NewUnit(u"sky", m_engine.Handle(1), 8, 1, u"sky", -1);
+    pool->NewMedia(u"/m/v.mp4", m_engine.Handle(2), 3, nullptr, -1);
+    pool->NewUnit(u"sea", m_engine.Handle(3), 8, 2, u"sea", -1);
+    m_mgr->ReportUnitUsage();
+    EXPECT_EQ(m_usage.log, (std::vector<std::string> {"trigger 3 00"}));
+    pool->NewUnit(u"/m/layers.psd", m_engine.Handle(4), 11, -1, nullptr, -1);
+    m_usage.log.clear();
+    m_mgr->ReportUnitUsage();
+    EXPECT_EQ(m_usage.log, (std::vector<std::string> {"trigger 3 00", "trigger 4 0"}));
 }
 
 } // namespace
