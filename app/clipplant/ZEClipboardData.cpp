@@ -128,6 +128,8 @@ void CZETrackClipCBData::ClearItem()
     m_nSpeed = m_nLength = -1;
     m_nUnitValueA = m_nUnitValueB = 0;
     m_section[0] = m_section[1] = -1;
+    delete m_pTransFilters;
+    m_pTransFilters = nullptr;
 }
 
 namespace {
@@ -154,9 +156,34 @@ int ClipTypeOf(CZETrackData* data)
 
 } // namespace
 
+namespace {
+
+// A shared start trans-filter travels only when the copied row holds it (it
+// is then marked shared in a pack); a shared end one never does.
+CZETransFilterUnitData* CopyEdgeTransFilters(CZEClipTrack* row, CZETrackData* data)
+{
+    CZEEIFTransFilter* start = data->m_pStartTransFilter;
+    CZEEIFTransFilter* end = data->m_pEndTransFilter;
+    const bool rowHoldsStart = start && row && row->m_transFilters.GetIndex(start) >= 0;
+    const bool copyStart = start && (!start->m_bShared || rowHoldsStart);
+    const bool copyEnd = end && !end->m_bShared;
+    if (copyStart && copyEnd) {
+        auto* pack = new CZETransFilterPackData;
+        pack->SetStart(start, rowHoldsStart);
+        pack->SetEnd(end, false);
+        return pack;
+    }
+    if (copyStart)
+        return new CZETransFilterSingleData(start, start->m_bShared ? 17 : 1);
+    if (copyEnd)
+        return new CZETransFilterSingleData(end, 2);
+    return nullptr;
+}
+
+} // namespace
+
 int CZETrackClipCBData::CopyFromTrackClip(CZEClipTrack* row, CZETrackData* data, CVXIFObject* track, int index)
 {
-    (void)row; // trans-filters travel with the row's records once those are copied
     ClearItem();
     CVXInterface* engine = ZE_GetEngine();
     if (!data || !track || !engine)
@@ -176,6 +203,7 @@ int CZETrackClipCBData::CopyFromTrackClip(CZEClipTrack* row, CZETrackData* data,
         engine->GetSection(clip, &m_section[0], &m_section[1]);
         engine->ReleaseObject(&clip);
     }
+    m_pTransFilters = CopyEdgeTransFilters(row, data);
     return 1;
 }
 
@@ -199,7 +227,7 @@ CQFObject* CZETrackClipCBData::MakeItem(void* arg)
         options->speedPercent = m_nClipType == 1 ? m_nSpeed : -1;
         options->unitValueB = m_nUnitValueB;
         options->reverse = 0;
-        options->transFilters = nullptr;
+        options->transFilters = m_pTransFilters;
     }
     return copy;
 }

@@ -10,6 +10,7 @@
 
 #include "ZEClipMgr.h"
 #include "ZEClipboard.h"
+#include "ZETransFilterRecords.h"
 #include "ZEValueData.h"
 
 class CVXIFKFrameValueData;
@@ -85,6 +86,7 @@ public:
 class CZETrackClipCBData : public CZETrackUnitCBData {
 public:
     using CZETrackUnitCBData::CZETrackUnitCBData;
+    ~CZETrackClipCBData() override { delete m_pTransFilters; }
     int GetKind() const override { return 2; }
     void ClearItem() override;
     int CopyFromTrackClip(CZEClipTrack* row, CZETrackData* data, CVXIFObject* track, int index);
@@ -101,6 +103,9 @@ public:
     int32_t m_nUnitValueA = 0;
     int32_t m_nUnitValueB = 0;
     int32_t m_section[2] = {-1, -1};
+    // The clip's edge trans-filters (a pack for both, a single record for
+    // one; null for none), lent to the placement options of each paste.
+    CZETransFilterUnitData* m_pTransFilters = nullptr; // owned
 };
 
 // Kinds 3 and 6: a copy of a transition or of a transition filter, made

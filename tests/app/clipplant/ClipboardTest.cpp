@@ -213,4 +213,57 @@ TEST_F(Clipboard, AMultiSelectionPastesCopiesAndGoesWithItsMedia)
     EXPECT_EQ(m_clipboard->GetData(), nullptr);
 }
 
+// A copied track clip takes its edge trans-filters along: a shared start one
+// only when the copied row holds it (a pack then marks the start shared), a
+// shared end one never.
+TEST_F(Clipboard, ATrackClipCarriesItsEdgeTransFilters)
+{
+    CZEMediaData* video = LoadVideo();
+    ASSERT_NE(video, nullptr);
+    m_mgr->AppendTrack(0);
+    CZEClipTrack* row = m_mgr->GetClipTrack(0, 0);
+    int index = 0;
+    CZETrackData* clip = m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, video, 0, index, 0, 49);
+    ASSERT_NE(clip, nullptr);
+    int at = -1;
+    ASSERT_NE(row->AddTransFilter(0, 9, false, 1, at), nullptr);
+    ASSERT_NE(row->AddTransFilter(30, 39, false, 1, at), nullptr);
+    clip->m_pStartTransFilter = row->GetTransFilter(0);
+    clip->m_pEndTransFilter = row->GetTransFilter(1);
+
+    const struct {
+        bool startShared, endShared, withRow;
+        int start, end; // edge kinds answered, 0 none; -1 no record
+    } cases[] = {{false, false, false, 1, 2}, {false, false, true, 17, 2}, {true, false, true, 17, 2},
+                 {true, false, false, 0, 2},  {false, true, false, 1, 0},  {true, true, true, 17, 0},
+                 {true, true, false, -1, -1}};
+    int startIn = 0, startOut = 0, endIn = 0, endOut = 0;
+    clip->m_pStartTransFilter->GetSection(startIn, startOut);
+    clip->m_pEndTransFilter->GetSection(endIn, endOut);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.startShared << c.endShared << c.withRow);
+        clip->m_pStartTransFilter->m_bShared = c.startShared;
+        clip->m_pEndTransFilter->m_bShared = c.endShared;
+        CZETrackClipCBData record(m_clipboard.get());
+        ASSERT_EQ(record.CopyFromTrackClip(c.withRow ? row : nullptr, clip, row->m_pTrack, index), 1);
+        ASSERT_EQ(record.m_pTransFilters != nullptr, c.start >= 0);
+        if (!record.m_pTransFilters)
+            continue;
+        int edge = 0;
+        const CZETransFilterAtt* att = record.m_pTransFilters->GetStartAtt(&edge);
+        EXPECT_EQ(att ? edge : 0, c.start);
+        if (att)
+            EXPECT_EQ(att->m_nEnd, startOut);
+        att = record.m_pTransFilters->GetEndAtt(&edge);
+        EXPECT_EQ(att ? edge : 0, c.end);
+        if (att)
+            EXPECT_EQ(att->m_nStart, endIn);
+        SZE_TRACK_CLIP_OPT options;
+        std::unique_ptr<CQFObject> pasted(record.MakeItem(&options));
+        EXPECT_EQ(options.transFilters, record.m_pTransFilters);
+    }
+    clip->m_pStartTransFilter->m_bShared = clip->m_pEndTransFilter->m_bShared = false;
+    m_mgr->RemoveTrackClip(0, index, clip);
+}
+
 } // namespace
