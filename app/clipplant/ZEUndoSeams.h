@@ -36,7 +36,8 @@ public:
     virtual void PushGroup(std::vector<std::unique_ptr<CZEUndoCmd>> commands) = 0;
     // The deletion of one media (flag passed through), of a list of media,
     // and the command that records the clips removed from the tracks of one
-    // kind (0 video, 1 audio) from firstIndex on.
+    // kind (0 video, 1 audio) from firstIndex on. A deletion command records
+    // what it needs of its media at once: the media are released right after.
     virtual std::unique_ptr<CZEUndoCmd> MakeDeleteClipCmd(CZEMediaData* media, int flag) = 0;
     virtual std::unique_ptr<CZEUndoCmd> MakeDeleteClipsCmd(const CVXPTRArray<CZEMediaData>& media) = 0;
     virtual std::unique_ptr<CZEUndoCmd> MakeTracksCmd(int kind, int firstIndex) = 0;

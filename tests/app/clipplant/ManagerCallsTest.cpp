@@ -1,7 +1,8 @@
 // The clip manager's engine calls that the real engine cannot show: the
 // arguments of a blank insert and of track inserts, one call for removing
-// every transition, a refused insert, and which producers switch their proxy
-// around an export. Over a recording engine.
+// every transition, a refused insert, which producers switch their proxy
+// around an export, the proxy files loaded media and finished proxy jobs get,
+// and the usage reports. Over a recording engine.
 #include <map>
 #include <memory>
 
