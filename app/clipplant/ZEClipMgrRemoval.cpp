@@ -143,9 +143,7 @@ void CZEClipMgr::RemoveMediaWithUndo(CZEMediaData* media, int flag)
     CZEUnodClipMakeAdt adapter(m_pPlant);
     CZEUndoService* service = ZE_GetUndoService();
     const int store = media->GetStoreKind();
-    // An owned unit plays on the timeline like a normal media: its clips go
-    // first, or they would be left playing a deleted record.
-    if (store != ZE_STORE_NORMAL && store != ZE_STORE_OWNED_UNIT) {
+    if (store != ZE_STORE_NORMAL) {
         if (service)
             adapter.AddCmd(service->MakeDeleteClipCmd(media, flag));
         ReleaseMediaChecked(media);
