@@ -11,6 +11,8 @@
 #include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
 #include "ZEPaths.h"
+#include "ZEProxyWork.h"
+#include "ZEAppStateWords.h"
 
 namespace {
 CZEClipMgr* g_manager = nullptr;
@@ -66,6 +68,8 @@ CVXInterface* CZEClipMgr::Engine() const { return m_pPlant ? m_pPlant->GetEngine
 
 void CZEClipMgr::ClearMediaPools()
 {
+    if (CZEProxyWork* work = ZE_GetProxyWork())
+        work->DropQueuedJobs();
     m_refinePool.RemoveAll();
     m_ownedPool.RemoveAll();
     m_normalPool.RemoveAll();
@@ -171,7 +175,14 @@ CZEMediaData* CZEClipMgr::LoadMediaFile(const VXWChar* path, int length, int pos
         return nullptr;
     }
     CZEMediaData* media = m_normalPool.NewMedia(path, producer, kind, nullptr, position);
-    if (media && kind == 3) {
+    if (CZEProxyWork* work = ZE_GetProxyWork(); media && work) {
+        // The work queues a job when the proxy file is still missing.
+        CVXWString proxy;
+        if (work->RequestProxy(media, proxy) && !proxy.IsEmpty()) {
+            engine->SetClipProxy(producer, ZE_ToUtf8(proxy.GetString()).c_str(), 1);
+            m_proxyList.AddInUse(media);
+        }
+    } else if (media && kind == 3) {
         CVXWString proxy;
         if (ZE_GetProxyFilePath(media, proxy)) {
             engine->SetClipProxy(producer, ZE_ToUtf8(proxy.GetString()).c_str(), 1);
@@ -310,8 +321,15 @@ void CZEClipMgr::ReleaseMedia(CZEMediaData* media)
                    media->GetStoreKind());
         return;
     }
-    if (media->GetKind() == 3)
+    if (media->GetKind() == 3) {
+        CZEProxyWork* work = ZE_GetProxyWork();
+        if (work && work->IsProxyCandidate(media)) {
+            work->Lock();
+            work->CancelProxyJob(media);
+            work->Unlock();
+        }
         m_proxyList.Remove(media);
+    }
     SwitchPreviewOffIfShown(media);
     pool->Unlink(media);
     delete media;
@@ -356,10 +374,7 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
     if (media->IsReferenced()) {
         const bool audio = RemoveMediaFromRows(1, media);
         const bool video = media->GetKind() != 4 && RemoveMediaFromRows(0, media);
-        if (m_pTimeline)
-            m_pTimeline->RefreshRows(audio, video);
-        if (m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && !m_pPlant->IsRefreshLocked())
-            Engine()->RefreshPreview(0, 0, 0);
+        RefreshAfterRemoval(audio, video);
     }
     if (media->IsReferenced()) {
         // A clip still plays it: deleting it would leave the clip dangling.
@@ -367,6 +382,32 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
         return;
     }
     ReleaseMedia(media);
+}
+
+int CZEClipMgr::ApplyReadyProxies()
+{
+    CZEProxyWork* work = ZE_GetProxyWork();
+    if (!work || (m_nEditState & 4))
+        return 0;
+    if (const CZEAppStateWords* words = ZE_GetAppStateWords(); words && (words->GetProcessFlags() & 0xD00))
+        return 0;
+    CVXInterface* engine = Engine();
+    int taken = 0;
+    while (SZE_PROXY_JOB* job = work->TakeFinishedJob()) {
+        ++taken;
+        CVXWString path = work->GetProxyFolder();
+        CVXWString name;
+        name.Format(u"%x.mp4", unsigned(job->key));
+        path += name;
+        const std::string utf8 = ZE_ToUtf8(path.GetString());
+        while (CZEMediaData* media = job->media.TakeAt(0)) {
+            engine->SetClipProxy(media->GetProducer(nullptr), utf8.c_str(), 1);
+            m_proxyList.AddInUse(media);
+        }
+    }
+    if (taken && !m_pPlant->IsRefreshLocked())
+        engine->RefreshPreview(0, 0, 0);
+    return taken;
 }
 
 void CZEClipMgr::BeginExportProxies(const SZE_EXPORT_SOURCE& source)

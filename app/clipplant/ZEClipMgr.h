@@ -19,6 +19,7 @@
 #include "ZEPlayerSeams.h"
 #include "ZEProxyMediaList.h"
 #include "ZETrackData.h"
+#include "ZEUndoSeams.h"
 
 class CZEClipPlant;
 
@@ -134,6 +135,24 @@ public:
     // Runs the timeline's row operation on every track of the kind that uses
     // media; true when one did.
     bool RemoveMediaFromRows(int kind, CZEMediaData* media);
+    // The undoable removals: one user deletion makes one undo group, however
+    // many media and tracks it touches (flag goes to the deletion command).
+    void RemoveMediaWithUndo(CZEMediaData* media, int flag);
+    void RemoveMediaListWithUndo(const CVXPTRArray<CZEMediaData>& media);
+    void RemoveMediaFromTimelineWithUndo(CZEMediaData* media, CZEUnodClipMakeAdt& adapter);
+    // true when a track of the kind used the media; tracksCmd is made on
+    // first need and shared by the later tracks.
+    bool RemoveMediaFromRowsWithUndo(int kind, CZEMediaData* media, CZEUnodClipMakeAdt& adapter,
+                                     CZEUndoCmd*& tracksCmd);
+    bool RemoveMediaListFromRowsWithUndo(int kind, const CVXPTRArray<CZEMediaData>& media,
+                                         CZEUnodClipMakeAdt& adapter, CZEUndoCmd*& tracksCmd);
+    void RemoveMediaListFromTimeline(const CVXPTRArray<CZEMediaData>& media, CZEUnodClipMakeAdt& adapter);
+    // The timeline length and the preview's position and packed play time.
+    void GetTimelineLength(int& length, int& playPosition, int& playTime);
+    // Gives the media of every finished proxy job their new proxy file;
+    // nothing while an export runs or the program is busy (process flags
+    // 0x100, 0x400, 0x800). Answers the jobs taken.
+    int ApplyReadyProxies();
     void BeginExportProxies(const SZE_EXPORT_SOURCE& source);
     void EndExportProxies(const SZE_EXPORT_SOURCE& source);
     void ChangeProfile(const int size[2], double rate, bool notify);
@@ -178,6 +197,9 @@ public:
     // After a clip left a track: gives its media's use back, deletes the
     // record (and a copy or media unit no other clip plays).
     int ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record);
+    // Reports to the usage statistics how often the pool's background units
+    // (kind 8) and multi-track image files (kind 11) are used.
+    void ReportUnitUsage();
 
     // --- Transitions, trans-filters and clip filters ---
     int InsertTrackTransition(CZEClipTrack* track, int trackIndex, int start, CZEEIFTransition* transition);
@@ -199,6 +221,10 @@ private:
     CZEClipTrack* TrackAt(CZEClipTrackArray& tracks, int index) const;
     CZEMediaDataPool* PoolOf(CZEMediaData* media);
     void SwitchPreviewOffIfShown(CZEMediaData* media);
+    // The filters and unit a clip leaving a track used.
+    void ReportClipUsage(CZETrackData* record);
+    // The rows, part range and preview after clips left the timeline.
+    void RefreshAfterRemoval(bool audio, bool video);
     // Inserts producer; on refusal gives back what was taken.
     int InsertProducer(CZEClipTrack* track, CVXIFObject* producer, int in, int out, int index);
     CZEMediaData* InsertCopy(CZEClipTrack* track, CZEMediaData* copy, int in, int out, int& clipIndex);

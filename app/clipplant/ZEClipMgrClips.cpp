@@ -3,6 +3,7 @@
 // Every successful engine insert is paired with one referrer count of the
 // media for that track; every removal gives it back.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "VXIFObjUnit.h"
@@ -10,6 +11,7 @@
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEUsageReports.h"
 
 namespace {
 
@@ -286,6 +288,46 @@ void CZEClipMgr::RemoveClipTransFilters(CZEClipTrack* track, CZETrackData* recor
     record->m_pStartTransFilter = nullptr;
 }
 
+void CZEClipMgr::ReportClipUsage(CZETrackData* record)
+{
+    CZEUBPMCollector* collector = ZE_GetUsageCollector();
+    if (!collector)
+        return;
+    std::vector<CZEEIFFilter*> filters;
+    for (int i = 0; record->m_pFilters && i < record->m_pFilters->GetCount(); ++i)
+        filters.push_back(record->m_pFilters->GetAt(i));
+    collector->ReportPack(1, filters.data(), int(filters.size()));
+    CZEMediaData* media = record->m_pMedia;
+    const int unitIndex = media->GetUnitIndex();
+    if (unitIndex == -1)
+        return;
+    switch (media->GetKind()) {
+    case 9: collector->ReportUnitObject(2, unitIndex, nullptr); break;
+    case 12: collector->ReportUnitObject(1, unitIndex, media); break;
+    case 13: collector->ReportUnitObject(5, unitIndex, nullptr); break;
+    default: break;
+    }
+}
+
+void CZEClipMgr::ReportUnitUsage()
+{
+    CZEUBPMCollector* collector = ZE_GetUsageCollector();
+    if (!collector || m_normalPool.GetCount() == 0)
+        return;
+    auto backgrounds = std::make_unique<CZEUBPMPilotRatioUnitData>(3);
+    auto imageFiles = std::make_unique<CZEUBPMPilotRatioUnitData>(4);
+    for (int i = 0; i < m_normalPool.GetCount(); ++i) {
+        CZEMediaData* media = m_normalPool.GetAt(i);
+        if (media->GetKind() == 8)
+            backgrounds->m_entries.push_back(media->IsUsedMoreThanOnce());
+        else if (media->GetKind() == 11)
+            imageFiles->m_entries.push_back(media->IsUsedMoreThanOnce());
+    }
+    for (auto* record : {&backgrounds, &imageFiles})
+        if (!(*record)->m_entries.empty())
+            collector->PostUsageTrigger(record->release());
+}
+
 int CZEClipMgr::ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record)
 {
     if (!record)
@@ -295,6 +337,7 @@ int CZEClipMgr::ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record)
         delete record;
         return 0;
     }
+    ReportClipUsage(record);
     switch (media->GetStoreKind()) {
     case ZE_STORE_OWNED_UNIT: {
         const int left = media->ReleaseRefClipUse(track);

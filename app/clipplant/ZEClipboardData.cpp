@@ -7,6 +7,52 @@
 
 CZEEIFKFValues::~CZEEIFKFValues() { delete m_pData; }
 
+// --- Transitions, transition filters and multi-selections ---
+
+int CZETrackFeatureCBData::Hold(const CZEEIFFeatureUnit* unit)
+{
+    ClearItem();
+    m_pItem = unit ? unit->Duplicate() : nullptr;
+    return m_pItem ? 1 : 0;
+}
+
+CQFObject* CZETrackFeatureCBData::MakeItem(void* arg)
+{
+    (void)arg;
+    return GetUnit() ? GetUnit()->Duplicate() : nullptr;
+}
+
+int CZETrackFeatureCBData::GetTrackKind() const
+{
+    return GetUnit() && GetUnit()->GetKind() == 0 ? 0 : -1;
+}
+
+int CZETrackFeatureCBData::GetSection(int out[2]) const
+{
+    if (!GetUnit())
+        return 0;
+    GetUnit()->GetSection(out[0], out[1]);
+    return 1;
+}
+
+int CZECBUTractorCBData::CopyFrom(const CZECBUnitTractor* tractor)
+{
+    ClearItem();
+    m_pItem = tractor ? tractor->Clone() : nullptr;
+    return m_pItem ? 1 : 0;
+}
+
+CQFObject* CZETCBUTractorCBData::MakeItem(void* arg)
+{
+    (void)arg;
+    return GetTractor() ? GetTractor()->Clone() : nullptr;
+}
+
+int CZETCBUTractorCBData::UsesMedia(CZEMediaData* media) const
+{
+    return GetTractor() ? GetTractor()->RefersTo(media) : 0;
+}
+
 // --- Media items ---
 
 void CZEClipCBData::ClearItem()
@@ -82,6 +128,8 @@ void CZETrackClipCBData::ClearItem()
     m_nSpeed = m_nLength = -1;
     m_nUnitValueA = m_nUnitValueB = 0;
     m_section[0] = m_section[1] = -1;
+    delete m_pTransFilters;
+    m_pTransFilters = nullptr;
 }
 
 namespace {
@@ -108,9 +156,34 @@ int ClipTypeOf(CZETrackData* data)
 
 } // namespace
 
+namespace {
+
+// A shared start trans-filter travels only when the copied row holds it (it
+// is then marked shared in a pack); a shared end one never does.
+CZETransFilterUnitData* CopyEdgeTransFilters(CZEClipTrack* row, CZETrackData* data)
+{
+    CZEEIFTransFilter* start = data->m_pStartTransFilter;
+    CZEEIFTransFilter* end = data->m_pEndTransFilter;
+    const bool rowHoldsStart = start && row && row->m_transFilters.GetIndex(start) >= 0;
+    const bool copyStart = start && (!start->m_bShared || rowHoldsStart);
+    const bool copyEnd = end && !end->m_bShared;
+    if (copyStart && copyEnd) {
+        auto* pack = new CZETransFilterPackData;
+        pack->SetStart(start, rowHoldsStart);
+        pack->SetEnd(end, false);
+        return pack;
+    }
+    if (copyStart)
+        return new CZETransFilterSingleData(start, start->m_bShared ? 17 : 1);
+    if (copyEnd)
+        return new CZETransFilterSingleData(end, 2);
+    return nullptr;
+}
+
+} // namespace
+
 int CZETrackClipCBData::CopyFromTrackClip(CZEClipTrack* row, CZETrackData* data, CVXIFObject* track, int index)
 {
-    (void)row; // trans-filters travel with the row's records once those are copied
     ClearItem();
     CVXInterface* engine = ZE_GetEngine();
     if (!data || !track || !engine)
@@ -130,6 +203,7 @@ int CZETrackClipCBData::CopyFromTrackClip(CZEClipTrack* row, CZETrackData* data,
         engine->GetSection(clip, &m_section[0], &m_section[1]);
         engine->ReleaseObject(&clip);
     }
+    m_pTransFilters = CopyEdgeTransFilters(row, data);
     return 1;
 }
 
@@ -153,7 +227,7 @@ CQFObject* CZETrackClipCBData::MakeItem(void* arg)
         options->speedPercent = m_nClipType == 1 ? m_nSpeed : -1;
         options->unitValueB = m_nUnitValueB;
         options->reverse = 0;
-        options->transFilters = nullptr;
+        options->transFilters = m_pTransFilters;
     }
     return copy;
 }
@@ -246,6 +320,40 @@ int CZEClipboard::CopyKeyFrameValues(CZEEIFFilter* source, int index)
     record->m_nId = source->GetEffectId();
     m_pData = record;
     return 1;
+}
+
+namespace {
+
+// Makes the record current when fill succeeded, else deletes it.
+template <class Record, class Source>
+int CopyInto(Record* record, const Source* source, CZEClipboardData*& current)
+{
+    if (!record->CopyFrom(source)) {
+        delete record;
+        return 0;
+    }
+    current = record;
+    return 1;
+}
+
+} // namespace
+
+int CZEClipboard::CopyTransition(const CZEEIFTransition* transition)
+{
+    Drop();
+    return CopyInto(new CZETrackTransitionCBData(this), transition, m_pData);
+}
+
+int CZEClipboard::CopyTransFilter(const CZEEIFTransFilter* filter)
+{
+    Drop();
+    return CopyInto(new CZETrackTransEffectCBData(this), filter, m_pData);
+}
+
+int CZEClipboard::CopyUnits(const CZECBUnitTractor* tractor)
+{
+    Drop();
+    return CopyInto(new CZETCBUTractorCBData(this), tractor, m_pData);
 }
 
 bool CZEClipboard::HasDataLike(const SZE_CLIP_QUERY& query) const

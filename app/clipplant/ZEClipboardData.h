@@ -10,6 +10,7 @@
 
 #include "ZEClipMgr.h"
 #include "ZEClipboard.h"
+#include "ZETransFilterRecords.h"
 #include "ZEValueData.h"
 
 class CVXIFKFrameValueData;
@@ -85,6 +86,7 @@ public:
 class CZETrackClipCBData : public CZETrackUnitCBData {
 public:
     using CZETrackUnitCBData::CZETrackUnitCBData;
+    ~CZETrackClipCBData() override { delete m_pTransFilters; }
     int GetKind() const override { return 2; }
     void ClearItem() override;
     int CopyFromTrackClip(CZEClipTrack* row, CZETrackData* data, CVXIFObject* track, int index);
@@ -101,6 +103,66 @@ public:
     int32_t m_nUnitValueA = 0;
     int32_t m_nUnitValueB = 0;
     int32_t m_section[2] = {-1, -1};
+    // The clip's edge trans-filters (a pack for both, a single record for
+    // one; null for none), lent to the placement options of each paste.
+    CZETransFilterUnitData* m_pTransFilters = nullptr; // owned
+};
+
+// Kinds 3 and 6: a copy of a transition or of a transition filter, made
+// again through the engine for each paste.
+class CZETrackFeatureCBData : public CZETrackUnitCBData {
+public:
+    int GetKind() const override { return m_nKind; }
+    CQFObject* MakeItem(void* arg) override;
+    // 0 for a transition or filter of kind 0, -1 otherwise or when empty.
+    int GetTrackKind() const override;
+    int GetSection(int out[2]) const override;
+    CZEEIFFeatureUnit* GetUnit() const { return static_cast<CZEEIFFeatureUnit*>(m_pItem); }
+
+protected:
+    CZETrackFeatureCBData(CZEClipboard* clipboard, int kind) : CZETrackUnitCBData(clipboard), m_nKind(kind) {}
+    // Holds a duplicate of unit; 0 when none could be made.
+    int Hold(const CZEEIFFeatureUnit* unit);
+
+private:
+    int m_nKind;
+};
+
+class CZETrackTransitionCBData : public CZETrackFeatureCBData {
+public:
+    explicit CZETrackTransitionCBData(CZEClipboard* clipboard) : CZETrackFeatureCBData(clipboard, 3) {}
+    int CopyFrom(const CZEEIFTransition* transition) { return Hold(transition); }
+};
+
+class CZETrackTransEffectCBData : public CZETrackFeatureCBData {
+public:
+    explicit CZETrackTransEffectCBData(CZEClipboard* clipboard) : CZETrackFeatureCBData(clipboard, 6) {}
+    int CopyFrom(const CZEEIFTransFilter* filter) { return Hold(filter); }
+};
+
+// What the clipboard needs of the timeline's copied multi-selection (its
+// unit tractor): a copy for each paste and whether it refers to an object.
+class CZECBUnitTractor : public CQFObject {
+public:
+    virtual CZECBUnitTractor* Clone() const = 0;
+    virtual int RefersTo(const void* object) const = 0;
+};
+
+// Kind 7: a copy of a multi-selection of timeline units.
+class CZECBUTractorCBData : public CZEClipboardData {
+public:
+    using CZEClipboardData::CZEClipboardData;
+    // Holds a copy of tractor; 0 without one.
+    int CopyFrom(const CZECBUnitTractor* tractor);
+    CZECBUnitTractor* GetTractor() const { return static_cast<CZECBUnitTractor*>(m_pItem); }
+};
+
+class CZETCBUTractorCBData : public CZECBUTractorCBData {
+public:
+    using CZECBUTractorCBData::CZECBUTractorCBData;
+    int GetKind() const override { return 7; }
+    CQFObject* MakeItem(void* arg) override;
+    int UsesMedia(CZEMediaData* media) const override;
 };
 
 // Kind 5: the values of one key frame of an effect of a category and id.
@@ -129,6 +191,11 @@ public:
     int CopyClips(const CVXPTRArray<CZEMediaData>& items);
     int CopyTrackClip(CZETrackData* data, CVXIFObject* track, int index);
     int CopyKeyFrameValues(CZEEIFFilter* source, int index);
+    // The timeline's copies of a transition, a transition filter and a
+    // multi-selection; each replaces the record, 1 on success.
+    int CopyTransition(const CZEEIFTransition* transition);
+    int CopyTransFilter(const CZEEIFTransFilter* filter);
+    int CopyUnits(const CZECBUnitTractor* tractor);
     // Takes a record made elsewhere (transitions, trans-filters, selections).
     void SetData(CZEClipboardData* record);
     bool HasDataLike(const SZE_CLIP_QUERY& query) const override;

@@ -48,6 +48,30 @@ CZEEIFTransFilter::~CZEEIFTransFilter()
 
 CVXIFFeatureUnit* CZEEIFTransFilter::GetFeature() const { return m_pTransFilter; }
 
+namespace {
+
+CZEEIFFeatureUnit* WithSectionOf(const CZEEIFFeatureUnit& source, CZEEIFFeatureUnit* copy)
+{
+    if (copy) {
+        int in = 0, out = -1;
+        source.GetSection(in, out);
+        copy->SetSection(in, out);
+    }
+    return copy;
+}
+
+} // namespace
+
+CZEEIFFeatureUnit* CZEEIFTransition::Duplicate() const
+{
+    return WithSectionOf(*this, ZE_NewTransition(m_nId, m_pEngine));
+}
+
+CZEEIFFeatureUnit* CZEEIFTransFilter::Duplicate() const
+{
+    return WithSectionOf(*this, ZE_NewTransFilter(m_nId, m_pEngine));
+}
+
 // --- Filters ---
 
 CZEEIFFilter::~CZEEIFFilter()

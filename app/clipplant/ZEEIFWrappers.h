@@ -36,6 +36,9 @@ public:
     bool IsSameKind(const CZEEIFFeatureUnit& other) const { return GetKind() == other.GetKind() && m_nId == other.m_nId; }
     // Re-times the engine object between frame rates.
     void Retime(double fromFps, double toFps);
+    // A new wrapper of the same effect with the same section (the caller
+    // owns it), or null when the factory cannot make one.
+    virtual CZEEIFFeatureUnit* Duplicate() const = 0;
 
     int m_nId;
     CVXInterface* m_pEngine;
@@ -51,6 +54,7 @@ public:
     }
     ~CZEEIFTransition() override;
     CVXIFFeatureUnit* GetFeature() const override;
+    CZEEIFFeatureUnit* Duplicate() const override;
     CVXIFTransition* GetTransition() const { return m_pTransition; }
 
 private:
@@ -65,6 +69,7 @@ public:
     }
     ~CZEEIFTransFilter() override;
     CVXIFFeatureUnit* GetFeature() const override;
+    CZEEIFFeatureUnit* Duplicate() const override;
     CVXIFTransFilter* GetTransFilter() const { return m_pTransFilter; }
 
 private:

@@ -10,6 +10,8 @@
 #include "VXArray.h"
 
 class CZEMediaData;
+class CZEUndoCmd;
+class CZEUnodClipMakeAdt;
 
 // The player pane: its position control (value range; handles 1, 2 the play
 // section's in and out marks, 5, 6 the part range's start and end) and the
@@ -54,6 +56,16 @@ public:
     }
     // Recomputes the rows after a removal (audio, then video, as changed).
     virtual void RefreshRows(bool audio, bool video) { (void)audio, (void)video; }
+    // The undoable row operation of a media removal: as
+    // RemoveMediaClipsFromRow, recording the removed clips into tracksCmd
+    // (null without an undo history) under the deletion's adapter.
+    virtual void ApplyToTrackClips(int kind, int index, CVXPTRArray<CZEMediaData>& media,
+                                   CZEUnodClipMakeAdt* adapter, CZEUndoCmd* tracksCmd)
+    {
+        (void)kind, (void)index, (void)media, (void)adapter, (void)tracksCmd;
+    }
+    // Recomputes which edit commands are enabled.
+    virtual void UpdateEditCommandState() {}
 };
 
 // The main contents window: hands a play position to its visible panes.

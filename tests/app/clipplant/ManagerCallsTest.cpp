@@ -1,7 +1,8 @@
 // The clip manager's engine calls that the real engine cannot show: the
 // arguments of a blank insert and of track inserts, one call for removing
-// every transition, a refused insert, and which producers switch their proxy
-// around an export. Over a recording engine.
+// every transition, a refused insert, which producers switch their proxy
+// around an export, the proxy files loaded media and finished proxy jobs get,
+// and the usage reports. Over a recording engine.
 #include <map>
 #include <memory>
 
@@ -12,6 +13,8 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEFrameSourceInfo.h"
+#include "ZEProxyWork.h"
+#include "ZEUsageReports.h"
 #include "ZESettingStore.h"
 
 using namespace plantest;
@@ -109,6 +112,14 @@ public:
         proxyUse.emplace_back(clip, use);
         return 0;
     }
+    std::vector<std::string> proxyFiles;
+    int previewRefreshes = 0;
+    int SetClipProxy(CVXIFObject* clip, const char* path, int use) override
+    {
+        proxyFiles.push_back(std::to_string(clip == Handle(7)) + " " + path + " " + std::to_string(use));
+        return 1;
+    }
+    void RefreshPreview(intptr_t, intptr_t, intptr_t) override { ++previewRefreshes; }
 };
 
 class ManagerCalls : public ::testing::Test {
@@ -566,6 +577,202 @@ TEST_F(ManagerCalls, AMediaUnitGoesWithItsClipOnly)
     CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip), 0);
+}
+
+// The background proxy work as the manager sees it: answers by media path,
+// keeps finished jobs and logs what it is asked.
+class ProxyWorkDouble : public CZEProxyWork {
+public:
+    int IsProxyCandidate(CZEMediaData* media) override { return media->GetKind() == 3; }
+    int RequestProxy(CZEMediaData* media, CVXWString& path) override
+    {
+        const std::string name = ZE_ToUtf8(media->GetPath());
+        log.push_back("request " + name);
+        path = CVXWString();
+        if (name.find("ready") != std::string::npos)
+            path = ZE_FromUtf8("/proxy/ready.mp4");
+        return IsProxyCandidate(media);
+    }
+    void Lock() override { log.push_back("lock"); }
+    void Unlock() override { log.push_back("unlock"); }
+    void CancelProxyJob(CZEMediaData* media) override { log.push_back("cancel " + ZE_ToUtf8(media->GetPath())); }
+    void DropQueuedJobs() override { log.push_back("drop"); }
+    SZE_PROXY_JOB* TakeFinishedJob() override
+    {
+        if (next >= int(finished.size()))
+            return nullptr;
+        return &finished[next++];
+    }
+    const CVXWString& GetProxyFolder() const override { return folder; }
+
+    std::vector<std::string> log;
+    std::vector<SZE_PROXY_JOB> finished;
+    int next = 0;
+    CVXWString folder = ZE_FromUtf8("/proxy/");
+};
+
+class ProxyQueue : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        ZE_SetProxyWork(&m_work);
+    }
+    void TearDown() override
+    {
+        ManagerCalls::TearDown();
+        ZE_SetProxyWork(nullptr);
+    }
+    CZEMediaData* Load(const char* path) { return m_mgr->LoadMediaFile(ZE_FromUtf8(path).GetString(), -1, -1); }
+    bool InUse(CZEMediaData* media)
+    {
+        int use = -1;
+        return m_mgr->GetProxyList()->Find(media, &use) && use == 1;
+    }
+    ProxyWorkDouble m_work;
+};
+
+// Loading asks the work: an existing proxy file is set at once, a queued
+// job waits; finished jobs give their media the key's file in the folder.
+TEST_F(ProxyQueue, LoadedVideosGetTheirProxyNowOrWhenTheJobFinishes)
+{
+    CZEMediaData* ready = Load("/m/ready.mp4");
+    CZEMediaData* queued = Load("/m/queued.mp4");
+    CZEMediaData* other = Load("/m/other.mp4");
+    ASSERT_TRUE(ready && queued && other);
+    EXPECT_EQ(m_engine.proxyFiles, (std::vector<std::string> {"1 /proxy/ready.mp4 1"}));
+    EXPECT_TRUE(InUse(ready));
+    EXPECT_FALSE(InUse(queued));
+
+    m_work.finished.resize(2);
+    m_work.finished[0].key = 0xbeef01;
+    m_work.finished[0].media.Add(queued);
+    m_work.finished[0].media.Add(other);
+    m_work.finished[1].key = 0x2a;
+    // Not while an export runs.
+    SZE_EXPORT_SOURCE source;
+    m_mgr->BeginExportProxies(source);
+    EXPECT_EQ(m_mgr->ApplyReadyProxies(), 0);
+    m_mgr->EndExportProxies(source);
+
+    m_engine.proxyFiles.clear();
+    EXPECT_EQ(m_mgr->ApplyReadyProxies(), 2);
+    EXPECT_EQ(m_engine.proxyFiles,
+              (std::vector<std::string> {"1 /proxy/beef01.mp4 1", "1 /proxy/beef01.mp4 1"}));
+    EXPECT_TRUE(m_work.finished[0].media.IsEmpty());
+    EXPECT_TRUE(InUse(queued));
+    EXPECT_TRUE(InUse(other));
+    EXPECT_EQ(m_engine.previewRefreshes, 1);
+    EXPECT_EQ(m_mgr->ApplyReadyProxies(), 0);
+    EXPECT_EQ(m_engine.previewRefreshes, 1);
+}
+
+// Releasing a candidate cancels its job under the work's lock; clearing the
+// pools drops the queued jobs.
+TEST_F(ProxyQueue, ReleasedMediaCancelTheirJobs)
+{
+    CZEMediaData* video = Load("/m/queued.mp4");
+    CZEMediaData* sound = Load("/m/tone.wav");
+    ASSERT_TRUE(video && sound);
+    m_work.log.clear();
+    m_mgr->ReleaseMedia(sound);
+    m_mgr->ReleaseMedia(video);
+    EXPECT_EQ(m_work.log, (std::vector<std::string> {"lock", "cancel /m/queued.mp4", "unlock"}));
+    m_mgr->ClearMediaPools();
+    EXPECT_EQ(m_work.log.back(), "drop");
+}
+
+// The usage statistics' collector, logging what it is told.
+class UsageDouble : public CZEUBPMCollector {
+public:
+    void PostUsageTrigger(CZEUBPMPilotRatioUnitData* record) override
+    {
+        std::string line = "trigger " + std::to_string(record->m_nKind) + " ";
+        for (bool used : record->m_entries)
+            line += used ? '1' : '0';
+        log.push_back(line);
+        delete record;
+    }
+    void ReportPack(int kind, CZEEIFFilter* const*, int count) override
+    {
+        log.push_back("pack " + std::to_string(kind) + " " + std::to_string(count));
+    }
+    void ReportUnitObject(int use, int index, CZEMediaData* unit) override
+    {
+        log.push_back("unit " + std::to_string(use) + " " + std::to_string(index) + (unit ? " data" : ""));
+    }
+    std::vector<std::string> log;
+};
+
+class IndexedUnit : public MemUnit {
+public:
+    IndexedUnit(int kind, int index) : m_kind(kind), m_index(index) {}
+    int GetKind() override { return m_kind; }
+    int GetUnitIndex() override { return m_index; }
+    int m_kind, m_index;
+};
+
+class UsageReports : public ManagerCalls {
+protected:
+    void SetUp() override
+    {
+        ManagerCalls::SetUp();
+        ZE_SetUsageCollector(&m_usage);
+    }
+    void TearDown() override
+    {
+        ZE_SetUsageCollector(nullptr);
+        ManagerCalls::TearDown();
+    }
+    UsageDouble m_usage;
+};
+
+// A clip leaving a track reports its filters, and its unit by kind when the
+// unit has an index.
+TEST_F(UsageReports, AClipLeavingATrackReportsWhatItUsed)
+{
+    m_mgr->AppendTrack(0);
+    const struct {
+        int kind, index;
+        std::vector<std::string> log;
+    } cases[] = {
+        {9, 4, {"pack 1 0", "unit 2 4"}},
+        {12, 5, {"pack 1 0", "unit 1 5 data"}},
+        {13, 6, {"pack 1 0", "unit 5 6"}},
+        {8, 7, {"pack 1 0"}},
+        {12, -1, {"pack 1 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto* unit = new CZEMediaUnitData(new IndexedUnit(c.kind, c.index));
+        unit->m_pProducer = m_engine.Handle(6);
+        SZE_TRACK_CLIP_OPT options;
+        options.clipIndex.m_nType = 3;
+        int index = 0;
+        CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
+        ASSERT_NE(clip, nullptr);
+        m_usage.log.clear();
+        m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip);
+        EXPECT_EQ(m_usage.log, c.log);
+    }
+}
+
+// Background units and multi-track image files each give one record, posted
+// only when the pool holds one of its kind.
+TEST_F(UsageReports, UnitUsageGivesOneRecordPerKindPresent)
+{
+    m_mgr->ReportUnitUsage();
+    EXPECT_TRUE(m_usage.log.empty());
+    CZENormalMDataPool* pool = m_mgr->GetNormalPool();
+    pool->NewUnit(u"sky", m_engine.Handle(1), 8, 1, u"sky", -1);
+    pool->NewMedia(u"/m/v.mp4", m_engine.Handle(2), 3, nullptr, -1);
+    pool->NewUnit(u"sea", m_engine.Handle(3), 8, 2, u"sea", -1);
+    m_mgr->ReportUnitUsage();
+    EXPECT_EQ(m_usage.log, (std::vector<std::string> {"trigger 3 00"}));
+    pool->NewUnit(u"/m/layers.psd", m_engine.Handle(4), 11, -1, nullptr, -1);
+    m_usage.log.clear();
+    m_mgr->ReportUnitUsage();
+    EXPECT_EQ(m_usage.log, (std::vector<std::string> {"trigger 3 00", "trigger 4 0"}));
 }
 
 } // namespace
