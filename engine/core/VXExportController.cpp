@@ -92,6 +92,9 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     AttachPauseGate();
 
     controller->ClearData();
+    // The encoder pulls frames on its own thread without announcing it: the
+    // effects the user set render only once the GL side is initialised.
+    controller->InitEffects();
     m_pFrameEvent.reset(c.SetEvtListener("consumer-frame-show", this, FrameListener));
     m_pStoppedEvent.reset(c.SetEvtListener("consumer-stopped", this, StoppedListener));
     mlt_environment_set("sv_enc", "1");
@@ -401,6 +404,7 @@ int CVXExportController::GetShownFrameImage(CVXXController* controller, SVX_IMGD
     shown->Seek(pos);
     m_nFlags = kExportRunning | kCaptureRunning;
 
+    controller->InitEffects();
     mlt_frame handle = nullptr;
     {
         CVXControllerLock lock(controller->GetMutex());

@@ -119,6 +119,8 @@ void CVXGLController::OnThreadStopped()
 
 void CVXGLController::ClearData() { FireManagerEvent("VXGLVF_CLEARDATA"); }
 
+void CVXGLController::InitEffects() { FireManagerEvent("VXGLVF_INIT"); }
+
 void CVXGLController::Resize(unsigned width, unsigned height)
 {
     if (!m_pDevice)

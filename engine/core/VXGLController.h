@@ -30,6 +30,9 @@ public:
     void ClearView() override;
     void Redraw() override;
     void ClearData() override;
+    // Fires "VXGLVF_INIT" on the calling thread: the manager initialises its
+    // GL state once for the process, with its own context entered.
+    void InitEffects() override;
 
     // The GL effect manager filter ("VXGLVFilter"); the controller owns it.
     void SetManagerFilter(CVXMIFilter* filter);

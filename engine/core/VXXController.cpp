@@ -530,6 +530,8 @@ void CVXXController::Redraw() {}
 
 void CVXXController::ClearData() {}
 
+void CVXXController::InitEffects() {}
+
 // --- Profiles and sizes ---
 
 void CVXXController::BackupProfile() { m_pProjectProfile = std::make_unique<CVXMIProfile>(*m_pProfile); }

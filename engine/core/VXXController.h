@@ -67,6 +67,10 @@ public:
     virtual void ClearView();
     virtual void Redraw();
     virtual void ClearData();
+    // Readies the GL effects for frames rendered where no preview consumer
+    // thread announced itself (an export, whose encoder runs no read-ahead
+    // thread, or a grab); nothing here.
+    virtual void InitEffects();
 
     // --- The consumer, started and stopped through the stopped bit ---
     // Starts the consumer when the engine stopped it and waits (at most

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "EffectTestMedia.h"
 #include "EffectTestSupport.h"
@@ -159,9 +160,6 @@ TEST_F(ColourFilterTest, GrayAndNoSaturationGreyTheBars)
         GTEST_SKIP() << "the colour filter services have not landed";
     if (!ShaderSourceLanded("color/grayscale.frag") || !ShaderSourceLanded("color/saturation.frag"))
         GTEST_SKIP() << "the colour filters' shader sources have not landed";
-    // The real services pass frames through until the engine fires
-    // "VXGLVF_INIT", which an export without a started preview does not yet do.
-    GTEST_SKIP() << "the real colour filters do not render in an export without a preview yet";
     struct Case {
         int kind;
         int id;
@@ -170,14 +168,15 @@ TEST_F(ColourFilterTest, GrayAndNoSaturationGreyTheBars)
     for (const Case& c : {Case{kGray, 11, 100}, Case{kSaturation, 3, 0}}) {
         Handle track = VideoTrack();
         Handle clip(m_if->CreateClip(EffectMedia::Bars().c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
-        ASSERT_EQ(m_if->InsertClip(track.get(), clip.get(), 0, 49, -1), 0);
+        ASSERT_EQ(m_if->InsertClip(track.get(), clip.get(), 0, 2, -1), 0);
         FilterPtr filter = Colour(c.kind);
         Set(filter.get(), c.id, c.value);
         ASSERT_EQ(m_if->AttachFilterAt(track.get(), 0, filter.get()), 1);
-        const Picture picture = PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), 10,
-                                          Controller()->GetPreviewProfile()->GetHandle());
+        // Through the export, as the user gets it: the encoder's 4:2:0 keeps
+        // grey grey.
+        const Picture picture = ExportTimeline("grey" + std::to_string(c.kind) + ".mp4", {1}).front();
         ASSERT_FALSE(picture.empty());
-        EXPECT_LE(Greyness(picture).second, 2) << c.kind;
+        EXPECT_LE(Greyness(picture).second, 3) << c.kind;
         m_if->DetachFilterAt(track.get(), 0, filter.get());
         m_if->RemoveTrack(0);
     }

@@ -7,14 +7,19 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "EffectKindFixture.h"
+#include "ExportTestSupport.h"
 #include "FilterTestSupport.h"
 #include "InterfaceTestSupport.h"
+#include "TempDir.h"
 #include "VXEngineCatalogues.h"
 
 namespace vxtest {
@@ -76,6 +81,35 @@ protected:
     }
 
     FilterPtr Make(int category, int kind) { return FilterPtr(m_if->CreateFilter(category, kind)); }
+
+    // The timeline exported as SetSmallVideoExport's 160 x 90 MP4 named name
+    // in a folder of the test's; the pictures of its frames at (empty when
+    // the export did not finish or a frame cannot be read).
+    std::vector<Picture> ExportTimeline(const std::string& name, std::initializer_list<int> frames)
+    {
+        const std::string file = m_exports.File(name);
+        // A preview as small as the export: the preview renders too while it
+        // is shown, before the export takes over.
+        CVXMIProfile* profile = Controller()->GetPreviewProfile();
+        const int width = profile->GetWidth();
+        const int height = profile->GetHeight();
+        profile->SetWidth(kExportWidth);
+        profile->SetHeight(kExportHeight);
+        m_if->PreviewTimeline(0);
+        SetSmallVideoExport();
+        m_if->StartExport(file.c_str());
+        const bool finished = WaitForExportEnd(std::chrono::seconds(120));
+        m_if->StopExport();
+        profile->SetWidth(width);
+        profile->SetHeight(height);
+        std::vector<Picture> pictures;
+        for (int frame : frames)
+            pictures.push_back(finished ? ExportedPicture(file, frame, kExportWidth, kExportHeight) : Picture());
+        return pictures;
+    }
+    static constexpr int kExportWidth = 160;
+    static constexpr int kExportHeight = 90;
+    TempDir m_exports;
 
     // The engine's frame rate (the fixture goes back to 25 after each test).
     static void SetFps(double fps) { Controller()->GetPreviewProfile()->SetFPS(fps); }

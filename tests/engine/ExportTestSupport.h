@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdarg>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -54,6 +56,23 @@ private:
 inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(30))
 {
     return WaitFor([] { return VXExport_IsEncodeStopped() != 0; }, limit);
+}
+
+// The RGBA picture (width x height) of a video file's frame index, counted
+// from 0, as ffmpeg decodes it; empty when it cannot be read.
+inline Picture ExportedPicture(const std::string& file, int index, int width, int height)
+{
+    const std::string raw = file + "." + std::to_string(index) + ".rgba";
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (!RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", file, "-vf",
+                     "select=eq(n\\," + std::to_string(index) + "),scale=" + size, "-vsync", "0", "-frames:v", "1",
+                     "-f", "rawvideo", "-pix_fmt", "rgba", raw}))
+        return {};
+    std::ifstream in(raw, std::ios::binary);
+    Picture picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (picture.size() != static_cast<size_t>(width) * height * 4)
+        return {};
+    return picture;
 }
 
 } // namespace vxtest

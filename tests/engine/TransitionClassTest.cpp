@@ -163,10 +163,15 @@ protected:
     static std::array<double, 3> ColourAt(int frame)
     {
         mlt_profile profile = Controller()->GetPreviewProfile()->GetHandle();
-        const Picture picture = PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), frame, profile);
+        return MiddleColour(PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), frame, profile),
+                            profile->width, profile->height);
+    }
+    // The mean colour of the middle 16 x 16 pixels of a width x height picture.
+    static std::array<double, 3> MiddleColour(const Picture& picture, int width, int height)
+    {
         Picture middle;
-        for (int y = profile->height / 2 - 8; !picture.empty() && y < profile->height / 2 + 8; ++y) {
-            const auto row = picture.begin() + (size_t(y) * profile->width + profile->width / 2 - 8) * 4;
+        for (int y = height / 2 - 8; !picture.empty() && y < height / 2 + 8; ++y) {
+            const auto row = picture.begin() + (size_t(y) * width + width / 2 - 8) * 4;
             middle.insert(middle.end(), row, row + 16 * 4);
         }
         return MeanColour(middle);
@@ -205,21 +210,22 @@ TEST_F(TransitionPictureTest, AFadeFilterAcrossACutMixesInsideItsSection)
     // The effects module's fade mixes on the GL chain once its source landed.
     if (!IsTransFilterStandIn("VXGLVF.Fade") && !ShaderSourceLanded("transitions/tr_fade.frag"))
         GTEST_SKIP() << "the fade's shader source has not landed";
-    // The real services pass frames through until the engine fires
-    // "VXGLVF_INIT", which an export without a started preview does not yet do.
-    if (!IsTransFilterStandIn("VXGLVF.Fade"))
-        GTEST_SKIP() << "the real fade does not render in an export without a preview yet";
     Handle track = VideoTrack();
     Handle red = Solid("red");
     Handle blue = Solid("blue");
-    ASSERT_GE(m_if->InsertClip(track.get(), red.get(), 0, 49, -1), 0);
-    ASSERT_GE(m_if->InsertClip(track.get(), blue.get(), 0, 49, -1), 0);
+    ASSERT_GE(m_if->InsertClip(track.get(), red.get(), 0, 9, -1), 0);
+    ASSERT_GE(m_if->InsertClip(track.get(), blue.get(), 0, 9, -1), 0);
     TransFilterPtr fade = TransFilter(1);
-    fade->SetSection(40, 59);
+    fade->SetSection(5, 14);
     ASSERT_EQ(m_if->InsertTransFilter(track.get(), 0, fade.object), 1);
-    ExpectMixed(ColourAt(50), 50);
-    const auto before = ColourAt(20);
-    const auto after = ColourAt(80);
+    // Through the export, as the user gets it.
+    const std::vector<Picture> pictures = ExportTimeline("fade.mp4", {10, 2, 17});
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const Picture& picture : pictures)
+        ASSERT_FALSE(picture.empty());
+    ExpectMixed(MiddleColour(pictures[0], kExportWidth, kExportHeight), 10);
+    const auto before = MiddleColour(pictures[1], kExportWidth, kExportHeight);
+    const auto after = MiddleColour(pictures[2], kExportWidth, kExportHeight);
     EXPECT_GT(before[0], 150.0);
     EXPECT_LT(before[2], 40.0);
     EXPECT_GT(after[2], 150.0);

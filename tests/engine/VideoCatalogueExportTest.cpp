@@ -1,6 +1,7 @@
 // Every video effect kind without a geometry family on real media: each on
 // its own two-frame clip of one timeline, the MP4 export of the timeline
-// renders every frame; with the effects module, Invert turns red into cyan.
+// renders every frame; with the effects module, Invert turns red into cyan in
+// an export that no preview preceded.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -87,15 +88,13 @@ TEST_F(VideoCatalogueExportTest, InvertTurnsRedCyan)
         GTEST_SKIP() << "the Invert service has not landed";
     if (!ShaderSourceLanded("effects/color_adjust/invert.frag"))
         GTEST_SKIP() << "the Invert shader source has not landed";
-    // The real services pass frames through until the engine fires
-    // "VXGLVF_INIT", which an export without a started preview does not yet do.
-    GTEST_SKIP() << "the real Invert does not render in an export without a preview yet";
     m_track = VideoTrack();
     AddKind(EffectMedia::Solid("red"), 23);
-    const Picture picture = PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), 0,
-                                      Controller()->GetPreviewProfile()->GetHandle());
-    ASSERT_FALSE(picture.empty());
-    EXPECT_LE(ColourDistance(MeanColour(picture), {0.0, 255.0, 255.0}), 6.0);
+    const std::vector<Picture> pictures = ExportTimeline("invert.mp4", {0, 1});
+    for (const Picture& picture : pictures) {
+        ASSERT_FALSE(picture.empty());
+        EXPECT_LE(ColourDistance(MeanColour(picture), {0.0, 255.0, 255.0}), 6.0);
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include "EffectTestSupport.h"
 #include "EngineTestServices.h"
+#include "VXEffectRowFilter.h"
 #include "VXIFDKFrameInfo.h"
 #include "VideoCatalogueFixture.h"
 #include "VideoCatalogueInitialValues.h"
@@ -119,6 +120,48 @@ protected:
         EXPECT_EQ(order, catalogue.copyOrder);
     }
 };
+
+// The names a filter's properties are written under, in order, first writes
+// only, among the names listed.
+struct HeardWrites {
+    std::set<std::string> listed;
+    std::vector<std::string> order;
+    static void Listener(mlt_properties, void* self, mlt_event_data data)
+    {
+        auto* heard = static_cast<HeardWrites*>(self);
+        const char* name = mlt_event_data_to_string(data);
+        if (name && heard->listed.count(name) &&
+            std::find(heard->order.begin(), heard->order.end(), name) == heard->order.end())
+            heard->order.emplace_back(name);
+    }
+};
+
+// The order a copy writes its values in, heard while it writes: a real service
+// lists its defaults at construction, so only the writes themselves show it.
+TEST_F(VideoCatalogueTest, CopiesWriteTheirValuesInTheirClassOrder)
+{
+    for (const KindCatalogue& catalogue : CatalogueByKind()) {
+        SCOPED_TRACE("kind " + std::to_string(catalogue.kind) + " " + kVideoKinds[catalogue.kind - 1].className);
+        FilterPtr source = Video(catalogue.kind);
+        FilterPtr target = Video(catalogue.kind);
+        auto* row = dynamic_cast<CVXEffectRowFilter<CVXVEffectFilter>*>(source.get());
+        auto* into = dynamic_cast<CVXIEFilter*>(target.get());
+        ASSERT_TRUE(row && into);
+        HeardWrites heard;
+        for (const CatalogueValue& value : catalogue.values) {
+            heard.listed.insert(value.property);
+            if (value.isFloat)
+                SetFloat(source.get(), value.id, FloatValue(catalogue.kind, value.id));
+            else
+                SetInt(source.get(), value.id, IntValue(catalogue.kind, value.id));
+        }
+        mlt_properties properties = Framework(target.get())->GetPropertyHandle();
+        mlt_events_listen(properties, &heard, "property-changed", &HeardWrites::Listener);
+        row->CopyValues(*into);
+        mlt_events_disconnect(properties, &heard);
+        EXPECT_EQ(heard.order, catalogue.copyOrder);
+    }
+}
 
 TEST_F(VideoCatalogueTest, EveryKindAnswersItsIdsWithItsPropertiesAndCopiesThem)
 {

@@ -134,9 +134,9 @@ int CVXGLVFManager::Start()
     m_pProgramCache = std::make_unique<CVXGLVFProgramCache>();
     m_mutex.Init();
 
-    // Made anew on every start, so a start after a stop reads through the
-    // resource loader of that moment.
-    VXGLVF_SetShaderLib(new CVXGLVFShaderLib(VXI_GetResLoader()));
+    // Reads through the resource loader of each load's moment: the process
+    // may release its loader and make another while the manager lives.
+    VXGLVF_SetShaderLib(new CVXGLVFShaderLib(CVXGLVFShaderLib::CurrentLoader{&VXI_GetResLoader}));
     VXGLVF_SetLanczosTableScale(kVXGLVFLanczosTableScale);
     return 1;
 }

@@ -45,6 +45,8 @@ std::string VXGLVF_DataText(const CVXData& data)
 
 CVXGLVFShaderLib::CVXGLVFShaderLib(CVXResDataLoader* loader) : m_pLoader(loader) {}
 
+CVXGLVFShaderLib::CVXGLVFShaderLib(CurrentLoader current) : m_pfnCurrent(current.get) {}
+
 CVXGLVFShaderLib::~CVXGLVFShaderLib() = default;
 
 const char* CVXGLVFShaderLib::CoreSourceName(int index)
@@ -54,18 +56,19 @@ const char* CVXGLVFShaderLib::CoreSourceName(int index)
 
 int CVXGLVFShaderLib::LoadSource(std::string& str, const char* name, size_t offset) const
 {
-    if (!m_pLoader || !name) {
+    CVXResDataLoader* loader = GetLoader();
+    if (!loader || !name) {
         VXI_LogOut(EVX_LOG_ERROR, "GL effects: no shader pack to load \"%s\" from", name ? name : "");
         return 0;
     }
     ST_RES_HANDLE handle;
-    if (!m_pLoader->OpenStream(EVX_RES_TYPE_SHADER, name, handle)) {
+    if (!loader->OpenStream(EVX_RES_TYPE_SHADER, name, handle)) {
         VXI_LogOut(EVX_LOG_ERROR, "GL effects: shader source \"%s\" is not in the pack", name);
         return 0;
     }
     std::string text(static_cast<size_t>(handle.nSize), '\0');
-    const int read = m_pLoader->GetStream(&handle, reinterpret_cast<unsigned char*>(text.data()), handle.nSize);
-    m_pLoader->ReleaseStream(handle);
+    const int read = loader->GetStream(&handle, reinterpret_cast<unsigned char*>(text.data()), handle.nSize);
+    loader->ReleaseStream(handle);
     if (!read) {
         VXI_LogOut(EVX_LOG_ERROR, "GL effects: shader source \"%s\" cannot be read", name);
         return 0;
@@ -125,7 +128,8 @@ int CVXGLVFShaderLib::ParseVersion(const char* versionText)
 
 int CVXGLVFShaderLib::LoadText(const char* name, CVXData& out) const
 {
-    if (!m_pLoader || !m_pLoader->LoadStream(EVX_RES_TYPE_SHADER, name, &out)) {
+    CVXResDataLoader* loader = GetLoader();
+    if (!loader || !loader->LoadStream(EVX_RES_TYPE_SHADER, name, &out)) {
         VXI_LogOut(EVX_LOG_ERROR, "GL effects: shader source \"%s\" is not in the pack", name);
         return 0;
     }

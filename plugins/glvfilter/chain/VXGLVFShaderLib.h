@@ -37,6 +37,12 @@ class CVXGLVFShaderLib {
 public:
     // Reads through loader (not owned; may be null, then every load fails).
     explicit CVXGLVFShaderLib(CVXResDataLoader* loader);
+    // Reads through whatever loader current answers at each load: the
+    // process's loader may be released and made anew while the library lives.
+    struct CurrentLoader {
+        CVXResDataLoader* (*get)();
+    };
+    explicit CVXGLVFShaderLib(CurrentLoader current);
     CVXGLVFShaderLib(const CVXGLVFShaderLib&) = delete;
     CVXGLVFShaderLib& operator=(const CVXGLVFShaderLib&) = delete;
     ~CVXGLVFShaderLib();
@@ -60,7 +66,7 @@ public:
     static int ParseVersion(const char* versionText);
 
     std::string& GetScratch() { return m_strScratch; }
-    CVXResDataLoader* GetLoader() const { return m_pLoader; }
+    CVXResDataLoader* GetLoader() const { return m_pfnCurrent ? m_pfnCurrent() : m_pLoader; }
     int GetVersion() const { return m_nVersion; }
     bool IsLoaded() const { return m_vCore.size() == EVXGLVF_SRC_COUNT; }
     const CVXData& GetComputeHeader() const { return m_dataCompHeader; }
@@ -79,7 +85,8 @@ private:
     void FreeAll();
 
     int m_nVersion = 0;
-    CVXResDataLoader* m_pLoader;
+    CVXResDataLoader* m_pLoader = nullptr;
+    CVXResDataLoader* (*m_pfnCurrent)() = nullptr;
     std::string m_strScratch;
     CVXData m_dataCompHeader;
     CVXData m_dataFragHeader;

@@ -262,6 +262,6 @@ void* VXGLVF_Resize_Init(mlt_profile profile, mlt_service_type, const char*, con
 void* VXGLVF_Scale_Init(mlt_profile profile, mlt_service_type, const char*, const void*)
 {
     // Before the GL side is ready pictures keep their size (the program fires
-    // "VXGLVF_INIT" when its preview starts, before any export or thumbnail).
+    // "VXGLVF_INIT" when its preview's thread or an export starts).
     return NewNormaliser(profile, ScaleProcess, {});
 }

@@ -264,6 +264,12 @@ TEST_F(ManagerRestartTest, StartAfterStopMakesEverythingAnew)
     EXPECT_EQ(RefCount(manager), references);
     ASSERT_NE(VXGLVF_GetShaderLib(), nullptr);
     EXPECT_EQ(VXGLVF_GetShaderLib()->GetLoader(), loader);
+    // A loader the process makes anew while the manager lives is the one the
+    // sources below are read through.
+    VXI_ReleaseResLoader();
+    loader = VXI_CreateResLoader();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(VXGLVF_GetShaderLib()->GetLoader(), loader);
     EXPECT_FLOAT_EQ(VXGLVF_GetLanczosTableScale(), 682.6667f);
     EXPECT_FALSE(manager->IsInitialised());
 
