@@ -14,7 +14,7 @@ namespace tinyxml2 {
 class XMLElement;
 }
 
-class CZEBookmarkData : public CQFData {
+class CZEBookmarkData : public CQFItemData {
 public:
     static constexpr uint32_t kDefaultColor = 0x53C872;
 
