@@ -192,9 +192,11 @@ inline ProbeResult Probe(const std::string& file)
     return probe;
 }
 
-// Waits (generously) until done() holds; false when it never did.
+// Waits (generously) until done() holds; false when it never did. Frames
+// rendered on the software rasteriser of a busy two-core machine take many
+// seconds: the limit only catches what never happens.
 template <typename Done>
-bool WaitFor(Done done, std::chrono::seconds limit = std::chrono::seconds(20))
+bool WaitFor(Done done, std::chrono::seconds limit = std::chrono::seconds(90))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
