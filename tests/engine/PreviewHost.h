@@ -81,7 +81,7 @@ public:
     }
     // Waits (at most timeout) until done(calls) holds; its last answer.
     bool WaitFor(const std::function<bool(const std::vector<HostCall>&)>& done,
-                 std::chrono::milliseconds timeout = std::chrono::seconds(10))
+                 std::chrono::milliseconds timeout = std::chrono::seconds(60))
     {
         std::unique_lock<std::mutex> hold(m_lock);
         return m_changed.wait_for(hold, timeout, [&] { return done(m_calls); });

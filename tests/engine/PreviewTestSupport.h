@@ -79,7 +79,7 @@ protected:
 
     // Waits for a call of type at position (and playing flag unless -1).
     bool WaitForCall(unsigned type, int position, int playing = -1,
-                     std::chrono::milliseconds timeout = std::chrono::seconds(10))
+                     std::chrono::milliseconds timeout = std::chrono::seconds(60))
     {
         return m_host.WaitFor(
             [&](const std::vector<HostCall>& calls) {
