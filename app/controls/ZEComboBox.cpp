@@ -1,5 +1,7 @@
 #include "ZEComboBox.h"
 
+#include "ZEItemData.h"
+#include "ZEScale.h"
 #include "ui/Window.h"
 
 namespace {
@@ -78,8 +80,17 @@ void CZEComboBox::DrawItem(ui::kit::DRAWITEMSTRUCT* item)
 
 void CZEComboBox::DrawItemContent(gdi::Dc* dc, int index, ui::RECT& rect, gdi::COLORREF textColor, uintptr_t itemData)
 {
-    (void)itemData;
     rect.left += m_nTextMargin;
+    // Item data of the base combo are item records (or none).
+    auto* record = reinterpret_cast<CZEItemData*>(itemData);
+    if (record && record->GetKind() == 1) {
+        if (const gdi::Image* marker = KindMarker()) {
+            const int y = rect.top + (rect.Height() - marker->height()) / 2;
+            if (dc)
+                dc->DrawImage(ui::RECT{rect.left, y, rect.left + marker->width(), y + marker->height()}, *marker);
+            rect.left += marker->width() + ZE_ScaleInt(5);
+        }
+    }
     if (dc)
         DrawItemText(dc, index, rect, textColor, nullptr);
 }
@@ -93,6 +104,15 @@ void CZEComboBox::DrawItemText(gdi::Dc* dc, int index, const ui::RECT& rect, gdi
     dc->DrawText(GetLBText(index), &box, m_nTextFormat ? m_nTextFormat : kDefaultFormat);
     if (old)
         dc->SelectObject(old);
+}
+
+const gdi::Image* CZEComboBox::KindMarker()
+{
+    if (!m_bKindMarkerLoaded) {
+        m_bKindMarkerLoaded = true; // a missing picture is looked for once
+        m_pKindMarker = ZE_LoadScaledPngResource(2904);
+    }
+    return m_pKindMarker.get();
 }
 
 ui::LRESULT CZEComboBox::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -1,12 +1,14 @@
 // CZEComboBox: the program's skinned drop-down list over the kit combo: a
 // rounded face with the selected text and a drop-down chevron, hot and open
-// states, a drawn list whose items start 10 pixels in, and a list made
+// states, a drawn list whose items start 10 pixels in (after a marker image
+// for item records of kind 1), and a list made
 // taller by a fixed amount. The wheel over a closed combo changes nothing;
 // Esc with the list open closes it before a dialog sees it (the kit's). The
 // object belongs to its creator; UI thread only.
 #pragma once
 
 #include "ZECtrlBG.h"
+#include "ZEImageHelpers.h"
 #include "ui/kit/ComboBox.h"
 
 // Face state bits.
@@ -24,8 +26,10 @@ public:
     void OnDrawFace(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ComboFace& face) override;
     void DrawItem(ui::kit::DRAWITEMSTRUCT* item) override;
     // One list item's content after its background: the text 10 pixels in,
-    // in textColor. With a null dc only the rectangle advances. Derived
-    // combos draw their items' own contents.
+    // in textColor; an item whose data is a CZEItemData of kind 1 gets the
+    // marker image 2904 there first, and its text moves past it. With a null
+    // dc only the rectangle advances. Derived combos draw their items' own
+    // contents.
     virtual void DrawItemContent(gdi::Dc* dc, int index, ui::RECT& rect, gdi::COLORREF textColor,
                                  uintptr_t itemData);
     // The item text in font (null: the combo's), as on the face.
@@ -38,5 +42,12 @@ public:
     CZECtrlDrapOper m_arrow;
 
 protected:
+    // Image 2904 at the scale of the first item that needs it.
+    const gdi::Image* KindMarker();
+
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    ZEImagePtr m_pKindMarker;
+    bool m_bKindMarkerLoaded = false;
 };

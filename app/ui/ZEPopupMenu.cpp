@@ -4,12 +4,35 @@
 #include <memory>
 
 #include "ZEHotKeyMgr.h"
+#include "ui/kit/Button.h"
 
 namespace {
 
 std::unique_ptr<CZEContextMenuMgr> g_contextMenus;
 
 } // namespace
+
+CZEPopupMenu* CZEPopupMenu::Show(ui::HMENU menu, int x, int y, ui::HWND owner)
+{
+    if (!ui::IsMenu(menu))
+        return nullptr;
+    return static_cast<CZEPopupMenu*>(ShowNew(new CZEPopupMenu(menu, owner), x, y));
+}
+
+CZEPopupMenu* CZEPopupMenu::GetActive() { return dynamic_cast<CZEPopupMenu*>(ui::kit::PopupMenu::GetActive()); }
+
+ui::Wnd* CZEPopupMenu::GetOwnerButton() const
+{
+    return m_hOwnerButton && ui::IsWindow(m_hOwnerButton) ? ui::Wnd::FromHandle(m_hOwnerButton) : nullptr;
+}
+
+ui::LRESULT CZEPopupMenu::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == ui::WM_DESTROY)
+        if (auto* button = dynamic_cast<ui::kit::Button*>(GetOwnerButton()))
+            button->SetSelect(false, true);
+    return ui::kit::PopupMenu::WindowProc(message, wParam, lParam);
+}
 
 void ZE_CreateContextMenuMgr()
 {
@@ -79,8 +102,8 @@ CZEPopupMenu* ZE_ShowPopupMenu(CZEContextMenuMgr* mgr, ui::HMENU menu, int x, in
         ui::DestroyMenu(menu);
         return nullptr;
     }
-    if (CZEPopupMenu::GetActive() && !mgr->m_bKeepActive)
-        ui::SendMessage(*CZEPopupMenu::GetActive(), ui::WM_CLOSE, 0, 0);
+    if (ui::kit::PopupMenu::GetActive() && !mgr->m_bKeepActive)
+        ui::kit::PopupMenu::CloseActive();
     // The menus never take the focus here: the pre-translation gives them
     // their keys while they are open.
     return CZEPopupMenu::Show(menu, x, y, owner);
@@ -88,8 +111,8 @@ CZEPopupMenu* ZE_ShowPopupMenu(CZEContextMenuMgr* mgr, ui::HMENU menu, int x, in
 
 void ZE_CloseActivePopupMenu(CZEContextMenuMgr* mgr)
 {
-    if (mgr && CZEPopupMenu::GetActive() && !mgr->m_bKeepActive)
-        ui::SendMessage(*CZEPopupMenu::GetActive(), ui::WM_CLOSE, 0, 0);
+    if (mgr && ui::kit::PopupMenu::GetActive() && !mgr->m_bKeepActive)
+        ui::kit::PopupMenu::CloseActive();
 }
 
 namespace {

@@ -12,7 +12,29 @@
 #include "ui/Menu.h"
 #include "ui/kit/PopupMenu.h"
 
-using CZEPopupMenu = ui::kit::PopupMenu;
+// The program's context menu: the kit's popup menu that remembers the
+// button that opened it (set by the opener after showing it); when the menu
+// goes away a kit button there is unselected and redrawn, so a button kept
+// pressed while its menu is open comes back up.
+class CZEPopupMenu : public ui::kit::PopupMenu {
+public:
+    // As the kit's Show.
+    static CZEPopupMenu* Show(ui::HMENU menu, int x, int y, ui::HWND owner);
+    // The open top-level menu when it is one of these, else null.
+    static CZEPopupMenu* GetActive();
+
+    // Not owned; kept as a handle, so a button gone first is simply skipped.
+    void SetOwnerButton(ui::Wnd* button) { m_hOwnerButton = button ? button->GetSafeHwnd() : nullptr; }
+    ui::Wnd* GetOwnerButton() const;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    using ui::kit::PopupMenu::PopupMenu;
+
+    ui::HWND m_hOwnerButton = nullptr;
+};
 
 // The context-menu manager: keep-active set leaves an open menu open when
 // another is shown.

@@ -94,14 +94,18 @@ PopupMenu* PopupMenu::Show(HMENU menu, int x, int y, HWND owner)
 {
     if (!IsMenu(menu))
         return nullptr;
-    if (GetMenuItemCount(menu) <= 0) {
-        DestroyMenu(menu);
+    return ShowNew(new PopupMenu(menu, true, owner, nullptr), x, y);
+}
+
+PopupMenu* PopupMenu::ShowNew(PopupMenu* popup, int x, int y)
+{
+    if (!IsMenu(popup->m_menu) || GetMenuItemCount(popup->m_menu) <= 0) {
+        delete popup; // the menu goes with it
         return nullptr;
     }
     CloseActive();
-    auto* popup = new PopupMenu(menu, true, owner, nullptr);
     if (!popup->CreateAt(x, y)) {
-        delete popup; // the menu goes with it
+        delete popup;
         return nullptr;
     }
     Active() = popup;

@@ -9,7 +9,8 @@
 // (Up/Down move, Right opens and Left closes a sub-menu, Enter chooses, Esc
 // closes a level), which also closes the menu on a button press outside it
 // (that press is not eaten). Drawing goes through the visual manager's menu
-// hooks. Closed menus delete themselves. UI thread only.
+// hooks. Closed menus delete themselves. A derived menu class (the top level
+// only; sub-menus are plain) is shown with ShowNew. UI thread only.
 #pragma once
 
 #include <memory>
@@ -56,12 +57,18 @@ public:
     HMENU GetMenu() const { return m_menu; }
 
 protected:
+    // A top-level menu owning menu, for owner.
+    PopupMenu(HMENU menu, HWND owner) : PopupMenu(menu, true, owner, nullptr) {}
+    ~PopupMenu() override;
+    // Shows popup (new, made with the constructor above) as Show does; it is
+    // deleted, its menu with it, when it cannot be shown.
+    static PopupMenu* ShowNew(PopupMenu* popup, int x, int y);
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
 private:
     PopupMenu(HMENU menu, bool ownsMenu, HWND owner, PopupMenu* parent);
-    ~PopupMenu() override;
     bool CreateAt(int x, int y);
     void Layout(SIZE* size);
     void Paint();

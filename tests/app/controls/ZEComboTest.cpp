@@ -1,12 +1,16 @@
 // The skinned combo: face and text colours by state, the wheel over a closed
-// combo, Esc kept from the dialog, the taller list and its drawn items.
+// combo, Esc kept from the dialog, the taller list and its drawn items, the
+// marker image on items of kind 1 (also at 1.5).
 #include <gtest/gtest.h>
 
+#include "ProcessScale.h"
 #include "ZEComboBox.h"
+#include "ZEItemData.h"
 #include "ZEUIResources.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
+#include "ui/kit/ListBox.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
 
@@ -102,6 +106,43 @@ TEST_F(ZEComboTest, EscClosesTheListUnseenAndTheListIsTallerAndDrawn)
     PreTranslateAndDispatch(&esc);
     EXPECT_FALSE(combo->GetDroppedState());
     EXPECT_EQ(spy->keys, 0);
+}
+
+// Runs at 1.5 as well (QVControlsTests.bars150).
+class ZEComboMarkerTest : public ZEComboTest {
+protected:
+    static void SetUpTestSuite() { EnsureProcessScale(); }
+};
+
+TEST_F(ZEComboMarkerTest, KindOneItemsShowTheMarkerAndTheirTextMovesPastIt)
+{
+    CZEItemData marked(1), other(3);
+    combo->SetItemData(0, reinterpret_cast<uintptr_t>(&marked));
+    combo->SetItemData(2, reinterpret_cast<uintptr_t>(&other));
+    const int textMargin = 10; // not scaled
+    const int marker = ZE_ScaleInt(16);
+    struct Case {
+        int index;
+        int textLeft;
+    } cases[] = {{0, textMargin + marker + ZE_ScaleInt(5)}, {1, textMargin}, {2, textMargin}};
+    for (const Case& c : cases) {
+        RECT rect{0, 0, 200, 30};
+        combo->DrawItemContent(nullptr, c.index, rect, 0xFFFFFF, combo->GetItemData(c.index));
+        EXPECT_EQ(rect.left, c.textLeft) << c.index;
+    }
+    // Drawn: the gold crown at the text start of item 0, none on item 2.
+    combo->ShowDropDown();
+    ASSERT_TRUE(combo->GetDroppedState());
+    const HWND list = combo->GetListWindow();
+    const QImage shot = testkit::Render(list);
+    for (int index : {0, 2}) {
+        RECT item;
+        SendMessage(list, kit::LB_GETITEMRECT, WPARAM(index), reinterpret_cast<LPARAM>(&item));
+        const int top = item.top + (item.Height() - marker) / 2;
+        const QColor at(shot.pixel(item.left + textMargin + marker / 2, top + marker * 10 / 16));
+        EXPECT_EQ(at.red() > 0xC0 && at.green() > 0x90 && at.blue() < 0x80, index == 0)
+            << index << " " << std::hex << at.rgb();
+    }
 }
 
 } // namespace
