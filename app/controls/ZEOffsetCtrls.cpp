@@ -202,6 +202,7 @@ void CZEOffsetScaleBarWnd::InitContents()
         const StepButton& s = kStepButtons[i];
         b->SetImages(s.normal, s.checked, s.disabled, s.pointer, 0);
         m_nTooltipIds[i] = s.tooltip;
+        b->SetTooltipText(TextOf(s.tooltip));
         b->SetFaceColors(m_crBackground, m_crBackground, m_crBackground, m_crBackground, false);
     }
 }

@@ -107,7 +107,7 @@ void CZEPopupCtrlWnd::ClosePopup()
     CZEXLayWnd::ShowAt(m_pPopup.get(), false, nullptr);
     m_pPopup.reset(); // destroys the window
     if (m_btnDrop.GetSafeHwnd())
-        m_btnDrop.Invalidate();
+        m_btnDrop.SetSelect(false, true);
 }
 
 ui::LRESULT CZEPopupCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)

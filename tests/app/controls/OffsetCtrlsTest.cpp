@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "ProcessScale.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
+#include "ZEToolTipCtrl.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
@@ -124,6 +127,7 @@ TEST_F(OffsetCtrlsTest, TheStepBarSendsItsValuesAndKeepsItsLabelEnabled)
         SCOPED_TRACE(b.extra);
         CZEOffsetScaleBarWnd bar(b.extra);
         bar.m_nLabelWidth = b.labelWidth;
+        std::set<std::u16string> tips;
         Create(bar, 300, s);
         EXPECT_EQ(GetDlgItem(bar.GetSafeHwnd(), int(ZE_SCALEBAR_FIRST_ID) + 2) != nullptr, b.extra);
         EXPECT_EQ(bool(IsWindowVisible(bar.m_label.GetSafeHwnd())), b.labelWidth != -1);
@@ -133,6 +137,11 @@ TEST_F(OffsetCtrlsTest, TheStepBarSendsItsValuesAndKeepsItsLabelEnabled)
             const RECT r = ChildRect(bar, *button);
             EXPECT_EQ(r.left, b.firstX + i * (s + g)) << i;
             EXPECT_EQ(r.right - r.left, s) << i;
+            // Each button shows its own step's name as its tooltip.
+            auto* face = dynamic_cast<CZEButton*>(button);
+            ASSERT_NE(face, nullptr);
+            ASSERT_NE(face->GetToolTip(), nullptr) << i;
+            tips.insert(face->GetToolTip()->GetText());
             Click(bar, ZE_SCALEBAR_FIRST_ID + UINT(i));
             const auto notices = Notices();
             ASSERT_EQ(notices.size(), 1u);
@@ -141,6 +150,8 @@ TEST_F(OffsetCtrlsTest, TheStepBarSendsItsValuesAndKeepsItsLabelEnabled)
             EXPECT_EQ(IntValue(notices[0]), i);
             m_parent.Clear();
         }
+        EXPECT_EQ(tips.size(), size_t(b.buttons));
+        EXPECT_EQ(tips.count(u""), 0u);
         bar.EnableControl(false);
         EXPECT_FALSE(IsWindowEnabled(bar.GetSafeHwnd()));
         EXPECT_FALSE(IsWindowEnabled(bar.m_buttons[1].GetSafeHwnd()));

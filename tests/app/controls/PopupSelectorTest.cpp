@@ -123,9 +123,11 @@ TEST_F(PopupSelectorTest, AChoiceSetsTheSelectionTheFaceAndNotifiesTheParent)
         selector.m_pPopup->GetWindowRect(&popup);
         EXPECT_EQ(popup.left, button.left);
         EXPECT_EQ(popup.top, button.bottom);
+        selector.m_btnDrop.SetSelect(true, false); // as the kit leaves a pressed drop button
         Click(*selector.m_pPopup, CentreOf(selector.m_pPopup->ItemRect(c.index)));
         testkit::DrainPosted();
         EXPECT_EQ(selector.m_pPopup, nullptr); // closed
+        EXPECT_FALSE(selector.m_btnDrop.IsSelected()); // and the drop button let go
         EXPECT_EQ(selector.m_nSelection, c.selection);
         EXPECT_EQ(selector.m_nFaceId, c.face);
         const auto notices = Notices();
