@@ -96,8 +96,9 @@ protected:
     Handle VideoTrack() { return Handle(m_if->AddTrack(1)); }
 
     // A quick export: H.264 (encoder index 1 unless said) at constant quality
-    // 30 in a 160 x 90 picture with GOP 25 and no B-frames, AAC at 64 kbit/s.
-    void SetSmallVideoExport(uint8_t encoder = 1)
+    // 30 in a 160 x 90 picture (unless said) with GOP 25 and no B-frames, AAC
+    // at 64 kbit/s.
+    void SetSmallVideoExport(uint8_t encoder = 1, int width = 160, int height = 90)
     {
         SVX_EXPORT_VIDEO video;
         video.encoder = encoder;
@@ -106,8 +107,8 @@ protected:
         video.gop = 25;
         video.bFrames = 0;
         video.profile = 1;
-        video.width = 160;
-        video.height = 90;
+        video.width = width;
+        video.height = height;
         m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
         SVX_EXPORT_AUDIO audio;
         audio.bitRate = 64;
