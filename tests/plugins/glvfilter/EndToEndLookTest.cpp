@@ -22,12 +22,12 @@
 namespace vxtest {
 namespace {
 
-// Mean of |service - direct| over all channels, in levels. The services'
-// path decodes and encodes the RGBA clips with BT.709's curve and the direct
-// render with sRGB's: identical for values the effect passes through, within
-// about a level where it mixes. Three levels leaves room for that and for
-// llvmpipe's rounding, and is far below the 8 levels of "clearly different"
-// that a lost value, a wrong class or a pass-through gives.
+// Mean of |service - direct| over all channels, in levels, once both carry
+// one transfer curve (OnServiceCurve). They then agree within about half a
+// level here (float against 8-bit pictures between passes, llvmpipe's
+// rounding); three levels leaves room for that and stays far below the 8
+// levels of "clearly different" that a lost value, a wrong class or a
+// pass-through gives.
 constexpr double kTolerance = 3.0;
 
 constexpr const char* kOrange = "0xff8000ff";
@@ -119,10 +119,11 @@ protected:
         CVXGLVFShaderLib* shipped = Shipped();
         ASSERT_NE(shipped, nullptr);
         VXGLVF_SetShaderLib(shipped);
-        // Its core sources load when a chain first asks; the direct render
-        // may be the first here.
-        if (!shipped->IsLoaded())
+        // When this runs first nothing has loaded its core sources yet, and
+        // both paths would compile nothing.
+        if (!shipped->IsLoaded()) {
             ASSERT_EQ(shipped->LoadCoreSources(), 1);
+        }
     }
     void TearDown() override
     {
