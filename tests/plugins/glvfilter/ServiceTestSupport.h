@@ -155,6 +155,10 @@ protected:
         return nullptr;
     }
 
+    // The library the tests started with (the shipped pack), which SetUp
+    // replaced and TearDown puts back.
+    CVXGLVFShaderLib* Shipped() const { return m_pPrevious; }
+
     ProfilePtr m_profile;
     std::vector<mlt_producer> m_producers;
 
