@@ -152,6 +152,39 @@ TEST_F(ServiceTest, PairsReadZeroWhenAbsentAndClampWhereTheRowSays)
     EXPECT_FLOAT_EQ(effect->Vec("u_right_bottom")[0], 0.0001f);
 }
 
+// The offset pair × 1000 places the waves and the flags; never given, it
+// reads 0 for the waves but 100 for the flags' pole and sheet.
+TEST_F(ServiceTest, WavePositionsFollowTheOffsetOrTheirOwnDefault)
+{
+    const struct {
+        const char* id;
+        int absent;
+    } cases[] = {
+        {"VXGLVF.Wave.01", 0},
+        {"VXGLVF.Wave.02", 0},
+        {"VXGLVF.Waving.Flag.01", 100},
+        {"VXGLVF.Waving.Flag.02", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        mlt_producer producer = nullptr;
+        mlt_filter filter = Clip(c.id, &producer);
+        ASSERT_NE(filter, nullptr);
+        Picture(producer, 0);
+        CVXGLVFCatalogEffect* effect = Effect(filter);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_NE(effect->Int("u_pos_x"), nullptr);
+        EXPECT_EQ(*effect->Int("u_pos_x"), c.absent);
+
+        float offset[2] = {0.25f, 0.5f};
+        mlt_properties_set_data(MLT_FILTER_PROPERTIES(filter), "offset", offset, 0, nullptr, nullptr);
+        Picture(producer, 1);
+        effect = Effect(filter);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(*effect->Int("u_pos_x"), 250);
+    }
+}
+
 // Bad values from project files never crash: NaN, infinities and int limits
 // in every double and int property of every row.
 TEST_F(ServiceTest, BadValuesInEveryRowNeverCrash)
