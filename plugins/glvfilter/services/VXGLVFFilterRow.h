@@ -40,6 +40,7 @@ enum EVXGLVF_READ : uint8_t {
 enum EVXGLVF_FILTER_HOOK : uint8_t {
     EVXGLVF_FHOOK_NONE,
     EVXGLVF_FHOOK_COLORAMA, // count clamped, unused stops filled, stops sorted
+    EVXGLVF_FHOOK_FLAGPOS,  // without the "offset" pair its × 1000 reads give 100, not 0
 };
 
 struct STVXGLVF_FILTER_DEFAULT {

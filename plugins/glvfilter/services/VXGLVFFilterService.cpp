@@ -141,6 +141,16 @@ void ReadLocked(const STVXGLVF_FILTER_ROW& row, const FrameFacts& f, ReadValue* 
         default: v.value = Plain(read.form, read.prop, f); break;
         }
     }
+    // The flags' pole and sheet sit at 100 thousandths when no position was
+    // ever given, where a missing pair elsewhere reads (0, 0).
+    if (row.hook == EVXGLVF_FHOOK_FLAGPOS && !Pair(f.props, "offset")) {
+        k = 0;
+        for (const STVXGLVF_FILTER_READ& read : row.Reads()) {
+            if (read.form == EVXGLVF_READ_PAIR1000X || read.form == EVXGLVF_READ_PAIR1000Y)
+                out[k].value = 100.0;
+            ++k;
+        }
+    }
 }
 
 void ApplyColorama(CVXGLVFCatalogEffect& effect)

@@ -198,15 +198,15 @@ VideoWall02 76 effects/video/video_wall_02.frag u_tile_count:int:i0 u_resolution
 VignetteCircle 112 overlays/vignette/vignette_circle.frag u_radius:int:i0 u_blur_intensity:int:i1 u_pos_x:int:i2 u_pos_y:int:i3 u_use_ellipse:bool:i4 u_resolution:vec2:p0 u_color1:vec4:q0 u_color2:vec4:q1
 Warhol 84 effects/art/warhol.frag u_threshold:int:i0 u_single:bool:i1 u_index:int:i2 u_transparency_applied:bool:i3 u_color1:vec4:q0 u_color2:vec4:q1 u_color3:vec4:q2 u_color4:vec4:q3 u_color5:vec4:q4 u_color6:vec4:q5 u_color7:vec4:q6 u_color8:vec4:q7 u_color9:vec4:q8 u_color10:vec4:q9 u_color11:vec4:q10 u_color12:vec4:q11 u_color13:vec4:q12 u_color14:vec4:q13 u_color15:vec4:q14 u_color16:vec4:q15
 WaterReflection 133 effects/distortion/water_reflection.frag u_intensity:int:i0 u_frequency:int:i1 u_amplitude:int:i2 u_position:int:i3 iTime:float:f0 u_color1:vec4:q0
-Wave01 237 effects/distortion/wave_01.frag u_amplitude:int:i0 u_speed:int:i1 u_offset:int:i2 u_size:int:i3 u_pos_x:int:i4 u_vertical:bool:i6 u_fixed_end:bool:i7 u_wobble:bool:i8 iTime:float:f0 u_frequence:float:f1
-Wave02 238 effects/distortion/wave_02.frag u_amplitude:int:i0 u_speed:int:i1 u_rect_size:int:i2 u_pos_x:int:i3 u_vertical:bool:i5 u_invert:bool:i6 iTime:float:f0 u_frequence:float:f1
+Wave01 237 effects/distortion/wave_01.frag u_amplitude:int:i0 u_speed:int:i1 u_offset:int:i2 u_size:int:i3 u_pos_x:int:i4 u_pos_y:int:i5 u_vertical:bool:i6 u_fixed_end:bool:i7 u_wobble:bool:i8 iTime:float:f0 u_frequence:float:f1
+Wave02 238 effects/distortion/wave_02.frag u_amplitude:int:i0 u_speed:int:i1 u_rect_size:int:i2 u_pos_x:int:i3 u_pos_y:int:i4 u_vertical:bool:i5 u_invert:bool:i6 iTime:float:f0 u_frequence:float:f1
 Wavelet 225 effects/distortion/wavelet.frag u_windy_intensity:int:i0 u_amplitude:int:i1 u_wrap:bool:i2 iTime:float:f0
-WavingFlag01 128 effects/distortion/waving_flag_01.frag u_windy_intensity:int:i0 u_rect_size:int:i1 u_pos_x:int:i2 u_vertical:bool:i4 u_animated:bool:i5 iTime:float:f0
-WavingFlag02 224 effects/distortion/waving_flag_02.frag u_windy_intensity:int:i0 u_rect_size:int:i1 u_pos_x:int:i2 u_vertical:bool:i4 u_animated:bool:i5 u_amplitude:int:i6 iTime:float:f0 u_resolution:vec2:p0
+WavingFlag01 128 effects/distortion/waving_flag_01.frag u_windy_intensity:int:i0 u_rect_size:int:i1 u_pos_x:int:i2 u_pos_y:int:i3 u_vertical:bool:i4 u_animated:bool:i5 iTime:float:f0
+WavingFlag02 224 effects/distortion/waving_flag_02.frag u_windy_intensity:int:i0 u_rect_size:int:i1 u_pos_x:int:i2 u_pos_y:int:i3 u_vertical:bool:i4 u_animated:bool:i5 u_amplitude:int:i6 iTime:float:f0 u_resolution:vec2:p0
 WhiteBalance02 210 effects/color_adjust/white_balance_02.frag u_color_pick_mode:bool:i0 u_WB_tint_Q:float:f0 u_WB_tint_I:float:f1 u_contrast:float:f2 u_color1:vec4:q0
 WhiteBalance 38 effects/color_adjust/white_balance.frag u_kelvin_temp:float:f0 u_WB_tint_Q:float:f1 u_WB_tint_I:float:f2 u_contrast:float:f3 u_temperature_intensity:float:f4
 Wiggle 250 effects/property/wiggle.frag u_wiggle_type:int:i0 u_size:int:i1 u_intensity:int:i2 u_repeat:bool:i3 iTime:float:f0 u_duration:float:f1 u_enter_effect_duration:float:f2
-ZoomRect 98 effects/distortion/zoom_rect.frag u_zoom:int:i0 u_fixed_pos_type:int:i1 u_shape_type:int:i2 u_show_border:bool:i3 u_pos_x:float:f0 u_width:float:f2 u_resolution:vec2:p0
+ZoomRect 98 effects/distortion/zoom_rect.frag u_zoom:int:i0 u_fixed_pos_type:int:i1 u_shape_type:int:i2 u_show_border:bool:i3 u_pos_x:float:f0 u_pos_y:float:f1 u_width:float:f2 u_height:float:f3 u_resolution:vec2:p0
 BlendPhotoshop 192 transitions/blend_photoshop.frag u_blend_type:int:i0 u_reverse:bool:i1
 Overlay 23 core
 TRAlphaLumaMatte 193 transitions/alpha_luma_matte.frag u_matt_type:int:i1 u_reverse:bool:i0

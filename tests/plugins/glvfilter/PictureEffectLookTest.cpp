@@ -144,5 +144,34 @@ TEST_F(PictureEffectLook, AnimationIsRepeatableAndSmooth)
     }
 }
 
+// The second coordinate and the height of the placed distortions are drawn
+// with: moved from the sheet's value (with the wave pinned, where the pin
+// is what it places), each changes the picture.
+TEST_F(PictureEffectLook, PlacementValuesMoveTheLook)
+{
+    const struct {
+        const char* key;
+        LookValues base;
+        const char* name;
+        const char* moved;
+    } cases[] = {
+        {"Wave01", {{"u_fixed_end", "1"}, {"u_amplitude", "50"}}, "u_pos_y", "500"},
+        {"Wave02", {{"u_rect_size", "300"}}, "u_pos_y", "150"},
+        {"WavingFlag01", {}, "u_pos_y", "300"},
+        {"WavingFlag02", {}, "u_pos_y", "800"},
+        {"ZoomRect", {}, "u_pos_y", "0.1"},
+        {"ZoomRect", {}, "u_height", "0.6"},
+    };
+    const LookPicture scene = Scene(96, 54);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.name);
+        LookValues moved = c.base;
+        moved[c.name] = c.moved;
+        const LookPicture a = Render(c.key, With(c.key, c.base), scene, 0.3f);
+        const LookPicture b = Render(c.key, With(c.key, moved), scene, 0.3f);
+        EXPECT_GT(MeanDifference(a, b), 1.0);
+    }
+}
+
 } // namespace
 } // namespace vxtest

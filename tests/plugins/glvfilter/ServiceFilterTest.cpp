@@ -125,7 +125,8 @@ TEST_F(ServiceTest, ValuesReachTheirUniforms)
 }
 
 // Pairs: a required pair that is absent reads (0, 0); a pair × 1000 gives
-// ints; Page.Curl's points are clamped to [0.0001, 1].
+// ints; Page.Curl's points are clamped to [0.0001, 1]; Zoom.Rect's pairs
+// pass as they are.
 TEST_F(ServiceTest, PairsReadZeroWhenAbsentAndClampWhereTheRowSays)
 {
     mlt_producer producer = nullptr;
@@ -150,6 +151,56 @@ TEST_F(ServiceTest, PairsReadZeroWhenAbsentAndClampWhereTheRowSays)
     EXPECT_FLOAT_EQ(effect->Vec("u_left_bottom")[1], 0.0001f);
     // "position3" was never set: (0, 0), clamped.
     EXPECT_FLOAT_EQ(effect->Vec("u_right_bottom")[0], 0.0001f);
+
+    // Zoom.Rect without key frames: the rectangle from the two pairs, as they are.
+    mlt_filter zoom = Clip("VXGLVF.Zoom.Rect", &producer);
+    ASSERT_NE(zoom, nullptr);
+    float corner[2] = {0.1f, 0.2f}, size[2] = {0.3f, 0.4f};
+    mlt_properties_set_data(MLT_FILTER_PROPERTIES(zoom), "offset", corner, 0, nullptr, nullptr);
+    mlt_properties_set_data(MLT_FILTER_PROPERTIES(zoom), "size", size, 0, nullptr, nullptr);
+    Picture(producer, 0);
+    effect = Effect(zoom);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(*effect->Float("u_pos_x"), 0.1f);
+    EXPECT_FLOAT_EQ(*effect->Float("u_pos_y"), 0.2f);
+    EXPECT_FLOAT_EQ(*effect->Float("u_width"), 0.3f);
+    EXPECT_FLOAT_EQ(*effect->Float("u_height"), 0.4f);
+}
+
+// The offset pair × 1000 places the waves and the flags; never given, it
+// reads 0 for the waves but 100 for the flags' pole and sheet.
+TEST_F(ServiceTest, WavePositionsFollowTheOffsetOrTheirOwnDefault)
+{
+    const struct {
+        const char* id;
+        int absent;
+    } cases[] = {
+        {"VXGLVF.Wave.01", 0},
+        {"VXGLVF.Wave.02", 0},
+        {"VXGLVF.Waving.Flag.01", 100},
+        {"VXGLVF.Waving.Flag.02", 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        mlt_producer producer = nullptr;
+        mlt_filter filter = Clip(c.id, &producer);
+        ASSERT_NE(filter, nullptr);
+        Picture(producer, 0);
+        CVXGLVFCatalogEffect* effect = Effect(filter);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_NE(effect->Int("u_pos_x"), nullptr);
+        ASSERT_NE(effect->Int("u_pos_y"), nullptr);
+        EXPECT_EQ(*effect->Int("u_pos_x"), c.absent);
+        EXPECT_EQ(*effect->Int("u_pos_y"), c.absent);
+
+        float offset[2] = {0.25f, 0.5f};
+        mlt_properties_set_data(MLT_FILTER_PROPERTIES(filter), "offset", offset, 0, nullptr, nullptr);
+        Picture(producer, 1);
+        effect = Effect(filter);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(*effect->Int("u_pos_x"), 250);
+        EXPECT_EQ(*effect->Int("u_pos_y"), 500);
+    }
 }
 
 // Bad values from project files never crash: NaN, infinities and int limits

@@ -7,8 +7,9 @@
 // in pixels at a shorter side of 1080; 0 gives the input), u_frequence
 // (0..100) waves over the frame's height (width), travelling at u_speed
 // (-100..100) over iTime (seconds), u_offset (degrees) shifting their
-// phase. With u_fixed_end the wave is pinned at u_pos_x (0..1000,
-// thousandths along the frame) and grows away from it; with u_wobble its
+// phase. With u_fixed_end the wave is pinned at the point (u_pos_x,
+// u_pos_y) (0..1000, thousandths of the frame's width and height; its
+// height for rows, its width for columns) and grows away from it; with u_wobble its
 // size breathes. u_size (0..100) limits the wave to a band of that percent
 // of the frame around the middle (0: the whole frame). Past the edges the
 // picture is mirrored.
@@ -41,7 +42,7 @@ vec4 VXPFIX_top_down(vec2 tc)
         + radians(float(VXPFIX_u_offset));
     float a = amp;
     if (VXPFIX_u_fixed_end) {
-        float pin = clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.001;
+        float pin = clamp(float(vertical ? VXPFIX_u_pos_x : VXPFIX_u_pos_y), 0.0, 1000.0) * 0.001;
         a *= clamp(abs(along - pin) * 2.0, 0.0, 1.0);
     }
     if (VXPFIX_u_wobble)

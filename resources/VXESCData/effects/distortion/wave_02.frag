@@ -8,7 +8,8 @@
 // u_amplitude (0..100 pixels; 0 gives the input), u_frequence
 // (0..100) waves over the frame, travelling at u_speed (-100..100) over
 // iTime (seconds), the other way with u_invert. u_pos_x (0..1000) shifts the
-// phase. Past the edges the picture is mirrored.
+// phase; the strips are cut from u_pos_y (0..1000 thousandths along the
+// frame). Past the edges the picture is mirrored.
 // One pixel at a shorter side of 1080, in texture coordinates, from the
 // derivatives of tc (this effect is not given the frame size).
 vec2 VXPFIX_unit(vec2 tc)
@@ -32,9 +33,10 @@ vec4 VXPFIX_top_down(vec2 tc)
     bool vertical = VXPFIX_u_vertical;
     float size = float(VXPFIX_u_rect_size);
     size = size > 0.0 ? clamp(size, 1.0, 500.0) : 40.0;
-    float along = vertical ? tc.x / unit.x : tc.y / unit.y;
+    float start = clamp(float(VXPFIX_u_pos_y), 0.0, 1000.0) * 0.001;
+    float along = vertical ? (tc.x - start) / unit.x : (tc.y - start) / unit.y;
     float strip = floor(along / size);
-    float centre = (strip + 0.5) * size * (vertical ? unit.x : unit.y);
+    float centre = (strip + 0.5) * size * (vertical ? unit.x : unit.y) + start;
     float t = mod(VXPFIX_iTime, 1000.0) * clamp(float(VXPFIX_u_speed), -100.0, 100.0) * (VXPFIX_u_invert ? -1.0 : 1.0);
     float f = clamp(VXPFIX_u_frequence, 0.0, 100.0);
     float phase = 6.2831853 * (f * centre - t * 0.5) + clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.00628;

@@ -3,9 +3,10 @@
 #define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
 
 // Waving flag: the picture as a flag on a pole. The flag is u_rect_size
-// (1..100) percent of the frame, its pole side at u_pos_x (0..1000
-// thousandths of the width; with u_vertical the flag hangs down from the
-// top at that height). Waves run out from the pole, growing with the
+// (1..100) percent of the frame, its top left corner at (u_pos_x, u_pos_y)
+// (0..1000 thousandths of the width and height) with the pole along its
+// left side (with u_vertical along its top, the flag hanging down). Waves
+// run out from the pole, growing with the
 // distance, with u_windy_intensity (0..100) setting their strength; light
 // and shade follow the folds. With u_animated the cloth moves over iTime
 // (seconds), otherwise it holds still. Around the flag is transparent.
@@ -20,10 +21,9 @@ vec2 VXPFIX_unit(vec2 tc)
 vec4 VXPFIX_top_down(vec2 tc)
 {
     float size = clamp(float(VXPFIX_u_rect_size), 1.0, 100.0) * 0.01;
-    float pole = clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.001;
+    vec2 lo = clamp(vec2(float(VXPFIX_u_pos_x), float(VXPFIX_u_pos_y)), 0.0, 1000.0) * 0.001;
     bool vertical = VXPFIX_u_vertical;
     // Flag space: u runs away from the pole, v across.
-    vec2 lo = vertical ? vec2(0.5 - size * 0.5, pole) : vec2(pole, 0.5 - size * 0.5);
     vec2 uv = (tc - lo) / size;
     if (vertical)
         uv = uv.yx;

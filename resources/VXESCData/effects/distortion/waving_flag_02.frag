@@ -5,8 +5,9 @@
 // Rippling cloth: the picture printed on a sheet billowing in the wind,
 // with waves in two directions and soft folds lit from the top left. The
 // sheet is u_rect_size (1..100) percent of the frame, centred, its folds
-// growing away from u_pos_x (0..1000 thousandths along the frame; with
-// u_vertical along the height). u_windy_intensity (0..100) sets how fast
+// growing away from the point (u_pos_x, u_pos_y) (0..1000 thousandths of
+// the sheet's width and height); with u_vertical the waves run down the
+// sheet. u_windy_intensity (0..100) sets how fast
 // and choppy, u_amplitude (0..100) how deep the folds are. With u_animated
 // the cloth moves over iTime (seconds). Around the sheet is transparent.
 // One pixel at a shorter side of 1080, in texture coordinates (from
@@ -24,8 +25,8 @@ vec4 VXPFIX_top_down(vec2 tc)
     float size = clamp(float(VXPFIX_u_rect_size), 1.0, 100.0) * 0.01;
     vec2 uv = (tc - 0.5) / size + 0.5;
     bool vertical = VXPFIX_u_vertical;
-    float anchor = clamp(float(VXPFIX_u_pos_x), 0.0, 1000.0) * 0.001;
-    float dist = abs((vertical ? uv.y : uv.x) - anchor);
+    vec2 anchor = clamp(vec2(float(VXPFIX_u_pos_x), float(VXPFIX_u_pos_y)), 0.0, 1000.0) * 0.001;
+    float dist = length(uv - anchor);
     float wind = clamp(float(VXPFIX_u_windy_intensity), 0.0, 100.0) * 0.01;
     float depth = clamp(float(VXPFIX_u_amplitude), 0.0, 100.0) * 0.01;
     float t = VXPFIX_u_animated ? mod(VXPFIX_iTime, 1000.0) : 0.0;

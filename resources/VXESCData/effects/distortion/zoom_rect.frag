@@ -2,9 +2,9 @@
 // grow upward, so FUNCNAME below flips y once and input reads flip back.
 #define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
 
-// Zoom window: a square (u_shape_type 1) or round (2; others 1) area
-// starting at u_pos_x (frame fraction from the left) and u_width of the
-// frame width wide, centred in height, is magnified by 1 + u_zoom / 100
+// Zoom window: a rectangular (u_shape_type 1) or oval (2; others 1) area
+// with its top left corner at (u_pos_x, u_pos_y) and u_width x u_height of
+// the frame (fractions; a u_height of 0 makes it square) is magnified by 1 + u_zoom / 100
 // (u_zoom 0..1000). u_fixed_pos_type says where the magnified view appears:
 // 0 in place, 1 top left, 2 top right, 3 bottom right, 4 bottom left,
 // 5 centre (others 3), at the same size as the area. u_show_border outlines
@@ -33,8 +33,9 @@ vec4 VXPFIX_top_down(vec2 tc)
     if (w <= 0.0)
         return c;
     bool round_ = VXPFIX_u_shape_type == 2;
-    vec2 half_ = vec2(w * 0.5, w * 0.5 * aspect.x / aspect.y);
-    vec2 centre = vec2(clamp(VXPFIX_u_pos_x, 0.0, 1.0) + half_.x, 0.5);
+    float h = clamp(VXPFIX_u_height, 0.0, 1.0);
+    vec2 half_ = vec2(w * 0.5, h > 0.0 ? h * 0.5 : w * 0.5 * aspect.x / aspect.y);
+    vec2 centre = clamp(vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y), 0.0, 1.0) + half_;
     float zoom = 1.0 + clamp(float(VXPFIX_u_zoom), 0.0, 1000.0) * 0.01;
     int place = VXPFIX_u_fixed_pos_type;
     vec2 margin = vec2(0.03) * vec2(1.0, aspect.x / aspect.y);
