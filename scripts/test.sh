@@ -24,4 +24,4 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The time-out only catches a hung process: a shard of the engine's tests
 # (real playback and exports, an engine load per suite) runs for minutes on
 # a small, busy machine.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 900
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 2400
