@@ -23,17 +23,6 @@ namespace {
 
 constexpr int kFilterCount = 198;
 
-int32_t ToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
 // Everything get-image needs of the frame, read once.
 struct FrameFacts {
     mlt_filter filter;
@@ -66,7 +55,7 @@ double Plain(EVXGLVF_READ form, const char* prop, const FrameFacts& f)
         const float* pair = Pair(props, prop);
         const bool second = form == EVXGLVF_READ_PAIRY || form == EVXGLVF_READ_PAIR1000Y;
         const double v = pair ? pair[second ? 1 : 0] : 0.0;
-        return form == EVXGLVF_READ_PAIR1000X || form == EVXGLVF_READ_PAIR1000Y ? ToInt(v * 1000.0) : v;
+        return form == EVXGLVF_READ_PAIR1000X || form == EVXGLVF_READ_PAIR1000Y ? VXGLVF_ToInt(v * 1000.0) : v;
     }
     case EVXGLVF_READ_EASE: {
         const int e = mlt_properties_get_int(props, prop);
@@ -77,7 +66,7 @@ double Plain(EVXGLVF_READ form, const char* prop, const FrameFacts& f)
         if (f.width <= 0 || f.height <= 0)
             return 0.0;
         const float aspect = static_cast<float>(f.width) / static_cast<float>(f.height);
-        return ToInt(static_cast<float>(mlt_properties_get_int(props, prop)) / aspect);
+        return VXGLVF_ToInt(static_cast<float>(mlt_properties_get_int(props, prop)) / aspect);
     }
     case EVXGLVF_READ_FWANIM:
         return mlt_properties_anim_get_int(props, prop, f.position, mlt_filter_get_length2(f.filter, f.frame));
@@ -93,7 +82,7 @@ void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_FILTER_READ& read, doubl
     if (read.low < read.high)
         value = std::isnan(value) ? read.low : std::fmin(std::fmax(value, read.low), read.high);
     if (int32_t* i = effect.Int(read.uniform))
-        *i = ToInt(value);
+        *i = VXGLVF_ToInt(value);
     else if (float* v = effect.Float(read.uniform))
         *v = static_cast<float>(value);
     else if (float* vec = effect.Vec(read.uniform); vec && read.component >= 0)

@@ -30,17 +30,6 @@ constexpr int kShapeCount = 24;
 constexpr uint32_t kGeneratorFlags = 0x201;
 constexpr int kMaxReads = 32;
 
-int32_t ToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
 // Everything get-image needs of the frame, read once.
 struct FrameFacts {
     mlt_filter filter;
@@ -135,7 +124,7 @@ void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_GEN_READ& read, const Re
     if (read.scale != 1.0f)
         value = static_cast<float>(value * read.scale);
     if (int32_t* i = effect.Int(read.uniform))
-        *i = ToInt(value);
+        *i = VXGLVF_ToInt(value);
     else if (float* f = effect.Float(read.uniform))
         *f = static_cast<float>(value);
     else if (float* vec = effect.Vec(read.uniform); vec && read.component >= 0)

@@ -1,6 +1,7 @@
 #include "VXGLVFServiceGlue.h"
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <string>
@@ -120,4 +121,15 @@ void VXGLVF_LogOnce(const char* key, const char* text)
     std::scoped_lock hold(lock);
     if (logged.insert(std::string(text) + '\n' + key).second)
         VXI_LogOut(EVX_LOG_WARNING, text, key);
+}
+
+int32_t VXGLVF_ToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
 }

@@ -4,6 +4,8 @@
 // init callbacks. Consumer threads.
 #pragma once
 
+#include <cstdint>
+
 #include <framework/mlt.h>
 
 class CVXGLVFEffect;
@@ -26,6 +28,10 @@ public:
 private:
     mlt_service m_pService = nullptr;
 };
+
+// A property value from a project file as an int: cut toward zero, held at
+// the int range, NaN as 0.
+int32_t VXGLVF_ToInt(double value);
 
 // The manager when its GL side is ready for effects, else null.
 CVXGLVFManager* VXGLVF_ReadyManager();
