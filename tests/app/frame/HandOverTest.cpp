@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Registry.h"
-#include "TempDir.h"
+#include "PrivateHome.h"
 #include "ZEAppEnv.h"
 #include "ZESingleInstance.h"
 #include "ui/testkit/TestKit.h"
@@ -23,19 +23,7 @@ namespace {
 
 class HandOver : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ui::testkit::EnsureApp();
-        m_oldConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
-        setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_oldConfig.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
-    }
+    void SetUp() override { ui::testkit::EnsureApp(); }
 
     // Lets the listener take what arrived until count messages came or the
     // time passed.
@@ -68,8 +56,7 @@ protected:
         return text;
     }
 
-    TempDir m_dir;
-    std::string m_oldConfig;
+    PrivateHome m_home;
 };
 
 TEST_F(HandOver, TheInstanceLockHasOneHolder)

@@ -1,6 +1,7 @@
-// Points HOME and the XDG data and config folders at a private temporary
-// folder while it lives (the program's settings, backups, documents and
-// registry stand-in land there), and puts the previous values back. The
+// Points HOME and the XDG data, config and runtime folders at a private
+// temporary folder while it lives (the program's settings, backups, documents,
+// registry stand-in and instance socket land there; test processes running
+// side by side never meet), and puts the previous values back. The
 // program's connection check is answered by a local site meanwhile, and its
 // calls to logind stop at the bus: they are recorded (an inhibitor gets a
 // descriptor of /dev/null).
@@ -11,6 +12,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -26,6 +28,7 @@ public:
         for (size_t i = 0; i < kCount; ++i) {
             const char* old = getenv(kNames[i]);
             m_old[i] = old ? std::optional<std::string>(old) : std::nullopt;
+            mkdir(m_dir.File(kNames[i]).c_str(), 0700);
             setenv(kNames[i], m_dir.File(kNames[i]).c_str(), 1);
         }
         ZE_SetLogindCaller([this](const SZE_LOGIND_CALL& call, int& fd) {
@@ -54,8 +57,8 @@ public:
     void GoOffline() { m_site.Close(); }
 
 private:
-    static constexpr size_t kCount = 3;
-    static constexpr const char* kNames[kCount] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    static constexpr size_t kCount = 4;
+    static constexpr const char* kNames[kCount] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"};
     TempDir m_dir;
     std::optional<std::string> m_old[kCount];
     LocalSite m_site{m_dir.File("QorVantelMachine.ini")};
