@@ -53,6 +53,9 @@ void CVXIFHandler::StartExport(const char* path)
     if (!controller || !m_pExport)
         return;
     CVXEngine& engine = *g_pVXEngine;
+    // The cut below rebuilds the playlists the preview consumer reads from on
+    // its own thread: the preview stops first (the export takes it over anyway).
+    controller->StopConsumer();
     // Export ends at the last cut, over the play range when there is one.
     engine.CutToContent();
     CVXRTRTorProcucer* range = TimelineRange(engine);
@@ -74,6 +77,9 @@ void CVXIFHandler::StartExport(const char* path)
     m_pExport->controller.StopEncoding();
     m_pExport->controller.RestorePreview();
     m_pExport->controller.ReleaseExport(1);
+    // An export refused before it took the preview over leaves nobody to
+    // restart it.
+    controller->StartConsumer();
 }
 
 void CVXIFHandler::StopExport()

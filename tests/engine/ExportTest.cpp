@@ -399,6 +399,7 @@ TEST_F(ExportTest, NoExportWithoutATargetOrWithoutAnEngineObject)
     EXPECT_TRUE(LengthApplied()); // the length came back
     EXPECT_EQ(VXExport_EncodePause(), 0);
     EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
+    EXPECT_FALSE(Controller()->GetConsumer()->IsStopped()); // the preview plays on
 }
 
 TEST_F(ExportTest, PresetsAreTheFrameworksAndThoseOfTheCustomFolder)
