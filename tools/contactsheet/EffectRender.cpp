@@ -135,6 +135,9 @@ STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache*
         auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
                                            GL_UNSIGNED_BYTE, uint32_t(picture.width), uint32_t(picture.height), pool);
         input->SetPixelData(picture.rgba.data());
+        // The inputs' own-phase flag goes with the effect's: a one-phase
+        // chain samples the uploaded pictures directly.
+        input->SetFlags(input->GetFlags() & ~clearFlags);
         CVXGLVFNode::Connect(out.chain->AddInput(input), node);
     }
     if (!out.chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr)) {

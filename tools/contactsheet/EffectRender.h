@@ -54,8 +54,8 @@ struct STVXEFFECT_CHAIN {
     std::unique_ptr<CVXGLVFChain> chain;
 };
 
-// Builds and compiles that chain with the row's flags less clearFlags (a
-// one-phase chain without the services' own-phase flag 0x200, say); the
+// Builds and compiles that chain with the row's and the inputs' flags less
+// clearFlags (a one-phase chain without the own-phase flag 0x200, say); the
 // inputs' pixels are uploaded at the first render. Empty chain and error on
 // failure.
 STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache* cache,
