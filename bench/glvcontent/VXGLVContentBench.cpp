@@ -191,7 +191,7 @@ const std::vector<Peer>& Peers()
         {"LiftGainGamma", {}, "LiftGammaGainEffect",
          {{"lift", {0.05f, 0.05f, 0.05f}}, {"gamma", {1.0f, 1.0f, 1.0f}}, {"gain", {1.2f, 1.2f, 1.2f}}}},
         {"VignetteCircle", {}, "VignetteEffect", {{"radius", {0.75f}}, {"inner_radius", {0.3f}}}},
-        {"WhiteBalance", {}, "WhiteBalanceEffect",
+        {"WhiteBalance", {{"u_kelvin_temp", {8000.0f}}, {"u_temperature_intensity", {100.0f}}}, "WhiteBalanceEffect",
          {{"neutral_color", {0.9f, 1.0f, 1.1f}}, {"output_color_temperature", {6600.0f}}}},
         {"Saturation", {{"Level", {0.5f}}}, "SaturationEffect", {{"saturation", {0.5f}}}},
     };

@@ -2,10 +2,14 @@
 // uniforms arrive as sRGB-encoded bytes / 255, pictures in linear light),
 // luma, and RGB <-> HSV / HSL. Channels are in 0..1.
 
+// The two transfer curves are the chain's own fourth-order fits (within 0.25
+// of an 8-bit level of the exact curves): a power costs a logarithm and an
+// exponential per channel on a software rasteriser, the fit four multiply-adds.
 vec3 VXPFIX_srgb_to_linear(vec3 c)
 {
     c = clamp(c, 0.0, 1.0);
-    return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));
+    vec3 p = 0.00132446957 + (0.0222741663 + (0.591761529 + (0.473353237 - 0.0888073817 * c) * c) * c) * c;
+    return mix(c * 0.0773993805, p, step(vec3(0.04045), c));
 }
 
 vec4 VXPFIX_srgb_to_linear(vec4 c)
@@ -16,7 +20,9 @@ vec4 VXPFIX_srgb_to_linear(vec4 c)
 vec3 VXPFIX_linear_to_srgb(vec3 c)
 {
     c = clamp(c, 0.0, 1.0);
-    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+    vec3 s = sqrt(c);
+    vec3 p = -0.0367967598 + (1.44380307 + (-0.92397809 + (0.806049168 - 0.289155871 * s) * s) * s) * s;
+    return mix(c * 12.92, p, step(vec3(0.0031308), c));
 }
 
 // Rec. 709 luma of linear light.

@@ -39,6 +39,10 @@ vec4 VXPFIX_top_down(vec2 tc)
     vec3 gains = ref / max(light, vec3(1.0e-3));
     gains /= VXPFIX_luma(gains);
     vec3 l = c.rgb * mix(vec3(1.0), gains, amount);
+    // Temperature alone stays in linear light (the round trip below would
+    // only clamp).
+    if (q == 0.0 && i == 0.0 && k == 0.0)
+        return vec4(clamp(l, 0.0, 1.0), c.a);
     vec3 s = VXPFIX_linear_to_srgb(l);
     // YIQ: I is orange-blue, Q is purple-green.
     s += i * 0.12 * vec3(0.956, -0.272, -1.106) + q * 0.12 * vec3(0.621, -0.647, 1.703);
