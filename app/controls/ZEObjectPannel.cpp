@@ -64,6 +64,9 @@ void CZEObjectPannel::InitHeader()
 {
     m_header.SetFaceColors(m_clrBack, m_clrBack, m_clrBack, m_clrBack, false);
     m_header.m_nImageMargin = ZE_ScaleInt(6);
+    // The header is exactly arrow, gap and title wide (LayoutHeader): no
+    // side insets, or the title would be cut to an ellipsis.
+    m_header.m_nHorzInset = 0;
     UpdateHeaderIcon();
 }
 

@@ -16,7 +16,26 @@ QColor ColorOf(gdi::COLORREF color, int alpha)
 
 } // namespace
 
-CZEPopupLayerWnd::CZEPopupLayerWnd() : m_nOutlineWidth(int(ZE_GetScaleFactor() + 0.5)) {}
+CZEPopupLayerWnd::CZEPopupLayerWnd() : m_nOutlineWidth(int(ZE_GetScaleFactor() + 0.5))
+{
+    m_nLayerColor = 0x00FFFFFF; // fully transparent
+}
+
+void CZEPopupLayerWnd::Show(bool show)
+{
+    if (!GetSafeHwnd())
+        return;
+    ShowWindow(show ? ui::SW_SHOWNOACTIVATE : ui::SW_HIDE);
+    if (show)
+        PaintLayer();
+}
+
+ui::LRESULT CZEPopupLayerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == ui::WM_SIZE && ui::LOWORD(lParam) && ui::HIWORD(lParam))
+        ResizeSurface(gdi::SIZE{int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam))});
+    return CZELayerWnd::WindowProc(message, wParam, lParam);
+}
 
 void CZEPopupLayerWnd::BuildPath()
 {
@@ -116,15 +135,11 @@ void CZEPopupLayerWnd::BuildPath()
 
 void CZEPopupLayerWnd::PaintLayer()
 {
-    if (!IsPaintable() || (GetStyle() & ui::WS_MINIMIZE))
+    if (!IsShowing() || !m_surface.bitmap)
         return;
-    ZE_ClearDIBPixels(m_pLayer->m_dib, nullptr);
+    FillBackground(nullptr);
     QPainter p;
-    if (m_pLayer->m_pDC->BeginPainter(p)) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(QRect(0, 0, m_pLayer->m_nWidth, m_pLayer->m_nHeight),
-                   QColor::fromRgba(m_nLayerColor)); // the layer colour, alpha included
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (m_pMemDC->BeginPainter(p)) {
         if (m_bHasPath) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setBrush(ColorOf(m_crFill, m_nFillAlpha));

@@ -3,25 +3,31 @@
 // right, 10-12 at the bottom, each from the side's start to its end; 0 none).
 // Owners set the fields, call BuildPath after every change of size or tail
 // settings and place the window so that the tail tip lands on the point it
-// refers to (window position = target point - tail tip). It stands on the
-// position marks' layered base. The window object belongs to its owner; UI
-// thread only.
+// refers to (window position = target point - tail tip). The surface follows
+// the window's size. The window object belongs to its owner; UI thread only.
 #pragma once
 
 #include <QPainterPath>
 
-#include "ZEPosMarks.h"
+#include "ZELayerWnd.h"
+#include "gdi/GdiTypes.h"
 
-class CZEPopupLayerWnd : public CZEMarkLayerWnd {
+class CZEPopupLayerWnd : public CZELayerWnd {
 public:
     CZEPopupLayerWnd();
+
+    using CZELayerWnd::CreateLayer;
+    // A hidden bubble owned by owner, placed and sized later.
+    ui::BOOL CreateLayer(ui::Wnd* owner) { return CreateLayer(nullptr, owner, false); }
+    // Showing paints the bubble (PaintLayer) without activating it.
+    void Show(bool show) override;
 
     // The outline of the client rectangle less the tail height on every side
     // and the outline width; stores the body rectangle and the tail tip.
     void BuildPath();
     // Clears the surface to the (transparent) layer colour, fills and
     // outlines the path and pushes the surface; nothing while hidden.
-    void PaintLayer() override;
+    virtual void PaintLayer();
 
     bool m_bHasPath = false;
     QPainterPath m_path;
@@ -37,5 +43,7 @@ public:
     int m_nTailHeight = 0;
     ui::POINT m_ptTailTip{0, 0};
     ui::RECT m_rcBody{};
-    uint32_t m_nLayerColor = 0x00FFFFFF; // ARGB: fully transparent
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VXLog.h"
+#include "ZEItemPopupDlg.h"
 #include "ZEScale.h"
 #include "ZETrackPopupDlg.h"
 #include "ui/ClassRegistry.h"
@@ -118,18 +119,25 @@ bool CZEPopupWnd::OnFillBackground(gdi::Dc* dc, const ui::RECT& rect)
 ui::BOOL CZEPopupWnd::Create(ui::Wnd* owner, const SZE_POPUP_PARAMS& params, void* menu, ui::POINT point,
                              void* itemRecord)
 {
-    (void)itemRecord;
     m_pOwner = owner;
     m_pMenu = menu;
-    if (m_bItemPopup) {
-        // The item-information content lands with the object list's dialogs.
-        VXI_LogOut(EVX_LOG_WARNING, "pop-up notice: no item-information content");
+    auto* item = static_cast<CZEItemData*>(itemRecord);
+    if (m_bItemPopup && !item) {
+        VXI_LogOut(EVX_LOG_WARNING, "pop-up notice: an item notice without an item");
         return ui::FALSE;
     }
     if (!RegisterNoticeClass() ||
         !CreateEx(ui::WS_EX_TOOLWINDOW | ui::WS_EX_TOPMOST, kNoticeClass, u"", ui::WS_POPUP, 0, 0, 0, 0, nullptr, 0))
         return ui::FALSE;
-    auto dlg = std::make_unique<CZETrackPopupDlg>();
+    std::unique_ptr<CZEPopupDlg> dlg;
+    if (m_bItemPopup) {
+        auto itemDlg = std::make_unique<CZEItemPopupDlg>(item);
+        const VXWChar* name = item->GetName();
+        itemDlg->SetName(name ? std::u16string(name) : params.strText);
+        dlg = std::move(itemDlg);
+    } else {
+        dlg = std::make_unique<CZETrackPopupDlg>();
+    }
     if (!dlg->CreatePopupDlg(params, this, nullptr)) {
         DestroyWindow();
         return ui::FALSE;

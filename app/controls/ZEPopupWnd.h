@@ -43,6 +43,9 @@ public:
     ZEImagePtr m_pPicture;
     ui::RECT m_rcPicture{0, 0, 0, 0};
     CZEPopupWnd* m_pParentPopup = nullptr;
+    // The content's margins at 100 % (horizontal, vertical), read by layouts.
+    int m_nMarginX = 10;
+    int m_nMarginY = 10;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
@@ -59,8 +62,10 @@ public:
     CZEPopupWnd(bool itemPopup, gdi::COLORREF first, gdi::COLORREF second, gdi::COLORREF third);
     ~CZEPopupWnd() override;
 
-    // Makes the content dialog of the kind and shows the notice near point;
-    // FALSE when the window or its content cannot be made.
+    // Makes the content dialog of the kind and shows the notice near point:
+    // an item notice describes itemRecord (a CZEItemData; its name, else the
+    // parameters' text); FALSE without an item or when the window or its
+    // content cannot be made.
     virtual ui::BOOL Create(ui::Wnd* owner, const SZE_POPUP_PARAMS& params, void* menu, ui::POINT point,
                             void* itemRecord);
     // Fills the content's background; false when the notice has no fill.

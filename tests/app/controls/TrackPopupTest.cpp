@@ -114,7 +114,7 @@ TEST_F(TrackPopupTest, TheContentShowsTheNameAndFollowsThePlayInformation)
         EXPECT_EQ(dlg.m_title.GetWindowText(), u"Rock && Roll");
     }
     EXPECT_EQ(ZE_GetPlayInfoPool().GetCount(), listeners); // left the pool
-    // An item notice has no content here: nothing is made.
+    // An item notice without an item: nothing is made.
     CZEPopupWnd item(true, 0x222222, 0x111111, 0xAAAAAA);
     EXPECT_FALSE(item.Create(&m_owner, SZE_POPUP_PARAMS{}, nullptr, POINT{0, 0}, nullptr));
     EXPECT_EQ(item.GetTextColor(), 0xAAAAAAu);

@@ -1,0 +1,34 @@
+// CZEPopupMsgLayerWnd: a short message in a speech bubble that the main frame
+// shows next to a point. The window is sized to its text; once shown it asks
+// the main frame, 5 s later, to take it away (frame command 46, posted). A
+// second show while it is up keeps the first timer. The window object is
+// owned by the main frame; the font is the frame's. UI thread only.
+#pragma once
+
+#include <string>
+
+#include "ZEPopupLayerWnd.h"
+
+inline constexpr uintptr_t ZE_POPUP_MSG_TIMER = 10010;
+inline constexpr uint32_t ZE_POPUP_MSG_LIFE_MS = 5000;
+// The frame command that takes the bubble away.
+inline constexpr ui::WPARAM ZE_FRAME_HIDE_POPUP_MSG = 46;
+
+class CZEPopupMsgLayerWnd : public CZEPopupLayerWnd {
+public:
+    static constexpr gdi::COLORREF kTextColor = 0xAAAAAA;
+
+    // Sizes the window to the text (at the origin; the owner places it) and
+    // sets the text rectangle inside the bubble's body.
+    void LayoutText();
+    // Hiding stops the timer and hides; showing a hidden bubble starts the
+    // timer, shows it and draws shape and text; a shown bubble stays as it is.
+    void Show(bool show) override;
+
+    std::u16string m_strText;
+    gdi::HFONT m_hFont = nullptr;
+    ui::RECT m_rcText{};
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+};
