@@ -139,7 +139,8 @@ void CZEColorPaletteDlg::CreateChildren()
         m_opacityRow.SetRange(0, 100);
         m_opacityRow.SetValue(m_nOpacity);
         if (m_hFont)
-            m_opacityRow.m_label.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
+            for (ui::Wnd* part : {static_cast<ui::Wnd*>(&m_opacityRow.m_label), static_cast<ui::Wnd*>(&m_opacityRow.m_box)})
+                part->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
     }
 
     const CVXWString more = ZE_LoadString(6013);
