@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ColourArt.h"
 #include "ListArt.h"
 #include "KitArt.h"
 #include "LayerArt.h"
@@ -491,6 +492,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : KitArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : LayerArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : ColourArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

@@ -57,6 +57,8 @@ TEST(ResModules, LanguagesPickTheirModuleFile)
 std::vector<int> UsedIds()
 {
     std::vector<int> ids = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167, 7223,
+                            // The colour dialogs and the colour row.
+                            6011, 7189, 7190,
                             // The main frame: menus, the save question, the engine failure.
                             6217, 6548, 6568, 6569, 6570, 6876, 7227,
                             // The object lists' empty notices.

@@ -1,11 +1,16 @@
 // The colour controls in one host window: a table of swatch columns (top,
 // middle and bottom segments; one selected, one hovered, one without a
 // colour), the user colour row, the saturation-value field of a hue with its
-// marker and the hue strip beside it.
+// marker and the hue strip beside it. Below it a panel with a labelled colour
+// row and a styled colour button whose palette is open (with its opacity
+// row), and beside them the extended colour dialog.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "ZEColorButton.h"
 #include "ZEColorCtrls.h"
+#include "ZEColorExtDlg.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEWnd.h"
@@ -50,7 +55,16 @@ public:
 
 class CColourScene : public CZEShotScene {
 public:
-    ~CColourScene() override { m_host.reset(); }
+    ~CColourScene() override
+    {
+        m_ext.reset();
+        if (m_styled)
+            m_styled->ClosePopup();
+        m_row.reset();
+        m_styled.reset();
+        m_panel.reset();
+        m_host.reset();
+    }
 
     bool Build() override
     {
@@ -107,11 +121,63 @@ public:
                                                          true, true, true, true, ZE_ScaleFloat(8));
         strip->SetColor(0xFFF23656);
         m_host->AddControl(std::move(strip));
-        return true;
+        // The dialog first: its activation would close an open palette.
+        return BuildExtDialog() && BuildPanel();
     }
 
 private:
+    // A panel with a colour row and a styled button, the latter's palette open.
+    bool BuildPanel()
+    {
+        const auto s = [](int v) { return ZE_ScaleInt(v); };
+        m_panel = std::make_unique<CZEShotColorWnd>(0x222222);
+        if (!ZE_CreateZEWndEx(m_panel.get(), 0, nullptr))
+            return false;
+        m_panel->SetWindowPos(nullptr, s(40), s(240), s(260), s(90), ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_panel->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_panel);
+        m_row = std::make_unique<CZEColorCtrlWnd>();
+        if (!m_row->Create(m_panel.get(), ui::RECT{s(10), s(10), s(250), s(40)}, 1))
+            return false;
+        m_row->m_button.SetColor(0x3643F4);
+        m_styled = std::make_unique<CZEColorButton>(2, 0x222222);
+        if (!m_styled->Create(u"", ui::WS_VISIBLE, ui::RECT{s(191), s(48), s(250), s(84)}, m_panel.get(), 2))
+            return false;
+        m_styled->SetColor(0x50AF4C);
+        m_styled->m_nOpacity = 80;
+        m_styled->TogglePopup();
+        CZEColorPaletteDlg* popup = m_styled->GetPopup();
+        if (!popup)
+            return false;
+        // A hovered swatch of the joined bars.
+        const gdi::RECT hovered = popup->m_groupB[13]->m_rect;
+        popup->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(hovered.left + 2, hovered.top + 2));
+        AddTopLevel(*popup);
+        return true;
+    }
+
+    // The extended dialog, modeless, kept on the 1280 × 800 desktop.
+    bool BuildExtDialog()
+    {
+        m_ext = std::make_unique<CZEColorExtDlg>(0x7A4BD6, nullptr);
+        if (!m_ext->Create(ZE_COLOR_EXT_TEMPLATE, nullptr))
+            return false;
+        m_ext->SetRGB(0x2B, 0x9A, 0xE0, true);
+        ui::RECT r;
+        m_ext->GetWindowRect(&r);
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        m_ext->SetWindowPos(nullptr, std::min(ZE_ScaleInt(480), 1280 - w), std::min(ZE_ScaleInt(240), 800 - h), 0, 0,
+                            ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_ext->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_ext);
+        return true;
+    }
+
     std::unique_ptr<CColourHost> m_host;
+    std::unique_ptr<CZEShotColorWnd> m_panel;
+    std::unique_ptr<CZEColorCtrlWnd> m_row;
+    std::unique_ptr<CZEColorButton> m_styled;
+    std::unique_ptr<CZEColorExtDlg> m_ext;
 };
 
 } // namespace
