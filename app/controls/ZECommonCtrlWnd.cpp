@@ -84,7 +84,7 @@ void CZECommonCtrlWnd::SetRange(int minimum, int maximum)
 void CZECommonCtrlWnd::SetLabelText(int labelId)
 {
     m_nLabelId = labelId;
-    if (!m_label.GetSafeHwnd())
+    if (!m_label.GetSafeHwnd() || labelId <= 0) // 0: the owner sets the label's text itself
         return;
     const CVXWString text = ZE_LoadString(labelId);
     m_label.SetWindowText(text.GetString() ? text.GetString() : u"");

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "DateArt.h"
 #include "ListArt.h"
 #include "KitArt.h"
 #include "SliderArt.h"
@@ -488,6 +489,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : ListArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : KitArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : DateArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

@@ -64,7 +64,9 @@ std::vector<int> UsedIds()
                             // The offset step bar, the track pop-up.
                             7075, 6850, 6851, 6852, 6853, 6806, 6807, 6167,
                             // Project files: choosers, names, failures; offline.
-                            6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897, 7863};
+                            6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897, 7863,
+                            // The date field's calendar: today, the title.
+                            7799, 7801};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
