@@ -156,6 +156,43 @@ TEST_F(CalendarTest, TheGridStartsAtTheFirstDayOfTheWeekAndHitsOnlyDaysInRange)
     EXPECT_FALSE(calendar->HitTestDate(POINT{first.right + 1, first.top + 2}).isValid()); // the gap between cells
 }
 
+TEST_F(CalendarTest, TodayAndTheHoveredDaySitOnDiscsAndDaysOutOfBoundsAreNotDrawn)
+{
+    const QDate today = QDate::currentDate();
+    const QDate first(today.year(), today.month(), 1);
+    // The bound ends the month before its last week, so the last row is empty.
+    const QDate last = first.addMonths(1).addDays(-8);
+    const int offset = ZE_CalendarDayOffset(first, 0);
+    OpenCalendar(today, 0, std::nullopt, QDateTime(last.addDays(1), QTime(0, 0)).addSecs(-1));
+    auto discAt = [&](const QImage& shot, int cell) {
+        const gdi::RECT r = calendar->GetDayCellRect(cell);
+        return shot.pixelColor(r.left + ZE_ScaleInt(3), (r.top + r.bottom) / 2);
+    };
+    auto inked = [&](const QImage& shot, int cell) {
+        const gdi::RECT r = calendar->GetDayCellRect(cell);
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += shot.pixelColor(x, y) != QColor(0x10, 0x10, 0x10);
+        return n;
+    };
+    const int todayCell = offset + today.day() - 1;
+    const int otherCell = todayCell == offset ? offset + 1 : offset; // another day of the month
+    QImage shot = testkit::Render(calendar->GetSafeHwnd());
+    ASSERT_FALSE(shot.isNull());
+    if (today <= last)
+        EXPECT_EQ(discAt(shot, todayCell), QColor(0x2C, 0x14, 0x18));
+    EXPECT_EQ(discAt(shot, otherCell), QColor(0x10, 0x10, 0x10));
+    EXPECT_GT(inked(shot, otherCell), 0);
+    const gdi::RECT hover = calendar->GetDayCellRect(otherCell);
+    calendar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM((hover.left + hover.right) / 2, (hover.top + hover.bottom) / 2));
+    shot = testkit::Render(calendar->GetSafeHwnd());
+    EXPECT_EQ(discAt(shot, otherCell), QColor(0x25, 0x25, 0x25));
+    const int lastRow = 41; // the bottom-right cell lies after the bound
+    EXPECT_EQ(inked(shot, lastRow), 0);
+    EXPECT_FALSE(calendar->HitTestDate(Centre(calendar->GetDayCellRect(lastRow))).isValid());
+}
+
 TEST_F(CalendarTest, TodayIsOfferedOnlyInsideTheBounds)
 {
     const QDateTime invalid(QDate(2026, 2, 30), QTime(0, 0));
