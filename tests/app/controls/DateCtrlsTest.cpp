@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "ProcessScale.h"
 #include "ZECalendar.h"
@@ -20,6 +21,10 @@
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
+
+// Readable dates in failure messages.
+void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
+void PrintTo(const QDateTime& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
 
 namespace {
 
@@ -299,6 +304,8 @@ TEST_F(DateTimeTest, DigitsFillThePartsAndMoveOn)
          {QDate(2026, 5, 3), QDate(2026, 5, 3)}, ZE_DT_PART_DAY},
         {"year 2, 0, 2, 6", ZE_LANGUAGE_KOREAN, 0, QDate(1999, 5, 10), {2, 0, 2, 6},
          {QDate(2999, 5, 10), QDate(2099, 5, 10), QDate(2029, 5, 10), QDate(2026, 5, 10)}, ZE_DT_PART_MONTH},
+        {"a year without the day keeps the date whole", ZE_LANGUAGE_KOREAN, 0, QDate(2024, 2, 29), {2, 0, 2, 3},
+         {QDate(2024, 2, 29), QDate(2024, 2, 29), QDate(2024, 2, 29), QDate(2024, 2, 29)}, ZE_DT_PART_MONTH},
         {"year as the last part starts over", ZE_LANGUAGE_ENGLISH, 2, QDate(1999, 5, 10), {2, 0, 2, 6, 1},
          {QDate(2999, 5, 10), QDate(2099, 5, 10), QDate(2029, 5, 10), QDate(2026, 5, 10), QDate(1026, 5, 10)},
          ZE_DT_PART_YEAR},
