@@ -16,6 +16,7 @@
 #include <QPainterPath>
 
 #include "ColourArt.h"
+#include "DateArt.h"
 #include "ListArt.h"
 #include "KitArt.h"
 #include "LayerArt.h"
@@ -494,6 +495,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : LayerArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : ColourArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : DateArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
