@@ -17,6 +17,7 @@
 
 #include "ListArt.h"
 #include "KitArt.h"
+#include "KeyFrameArt.h"
 #include "SliderArt.h"
 
 namespace {
@@ -488,6 +489,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : ListArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : KitArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : KeyFrameArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
