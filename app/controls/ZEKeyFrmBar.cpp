@@ -23,10 +23,12 @@ constexpr gdi::COLORREF kPanelTint = 0x111111;
 
 int S(int n) { return ZE_ScaleInt(n); }
 
+// A text's width in whole pixels, plus one scaled pixel on each side: the
+// drawing elides a text whose fractional width exceeds its box.
 int TextWidthOf(int id, gdi::HFONT font)
 {
     const CVXWString text = ZE_LoadString(id);
-    return text.GetString() && font ? ZE_GetTextWidth(text.GetString(), font) : 0;
+    return text.GetString() && font ? ZE_GetTextWidth(text.GetString(), font) + 2 * ZE_ScaleInt(1) : 0;
 }
 
 void SetText(ui::Wnd& w, int id)
