@@ -19,6 +19,7 @@ class CVXIFFilter;
 class CVXIFTransFilter;
 class CVXIFTransition;
 class CZEEIFFieldData;
+class CZEEIFKFValues;
 
 class CZEEIFFeatureUnit : public CQFObject {
 public:
@@ -98,6 +99,22 @@ public:
     // The wrapper of the part from the clip-relative offset on (this one
     // keeps the head), or null.
     virtual CZEEIFFilter* SplitAt(int offset);
+
+    // Key frames, forwarded to the engine filter. Frames count from the
+    // section's in point; GetKeyFramePosition answers the clip's frame (-1
+    // for no key). The ease type is 0-31, -1 without a key-frame list.
+    virtual int GetKeyFrameType() const;
+    virtual void SetKeyFrameType(int type);
+    virtual bool HasKeyFrames() const;
+    virtual int GetKeyFrameCount() const;
+    virtual void AddKeyFrame(int frame);
+    virtual void RemoveKeyFrame(int index);
+    virtual void RemoveAllKeyFrames();
+    // The key's new index, or -1.
+    virtual int MoveKeyFrame(int index, int frame);
+    virtual int GetKeyFramePosition(int index) const;
+    // A new record of the key's values (the caller owns it), or null.
+    CZEEIFKFValues* CopyKeyFrameValues(int index) const;
 
 private:
     CVXIFFilter* m_pFilter; // owned

@@ -19,6 +19,7 @@
 #include "DateArt.h"
 #include "ListArt.h"
 #include "KitArt.h"
+#include "KeyFrameArt.h"
 #include "LayerArt.h"
 #include "SliderArt.h"
 
@@ -497,6 +498,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : ColourArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : DateArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : KeyFrameArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

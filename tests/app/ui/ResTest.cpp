@@ -74,6 +74,9 @@ std::vector<int> UsedIds()
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
+    // The key-frame bar and the easing selector.
+    for (int id : {6177, 7080, 7081, 7540})
+        ids.push_back(id);
     return ids;
 }
 

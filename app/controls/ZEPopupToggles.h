@@ -1,0 +1,31 @@
+// The toggles with which a panel opens and closes the pop-up editor of a
+// button. One protocol for all three:
+// - open false: a pop-up in the slot is unregistered from the pop-up tracker,
+//   disarmed, hidden with its companion, told it is closing, destroyed and the
+//   slot emptied; then the button's selected look is turned off.
+// - open true with an empty slot: a new pop-up (colour 0x353535, background
+//   picture 3333) is given the values, created (destroyed again when that
+//   fails) and shown at the button's bottom edge: at its left edge, or with
+//   the pop-up's right edge on the button's right edge when the main window's
+//   panes are swapped (for the easing pop-up only when the align flag is set).
+// - open true with a pop-up in the slot: nothing.
+// The slot owns the pop-up. UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "ZEAppPopups.h"
+#include "ZEButton.h"
+
+// The main window's layout option word (bit 2, 0x04: the panes swapped); the
+// main frame keeps it current, 0 until then.
+inline constexpr int32_t ZE_LAYOUT_PANES_SWAPPED = 0x04;
+void ZE_SetMainLayoutOption(int32_t option);
+int32_t ZE_GetMainLayoutOption();
+
+void ZE_ToggleColorPresetPopup(bool open, std::unique_ptr<CZEColorPresetPopupWnd>& slot, CZEButton* button,
+                               ui::Wnd* parent, int value);
+void ZE_ToggleEaseGraphPopup(bool open, std::unique_ptr<CZEEaseGraphPopupWnd>& slot, CZEButton* button,
+                             ui::Wnd* parent, int selected, int mode, bool alignRight);
+void ZE_ToggleStylePopup(bool open, std::unique_ptr<CZEStylePopupWnd>& slot, CZEButton* button, ui::Wnd* parent);
