@@ -9,32 +9,13 @@
 
 #include "VXArray.h"
 #include "ZEItemData.h"
+#include "ZEObjEditData.h"
 #include "ZEValueData.h"
 
 class CZEBackDataMgr;
 class CZEClipPlant;
 class CZEEIFFeatureUnit;
 class CZETrackData;
-
-// The edited item as the snapshots read and set it (the edit records of the
-// edit start implement it when they land).
-class CZEObjEditData {
-public:
-    virtual ~CZEObjEditData() = default;
-    virtual CZETrackData* GetTrackItem() { return nullptr; }
-    // The track and clip index of a track item.
-    virtual CVXIFObject* GetTrack() { return nullptr; }
-    virtual int GetClipIndex() { return -1; }
-    virtual int GetPosition() { return 0; }
-    virtual void GetSection(int& in, int& out) { in = out = 0; }
-    // Moves the clip to position with the section; true when it changed.
-    virtual bool MoveClip(int position, int in, int out) { return (void)position, (void)in, (void)out, false; }
-    // A transition's or a transition filter's wrapper.
-    virtual CZEEIFFeatureUnit* GetFeature() { return nullptr; }
-    // Sets the feature's range (both frames inclusive); true when it changed.
-    virtual bool SetRange(int first, int last) { return (void)first, (void)last, false; }
-    virtual void Refresh() {}
-};
 
 class CZEBackData : public CQFObject {
 public:

@@ -48,6 +48,8 @@ CZEClipMgr::CZEClipMgr(CZEClipPlant* plant) : m_pPlant(plant) { g_manager = this
 
 CZEClipMgr::~CZEClipMgr()
 {
+    // An open edit's records hold engine handles and clip records.
+    m_anchor.Reset();
     DeleteRemovedTracks();
     // Tracks still on the timeline go with the manager, while the plant
     // still holds the engine that must take their handles back.

@@ -14,6 +14,7 @@
 
 #include "VXArray.h"
 #include "ZEBookmarkData.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipTrack.h"
 #include "ZEMediaPools.h"
 #include "ZEPlayerSeams.h"
@@ -160,6 +161,9 @@ public:
 
     // --- Preview, seeking and play ranges ---
     void SetWindows(CZETimelineSeam* timeline, CZEContentsSeam* contents, CZEPlayerSeam* player);
+    CZETimelineSeam* GetTimeline() const { return m_pTimeline; }
+    CZEContentsSeam* GetContents() const { return m_pContents; }
+    CZEPlayerSeam* GetPlayer() const { return m_pPlayer; }
     // Mode 1 shows producer (null: nothing); other modes the timeline at
     // *position (null or -1: the timeline cursor).
     void SetPreviewMode(int mode, CVXIFObject* producer, const int* position);
@@ -175,6 +179,19 @@ public:
     void SetPlaySectionMark(bool in, int position);
     // end exclusive.
     void SetPlayRange(int start, int end, bool timelineOnly);
+
+    // --- Edits ---
+    CZEClipEditAnchor* GetEditAnchor() { return &m_anchor; }
+    // The preset anchor of the timeline's last preset select (not owned).
+    CZEPreSetAnchor* GetPresetAnchor() const { return m_pPresetAnchor; }
+    // Opens the edit of the item record names (the edit data takes record)
+    // with sender as the primary parter; the other windows join.
+    CZEClipEditAnchor* BeginClipEdit(CZEClipEditParter* sender, CZEObjEditModeData* record);
+    // Begins a preset of kind 2 or 3 on the timeline's active row.
+    void SelectTimelineObject(CZEPreSetEditParter* sender, int kind);
+    // Sets the edited track clip's length on its row; 1 done, 0 refused
+    // (no row, or a locked one).
+    int SetEditedClipLength(CZETClipEditData* edit, int length, int extra);
 
     // --- Clips on tracks ---
     CZETrackData* InsertTrackMedia(CZEClipTrackArray& tracks, int trackIndex, CZEMediaData* media, int clipKind,
@@ -244,6 +261,8 @@ private:
     CZEContentsSeam* m_pContents = nullptr;
     CZEPlayerSeam* m_pPlayer = nullptr;
     int m_nEditState = 0; // export bit 4 while proxies are switched for an export
+    CZEClipEditAnchor m_anchor {this};
+    CZEPreSetAnchor* m_pPresetAnchor = nullptr;
 };
 
 CZEClipMgr* ZE_GetClipMgr();

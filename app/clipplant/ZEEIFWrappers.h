@@ -44,6 +44,7 @@ public:
     int m_nId;
     CVXInterface* m_pEngine;
     CZEEIFFieldData* m_pList = nullptr; // the list that holds it, not owned
+    int32_t m_nNameId = 0;              // the string-table id of its name (set by its maker)
     bool m_bShared = false;             // a trans-filter shared by two clips
 };
 

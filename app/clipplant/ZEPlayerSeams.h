@@ -9,9 +9,17 @@
 
 #include "VXArray.h"
 
+class CVXIFObject;
+class CZEClipEditParter;
+class CZEEIFClipUnit;
+class CZEEIFFeatureUnit;
 class CZEMediaData;
+class CZEPreSetAnchor;
+class CZEPreSetEditParter;
+class CZETrackData;
 class CZEUndoCmd;
 class CZEUnodClipMakeAdt;
+struct CZEUndoTBKClipInfo;
 
 // The player pane: its position control (value range; handles 1, 2 the play
 // section's in and out marks, 5, 6 the part range's start and end) and the
@@ -29,6 +37,9 @@ public:
     // Sets or clears a hide reason of the preview's object frame: 4 outside
     // the object's range (set only when position is outside it), 16 scrub.
     virtual void SetFrameHideReason(int reason, bool on, int position) = 0;
+    // Its parts in edits and presets (null until it takes part).
+    virtual CZEClipEditParter* GetEditParter() { return nullptr; }
+    virtual CZEPreSetEditParter* GetPresetParter() { return nullptr; }
 };
 
 // The timeline dock with its ruler and its active row.
@@ -66,6 +77,71 @@ public:
     }
     // Recomputes which edit commands are enabled.
     virtual void UpdateEditCommandState() {}
+
+    // --- Edits of row items (trackKind 0 video, 1 audio; row the row's
+    // index; index the item's index on the row or its effect row) ---
+    virtual CZEClipEditParter* GetEditParter() { return nullptr; }
+    virtual CZEPreSetEditParter* GetPresetParter() { return nullptr; }
+    // The window's current preset anchor (null when none).
+    virtual CZEPreSetAnchor* GetPresetAnchor() { return nullptr; }
+    // The active row and its index; null when no row is active.
+    virtual void* GetActiveRow(int& index) { return index = -1, nullptr; }
+    // Where the effect row has room for (start, end exclusive), ignoring
+    // unit; -1 when nowhere.
+    virtual int FindFreeSlot(int trackKind, int row, int start, int end, const CZEEIFFeatureUnit* unit)
+    {
+        return (void)trackKind, (void)row, (void)start, (void)end, (void)unit, -1;
+    }
+    // Moves unit to index on its effect row with the range; its new index,
+    // or -1.
+    virtual int MoveEffectUnit(int trackKind, int row, CZEEIFFeatureUnit* unit, int index, int start, int end)
+    {
+        return (void)trackKind, (void)row, (void)unit, (void)index, (void)start, (void)end, -1;
+    }
+    // Moves a transition's start (which 0) or end edge to frame.
+    virtual bool SetTransitionEdge(int trackKind, int row, int index, int frame, int which)
+    {
+        return (void)trackKind, (void)row, (void)index, (void)frame, (void)which, false;
+    }
+    // Gives a row's clip a new section.
+    virtual bool SetClipSection(int trackKind, int row, int index, int in, int out)
+    {
+        return (void)trackKind, (void)row, (void)index, (void)in, (void)out, false;
+    }
+    // After an edit moved an item on a row: the timeline length, the rows
+    // (the item's own, and the row before it when rowBefore), the player's
+    // time display, the part range and the selection state.
+    virtual void RefreshAfterEdit(int trackKind, int row, bool rowBefore) { (void)trackKind, (void)row, (void)rowBefore; }
+    // Resizes a row's clip to length, pushing the clips after it along when
+    // pushNext, else keeping them in place.
+    virtual bool ResizeClip(int trackKind, int row, int index, CZETrackData* clip, CZEEIFClipUnit* unit, int length,
+                            bool pushNext)
+    {
+        return (void)trackKind, (void)row, (void)index, (void)clip, (void)unit, (void)length, (void)pushNext, false;
+    }
+    // Places the edited transition again from its row item.
+    virtual bool ApplyTransitionEdit(int trackKind, int row, int index)
+    {
+        return (void)trackKind, (void)row, (void)index, false;
+    }
+    // Applies a parameter to a trans-filter; code gets what to tell the
+    // parters (0 nothing).
+    virtual bool ApplyTransFilterParam(int trackKind, int row, int index, void* parameter, int& code)
+    {
+        return (void)trackKind, (void)row, (void)index, (void)parameter, code = 0, false;
+    }
+    // The row's state: whether it exists, its lock flag and its busy flag.
+    virtual bool HasRow(int trackKind, int row) const { return (void)trackKind, (void)row, false; }
+    virtual bool IsRowLocked(int trackKind, int row) const { return (void)trackKind, (void)row, false; }
+    virtual void SetRowBusy(int trackKind, int row, bool busy) { (void)trackKind, (void)row, (void)busy; }
+    // Deletes the window's previous clip-info record and makes a new one its
+    // current one (null without an undo history).
+    virtual CZEUndoTBKClipInfo* RenewClipInfo() { return nullptr; }
+    // Sets a row clip's length; the result (0 failed).
+    virtual int SetUnitLength(int trackKind, int row, int index, int length, int extra, CZEUndoTBKClipInfo* info)
+    {
+        return (void)trackKind, (void)row, (void)index, (void)length, (void)extra, (void)info, 0;
+    }
 };
 
 // The main contents window: hands a play position to its visible panes.
@@ -73,4 +149,7 @@ class CZEContentsSeam {
 public:
     virtual ~CZEContentsSeam() = default;
     virtual void SetPlayPosition(int position) = 0;
+    virtual CZEClipEditParter* GetEditParter() { return nullptr; }
+    // The result code of the window's current edit (0 none).
+    virtual int GetEditResult() { return 0; }
 };

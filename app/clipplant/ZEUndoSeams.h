@@ -43,6 +43,12 @@ public:
     virtual std::unique_ptr<CZEUndoCmd> MakeTracksCmd(int kind, int firstIndex) = 0;
 };
 
+// The timeline window's record of an edited clip's length change (two
+// values, -1 when made); the undo command of the change reads it.
+struct CZEUndoTBKClipInfo {
+    int32_t value[2] = {-1, -1};
+};
+
 inline CZEUndoService* g_pZEUndoService = nullptr;
 inline void ZE_SetUndoService(CZEUndoService* service) { g_pZEUndoService = service; }
 inline CZEUndoService* ZE_GetUndoService() { return g_pZEUndoService; }
