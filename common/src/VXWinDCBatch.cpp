@@ -39,35 +39,32 @@ std::pair<int, int> RowsOf(const std::vector<Op>& ops, int height, std::pair<int
 }
 
 // Band edges over rows [top, bottom): about count bands of at least
-// kMinBandRows rows, each edge moved within half a band to the row that the
-// fewest operations cross, as an operation crossing an edge is drawn by both
-// bands beside it.
+// kMinBandRows rows, each edge moved within half a band to where the fewest
+// rows are drawn twice. A band's device ends at its last row, so an
+// operation crossing an edge is worked out again, by the band below, only
+// over its rows above the edge.
 std::vector<int> BandEdges(const std::vector<const std::vector<Op>*>& lists, int top, int bottom, int count)
 {
     const int rows = bottom - top;
     const int bands = std::clamp(rows / kMinBandRows, 1, std::max(1, count));
     const int nominal = (rows + bands - 1) / bands;
-    // crossings[y - top]: operations holding both row y - 1 and row y.
-    std::vector<int> crossings(size_t(rows) + 1, 0);
+    // waste[y - top]: rows above y of the operations holding rows y - 1 and y.
+    std::vector<int64_t> waste(size_t(rows) + 1, 0);
     for (const auto* ops : lists)
         for (const Op& op : *ops) {
             const int first = std::max(top, op.bounds.top() + 1);
             const int last = std::min(bottom, op.bounds.bottom() + 1);
-            if (first >= last)
-                continue;
-            ++crossings[size_t(first - top)];
-            --crossings[size_t(last - top)];
+            for (int y = first; y < last; ++y)
+                waste[size_t(y - top)] += y - op.bounds.top();
         }
-    for (size_t i = 1; i < crossings.size(); ++i)
-        crossings[i] += crossings[i - 1];
     std::vector<int> edges{top};
     for (int i = 1; i < bands; ++i) {
         const int aim = top + i * nominal;
         int best = -1;
         for (int y = std::max(edges.back() + kMinBandRows, aim - nominal / 2);
              y <= std::min(bottom - kMinBandRows, aim + nominal / 2); ++y)
-            if (best < 0 || crossings[size_t(y - top)] < crossings[size_t(best - top)] ||
-                (crossings[size_t(y - top)] == crossings[size_t(best - top)] && std::abs(y - aim) < std::abs(best - aim)))
+            if (best < 0 || waste[size_t(y - top)] < waste[size_t(best - top)] ||
+                (waste[size_t(y - top)] == waste[size_t(best - top)] && std::abs(y - aim) < std::abs(best - aim)))
                 best = y;
         if (best > edges.back())
             edges.push_back(best);
@@ -191,9 +188,22 @@ void Batch::Play(QImage& target, Kept& kept)
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
     const std::vector<int> edges = BandEdges({&m_ops, &kept.ops}, top, bottom, int(workers) * kBandsPerWorker);
     const int bands = int(edges.size()) - 1;
+    // The costliest bands first, so no worker starts a long band last: a
+    // band works out the rows of each operation it draws down to its own
+    // last row.
+    std::vector<std::pair<int64_t, int>> order;
+    for (int i = 0; i < bands; ++i) {
+        int64_t cost = 0;
+        for (const Op& op : m_ops)
+            if (op.bounds.top() < edges[size_t(i) + 1] && op.bounds.bottom() >= edges[size_t(i)])
+                cost += std::min(op.bounds.bottom() + 1, edges[size_t(i) + 1]) - op.bounds.top();
+        order.emplace_back(-cost, i);
+    }
+    std::sort(order.begin(), order.end());
     std::atomic<int> next{0};
     const auto work = [&] {
-        for (int i = next++; i < bands; i = next++) {
+        for (int taken = next++; taken < bands; taken = next++) {
+            const int i = order[size_t(taken)].second;
             const int from = edges[size_t(i)];
             const int to = edges[size_t(i) + 1];
             const QRect band(0, from, target.width(), to - from);
