@@ -160,6 +160,9 @@ void DrawTitle(benchmark::State& state, Prepare prepare)
     text.GetTextBox(); // laid out once, outside the timing
     CVXGPDC dc;
     dc.SetBitmap(&bitmap);
+    // Drawn once outside the timing: each case measures the draws that
+    // follow a draw by the same context, as a producer's frames do.
+    text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         prepare(text);
