@@ -5,6 +5,8 @@
 // made anew, or one run changed; and Qt alone on one thread as references.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,8 +134,19 @@ void TitleLayout(benchmark::State& state)
 }
 BENCHMARK(TitleLayout)->Unit(benchmark::kMillisecond);
 
-// Draws the title into a 1920 x 1080 bitmap; prepare runs before each draw,
-// outside nothing: it is part of what a frame pays.
+// CPU time of every thread of the process so far, in ms: with the machine
+// shared, the work a draw does is steadier than its wall time.
+double ProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Draws the title into a 1920 x 1080 bitmap cleared first, as the text
+// producer does; prepare runs before each draw, outside nothing: it is part
+// of what a frame pays.
 template <class Prepare>
 void DrawTitle(benchmark::State& state, Prepare prepare)
 {
@@ -147,11 +160,17 @@ void DrawTitle(benchmark::State& state, Prepare prepare)
     text.GetTextBox(); // laid out once, outside the timing
     CVXGPDC dc;
     dc.SetBitmap(&bitmap);
+    // Drawn once outside the timing: each case measures the draws that
+    // follow a draw by the same context, as a producer's frames do.
+    text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         prepare(text);
+        bitmap.Create(ST_SIZE{1920, 1080}, 1); // the same size: cleared
         text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
         benchmark::ClobberMemory();
     }
+    state.counters["all_threads_cpu_ms"] = benchmark::Counter(ProcessCpuMs() - cpuBefore, benchmark::Counter::kAvgIterations);
     dc.SetBitmap(nullptr);
 }
 

@@ -165,20 +165,41 @@ void TitleUnchangedFrame(benchmark::State& state)
 }
 BENCHMARK(TitleUnchangedFrame)->Unit(benchmark::kMicrosecond);
 
-void TitleNewDrawing(benchmark::State& state)
+// Draws the title again before each frame; prepare runs first.
+template <class Prepare>
+void TitleDrawing(benchmark::State& state, Prepare prepare)
 {
     Title title;
     if (!title.producer) {
         state.SkipWithError("no text producer");
         return;
     }
-    int position = 0;
+    PullFrame(title.producer, 0); // drawn once outside the timing
+    int position = 1;
     for (auto _ : state) {
+        prepare(title.text);
         title.text.InvalidData();
         PullFrame(title.producer, position++ % 100);
     }
 }
+
+// Every run's outline and stroke made anew: a new title.
+void TitleNewDrawing(benchmark::State& state)
+{
+    TitleDrawing(state, [](CVXGPText& text) {
+        for (CVXGPStrLine* line : *text.GetLines())
+            for (CVXGPString* run : *line)
+                run->SetChanged();
+    });
+}
 BENCHMARK(TitleNewDrawing)->Unit(benchmark::kMillisecond);
+
+// Drawn again with every run as it was (a page redraw).
+void TitleRedrawing(benchmark::State& state)
+{
+    TitleDrawing(state, [](CVXGPText&) {});
+}
+BENCHMARK(TitleRedrawing)->Unit(benchmark::kMillisecond);
 
 void ZeroBuffer1080(benchmark::State& state)
 {

@@ -46,8 +46,10 @@ public:
     // Draws into bitmap from now on (null: nowhere) with fresh state.
     virtual void AttachBitmap(CVXBitmap* bitmap) = 0;
     // The drawing between them is kept and done at EndBatch, in parallel
-    // where the context can, with the same pixels as drawing it at once.
-    // Batches do not nest; attaching another bitmap ends the batch.
+    // where the context can, with the same pixels as drawing it at once. A
+    // context may keep its last batch and picture to redraw only what
+    // changed since. Batches do not nest; attaching another bitmap ends the
+    // batch.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <new>
 
 #include <QFont>
@@ -7,6 +8,18 @@
 
 #include "VXFont.h"
 #include "VXWinPath.h"
+
+namespace {
+
+std::atomic<uint64_t> g_nextStamp{1};
+
+} // namespace
+
+void CVXWinPath::Changed()
+{
+    m_strokes.clear();
+    m_stamp = g_nextStamp++;
+}
 
 void CVXWinPath::Reset()
 {
@@ -48,18 +61,30 @@ bool CVXWinPath::IsCachedStroke(const QPen& pen)
     return !gradient || gradient->coordinateMode() == QGradient::LogicalMode;
 }
 
-const gdi::GpPath& CVXWinPath::Stroke(const QPen& pen) const
+CVXWinPath::StrokeRef CVXWinPath::Stroke(const QPen& pen) const
 {
     for (const StrokeEntry& entry : m_strokes)
         if (entry.width == pen.widthF() && entry.cap == pen.capStyle() && entry.join == pen.joinStyle() &&
             entry.miterLimit == pen.miterLimit())
             return entry.outline;
-    // The stroker of QPainter::strokePath under a translation: the same
-    // curve threshold, so the fill of this outline is that stroke exactly.
-    QPainterPathStroker stroker(pen);
-    stroker.setCurveThreshold(0.25);
-    m_strokes.push_back({pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit(), stroker.createStroke(m_path)});
-    return m_strokes.back().outline;
+    auto outline = std::make_shared<const StrokeOutline>(m_path, pen);
+    m_strokes.push_back({pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit(), outline});
+    return outline;
+}
+
+const gdi::GpPath& CVXWinPath::StrokeOutline::Get() const
+{
+    std::call_once(m_once, [this] {
+        // The stroker of QPainter::strokePath under a translation: the same
+        // curve threshold, so the fill of this outline is that stroke exactly.
+        QPainterPathStroker stroker(m_pen);
+        stroker.setCurveThreshold(0.25);
+        QPainterPath source;
+        source.setFillRule(m_source.fillRule());
+        source.addPath(m_source); // a copy of its own: caches build inside shared data
+        m_outline = stroker.createStroke(source);
+    });
+    return m_outline;
 }
 
 CVXPath* VXI_CreatePath() { return new (std::nothrow) CVXWinPath(); }

@@ -26,6 +26,17 @@ const QBrush* UsableBrush(CVXBrush* brush)
 
 QRectF RectOf(const ST_RECT& r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// What each operation's key names, beside its state.
+enum OpKind { kImage = 1, kFrame, kFill, kSolid, kPath };
+
+vxdc::OpKey KeyOf(OpKind kind, const ST_RECT& r)
+{
+    vxdc::OpKey key;
+    key.kind = kind;
+    key.area = QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return key;
+}
+
 // Device pixels a drawing of local bounds may touch under state, with room
 // for anti-aliasing and half of a pen of width penWidth.
 QRectF DeviceBounds(const gdi::GraphicsState& state, const QRectF& local, qreal penWidth = 0)
@@ -44,7 +55,7 @@ void CVXWinDC::AttachBitmap(CVXBitmap* bitmap)
 {
     // A batch belongs to the bitmap it was recorded for.
     if (m_pBatch && Target())
-        m_pBatch->Play(*Target());
+        m_pBatch->Play(*Target(), m_kept);
     m_pBatch.reset();
     m_pTarget = bitmap;
     m_bGraphics = bitmap && bitmap->GetHandle();
@@ -66,16 +77,17 @@ void CVXWinDC::EndBatch()
 {
     std::unique_ptr<vxdc::Batch> batch = std::move(m_pBatch);
     if (batch && Target())
-        batch->Play(*Target());
+        batch->Play(*Target(), m_kept);
 }
 
-void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint)
+void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
+                      std::optional<vxdc::OpKey> key)
 {
     QImage* target = Target();
     if (!target)
         return;
     if (m_pBatch) {
-        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint));
+        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key));
         return;
     }
     QPainter painter;
@@ -120,9 +132,14 @@ void CVXWinDC::DrawImage(const ST_RECT& rect, CVXImage* image)
     QImage pixels = image->IsRGBOrder() ? (m_pBatch ? source->copy() : *source) : source->rgbSwapped();
     image->ReleaseBitmapHandle(&handle);
     const QRectF target = RectOf(rect);
-    Submit(m_state, DeviceBounds(m_state, target), [pixels = std::move(pixels), target](QPainter& painter) {
-        painter.drawImage(target, pixels, QRectF(0, 0, pixels.width(), pixels.height()));
-    });
+    vxdc::OpKey key = KeyOf(kImage, rect);
+    key.image = pixels;
+    Submit(
+        m_state, DeviceBounds(m_state, target),
+        [pixels = std::move(pixels), target](QPainter& painter) {
+            painter.drawImage(target, pixels, QRectF(0, 0, pixels.width(), pixels.height()));
+        },
+        std::move(key));
 }
 
 void CVXWinDC::FrameRect(const ST_RECT& rect)
@@ -131,11 +148,16 @@ void CVXWinDC::FrameRect(const ST_RECT& rect)
     if (!pen)
         return;
     const QRectF frame = RectOf(rect);
-    Submit(m_state, DeviceBounds(m_state, frame, pen->widthF()), [pen = *pen, frame](QPainter& painter) {
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(frame);
-    });
+    vxdc::OpKey key = KeyOf(kFrame, rect);
+    key.pen = *pen;
+    Submit(
+        m_state, DeviceBounds(m_state, frame, pen->widthF()),
+        [pen = *pen, frame](QPainter& painter) {
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(frame);
+        },
+        std::move(key));
 }
 
 void CVXWinDC::FillRect(const ST_RECT& rect)
@@ -147,15 +169,22 @@ void CVXWinDC::FillRect(const ST_RECT& rect)
     gdi::GraphicsState local = m_state;
     local.world = QTransform::fromTranslate(rect.left, rect.top);
     const QRectF area(0, 0, rect.right - rect.left, rect.bottom - rect.top);
-    Submit(local, DeviceBounds(local, area),
-           [brush = *brush, area](QPainter& painter) { painter.fillRect(area, brush); });
+    vxdc::OpKey key = KeyOf(kFill, rect);
+    key.brush = *brush;
+    Submit(
+        local, DeviceBounds(local, area), [brush = *brush, area](QPainter& painter) { painter.fillRect(area, brush); },
+        std::move(key));
 }
 
 void CVXWinDC::FillSolidRect(const ST_RECT& rect, uint32_t colour)
 {
     const QRectF area = RectOf(rect);
-    Submit(m_state, DeviceBounds(m_state, area),
-           [colour = gdi::FromArgb(colour), area](QPainter& painter) { painter.fillRect(area, colour); });
+    vxdc::OpKey key = KeyOf(kSolid, rect);
+    key.brush = QBrush(gdi::FromArgb(colour));
+    Submit(
+        m_state, DeviceBounds(m_state, area),
+        [colour = gdi::FromArgb(colour), area](QPainter& painter) { painter.fillRect(area, colour); },
+        std::move(key));
 }
 
 void CVXWinDC::DrawRect(const ST_RECT& rect)
@@ -177,47 +206,54 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     if (!brush && !pen)
         return;
     // A solid pen's outline is filled from the path's kept stroke: the bytes
-    // of strokePath without stroking the glyphs again for every pass.
+    // of strokePath without stroking the glyphs again for every pass. A new
+    // stroke is made by the first band that draws it, in parallel with the
+    // others.
     const bool cached = pen && CVXWinPath::IsCachedStroke(*pen);
     struct Parts {
         QPainterPath shape;
-        QPainterPath outline; // the kept stroke when cached
+        CVXWinPath::StrokeRef outline; // the kept stroke when cached
         std::optional<QBrush> fill;
         std::optional<QPen> pen;
-        bool cached;
         bool fillFirst;
     };
-    Parts parts{winPath->GetPath(), cached ? winPath->Stroke(*pen) : QPainterPath(),
+    Parts parts{winPath->GetPath(), cached ? winPath->Stroke(*pen) : nullptr,
                 brush ? std::optional<QBrush>(*brush) : std::nullopt, pen ? std::optional<QPen>(*pen) : std::nullopt,
-                cached, fillFirst != 0};
-    // A miter reaches half the pen's width times the miter limit out.
-    QRectF area = parts.shape.controlPointRect();
-    qreal penWidth = 0;
-    if (cached)
-        area |= parts.outline.controlPointRect();
-    else if (pen)
-        penWidth = pen->widthF() * std::max<qreal>(1.0, pen->miterLimit());
-    const QRectF bounds = DeviceBounds(local, area, penWidth);
-    Submit(local, bounds, [parts = std::move(parts)](QPainter& painter) {
-        const QPainterPath shape = vxdc::Detached(parts.shape);
-        const auto fill = [&] {
-            if (parts.fill)
-                painter.fillPath(shape, *parts.fill);
-        };
-        const auto outline = [&] {
-            if (!parts.pen)
-                return;
-            if (parts.cached)
-                painter.fillPath(vxdc::Detached(parts.outline), parts.pen->brush());
-            else
-                painter.strokePath(shape, *parts.pen);
-        };
-        if (parts.fillFirst) {
-            fill();
-            outline();
-        } else {
-            outline();
-            fill();
-        }
-    });
+                fillFirst != 0};
+    // Bounds from the shape alone, whether or not its stroke is made yet, so
+    // a redraw compares them: a miter reaches at most the miter limit times
+    // the pen's width out.
+    const qreal penWidth = pen ? 2 * pen->widthF() * std::max<qreal>(1.0, pen->miterLimit()) : 0;
+    const QRectF bounds = DeviceBounds(local, parts.shape.controlPointRect(), penWidth);
+    vxdc::OpKey key;
+    key.kind = kPath;
+    key.path = winPath->GetStamp();
+    key.brush = parts.fill;
+    key.pen = parts.pen;
+    key.flag = parts.fillFirst;
+    Submit(
+        local, bounds,
+        [parts = std::move(parts)](QPainter& painter) {
+            const QPainterPath shape = vxdc::Detached(parts.shape);
+            const auto fill = [&] {
+                if (parts.fill)
+                    painter.fillPath(shape, *parts.fill);
+            };
+            const auto outline = [&] {
+                if (!parts.pen)
+                    return;
+                if (parts.outline)
+                    painter.fillPath(vxdc::Detached(parts.outline->Get()), parts.pen->brush());
+                else
+                    painter.strokePath(shape, *parts.pen);
+            };
+            if (parts.fillFirst) {
+                fill();
+                outline();
+            } else {
+                outline();
+                fill();
+            }
+        },
+        std::move(key));
 }

@@ -1,10 +1,12 @@
 // CVXWinDC: the Qt device context. It keeps the drawing state and opens a
 // painter over the attached bitmap's image for each operation, or, inside a
-// batch, records the operation and plays the batch in bands at its end.
+// batch, records the operation and plays the batch in bands at its end,
+// redrawing only the bands that differ from its last batch.
 // Owned by its caller; one thread at a time.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "VXDC.h"
 #include "VXWinDCBatch.h"
@@ -35,11 +37,17 @@ private:
     QImage* Target() const;
     // Paints now, or records while a batch is open; bounds are the device
     // pixels the operation may touch.
-    void Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint);
+    // key names what is drawn for the next batch's comparison (none: never
+    // reused).
+    void Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
+                std::optional<vxdc::OpKey> key);
 
     CVXBitmap* m_pTarget = nullptr;
     // Whether the bitmap had an image when attached (the graphics exist).
     bool m_bGraphics = false;
     gdi::GraphicsState m_state;
     std::unique_ptr<vxdc::Batch> m_pBatch;
+    // The last batch and the pixels around it, whatever bitmap it went to:
+    // reuse compares pixels, not bitmaps.
+    vxdc::Kept m_kept;
 };

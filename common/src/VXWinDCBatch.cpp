@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <system_error>
 #include <thread>
-
-#include <QImage>
 
 namespace vxdc {
 
@@ -17,6 +16,99 @@ constexpr int kBandsPerWorker = 2;
 constexpr int kMinBandRows = 16;
 constexpr unsigned kMaxWorkers = 8;
 
+bool SameFormat(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.format() == b.format() && a.bytesPerLine() == b.bytesPerLine();
+}
+
+// Rows [top, bottom) of the operations' bounds inside rows [0, height), or
+// an empty range.
+std::pair<int, int> RowsOf(const std::vector<Op>& ops, int height, std::pair<int, int> rows)
+{
+    for (const Op& op : ops) {
+        const int top = std::max(0, op.bounds.top());
+        const int bottom = std::min(height, op.bounds.bottom() + 1);
+        if (top >= bottom)
+            continue;
+        if (rows.first >= rows.second)
+            rows = {top, bottom};
+        else
+            rows = {std::min(rows.first, top), std::max(rows.second, bottom)};
+    }
+    return rows;
+}
+
+// Band edges over rows [top, bottom): about count bands of at least
+// kMinBandRows rows, each edge moved within half a band to where the fewest
+// rows are drawn twice. A band's device ends at its last row, so an
+// operation crossing an edge is worked out again, by the band below, only
+// over its rows above the edge.
+std::vector<int> BandEdges(const std::vector<const std::vector<Op>*>& lists, int top, int bottom, int count)
+{
+    const int rows = bottom - top;
+    const int bands = std::clamp(rows / kMinBandRows, 1, std::max(1, count));
+    const int nominal = (rows + bands - 1) / bands;
+    // waste[y - top]: rows above y of the operations holding rows y - 1 and y.
+    std::vector<int64_t> waste(size_t(rows) + 1, 0);
+    for (const auto* ops : lists)
+        for (const Op& op : *ops) {
+            const int first = std::max(top, op.bounds.top() + 1);
+            const int last = std::min(bottom, op.bounds.bottom() + 1);
+            for (int y = first; y < last; ++y)
+                waste[size_t(y - top)] += y - op.bounds.top();
+        }
+    std::vector<int> edges{top};
+    for (int i = 1; i < bands; ++i) {
+        const int aim = top + i * nominal;
+        int best = -1;
+        for (int y = std::max(edges.back() + kMinBandRows, aim - nominal / 2);
+             y <= std::min(bottom - kMinBandRows, aim + nominal / 2); ++y)
+            if (best < 0 || waste[size_t(y - top)] < waste[size_t(best - top)] ||
+                (waste[size_t(y - top)] == waste[size_t(best - top)] && std::abs(y - aim) < std::abs(best - aim)))
+                best = y;
+        if (best > edges.back())
+            edges.push_back(best);
+    }
+    edges.push_back(bottom);
+    return edges;
+}
+
+// Whether the operations of a and b touching band are the same drawings in
+// the same order.
+bool SameOpsIn(const std::vector<Op>& a, const std::vector<Op>& b, const QRect& band)
+{
+    auto ia = a.begin();
+    auto ib = b.begin();
+    for (;;) {
+        ia = std::find_if(ia, a.end(), [&](const Op& op) { return op.bounds.intersects(band); });
+        ib = std::find_if(ib, b.end(), [&](const Op& op) { return op.bounds.intersects(band); });
+        if (ia == a.end() || ib == b.end())
+            return ia == a.end() && ib == b.end();
+        if (!ia->SameDrawing(*ib))
+            return false;
+        ++ia;
+        ++ib;
+    }
+}
+
+// Rows of an image's pixels, taken once before the workers start: QImage's
+// non-const accessors count detaches, so they are never called on a worker.
+struct Pixels {
+    uchar* bits;
+    size_t stride;
+    uchar* Row(int y) const { return bits + size_t(y) * stride; }
+};
+
+void CopyRows(const Pixels& to, const Pixels& from, int top, int bottom)
+{
+    std::memcpy(to.Row(top), from.Row(top), size_t(bottom - top) * from.stride);
+}
+
+bool SameRows(const Pixels& a, const Pixels& b, int top, int bottom)
+{
+    return std::memcmp(a.Row(top), b.Row(top), size_t(bottom - top) * a.stride) == 0;
+}
+
 } // namespace
 
 QPainterPath Detached(const QPainterPath& path)
@@ -27,16 +119,26 @@ QPainterPath Detached(const QPainterPath& path)
     return copy;
 }
 
-void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint)
+bool Op::SameDrawing(const Op& other) const
 {
-    m_ops.push_back({state, bounds, std::move(paint)});
+    // Every field of the state is compared, so a new one must join here.
+    return key && other.key && *key == *other.key && bounds == other.bounds && state.world == other.state.world &&
+           state.antialias == other.state.antialias;
 }
 
-void Batch::PlayBand(QImage& target, const QRect& band) const
+void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key)
 {
-    // A surface object of this band's own over the shared pixels: a painter
-    // takes its device for itself, and the clip keeps it to the band's rows.
-    QImage surface(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
+    m_ops.push_back({state, bounds, std::move(paint), std::move(key)});
+}
+
+void Batch::PlayBand(uchar* pixels, const QImage& target, const QRect& band) const
+{
+    // A surface object of this band's own over the shared pixels, ending at
+    // the band's last row: a painter takes its device for itself, Qt's
+    // rasterizer skips the rows past the device, and the clip keeps the
+    // drawing to the band's rows. The transforms stay as they are, so every
+    // pixel is worked out as over the whole target.
+    QImage surface(pixels, target.width(), band.bottom() + 1, target.bytesPerLine(), target.format());
     for (const Op& op : m_ops) {
         if (!op.bounds.intersects(band))
             continue;
@@ -46,21 +148,81 @@ void Batch::PlayBand(QImage& target, const QRect& band) const
     }
 }
 
-void Batch::Play(QImage& target)
+void Batch::Play(QImage& target, Kept& kept)
 {
     if (m_ops.empty() || target.isNull()) {
         m_ops.clear();
+        kept = Kept{};
         return;
     }
-    target.bits(); // detach once here, never on a worker
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    const Pixels pixels{target.bits(), size_t(target.bytesPerLine())}; // detached here, never on a worker
     const int rows = target.height();
-    const int bandRows = std::max(kMinBandRows, (rows + int(workers) * kBandsPerWorker - 1) / (int(workers) * kBandsPerWorker));
-    const int bands = (rows + bandRows - 1) / bandRows;
+    // The kept pictures are reused over the same size and format, or made
+    // anew; without memory for them the batch is drawn whole.
+    const bool reuse = SameFormat(kept.before, target) && SameFormat(kept.after, target) &&
+                       kept.rowKept.size() == size_t(rows);
+    if (!reuse) {
+        kept = Kept{};
+        kept.before = QImage(target.size(), target.format());
+        kept.after = QImage(target.size(), target.format());
+        if (SameFormat(kept.before, target) && SameFormat(kept.after, target))
+            kept.rowKept.assign(size_t(rows), 0);
+        else
+            kept = Kept{};
+    }
+    const bool keeping = !kept.rowKept.empty();
+    const Pixels before{keeping ? kept.before.bits() : nullptr, pixels.stride};
+    const Pixels after{keeping ? kept.after.bits() : nullptr, pixels.stride};
+
+    // Rows no operation touches, now or last time, are left as they are.
+    const auto [top, bottom] = RowsOf(kept.ops, rows, RowsOf(m_ops, rows, {0, 0}));
+    if (keeping) {
+        std::fill(kept.rowKept.begin(), kept.rowKept.begin() + top, 0);
+        std::fill(kept.rowKept.begin() + std::max(top, bottom), kept.rowKept.end(), 0);
+    }
+    if (top >= bottom) {
+        kept.ops = std::move(m_ops);
+        m_ops.clear();
+        return;
+    }
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    const std::vector<int> edges = BandEdges({&m_ops, &kept.ops}, top, bottom, int(workers) * kBandsPerWorker);
+    const int bands = int(edges.size()) - 1;
+    // The costliest bands first, so no worker starts a long band last: a
+    // band works out the rows of each operation it draws down to its own
+    // last row.
+    std::vector<std::pair<int64_t, int>> order;
+    for (int i = 0; i < bands; ++i) {
+        int64_t cost = 0;
+        for (const Op& op : m_ops)
+            if (op.bounds.top() < edges[size_t(i) + 1] && op.bounds.bottom() >= edges[size_t(i)])
+                cost += std::min(op.bounds.bottom() + 1, edges[size_t(i) + 1]) - op.bounds.top();
+        order.emplace_back(-cost, i);
+    }
+    std::sort(order.begin(), order.end());
     std::atomic<int> next{0};
     const auto work = [&] {
-        for (int band = next++; band < bands; band = next++)
-            PlayBand(target, QRect(0, band * bandRows, target.width(), std::min(bandRows, rows - band * bandRows)));
+        for (int taken = next++; taken < bands; taken = next++) {
+            const int i = order[size_t(taken)].second;
+            const int from = edges[size_t(i)];
+            const int to = edges[size_t(i) + 1];
+            const QRect band(0, from, target.width(), to - from);
+            if (!keeping) {
+                PlayBand(pixels.bits, target, band);
+                continue;
+            }
+            const bool clean = std::all_of(kept.rowKept.begin() + from, kept.rowKept.begin() + to,
+                                           [](uint8_t kept) { return kept != 0; }) &&
+                               SameOpsIn(kept.ops, m_ops, band) && SameRows(pixels, before, from, to);
+            if (clean) {
+                CopyRows(pixels, after, from, to);
+                continue;
+            }
+            CopyRows(before, pixels, from, to);
+            PlayBand(pixels.bits, target, band);
+            CopyRows(after, pixels, from, to);
+            std::fill(kept.rowKept.begin() + from, kept.rowKept.begin() + to, 1);
+        }
     };
     {
         std::vector<std::jthread> helpers;
@@ -72,6 +234,7 @@ void Batch::Play(QImage& target)
         }
         work();
     }
+    kept.ops = std::move(m_ops);
     m_ops.clear();
 }
 

@@ -5,17 +5,26 @@
 // it, so the bands give the picture of playing everything at once, byte for
 // byte. Operations run on several threads at once: they must own what they
 // read (copies of Qt's shared objects are detached per band, see Detached).
+//
+// A redraw reuses the previous picture: the context keeps the last batch's
+// operations with the target's rows as they were before it played and as it
+// left them (Kept). A band whose operations compare equal to the last ones
+// there, over the same rows underneath, takes the kept rows instead of
+// drawing: only the bands a change touches are drawn again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QBrush>
+#include <QImage>
 #include <QPainterPath>
+#include <QPen>
 #include <QRect>
 
 #include "gdi/Graphics.h"
-
-class QImage;
 
 namespace vxdc {
 
@@ -26,20 +35,49 @@ using PaintOp = std::function<void(QPainter&)>;
 // threads never share one path object's data while painting.
 QPainterPath Detached(const QPainterPath& path);
 
+// What an operation draws, compared between two batches: equal keys under
+// equal states over equal pixels paint equal pixels. An operation without a
+// key never compares equal.
+struct OpKey {
+    int kind = 0;
+    uint64_t path = 0; // the path's stamp
+    QRect area;
+    std::optional<QBrush> brush;
+    std::optional<QPen> pen;
+    QImage image;
+    bool flag = false;
+
+    bool operator==(const OpKey&) const = default;
+};
+
+struct Op {
+    gdi::GraphicsState state;
+    QRect bounds;
+    PaintOp paint;
+    std::optional<OpKey> key;
+
+    bool SameDrawing(const Op& other) const;
+};
+
+// The last batch played into a target, with the target's pixels before and
+// after it, for the next batch over the same size and format.
+struct Kept {
+    std::vector<Op> ops;
+    QImage before;
+    QImage after;
+    std::vector<uint8_t> rowKept; // rows of before and after that are valid
+};
+
 class Batch {
 public:
-    void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint);
-    // Plays every operation into target and forgets them.
-    void Play(QImage& target);
+    void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key);
+    // Plays every operation into target, reusing what kept holds where
+    // nothing changed, and leaves this batch in kept.
+    void Play(QImage& target, Kept& kept);
     bool IsEmpty() const { return m_ops.empty(); }
 
 private:
-    struct Op {
-        gdi::GraphicsState state;
-        QRect bounds;
-        PaintOp paint;
-    };
-    void PlayBand(QImage& target, const QRect& band) const;
+    void PlayBand(uchar* pixels, const QImage& target, const QRect& band) const;
 
     std::vector<Op> m_ops;
 };

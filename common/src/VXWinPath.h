@@ -1,8 +1,12 @@
 // CVXWinPath: the Qt path behind CVXPath, read by the device context that
 // draws it, with the outlines its solid pens stroke kept until the path
-// changes. Owned by its caller; one thread at a time.
+// changes. Owned by its caller; one thread at a time, except that a kept
+// outline may be made on whichever thread first asks for it.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include <QPen>
@@ -12,6 +16,22 @@
 
 class CVXWinPath final : public CVXPath {
 public:
+    // A pen's stroked outline of one version of the path, made at the first
+    // Get on any thread (a batch's bands make them in parallel); the others
+    // asking meanwhile wait for it.
+    class StrokeOutline {
+    public:
+        StrokeOutline(const gdi::GpPath& path, const QPen& pen) : m_source(path), m_pen(pen) {}
+        const gdi::GpPath& Get() const;
+
+    private:
+        mutable std::once_flag m_once;
+        gdi::GpPath m_source; // shares the path's data; only read
+        QPen m_pen;
+        mutable gdi::GpPath m_outline;
+    };
+    using StrokeRef = std::shared_ptr<const StrokeOutline>;
+
     CVXWinPath() { m_path.setFillRule(Qt::WindingFill); }
 
     void Reset() override;
@@ -20,15 +40,18 @@ public:
     void GetBoundSize(ST_SIZE& size) override;
 
     const gdi::GpPath& GetPath() const { return m_path; }
+    // Names this version of the path among every path's versions: equal
+    // stamps mean the same outline (a redraw compares them, not the curves).
+    uint64_t GetStamp() const { return m_stamp; }
 
     // Whether pen's outline can be drawn as a fill of Stroke(pen) with the
     // bytes QPainter::strokePath gives: a solid, non-cosmetic pen of positive
     // width whose brush does not follow the object's or the device's box.
     static bool IsCachedStroke(const QPen& pen);
-    // The outline pen strokes (IsCachedStroke(pen)), made once per pen
-    // geometry: passes whose pens differ only in colour share it. Valid until
-    // the next call or change.
-    const gdi::GpPath& Stroke(const QPen& pen) const;
+    // The outline pen strokes (IsCachedStroke(pen)), kept per pen geometry
+    // until the path changes: passes whose pens differ only in colour share
+    // it. Made lazily, see StrokeOutline.
+    StrokeRef Stroke(const QPen& pen) const;
 
 private:
     struct StrokeEntry {
@@ -36,11 +59,12 @@ private:
         Qt::PenCapStyle cap;
         Qt::PenJoinStyle join;
         qreal miterLimit;
-        gdi::GpPath outline;
+        StrokeRef outline;
     };
 
-    void Changed() { m_strokes.clear(); }
+    void Changed();
 
     gdi::GpPath m_path;
+    uint64_t m_stamp = 0;
     mutable std::vector<StrokeEntry> m_strokes;
 };

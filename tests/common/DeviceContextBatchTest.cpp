@@ -3,6 +3,7 @@
 // QPainter's own stroke, one after the other, on one thread.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,11 +76,14 @@ protected:
         }
     }
 
-    // The same passes with QPainter's stroke, one painter per pass.
-    QImage Reference() const
+    // The same passes with QPainter's stroke, one painter per pass, over base
+    // (transparent when null).
+    QImage Reference(const QImage& base = QImage()) const
     {
         QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(0);
+        if (!base.isNull())
+            image = base.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const auto pass = [&](const QPainterPath& shape, ST_FPOINT at, const QPen& pen, const QBrush& brush,
                               bool fillFirst) {
             QPainter painter(&image);
@@ -121,6 +125,15 @@ protected:
             for (int x = 0; x < kWidth * 4; ++x)
                 differ += bytes[size_t(y) * kWidth * 4 + x] != image.constScanLine(y)[x];
         return differ;
+    }
+
+    // Writes image's pixels into bitmap.
+    static void Fill(CVXBitmap& bitmap, const QImage& image)
+    {
+        ST_SIZE size;
+        uint8_t* bytes = bitmap.GetBitDataPtr(size);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(bytes + size_t(y) * kWidth * 4, image.constScanLine(y), size_t(kWidth) * 4);
     }
 
     std::vector<std::unique_ptr<CVXFont>> m_fonts;
@@ -177,6 +190,64 @@ TEST_F(DeviceContextBatchTest, AChangedRunStrokesAnewAndAttachingEndsTheBatch)
     dc->SetBitmap(&other);
     EXPECT_EQ(Differences(bitmap, Reference()), 0u);
     EXPECT_EQ(Inked(other), 0u);
+}
+
+// A batch drawn after another by the same context takes the last picture's
+// bands where nothing changed and draws the rest: every case gives the bytes
+// of drawing it whole, whichever of its operations, or of the pixels under
+// them, changed.
+TEST_F(DeviceContextBatchTest, ARedrawGivesTheBytesOfDrawingWhole)
+{
+    QImage striped(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    striped.fill(0);
+    QPainter(&striped).fillRect(0, 200, kWidth, 30, QColor(20, 40, 60, 200));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QImage base; // under the redraw; transparent when null
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", []  {}, QImage()},
+        {"one run's text",
+         [this] {
+             TitleRun& run = m_runs[22];
+             run.text = u"Changed run";
+             ASSERT_EQ(run.path->SetString(run.font, run.text.c_str(), int(run.text.size())), 1);
+         },
+         QImage()},
+        {"one run taken out", [this] { m_runs.erase(m_runs.begin() + 13); }, QImage()},
+        {"one run moved by a fraction of a pixel", [this] { m_runs[31].at.x += 0.25f; },
+         QImage()},
+        {"the border's colour",
+         [this] { ASSERT_EQ(m_border->CreateSolidPen(0xFF0000FF, 3.0f, nullptr), 1); },
+         QImage()},
+        {"the rows under the title", []  {}, striped},
+    };
+    const QImage first = Reference();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_runs.clear();
+        m_fonts.clear();
+        SetUp();
+        CVXBitmap bitmap;
+        ASSERT_EQ(bitmap.Create(ST_SIZE{kWidth, kHeight}, 1), 1);
+        std::unique_ptr<CVXDC> dc(VXI_CreateDC());
+        dc->SetBitmap(&bitmap);
+        dc->BeginBatch();
+        Draw(*dc);
+        dc->EndBatch();
+        ASSERT_EQ(Differences(bitmap, first), 0u);
+        c.change();
+        if (HasFatalFailure())
+            return;
+        bitmap.Clear(nullptr, 0);
+        if (!c.base.isNull())
+            Fill(bitmap, c.base);
+        dc->BeginBatch();
+        Draw(*dc);
+        dc->EndBatch();
+        EXPECT_EQ(Differences(bitmap, Reference(c.base)), 0u);
+    }
 }
 
 } // namespace
