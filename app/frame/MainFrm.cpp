@@ -422,6 +422,13 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
             return -1;
         return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
     case ui::WM_SIZE: {
+        // The splitters learn their new rows and columns before the frame
+        // moves them, so each pane is sized once per step, not first to a
+        // stale share and then to its own.
+        if (wParam != ui::SIZE_MINIMIZED && ui::GET_X_LPARAM(lParam) > 0 && ui::GET_Y_LPARAM(lParam) > 0) {
+            SZEPaneLayout out;
+            SetPaneSizes(ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam), out);
+        }
         const ui::LRESULT result = FrameWnd::WindowProc(message, wParam, lParam);
         OnSize(wParam, ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam));
         return result;

@@ -53,6 +53,9 @@ public:
     void ReadLayout();
     void ApplyDefaultFonts();
     void LayoutPanes(int cx, int cy);
+    // The splitters' rows and columns for a client of cx x cy (no window
+    // moves); false before the panes exist.
+    bool SetPaneSizes(int cx, int cy, SZEPaneLayout& out);
     void UpdateMaximizeState(ui::BOOL zoomed);
     void UpdateDockOrigin();
     // Writes the nine layout values in order ("Backup" = 0 last); stops at

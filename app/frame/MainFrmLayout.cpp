@@ -91,15 +91,11 @@ void CMainFrame::ApplyDefaultFonts()
     }
 }
 
-void CMainFrame::LayoutPanes(int cx, int cy)
+bool CMainFrame::SetPaneSizes(int cx, int cy, SZEPaneLayout& out)
 {
     if (!(m_nFlags & ZE_FRM_CREATED) || !m_pPreview || !m_pContents || !m_pDock)
-        return;
+        return false;
     const int caption = ZE_ScaleInt(34);
-    const int gap = m_wndInnerSplitter.m_cyBorder;
-    if (m_pHome && m_pHome->GetSafeHwnd())
-        m_pHome->MoveWindow(0, caption + gap, cx, cy - gap - caption);
-
     SZEPaneLayoutInput in;
     in.cx = cx;
     in.cy = cy;
@@ -114,16 +110,27 @@ void CMainFrame::LayoutPanes(int cx, int cy)
     in.outerBarCy = m_wndSplitter.m_cySplitter;
     in.innerBarCx = m_wndInnerSplitter.m_cxSplitter;
     in.innerBorder = m_wndInnerSplitter.m_cxBorder;
-    const SZEPaneLayout out = ZE_LayoutPanes(in);
-
+    out = ZE_LayoutPanes(in);
     m_wndSplitter.SetRowInfo(0, out.playerCy, 0);
     m_wndSplitter.SetRowInfo(1, out.dockCy, 0);
     m_wndSplitter.SetColumnInfo(0, cx, 0);
-    m_wndSplitter.RecalcLayout();
     m_wndInnerSplitter.SetRowInfo(0, out.playerCy, 0);
     const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
     m_wndInnerSplitter.SetColumnInfo(0, previewLeft ? out.playerCx : out.contentsCx, 0);
     m_wndInnerSplitter.SetColumnInfo(1, previewLeft ? out.contentsCx : out.playerCx, 0);
+    return true;
+}
+
+void CMainFrame::LayoutPanes(int cx, int cy)
+{
+    SZEPaneLayout out;
+    if (!SetPaneSizes(cx, cy, out))
+        return;
+    const int caption = ZE_ScaleInt(34);
+    const int gap = m_wndInnerSplitter.m_cyBorder;
+    if (m_pHome && m_pHome->GetSafeHwnd())
+        m_pHome->MoveWindow(0, caption + gap, cx, cy - gap - caption);
+    m_wndSplitter.RecalcLayout();
     m_wndInnerSplitter.RecalcLayout();
     m_nPlayerCx = out.playerCx;
     m_nPlayerCy = out.playerCy;

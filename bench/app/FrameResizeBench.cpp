@@ -1,7 +1,11 @@
 // The main frame resized back and forth between 1280 x 895 and 1920 x 1080,
 // laid out and composed at each step, against a QSplitter window of three
-// plain widgets (two columns over one row) doing the same. The frame is made
-// without the engine, the network or the system bus, in private folders.
+// plain widgets (two columns over one row) doing the same. The frame is
+// composed twice over: by the test kit's picture of the window tree (which
+// blends every window over its parent), and as the screen shows it, by Qt
+// blitting each window's surface (what the QSplitter window's grab does too).
+// The frame is made without the engine, the network or the system bus, in
+// private folders.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,6 +24,7 @@
 #include "ZEVisualManager.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
+#include "ui/WindowHost.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -69,6 +74,36 @@ void BM_MainFrameResize(benchmark::State& state)
     ZE_DestroyAppEnv();
 }
 BENCHMARK(BM_MainFrameResize)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void PaintTree(ui::HWND hwnd)
+{
+    ui::UpdateWindow(hwnd);
+    for (ui::HWND child = ui::GetWindow(hwnd, ui::GW_CHILD); child; child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+        PaintTree(child);
+}
+
+void BM_MainFrameResizeOnScreen(benchmark::State& state)
+{
+    Prepare();
+    auto frame = std::make_unique<CMainFrame>(0);
+    if (!frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); })) {
+        state.SkipWithError("the frame was not made");
+        return;
+    }
+    ui::testkit::DrainPosted();
+    ui::WindowHost* host = ui::WindowHost::Find(frame->GetSafeHwnd());
+    int step = 0;
+    for (auto _ : state) {
+        const int* size = kSizes[step++ & 1];
+        frame->SetWindowPos(nullptr, 0, 0, size[0], size[1], ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        PaintTree(frame->GetSafeHwnd());
+        benchmark::DoNotOptimize(host->grab());
+    }
+    frame.reset();
+    ui::testkit::DrainPosted();
+    ZE_DestroyAppEnv();
+}
+BENCHMARK(BM_MainFrameResizeOnScreen)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void BM_QSplitterResize(benchmark::State& state)
 {

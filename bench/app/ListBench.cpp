@@ -119,7 +119,7 @@ void OursListCtrlWheel(benchmark::State& state)
     testkit::Render(list);
     for (auto _ : state) {
         Wheel([&] { list.SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -120), 0); },
-              [&] { return list.m_scroll.m_pos.y >= list.m_scroll.m_content.cy - list.m_scroll.m_page.cy; },
+              [&] { return list.m_scroll.m_ptPos.y >= list.m_scroll.m_sizeAll.cy - list.m_scroll.m_sizePage.cy; },
               [&] { list.ScrollToPos(0); });
         benchmark::DoNotOptimize(testkit::Render(list));
     }
@@ -205,7 +205,7 @@ void OursObjListWheel(benchmark::State& state)
     testkit::Render(list);
     for (auto _ : state) {
         Wheel([&] { list.SendMessage(WM_MOUSEWHEEL, MAKELPARAM(0, -120), 0); },
-              [&] { return list.m_scroll.m_pos.y >= list.m_scroll.m_content.cy - list.m_scroll.m_page.cy; },
+              [&] { return list.m_scroll.m_ptPos.y >= list.m_scroll.m_sizeAll.cy - list.m_scroll.m_sizePage.cy; },
               [&] {
                   list.m_scroll.ScrollTo(true, 0);
                   list.RecalcLayout();

@@ -1,5 +1,8 @@
 #include "WindowHost.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <mutex>
 
 #include <QPainter>
@@ -161,18 +164,50 @@ void WindowHost::SyncGeometry()
     const int width = std::max(0, windowRect.right - windowRect.left);
     const int height = std::max(0, windowRect.bottom - windowRect.top);
     if (surface.width() != width || surface.height() != height) {
-        QImage resized;
-        if (width > 0 && height > 0) {
-            resized = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-            resized.fill(Qt::transparent);
-            gdi::SetFixedDpi(resized);
-            if (!surface.isNull()) {
-                QPainter painter(&resized);
+        // A surface that a painter detached from the store (it was shared
+        // while painted) is copied back first.
+        const bool inStore = !surface.isNull() && !surfaceStore.isNull() &&
+                             surface.constBits() == surfaceStore.constBits() &&
+                             surface.bytesPerLine() == surfaceStore.bytesPerLine();
+        const QImage old = inStore ? QImage() : surface;
+        const int oldWidth = inStore ? surface.width() : 0, oldHeight = inStore ? surface.height() : 0;
+        if (width <= 0 || height <= 0) {
+            surface = QImage();
+        } else {
+            if (surfaceStore.width() < width || surfaceStore.height() < height) {
+                QImage grown(std::max(width, surfaceStore.width()), std::max(height, surfaceStore.height()),
+                             QImage::Format_ARGB32_Premultiplied);
+                grown.fill(Qt::transparent);
+                if (inStore) {
+                    QPainter painter(&grown);
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
+                    painter.drawImage(QPoint(0, 0), surface);
+                }
+                surface = QImage();
+                surfaceStore = grown;
+            } else if (inStore) {
+                // Pixels the old size did not show may hold an earlier
+                // picture: clear the right and bottom strips the view gains.
+                const int keepWidth = std::min(oldWidth, width), keepHeight = std::min(oldHeight, height);
+                const int stride = int(surfaceStore.bytesPerLine());
+                uchar* bits = surfaceStore.bits();
+                for (int y = 0; y < height; ++y) {
+                    const int from = y < keepHeight ? keepWidth : 0;
+                    if (from < width)
+                        std::memset(bits + y * stride + from * 4, 0, size_t(width - from) * 4);
+                }
+            } else {
+                surfaceStore.fill(Qt::transparent);
+            }
+            surface = QImage(surfaceStore.bits(), width, height, surfaceStore.bytesPerLine(),
+                             QImage::Format_ARGB32_Premultiplied);
+            gdi::SetFixedDpi(surface);
+            if (!old.isNull()) {
+                QPainter painter(&surface);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(0, 0, surface);
+                painter.drawImage(QPoint(0, 0), old);
             }
         }
-        surface = resized;
     }
     QPoint topLeft(windowRect.left, windowRect.top);
     if (WindowHost* parentHost = Find(parent))

@@ -53,7 +53,8 @@ public:
     RECT windowRect;       // parent client coordinates (children) or screen
     RECT clientInWindow;   // client area in window coordinates (from WM_NCCALCSIZE)
     std::u16string text;
-    QImage surface;
+    QImage surface;        // a view into surfaceStore (or empty)
+    QImage surfaceStore;   // the surface's pixels, kept at the largest size seen
     QRegion invalid;       // client coordinates
     bool erasePending = false;
     bool framePending = false;
@@ -64,7 +65,9 @@ public:
     int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
     int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
     // Re-sizes the surface to the window rectangle (content kept at the
-    // top-left) and places the widget.
+    // top-left, newly exposed pixels transparent) and places the widget. The
+    // surface is a view into a store that only grows, so a window resized
+    // back and forth neither reallocates nor copies its pixels.
     void SyncGeometry();
     // Shows the surface again (the next Qt paint blits it).
     void ShowSurface();

@@ -5,8 +5,6 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
 
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
@@ -14,6 +12,7 @@
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
 
@@ -208,22 +207,6 @@ void MoveHot(ComboState& s, int delta)
         return;
     ListSetHot(s.list, to);
     SendMessage(s.list, LB_SETCARETINDEX, WPARAM(to), 0);
-}
-
-void DrawArrow(gdi::Dc* dc, const RECT& r, COLORREF color)
-{
-    QPainter p;
-    if (!dc->BeginPainter(p))
-        return;
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
-    const qreal h = std::max(2.0, std::min(r.Width(), r.Height()) / 7.0);
-    QPainterPath path;
-    path.moveTo(c.x() - 2 * h, c.y() - h);
-    path.lineTo(c.x(), c.y() + h);
-    path.lineTo(c.x() + 2 * h, c.y() - h);
-    p.setPen(QPen(gdi::QColorFromColorRef(color), std::max(1.5, h / 1.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
 }
 
 ComboBox& PlainCombo()
@@ -537,11 +520,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         return 0x1; // arrows
     case WM_CTLCOLOREDIT: {
-        // The edit part sits on the face.
-        static gdi::Brush face(kComboFace);
+        // The edit part takes the manager's edit background and combo text
+        // (white under the plain manager, which leaves edits their own look).
+        static gdi::Brush face(0xFFFFFF);
+        VisualManager* vm = VisualManager::Get();
         if (auto* dc = reinterpret_cast<gdi::Dc*>(wParam))
-            dc->SetTextColor(IsWindowEnabled(hwnd) ? kComboText : kComboTextDisabled);
-        return reinterpret_cast<LRESULT>(&face);
+            dc->SetTextColor(vm->GetComboboxTextColor(!IsWindowEnabled(hwnd)));
+        gdi::HBRUSH brush = vm->GetEditCtrlBackgroundBrush(reinterpret_cast<HWND>(lParam));
+        return reinterpret_cast<LRESULT>(brush ? brush : &face);
     }
     case CB_ADDSTRING:
         return SendMessage(s->list, LB_ADDSTRING, wParam, lParam);
@@ -758,42 +744,65 @@ ComboFace ComboBox::GetFaceState() const
 
 void ComboBox::OnDrawFace(gdi::Dc* dc, const RECT& rect, const ComboFace& face)
 {
-    const COLORREF fill = face.disabled ? kComboFaceDisabled : (face.dropped || face.hot) ? kComboFaceHot : kComboFace;
-    const COLORREF text = face.disabled ? kComboTextDisabled : (face.dropped || face.hot) ? kComboTextHot : kComboText;
-    dc->FillSolidRect(rect, fill);
-    gdi::Brush frame(face.dropped ? 0x666666 : kListBorder);
-    dc->FrameRect(rect, &frame);
+    // Every part of the face is the current manager's: the field, the
+    // current item's text, the drop button and the border (the skin's dark
+    // look, or the base's plain one).
+    VisualManager* vm = VisualManager::Get();
+    const bool highlighted = face.hot && !face.disabled;
+    vm->OnFillCombo(dc, rect, face.disabled, face.dropped, highlighted);
     const RECT arrow{std::max(rect.left, rect.right - ArrowWidth()), rect.top, rect.right, rect.bottom};
-    DrawArrow(dc, arrow, text);
-    if (face.text.empty())
-        return;
-    const gdi::HGDIOBJ old = face.font ? dc->SelectObject(face.font) : nullptr;
-    dc->SetBkMode(gdi::TRANSPARENT);
-    dc->SetTextColor(text);
-    RECT box{rect.left + 6, rect.top, arrow.left - 2, rect.bottom};
-    dc->DrawText(face.text, &box, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS);
-    if (old)
-        dc->SelectObject(old);
+    const ComboState* s = StateOf(face.hwnd);
+    const bool listKind = s && s->Kind() == CBS_DROPDOWNLIST && !s->OwnerDraw();
+    if (!face.text.empty() && !(listKind && vm->DrawComboBoxText(dc, face.hwnd))) {
+        const gdi::HGDIOBJ old = face.font ? dc->SelectObject(face.font) : nullptr;
+        dc->SetBkMode(gdi::TRANSPARENT);
+        dc->SetTextColor(vm->GetComboboxTextColor(face.disabled));
+        RECT box{rect.left + 4, rect.top, arrow.left - 2, rect.bottom};
+        dc->DrawText(face.text, &box,
+                     gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS);
+        if (old)
+            dc->SelectObject(old);
+    }
+    vm->OnDrawComboDropButton(dc, arrow, face.disabled, face.dropped, highlighted);
+    if (!vm->OnDrawControlBorder(dc, rect, face.hwnd, false))
+        vm->OnDrawComboBorder(dc, rect, face.disabled, face.dropped, highlighted);
 }
 
 void ComboBox::DrawItem(DRAWITEMSTRUCT* item)
 {
-    if (!item)
+    if (!item || !item->hDC)
         return;
-    const std::u16string text = GetLBText(int(item->itemID));
+    VisualManager* vm = VisualManager::Get();
+    const int index = int(item->itemID);
+    const std::u16string text = GetLBText(index);
     if (item->itemState & ODS_COMBOBOXEDIT) {
         // The face's item part: text only, over the face.
         item->hDC->SetBkMode(gdi::TRANSPARENT);
-        item->hDC->SetTextColor((item->itemState & ODS_DISABLED) ? kComboTextDisabled
-                                : (item->itemState & ODS_HOTLIGHT) ? kComboTextHot
-                                                                   : kComboText);
+        item->hDC->SetTextColor(vm->GetComboboxTextColor(item->itemState & ODS_DISABLED));
         RECT box = item->rcItem;
-        box.left += 6;
+        box.left += 4;
         item->hDC->DrawText(text, &box, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS);
         return;
     }
     const HWND list = GetListWindow();
-    DrawListItemDefault(*item, text, ListIsCaptionItem(list, int(item->itemID)));
+    if (ListIsCaptionItem(list, index)) {
+        DrawListItemDefault(*item, text, true);
+        return;
+    }
+    // A combo's list item: the manager fills it (the item under the pointer
+    // is the highlighted one, the current selection the selected one).
+    COLORREF color = vm->OnFillComboBoxItem(item->hDC, m_hWnd, index, item->rcItem,
+                                             item->itemState & ODS_HOTLIGHT, item->itemState & ODS_SELECTED);
+    if (color == VisualManager::kDefaultColor)
+        color = vm->GetComboboxTextColor(false);
+    if (item->itemState & ODS_DISABLED)
+        color = vm->GetComboboxTextColor(true);
+    item->hDC->SetBkMode(gdi::TRANSPARENT);
+    item->hDC->SetTextColor(color);
+    RECT box = item->rcItem;
+    box.left += 8;
+    box.right -= 4;
+    item->hDC->DrawText(text, &box, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS);
 }
 
 void ComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}

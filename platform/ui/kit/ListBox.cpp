@@ -15,6 +15,7 @@
 #include "ui/kit/Button.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/ScrollBars.h"
+#include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
 
@@ -231,7 +232,7 @@ void Paint(ListState& s)
         return;
     const HWND hwnd = s.hwnd;
     const RECT client = ClientRect(hwnd);
-    dc->FillSolidRect(client, kListBackground);
+    VisualManager::Get()->OnFillListBox(dc, client);
     const bool enabled = IsWindowEnabled(s.combo ? s.combo : hwnd);
     const bool focused = GetFocus() == hwnd;
     const HWND subject = DrawSubject(s);
@@ -284,8 +285,12 @@ void PaintBorder(HWND hwnd)
         return;
     RECT w;
     GetWindowRect(hwnd, &w);
-    gdi::Brush frame(kListBorder);
-    dc->FrameRect(RECT{0, 0, w.Width(), w.Height()}, &frame);
+    const RECT frameRect{0, 0, w.Width(), w.Height()};
+    // The manager's control border (the plain manager leaves the list its own).
+    if (!VisualManager::Get()->OnDrawControlBorder(dc, frameRect, hwnd, false)) {
+        gdi::Brush frame(kListBorder);
+        dc->FrameRect(frameRect, &frame);
+    }
     ReleaseDC(hwnd, dc);
 }
 
@@ -840,12 +845,21 @@ void DrawListItemDefault(const DRAWITEMSTRUCT& item, const std::u16string& text,
     gdi::Dc* dc = item.hDC;
     if (!dc)
         return;
+    // The manager fills the item: the list's background first (an item may
+    // be drawn alone), then the caption, selection or hot fill over it.
+    VisualManager* vm = VisualManager::Get();
     const bool selected = item.itemState & ODS_SELECTED;
     const bool hot = item.itemState & ODS_HOTLIGHT;
-    const COLORREF fill = caption ? kListCaption : selected ? kListHighlight : hot ? kListHot : kListBackground;
-    dc->FillSolidRect(item.rcItem, fill);
+    const bool enabled = !(item.itemState & ODS_DISABLED);
+    COLORREF color = vm->OnFillListBox(dc, item.rcItem);
+    const COLORREF own = caption ? vm->OnDrawEditListCaption(dc, item.rcItem)
+                                 : vm->OnFillListBoxItem(dc, item.rcItem, enabled, hot, selected);
+    if (own != VisualManager::kDefaultColor)
+        color = own;
+    if (!enabled)
+        color = vm->GetComboboxTextColor(true);
     dc->SetBkMode(gdi::TRANSPARENT);
-    dc->SetTextColor((item.itemState & ODS_DISABLED) ? 0x444444 : (selected || hot || caption) ? kListHighlightText : kListText);
+    dc->SetTextColor(color == VisualManager::kDefaultColor ? kListText : color);
     RECT box = item.rcItem;
     box.left += caption ? 4 : 8;
     box.right -= 4;

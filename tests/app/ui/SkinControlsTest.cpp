@@ -9,6 +9,7 @@
 #include "ui/Screen.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/ListBox.h"
 #include "ui/kit/ScrollBars.h"
 #include "ui/kit/KitColors.h"
 #include "ui/testkit/SpyParent.h"
@@ -300,6 +301,84 @@ TEST_F(SkinControlsTest, TheKitsBordersAndPlainScrollBarsAreDrawnByTheSkin)
     edit.SendMessage(WM_NCPAINT, 1, 0);
     picture = testkit::Render(edit);
     EXPECT_EQ(Rgb(picture, 0, 12), 0x444444u);
+}
+
+TEST_F(SkinControlsTest, TheKitsCombosAndListsAreDrawnByTheSkin)
+{
+    // A kit combo box in each state, rendered whole: its field (the
+    // current item filled as the skin's combo text does), its drop button
+    // and its two-pixel border all come from the skin.
+    kit::ComboBox combo;
+    kit::Edit other;
+    ASSERT_TRUE(combo.Create(kit::CBS_DROPDOWNLIST | WS_VISIBLE, RECT{0, 0, 150, 200}, &parent, 11));
+    ASSERT_TRUE(other.Create(WS_VISIBLE, RECT{0, 210, 80, 230}, &parent, 12));
+    combo.AddString(u"First");
+    combo.AddString(u"Second");
+    combo.SetCurSel(0);
+    const int arrowLeft = 150 - Screen::GetSystemMetrics(SM_CXVSCROLL);
+    struct Look {
+        const char* state;
+        uint32_t border, field, buttonEdge, button;
+    };
+    const auto expect = [&](const Look& look) {
+        const QImage picture = testkit::Render(combo);
+        EXPECT_EQ(Rgb(picture, 0, 4), look.border) << look.state;
+        EXPECT_EQ(Rgb(picture, 1, 4), look.border) << look.state;
+        EXPECT_EQ(Rgb(picture, 3, 4), look.field) << look.state;
+        EXPECT_EQ(Rgb(picture, arrowLeft, 4), look.buttonEdge) << look.state;
+        EXPECT_EQ(Rgb(picture, arrowLeft + 2, 4), look.button) << look.state;
+    };
+    SetFocus(other);
+    expect({"idle", 0x111111, 0x222222, 0x3E3E3E, 0x3E3E3E});
+    combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(combo.IsHot());
+    expect({"hot", 0x111111, 0x222222, 0x444444, 0x1C1C1C});
+    combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(500, 5));
+    SetFocus(combo);
+    expect({"focused", 0x444444, 0x444444, 0x3E3E3E, 0x3E3E3E});
+    combo.ShowDropDown(TRUE);
+    ASSERT_TRUE(combo.GetDroppedState());
+    expect({"dropped", 0x444444, 0x444444, 0x444444, 0x444444});
+    // The open list: the current item selected (the skin's line brush), the
+    // item under the pointer framed in white, the rest the control back.
+    const HWND list = combo.GetListWindow();
+    RECT second;
+    SendMessage(list, kit::LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    SendMessage(list, WM_MOUSEMOVE, 0, MAKELPARAM(second.left + 5, second.top + 5));
+    QImage open = testkit::Render(list);
+    RECT first;
+    SendMessage(list, kit::LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    EXPECT_EQ(Rgb(open, first.left + 4, first.top + 3), 0x444444u);
+    // (the list's one-pixel border moves its items by one)
+    EXPECT_EQ(Rgb(open, second.left + 1, second.top + 4), 0xFFFFFFu);
+    EXPECT_EQ(Rgb(open, second.left + 4, second.top + 4), 0x222222u);
+    combo.ShowDropDown(FALSE);
+    SetFocus(other);
+    EnableWindow(combo, FALSE);
+    expect({"disabled", 0x444444, 0x222222, 0x1C1C1C, 0x1C1C1C});
+
+    // A kit list box: the control back, the selection in the line brush, the
+    // hot item in the highlight fill and a caption with its frame.
+    kit::ListBox box;
+    ASSERT_TRUE(box.Create(WS_VISIBLE | WS_BORDER, RECT{160, 0, 300, 150}, &parent, 13));
+    box.SendMessage(kit::LB_SETITEMHEIGHT, 0, MAKELPARAM(20, 0));
+    box.AddCaption(u"Caption");
+    box.AddString(u"One");
+    box.AddString(u"Two");
+    box.AddString(u"Three");
+    box.SetCurSel(1);
+    box.EnableHotTracking();
+    box.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(20, 50));
+    ASSERT_EQ(box.GetHotItem(), 2);
+    const QImage shot = testkit::Render(box);
+    const int x = 120; // right of the texts, inside the one-pixel border
+    EXPECT_EQ(Rgb(shot, 0, 100), 0x111111u) << "border";
+    EXPECT_EQ(Rgb(shot, x, 1 + 0), 0x111111u) << "caption frame";
+    EXPECT_EQ(Rgb(shot, x, 1 + 10), 0x222222u) << "caption";
+    EXPECT_EQ(Rgb(shot, x, 1 + 30), 0x444444u) << "selected";
+    EXPECT_EQ(Rgb(shot, x, 1 + 50), 0x292929u) << "hot";
+    EXPECT_EQ(Rgb(shot, x, 1 + 70), 0x222222u) << "plain";
+    EXPECT_EQ(Rgb(shot, x, 1 + 120), 0x222222u) << "below the items";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // CBN_ sequence, Esc kept from the dialog, wheel and keys on a closed combo,
 // the hot face, owner-drawn faces, and destruction while open.
 #include "UiTestSupport.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/testkit/SpyParent.h"
@@ -169,20 +170,34 @@ TEST_F(ComboBoxTest, WheelAndArrowsStepAClosedCombo)
 TEST_F(ComboBoxTest, TheFaceTurnsHotUnderThePointerUnlessDisabled)
 {
     Make();
-    const auto faceColour = [&] { return testkit::Render(combo).pixel(3, 3) & 0xFFFFFF; };
-    const auto rgb = [](COLORREF c) { return QColor(gdi::QColorFromColorRef(c)).rgb() & 0xFFFFFF; };
-    EXPECT_EQ(faceColour(), rgb(kComboFace));
+    // The face is drawn by the current (here the plain) manager: its field
+    // shows white, or the face grey when disabled; its drop button the face
+    // grey, lighter when hot, darker when dropped.
+    const auto pixel = [&](int x) { return testkit::Render(combo).pixel(x, 4) & 0xFFFFFF; };
+    const int button = 150 - Screen::GetSystemMetrics(SM_CXVSCROLL) / 2 - 6; // clear of the arrow image
+    struct Look {
+        QRgb field, button;
+    };
+    const auto expect = [&](const char* what, Look look) {
+        EXPECT_EQ(pixel(6), look.field) << what;
+        EXPECT_EQ(pixel(button), look.button) << what;
+    };
+    expect("idle", {0xFFFFFF, 0xD4D4D4});
     combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(combo.IsHot());
     EXPECT_EQ(GetCapture(), combo.GetSafeHwnd());
-    EXPECT_EQ(faceColour(), rgb(kComboFaceHot));
+    expect("hot", {0xFFFFFF, 0xE5E5E5});
     combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(500, 5));
     EXPECT_FALSE(combo.IsHot());
     EXPECT_EQ(GetCapture(), nullptr);
+    PressFace();
+    ASSERT_TRUE(combo.GetDroppedState());
+    expect("dropped", {0xFFFFFF, 0xA0A0A0});
+    combo.ShowDropDown(FALSE);
     combo.EnableWindow(FALSE);
     combo.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_FALSE(combo.IsHot());
-    EXPECT_EQ(faceColour(), rgb(kComboFaceDisabled));
+    expect("disabled", {0xD4D4D4, 0xD4D4D4});
     PressFace();
     EXPECT_FALSE(combo.GetDroppedState());
 }

@@ -172,8 +172,9 @@ TEST_F(ListBoxTest, SelectedItemsAreDrawnInTheHighlight)
     Fill(3);
     list.SetCurSel(1);
     const QImage shot = testkit::Render(list);
-    EXPECT_EQ(shot.pixel(2, 30) & 0xFFFFFF, QColor(gdi::QColorFromColorRef(kListHighlight)).rgb() & 0xFFFFFF);
-    EXPECT_EQ(shot.pixel(2, 10) & 0xFFFFFF, QColor(gdi::QColorFromColorRef(kListBackground)).rgb() & 0xFFFFFF);
+    // Drawn by the current (here the plain) manager: its highlight on white.
+    EXPECT_EQ(shot.pixel(2, 30) & 0xFFFFFF, 0x0078D7u);
+    EXPECT_EQ(shot.pixel(2, 10) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(ListBoxTest, WheelAndBarScrollTheTopIndex)

@@ -168,6 +168,32 @@ TEST_F(WindowTest, InvalidatedAreaIsPaintedByUpdateWindowBeforeItReturns)
     EXPECT_EQ(surface->pixel(5, 5), 0xFFFF0000u);
 }
 
+TEST_F(WindowTest, ResizingKeepsTheSurfaceAtTheTopLeftAndClearsWhatItGains)
+{
+    // Sized without repainting, a window keeps its pixels at the top-left;
+    // what it gains is transparent, also where an earlier, larger size had
+    // been painted (the surface's pixels outlive a shrink).
+    Painter window;
+    ASSERT_TRUE(window.CreateTop(0, 0, 40, 30));
+    UpdateWindow(window);
+    ASSERT_EQ(GetWindowSurface(window)->pixel(35, 25), 0xFFFF0000u);
+    struct Step {
+        int cx, cy;
+    } const steps[] = {{20, 15}, {40, 30}, {10, 40}, {50, 10}, {40, 30}};
+    for (const Step& step : steps) {
+        SetWindowPos(window, nullptr, 0, 0, step.cx, step.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+        const QImage* surface = GetWindowSurface(window);
+        ASSERT_EQ(surface->size(), QSize(step.cx, step.cy));
+        EXPECT_EQ(surface->pixel(0, 0), 0xFFFF0000u) << step.cx << "x" << step.cy;
+    }
+    // After the steps only the 10 x 10 the window never lost keeps paint.
+    const QImage* surface = GetWindowSurface(window);
+    EXPECT_EQ(surface->pixel(9, 9), 0xFFFF0000u);
+    EXPECT_EQ(surface->pixel(10, 9), 0x00000000u);
+    EXPECT_EQ(surface->pixel(9, 10), 0x00000000u);
+    EXPECT_EQ(surface->pixel(39, 29), 0x00000000u);
+}
+
 TEST_F(WindowTest, PaintsComeFromTheQueueWhenNothingElseWaits)
 {
     Painter window;

@@ -1,7 +1,7 @@
 // The kit's lists and combo boxes on a dark panel: a list box with a
 // selection, caption items, a hot item and a scroll bar; an extended
 // selection list; combo faces closed, hot and disabled, and one combo with
-// its list open over the panel. A second panel shows the owner-drawn list
+// its list open over the panel, all drawn by the skin's control operations. A second panel shows the owner-drawn list
 // control and the object list in each view mode, and empty.
 #include <memory>
 #include <vector>
