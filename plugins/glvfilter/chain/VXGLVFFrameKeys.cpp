@@ -15,6 +15,7 @@ constexpr const char* kEffect = "VXGLVF_OBJ_Effect";
 constexpr const char* kSource = "VXGLVF_OBJ_EFSource";
 constexpr const char* kImgData = "VXGLVF_OBJ_IMGData";
 constexpr const char* kFrameData = "VXGLVF_OBJ_DPtr";
+constexpr const char* kHandle = "VXGLVF_OBJ_Handle";
 // The longest key text.
 constexpr size_t kMaxKey = 255;
 
@@ -55,6 +56,16 @@ void* TakeData(const char* prefix, mlt_properties service, mlt_frame frame)
         SetData(prefix, service, frame, nullptr);
     }
     return value;
+}
+
+// The frame's note that service's effect is pending there, keyed by the
+// service's address: a picture can be checked against it without reading
+// through the picture as if it were a service.
+std::string HandleKey(const void* service)
+{
+    char key[64];
+    std::snprintf(key, sizeof key, "%s_%p", kHandle, service);
+    return key;
 }
 
 } // namespace
@@ -110,12 +121,23 @@ int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVF
         TakeData(kEffect, service, frame);
         return 0;
     }
+    mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), HandleKey(service).c_str(), service, 0, nullptr, nullptr);
     return 1;
 }
 
 CVXGLVFEffect* VXGLVF_TakeEffect(mlt_properties service, mlt_frame frame)
 {
+    const std::string handle = HandleKey(service);
+    if (frame && mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), handle.c_str(), nullptr))
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), handle.c_str(), nullptr, 0, nullptr, nullptr);
     return static_cast<CVXGLVFEffect*>(TakeData(kEffect, service, frame));
+}
+
+bool VXGLVF_IsPendingHandle(mlt_frame frame, const void* handle)
+{
+    if (!frame || !handle || handle == VXGLVF_FRAME_IMAGE)
+        return false;
+    return mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), HandleKey(handle).c_str(), nullptr) == handle;
 }
 
 STVXGLVF_EF_SOURCE* VXGLVF_TakeEffectSources(mlt_properties service, mlt_frame frame)

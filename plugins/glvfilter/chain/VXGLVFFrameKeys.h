@@ -45,6 +45,10 @@ void VXGLVF_SetImgData(mlt_properties producer, mlt_frame frame, CVXGLVFImgData*
 int VXGLVF_AddEffect(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect, void* upstream);
 int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect,
                                 STVXGLVF_EF_SOURCE* sources);
+// Whether handle is a service (its properties' address, as the services hand
+// it out) whose effect is stored on frame and not yet taken. Reads nothing
+// through handle, so any picture pointer may be asked about.
+bool VXGLVF_IsPendingHandle(mlt_frame frame, const void* handle);
 // The chain builder's side: takes (clears) the stored effect or source record.
 CVXGLVFEffect* VXGLVF_TakeEffect(mlt_properties service, mlt_frame frame);
 STVXGLVF_EF_SOURCE* VXGLVF_TakeEffectSources(mlt_properties service, mlt_frame frame);

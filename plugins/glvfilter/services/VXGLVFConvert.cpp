@@ -66,6 +66,25 @@ int IntoChain(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_pr
     return 0;
 }
 
+// A transparent picture of the size asked for, in the format wanted: a
+// handle must never reach a reader of bytes, nor a picture of another size.
+// 1 (and nothing changed) without a size or memory.
+int BlankPicture(mlt_frame frame, uint8_t** image, mlt_image_format* current, mlt_image_format wanted, int width,
+                 int height)
+{
+    if (width <= 0 || height <= 0)
+        return 1;
+    const int bytes = width * height * 4;
+    auto* blank = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
+    if (!blank)
+        return 1;
+    std::memset(blank, 0, static_cast<size_t>(bytes));
+    mlt_frame_set_image(frame, blank, bytes, mlt_pool_release);
+    *image = blank;
+    *current = mlt_image_rgba;
+    return wanted == mlt_image_rgba ? 0 : VXGLVF_CPUConvert(frame, image, current, wanted);
+}
+
 } // namespace
 
 int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted,
@@ -126,34 +145,25 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         // The keeper goes only when the conversion made a new picture.
         if (result == 0 && *image != pixels)
             mlt_properties_set_data(properties, key.c_str(), nullptr, 0, nullptr, nullptr);
+    } else if (!VXGLVF_IsChainPicture(frame, *image, *format)) {
+        // Bytes under the chain format (MLT's test card, a picture left on
+        // the frame after its handle went) are no service to walk.
+        VXGLVF_LogOnce("movit.convert", "GL effects: \"%s\" was given a picture that is no chain handle");
+        result = BlankPicture(frame, image, &current, wanted, width, height);
     } else {
         auto service = reinterpret_cast<mlt_service>(*image);
         CVXGLVFContextLock hold(manager);
         CVXGLVFClipLock clip(frame);
         CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
-        int ownFormat = 0;
         if (data) {
             VXGLVF_UpdateNodes(data, service, frame);
             result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
-            if (const CVXGLVFImgData* own = data->FindImage(
-                    {MLT_PRODUCER_PROPERTIES(parent), mlt_properties_get_int(properties, "frm_order")}))
-                ownFormat = own->GetFormat();
         }
-        (void)ownFormat;
         VXGLVF_ReleaseSources(service, frame);
         // A chain that cannot render (a source not in the pack, a failed
-        // target) gives a transparent picture of the size asked for: a handle
-        // must never reach a reader of bytes, nor a picture of another size.
-        if (result != 0 && width > 0 && height > 0) {
-            const int bytes = width * height * 4;
-            if (auto* blank = static_cast<uint8_t*>(mlt_pool_alloc(bytes))) {
-                std::memset(blank, 0, static_cast<size_t>(bytes));
-                mlt_frame_set_image(frame, blank, bytes, mlt_pool_release);
-                *image = blank;
-                current = mlt_image_rgba;
-                result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
-            }
-        }
+        // target) gives a transparent picture of the size asked for.
+        if (result != 0)
+            result = BlankPicture(frame, image, &current, wanted, width, height);
     }
     if (result != 0 && current == VXGLVF_FORMAT_CHAIN) {
         *image = nullptr;

@@ -94,12 +94,23 @@ float VXGLVF_FilterDuration(mlt_filter filter, mlt_frame frame)
     return fps > 0.0 ? static_cast<float>(static_cast<double>(mlt_filter_get_length2(filter, frame)) / fps) : 0.0f;
 }
 
+bool VXGLVF_IsChainPicture(mlt_frame frame, const uint8_t* image, mlt_image_format format)
+{
+    if (format != VXGLVF_FORMAT_CHAIN)
+        return true;
+    if (!frame || !image || mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test_image"))
+        return false;
+    return image == VXGLVF_FRAME_IMAGE || VXGLVF_IsPendingHandle(frame, image);
+}
+
 int VXGLVF_AttachEffect(mlt_service service, mlt_frame frame, CVXGLVFEffect* effect, int error,
                         uint8_t** image, mlt_image_format* format)
 {
-    // Only a chain handle can feed the effect: a null handle would reach the
-    // chain builder without a source.
-    const bool usable = !error && image && *image && *format == VXGLVF_FORMAT_CHAIN;
+    // Only a live chain handle can feed the effect: a null handle would reach
+    // the chain builder without a source, and bytes (MLT's test card, a stale
+    // picture) would be walked as a service.
+    const bool usable = !error && image && *image && *format == VXGLVF_FORMAT_CHAIN &&
+                        VXGLVF_IsChainPicture(frame, *image, *format);
     if (usable && VXGLVF_AddEffect(MLT_SERVICE_PROPERTIES(service), frame, effect, *image)) {
         *image = reinterpret_cast<uint8_t*>(service);
         return 0;

@@ -44,8 +44,14 @@ float VXGLVF_FrameTime(mlt_service service, mlt_frame frame);
 float VXGLVF_FilterTime(mlt_filter filter, mlt_frame frame, bool shifted);
 float VXGLVF_FilterDuration(mlt_filter filter, mlt_frame frame);
 
+// Whether a picture answered in format is one the chain may walk: a CPU
+// format (no handle to doubt), the frame's own picture (-1), or a service
+// whose effect is pending on the frame. MLT's test card, a picture left on
+// the frame under a stale chain format, or null is none.
+bool VXGLVF_IsChainPicture(mlt_frame frame, const uint8_t* image, mlt_image_format format);
+
 // After the upstream request of a service's get-image: with a usable picture
-// (no error, chain format, a handle) attaches effect to the frame with that
+// (no error, chain format, a live handle) attaches effect to the frame with that
 // handle as its input and answers the service as the new handle. Otherwise
 // the effect is deleted and the frame keeps what upstream answered (an error
 // stays an error). Answers the result to return.

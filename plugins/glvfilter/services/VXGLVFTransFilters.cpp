@@ -146,10 +146,11 @@ int TransFilterGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, 
     uint8_t* imageB = nullptr;
     int result = mlt_frame_get_image(b, &imageB, format, width, height, writable);
 
-    // Both pictures must be chain handles: a null handle would reach the
-    // chain builder without a source.
-    const bool usable = param && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !result && imageB &&
-                        *format == VXGLVF_FORMAT_CHAIN;
+    // Both pictures must be live chain handles: a null handle would reach the
+    // chain builder without a source, and bytes would be walked as a service.
+    const bool usable = param && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN &&
+                        VXGLVF_IsChainPicture(a, imageA, formatA) && !result && imageB &&
+                        *format == VXGLVF_FORMAT_CHAIN && VXGLVF_IsChainPicture(b, imageB, *format);
     auto* sources = usable ? static_cast<STVXGLVF_EF_SOURCE*>(std::calloc(1, sizeof(STVXGLVF_EF_SOURCE))) : nullptr;
     auto* pair = sources ? static_cast<STVXGLVF_EF_INPUT*>(std::calloc(1, sizeof(STVXGLVF_EF_INPUT))) : nullptr;
     if (pair) {

@@ -146,29 +146,6 @@ int OverlayOnCpu(mlt_frame a, mlt_frame b, uint8_t** image, mlt_image_format* fo
     return 0;
 }
 
-// Whether a picture answered in the chain format is a chain handle: the
-// frame's own picture (-1) or a GL service that left its effect on the frame.
-// MLT answers a blank, or a picture that failed, with a test card in the
-// format asked, whose bytes must never be walked as a service.
-bool IsChainPicture(mlt_frame frame, const uint8_t* image, mlt_image_format format)
-{
-    if (format != VXGLVF_FORMAT_CHAIN)
-        return true; // a CPU picture: no handle to doubt
-    if (!image || mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test_image"))
-        return false;
-    if (image == VXGLVF_FRAME_IMAGE)
-        return true;
-    static constexpr char kEffectKey[] = "VXGLVF_OBJ_Effect_";
-    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
-    for (int i = 0, n = mlt_properties_count(props); i < n; ++i) {
-        const char* name = mlt_properties_get_name(props, i);
-        if (name && std::strncmp(name, kEffectKey, sizeof kEffectKey - 1) == 0 &&
-            mlt_properties_get_data_at(props, i, nullptr))
-            return true;
-    }
-    return false;
-}
-
 // The first frame's picture as fetched, on the CPU.
 int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* width, int* height)
 {
@@ -224,8 +201,8 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     // chain builder without a source.
     // A test card (a blank of a play list, or what MLT makes of a failed
     // picture) comes in the format asked but holds bytes, not a handle.
-    const bool cardA = !IsChainPicture(a, imageA, formatA);
-    const bool cardB = !IsChainPicture(b, imageB, *format);
+    const bool cardA = !VXGLVF_IsChainPicture(a, imageA, formatA);
+    const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
     const bool usable = (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !cardA &&
                         !result && imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
     Pending pending;

@@ -139,9 +139,13 @@ int FetchGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     }
     *format = fetch->format;
     *image = static_cast<uint8_t*>(fetch->handle);
-    // A GL service upstream leaves its effect on the frame with its handle.
-    if (fetch->handle && fetch->format == VXGLVF_FORMAT_CHAIN && !fetch->bare)
-        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "VXGLVF_OBJ_Effect_upstream", fetch, 0, nullptr, nullptr);
+    // A GL service upstream leaves its effect on the frame with a note of
+    // its handle (VXGLVF_AddEffectWithSources).
+    if (fetch->handle && fetch->format == VXGLVF_FORMAT_CHAIN && !fetch->bare) {
+        char key[64];
+        std::snprintf(key, sizeof key, "VXGLVF_OBJ_Handle_%p", fetch->handle);
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), key, fetch->handle, 0, nullptr, nullptr);
+    }
     if (fetch->card)
         mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "test_image", 1);
     return fetch->error;

@@ -1,0 +1,116 @@
+// The conversion service between CPU pictures and the GL chain, through MLT
+// frames made by hand where a frame must carry what no producer of ours
+// makes: a picture that claims the chain format but holds bytes.
+#include "ServiceTestSupport.h"
+
+#include <algorithm>
+
+namespace vxtest {
+namespace {
+
+constexpr int kSmallWidth = 48;
+constexpr int kSmallHeight = 28;
+constexpr uint8_t kStaleByte = 0x7f;
+
+// An upstream that answers the chain format with bytes: what a frame gives
+// when its picture (MLT's test card, or one left under a stale "format")
+// is read again. The frame owns the bytes.
+int StaleChainPicture(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    const int size = *width * *height * 4;
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!bytes)
+        return 1;
+    std::memset(bytes, kStaleByte, static_cast<size_t>(size));
+    mlt_frame_set_image(frame, bytes, size, mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_movit;
+    return 0;
+}
+
+int StaleTestCard(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "test_image", 1);
+    return StaleChainPicture(frame, image, format, width, height, writable);
+}
+
+class ServiceConvertTest : public ServiceTest {
+protected:
+    void TearDown() override
+    {
+        for (mlt_filter filter : m_filters)
+            mlt_filter_close(filter);
+        m_filters.clear();
+        ServiceTest::TearDown();
+    }
+
+    // A frame of an orange clip processed by "movit.convert", with get-image
+    // below every filter of ids (in order, the first nearest the picture).
+    mlt_frame Frame(mlt_get_image get_image, std::initializer_list<const char*> ids)
+    {
+        mlt_producer producer = nullptr;
+        Clip(nullptr, &producer);
+        if (!producer)
+            return nullptr;
+        mlt_frame frame = mlt_frame_init(MLT_PRODUCER_SERVICE(producer));
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "_producer", producer, 0, nullptr, nullptr);
+        Process(frame, "movit.convert");
+        mlt_frame_push_get_image(frame, get_image);
+        for (const char* id : ids)
+            Process(frame, id);
+        return frame;
+    }
+    void Process(mlt_frame frame, const char* id)
+    {
+        mlt_filter filter = mlt_factory_filter(m_profile.get(), id, nullptr);
+        ASSERT_NE(filter, nullptr) << id;
+        m_filters.push_back(filter);
+        mlt_filter_process(filter, frame);
+    }
+
+    std::vector<mlt_filter> m_filters;
+};
+
+// Bytes under the chain format are never walked as a chain: below the
+// conversion alone, below a plain filter, a background and a shape (which
+// would attach them as their input), as MLT's test card or without its mark,
+// the frame reads back as a transparent picture of the size asked for.
+TEST_F(ServiceConvertTest, BytesUnderTheChainFormatAreNoChainHandle)
+{
+    struct Case {
+        const char* name;
+        mlt_get_image upstream;
+        std::initializer_list<const char*> filters;
+    };
+    const Case cases[] = {
+        {"the conversion alone", StaleChainPicture, {}},
+        {"the conversion alone, test card", StaleTestCard, {}},
+        {"a plain filter", StaleChainPicture, {"VXGLVF.Saturation"}},
+        {"a plain filter, test card", StaleTestCard, {"VXGLVF.Saturation"}},
+        {"two plain filters", StaleChainPicture, {"VXGLVF.Saturation", "VXGLVF.Blur"}},
+        {"a background", StaleChainPicture, {"VXGLVF.BG.Mono.Color"}},
+        {"a shape", StaleTestCard, {"VXGLVF.Shaep.Circle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_frame frame = Frame(c.upstream, c.filters);
+        ASSERT_NE(frame, nullptr);
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = kSmallWidth, height = kSmallHeight;
+        EXPECT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        EXPECT_EQ(format, mlt_image_rgba);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(width, kSmallWidth);
+        ASSERT_EQ(height, kSmallHeight);
+        const uint8_t* begin = image;
+        const uint8_t* end = begin + width * height * 4;
+        EXPECT_TRUE(std::all_of(begin, end, [](uint8_t b) { return b == 0; }))
+            << "the stale bytes went on as a picture";
+        mlt_frame_close(frame);
+        Release();
+    }
+}
+
+} // namespace
+} // namespace vxtest
