@@ -23,10 +23,12 @@
 #include "Registry.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEBackupListCtrl.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
+#include "ZEPlaceholderDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
@@ -326,10 +328,17 @@ TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
             std::ofstream(fs::path(ZE_ToUtf8(folder)) / "Lost.bqvxp")
                 << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
         }
-        int dialogs = 0;
-        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        int dialogs = 0, rows = -1;
+        ui::testkit::OnNextModal([&dialogs, &rows](ui::HWND dialog) {
+            ++dialogs;
+            // The stand-in lists the backup.
+            const ui::HWND list = ui::GetDlgItem(dialog, ZE_PLACEHOLDER_BACKUP_LIST_ID);
+            if (auto* backups = dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(list)))
+                rows = backups->GetItemCount();
+        });
         MakeFrame();
         EXPECT_EQ(dialogs, withBackup ? 1 : 0);
+        EXPECT_EQ(rows, withBackup ? 1 : -1);
         // The run marks itself as running until it ends in order.
         EXPECT_EQ(Documents().Settings().ReadDword(u"Backup", 0), 1u);
         ui::testkit::OnNextModal(nullptr);
