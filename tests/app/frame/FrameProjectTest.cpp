@@ -635,3 +635,56 @@ TEST_F(FirstShowing, TheSystemStaysAwakeWhileTheProgramRunsAndCommand28PowersOff
     ui::testkit::DrainPosted();
     EXPECT_FALSE(ZE_IsKeepingSystemAwake());
 }
+
+namespace {
+
+TEST_F(FrameProject, AMessageBalloonPointsAtItsPointAndGoesWhenItAsks)
+{
+    ui::testkit::Clock clock;
+    CMainFrame& frame = MakeFrame();
+    const struct {
+        uint32_t option;
+        int tail;
+    } cases[] = {{0, 12}, {0x2, 10}}; // tail down, or down-left with the preview on the left
+    ui::HWND previous = nullptr;
+    for (const auto& c : cases) {
+        frame.m_nFrmOption = c.option;
+        const SZE_POPUP_MSG_REQUEST request{u"3 media files could not be found.", ui::POINT{400, 300}};
+        Command(46, reinterpret_cast<ui::LPARAM>(&request));
+        ASSERT_NE(frame.m_pPopupMsg, nullptr);
+        CZEPopupMsgLayerWnd& balloon = *frame.m_pPopupMsg;
+        EXPECT_TRUE(ui::IsWindowVisible(balloon.GetSafeHwnd()));
+        EXPECT_EQ(balloon.m_nTailPos, c.tail);
+        ui::RECT window;
+        balloon.GetWindowRect(&window);
+        EXPECT_EQ(window.Width(), ZE_ScaleInt(217));
+        EXPECT_EQ(window.Height(), ZE_ScaleInt(82));
+        EXPECT_EQ(window.left + balloon.m_ptTailTip.x, 400);
+        EXPECT_EQ(window.top + balloon.m_ptTailTip.y, 300 - ZE_ScaleInt(10));
+        EXPECT_EQ(balloon.m_strText, request.text);
+        // A new message replaces the old balloon.
+        if (previous)
+            EXPECT_FALSE(ui::IsWindow(previous));
+        previous = balloon.GetSafeHwnd();
+    }
+    // Five seconds later the balloon asks the frame (command 46, no request)
+    // to take it away.
+    clock.Advance(4999);
+    ui::testkit::DrainPosted();
+    EXPECT_NE(frame.m_pPopupMsg, nullptr);
+    clock.Advance(1);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(frame.m_pPopupMsg, nullptr);
+    EXPECT_FALSE(ui::IsWindow(previous));
+    // A move of the frame takes a shown balloon away too.
+    const SZE_POPUP_MSG_REQUEST request{u"Moved", ui::POINT{300, 300}};
+    Command(46, reinterpret_cast<ui::LPARAM>(&request));
+    ASSERT_NE(frame.m_pPopupMsg, nullptr);
+    ui::RECT place;
+    frame.GetWindowRect(&place);
+    frame.SetWindowPos(nullptr, place.left + 20, place.top + 10, 0, 0,
+                       ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    EXPECT_EQ(frame.m_pPopupMsg, nullptr);
+}
+
+} // namespace
