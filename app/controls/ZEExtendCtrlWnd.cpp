@@ -6,6 +6,8 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
@@ -15,17 +17,6 @@ constexpr uint32_t kCaptionStyle = 0x50000300; // child, visible, notify, vertic
 constexpr uint32_t kCheckStyle = 0x50010003;   // child, visible, tab stop, auto check box
 
 } // namespace
-
-ui::LRESULT CZENotifyStatic::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    if (message == ui::WM_LBUTTONUP && (GetStyle() & ui::SS_NOTIFY)) {
-        if (ui::HWND parent = ui::GetParent(m_hWnd))
-            ui::SendMessage(parent, ui::WM_COMMAND, ui::WPARAM(ui::GetDlgCtrlID(m_hWnd)) & 0xFFFF,
-                            ui::LPARAM(m_hWnd));
-        return 0;
-    }
-    return CZEStatic::WindowProc(message, wParam, lParam);
-}
 
 CZEExtendCtrlWnd::CZEExtendCtrlWnd(int captionTextId, bool withCheckBox)
     : m_nCaptionTextId(captionTextId), m_bWithCheckBox(withCheckBox)
@@ -73,6 +64,11 @@ void CZEExtendCtrlWnd::ApplyCaption()
         m_caption.SetWindowText(text.GetString() ? text.GetString() : u"");
     m_arrow.SetFaceColors(m_crBar, m_crBar, m_crBar, m_crBar, false);
     m_caption.m_clrBackground = m_crBar;
+    // The caption's font: the UI font of the skin's base size + 9.
+    const CZEUIResources* resources = CZEUIResources::Get();
+    if (const gdi::HFONT font = ZE_GetUIFont((resources ? resources->GetFontSizeBase() : 0) + 9, 0);
+        font && m_caption.GetSafeHwnd())
+        m_caption.SendMessage(ui::WM_SETFONT, ui::WPARAM(font), 0);
     m_check.m_clrBackground = m_crBar;
     if (!m_bWithCheckBox && m_check.GetSafeHwnd())
         m_check.ShowWindow(ui::SW_HIDE);
@@ -102,8 +98,9 @@ void CZEExtendCtrlWnd::Paint()
         return;
     ui::RECT client;
     GetClientRect(&client);
-    for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_arrow), static_cast<ui::Wnd*>(&m_check),
-                           static_cast<ui::Wnd*>(&m_caption)}) {
+    // The arrow stays in the clip: its picture has no face of its own and
+    // shows the bar through it.
+    for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_check), static_cast<ui::Wnd*>(&m_caption)}) {
         if (!child->GetSafeHwnd() || !ui::IsWindowVisible(child->GetSafeHwnd()))
             continue;
         ui::RECT r;

@@ -10,19 +10,12 @@
 
 #include "ZEBtnContents.h"
 #include "ZECheckRadioButton.h"
-#include "ZEStatic.h"
+#include "ZELineStatic.h"
 #include "ZEWnd.h"
 
 inline constexpr ui::UINT ZE_EXTEND_ARROW_ID = 10925, ZE_EXTEND_CHECK_ID = 10926, ZE_EXTEND_CAPTION_ID = 10539;
 // The record kind of the bar's code-26 notifications.
 inline constexpr int32_t ZE_EXTEND_NOTIFY_KIND = 25;
-
-// A label that reports a left click to its parent as WM_COMMAND (its id,
-// notification 0) when it carries SS_NOTIFY.
-class CZENotifyStatic : public CZEStatic {
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-};
 
 class CZEExtendCtrlWnd : public CZEWnd {
 public:
@@ -45,7 +38,7 @@ public:
 
     CZEImageButton m_arrow{true};
     CZECheckRadioButton m_check;
-    CZENotifyStatic m_caption;
+    CZELineStatic m_caption;
     gdi::COLORREF m_crBar = kBarColor;
     gdi::COLORREF m_crBackground = kBackground;
     int m_nCaptionTextId;

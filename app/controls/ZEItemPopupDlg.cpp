@@ -58,7 +58,16 @@ void CZEItemPopupDlg::InitPopupContents()
         if (details[i].empty())
             m_details[i].ShowWindow(ui::SW_HIDE);
     }
-    for (CZEStatic* label : {&m_name, &m_details[0], &m_details[1]})
-        if (font && label->GetSafeHwnd())
+    // The notice's colours: its fill behind the labels, its text colour.
+    for (CZELineStatic* label : {&m_name, &m_details[0], &m_details[1]}) {
+        if (!label->GetSafeHwnd())
+            continue;
+        if (font)
             label->SendMessage(ui::WM_SETFONT, ui::WPARAM(font), 0);
+        if (m_pParentPopup) {
+            label->m_clrBackground = m_pParentPopup->m_crSettings[1];
+            if (m_pParentPopup->GetTextColor() != ZE_NO_COLOR)
+                label->m_clrText = m_pParentPopup->GetTextColor();
+        }
+    }
 }

@@ -9,7 +9,7 @@
 
 #include "ZEItemData.h"
 #include "ZEPopupWnd.h"
-#include "ZEStatic.h"
+#include "ZELineStatic.h"
 
 // What a content item tells a notice about itself: detail line 0 or 1
 // (empty: none).
@@ -34,8 +34,8 @@ public:
     // The text as a label shows it: "&" doubled, line breaks as blanks.
     static std::u16string LabelText(const std::u16string& text);
 
-    CZEStatic m_name;
-    CZEStatic m_details[2];
+    CZELineStatic m_name;
+    CZELineStatic m_details[2];
     std::u16string m_strName;
     CZEItemData* m_pItem;
     int m_nLines = 1;

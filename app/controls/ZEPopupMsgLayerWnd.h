@@ -14,6 +14,13 @@ inline constexpr uint32_t ZE_POPUP_MSG_LIFE_MS = 5000;
 // The frame command that takes the bubble away.
 inline constexpr ui::WPARAM ZE_FRAME_HIDE_POPUP_MSG = 46;
 
+// What frame command 46 carries: the message and the screen point the
+// balloon's tail points at (the sender keeps it; the frame copies it).
+struct SZE_POPUP_MSG_REQUEST {
+    std::u16string text;
+    ui::POINT point{0, 0};
+};
+
 class CZEPopupMsgLayerWnd : public CZEPopupLayerWnd {
 public:
     static constexpr gdi::COLORREF kTextColor = 0xAAAAAA;

@@ -33,13 +33,11 @@ CZEMarkLayerWnd::~CZEMarkLayerWnd() = default;
 
 ui::BOOL CZEMarkLayerWnd::CreateLayer(ui::Wnd* owner)
 {
-    if (!ZE_CreateZEWndEx(this, ui::WS_EX_NOACTIVATE | ui::WS_EX_LAYERED | ui::WS_EX_TOOLWINDOW,
-                          owner ? owner->GetSafeHwnd() : nullptr))
+    if (!CreateLayer(nullptr, owner, false))
         return ui::FALSE;
-    m_pLayer = std::make_unique<CZELayer>(GetSafeHwnd());
-    if (!m_pLayer->Create()) {
+    // The memory context now; the surface follows the window's size.
+    if (!ResizeSurface(gdi::SIZE{1, 1})) {
         VXI_LogOut(EVX_LOG_ERROR, "position mark: the layer could not be made");
-        m_pLayer.reset();
         DestroyWindow();
         return ui::FALSE;
     }
@@ -53,31 +51,14 @@ void CZEMarkLayerWnd::Show(bool show)
         PaintLayer();
 }
 
-bool CZEMarkLayerWnd::IsPaintable()
-{
-    return GetSafeHwnd() && ui::IsWindowVisible(GetSafeHwnd()) && m_pLayer &&
-           m_pLayer->m_dib.bitmap;
-}
-
-void CZEMarkLayerWnd::UpdateLayered()
-{
-    if (!m_pLayer || !m_pLayer->m_pDC)
-        return;
-    ui::RECT window;
-    GetWindowRect(&window);
-    const ui::POINT position{window.left, window.top};
-    const gdi::SIZE size{window.Width(), window.Height()};
-    const ui::POINT source{0, 0};
-    ui::BLENDFUNCTION_ULW blend;
-    ui::UpdateLayeredWindow(GetSafeHwnd(), &position, &size, m_pLayer->m_pDC, &source, &blend, ui::ULW_ALPHA);
-}
+bool CZEMarkLayerWnd::IsPaintable() { return IsShowing() && m_surface.bitmap; }
 
 ui::LRESULT CZEMarkLayerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
     case ui::WM_SIZE:
-        if (m_pLayer && ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            m_pLayer->Resize(gdi::SIZE{int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam))});
+        if (m_pMemDC && ui::LOWORD(lParam) && ui::HIWORD(lParam))
+            ResizeSurface(gdi::SIZE{int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam))});
         break;
     case ui::WM_PAINT: {
         ui::PAINTSTRUCT ps;
@@ -98,7 +79,7 @@ ui::LRESULT CZEMarkLayerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
     default:
         break;
     }
-    return CZEWnd::WindowProc(message, wParam, lParam);
+    return CZELayerWnd::WindowProc(message, wParam, lParam);
 }
 
 // ---- Position bar -----------------------------------------------------------
@@ -121,8 +102,8 @@ ui::BOOL CZEPosBar::Create(ui::Wnd* parent)
     m_pInactiveHead = ZE_LoadScaledPngResource(kInactiveHeadId);
     if (m_pHead)
         m_szHead = gdi::SIZE{m_pHead->width(), m_pHead->height()};
-    if (m_pLayer && m_pLayer->m_dib.bitmap)
-        ZE_ClearDIBPixels(m_pLayer->m_dib, nullptr);
+    if (m_surface.bitmap)
+        ZE_ClearDIBPixels(m_surface, nullptr);
     return ui::TRUE;
 }
 
@@ -164,8 +145,8 @@ void CZEPosBar::PaintLayer()
 {
     if (!IsPaintable())
         return;
-    gdi::Dc* dc = m_pLayer->m_pDC;
-    ZE_ClearDIBPixels(m_pLayer->m_dib, nullptr);
+    gdi::Dc* dc = m_pMemDC;
+    ZE_ClearDIBPixels(m_surface, nullptr);
     const bool inactive = (m_nFlags & ZE_POSBAR_INACTIVE) != 0;
     gdi::RECT client;
     GetClientRect(&client);
@@ -243,8 +224,8 @@ void CZEPosGuideCtrl::PaintLayer()
 {
     if (!IsPaintable() || (m_nFlags & 0x01))
         return;
-    gdi::Dc* dc = m_pLayer->m_pDC;
-    ZE_ClearDIBPixels(m_pLayer->m_dib, nullptr);
+    gdi::Dc* dc = m_pMemDC;
+    ZE_ClearDIBPixels(m_surface, nullptr);
     gdi::RECT client;
     GetClientRect(&client);
     const int saved = dc->SaveDC();

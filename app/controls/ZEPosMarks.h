@@ -10,32 +10,33 @@
 // - CZESelectBar: the strip along a pane that shows whether the pane is the
 //   selected one (a plain child window).
 // Positions, ranges and spans are pixels of the owner's client area; the
-// marks keep their screen top. CZEMarkLayerWnd is their layered base. Window objects belong to their
-// creators; UI thread only.
+// marks keep their screen top. CZEMarkLayerWnd is their layered base, a
+// layered window (CZELayerWnd) whose surface follows its size. Window objects
+// belong to their creators; UI thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "ZEImageHelpers.h"
+#include "ZELayerWnd.h"
 #include "ZEWnd.h"
-#include "ZEXLayWnd.h"
 
-class CZEMarkLayerWnd : public CZEWnd {
+class CZEMarkLayerWnd : public CZELayerWnd {
 public:
     ~CZEMarkLayerWnd() override;
-    // A hidden no-activate layered tool pop-up owned by owner.
+    using CZELayerWnd::CreateLayer;
+    // A hidden no-activate layered tool pop-up owned by owner, placed and
+    // sized later; FALSE (logged) when its memory context cannot be made.
     virtual ui::BOOL CreateLayer(ui::Wnd* owner);
-    virtual void Show(bool show);
+    // Showing paints the mark (PaintLayer) without activating it.
+    void Show(bool show) override;
     // Draws the surface and pushes it.
     virtual void PaintLayer() = 0;
     // Key-down hook: non-zero eats the key.
     virtual int OnLayerKey(ui::MSG*) { return 0; }
-    // Pushes the surface to the screen.
-    void UpdateLayered();
+    // Shown, not minimised, with a surface.
     bool IsPaintable();
-
-    std::unique_ptr<CZELayer> m_pLayer;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

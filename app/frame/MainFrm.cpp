@@ -199,6 +199,7 @@ void CMainFrame::OnSize(ui::WPARAM kind, int cx, int cy)
 {
     if (cx <= 0 || cy <= 0 || kind == ui::SIZE_MINIMIZED)
         return;
+    m_pPopupMsg.reset(); // the balloon no longer points where it did
     if (m_nFlags & ZE_FRM_IN_SIZEMOVE) {
         if (!(m_nFlags & ZE_FRM_LAYOUT_BUSY))
             m_nFlags |= ZE_FRM_LAYOUT_BUSY;
@@ -210,6 +211,7 @@ void CMainFrame::OnSize(ui::WPARAM kind, int cx, int cy)
 
 void CMainFrame::OnMove()
 {
+    m_pPopupMsg.reset();
     if (m_nFlags & ZE_FRM_START_POSITION)
         return;
     ui::RECT window;
@@ -256,6 +258,7 @@ void CMainFrame::ReleaseAll()
     if (m_hWnd)
         ui::kit::RevokeDragDrop(m_hWnd);
     m_pDropData.reset();
+    m_pPopupMsg.reset();
     for (auto& pane : m_panes)
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;

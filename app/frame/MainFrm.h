@@ -15,6 +15,7 @@
 #include "VXWString.h"
 #include "ZEFrameLayout.h"
 #include "ZEMainCaptionBar.h"
+#include "ZEPopupMsgLayerWnd.h"
 #include "ZESplitterWnd.h"
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/FrameWnd.h"
@@ -131,6 +132,11 @@ public:
     // contents window (the media list takes it over when it lands).
     std::vector<CVXWString> m_importFiles;
     void BringToFront();
+    // Frame command 46: a request shows its message in a balloon (the old one
+    // goes first); none hides and destroys the balloon. Resizes and moves of
+    // the frame destroy it too.
+    void ShowPopupMessage(const SZE_POPUP_MSG_REQUEST* request);
+    std::unique_ptr<CZEPopupMsgLayerWnd> m_pPopupMsg;
 
     // Called when the splash should go (the application's).
     std::function<void()> m_hideSplash;

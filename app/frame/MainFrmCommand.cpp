@@ -81,6 +81,7 @@ constexpr CommandRow kCommands[] = {
          if (f.ConfirmEndEdit())
              f.ShowHome(a ? 1 : 0);
      }},
+    {46, [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
     {47, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
 

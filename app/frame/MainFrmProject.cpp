@@ -219,7 +219,7 @@ void CMainFrame::OfferBackups(const std::vector<CVXWString>& backups)
 {
     for (const CVXWString& path : backups)
         VXI_LogOut(EVX_LOG_INFO, "CMainFrame: backup offered: %s", ZE_ToUtf8(path).c_str());
-    // The backup dialog lands with the frame dialogs; its stand-in answers
-    // Cancel, which keeps every backup for the next offer.
-    ZE_RunPlaceholderDialog(u"Backups", m_hWnd);
+    // The backup dialog lands with the frame dialogs; its stand-in lists the
+    // backups and answers Cancel, which keeps every backup for the next offer.
+    ZE_RunBackupPlaceholderDialog(backups, m_hWnd);
 }

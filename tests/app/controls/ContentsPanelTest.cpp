@@ -10,6 +10,8 @@
 #include "ZEDropGuideCtrl.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
+#include "ZETextWidth.h"
+#include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -19,6 +21,8 @@
 namespace {
 
 using namespace ui;
+
+int S(int v) { return ZE_ScaleInt(v); }
 
 class ContentsPanelTest : public ::testing::Test {
 protected:
@@ -171,6 +175,31 @@ TEST_F(ContentsPanelTest, TheListsCodesBecomeRecordKindsAndOthersAreIgnored)
     m_panel.SendMessage(ZE_CTRL_NOTIFY, 19, LPARAM(static_cast<Wnd*>(list)));
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0].valuePointer, nullptr);
+}
+
+TEST_F(ContentsPanelTest, TheHeaderShowsItsWholeTitle)
+{
+    // With fonts the header is as wide as arrow, gap and title: the title
+    // must not be cut to an ellipsis by side insets.
+    ZE_CreateUIFontCache();
+    {
+        CZEContentsPannel panel;
+        ASSERT_TRUE(ZE_CreateZEWnd(&panel, WS_CHILD | WS_VISIBLE, nullptr, &m_spy, 8));
+        panel.MoveWindow(0, 0, 400, 200);
+        RECT header;
+        panel.m_header.GetWindowRect(&header);
+        const int titleWidth = ZE_GetUITextWidthById(6035);
+        ASSERT_GT(titleWidth, S(20));
+        EXPECT_EQ(header.Width(), S(20) + S(6) + titleWidth);
+        const QImage shot = testkit::Render(panel.m_header.GetSafeHwnd());
+        // Right of the arrow: the title's letters, not three dots.
+        int lit = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = S(22); x < header.Width(); ++x)
+                lit += qGray(shot.pixel(x, y)) > 0x60;
+        EXPECT_GT(lit, 25) << lit;
+    }
+    ZE_ReleaseUIFontCache();
 }
 
 TEST_F(ContentsPanelTest, SuspendingTheContentStopsTheListsRedraw)

@@ -122,7 +122,7 @@ TEST_F(PosMarksTest, AGuideHidesOutsideItsSpanAndPaintsOnce)
     EXPECT_TRUE(guide.m_nFlags & 0x01);
     // The surface's pixel on the line (B, G, R, A bytes; the line spans every row).
     const auto line = [&] {
-        const uint8_t* p = guide.m_pLayer->m_dib.pixels + (20 * 5 + 2) * 4;
+        const uint8_t* p = guide.m_surface.pixels + (20 * 5 + 2) * 4;
         return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
     };
     EXPECT_EQ(line(), 0x00FF00u); // COLORREF green

@@ -23,10 +23,12 @@
 #include "Registry.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEBackupListCtrl.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
+#include "ZEPlaceholderDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
@@ -326,10 +328,17 @@ TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
             std::ofstream(fs::path(ZE_ToUtf8(folder)) / "Lost.bqvxp")
                 << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
         }
-        int dialogs = 0;
-        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        int dialogs = 0, rows = -1;
+        ui::testkit::OnNextModal([&dialogs, &rows](ui::HWND dialog) {
+            ++dialogs;
+            // The stand-in lists the backup.
+            const ui::HWND list = ui::GetDlgItem(dialog, ZE_PLACEHOLDER_BACKUP_LIST_ID);
+            if (auto* backups = dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(list)))
+                rows = backups->GetItemCount();
+        });
         MakeFrame();
         EXPECT_EQ(dialogs, withBackup ? 1 : 0);
+        EXPECT_EQ(rows, withBackup ? 1 : -1);
         // The run marks itself as running until it ends in order.
         EXPECT_EQ(Documents().Settings().ReadDword(u"Backup", 0), 1u);
         ui::testkit::OnNextModal(nullptr);
@@ -626,3 +635,56 @@ TEST_F(FirstShowing, TheSystemStaysAwakeWhileTheProgramRunsAndCommand28PowersOff
     ui::testkit::DrainPosted();
     EXPECT_FALSE(ZE_IsKeepingSystemAwake());
 }
+
+namespace {
+
+TEST_F(FrameProject, AMessageBalloonPointsAtItsPointAndGoesWhenItAsks)
+{
+    ui::testkit::Clock clock;
+    CMainFrame& frame = MakeFrame();
+    const struct {
+        uint32_t option;
+        int tail;
+    } cases[] = {{0, 12}, {0x2, 10}}; // tail down, or down-left with the preview on the left
+    ui::HWND previous = nullptr;
+    for (const auto& c : cases) {
+        frame.m_nFrmOption = c.option;
+        const SZE_POPUP_MSG_REQUEST request{u"3 media files could not be found.", ui::POINT{400, 300}};
+        Command(46, reinterpret_cast<ui::LPARAM>(&request));
+        ASSERT_NE(frame.m_pPopupMsg, nullptr);
+        CZEPopupMsgLayerWnd& balloon = *frame.m_pPopupMsg;
+        EXPECT_TRUE(ui::IsWindowVisible(balloon.GetSafeHwnd()));
+        EXPECT_EQ(balloon.m_nTailPos, c.tail);
+        ui::RECT window;
+        balloon.GetWindowRect(&window);
+        EXPECT_EQ(window.Width(), ZE_ScaleInt(217));
+        EXPECT_EQ(window.Height(), ZE_ScaleInt(82));
+        EXPECT_EQ(window.left + balloon.m_ptTailTip.x, 400);
+        EXPECT_EQ(window.top + balloon.m_ptTailTip.y, 300 - ZE_ScaleInt(10));
+        EXPECT_EQ(balloon.m_strText, request.text);
+        // A new message replaces the old balloon.
+        if (previous)
+            EXPECT_FALSE(ui::IsWindow(previous));
+        previous = balloon.GetSafeHwnd();
+    }
+    // Five seconds later the balloon asks the frame (command 46, no request)
+    // to take it away.
+    clock.Advance(4999);
+    ui::testkit::DrainPosted();
+    EXPECT_NE(frame.m_pPopupMsg, nullptr);
+    clock.Advance(1);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(frame.m_pPopupMsg, nullptr);
+    EXPECT_FALSE(ui::IsWindow(previous));
+    // A move of the frame takes a shown balloon away too.
+    const SZE_POPUP_MSG_REQUEST request{u"Moved", ui::POINT{300, 300}};
+    Command(46, reinterpret_cast<ui::LPARAM>(&request));
+    ASSERT_NE(frame.m_pPopupMsg, nullptr);
+    ui::RECT place;
+    frame.GetWindowRect(&place);
+    frame.SetWindowPos(nullptr, place.left + 20, place.top + 10, 0, 0,
+                       ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    EXPECT_EQ(frame.m_pPopupMsg, nullptr);
+}
+
+} // namespace
