@@ -28,8 +28,11 @@ QColor Argb(uint32_t colorRef)
 
 void FillAndOutline(QPainter* g, const QPainterPath& path, const QColor& color, int width)
 {
-    g->fillPath(path, color);
-    g->strokePath(path, QPen(color, width));
+    // One drawPath: the raster engine strokes directly, without building the
+    // stroke's outline path as strokePath does.
+    g->setPen(QPen(color, width));
+    g->setBrush(color);
+    g->drawPath(path);
 }
 
 std::unique_ptr<QImage> LoadPicture(int id)

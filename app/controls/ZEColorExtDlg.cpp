@@ -306,7 +306,11 @@ void CZEColorExtDlg::Paint()
     if (paintDc && client.right > 0 && client.bottom > 0) {
         CZEMemDC mem(paintDc, GetSafeHwnd());
         if (mem) {
-            QImage picture(client.right, client.bottom, QImage::Format_ARGB32_Premultiplied);
+            // Kept between paints: a fresh picture each time costs more in
+            // new pages than the drawing itself.
+            if (m_picture.width() != client.right || m_picture.height() != client.bottom)
+                m_picture = QImage(client.right, client.bottom, QImage::Format_ARGB32_Premultiplied);
+            QImage& picture = m_picture;
             picture.fill(Qt::transparent);
             {
                 QPainter g(&picture);

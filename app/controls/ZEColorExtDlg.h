@@ -80,6 +80,7 @@ public:
     int m_nRed = 0, m_nGreen = 0, m_nBlue = 0;
     std::u16string m_strHex;
     int m_nPicking = 0;
+    QImage m_picture; // the paint's picture, reused while the size holds
 
     std::unique_ptr<CZEPaletteColorCtrl> m_pField;
     std::unique_ptr<CZELumColorCtrl> m_pStrip;

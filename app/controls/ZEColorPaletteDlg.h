@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <QImage>
+
 #include "ZEBtnContents.h"
 #include "ZEColorCtrls.h"
 #include "ZEDialog.h"
@@ -63,6 +65,7 @@ public:
     int m_nExtraHeight = 0;
     bool m_bPressOnSwatch = false;
     std::unique_ptr<QPainterPath> m_pOutline;
+    QImage m_picture; // the paint's picture, reused while the size holds
 
     CZEIconTextButton m_moreButton;
     CZEImageButton m_resetButton;

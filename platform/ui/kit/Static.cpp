@@ -116,7 +116,9 @@ void Static::DrawLabelText(gdi::Dc* dc, const RECT& rect)
     dc->SetBkMode(gdi::TRANSPARENT);
     dc->SetTextColor(m_clrText);
     RECT box = rect;
-    dc->DrawText(text, &box, align | gdi::DT_WORDBREAK | ((style & SS_NOPREFIX) ? gdi::DT_NOPREFIX : 0));
+    // SS_CENTERIMAGE centres a text label's one line vertically.
+    const uint32_t lines = (style & SS_CENTERIMAGE) ? gdi::DT_SINGLELINE | gdi::DT_VCENTER : gdi::DT_WORDBREAK;
+    dc->DrawText(text, &box, align | lines | ((style & SS_NOPREFIX) ? gdi::DT_NOPREFIX : 0));
     if (old)
         dc->SelectObject(old);
 }

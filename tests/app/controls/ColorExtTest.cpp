@@ -6,9 +6,14 @@
 // and the modal run's result. Run at 1.0 and, in a process of its own, at 1.5.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
 #include "ProcessScale.h"
 #include "ZEColorExtDlg.h"
 #include "ZEScale.h"
+#include "ZEShotScene.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
 #include "ui/kit/Edit.h"
@@ -226,6 +231,33 @@ TEST_F(ColorExt, TheModalRunLeavesTheColourOnOK)
         RECT r;
         (void)r;
     }
+}
+
+} // namespace
+
+namespace {
+
+// On an X server (the xvfb CTest entry): the default reader sees a window
+// painted in one colour. Elsewhere there is no screen to read.
+TEST(ColorScreenPixel, TheDefaultReaderSeesAPaintedWindow)
+{
+    ui::testkit::EnsureApp();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    CZEShotColorWnd window(0x3355CC);
+    ASSERT_TRUE(ZE_CreateZEWndEx(&window, 0, nullptr));
+    window.SetWindowPos(nullptr, 200, 200, 120, 120, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    window.ShowWindow(ui::SW_SHOW);
+    uint32_t seen = 0;
+    // The server shows the window some round trips later: poll, bounded.
+    for (int i = 0; i < 200 && seen != 0x3355CC; ++i) {
+        ui::testkit::DrainPosted();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+        seen = ZE_ReadScreenPixel(ui::POINT{260, 260});
+    }
+    EXPECT_EQ(seen, 0x3355CCu);
+    window.DestroyWindow();
 }
 
 } // namespace

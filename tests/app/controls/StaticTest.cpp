@@ -3,7 +3,10 @@
 // ideal size.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ZEStatic.h"
+#include "ui/DialogTemplates.h"
 #include "ZEUIFont.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
@@ -57,6 +60,35 @@ TEST_F(StaticTest, APictureIsDrawnFittedAndAnEmptyOneNotAtAll)
     label.Invalidate();
     picture = testkit::Render(label);
     EXPECT_EQ(picture.pixel(50, 25) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(StaticTest, CentreImageStyleCentresTheTextLineVertically)
+{
+    const struct {
+        uint32_t style;
+        bool centred;
+    } cases[] = {{WS_VISIBLE, false}, {WS_VISIBLE | SS_CENTERIMAGE, true}};
+    for (const auto& c : cases) {
+        CZEStatic label;
+        ASSERT_TRUE(label.Create(u"Mg", c.style, RECT{0, 0, 120, 80}, &m_parent, 1));
+        label.m_clrBackground = 0x000000;
+        label.m_clrText = 0xFFFFFF;
+        const QImage picture = testkit::Render(label);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGreen(picture.pixel(x, y)) > 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+        ASSERT_GE(top, 0) << c.centred;
+        const int above = top, below = picture.height() - 1 - bottom;
+        if (c.centred)
+            EXPECT_LE(std::abs(above - below), 8) << above << " " << below;
+        else
+            EXPECT_GT(below - above, 30) << above << " " << below;
+        label.DestroyWindow();
+    }
 }
 
 TEST_F(StaticTest, ReleasingANotOwnedBitmapLeavesItToItsGiver)
