@@ -159,9 +159,13 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
 {
     ZE_SetThreadMainWindow(m_hWnd);
     CZEEngineHost::SetEventWindow(m_hWnd);
+    // The shortcut filter hands its operations to the frame while it lives.
+    if (ZE_HotKeyFilter* keys = ZE_GetHotKeyFilter())
+        keys->m_pHandler = this;
 
     m_pHome = std::make_unique<CZEPanePlaceholder>(u"Home", ZE_FRAME_BACK);
     const uint32_t homeStyle = ui::WS_CHILD | (m_nHomeScreen ? ui::WS_VISIBLE : 0);
+    ZE_SetViewMode(m_nHomeScreen ? 1 : 0); // the start view keeps most shortcuts off
     if (!ZE_CreateZEWnd(m_pHome.get(), homeStyle, nullptr, this, kHomeId))
         return -1;
 
@@ -235,6 +239,8 @@ void CMainFrame::OnClose()
 
 void CMainFrame::OnDestroy()
 {
+    if (ZE_HotKeyFilter* keys = ZE_GetHotKeyFilter(); keys && keys->m_pHandler == this)
+        keys->m_pHandler = nullptr;
     ReleaseAll();
     if (m_nFlags & ZE_FRM_RESTART) {
         m_nFlags &= ~ZE_FRM_RESTART;

@@ -14,6 +14,7 @@
 
 #include "VXWString.h"
 #include "ZEFrameLayout.h"
+#include "ZEHotKeyMgr.h"
 #include "ZEMainCaptionBar.h"
 #include "ZEPopupMsgLayerWnd.h"
 #include "ZESplitterWnd.h"
@@ -25,6 +26,7 @@ class CZETargetDropData;
 class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
+class CZEShortcutPanes;
 
 // Frame flag bits.
 inline constexpr uint32_t ZE_FRM_CREATED = 0x1, ZE_FRM_PANES_SHOWN = 0x2, ZE_FRM_IN_SIZEMOVE = 0x4,
@@ -36,7 +38,10 @@ inline constexpr gdi::COLORREF ZE_FRAME_BACK = 0x1C1C1C;
 
 using ZEEngineLoader = std::function<std::unique_ptr<CZEEngineHost>()>;
 
-class CMainFrame : public ui::kit::FrameWnd, public ui::kit::DropTarget {
+// The text shown when a shortcut would change a locked track.
+inline constexpr int ZE_TEXT_TRACK_LOCKED = 6773;
+
+class CMainFrame : public ui::kit::FrameWnd, public ui::kit::DropTarget, public CZEHotKeyHandler {
 public:
     // Makes the environment (homeScreen: 1 when no command-line tail).
     explicit CMainFrame(int homeScreen = 1);
@@ -115,6 +120,18 @@ public:
     // The backup dialog over the backups a run that did not end in order left.
     void OfferBackups(const std::vector<CVXWString>& backups);
     CZEDocumentServices* Documents() const;
+
+    // The key listener (MainFrmKeys.cpp), the shortcut filter's handler while
+    // the window lives: OnKeyOther pauses a playing preview (every operation
+    // but Space), OnKeyDown dispatches the operation, OnKeyUp eats the
+    // release of every operation 0-61 but a few.
+    int OnKeyOther() override;
+    int OnKeyDown(const SZE_HKEY_OPER& oper) override;
+    int OnKeyUp(const SZE_HKEY_OPER& oper) override;
+    // Operation oper at press count repeat; TRUE when handled.
+    ui::BOOL OnShortcut(int oper, int repeat);
+    // The panes the shortcuts reach (null until they land).
+    CZEShortcutPanes* m_pShortcutPanes = nullptr;
     // The path a dropped project file waits under for frame command 24.
     CVXWString m_strDroppedProject;
 

@@ -195,6 +195,7 @@ void CMainFrame::ShowHome(int home)
 {
     if (g_pZEAppEnv)
         g_pZEAppEnv->m_nHomeScreen = home ? 1 : 0;
+    ZE_SetViewMode(home ? 1 : 0);
     m_wndCaptionBar.ShowEditorButtons(!home);
     if (m_pHome && m_pHome->GetSafeHwnd())
         m_pHome->ShowWindow(home ? ui::SW_SHOW : ui::SW_HIDE);

@@ -22,7 +22,9 @@ gdi::COLORREF PerChannel(gdi::COLORREF color, F f)
 
 gdi::COLORREF PixelAlpha(gdi::COLORREF color, int percent)
 {
-    return PerChannel(color, [percent](int c) { return c * percent / 100; });
+    // Rounded to the nearest, so a small step (0x111111 at 103 %) still
+    // changes the colour.
+    return PerChannel(color, [percent](int c) { return int(std::lround(c * percent / 100.0)); });
 }
 
 gdi::COLORREF ColorMakeLighter(gdi::COLORREF color, double fraction)

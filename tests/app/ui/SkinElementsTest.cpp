@@ -221,7 +221,7 @@ TEST_F(SkinElementsTest, OutlookDockingAndRibbonFills)
         {"caption button pushed and hot, active", [&](gdi::Dc* dc) { skin->OnDrawCaptionButton(dc, RECT{0, 0, 20, 20}, pushedHot, true, false, -1); }, {1, 1}, 0x333333},
         {"caption button pushed and hot, inactive", [&](gdi::Dc* dc) { skin->OnDrawCaptionButton(dc, RECT{0, 0, 20, 20}, pushedHot, false, false, -1); }, {1, 1}, 0x444444},
         {"splitter horizontal", [&](gdi::Dc* dc) { skin->OnDrawSlider(dc, horizontal, RECT{0, 0, 20, 4}); }, {5, 2}, 0x111111},
-        {"ribbon main button hot", [&](gdi::Dc* dc) { skin->OnDrawRibbonMainButton(dc, RECT{0, 0, 20, 20}, hotMain); }, {5, 10}, 0x393939},
+        {"ribbon main button hot", [&](gdi::Dc* dc) { skin->OnDrawRibbonMainButton(dc, RECT{0, 0, 20, 20}, hotMain); }, {5, 10}, 0x3A3A3A},
         {"ribbon main button keeps the top 2", [&](gdi::Dc* dc) { skin->OnDrawRibbonMainButton(dc, RECT{0, 0, 20, 20}, hotMain); }, {5, 1}, 0x000000},
         {"ribbon focused tab", [&](gdi::Dc* dc) { skin->OnDrawRibbonCategoryTab(dc, RECT{0, 0, 20, 20}, focusedTab, false); }, {0, 10}, 0x444444},
         {"ribbon edit part", [&](gdi::Dc* dc) { skin->OnFillRibbonButton(dc, RECT{0, 0, 20, 20}, edit); }, {12, 10}, 0x3E3E3E},
@@ -275,7 +275,15 @@ TEST_F(SkinElementsTest, OutlookDockingAndRibbonFills)
         skin->OnDrawRibbonDefaultPaneButton(dc, RECT{0, 0, 40, 40}, pane, gdi::SIZE{16, 16});
     });
     EXPECT_EQ(Rgb(button, 7, 10), 0xFFFFFFu);
-    EXPECT_EQ(Rgb(button, 7, 9), 0x111111u); // PixelAlpha(0x111111, 103): 17 * 103 / 100
+    EXPECT_EQ(Rgb(button, 7, 9), 0x121212u); // PixelAlpha(0x111111, 103): 17 * 1.03 rounded
+    // Dropped down it is the darker 0x111111, unlike hot.
+    kit::RibbonElement dropped = pane;
+    dropped.hot = false;
+    dropped.droppedDown = true;
+    const QImage down = Draw(40, 40, [&](gdi::Dc* dc) {
+        skin->OnDrawRibbonDefaultPaneButton(dc, RECT{0, 0, 40, 40}, dropped, gdi::SIZE{16, 16});
+    });
+    EXPECT_EQ(Rgb(down, 7, 9), 0x111111u);
     EXPECT_EQ(Rgb(button, 32, 35), 0xFFFFFFu);
     EXPECT_EQ(Rgb(button, 20, 20), 0x1C1C1Cu);
     EXPECT_EQ(skin->GetRibbonEditBackgroundColor(true), 0x1C1C1Cu);

@@ -31,7 +31,9 @@ TEST(SkinColorHelpers, PinnedAtTheValuesTheSkinUses)
         gdi::COLORREF got, expected;
     } const cases[] = {
         {kit::PixelAlpha(0x444444, 75), 0x333333},
-        {kit::PixelAlpha(0x444444, 85), 0x393939},
+        {kit::PixelAlpha(0x444444, 85), 0x3A3A3A},
+        {kit::PixelAlpha(0x111111, 103), 0x121212},
+        {kit::PixelAlpha(0xAAAAAA, 75), 0x808080},
         {kit::PixelAlpha(0x808080, 300), 0xFFFFFF},
         {kit::ColorMakeLighter(0x1C1C1C, 0.028), 0x222222},
         {kit::ColorMakeLighter(0x1C1C1C, 0.5), 0x8E8E8E},
@@ -75,7 +77,7 @@ TEST_F(SkinTest, EveryColourAndBrushAfterConstruction)
     } const cases[] = {
         {"clrLine", CZEVisualManager::clrLine, 0x444444},
         {"clrHot", skin.clrHot, 0x333333},
-        {"clrHotLight", skin.clrHotLight, 0x393939},
+        {"clrHotLight", skin.clrHotLight, 0x3A3A3A},
         {"clrTextHighlight", skin.clrTextHighlight, 0xFFFFFF},
         {"clrTextDisabled", skin.clrTextDisabled, 0x444444},
         {"clrGripperBack", skin.clrGripperBack, 0x1C1C1C},

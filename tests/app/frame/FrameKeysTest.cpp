@@ -1,0 +1,251 @@
+// The main frame's key listener through real key events: the application's
+// pre-translation, the shortcut filter with its default keys, then the
+// frame, which posts its frame commands and caption menus to itself (read
+// off the queue here) and hands pane operations to the panes.
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "TempDir.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEEngineHost.h"
+#include "ZEHotKeyMgr.h"
+#include "ZEScale.h"
+#include "ZEShortcutPanes.h"
+#include "ZEVisualManager.h"
+#include "ui/Input.h"
+#include "ui/MessageLoop.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+// The panes the shortcuts reach: what they were asked, in order.
+class RecordingPanes : public CZEShortcutPanes {
+public:
+    bool IsPlaying() const override { return playing; }
+    void Pause() override
+    {
+        playing = false;
+        calls.push_back("pause");
+    }
+    bool Allows(int) const override { return allows; }
+    bool OnPaneShortcut(int oper, int repeat) override
+    {
+        calls.push_back("pane " + std::to_string(oper) + "/" + std::to_string(repeat));
+        return true;
+    }
+    bool playing = false;
+    bool allows = true;
+    std::vector<std::string> calls;
+};
+
+// One message the frame posted: (window, message, wParam, lParam).
+using Posted = std::tuple<ui::HWND, ui::UINT, ui::WPARAM, ui::LPARAM>;
+
+class FrameKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ui::testkit::EnsureApp();
+        ui::ScreenOverride screen;
+        screen.dpi = 96;
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+        ZE_InstallVisualManager();
+        ZE_CreateHotKeys();
+        ZE_InstallAppPreTranslate();
+        m_frame = std::make_unique<CMainFrame>(0);
+        ASSERT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        ui::testkit::DrainPosted();
+        m_frame->m_pShortcutPanes = &panes;
+        ui::SetFocus(*m_frame);
+    }
+    void TearDown() override
+    {
+        for (int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+            Send(QEvent::KeyRelease, key, Qt::NoModifier);
+        if (m_frame)
+            m_frame->m_pShortcutPanes = nullptr;
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ui::SetPreTranslateHook(nullptr);
+        ZE_ReleaseHotKeys();
+        ZE_SetViewMode(0);
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+    }
+
+    void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods, bool repeat = false)
+    {
+        const ui::HWND to = ui::GetFocus() ? ui::GetFocus() : m_frame ? m_frame->GetSafeHwnd() : nullptr;
+        if (!to)
+            return;
+        QKeyEvent event(type, key, mods, QString(), repeat);
+        QCoreApplication::sendEvent(ui::GetWindowWidget(to), &event);
+    }
+    // A key pressed (count times, the later ones auto-repeats) and released;
+    // answers what the frame posted meanwhile, taken off the queue.
+    std::vector<Posted> Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            Send(QEvent::KeyPress, key, mods, i > 0);
+        Send(QEvent::KeyRelease, key, mods);
+        std::vector<Posted> posted;
+        ui::MSG msg;
+        for (int i = 0; i < 1000 && ui::PeekMessage(&msg, nullptr, 0, 0, ui::PM_REMOVE); ++i) {
+            if (msg.message == ui::ZE_FRAME_COMMAND || msg.message == ui::WM_COMMAND)
+                posted.emplace_back(msg.hwnd, msg.message, msg.wParam, msg.lParam); // taken, not run
+            else
+                ui::DispatchMessage(&msg); // paints and timers
+        }
+        return posted;
+    }
+    Posted Command(ui::WPARAM code, ui::LPARAM argument) const
+    {
+        return {m_frame->GetSafeHwnd(), ui::ZE_FRAME_COMMAND, code, argument};
+    }
+    Posted Menu(int id) const { return {m_frame->m_wndCaptionBar.GetSafeHwnd(), ui::WM_COMMAND, ui::WPARAM(id), 0}; }
+    static void SetWord(EZE_STATE_WORD word, int32_t set, int32_t clear)
+    {
+        ZE_GetAppState()->ChangeState(word, set, clear);
+    }
+
+    PrivateHome m_home;
+    RecordingPanes panes;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+TEST_F(FrameKeys, FrameOperationsPostTheirCommandsAndCaptionMenusOnTheFirstPressOnly)
+{
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        int presses;
+        std::vector<Posted> expected;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    const std::vector<Case> cases = {
+        {"Alt+F4 closes with questions", Qt::Key_F4, alt, 1, {Command(14, 1)}},
+        {"Ctrl+N: a new project", Qt::Key_N, ctrl, 1, {Command(12, 1)}},
+        {"Ctrl+N held acts once", Qt::Key_N, ctrl, 4, {Command(12, 1)}},
+        {"Ctrl+O opens", Qt::Key_O, ctrl, 1, {Command(12, 2)}},
+        {"Ctrl+S with nothing to save", Qt::Key_S, ctrl, 1, {}},
+        {"Ctrl+Shift+S saves as", Qt::Key_S, ctrl | Qt::ShiftModifier, 1, {Command(12, 4)}},
+        {"Ctrl+Shift+E saves with media", Qt::Key_E, ctrl | Qt::ShiftModifier, 1, {Command(12, 5)}},
+        {"F1: the information dialog", Qt::Key_F1, Qt::NoModifier, 1, {Command(16, 400)}},
+        {"F5: the options", Qt::Key_F5, Qt::NoModifier, 1, {Command(16, 295)}},
+        {"Alt+F: the first menu", Qt::Key_F, alt, 1, {Menu(5025)}},
+        {"Alt+E", Qt::Key_E, alt, 1, {Menu(5026)}},
+        {"Alt+V", Qt::Key_V, alt, 1, {Menu(5027)}},
+        {"Alt+H", Qt::Key_H, alt, 1, {Menu(5028)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Key(c.key, c.mods, c.presses), c.expected) << c.name;
+        ui::testkit::DrainPosted();
+    }
+    EXPECT_TRUE(panes.calls.empty());
+    // Saving needs a modified document; the options wait for an open edit.
+    ZE_GetAppState()->SetModified();
+    EXPECT_EQ(Key(Qt::Key_S, ctrl), std::vector<Posted>{Command(12, 3)});
+    SetWord(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
+    EXPECT_TRUE(Key(Qt::Key_F5).empty());
+    // A frozen layout takes no shortcut at all.
+    SetWord(ZE_WORD_DOCUMENT, ZE_DOC_LAYOUT_FROZEN, ZE_DOC_EDIT_OPEN);
+    EXPECT_TRUE(Key(Qt::Key_F1).empty());
+    EXPECT_TRUE(Key(Qt::Key_Delete).empty());
+    EXPECT_TRUE(panes.calls.empty());
+}
+
+TEST_F(FrameKeys, PaneOperationsPauseFirstRepeatWhereAllowedAndALockedTrackRefuses)
+{
+    // Playing: every key but Space pauses first.
+    panes.playing = true;
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pause", "pane 16/1"}));
+    panes.calls.clear();
+    panes.playing = true;
+    Key(Qt::Key_Space);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 32/1"}));
+    panes.calls.clear();
+    panes.playing = false;
+    // Ctrl+Z repeats while undo is available, and is not taken without it.
+    Key(Qt::Key_Z, Qt::ControlModifier, 3);
+    EXPECT_TRUE(panes.calls.empty());
+    SetWord(ZE_WORD_DOCUMENT, ZE_DOC_UNDO, 0);
+    Key(Qt::Key_Z, Qt::ControlModifier, 3);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 10/1", "pane 10/2", "pane 10/3"}));
+    panes.calls.clear();
+    // Ctrl+X acts on the first press only.
+    Key(Qt::Key_X, Qt::ControlModifier, 3);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 12/1"}));
+    panes.calls.clear();
+    // Q adds media unless an edit is open; Alt+D needs its edit-command bit.
+    SetWord(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
+    Key(Qt::Key_Q);
+    Key(Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(panes.calls.empty());
+    SetWord(ZE_WORD_DOCUMENT, 0, ZE_DOC_EDIT_OPEN);
+    Key(Qt::Key_Q);
+    Key(Qt::Key_D, Qt::AltModifier);
+    SetWord(ZE_WORD_EDIT_CMD, 0x80, 0);
+    Key(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 21/1", "pane 27/1"}));
+    panes.calls.clear();
+    // A locked track: Ctrl+K and Alt+D show 6773 and change nothing.
+    SetWord(ZE_WORD_TRACK, 0x2, 0);
+    {
+        ui::testkit::MessageBoxAnswers answers({1, 1});
+        Key(Qt::Key_K, Qt::ControlModifier);
+        Key(Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(answers.Shown().size(), 2u);
+    }
+    EXPECT_TRUE(panes.calls.empty());
+    // Without panes a pane operation is not taken.
+    SetWord(ZE_WORD_TRACK, 0, 0x2);
+    m_frame->m_pShortcutPanes = nullptr;
+    EXPECT_EQ(m_frame->OnShortcut(25, 1), ui::FALSE);
+    EXPECT_EQ(m_frame->OnShortcut(15, 1), ui::FALSE);
+}
+
+TEST_F(FrameKeys, ReleasesAreEatenButForAFewOperations)
+{
+    const std::vector<int> passed = {15, 18, 19, 20, 26, 27, 28, 37, 38, 41, 57};
+    for (int oper = -1; oper <= 64; ++oper) {
+        const bool eaten = oper >= 0 && oper <= 61 && std::find(passed.begin(), passed.end(), oper) == passed.end();
+        EXPECT_EQ(m_frame->OnKeyUp(SZE_HKEY_OPER{oper, 1}), eaten ? ui::TRUE : ui::FALSE) << oper;
+    }
+}
+
+TEST_F(FrameKeys, TheStartViewTakesOnlyItsFewShortcutsAndTheFrameLetsGoOfTheFilter)
+{
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 34, 1); // the home screen
+    EXPECT_EQ(ZE_GetViewMode(), 1);
+    EXPECT_EQ(Key(Qt::Key_N, Qt::ControlModifier), std::vector<Posted>{Command(12, 1)});
+    EXPECT_TRUE(Key(Qt::Key_F, Qt::AltModifier).empty());
+    Key(Qt::Key_Delete);
+    EXPECT_TRUE(panes.calls.empty());
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 34, 0);
+    EXPECT_EQ(ZE_GetViewMode(), 0);
+    EXPECT_EQ(ZE_GetHotKeyFilter()->m_pHandler, static_cast<CZEHotKeyHandler*>(m_frame.get()));
+    m_frame->m_pShortcutPanes = nullptr;
+    m_frame.reset();
+    EXPECT_EQ(ZE_GetHotKeyFilter()->m_pHandler, nullptr);
+}
+
+} // namespace
