@@ -451,6 +451,27 @@ TEST_F(KeyFrmBarTest, ADraggedKeySwallowsAnotherAndGivesItBackWithItsValues)
     EXPECT_EQ(Points(), (P{{ZE_KFRM_FIXED_FIRST, 0}, {ZE_KFRM_KEY, 40}, {ZE_KFRM_KEY, 60}, {ZE_KFRM_KEY, 70}}));
 }
 
+TEST_F(KeyFrmBarTest, ADragJumpingFromOneKeyStraightOntoAnotherLosesNeither)
+{
+    Make(0, {20, 40, 60}, 20);
+    MarkKey(40, 444);
+    MarkKey(60, 666);
+    const POINT start = PointCentre(1);
+    Press(start);
+    MoveTo(FrameX(40), start.y); // swallows 40
+    MoveTo(FrameX(60), start.y); // straight onto 60: 40 comes back first
+    EXPECT_EQ(Points(), (P{{ZE_KFRM_FIXED_FIRST, 0}, {ZE_KFRM_KEY, 40}, {ZE_KFRM_KEY, 60}}));
+    EXPECT_EQ(EngineKeys(), (std::vector<int>{0, 40, 60}));
+    EXPECT_EQ(MarkOf(40), 444);
+    MoveTo(FrameX(80), start.y);
+    Release(POINT{FrameX(80), start.y});
+    EXPECT_EQ(Points(), (P{{ZE_KFRM_FIXED_FIRST, 0}, {ZE_KFRM_KEY, 40}, {ZE_KFRM_KEY, 60}, {ZE_KFRM_KEY, 80}}));
+    EXPECT_EQ(EngineKeys(), (std::vector<int>{0, 40, 60, 80}));
+    EXPECT_EQ(MarkOf(40), 444);
+    EXPECT_EQ(MarkOf(60), 666);
+    EXPECT_EQ(m_bar->m_nCurrent, 3);
+}
+
 TEST_F(KeyFrmBarTest, TheSecondPointStopsAtFrameOneOfASectionFromTheClipStart)
 {
     Make(0, {20}, 20);
@@ -551,6 +572,16 @@ TEST_F(KeyFrmBarTest, TheScrollBarAndTheRulerDriveTheBar)
     EXPECT_EQ(m_panel.seeks.back().position, 30);
     EXPECT_EQ(m_bar->m_nCurrent, 1);
     EXPECT_TRUE(Enabled(m_bar->m_btnRemove));
+    // Loading at a frame out of view brings the cursor into view, before the
+    // ruler has been drawn again; a key added there sits on the cursor.
+    m_bar->LoadSection();
+    m_bar->LoadKeyFrames(95);
+    const int cursor = m_bar->m_ruler.ValueToPixel(95) - m_bar->m_ruler.m_nHalfHandle;
+    EXPECT_GE(cursor, m_bar->m_ruler.m_nScroll);
+    EXPECT_LE(cursor, m_bar->m_ruler.m_nScroll + m_bar->m_ruler.m_nVisibleWidth);
+    Command(ZE_KFRMBAR_ADD_ID);
+    ASSERT_EQ(m_bar->PointAt(3)->m_nFrame, 95);
+    EXPECT_EQ(m_bar->PointAt(3)->m_nPixel, cursor);
     // A record from another sender is dropped.
     m_panel.seeks.clear();
     m_bar->SendMessage(ZE_CTRL_NOTIFY2, 1, reinterpret_cast<LPARAM>(new CZENotifySeekData(&m_panel)));
