@@ -1,6 +1,7 @@
 #include "ZEKeyFrmBar.h"
 
 #include <algorithm>
+#include <map>
 
 #include "VXIFFilter.h"
 #include "ZEClipboardData.h"
@@ -195,13 +196,21 @@ void CZEKeyFrmBar::Paint()
             const int saved = target->SaveDC();
             target->IntersectClipRect(ui::RECT{m_rcStrip.left - size / 2, m_rcStrip.top,
                                                 m_rcStrip.right + size - size / 2, m_rcStrip.bottom});
+            // Each picture is loaded once per paint; points outside the
+            // strip's view are skipped.
+            std::map<int, ZEImagePtr> pictures;
             auto draw = [&](int i, int which) {
                 const CZEKFramePoint* p = m_points[i];
+                const int x = m_rcStrip.left - size / 2 + p->m_nPixel - StripScroll();
+                if (x + size < m_rcStrip.left - size || x > m_rcStrip.right + size)
+                    return;
                 const PointImages& set = p->m_nType == ZE_KFRM_START_PLACEHOLDER ? kPlaceholderImages : kKeyImages;
                 const int id = which == 0 ? set.normal : which == 1 ? set.current : which == 2 ? set.hovered : set.both;
-                if (ZEImagePtr picture = ZE_LoadScaledPngResource(id))
-                    ZE_DrawImageAt(target, picture.get(),
-                                   gdi::POINT{m_rcStrip.left - size / 2 + p->m_nPixel - StripScroll(), m_rcStrip.top});
+                ZEImagePtr& picture = pictures[id];
+                if (!picture)
+                    picture = ZE_LoadScaledPngResource(id);
+                if (picture)
+                    ZE_DrawImageAt(target, picture.get(), gdi::POINT{x, m_rcStrip.top});
             };
             for (int i = 0; i < m_points.GetCount(); ++i)
                 if (i != m_nCurrent && i != m_nHover)

@@ -111,7 +111,13 @@ public:
 
     // The cursor frame and its pixel relative to frame 0.
     int CursorFrame() const { return m_ruler.GetPos(); }
-    int CursorPixel() const { return m_ruler.m_nPosPixel - m_ruler.m_nHalfHandle; }
+    // (Before the ruler has been laid out its cached pixel is stale: the
+    // frame's pixel then.)
+    int CursorPixel() const
+    {
+        const int pixel = (m_ruler.m_nFlags & 0x02) ? m_ruler.m_nPosPixel : m_ruler.ValueToPixel(m_ruler.GetPos());
+        return pixel - m_ruler.m_nHalfHandle;
+    }
     int PointCount() const { return m_points.GetCount(); }
     const CZEKFramePoint* PointAt(int i) const { return i >= 0 && i < m_points.GetCount() ? m_points[i] : nullptr; }
     // A point's x in client coordinates (its centre).
@@ -165,6 +171,8 @@ private:
     int InsertAtCursor();
     void RemoveCurrent();
     int AddStartPlaceholder();
+    // Pastes the swallowed key back at its frame and shows it; its index or -1.
+    int GiveBackSwallowed();
     void CloseEasePopup();
     void PostChanged();
     void PostSeek(int state, int position);

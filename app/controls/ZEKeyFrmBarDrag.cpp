@@ -158,7 +158,17 @@ void CZEKeyFrmBar::DragTo(ui::POINT point)
             }
         }
     } else if (exact) {
-        // 5. Over another key frame: it is swallowed, its values kept.
+        // 5. Over another key frame: it is swallowed, its values kept. A key
+        // swallowed before and not yet given back (the drag jumped from one
+        // key straight onto another) is given back once the dragged key has
+        // left its frame: dropping its copy would lose it.
+        std::unique_ptr<CZEEIFKFValues> pending;
+        int pendingFrame = -1, pendingPixel = -1;
+        if (drag->swallowedValues && !(drag->swallowedFlags & 0x01) && drag->swallowedFrame != F) {
+            pending = std::move(drag->swallowedValues);
+            pendingFrame = drag->swallowedFrame;
+            pendingPixel = drag->swallowedPixel;
+        }
         drag->swallowedFlags &= uint8_t(~0x01);
         if (m_pSource && o >= 0 && F >= 0) {
             if (drag->swallowedValues && drag->swallowedFrame != F)
@@ -181,6 +191,16 @@ void CZEKeyFrmBar::DragTo(ui::POINT point)
         const int arrayIndex = o < m_nCurrent ? m_nCurrent - 1 : m_nCurrent;
         const int moved = m_pSource ? m_pSource->MoveKeyFrame(m_nCurrent, F) : -1;
         m_nCurrent = moved >= 0 ? moved : arrayIndex;
+        if (pending) {
+            CVXIFFilter* filter = m_pSource ? m_pSource->GetFilter() : nullptr;
+            const int index = filter ? filter->PasteKeyFrameValues(pending->GetData(), pendingFrame) : -1;
+            if (index >= 0) {
+                m_points.Insert(std::min(index, m_points.GetCount()),
+                                new CZEKFramePoint(ZE_KFRM_KEY, pendingFrame, pendingPixel));
+                if (index <= m_nCurrent)
+                    ++m_nCurrent;
+            }
+        }
         InvalidateStrip();
     } else {
         // 6. A new place in the order.
@@ -194,22 +214,8 @@ void CZEKeyFrmBar::DragTo(ui::POINT point)
         m_nCurrent = moved >= 0 ? moved : to;
     }
     // 7. A swallowed key frame comes back once the dragged one leaves it.
-    if (drag->swallowedValues && !(drag->swallowedFlags & 0x01) && drag->swallowedFrame != F) {
-        CVXIFFilter* filter = m_pSource ? m_pSource->GetFilter() : nullptr;
-        const int index =
-            filter ? filter->PasteKeyFrameValues(drag->swallowedValues->GetData(), drag->swallowedFrame) : -1;
-        if (index < 0) {
-            drag->swallowedValues.reset();
-            drag->swallowedPixel = drag->swallowedFrame = -1;
-        } else {
-            drag->swallowedFlags |= 0x01;
-            m_points.Insert(std::min(index, m_points.GetCount()),
-                            new CZEKFramePoint(ZE_KFRM_KEY, drag->swallowedFrame, drag->swallowedPixel));
-            if (index <= m_nCurrent)
-                ++m_nCurrent;
-            InvalidateStrip();
-        }
-    }
+    if (drag->swallowedValues && !(drag->swallowedFlags & 0x01) && drag->swallowedFrame != F)
+        GiveBackSwallowed();
     // 8. The seek.
     int state = ZE_DRAG_PHASE_FIRST;
     if (m_nFlags & ZE_KFRM_MOVED) {
@@ -228,6 +234,27 @@ void CZEKeyFrmBar::DragTo(ui::POINT point)
         m_ptTimer = point;
         SetTimer(ZE_KFRMBAR_SCROLL_TIMER, kScrollRepeatMs, nullptr);
     }
+}
+
+int CZEKeyFrmBar::GiveBackSwallowed()
+{
+    SZE_KFRAME_DRAG* drag = m_pDrag.get();
+    CVXIFFilter* filter = m_pSource ? m_pSource->GetFilter() : nullptr;
+    if (!drag || !drag->swallowedValues)
+        return -1;
+    const int index = filter ? filter->PasteKeyFrameValues(drag->swallowedValues->GetData(), drag->swallowedFrame) : -1;
+    if (index < 0) {
+        drag->swallowedValues.reset();
+        drag->swallowedPixel = drag->swallowedFrame = -1;
+        return -1;
+    }
+    drag->swallowedFlags |= 0x01;
+    const int at = std::min(index, m_points.GetCount());
+    m_points.Insert(at, new CZEKFramePoint(ZE_KFRM_KEY, drag->swallowedFrame, drag->swallowedPixel));
+    if (index <= m_nCurrent)
+        ++m_nCurrent;
+    InvalidateStrip();
+    return at;
 }
 
 void CZEKeyFrmBar::OnButtonUp()

@@ -31,6 +31,7 @@
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ui/Input.h"
+#include "ui/kit/ScrollBars.h"
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
@@ -56,6 +57,7 @@ EngineSetup* g_engine = nullptr;
 // A seek record posted to the panel, copied before the spy frees it.
 struct Seek {
     int state, position;
+    void* sender;
 };
 
 class Panel : public testkit::SpyParent {
@@ -68,7 +70,7 @@ protected:
     {
         if (message == ZE_CTRL_NOTIFY2 && wParam == 1 && lParam) {
             auto* record = reinterpret_cast<CZENotifySeekData*>(lParam);
-            seeks.push_back({record->m_nValue2, record->m_nValue});
+            seeks.push_back({record->m_nValue2, record->m_nValue, record->m_pSender});
             delete record;
             return 1;
         }
@@ -449,6 +451,27 @@ TEST_F(KeyFrmBarTest, ADraggedKeySwallowsAnotherAndGivesItBackWithItsValues)
     EXPECT_EQ(Points(), (P{{ZE_KFRM_FIXED_FIRST, 0}, {ZE_KFRM_KEY, 40}, {ZE_KFRM_KEY, 60}, {ZE_KFRM_KEY, 70}}));
 }
 
+TEST_F(KeyFrmBarTest, ADragJumpingFromOneKeyStraightOntoAnotherLosesNeither)
+{
+    Make(0, {20, 40, 60}, 20);
+    MarkKey(40, 444);
+    MarkKey(60, 666);
+    const POINT start = PointCentre(1);
+    Press(start);
+    MoveTo(FrameX(40), start.y); // swallows 40
+    MoveTo(FrameX(60), start.y); // straight onto 60: 40 comes back first
+    EXPECT_EQ(Points(), (P{{ZE_KFRM_FIXED_FIRST, 0}, {ZE_KFRM_KEY, 40}, {ZE_KFRM_KEY, 60}}));
+    EXPECT_EQ(EngineKeys(), (std::vector<int>{0, 40, 60}));
+    EXPECT_EQ(MarkOf(40), 444);
+    MoveTo(FrameX(80), start.y);
+    Release(POINT{FrameX(80), start.y});
+    EXPECT_EQ(Points(), (P{{ZE_KFRM_FIXED_FIRST, 0}, {ZE_KFRM_KEY, 40}, {ZE_KFRM_KEY, 60}, {ZE_KFRM_KEY, 80}}));
+    EXPECT_EQ(EngineKeys(), (std::vector<int>{0, 40, 60, 80}));
+    EXPECT_EQ(MarkOf(40), 444);
+    EXPECT_EQ(MarkOf(60), 666);
+    EXPECT_EQ(m_bar->m_nCurrent, 3);
+}
+
 TEST_F(KeyFrmBarTest, TheSecondPointStopsAtFrameOneOfASectionFromTheClipStart)
 {
     Make(0, {20}, 20);
@@ -525,6 +548,45 @@ TEST_F(KeyFrmBarTest, AClickInAScrolledViewSeeksTheSectionFrame)
     EXPECT_EQ(m_panel.seeks[1].state, 2);
     EXPECT_EQ(m_panel.seeks[1].position, 70);
     EXPECT_EQ(m_bar->CursorFrame(), 70);
+}
+
+TEST_F(KeyFrmBarTest, TheScrollBarAndTheRulerDriveTheBar)
+{
+    Make(0, {30, 60}, 0, 160);
+    // The scroll bar moves the ruler and the points with it.
+    const int before = m_bar->PointClientX(1);
+    ASSERT_TRUE(m_bar->m_scroll.ScrollBy(SB_THUMBPOSITION, ZE_ScaleInt(40), false));
+    EXPECT_EQ(m_bar->m_ruler.m_nScroll, ZE_ScaleInt(40));
+    EXPECT_EQ(m_bar->PointClientX(1), before - ZE_ScaleInt(40));
+    // A seek on the ruler itself reaches the panel as the bar's, the point
+    // on its frame current. The ruler takes clicks once it has been drawn.
+    m_bar->m_ruler.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int x = m_bar->m_ruler.ValueToPixel(30) - m_bar->m_ruler.m_nScroll;
+    m_bar->m_ruler.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, ZE_ScaleInt(10)));
+    m_bar->m_ruler.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, ZE_ScaleInt(10)));
+    testkit::DrainPosted();
+    ASSERT_FALSE(m_panel.seeks.empty());
+    for (const Seek& seek : m_panel.seeks)
+        EXPECT_EQ(seek.sender, static_cast<void*>(static_cast<Wnd*>(m_bar.get())));
+    EXPECT_EQ(m_panel.seeks.back().state, 2);
+    EXPECT_EQ(m_panel.seeks.back().position, 30);
+    EXPECT_EQ(m_bar->m_nCurrent, 1);
+    EXPECT_TRUE(Enabled(m_bar->m_btnRemove));
+    // Loading at a frame out of view brings the cursor into view, before the
+    // ruler has been drawn again; a key added there sits on the cursor.
+    m_bar->LoadSection();
+    m_bar->LoadKeyFrames(95);
+    const int cursor = m_bar->m_ruler.ValueToPixel(95) - m_bar->m_ruler.m_nHalfHandle;
+    EXPECT_GE(cursor, m_bar->m_ruler.m_nScroll);
+    EXPECT_LE(cursor, m_bar->m_ruler.m_nScroll + m_bar->m_ruler.m_nVisibleWidth);
+    Command(ZE_KFRMBAR_ADD_ID);
+    ASSERT_EQ(m_bar->PointAt(3)->m_nFrame, 95);
+    EXPECT_EQ(m_bar->PointAt(3)->m_nPixel, cursor);
+    // A record from another sender is dropped.
+    m_panel.seeks.clear();
+    m_bar->SendMessage(ZE_CTRL_NOTIFY2, 1, reinterpret_cast<LPARAM>(new CZENotifySeekData(&m_panel)));
+    testkit::DrainPosted();
+    EXPECT_TRUE(m_panel.seeks.empty());
 }
 
 TEST_F(KeyFrmBarTest, DraggingPastTheRightEndScrollsOnByTimer)
