@@ -34,6 +34,24 @@ int StaleTestCard(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     return StaleChainPicture(frame, image, format, width, height, writable);
 }
 
+// A clip picture in RGBA whose top half is white and bottom half black.
+int TopHalfWhite(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    const int size = *width * *height * 4;
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!bytes)
+        return 1;
+    for (int y = 0; y < *height; ++y)
+        std::memset(bytes + static_cast<size_t>(y) * *width * 4, y < *height / 2 ? 0xff : 0x00,
+                    static_cast<size_t>(*width) * 4);
+    for (int i = 3; i < size; i += 4)
+        bytes[i] = 0xff;
+    mlt_frame_set_image(frame, bytes, size, mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_rgba;
+    return 0;
+}
+
 class ServiceConvertTest : public ServiceTest {
 protected:
     void TearDown() override
@@ -50,8 +68,11 @@ protected:
     {
         mlt_producer producer = nullptr;
         Clip(nullptr, &producer);
-        if (!producer)
-            return nullptr;
+        return producer ? Frame(producer, get_image, ids) : nullptr;
+    }
+    // The same for a frame of producer.
+    mlt_frame Frame(mlt_producer producer, mlt_get_image get_image, std::initializer_list<const char*> ids)
+    {
         mlt_frame frame = mlt_frame_init(MLT_PRODUCER_SERVICE(producer));
         mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "_producer", producer, 0, nullptr, nullptr);
         Process(frame, "movit.convert");
@@ -107,6 +128,40 @@ TEST_F(ServiceConvertTest, BytesUnderTheChainFormatAreNoChainHandle)
         const uint8_t* end = begin + width * height * 4;
         EXPECT_TRUE(std::all_of(begin, end, [](uint8_t b) { return b == 0; }))
             << "the stale bytes went on as a picture";
+        mlt_frame_close(frame);
+        Release();
+    }
+}
+
+// A clip's picture keeps its rows in order through the GL chain: top row
+// first in, top row first out, whether no GL service, one or two stand
+// above it. The chain's own row order is GL's (bottom up), so
+// a read-back that forgot to turn it over shows the clip upside down.
+TEST_F(ServiceConvertTest, PicturesKeepTheirRowOrderThroughTheChain)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> filters;
+    };
+    const Case cases[] = {
+        {"no GL service", {}},
+        {"a plain filter", {"VXGLVF.Saturation"}},
+        {"two plain filters", {"VXGLVF.Saturation", "VXGLVF.Saturation"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_frame frame = Frame(TopHalfWhite, c.filters);
+        ASSERT_NE(frame, nullptr);
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        ASSERT_EQ(format, mlt_image_rgba);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(height, kHeight);
+        const auto at = [&](int y) { return image[(static_cast<size_t>(y) * width + width / 2) * 4]; };
+        EXPECT_GE(at(2), 250) << "the top row is not the clip's top";
+        EXPECT_LE(at(height - 3), 5) << "the bottom row is not the clip's bottom";
         mlt_frame_close(frame);
         Release();
     }
