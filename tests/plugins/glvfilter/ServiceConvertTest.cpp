@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "VXGLVFImgData.h"
+#include "VXGLVFTexture.h"
+
 namespace vxtest {
 namespace {
 
@@ -162,6 +165,103 @@ TEST_F(ServiceConvertTest, PicturesKeepTheirRowOrderThroughTheChain)
         const auto at = [&](int y) { return image[(static_cast<size_t>(y) * width + width / 2) * 4]; };
         EXPECT_GE(at(2), 250) << "the top row is not the clip's top";
         EXPECT_LE(at(height - 3), 5) << "the bottom row is not the clip's bottom";
+        mlt_frame_close(frame);
+        Release();
+    }
+}
+
+// The RGBA bytes of a GL texture, in GL's row order (bottom row first).
+std::vector<uint8_t> TextureBytes(GLuint name, int width, int height)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(width) * height * 4);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return bytes;
+}
+
+// A texture request renders the clip's picture, or the picture a GL service
+// left, into a texture in GL's row order (the clip's top row last, as GL
+// draws it upright); the clip's upload chain stays on the clip while its
+// size holds and is made anew for another size.
+TEST_F(ServiceConvertTest, TexturesHoldTheClipPictureUpright)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> filters;
+    };
+    const Case cases[] = {
+        {"a CPU picture", {}},
+        {"below a plain filter", {"VXGLVF.Saturation"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_producer producer = nullptr;
+        Clip(nullptr, &producer);
+        ASSERT_NE(producer, nullptr);
+        const void* firstModel = nullptr;
+        for (int size : {1, 1, 2}) {
+            SCOPED_TRACE(size);
+            mlt_frame frame = Frame(producer, TopHalfWhite, c.filters);
+            ASSERT_NE(frame, nullptr);
+            mlt_image_format format = mlt_image_opengl_texture;
+            uint8_t* image = nullptr;
+            int width = kSmallWidth * size, height = kSmallHeight * size;
+            ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+            ASSERT_EQ(format, mlt_image_opengl_texture);
+            ASSERT_NE(image, nullptr);
+            const GLuint name = *reinterpret_cast<const GLuint*>(image);
+            ASSERT_NE(name, 0u);
+            const std::vector<uint8_t> bytes = TextureBytes(name, width, height);
+            const auto at = [&](int y) { return bytes[(static_cast<size_t>(y) * width + width / 2) * 4]; };
+            EXPECT_LE(at(2), 5) << "GL's first row is not the clip's bottom";
+            EXPECT_GE(at(height - 3), 250) << "GL's last row is not the clip's top";
+            mlt_properties clip = MLT_PRODUCER_PROPERTIES(producer);
+            const void* model = mlt_properties_get_data(clip, "VXGLVF.Model", nullptr);
+            const auto* record =
+                static_cast<const CVXGLVFImgData*>(mlt_properties_get_data(clip, "VXGLVF.ImageData", nullptr));
+            if (c.filters.size() == 0) {
+                ASSERT_NE(model, nullptr);
+                ASSERT_NE(record, nullptr);
+                EXPECT_EQ(record->GetWidth(), width) << "the upload chain kept another size";
+                if (!firstModel)
+                    firstModel = model;
+                else if (size == 1)
+                    EXPECT_EQ(model, firstModel) << "the upload chain was not kept";
+            }
+            mlt_frame_close(frame);
+        }
+        Release();
+    }
+}
+
+// A frame that names a texture of its own with "movit.convert.use_texture"
+// gets that texture, unrendered; without the switch its picture is rendered.
+TEST_F(ServiceConvertTest, AFramesOwnTextureIsHandedOutUnrendered)
+{
+    CVXGLVFFrmTex own;
+    ASSERT_TRUE(own.Create(kSmallWidth, kSmallHeight));
+    for (int use : {1, 0}) {
+        SCOPED_TRACE(use);
+        mlt_frame frame = Frame(TopHalfWhite, {});
+        ASSERT_NE(frame, nullptr);
+        mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+        mlt_properties_set_data(props, "movit.convert.texture", &own, 0, nullptr, nullptr);
+        mlt_properties_set_int(props, "movit.convert.use_texture", use);
+        mlt_image_format format = mlt_image_opengl_texture;
+        uint8_t* image = nullptr;
+        int width = kSmallWidth, height = kSmallHeight;
+        ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        EXPECT_EQ(format, mlt_image_opengl_texture);
+        if (use) {
+            EXPECT_EQ(image, reinterpret_cast<uint8_t*>(&own.m_nName));
+            EXPECT_EQ(mlt_properties_get_data(props, "movit.convert.fence", nullptr), nullptr) << "it rendered";
+        } else {
+            ASSERT_NE(image, nullptr);
+            EXPECT_NE(image, reinterpret_cast<uint8_t*>(&own.m_nName));
+            EXPECT_NE(mlt_properties_get_data(props, "movit.convert.fence", nullptr), nullptr);
+        }
         mlt_frame_close(frame);
         Release();
     }
