@@ -3,9 +3,12 @@
 #include <movit/effect_chain.h>
 #include <movit/flat_input.h>
 #include <movit/init.h>
+#include <movit/lift_gamma_gain_effect.h>
 #include <movit/mix_effect.h>
 #include <movit/ycbcr_input.h>
 #include <movit/multiply_effect.h>
+#include <movit/saturation_effect.h>
+#include <movit/vignette_effect.h>
 
 namespace {
 
@@ -98,7 +101,59 @@ private:
     int m_height;
 };
 
+class Three : public MovitReferenceThree {
+public:
+    Three(int width, int height)
+        : m_chain(static_cast<float>(width), static_cast<float>(height)), m_width(width), m_height(height)
+    {
+        movit::ImageFormat format;
+        format.color_space = movit::COLORSPACE_REC_709;
+        format.gamma_curve = movit::GAMMA_REC_709;
+        movit::YCbCrFormat ycbcr;
+        ycbcr.luma_coefficients = movit::YCBCR_REC_709;
+        ycbcr.full_range = false;
+        ycbcr.num_levels = 256;
+        ycbcr.chroma_subsampling_x = ycbcr.chroma_subsampling_y = 2;
+        ycbcr.cb_x_position = ycbcr.cr_x_position = 0.0f;
+        ycbcr.cb_y_position = ycbcr.cr_y_position = 0.5f;
+        m_input = new movit::YCbCrInput(format, ycbcr, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        m_chain.add_input(m_input);
+        m_chain.add_effect(new movit::LiftGammaGainEffect());
+        auto* saturation = new movit::SaturationEffect();
+        const bool known = saturation->set_float("saturation", 1.5f);
+        (void)known; // SaturationEffect's one parameter
+        m_chain.add_effect(saturation);
+        m_chain.add_effect(new movit::VignetteEffect());
+        movit::ImageFormat output;
+        output.color_space = movit::COLORSPACE_sRGB;
+        output.gamma_curve = movit::GAMMA_sRGB;
+        m_chain.add_output(output, movit::OUTPUT_ALPHA_FORMAT_POSTMULTIPLIED);
+        m_chain.set_dither_bits(8);
+        m_chain.finalize();
+    }
+
+    void Render(const uint8_t* picture, unsigned frameBuffer) override
+    {
+        const size_t luma = static_cast<size_t>(m_width) * m_height;
+        m_input->set_pixel_data(0, picture);
+        m_input->set_pixel_data(1, picture + luma);
+        m_input->set_pixel_data(2, picture + luma + luma / 4);
+        m_chain.render_to_fbo(frameBuffer, static_cast<unsigned>(m_width), static_cast<unsigned>(m_height));
+    }
+
+private:
+    movit::EffectChain m_chain;
+    movit::YCbCrInput* m_input; // owned by the chain
+    int m_width;
+    int m_height;
+};
+
 } // namespace
+
+std::unique_ptr<MovitReferenceThree> MovitReferenceMakeThree(int width, int height)
+{
+    return std::make_unique<Three>(width, height);
+}
 
 std::unique_ptr<MovitReferenceMix> MovitReferenceMakeMix(float progress, int width, int height)
 {

@@ -31,3 +31,14 @@ public:
     virtual void Render(const uint8_t* first, const uint8_t* second, unsigned frameBuffer) = 0;
 };
 std::unique_ptr<MovitReferenceMix> MovitReferenceMakeMix(float progress, int width, int height);
+
+// One 4:2:0 planar BT.709 limited-range picture through LiftGammaGainEffect,
+// SaturationEffect and VignetteEffect at their defaults but a saturation of
+// 1.5, sRGB output with 8-bit dither.
+class MovitReferenceThree {
+public:
+    virtual ~MovitReferenceThree() = default;
+    // Uploads the picture and renders into frameBuffer.
+    virtual void Render(const uint8_t* picture, unsigned frameBuffer) = 0;
+};
+std::unique_ptr<MovitReferenceThree> MovitReferenceMakeThree(int width, int height);

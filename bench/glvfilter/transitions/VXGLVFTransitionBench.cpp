@@ -2,8 +2,12 @@
 // between two 4:2:0 pictures (the decoded bytes, on producers without
 // normalising filters, each with the conversion service), MLT's own "luma"
 // dissolve of the same pictures, movit's MixEffect on the same bytes, and
-// "VXGLVF.Overlay" of a clip over the black base track. Milliseconds per
-// frame (picture read back to RGBA) and the chain's render phases.
+// "VXGLVF.Overlay" of a clip over the black base track; and three video
+// effects on one 4:2:0 clip (lift/gain/gamma, saturation 1.5, circle
+// vignette) through the services, as the same chain bare (its nodes and
+// flags, without MLT) and as movit's LiftGammaGain, Saturation and Vignette
+// effects on the same bytes. Milliseconds per frame (picture read back to
+// RGBA) and the chain's render phases.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,7 +20,9 @@
 #include "VXEGLContext.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFEFData.h"
+#include "VXGLVFImgData.h"
 #include "VXGLVFManager.h"
+#include "VXGLVFRender.h"
 #include "VXGLVFServices.h"
 #include "VXGLVFWinDevice.h"
 #include "VXResDataLoader.h"
@@ -268,7 +274,150 @@ void BM_ServiceOverlay(benchmark::State& state)
 }
 BENCHMARK(BM_ServiceOverlay)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// The three effects' services on one clip with the conversion service, the
+// saturation at "ivalue" 150 (Level 1.5); the topmost filter keeps the chain.
+mlt_filter ThreeEffectClip(Bench& bench, mlt_producer* clip)
+{
+    *clip = bench.Clip(&bench.first, "movit.convert");
+    mlt_filter top = nullptr;
+    for (const char* id : {"VXGLVF.Lift.Gain.Gamma", "VXGLVF.Saturation", "VXGLVF.Vignette.Circle"}) {
+        top = mlt_factory_filter(bench.profile, id, nullptr);
+        if (!top)
+            return nullptr;
+        if (std::strcmp(id, "VXGLVF.Saturation") == 0)
+            mlt_properties_set_int(MLT_FILTER_PROPERTIES(top), "ivalue", 150);
+        mlt_producer_attach(*clip, top);
+        mlt_filter_close(top);
+    }
+    return top;
+}
+
+// One frame of clip read back as RGBA; false without a picture.
+bool PullFrame(mlt_producer clip)
+{
+    mlt_producer_seek(clip, 10);
+    mlt_frame frame = nullptr;
+    mlt_service_get_frame(MLT_PRODUCER_SERVICE(clip), &frame, 0);
+    mlt_properties_set(MLT_FRAME_PROPERTIES(frame), "consumer.color_trc", "bt709");
+    mlt_image_format format = mlt_image_rgba;
+    uint8_t* image = nullptr;
+    int width = kWidth, height = kHeight;
+    const bool got = mlt_frame_get_image(frame, &image, &format, &width, &height, 0) == 0 && image &&
+                     format == mlt_image_rgba;
+    benchmark::DoNotOptimize(image);
+    mlt_frame_close(frame);
+    return got;
+}
+
+CVXGLVFEFData* KeptChain(mlt_filter top)
+{
+    return static_cast<CVXGLVFEFData*>(mlt_properties_get_data(MLT_FILTER_PROPERTIES(top), "VXGLVF_OBJ_EFData", nullptr));
+}
+
+void BM_ServiceThreeEffects(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    mlt_producer clip = nullptr;
+    mlt_filter top = bench.ready ? ThreeEffectClip(bench, &clip) : nullptr;
+    if (!top || !PullFrame(clip) || !KeptChain(top)) {
+        state.SkipWithError("no GL side or no chain");
+        bench.Release();
+        return;
+    }
+    for (auto _ : state)
+        if (!PullFrame(clip))
+            state.SkipWithError("no picture");
+    state.counters["phases"] = static_cast<double>(KeptChain(top)->GetChain()->GetPhases().size());
+    bench.Release();
+}
+BENCHMARK(BM_ServiceThreeEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The chain the services kept, rendered and read back without MLT: its
+// input takes the same bytes each frame, its values stay as the services
+// left them.
+void BM_BareThreeEffects(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    mlt_producer clip = nullptr;
+    mlt_filter top = bench.ready ? ThreeEffectClip(bench, &clip) : nullptr;
+    CVXGLVFEFData* data = top && PullFrame(clip) ? KeptChain(top) : nullptr;
+    if (!data || data->GetImages().empty()) {
+        state.SkipWithError("no GL side or no chain");
+        bench.Release();
+        return;
+    }
+    CVXGLVFImgData* input = data->GetImages().begin()->second.get();
+    CVXGLVFChain* chain = data->GetChain();
+    mlt_frame frame = mlt_frame_init(nullptr);
+    {
+        CVXGLVFContextLock hold(bench.manager);
+        CVXGLVFRender* render = bench.manager->GetRender();
+        for (auto _ : state) {
+            input->SetImage(bench.first.data());
+            void* picture = nullptr;
+            if (render->PrepareTarget({kWidth, kHeight}, mlt_image_rgba)) {
+                picture = render->RenderAndRead(chain, frame);
+                render->ReleaseTarget();
+            }
+            if (!picture)
+                state.SkipWithError("no picture");
+            benchmark::DoNotOptimize(picture);
+        }
+    }
+    state.counters["phases"] = static_cast<double>(chain->GetPhases().size());
+    mlt_frame_close(frame);
+    bench.Release();
+}
+BENCHMARK(BM_BareThreeEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
 #ifdef VX_HAVE_MOVIT
+// Movit probes the GPU on a context in its default state: a context of its
+// own on the same renderer, with a 1080p RGBA8 target read back as ours is.
+struct MovitTarget {
+    GLuint texture = 0, frameBuffer = 0;
+    std::vector<uint8_t> readBack = std::vector<uint8_t>(kLuma * 4);
+
+    // Null (and the error set on state) when movit cannot run here.
+    static std::unique_ptr<MovitTarget> Make(benchmark::State& state)
+    {
+        static std::unique_ptr<CVXEGLContext> own = CVXEGLContext::Create();
+        if (!own || !own->MakeCurrent()) {
+            state.SkipWithError("no GL context");
+            return nullptr;
+        }
+        static const bool movit = MovitReferenceInit();
+        if (!movit) {
+            state.SkipWithError("movit cannot start here");
+            return nullptr;
+        }
+        return std::make_unique<MovitTarget>();
+    }
+    MovitTarget()
+    {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &frameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ~MovitTarget()
+    {
+        glDeleteFramebuffers(1, &frameBuffer);
+        glDeleteTextures(1, &texture);
+        CVXEGLContext::ReleaseCurrent();
+    }
+    void Read()
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        benchmark::DoNotOptimize(readBack.data());
+    }
+};
+
 // MixEffect on the same bytes with the same renderer: upload, render to a
 // 1080p target with 8-bit dither, read back.
 void BM_MovitMix(benchmark::State& state)
@@ -278,43 +427,37 @@ void BM_MovitMix(benchmark::State& state)
         state.SkipWithError("no GL side");
         return;
     }
-    // Movit probes the GPU on a context in its default state: a context of
-    // its own on the same renderer.
-    static std::unique_ptr<CVXEGLContext> own = CVXEGLContext::Create();
-    if (!own || !own->MakeCurrent()) {
-        state.SkipWithError("no GL context");
+    std::unique_ptr<MovitTarget> target = MovitTarget::Make(state);
+    if (!target)
         return;
+    auto mix = MovitReferenceMakeMix(0.5f, kWidth, kHeight);
+    for (auto _ : state) {
+        mix->Render(bench.first.data(), bench.second.data(), target->frameBuffer);
+        target->Read();
     }
-    static const bool movit = MovitReferenceInit();
-    if (!movit) {
-        state.SkipWithError("movit cannot start here");
-        return;
-    }
-    GLuint texture = 0, frameBuffer = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &frameBuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    std::vector<uint8_t> readBack(kLuma * 4);
-    {
-        auto mix = MovitReferenceMakeMix(0.5f, kWidth, kHeight);
-        for (auto _ : state) {
-            mix->Render(bench.first.data(), bench.second.data(), frameBuffer);
-            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, readBack.data());
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            benchmark::DoNotOptimize(readBack.data());
-        }
-    }
-    glDeleteFramebuffers(1, &frameBuffer);
-    glDeleteTextures(1, &texture);
-    CVXEGLContext::ReleaseCurrent();
+    mix.reset();
 }
 BENCHMARK(BM_MovitMix)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// LiftGammaGain, Saturation 1.5 and Vignette on the same 4:2:0 bytes.
+void BM_MovitThreeEffects(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no GL side");
+        return;
+    }
+    std::unique_ptr<MovitTarget> target = MovitTarget::Make(state);
+    if (!target)
+        return;
+    auto three = MovitReferenceMakeThree(kWidth, kHeight);
+    for (auto _ : state) {
+        three->Render(bench.first.data(), target->frameBuffer);
+        target->Read();
+    }
+    three.reset();
+}
+BENCHMARK(BM_MovitThreeEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 #endif
 
 } // namespace

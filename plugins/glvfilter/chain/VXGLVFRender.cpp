@@ -163,7 +163,13 @@ void* CVXGLVFRender::ReadBack(mlt_frame frame)
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, size, GL_MAP_READ_BIT);
     if (mapped) {
-        std::memcpy(image, mapped, static_cast<size_t>(size));
+        // The chain ends in the output flip, so its target holds the picture
+        // in GL's row order (bottom row first), as texture output hands it
+        // on; MLT's RGBA runs top row first: the rows are copied bottom up.
+        const size_t row = static_cast<size_t>(width) * 4;
+        const auto* source = static_cast<const uint8_t*>(mapped);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(image + static_cast<size_t>(y) * row, source + static_cast<size_t>(height - 1 - y) * row, row);
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

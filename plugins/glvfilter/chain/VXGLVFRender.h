@@ -36,8 +36,9 @@ public:
     int PrepareTarget(const STVXGLVF_SIZE& size, int format);
     // Renders chain into the prepared texture and sets the picture on frame:
     // the texture name (format 6, with "movit.convert.fence"; the texture is
-    // then held by the frame until it closes) or width x height x 4 RGBA bytes
-    // bottom row first. Null on failure; the frame then keeps no new image.
+    // then held by the frame until it closes; GL's row order, as the chain's
+    // output flip leaves it) or width x height x 4 RGBA bytes top row first,
+    // as MLT reads them. Null on failure; the frame then keeps no new image.
     void* RenderAndRead(CVXGLVFChain* chain, mlt_frame frame);
     // Gives the frame texture back (a texture held by a frame stays in use)
     // and clears the prepared target.

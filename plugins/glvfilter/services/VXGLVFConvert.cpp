@@ -4,20 +4,29 @@
 // picture. Conversions between CPU formats, and every conversion before the
 // GL side is ready, go to a CPU converter of MLT ("avcolor_space").
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "VXGLVFChain.h"
 #include "VXGLVFChainData.h"
 #include "VXGLVFEFData.h"
+#include "VXGLVFFFixEffect.h"
 #include "VXGLVFFrameKeys.h"
 #include "VXGLVFImgData.h"
+#include "VXGLVFInput.h"
 #include "VXGLVFManager.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFServices.h"
+#include "VXGLVFTexture.h"
+#include "VXGLVFTransfer.h"
 #include "VXLog.h"
 
 namespace {
 
 constexpr const char* kConverter = "CCONVERT";
+// The texture path's upload chain and its input record, on the clip's cut parent.
+constexpr const char* kModel = "VXGLVF.Model";
+constexpr const char* kImageData = "VXGLVF.ImageData";
 
 bool IsCpuFormat(mlt_image_format format)
 {
@@ -85,6 +94,79 @@ int BlankPicture(mlt_frame frame, uint8_t** image, mlt_image_format* current, ml
     return wanted == mlt_image_rgba ? 0 : VXGLVF_CPUConvert(frame, image, current, wanted);
 }
 
+// The texture a frame names for itself ("movit.convert.texture", a chain
+// texture, with "movit.convert.use_texture"): handed out as it is, unrendered.
+bool GivenTexture(mlt_frame frame, uint8_t** image)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    auto* texture =
+        static_cast<CVXGLVFTexture*>(mlt_properties_get_data(properties, "movit.convert.texture", nullptr));
+    if (!texture || !mlt_properties_get_int(properties, "movit.convert.use_texture"))
+        return false;
+    *image = reinterpret_cast<uint8_t*>(&texture->m_nName);
+    mlt_frame_set_image(frame, *image, 0, nullptr);
+    return true;
+}
+
+// The clip's upload chain (its picture as the one input, then the output
+// flip), kept on the cut parent and made anew when the picture's size or
+// format changes; null when it cannot be made. Manager mutex held, context
+// current.
+CVXGLVFChain* UploadChain(CVXGLVFManager* manager, mlt_producer parent, mlt_frame frame, mlt_image_format format,
+                          int width, int height, CVXGLVFImgData** record)
+{
+    mlt_properties props = MLT_PRODUCER_PROPERTIES(parent);
+    auto* chain = static_cast<CVXGLVFChain*>(mlt_properties_get_data(props, kModel, nullptr));
+    auto* data = static_cast<CVXGLVFImgData*>(mlt_properties_get_data(props, kImageData, nullptr));
+    if (chain && data && data->GetWidth() == width && data->GetHeight() == height && data->GetFormat() == format) {
+        *record = data;
+        return chain;
+    }
+    // The record first: its input belongs to the chain.
+    mlt_properties_set_data(props, kImageData, nullptr, 0, nullptr, nullptr);
+    mlt_properties_set_data(props, kModel, nullptr, 0, nullptr, nullptr);
+    std::unique_ptr<CVXGLVFImgData> fresh(
+        VXGLVF_CreateImgData(nullptr, MLT_FRAME_PROPERTIES(frame), format, width, height));
+    if (!fresh)
+        return nullptr;
+    auto model = std::make_unique<CVXGLVFChain>(static_cast<float>(width), static_cast<float>(height),
+                                                manager->GetRendPool(), manager->GetProgramCache());
+    CVXGLVFInput* input = fresh->GiveInputToChain();
+    if (!input || !model->AddInput(input))
+        return nullptr;
+    model->AddOutputEffect(new CVXGLVFFFixEffect(CVXGLVFFFixEffect::kFlipVertical));
+    const auto* region = static_cast<const STVXGLVF_RECT*>(
+        mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr));
+    if (!model->SetOutput(VXGLVF_GetOutputTransfer(MLT_FRAME_PROPERTIES(frame)), region)) {
+        VXI_LogOut(EVX_LOG_ERROR, "movit.convert: the upload chain for textures cannot be built");
+        return nullptr;
+    }
+    chain = model.release();
+    *record = fresh.release();
+    mlt_properties_set_data(props, kModel, chain, 0, VXGLVF_DeleteChain, nullptr);
+    // Unlike the chain, the record has a destructor here too, so that it
+    // goes with the producer.
+    mlt_properties_set_data(props, kImageData, *record, 0, VXGLVF_DeleteInContext<CVXGLVFImgData>, nullptr);
+    return chain;
+}
+
+// A CPU picture of format *current into a texture of width x height through
+// the clip's upload chain. Manager mutex held, context current.
+int IntoTexture(CVXGLVFManager* manager, mlt_frame frame, mlt_producer parent, uint8_t** image,
+                mlt_image_format* current, int width, int height)
+{
+    if (GivenTexture(frame, image)) {
+        *current = mlt_image_opengl_texture;
+        return 0;
+    }
+    CVXGLVFImgData* record = nullptr;
+    CVXGLVFChain* chain = UploadChain(manager, parent, frame, *current, width, height, &record);
+    if (!chain || !*image)
+        return 1;
+    record->SetImage(*image);
+    return VXGLVF_RenderChain(manager, chain, frame, current, mlt_image_opengl_texture, width, height, image);
+}
+
 } // namespace
 
 int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted,
@@ -101,10 +183,6 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
     // chain handle is no picture.
     if (*format != VXGLVF_FORMAT_CHAIN && wanted != VXGLVF_FORMAT_CHAIN && wanted != mlt_image_opengl_texture)
         return VXGLVF_CPUConvert(frame, image, format, wanted);
-    // Textures come from the preview's own path for now: the CPU converter answers.
-    if (wanted == mlt_image_opengl_texture && *format != VXGLVF_FORMAT_CHAIN)
-        return VXGLVF_CPUConvert(frame, image, format, wanted);
-
     mlt_producer parent = VXGLVF_ClipParent(frame);
     if (!parent)
         return 1;
@@ -114,7 +192,11 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
 
     int result = 1;
     mlt_image_format current = *format;
-    if (*format != VXGLVF_FORMAT_CHAIN) {
+    if (wanted == mlt_image_opengl_texture && *format != VXGLVF_FORMAT_CHAIN) {
+        CVXGLVFContextLock hold(manager);
+        CVXGLVFClipLock clip(frame);
+        result = IntoTexture(manager, frame, parent, image, &current, width, height);
+    } else if (*format != VXGLVF_FORMAT_CHAIN) {
         CVXGLVFContextLock hold(manager);
         CVXGLVFClipLock clip(frame);
         result = IntoChain(frame, image, &current, parent, width, height);
@@ -141,7 +223,14 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         *image = static_cast<uint8_t*>(pixels);
         // The frame shows its own picture again (the keeper still owns it).
         mlt_frame_set_image(frame, *image, 0, nullptr);
-        result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+        if (wanted == mlt_image_opengl_texture) {
+            // A texture comes from the clip's upload chain, as for a CPU picture.
+            CVXGLVFContextLock hold(manager);
+            CVXGLVFClipLock clip(frame);
+            result = IntoTexture(manager, frame, parent, image, &current, width, height);
+        } else {
+            result = current == wanted ? 0 : VXGLVF_CPUConvert(frame, image, &current, wanted);
+        }
         // The keeper goes only when the conversion made a new picture.
         if (result == 0 && *image != pixels)
             mlt_properties_set_data(properties, key.c_str(), nullptr, 0, nullptr, nullptr);

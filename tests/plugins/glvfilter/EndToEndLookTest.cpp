@@ -62,16 +62,6 @@ STVXEFFECT_PICTURE OnServiceCurve(STVXEFFECT_PICTURE picture)
     return picture;
 }
 
-std::vector<uint8_t> UpsideDown(const std::vector<uint8_t>& p)
-{
-    std::vector<uint8_t> out(p.size());
-    const size_t row = size_t(kWidth) * 4;
-    for (size_t y = 0; y < size_t(kHeight) && (y + 1) * row <= p.size(); ++y)
-        std::copy_n(p.begin() + static_cast<std::ptrdiff_t>((kHeight - 1 - y) * row), row,
-                    out.begin() + static_cast<std::ptrdiff_t>(y * row));
-    return out;
-}
-
 double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
     double sum = 0.0;
@@ -159,10 +149,6 @@ protected:
         return nullptr;
     }
 
-    // One filter per family over the gradient, compared with the direct
-    // render (either way up, or as drawn).
-    void Families(bool eitherWayUp);
-
     CVXGLVFProgramCache m_cache;
     std::vector<mlt_tractor> m_tractors;
 };
@@ -172,25 +158,10 @@ protected:
 // (a flat clip would let a flip, a blur or a lens pass as a pass-through);
 // the direct render draws the gradient's class first and the effect over
 // its picture. Frame 25 (one second) is past the shape's enter window and a
-// clip time the animated ones use.
-//
-// Known fault: the services' pictures come out upside down against the
-// direct render (the gradient's first colour, centred at the bottom right by
-// its shader's top-down layout, shows at the top right through the services;
-// every case matches within a level once turned over). Until the two agree,
-// OneFilterPerFamilyMatchesTheDirectRender compares with the direct render
-// either way up, and the disabled ...RightWayUp test names the orientation.
-TEST_F(EndToEndLookTest, OneFilterPerFamilyMatchesTheDirectRender)
-{
-    Families(true);
-}
-
-TEST_F(EndToEndLookTest, DISABLED_OneFilterPerFamilyMatchesTheDirectRenderTheRightWayUp)
-{
-    Families(false);
-}
-
-void EndToEndLookTest::Families(bool eitherWayUp)
+// clip time the animated ones use. Both sides the same way up: the
+// gradient's first colour sits at the bottom right, where its shader's top
+// down layout puts it, so a picture turned over differs by 5-30 levels.
+TEST_F(EndToEndLookTest, OneFilterPerFamilyMatchesTheDirectRenderTheRightWayUp)
 {
     constexpr const char* kGround = "VXGLVF.BG.2Color.Circle"; // backgrounds
     const char* const ids[] = {
@@ -230,10 +201,7 @@ void EndToEndLookTest::Families(bool eitherWayUp)
             direct = Direct(effect->GetTypeId(), ValuesOf(*effect), inputs, moment);
         }
         ASSERT_EQ(direct.rgba.size(), service.size());
-        const double difference = eitherWayUp ? std::min(MeanDifference(service, direct.rgba),
-                                                         MeanDifference(service, UpsideDown(direct.rgba)))
-                                              : MeanDifference(service, direct.rgba);
-        EXPECT_LE(difference, kTolerance)
+        EXPECT_LE(MeanDifference(service, direct.rgba), kTolerance)
             << "the effect moves its input by " << MeanDifference(gradient.rgba, direct.rgba);
         Release();
     }

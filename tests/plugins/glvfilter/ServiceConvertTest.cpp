@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "VXGLVFImgData.h"
+#include "VXGLVFTexture.h"
+
 namespace vxtest {
 namespace {
 
@@ -34,6 +37,24 @@ int StaleTestCard(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     return StaleChainPicture(frame, image, format, width, height, writable);
 }
 
+// A clip picture in RGBA whose top half is white and bottom half black.
+int TopHalfWhite(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    const int size = *width * *height * 4;
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!bytes)
+        return 1;
+    for (int y = 0; y < *height; ++y)
+        std::memset(bytes + static_cast<size_t>(y) * *width * 4, y < *height / 2 ? 0xff : 0x00,
+                    static_cast<size_t>(*width) * 4);
+    for (int i = 3; i < size; i += 4)
+        bytes[i] = 0xff;
+    mlt_frame_set_image(frame, bytes, size, mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_rgba;
+    return 0;
+}
+
 class ServiceConvertTest : public ServiceTest {
 protected:
     void TearDown() override
@@ -50,8 +71,11 @@ protected:
     {
         mlt_producer producer = nullptr;
         Clip(nullptr, &producer);
-        if (!producer)
-            return nullptr;
+        return producer ? Frame(producer, get_image, ids) : nullptr;
+    }
+    // The same for a frame of producer.
+    mlt_frame Frame(mlt_producer producer, mlt_get_image get_image, std::initializer_list<const char*> ids)
+    {
         mlt_frame frame = mlt_frame_init(MLT_PRODUCER_SERVICE(producer));
         mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "_producer", producer, 0, nullptr, nullptr);
         Process(frame, "movit.convert");
@@ -107,6 +131,137 @@ TEST_F(ServiceConvertTest, BytesUnderTheChainFormatAreNoChainHandle)
         const uint8_t* end = begin + width * height * 4;
         EXPECT_TRUE(std::all_of(begin, end, [](uint8_t b) { return b == 0; }))
             << "the stale bytes went on as a picture";
+        mlt_frame_close(frame);
+        Release();
+    }
+}
+
+// A clip's picture keeps its rows in order through the GL chain: top row
+// first in, top row first out, whether no GL service, one or two stand
+// above it. The chain's own row order is GL's (bottom up), so
+// a read-back that forgot to turn it over shows the clip upside down.
+TEST_F(ServiceConvertTest, PicturesKeepTheirRowOrderThroughTheChain)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> filters;
+    };
+    const Case cases[] = {
+        {"no GL service", {}},
+        {"a plain filter", {"VXGLVF.Saturation"}},
+        {"two plain filters", {"VXGLVF.Saturation", "VXGLVF.Saturation"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_frame frame = Frame(TopHalfWhite, c.filters);
+        ASSERT_NE(frame, nullptr);
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        ASSERT_EQ(format, mlt_image_rgba);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(height, kHeight);
+        const auto at = [&](int y) { return image[(static_cast<size_t>(y) * width + width / 2) * 4]; };
+        EXPECT_GE(at(2), 250) << "the top row is not the clip's top";
+        EXPECT_LE(at(height - 3), 5) << "the bottom row is not the clip's bottom";
+        mlt_frame_close(frame);
+        Release();
+    }
+}
+
+// The RGBA bytes of a GL texture, in GL's row order (bottom row first).
+std::vector<uint8_t> TextureBytes(GLuint name, int width, int height)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(width) * height * 4);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return bytes;
+}
+
+// A texture request renders the clip's picture, or the picture a GL service
+// left, into a texture in GL's row order (the clip's top row last, as GL
+// draws it upright); the clip's upload chain stays on the clip while its
+// size holds and is made anew for another size.
+TEST_F(ServiceConvertTest, TexturesHoldTheClipPictureUpright)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> filters;
+    };
+    const Case cases[] = {
+        {"a CPU picture", {}},
+        {"below a plain filter", {"VXGLVF.Saturation"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_producer producer = nullptr;
+        Clip(nullptr, &producer);
+        ASSERT_NE(producer, nullptr);
+        const void* firstModel = nullptr;
+        for (int size : {1, 1, 2}) {
+            SCOPED_TRACE(size);
+            mlt_frame frame = Frame(producer, TopHalfWhite, c.filters);
+            ASSERT_NE(frame, nullptr);
+            mlt_image_format format = mlt_image_opengl_texture;
+            uint8_t* image = nullptr;
+            int width = kSmallWidth * size, height = kSmallHeight * size;
+            ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+            ASSERT_EQ(format, mlt_image_opengl_texture);
+            ASSERT_NE(image, nullptr);
+            const GLuint name = *reinterpret_cast<const GLuint*>(image);
+            ASSERT_NE(name, 0u);
+            const std::vector<uint8_t> bytes = TextureBytes(name, width, height);
+            const auto at = [&](int y) { return bytes[(static_cast<size_t>(y) * width + width / 2) * 4]; };
+            EXPECT_LE(at(2), 5) << "GL's first row is not the clip's bottom";
+            EXPECT_GE(at(height - 3), 250) << "GL's last row is not the clip's top";
+            mlt_properties clip = MLT_PRODUCER_PROPERTIES(producer);
+            const void* model = mlt_properties_get_data(clip, "VXGLVF.Model", nullptr);
+            const auto* record =
+                static_cast<const CVXGLVFImgData*>(mlt_properties_get_data(clip, "VXGLVF.ImageData", nullptr));
+            if (c.filters.size() == 0) {
+                ASSERT_NE(model, nullptr);
+                ASSERT_NE(record, nullptr);
+                EXPECT_EQ(record->GetWidth(), width) << "the upload chain kept another size";
+                if (!firstModel)
+                    firstModel = model;
+                else if (size == 1)
+                    EXPECT_EQ(model, firstModel) << "the upload chain was not kept";
+            }
+            mlt_frame_close(frame);
+        }
+        Release();
+    }
+}
+
+// A frame that names a texture of its own with "movit.convert.use_texture"
+// gets that texture, unrendered; without the switch its picture is rendered.
+TEST_F(ServiceConvertTest, AFramesOwnTextureIsHandedOutUnrendered)
+{
+    CVXGLVFFrmTex own;
+    ASSERT_TRUE(own.Create(kSmallWidth, kSmallHeight));
+    for (int use : {1, 0}) {
+        SCOPED_TRACE(use);
+        mlt_frame frame = Frame(TopHalfWhite, {});
+        ASSERT_NE(frame, nullptr);
+        mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+        mlt_properties_set_data(props, "movit.convert.texture", &own, 0, nullptr, nullptr);
+        mlt_properties_set_int(props, "movit.convert.use_texture", use);
+        mlt_image_format format = mlt_image_opengl_texture;
+        uint8_t* image = nullptr;
+        int width = kSmallWidth, height = kSmallHeight;
+        ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        EXPECT_EQ(format, mlt_image_opengl_texture);
+        if (use) {
+            EXPECT_EQ(image, reinterpret_cast<uint8_t*>(&own.m_nName));
+            EXPECT_EQ(mlt_properties_get_data(props, "movit.convert.fence", nullptr), nullptr) << "it rendered";
+        } else {
+            ASSERT_NE(image, nullptr);
+            EXPECT_NE(image, reinterpret_cast<uint8_t*>(&own.m_nName));
+            EXPECT_NE(mlt_properties_get_data(props, "movit.convert.fence", nullptr), nullptr);
+        }
         mlt_frame_close(frame);
         Release();
     }
