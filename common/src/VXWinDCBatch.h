@@ -60,12 +60,15 @@ struct Op {
 };
 
 // The last batch played into a target, with the target's pixels before and
-// after it, for the next batch over the same size and format.
+// after it, for the next batch over the same size and format. A row that was
+// blank (all zero) before is only marked so: a producer clears its picture
+// before each draw, and then no copy of what was under it is made.
 struct Kept {
+    enum RowState : uint8_t { kNotKept, kBlankBefore, kCopiedBefore };
     std::vector<Op> ops;
-    QImage before;
+    QImage before; // made at the first row that was not blank
     QImage after;
-    std::vector<uint8_t> rowKept; // rows of before and after that are valid
+    std::vector<uint8_t> rows; // a RowState per row
 };
 
 class Batch {
