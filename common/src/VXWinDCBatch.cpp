@@ -127,9 +127,10 @@ bool Op::SameDrawing(const Op& other) const
            state.antialias == other.state.antialias;
 }
 
-void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key)
+void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
+                PrepareOp prepare)
 {
-    m_ops.push_back({state, bounds, std::move(paint), std::move(key)});
+    m_ops.push_back({state, bounds, std::move(paint), std::move(key), std::move(prepare)});
 }
 
 void Batch::PlayBand(uchar* pixels, const QImage& target, const QRect& band) const
@@ -238,8 +239,15 @@ void Batch::Play(QImage& target, Kept& kept)
         order.emplace_back(-cost, i);
     }
     std::sort(order.begin(), order.end());
+    std::vector<const PrepareOp*> prepares;
+    for (const Op& op : m_ops)
+        if (op.prepare)
+            prepares.push_back(&op.prepare);
+    std::atomic<size_t> nextPrepare{0};
     std::atomic<int> next{0};
     const auto work = [&] {
+        for (size_t taken = nextPrepare++; taken < prepares.size(); taken = nextPrepare++)
+            (*prepares[taken])();
         for (int taken = next++; taken < bands; taken = next++) {
             const int i = order[size_t(taken)].second;
             const int from = edges[size_t(i)];

@@ -50,11 +50,16 @@ struct OpKey {
     bool operator==(const OpKey&) const = default;
 };
 
+// Work an operation's paint needs first, done on any thread before the bands
+// start (made outlines): small pieces that the workers share out evenly.
+using PrepareOp = std::function<void()>;
+
 struct Op {
     gdi::GraphicsState state;
     QRect bounds;
     PaintOp paint;
     std::optional<OpKey> key;
+    PrepareOp prepare;
 
     bool SameDrawing(const Op& other) const;
 };
@@ -73,7 +78,8 @@ struct Kept {
 
 class Batch {
 public:
-    void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key);
+    void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
+             PrepareOp prepare = {});
     // Plays every operation into target, reusing what kept holds where
     // nothing changed, and leaves this batch in kept.
     void Play(QImage& target, Kept& kept);
