@@ -83,6 +83,7 @@ const gdi::GpPath& CVXWinPath::StrokeOutline::Get() const
         source.setFillRule(m_source.fillRule());
         source.addPath(m_source); // a copy of its own: caches build inside shared data
         m_outline = stroker.createStroke(source);
+        m_made.store(true, std::memory_order_release);
     });
     return m_outline;
 }

@@ -81,7 +81,7 @@ void CVXWinDC::EndBatch()
 }
 
 void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                      std::optional<vxdc::OpKey> key)
+                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare)
 {
     QImage* target = Target();
     if (!target)
@@ -206,9 +206,8 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     if (!brush && !pen)
         return;
     // A solid pen's outline is filled from the path's kept stroke: the bytes
-    // of strokePath without stroking the glyphs again for every pass. A new
-    // stroke is made by the first band that draws it, in parallel with the
-    // others.
+    // of strokePath without stroking the glyphs again for every pass. In a
+    // batch, new strokes are made by the workers before the bands start.
     const bool cached = pen && CVXWinPath::IsCachedStroke(*pen);
     struct Parts {
         QPainterPath shape;
@@ -231,6 +230,9 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     key.brush = parts.fill;
     key.pen = parts.pen;
     key.flag = parts.fillFirst;
+    vxdc::PrepareOp prepare;
+    if (parts.outline && !parts.outline->IsMade())
+        prepare = [outline = parts.outline] { outline->Get(); };
     Submit(
         local, bounds,
         [parts = std::move(parts)](QPainter& painter) {
@@ -255,5 +257,5 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
                 fill();
             }
         },
-        std::move(key));
+        std::move(key), std::move(prepare));
 }

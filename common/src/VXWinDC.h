@@ -40,7 +40,7 @@ private:
     // key names what is drawn for the next batch's comparison (none: never
     // reused).
     void Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                std::optional<vxdc::OpKey> key);
+                std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare = {});
 
     CVXBitmap* m_pTarget = nullptr;
     // Whether the bitmap had an image when attached (the graphics exist).

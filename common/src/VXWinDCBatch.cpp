@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -104,9 +105,9 @@ void CopyRows(const Pixels& to, const Pixels& from, int top, int bottom)
     std::memcpy(to.Row(top), from.Row(top), size_t(bottom - top) * from.stride);
 }
 
-bool SameRows(const Pixels& a, const Pixels& b, int top, int bottom)
+bool IsBlank(const uchar* row, size_t bytes)
 {
-    return std::memcmp(a.Row(top), b.Row(top), size_t(bottom - top) * a.stride) == 0;
+    return bytes == 0 || (row[0] == 0 && std::memcmp(row, row + 1, bytes - 1) == 0);
 }
 
 } // namespace
@@ -126,9 +127,10 @@ bool Op::SameDrawing(const Op& other) const
            state.antialias == other.state.antialias;
 }
 
-void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key)
+void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
+                PrepareOp prepare)
 {
-    m_ops.push_back({state, bounds, std::move(paint), std::move(key)});
+    m_ops.push_back({state, bounds, std::move(paint), std::move(key), std::move(prepare)});
 }
 
 void Batch::PlayBand(uchar* pixels, const QImage& target, const QRect& band) const
@@ -159,26 +161,63 @@ void Batch::Play(QImage& target, Kept& kept)
     const int rows = target.height();
     // The kept pictures are reused over the same size and format, or made
     // anew; without memory for them the batch is drawn whole.
-    const bool reuse = SameFormat(kept.before, target) && SameFormat(kept.after, target) &&
-                       kept.rowKept.size() == size_t(rows);
+    const bool reuse = SameFormat(kept.after, target) && kept.rows.size() == size_t(rows) &&
+                       (kept.before.isNull() || SameFormat(kept.before, target));
     if (!reuse) {
         kept = Kept{};
-        kept.before = QImage(target.size(), target.format());
         kept.after = QImage(target.size(), target.format());
-        if (SameFormat(kept.before, target) && SameFormat(kept.after, target))
-            kept.rowKept.assign(size_t(rows), 0);
+        if (SameFormat(kept.after, target))
+            kept.rows.assign(size_t(rows), Kept::kNotKept);
         else
             kept = Kept{};
     }
-    const bool keeping = !kept.rowKept.empty();
-    const Pixels before{keeping ? kept.before.bits() : nullptr, pixels.stride};
+    const bool keeping = !kept.rows.empty();
     const Pixels after{keeping ? kept.after.bits() : nullptr, pixels.stride};
+    // The copy of what was under the batch, made by the first band that
+    // needs it.
+    std::mutex beforeLock;
+    uchar* beforeBits = keeping && !kept.before.isNull() ? kept.before.bits() : nullptr;
+    const auto before = [&]() -> Pixels {
+        const std::lock_guard lock(beforeLock);
+        if (!beforeBits) {
+            kept.before = QImage(target.size(), target.format());
+            if (SameFormat(kept.before, target))
+                beforeBits = kept.before.bits();
+            else
+                kept.before = QImage();
+        }
+        return Pixels{beforeBits, pixels.stride};
+    };
+    // Whether row y holds what it held under the last batch.
+    const auto sameUnder = [&](int y) {
+        switch (kept.rows[size_t(y)]) {
+        case Kept::kBlankBefore:
+            return IsBlank(pixels.Row(y), pixels.stride);
+        case Kept::kCopiedBefore: {
+            const Pixels copy = before();
+            return copy.bits && std::memcmp(pixels.Row(y), copy.Row(y), pixels.stride) == 0;
+        }
+        default:
+            return false;
+        }
+    };
+    // Keeps row y as it is before the batch draws it.
+    const auto keepUnder = [&](int y) {
+        uint8_t state = Kept::kBlankBefore;
+        if (!IsBlank(pixels.Row(y), pixels.stride)) {
+            const Pixels copy = before();
+            state = copy.bits ? Kept::kCopiedBefore : Kept::kNotKept;
+            if (copy.bits)
+                std::memcpy(copy.Row(y), pixels.Row(y), pixels.stride);
+        }
+        kept.rows[size_t(y)] = state;
+    };
 
     // Rows no operation touches, now or last time, are left as they are.
     const auto [top, bottom] = RowsOf(kept.ops, rows, RowsOf(m_ops, rows, {0, 0}));
     if (keeping) {
-        std::fill(kept.rowKept.begin(), kept.rowKept.begin() + top, 0);
-        std::fill(kept.rowKept.begin() + std::max(top, bottom), kept.rowKept.end(), 0);
+        std::fill(kept.rows.begin(), kept.rows.begin() + top, Kept::kNotKept);
+        std::fill(kept.rows.begin() + std::max(top, bottom), kept.rows.end(), Kept::kNotKept);
     }
     if (top >= bottom) {
         kept.ops = std::move(m_ops);
@@ -200,8 +239,15 @@ void Batch::Play(QImage& target, Kept& kept)
         order.emplace_back(-cost, i);
     }
     std::sort(order.begin(), order.end());
+    std::vector<const PrepareOp*> prepares;
+    for (const Op& op : m_ops)
+        if (op.prepare)
+            prepares.push_back(&op.prepare);
+    std::atomic<size_t> nextPrepare{0};
     std::atomic<int> next{0};
     const auto work = [&] {
+        for (size_t taken = nextPrepare++; taken < prepares.size(); taken = nextPrepare++)
+            (*prepares[taken])();
         for (int taken = next++; taken < bands; taken = next++) {
             const int i = order[size_t(taken)].second;
             const int from = edges[size_t(i)];
@@ -211,17 +257,17 @@ void Batch::Play(QImage& target, Kept& kept)
                 PlayBand(pixels.bits, target, band);
                 continue;
             }
-            const bool clean = std::all_of(kept.rowKept.begin() + from, kept.rowKept.begin() + to,
-                                           [](uint8_t kept) { return kept != 0; }) &&
-                               SameOpsIn(kept.ops, m_ops, band) && SameRows(pixels, before, from, to);
+            bool clean = SameOpsIn(kept.ops, m_ops, band);
+            for (int y = from; clean && y < to; ++y)
+                clean = sameUnder(y);
             if (clean) {
                 CopyRows(pixels, after, from, to);
                 continue;
             }
-            CopyRows(before, pixels, from, to);
+            for (int y = from; y < to; ++y)
+                keepUnder(y);
             PlayBand(pixels.bits, target, band);
             CopyRows(after, pixels, from, to);
-            std::fill(kept.rowKept.begin() + from, kept.rowKept.begin() + to, 1);
         }
     };
     {

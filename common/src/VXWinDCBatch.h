@@ -50,27 +50,36 @@ struct OpKey {
     bool operator==(const OpKey&) const = default;
 };
 
+// Work an operation's paint needs first, done on any thread before the bands
+// start (made outlines): small pieces that the workers share out evenly.
+using PrepareOp = std::function<void()>;
+
 struct Op {
     gdi::GraphicsState state;
     QRect bounds;
     PaintOp paint;
     std::optional<OpKey> key;
+    PrepareOp prepare;
 
     bool SameDrawing(const Op& other) const;
 };
 
 // The last batch played into a target, with the target's pixels before and
-// after it, for the next batch over the same size and format.
+// after it, for the next batch over the same size and format. A row that was
+// blank (all zero) before is only marked so: a producer clears its picture
+// before each draw, and then no copy of what was under it is made.
 struct Kept {
+    enum RowState : uint8_t { kNotKept, kBlankBefore, kCopiedBefore };
     std::vector<Op> ops;
-    QImage before;
+    QImage before; // made at the first row that was not blank
     QImage after;
-    std::vector<uint8_t> rowKept; // rows of before and after that are valid
+    std::vector<uint8_t> rows; // a RowState per row
 };
 
 class Batch {
 public:
-    void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key);
+    void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
+             PrepareOp prepare = {});
     // Plays every operation into target, reusing what kept holds where
     // nothing changed, and leaves this batch in kept.
     void Play(QImage& target, Kept& kept);

@@ -4,6 +4,7 @@
 // outline may be made on whichever thread first asks for it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,12 +24,16 @@ public:
     public:
         StrokeOutline(const gdi::GpPath& path, const QPen& pen) : m_source(path), m_pen(pen) {}
         const gdi::GpPath& Get() const;
+        // Whether Get has made the outline (on the thread that asks, or
+        // after the batch that made it ended).
+        bool IsMade() const { return m_made.load(std::memory_order_acquire); }
 
     private:
         mutable std::once_flag m_once;
         gdi::GpPath m_source; // shares the path's data; only read
         QPen m_pen;
         mutable gdi::GpPath m_outline;
+        mutable std::atomic<bool> m_made{false};
     };
     using StrokeRef = std::shared_ptr<const StrokeOutline>;
 

@@ -200,35 +200,44 @@ TEST_F(DeviceContextBatchTest, ARedrawGivesTheBytesOfDrawingWhole)
 {
     QImage striped(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     striped.fill(0);
-    QPainter(&striped).fillRect(0, 200, kWidth, 30, QColor(20, 40, 60, 200));
+    QPainter(&striped).fillRect(0, 100, kWidth, 30, QColor(20, 40, 60, 200));
+    QImage restriped = striped.copy();
+    QPainter(&restriped).fillRect(0, 110, kWidth, 4, QColor(60, 40, 20, 200));
     struct Case {
         const char* name;
         std::function<void()> change;
-        QImage base; // under the redraw; transparent when null
+        QImage base;  // under the redraw; transparent when null
+        QImage third; // under a third draw of the same title, if any
     };
     const std::vector<Case> cases = {
-        {"nothing changed", []  {}, QImage()},
+        {"nothing changed", [] {}, QImage()},
         {"one run's text",
          [this] {
-             TitleRun& run = m_runs[22];
+             TitleRun& run = m_runs[7];
              run.text = u"Changed run";
              ASSERT_EQ(run.path->SetString(run.font, run.text.c_str(), int(run.text.size())), 1);
          },
          QImage()},
         {"one run taken out", [this] { m_runs.erase(m_runs.begin() + 13); }, QImage()},
-        {"one run moved by a fraction of a pixel", [this] { m_runs[31].at.x += 0.25f; },
-         QImage()},
+        {"one run moved by a fraction of a pixel", [this] { m_runs[10].at.x += 0.25f; }, QImage()},
         {"the border's colour",
          [this] { ASSERT_EQ(m_border->CreateSolidPen(0xFF0000FF, 3.0f, nullptr), 1); },
          QImage()},
-        {"the rows under the title", []  {}, striped},
+        {"the rows under the title", [] {}, striped, QImage()},
+        {"the rows under the title, changed again", [] {}, striped, restriped},
     };
-    const QImage first = Reference();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // Five lines are enough here: the bands still cut through them.
+    const auto setUp = [this] {
         m_runs.clear();
         m_fonts.clear();
         SetUp();
+        m_runs.erase(m_runs.begin() + 15, m_runs.end());
+    };
+    setUp();
+    const QImage first = Reference();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setUp();
         CVXBitmap bitmap;
         ASSERT_EQ(bitmap.Create(ST_SIZE{kWidth, kHeight}, 1), 1);
         std::unique_ptr<CVXDC> dc(VXI_CreateDC());
@@ -247,6 +256,14 @@ TEST_F(DeviceContextBatchTest, ARedrawGivesTheBytesOfDrawingWhole)
         Draw(*dc);
         dc->EndBatch();
         EXPECT_EQ(Differences(bitmap, Reference(c.base)), 0u);
+
+        if (c.third.isNull())
+            continue;
+        Fill(bitmap, c.third);
+        dc->BeginBatch();
+        Draw(*dc);
+        dc->EndBatch();
+        EXPECT_EQ(Differences(bitmap, Reference(c.third)), 0u) << "drawn a third time";
     }
 }
 
