@@ -139,6 +139,12 @@ public:
     {
         return m_mgr->SetTrackClipSection(kind, row, index, in, out) != 0;
     }
+    bool ResizeClip(int kind, int row, int index, CZETrackData* clip, CZEEIFClipUnit* unit, int length,
+                    bool pushNext) override
+    {
+        resizes.push_back({kind, row, index, length, pushNext ? 1 : 0, unit ? 1 : 0, clip ? 1 : 0});
+        return true;
+    }
     bool HasRow(int kind, int row) const override { return m_mgr->GetClipTrack(kind, row) != nullptr; }
     bool IsRowLocked(int, int) const override { return locked; }
     void SetRowBusy(int, int, bool on) override { busy.push_back(on); }
@@ -159,6 +165,7 @@ public:
     bool locked = false;
     std::vector<bool> busy;
     std::vector<std::string> refreshes;
+    std::vector<std::vector<int>> resizes;
     CZEUndoTBKClipInfo info;
 
 private:
