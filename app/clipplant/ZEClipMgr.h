@@ -244,6 +244,9 @@ private:
     void RefreshAfterRemoval(bool audio, bool video);
     // Inserts producer; on refusal gives back what was taken.
     int InsertProducer(CZEClipTrack* track, CVXIFObject* producer, int in, int out, int index);
+    // A new unit of media's kind with its values (kinds 8, 9, 12 and 13;
+    // not an owned background) in the pool of its store kind.
+    CZEMediaData* DuplicateUnit(CZEMediaData* media, int length);
     CZEMediaData* InsertCopy(CZEClipTrack* track, CZEMediaData* copy, int in, int out, int& clipIndex);
     void DeleteTrack(CZEClipTrack* track);
 
