@@ -402,6 +402,7 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
     }
     if (auto* clipboard = dynamic_cast<CZEClipboard*>(ZE_GetClipboard()))
         clipboard->DropIfUses(media);
+    CRemovingScope removing(this, media);
     if (media->IsReferenced()) {
         const bool audio = RemoveMediaFromRows(1, media);
         const bool video = media->GetKind() != 4 && RemoveMediaFromRows(0, media);

@@ -244,6 +244,23 @@ private:
     void RefreshAfterRemoval(bool audio, bool video);
     // Inserts producer; on refusal gives back what was taken.
     int InsertProducer(CZEClipTrack* track, CVXIFObject* producer, int in, int out, int index);
+    // Marks media as being removed for the scope's length.
+    class CRemovingScope {
+    public:
+        CRemovingScope(CZEClipMgr* mgr, CZEMediaData* const* media, int count) : m_pMgr(mgr), m_nCount(count)
+        {
+            for (int i = 0; i < count; ++i)
+                mgr->m_removing.Add(media[i]);
+        }
+        CRemovingScope(CZEClipMgr* mgr, CZEMediaData* media) : CRemovingScope(mgr, &media, 1) {}
+        CRemovingScope(const CRemovingScope&) = delete;
+        CRemovingScope& operator=(const CRemovingScope&) = delete;
+        ~CRemovingScope() { m_pMgr->m_removing.Remove(m_pMgr->m_removing.GetCount() - m_nCount, m_nCount); }
+
+    private:
+        CZEClipMgr* m_pMgr;
+        int m_nCount;
+    };
     // A new unit of media's kind with its values (kinds 8, 9, 12 and 13;
     // not an owned background) in the pool of its store kind.
     CZEMediaData* DuplicateUnit(CZEMediaData* media, int length);
@@ -265,6 +282,9 @@ private:
     CZEPlayerSeam* m_pPlayer = nullptr;
     int m_nEditState = 0; // export bit 4 while proxies are switched for an export
     CZEClipEditAnchor m_anchor {this};
+    // Media a removal takes off the rows and then releases itself: the row
+    // steps leave them alone.
+    CVXPTRArray<CZEMediaData> m_removing;
     CZEPreSetAnchor* m_pPresetAnchor = nullptr;
 };
 
