@@ -180,6 +180,13 @@ public:
     // end exclusive.
     void SetPlayRange(int start, int end, bool timelineOnly);
 
+    // --- Engine events ---
+    // What the main frame does with a ZE_ENGINE_EVENT (code 1 a shown frame,
+    // argument the plant's play target; 2 a play-state change; 3 the end
+    // reached; 4 a seek to the argument; 5 the removed tracks may go).
+    // Export progress (0) is the export dialog's. Answers 0.
+    int OnEngineEvent(int code, intptr_t argument);
+
     // --- Edits ---
     CZEClipEditAnchor* GetEditAnchor() { return &m_anchor; }
     // The preset anchor of the timeline's last preset select (not owned).
