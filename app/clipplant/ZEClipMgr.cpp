@@ -290,8 +290,8 @@ CZEMediaData* CZEClipMgr::DuplicateUnit(CZEMediaData* media, int length)
     std::unique_ptr<CZEEIFClipUnit> source(ZE_NewClipUnitOf(Engine(), media->GetProducer(nullptr)));
     if (!source)
         return nullptr;
-    CVXIFObject* producer =
-        m_pPlant->CreateUnitProducer(kind, source->GetSubKind(), nullptr, 0, length == -1 ? source->GetLength() : length);
+    const int unitLength = length == -1 ? source->GetLength() : length;
+    CVXIFObject* producer = m_pPlant->CreateUnitProducer(kind, source->GetSubKind(), nullptr, 0, unitLength);
     if (!producer)
         return nullptr;
     CZEMediaData* clone = media->Clone(producer);

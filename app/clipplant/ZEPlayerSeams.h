@@ -118,7 +118,10 @@ public:
     // After an edit moved an item on a row: the timeline length, the rows
     // (the item's own, and the row before it when rowBefore), the player's
     // time display, the part range and the selection state.
-    virtual void RefreshAfterEdit(int trackKind, int row, bool rowBefore) { (void)trackKind, (void)row, (void)rowBefore; }
+    virtual void RefreshAfterEdit(int trackKind, int row, bool rowBefore)
+    {
+        (void)trackKind, (void)row, (void)rowBefore;
+    }
     // Resizes a row's clip to length, pushing the clips after it along when
     // pushNext, else keeping them in place.
     virtual bool ResizeClip(int trackKind, int row, int index, CZETrackData* clip, CZEEIFClipUnit* unit, int length,

@@ -92,7 +92,8 @@ TEST_F(EditStart, TheLengthOfAClipOnALockedRowStays)
         EXPECT_EQ(edit->m_nPrevLength, locked ? 0 : 25);
         EXPECT_EQ(edit->m_nPrevOut, locked ? 0 : 24);
         EXPECT_EQ(edit->m_pClipInfo, locked ? nullptr : &m_timeline->info);
-        EXPECT_EQ(TakeLog(), (locked ? Log {} : Log {"player:update(32)", "contents:update(32)", "timeline:update(32)"}));
+        const Log told {"player:update(32)", "contents:update(32)", "timeline:update(32)"};
+        EXPECT_EQ(TakeLog(), locked ? Log {} : told);
         anchor->Reset();
         ASSERT_NE(m_mgr->SetTrackClipSection(0, 0, 0, 0, 24), 0);
     }
