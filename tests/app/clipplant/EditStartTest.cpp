@@ -142,4 +142,33 @@ TEST_F(EditStart, SelectingATimelineObjectNeedsAnActiveRow)
     EXPECT_TRUE(EditOpen());
 }
 
+TEST_F(EditStart, FieldEditsGoToTheirEffectRow)
+{
+    CZEClipTrack* track = TransitionRow({{0, 30}, {40, 70}});
+    CZEClipEditAnchor* anchor = m_mgr->BeginClipEdit(&m_sender, TransitionRecord(track, 1));
+    TakeLog();
+    CZEObjEditData* edit = anchor->GetEditData();
+    EXPECT_TRUE(edit->SetEdge(&m_sender, 45, 0));
+    EXPECT_EQ(TakeLog(), (Log {"player:update(2)", "contents:update(2)", "timeline:update(2)"}));
+    EXPECT_EQ(edit->ApplyPlacement(&m_sender), 1);
+    EXPECT_EQ(TakeLog(), (Log {"player:update(4)", "contents:update(4)", "timeline:update(4)"}));
+    EXPECT_EQ(ZE_ApplyEditParam(edit, nullptr, &m_sender), 0); // a transition takes no parameter
+    anchor->EndEdit(&m_sender, 1);
+    TakeLog();
+
+    // A trans-filter: the row's notify code goes to the other parters.
+    auto* filter = new CZETransFilterEditModeData(0, track->GetTransition(0), 0, 0, 1);
+    anchor = m_mgr->BeginClipEdit(&m_sender, filter);
+    TakeLog();
+    for (int code : {0, 6}) {
+        m_timeline->paramCode = code;
+        EXPECT_EQ(ZE_ApplyEditParam(anchor->GetEditData(), nullptr, &m_sender), 1);
+        const Log told {"player:update(6)", "contents:update(6)", "timeline:update(6)"};
+        EXPECT_EQ(TakeLog(), code ? told : Log {});
+    }
+    EXPECT_EQ(anchor->GetEditData()->ApplyPlacement(&m_sender), 0);
+    EXPECT_EQ(m_timeline->fieldCalls,
+              (std::vector<std::string> {"edge 0/1/1 45/0", "place 0/1/1", "param 0/1/0", "param 0/1/0"}));
+}
+
 } // namespace
