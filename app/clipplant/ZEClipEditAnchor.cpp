@@ -241,7 +241,8 @@ bool CZEClipEditAnchor::SetEditedEdge(CZEClipEditParter* sender, int frame, int 
     CZEObjEditAttData* att = m_pEditData->GetAttData();
     if (kind == 3) {
         auto* field = static_cast<CZEFieldEditAttData*>(att);
-        if (!timeline->SetTransitionEdge(field->GetSecondInfo(), field->GetFirstInfo(), att->GetItemIndex(), frame, which))
+        const int index = att->GetItemIndex();
+        if (!timeline->SetTransitionEdge(field->GetSecondInfo(), field->GetFirstInfo(), index, frame, which))
             return false;
         NotifyPartersUpdate(sender, 2);
         return true;

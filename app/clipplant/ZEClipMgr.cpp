@@ -3,6 +3,7 @@
 #include "ZEClipMgr.h"
 
 #include <cmath>
+#include <memory>
 
 #include "VXGeometry.h"
 #include "VXInterface.h"
@@ -10,8 +11,10 @@
 #include "VXTextFunc.h"
 #include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEPaths.h"
 #include "ZEProxyWork.h"
+#include "ZEValueData.h"
 #include "ZEAppStateWords.h"
 
 namespace {
@@ -261,7 +264,6 @@ CZEMediaData* CZEClipMgr::CreateReferenceCopy(CZEMediaData* source, int value)
 
 CZEMediaData* CZEClipMgr::DuplicateMedia(CZEMediaData* media, int length)
 {
-    (void)length; // the length of a generated unit's copy
     if (!media)
         return nullptr;
     switch (media->GetStoreKind()) {
@@ -273,10 +275,37 @@ CZEMediaData* CZEClipMgr::DuplicateMedia(CZEMediaData* media, int length)
     case ZE_STORE_OWNED_UNIT:
         if (media->GetKind() == 11)
             return LoadUnitFile(media->GetPath(), -1, -1);
-        return nullptr; // generated units copy their values through the clip-unit wrappers
+        return DuplicateUnit(media, length);
     default:
         return nullptr;
     }
+}
+
+CZEMediaData* CZEClipMgr::DuplicateUnit(CZEMediaData* media, int length)
+{
+    const int kind = media->GetKind();
+    const bool owned = media->GetStoreKind() == ZE_STORE_OWNED_UNIT;
+    if ((kind != 8 && kind != 9 && kind != 12 && kind != 13) || (owned && kind == 8))
+        return nullptr;
+    std::unique_ptr<CZEEIFClipUnit> source(ZE_NewClipUnitOf(Engine(), media->GetProducer(nullptr)));
+    if (!source)
+        return nullptr;
+    const int unitLength = length == -1 ? source->GetLength() : length;
+    CVXIFObject* producer = m_pPlant->CreateUnitProducer(kind, source->GetSubKind(), nullptr, 0, unitLength);
+    if (!producer)
+        return nullptr;
+    CZEMediaData* clone = media->Clone(producer);
+    if (!clone) {
+        Engine()->ReleaseObject(&producer);
+        return nullptr;
+    }
+    if (std::unique_ptr<CZEEIFClipUnit> target(ZE_NewClipUnitOf(Engine(), producer)); target) {
+        CZEValueData values;
+        source->GetValues(values);
+        target->SetValues(values);
+    }
+    (owned ? static_cast<CZEMediaDataPool&>(m_ownedPool) : m_normalPool).AddAt(clone, -1);
+    return clone;
 }
 
 int CZEClipMgr::AddMediaAndShow(CZEMediaData* media)
@@ -373,6 +402,7 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
     }
     if (auto* clipboard = dynamic_cast<CZEClipboard*>(ZE_GetClipboard()))
         clipboard->DropIfUses(media);
+    CRemovingScope removing(this, media);
     if (media->IsReferenced()) {
         const bool audio = RemoveMediaFromRows(1, media);
         const bool video = media->GetKind() != 4 && RemoveMediaFromRows(0, media);

@@ -180,6 +180,13 @@ public:
     // end exclusive.
     void SetPlayRange(int start, int end, bool timelineOnly);
 
+    // --- Engine events ---
+    // What the main frame does with a ZE_ENGINE_EVENT (code 1 a shown frame,
+    // argument the plant's play target; 2 a play-state change; 3 the end
+    // reached; 4 a seek to the argument; 5 the removed tracks may go).
+    // Export progress (0) is the export dialog's. Answers 0.
+    int OnEngineEvent(int code, intptr_t argument);
+
     // --- Edits ---
     CZEClipEditAnchor* GetEditAnchor() { return &m_anchor; }
     // The preset anchor of the timeline's last preset select (not owned).
@@ -244,6 +251,26 @@ private:
     void RefreshAfterRemoval(bool audio, bool video);
     // Inserts producer; on refusal gives back what was taken.
     int InsertProducer(CZEClipTrack* track, CVXIFObject* producer, int in, int out, int index);
+    // Marks media as being removed for the scope's length.
+    class CRemovingScope {
+    public:
+        CRemovingScope(CZEClipMgr* mgr, CZEMediaData* const* media, int count) : m_pMgr(mgr), m_nCount(count)
+        {
+            for (int i = 0; i < count; ++i)
+                mgr->m_removing.Add(media[i]);
+        }
+        CRemovingScope(CZEClipMgr* mgr, CZEMediaData* media) : CRemovingScope(mgr, &media, 1) {}
+        CRemovingScope(const CRemovingScope&) = delete;
+        CRemovingScope& operator=(const CRemovingScope&) = delete;
+        ~CRemovingScope() { m_pMgr->m_removing.Remove(m_pMgr->m_removing.GetCount() - m_nCount, m_nCount); }
+
+    private:
+        CZEClipMgr* m_pMgr;
+        int m_nCount;
+    };
+    // A new unit of media's kind with its values (kinds 8, 9, 12 and 13;
+    // not an owned background) in the pool of its store kind.
+    CZEMediaData* DuplicateUnit(CZEMediaData* media, int length);
     CZEMediaData* InsertCopy(CZEClipTrack* track, CZEMediaData* copy, int in, int out, int& clipIndex);
     void DeleteTrack(CZEClipTrack* track);
 
@@ -262,6 +289,9 @@ private:
     CZEPlayerSeam* m_pPlayer = nullptr;
     int m_nEditState = 0; // export bit 4 while proxies are switched for an export
     CZEClipEditAnchor m_anchor {this};
+    // Media a removal takes off the rows and then releases itself: the row
+    // steps leave them alone.
+    CVXPTRArray<CZEMediaData> m_removing;
     CZEPreSetAnchor* m_pPresetAnchor = nullptr;
 };
 

@@ -342,7 +342,10 @@ int CZEClipMgr::ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record)
     case ZE_STORE_OWNED_UNIT: {
         const int left = media->ReleaseRefClipUse(track);
         delete record;
-        ReleaseMedia(media);
+        // The unit goes with the last clip that plays it, unless a removal
+        // under way releases it itself once it is off every row.
+        if (!media->IsReferenced() && m_removing.GetIndex(media) < 0)
+            ReleaseMedia(media);
         return left;
     }
     case ZE_STORE_NORMAL: {

@@ -143,11 +143,14 @@ void CZEClipMgr::RemoveMediaWithUndo(CZEMediaData* media, int flag)
     CZEUnodClipMakeAdt adapter(m_pPlant);
     CZEUndoService* service = ZE_GetUndoService();
     const int store = media->GetStoreKind();
-    if (store != ZE_STORE_NORMAL) {
+    // An owned unit on the timeline leaves the rows first, as a normal media
+    // does: releasing it at once would leave its clips playing a deleted unit.
+    if (store != ZE_STORE_NORMAL && !(store == ZE_STORE_OWNED_UNIT && media->IsReferenced())) {
         if (service)
             adapter.AddCmd(service->MakeDeleteClipCmd(media, flag));
         ReleaseMediaChecked(media);
     } else {
+        CRemovingScope removing(this, media);
         {
             CZEUndoGroupScope group;
             DropClipboardIfUses(media);
@@ -173,6 +176,7 @@ void CZEClipMgr::RemoveMediaListWithUndo(const CVXPTRArray<CZEMediaData>& media)
         return;
     CZEUnodClipMakeAdt adapter(m_pPlant);
     CZEUndoService* service = ZE_GetUndoService();
+    CRemovingScope removing(this, media.GetData(), media.GetCount());
     {
         CZEUndoGroupScope group;
         for (int i = 0; i < media.GetCount(); ++i)

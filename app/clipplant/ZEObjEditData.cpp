@@ -115,7 +115,8 @@ bool CZETClipEditData::MoveClip(int position, int in, int out)
 {
     (void)position; // the clip keeps its place on the row
     CZETClipEditModeData* record = ClipAtt() ? ClipAtt()->GetClipRecord() : nullptr;
-    return record && m_pMgr && m_pMgr->SetTrackClipSection(record->m_nTrackKind, record->m_nRow, GetClipIndex(), in, out) != 0;
+    return record && m_pMgr &&
+           m_pMgr->SetTrackClipSection(record->m_nTrackKind, record->m_nRow, GetClipIndex(), in, out) != 0;
 }
 
 // --- Fields ---

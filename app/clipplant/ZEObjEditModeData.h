@@ -14,7 +14,10 @@ class CZETrackData;
 
 class CZEObjEditModeData {
 public:
-    CZEObjEditModeData(int index, void* item, CVXIFObject* handle) : m_nIndex(index), m_pItem(item), m_pHandle(handle) {}
+    CZEObjEditModeData(int index, void* item, CVXIFObject* handle)
+        : m_nIndex(index), m_pItem(item), m_pHandle(handle)
+    {
+    }
     CZEObjEditModeData(const CZEObjEditModeData&) = delete;
     CZEObjEditModeData& operator=(const CZEObjEditModeData&) = delete;
     virtual ~CZEObjEditModeData() = default;

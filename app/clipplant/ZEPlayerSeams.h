@@ -20,6 +20,7 @@ class CZETrackData;
 class CZEUndoCmd;
 class CZEUnodClipMakeAdt;
 struct CZEUndoTBKClipInfo;
+struct SZE_PLAY_TIME;
 
 // The player pane: its position control (value range; handles 1, 2 the play
 // section's in and out marks, 5, 6 the part range's start and end) and the
@@ -37,6 +38,12 @@ public:
     // Sets or clears a hide reason of the preview's object frame: 4 outside
     // the object's range (set only when position is outside it), 16 scrub.
     virtual void SetFrameHideReason(int reason, bool on, int position) = 0;
+    // The engine's shown frame: the play time of the position; without a
+    // time (null) the current-time display is reset.
+    virtual void ShowPlayTime(const SZE_PLAY_TIME* time) { (void)time; }
+    // The control panel's play-state change (1 play, 2 stopped or paused),
+    // with the repeat rule or without it.
+    virtual void ChangePlayState(int state, bool repeatRule) { (void)state, (void)repeatRule; }
     // Its parts in edits and presets (null until it takes part).
     virtual CZEClipEditParter* GetEditParter() { return nullptr; }
     virtual CZEPreSetEditParter* GetPresetParter() { return nullptr; }
@@ -111,7 +118,10 @@ public:
     // After an edit moved an item on a row: the timeline length, the rows
     // (the item's own, and the row before it when rowBefore), the player's
     // time display, the part range and the selection state.
-    virtual void RefreshAfterEdit(int trackKind, int row, bool rowBefore) { (void)trackKind, (void)row, (void)rowBefore; }
+    virtual void RefreshAfterEdit(int trackKind, int row, bool rowBefore)
+    {
+        (void)trackKind, (void)row, (void)rowBefore;
+    }
     // Resizes a row's clip to length, pushing the clips after it along when
     // pushNext, else keeping them in place.
     virtual bool ResizeClip(int trackKind, int row, int index, CZETrackData* clip, CZEEIFClipUnit* unit, int length,

@@ -336,3 +336,54 @@ TEST_F(ClipMgrEngine, FilterElementsOfUnknownKindsAreSkipped)
 }
 
 } // namespace
+
+namespace {
+
+// Generated units copy into the pool of their store kind with a producer of
+// their own; an owned background and media that are no units do not copy.
+TEST_F(ClipMgrEngine, UnitsDuplicateIntoThePoolOfTheirStoreKind)
+{
+    CZEMediaData* background = m_mgr->CreateNormalUnitData(8, 0, nullptr, 1, u"Back", 0, 50, -1);
+    ASSERT_NE(background, nullptr);
+    auto owned = [&](int kind) -> CZEMediaData* {
+        int index = -1;
+        CVXIFObject* producer = s_plant->CreateUnitProducer(kind, 0, nullptr, 0, 40);
+        return producer ? m_mgr->GetOwnedPool()->NewUnit(producer, kind, 2, u"Owned", index) : nullptr;
+    };
+    CZEMediaData* ownedShape = owned(9);
+    CZEMediaData* ownedBackground = owned(8);
+    ASSERT_NE(ownedShape, nullptr);
+    ASSERT_NE(ownedBackground, nullptr);
+    CZEMediaData* picture = m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Png().c_str()).GetString(), -1, -1);
+    ASSERT_NE(picture, nullptr);
+
+    const struct {
+        const char* name;
+        CZEMediaData* media;
+        int length;
+        CZEMediaDataPool* pool; // null: no copy
+        int copyLength;
+    } cases[] = {
+        {"background, its own length", background, -1, m_mgr->GetNormalPool(), 50},
+        {"background, a given length", background, 30, m_mgr->GetNormalPool(), 30},
+        {"owned shape", ownedShape, -1, m_mgr->GetOwnedPool(), 40},
+        {"owned background", ownedBackground, -1, nullptr, 0},
+        {"picture", picture, -1, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZEMediaData* copy = m_mgr->DuplicateMedia(c.media, c.length);
+        ASSERT_EQ(copy != nullptr, c.pool != nullptr);
+        if (!copy)
+            continue;
+        EXPECT_TRUE(c.pool->Contains(copy));
+        EXPECT_EQ(copy->GetKind(), c.media->GetKind());
+        EXPECT_EQ(copy->GetStoreKind(), c.media->GetStoreKind());
+        EXPECT_EQ(copy->GetUnitNumber(), c.media->GetUnitNumber());
+        ASSERT_NE(copy->GetProducer(nullptr), nullptr);
+        EXPECT_NE(copy->GetProducer(nullptr), c.media->GetProducer(nullptr));
+        EXPECT_EQ(Engine()->GetLength(copy->GetProducer(nullptr)), c.copyLength);
+    }
+}
+
+} // namespace

@@ -139,6 +139,32 @@ public:
     {
         return m_mgr->SetTrackClipSection(kind, row, index, in, out) != 0;
     }
+    bool ResizeClip(int kind, int row, int index, CZETrackData* clip, CZEEIFClipUnit* unit, int length,
+                    bool pushNext) override
+    {
+        resizes.push_back({kind, row, index, length, pushNext ? 1 : 0, unit ? 1 : 0, clip ? 1 : 0});
+        return true;
+    }
+    bool SetTransitionEdge(int kind, int row, int index, int frame, int which) override
+    {
+        fieldCalls.push_back("edge " + Place(kind, row, index) + " " + std::to_string(frame) + "/" + std::to_string(which));
+        return true;
+    }
+    bool ApplyTransitionEdit(int kind, int row, int index) override
+    {
+        fieldCalls.push_back("place " + Place(kind, row, index));
+        return true;
+    }
+    bool ApplyTransFilterParam(int kind, int row, int index, void*, int& code) override
+    {
+        fieldCalls.push_back("param " + Place(kind, row, index));
+        code = paramCode;
+        return true;
+    }
+    static std::string Place(int kind, int row, int index)
+    {
+        return std::to_string(kind) + "/" + std::to_string(row) + "/" + std::to_string(index);
+    }
     bool HasRow(int kind, int row) const override { return m_mgr->GetClipTrack(kind, row) != nullptr; }
     bool IsRowLocked(int, int) const override { return locked; }
     void SetRowBusy(int, int, bool on) override { busy.push_back(on); }
@@ -159,6 +185,9 @@ public:
     bool locked = false;
     std::vector<bool> busy;
     std::vector<std::string> refreshes;
+    std::vector<std::vector<int>> resizes;
+    std::vector<std::string> fieldCalls;
+    int paramCode = 0;
     CZEUndoTBKClipInfo info;
 
 private:

@@ -306,6 +306,15 @@ public:
     void ShowPlayTimeAt(int) override {}
     void Redraw() override { ++redraws; }
     void SetFrameHideReason(int, bool, int) override {}
+    void ShowPlayTime(const SZE_PLAY_TIME* time) override
+    {
+        told.push_back(time ? "time " + std::to_string(time->seconds) + ":" + std::to_string(time->frames) : "no time");
+    }
+    void ChangePlayState(int state, bool repeatRule) override
+    {
+        told.push_back("state " + std::to_string(state) + (repeatRule ? " repeat" : ""));
+    }
+    std::vector<std::string> told;
 };
 
 class TimelineDouble : public CZETimelineSeam {
@@ -773,6 +782,48 @@ TEST_F(UsageReports, UnitUsageGivesOneRecordPerKindPresent)
     m_usage.log.clear();
     m_mgr->ReportUnitUsage();
     EXPECT_EQ(m_usage.log, (std::vector<std::string> {"trigger 3 00", "trigger 4 0"}));
+}
+
+} // namespace
+
+namespace {
+
+// What the main frame hands the manager of the plant's engine events.
+TEST_F(ManagerSeeks, EngineEventsMoveThePlayerAndTheCursor)
+{
+    CZEPlayTarget* target = m_plant->GetPlayTarget();
+    const auto argument = reinterpret_cast<intptr_t>(target);
+    target->StorePosition(42, {0, 0, 1, 17}, true);
+    EXPECT_EQ(m_mgr->OnEngineEvent(1, argument), 0);
+    EXPECT_EQ(m_player.pos, 42);
+    EXPECT_EQ(m_timeline.cursor, 42);
+    EXPECT_EQ(m_player.told, (std::vector<std::string> {"time 1:17"}));
+
+    // A target shown anew has no frame yet: nothing follows it.
+    target->Attach(target->m_pProducer, 0);
+    target->StorePosition(60, {0, 0, 2, 10}, false);
+    m_mgr->OnEngineEvent(1, argument);
+    EXPECT_EQ(m_player.pos, 42);
+    EXPECT_EQ(m_timeline.cursor, 42);
+
+    m_mgr->OnEngineEvent(1, 0); // no target: the time display resets
+    EXPECT_EQ(m_player.pos, 0);
+    EXPECT_EQ(m_player.told.back(), "no time");
+
+    m_mgr->OnEngineEvent(2, 1);
+    EXPECT_EQ(m_player.told.back(), "state 1 repeat");
+
+    m_engine.calls.clear();
+    m_mgr->OnEngineEvent(4, 30); // a seek that is not quiet
+    EXPECT_EQ(m_player.pos, 30);
+    EXPECT_EQ(m_timeline.cursor, 30);
+    EXPECT_EQ(m_plant->GetFlags() & ZE_PLANT_QUIET_SEEK, 0);
+
+    m_mgr->AppendTrack(0);
+    m_mgr->RemoveTrack(m_mgr->GetVideoTracks(), 0, 0);
+    ASSERT_EQ(m_mgr->GetRemovedTracks().GetCount(), 1);
+    m_mgr->OnEngineEvent(5, 0);
+    EXPECT_EQ(m_mgr->GetRemovedTracks().GetCount(), 0);
 }
 
 } // namespace

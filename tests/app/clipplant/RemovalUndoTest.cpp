@@ -84,6 +84,15 @@ public:
     {
         applied.push_back((kind ? "A" : "V") + std::to_string(index) + ":" + std::to_string(media.GetCount()));
         EXPECT_TRUE(adapter && adapter->IsRecording());
+        RemoveClips(kind, index, media, tracksCmd);
+    }
+    // The plain removal's row step: the same without a record.
+    void RemoveMediaClipsFromRow(int kind, int index, CVXPTRArray<CZEMediaData>& media) override
+    {
+        RemoveClips(kind, index, media, nullptr);
+    }
+    void RemoveClips(int kind, int index, CVXPTRArray<CZEMediaData>& media, CZEUndoCmd* tracksCmd)
+    {
         std::vector<CZETrackData*>& row = rows[{kind, index}];
         for (int i = int(row.size()) - 1; i >= 0 && !media.IsEmpty(); --i) {
             CZEMediaData* source = row[i]->m_pMedia->GetSourceMedia();
@@ -231,6 +240,51 @@ TEST_F(RemovalUndo, AListIsOneStepInsideTheCallersGroup)
     m_mgr->RemoveMediaWithUndo(unused, 0);
     EXPECT_EQ(Length(0, 0), 0);
     EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An owned unit (store kind 3) on the timeline leaves every row before it
+// is released, as a removal in one step or through the plain removal; while
+// another clip still plays it, taking one clip off keeps it.
+TEST_F(RemovalUndo, AnOwnedUnitLeavesTheRowsBeforeItIsReleased)
+{
+    for (bool undoable : {true, false}) {
+        SCOPED_TRACE(undoable ? "with undo" : "plain");
+        int index = -1;
+        CVXIFObject* producer = s_plant->CreateUnitProducer(9, 0, nullptr, 0, 40);
+        ASSERT_NE(producer, nullptr);
+        CZEMediaData* unit = m_mgr->GetOwnedPool()->NewUnit(producer, 9, 1, u"Shape", index);
+        ASSERT_NE(unit, nullptr);
+        Place(0, 0, unit, 0, 9);
+        Place(0, 1, unit, 0, 19);
+        m_rows.applied.clear();
+
+        // One clip off: the other still plays the unit.
+        CZETrackData* first = m_rows.rows[{0, 0}].back();
+        m_rows.rows[{0, 0}].pop_back();
+        m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, 0, first);
+        ASSERT_EQ(m_mgr->GetOwnedPool()->GetCount(), 1);
+        EXPECT_TRUE(unit->IsReferenced());
+
+        if (undoable)
+            m_mgr->RemoveMediaWithUndo(unit, 4);
+        else
+            m_mgr->RemoveRefineMData(unit);
+        EXPECT_TRUE((m_rows.rows[{0, 1}].empty()));
+        EXPECT_EQ(Length(0, 1), 0);
+        EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), 0);
+        // What a faulty removal left on the rows goes through the manager,
+        // which reads the clip's media (ASan: a released unit).
+        for (auto& [key, row] : m_rows.rows) {
+            while (!row.empty()) {
+                m_mgr->RemoveTrackClipAt(m_mgr->TracksOfKind(key.first), key.second, int(row.size()) - 1, row.back());
+                row.pop_back();
+            }
+        }
+    }
 }
 
 } // namespace

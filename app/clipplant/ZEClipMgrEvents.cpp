@@ -1,0 +1,45 @@
+// The clip manager's side of the engine events the plant posts to the main
+// frame: the player, the contents and the timeline cursor follow a shown
+// frame, play-state changes reach the player's control panel, and the
+// removed tracks go once the engine has shown a frame without them.
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+
+int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
+{
+    switch (code) {
+    case 1: {
+        const auto* target = reinterpret_cast<const CZEPlayTarget*>(argument);
+        // A target shown anew has not reached its first frame yet.
+        if (target && target->IsStale())
+            return 0;
+        int position = 0;
+        SZE_PLAY_TIME time;
+        if (target)
+            target->GetPositionAndTime(position, time);
+        if (m_pPlayer) {
+            if (target)
+                m_pPlayer->SetFrameHideReason(4, true, position);
+            m_pPlayer->ShowPlayTime(target ? &time : nullptr);
+            m_pPlayer->SetPos(position);
+        }
+        if (m_pContents)
+            m_pContents->SetPlayPosition(position);
+        if (m_pTimeline && m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE)
+            m_pTimeline->SetPlayCursorPos(position);
+        return 0;
+    }
+    case 2:
+        if (m_pPlayer)
+            m_pPlayer->ChangePlayState(int(argument), true);
+        return 0;
+    case 3:
+        if (!m_pPlant->IsRefreshLocked() && Engine())
+            Engine()->RefreshPreview(0, 0, 0);
+        return 0;
+    case 4: SeekTo(int(argument), 2, false); return 0;
+    case 5: DeleteRemovedTracks(); return 0;
+    default: return 0;
+    }
+}
