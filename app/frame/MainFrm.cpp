@@ -8,6 +8,7 @@
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEDimDlg.h"
 #include "ZEDocumentServices.h"
 #include "ZEDropData.h"
 #include "ZEEngineHost.h"
@@ -264,6 +265,11 @@ void CMainFrame::ReleaseAll()
     if (m_hWnd)
         ui::kit::RevokeDragDrop(m_hWnd);
     m_pDropData.reset();
+    // The loading layer (its kept request and work too), then its cover and
+    // the message balloon.
+    SetPendingLoading(nullptr);
+    m_pLoadingLayer.reset();
+    m_pDimDlg.reset();
     m_pPopupMsg.reset();
     for (auto& pane : m_panes)
         pane.reset();

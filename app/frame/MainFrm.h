@@ -15,12 +15,14 @@
 #include "VXWString.h"
 #include "ZEFrameLayout.h"
 #include "ZEHotKeyMgr.h"
+#include "ZELayerWnd.h"
 #include "ZEMainCaptionBar.h"
 #include "ZEPopupMsgLayerWnd.h"
 #include "ZESplitterWnd.h"
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/FrameWnd.h"
 
+class CZEDimDlg;
 class CZEDocumentServices;
 class CZETargetDropData;
 class CZEEngineHost;
@@ -37,6 +39,18 @@ inline constexpr uint32_t ZE_FRM_CREATED = 0x1, ZE_FRM_PANES_SHOWN = 0x2, ZE_FRM
 inline constexpr gdi::COLORREF ZE_FRAME_BACK = 0x1C1C1C;
 
 using ZEEngineLoader = std::function<std::unique_ptr<CZEEngineHost>()>;
+
+// A loading request kept until the frame can show it (frame flag 0x20): the
+// caller's record with its rectangle copied (the caller's one may be gone by
+// then) and the work argument owned.
+struct SZE_PENDING_LOADING {
+    bool hasRect = false;
+    ui::RECT rect{};
+    ui::Wnd* pOwner = nullptr;
+    ui::HWND hOwner = nullptr; // the owner's window when the request was kept
+    ZELoadingWorkFn pWork = nullptr;
+    std::unique_ptr<CZELoadingWorkArg> pArg;
+};
 
 // The text shown when a shortcut would change a locked track.
 inline constexpr int ZE_TEXT_TRACK_LOCKED = 6773;
@@ -154,6 +168,29 @@ public:
     // the frame destroy it too.
     void ShowPopupMessage(const SZE_POPUP_MSG_REQUEST* request);
     std::unique_ptr<CZEPopupMsgLayerWnd> m_pPopupMsg;
+
+    // The dim cover and the loading layer over the window during long work
+    // (MainFrmLoading.cpp). ShowDimLayer: on, over rect (screen coordinates)
+    // or the window, the present cover is shown again or a new one made; off,
+    // the cover goes and, unless keepPending, a kept loading request is asked
+    // to show (frame command 21, posted).
+    void ShowDimLayer(bool show, const ui::RECT* rect, bool keepPending);
+    // Keeps a copy of request (its work argument taken over) as the one
+    // pending request, replacing an older one; frame flag 0x20.
+    void SetPendingLoading(SZE_LOADING_WORK* request);
+    // With a request: when the window is visible, not minimised and not
+    // dimmed, the cover and a loading layer of style value go over the area
+    // (or the window) and the layer runs the request's work: TRUE. Otherwise
+    // the request is kept when keepIfHidden, else its argument is deleted:
+    // FALSE. The work argument is taken over in every case. Without one: a
+    // kept request is dropped, the layer stops and goes, the cover goes: TRUE.
+    ui::BOOL ShowLoadingLayer(SZE_LOADING_WORK* request, ui::BOOL keepIfHidden, int value);
+    // Frame command 21: a kept request is shown (style 1) and then dropped.
+    void ShowPendingLoading();
+    bool IsLoadingLayerShown() const;
+    std::unique_ptr<CZEDimDlg> m_pDimDlg;
+    std::unique_ptr<CZELoadingLayerWnd> m_pLoadingLayer;
+    std::unique_ptr<SZE_PENDING_LOADING> m_pPendingLoading;
 
     // Called when the splash should go (the application's).
     std::function<void()> m_hideSplash;

@@ -54,6 +54,13 @@ constexpr CommandRow kCommands[] = {
     {18, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
     {19, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
     {20, [](CMainFrame& f, ui::LPARAM) { f.RefreshUntitledPath(); }},
+    {21, [](CMainFrame& f, ui::LPARAM) { f.ShowPendingLoading(); }},
+    // A layer record: the wide animation (22, the media list) or the round
+    // one (33, undo and redo); kept until the window can show it.
+    {22, [](CMainFrame& f, ui::LPARAM a) {
+         if (auto* request = reinterpret_cast<SZE_LOADING_WORK*>(a))
+             f.ShowLoadingLayer(request, ui::TRUE, 1);
+     }},
     {24, [](CMainFrame& f, ui::LPARAM a) {
          // The path stays the sender's (the frame's own dropped path).
          const auto* path = reinterpret_cast<const VXWChar*>(a);
@@ -76,6 +83,10 @@ constexpr CommandRow kCommands[] = {
              return;
          f.SaveLayout();
          ZE_PowerOffComputer();
+     }},
+    {33, [](CMainFrame& f, ui::LPARAM a) {
+         if (auto* request = reinterpret_cast<SZE_LOADING_WORK*>(a))
+             f.ShowLoadingLayer(request, ui::TRUE, 0);
      }},
     {34, [](CMainFrame& f, ui::LPARAM a) {
          if (f.ConfirmEndEdit())

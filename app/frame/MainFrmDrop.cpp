@@ -29,8 +29,9 @@ uint32_t CMainFrame::RouteDrag(ui::POINT client)
     m_nDropTarget = kTargetNone;
     const uint8_t kind = m_pDropData ? m_pDropData->GetKind() : 0;
     const CZEAppState* state = ZE_GetAppState();
-    // Nothing lands while an edit is open.
-    if (!kind || (state && (state->GetDocumentWord() & ZE_DOC_EDIT_OPEN)))
+    // Nothing lands while an edit is open or long work runs under the
+    // loading layer.
+    if (!kind || (state && (state->GetDocumentWord() & ZE_DOC_EDIT_OPEN)) || IsLoadingLayerShown())
         return ui::kit::DROPEFFECT_NONE;
     if (kind == 2) {
         m_nDropTarget = kTargetFrame;
