@@ -8,6 +8,7 @@
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEClipMgr.h"
 #include "ZEDimDlg.h"
 #include "ZEDocumentServices.h"
 #include "ZEDropData.h"
@@ -495,6 +496,11 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
     case ui::ZE_EXT_COMMAND_FORWARD:
         return OnExtCommandForward(wParam, lParam);
     case ui::ZE_ENGINE_EVENT:
+        // The clip plant posts the engine's events here; the clip manager
+        // moves the player and cursors and refreshes the preview. Export
+        // progress (0) belongs to the export dialog.
+        if (CZEClipMgr* manager = ZE_GetClipMgr(); manager && wParam != 0)
+            return manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
         return 1;
     case ui::ZE_CTRL_NOTIFY:
         // Code 26 carries a malloc'd record the frame frees.
