@@ -1,8 +1,8 @@
 #include "ZEColorButton.h"
 
 #include "ZEBtnContents.h"
-#include "ZEColorExtDlg.h"
 #include "ZENotify.h"
+#include "ZEPopupToggles.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ui/Input.h"
@@ -16,17 +16,6 @@ constexpr int kArrowMargin = 7, kSwatch = 16;
 // labelled value rows send it.
 constexpr int kValueChanged = 26, kValueRowKind = 25;
 } // namespace
-
-bool ZE_RunColorExtForButton(CZEColorButton* button, ui::Wnd* owner)
-{
-    if (!button)
-        return false;
-    CZEColorExtDlg dialog(button->GetColor(), owner);
-    if (dialog.DoModal() != ui::kit::IDOK)
-        return false;
-    button->SetColor(dialog.GetColor());
-    return true;
-}
 
 // ---- Colour button --------------------------------------------------------------
 
@@ -242,7 +231,7 @@ void CZEColorCtrlWnd::Layout()
 void CZEColorCtrlWnd::OnButtonCommand()
 {
     if (m_button.m_bExtendedChoice) {
-        ZE_RunColorExtForButton(&m_button, this);
+        ZE_PickColorExt(&m_button, this);
         m_button.m_bExtendedChoice = 0; // asked once, answered once
     }
     ZE_NotifyParent(this, kValueChanged, kValueRowKind, 0, nullptr);
