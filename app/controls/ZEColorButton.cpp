@@ -1,9 +1,8 @@
 #include "ZEColorButton.h"
 
 #include "ZEBtnContents.h"
-#include "ZEColorExtDlg.h"
 #include "ZENotify.h"
-#include "ZEPaletteOpacityRow.h"
+#include "ZEPopupToggles.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ui/Input.h"
@@ -13,18 +12,10 @@
 namespace {
 int S(int v) { return ZE_ScaleInt(v); }
 constexpr int kArrowMargin = 7, kSwatch = 16;
+// The row's change notification: code 26 with a kind-25 record, as the
+// labelled value rows send it.
+constexpr int kValueChanged = 26, kValueRowKind = 25;
 } // namespace
-
-bool ZE_RunColorExtForButton(CZEColorButton* button, ui::Wnd* owner)
-{
-    if (!button)
-        return false;
-    CZEColorExtDlg dialog(button->GetColor(), owner);
-    if (dialog.DoModal() != ui::kit::IDOK)
-        return false;
-    button->SetColor(dialog.GetColor());
-    return true;
-}
 
 // ---- Colour button --------------------------------------------------------------
 
@@ -240,10 +231,10 @@ void CZEColorCtrlWnd::Layout()
 void CZEColorCtrlWnd::OnButtonCommand()
 {
     if (m_button.m_bExtendedChoice) {
-        ZE_RunColorExtForButton(&m_button, this);
+        ZE_PickColorExt(&m_button, this);
         m_button.m_bExtendedChoice = 0; // asked once, answered once
     }
-    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE_ROW, 0, nullptr);
+    ZE_NotifyParent(this, kValueChanged, kValueRowKind, 0, nullptr);
 }
 
 ui::LRESULT CZEColorCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -88,7 +88,3 @@ private:
     void Layout();
     void OnButtonCommand();
 };
-
-// Runs the extended colour dialog for the button, started from its colour;
-// on OK the chosen colour becomes the button's and the answer is true.
-bool ZE_RunColorExtForButton(CZEColorButton* button, ui::Wnd* owner);

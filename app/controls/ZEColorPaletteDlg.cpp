@@ -20,6 +20,8 @@ namespace {
 constexpr int kWidth = 255, kHeight = 350, kOpacityHeight = 72;
 constexpr float kRadius = 5;
 constexpr gdi::COLORREF kBack = 0x353535, kLine = 0x444444;
+// The value row's change notification code.
+constexpr ui::WPARAM kOpacityChanged = 26;
 
 int S(int v) { return ZE_ScaleInt(v); }
 int S1() { return ZE_GetScaleFactor() == 1.0 ? 1 : int(ZE_GetScaleFactor() + 0.5); }
@@ -61,7 +63,8 @@ void ZE_DeleteAllColorCtrls(std::vector<std::unique_ptr<CZEColorCtrl>>& swatches
 
 CZEColorPaletteDlg::CZEColorPaletteDlg(uint32_t color, int swatchStyle, int opacity, ui::Wnd* owner)
     : CZEDialog(ZE_COLOR_PALETTE_TEMPLATE, owner), m_nSelectedColor(color), m_nSwatchStyle(swatchStyle),
-      m_nOpacity(opacity), m_pOwner(owner), m_hFont(RegularFont()), m_moreButton(false), m_resetButton(false)
+      m_nOpacity(opacity), m_pOwner(owner), m_hFont(RegularFont()), m_opacityRow(6036, 100, 0, 100, 0),
+      m_moreButton(false), m_resetButton(false)
 {
 }
 
@@ -125,24 +128,32 @@ void CZEColorPaletteDlg::PlaceUnderOwner(int w, int h)
     SetWindowPos(nullptr, x, y, w, h, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 }
 
+void CZEColorPaletteDlg::CreateOpacityRow()
+{
+    if (m_opacityRow.GetSafeHwnd())
+        return;
+    // Backgrounds before creation, so the row's own set-up takes them.
+    m_opacityRow.m_clrBack = kBack;
+    m_opacityRow.m_slider.m_clrOuter = kBack;
+    const ui::RECT empty{0, 0, 0, 0};
+    if (!ZE_CreateZEWnd(&m_opacityRow, ui::WS_CHILD | ui::WS_VISIBLE, &empty, this, 0))
+        return;
+    const int ids[2] = {7166, 6036};
+    m_opacityRow.m_nLabelWidth = ZE_GetMaxTextWidthById(ids, 2, m_hFont) + S(5);
+    if (CZENumCtrl* box = m_opacityRow.GetNumCtrl())
+        box->m_clrOuter = kBack;
+    m_opacityRow.m_slider.SetSkinType(14);
+    m_opacityRow.SetValue(m_nOpacity);
+    if (m_hFont)
+        for (ui::Wnd* part : {static_cast<ui::Wnd*>(&m_opacityRow.m_label), static_cast<ui::Wnd*>(m_opacityRow.GetNumCtrl())})
+            if (part)
+                part->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
+}
+
 void CZEColorPaletteDlg::CreateChildren()
 {
+    CreateOpacityRow(); // normally made on WM_CREATE already
     const ui::RECT empty{0, 0, 0, 0};
-    if (!m_opacityRow.GetSafeHwnd() && m_opacityRow.CreateRow(this)) {
-        const int ids[2] = {7166, 6036};
-        m_opacityRow.SetLabelWidth(ZE_GetMaxTextWidthById(ids, 2, m_hFont) + S(5));
-    }
-    if (m_opacityRow.GetSafeHwnd()) {
-        m_opacityRow.SetLabelText(6036);
-        m_opacityRow.SetBackColor(kBack);
-        m_opacityRow.m_slider.SetSkinType(14);
-        m_opacityRow.SetRange(0, 100);
-        m_opacityRow.SetValue(m_nOpacity);
-        if (m_hFont)
-            for (ui::Wnd* part : {static_cast<ui::Wnd*>(&m_opacityRow.m_label), static_cast<ui::Wnd*>(&m_opacityRow.m_box)})
-                part->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
-    }
-
     const CVXWString more = ZE_LoadString(6013);
     m_moreButton.Create(more.GetString() ? more.GetString() : u"", ui::WS_VISIBLE, empty, this,
                         ZE_PALETTE_MORE_COLORS);
@@ -276,10 +287,10 @@ ui::LRESULT CZEColorPaletteDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
         m_nSelectedColor = reinterpret_cast<CZEColorCtrl*>(lParam)->m_nColor;
         if (m_pOwner && m_pOwner->GetSafeHwnd())
             m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CHOICE, 0);
-    } else if (code == ZE_NOTIFY_VALUE_CHANGED && lParam) {
+    } else if (code == kOpacityChanged && lParam) {
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
         if (record->sender == &m_opacityRow) {
-            m_nOpacity = m_opacityRow.GetValue();
+            m_nOpacity = m_opacityRow.m_nValue;
             if (m_pOwner && m_pOwner->GetSafeHwnd())
                 m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CHOICE, 0);
         }
@@ -291,6 +302,12 @@ ui::LRESULT CZEColorPaletteDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 ui::LRESULT CZEColorPaletteDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
+    case ui::WM_CREATE: {
+        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        if (result != -1)
+            CreateOpacityRow();
+        return result;
+    }
     case ui::WM_ERASEBKGND:
         return 1;
     case ui::WM_PAINT:

@@ -17,8 +17,8 @@
 
 #include "ZEBtnContents.h"
 #include "ZEColorCtrls.h"
+#include "ZECommonCtrlWnd.h"
 #include "ZEDialog.h"
-#include "ZEPaletteOpacityRow.h"
 #include "ZEStatic.h"
 
 inline constexpr int ZE_COLOR_PALETTE_TEMPLATE = 414;
@@ -61,7 +61,7 @@ public:
     std::vector<std::unique_ptr<CZEColorCtrl>> m_groupA, m_groupB, m_groupC;
     std::vector<gdi::RECT> m_hitRects;
     std::unique_ptr<CZEUserColorCtrl> m_pUserColors;
-    CZEPaletteOpacityRow m_opacityRow;
+    CZECommonCtrlWnd m_opacityRow; // label 6036, 0..100, integer; created by WM_CREATE
     int m_nExtraHeight = 0;
     bool m_bPressOnSwatch = false;
     std::unique_ptr<QPainterPath> m_pOutline;
@@ -76,6 +76,9 @@ protected:
 
 private:
     void PlaceUnderOwner(int width, int height);
+    // The opacity row: a visible child with an empty rectangle and id 0,
+    // its label column as wide as the wider of labels 7166 and 6036.
+    void CreateOpacityRow();
     void CreateChildren();
     void CreateSwatches();
     void Layout(int cx, int cy);

@@ -1,6 +1,8 @@
 #include "ZEPopupToggles.h"
 
 #include "VXLog.h"
+#include "ZEColorButton.h"
+#include "ZEColorExtDlg.h"
 #include "ZEPopupTracker.h"
 
 namespace {
@@ -94,4 +96,15 @@ void ZE_ToggleStylePopup(bool open, std::unique_ptr<CZEStylePopupWnd>& slot, CZE
     auto popup = std::make_unique<CZEStylePopupWnd>(parent, CZERoundRectWnd::kDefaultColor,
                                                     CZERoundRectWnd::kDefaultBackgroundId);
     Show(std::move(popup), slot, button, parent, PanesSwapped());
+}
+
+bool ZE_PickColorExt(CZEColorButton* button, ui::Wnd* owner)
+{
+    if (!button)
+        return false;
+    CZEColorExtDlg dialog(button->GetColor(), owner);
+    if (dialog.DoModal() != ui::kit::IDOK)
+        return false;
+    button->SetColor(dialog.GetColor());
+    return true;
 }

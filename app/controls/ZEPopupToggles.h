@@ -1,5 +1,6 @@
-// The toggles with which a panel opens and closes the pop-up editor of a
-// button. One protocol for all three:
+// The in-place editors a panel opens from a button: the extended colour
+// dialog of a colour button, and the toggles that open and close the pop-up
+// editor of a button. The toggles share one protocol:
 // - open false: a pop-up in the slot is unregistered from the pop-up tracker,
 //   disarmed, hidden with its companion, told it is closing, destroyed and the
 //   slot emptied; then the button's selected look is turned off.
@@ -18,11 +19,18 @@
 #include "ZEAppPopups.h"
 #include "ZEButton.h"
 
+class CZEColorButton;
+
 // The main window's layout option word (bit 2, 0x04: the panes swapped); the
 // main frame keeps it current, 0 until then.
 inline constexpr int32_t ZE_LAYOUT_PANES_SWAPPED = 0x04;
 void ZE_SetMainLayoutOption(int32_t option);
 int32_t ZE_GetMainLayoutOption();
+
+// Runs the extended colour dialog modally over owner, started with the
+// button's colour; on OK the chosen colour becomes the button's and the
+// answer is true. False on Cancel and for a null button (no dialog then).
+bool ZE_PickColorExt(CZEColorButton* button, ui::Wnd* owner);
 
 void ZE_ToggleColorPresetPopup(bool open, std::unique_ptr<CZEColorPresetPopupWnd>& slot, CZEButton* button,
                                ui::Wnd* parent, int value);

@@ -12,6 +12,7 @@
 #include "ZEColorPaletteDlg.h"
 #include "ZENotify.h"
 #include "ZESettingStore.h"
+#include "ZETextWidth.h"
 #include "ZEUIResources.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
@@ -197,7 +198,7 @@ TEST_F(ColorPalette, TheOwnersColourStartsSelectedAndAClickPostsTheChoice)
 TEST_F(ColorPalette, ButtonsAndOpacityReachTheOwner)
 {
     auto dlg = Open(0xFFFFFF, 1, 40);
-    EXPECT_EQ(dlg->m_opacityRow.GetValue(), 40);
+    EXPECT_EQ(dlg->m_opacityRow.m_nValue, 40);
     // The extended dialog is asked for at once.
     dlg->SendMessage(WM_COMMAND, ZE_PALETTE_MORE_COLORS, 0);
     ASSERT_EQ(Notified().size(), 1u);
@@ -217,10 +218,41 @@ TEST_F(ColorPalette, ButtonsAndOpacityReachTheOwner)
                                   reinterpret_cast<LPARAM>(dlg->m_opacityRow.m_slider.GetSafeHwnd()));
     testkit::DrainPosted();
     EXPECT_EQ(dlg->GetOpacity(), 75);
-    EXPECT_EQ(dlg->m_opacityRow.m_box.m_nValue, 75);
+    EXPECT_EQ(static_cast<CZEIntNumCtrl*>(dlg->m_opacityRow.GetNumCtrl())->m_nValue, 75);
     ASSERT_EQ(Notified().size(), 1u);
     EXPECT_EQ(Notified()[0].wParam, 4u);
     EXPECT_TRUE(Notified()[0].posted);
+}
+
+TEST_F(ColorPalette, TheOpacityRowIsALabelledPercentRowOnThePalettesGrey)
+{
+    auto dlg = Open(0xFFFFFF, 1, 40);
+    CZECommonCtrlWnd& row = dlg->m_opacityRow;
+    ASSERT_NE(row.GetNumCtrl(), nullptr);
+    // Its label, in a column as wide as the wider of the two palette labels.
+    const CVXWString label = ZE_LoadString(6036);
+    EXPECT_EQ(row.m_label.GetWindowText(), std::u16string(label.GetString() ? label.GetString() : u""));
+    const int ids[2] = {7166, 6036};
+    RECT r;
+    row.m_label.GetWindowRect(&r);
+    EXPECT_EQ(r.right - r.left, ZE_GetMaxTextWidthById(ids, 2, dlg->m_hFont) + S(5));
+    // Integer values from 0 to 100: typed 150 is taken as 100 and reaches the owner.
+    EXPECT_EQ(static_cast<CZEIntNumCtrl*>(row.GetNumCtrl())->m_nValue, 40);
+    ASSERT_TRUE(row.GetNumCtrl()->CommitEditText(u"150"));
+    testkit::DrainPosted();
+    EXPECT_EQ(dlg->GetOpacity(), 100);
+    EXPECT_EQ(row.m_slider.GetPos(), 100);
+    ASSERT_EQ(Notified().size(), 1u);
+    EXPECT_EQ(Notified()[0].wParam, 4u);
+    // The row's own surface (the gap before the box and below the line) is
+    // the palette's grey, not the panels' darker one.
+    const QImage shot = testkit::Render(row.GetSafeHwnd());
+    ASSERT_FALSE(shot.isNull());
+    RECT box;
+    row.GetNumCtrl()->GetWindowRect(&box);
+    row.ScreenToClient(reinterpret_cast<POINT*>(&box.left));
+    for (const QPoint p : {QPoint(box.left - S(3), S(9)), QPoint(S(20), S(40))})
+        EXPECT_EQ(shot.pixel(p) & 0xFFFFFFu, 0x353535u) << p.x() << "," << p.y();
 }
 
 TEST_F(ColorPalette, DeactivationAsksToCloseOnlyWithThePointerOffTheOwner)

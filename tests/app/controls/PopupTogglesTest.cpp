@@ -2,14 +2,17 @@
 // place under the button (left edge, or right edge with the panes swapped
 // and the align flag; the style pop-up right-aligned whenever they are
 // swapped), a second open that makes no second pop-up, closing that empties
-// the slot and lets the button go, and a choice in the grid stored 1-based.
-// Runs at the process's scale.
+// the slot and lets the button go, and a choice in the grid stored 1-based;
+// the extended colour dialog of a colour button, whose colour changes only on
+// OK. Runs at the process's scale.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "ProcessScale.h"
 #include "ZEBtnContents.h"
+#include "ZEColorButton.h"
+#include "ZEColorExtDlg.h"
 #include "ZEPopupToggles.h"
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
@@ -178,6 +181,39 @@ TEST_F(PopupTogglesTest, AChosenCurveIsStoredOneBasedAndPostedAsCodeFive)
     slot->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
     EXPECT_EQ(slot->GetSelectedItem(), 32);
     ZE_ToggleEaseGraphPopup(false, slot, &m_button, &m_parent, 0, 0, false);
+}
+
+TEST_F(PopupTogglesTest, TheExtendedColourDialogStartsFromTheButtonAndSetsItOnlyOnOK)
+{
+    CZEColorButton button(0, 0x222222);
+    ASSERT_TRUE(button.Create(u"", WS_VISIBLE, RECT{20, 20, 20 + ZE_ScaleInt(59), 20 + ZE_ScaleInt(30)}, &m_parent,
+                              ZE_COLOR_ROW_BUTTON_ID));
+    const struct {
+        int answer;
+        bool picked;
+        uint32_t colour; // the button's afterwards
+    } cases[] = {{kit::IDOK, true, 0x302010}, {kit::IDCANCEL, false, 0x445566}};
+    for (const auto& c : cases) {
+        button.SetColor(0x445566);
+        int runs = 0;
+        uint32_t started = 0;
+        HWND owner = nullptr;
+        testkit::OnNextModal([&](HWND dialog) {
+            ++runs;
+            auto* ext = static_cast<CZEColorExtDlg*>(Wnd::FromHandle(dialog));
+            started = ext->GetColor();
+            owner = GetParent(dialog);
+            ext->SetRGB(0x10, 0x20, 0x30, true);
+            ext->SendMessage(WM_COMMAND, WPARAM(c.answer), 0);
+        });
+        EXPECT_EQ(ZE_PickColorExt(&button, &m_parent), c.picked) << c.answer;
+        EXPECT_EQ(runs, 1) << c.answer;
+        EXPECT_EQ(started, 0x445566u) << c.answer;
+        EXPECT_EQ(owner, m_parent.GetSafeHwnd()) << c.answer;
+        EXPECT_EQ(button.GetColor(), c.colour) << c.answer;
+    }
+    // No button: no dialog and no choice.
+    EXPECT_FALSE(ZE_PickColorExt(nullptr, &m_parent));
 }
 
 } // namespace
