@@ -34,9 +34,10 @@ vec4 VXPFIX_top_down(vec2 tc)
     float k = clamp(VXPFIX_u_contrast, -100.0, 100.0) * 0.01;
     if (kelvin == 6600.0 && q == 0.0 && i == 0.0 && k == 0.0)
         return c;
-    vec3 ref = VXPFIX_srgb_to_linear(VXPFIX_kelvin(6600.0));
+    // 6600 K is white (VXPFIX_kelvin gives 1, 1, 1 there), so the gains are
+    // the inverse of the light's colour.
     vec3 light = VXPFIX_srgb_to_linear(VXPFIX_kelvin(kelvin));
-    vec3 gains = ref / max(light, vec3(1.0e-3));
+    vec3 gains = 1.0 / max(light, vec3(1.0e-3));
     gains /= VXPFIX_luma(gains);
     vec3 l = c.rgb * mix(vec3(1.0), gains, amount);
     // Temperature alone stays in linear light (the round trip below would

@@ -19,6 +19,9 @@ vec4 FUNCNAME(vec2 tc)
     float radius = clamp(float(VXPFIX_u_radius), 0.0, 300.0) / 100.0;
     float soft = mix(0.02, 0.9, clamp(float(VXPFIX_u_blur_intensity), 0.0, 100.0) / 100.0);
     float t = smoothstep(radius, radius + soft, dist);
+    // Inside the circle the picture passes unchanged.
+    if (t <= 0.0)
+        return c;
     vec3 tint = VXPFIX_srgb_to_linear(VXPFIX_u_color2.rgb);
     vec3 dark = VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb);
     // The falloff passes through the tint (multiplied) on its way to Color1.
