@@ -17,6 +17,7 @@
 #include "VXRProducer.h"
 #include "VXTractor.h"
 #include "VXXController.h"
+#include "vxmlcore.h"
 
 namespace {
 
@@ -139,6 +140,9 @@ void CVXExportController::SetEncoderProperties(CVXMIProperty& p, const SVX_EXPOR
         m_pTimeline->Set("rf_cx", fitted.width);
         m_pTimeline->Set("rf_cy", fitted.height);
         m_pTimeline->Set("rf_rect", static_cast<void*>(&m_rect));
+        // Stock MLT's tractor never hands its frames the rectangle.
+        if (vxmlcore_tractor_use_region(m_pTimeline->GetTractorHandle()) != 0)
+            VXI_LogOut(EVX_LOG_WARNING, "export: the timeline's pictures cannot be drawn into their rectangle");
     }
     p.Set("mlt_image_format", "rgba");
 }

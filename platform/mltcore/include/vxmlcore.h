@@ -66,6 +66,29 @@ VX_API int vxmlcore_properties_set_data(mlt_properties self, const char *name, v
 VX_API mlt_destructor mlt_properties_data_clear_destructor(mlt_properties self, const char *name);
 
 /* ------------------------------------------------------------------------ */
+/* Pictures drawn into a rectangle of the output ("rf_rect")                 */
+/* ------------------------------------------------------------------------ */
+
+/* Stock MLT calls one conversion hook per frame (convert_image). A service
+ * that can draw a picture into a rectangle keeps a second hook beside it: it
+ * converts the frame's picture into the rectangle "rf_rect" (data: four
+ * int32, left, top, right and bottom, right and bottom exclusive) of an
+ * output of the frame's "out_width" x "out_height", leaving nothing outside
+ * the rectangle, and sets the frame's "width" and "height" to that output
+ * size when it drew so. Same signature and result as convert_image. */
+typedef int (*vxmlcore_region_convert)(mlt_frame frame, uint8_t **image, mlt_image_format *format,
+                                       mlt_image_format wanted);
+VX_API void vxmlcore_frame_set_region_hook(mlt_frame frame, vxmlcore_region_convert hook);
+VX_API vxmlcore_region_convert vxmlcore_frame_region_hook(mlt_frame frame);
+
+/* Lets a tractor's "rf_rect" reach its pictures: attaches (once) a filter to
+ * the tractor that copies the tractor's rectangle onto each frame and asks
+ * for pictures of the consumer's size drawn into it: through the region hook
+ * of the picture's frame, else letter-boxed on the CPU. Frames pass
+ * unchanged while the tractor has no "rf_rect". Answers 0 on success. */
+VX_API int vxmlcore_tractor_use_region(mlt_tractor tractor);
+
+/* ------------------------------------------------------------------------ */
 /* Transition filters: service type 12                                        */
 /* ------------------------------------------------------------------------ */
 

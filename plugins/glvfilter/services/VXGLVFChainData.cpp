@@ -159,6 +159,13 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     mlt_properties properties = MLT_SERVICE_PROPERTIES(service);
     std::string text;
     VXGLVF_DescribeChain(service, frame, text);
+    // The output rectangle is compiled into the chain: another one builds anew.
+    if (const auto* region = static_cast<const STVXGLVF_RECT*>(
+            mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr))) {
+        char part[64];
+        std::snprintf(part, sizeof part, "[%d,%d,%d,%d]", region->left, region->top, region->right, region->bottom);
+        text += part;
+    }
     auto* data = static_cast<CVXGLVFEFData*>(mlt_properties_get_data(properties, kChainData, nullptr));
     if (data && data->GetDescription() == text) {
         DiscardPending(service, frame);

@@ -20,6 +20,7 @@
 #include "VXGLVFTexture.h"
 #include "VXGLVFTransfer.h"
 #include "VXLog.h"
+#include "vxmlcore.h"
 
 namespace {
 
@@ -253,6 +254,11 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         // target) gives a transparent picture of the size asked for.
         if (result != 0)
             result = BlankPicture(frame, image, &current, wanted, width, height);
+        if (result == 0 && useRegion) {
+            // Drawn into the rectangle of the output: the picture now has its size.
+            mlt_properties_set_int(properties, "width", width);
+            mlt_properties_set_int(properties, "height", height);
+        }
     }
     if (result != 0 && current == VXGLVF_FORMAT_CHAIN) {
         *image = nullptr;
@@ -275,6 +281,11 @@ int ConvertFrameImage(mlt_frame frame, uint8_t** image, mlt_image_format* format
     return VXGLVF_ConvertImage(frame, image, format, wanted, 0);
 }
 
+int ConvertRegionImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted)
+{
+    return VXGLVF_ConvertImage(frame, image, format, wanted, 1);
+}
+
 mlt_frame ConvertProcess(mlt_filter filter, mlt_frame frame)
 {
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
@@ -284,6 +295,7 @@ mlt_frame ConvertProcess(mlt_filter filter, mlt_frame frame)
             mlt_properties_set_int(properties, "colorspace", profile->colorspace);
     }
     frame->convert_image = ConvertFrameImage;
+    vxmlcore_frame_set_region_hook(frame, ConvertRegionImage);
     auto converter = static_cast<mlt_filter>(
         mlt_properties_get_data(MLT_FILTER_PROPERTIES(filter), kConverter, nullptr));
     if (converter) {

@@ -4,6 +4,9 @@
 #include "ServiceTestSupport.h"
 
 #include <mutex>
+#include <utility>
+
+#include "vxmlcore.h"
 
 namespace vxtest {
 namespace {
@@ -96,6 +99,49 @@ TEST_F(TransitionRenderTest, OverlayCompositesAHalfTransparentColourOverAClip)
         EXPECT_TRUE(Near(mean, want)) << mean[0] << " " << mean[1] << " " << mean[2] << " want " << want[0] << " "
                                       << want[1] << " " << want[2];
         EXPECT_EQ(picture[3], 255);
+    }
+}
+
+// A tractor with "rf_rect" draws its chain into that rectangle of the output
+// (the region hook, through the tractor's region filter): red inside, nothing
+// on either side, frame after frame. Without the rectangle the picture fills
+// the output; the chain built for one is not reused for the other.
+TEST_F(TransitionRenderTest, ATractorsRectangleTakesTheChainsPictureOnly)
+{
+    m_profile->width = 160;
+    m_profile->height = 90;
+    mlt_tractor tractor = Tractor({"0x000000ff", "0xff0000ff"});
+    ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
+    ASSERT_EQ(vxmlcore_tractor_use_region(tractor), 0);
+    // Two rectangles of one size: moving it builds the chain anew too.
+    static int32_t box[4] = {20, 0, 140, 90}, moved[4] = {40, 0, 160, 90};
+    using Pixel = std::array<int, 4>;
+    const Pixel red{255, 0, 0, 255}, none{0, 0, 0, 0};
+    for (int32_t* rect : {static_cast<int32_t*>(nullptr), box, moved, static_cast<int32_t*>(nullptr)}) {
+        const int32_t whole[4] = {0, 0, 160, 90};
+        const int32_t* r = rect ? rect : whole;
+        SCOPED_TRACE(testing::Message() << r[0] << "," << r[2]);
+        mlt_properties_set_data(MLT_TRACTOR_PROPERTIES(tractor), "rf_rect", rect, 0, nullptr, nullptr);
+        for (int position : {0, 1}) {
+            const auto picture = Picture(MLT_TRACTOR_PRODUCER(tractor), position, 160, 90);
+            ASSERT_EQ(picture.size(), 160u * 90u * 4u);
+            auto at = [&](int x, int y) {
+                const uint8_t* p = &picture[(static_cast<size_t>(y) * 160 + x) * 4];
+                return Pixel{p[0], p[1], p[2], p[3]};
+            };
+            // Within the chain's 8-bit dither.
+            auto close = [](const Pixel& a, const Pixel& b) {
+                for (int c = 0; c < 4; ++c)
+                    if (std::abs(a[c] - b[c]) > 2)
+                        return false;
+                return true;
+            };
+            for (int x = 0; x < 160; ++x) {
+                const Pixel want = x >= r[0] && x < r[2] ? red : none;
+                for (int y : {0, 45, 89})
+                    EXPECT_TRUE(close(at(x, y), want)) << x << "," << y << ": " << at(x, y)[0] << " " << at(x, y)[3];
+            }
+        }
     }
 }
 
