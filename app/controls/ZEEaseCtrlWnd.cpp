@@ -1,5 +1,6 @@
 #include "ZEEaseCtrlWnd.h"
 
+#include "ZEChildInput.h"
 #include "ZENotify.h"
 #include "ZEPopupToggles.h"
 #include "ZEScale.h"
@@ -101,16 +102,9 @@ void CZEEaseCtrlWnd::Paint()
     ui::PAINTSTRUCT ps;
     gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
     if (dc) {
-        for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_btnEase), static_cast<ui::Wnd*>(m_pLabel.get())}) {
-            if (!child || !child->GetSafeHwnd() || !child->IsWindowVisible())
-                continue;
-            ui::RECT r;
-            child->GetWindowRect(&r);
-            ui::POINT tl{r.left, r.top}, br{r.right, r.bottom};
-            ScreenToClient(&tl);
-            ScreenToClient(&br);
-            dc->ExcludeClipRect(ui::RECT{tl.x, tl.y, br.x, br.y});
-        }
+        for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_btnEase), static_cast<ui::Wnd*>(m_pLabel.get())})
+            if (child)
+                ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child->GetSafeHwnd());
         ui::RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, m_crBackground);

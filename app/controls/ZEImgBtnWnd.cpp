@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZEChildInput.h"
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
@@ -84,16 +85,8 @@ void CZEImgBtnWnd::Paint()
     ui::PAINTSTRUCT ps;
     gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
     if (dc) {
-        for (const auto& button : m_buttons) {
-            if (!button->GetSafeHwnd() || !button->IsWindowVisible())
-                continue;
-            ui::RECT r;
-            button->GetWindowRect(&r);
-            ui::POINT tl{r.left, r.top}, br{r.right, r.bottom};
-            ScreenToClient(&tl);
-            ScreenToClient(&br);
-            dc->ExcludeClipRect(ui::RECT{tl.x, tl.y, br.x, br.y});
-        }
+        for (const auto& button : m_buttons)
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, button->GetSafeHwnd());
         ui::RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, kBackground);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "VXIFFilter.h"
+#include "ZEChildInput.h"
 #include "ZEClipboardData.h"
 #include "ZEEIFWrappers.h"
 #include "ZEDraw.h"
@@ -169,16 +170,8 @@ void CZEKeyFrmBar::Paint()
     gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
     if (dc) {
         for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT)) {
-            if (!ui::IsWindowVisible(child))
-                continue;
-            ui::RECT r;
-            ui::GetWindowRect(child, &r);
-            ui::POINT tl{r.left, r.top}, br{r.right, r.bottom};
-            ScreenToClient(&tl);
-            ScreenToClient(&br);
-            dc->ExcludeClipRect(ui::RECT{tl.x, tl.y, br.x, br.y});
-        }
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
         ui::RECT client;
         GetClientRect(&client);
         CZEMemDC buffer(dc, GetSafeHwnd());

@@ -1,5 +1,6 @@
 #include "ZEOffsetCtrls.h"
 
+#include "ZEChildInput.h"
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
@@ -55,16 +56,8 @@ void CZELabelledCtrlWnd::PaintBackground()
     if (dc) {
         const int saved = dc->SaveDC();
         for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT)) {
-            if (!ui::IsWindowVisible(child))
-                continue;
-            ui::RECT r;
-            ui::GetWindowRect(child, &r);
-            ui::POINT tl{r.left, r.top}, br{r.right, r.bottom};
-            ScreenToClient(&tl);
-            ScreenToClient(&br);
-            dc->ExcludeClipRect(ui::RECT{tl.x, tl.y, br.x, br.y});
-        }
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
         ui::RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, m_crBackground);

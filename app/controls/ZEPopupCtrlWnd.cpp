@@ -1,6 +1,7 @@
 #include "ZEPopupCtrlWnd.h"
 
 #include "VXLog.h"
+#include "ZEChildInput.h"
 #include "ZENotify.h"
 #include "ZEPopupPresets.h"
 #include "ZEPopupTracker.h"
@@ -171,16 +172,8 @@ ui::LRESULT CZEPopupCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
         ui::PAINTSTRUCT ps;
         gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
         if (dc) {
-            for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_label), static_cast<ui::Wnd*>(&m_btnDrop)}) {
-                if (!child->GetSafeHwnd() || !child->IsWindowVisible())
-                    continue;
-                ui::RECT r;
-                child->GetWindowRect(&r);
-                ui::POINT tl{r.left, r.top}, br{r.right, r.bottom};
-                ScreenToClient(&tl);
-                ScreenToClient(&br);
-                dc->ExcludeClipRect(ui::RECT{tl.x, tl.y, br.x, br.y});
-            }
+            for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_label), static_cast<ui::Wnd*>(&m_btnDrop)})
+                ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child->GetSafeHwnd());
             ui::RECT client;
             GetClientRect(&client);
             dc->FillSolidRect(client, m_crBackground);
