@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ZEChildInput.h"
 #include "ZENotify.h"
 #include "ZERowLayout.h"
 #include "ZEScale.h"
@@ -177,15 +178,9 @@ ui::LRESULT CZECommonCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         if (!dc)
             return 0;
         for (Wnd* child : {static_cast<Wnd*>(&m_label), static_cast<Wnd*>(m_pNumCtrl.get()),
-                           static_cast<Wnd*>(&m_slider)}) {
-            if (!child || !child->GetSafeHwnd() || !child->IsWindowVisible())
-                continue;
-            RECT r;
-            child->GetWindowRect(&r);
-            POINT tl{r.left, r.top};
-            ScreenToClient(&tl);
-            dc->ExcludeClipRect(RECT{tl.x, tl.y, tl.x + r.Width(), tl.y + r.Height()});
-        }
+                           static_cast<Wnd*>(&m_slider)})
+            if (child)
+                ZE_ExcludeChildFromClip(m_hWnd, dc, child->GetSafeHwnd());
         RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, m_clrBack);

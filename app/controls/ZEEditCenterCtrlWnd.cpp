@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ZEChildInput.h"
 #include "ZENotify.h"
 #include "ZERowLayout.h"
 #include "ZEScale.h"
@@ -129,15 +130,8 @@ ui::LRESULT CZEEditCenterCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam
         if (!dc)
             return 0;
         for (Wnd* child : {static_cast<Wnd*>(&m_leftLabel), static_cast<Wnd*>(&m_rightLabel),
-                           static_cast<Wnd*>(&m_box), static_cast<Wnd*>(&m_slider)}) {
-            if (!child->GetSafeHwnd() || !child->IsWindowVisible())
-                continue;
-            RECT r;
-            child->GetWindowRect(&r);
-            POINT tl{r.left, r.top};
-            ScreenToClient(&tl);
-            dc->ExcludeClipRect(RECT{tl.x, tl.y, tl.x + r.Width(), tl.y + r.Height()});
-        }
+                           static_cast<Wnd*>(&m_box), static_cast<Wnd*>(&m_slider)})
+            ZE_ExcludeChildFromClip(m_hWnd, dc, child->GetSafeHwnd());
         RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, m_clrBack);
