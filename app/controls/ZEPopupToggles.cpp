@@ -7,7 +7,7 @@
 
 namespace {
 
-int32_t g_nMainLayoutOption = 0;
+std::function<int32_t()> g_mainLayoutOption;
 
 template <class Popup>
 void Close(std::unique_ptr<Popup>& slot, CZEButton* button)
@@ -48,12 +48,12 @@ void Show(std::unique_ptr<Popup> popup, std::unique_ptr<Popup>& slot, CZEButton*
     CZEXLayWnd::ShowAt(slot.get(), true, &at);
 }
 
-bool PanesSwapped() { return (g_nMainLayoutOption & ZE_LAYOUT_PANES_SWAPPED) != 0; }
+bool PanesSwapped() { return (ZE_GetMainLayoutOption() & ZE_LAYOUT_PANES_SWAPPED) != 0; }
 
 } // namespace
 
-void ZE_SetMainLayoutOption(int32_t option) { g_nMainLayoutOption = option; }
-int32_t ZE_GetMainLayoutOption() { return g_nMainLayoutOption; }
+void ZE_SetMainLayoutOptionSource(std::function<int32_t()> source) { g_mainLayoutOption = std::move(source); }
+int32_t ZE_GetMainLayoutOption() { return g_mainLayoutOption ? g_mainLayoutOption() : 0; }
 
 void ZE_ToggleColorPresetPopup(bool open, std::unique_ptr<CZEColorPresetPopupWnd>& slot, CZEButton* button,
                                ui::Wnd* parent, int value)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ZEAppPopups.h"
@@ -21,10 +22,11 @@
 
 class CZEColorButton;
 
-// The main window's layout option word (bit 2, 0x04: the panes swapped); the
-// main frame keeps it current, 0 until then.
-inline constexpr int32_t ZE_LAYOUT_PANES_SWAPPED = 0x04;
-void ZE_SetMainLayoutOption(int32_t option);
+// The main window's layout option word ("FrmOption"; bit 2, 0x02: the preview
+// on the left, the panes swapped), read from the source the main frame sets
+// while it lives; 0 without one.
+inline constexpr int32_t ZE_LAYOUT_PANES_SWAPPED = 0x02;
+void ZE_SetMainLayoutOptionSource(std::function<int32_t()> source);
 int32_t ZE_GetMainLayoutOption();
 
 // Runs the extended colour dialog modally over owner, started with the

@@ -16,6 +16,7 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPopupToggles.h"
 #include "ZEPower.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
@@ -73,6 +74,9 @@ ui::UINT ZE_GetExtCommandMessage()
 CMainFrame::CMainFrame(int homeScreen) : m_nHomeScreen(homeScreen ? 1 : 0)
 {
     ZE_EnsureAppEnv(m_nHomeScreen);
+    // Pop-up editors line up with the side the panes are on.
+    static_assert(ZE_LAYOUT_PANES_SWAPPED == ZE_FRMOPT_PREVIEW_LEFT);
+    ZE_SetMainLayoutOptionSource([this] { return static_cast<int32_t>(m_nFrmOption); });
     if (CZEAppState* state = ZE_GetAppState())
         state->SetUntitled();
 }
@@ -98,6 +102,9 @@ ui::BOOL CMainFrame::InitFrame(const ZEEngineLoader& loader)
         return ui::FALSE;
     }
     ZE_EnsureAppEnv(m_nHomeScreen);
+    // Pop-up editors line up with the side the panes are on.
+    static_assert(ZE_LAYOUT_PANES_SWAPPED == ZE_FRMOPT_PREVIEW_LEFT);
+    ZE_SetMainLayoutOptionSource([this] { return static_cast<int32_t>(m_nFrmOption); });
     ZE_SetUpAppEnv();
     ReadLayout();
     ApplyDefaultFonts();
@@ -252,6 +259,7 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::ReleaseAll()
 {
+    ZE_SetMainLayoutOptionSource(nullptr);
     ZE_KeepSystemAwake(false); // the system may sleep again
     if (m_releaseInstance) {
         m_releaseInstance();

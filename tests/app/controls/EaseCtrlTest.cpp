@@ -30,7 +30,7 @@ protected:
     void SetUp() override { ZE_CreatePopupTracker(); }
     void TearDown() override
     {
-        ZE_SetMainLayoutOption(0);
+        ZE_SetMainLayoutOptionSource(nullptr);
         testkit::DrainPosted();
         ZE_ReleasePopupTracker();
     }
@@ -168,7 +168,8 @@ TEST_F(EaseCtrlTest, TheRightAlignedPopupFollowsTheSwappedPanes)
         bool rightAligned, swapped, right;
     } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
     for (const auto& c : cases) {
-        ZE_SetMainLayoutOption(c.swapped ? 0x04 : 0);
+        const int32_t option = c.swapped ? ZE_LAYOUT_PANES_SWAPPED : 0;
+        ZE_SetMainLayoutOptionSource([option] { return option; });
         CZEEaseCtrlWnd ctrl(1, true, c.rightAligned);
         Make(ctrl);
         Press(ctrl);

@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        ZE_SetMainLayoutOption(0);
+        ZE_SetMainLayoutOptionSource(nullptr);
         testkit::DrainPosted();
         ZE_ReleasePopupTracker();
     }
@@ -99,7 +99,8 @@ TEST_F(PopupTogglesTest, EachPopupOpensUnderTheButtonOnTheSideThePanesAsk)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " swapped " << c.swapped << " align " << c.align);
-        ZE_SetMainLayoutOption(c.swapped ? 0x04 | 0x01 : 0x01);
+        const int32_t option = c.swapped ? ZE_LAYOUT_PANES_SWAPPED | 0x01 : 0x01;
+        ZE_SetMainLayoutOptionSource([option] { return option; });
         std::unique_ptr<CZEEaseGraphPopupWnd> ease;
         std::unique_ptr<CZEStylePopupWnd> style;
         std::unique_ptr<CZEColorPresetPopupWnd> colour;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "MainFrm.h"
+#include "ZEPopupToggles.h"
 #include "Registry.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
@@ -184,6 +185,19 @@ TEST_F(MainFrame, TheOptionPutsThePreviewLeft)
     int width = 0, minimum = 0;
     frame.m_wndInnerSplitter.GetColumnInfo(0, width, minimum);
     EXPECT_EQ(width, frame.m_nPlayerCx);
+}
+
+TEST_F(MainFrame, PopUpEditorsSeeWhichSideThePanesAreOn)
+{
+    WriteDword(u"FrmOption", ZE_FRMOPT_PREVIEW_LEFT);
+    CMainFrame& frame = MakeFrame();
+    EXPECT_TRUE(ZE_GetMainLayoutOption() & ZE_LAYOUT_PANES_SWAPPED);
+    frame.SwapPanes();
+    EXPECT_FALSE(ZE_GetMainLayoutOption() & ZE_LAYOUT_PANES_SWAPPED);
+    frame.SwapPanes();
+    EXPECT_TRUE(ZE_GetMainLayoutOption() & ZE_LAYOUT_PANES_SWAPPED);
+    m_frame.reset();
+    EXPECT_EQ(ZE_GetMainLayoutOption(), 0);
 }
 
 TEST_F(MainFrame, AnEngineThatDoesNotStartShowsItsTextAndFails)
