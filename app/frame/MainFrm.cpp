@@ -9,6 +9,7 @@
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
 #include "ZEDimDlg.h"
 #include "ZEDocumentServices.h"
 #include "ZEDropData.h"
@@ -16,6 +17,7 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPlaybackPanes.h"
 #include "ZEPopupToggles.h"
 #include "ZEPower.h"
 #include "ZEPaths.h"
@@ -51,6 +53,17 @@ constexpr PaneInfo kPanes[3] = {
     {u"Timeline", 0x1F1F1F, 0, 0},     // timeline dock
 };
 
+// The placeholder of pane i (kPanes' order); the three follow playback.
+std::unique_ptr<CZEPanePlaceholder> MakePane(int i)
+{
+    const PaneInfo& p = kPanes[i];
+    switch (i) {
+    case 0: return std::make_unique<CZEContentsPlaceholder>(p.name, p.face, p.minCx, p.minCy);
+    case 1: return std::make_unique<CZEPlayerPlaceholder>(p.name, p.face, p.minCx, p.minCy);
+    default: return std::make_unique<CZEDockPlaceholder>(p.name, p.face, p.minCx, p.minCy);
+    }
+}
+
 ui::BOOL RegisterFrameClass()
 {
     if (ui::FindWindowClass(kFrameClass))
@@ -80,6 +93,8 @@ CMainFrame::CMainFrame(int homeScreen) : m_nHomeScreen(homeScreen ? 1 : 0)
     if (CZEAppState* state = ZE_GetAppState())
         state->SetUntitled();
 }
+
+CZEClipMgr* CMainFrame::ClipManager() const { return m_pEngine ? m_pEngine->GetManager() : nullptr; }
 
 CMainFrame::~CMainFrame()
 {
@@ -144,8 +159,7 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
         return ui::FALSE;
     m_wndSplitter.SetPane(0, 0, m_wndInnerSplitter);
     for (int i = 0; i < 3; ++i) {
-        m_panes[i] = std::make_unique<CZEPanePlaceholder>(kPanes[i].name, kPanes[i].face, kPanes[i].minCx,
-                                                          kPanes[i].minCy);
+        m_panes[i] = MakePane(i);
         ui::Wnd* parent = i < 2 ? static_cast<ui::Wnd*>(&m_wndInnerSplitter) : &m_wndSplitter;
         if (!ZE_CreateZEWnd(m_panes[i].get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, parent, 0))
             return ui::FALSE;
@@ -167,7 +181,8 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
 int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
 {
     ZE_SetThreadMainWindow(m_hWnd);
-    CZEEngineHost::SetEventWindow(m_hWnd);
+    if (m_pEngine)
+        m_pEngine->SetEventWindow(this);
     // The shortcut filter hands its operations to the frame while it lives.
     if (ZE_HotKeyFilter* keys = ZE_GetHotKeyFilter())
         keys->m_pHandler = this;
@@ -181,6 +196,11 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     m_pContents = m_panes[0].get();
     m_pPreview = m_panes[1].get();
     m_pDock = m_panes[2].get();
+    // The clip manager moves the panes as the engine shows frames.
+    if (CZEClipMgr* manager = ClipManager())
+        manager->SetWindows(dynamic_cast<CZEDockPlaceholder*>(m_pDock),
+                            dynamic_cast<CZEContentsPlaceholder*>(m_pContents),
+                            dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview));
 
     m_nFlags |= ZE_FRM_CREATED;
     for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
@@ -280,6 +300,8 @@ void CMainFrame::ReleaseAll()
     m_pLoadingLayer.reset();
     m_pDimDlg.reset();
     m_pPopupMsg.reset();
+    if (CZEClipMgr* manager = ClipManager())
+        manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;
@@ -288,8 +310,7 @@ void CMainFrame::ReleaseAll()
         m_hideSplash();
     m_wndCaptionBar.DetachStateListener();
     ZE_DestroyAppEnv();
-    CZEEngineHost::SetEventWindow(nullptr);
-    m_pEngine.reset(); // unloads the engine, last
+    m_pEngine.reset(); // the clip manager, then the plant, which unloads the engine: last
     if (ZE_GetThreadMainWindow() == m_hWnd && m_hWnd)
         ZE_SetThreadMainWindow(nullptr);
 }
@@ -506,9 +527,14 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
     case ui::ZE_ENGINE_EVENT:
         // The clip plant posts the engine's events here; the clip manager
         // moves the player and cursors and refreshes the preview. Export
-        // progress (0) belongs to the export dialog.
-        if (CZEClipMgr* manager = ZE_GetClipMgr(); manager && wParam != 0)
-            return manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
+        // progress (0) belongs to the export dialog. A seek request is
+        // ignored while the plant suppresses seeks: the panes would move to
+        // a frame the engine never shows.
+        if (CZEClipMgr* manager = ClipManager(); manager && wParam != 0) {
+            if (wParam == 4 && manager->GetPlant()->HasFlags(ZE_PLANT_SEEK_LOCK))
+                return 1;
+            manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
+        }
         return 1;
     case ui::ZE_CTRL_NOTIFY:
         // Code 26 carries a malloc'd record the frame frees.

@@ -22,6 +22,7 @@
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/FrameWnd.h"
 
+class CZEClipMgr;
 class CZEDimDlg;
 class CZEDocumentServices;
 class CZETargetDropData;
@@ -134,6 +135,8 @@ public:
     // The backup dialog over the backups a run that did not end in order left.
     void OfferBackups(const std::vector<CVXWString>& backups);
     CZEDocumentServices* Documents() const;
+    // The clip manager over the engine (null without an engine).
+    CZEClipMgr* ClipManager() const;
 
     // The key listener (MainFrmKeys.cpp), the shortcut filter's handler while
     // the window lives: OnKeyOther pauses a playing preview (every operation

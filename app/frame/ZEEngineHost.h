@@ -1,9 +1,9 @@
-// CZEEngineHost: the program's hold on the editing engine until the clip
-// plant takes it over: it loads the engine (VXIEG_Load) with a host callback
-// that posts the engine's reports to the main frame as ZE_ENGINE_EVENT, makes
-// the engine holder (CZEEngInterface) and unloads the engine when it dies.
-// Owned by the main frame, which deletes it last (after every window that
-// could call the engine); UI thread, the callback on engine threads.
+// CZEEngineHost: the main frame's hold on the editing engine: the clip plant
+// (which loads the engine, VXIEG_Load, and posts its reports to the frame as
+// ZE_ENGINE_EVENT) and the clip manager over it. The manager goes before the
+// plant, and the plant unloads the engine. Owned by the main frame, which
+// deletes it last (after every window that could call the engine); UI
+// thread.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,12 @@
 #include "ui/UiTypes.h"
 
 class CVXInterface;
-class CZEEngInterface;
+class CZEClipMgr;
+class CZEClipPlant;
+
+namespace ui {
+class Wnd;
+}
 
 class CZEEngineHost {
 public:
@@ -23,18 +28,15 @@ public:
     CZEEngineHost& operator=(const CZEEngineHost&) = delete;
     ~CZEEngineHost();
 
-    CVXInterface* GetEngine() const { return m_pEngine; }
-    // The window the callback posts to (the main frame once it exists).
-    static void SetEventWindow(ui::HWND hwnd);
-
-    // Export progress (0), a frame shown (1) and the end reached while playing
-    // (3) are posted to the main frame as ZE_ENGINE_EVENT 0, 1 and 3 (no
-    // argument); always answers 0.
-    static int OnEngineCallback(unsigned type, void* first, void* second);
+    CVXInterface* GetEngine() const;
+    CZEClipPlant* GetPlant() const { return m_pPlant.get(); }
+    CZEClipMgr* GetManager() const { return m_pManager.get(); }
+    // The window the plant posts the engine's events to (null: none).
+    void SetEventWindow(ui::Wnd* frame);
 
 private:
-    explicit CZEEngineHost(CVXInterface* engine);
+    CZEEngineHost() = default;
 
-    CVXInterface* m_pEngine = nullptr;
-    std::unique_ptr<CZEEngInterface> m_pHolder;
+    std::unique_ptr<CZEClipPlant> m_pPlant;
+    std::unique_ptr<CZEClipMgr> m_pManager;
 };

@@ -31,13 +31,27 @@ void CZEPanePlaceholder::Paint()
     dc->FillSolidRect(ui::RECT{client.left, client.bottom - 1, client.right, client.bottom}, line);
     dc->FillSolidRect(ui::RECT{client.left, client.top, client.left + 1, client.bottom}, line);
     dc->FillSolidRect(ui::RECT{client.right - 1, client.top, client.right, client.bottom}, line);
+    PaintMarks(*dc, client);
     const CZEUIResources* resources = CZEUIResources::Get();
     if (gdi::HFONT font = ZE_GetUIFont((resources ? resources->GetFontSizeBase() : 0) + 10, 0)) {
         gdi::HGDIOBJ old = dc->SelectObject(font);
         dc->SetBkMode(gdi::TRANSPARENT);
         dc->SetTextColor(0x5A5A5A);
+        const std::u16string state = StateText();
+        const int lineHeight = ZE_ScaleInt(22);
         ui::RECT text = client;
+        if (!state.empty()) { // the name just above the middle, the state just below
+            text.bottom = (client.top + client.bottom) / 2;
+            text.top = text.bottom - lineHeight;
+        }
         dc->DrawText(m_name, &text, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+        if (!state.empty()) {
+            dc->SetTextColor(0x8A8A8A);
+            ui::RECT below = client;
+            below.top = text.bottom;
+            below.bottom = below.top + lineHeight;
+            dc->DrawText(state, &below, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+        }
         dc->SelectObject(old);
     }
     ui::EndPaint(m_hWnd, &ps);

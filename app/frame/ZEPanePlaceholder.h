@@ -1,6 +1,7 @@
 // CZEPanePlaceholder: a pane of the main frame whose real window has not
 // landed yet (preview, contents, timeline dock, home screen). It paints the
-// frame's dark pane colour with its name in the middle, answers every program
+// frame's dark pane colour with its name in the middle (and, for the panes
+// that follow playback, what they follow under it), answers every program
 // message neutrally (1) and reports a minimum size of its own. Owned by the
 // main frame; UI thread only.
 #pragma once
@@ -19,6 +20,10 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // A second line under the name (empty: none).
+    virtual std::u16string StateText() const { return {}; }
+    // Drawn over the face before the texts.
+    virtual void PaintMarks(gdi::Dc& dc, const ui::RECT& client) { (void)dc, (void)client; }
 
 private:
     void Paint();

@@ -1,0 +1,127 @@
+#include "ZEPlaybackPanes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ZEScale.h"
+#include "gdi/Dc.h"
+
+namespace {
+
+std::u16string ToText(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+// The length of what the preview shows (0 when nothing is shown).
+int ShownLength()
+{
+    const CZEClipPlant* plant = ZE_GetClipPlant();
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    return target && target->m_pProducer ? target->m_nDuration : 0;
+}
+
+} // namespace
+
+// --- The preview pane ---
+
+int CZEPlayerPlaceholder::GetMaximum() const { return std::max(0, ShownLength() - 1); }
+
+int CZEPlayerPlaceholder::GetMark(int handle) const { return handle >= 0 && handle < 7 ? m_marks[handle] : -1; }
+
+void CZEPlayerPlaceholder::SetMark(int handle, int value)
+{
+    if (handle >= 0 && handle < 7)
+        m_marks[handle] = value;
+}
+
+void CZEPlayerPlaceholder::SetPos(int position)
+{
+    if (position == m_nPos)
+        return;
+    m_nPos = position;
+    Invalidate();
+}
+
+void CZEPlayerPlaceholder::ShowPlayTimeAt(int position)
+{
+    SZE_PLAY_TIME time;
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    ShowPlayTime(target && plant->GetPlayTimeAt(target->m_pProducer, position, &time) ? &time : nullptr);
+}
+
+void CZEPlayerPlaceholder::ShowPlayTime(const SZE_PLAY_TIME* time)
+{
+    m_bHasTime = time != nullptr;
+    m_time = time ? *time : SZE_PLAY_TIME {};
+    Invalidate();
+}
+
+void CZEPlayerPlaceholder::ChangePlayState(int state, bool /*repeatRule*/)
+{
+    m_nPlayState = state == ZE_PLAY_PLAYING || state == ZE_PLAY_PAUSED ? state : ZE_PLAY_NONE;
+    Invalidate();
+}
+
+std::u16string CZEPlayerPlaceholder::StateText() const
+{
+    static const char* const kStates[] = {"stopped", "playing", "paused"};
+    std::string text = kStates[m_nPlayState];
+    text += "  frame " + std::to_string(m_nPos);
+    if (m_bHasTime)
+        text += "  " + TwoDigits(m_time.hours) + ":" + TwoDigits(m_time.minutes) + ":" + TwoDigits(m_time.seconds) +
+                ":" + TwoDigits(m_time.frames);
+    return ToText(text);
+}
+
+// --- The timeline dock ---
+
+void CZEDockPlaceholder::SetPlayCursorPos(int position)
+{
+    if (position == m_nCursor)
+        return;
+    m_nCursor = position;
+    Invalidate();
+}
+
+void CZEDockPlaceholder::SeekTo(int position, bool quiet)
+{
+    SetPlayCursorPos(position);
+    if (CZEClipPlant* plant = ZE_GetClipPlant())
+        plant->Seek(position, quiet);
+}
+
+int CZEDockPlaceholder::GetTimelineLength() const
+{
+    // What plays, not the engine's whole timeline (which runs on past the
+    // last clip).
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    return plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE ? plant->UpdatePlayTime(nullptr, nullptr) : 0;
+}
+
+bool CZEDockPlaceholder::GetActiveRowClipLengths(std::vector<int>& lengths) const
+{
+    lengths.clear();
+    return false; // no rows until the dock lands
+}
+
+void CZEDockPlaceholder::SetPartRange(int start, int end)
+{
+    m_partStart = start;
+    m_partEnd = end;
+}
+
+std::u16string CZEDockPlaceholder::StateText() const { return ToText("cursor " + std::to_string(m_nCursor)); }
+
+void CZEDockPlaceholder::PaintMarks(gdi::Dc& dc, const ui::RECT& client)
+{
+    const int length = GetTimelineLength();
+    if (length <= 1 || client.Width() <= 2)
+        return;
+    const int span = client.Width() - 2;
+    const int x = client.left + 1 + int(int64_t(std::clamp(m_nCursor, 0, length - 1)) * span / (length - 1));
+    const int width = std::max(1, ZE_ScaleInt(2));
+    dc.FillSolidRect(ui::RECT{std::min(x, client.right - 1 - width), client.top + 1,
+                              std::min(x, client.right - 1 - width) + width, client.bottom - 1},
+                     ZE_DOCK_CURSOR_COLOR);
+}

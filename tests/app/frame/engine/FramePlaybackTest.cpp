@@ -1,0 +1,199 @@
+// The main frame over the real engine (ffmpeg-made media, SDL's dummy audio,
+// Mesa's softpipe): a 50-frame timeline plays, and the engine's events reach
+// the frame, whose clip manager moves the placeholder panes.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestServices.h"
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "VXMltTest.h"
+#include "VXTextFunc.h"
+#include "ZEAppEnv.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEPlaybackPanes.h"
+#include "ZEScale.h"
+#include "ZEVisualManager.h"
+#include "gdi/GdiTypes.h"
+#include "ui/MessageLoop.h"
+#include "ui/Screen.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+// Mesa's softpipe: llvmpipe's JIT registers its unwind frames under a lock
+// that the sanitizer's slow unwinder (see VXMltTest.h) also takes.
+const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+// What the panes showed after each engine event the frame handled.
+struct Seen {
+    int event;
+    int cursor;   // the timeline dock's cursor
+    int position; // the preview's position control
+    int state;    // the preview's play state
+};
+
+// The main frame, recording what its panes show after each engine event.
+class RecordingFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    std::vector<Seen> seen;
+
+    CZEDockPlaceholder* Dock() const { return dynamic_cast<CZEDockPlaceholder*>(m_pDock); }
+    CZEPlayerPlaceholder* Player() const { return dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview); }
+    CZEContentsPlaceholder* Contents() const { return dynamic_cast<CZEContentsPlaceholder*>(m_pContents); }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT answer = CMainFrame::WindowProc(message, wParam, lParam);
+        if (message == ui::ZE_ENGINE_EVENT && Dock() && Player() && wParam != 0)
+            seen.push_back({int(wParam), Dock()->GetCursor(), Player()->GetPos(), Player()->GetPlayState()});
+        return answer;
+    }
+};
+
+class FramePlayback : public vxtest::MltTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        vxtest::RegisterEngineStandIns();
+        ui::testkit::EnsureApp();
+        ui::ScreenOverride screen;
+        screen.dpi = 96;
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+        ZE_InstallVisualManager();
+        m_frame = std::make_unique<RecordingFrame>(0);
+        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+        ui::testkit::DrainPosted();
+        m_manager = m_frame->ClipManager();
+        m_plant = ZE_GetClipPlant();
+        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NE(m_frame->Dock(), nullptr);
+        ASSERT_NE(m_frame->Player(), nullptr);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+    }
+
+    // A timeline of one track holding the first 50 frames of a video; the
+    // clip's record (the caller's).
+    CZETrackData* MakeTimeline()
+    {
+        const int size[2] = {160, 90}; // small pictures: the software rasteriser is slow
+        m_manager->ChangeProfile(size, 25, false);
+        const std::string video = vxtest::Media::Make(
+            "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v",
+                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+        if (!media || !m_manager->AppendTrack(0))
+            return nullptr;
+        int clip = 0;
+        return m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, 49);
+    }
+
+    // Pumps the frame's messages until done() holds.
+    template <typename Done>
+    bool PumpUntil(Done done)
+    {
+        return vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return done();
+        });
+    }
+    // Whether event reached the frame (before the record until, when given).
+    bool HasSeen(int event) const { return HasSeenBefore(event, nullptr); }
+    bool HasSeenBefore(int event, const Seen* until) const
+    {
+        for (const Seen& s : m_frame->seen) {
+            if (&s == until)
+                return false;
+            if (s.event == event)
+                return true;
+        }
+        return false;
+    }
+
+    PrivateHome m_home;
+    std::unique_ptr<RecordingFrame> m_frame;
+    CZEClipMgr* m_manager = nullptr;
+    CZEClipPlant* m_plant = nullptr;
+};
+
+// The timeline plays to its end: each shown frame (event 1) moves the dock's
+// cursor, the preview's position and the contents window on, through rising
+// positions to the last frame; the end brings the play-state change (2, the
+// preview pauses) and the end-of-range refresh (3). A seek request (4) moves
+// everything to its frame and the engine shows it; while the plant
+// suppresses seeks it moves nothing.
+TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
+{
+    CZETrackData* clip = MakeTimeline();
+    ASSERT_NE(clip, nullptr);
+    m_plant->ShowTimelineAt(0);
+    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the first frame is shown";
+    m_frame->seen.clear();
+
+    // Play, as the preview's play button does: its state, then the plant.
+    m_frame->Player()->ChangePlayState(ZE_PLAY_PLAYING, false);
+    m_plant->PlayFrom(-1);
+    ASSERT_TRUE(PumpUntil([&] { return HasSeen(2) && HasSeen(3); })) << "the end is reached";
+    std::vector<int> shown;
+    for (const Seen& s : m_frame->seen) {
+        SCOPED_TRACE("event " + std::to_string(s.event) + " at " + std::to_string(s.cursor));
+        EXPECT_EQ(s.position, s.cursor) << "the preview and the dock show one frame";
+        if (s.event == 1)
+            shown.push_back(s.cursor);
+        if (s.event == 1 && !HasSeenBefore(2, &s))
+            EXPECT_EQ(s.state, ZE_PLAY_PLAYING);
+    }
+    ASSERT_GE(shown.size(), 3u) << "the cursor moves while the timeline plays";
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GT(shown[i], shown[i - 1]) << "rising positions, at " << i;
+    EXPECT_EQ(shown.back(), 49) << "the last frame";
+    EXPECT_EQ(m_frame->Player()->GetPlayState(), ZE_PLAY_PAUSED) << "event 2 paused the preview";
+    EXPECT_EQ(m_frame->Contents()->GetPlayPosition(), 49);
+    // The dock draws its cursor at the last frame: at its right edge.
+    const QImage dock = ui::testkit::Render(m_frame->Dock()->GetSafeHwnd());
+    ASSERT_FALSE(dock.isNull());
+    const QRgb cursor = gdi::ArgbFromColorRef(ZE_DOCK_CURSOR_COLOR) & 0xFFFFFF;
+    EXPECT_EQ(dock.pixel(dock.width() - 3, dock.height() / 4) & 0xFFFFFF, cursor);
+    EXPECT_NE(dock.pixel(2, dock.height() / 4) & 0xFFFFFF, cursor);
+
+    // A seek request moves the panes and the engine shows its frame.
+    m_frame->seen.clear();
+    m_frame->PostMessage(ui::ZE_ENGINE_EVENT, 4, 20);
+    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the sought frame is shown";
+    EXPECT_EQ(m_frame->seen.front().event, 4);
+    EXPECT_EQ(m_frame->seen.front().cursor, 20);
+    EXPECT_EQ(m_frame->seen.back().cursor, 20);
+    EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 20);
+
+    // Under the plant's seek lock a request moves nothing.
+    m_plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+    m_frame->SendMessage(ui::ZE_ENGINE_EVENT, 4, 30);
+    m_plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
+    EXPECT_EQ(m_frame->Dock()->GetCursor(), 20);
+    EXPECT_EQ(m_frame->Player()->GetPos(), 20);
+
+    m_manager->RemoveTrackClip(0, 0, clip);
+}
+
+} // namespace
