@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include <QStringList>
+
 #include "VXWString.h"
 #include "ZEFrameLayout.h"
 #include "ZEHotKeyMgr.h"
@@ -97,6 +99,9 @@ public:
     // Frame command 16: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
     void QuitProgram(int ask);
+    // Frame command 0: the preview's play state (1 play, 2 pause, other
+    // stop), the plant following.
+    void ChangePlayState(int state);
     void ShowHome(int home);
     // Frame command 47: 1 minimises (remembering the maximised state), 0
     // restores to that state.
@@ -258,3 +263,7 @@ private:
 ui::UINT ZE_GetExtCommandMessage();
 // Starts the program again (its own path, no arguments).
 void ZE_RestartProgram();
+// How ZE_RestartProgram starts a program (program, arguments; true when it
+// started); null: a detached process. Tests record the start instead.
+using ZEProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+void ZE_SetProgramStarter(ZEProgramStarter starter);

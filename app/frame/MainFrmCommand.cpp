@@ -19,6 +19,9 @@
 #include "ZEPower.h"
 #include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEClipPlant.h"
+#include "ZEEngineHost.h"
+#include "ZEPlaybackPanes.h"
 #include "ZESingleInstance.h"
 #include "ui/Input.h"
 #include "ui/NonClient.h"
@@ -35,12 +38,18 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
+    {0, [](CMainFrame& f, ui::LPARAM a) { f.ChangePlayState(int(a)); }},
     {12, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
     {13, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
     {14, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
     {15, [](CMainFrame& f, ui::LPARAM) {
          f.m_nFlags |= ZE_FRM_RESTART;
+         const ui::HWND window = f.GetSafeHwnd();
          f.QuitProgram(1);
+         // A cancelled question keeps the program: a later close must not
+         // start another one.
+         if (ui::IsWindow(window))
+             f.m_nFlags &= ~ZE_FRM_RESTART;
      }},
     {16, [](CMainFrame& f, ui::LPARAM a) { f.RunDialog(int(a)); }},
     {17, [](CMainFrame& f, ui::LPARAM) {
@@ -122,12 +131,40 @@ bool FileExists(const CVXWString& path)
 
 } // namespace
 
+namespace {
+ZEProgramStarter& ProgramStarter()
+{
+    static ZEProgramStarter starter;
+    return starter;
+}
+} // namespace
+
+void ZE_SetProgramStarter(ZEProgramStarter starter) { ProgramStarter() = std::move(starter); }
+
 void ZE_RestartProgram()
 {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || !QProcess::startDetached(QString::fromStdString(self.string()), {}))
+    const QString program = QString::fromStdString(self.string());
+    const bool started = !error && (ProgramStarter() ? ProgramStarter()(program, {})
+                                                     : QProcess::startDetached(program, {}));
+    if (!started)
         VXI_LogOut(EVX_LOG_ERROR, "CMainFrame: the program could not be started again");
+}
+
+void CMainFrame::ChangePlayState(int state)
+{
+    // The preview's control panel: play asks the plant to play what it
+    // shows, anything else pauses a playing preview.
+    if (CZEClipPlant* plant = m_pEngine ? m_pEngine->GetPlant() : nullptr) {
+        const CZEPlayTarget* target = plant->GetPlayTarget();
+        if (state == ZE_PLAY_PLAYING && target && target->m_pProducer)
+            plant->PlayFrom(-1);
+        else if (state != ZE_PLAY_PLAYING && plant->GetPlayState() == ZE_PLAY_PLAYING)
+            plant->Pause();
+    }
+    if (auto* player = dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview))
+        player->ChangePlayState(state, false);
 }
 
 ui::LRESULT CMainFrame::OnFrameCommand(ui::WPARAM code, ui::LPARAM argument)

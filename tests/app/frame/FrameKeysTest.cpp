@@ -23,6 +23,7 @@
 #include "ZEScale.h"
 #include "ZEShortcutPanes.h"
 #include "ZEVisualManager.h"
+#include "ZEWnd.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
@@ -221,6 +222,28 @@ TEST_F(FrameKeys, PaneOperationsPauseFirstRepeatWhereAllowedAndALockedTrackRefus
     m_frame->m_pShortcutPanes = nullptr;
     EXPECT_EQ(m_frame->OnShortcut(25, 1), ui::FALSE);
     EXPECT_EQ(m_frame->OnShortcut(15, 1), ui::FALSE);
+}
+
+// The focus window: the key-downs it received.
+class KeyProbe : public CZEWnd {
+public:
+    std::vector<ui::WPARAM> downs;
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message == ui::WM_KEYDOWN)
+            downs.push_back(wParam);
+        return CZEWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(FrameKeys, AKeyTheFilterEatsNeverReachesTheFocus)
+{
+    KeyProbe probe;
+    ASSERT_TRUE(ZE_CreateZEWnd(&probe, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, m_frame.get(), 0));
+    ui::SetFocus(probe);
+    EXPECT_EQ(Key(Qt::Key_N, Qt::ControlModifier), (std::vector<Posted>{Command(12, 1)})); // new project
+    EXPECT_EQ(Key(Qt::Key_G), std::vector<Posted>{});                                    // no operation
+    EXPECT_EQ(probe.downs, std::vector<ui::WPARAM>{ui::WPARAM('G')});
 }
 
 TEST_F(FrameKeys, ReleasesAreEatenButForAFewOperations)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -226,6 +227,80 @@ TEST_F(MainFrame, CodesOutsideTheTableAnswerOneAndDoNothing)
         EXPECT_TRUE(ui::IsWindow(frame)) << code;
     }
     EXPECT_EQ(frame.m_nFlags, flags);
+}
+
+// Command 15 starts the program once more, without arguments, as the window
+// closes; a cancelled save question keeps this one and starts none, not even
+// at a later close.
+TEST_F(MainFrame, Command15StartsOneNewInstanceOnlyWhenTheWindowCloses)
+{
+    std::vector<QStringList> started;
+    ZE_SetProgramStarter([&started](const QString& program, const QStringList& arguments) {
+        EXPECT_FALSE(program.isEmpty());
+        started.push_back(arguments);
+        return true;
+    });
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "closed");
+        started.clear();
+        CMainFrame& frame = MakeFrame();
+        ZE_GetAppState()->SetModified();
+        {
+            ui::testkit::MessageBoxAnswers answers({cancel ? 2 : 7}); // Cancel or No
+            frame.SendMessage(ui::ZE_FRAME_COMMAND, 15, 0);
+        }
+        EXPECT_EQ(ui::IsWindow(frame.GetSafeHwnd()) != ui::FALSE, cancel);
+        if (cancel) {
+            EXPECT_TRUE(started.empty());
+            ui::testkit::MessageBoxAnswers answers({7});
+            frame.SendMessage(ui::WM_CLOSE);
+            EXPECT_FALSE(ui::IsWindow(frame.GetSafeHwnd()));
+        }
+        EXPECT_EQ(started, cancel ? std::vector<QStringList>{} : std::vector<QStringList>{QStringList{}});
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+    }
+    ZE_SetProgramStarter(nullptr);
+}
+
+// Layout values of the wrong type or size take their defaults, however good
+// their bytes look.
+TEST_F(MainFrame, LayoutValuesOfTheWrongTypeTakeTheDefaults)
+{
+    const uint32_t good = 1500;
+    const uint64_t wide = 1500;
+    // Each pair of values stands or falls together.
+    const struct {
+        const char16_t* name;
+        reg::DWORD type;
+        const void* data;
+        reg::DWORD size;
+        int layoutCx, playerCy;
+        bool centred;
+    } cases[] = {{u"Layout.cx", reg::REG_BINARY, &good, 4, 1280 - 6, 500, false},
+                 {u"Player.cy", reg::REG_QWORD, &wide, 8, 1500, 448, false},
+                 {u"Pos.y", reg::REG_BINARY, &good, 4, 1500, 500, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromStdU16String(c.name).toStdString());
+        WriteDword(u"Layout.cx", 1500);
+        WriteDword(u"Layout.cy", 900);
+        WriteDword(u"Player.cx", 700);
+        WriteDword(u"Player.cy", 500);
+        WriteDword(u"Pos.x", 40);
+        WriteDword(u"Pos.y", 30);
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        reg::RegSetValueExW(key, c.name, 0, c.type, static_cast<const uint8_t*>(c.data), c.size);
+        reg::RegCloseKey(key);
+        CMainFrame frame(0);
+        frame.ReadLayout();
+        EXPECT_EQ(frame.m_nLayoutCx, c.layoutCx);
+        EXPECT_EQ(frame.m_nPlayerCy, c.playerCy);
+        EXPECT_EQ(frame.m_nPosX != 40, c.centred);
+    }
 }
 
 TEST_F(MainFrame, ADoubleClickOnTheEmptyCaptionMaximisesAndRestores)

@@ -53,6 +53,9 @@ TEST(PopupTracker, MessagesMapToCommandBits)
         {WM_LBUTTONDOWN, 1}, {WM_LBUTTONUP, 2},    {WM_RBUTTONDOWN, 4}, {WM_RBUTTONUP, 8},
         {WM_NCLBUTTONDOWN, 16}, {WM_NCRBUTTONDOWN, 64}, {WM_MOUSEWHEEL, 256},
         {WM_NCLBUTTONUP, 0}, {WM_NCRBUTTONUP, 0}, {WM_MOUSEMOVE, 0}, {WM_KEYDOWN, 0},
+        // The middle button and double clicks are not routed.
+        {WM_MBUTTONDOWN, 0}, {WM_MBUTTONUP, 0}, {WM_LBUTTONDBLCLK, 0}, {WM_RBUTTONDBLCLK, 0},
+        {WM_NCLBUTTONDBLCLK, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CZEPopupTracker::CommandBits(c.message), c.bits) << c.message;
@@ -100,6 +103,26 @@ TEST(PopupTracker, PressesAskTheHitTestListenersThenTheOutsideHandler)
     EXPECT_EQ(handler.calls, std::vector<uint32_t>{1});
     const std::vector<std::pair<uint32_t, int>> expected = {{1, 0}, {256, 0}, {4, 1}};
     EXPECT_EQ(current.outside, expected);
+}
+
+// A right-button release (bit 8) reaches a pop-up that asks for it with hit
+// flag 0, even in mode 1 over a hit: releases ask no hit-test listener and
+// never reach the outside handler, which closes pop-ups.
+TEST(PopupTracker, ARightReleaseGivesHitFlagZeroAndNeverClosesThePopup)
+{
+    CZEPopupTracker tracker;
+    FakePopup current, listener;
+    OutsideHandler handler;
+    tracker.m_pOutsideHandler = &handler;
+    tracker.m_pCurrent = &current;
+    tracker.m_nMask = ZE_POPUP_TRACK_MASK | 8;
+    tracker.m_nMode = 1;
+    listener.hit = true;
+    tracker.m_hitTestListeners.push_back(&listener);
+    tracker.OnMouseMessage(Mouse(WM_RBUTTONUP));
+    EXPECT_EQ(listener.asked, 0);
+    EXPECT_TRUE(handler.calls.empty());
+    EXPECT_EQ(current.outside, (std::vector<std::pair<uint32_t, int>>{{8, 0}}));
 }
 
 } // namespace

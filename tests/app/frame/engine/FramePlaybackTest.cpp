@@ -142,7 +142,8 @@ protected:
 // positions to the last frame; the end brings the play-state change (2, the
 // preview pauses) and the end-of-range refresh (3). A seek request (4) moves
 // everything to its frame and the engine shows it; while the plant
-// suppresses seeks it moves nothing.
+// suppresses seeks it moves nothing. Play and pause are frame command 0; a
+// press on the minimise button while playing pauses first.
 TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
 {
     CZETrackData* clip = MakeTimeline();
@@ -151,9 +152,9 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the first frame is shown";
     m_frame->seen.clear();
 
-    // Play, as the preview's play button does: its state, then the plant.
-    m_frame->Player()->ChangePlayState(ZE_PLAY_PLAYING, false);
-    m_plant->PlayFrom(-1);
+    // Play, as the preview's play button does (frame command 0 with 1).
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 0, ZE_PLAY_PLAYING);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
     ASSERT_TRUE(PumpUntil([&] { return HasSeen(2) && HasSeen(3); })) << "the end is reached";
     std::vector<int> shown;
     for (const Seen& s : m_frame->seen) {
@@ -193,7 +194,29 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     EXPECT_EQ(m_frame->Dock()->GetCursor(), 20);
     EXPECT_EQ(m_frame->Player()->GetPos(), 20);
 
+    // Pressing the minimise button while playing pauses first.
+    m_frame->seen.clear();
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 0, ZE_PLAY_PLAYING);
+    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); }));
+    ASSERT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    EXPECT_EQ(m_frame->Player()->GetPlayState(), ZE_PLAY_PLAYING);
+    ui::RECT bar;
+    m_frame->m_wndCaptionBar.GetWindowRect(&bar);
+    ui::MSG press;
+    press.hwnd = m_frame->m_wndCaptionBar;
+    press.message = ui::WM_LBUTTONDOWN;
+    press.pt = ui::POINT{bar.right - 117 + 8, bar.top + 17}; // the minimise button
+    press.lParam = ui::MAKELPARAM(bar.Width() - 117 + 8, 17);
+    ui::PreTranslateAndDispatch(&press);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PAUSED);
+    EXPECT_EQ(m_frame->Player()->GetPlayState(), ZE_PLAY_PAUSED);
+
     m_manager->RemoveTrackClip(0, 0, clip);
+    // The window's end releases everything, the engine with the plant.
+    m_frame.reset();
+    EXPECT_EQ(ZE_GetClipMgr(), nullptr);
+    EXPECT_EQ(ZE_GetClipPlant(), nullptr);
+    EXPECT_EQ(g_pZEAppEnv, nullptr);
 }
 
 } // namespace
