@@ -275,9 +275,15 @@ ui::LRESULT CMainFrame::OnExtCommand(ui::WPARAM wParam, ui::LPARAM /*lParam*/)
 {
     BringToFront();
     if (wParam == 1) {
-        CVXWString path;
-        if (ZE_TakeRequestedProject(path) && SetPendingProject(path.GetString()))
-            PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        // The later start's command-line tail, which quotes a path holding a
+        // space: without its quotes, as at the first showing.
+        CVXWString value;
+        if (ZE_TakeRequestedProject(value)) {
+            std::u16string path(value.GetString() ? value.GetString() : u"");
+            std::erase(path, u'"');
+            if (SetPendingProject(path.c_str()))
+                PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        }
     }
     return 0;
 }

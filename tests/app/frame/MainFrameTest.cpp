@@ -474,6 +474,47 @@ TEST_F(MainFrame, TheSaveButtonIsEnabledWhileTheDocumentIsModified)
     EXPECT_TRUE(ui::IsWindowEnabled(save));
 }
 
+// A hand-over names the project to open next (command 25) when its file
+// exists, quoted or not (a later start quotes a path holding a space);
+// without one the frame only comes to the front.
+TEST_F(MainFrame, AHandedOverProjectOpensQuotedOrNot)
+{
+    CMainFrame& frame = MakeFrame();
+    const std::string file = m_dir.File("my project.qvxp");
+    std::fclose(std::fopen(file.c_str(), "w"));
+    const std::u16string path = QString::fromStdString(file).toStdU16String();
+    const struct {
+        const char* name;
+        std::u16string value;
+        std::u16string pending;
+    } cases[] = {
+        {"a path", path, path},
+        {"a quoted path", u"\"" + path + u"\"", path},
+        {"no arguments", u"", u""},
+        {"a missing file", path + u".gone", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reg::HKEY key = nullptr;
+        ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                       nullptr),
+                  reg::ERROR_SUCCESS);
+        reg::RegSetValueExW(key, u"ReqProj", 0, reg::REG_SZ, reinterpret_cast<const uint8_t*>(c.value.c_str()),
+                            reg::DWORD((c.value.size() + 1) * 2));
+        reg::RegCloseKey(key);
+        frame.m_strPendingProject = u"";
+        frame.SendMessage(ZE_GetExtCommandMessage(), 1, 0);
+        const VXWChar* pending = frame.m_strPendingProject.GetString();
+        EXPECT_EQ(std::u16string(pending ? pending : u""), c.pending);
+        bool opens = false; // command 25, taken off the queue unrun
+        ui::MSG msg;
+        while (ui::PeekMessage(&msg, frame, ui::ZE_FRAME_COMMAND, ui::ZE_FRAME_COMMAND, ui::PM_REMOVE))
+            opens = opens || msg.wParam == 25;
+        EXPECT_EQ(opens, !c.pending.empty());
+    }
+    frame.m_strPendingProject = u"";
+}
+
 TEST_F(MainFrame, TheHandOverValueIsReadOnceAndOnlyAsText)
 {
     reg::HKEY key = nullptr;
