@@ -289,6 +289,18 @@ TEST_F(FrameProject, ACommandLineFolderShowsItsTextAndLeavesANewProject)
     EXPECT_NE(ProjectPath(), m_files);
 }
 
+TEST_F(FrameProject, AMissingCommandLinePathLeavesANewProjectQuietly)
+{
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    const std::string missing = File("gone away.qvxp");
+    const std::u16string quoted = u"\"" + U16(missing) + u"\"";
+    MakeFrame(0, quoted.c_str());
+    EXPECT_TRUE(answers.Shown().empty());
+    EXPECT_TRUE(DocumentWord() & ZE_DOC_UNTITLED);
+    EXPECT_NE(ProjectPath(), missing);
+    EXPECT_TRUE(Recent().empty());
+}
+
 TEST_F(FrameProject, TheFrameRunsTheAutoBackupAndACleanExitDeletesIt)
 {
     ui::testkit::Clock clock;
