@@ -188,6 +188,21 @@ TEST_F(MainFrame, TheOptionPutsThePreviewLeft)
     EXPECT_EQ(width, frame.m_nPlayerCx);
 }
 
+// The maximised option maximises the new window once: a restore stays.
+TEST_F(MainFrame, TheMaximisedOptionMaximisesOnce)
+{
+    WriteDword(u"FrmOption", ZE_FRMOPT_MAXIMIZED);
+    CMainFrame& frame = MakeFrame();
+    EXPECT_TRUE(ui::IsZoomed(frame));
+    EXPECT_TRUE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
+    frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_RESTORE, 0);
+    ui::testkit::DrainPosted();
+    frame.SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(frame.m_nLayoutCx, frame.m_nLayoutCy));
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(ui::IsZoomed(frame));
+    EXPECT_FALSE(frame.m_nFrmOption & ZE_FRMOPT_MAXIMIZED);
+}
+
 TEST_F(MainFrame, PopUpEditorsSeeWhichSideThePanesAreOn)
 {
     WriteDword(u"FrmOption", ZE_FRMOPT_PREVIEW_LEFT);
