@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "VXInterface.h"
+#include "VXTextFunc.h"
 #include "ZEScale.h"
 #include "gdi/Dc.h"
 
@@ -94,9 +96,13 @@ void CZEDockPlaceholder::SeekTo(int position, bool quiet)
 int CZEDockPlaceholder::GetTimelineLength() const
 {
     // What plays, not the engine's whole timeline (which runs on past the
-    // last clip).
-    CZEClipPlant* plant = ZE_GetClipPlant();
-    return plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE ? plant->UpdatePlayTime(nullptr, nullptr) : 0;
+    // last clip); read without touching the plant's own record of it.
+    const CZEClipPlant* plant = ZE_GetClipPlant();
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    if (!target || !target->m_pProducer || !plant->GetEngine() || plant->GetPreviewMode() != ZE_PREVIEW_TIMELINE)
+        return 0;
+    SVX_MTIME time;
+    return plant->GetEngine()->GetPlayTime(target->m_pProducer, &time);
 }
 
 bool CZEDockPlaceholder::GetActiveRowClipLengths(std::vector<int>& lengths) const
