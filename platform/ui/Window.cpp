@@ -775,6 +775,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     const QRegion update = host->invalid.intersected(ClientRectOf(host));
     auto* dc = new gdi::Dc(&host->surface, clientOrigin, update.translated(clientOrigin));
+    host->MarkDrawn(update.translated(clientOrigin));
     host->invalid = QRegion();
     host->inPaint = true;
     ps->hdc = dc;
@@ -791,6 +792,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
         return FALSE;
     delete ps->hdc;
     if (WindowHost* host = WindowHost::Find(hwnd)) {
+        // Drawn until now: looked at again after the last stroke.
+        host->MarkDrawn(gdi::ToQRect(ps->rcPaint).translated(host->clientInWindow.left, host->clientInWindow.top));
         host->inPaint = false;
         host->ShowSurface();
     }
@@ -803,6 +806,7 @@ HDC GetDC(HWND hwnd)
     if (!host)
         return nullptr;
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
+    host->MarkDrawn(ClientRectOf(host).translated(clientOrigin));
     return new gdi::Dc(&host->surface, clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
 }
 
@@ -811,6 +815,7 @@ HDC GetWindowDC(HWND hwnd)
     WindowHost* host = Host(hwnd, "GetWindowDC");
     if (!host)
         return nullptr;
+    host->MarkDrawn(host->surface.rect());
     return new gdi::Dc(&host->surface, QPoint(), QRegion(host->surface.rect()));
 }
 
@@ -819,8 +824,11 @@ int ReleaseDC(HWND hwnd, HDC dc)
     if (!dc)
         return 0;
     delete dc;
-    if (WindowHost* host = WindowHost::Find(hwnd))
+    if (WindowHost* host = WindowHost::Find(hwnd)) {
+        // Drawn until now (client or whole window: the whole is safe).
+        host->MarkDrawn(host->surface.rect());
         host->ShowSurface();
+    }
     return 1;
 }
 
@@ -856,6 +864,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
         const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         painter.drawImage(QPoint(), premultiplied, QRect(source, host->surface.size()));
     }
+    host->MarkDrawn(host->surface.rect());
     host->invalid = QRegion();
     host->ShowSurface();
     return TRUE;
