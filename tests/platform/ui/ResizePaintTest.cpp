@@ -1,5 +1,8 @@
-// What a picture of a window tree composes: the test kit's picture skips
-// what opaque children hide while showing the same pixels.
+// What a resize repaints and what a picture of a window tree composes: the
+// class styles CS_HREDRAW/CS_VREDRAW against the strip a window gains, the
+// splitter drawing its bars but not under its panes, and the test kit's
+// picture skipping what opaque children hide while showing the same pixels.
+#include <set>
 #include <vector>
 
 #include <QPainter>
@@ -7,11 +10,102 @@
 #include "UiTestSupport.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
+#include "ui/kit/Splitter.h"
+#include "ui/testkit/SpyParent.h"
 
 namespace uitest {
 namespace {
 
 using ResizePaint = UiTest;
+
+const char16_t* RedrawClass(uint32_t style)
+{
+    static const bool registered = [] {
+        const struct {
+            uint32_t style;
+            const char16_t* name;
+        } classes[] = {{CS_HREDRAW, u"VXTestRedrawH"}, {CS_VREDRAW, u"VXTestRedrawV"},
+                       {CS_HREDRAW | CS_VREDRAW, u"VXTestRedrawHV"}};
+        for (const auto& entry : classes) {
+            WNDCLASSW wc;
+            wc.style = entry.style;
+            wc.lpfnWndProc = &ui::DefWindowProc;
+            wc.lpszClassName = entry.name;
+            RegisterClass(&wc);
+        }
+        return true;
+    }();
+    (void)registered;
+    switch (style) {
+    case CS_HREDRAW: return u"VXTestRedrawH";
+    case CS_VREDRAW: return u"VXTestRedrawV";
+    case CS_HREDRAW | CS_VREDRAW: return u"VXTestRedrawHV";
+    default: return ProbeClass(0);
+    }
+}
+
+QRegion Invalid(HWND hwnd)
+{
+    const WindowHost* host = WindowHost::Find(hwnd);
+    return host ? host->invalid : QRegion();
+}
+
+TEST_F(ResizePaint, ClassStylesDecideWhetherAResizeRepaintsAllOrWhatIsGained)
+{
+    struct Case {
+        uint32_t style;
+        QSize to;
+        QRegion invalid; // from 40 x 30
+    } const cases[] = {
+        {0, {60, 30}, QRegion(40, 0, 20, 30)},
+        {0, {60, 50}, QRegion(40, 0, 20, 50) + QRegion(0, 30, 40, 20)},
+        {0, {20, 20}, QRegion()},
+        {CS_HREDRAW, {60, 30}, QRegion(0, 0, 60, 30)},
+        {CS_HREDRAW, {40, 50}, QRegion(0, 30, 40, 20)},
+        {CS_VREDRAW, {60, 30}, QRegion(40, 0, 20, 30)},
+        {CS_VREDRAW, {40, 20}, QRegion(0, 0, 40, 20)},
+        {CS_HREDRAW | CS_VREDRAW, {20, 30}, QRegion(0, 0, 20, 30)},
+    };
+    for (const Case& c : cases) {
+        Probe window;
+        ASSERT_TRUE(window.CreateEx(0, RedrawClass(c.style), u"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, 0));
+        UpdateWindow(window);
+        ASSERT_TRUE(Invalid(window).isEmpty());
+        SetWindowPos(window, nullptr, 0, 0, c.to.width(), c.to.height(), SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_EQ(Invalid(window), c.invalid) << "style " << c.style << ", to " << c.to.width() << "x" << c.to.height();
+        // Only the size counts: the same size again, or a move, repaints nothing.
+        UpdateWindow(window);
+        SetWindowPos(window, nullptr, 5, 5, c.to.width(), c.to.height(), SWP_NOZORDER);
+        EXPECT_TRUE(Invalid(window).isEmpty());
+    }
+}
+
+TEST_F(ResizePaint, ASplitterDrawsItsBarsButNotUnderItsPanes)
+{
+    testkit::SpyParent parent{std::set<WPARAM>{}, 400, 300};
+    kit::SplitterWnd splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&parent, 1, 2));
+    Probe panes[2];
+    for (int column = 0; column < 2; ++column) {
+        ASSERT_TRUE(panes[column].CreateChild(splitter, 0, 0, 10, 10, column + 1));
+        splitter.SetPane(0, column, panes[column]);
+    }
+    splitter.SetColumnInfo(0, 150, 0);
+    splitter.MoveWindow(0, 0, 400, 300);
+    UpdateWindow(splitter);
+    splitter.SetColumnInfo(0, 200, 0);
+    splitter.RecalcLayout();
+    RECT left, right;
+    GetWindowRect(panes[0], &left);
+    GetWindowRect(panes[1], &right);
+    POINT origin{0, 0};
+    ClientToScreen(splitter, &origin);
+    const QRegion underPanes = QRegion(gdi::ToQRect(left).translated(-origin.x, -origin.y)) +
+                               QRegion(gdi::ToQRect(right).translated(-origin.x, -origin.y));
+    EXPECT_EQ(Invalid(splitter), QRegion(0, 0, 400, 300) - underPanes);
+    const RECT bar = splitter.GetBarRect(kit::kFirstColumnBarHit);
+    EXPECT_TRUE(Invalid(splitter).contains(gdi::ToQRect(bar)));
+}
 
 // Paints its client area in one colour, leaving `hole` cleared.
 class Patch : public Probe {
