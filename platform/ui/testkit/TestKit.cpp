@@ -7,7 +7,10 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <atomic>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
@@ -97,6 +100,49 @@ void PaintTree(HWND hwnd)
         PaintTree(child);
 }
 
+// The picture's pixels: one block kept between pictures and lent to one at
+// a time, so rendering again and again (screenshots, resize runs) does not
+// fault fresh memory in for every picture.
+struct PictureBlock {
+    void* bits = nullptr;
+    size_t bytes = 0;
+    std::atomic<bool> lent{false}; // the last holder may let go on any thread
+};
+
+PictureBlock& Block()
+{
+    static PictureBlock block;
+    return block;
+}
+
+void ReturnBlock(void*)
+{
+    Block().lent = false;
+}
+
+QImage NewPicture(QSize size)
+{
+    PictureBlock& block = Block();
+    const size_t bytes = size_t(size.width()) * 4 * size_t(size.height());
+    if (block.lent || bytes == 0)
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (block.bytes < bytes) {
+        if (block.bits)
+            munmap(block.bits, block.bytes);
+        block.bits = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block.bits == MAP_FAILED) {
+            block.bits = nullptr;
+            block.bytes = 0;
+            return QImage(size, QImage::Format_ARGB32_Premultiplied);
+        }
+        block.bytes = bytes;
+        madvise(block.bits, bytes, MADV_HUGEPAGE);
+    }
+    block.lent = true;
+    return QImage(static_cast<uchar*>(block.bits), size.width(), size.height(), qsizetype(size.width()) * 4,
+                  QImage::Format_ARGB32_Premultiplied, &ReturnBlock, nullptr);
+}
+
 } // namespace
 
 QImage Render(HWND hwnd)
@@ -105,7 +151,7 @@ QImage Render(HWND hwnd)
         return QImage();
     PaintTree(hwnd);
     WindowHost* root = WindowHost::Find(hwnd);
-    QImage picture(root->surface.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture = NewPicture(root->surface.size());
     std::vector<Layer> layers;
     CollectLayers(hwnd, QPoint(), picture.rect(), layers);
     if (layers.empty()) {

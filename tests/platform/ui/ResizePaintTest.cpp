@@ -211,5 +211,17 @@ TEST_F(ResizePaint, ThePictureIsTheBlendOfEveryWindowAlsoWhereOpaqueChildrenHide
     EXPECT_EQ(picture.pixel(37, 10), 0xFFFF0000u);
 }
 
+TEST_F(ResizePaint, APictureKeptWhileAnotherIsMadeKeepsItsPixels)
+{
+    Patch window;
+    ASSERT_TRUE(window.CreateTop(0, 0, 40, 30));
+    const QImage green = testkit::Render(window);
+    window.color = 0x0000FF;
+    InvalidateRect(window, nullptr, FALSE);
+    const QImage red = testkit::Render(window);
+    EXPECT_EQ(green.pixel(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(red.pixel(5, 5), 0xFFFF0000u);
+}
+
 } // namespace
 } // namespace uitest
