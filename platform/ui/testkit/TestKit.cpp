@@ -79,7 +79,8 @@ void CollectLayers(HWND hwnd, QPoint at, const QRect& clip, std::vector<Layer>& 
     const QRect shown = QRect(at, host->surface.size()).intersected(clip);
     if (shown.isEmpty())
         return;
-    layers.push_back(Layer{host, at, QRegion(shown), host->IsOpaque()});
+    // Nothing lies under the bottom window: whether it is opaque is not asked.
+    layers.push_back(Layer{host, at, QRegion(shown), !layers.empty() && host->IsOpaque()});
     const QPoint clientAt = at + QPoint(host->clientInWindow.left, host->clientInWindow.top);
     const QRect clientClip = QRect(clientAt, QSize(host->ClientWidth(), host->ClientHeight())).intersected(clip);
     // host->children runs bottom to top.
