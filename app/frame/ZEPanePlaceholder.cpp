@@ -65,6 +65,11 @@ ui::LRESULT CZEPanePlaceholder::WindowProc(ui::UINT message, ui::WPARAM wParam, 
     case ui::WM_PAINT:
         Paint();
         return 0;
+    case ui::WM_SIZE:
+        // The name sits in the middle and the frame on the edges: all of it
+        // moves with the size (the window class does not ask for it).
+        ui::InvalidateRect(m_hWnd, nullptr, ui::FALSE);
+        return CZEWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_CTRL_NOTIFY:
     case ui::ZE_CTRL_NOTIFY2:
     case ui::ZE_FRAME_COMMAND:

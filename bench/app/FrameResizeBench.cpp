@@ -54,6 +54,8 @@ void Prepare()
     (void)ready;
 }
 
+// state.range(0) steps before the clock starts: 0 counts the first growth
+// of every window's surface to the larger size; 2 gives the steady step.
 void BM_MainFrameResize(benchmark::State& state)
 {
     Prepare();
@@ -64,6 +66,11 @@ void BM_MainFrameResize(benchmark::State& state)
     }
     ui::testkit::DrainPosted();
     int step = 0;
+    for (; step < state.range(0); ++step) {
+        const int* size = kSizes[step & 1];
+        frame->SetWindowPos(nullptr, 0, 0, size[0], size[1], ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        ui::testkit::Render(frame->GetSafeHwnd());
+    }
     for (auto _ : state) {
         const int* size = kSizes[step++ & 1];
         frame->SetWindowPos(nullptr, 0, 0, size[0], size[1], ui::SWP_NOMOVE | ui::SWP_NOZORDER);
@@ -73,7 +80,7 @@ void BM_MainFrameResize(benchmark::State& state)
     ui::testkit::DrainPosted();
     ZE_DestroyAppEnv();
 }
-BENCHMARK(BM_MainFrameResize)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainFrameResize)->Arg(0)->Arg(2)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void PaintTree(ui::HWND hwnd)
 {

@@ -125,6 +125,29 @@ void InvalidateWhole(WindowHost* host, bool erase)
     detail::RequestPaint(host->hwnd);
 }
 
+// A resize repaints the frame and what the client area gains. The class
+// styles CS_HREDRAW and CS_VREDRAW ask for all of it when the width or the
+// height changed; a client area whose origin moved in the window is all new.
+void InvalidateResized(WindowHost* host, QSize clientBefore, QPoint clientOriginBefore)
+{
+    const QSize now(std::max(0, host->ClientWidth()), std::max(0, host->ClientHeight()));
+    const bool whole = ((host->classStyle & CS_HREDRAW) && now.width() != clientBefore.width()) ||
+                       ((host->classStyle & CS_VREDRAW) && now.height() != clientBefore.height()) ||
+                       clientOriginBefore != QPoint(host->clientInWindow.left, host->clientInWindow.top);
+    if (whole) {
+        InvalidateWhole(host, true);
+        return;
+    }
+    const QRegion gained = QRegion(QRect(QPoint(), now)) - QRegion(QRect(QPoint(), clientBefore));
+    host->invalid &= QRect(QPoint(), now);
+    if (!gained.isEmpty()) {
+        host->invalid += gained;
+        host->erasePending = true;
+    }
+    host->framePending = true;
+    detail::RequestPaint(host->hwnd);
+}
+
 void DestroyTree(HWND hwnd)
 {
     WindowHost* host = WindowHost::Find(hwnd);
@@ -441,6 +464,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     const bool moved = rect.left != host->windowRect.left || rect.top != host->windowRect.top;
     host->windowRect = rect;
     const QSize clientBefore(host->ClientWidth(), host->ClientHeight());
+    const QPoint clientOriginBefore(host->clientInWindow.left, host->clientInWindow.top);
     if (sized || (flags & SWP_FRAMECHANGED)) {
         CalcClient(host);
         if (!(host = WindowHost::Find(hwnd)))
@@ -452,8 +476,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     host->SyncGeometry();
     if (!(flags & SWP_NOZORDER))
         Restack(host, insertAfter);
-    if ((sized || (flags & SWP_FRAMECHANGED)) && !(flags & SWP_NOREDRAW))
+    if ((flags & SWP_FRAMECHANGED) && !(flags & SWP_NOREDRAW))
         InvalidateWhole(host, true);
+    else if (sized && !(flags & SWP_NOREDRAW))
+        InvalidateResized(host, clientBefore.expandedTo(QSize(0, 0)), clientOriginBefore);
     SendSizeAndMove(hwnd, sized || clientSized, moved);
     if (flags & SWP_SHOWWINDOW)
         ShowWindow(hwnd, SW_SHOWNA);
@@ -775,6 +801,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     const QRegion update = host->invalid.intersected(ClientRectOf(host));
     auto* dc = new gdi::Dc(&host->surface, clientOrigin, update.translated(clientOrigin));
+    host->MarkDrawn(update.translated(clientOrigin));
     host->invalid = QRegion();
     host->inPaint = true;
     ps->hdc = dc;
@@ -791,6 +818,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
         return FALSE;
     delete ps->hdc;
     if (WindowHost* host = WindowHost::Find(hwnd)) {
+        // Drawn until now: looked at again after the last stroke.
+        host->MarkDrawn(gdi::ToQRect(ps->rcPaint).translated(host->clientInWindow.left, host->clientInWindow.top));
         host->inPaint = false;
         host->ShowSurface();
     }
@@ -803,6 +832,7 @@ HDC GetDC(HWND hwnd)
     if (!host)
         return nullptr;
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
+    host->MarkDrawn(ClientRectOf(host).translated(clientOrigin));
     return new gdi::Dc(&host->surface, clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
 }
 
@@ -811,6 +841,7 @@ HDC GetWindowDC(HWND hwnd)
     WindowHost* host = Host(hwnd, "GetWindowDC");
     if (!host)
         return nullptr;
+    host->MarkDrawn(host->surface.rect());
     return new gdi::Dc(&host->surface, QPoint(), QRegion(host->surface.rect()));
 }
 
@@ -819,8 +850,11 @@ int ReleaseDC(HWND hwnd, HDC dc)
     if (!dc)
         return 0;
     delete dc;
-    if (WindowHost* host = WindowHost::Find(hwnd))
+    if (WindowHost* host = WindowHost::Find(hwnd)) {
+        // Drawn until now (client or whole window: the whole is safe).
+        host->MarkDrawn(host->surface.rect());
         host->ShowSurface();
+    }
     return 1;
 }
 
@@ -856,6 +890,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
         const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         painter.drawImage(QPoint(), premultiplied, QRect(source, host->surface.size()));
     }
+    host->MarkDrawn(host->surface.rect());
     host->invalid = QRegion();
     host->ShowSurface();
     return TRUE;

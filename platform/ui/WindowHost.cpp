@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include <mutex>
+#include <utility>
+
+#include <sys/mman.h>
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -159,11 +162,42 @@ WindowHost::~WindowHost()
         ReleaseHandle(hwnd);
 }
 
+namespace {
+
+void ReleaseStore(void* info)
+{
+    const auto* mapping = static_cast<std::pair<void*, size_t>*>(info);
+    munmap(mapping->first, mapping->second);
+    delete mapping;
+}
+
+// A transparent picture in memory the system hands over cleared: no pass
+// over the pixels, and large stores ask for huge pages, so a window growing
+// to a full screen takes a few page faults rather than thousands.
+QImage ClearStore(int width, int height)
+{
+    const size_t bytes = size_t(width) * 4 * size_t(height);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (bytes >= kHugePage)
+        madvise(memory, bytes, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(memory), width, height, qsizetype(width) * 4,
+                  QImage::Format_ARGB32_Premultiplied, &ReleaseStore, new std::pair<void*, size_t>(memory, bytes));
+}
+
+} // namespace
+
 void WindowHost::SyncGeometry()
 {
     const int width = std::max(0, windowRect.right - windowRect.left);
     const int height = std::max(0, windowRect.bottom - windowRect.top);
     if (surface.width() != width || surface.height() != height) {
+        const QRect before = surface.rect();
         // A surface that a painter detached from the store (it was shared
         // while painted) is copied back first.
         const bool inStore = !surface.isNull() && !surfaceStore.isNull() &&
@@ -175,13 +209,15 @@ void WindowHost::SyncGeometry()
             surface = QImage();
         } else {
             if (surfaceStore.width() < width || surfaceStore.height() < height) {
-                QImage grown(std::max(width, surfaceStore.width()), std::max(height, surfaceStore.height()),
-                             QImage::Format_ARGB32_Premultiplied);
-                grown.fill(Qt::transparent);
+                QImage grown = ClearStore(std::max(width, surfaceStore.width()), std::max(height, surfaceStore.height()));
+                if (grown.isNull())
+                    return;
                 if (inStore) {
-                    QPainter painter(&grown);
-                    painter.setCompositionMode(QPainter::CompositionMode_Source);
-                    painter.drawImage(QPoint(0, 0), surface);
+                    uchar* to = grown.bits();
+                    const uchar* from = surface.constBits();
+                    for (int y = 0; y < oldHeight; ++y)
+                        std::memcpy(to + y * grown.bytesPerLine(), from + y * surface.bytesPerLine(),
+                                    size_t(oldWidth) * 4);
                 }
                 surface = QImage();
                 surfaceStore = grown;
@@ -208,11 +244,45 @@ void WindowHost::SyncGeometry()
                 painter.drawImage(QPoint(0, 0), old);
             }
         }
+        // What the view gains is cleared; a surface made anew is all new.
+        MarkDrawn(inStore ? QRegion(surface.rect()) - QRegion(before) : QRegion(surface.rect()));
     }
     QPoint topLeft(windowRect.left, windowRect.top);
     if (WindowHost* parentHost = Find(parent))
         topLeft += QPoint(parentHost->clientInWindow.left, parentHost->clientInWindow.top);
     setGeometry(QRect(topLeft, QSize(width, height)));
+}
+
+void WindowHost::MarkDrawn(const QRegion& area)
+{
+    drawnSinceCheck += area.intersected(surface.rect());
+}
+
+bool WindowHost::IsOpaque()
+{
+    if (surface.isNull())
+        return false;
+    if (drawnSinceCheck.isEmpty())
+        return opaqueAtCheck;
+    // A part that was not opaque may lie outside what was drawn since.
+    const QRegion look = opaqueAtCheck ? drawnSinceCheck.intersected(surface.rect()) : QRegion(surface.rect());
+    drawnSinceCheck = QRegion();
+    const uchar* bits = surface.constBits();
+    const qsizetype stride = surface.bytesPerLine();
+    bool opaque = true;
+    for (const QRect& rect : look) {
+        for (int y = rect.top(); y <= rect.bottom() && opaque; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(bits + y * stride) + rect.left();
+            uint32_t all = 0xFFFFFFFFu;
+            for (int x = 0; x < rect.width(); ++x)
+                all &= row[x];
+            opaque = (all >> 24) == 0xFFu;
+        }
+        if (!opaque)
+            break;
+    }
+    opaqueAtCheck = opaque;
+    return opaque;
 }
 
 void WindowHost::ShowSurface()

@@ -61,6 +61,8 @@ public:
     bool redrawEnabled = true;
     bool destroying = false;
     bool inPaint = false;
+    QRegion drawnSinceCheck;   // window coordinates
+    bool opaqueAtCheck = false; // the pixels outside drawnSinceCheck are opaque
 
     int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
     int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
@@ -71,6 +73,13 @@ public:
     void SyncGeometry();
     // Shows the surface again (the next Qt paint blits it).
     void ShowSurface();
+    // Notes that pixels of the surface (window coordinates) were drawn, so
+    // whether it is opaque must be looked at again there.
+    void MarkDrawn(const QRegion& area);
+    // Every pixel of the surface is opaque (alpha 255). Looks only at the
+    // pixels drawn since the last answer when the rest was opaque then, so
+    // composing a tree can skip what opaque children hide at little cost.
+    bool IsOpaque();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -499,6 +499,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setClipRect(moved.translated(origin));
         p.drawImage(area.topLeft() + origin + QPoint(dx, dy), copy);
+        host->MarkDrawn(moved.translated(origin));
     }
     // What was uncovered (and what was invalid moves along).
     QRegion uncovered = QRegion(area.intersected(limit)) - QRegion(moved);

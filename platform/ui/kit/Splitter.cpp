@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegion>
+
 #include "KitColors.h"
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
@@ -125,15 +127,25 @@ void SplitterWnd::RecalcLayout()
     GetClientRect(&client);
     LayoutAxis(m_columnInfo, m_columns, client.Width(), m_cxBorder, m_cxSplitter);
     LayoutAxis(m_rowInfo, m_rows, client.Height(), m_cyBorder, m_cySplitter);
+    // The bars, borders and whatever no pane covers are drawn again; the
+    // panes draw themselves, so what lies under them is left alone.
+    QRegion uncovered(QRect(0, 0, client.Width(), client.Height()));
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column) {
             const HWND pane = GetPane(row, column);
-            if (pane && IsWindow(pane))
-                ui::MoveWindow(pane, ColumnLeft(column), RowTop(row), m_columnInfo[size_t(column)].current,
-                               m_rowInfo[size_t(row)].current, TRUE);
+            if (!pane || !IsWindow(pane))
+                continue;
+            const QRect rect(ColumnLeft(column), RowTop(row), m_columnInfo[size_t(column)].current,
+                             m_rowInfo[size_t(row)].current);
+            ui::MoveWindow(pane, rect.x(), rect.y(), rect.width(), rect.height(), TRUE);
+            if (GetWindowLong(pane, GWL_STYLE) & WS_VISIBLE)
+                uncovered -= rect;
         }
     }
-    Invalidate(TRUE);
+    for (const QRect& rect : uncovered) {
+        const RECT area = gdi::FromQRect(rect);
+        ui::InvalidateRect(m_hWnd, &area, TRUE);
+    }
 }
 
 int SplitterWnd::ColumnLeft(int column) const

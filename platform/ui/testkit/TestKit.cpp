@@ -7,6 +7,11 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <atomic>
+#include <vector>
+
+#include <sys/mman.h>
+
 #include "ui/MessageLoop.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
@@ -56,32 +61,37 @@ int DrainPosted()
 
 namespace {
 
-void Compose(QPainter& painter, HWND hwnd, QPoint at)
+// One window's part of the picture: its surface at `at`, seen through clip.
+struct Layer {
+    WindowHost* host;
+    QPoint at;
+    QRegion area; // what it shows (picture coordinates)
+    bool opaque;
+};
+
+// The windows bottom to top as they are drawn: each over its parent, its
+// children in stacking order over it, clipped to each parent's client area.
+void CollectLayers(HWND hwnd, QPoint at, const QRect& clip, std::vector<Layer>& layers)
 {
-    const QImage* surface = GetWindowSurface(hwnd);
-    if (!surface)
+    WindowHost* host = WindowHost::Find(hwnd);
+    if (!host || host->surface.isNull())
         return;
-    painter.drawImage(at, *surface);
-    RECT window, client;
-    GetWindowRect(hwnd, &window);
-    POINT origin{0, 0};
-    ClientToScreen(hwnd, &origin);
-    GetClientRect(hwnd, &client);
-    const QPoint clientAt = at + QPoint(origin.x - window.left, origin.y - window.top);
-    painter.save();
-    painter.setClipRect(QRect(clientAt, QSize(client.Width(), client.Height())), Qt::IntersectClip);
-    // Bottom of the stack first, so upper siblings cover lower ones.
-    std::vector<HWND> children;
-    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (!(GetWindowLong(*it, GWL_STYLE) & WS_VISIBLE))
+    const QRect shown = QRect(at, host->surface.size()).intersected(clip);
+    if (shown.isEmpty())
+        return;
+    // Nothing lies under the bottom window: whether it is opaque is not asked.
+    layers.push_back(Layer{host, at, QRegion(shown), !layers.empty() && host->IsOpaque()});
+    const QPoint clientAt = at + QPoint(host->clientInWindow.left, host->clientInWindow.top);
+    const QRect clientClip = QRect(clientAt, QSize(host->ClientWidth(), host->ClientHeight())).intersected(clip);
+    // host->children runs bottom to top.
+    const std::vector<HWND> children = host->children;
+    for (HWND child : children) {
+        WindowHost* childHost = WindowHost::Find(child);
+        if (!childHost || !(childHost->style & WS_VISIBLE))
             continue;
-        RECT childRect;
-        GetWindowRect(*it, &childRect);
-        Compose(painter, *it, clientAt + QPoint(childRect.left - origin.x, childRect.top - origin.y));
+        CollectLayers(child, clientAt + QPoint(childHost->windowRect.left, childHost->windowRect.top), clientClip,
+                      layers);
     }
-    painter.restore();
 }
 
 void PaintTree(HWND hwnd)
@@ -91,6 +101,49 @@ void PaintTree(HWND hwnd)
         PaintTree(child);
 }
 
+// The picture's pixels: one block kept between pictures and lent to one at
+// a time, so rendering again and again (screenshots, resize runs) does not
+// fault fresh memory in for every picture.
+struct PictureBlock {
+    void* bits = nullptr;
+    size_t bytes = 0;
+    std::atomic<bool> lent{false}; // the last holder may let go on any thread
+};
+
+PictureBlock& Block()
+{
+    static PictureBlock block;
+    return block;
+}
+
+void ReturnBlock(void*)
+{
+    Block().lent = false;
+}
+
+QImage NewPicture(QSize size)
+{
+    PictureBlock& block = Block();
+    const size_t bytes = size_t(size.width()) * 4 * size_t(size.height());
+    if (block.lent || bytes == 0)
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (block.bytes < bytes) {
+        if (block.bits)
+            munmap(block.bits, block.bytes);
+        block.bits = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block.bits == MAP_FAILED) {
+            block.bits = nullptr;
+            block.bytes = 0;
+            return QImage(size, QImage::Format_ARGB32_Premultiplied);
+        }
+        block.bytes = bytes;
+        madvise(block.bits, bytes, MADV_HUGEPAGE);
+    }
+    block.lent = true;
+    return QImage(static_cast<uchar*>(block.bits), size.width(), size.height(), qsizetype(size.width()) * 4,
+                  QImage::Format_ARGB32_Premultiplied, &ReturnBlock, nullptr);
+}
+
 } // namespace
 
 QImage Render(HWND hwnd)
@@ -98,11 +151,34 @@ QImage Render(HWND hwnd)
     if (!IsWindow(hwnd))
         return QImage();
     PaintTree(hwnd);
-    const QImage* surface = GetWindowSurface(hwnd);
-    QImage picture(surface->size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    WindowHost* root = WindowHost::Find(hwnd);
+    QImage picture = NewPicture(root->surface.size());
+    std::vector<Layer> layers;
+    CollectLayers(hwnd, QPoint(), picture.rect(), layers);
+    if (layers.empty()) {
+        picture.fill(Qt::transparent);
+        return picture;
+    }
+    // What an opaque window shows, nothing under it shows: from the top
+    // down, each layer keeps only what the opaque layers above leave.
+    QRegion covered;
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        const QRegion shown = it->area;
+        it->area -= covered;
+        if (it->opaque)
+            covered += shown;
+    }
+    // Every pixel is first written by the bottom window or by an opaque one,
+    // both copied as they are (over a clear picture that is the same), so the
+    // picture needs no clearing; the others blend over what lies below.
     QPainter painter(&picture);
-    Compose(painter, hwnd, QPoint());
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        painter.setCompositionMode(i == 0 || layer.opaque ? QPainter::CompositionMode_Source
+                                                          : QPainter::CompositionMode_SourceOver);
+        for (const QRect& rect : layer.area)
+            painter.drawImage(rect.topLeft(), layer.host->surface, rect.translated(-layer.at));
+    }
     return picture;
 }
 

@@ -132,6 +132,19 @@ TEST_F(MainFrame, OpensAsTheProgramsWindowOnItsBackground)
     EXPECT_TRUE(frame.m_nFlags & ZE_FRM_PANES_SHOWN);
 }
 
+TEST_F(MainFrame, AResizedFrameShowsWhatAFullRepaintShows)
+{
+    // A resize repaints only what changed; nothing stale may stay behind.
+    CMainFrame& frame = MakeFrame();
+    const QSize sizes[] = {{1500, 1000}, {1400, 950}};
+    for (const QSize& size : sizes) {
+        frame.SetWindowPos(nullptr, 0, 0, size.width(), size.height(), ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        const QImage resized = ui::testkit::Render(frame);
+        ui::RedrawWindow(frame, nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_FRAME | ui::RDW_ALLCHILDREN);
+        EXPECT_TRUE(resized == ui::testkit::Render(frame)) << size.width() << " x " << size.height();
+    }
+}
+
 TEST_F(MainFrame, WritesTheLayoutOnCloseAndReadsItAtTheNextStart)
 {
     {

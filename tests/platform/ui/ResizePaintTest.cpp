@@ -1,0 +1,227 @@
+// What a resize repaints and what a picture of a window tree composes: the
+// class styles CS_HREDRAW/CS_VREDRAW against the strip a window gains, the
+// splitter drawing its bars but not under its panes, and the test kit's
+// picture skipping what opaque children hide while showing the same pixels.
+#include <set>
+#include <vector>
+
+#include <QPainter>
+
+#include "UiTestSupport.h"
+#include "ui/Window.h"
+#include "ui/WindowHost.h"
+#include "ui/kit/Splitter.h"
+#include "ui/testkit/SpyParent.h"
+
+namespace uitest {
+namespace {
+
+using ResizePaint = UiTest;
+
+const char16_t* RedrawClass(uint32_t style)
+{
+    static const bool registered = [] {
+        const struct {
+            uint32_t style;
+            const char16_t* name;
+        } classes[] = {{CS_HREDRAW, u"VXTestRedrawH"}, {CS_VREDRAW, u"VXTestRedrawV"},
+                       {CS_HREDRAW | CS_VREDRAW, u"VXTestRedrawHV"}};
+        for (const auto& entry : classes) {
+            WNDCLASSW wc;
+            wc.style = entry.style;
+            wc.lpfnWndProc = &ui::DefWindowProc;
+            wc.lpszClassName = entry.name;
+            RegisterClass(&wc);
+        }
+        return true;
+    }();
+    (void)registered;
+    switch (style) {
+    case CS_HREDRAW: return u"VXTestRedrawH";
+    case CS_VREDRAW: return u"VXTestRedrawV";
+    case CS_HREDRAW | CS_VREDRAW: return u"VXTestRedrawHV";
+    default: return ProbeClass(0);
+    }
+}
+
+QRegion Invalid(HWND hwnd)
+{
+    const WindowHost* host = WindowHost::Find(hwnd);
+    return host ? host->invalid : QRegion();
+}
+
+TEST_F(ResizePaint, ClassStylesDecideWhetherAResizeRepaintsAllOrWhatIsGained)
+{
+    struct Case {
+        uint32_t style;
+        QSize to;
+        QRegion invalid; // from 40 x 30
+    } const cases[] = {
+        {0, {60, 30}, QRegion(40, 0, 20, 30)},
+        {0, {60, 50}, QRegion(40, 0, 20, 50) + QRegion(0, 30, 40, 20)},
+        {0, {20, 20}, QRegion()},
+        {CS_HREDRAW, {60, 30}, QRegion(0, 0, 60, 30)},
+        {CS_HREDRAW, {40, 50}, QRegion(0, 30, 40, 20)},
+        {CS_VREDRAW, {60, 30}, QRegion(40, 0, 20, 30)},
+        {CS_VREDRAW, {40, 20}, QRegion(0, 0, 40, 20)},
+        {CS_HREDRAW | CS_VREDRAW, {20, 30}, QRegion(0, 0, 20, 30)},
+    };
+    for (const Case& c : cases) {
+        Probe window;
+        ASSERT_TRUE(window.CreateEx(0, RedrawClass(c.style), u"", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, 0));
+        UpdateWindow(window);
+        ASSERT_TRUE(Invalid(window).isEmpty());
+        SetWindowPos(window, nullptr, 0, 0, c.to.width(), c.to.height(), SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_EQ(Invalid(window), c.invalid) << "style " << c.style << ", to " << c.to.width() << "x" << c.to.height();
+        // Only the size counts: the same size again, or a move, repaints nothing.
+        UpdateWindow(window);
+        SetWindowPos(window, nullptr, 5, 5, c.to.width(), c.to.height(), SWP_NOZORDER);
+        EXPECT_TRUE(Invalid(window).isEmpty());
+    }
+}
+
+TEST_F(ResizePaint, ASplitterDrawsItsBarsButNotUnderItsPanes)
+{
+    testkit::SpyParent parent{std::set<WPARAM>{}, 400, 300};
+    kit::SplitterWnd splitter;
+    ASSERT_TRUE(splitter.CreateStatic(&parent, 1, 2));
+    Probe panes[2];
+    for (int column = 0; column < 2; ++column) {
+        ASSERT_TRUE(panes[column].CreateChild(splitter, 0, 0, 10, 10, column + 1));
+        splitter.SetPane(0, column, panes[column]);
+    }
+    splitter.SetColumnInfo(0, 150, 0);
+    splitter.MoveWindow(0, 0, 400, 300);
+    UpdateWindow(splitter);
+    splitter.SetColumnInfo(0, 200, 0);
+    splitter.RecalcLayout();
+    RECT left, right;
+    GetWindowRect(panes[0], &left);
+    GetWindowRect(panes[1], &right);
+    POINT origin{0, 0};
+    ClientToScreen(splitter, &origin);
+    const QRegion underPanes = QRegion(gdi::ToQRect(left).translated(-origin.x, -origin.y)) +
+                               QRegion(gdi::ToQRect(right).translated(-origin.x, -origin.y));
+    EXPECT_EQ(Invalid(splitter), QRegion(0, 0, 400, 300) - underPanes);
+    const RECT bar = splitter.GetBarRect(kit::kFirstColumnBarHit);
+    EXPECT_TRUE(Invalid(splitter).contains(gdi::ToQRect(bar)));
+}
+
+// Paints its client area in one colour, leaving `hole` cleared.
+class Patch : public Probe {
+public:
+    COLORREF color = 0x00FF00;
+    QRect hole;
+    Patch()
+    {
+        handler = [this](UINT message, WPARAM, LPARAM, LRESULT* result) {
+            if (message == WM_ERASEBKGND) {
+                *result = 1;
+                return true;
+            }
+            if (message != WM_PAINT)
+                return false;
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(*this, &ps);
+            RECT client;
+            ui::GetClientRect(*this, &client);
+            dc->FillSolidRect(client, color);
+            if (QPainter painter; !hole.isEmpty() && dc->BeginPainter(painter)) {
+                painter.setCompositionMode(QPainter::CompositionMode_Clear);
+                painter.fillRect(hole, Qt::transparent);
+            }
+            EndPaint(*this, &ps);
+            return true;
+        };
+    }
+};
+
+// Every visible window blended over its parent, clipped to the parent's
+// client area: the picture by its definition.
+void Blend(QPainter& painter, HWND hwnd, QPoint at)
+{
+    painter.drawImage(at, *GetWindowSurface(hwnd));
+    RECT window, client;
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    const QPoint clientAt = at + QPoint(origin.x - window.left, origin.y - window.top);
+    painter.save();
+    painter.setClipRect(QRect(clientAt, QSize(client.Width(), client.Height())), Qt::IntersectClip);
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.insert(children.begin(), child);
+    for (HWND child : children) {
+        if (!(GetWindowLong(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        RECT rect;
+        GetWindowRect(child, &rect);
+        Blend(painter, child, clientAt + QPoint(rect.left - origin.x, rect.top - origin.y));
+    }
+    painter.restore();
+}
+
+QImage Reference(HWND hwnd)
+{
+    QImage picture(GetWindowSurface(hwnd)->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    Blend(painter, hwnd, QPoint());
+    return picture;
+}
+
+TEST_F(ResizePaint, ThePictureIsTheBlendOfEveryWindowAlsoWhereOpaqueChildrenHideTheirParent)
+{
+    Patch parent, opaque, seeThrough, above, grandchild;
+    parent.color = 0x0000FF;
+    ASSERT_TRUE(parent.CreateTop(0, 0, 80, 60));
+    ASSERT_TRUE(opaque.CreateChild(parent, 5, 5, 30, 20, 1));
+    seeThrough.color = 0xFF0000;
+    seeThrough.hole = QRect(2, 2, 6, 6);
+    ASSERT_TRUE(seeThrough.CreateChild(parent, 40, 10, 30, 30, 2));
+    // Over part of the see-through one; its child reaches past its edge.
+    above.color = 0xFFFF00;
+    ASSERT_TRUE(above.CreateChild(parent, 50, 30, 25, 25, 3));
+    grandchild.color = 0x00FFFF;
+    ASSERT_TRUE(grandchild.CreateChild(above, 15, 15, 20, 20, 4));
+    QImage picture = testkit::Render(parent);
+    EXPECT_EQ(picture, Reference(parent));
+    EXPECT_EQ(picture.pixel(44, 14), 0xFFFF0000u); // the parent through the hole
+    // Drawn opaque, then a hole made later: the parent shows through again.
+    opaque.hole = QRect(10, 5, 4, 4);
+    seeThrough.hole = QRect();
+    InvalidateRect(opaque, nullptr, FALSE);
+    InvalidateRect(seeThrough, nullptr, FALSE);
+    picture = testkit::Render(parent);
+    EXPECT_EQ(picture, Reference(parent));
+    opaque.hole = QRect();
+    InvalidateRect(opaque, nullptr, FALSE);
+    testkit::Render(parent);
+    opaque.hole = QRect(1, 1, 3, 3);
+    const RECT part{0, 0, 8, 8};
+    InvalidateRect(opaque, &part, FALSE);
+    picture = testkit::Render(parent);
+    EXPECT_EQ(picture, Reference(parent));
+    EXPECT_EQ(picture.pixel(7, 7), 0xFFFF0000u);
+    // Grown, the window's new strip is clear until it is painted.
+    SetWindowPos(opaque, nullptr, 0, 0, 34, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+    picture = testkit::Render(parent);
+    EXPECT_EQ(picture, Reference(parent));
+    EXPECT_EQ(picture.pixel(37, 10), 0xFFFF0000u);
+}
+
+TEST_F(ResizePaint, APictureKeptWhileAnotherIsMadeKeepsItsPixels)
+{
+    Patch window;
+    ASSERT_TRUE(window.CreateTop(0, 0, 40, 30));
+    const QImage green = testkit::Render(window);
+    window.color = 0x0000FF;
+    InvalidateRect(window, nullptr, FALSE);
+    const QImage red = testkit::Render(window);
+    EXPECT_EQ(green.pixel(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(red.pixel(5, 5), 0xFFFF0000u);
+}
+
+} // namespace
+} // namespace uitest
