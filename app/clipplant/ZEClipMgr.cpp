@@ -320,6 +320,12 @@ int CZEClipMgr::AddMediaAndShow(CZEMediaData* media)
     return 1;
 }
 
+bool CZEClipMgr::IsOnTimeline(CZEMediaData* media)
+{
+    // A media unit is its track item's alone: it never leaves rows this way.
+    return media->GetStoreKind() != ZE_STORE_TRACK_ITEM && media->IsReferenced();
+}
+
 CZEMediaDataPool* CZEClipMgr::PoolOf(CZEMediaData* media)
 {
     switch (media->GetStoreKind()) {
@@ -395,8 +401,9 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
 {
     if (!media)
         return;
-    const int store = media->GetStoreKind();
-    if (store != ZE_STORE_NORMAL && store != ZE_STORE_OWNED_UNIT) {
+    // A copy no clip plays is only released; one on the timeline leaves the
+    // rows first, as a normal media or an owned unit does.
+    if (media->GetStoreKind() != ZE_STORE_NORMAL && !IsOnTimeline(media)) {
         ReleaseMediaChecked(media);
         return;
     }
