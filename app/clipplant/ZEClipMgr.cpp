@@ -300,6 +300,9 @@ CZEMediaData* CZEClipMgr::DuplicateUnit(CZEMediaData* media, int length)
         return nullptr;
     }
     if (std::unique_ptr<CZEEIFClipUnit> target(ZE_NewClipUnitOf(Engine(), producer)); target) {
+        // The drawing object first: loading it places the object, and the
+        // values then set the placement the source had.
+        source->CopyObjectTo(*target);
         CZEValueData values;
         source->GetValues(values);
         target->SetValues(values);
