@@ -382,15 +382,18 @@ TEST_F(RemovalUndo, ACopyOnTheTimelineLeavesTheRowsBeforeItIsReleased)
     CZEMediaData* video = LoadVideo();
     CZEMediaData* background = m_mgr->CreateNormalUnitData(8, 0, nullptr, 1, u"Back", 0, 50, -1);
     ASSERT_TRUE(video && background);
+    enum { kPlain, kUndoable, kListed };
     const struct {
         const char* name;
         int type, value;
-        bool undoable;
+        int removal;
     } cases[] = {
-        {"speed copy, with undo", 1, 200, true},
-        {"speed copy at half speed, plain", 1, 50, false},
-        {"engine copy, with undo", 2, 50, true},
-        {"engine copy, plain", 2, 50, false},
+        {"speed copy, with undo", 1, 200, kUndoable},
+        {"speed copy at half speed, plain", 1, 50, kPlain},
+        {"speed copy in a list", 1, 200, kListed},
+        {"engine copy, with undo", 2, 50, kUndoable},
+        {"engine copy, plain", 2, 50, kPlain},
+        {"engine copy in a list", 2, 50, kListed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,8 +411,12 @@ TEST_F(RemovalUndo, ACopyOnTheTimelineLeavesTheRowsBeforeItIsReleased)
         EXPECT_FALSE(copy->HasReferrer(m_mgr->GetClipTrack(0, 1)->m_pTrack));
         const int placed = Length(0, 0);
 
-        if (c.undoable)
+        CVXPTRArray<CZEMediaData> list;
+        list.Add(copy);
+        if (c.removal == kUndoable)
             m_mgr->RemoveMediaWithUndo(copy, 5);
+        else if (c.removal == kListed)
+            m_mgr->RemoveMediaListWithUndo(list);
         else
             m_mgr->RemoveRefineMData(copy);
         EXPECT_EQ((m_rows.rows[{0, 0}].size()), 1u);
@@ -417,8 +424,10 @@ TEST_F(RemovalUndo, ACopyOnTheTimelineLeavesTheRowsBeforeItIsReleased)
         EXPECT_EQ((m_rows.rows[{0, 1}].size()), 1u); // the other copy's clip stays
         EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 1);
         EXPECT_TRUE(source->HasReferrer(m_mgr->GetClipTrack(0, 0)->m_pTrack));
-        if (c.undoable) {
-            EXPECT_EQ(m_history.log, (std::vector<std::string> {"open", "group [tracks 0/0 x1] [delete 5]", "close"}));
+        if (c.removal != kPlain) {
+            const std::string deletion = c.removal == kListed ? "delete 1 media" : "delete 5";
+            EXPECT_EQ(m_history.log,
+                      (std::vector<std::string> {"open", "group [tracks 0/0 x1] [" + deletion + "]", "close"}));
             UndoRemovedClips();
             EXPECT_EQ(Length(0, 0), placed);
             EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 2);
