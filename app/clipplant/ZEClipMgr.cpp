@@ -300,6 +300,9 @@ CZEMediaData* CZEClipMgr::DuplicateUnit(CZEMediaData* media, int length)
         return nullptr;
     }
     if (std::unique_ptr<CZEEIFClipUnit> target(ZE_NewClipUnitOf(Engine(), producer)); target) {
+        // The drawing object first: loading it places the object, and the
+        // values then set the placement the source had.
+        source->CopyObjectTo(*target);
         CZEValueData values;
         source->GetValues(values);
         target->SetValues(values);
@@ -318,6 +321,12 @@ int CZEClipMgr::AddMediaAndShow(CZEMediaData* media)
     else
         m_pPlant->ShowProducer(media->GetProducer(nullptr));
     return 1;
+}
+
+bool CZEClipMgr::IsOnTimeline(CZEMediaData* media)
+{
+    // A media unit is its track item's alone: it never leaves rows this way.
+    return media->GetStoreKind() != ZE_STORE_TRACK_ITEM && media->IsReferenced();
 }
 
 CZEMediaDataPool* CZEClipMgr::PoolOf(CZEMediaData* media)
@@ -395,8 +404,9 @@ void CZEClipMgr::RemoveRefineMData(CZEMediaData* media)
 {
     if (!media)
         return;
-    const int store = media->GetStoreKind();
-    if (store != ZE_STORE_NORMAL && store != ZE_STORE_OWNED_UNIT) {
+    // A copy no clip plays is only released; one on the timeline leaves the
+    // rows first, as a normal media or an owned unit does.
+    if (media->GetStoreKind() != ZE_STORE_NORMAL && !IsOnTimeline(media)) {
         ReleaseMediaChecked(media);
         return;
     }

@@ -244,6 +244,9 @@ public:
 private:
     CZEClipTrack* TrackAt(CZEClipTrackArray& tracks, int index) const;
     CZEMediaDataPool* PoolOf(CZEMediaData* media);
+    // Whether clips on the rows play media (a normal media, an owned unit
+    // or a copy; never a media unit).
+    bool IsOnTimeline(CZEMediaData* media);
     void SwitchPreviewOffIfShown(CZEMediaData* media);
     // The filters and unit a clip leaving a track used.
     void ReportClipUsage(CZETrackData* record);

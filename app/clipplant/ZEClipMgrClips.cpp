@@ -361,13 +361,15 @@ int CZEClipMgr::ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record)
         return 0;
     }
     default: {
-        // A copy: its answer is read before the record and the copy go.
+        // A copy: its answer is read before the record and the copy go. The
+        // copy goes with the last clip that plays it, unless a removal under
+        // way releases it itself once it is off every row.
         media->ReleaseReferrer(track);
         CZEMediaData* source = media->GetSourceMedia();
         const int left = source ? source->GetReferrerUseCount(track) : 0;
         record->m_pMedia = nullptr;
         delete record;
-        if (m_refinePool.Unlink(media))
+        if (!media->IsReferenced() && m_removing.GetIndex(media) < 0 && m_refinePool.Unlink(media))
             delete media;
         return left;
     }

@@ -142,10 +142,10 @@ void CZEClipMgr::RemoveMediaWithUndo(CZEMediaData* media, int flag)
         return;
     CZEUnodClipMakeAdt adapter(m_pPlant);
     CZEUndoService* service = ZE_GetUndoService();
-    const int store = media->GetStoreKind();
-    // An owned unit on the timeline leaves the rows first, as a normal media
-    // does: releasing it at once would leave its clips playing a deleted unit.
-    if (store != ZE_STORE_NORMAL && !(store == ZE_STORE_OWNED_UNIT && media->IsReferenced())) {
+    // A copy or an owned unit on the timeline leaves the rows first, as a
+    // normal media does: releasing it at once would leave its clips playing
+    // a deleted producer. One that no clip plays only records its deletion.
+    if (media->GetStoreKind() != ZE_STORE_NORMAL && !IsOnTimeline(media)) {
         if (service)
             adapter.AddCmd(service->MakeDeleteClipCmd(media, flag));
         ReleaseMediaChecked(media);

@@ -1,8 +1,9 @@
 // CZEEIFClipUnit: the program's wrapper of the engine's unit behind a clip
-// (what CVXInterface::GetClipObjUnit answers): its kind, length, section and
-// picture size. The wrapper owns the engine unit and gives it back through
-// the engine when it dies. The kinds with values of their own (text, shapes,
-// backgrounds) extend it; this base keeps no values. UI thread.
+// (what CVXInterface::GetClipObjUnit answers): its kind, length, section,
+// picture size and values. The wrapper owns the engine unit and gives it
+// back through the engine when it dies. The values it moves are those of
+// the unit's kind (ZEEIFUnitValues.h); a text or picture unit's drawing
+// object travels whole from one unit to another. UI thread.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +30,16 @@ public:
     // First and last frame of the unit.
     void GetSection(int& in, int& out) const;
     void GetPictureSize(int& width, int& height) const;
-    // Every value of the unit into values (none at this level).
-    virtual void GetValues(CZEValueData& values) const { (void)values; }
-    // Sets the unit's values from values (none at this level).
-    virtual void SetValues(const CZEValueData& values) { (void)values; }
+    // Every value of the unit's kind that the unit answers, into values
+    // (replacing entries of the same keys).
+    virtual void GetValues(CZEValueData& values) const;
+    // Sets the unit's values from values: only keys of the unit's kind with
+    // that key's type are written, the others are skipped. Answers the
+    // number written.
+    virtual int SetValues(const CZEValueData& values);
+    // Loads target's drawing object (text or picture) from this unit's;
+    // false when either unit has none.
+    bool CopyObjectTo(CZEEIFClipUnit& target) const;
 
     CVXIFObjUnit* GetUnit() const { return m_pUnit; }
 

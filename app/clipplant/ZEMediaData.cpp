@@ -1,5 +1,7 @@
 #include "ZEMediaData.h"
 
+#include <algorithm>
+
 #include "VXInterface.h"
 #include "ZEBitmap.h"
 #include "ZEPaths.h"
@@ -213,6 +215,34 @@ CZEMediaData* CZEOwneUnitData::Clone(CVXIFObject* producer)
     auto* clone = new CZEOwneUnitData(uint8_t(GetKind()), nullptr, m_nUnitNumber, u"");
     clone->CopyFrom(this, producer);
     return clone;
+}
+
+// --- CZERefineMData ---
+
+int CZERefineMData::AddReferrer(const void* key, bool shared)
+{
+    auto use = std::find_if(m_uses.begin(), m_uses.end(), [key](const auto& u) { return u.first == key; });
+    if (use == m_uses.end())
+        m_uses.emplace_back(key, 1);
+    else
+        ++use->second;
+    return m_pSource->AddReferrer(key, shared);
+}
+
+int CZERefineMData::ReleaseReferrer(const void* key)
+{
+    auto use = std::find_if(m_uses.begin(), m_uses.end(), [key](const auto& u) { return u.first == key; });
+    if (use != m_uses.end() && --use->second == 0)
+        m_uses.erase(use);
+    return m_pSource->ReleaseReferrer(key);
+}
+
+int CZERefineMData::GetReferrerUseCount(const void* key)
+{
+    for (const auto& [track, count] : m_uses)
+        if (track == key)
+            return count;
+    return 0;
 }
 
 // --- CZEMediaUnitData ---

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "ZEItemData.h"
 #include "ZERefClip.h"
@@ -159,7 +161,9 @@ public:
 };
 
 // A media derived from another: a speed copy (1) or an engine copy (2). The
-// source is not owned and outlives it.
+// source is not owned and outlives it. A track's use counts on the source
+// (the referrer calls pass through) and on the copy itself, so that a
+// removal can find the tracks whose clips play this copy.
 class CZERefineMData : public CZEMediaData {
 public:
     CZERefineMData(CZEMediaData* source, CVXIFObject* producer, int refineKind)
@@ -168,8 +172,13 @@ public:
     }
     const VXWChar* GetName() override { return m_pSource->GetName(); }
     int GetStoreKind() override { return m_nRefineKind; }
-    int AddReferrer(const void* key, bool shared) override { return m_pSource->AddReferrer(key, shared); }
-    int ReleaseReferrer(const void* key) override { return m_pSource->ReleaseReferrer(key); }
+    int AddReferrer(const void* key, bool shared) override;
+    int ReleaseReferrer(const void* key) override;
+    bool HasReferrer(const void* key) override { return GetReferrerUseCount(key) > 0; }
+    // The copy's own uses on the track.
+    int GetReferrerUseCount(const void* key) override;
+    bool IsReferenced() override { return !m_uses.empty(); }
+    int GetReferrerCount() override { return int(m_uses.size()); }
     CZEMediaData* GetSourceMedia() override { return m_pSource; }
     bool IsUnlimited() override { return m_pSource->IsUnlimited(); }
     int GetTag() override { return m_pSource->GetTag(); }
@@ -177,6 +186,7 @@ public:
 
     int m_nRefineKind;
     CZEMediaData* m_pSource;
+    std::vector<std::pair<const void*, int>> m_uses; // track handle, clips of this copy on it
 };
 
 // A unit kept in memory for one track item (store kind 4).

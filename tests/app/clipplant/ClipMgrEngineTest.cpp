@@ -1,6 +1,8 @@
 // The clip manager on the real engine: tracks and their deferred deletion,
 // media shared between tracks, clips inserted, split, re-timed and removed,
 // transitions and trans-filters placed, and an edit session end to end.
+#include <memory>
+
 #include <tinyxml2.h>
 
 #include <gtest/gtest.h>
@@ -384,6 +386,68 @@ TEST_F(ClipMgrEngine, UnitsDuplicateIntoThePoolOfTheirStoreKind)
         EXPECT_NE(copy->GetProducer(nullptr), c.media->GetProducer(nullptr));
         EXPECT_EQ(Engine()->GetLength(copy->GetProducer(nullptr)), c.copyLength);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A duplicated track-clip record plays the media the copy of the clip
+// should: the same normal media, the source of a speed copy, a new owned
+// unit of its own. An empty filter list goes when it is asked for.
+TEST_F(ClipMgrEngine, ADuplicatedTrackClipPlaysWhatItsCopyShould)
+{
+    CZEMediaData* video = LoadVideo();
+    ASSERT_NE(video, nullptr);
+    m_mgr->AppendTrack(0);
+    int index = -1;
+    CVXIFObject* producer = s_plant->CreateUnitProducer(9, 0, nullptr, 0, 40);
+    ASSERT_NE(producer, nullptr);
+    CZEMediaData* owned = m_mgr->GetOwnedPool()->NewUnit(producer, 9, 2, u"Owned", index);
+    ASSERT_NE(owned, nullptr);
+    SZE_TRACK_CLIP_OPT options;
+    options.clipIndex.m_nType = 1;
+    options.in = 0;
+    options.out = 19;
+    options.speedPercent = 200;
+    int at = 0;
+    CZETrackData* copied = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, video, 0, at, &options);
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->m_pMedia->GetStoreKind(), ZE_STORE_SPEED_COPY);
+    CZETrackData plain(video, 0);
+    CZETrackData unit(owned, 0);
+
+    const struct {
+        const char* name;
+        CZETrackData* record;
+        CZEMediaData* plays; // null: a new media of the same kind and store
+    } cases[] = {
+        {"normal media", &plain, video},
+        {"speed copy", copied, video},
+        {"owned unit", &unit, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CZETrackData> twin(c.record->Duplicate(false));
+        ASSERT_NE(twin, nullptr);
+        if (c.plays) {
+            EXPECT_EQ(twin->m_pMedia, c.plays);
+        } else {
+            EXPECT_NE(twin->m_pMedia, c.record->m_pMedia);
+            EXPECT_EQ(twin->m_pMedia->GetKind(), c.record->m_pMedia->GetKind());
+            EXPECT_TRUE(m_mgr->GetOwnedPool()->Contains(twin->m_pMedia));
+        }
+        twin->m_pMedia = nullptr; // the record only refers to its media
+    }
+    EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 1);
+    EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), 2);
+
+    plain.m_pFilters = new CZEFilterData;
+    EXPECT_EQ(plain.GetFilterAt(0), nullptr);
+    EXPECT_EQ(plain.m_pFilters, nullptr);
+    plain.m_pMedia = unit.m_pMedia = nullptr;
+    m_mgr->RemoveTrackClip(0, at, copied);
+    EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 0);
 }
 
 } // namespace

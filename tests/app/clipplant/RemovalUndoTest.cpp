@@ -13,10 +13,21 @@ using namespace plantest;
 
 namespace {
 
+// A clip a tracks command recorded as it left its row: enough to put it
+// back as the history's undo does (a copy by its type and value).
+struct RemovedClip {
+    int kind, index, clipIndex;
+    CZEMediaData* source;
+    int type;  // 0 the media itself, 1 a speed copy, 2 an engine copy
+    int value; // speed percent or engine copy value
+    int in, out;
+};
+
 struct LabelCmd : CZEUndoCmd {
     explicit LabelCmd(std::string text) : label(std::move(text)) { m_nFlags = 2; }
     std::string label;
     int clips = 0; // clips a tracks command recorded
+    std::vector<RemovedClip> removed;
 };
 
 class HistoryDouble : public CZEUndoService {
@@ -95,11 +106,17 @@ public:
     {
         std::vector<CZETrackData*>& row = rows[{kind, index}];
         for (int i = int(row.size()) - 1; i >= 0 && !media.IsEmpty(); --i) {
-            CZEMediaData* source = row[i]->m_pMedia->GetSourceMedia();
-            const int listed = media.GetIndex(source);
+            // The clip's media itself, or the source of the copy it plays.
+            CZEMediaData* played = row[i]->m_pMedia;
+            int listed = media.GetIndex(played);
+            if (listed < 0)
+                listed = media.GetIndex(played->GetSourceMedia());
             if (listed < 0)
                 continue;
+            if (tracksCmd)
+                Record(static_cast<LabelCmd*>(tracksCmd), kind, index, i, row[i]);
             const int left = mgr->RemoveTrackClipAt(mgr->TracksOfKind(kind), index, i, row[i]);
+            sections.erase(row[i]);
             row.erase(row.begin() + i);
             if (tracksCmd)
                 ++static_cast<LabelCmd*>(tracksCmd)->clips;
@@ -108,8 +125,23 @@ public:
         }
     }
 
+    void Record(LabelCmd* command, int kind, int index, int clipIndex, CZETrackData* record)
+    {
+        CVXInterface* engine = mgr->Engine();
+        CVXIFObject* track = mgr->GetClipTrack(kind, index)->m_pTrack;
+        CZEMediaData* media = record->m_pMedia;
+        const int store = media->GetStoreKind();
+        const int type = store == ZE_STORE_SPEED_COPY ? 1 : store == ZE_STORE_ENGINE_COPY ? 2 : 0;
+        const int value = type == 1   ? engine->GetTrackClipWarpSpeed(track, clipIndex)
+                          : type == 2 ? engine->GetClipLength(media->GetProducer(nullptr))
+                                      : 0;
+        const auto [in, out] = sections[record];
+        command->removed.push_back({kind, index, clipIndex, media->GetSourceMedia(), type, value, in, out});
+    }
+
     CZEClipMgr* mgr = nullptr;
     std::map<std::pair<int, int>, std::vector<CZETrackData*>> rows;
+    std::map<CZETrackData*, std::pair<int, int>> sections; // as placed
     std::vector<std::string> applied;
     std::vector<std::pair<bool, bool>> refreshes;
     int commandUpdates = 0;
@@ -139,6 +171,55 @@ protected:
         CZETrackData* record = m_mgr->InsertTrackMedia(m_mgr->TracksOfKind(kind), index, media, 0, clipIndex, in, out);
         ASSERT_NE(record, nullptr);
         row.push_back(record);
+        m_rows.sections[record] = {in, out};
+    }
+    // Puts a clip at the row's end through the placement options (type 1 a
+    // speed copy at value percent, 2 an engine copy value frames long); the
+    // clip's record, or null.
+    CZETrackData* PlaceCopy(int kind, int index, CZEMediaData* media, int type, int value, int in, int out)
+    {
+        std::vector<CZETrackData*>& row = m_rows.rows[{kind, index}];
+        SZE_TRACK_CLIP_OPT options;
+        options.clipIndex.m_nType = type;
+        options.in = in;
+        options.out = out;
+        options.speedPercent = type == 1 ? value : -1;
+        options.referenceValue = type == 2 ? value : 0;
+        int clipIndex = int(row.size());
+        CZETrackData* record =
+            m_mgr->InsertTrackMediaWithOptions(m_mgr->TracksOfKind(kind), index, media, 0, clipIndex, &options);
+        if (record) {
+            EXPECT_EQ(clipIndex, int(row.size()));
+            row.push_back(record);
+            m_rows.sections[record] = {in, out};
+        }
+        return record;
+    }
+    // The history's undo of the last group's tracks commands: every clip
+    // they recorded goes back where it was, the last removed first.
+    void UndoRemovedClips()
+    {
+        for (auto& command : m_history.kept) {
+            auto* label = static_cast<LabelCmd*>(command.get());
+            for (auto it = label->removed.rbegin(); it != label->removed.rend(); ++it) {
+                std::vector<CZETrackData*>& row = m_rows.rows[{it->kind, it->index}];
+                ASSERT_EQ(int(row.size()), it->clipIndex); // clips went from the row's end
+                ASSERT_NE(PlaceCopy(it->kind, it->index, it->source, it->type, it->value, it->in, it->out), nullptr);
+            }
+            label->removed.clear();
+        }
+    }
+    // What is left on the rows goes through the manager, which reads each
+    // clip's media (ASan: a released one).
+    void ClearRows()
+    {
+        for (auto& [key, row] : m_rows.rows) {
+            while (!row.empty()) {
+                m_mgr->RemoveTrackClipAt(m_mgr->TracksOfKind(key.first), key.second, int(row.size()) - 1, row.back());
+                row.pop_back();
+            }
+        }
+        m_rows.sections.clear();
     }
     CZEMediaData* LoadWav() { return m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Wav().c_str()).GetString(), -1, -1); }
     // The row's length in frames on the engine.
@@ -284,6 +365,83 @@ TEST_F(RemovalUndo, AnOwnedUnitLeavesTheRowsBeforeItIsReleased)
                 row.pop_back();
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A speed or engine copy that a clip plays leaves the rows before it is
+// released, with undo or without; the source's own clip stays. Undo puts the
+// clip back on a copy of its own, and redo removes it again.
+TEST_F(RemovalUndo, ACopyOnTheTimelineLeavesTheRowsBeforeItIsReleased)
+{
+    // Speed copies open the source's file again; the engine copies a
+    // generated background's producer.
+    CZEMediaData* video = LoadVideo();
+    CZEMediaData* background = m_mgr->CreateNormalUnitData(8, 0, nullptr, 1, u"Back", 0, 50, -1);
+    ASSERT_TRUE(video && background);
+    enum { kPlain, kUndoable, kListed };
+    const struct {
+        const char* name;
+        int type, value;
+        int removal;
+    } cases[] = {
+        {"speed copy, with undo", 1, 200, kUndoable},
+        {"speed copy at half speed, plain", 1, 50, kPlain},
+        {"speed copy in a list", 1, 200, kListed},
+        {"engine copy, with undo", 2, 50, kUndoable},
+        {"engine copy, plain", 2, 50, kPlain},
+        {"engine copy in a list", 2, 50, kListed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZEMediaData* source = c.type == 1 ? video : background;
+        m_history.log.clear();
+        m_history.kept.clear();
+        Place(0, 0, source, 0, 9);
+        CZETrackData* first = PlaceCopy(0, 0, source, c.type, c.value, 0, 19);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(PlaceCopy(0, 1, source, c.type, c.value, 0, 9), nullptr);
+        CZEMediaData* copy = first->m_pMedia;
+        ASSERT_EQ(copy->GetStoreKind(), c.type);
+        ASSERT_EQ(m_mgr->GetRefinePool()->GetCount(), 2);
+        EXPECT_TRUE(copy->HasReferrer(m_mgr->GetClipTrack(0, 0)->m_pTrack));
+        EXPECT_FALSE(copy->HasReferrer(m_mgr->GetClipTrack(0, 1)->m_pTrack));
+        const int placed = Length(0, 0);
+
+        CVXPTRArray<CZEMediaData> list;
+        list.Add(copy);
+        if (c.removal == kUndoable)
+            m_mgr->RemoveMediaWithUndo(copy, 5);
+        else if (c.removal == kListed)
+            m_mgr->RemoveMediaListWithUndo(list);
+        else
+            m_mgr->RemoveRefineMData(copy);
+        EXPECT_EQ((m_rows.rows[{0, 0}].size()), 1u);
+        EXPECT_EQ(Length(0, 0), 10);
+        EXPECT_EQ((m_rows.rows[{0, 1}].size()), 1u); // the other copy's clip stays
+        EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 1);
+        EXPECT_TRUE(source->HasReferrer(m_mgr->GetClipTrack(0, 0)->m_pTrack));
+        if (c.removal != kPlain) {
+            const std::string deletion = c.removal == kListed ? "delete 1 media" : "delete 5";
+            EXPECT_EQ(m_history.log,
+                      (std::vector<std::string> {"open", "group [tracks 0/0 x1] [" + deletion + "]", "close"}));
+            UndoRemovedClips();
+            EXPECT_EQ(Length(0, 0), placed);
+            EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 2);
+            CZEMediaData* back = (m_rows.rows[{0, 0}]).back()->m_pMedia;
+            EXPECT_EQ(back->GetStoreKind(), c.type);
+            EXPECT_EQ(back->GetSourceMedia(), source);
+            // Redo.
+            m_mgr->RemoveMediaWithUndo(back, 5);
+            EXPECT_EQ(Length(0, 0), 10);
+            EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 1);
+        }
+        ClearRows();
+        EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 0);
+        EXPECT_FALSE(source->IsReferenced());
     }
 }
 
