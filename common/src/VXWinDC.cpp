@@ -87,7 +87,7 @@ void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxd
     if (!target)
         return;
     if (m_pBatch) {
-        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key));
+        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key), std::move(prepare));
         return;
     }
     QPainter painter;
@@ -210,20 +210,22 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     // batch, new strokes are made by the workers before the bands start.
     const bool cached = pen && CVXWinPath::IsCachedStroke(*pen);
     struct Parts {
-        QPainterPath shape;
+        CVXWinPath::Pieces shape;
+        QPainterPath whole; // for a pen that is not cached: strokes of pieces could meet
         CVXWinPath::StrokeRef outline; // the kept stroke when cached
         std::optional<QBrush> fill;
         std::optional<QPen> pen;
         bool fillFirst;
     };
-    Parts parts{winPath->GetPath(), cached ? winPath->Stroke(*pen) : nullptr,
+    Parts parts{winPath->GetPieces(), pen && !cached ? winPath->GetPath() : QPainterPath(),
+                cached ? winPath->Stroke(*pen) : nullptr,
                 brush ? std::optional<QBrush>(*brush) : std::nullopt, pen ? std::optional<QPen>(*pen) : std::nullopt,
                 fillFirst != 0};
     // Bounds from the shape alone, whether or not its stroke is made yet, so
     // a redraw compares them: a miter reaches at most the miter limit times
     // the pen's width out.
     const qreal penWidth = pen ? 2 * pen->widthF() * std::max<qreal>(1.0, pen->miterLimit()) : 0;
-    const QRectF bounds = DeviceBounds(local, parts.shape.controlPointRect(), penWidth);
+    const QRectF bounds = DeviceBounds(local, winPath->GetPath().controlPointRect(), penWidth);
     vxdc::OpKey key;
     key.kind = kPath;
     key.path = winPath->GetStamp();
@@ -236,18 +238,23 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     Submit(
         local, bounds,
         [parts = std::move(parts)](QPainter& painter) {
-            const QPainterPath shape = vxdc::Detached(parts.shape);
+            // The path's pieces, one after the other: the bytes of the whole.
+            const auto fillAll = [&](const CVXWinPath::Pieces& pieces, const QBrush& brush) {
+                for (const gdi::GpPath& piece : pieces)
+                    painter.fillPath(vxdc::Detached(piece), brush);
+            };
             const auto fill = [&] {
                 if (parts.fill)
-                    painter.fillPath(shape, *parts.fill);
+                    fillAll(parts.shape, *parts.fill);
             };
             const auto outline = [&] {
                 if (!parts.pen)
                     return;
-                if (parts.outline)
-                    painter.fillPath(vxdc::Detached(parts.outline->Get()), parts.pen->brush());
-                else
-                    painter.strokePath(shape, *parts.pen);
+                if (parts.outline) {
+                    fillAll(parts.outline->GetPieces(), parts.pen->brush());
+                } else {
+                    painter.strokePath(vxdc::Detached(parts.whole), *parts.pen);
+                }
             };
             if (parts.fillFirst) {
                 fill();
