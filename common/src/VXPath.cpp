@@ -61,7 +61,9 @@ void CVXWinPath::GetBoundSize(ST_SIZE& size)
 
 bool CVXWinPath::IsCachedStroke(const QPen& pen)
 {
-    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 0))
+    // Qt draws a pen of at most one pixel (the context draws paths under a
+    // translation) with its cosmetic line stroker, not as a filled outline.
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || !(pen.widthF() > 1))
         return false;
     // strokePath hands other gradients to a path fill that maps them itself.
     const QGradient* gradient = pen.brush().gradient();
@@ -147,10 +149,11 @@ CVXWinPath::StrokeRef CVXWinPath::Stroke(const QPen& pen) const
 const gdi::GpPath& CVXWinPath::StrokeOutline::Get() const
 {
     std::call_once(m_once, [this] {
-        // The stroker of QPainter::strokePath under a translation: the same
-        // curve threshold, so the fill of this outline is that stroke exactly.
+        // The stroker of QPainter::strokePath under a translation: the pen
+        // sets the curve threshold from its width (a finer one for pens
+        // wider than four pixels) and strokePath keeps it, so the fill of
+        // this outline is that stroke exactly.
         QPainterPathStroker stroker(m_pen);
-        stroker.setCurveThreshold(0.25);
         QPainterPath source;
         source.setFillRule(m_source.fillRule());
         source.addPath(m_source); // a copy of its own: caches build inside shared data

@@ -81,13 +81,13 @@ void CVXWinDC::EndBatch()
 }
 
 void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare)
+                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare, bool banded)
 {
     QImage* target = Target();
     if (!target)
         return;
     if (m_pBatch) {
-        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key), std::move(prepare));
+        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key), std::move(prepare), banded);
         return;
     }
     QPainter painter;
@@ -157,7 +157,7 @@ void CVXWinDC::FrameRect(const ST_RECT& rect)
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frame);
         },
-        std::move(key));
+        std::move(key), {}, CVXWinPath::IsCachedStroke(*pen));
 }
 
 void CVXWinDC::FillRect(const ST_RECT& rect)
@@ -264,5 +264,5 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
                 fill();
             }
         },
-        std::move(key), std::move(prepare));
+        std::move(key), std::move(prepare), !pen || cached);
 }

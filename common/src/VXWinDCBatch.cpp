@@ -128,9 +128,9 @@ bool Op::SameDrawing(const Op& other) const
 }
 
 void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
-                PrepareOp prepare)
+                PrepareOp prepare, bool banded)
 {
-    m_ops.push_back({state, bounds, std::move(paint), std::move(key), std::move(prepare)});
+    m_ops.push_back({state, bounds, std::move(paint), std::move(key), std::move(prepare), banded});
 }
 
 void Batch::PlayBand(uchar* pixels, const QImage& target, const QRect& band) const
@@ -225,7 +225,9 @@ void Batch::Play(QImage& target, Kept& kept)
         return;
     }
     const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
-    const std::vector<int> edges = BandEdges({&m_ops, &kept.ops}, top, bottom, int(workers) * kBandsPerWorker);
+    const bool banded = std::all_of(m_ops.begin(), m_ops.end(), [](const Op& op) { return op.banded; });
+    const std::vector<int> edges =
+        banded ? BandEdges({&m_ops, &kept.ops}, top, bottom, int(workers) * kBandsPerWorker) : std::vector<int>{top, bottom};
     const int bands = int(edges.size()) - 1;
     // The costliest bands first, so no worker starts a long band last: a
     // band works out the rows of each operation it draws down to its own

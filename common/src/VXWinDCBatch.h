@@ -60,6 +60,10 @@ struct Op {
     PaintOp paint;
     std::optional<OpKey> key;
     PrepareOp prepare;
+    // Whether clipping the paint to a band changes no pixel inside it. Qt's
+    // line stroker for pens of a pixel or less, and its dashes, work from the
+    // clip's edges: a batch holding such a paint is played as one band.
+    bool banded = true;
 
     bool SameDrawing(const Op& other) const;
 };
@@ -79,7 +83,7 @@ struct Kept {
 class Batch {
 public:
     void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
-             PrepareOp prepare = {});
+             PrepareOp prepare = {}, bool banded = true);
     // Plays every operation into target, reusing what kept holds where
     // nothing changed, and leaves this batch in kept.
     void Play(QImage& target, Kept& kept);

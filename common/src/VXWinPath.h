@@ -69,8 +69,8 @@ public:
     uint64_t GetStamp() const { return m_stamp; }
 
     // Whether pen's outline can be drawn as a fill of Stroke(pen) with the
-    // bytes QPainter::strokePath gives: a solid, non-cosmetic pen of positive
-    // width whose brush does not follow the object's or the device's box.
+    // bytes QPainter::strokePath gives: a solid, non-cosmetic pen wider than
+    // a pixel whose brush does not follow the object's or the device's box.
     static bool IsCachedStroke(const QPen& pen);
     // The outline pen strokes (IsCachedStroke(pen)), kept per pen geometry
     // until the path changes: passes whose pens differ only in colour share
