@@ -26,6 +26,15 @@ const QBrush* UsableBrush(CVXBrush* brush)
 
 QRectF RectOf(const ST_RECT& r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// The device pixels pen's stroke of local may touch when Qt's line stroker
+// or its dashes draw it (the operation's vxdc::Op::unsplit): a line of a
+// pixel or less reaches a pixel beyond its path, a wider pen its miter.
+QRectF StrokeReach(const QTransform& world, const QRectF& local, const QPen& pen)
+{
+    const qreal grow = 2 + (pen.widthF() > 1 ? pen.widthF() * std::max<qreal>(1.0, pen.miterLimit()) : 0);
+    return world.mapRect(local).adjusted(-grow, -grow, grow, grow);
+}
+
 // What each operation's key names, beside its state.
 enum OpKind { kImage = 1, kFrame, kFill, kSolid, kPath };
 
@@ -81,13 +90,14 @@ void CVXWinDC::EndBatch()
 }
 
 void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare, bool banded)
+                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare, const QRectF& unsplit)
 {
     QImage* target = Target();
     if (!target)
         return;
     if (m_pBatch) {
-        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key), std::move(prepare), banded);
+        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key), std::move(prepare),
+                      unsplit.isNull() ? QRect() : unsplit.toAlignedRect());
         return;
     }
     QPainter painter;
@@ -157,7 +167,7 @@ void CVXWinDC::FrameRect(const ST_RECT& rect)
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frame);
         },
-        std::move(key), {}, CVXWinPath::IsCachedStroke(*pen));
+        std::move(key), {}, CVXWinPath::IsCachedStroke(*pen) ? QRectF() : StrokeReach(m_state.world, frame, *pen));
 }
 
 void CVXWinDC::FillRect(const ST_RECT& rect)
@@ -264,5 +274,6 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
                 fill();
             }
         },
-        std::move(key), std::move(prepare), !pen || cached);
+        std::move(key), std::move(prepare),
+        pen && !cached ? StrokeReach(local.world, winPath->GetPath().controlPointRect(), *pen) : QRectF());
 }

@@ -38,11 +38,10 @@ private:
     // Paints now, or records while a batch is open; bounds are the device
     // pixels the operation may touch.
     // key names what is drawn for the next batch's comparison (none: never
-    // reused); prepare is work a batch does before its bands start; banded
-    // says a band's clip changes none of the paint's pixels inside it
-    // (vxdc::Op::banded).
+    // reused); prepare is work a batch does before its bands start; unsplit
+    // is what one band must play whole (vxdc::Op::unsplit; null: nothing).
     void Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare = {}, bool banded = true);
+                std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare = {}, const QRectF& unsplit = QRectF());
 
     CVXBitmap* m_pTarget = nullptr;
     // Whether the bitmap had an image when attached (the graphics exist).

@@ -60,10 +60,12 @@ struct Op {
     PaintOp paint;
     std::optional<OpKey> key;
     PrepareOp prepare;
-    // Whether clipping the paint to a band changes no pixel inside it. Qt's
-    // line stroker for pens of a pixel or less, and its dashes, work from the
-    // clip's edges: a batch holding such a paint is played as one band.
-    bool banded = true;
+    // Device pixels, holding every pixel the paint touches, that one band
+    // plays whole and unclipped (empty: every band it touches plays it
+    // clipped to its rows). Qt's line stroker for pens of a pixel or less
+    // draws differently under any clip, and dashes are laid out from the
+    // device's edges.
+    QRect unsplit;
 
     bool SameDrawing(const Op& other) const;
 };
@@ -83,7 +85,7 @@ struct Kept {
 class Batch {
 public:
     void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
-             PrepareOp prepare = {}, bool banded = true);
+             PrepareOp prepare = {}, const QRect& unsplit = QRect());
     // Plays every operation into target, reusing what kept holds where
     // nothing changed, and leaves this batch in kept.
     void Play(QImage& target, Kept& kept);

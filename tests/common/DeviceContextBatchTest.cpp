@@ -270,7 +270,8 @@ TEST_F(DeviceContextBatchTest, ARedrawGivesTheBytesOfDrawingWhole)
 // Titles of many kinds, drawn at once and in bands, give the bytes of
 // QPainter drawing each pass whole on one thread: small and large glyphs
 // (taller than a band), bold and italic ones leaning into each other, thin
-// and wide outlines, solid and gradient fills, fractional positions, and
+// outlines (Qt's line stroker, which a band's clip would change) and wide
+// ones, solid and gradient fills, fractional positions, and
 // lines close enough that one line's shadow reaches into the next.
 TEST(DeviceContextTitleKindsTest, EveryKindGivesTheBytesOfDrawingWhole)
 {
@@ -289,6 +290,7 @@ TEST(DeviceContextTitleKindsTest, EveryKindGivesTheBytesOfDrawingWhole)
     };
     const Kind kinds[] = {
         {"small Latin, thin outline", u"DejaVu Sans", 0, 9, 1.0f, false, 1.0f, 0.125f, 0.3f, 11.3f},
+        {"thin outline, lines apart", u"NanumGothic", 0, 20, 0.9f, false, 1.8f, 0.3f, 0.6f, 41.3f},
         {"Korean, wide outline", u"NanumGothic", 0, 30, 7.5f, true, 4.0f, 0.5f, 0.75f, 31.7f},
         {"Japanese bold", u"IPAGothic", EVX_FONT_BOLD, 24, 3.0f, false, 2.5f, 0.33f, 0.1f, 23.9f},
         {"serif italic, lines overlapping", u"DejaVu Serif", EVX_FONT_ITALIC, 40, 2.0f, true, 3.0f, 0.9f, 0.45f, 33.0f},
