@@ -114,8 +114,13 @@ CVXWinPath::Pieces CVXWinPath::Apart(const gdi::GpPath& path)
     if (groups < 2)
         return {path};
     Pieces pieces(static_cast<size_t>(groups));
-    for (gdi::GpPath& piece : pieces)
-        piece.setFillRule(path.fillRule());
+    std::vector<int> sizes(static_cast<size_t>(groups), 0);
+    for (const Contour& c : contours)
+        sizes[size_t(c.group)] += c.end - c.first;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        pieces[i].setFillRule(path.fillRule());
+        pieces[i].reserve(sizes[i]);
+    }
     for (const Contour& c : contours) {
         gdi::GpPath& piece = pieces[size_t(c.group)];
         for (int i = c.first; i < c.end; ++i) {
