@@ -26,6 +26,15 @@ const QBrush* UsableBrush(CVXBrush* brush)
 
 QRectF RectOf(const ST_RECT& r) { return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
+// The device pixels pen's stroke of local may touch when Qt's line stroker
+// or its dashes draw it (the operation's vxdc::Op::unsplit): a line of a
+// pixel or less reaches a pixel beyond its path, a wider pen its miter.
+QRectF StrokeReach(const QTransform& world, const QRectF& local, const QPen& pen)
+{
+    const qreal grow = 2 + (pen.widthF() > 1 ? pen.widthF() * std::max<qreal>(1.0, pen.miterLimit()) : 0);
+    return world.mapRect(local).adjusted(-grow, -grow, grow, grow);
+}
+
 // What each operation's key names, beside its state.
 enum OpKind { kImage = 1, kFrame, kFill, kSolid, kPath };
 
@@ -81,13 +90,14 @@ void CVXWinDC::EndBatch()
 }
 
 void CVXWinDC::Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare)
+                      std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare, const QRectF& unsplit)
 {
     QImage* target = Target();
     if (!target)
         return;
     if (m_pBatch) {
-        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key));
+        m_pBatch->Add(state, bounds.toAlignedRect(), std::move(paint), std::move(key), std::move(prepare),
+                      unsplit.isNull() ? QRect() : unsplit.toAlignedRect());
         return;
     }
     QPainter painter;
@@ -157,7 +167,7 @@ void CVXWinDC::FrameRect(const ST_RECT& rect)
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(frame);
         },
-        std::move(key));
+        std::move(key), {}, CVXWinPath::IsCachedStroke(*pen) ? QRectF() : StrokeReach(m_state.world, frame, *pen));
 }
 
 void CVXWinDC::FillRect(const ST_RECT& rect)
@@ -210,20 +220,22 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     // batch, new strokes are made by the workers before the bands start.
     const bool cached = pen && CVXWinPath::IsCachedStroke(*pen);
     struct Parts {
-        QPainterPath shape;
+        CVXWinPath::Pieces shape;
+        QPainterPath whole; // for a pen that is not cached: strokes of pieces could meet
         CVXWinPath::StrokeRef outline; // the kept stroke when cached
         std::optional<QBrush> fill;
         std::optional<QPen> pen;
         bool fillFirst;
     };
-    Parts parts{winPath->GetPath(), cached ? winPath->Stroke(*pen) : nullptr,
+    Parts parts{winPath->GetPieces(), pen && !cached ? winPath->GetPath() : QPainterPath(),
+                cached ? winPath->Stroke(*pen) : nullptr,
                 brush ? std::optional<QBrush>(*brush) : std::nullopt, pen ? std::optional<QPen>(*pen) : std::nullopt,
                 fillFirst != 0};
     // Bounds from the shape alone, whether or not its stroke is made yet, so
     // a redraw compares them: a miter reaches at most the miter limit times
     // the pen's width out.
     const qreal penWidth = pen ? 2 * pen->widthF() * std::max<qreal>(1.0, pen->miterLimit()) : 0;
-    const QRectF bounds = DeviceBounds(local, parts.shape.controlPointRect(), penWidth);
+    const QRectF bounds = DeviceBounds(local, winPath->GetPath().controlPointRect(), penWidth);
     vxdc::OpKey key;
     key.kind = kPath;
     key.path = winPath->GetStamp();
@@ -236,18 +248,23 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
     Submit(
         local, bounds,
         [parts = std::move(parts)](QPainter& painter) {
-            const QPainterPath shape = vxdc::Detached(parts.shape);
+            // The path's pieces, one after the other: the bytes of the whole.
+            const auto fillAll = [&](const CVXWinPath::Pieces& pieces, const QBrush& brush) {
+                for (const gdi::GpPath& piece : pieces)
+                    painter.fillPath(vxdc::Detached(piece), brush);
+            };
             const auto fill = [&] {
                 if (parts.fill)
-                    painter.fillPath(shape, *parts.fill);
+                    fillAll(parts.shape, *parts.fill);
             };
             const auto outline = [&] {
                 if (!parts.pen)
                     return;
-                if (parts.outline)
-                    painter.fillPath(vxdc::Detached(parts.outline->Get()), parts.pen->brush());
-                else
-                    painter.strokePath(shape, *parts.pen);
+                if (parts.outline) {
+                    fillAll(parts.outline->GetPieces(), parts.pen->brush());
+                } else {
+                    painter.strokePath(vxdc::Detached(parts.whole), *parts.pen);
+                }
             };
             if (parts.fillFirst) {
                 fill();
@@ -257,5 +274,6 @@ void CVXWinDC::DrawPath(const ST_FPOINT& at, CVXPath* path, int fillFirst)
                 fill();
             }
         },
-        std::move(key), std::move(prepare));
+        std::move(key), std::move(prepare),
+        pen && !cached ? StrokeReach(local.world, winPath->GetPath().controlPointRect(), *pen) : QRectF());
 }

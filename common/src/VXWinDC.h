@@ -38,9 +38,10 @@ private:
     // Paints now, or records while a batch is open; bounds are the device
     // pixels the operation may touch.
     // key names what is drawn for the next batch's comparison (none: never
-    // reused).
+    // reused); prepare is work a batch does before its bands start; unsplit
+    // is what one band must play whole (vxdc::Op::unsplit; null: nothing).
     void Submit(const gdi::GraphicsState& state, const QRectF& bounds, vxdc::PaintOp paint,
-                std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare = {});
+                std::optional<vxdc::OpKey> key, vxdc::PrepareOp prepare = {}, const QRectF& unsplit = QRectF());
 
     CVXBitmap* m_pTarget = nullptr;
     // Whether the bitmap had an image when attached (the graphics exist).

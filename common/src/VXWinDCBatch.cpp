@@ -39,9 +39,10 @@ std::pair<int, int> RowsOf(const std::vector<Op>& ops, int height, std::pair<int
     return rows;
 }
 
-// Band edges over rows [top, bottom): about count bands of at least
-// kMinBandRows rows, each edge moved within half a band to where the fewest
-// rows are drawn twice. A band's device ends at its last row, so an
+// Band edges over rows [top, bottom) for the operations of lists (the
+// batch to play first): about count bands of at least kMinBandRows rows,
+// each edge moved within half a band to where the fewest rows are drawn
+// twice; an edge that would cut what an operation needs whole is left out. A band's device ends at its last row, so an
 // operation crossing an edge is worked out again, by the band below, only
 // over its rows above the edge.
 std::vector<int> BandEdges(const std::vector<const std::vector<Op>*>& lists, int top, int bottom, int count)
@@ -58,14 +59,21 @@ std::vector<int> BandEdges(const std::vector<const std::vector<Op>*>& lists, int
             for (int y = first; y < last; ++y)
                 waste[size_t(y - top)] += y - op.bounds.top();
         }
+    // No edge cuts what one band must hold whole (Op::unsplit).
+    std::vector<bool> cuts(size_t(rows) + 1, false);
+    for (const Op& op : *lists.front())
+        if (!op.unsplit.isEmpty())
+            for (int y = std::max(top, op.unsplit.top() + 1); y <= std::min(bottom, op.unsplit.bottom()); ++y)
+                cuts[size_t(y - top)] = true;
     std::vector<int> edges{top};
     for (int i = 1; i < bands; ++i) {
         const int aim = top + i * nominal;
         int best = -1;
         for (int y = std::max(edges.back() + kMinBandRows, aim - nominal / 2);
              y <= std::min(bottom - kMinBandRows, aim + nominal / 2); ++y)
-            if (best < 0 || waste[size_t(y - top)] < waste[size_t(best - top)] ||
-                (waste[size_t(y - top)] == waste[size_t(best - top)] && std::abs(y - aim) < std::abs(best - aim)))
+            if (!cuts[size_t(y - top)] &&
+                (best < 0 || waste[size_t(y - top)] < waste[size_t(best - top)] ||
+                 (waste[size_t(y - top)] == waste[size_t(best - top)] && std::abs(y - aim) < std::abs(best - aim))))
                 best = y;
         if (best > edges.back())
             edges.push_back(best);
@@ -128,9 +136,9 @@ bool Op::SameDrawing(const Op& other) const
 }
 
 void Batch::Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
-                PrepareOp prepare)
+                PrepareOp prepare, const QRect& unsplit)
 {
-    m_ops.push_back({state, bounds, std::move(paint), std::move(key), std::move(prepare)});
+    m_ops.push_back({state, bounds, std::move(paint), std::move(key), std::move(prepare), unsplit});
 }
 
 void Batch::PlayBand(uchar* pixels, const QImage& target, const QRect& band) const
@@ -145,7 +153,16 @@ void Batch::PlayBand(uchar* pixels, const QImage& target, const QRect& band) con
         if (!op.bounds.intersects(band))
             continue;
         QPainter painter;
-        if (gdi::BeginPainting(painter, surface, op.state, &band))
+        if (op.unsplit.isEmpty()) {
+            if (gdi::BeginPainting(painter, surface, op.state, &band))
+                op.paint(painter);
+            continue;
+        }
+        // Played unclipped, as a clip of any size changes Qt's line
+        // stroker, by the one band holding its rows (no edge cuts them):
+        // it reaches no row of another band.
+        const int row = std::max(op.unsplit.top(), 0);
+        if (row >= band.top() && row <= band.bottom() && gdi::BeginPainting(painter, surface, op.state))
             op.paint(painter);
     }
 }

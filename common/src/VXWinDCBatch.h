@@ -60,6 +60,12 @@ struct Op {
     PaintOp paint;
     std::optional<OpKey> key;
     PrepareOp prepare;
+    // Device pixels, holding every pixel the paint touches, that one band
+    // plays whole and unclipped (empty: every band it touches plays it
+    // clipped to its rows). Qt's line stroker for pens of a pixel or less
+    // draws differently under any clip, and dashes are laid out from the
+    // device's edges.
+    QRect unsplit;
 
     bool SameDrawing(const Op& other) const;
 };
@@ -79,7 +85,7 @@ struct Kept {
 class Batch {
 public:
     void Add(const gdi::GraphicsState& state, const QRect& bounds, PaintOp paint, std::optional<OpKey> key,
-             PrepareOp prepare = {});
+             PrepareOp prepare = {}, const QRect& unsplit = QRect());
     // Plays every operation into target, reusing what kept holds where
     // nothing changed, and leaves this batch in kept.
     void Play(QImage& target, Kept& kept);

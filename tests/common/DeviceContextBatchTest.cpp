@@ -267,4 +267,113 @@ TEST_F(DeviceContextBatchTest, ARedrawGivesTheBytesOfDrawingWhole)
     }
 }
 
+// Titles of many kinds, drawn at once and in bands, give the bytes of
+// QPainter drawing each pass whole on one thread: small and large glyphs
+// (taller than a band), bold and italic ones leaning into each other, thin
+// outlines (Qt's line stroker, which a band's clip would change) and wide
+// ones, solid and gradient fills, fractional positions, and
+// lines close enough that one line's shadow reaches into the next.
+TEST(DeviceContextTitleKindsTest, EveryKindGivesTheBytesOfDrawingWhole)
+{
+    vxtest::EnsureGuiApp();
+    constexpr int kW = 480;
+    constexpr int kH = 270;
+    struct Kind {
+        const char* name;
+        const char16_t* face;
+        uint8_t style;
+        int height;
+        float pen;
+        bool gradient;
+        float shadow;
+        float dx, dy, spacing; // per line: x step, first line's y, line step
+    };
+    const Kind kinds[] = {
+        {"small Latin, thin outline", u"DejaVu Sans", 0, 9, 1.0f, false, 1.0f, 0.125f, 0.3f, 11.3f},
+        {"thin outline, lines apart", u"NanumGothic", 0, 20, 0.9f, false, 1.8f, 0.3f, 0.6f, 41.3f},
+        {"Korean, wide outline", u"NanumGothic", 0, 30, 7.5f, true, 4.0f, 0.5f, 0.75f, 31.7f},
+        {"Japanese bold", u"IPAGothic", EVX_FONT_BOLD, 24, 3.0f, false, 2.5f, 0.33f, 0.1f, 23.9f},
+        {"serif italic, lines overlapping", u"DejaVu Serif", EVX_FONT_ITALIC, 40, 2.0f, true, 3.0f, 0.9f, 0.45f, 33.0f},
+        {"large bold, taller than a band", u"DejaVu Sans", EVX_FONT_BOLD, 120, 5.0f, true, 6.0f, 0.2f, -30.4f, 97.5f},
+    };
+    const std::u16string text = u"Qor Vantel fi AVAWAY 자막 줄 タイトル ijf";
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        CVXLogFont logical(kind.face, kind.style, kind.height);
+        std::unique_ptr<CVXFont> font(VXI_CreateFont());
+        ASSERT_EQ(font->Create(&logical), 1);
+        std::unique_ptr<CVXPath> path(VXI_CreatePath());
+        ASSERT_EQ(path->SetString(font.get(), text.c_str(), int(text.size())), 1);
+        std::vector<ST_FPOINT> at;
+        for (int line = 0; kind.dy + line * kind.spacing < kH; ++line)
+            at.push_back(ST_FPOINT{3.0f + line * kind.dx - (line % 3) * 37.0f, kind.dy + line * kind.spacing});
+
+        std::unique_ptr<CVXBrush> fill(VXI_CreateBrush()), shadowFill(VXI_CreateBrush());
+        std::unique_ptr<CVXPen> border(VXI_CreatePen()), shadowPen(VXI_CreatePen());
+        const ST_SIZE box{kW, kind.height};
+        ASSERT_EQ(kind.gradient ? fill->CreateGradientBrush(0xFFFF0000, 0xFF00FFFF, EVX_GRADIENT_FORWARD_DIAGONAL, &box,
+                                                            nullptr)
+                                : fill->CreateSolidBrush(0xE0FFFF40, nullptr),
+                  1);
+        ASSERT_EQ(border->CreateSolidPen(0xFF00C000, kind.pen, nullptr), 1);
+        ASSERT_EQ(shadowFill->CreateSolidBrush(0x80000000, nullptr), 1);
+        ASSERT_EQ(shadowPen->CreateSolidPen(0x80000000, kind.pen, nullptr), 1);
+
+        QImage reference(kW, kH, QImage::Format_ARGB32_Premultiplied);
+        reference.fill(0);
+        {
+            gdi::GpPath shape;
+            shape.setFillRule(Qt::WindingFill);
+            gdi::AddTextOutline(shape, *static_cast<const QFont*>(font->GetHandle()), QString::fromStdU16String(text));
+            const auto pass = [&](ST_FPOINT p, CVXPen& pen, CVXBrush& brush, bool fillFirst) {
+                QPainter painter(&reference);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setWorldTransform(QTransform::fromTranslate(p.x, p.y));
+                const auto& qpen = *static_cast<const QPen*>(pen.GetHandle());
+                const auto& qbrush = *static_cast<const QBrush*>(brush.GetHandle());
+                if (!fillFirst)
+                    painter.strokePath(shape, qpen);
+                painter.fillPath(shape, qbrush);
+                if (fillFirst)
+                    painter.strokePath(shape, qpen);
+            };
+            for (const ST_FPOINT& p : at) {
+                pass(ST_FPOINT{p.x + kind.shadow, p.y + kind.shadow}, *shadowPen, *shadowFill, false);
+                pass(p, *border, *fill, true);
+            }
+        }
+        size_t painted = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                painted += qAlpha(reference.pixel(x, y)) > 0;
+        ASSERT_GT(painted, size_t(kW * kH / 20));
+
+        for (bool batched : {false, true}) {
+            SCOPED_TRACE(batched ? "in bands" : "at once");
+            CVXBitmap bitmap;
+            ASSERT_EQ(bitmap.Create(ST_SIZE{kW, kH}, 1), 1);
+            std::unique_ptr<CVXDC> dc(VXI_CreateDC());
+            dc->SetBitmap(&bitmap);
+            if (batched)
+                dc->BeginBatch();
+            for (const ST_FPOINT& p : at) {
+                dc->SetPen(shadowPen.get());
+                dc->SetBrush(shadowFill.get());
+                dc->DrawPath(ST_FPOINT{p.x + kind.shadow, p.y + kind.shadow}, path.get(), 0);
+                dc->SetPen(border.get());
+                dc->SetBrush(fill.get());
+                dc->DrawPath(p, path.get(), 1);
+            }
+            if (batched)
+                dc->EndBatch();
+            ST_SIZE size;
+            const uint8_t* bytes = bitmap.GetBitDataPtr(size);
+            size_t differ = 0;
+            for (int y = 0; y < kH; ++y)
+                differ += size_t(std::memcmp(bytes + size_t(y) * kW * 4, reference.constScanLine(y), size_t(kW) * 4) != 0);
+            EXPECT_EQ(differ, 0u) << "rows that differ";
+        }
+    }
+}
+
 } // namespace
