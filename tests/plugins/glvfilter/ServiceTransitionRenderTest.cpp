@@ -172,12 +172,12 @@ TEST_F(TransitionRenderTest, WarmFadeFramesMakeNoGLObjectOrProgram)
     ASSERT_FALSE(Picture(MLT_TRACTOR_PRODUCER(tractor), 1).empty());
     CVXGLVFRendPool* pool = Manager()->GetRendPool();
     CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
-    const uint32_t objects = pool->GetObjectCount();
+    const uint64_t objects = pool->GetMadeCount();
     const size_t programs = cache->GetProgramCount();
     for (int position : {2, 3, 4}) {
         SCOPED_TRACE(position);
         ASSERT_FALSE(Picture(MLT_TRACTOR_PRODUCER(tractor), position).empty());
-        EXPECT_EQ(pool->GetObjectCount(), objects);
+        EXPECT_EQ(pool->GetMadeCount(), objects);
         EXPECT_EQ(cache->GetProgramCount(), programs);
     }
 }
