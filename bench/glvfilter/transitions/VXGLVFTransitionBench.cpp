@@ -22,6 +22,8 @@
 #include "VXGLVFEFData.h"
 #include "VXGLVFImgData.h"
 #include "VXGLVFManager.h"
+#include "VXGLVFProgramCache.h"
+#include "VXGLVFRendPool.h"
 #include "VXGLVFRender.h"
 #include "VXGLVFServices.h"
 #include "VXGLVFWinDevice.h"
@@ -164,6 +166,24 @@ struct Bench {
     }
 };
 
+// What the manager's pool and program cache have made so far: after the warm
+// frame a frame should make neither (reported as "made" and "programs").
+struct Made {
+    uint64_t objects = 0;
+    size_t programs = 0;
+
+    static Made Now(CVXGLVFManager* manager)
+    {
+        return {manager->GetRendPool()->GetMadeCount(), manager->GetProgramCache()->GetProgramCount()};
+    }
+    void Report(benchmark::State& state, CVXGLVFManager* manager) const
+    {
+        const Made now = Now(manager);
+        state.counters["made"] = static_cast<double>(now.objects - objects);
+        state.counters["programs"] = static_cast<double>(now.programs - programs);
+    }
+};
+
 // One tractor of two tracks with transition id planted over them; frames
 // pulled at position (the transition runs 0..100) and read as format.
 void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const char* id, mlt_image_format wanted,
@@ -186,6 +206,7 @@ void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const c
     const void* lastChain = nullptr;
     // One frame first: the chain is built and its program compiled once.
     bool warm = false;
+    Made made;
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
@@ -197,6 +218,7 @@ void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const c
             int width = kWidth, height = kHeight;
             mlt_frame_get_image(first, &image, &format, &width, &height, 0);
             mlt_frame_close(first);
+            made = Made::Now(bench.manager);
             warm = true;
             state.ResumeTiming();
         }
@@ -225,6 +247,7 @@ void RunTractor(benchmark::State& state, mlt_producer a, mlt_producer b, const c
     if (chainPhases) {
         state.counters["phases"] = phases;
         state.counters["rebuilds"] = rebuilds;
+        made.Report(state, bench.manager);
     }
     mlt_transition_close(transition);
     mlt_tractor_close(tractor);
@@ -324,10 +347,12 @@ void BM_ServiceThreeEffects(benchmark::State& state)
         bench.Release();
         return;
     }
+    const Made made = Made::Now(bench.manager);
     for (auto _ : state)
         if (!PullFrame(clip))
             state.SkipWithError("no picture");
     state.counters["phases"] = static_cast<double>(KeptChain(top)->GetChain()->GetPhases().size());
+    made.Report(state, bench.manager);
     bench.Release();
 }
 BENCHMARK(BM_ServiceThreeEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -349,6 +374,7 @@ void BM_BareThreeEffects(benchmark::State& state)
     CVXGLVFImgData* input = data->GetImages().begin()->second.get();
     CVXGLVFChain* chain = data->GetChain();
     mlt_frame frame = mlt_frame_init(nullptr);
+    const Made made = Made::Now(bench.manager);
     {
         CVXGLVFContextLock hold(bench.manager);
         CVXGLVFRender* render = bench.manager->GetRender();
@@ -365,6 +391,7 @@ void BM_BareThreeEffects(benchmark::State& state)
         }
     }
     state.counters["phases"] = static_cast<double>(chain->GetPhases().size());
+    made.Report(state, bench.manager);
     mlt_frame_close(frame);
     bench.Release();
 }

@@ -71,6 +71,7 @@ CVXGLVF2DTex* CVXGLVFRendPool::Get2DTex(const STVXGLVF_SIZE& size, uint32_t inte
     if (!texture->Create(size, internalFormat, nullptr))
         return nullptr;
     m_tex2D.all.push_back(std::move(texture));
+    ++m_nMade;
     return m_tex2D.all.back().get();
 }
 
@@ -116,6 +117,7 @@ CVXGLVFFrmTex* CVXGLVFRendPool::GetFrmTex(const STVXGLVF_SIZE& size)
     if (!texture->Create(size.width, size.height))
         return nullptr;
     m_frmTex.all.push_back(std::move(texture));
+    ++m_nMade;
     return m_frmTex.all.back().get();
 }
 
@@ -180,6 +182,7 @@ STVXGLVF_VTXARRAY* CVXGLVFRendPool::GetVertexArray(uint32_t vertexBuffer, const 
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindVertexArray(0);
     m_vertexArrays.all.push_back(std::move(array));
+    ++m_nMade;
     return m_vertexArrays.all.back().get();
 }
 
@@ -212,6 +215,7 @@ CVXGLVFFrmBuffer* CVXGLVFRendPool::TakeFrameBufferFor(CVXGLVFTexture* texture)
         return nullptr;
     }
     m_frameBuffers.all.push_back(std::move(frameBuffer));
+    ++m_nMade;
     return m_frameBuffers.all.back().get();
 }
 
@@ -300,6 +304,12 @@ uint32_t CVXGLVFRendPool::GetIdleVertexArrayCount() const
 {
     std::lock_guard<std::mutex> hold(m_lock);
     return static_cast<uint32_t>(m_vertexArrays.idle.size());
+}
+
+uint64_t CVXGLVFRendPool::GetMadeCount() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_nMade;
 }
 
 uint32_t CVXGLVFRendPool::GetObjectCount() const

@@ -81,6 +81,8 @@ public:
     uint32_t GetIdleFrameBufferCount() const;
     uint32_t GetIdleVertexArrayCount() const;
     uint32_t GetObjectCount() const;
+    // GL objects the pool has made in its life (a warm frame makes none).
+    uint64_t GetMadeCount() const;
 
 private:
     template <class T>
@@ -103,6 +105,7 @@ private:
     const STVXGLVF_POOL_LIMITS m_limits;
     mutable std::mutex m_lock;
     uint64_t m_nIdleBytes = 0;
+    uint64_t m_nMade = 0;
     Family<CVXGLVF2DTex> m_tex2D;
     Family<CVXGLVFFrmTex> m_frmTex;
     Family<CVXGLVFFrmBuffer> m_frameBuffers;

@@ -28,6 +28,21 @@ struct FrameTextureLease {
     }
 };
 
+// GL_MESA_pack_invert's pack parameter (not in the loader's headers).
+constexpr GLenum kPackInvert = 0x8758;
+
+bool HasExtension(const char* name)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (extension && std::strcmp(extension, name) == 0)
+            return true;
+    }
+    return false;
+}
+
 constexpr char kFenceKey[] = "movit.convert.fence";
 constexpr char kLeaseKey[] = "VXGLVF_OBJ_FrmTexLease";
 
@@ -60,6 +75,7 @@ CVXGLVFRendPool* VXGLVF_CreateRendPool(CVXGLVFRender* render)
         render->m_pPool.reset();
         return nullptr;
     }
+    render->m_bPackInvert = HasExtension("GL_MESA_pack_invert");
     return render->m_pPool.get();
 }
 
@@ -156,25 +172,36 @@ void* CVXGLVFRender::ReadBack(mlt_frame frame)
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::ReadBack: no memory for %d bytes", size);
         return nullptr;
     }
+    // The chain ends in the output flip, so its target holds the picture in
+    // GL's row order (bottom row first), as texture output hands it on;
+    // MLT's RGBA runs top row first: the rows are turned over on the way.
     glBindFramebuffer(GL_FRAMEBUFFER, m_pOutput->m_nName);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
-    glBufferData(GL_PIXEL_PACK_BUFFER, size, nullptr, GL_STREAM_READ);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, size, GL_MAP_READ_BIT);
-    if (mapped) {
-        // The chain ends in the output flip, so its target holds the picture
-        // in GL's row order (bottom row first), as texture output hands it
-        // on; MLT's RGBA runs top row first: the rows are copied bottom up.
-        const size_t row = static_cast<size_t>(width) * 4;
-        const auto* source = static_cast<const uint8_t*>(mapped);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(image + static_cast<size_t>(y) * row, source + static_cast<size_t>(height - 1 - y) * row, row);
-        glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    bool read = true;
+    if (m_bPackInvert) {
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        glPixelStorei(kPackInvert, GL_TRUE);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image);
+        glPixelStorei(kPackInvert, GL_FALSE);
+    } else {
+        // PrepareTarget gave the pixel buffer its capacity: it is not
+        // re-specified per frame (a new store per frame costs its pages).
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, size, GL_MAP_READ_BIT);
+        read = mapped != nullptr;
+        if (mapped) {
+            const size_t row = static_cast<size_t>(width) * 4;
+            const auto* source = static_cast<const uint8_t*>(mapped);
+            for (int y = 0; y < height; ++y)
+                std::memcpy(image + static_cast<size_t>(y) * row, source + static_cast<size_t>(height - 1 - y) * row,
+                            row);
+            glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        }
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     }
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!mapped) {
+    if (!read) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::ReadBack: the pixel buffer cannot be mapped");
         mlt_pool_release(image);
         return nullptr;

@@ -1,6 +1,7 @@
 // CVXGLVFRender: renders a chain into a frame texture and hands the result to
 // the frame, as a GL texture name (format 6) or as RGBA bytes read back
-// through a pixel buffer. Owns the render pool, the output frame buffer, the
+// (straight into the picture where GL can turn the rows over, else through a
+// pixel buffer). Owns the render pool, the output frame buffer, the
 // pixel buffer and the fence of the last render. Owned by the effects manager;
 // used under the manager mutex with the GL context current.
 #pragma once
@@ -45,6 +46,9 @@ public:
     void ReleaseTarget();
 
     CVXGLVFRendPool* GetPool() const { return m_pPool.get(); }
+    // Reads back through the pixel buffer even where GL could turn the rows
+    // over itself (the path of drivers without GL_MESA_pack_invert).
+    void UsePixelBuffer() { m_bPackInvert = false; }
     uint32_t GetFlags() const { return m_nFlags; }
 
     // Creates the pool with the output frame buffer and pixel buffer; null
@@ -55,6 +59,9 @@ private:
     void* ReadBack(mlt_frame frame);
 
     uint32_t m_nFlags = 0;
+    // GL_MESA_pack_invert: glReadPixels hands rows over top row first, so
+    // the read-back copies once, straight into the frame's picture.
+    bool m_bPackInvert = false;
     int32_t m_nFormat = 0;
     void* m_pFence = nullptr; // GLsync of the previous render
     std::shared_ptr<CVXGLVFRendPool> m_pPool;

@@ -2,6 +2,7 @@
 // limits, clearing, frame textures held by their frames, read-back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -204,6 +205,55 @@ TEST_F(RenderObject, ReadsBackRgbaBytes)
     }
     m_render->ReleaseTarget();
     EXPECT_EQ(m_render->GetFlags() & CVXGLVFRender::kPrepared, 0u);
+}
+
+// The bytes read back are the target's picture top row first, byte for byte
+// what the same render leaves in a texture, at each size in turn (larger
+// after smaller and back) and frame after frame, by either read path.
+TEST_F(RenderObject, ReadBackIsTheTargetsPictureTopRowFirstAtEverySize)
+{
+    // Every row and column differs, so a row out of place shows.
+    for (uint32_t y = 0; y < kHeight; ++y) {
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            uint8_t* pixel = &m_picture.pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+            pixel[0] = static_cast<uint8_t>(16 * x);
+            pixel[1] = static_cast<uint8_t>(30 * y);
+        }
+    }
+    const STVXGLVF_SIZE sizes[] = {{kWidth, kHeight}, {40, 22}, {40, 22}, {7, 5}, {kWidth, kHeight}};
+    for (const bool pixelBuffer : {false, true}) {
+        if (pixelBuffer)
+            m_render->UsePixelBuffer();
+        for (const STVXGLVF_SIZE& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height
+                                            << (pixelBuffer ? " through the pixel buffer" : ""));
+            const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+            const size_t row = static_cast<size_t>(width) * 4;
+            FramePtr textured(mlt_frame_init(nullptr));
+            ASSERT_EQ(m_render->PrepareTarget(size, VXGLVF_FORMAT_TEXTURE), 1);
+            auto* name = static_cast<uint32_t*>(m_render->RenderAndRead(m_chain.get(), textured.get()));
+            m_render->ReleaseTarget();
+            ASSERT_NE(name, nullptr);
+            std::vector<uint8_t> glOrder(row * height);
+            glBindTexture(GL_TEXTURE_2D, *name);
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, glOrder.data());
+            glBindTexture(GL_TEXTURE_2D, 0);
+            std::vector<uint8_t> expected(glOrder.size());
+            for (int y = 0; y < height; ++y)
+                std::copy_n(glOrder.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)), row,
+                            expected.begin() + static_cast<std::ptrdiff_t>(row * y));
+
+            FramePtr read(mlt_frame_init(nullptr));
+            ASSERT_EQ(m_render->PrepareTarget(size, 2), 1);
+            auto* bytes = static_cast<uint8_t*>(m_render->RenderAndRead(m_chain.get(), read.get()));
+            m_render->ReleaseTarget();
+            ASSERT_NE(bytes, nullptr);
+            const size_t first =
+                static_cast<size_t>(std::mismatch(expected.begin(), expected.end(), bytes).first - expected.begin());
+            EXPECT_EQ(first, expected.size()) << "row " << first / row << " differs first";
+        }
+    }
 }
 
 TEST_F(RenderObject, TextureStaysWithItsFrameUntilItCloses)

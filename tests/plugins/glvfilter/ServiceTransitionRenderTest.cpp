@@ -6,6 +6,9 @@
 #include <mutex>
 #include <utility>
 
+#include "VXGLVFManager.h"
+#include "VXGLVFProgramCache.h"
+#include "VXGLVFRendPool.h"
 #include "vxmlcore.h"
 
 namespace vxtest {
@@ -158,6 +161,25 @@ TEST_F(TransitionRenderTest, AFadeShowsAAtTheStartAndBAtTheEnd)
     EXPECT_TRUE(Near(end, {0, 0, 255})) << end[0] << " " << end[2];
     EXPECT_GT(middle[0], 60);
     EXPECT_GT(middle[2], 60);
+}
+
+// Frames after the first keep the fade's chain, textures and program: no
+// pooled GL object and no program is made while the shape holds.
+TEST_F(TransitionRenderTest, WarmFadeFramesMakeNoGLObjectOrProgram)
+{
+    mlt_tractor tractor = Tractor({"0xff0000ff", "0x0000ffff"});
+    ASSERT_NE(Plant(tractor, "VXGLVF.Fade", 0, 1, 10), nullptr);
+    ASSERT_FALSE(Picture(MLT_TRACTOR_PRODUCER(tractor), 1).empty());
+    CVXGLVFRendPool* pool = Manager()->GetRendPool();
+    CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
+    const uint64_t objects = pool->GetMadeCount();
+    const size_t programs = cache->GetProgramCount();
+    for (int position : {2, 3, 4}) {
+        SCOPED_TRACE(position);
+        ASSERT_FALSE(Picture(MLT_TRACTOR_PRODUCER(tractor), position).empty());
+        EXPECT_EQ(pool->GetMadeCount(), objects);
+        EXPECT_EQ(cache->GetProgramCount(), programs);
+    }
 }
 
 // Two consumer threads pull frames of one tractor (a fade under an overlay)
