@@ -1,15 +1,23 @@
 // Export of a 10 s 1080p25 H.264 + AAC clip on the timeline through the export
 // controller with the encoder properties of the settings (libx264, constant
-// quality 23, GOP 25, 2 B-frames, AAC 128 kbit/s; "preset" fast), against
-// ffmpeg transcoding the same clip with the same encoder settings and melt
-// rendering it through MLT's avformat consumer. Wall time per export; the
-// preview controller runs without a window. The raster module serves
-// "VXDRENDER.Mem" (MLT's "color" producer stands in without it); no GL effect
-// is in the path.
+// quality 23, GOP 25, 2 B-frames, main profile, AAC 128 kbit/s; the engine
+// adds "preset" fast, "vpre" medium, no 8x8 transform, bilinear rescale),
+// without effects and with three GL effects on the clip ("VXGLVF.Lift.Gain.
+// Gamma", "VXGLVF.Saturation" at 150, "VXGLVF.Vignette.Circle", through
+// CVXMIFilter as the engine attaches filters), against ffmpeg transcoding the
+// same clip and melt rendering it through MLT's avformat consumer, without
+// and with MLT's "brightness", both given the engine's x264 options. Wall
+// time per export; the preview controller runs without a window, with the
+// effects manager filter as the engine sets it ("VXGLVF_INIT" fires when the
+// export starts). The raster module serves "VXDRENDER.Mem" (MLT's "color"
+// producer stands in without it). Run with
+// --benchmark_enable_random_interleaving=true so that ours and the peers
+// alternate within one run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,11 +28,13 @@
 #include "VXExportController.h"
 #include "VXExportStore.h"
 #include "VXGLController.h"
+#include "VXMIFilter.h"
 #include "VXMIProfile.h"
 #include "VXMultiTrack.h"
 #include "VXPreviewEngine.h"
 #include "VXRProducer.h"
 #include "VXRTRTorProcucer.h"
+#include "VXResDataLoader.h"
 #include "VXString.h"
 #include "VXTrack.h"
 #include "VXTractor.h"
@@ -50,11 +60,22 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_ExportEngine(benchmark::State& state)
+// The three effects of the chain benchmark, as the engine's filter wrapper
+// makes them; the saturation at 150 (level 1.5).
+constexpr const char* kEffects[] = {"VXGLVF.Lift.Gain.Gamma", "VXGLVF.Saturation", "VXGLVF.Vignette.Circle"};
+
+// The engine's x264 and encoder options (VXExport_SetVideoProperties for the
+// settings below) for melt's avformat consumer.
+const std::vector<std::string> kMeltOptions = {
+    "vcodec=libx264", "preset=fast", "vpre=medium", "crf=23", "g=25", "bf=2", "vprofile=main", "8x8dct=0",
+    "threads=0", "real_time=0", "progressive=1", "rescale=bilinear", "deinterlace_method=yadif",
+    "acodec=aac", "ab=128000", "movflags=+faststart"};
+
+void ExportEngine(benchmark::State& state, bool effects)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string clip = vxbench::Media("testsrc2");
-    if (!vxmlcore_factory_init(nullptr)) {
+    if (!vxmlcore_factory_init(nullptr) || !VXI_CreateResLoader()) {
         state.SkipWithError("MLT did not start");
         return;
     }
@@ -78,6 +99,7 @@ void BM_ExportEngine(benchmark::State& state)
         BenchHost host;
         auto controller = std::make_unique<CVXGLController>(&host);
         CVXMIProfile* profile = controller->GetPreviewProfile();
+        controller->SetManagerFilter(new CVXMIFilter(profile, "VXGLVFilter"));
         auto timeline = std::make_unique<CVXMultiTrack>(profile, &CVXVirtualTractor::Make);
         auto* producer = new CVXRProducer();
         CVXString resource;
@@ -86,6 +108,20 @@ void BM_ExportEngine(benchmark::State& state)
             producer->Release();
             state.SkipWithError("the clip did not open");
             return;
+        }
+        std::vector<std::unique_ptr<CVXMIFilter>> filters;
+        for (const char* id : kEffects) {
+            if (!effects)
+                break;
+            filters.push_back(std::make_unique<CVXMIFilter>(profile, id));
+            if (!filters.back()->GetFilterHandle()) {
+                producer->Release();
+                state.SkipWithError("an effect service is missing");
+                return;
+            }
+            if (std::strcmp(id, "VXGLVF.Saturation") == 0)
+                filters.back()->Set("ivalue", 150);
+            mlt_producer_attach(producer->GetProducerHandle(), filters.back()->GetFilterHandle());
         }
         std::unique_ptr<CVXTrack> track(timeline->AddTrack(1));
         track->AppendClip(producer, 0, kFrames - 1);
@@ -96,7 +132,7 @@ void BM_ExportEngine(benchmark::State& state)
 
         CVXExportController exporter;
         const auto start = std::chrono::steady_clock::now();
-        if (!exporter.StartExport(controller.get(), tractor, store, Target("engine.mp4").c_str(), 0)) {
+        if (!exporter.StartExport(controller.get(), tractor, store, Target(effects ? "engine-effects.mp4" : "engine.mp4").c_str(), 0)) {
             state.SkipWithError("the export did not start");
             return;
         }
@@ -108,8 +144,12 @@ void BM_ExportEngine(benchmark::State& state)
         controller.reset();
         track.reset();
         timeline.reset();
+        filters.clear();
     }
 }
+
+void BM_ExportEngine(benchmark::State& state) { ExportEngine(state, false); }
+void BM_ExportEngineThreeEffects(benchmark::State& state) { ExportEngine(state, true); }
 
 void BM_ExportFfmpeg(benchmark::State& state)
 {
@@ -117,26 +157,35 @@ void BM_ExportFfmpeg(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-i", clip, "-c:v", "libx264", "-preset", "fast", "-crf", "23",
-               "-g", "25", "-bf", "2", "-profile:v", "main", "-threads", "0", "-c:a", "aac", "-b:a", "128k",
+               "-g", "25", "-bf", "2", "-profile:v", "main", "-8x8dct", "0", "-threads", "0", "-c:a", "aac", "-b:a", "128k",
                "-movflags", "+faststart", Target("ffmpeg.mp4")});
         state.SetIterationTime(Seconds(start));
     }
 }
 
-void BM_ExportMelt(benchmark::State& state)
+void ExportMelt(benchmark::State& state, bool brightness)
 {
     const std::string clip = vxbench::Media("testsrc2");
+    std::vector<std::string> args = {"melt", "-quiet", "-profile", "atsc_1080p_25", clip};
+    if (brightness)
+        args.insert(args.end(), {"-attach", "brightness", "level=1.2"});
+    args.insert(args.end(), {"-consumer", "avformat:" + Target(brightness ? "melt-brightness.mp4" : "melt.mp4")});
+    args.insert(args.end(), kMeltOptions.begin(), kMeltOptions.end());
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        vxbench::RunProgram({"melt", "-quiet", "-profile", "atsc_1080p_25", clip, "-consumer", "avformat:" + Target("melt.mp4"),
-               "vcodec=libx264", "preset=fast", "crf=23", "g=25", "bf=2", "vprofile=main", "threads=0",
-               "acodec=aac", "ab=128000", "real_time=0", "movflags=+faststart"});
+        if (!vxbench::RunProgram(args))
+            state.SkipWithError("melt failed");
         state.SetIterationTime(Seconds(start));
     }
 }
 
+void BM_ExportMelt(benchmark::State& state) { ExportMelt(state, false); }
+void BM_ExportMeltBrightness(benchmark::State& state) { ExportMelt(state, true); }
+
 BENCHMARK(BM_ExportEngine)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportFfmpeg)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMelt)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -4,7 +4,8 @@
 // dummy audio driver) and the graphics device on Mesa's software renderer.
 // The program's modules serve "VXDRENDER.Mem" and "VXGLVF.Overlay" when they
 // are in the module folder; otherwise MLT's "color" producer and "composite"
-// transition stand in (EngineBenchMedia.h).
+// transition stand in (EngineBenchMedia.h). Without and with the effects
+// manager filter the engine sets.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -25,6 +26,7 @@
 #include "EngineBenchMedia.h"
 #include "IVXHostTarget.h"
 #include "VXGLController.h"
+#include "VXMIFilter.h"
 #include "VXIFGraphic.h"
 #include "VXMIProfile.h"
 #include "VXMultiTrack.h"
@@ -96,6 +98,8 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
         BenchHost host;
         auto controller = std::make_unique<CVXGLController>(&host);
         CVXMIProfile* profile = controller->GetPreviewProfile();
+        if (state.range(0) != 0)
+            controller->SetManagerFilter(new CVXMIFilter(profile, "VXGLVFilter"));
         auto timeline = std::make_unique<CVXMultiTrack>(profile, &CVXVirtualTractor::Make);
         std::vector<std::unique_ptr<CVXTrack>> tracks;
         for (const std::string& clip : clips) {
@@ -146,6 +150,9 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
     VXI_ReleaseResLoader();
 }
 
-BENCHMARK(BM_PreviewTwoTracks1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// 0: no effects manager (the GL side never starts; MLT's CPU path); 1: the
+// effects manager as the engine sets it, so the preview thread's start
+// readies the GL side and the tracks are composited by the GL overlay.
+BENCHMARK(BM_PreviewTwoTracks1080p)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

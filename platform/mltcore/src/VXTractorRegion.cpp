@@ -101,13 +101,16 @@ int RegionImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int*
     mlt_properties_set_int(pictureProps, "out_height", outHeight);
 
     // The tracks at the rectangle's size, still in the chain when GL runs.
+    // Without a region hook nothing on the picture frame turns a chain
+    // handle into pixels, and a CPU service below may pad a handle as if it
+    // were bytes: the tracks are then asked for plain RGBA.
     int w = rect.right - rect.left;
     int h = rect.bottom - rect.top;
-    mlt_image_format current = mlt_image_movit;
+    vxmlcore_region_convert hook = vxmlcore_frame_region_hook(picture);
+    mlt_image_format current = hook ? mlt_image_movit : mlt_image_rgba;
     int error = mlt_frame_get_image(frame, image, &current, &w, &h, writable);
     if (error || !*image)
         return error ? error : 1;
-    vxmlcore_region_convert hook = vxmlcore_frame_region_hook(picture);
     if (current == mlt_image_movit) {
         if (!hook)
             return 1;

@@ -90,4 +90,33 @@ TEST_F(TractorRegionTest, APictureGoesIntoTheTractorsRectangleOnly)
     }
 }
 
+// A decoded clip with MLT's own normalisers (scale, resize and colour, no
+// GL service) is asked for plain pixels: asked for the chain format, the
+// resize pads it as bytes under that format, which nothing turns into a
+// picture.
+TEST_F(TractorRegionTest, ALoadedClipWithoutGLServicesIsPlacedOnTheCpu)
+{
+    mlt_producer clip = mlt_factory_producer(m_profile, "avformat", vxtest::Media::Clip("red").c_str());
+    ASSERT_NE(clip, nullptr);
+    for (const char* id : {"swscale", "resize", "avcolor_space"}) {
+        mlt_filter filter = mlt_factory_filter(m_profile, id, nullptr);
+        ASSERT_NE(filter, nullptr) << id;
+        mlt_producer_attach(clip, filter);
+        mlt_filter_close(filter);
+    }
+    mlt_tractor_set_track(m_tractor, clip, 0);
+    mlt_producer_close(clip);
+    static Rect box{20, 0, 140, 90};
+    mlt_properties_set_data(MLT_TRACTOR_PROPERTIES(m_tractor), "rf_rect", &box, 0, nullptr, nullptr);
+    const auto pixels = Pixels({{80, 45}, {24, 4}, {135, 85}, {15, 45}, {144, 45}});
+    ASSERT_EQ(pixels.size(), 5u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GE(pixels[i][0], 240) << i;
+        EXPECT_LE(pixels[i][1], 15) << i;
+        EXPECT_LE(pixels[i][2], 15) << i;
+    }
+    for (size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(pixels[i], (std::array<uint8_t, 4>{0, 0, 0, 0})) << i;
+}
+
 } // namespace

@@ -1,0 +1,108 @@
+// The pictures of a timeline export, read back from the written file: a
+// timeline that fills the output is drawn over the whole picture; a letter-
+// boxed one (a 4:3 project into a 16:9 output) only inside its rectangle,
+// black around it. The clip is 16:9, so that inside a 4:3 rectangle it keeps
+// black bands of its own above and below: without the rectangle it would
+// fill the output.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ExportTestSupport.h"
+#include "InterfaceTestSupport.h"
+#include "TempDir.h"
+#include "VXExportController.h"
+
+namespace vxtest {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 90;
+
+class ExportPictureTest : public EngineInterfaceTest {
+protected:
+    void TearDown() override
+    {
+        m_if->StopExport();
+        m_clip = Handle();
+        m_track = Handle();
+        EngineInterfaceTest::TearDown();
+    }
+
+    // Five frames of a 16:9 red clip on one track.
+    void MakeTimeline()
+    {
+        const std::string file =
+            Media::Make("red_16x9.mp4", {"-f", "lavfi", "-i", "color=c=red:s=96x54:r=25:d=1", "-f", "lavfi", "-i",
+                                         "sine=frequency=440:duration=1", "-c:v", "mpeg4", "-q:v", "2", "-c:a", "aac",
+                                         "-shortest"});
+        m_track = VideoTrack();
+        m_clip = Handle(m_if->CreateClip(file.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+        ASSERT_TRUE(m_clip);
+        ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 4, -1), 0);
+    }
+
+    TempDir m_dir;
+    Handle m_track;
+    Handle m_clip;
+};
+
+// The mean colour of the columns [x0, x1) of the rows [y0, y1).
+std::array<double, 3> MeanOf(const Picture& picture, int x0, int x1, int y0, int y1)
+{
+    Picture part;
+    for (int y = y0; y < y1; ++y)
+        part.insert(part.end(), picture.begin() + (y * kWidth + x0) * 4, picture.begin() + (y * kWidth + x1) * 4);
+    return MeanColour(part);
+}
+
+// Disabled while "VXGLVF.Resize" and "VXGLVF.Resample" hand every frame of
+// an export to MLT's CPU services: MLT's "resize" pads the chain handle a GL
+// transition asks for as bytes of no size, the overlay takes that for a test
+// card and shows the black base track alone. Enable with the normalisers on
+// the GL side during exports.
+TEST_F(ExportPictureTest, DISABLED_ALetterBoxedTimelineIsDrawnIntoItsRectangleWithBlackAroundIt)
+{
+    MakeTimeline();
+    SetSmallVideoExport(1, kWidth, kHeight);
+    const std::array<double, 3> red{255.0, 0.0, 0.0};
+    const std::array<double, 3> black{0.0, 0.0, 0.0};
+    struct Area {
+        int x0, x1, y0, y1;
+        bool red;
+    };
+    struct Row {
+        ST_SIZE project;
+        std::vector<Area> areas; // kept 4 pixels off every edge of colour
+    };
+    // 16:9 fills the output. 4:3 goes into 120 x 90 at x 20; the clip fills
+    // 120 x 67 of it, rows 11 to 78.
+    const Row rows[] = {
+        {{320, 180}, {{0, 16, 4, 86, true}, {40, 120, 0, 90, true}, {144, 160, 4, 86, true}}},
+        {{160, 120},
+         {{0, 16, 0, 90, false},
+          {144, 160, 0, 90, false},
+          {24, 136, 0, 7, false},
+          {24, 136, 83, 90, false},
+          {24, 136, 15, 75, true}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.project.width);
+        ST_SIZE project = row.project;
+        m_if->SetProjectSize(&project);
+        m_if->PreviewTimeline(0);
+        const std::string file = m_dir.File("picture" + std::to_string(row.project.width) + ".mp4");
+        m_if->StartExport(file.c_str());
+        ASSERT_TRUE(WaitForExportEnd());
+        m_if->StopExport();
+        const Picture picture = ExportedPicture(file, 2, kWidth, kHeight);
+        ASSERT_FALSE(picture.empty());
+        for (const Area& area : row.areas)
+            EXPECT_LE(ColourDistance(MeanOf(picture, area.x0, area.x1, area.y0, area.y1), area.red ? red : black), 12.0)
+                << "x " << area.x0 << ".." << area.x1 << ", y " << area.y0 << ".." << area.y1;
+    }
+}
+
+} // namespace
+} // namespace vxtest
