@@ -46,6 +46,7 @@ CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(const STVXGLVF_EFFECT_ROW& row, CVXGL
     , m_row(row)
     , m_heap(row.valueCount > kInlineValues ? new Cell[row.valueCount]() : nullptr)
     , m_values(m_heap ? m_heap.get() : m_inline)
+    , m_derived(VXGLVF_FindDerivedRow(row.typeId))
 {
     AppendSamplers(VXGLVF_AT_CTOR);
 }
@@ -133,6 +134,8 @@ void CVXGLVFCatalogEffect::BindUniforms()
         if (value.bound && value.kind != EVXGLVF_U_SAMPLER)
             BindUniform(value.kind, value.name, &m_values[k]);
     }
+    if (m_derived)
+        BindFloatArray(kVXGLVFDerivedName, m_derivedValues, m_derived->count);
     CVXGLVFEFParam* param = GetParam();
     if (!param)
         return;

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "VXGLVFCatalogDerived.h"
 #include "VXGLVFCatalogRow.h"
 #include "VXGLVFEffect.h"
 
@@ -92,6 +93,11 @@ public:
     // Texture k and the picture id it holds (null and -1 before the first
     // SetGLState).
     const CVXGLVFXTexture* GetTexture(int k) const;
+    // The derived values as the last draw (or DeriveValues) left them.
+    const float* DerivedValues() const { return m_derivedValues; }
+    // Recomputes the derived values for an output of the given size (the
+    // draw does this itself).
+    void DeriveValues(const STVXGLVF_SIZE& output);
     int GetLoadedPicture(int k) const { return m_pictures[k] ? m_pictures[k]->loaded : -1; }
     // Places the picture (Transform): M x scale, translate, turn about the
     // placed centre, for an output of width x height.
@@ -130,4 +136,8 @@ private:
     Cell* m_values;
     int32_t m_units[2] = {};
     std::unique_ptr<Picture> m_pictures[2];
+    // Values derived from the named ones once per draw (SetGLState), bound
+    // as the float array "u_derived"; null for most classes.
+    const STVXGLVF_DERIVED_ROW* m_derived;
+    float m_derivedValues[kVXGLVFMaxDerived] = {};
 };

@@ -101,8 +101,16 @@ void CVXGLVFCatalogEffect::BindPicture(int k, int* unit)
     glBindTexture(GL_TEXTURE_2D, texture.m_nName);
 }
 
+void CVXGLVFCatalogEffect::DeriveValues(const STVXGLVF_SIZE& output)
+{
+    if (m_derived)
+        m_derived->compute(*this, output, m_derivedValues);
+}
+
 void CVXGLVFCatalogEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
 {
+    if (m_derived && phase)
+        DeriveValues(phase->m_outputSize);
     if (m_row.hook == EVXGLVF_HOOK_TRANSFORM) {
         if (phase)
             ApplyTransform(phase->GetModelMatrix(), static_cast<float>(phase->m_outputSize.width),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MaskOverlayRender.h"
+#include "VXGLVFCatalogDerived.h"
 #include "VXResDataLoader.h"
 
 namespace vxtest {
@@ -125,7 +126,10 @@ std::string Renamed(std::string text)
 }
 
 // Each source alone in a program of its own, its values declared as the
-// chain declares them: a value the source never reads has no location.
+// chain declares them: a value the source never reads has no location. A
+// class that derives values on the CPU (VXGLVFCatalogDerived.h) has its array
+// declared too, and a value it derives from counts as read
+// (CatalogDerivedValues checks that each one changes the array).
 TEST_F(MaskOverlayBadInput, EveryValueOfTheRowIsActiveInTheProgram)
 {
     CVXResDataLoader* loader = VXI_CreateResLoader();
@@ -143,6 +147,16 @@ TEST_F(MaskOverlayBadInput, EveryValueOfTheRowIsActiveInTheProgram)
         for (const STVXGLVF_UNIFORM_ROW& value : row.Values())
             if (value.bound)
                 fragment += std::string("uniform ") + GlslType(value.kind) + " n0_" + value.name + ";\n";
+        const STVXGLVF_DERIVED_ROW* derived = VXGLVF_FindDerivedRow(row.typeId);
+        if (derived)
+            fragment += std::string("uniform float n0_") + kVXGLVFDerivedName + "[" + std::to_string(derived->count) +
+                        "];\n";
+        const auto derivedFrom = [derived](const char* name) {
+            for (int k = 0; derived && k < derived->readCount; ++k)
+                if (std::string(derived->reads[k]) == name)
+                    return true;
+            return false;
+        };
         fragment += "#define FUNCNAME n0_main\n#define INPUT(c) texture(n0_picture, (c))\n";
         fragment += Renamed(std::string(reinterpret_cast<const char*>(data.m_pData), data.m_nLength));
         fragment += "\nvoid main()\n{\n\tFragColor = n0_main(tc);\n}\n";
@@ -150,8 +164,10 @@ TEST_F(MaskOverlayBadInput, EveryValueOfTheRowIsActiveInTheProgram)
         const GLuint program = LinkProgram(vertex, fragment, &log);
         ASSERT_NE(program, 0u) << log;
         for (const STVXGLVF_UNIFORM_ROW& value : row.Values())
-            if (value.bound)
+            if (value.bound && !derivedFrom(value.name))
                 EXPECT_GE(glGetUniformLocation(program, (std::string("n0_") + value.name).c_str()), 0) << value.name;
+        if (derived)
+            EXPECT_GE(glGetUniformLocation(program, (std::string("n0_") + kVXGLVFDerivedName).c_str()), 0);
         glDeleteProgram(program);
     }
 }

@@ -4,28 +4,25 @@
 // u_pos_x, u_pos_y (thousandths of the frame); u_blur_intensity percent sets
 // how soft the falloff is. Color2 tints the falloff zone on its way to
 // Color1, like an old print.
-#include "lib/color.glsl"
+//
+// The effect class works out everything that depends on the uniforms alone
+// once per draw (a software rasteriser would repeat it for every block of
+// pixels) into VXPFIX_u_derived: [0, 1] the centre in texture coordinates,
+// [2, 3] the scale that makes the radius-1 circle (or ellipse) distance 1,
+// [4] the radius, [5] one over the soft width, [6..8] the tint's gain
+// (Color2 in linear light times 2 plus 0.25), [9..11] Color1 in linear light.
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 c = INPUT(tc);
-    vec2 st = vec2(tc.x, 1.0 - tc.y);
-    vec2 pxStep = max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
-    vec2 r = VXPFIX_u_resolution;
-    vec2 size = (r.x >= 1.0 && r.y >= 1.0 && r.x < 65536.0 && r.y < 65536.0) ? r : 1.0 / pxStep;
-    vec2 centre = clamp(vec2(float(VXPFIX_u_pos_x), float(VXPFIX_u_pos_y)), -5000.0, 5000.0) / 1000.0;
-    vec2 d = st - centre;
-    float dist = VXPFIX_u_use_ellipse ? length(d * 2.0) : length(d * size) / (0.5 * length(size));
-    float radius = clamp(float(VXPFIX_u_radius), 0.0, 300.0) / 100.0;
-    float soft = mix(0.02, 0.9, clamp(float(VXPFIX_u_blur_intensity), 0.0, 100.0) / 100.0);
-    float t = smoothstep(radius, radius + soft, dist);
-    // Inside the circle the picture passes unchanged.
-    if (t <= 0.0)
-        return c;
-    vec3 tint = VXPFIX_srgb_to_linear(VXPFIX_u_color2.rgb);
-    vec3 dark = VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb);
-    // The falloff passes through the tint (multiplied) on its way to Color1.
-    vec3 toned = mix(c.rgb, c.rgb * (tint * 2.0 + 0.25), smoothstep(0.0, 0.5, t) * (1.0 - t));
-    vec3 rgb = mix(toned, dark * c.a, t * t);
-    return vec4(rgb, c.a);
+    vec2 d = (tc - vec2(VXPFIX_u_derived[0], VXPFIX_u_derived[1])) * vec2(VXPFIX_u_derived[2], VXPFIX_u_derived[3]);
+    float x = clamp((length(d) - VXPFIX_u_derived[4]) * VXPFIX_u_derived[5], 0.0, 1.0);
+    float t = x * x * (3.0 - 2.0 * x);
+    vec3 gain = vec3(VXPFIX_u_derived[6], VXPFIX_u_derived[7], VXPFIX_u_derived[8]);
+    vec3 dark = vec3(VXPFIX_u_derived[9], VXPFIX_u_derived[10], VXPFIX_u_derived[11]);
+    // Inside the circle t is 0 and the picture passes unchanged; the falloff
+    // passes through the tint (multiplied) on its way to Color1.
+    float y = min(t * 2.0, 1.0);
+    vec3 toned = c.rgb * mix(vec3(1.0), gain, y * y * (3.0 - 2.0 * y) * (1.0 - t));
+    return vec4(mix(toned, dark * c.a, t * t), c.a);
 }

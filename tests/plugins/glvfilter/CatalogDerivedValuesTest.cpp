@@ -1,0 +1,179 @@
+// The values the vignette and the white balance derive on the CPU once per
+// draw (VXGLVFCatalogDerived.h): each named value the class says it reads
+// changes the derived array, and a kept chain whose values change between
+// draws (as a service's do from frame to frame) draws the new values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ChainTestEffects.h"
+#include "EffectRender.h"
+#include "GLChainTest.h"
+#include "VXGLVFCatalogEffect.h"
+#include "VXGLVFChain.h"
+#include "VXGLVFEFParam.h"
+#include "VXGLVFNode.h"
+#include "VXGLVFProgramCache.h"
+
+namespace vxtest {
+namespace {
+
+const STVXGLVF_EFFECT_ROW& RowOf(const char* key)
+{
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
+        if (std::strcmp(row.key, key) == 0)
+            return row;
+    ADD_FAILURE() << key;
+    return VXGLVF_EffectRows()[0];
+}
+
+void Set(CVXGLVFCatalogEffect& effect, const STVXEFFECT_VALUE& value)
+{
+    if (int32_t* i = effect.Int(value.name.c_str()))
+        *i = static_cast<int32_t>(value.numbers[0]);
+    else if (float* f = effect.Float(value.name.c_str()))
+        *f = value.numbers[0];
+    else if (float* v = effect.Vec(value.name.c_str()))
+        std::copy(value.numbers.begin(), value.numbers.end(), v);
+    else
+        ADD_FAILURE() << value.name;
+}
+
+// A class, values where every read value matters, and one changed value.
+struct DerivedCase {
+    const char* key;
+    VXEffectValues base;
+    STVXEFFECT_VALUE changed;
+};
+
+const VXEffectValues kVignette = {{"u_radius", {40}}, {"u_blur_intensity", {50}}, {"u_pos_x", {500}},
+    {"u_pos_y", {500}}, {"u_use_ellipse", {0}}, {"u_resolution", {64, 36}}, {"u_color1", {0.1f, 0.1f, 0.1f, 1}},
+    {"u_color2", {0.5f, 0.4f, 0.3f, 1}}};
+const VXEffectValues kWhiteBalance = {{"u_kelvin_temp", {5000}}, {"u_WB_tint_Q", {10}}, {"u_WB_tint_I", {10}},
+    {"u_contrast", {10}}, {"u_temperature_intensity", {50}}};
+
+const DerivedCase kCases[] = {
+    {"VignetteCircle", kVignette, {"u_radius", {60}}},
+    {"VignetteCircle", kVignette, {"u_blur_intensity", {20}}},
+    {"VignetteCircle", kVignette, {"u_pos_x", {300}}},
+    {"VignetteCircle", kVignette, {"u_pos_y", {300}}},
+    {"VignetteCircle", kVignette, {"u_use_ellipse", {1}}},
+    {"VignetteCircle", kVignette, {"u_resolution", {64, 64}}},
+    {"VignetteCircle", kVignette, {"u_color1", {0.9f, 0.1f, 0.1f, 1}}},
+    {"VignetteCircle", kVignette, {"u_color2", {0.1f, 0.4f, 0.3f, 1}}},
+    {"WhiteBalance", kWhiteBalance, {"u_kelvin_temp", {9000}}},
+    {"WhiteBalance", kWhiteBalance, {"u_WB_tint_Q", {-20}}},
+    {"WhiteBalance", kWhiteBalance, {"u_WB_tint_I", {-20}}},
+    {"WhiteBalance", kWhiteBalance, {"u_contrast", {-20}}},
+    {"WhiteBalance", kWhiteBalance, {"u_temperature_intensity", {100}}},
+};
+
+std::vector<float> Derived(const DerivedCase& c, bool changed)
+{
+    const STVXGLVF_EFFECT_ROW& row = RowOf(c.key);
+    CVXGLVFEFParam store;
+    CVXGLVFCatalogEffect effect(row, &store);
+    for (const STVXEFFECT_VALUE& value : c.base)
+        Set(effect, value);
+    if (changed)
+        Set(effect, c.changed);
+    effect.DeriveValues({64, 36});
+    const STVXGLVF_DERIVED_ROW* derived = VXGLVF_FindDerivedRow(row.typeId);
+    return derived ? std::vector<float>(effect.DerivedValues(), effect.DerivedValues() + derived->count)
+                   : std::vector<float>();
+}
+
+TEST(CatalogDerivedValues, EveryValueReadChangesTheDerivedValues)
+{
+    std::vector<std::string> covered;
+    for (const DerivedCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.changed.name);
+        const std::vector<float> before = Derived(c, false);
+        ASSERT_FALSE(before.empty());
+        EXPECT_NE(before, Derived(c, true));
+        covered.push_back(std::string(c.key) + " " + c.changed.name);
+    }
+    // The table names every value each derived class reads.
+    for (const char* key : {"VignetteCircle", "WhiteBalance"}) {
+        const STVXGLVF_DERIVED_ROW* derived = VXGLVF_FindDerivedRow(RowOf(key).typeId);
+        ASSERT_NE(derived, nullptr) << key;
+        for (const char* name : std::span(derived->reads, size_t(derived->readCount)))
+            EXPECT_NE(std::find(covered.begin(), covered.end(), std::string(key) + " " + name), covered.end())
+                << key << " " << name;
+    }
+}
+
+// A kept chain, its values changed between draws through the store as the
+// service changes them: each draw shows the values of its own frame.
+class CatalogDerivedDraw : public GLChainTest {
+protected:
+    static constexpr int kW = 32, kH = 18;
+
+    std::vector<uint8_t> Draw(STVXEFFECT_CHAIN& built)
+    {
+        RenderTarget target(kW, kH);
+        EXPECT_TRUE(built.chain->RenderToTarget(target.FrameBuffer(), 0, 0, kW, kH));
+        return target.Read();
+    }
+    // Writes value into the store and refreshes the effect, as a service's
+    // kept effect is refreshed for the next frame.
+    static void Change(STVXEFFECT_CHAIN& built, const STVXGLVF_EFFECT_ROW& row, const STVXEFFECT_VALUE& value)
+    {
+        for (const STVXGLVF_UNIFORM_ROW& uniform : row.Values())
+            if (value.name == uniform.name && uniform.at == VXGLVF_AT_INT)
+                built.store->SetInt(uniform.slot, static_cast<int32_t>(value.numbers[0]));
+            else if (value.name == uniform.name && uniform.at == VXGLVF_AT_FLOAT)
+                built.store->SetFloat(uniform.slot, value.numbers[0]);
+        int refreshed = 0;
+        for (const auto& node : built.chain->GetNodes())
+            if (auto* effect = dynamic_cast<CVXGLVFCatalogEffect*>(node->GetEffect()))
+                refreshed += effect->RefreshParams();
+        EXPECT_EQ(refreshed, 1);
+    }
+
+    CVXGLVFProgramCache m_cache;
+};
+
+TEST_F(CatalogDerivedDraw, AKeptChainDrawsTheValuesOfEachFrame)
+{
+    STVXEFFECT_PICTURE grey{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 4, 160)};
+    for (size_t i = 3; i < grey.rgba.size(); i += 4)
+        grey.rgba[i] = 255;
+    const auto pixel = [](const std::vector<uint8_t>& p, int x, int y) { return &p[(size_t(y) * kW + x) * 4]; };
+    std::string error;
+
+    // White balance: neutral, then light of 3000 K (cooled: blue over red),
+    // then neutral again.
+    const STVXGLVF_EFFECT_ROW& balance = RowOf("WhiteBalance");
+    STVXEFFECT_CHAIN wb = VXBuildCatalogChain(Manager()->GetRendPool(), &m_cache, balance,
+        {{"u_kelvin_temp", {6600}}, {"u_temperature_intensity", {100}}}, std::span(&grey, 1), kW, kH, {}, 0, error);
+    ASSERT_TRUE(wb.chain) << error;
+    const std::vector<uint8_t> neutral = Draw(wb);
+    EXPECT_EQ(pixel(neutral, 5, 5)[0], pixel(neutral, 5, 5)[2]);
+    Change(wb, balance, {"u_kelvin_temp", {3000}});
+    const std::vector<uint8_t> cooled = Draw(wb);
+    EXPECT_GT(pixel(cooled, 5, 5)[2], pixel(cooled, 5, 5)[0] + 40);
+    Change(wb, balance, {"u_kelvin_temp", {6600}});
+    EXPECT_EQ(Draw(wb), neutral);
+
+    // Vignette: a radius past the corners leaves them, a radius of 0 with
+    // the hardest edge turns them to Color1 (black).
+    const STVXGLVF_EFFECT_ROW& vignette = RowOf("VignetteCircle");
+    STVXEFFECT_CHAIN vg = VXBuildCatalogChain(Manager()->GetRendPool(), &m_cache, vignette,
+        {{"u_radius", {300}}, {"u_blur_intensity", {0}}, {"u_pos_x", {500}}, {"u_pos_y", {500}},
+            {"u_use_ellipse", {0}}, {"u_color1", {0, 0, 0, 1}}, {"u_color2", {0.5f, 0.5f, 0.5f, 1}}},
+        std::span(&grey, 1), kW, kH, {}, 0, error);
+    ASSERT_TRUE(vg.chain) << error;
+    const std::vector<uint8_t> open = Draw(vg);
+    EXPECT_EQ(pixel(open, 0, 0)[1], pixel(open, kW / 2, kH / 2)[1]);
+    Change(vg, vignette, {"u_radius", {0}});
+    EXPECT_LE(pixel(Draw(vg), 0, 0)[1], 2);
+    EXPECT_LE(pixel(Draw(vg), kW - 1, kH - 1)[1], 2);
+}
+
+} // namespace
+} // namespace vxtest
