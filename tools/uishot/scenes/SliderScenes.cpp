@@ -34,7 +34,7 @@ public:
             return false;
         AddTopLevel(*m_panel);
         m_font = ZE_GetUIFont(9, 0);
-        const int h = ZE_ScaleInt(14), w = ZE_ScaleInt(200);
+        const int h = ZE_ScaleInt(9), w = ZE_ScaleInt(200); // the 9-pixel groove of the panels
         // Left column: the default skin's states.
         const struct {
             const char16_t* label;
