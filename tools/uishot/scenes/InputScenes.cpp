@@ -74,7 +74,7 @@ public:
         if (!path->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, 16 * s, 200 * s, 240 * s, 32 * s, *m_panel, 101))
             return false;
         path->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-        path->SetWindowText(u"D:\\Videos\\Exports");
+        path->SetWindowText(u"/home/user/Videos/Exports");
         m_controls.push_back(std::move(path));
         auto plainPath = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET);
         plainPath->m_clrFrame = 0x444444;
