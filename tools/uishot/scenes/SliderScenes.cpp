@@ -27,9 +27,8 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Sliders", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Sliders", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(720), ZE_ScaleInt(420), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
