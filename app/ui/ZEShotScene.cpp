@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "VXLog.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
 #include "ui/Window.h"
 
 namespace {
@@ -16,6 +18,18 @@ std::vector<ZEShotSceneEntry>& Registry()
 }
 
 } // namespace
+
+void CZEShotScene::GiveDialogFont(ui::HWND parent)
+{
+    if (!ZE_HasUIFontCache())
+        return;
+    const CZEUIResources* resources = CZEUIResources::Get();
+    const gdi::HFONT font = ZE_GetUIFont((resources ? resources->GetFontSizeBase() : 0) + 9, 0);
+    for (ui::HWND child = ui::GetWindow(parent, ui::GW_CHILD); child; child = ui::GetWindow(child, ui::GW_HWNDNEXT)) {
+        ui::SendMessage(child, ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), ui::TRUE);
+        GiveDialogFont(child);
+    }
+}
 
 CZEShotScene::~CZEShotScene()
 {

@@ -35,6 +35,10 @@ public:
 
 protected:
     void AddTopLevel(ui::HWND hwnd) { m_topLevels.push_back(hwnd); }
+    // Gives every window under parent the UI font a panel dialog hands its
+    // children (the skin's base size + 9), as the rows would get it on a
+    // parameter panel; scenes without a dialog call it after building.
+    static void GiveDialogFont(ui::HWND parent);
 
 private:
     std::vector<ui::HWND> m_topLevels;

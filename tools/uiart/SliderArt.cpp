@@ -6,7 +6,10 @@
 
 namespace {
 
-constexpr int kThumb = 14;         // thumb and halo: 14 x 14
+// Thumb and halo: 9 x 9, as the 9-pixel groove the sliders are laid out in
+// (the thumb is drawn at the slider's top-left corner, so a taller picture
+// would hang below the track and be cut off).
+constexpr int kThumb = 9;
 constexpr int kTrackAcross = 14;   // the default track's pictures across the track
 constexpr int kThinAcross = 9;     // the thin track's
 constexpr int kCap = 3, kMiddle = 4;
@@ -192,13 +195,14 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
     }
 
     // Thumbs: normal, hover, pressed, disabled; the non-zero value set; the halo.
-    art.push_back({3120, [] { return Disc(QColor(0xCC, 0xCC, 0xCC), Qt::transparent, 10); }});
-    art.push_back({3119, [] { return Disc(Qt::white, Qt::transparent, 10); }});
-    art.push_back({3121, [] { return Disc(Qt::white, QColor(0xF2, 0x36, 0x56), 9); }});
-    art.push_back({3330, [] { return Disc(QColor(0x55, 0x55, 0x55), Qt::transparent, 10); }});
-    art.push_back({3124, [] { return Disc(Qt::white, Qt::transparent, 8); }});
-    art.push_back({3123, [] { return Disc(Qt::white, QColor(0xFF, 0xFF, 0xFF, 0x80), 9); }});
-    art.push_back({3125, [] { return Disc(QColor(0xEE, 0xEE, 0xEE), Qt::transparent, 8); }});
+    // The value-dependent set is smaller, so the halo shows round it.
+    art.push_back({3120, [] { return Disc(QColor(0xCC, 0xCC, 0xCC), Qt::transparent, 9); }});
+    art.push_back({3119, [] { return Disc(Qt::white, Qt::transparent, 9); }});
+    art.push_back({3121, [] { return Disc(Qt::white, QColor(0xF2, 0x36, 0x56), 8); }});
+    art.push_back({3330, [] { return Disc(QColor(0x55, 0x55, 0x55), Qt::transparent, 9); }});
+    art.push_back({3124, [] { return Disc(Qt::white, Qt::transparent, 5); }});
+    art.push_back({3123, [] { return Disc(Qt::white, QColor(0xFF, 0xFF, 0xFF, 0x80), 6); }});
+    art.push_back({3125, [] { return Disc(QColor(0xEE, 0xEE, 0xEE), Qt::transparent, 5); }});
     art.push_back({3122, [] { return Halo(); }});
     // The colour square's marker: a white ring with a dark rim.
     art.push_back({3473, [] {

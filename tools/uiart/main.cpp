@@ -73,6 +73,17 @@ QImage Corner(bool outline, int size = kCorner)
     return picture;
 }
 
+// Top-left corner of a square-cornered frame: its 1-pixel outline.
+QImage SquareCorner(int size = kCorner)
+{
+    QImage picture = Blank(size, size);
+    for (int i = 0; i < size; ++i) {
+        picture.setPixel(i, 0, qRgba(255, 255, 255, 255));
+        picture.setPixel(0, i, qRgba(255, 255, 255, 255));
+    }
+    return picture;
+}
+
 // Frame edges: the left edge (a corner wide, 1 tall) and the top edge (1
 // wide, a corner tall), a 1-pixel line on the outer side.
 QImage Edge(bool side)
@@ -422,6 +433,7 @@ int main(int argc, char** argv)
         {3332, [] { return Corner(false); }}, // round button face
         {3333, [] { return Corner(false, 5); }}, // control and pop-up background: a 5 x 5 corner
         {3336, [] { return Corner(true); }},  // pop-up frame: corner, side, top
+        {3338, [] { return SquareCorner(); }}, // the frame's square corner
         {3340, [] { return Edge(true); }},
         {3334, [] { return Edge(false); }},
         {3337, [] { return Corner(true); }}, // button frame: corner, side, top

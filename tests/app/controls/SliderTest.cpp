@@ -87,15 +87,19 @@ TEST_F(SliderTest, InsetsFollowTheThumbAtTheScale)
 {
     CZESliderCtrl slider(0x222222, true, false, false);
     ASSERT_NE(slider.m_pThumbNormal, nullptr);
-    EXPECT_EQ(slider.m_pThumbNormal->width(), ZE_ScaleInt(14));
-    EXPECT_EQ(slider.m_nInsetX, (ZE_ScaleInt(14) + 1) / 2);
+    // The thumb is drawn from the slider's top-left corner: it is as tall as
+    // the 9-pixel groove the panels lay sliders out in, so it sits on the
+    // track whole instead of hanging below the window.
+    EXPECT_EQ(slider.m_pThumbNormal->width(), ZE_ScaleInt(9));
+    EXPECT_EQ(slider.m_pThumbNormal->height(), ZE_ScaleInt(9));
+    EXPECT_EQ(slider.m_nInsetX, (ZE_ScaleInt(9) + 1) / 2);
     EXPECT_EQ(slider.m_nInsetY, 0);
     CZESliderCtrl thin(0x222222, true, false, false, 5);
     EXPECT_EQ(thin.m_nThickness, ZE_ScaleInt(5));
     // The thin track's pictures are 9 across, as the 9-pixel groove.
     EXPECT_EQ(thin.m_nInsetY, (ZE_ScaleInt(9) - ZE_ScaleInt(9)) / 2);
     CZESliderCtrl upright(0x222222, true, false, true);
-    EXPECT_EQ(upright.m_nInsetY, (ZE_ScaleInt(14) + 1) / 2);
+    EXPECT_EQ(upright.m_nInsetY, (ZE_ScaleInt(9) + 1) / 2);
     EXPECT_EQ(upright.m_nInsetX, 0);
 }
 

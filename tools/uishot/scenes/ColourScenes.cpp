@@ -140,6 +140,7 @@ private:
         if (!m_row->Create(m_panel.get(), ui::RECT{s(10), s(10), s(250), s(40)}, 1))
             return false;
         m_row->m_button.SetColor(0x3643F4);
+        GiveDialogFont(*m_panel);
         m_styled = std::make_unique<CZEColorButton>(2, 0x222222);
         if (!m_styled->Create(u"", ui::WS_VISIBLE, ui::RECT{s(191), s(48), s(250), s(84)}, m_panel.get(), 2))
             return false;

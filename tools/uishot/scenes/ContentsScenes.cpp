@@ -97,6 +97,7 @@ public:
             m_panels.push_back(std::move(panel));
         }
         m_host->SetWindowPos(nullptr, 0, 0, width, top, ui::SWP_NOMOVE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        GiveDialogFont(*m_host);
         return true;
     }
 

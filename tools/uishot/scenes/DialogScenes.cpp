@@ -93,19 +93,18 @@ public:
         AddTopLevel(*maximized);
         m_dialogs.push_back(std::move(maximized));
 
-        const int s = ZE_ScaleInt(1);
         auto inactive = std::make_unique<CaptionedDialog>(kCaptioned);
         if (!inactive->Create(kCaptioned, nullptr))
             return false;
         inactive->SetWindowText(u"Inactive dialog with a title too long to fit before the caption buttons");
-        inactive->SetWindowPos(nullptr, 40 * s, 60 * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        inactive->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(60), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
         inactive->ShowWindow(ui::SW_SHOWNA);
         AddTopLevel(*inactive);
 
         auto active = std::make_unique<CaptionedDialog>(kCaptioned);
         if (!active->Create(kCaptioned, nullptr))
             return false;
-        active->SetWindowPos(nullptr, 420 * s, 60 * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        active->SetWindowPos(nullptr, ZE_ScaleInt(420), ZE_ScaleInt(60), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
         active->ShowWindow(ui::SW_SHOWNA);
         ui::SendMessage(ui::GetDlgItem(*active, 10002), ui::kit::BM_SETCHECK, ui::kit::BST_CHECKED, 0);
         ui::SetActiveWindow(*active);
@@ -114,7 +113,7 @@ public:
         auto logo = std::make_unique<WaitLogoDialog>();
         if (!logo->Create(kWaitLogo, nullptr))
             return false;
-        logo->SetWindowPos(nullptr, 420 * s, 330 * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        logo->SetWindowPos(nullptr, ZE_ScaleInt(420), ZE_ScaleInt(330), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
         logo->ShowWindow(ui::SW_SHOWNA);
         AddTopLevel(*logo);
 
@@ -135,7 +134,7 @@ public:
         if (!minimized->Create(kCaptioned, nullptr))
             return false;
         minimized->SetWindowText(u"Minimized");
-        minimized->SetWindowPos(nullptr, 40 * s, 330 * s, 200 * s, ui::GetCaptionHeight() + 6, ui::SWP_NOZORDER);
+        minimized->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(330), ZE_ScaleInt(200), ui::GetCaptionHeight() + 6, ui::SWP_NOZORDER);
         minimized->ShowWindow(ui::SW_SHOWNA);
         minimized->ShowWindow(ui::SW_SHOWMINNOACTIVE);
         AddTopLevel(*minimized);
@@ -160,7 +159,6 @@ public:
         if (!resources)
             return false;
         const int previous = resources->GetLanguage();
-        const int s = ZE_ScaleInt(1);
         const int yesNo[] = {ui::kit::IDYES, ui::kit::IDNO};
         const struct {
             int language;
@@ -175,7 +173,7 @@ public:
             auto window = ui::kit::CreateMessageBoxWindow(ZE_MakeMessageBoxParams(box.text, yesNo, 2, nullptr, nullptr));
             if (!window)
                 return false;
-            window->SetWindowPos(nullptr, box.x * s, box.y * s, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+            window->SetWindowPos(nullptr, ZE_ScaleInt(box.x), ZE_ScaleInt(box.y), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
             ui::SetActiveWindow(*window);
             AddTopLevel(*window);
             m_boxes.push_back(std::move(window));

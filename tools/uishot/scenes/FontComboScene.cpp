@@ -36,18 +36,17 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Fonts", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               300 * s, 360 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Fonts", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(300), ZE_ScaleInt(360), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         m_combo = std::make_unique<CZEFontComboBox>(17, 0x1C1C1C);
-        if (!m_combo->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST, ui::RECT{16 * s, 16 * s, 284 * s, 330 * s},
+        if (!m_combo->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST, ui::RECT{ZE_ScaleInt(16), ZE_ScaleInt(16), ZE_ScaleInt(284), ZE_ScaleInt(330)},
                              m_panel.get(), 1))
             return false;
         m_combo->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(ZE_GetUIFont(9, 0)), 0);
-        m_combo->SendMessage(ui::kit::CB_SETITEMHEIGHT, 0, 28 * s);
+        m_combo->SendMessage(ui::kit::CB_SETITEMHEIGHT, 0, ZE_ScaleInt(28));
         if (ZEImagePtr badge = ZE_LoadScaledPngResource(2904))
             m_combo->m_kindBadge = *badge;
         if (ZEImagePtr mark = ZE_LoadScaledPngResource(2905))

@@ -27,10 +27,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Edits", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               560 * s, 300 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Edits", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(560), ZE_ScaleInt(300), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const gdi::HFONT font = ZE_GetUIFont(9, 0);
@@ -51,7 +50,7 @@ public:
         };
         for (const Row& row : rows) {
             auto edit = std::make_unique<ui::kit::Edit>();
-            if (!edit->Create(row.style | ui::WS_VISIBLE, ui::RECT{row.x * s, row.y * s, (row.x + row.w) * s, (row.y + row.h) * s},
+            if (!edit->Create(row.style | ui::WS_VISIBLE, ui::RECT{ZE_ScaleInt(row.x), ZE_ScaleInt(row.y), ZE_ScaleInt(row.x + row.w), ZE_ScaleInt(row.y + row.h)},
                               m_panel.get(), 100))
                 return false;
             edit->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
@@ -71,15 +70,15 @@ public:
         auto path = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET | ZE_EDIT_BTN_FOLDER);
         path->SetDefaultBackground();
         path->m_nOptions |= ZE_EDIT_OPT_FRAME;
-        if (!path->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, 16 * s, 200 * s, 240 * s, 32 * s, *m_panel, 101))
+        if (!path->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, ZE_ScaleInt(16), ZE_ScaleInt(200), ZE_ScaleInt(240), ZE_ScaleInt(32), *m_panel, 101))
             return false;
         path->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-        path->SetWindowText(u"D:\\Videos\\Exports");
+        path->SetWindowText(u"/home/user/Videos/Exports");
         m_controls.push_back(std::move(path));
         auto plainPath = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET);
         plainPath->m_clrFrame = 0x444444;
         plainPath->m_nOptions |= ZE_EDIT_OPT_FRAME;
-        if (!plainPath->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, 16 * s, 244 * s, 240 * s, 32 * s, *m_panel, 102))
+        if (!plainPath->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, ZE_ScaleInt(16), ZE_ScaleInt(244), ZE_ScaleInt(240), ZE_ScaleInt(32), *m_panel, 102))
             return false;
         plainPath->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
         plainPath->SetWindowText(u"120");
@@ -87,7 +86,7 @@ public:
         // A plain window with both scroll bars, thumbs part-way.
         auto scroller = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
         if (!scroller->CreateEx(0, ZE_WaitWndClassName(), u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_HSCROLL | ui::WS_VSCROLL,
-                                280 * s, 150 * s, 260 * s, 130 * s, *m_panel, 0))
+                                ZE_ScaleInt(280), ZE_ScaleInt(150), ZE_ScaleInt(260), ZE_ScaleInt(130), *m_panel, 0))
             return false;
         info.nMax = 99;
         info.nPage = 30;

@@ -155,6 +155,7 @@ public:
             m_controls.push_back(std::move(control));
             y += ZE_ScaleInt(38);
         }
+        GiveDialogFont(*m_panel);
         // The last one open on its grid.
         CZEEaseCtrlWnd& open = *m_controls.back();
         open.SendMessage(ui::WM_COMMAND, ZE_EASECTRL_BUTTON_ID, 0);

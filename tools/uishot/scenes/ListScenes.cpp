@@ -100,19 +100,18 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Lists", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               480 * s, 260 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Lists", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(480), ZE_ScaleInt(260), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const gdi::HFONT font = ZE_GetUIFont(9, 0);
         auto single = std::make_unique<ui::kit::ListBox>();
-        if (!single->Create(ui::WS_VISIBLE | ui::WS_BORDER | ui::WS_VSCROLL, ui::RECT{16 * s, 16 * s, 216 * s, 236 * s},
+        if (!single->Create(ui::WS_VISIBLE | ui::WS_BORDER | ui::WS_VSCROLL, ui::RECT{ZE_ScaleInt(16), ZE_ScaleInt(16), ZE_ScaleInt(216), ZE_ScaleInt(236)},
                             m_panel.get(), 100))
             return false;
         single->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-        single->SendMessage(ui::kit::LB_SETITEMHEIGHT, 0, ui::MAKELPARAM(22 * s, 0));
+        single->SendMessage(ui::kit::LB_SETITEMHEIGHT, 0, ui::MAKELPARAM(ZE_ScaleInt(22), 0));
         single->AddCaption(u"Video");
         for (const char16_t* t : {u"H.264 (MP4)", u"HEVC (MP4)", u"VP9 (WebM)"})
             single->AddString(t);
@@ -121,15 +120,15 @@ public:
             single->AddString(t);
         single->SetCurSel(2);
         single->EnableHotTracking();
-        single->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(40 * s, 22 * s * 6 + 5));
+        single->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(ZE_ScaleInt(40), ZE_ScaleInt(22) * 6 + 5));
         m_controls.push_back(std::move(single));
 
         auto multi = std::make_unique<ui::kit::ListBox>();
         if (!multi->Create(ui::WS_VISIBLE | ui::WS_BORDER | ui::kit::LBS_EXTENDEDSEL,
-                           ui::RECT{232 * s, 16 * s, 464 * s, 156 * s}, m_panel.get(), 101))
+                           ui::RECT{ZE_ScaleInt(232), ZE_ScaleInt(16), ZE_ScaleInt(464), ZE_ScaleInt(156)}, m_panel.get(), 101))
             return false;
         multi->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-        multi->SendMessage(ui::kit::LB_SETITEMHEIGHT, 0, ui::MAKELPARAM(22 * s, 0));
+        multi->SendMessage(ui::kit::LB_SETITEMHEIGHT, 0, ui::MAKELPARAM(ZE_ScaleInt(22), 0));
         for (const char16_t* t : {u"Clip 01.mp4", u"Clip 02.mp4", u"Title card", u"Music bed.mp3", u"Logo.png"})
             multi->AddString(t);
         multi->SetSel(1);
@@ -140,9 +139,9 @@ public:
         // The program's skinned list with its right-hand column.
         auto skinned = std::make_unique<CZEListBox>();
         skinned->m_clrBack = kPanel;
-        skinned->m_nFixedItemHeight = 26 * s;
+        skinned->m_nFixedItemHeight = ZE_ScaleInt(26);
         if (!skinned->Create(ui::WS_VISIBLE | ui::kit::LBS_OWNERDRAWFIXED | ui::kit::LBS_HASSTRINGS,
-                             ui::RECT{232 * s, 164 * s, 464 * s, 244 * s}, m_panel.get(), 102))
+                             ui::RECT{ZE_ScaleInt(232), ZE_ScaleInt(164), ZE_ScaleInt(464), ZE_ScaleInt(244)}, m_panel.get(), 102))
             return false;
         skinned->m_pItemFont = font;
         const CZESubListItem sizes[] = {{u"1.2 GB", 0}, {u"640 MB", 0}, {u"12 MB", 0}};
@@ -151,30 +150,30 @@ public:
             skinned->AddItem(names[i], &sizes[i]);
         skinned->SetCurSel(0);
         m_controls.push_back(std::move(skinned));
-        return BuildProgramLists(s);
+        return BuildProgramLists();
     }
 
 private:
     // The owner-drawn list and the object list's view modes on a second panel.
-    bool BuildProgramLists(int s)
+    bool BuildProgramLists()
     {
         m_second = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_second->CreateEx(0, ZE_WaitWndClassName(), u"Program lists", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s,
-                                320 * s, 1000 * s, 580 * s, nullptr, 0))
+        if (!m_second->CreateEx(0, ZE_WaitWndClassName(), u"Program lists", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40),
+                                ZE_ScaleInt(320), ZE_ScaleInt(1000), ZE_ScaleInt(580), nullptr, 0))
             return false;
         AddTopLevel(*m_second);
         m_rowList = std::make_unique<CZEListCtrl>(0, true);
-        if (!m_rowList->Create(ui::SIZE{220 * s, 28 * s}, ui::RECT{16 * s, 16 * s, 316 * s, 156 * s}, m_second.get(), 1))
+        if (!m_rowList->Create(ui::SIZE{ZE_ScaleInt(220), ZE_ScaleInt(28)}, ui::RECT{ZE_ScaleInt(16), ZE_ScaleInt(16), ZE_ScaleInt(316), ZE_ScaleInt(156)}, m_second.get(), 1))
             return false;
         const char16_t* rows[][2] = {{u"Holiday 2026.qvxp", u"12 MB"}, {u"Wedding cut.qvxp", u"48 MB"},
                                      {u"Vlog episode 3.qvxp", u"7 MB"}, {u"Product demo.qvxp", u"21 MB"},
                                      {u"Birthday.qvxp", u"3 MB"},       {u"Travel diary.qvxp", u"16 MB"},
                                      {u"Concert.qvxp", u"64 MB"}};
         for (const auto& row : rows)
-            m_rowList->InsertItem(new CShotRow(28 * s, row[0], row[1]), -1, false);
+            m_rowList->InsertItem(new CShotRow(ZE_ScaleInt(28), row[0], row[1]), -1, false);
         m_rowList->RecalcLayout();
         m_rowList->SelectItem(1, 0x24, false);
-        m_rowList->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(40 * s, 28 * s * 3 + 5));
+        m_rowList->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(ZE_ScaleInt(40), ZE_ScaleInt(28) * 3 + 5));
 
         const struct {
             const char16_t* name;
@@ -215,7 +214,7 @@ private:
         };
         for (const Grid& g : grids) {
             auto list = std::make_unique<CZEObjListCtrl>(g.kind, true);
-            const ui::RECT r{g.rect.left * s, g.rect.top * s, g.rect.right * s, g.rect.bottom * s};
+            const ui::RECT r{ZE_ScaleInt(g.rect.left), ZE_ScaleInt(g.rect.top), ZE_ScaleInt(g.rect.right), ZE_ScaleInt(g.rect.bottom)};
             if (!list->Create(ui::WS_VISIBLE, r, m_second.get(), 2))
                 return false;
             if (g.mode != 2)
@@ -227,7 +226,7 @@ private:
             if (!g.empty) {
                 list->SelectItem(1, 0x24, true);
                 const ui::RECT hot = list->GetItemRect(g.mode == 0 ? 2 : 0);
-                list->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(hot.left + 20 * s, hot.top + 20 * s));
+                list->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(hot.left + ZE_ScaleInt(20), hot.top + ZE_ScaleInt(20)));
             }
             m_objectLists.push_back(std::move(list));
         }
@@ -264,10 +263,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Combos", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               480 * s, 260 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Combos", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(480), ZE_ScaleInt(260), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const gdi::HFONT font = ZE_GetUIFont(9, 0);
@@ -281,7 +279,7 @@ public:
             auto combo = std::make_unique<CShownCombo>();
             combo->hot = row.hot;
             if (!combo->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST,
-                               ui::RECT{16 * s, row.y * s, 236 * s, row.y * s + 200 * s}, m_panel.get(), 100))
+                               ui::RECT{ZE_ScaleInt(16), ZE_ScaleInt(row.y), ZE_ScaleInt(236), ZE_ScaleInt(row.y) + ZE_ScaleInt(200)}, m_panel.get(), 100))
                 return false;
             combo->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
             for (const char16_t* t : items)
@@ -303,7 +301,7 @@ public:
         }
         // An editable combo beside them.
         auto editable = std::make_unique<ui::kit::ComboBox>();
-        if (!editable->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWN, ui::RECT{252 * s, 16 * s, 464 * s, 216 * s},
+        if (!editable->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWN, ui::RECT{ZE_ScaleInt(252), ZE_ScaleInt(16), ZE_ScaleInt(464), ZE_ScaleInt(216)},
                               m_panel.get(), 101))
             return false;
         editable->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
@@ -314,7 +312,7 @@ public:
         for (int i = 0; i < 2; ++i) {
             auto skinned = std::make_unique<CZEComboBox>(0, kPanel);
             if (!skinned->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST,
-                                 ui::RECT{252 * s, (56 + 40 * i) * s, 464 * s, (256 + 40 * i) * s}, m_panel.get(), 102))
+                                 ui::RECT{ZE_ScaleInt(252), ZE_ScaleInt(56 + 40 * i), ZE_ScaleInt(464), ZE_ScaleInt(256 + 40 * i)}, m_panel.get(), 102))
                 return false;
             skinned->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
             skinned->AddString(u"Skinned combo");

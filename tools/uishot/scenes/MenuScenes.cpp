@@ -23,10 +23,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(0x222222);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Menu", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               520 * s, 320 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Menu", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(520), ZE_ScaleInt(320), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(9, 0));
@@ -47,7 +46,7 @@ public:
         ui::AppendMenu(menu, ui::MF_SEPARATOR, 0, nullptr);
         ui::AppendMenu(menu, ui::MF_STRING | ui::MF_CHECKED, 40107, u"Snap to clips");
         ui::AppendMenu(menu, ui::MF_STRING, 40030, u"Exit\tAlt+F4");
-        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::Show(menu, 60 * s, 56 * s, *m_panel);
+        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::Show(menu, ZE_ScaleInt(60), ZE_ScaleInt(56), *m_panel);
         if (!popup)
             return false;
         AddTopLevel(*popup);

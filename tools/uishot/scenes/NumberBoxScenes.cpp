@@ -28,10 +28,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(0x222222);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Numbers", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               360 * s, 230 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Numbers", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(360), ZE_ScaleInt(230), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         m_panel->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(ZE_GetUIFont(9, 0)), 0);
@@ -39,7 +38,7 @@ public:
         auto place = [&](std::unique_ptr<CZENumCtrl> box, int x, int y) -> CZENumCtrl* {
             box->m_clrBackground = 0x111111;
             if (!box->Create(u"", ui::WS_VISIBLE | ui::SS_RIGHT | ui::SS_CENTERIMAGE,
-                             ui::RECT{x * s, y * s, (x + 90) * s, (y + 26) * s}, m_panel.get(), 21))
+                             ui::RECT{ZE_ScaleInt(x), ZE_ScaleInt(y), ZE_ScaleInt(x + 90), ZE_ScaleInt(y + 26)}, m_panel.get(), 21))
                 return nullptr;
             box->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
             m_boxes.push_back(std::move(box));
@@ -78,7 +77,7 @@ public:
         for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_balance->m_leftLabel),
                                static_cast<ui::Wnd*>(&m_balance->m_rightLabel), static_cast<ui::Wnd*>(&m_balance->m_box)})
             child->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-        m_balance->MoveWindow(16 * s, 108 * s, 328 * s, 40 * s);
+        m_balance->MoveWindow(ZE_ScaleInt(16), ZE_ScaleInt(108), ZE_ScaleInt(328), ZE_ScaleInt(40));
         m_balance->SetValue(-35);
 
         m_suffixEdit = std::make_unique<CZEEditNumExtra>();
@@ -86,7 +85,7 @@ public:
         m_suffixEdit->m_nMin = 1;
         m_suffixEdit->m_nMax = 120;
         m_suffixEdit->m_clrOuter = 0x222222; // the panel around its rounded corners
-        if (!m_suffixEdit->Create(ui::WS_VISIBLE | ui::WS_CHILD, ui::RECT{16 * s, 168 * s, 136 * s, 196 * s},
+        if (!m_suffixEdit->Create(ui::WS_VISIBLE | ui::WS_CHILD, ui::RECT{ZE_ScaleInt(16), ZE_ScaleInt(168), ZE_ScaleInt(136), ZE_ScaleInt(196)},
                                   m_panel.get(), 31))
             return false;
         m_suffixEdit->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);

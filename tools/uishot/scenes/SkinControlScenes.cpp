@@ -54,10 +54,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Buttons", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               640 * s, 800 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Buttons", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(640), ZE_ScaleInt(800), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const char* states[] = {"normal", "hot", "pushed", "held", "disabled"};
@@ -113,39 +112,39 @@ public:
                  return b;
              }},
         };
-        int y = 16 * s;
+        int y = ZE_ScaleInt(16);
         for (const auto& [label, make] : rows) {
-            int x = 16 * s;
+            int x = ZE_ScaleInt(16);
             for (const char* state : states) {
                 std::unique_ptr<ui::kit::Button> button = make(state);
-                if (!button->Create(label, ui::WS_VISIBLE, ui::RECT{x, y, x + 110 * s, y + 30 * s}, m_panel.get(), 100))
+                if (!button->Create(label, ui::WS_VISIBLE, ui::RECT{x, y, x + ZE_ScaleInt(110), y + ZE_ScaleInt(30)}, m_panel.get(), 100))
                     return false;
                 button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
                 if (std::string(state) == "disabled")
                     ui::EnableWindow(*button, ui::FALSE);
-                x += 122 * s;
+                x += ZE_ScaleInt(122);
                 m_controls.push_back(std::move(button));
             }
-            y += 40 * s;
+            y += ZE_ScaleInt(40);
         }
         // Title-and-description buttons.
         {
-            int x = 16 * s;
+            int x = ZE_ScaleInt(16);
             for (const char* state : states) {
                 auto button = std::make_unique<Shown<CZERoundMultiTextButton>>(state);
                 button->SetDescription(u"A description line under the title, wrapped");
                 button->m_hSecondFont = ZE_GetUIFont(8, 0);
-                button->m_nVertInset = 8 * s; // as owners of these cards set it
-                if (!button->Create(u"Title", ui::WS_VISIBLE, ui::RECT{x, y, x + 110 * s, y + 92 * s}, m_panel.get(),
+                button->m_nVertInset = ZE_ScaleInt(8); // as owners of these cards set it
+                if (!button->Create(u"Title", ui::WS_VISIBLE, ui::RECT{x, y, x + ZE_ScaleInt(110), y + ZE_ScaleInt(92)}, m_panel.get(),
                                     100))
                     return false;
                 button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
                 if (std::string(state) == "disabled")
                     ui::EnableWindow(*button, ui::FALSE);
-                x += 122 * s;
+                x += ZE_ScaleInt(122);
                 m_controls.push_back(std::move(button));
             }
-            y += 104 * s;
+            y += ZE_ScaleInt(104);
         }
         // Check boxes, radio buttons and chain links: on, off, disabled.
         const struct {
@@ -161,7 +160,7 @@ public:
                      {ui::BS_AUTORADIOBUTTON, 0, true, false, u"Radio off"},
                      {ui::BS_AUTOCHECKBOX | ui::WS_GROUP, 1, true, true, u""},
                      {ui::BS_AUTOCHECKBOX, 0, true, true, u""}};
-        int x = 16 * s;
+        int x = ZE_ScaleInt(16);
         for (const auto& box : boxes) {
             std::unique_ptr<CZECheckRadioButton> button;
             if (box.chain)
@@ -169,15 +168,15 @@ public:
             else
                 button = std::make_unique<CZECheckRadioButton>();
             button->m_clrBackground = kPanel;
-            const int width = box.chain ? 24 * s : 100 * s;
-            if (!button->Create(box.text, box.style | ui::WS_VISIBLE, ui::RECT{x, y, x + width, y + 20 * s},
+            const int width = box.chain ? ZE_ScaleInt(24) : ZE_ScaleInt(100);
+            if (!button->Create(box.text, box.style | ui::WS_VISIBLE, ui::RECT{x, y, x + width, y + ZE_ScaleInt(20)},
                                 m_panel.get(), 200))
                 return false;
             button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
             button->SetCheck(box.check);
             if (!box.enabled)
                 ui::EnableWindow(*button, ui::FALSE);
-            x += width + 8 * s;
+            x += width + ZE_ScaleInt(8);
             m_controls.push_back(std::move(button));
         }
         return true;
@@ -198,10 +197,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Statics", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               520 * s, 200 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Statics", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(520), ZE_ScaleInt(200), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const gdi::HFONT font = ZE_GetUIFont(9, 0);
@@ -212,22 +210,22 @@ public:
             m_controls.push_back(std::move(label));
             return true;
         };
-        bool ok = add(std::make_unique<CZEStatic>(), u"A plain label on the panel", {16 * s, 16 * s, 240 * s, 36 * s});
+        bool ok = add(std::make_unique<CZEStatic>(), u"A plain label on the panel", {ZE_ScaleInt(16), ZE_ScaleInt(16), ZE_ScaleInt(240), ZE_ScaleInt(36)});
         auto boxed = std::make_unique<CZEStatic>();
         boxed->m_clrBackground = 0x1C1C1C;
         boxed->m_clrBorder = 0x444444;
-        ok = ok && add(std::move(boxed), u"Background and border", {16 * s, 48 * s, 240 * s, 72 * s});
+        ok = ok && add(std::move(boxed), u"Background and border", {ZE_ScaleInt(16), ZE_ScaleInt(48), ZE_ScaleInt(240), ZE_ScaleInt(72)});
         auto bold = std::make_unique<CZEStatic>();
         bold->m_bBoldSkinFont = 1;
         bold->m_clrText = 0xFFFFFF;
-        ok = ok && add(std::move(bold), u"Bold skin font", {16 * s, 84 * s, 240 * s, 108 * s});
+        ok = ok && add(std::move(bold), u"Bold skin font", {ZE_ScaleInt(16), ZE_ScaleInt(84), ZE_ScaleInt(240), ZE_ScaleInt(108)});
         auto picture = std::make_unique<CZEStatic>();
         auto image = std::make_unique<QImage>(160, 90, QImage::Format_ARGB32_Premultiplied);
         image->fill(QColor(0x56, 0x36, 0xF2));
         picture->SetImage(std::move(image), true);
         picture->m_clrBorder = 0x444444;
         picture->m_nPictureFlags |= ZE_STATIC_SELECT_FRAME;
-        ok = ok && add(std::move(picture), u"", {260 * s, 16 * s, 500 * s, 108 * s});
+        ok = ok && add(std::move(picture), u"", {ZE_ScaleInt(260), ZE_ScaleInt(16), ZE_ScaleInt(500), ZE_ScaleInt(108)});
         auto time = std::make_unique<CZETimeStatic>();
         time->m_nHours = 1;
         time->m_nMinutes = 2;
@@ -235,7 +233,7 @@ public:
         time->m_nFrames = 4;
         time->m_clrText = 0xAAAAAA;
         CZETimeStatic* timeLabel = time.get();
-        ok = ok && add(std::move(time), u"", {16 * s, 130 * s, 240 * s, 154 * s});
+        ok = ok && add(std::move(time), u"", {ZE_ScaleInt(16), ZE_ScaleInt(130), ZE_ScaleInt(240), ZE_ScaleInt(154)});
         if (ok)
             timeLabel->UpdateText();
         return ok;

@@ -27,14 +27,13 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Sliders", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Sliders", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(720), ZE_ScaleInt(420), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         m_font = ZE_GetUIFont(9, 0);
-        const int h = ZE_ScaleInt(14), w = ZE_ScaleInt(200);
+        const int h = ZE_ScaleInt(9), w = ZE_ScaleInt(200); // the 9-pixel groove of the panels
         // Left column: the default skin's states.
         const struct {
             const char16_t* label;

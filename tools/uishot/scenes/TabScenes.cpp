@@ -29,16 +29,15 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Tabs", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s, 40 * s,
-                               520 * s, 300 * s, nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Tabs", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
+                               ZE_ScaleInt(520), ZE_ScaleInt(300), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
 
         // A tab window with three pages.
         m_tabs = std::make_unique<CZETabWnd>();
-        if (!m_tabs->Create(ui::RECT{180 * s, 16 * s, 504 * s, 156 * s}, m_panel.get()))
+        if (!m_tabs->Create(ui::RECT{ZE_ScaleInt(180), ZE_ScaleInt(16), ZE_ScaleInt(504), ZE_ScaleInt(156)}, m_panel.get()))
             return false;
         m_tabs->m_nStripStyle = 1;
         m_tabs->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(ZE_GetUIFont(9, 0)), 0);
@@ -55,7 +54,7 @@ public:
             m_tabs->AddTab(page.get(), names[i]);
             m_pages.push_back(std::move(page));
         }
-        m_tabs->SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(324 * s, 140 * s));
+        m_tabs->SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(ZE_ScaleInt(324), ZE_ScaleInt(140)));
         m_tabs->SetActiveTab(1, false);
 
         // A separate tab bar: File, Edit, View, Tools.
@@ -64,7 +63,7 @@ public:
             return false;
         for (int id : {6568, 6217, 6876, 6569})
             m_bar->AddTab(id);
-        m_bar->MoveWindow(180 * s, 180 * s, 324 * s, 34 * s);
+        m_bar->MoveWindow(ZE_ScaleInt(180), ZE_ScaleInt(180), ZE_ScaleInt(324), ZE_ScaleInt(34));
         m_bar->SelectTab(1);
 
         // A sub-category column; the third entry carries the new-content mark.
@@ -74,7 +73,7 @@ public:
         for (int id : {6140, 7166, 7167, 6036})
             m_column->AddCategory(id, -1);
         m_column->GetButton(2)->SetNewMark(true);
-        m_column->MoveWindow(16 * s, 16 * s, 148 * s, m_column->GetIdealHeight());
+        m_column->MoveWindow(ZE_ScaleInt(16), ZE_ScaleInt(16), ZE_ScaleInt(148), m_column->GetIdealHeight());
         m_column->SelectCategory(1);
         return true;
     }

@@ -22,10 +22,9 @@ public:
 
     bool Build() override
     {
-        const int s = ZE_ScaleInt(1);
         m_panel = std::make_unique<CZEShotColorWnd>(0x222222);
-        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Value rows", ui::WS_POPUP | ui::WS_VISIBLE, 40 * s,
-                               40 * s, ZE_ScaleInt(300), ZE_ScaleInt(200), nullptr, 0))
+        if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Value rows", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40),
+                               ZE_ScaleInt(40), ZE_ScaleInt(300), ZE_ScaleInt(200), nullptr, 0))
             return false;
         AddTopLevel(*m_panel);
         const gdi::HFONT font = ZE_GetUIFont(9, 0);
