@@ -22,6 +22,9 @@ struct Registry {
         for (const char16_t* name : {u"STATIC", u"BUTTON", u"#32770"}) {
             auto cls = std::make_unique<WindowClass>();
             cls->name = name;
+            // The kit's stand-ins for the system controls and dialogs draw
+            // from their size: a resize repaints them whole.
+            cls->style = CS_HREDRAW | CS_VREDRAW;
             cls->proc = &DefWindowProc;
             cls->atom = nextAtom++;
             classes.emplace(name, std::move(cls));

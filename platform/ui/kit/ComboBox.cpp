@@ -666,7 +666,7 @@ void EnsureComboBoxClass()
     static const bool done = [] {
         EnsureListBoxClass();
         WNDCLASSW cls;
-        cls.style = CS_DBLCLKS;
+        cls.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW; // drawn from its size: repainted whole
         cls.lpfnWndProc = &ComboProc;
         cls.lpszClassName = u"COMBOBOX";
         return RegisterClass(&cls) != 0;

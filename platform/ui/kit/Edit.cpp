@@ -931,7 +931,7 @@ void EnsureEditClass()
 {
     static const bool done = [] {
         WNDCLASSW cls;
-        cls.style = CS_DBLCLKS;
+        cls.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW; // drawn from its size: repainted whole
         cls.lpfnWndProc = &EditProc;
         cls.hCursor = IDC_IBEAM;
         cls.lpszClassName = u"EDIT";

@@ -14,7 +14,7 @@ const char16_t* FrameWnd::DefaultClassName()
 {
     static const char16_t* const name = [] {
         WNDCLASSW wc;
-        wc.style = CS_DBLCLKS;
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
         wc.lpfnWndProc = &ui::DefWindowProc;
         wc.hCursor = IDC_ARROW;
         wc.lpszClassName = u"QVKitFrame";

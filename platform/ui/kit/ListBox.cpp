@@ -787,13 +787,13 @@ void EnsureListBoxClass()
 {
     static const bool done = [] {
         WNDCLASSW cls;
-        cls.style = CS_DBLCLKS;
+        cls.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW; // drawn from its size: repainted whole
         cls.lpfnWndProc = &ListBoxProc;
         cls.lpszClassName = u"LISTBOX";
         WNDCLASSW drop = cls;
         drop.lpfnWndProc = &ComboListProc;
         drop.lpszClassName = u"ComboLBox";
-        drop.style = CS_DBLCLKS | CS_SAVEBITS;
+        drop.style = CS_DBLCLKS | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW;
         return RegisterClass(&cls) != 0 && RegisterClass(&drop) != 0;
     }();
     (void)done;

@@ -42,7 +42,7 @@ void EnsureClass()
 {
     static const bool done = [] {
         WNDCLASSW cls;
-        cls.style = CS_SAVEBITS | CS_DROPSHADOW;
+        cls.style = CS_SAVEBITS | CS_DROPSHADOW | CS_HREDRAW | CS_VREDRAW; // drawn from its size
         cls.lpfnWndProc = &RouteToWnd;
         cls.lpszClassName = kClassName;
         return RegisterClass(&cls) != 0;

@@ -11,6 +11,7 @@ const char16_t* TipClass()
 {
     static const bool registered = [] {
         WNDCLASSW wc;
+        wc.style = CS_HREDRAW | CS_VREDRAW; // sized to its text: repainted whole
         wc.lpfnWndProc = &ui::DefWindowProc;
         wc.lpszClassName = u"VXKitToolTip";
         return RegisterClass(&wc) != 0;

@@ -10,6 +10,9 @@
 #include "UiTestSupport.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
+#include "ui/kit/ComboBox.h"
+#include "ui/kit/Edit.h"
+#include "ui/kit/ListBox.h"
 #include "ui/kit/Splitter.h"
 #include "ui/testkit/SpyParent.h"
 
@@ -77,6 +80,25 @@ TEST_F(ResizePaint, ClassStylesDecideWhetherAResizeRepaintsAllOrWhatIsGained)
         UpdateWindow(window);
         SetWindowPos(window, nullptr, 5, 5, c.to.width(), c.to.height(), SWP_NOZORDER);
         EXPECT_TRUE(Invalid(window).isEmpty());
+    }
+}
+
+TEST_F(ResizePaint, TheKitsStandInsForSystemControlsRepaintWholeOnAResize)
+{
+    kit::EnsureEditClass();
+    kit::EnsureListBoxClass();
+    kit::EnsureComboBoxClass();
+    testkit::SpyParent parent{std::set<WPARAM>{}, 200, 200};
+    for (const char16_t* name : {u"STATIC", u"BUTTON", u"EDIT", u"LISTBOX", u"COMBOBOX"}) {
+        const HWND control = CreateWindowEx(0, name, u"", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, parent, 1, nullptr);
+        ASSERT_TRUE(control);
+        UpdateWindow(control);
+        SetWindowPos(control, nullptr, 0, 0, 60, 30, SWP_NOMOVE | SWP_NOZORDER);
+        RECT client;
+        GetClientRect(control, &client);
+        EXPECT_EQ(Invalid(control), QRegion(gdi::ToQRect(client)))
+            << QString::fromStdU16String(name).toStdString();
+        DestroyWindow(control);
     }
 }
 
