@@ -89,6 +89,10 @@ ui::LRESULT CZEWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM l
 {
     switch (message) {
     case ui::WM_SIZE:
+        // The editor's windows draw from their size (centred pictures, edges,
+        // proportional bars), though their class does not ask for a whole
+        // repaint on resize: repaint all, not just the strip gained.
+        Invalidate(ui::FALSE);
         OnSizeMessage(5, wParam, lParam);
         break;
     case ui::WM_ENTERSIZEMOVE:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/ClassRegistry.h"
+#include "ui/WindowHost.h"
 #include "ui/testkit/SpyParent.h"
 #include "WindowTestApp.h"
 #include "ZEThreadMainWindow.h"
@@ -126,6 +127,17 @@ TEST_F(WndTest, SizeMoveBitsFollowTheLoop)
     EXPECT_EQ(m_wnd.calls.back(), "size-move-end");
     EXPECT_TRUE(ReachedDefault(WM_ENTERSIZEMOVE));
     EXPECT_TRUE(ReachedDefault(WM_EXITSIZEMOVE));
+}
+
+TEST_F(WndTest, AResizeRepaintsTheWholeWindow)
+{
+    // Its class lacks the redraw styles, so the platform alone would only
+    // repaint the strip gained and leave centred drawing where it was.
+    UpdateWindow(m_wnd);
+    m_wnd.SetWindowPos(nullptr, 0, 0, 140, 80, SWP_NOMOVE | SWP_NOZORDER);
+    const ui::WindowHost* host = ui::WindowHost::Find(m_wnd);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->invalid, QRegion(0, 0, 140, 80));
 }
 
 TEST_F(WndTest, KeyMessagesReachTheKeyHooksThroughPreTranslation)
