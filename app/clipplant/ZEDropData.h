@@ -12,6 +12,7 @@
 
 #include "VXArray.h"
 #include "VXWString.h"
+#include "ZEMediaDataArray.h"
 #include "ui/kit/DragDrop.h"
 
 class QMimeData;
@@ -39,14 +40,14 @@ public:
 // list, a receiver's copy borrows it.
 class CZEDropMediaClipData : public CZEDropData {
 public:
-    CZEDropMediaClipData(CVXPTRArray<CZEMediaData>* media, bool borrowed) : m_bBorrowed(borrowed), m_pMedia(media) {}
+    CZEDropMediaClipData(CZEMediaDataArray* media, bool borrowed) : m_bBorrowed(borrowed), m_pMedia(media) {}
     ~CZEDropMediaClipData() override
     {
         if (!m_bBorrowed)
             delete m_pMedia;
     }
     bool m_bBorrowed;
-    CVXPTRArray<CZEMediaData>* m_pMedia;
+    CZEMediaDataArray* m_pMedia; // a row accepts it by CheckMediaKinds
 };
 
 class CZEDropContentsObjData : public CZEDropData {

@@ -62,7 +62,7 @@ TEST(DropData, FilesAndProjectFiles)
 
 TEST(DropData, ProgramFormatsNameALivePayloadOfThisProcess)
 {
-    auto* list = new CVXPTRArray<CZEMediaData>;
+    auto* list = new CZEMediaDataArray;
     CZENormalMData media(3, u"/m/clip.mp4", nullptr, nullptr);
     list->Add(&media);
     auto source = std::make_unique<CZEDropMediaClipData>(list, false);

@@ -84,6 +84,7 @@ TEST_F(UnitValues, ADuplicatedUnitCarriesItsValues)
         {"owned circle", 9, 2, true, {{103, ZE_VALUE_FLOAT, 2.5f}, {2, ZE_VALUE_FLOAT, 0.4f}}, nullptr},
         {"custom rectangle", 9, 14, false, {{102, ZE_VALUE_FPOINT, 0.1f, 0.9f}, {101, ZE_VALUE_FLOAT, 1.5f}}, nullptr},
         {"title", 12, 0, false, {{600, ZE_VALUE_FLOAT, 0.3f}, {507, ZE_VALUE_FLOAT, 1.25f}}, u"Grüße\r\naus Köln"},
+        {"picture without a picture", 13, 0, false, {{1, ZE_VALUE_INT, 1}}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
