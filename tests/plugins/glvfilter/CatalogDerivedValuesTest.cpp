@@ -1,5 +1,5 @@
-// The values the vignette and the white balance derive on the CPU once per
-// draw (VXGLVFCatalogDerived.h): each named value the class says it reads
+// The values the vignette, the white balance and the shapes that draw in and
+// out derive on the CPU once per draw (VXGLVFCatalogDerived.h): each named value the class says it reads
 // changes the derived array, and a kept chain whose values change between
 // draws (as a service's do from frame to frame) draws the new values.
 #include <gtest/gtest.h>
@@ -56,6 +56,15 @@ const VXEffectValues kVignette = {{"u_radius", {40}}, {"u_blur_intensity", {50}}
 const VXEffectValues kWhiteBalance = {{"u_kelvin_temp", {5000}}, {"u_WB_tint_Q", {10}}, {"u_WB_tint_I", {10}},
     {"u_contrast", {10}}, {"u_temperature_intensity", {50}}};
 
+// Half-way in (a 2 s entry at 1 s) and a quarter out (a 2 s exit ending at 2.5 s),
+// eased out of the sine.
+const VXEffectValues kShape = {{"u_ease_func_type", {2}}, {"iTime", {1}}, {"u_duration", {2.5f}},
+    {"u_enter_effect_duration", {2}}, {"u_out_effect_duration", {2}}};
+// A 2 s burst at 0.8 s, the inner line 30 % behind, in a 5 s clip (a clip
+// ending at 0.5 s ends the spark circle's burst).
+const VXEffectValues kSpark = {{"u_ease_func_type", {2}}, {"iTime", {0.8f}}, {"u_effect_duration", {2}},
+    {"u_inner_line_delay_pct", {30}}, {"u_duration", {5}}};
+
 const DerivedCase kCases[] = {
     {"VignetteCircle", kVignette, {"u_radius", {60}}},
     {"VignetteCircle", kVignette, {"u_blur_intensity", {20}}},
@@ -70,6 +79,20 @@ const DerivedCase kCases[] = {
     {"WhiteBalance", kWhiteBalance, {"u_WB_tint_I", {-20}}},
     {"WhiteBalance", kWhiteBalance, {"u_contrast", {-20}}},
     {"WhiteBalance", kWhiteBalance, {"u_temperature_intensity", {100}}},
+    {"ShapeRect", kShape, {"u_ease_func_type", {4}}},
+    {"ShapeRect", kShape, {"iTime", {5}}},
+    {"ShapeRect", kShape, {"u_duration", {5}}},
+    {"ShapeRect", kShape, {"u_enter_effect_duration", {3}}},
+    {"ShapeRect", kShape, {"u_out_effect_duration", {3}}},
+    {"ShapeSparkLine", kSpark, {"u_ease_func_type", {4}}},
+    {"ShapeSparkLine", kSpark, {"iTime", {0.9f}}},
+    {"ShapeSparkLine", kSpark, {"u_effect_duration", {3}}},
+    {"ShapeSparkLine", kSpark, {"u_inner_line_delay_pct", {40}}},
+    {"ShapeSparkCircle", kSpark, {"u_ease_func_type", {4}}},
+    {"ShapeSparkCircle", kSpark, {"iTime", {0.9f}}},
+    {"ShapeSparkCircle", kSpark, {"u_effect_duration", {3}}},
+    {"ShapeSparkCircle", kSpark, {"u_inner_line_delay_pct", {40}}},
+    {"ShapeSparkCircle", kSpark, {"u_duration", {0.5f}}},
 };
 
 std::vector<float> Derived(const DerivedCase& c, bool changed)
@@ -98,7 +121,7 @@ TEST(CatalogDerivedValues, EveryValueReadChangesTheDerivedValues)
         covered.push_back(std::string(c.key) + " " + c.changed.name);
     }
     // The table names every value each derived class reads.
-    for (const char* key : {"VignetteCircle", "WhiteBalance"}) {
+    for (const char* key : {"VignetteCircle", "WhiteBalance", "ShapeRect", "ShapeSparkLine", "ShapeSparkCircle"}) {
         const STVXGLVF_DERIVED_ROW* derived = VXGLVF_FindDerivedRow(RowOf(key).typeId);
         ASSERT_NE(derived, nullptr) << key;
         for (const char* name : std::span(derived->reads, size_t(derived->readCount)))
