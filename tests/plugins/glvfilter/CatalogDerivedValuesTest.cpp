@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -128,6 +130,67 @@ TEST(CatalogDerivedValues, EveryValueReadChangesTheDerivedValues)
             EXPECT_NE(std::find(covered.begin(), covered.end(), std::string(key) + " " + name), covered.end())
                 << key << " " << name;
     }
+}
+
+// The shapes' easing on the CPU follows the shaders' own curves
+// (lib/shapes2d.glsl's VXPFIX_gen_ease) for every id, in and out of range,
+// across the whole 0..1 run: the GL side drawn into a float target, one row
+// per id and one column per point.
+class CatalogDerivedEase : public GLChainTest {};
+
+TEST_F(CatalogDerivedEase, TheCpuEasingIsTheShadersEasing)
+{
+    constexpr int kPoints = 16, kIds = 33; // ids 0..32: 0 and 31, 32 fall back to linear
+    std::ifstream file(VX_SOURCE_DIR "/resources/VXESCData/lib/shapes2d.glsl");
+    ASSERT_TRUE(file.good());
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string lib = text.str();
+    for (size_t at = lib.find("VXPFIX"); at != std::string::npos; at = lib.find("VXPFIX", at))
+        lib.replace(at, 6, "n0");
+    const std::string vertex = "#version 150\nvoid main()\n{\n\tvec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);\n"
+                               "\tgl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n}\n";
+    const std::string fragment = "#version 150\nout vec4 FragColor;\n" + lib +
+                                 "\nvoid main()\n{\n\tfloat x = (gl_FragCoord.x - 0.5) / " + std::to_string(kPoints - 1) +
+                                 ".0;\n\tFragColor = vec4(n0_gen_ease(int(gl_FragCoord.y), x), 0.0, 0.0, 1.0);\n}\n";
+    std::string log;
+    const GLuint program = LinkProgram(vertex, fragment, &log);
+    ASSERT_NE(program, 0u) << log;
+    GLuint texture = 0, frameBuffer = 0, vertexArray = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kPoints, kIds, 0, GL_RGBA, GL_FLOAT, nullptr);
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glViewport(0, 0, kPoints, kIds);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    std::vector<float> gpu(size_t(kPoints) * kIds * 4);
+    glReadPixels(0, 0, kPoints, kIds, GL_RGBA, GL_FLOAT, gpu.data());
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteTextures(1, &texture);
+    glDeleteProgram(program);
+
+    // The CPU side: ShapeRect's entry over one second, read at x seconds.
+    CVXGLVFEFParam store;
+    CVXGLVFCatalogEffect effect(RowOf("ShapeRect"), &store);
+    *effect.Float("u_enter_effect_duration") = 1.0f;
+    *effect.Float("u_duration") = 0.0f;
+    for (int id = 0; id < kIds; ++id)
+        for (int i = 0; i < kPoints; ++i) {
+            *effect.Int("u_ease_func_type") = id;
+            *effect.Float("iTime") = float(i) / float(kPoints - 1);
+            effect.DeriveValues({64, 36});
+            EXPECT_NEAR(effect.DerivedValues()[0], gpu[(size_t(id) * kPoints + i) * 4], 2.0e-4f)
+                << "id " << id << " at " << float(i) / float(kPoints - 1);
+        }
 }
 
 // A kept chain, its values changed between draws through the store as the
