@@ -1,5 +1,5 @@
-// The derived values of the vignette and the white balance (see
-// VXGLVFCatalogDerived.h). Each function repeats, once per draw, the
+// The derived values of the vignette, the white balance and the shapes that
+// draw in and out (see VXGLVFCatalogDerived.h). Each function repeats, once per draw, the
 // uniform-only part its source did per pixel block, with the same fits, so
 // the pictures stay the same within float rounding.
 #include "VXGLVFCatalogDerived.h"
@@ -127,9 +127,159 @@ void DeriveWhiteBalance(CVXGLVFCatalogEffect& effect, const STVXGLVF_SIZE&, floa
     out[7] = k >= 0.0f ? 1.0f / std::max(1.0f - k * 0.9f, 0.1f) : 1.0f + k;
 }
 
+// The shapes' easing (lib/shapes2d.glsl's VXPFIX_gen_ease, the same curves
+// by id, linear for any other id): the sources called it twice per pixel
+// block through a ladder of thirty curves.
+float BounceOut(float x)
+{
+    const float n = 7.5625f, d = 2.75f;
+    if (x < 1.0f / d)
+        return n * x * x;
+    if (x < 2.0f / d) {
+        x -= 1.5f / d;
+        return n * x * x + 0.75f;
+    }
+    if (x < 2.5f / d) {
+        x -= 2.25f / d;
+        return n * x * x + 0.9375f;
+    }
+    x -= 2.625f / d;
+    return n * x * x + 0.984375f;
+}
+
+float Ease(int id, float x)
+{
+    const float pi = 3.14159265f;
+    const float c1 = 1.70158f, c2 = 2.5949094f;
+    x = Clamped(x, 0.0f, 1.0f, 0.0f);
+    const float t = 2.0f * x;
+    using std::cos, std::pow, std::sin, std::sqrt;
+    switch (id) {
+    case 1: return 1.0f - cos(x * pi / 2.0f);
+    case 2: return sin(x * pi / 2.0f);
+    case 3: return -(cos(pi * x) - 1.0f) / 2.0f;
+    case 4: return x * x;
+    case 5: return 1.0f - (1.0f - x) * (1.0f - x);
+    case 6: return t < 1.0f ? t * t / 2.0f : -((t - 1.0f) * (t - 3.0f) - 1.0f) / 2.0f;
+    case 7: return x * x * x;
+    case 8: return 1.0f - pow(1.0f - x, 3.0f);
+    case 9: return x < 0.5f ? 4.0f * x * x * x : 1.0f - pow(-2.0f * x + 2.0f, 3.0f) / 2.0f;
+    case 10: return x * x * x * x;
+    case 11: return 1.0f - pow(1.0f - x, 4.0f);
+    case 12: return x < 0.5f ? 8.0f * x * x * x * x : 1.0f - pow(-2.0f * x + 2.0f, 4.0f) / 2.0f;
+    case 13: return x * x * x * x * x;
+    case 14: return 1.0f - pow(1.0f - x, 5.0f);
+    case 15: return x < 0.5f ? 16.0f * x * x * x * x * x : 1.0f - pow(-2.0f * x + 2.0f, 5.0f) / 2.0f;
+    case 16: return x == 0.0f ? 0.0f : pow(2.0f, 10.0f * x - 10.0f);
+    case 17: return x == 1.0f ? 1.0f : 1.0f - pow(2.0f, -10.0f * x);
+    case 18:
+        if (x == 0.0f || x == 1.0f)
+            return x;
+        return t < 1.0f ? pow(2.0f, 10.0f * (t - 1.0f)) / 2.0f : (2.0f - pow(2.0f, -10.0f * (t - 1.0f))) / 2.0f;
+    case 19: return 1.0f - sqrt(std::max(1.0f - x * x, 0.0f));
+    case 20: return sqrt(std::max(1.0f - (x - 1.0f) * (x - 1.0f), 0.0f));
+    case 21:
+        return t < 1.0f ? (1.0f - sqrt(std::max(1.0f - t * t, 0.0f))) / 2.0f
+                        : (sqrt(std::max(1.0f - (t - 2.0f) * (t - 2.0f), 0.0f)) + 1.0f) / 2.0f;
+    case 22: return x * x * ((c1 + 1.0f) * x - c1);
+    case 23: {
+        const float f = x - 1.0f;
+        return f * f * ((c1 + 1.0f) * f + c1) + 1.0f;
+    }
+    case 24: {
+        if (t < 1.0f)
+            return t * t * ((c2 + 1.0f) * t - c2) / 2.0f;
+        const float f = t - 2.0f;
+        return (f * f * ((c2 + 1.0f) * f + c2) + 2.0f) / 2.0f;
+    }
+    case 25:
+        if (x == 0.0f || x == 1.0f)
+            return x;
+        return -pow(2.0f, 10.0f * (x - 1.0f)) * sin((x - 1.075f) * 2.0f * pi / 0.3f);
+    case 26:
+        if (x == 0.0f || x == 1.0f)
+            return x;
+        return pow(2.0f, -10.0f * x) * sin((x - 0.075f) * 2.0f * pi / 0.3f) + 1.0f;
+    case 27: {
+        if (x == 0.0f || x == 1.0f)
+            return x;
+        const float s = sin((t - 1.1125f) * 2.0f * pi / 0.45f);
+        return t < 1.0f ? -pow(2.0f, 10.0f * (t - 1.0f)) * s / 2.0f : pow(2.0f, -10.0f * (t - 1.0f)) * s / 2.0f + 1.0f;
+    }
+    case 28: return 1.0f - BounceOut(1.0f - x);
+    case 29: return BounceOut(x);
+    case 30: return x < 0.5f ? (1.0f - BounceOut(1.0f - t)) / 2.0f : (1.0f + BounceOut(t - 1.0f)) / 2.0f;
+    default: return x;
+    }
+}
+
+// The shapes that draw in and out (shape_rect, shape_circle, shape_line,
+// shape_double_line_01/02): [0] how far the shape has come in, [1] how far
+// it is from gone, both eased (lib/shapes2d.glsl's gen_enter and gen_leave).
+constexpr const char* kShapeEaseReads[] = {
+    "u_ease_func_type", "iTime", "u_duration", "u_enter_effect_duration", "u_out_effect_duration"};
+
+void DeriveShapeEase(CVXGLVFCatalogEffect& effect, const STVXGLVF_SIZE&, float* out)
+{
+    const int32_t* type = effect.Int("u_ease_func_type");
+    const int id = type ? *type : 0;
+    const float t = FloatValue(effect, "iTime");
+    const float enter = FloatValue(effect, "u_enter_effect_duration");
+    const float clip = FloatValue(effect, "u_duration");
+    const float leave = FloatValue(effect, "u_out_effect_duration");
+    out[0] = Ease(id, enter > 0.0f ? Clamped(t / enter, 0.0f, 1.0f, 0.0f) : 1.0f);
+    out[1] = Ease(id, leave <= 0.0f || clip <= 0.0f ? 1.0f : Clamped((clip - t) / leave, 0.0f, 1.0f, 0.0f));
+}
+
+// The spark shapes (spark_line, spark_circle): [0] the outer (head) and [1]
+// the inner (tail) easing of the burst, u_inner_line_delay_pct behind.
+constexpr const char* kSparkLineReads[] = {"u_ease_func_type", "iTime", "u_effect_duration", "u_inner_line_delay_pct"};
+constexpr const char* kSparkCircleReads[] = {
+    "u_ease_func_type", "iTime", "u_effect_duration", "u_inner_line_delay_pct", "u_duration"};
+
+struct Spark {
+    int id;
+    float t, delay;
+};
+
+Spark SparkOf(CVXGLVFCatalogEffect& effect)
+{
+    const int32_t* type = effect.Int("u_ease_func_type");
+    const float time = FloatValue(effect, "iTime");
+    const float duration = std::max(FloatValue(effect, "u_effect_duration"), 1.0e-3f);
+    return {type ? *type : 0, Clamped(time / duration, 0.0f, 1.0f, 0.0f),
+        std::clamp(IntValue(effect, "u_inner_line_delay_pct"), 0.0f, 100.0f) / 100.0f};
+}
+
+void DeriveSparkLine(CVXGLVFCatalogEffect& effect, const STVXGLVF_SIZE&, float* out)
+{
+    const Spark s = SparkOf(effect);
+    const float span = std::max(1.0f - s.delay, 1.0e-3f);
+    out[0] = Ease(s.id, Clamped(s.t / span, 0.0f, 1.0f, 0.0f));
+    out[1] = Ease(s.id, Clamped((s.t - s.delay) / span, 0.0f, 1.0f, 0.0f));
+}
+
+void DeriveSparkCircle(CVXGLVFCatalogEffect& effect, const STVXGLVF_SIZE&, float* out)
+{
+    Spark s = SparkOf(effect);
+    // The whole clip ends the burst too, when the effect time is longer.
+    const float clip = FloatValue(effect, "u_duration");
+    if (clip > 0.0f && FloatValue(effect, "iTime") > clip)
+        s.t = 1.0f;
+    out[0] = Ease(s.id, s.t);
+    out[1] = Ease(s.id, Clamped((s.t - s.delay) / std::max(1.0f - s.delay, 1.0e-3f), 0.0f, 1.0f, 0.0f));
+}
+
 constexpr STVXGLVF_DERIVED_ROW kDerivedRows[] = {
     {112, 12, kVignetteReads, static_cast<int>(std::size(kVignetteReads)), &DeriveVignette},
     {38, 8, kWhiteBalanceReads, static_cast<int>(std::size(kWhiteBalanceReads)), &DeriveWhiteBalance},
+    {166, 2, kShapeEaseReads, static_cast<int>(std::size(kShapeEaseReads)), &DeriveShapeEase}, // ShapeLine
+    {167, 2, kShapeEaseReads, static_cast<int>(std::size(kShapeEaseReads)), &DeriveShapeEase}, // ShapeCircle
+    {168, 2, kShapeEaseReads, static_cast<int>(std::size(kShapeEaseReads)), &DeriveShapeEase}, // ShapeRect
+    {194, 2, kShapeEaseReads, static_cast<int>(std::size(kShapeEaseReads)), &DeriveShapeEase}, // ShapeDoubleLine01
+    {195, 2, kShapeEaseReads, static_cast<int>(std::size(kShapeEaseReads)), &DeriveShapeEase}, // ShapeDoubleLine02
+    {175, 2, kSparkLineReads, static_cast<int>(std::size(kSparkLineReads)), &DeriveSparkLine}, // ShapeSparkLine
+    {176, 2, kSparkCircleReads, static_cast<int>(std::size(kSparkCircleReads)), &DeriveSparkCircle}, // ShapeSparkCircle
 };
 
 } // namespace

@@ -18,10 +18,9 @@ vec4 FUNCNAME(vec2 tcUp)
     float thickness = radius * clamp(float(VXPFIX_u_line_width), 1.0, 1000.0) / 1000.0;
     float r = length(p);
     float ring = max(r - radius, radius - thickness - r);
-    float t = VXPFIX_iTime;
-    float sweep = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, VXPFIX_gen_enter(t, VXPFIX_u_enter_effect_duration)) *
-                  VXPFIX_gen_ease(VXPFIX_u_ease_func_type,
-                                  VXPFIX_gen_leave(t, VXPFIX_u_duration, VXPFIX_u_out_effect_duration));
+    // How far the shape has come in and how far it is from gone, eased: the
+    // effect class works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float sweep = VXPFIX_u_derived[0] * VXPFIX_u_derived[1];
     float along = VXPFIX_gen_turn(p);
     float arc = sweep >= 0.9999 ? 1.0 : clamp(min(along, sweep - along) * 6.2831853 * max(r, 1.0) + 0.5, 0.0, 1.0);
     if (sweep <= 0.0)

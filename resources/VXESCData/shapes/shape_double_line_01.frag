@@ -22,10 +22,9 @@ vec4 FUNCNAME(vec2 tcUp)
         p.x = -p.x;
     float line = clamp(float(VXPFIX_u_header_width), 1.0, 100.0) * unit;
     float bar = line * 4.0;
-    float t = VXPFIX_iTime;
-    float k = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, VXPFIX_gen_enter(t, VXPFIX_u_enter_effect_duration)) *
-              VXPFIX_gen_ease(VXPFIX_u_ease_func_type,
-                              VXPFIX_gen_leave(t, VXPFIX_u_duration, VXPFIX_u_out_effect_duration));
+    // How far the shape has come in and how far it is from gone, eased: the
+    // effect class works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float k = VXPFIX_u_derived[0] * VXPFIX_u_derived[1];
     // The bar takes the first 40 % of the motion, the lines the rest.
     float rise = clamp(k / 0.4, 0.0, 1.0);
     float run = clamp((k - 0.4) / 0.6, 0.0, 1.0);

@@ -18,10 +18,9 @@ vec4 FUNCNAME(vec2 tcUp)
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * frame + b;
     vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -mod(float(VXPFIX_u_rotate_angle), 360.0));
     float line = clamp(float(VXPFIX_u_header_width), 1.0, 100.0) * unit;
-    float t = VXPFIX_iTime;
-    float k = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, VXPFIX_gen_enter(t, VXPFIX_u_enter_effect_duration)) *
-              VXPFIX_gen_ease(VXPFIX_u_ease_func_type,
-                              VXPFIX_gen_leave(t, VXPFIX_u_duration, VXPFIX_u_out_effect_duration));
+    // How far the shape has come in and how far it is from gone, eased: the
+    // effect class works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float k = VXPFIX_u_derived[0] * VXPFIX_u_derived[1];
     float open = clamp(k / 0.8, 0.0, 1.0);
     float ticks = clamp((k - 0.8) / 0.2, 0.0, 1.0);
     float reach = b.x * open;

@@ -15,10 +15,10 @@ vec4 FUNCNAME(vec2 tcUp)
     vec2 size = clamp(vec2(VXPFIX_u_width, VXPFIX_u_height), 0.0, 10.0) * frame;
     vec2 centre = vec2(VXPFIX_u_center_x_pos, VXPFIX_u_center_y_pos) * frame + size * 0.5;
     vec2 p = VXPFIX_gen_rotate(tc * frame - centre, -mod(float(VXPFIX_u_rotate_angle), 360.0));
-    float t = VXPFIX_iTime;
-    float head = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, VXPFIX_gen_enter(t, VXPFIX_u_enter_effect_duration));
-    float tail = 1.0 - VXPFIX_gen_ease(VXPFIX_u_ease_func_type,
-                                       VXPFIX_gen_leave(t, VXPFIX_u_duration, VXPFIX_u_out_effect_duration));
+    // How far the shape has come in and how far it is from gone, eased: the
+    // effect class works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float head = VXPFIX_u_derived[0];
+    float tail = 1.0 - VXPFIX_u_derived[1];
     float x0 = -size.x * 0.5 + size.x * tail;
     float x1 = -size.x * 0.5 + size.x * head;
     float cover = 0.0;

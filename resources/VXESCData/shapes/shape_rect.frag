@@ -23,10 +23,9 @@ vec4 FUNCNAME(vec2 tcUp)
     vec2 inner = max(b - width * 0.5, vec2(0.0));
     float band = VXPFIX_gen_band(VXPFIX_gen_sd_box(p, inner), width * 0.5);
     int type = VXPFIX_u_stroke_type >= 1 && VXPFIX_u_stroke_type <= 4 ? VXPFIX_u_stroke_type : 2;
-    float t = VXPFIX_iTime;
-    float shown = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, VXPFIX_gen_enter(t, VXPFIX_u_enter_effect_duration)) *
-                  VXPFIX_gen_ease(VXPFIX_u_ease_func_type,
-                                  VXPFIX_gen_leave(t, VXPFIX_u_duration, VXPFIX_u_out_effect_duration));
+    // How far the shape has come in and how far it is from gone, eased: the
+    // effect class works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float shown = VXPFIX_u_derived[0] * VXPFIX_u_derived[1];
     // Where the pixel lies along the outline: side k (0 top, 1 right,
     // 2 bottom, 3 left, clockwise) and u along it, 0..1 clockwise.
     vec2 q = clamp(p, -inner, inner);

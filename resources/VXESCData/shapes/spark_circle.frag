@@ -26,13 +26,14 @@ vec4 FUNCNAME(vec2 tcUp)
     vec2 centre = vec2(VXPFIX_u_pos_x, VXPFIX_u_pos_y) * frame + radius;
     vec2 p = tc * frame - centre;
     float duration = max(VXPFIX_u_effect_duration, 1.0e-3);
-    float delay = clamp(float(VXPFIX_u_inner_line_delay_pct), 0.0, 100.0) / 100.0;
     float t = clamp(VXPFIX_iTime / duration, 0.0, 1.0);
     // The whole clip ends the burst too, when the effect time is longer.
     if (VXPFIX_u_duration > 0.0 && VXPFIX_iTime > VXPFIX_u_duration)
         t = 1.0;
-    float outer = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, t);
-    float inner = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, clamp((t - delay) / max(1.0 - delay, 1.0e-3), 0.0, 1.0));
+    // The rings eased over t, the inner one delay behind: the effect class
+    // works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float outer = VXPFIX_u_derived[0];
+    float inner = VXPFIX_u_derived[1];
     bool keep = VXPFIX_u_show_last;
     float a1 = VXPFIX_spark_ring(p, radius, outer, keep);
     float a2 = VXPFIX_spark_ring(p, radius * 0.7, inner, keep);

@@ -21,11 +21,11 @@ vec4 FUNCNAME(vec2 tcUp)
     float n = float(count);
     float width = clamp(float(VXPFIX_u_line_thickness), 1.0, 50.0) * 2.0 * unit;
     float duration = max(VXPFIX_u_effect_duration, 1.0e-3);
-    float delay = clamp(float(VXPFIX_u_inner_line_delay_pct), 0.0, 100.0) / 100.0;
-    float span = max(1.0 - delay, 1.0e-3);
     float t = clamp(VXPFIX_iTime / duration, 0.0, 1.0);
-    float head = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, clamp(t / span, 0.0, 1.0));
-    float tail = VXPFIX_gen_ease(VXPFIX_u_ease_func_type, clamp((t - delay) / span, 0.0, 1.0));
+    // The head eased over t / span and the tail delay behind: the effect
+    // class works both out once per draw (VXPFIX_u_derived[0], [1]).
+    float head = VXPFIX_u_derived[0];
+    float tail = VXPFIX_u_derived[1];
     float k = floor(VXPFIX_gen_turn(p) * n + 0.5);
     float a = k / n * 6.2831853;
     vec2 dir = vec2(sin(a), -cos(a));

@@ -1,11 +1,13 @@
-// The values the vignette and the white balance derive on the CPU once per
-// draw (VXGLVFCatalogDerived.h): each named value the class says it reads
+// The values the vignette, the white balance and the shapes that draw in and
+// out derive on the CPU once per draw (VXGLVFCatalogDerived.h): each named value the class says it reads
 // changes the derived array, and a kept chain whose values change between
 // draws (as a service's do from frame to frame) draws the new values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,6 +58,15 @@ const VXEffectValues kVignette = {{"u_radius", {40}}, {"u_blur_intensity", {50}}
 const VXEffectValues kWhiteBalance = {{"u_kelvin_temp", {5000}}, {"u_WB_tint_Q", {10}}, {"u_WB_tint_I", {10}},
     {"u_contrast", {10}}, {"u_temperature_intensity", {50}}};
 
+// Half-way in (a 2 s entry at 1 s) and a quarter out (a 2 s exit ending at 2.5 s),
+// eased out of the sine.
+const VXEffectValues kShape = {{"u_ease_func_type", {2}}, {"iTime", {1}}, {"u_duration", {2.5f}},
+    {"u_enter_effect_duration", {2}}, {"u_out_effect_duration", {2}}};
+// A 2 s burst at 0.8 s, the inner line 30 % behind, in a 5 s clip (a clip
+// ending at 0.5 s ends the spark circle's burst).
+const VXEffectValues kSpark = {{"u_ease_func_type", {2}}, {"iTime", {0.8f}}, {"u_effect_duration", {2}},
+    {"u_inner_line_delay_pct", {30}}, {"u_duration", {5}}};
+
 const DerivedCase kCases[] = {
     {"VignetteCircle", kVignette, {"u_radius", {60}}},
     {"VignetteCircle", kVignette, {"u_blur_intensity", {20}}},
@@ -70,6 +81,20 @@ const DerivedCase kCases[] = {
     {"WhiteBalance", kWhiteBalance, {"u_WB_tint_I", {-20}}},
     {"WhiteBalance", kWhiteBalance, {"u_contrast", {-20}}},
     {"WhiteBalance", kWhiteBalance, {"u_temperature_intensity", {100}}},
+    {"ShapeRect", kShape, {"u_ease_func_type", {4}}},
+    {"ShapeRect", kShape, {"iTime", {5}}},
+    {"ShapeRect", kShape, {"u_duration", {5}}},
+    {"ShapeRect", kShape, {"u_enter_effect_duration", {3}}},
+    {"ShapeRect", kShape, {"u_out_effect_duration", {3}}},
+    {"ShapeSparkLine", kSpark, {"u_ease_func_type", {4}}},
+    {"ShapeSparkLine", kSpark, {"iTime", {0.9f}}},
+    {"ShapeSparkLine", kSpark, {"u_effect_duration", {3}}},
+    {"ShapeSparkLine", kSpark, {"u_inner_line_delay_pct", {40}}},
+    {"ShapeSparkCircle", kSpark, {"u_ease_func_type", {4}}},
+    {"ShapeSparkCircle", kSpark, {"iTime", {0.9f}}},
+    {"ShapeSparkCircle", kSpark, {"u_effect_duration", {3}}},
+    {"ShapeSparkCircle", kSpark, {"u_inner_line_delay_pct", {40}}},
+    {"ShapeSparkCircle", kSpark, {"u_duration", {0.5f}}},
 };
 
 std::vector<float> Derived(const DerivedCase& c, bool changed)
@@ -98,13 +123,74 @@ TEST(CatalogDerivedValues, EveryValueReadChangesTheDerivedValues)
         covered.push_back(std::string(c.key) + " " + c.changed.name);
     }
     // The table names every value each derived class reads.
-    for (const char* key : {"VignetteCircle", "WhiteBalance"}) {
+    for (const char* key : {"VignetteCircle", "WhiteBalance", "ShapeRect", "ShapeSparkLine", "ShapeSparkCircle"}) {
         const STVXGLVF_DERIVED_ROW* derived = VXGLVF_FindDerivedRow(RowOf(key).typeId);
         ASSERT_NE(derived, nullptr) << key;
         for (const char* name : std::span(derived->reads, size_t(derived->readCount)))
             EXPECT_NE(std::find(covered.begin(), covered.end(), std::string(key) + " " + name), covered.end())
                 << key << " " << name;
     }
+}
+
+// The shapes' easing on the CPU follows the shaders' own curves
+// (lib/shapes2d.glsl's VXPFIX_gen_ease) for every id, in and out of range,
+// across the whole 0..1 run: the GL side drawn into a float target, one row
+// per id and one column per point.
+class CatalogDerivedEase : public GLChainTest {};
+
+TEST_F(CatalogDerivedEase, TheCpuEasingIsTheShadersEasing)
+{
+    constexpr int kPoints = 16, kIds = 33; // ids 0..32: 0 and 31, 32 fall back to linear
+    std::ifstream file(VX_SOURCE_DIR "/resources/VXESCData/lib/shapes2d.glsl");
+    ASSERT_TRUE(file.good());
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string lib = text.str();
+    for (size_t at = lib.find("VXPFIX"); at != std::string::npos; at = lib.find("VXPFIX", at))
+        lib.replace(at, 6, "n0");
+    const std::string vertex = "#version 150\nvoid main()\n{\n\tvec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);\n"
+                               "\tgl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n}\n";
+    const std::string fragment = "#version 150\nout vec4 FragColor;\n" + lib +
+                                 "\nvoid main()\n{\n\tfloat x = (gl_FragCoord.x - 0.5) / " + std::to_string(kPoints - 1) +
+                                 ".0;\n\tFragColor = vec4(n0_gen_ease(int(gl_FragCoord.y), x), 0.0, 0.0, 1.0);\n}\n";
+    std::string log;
+    const GLuint program = LinkProgram(vertex, fragment, &log);
+    ASSERT_NE(program, 0u) << log;
+    GLuint texture = 0, frameBuffer = 0, vertexArray = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kPoints, kIds, 0, GL_RGBA, GL_FLOAT, nullptr);
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glViewport(0, 0, kPoints, kIds);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    std::vector<float> gpu(size_t(kPoints) * kIds * 4);
+    glReadPixels(0, 0, kPoints, kIds, GL_RGBA, GL_FLOAT, gpu.data());
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteFramebuffers(1, &frameBuffer);
+    glDeleteTextures(1, &texture);
+    glDeleteProgram(program);
+
+    // The CPU side: ShapeRect's entry over one second, read at x seconds.
+    CVXGLVFEFParam store;
+    CVXGLVFCatalogEffect effect(RowOf("ShapeRect"), &store);
+    *effect.Float("u_enter_effect_duration") = 1.0f;
+    *effect.Float("u_duration") = 0.0f;
+    for (int id = 0; id < kIds; ++id)
+        for (int i = 0; i < kPoints; ++i) {
+            *effect.Int("u_ease_func_type") = id;
+            *effect.Float("iTime") = float(i) / float(kPoints - 1);
+            effect.DeriveValues({64, 36});
+            EXPECT_NEAR(effect.DerivedValues()[0], gpu[(size_t(id) * kPoints + i) * 4], 2.0e-4f)
+                << "id " << id << " at " << float(i) / float(kPoints - 1);
+        }
 }
 
 // A kept chain, its values changed between draws through the store as the
