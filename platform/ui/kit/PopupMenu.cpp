@@ -9,6 +9,7 @@
 
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
+#include "ui/kit/KitFont.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/kit/VisualManager.h"
@@ -36,7 +37,10 @@ gdi::HFONT& MenuFont()
     return font;
 }
 
-QFont FontOf() { return MenuFont() ? MenuFont()->QtFont() : QGuiApplication::font(); }
+// The menu font, else the kit's default font.
+gdi::HFONT TextFont() { return MenuFont() ? MenuFont() : GetDefaultFont(); }
+
+QFont FontOf() { return MenuFont() ? MenuFont()->QtFont() : DefaultQtFont(); }
 
 void EnsureClass()
 {
@@ -122,6 +126,8 @@ void PopupMenu::CloseActive()
 
 void PopupMenu::SetMenuFont(gdi::HFONT font) { MenuFont() = font; }
 
+gdi::HFONT PopupMenu::GetMenuFont() { return MenuFont(); }
+
 bool PopupMenu::CreateAt(int x, int y)
 {
     EnsureClass();
@@ -188,7 +194,7 @@ void PopupMenu::Paint()
     GetClientRect(&client);
     vm->OnFillPopupMenuBackground(dc, client);
     vm->OnDrawMenuBorder(dc, client);
-    const gdi::HGDIOBJ oldFont = MenuFont() ? dc->SelectObject(MenuFont()) : nullptr;
+    const gdi::HGDIOBJ oldFont = TextFont() ? dc->SelectObject(TextFont()) : nullptr;
     dc->SetBkMode(gdi::TRANSPARENT);
     for (size_t i = 0; i < m_items.size(); ++i) {
         const PopupMenuItem& item = m_items[i];
