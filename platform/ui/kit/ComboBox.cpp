@@ -13,6 +13,7 @@
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/KitMetrics.h"
 #include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
@@ -62,7 +63,7 @@ void Notify(HWND hwnd, WPARAM code)
                     reinterpret_cast<LPARAM>(hwnd));
 }
 
-int ArrowWidth() { return Screen::GetSystemMetrics(SM_CXVSCROLL); }
+int ArrowWidth() { return KitScaled(Screen::GetSystemMetrics(SM_CXVSCROLL)); }
 
 RECT FaceText(HWND hwnd)
 {
