@@ -10,8 +10,12 @@
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
 #include "ui/NonClient.h"
 #include "ui/Screen.h"
+#include "ui/kit/KitFont.h"
+#include "ui/kit/PopupMenu.h"
 
 namespace {
 
@@ -41,6 +45,29 @@ SZEFrameDefaults Defaults()
     return defaults;
 }
 
+// Windows' MulDiv: a × b / c rounded half away from zero.
+int MulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// The kit's controls and menus draw with the UI face at the skin's base size
+// + 9 (the menus with the cached font of that size) rather than the
+// application font, which follows neither the language nor the scale.
+void ApplyKitFonts()
+{
+    const CZEUIResources* resources = CZEUIResources::Get();
+    const int pointSize = (resources ? resources->GetFontSizeBase() : 0) + 9;
+    gdi::LOGFONTW log;
+    log.lfHeight = -MulDiv(pointSize, ZE_GetScreenDPI(), 72);
+    log.lfFaceName = ZE_GetDefaultFaceName();
+    ui::kit::SetDefaultFont(log);
+    if (ZE_HasUIFontCache())
+        ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(pointSize, 0));
+}
+
 } // namespace
 
 void CMainFrame::ReadLayout()
@@ -68,8 +95,8 @@ void CMainFrame::ReadLayout()
 
 void CMainFrame::ApplyDefaultFonts()
 {
-    // The settings hand-over to the engine and the default faces join with
-    // the settings store and the font catalogue.
+    // The settings hand-over to the engine joins with the settings store.
+    ApplyKitFonts();
     uint8_t reset = 0;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(5, 6, reset);

@@ -8,6 +8,7 @@
 
 #include "gdi/Dc.h"
 #include "ui/Screen.h"
+#include "ui/kit/PopupMenu.h"
 #include "VXLog.h"
 #include "ZESettingStore.h"
 
@@ -31,6 +32,14 @@ public:
     }
 
     int GetDpi() const { return m_nDpi; }
+
+    bool Owns(gdi::HFONT font) const
+    {
+        for (const STZE_DEF_FONT_INFO& entry : m_entries)
+            if (font && entry.font == font)
+                return true;
+        return false;
+    }
 
     gdi::HFONT Get(int pointSize, uint8_t style)
     {
@@ -105,7 +114,16 @@ void ZE_CreateUIFontCache()
     g_pFontCache = std::make_unique<CZEUIFontCache>(ui::Screen::GetDeviceCaps(ui::LOGPIXELSY));
 }
 
-void ZE_ReleaseUIFontCache() { g_pFontCache.reset(); }
+void ZE_ReleaseUIFontCache()
+{
+    if (!g_pFontCache)
+        return;
+    // The kit's menus may draw with a cached font: they fall back to the
+    // kit's default rather than keep a freed one.
+    if (g_pFontCache->Owns(ui::kit::PopupMenu::GetMenuFont()))
+        ui::kit::PopupMenu::SetMenuFont(nullptr);
+    g_pFontCache.reset();
+}
 
 bool ZE_HasUIFontCache() { return g_pFontCache != nullptr; }
 

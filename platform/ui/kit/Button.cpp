@@ -13,6 +13,7 @@
 #include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/KitMetrics.h"
 #include "ui/kit/ListBox.h"
 #include "ui/kit/Static.h"
 #include "ui/kit/VisualManager.h"
@@ -387,12 +388,12 @@ void Button::OnDraw(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state)
     if (IsCheckType(type) || IsRadioType(type)) {
         // The box at the left, as high as a line of text, the text after it.
         dc->FillSolidRect(rect, 0x222222);
-        const int side = std::min(13, rect.Height());
+        const int side = std::min(KitScaled(13), rect.Height());
         const RECT box{rect.left, rect.top + (rect.Height() - side) / 2, rect.left + side,
                        rect.top + (rect.Height() - side) / 2 + side};
         OnDrawCheck(dc, box, state);
         RECT text = rect;
-        text.left = box.right + 4;
+        text.left = box.right + KitScaled(4);
         OnDrawText(dc, text, state);
         return;
     }

@@ -8,10 +8,12 @@
 
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
+#include "ui/kit/KitFont.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/KitMetrics.h"
 #include "ui/kit/VisualManager.h"
 
 namespace ui::kit {
@@ -61,7 +63,7 @@ void Notify(HWND hwnd, WPARAM code)
                     reinterpret_cast<LPARAM>(hwnd));
 }
 
-int ArrowWidth() { return Screen::GetSystemMetrics(SM_CXVSCROLL); }
+int ArrowWidth() { return KitScaled(Screen::GetSystemMetrics(SM_CXVSCROLL)); }
 
 RECT FaceText(HWND hwnd)
 {
@@ -260,8 +262,8 @@ void Paint(ComboState& s)
         d.itemData = face.selection >= 0 ? uintptr_t(SendMessage(s.list, LB_GETITEMDATA, WPARAM(face.selection), 0)) : 0;
         const int saved = dc->SaveDC();
         dc->IntersectClipRect(d.rcItem);
-        if (s.font)
-            dc->SelectObject(s.font);
+        if (const gdi::HFONT font = s.font ? s.font : GetDefaultFont())
+            dc->SelectObject(font);
         bool drawn = false;
         if (const HWND parent = GetParent(hwnd))
             drawn = SendMessage(parent, WM_DRAWITEM, WPARAM(d.CtlID), reinterpret_cast<LPARAM>(&d));
@@ -274,7 +276,7 @@ void Paint(ComboState& s)
 
 void MeasureFace(ComboState& s)
 {
-    const QFont font = s.font ? s.font->QtFont() : QGuiApplication::font();
+    const QFont font = s.font ? s.font->QtFont() : DefaultQtFont();
     int itemHeight = QFontMetrics(font).height() + 2;
     if (s.style & CBS_OWNERDRAWFIXED || s.style & CBS_OWNERDRAWVARIABLE) {
         MEASUREITEMSTRUCT m;
@@ -738,7 +740,7 @@ ComboFace ComboBox::GetFaceState() const
     face.focus = GetFocus() == m_hWnd;
     face.selection = s ? CurSel(*s) : -1;
     face.text = s ? ItemText(*s, face.selection) : std::u16string();
-    face.font = s ? s->font : nullptr;
+    face.font = s && s->font ? s->font : GetDefaultFont();
     return face;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -217,8 +218,22 @@ void Layout(EditState& s)
     if (!s.formatSet)
         s.format = DefaultFormatRect(s.hwnd);
     const RECT& f = s.format;
-    inner->setGeometry(host->clientInWindow.left + f.left, host->clientInWindow.top + f.top,
-                       std::max(0, f.Width()), std::max(0, f.Height()));
+    int top = f.top, height = std::max(0, f.Height());
+    if (!s.Multi()) {
+        // A single line is never clipped to the formatting rectangle's
+        // height: a shorter rectangle grows about its middle to the line's
+        // height, kept inside the client where it fits.
+        const int line = QFontMetrics(inner->font()).height();
+        if (height < line) {
+            top -= (line - height) / 2;
+            height = line;
+            RECT client;
+            GetClientRect(s.hwnd, &client);
+            top = std::max(client.top, std::min(top, client.bottom - height));
+        }
+    }
+    inner->setGeometry(host->clientInWindow.left + f.left, host->clientInWindow.top + top, std::max(0, f.Width()),
+                       height);
     SyncScrollBar(s);
 }
 
@@ -749,6 +764,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         s->font = reinterpret_cast<gdi::HFONT>(wParam);
         if (s->font)
             s->Inner()->setFont(s->font->QtFont());
+        Layout(*s); // a single line's field follows its font's height
         if (lParam)
             Redraw(hwnd);
         return 0;

@@ -11,6 +11,7 @@
 
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
+#include "ui/kit/KitFont.h"
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ComboBox.h"
@@ -70,7 +71,7 @@ void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
 int DefaultItemHeight(const ListState& s)
 {
-    QFont font = s.font ? s.font->QtFont() : QGuiApplication::font();
+    QFont font = s.font ? s.font->QtFont() : DefaultQtFont();
     return QFontMetrics(font).height() + 2;
 }
 
@@ -254,8 +255,8 @@ void Paint(ListState& s)
         d.rcItem = r;
         d.itemData = s.items[size_t(i)].data;
         const int saved = dc->SaveDC();
-        if (s.font)
-            dc->SelectObject(s.font);
+        if (const gdi::HFONT font = s.font ? s.font : GetDefaultFont())
+            dc->SelectObject(font);
         dc->IntersectClipRect(r);
         bool drawn = false;
         const bool caption = s.items[size_t(i)].caption;

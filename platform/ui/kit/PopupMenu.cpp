@@ -9,6 +9,8 @@
 
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
+#include "ui/kit/KitFont.h"
+#include "ui/kit/KitMetrics.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/kit/VisualManager.h"
@@ -18,11 +20,12 @@ namespace ui::kit {
 namespace {
 
 constexpr const char16_t* kClassName = u"QVKitPopupMenu";
-constexpr int kMargin = 3;       // inside the border
-constexpr int kCheckColumn = 26; // the check mark's column at the left
-constexpr int kArrowColumn = 22; // the sub-menu arrow's column at the right
-constexpr int kKeyGap = 32;      // between the label and the key text
-constexpr int kSeparatorHeight = 7;
+// The menu's lengths at 100 %, scaled with the program.
+int Margin() { return KitScaled(3); }       // inside the border
+int CheckColumn() { return KitScaled(26); } // the check mark's column at the left
+int ArrowColumn() { return KitScaled(22); } // the sub-menu arrow's column at the right
+int KeyGap() { return KitScaled(32); }      // between the label and the key text
+int SeparatorHeight() { return KitScaled(7); }
 
 PopupMenu*& Active()
 {
@@ -36,7 +39,10 @@ gdi::HFONT& MenuFont()
     return font;
 }
 
-QFont FontOf() { return MenuFont() ? MenuFont()->QtFont() : QGuiApplication::font(); }
+// The menu font, else the kit's default font.
+gdi::HFONT TextFont() { return MenuFont() ? MenuFont() : GetDefaultFont(); }
+
+QFont FontOf() { return MenuFont() ? MenuFont()->QtFont() : DefaultQtFont(); }
 
 void EnsureClass()
 {
@@ -59,17 +65,19 @@ void DrawGlyph(gdi::Dc* dc, const RECT& r, bool arrow, COLORREF color)
         return;
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+    const double f = KitScale();
+    const auto at = [&](double dx, double dy) { return QPointF(c.x() + dx * f, c.y() + dy * f); };
     QPainterPath path;
     if (arrow) {
-        path.moveTo(c.x() - 2, c.y() - 4);
-        path.lineTo(c.x() + 2, c.y());
-        path.lineTo(c.x() - 2, c.y() + 4);
+        path.moveTo(at(-2, -4));
+        path.lineTo(at(2, 0));
+        path.lineTo(at(-2, 4));
     } else { // a check mark
-        path.moveTo(c.x() - 4, c.y());
-        path.lineTo(c.x() - 1, c.y() + 3);
-        path.lineTo(c.x() + 4, c.y() - 3);
+        path.moveTo(at(-4, 0));
+        path.lineTo(at(-1, 3));
+        path.lineTo(at(4, -3));
     }
-    p.setPen(QPen(gdi::QColorFromColorRef(color), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(gdi::QColorFromColorRef(color), 1.6 * f, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
 }
 
@@ -122,6 +130,8 @@ void PopupMenu::CloseActive()
 
 void PopupMenu::SetMenuFont(gdi::HFONT font) { MenuFont() = font; }
 
+gdi::HFONT PopupMenu::GetMenuFont() { return MenuFont(); }
+
 bool PopupMenu::CreateAt(int x, int y)
 {
     EnsureClass();
@@ -132,7 +142,7 @@ bool PopupMenu::CreateAt(int x, int y)
     if (Screen::MonitorFromPoint(POINT{x, y}, monitor)) {
         const RECT& work = monitor.work;
         if (x + size.cx > work.right)
-            x = m_parent ? x - size.cx - m_parent->Items().front().rect.Width() - 2 * kMargin : work.right - size.cx;
+            x = m_parent ? x - size.cx - m_parent->Items().front().rect.Width() - 2 * Margin() : work.right - size.cx;
         if (y + size.cy > work.bottom)
             y = std::max(work.top, work.bottom - size.cy);
         x = std::max(work.left, x);
@@ -165,16 +175,16 @@ void PopupMenu::Layout(SIZE* size)
         keyWidth = std::max(keyWidth, metrics.horizontalAdvance(QString::fromStdU16String(item.key)));
         m_items.push_back(std::move(item));
     }
-    const int width = kMargin * 2 + kCheckColumn + labelWidth + (keyWidth ? kKeyGap + keyWidth : 0) + kArrowColumn;
-    int y = kMargin;
+    const int width = Margin() * 2 + CheckColumn() + labelWidth + (keyWidth ? KeyGap() + keyWidth : 0) + ArrowColumn();
+    int y = Margin();
     for (PopupMenuItem& item : m_items) {
-        const int h = (item.flags & MF_SEPARATOR) ? kSeparatorHeight : itemHeight;
-        item.rect = RECT{kMargin, y, width - kMargin, y + h};
+        const int h = (item.flags & MF_SEPARATOR) ? SeparatorHeight() : itemHeight;
+        item.rect = RECT{Margin(), y, width - Margin(), y + h};
         y += h;
     }
-    *size = SIZE{std::max(width, 120), y + kMargin};
+    *size = SIZE{std::max(width, KitScaled(120)), y + Margin()};
     for (PopupMenuItem& item : m_items)
-        item.rect.right = size->cx - kMargin;
+        item.rect.right = size->cx - Margin();
 }
 
 void PopupMenu::Paint()
@@ -188,12 +198,12 @@ void PopupMenu::Paint()
     GetClientRect(&client);
     vm->OnFillPopupMenuBackground(dc, client);
     vm->OnDrawMenuBorder(dc, client);
-    const gdi::HGDIOBJ oldFont = MenuFont() ? dc->SelectObject(MenuFont()) : nullptr;
+    const gdi::HGDIOBJ oldFont = TextFont() ? dc->SelectObject(TextFont()) : nullptr;
     dc->SetBkMode(gdi::TRANSPARENT);
     for (size_t i = 0; i < m_items.size(); ++i) {
         const PopupMenuItem& item = m_items[i];
         if (item.flags & MF_SEPARATOR) {
-            vm->OnDrawMenuSeparator(dc, RECT{item.rect.left + kCheckColumn, item.rect.top, item.rect.right - 4, item.rect.bottom});
+            vm->OnDrawMenuSeparator(dc, RECT{item.rect.left + CheckColumn(), item.rect.top, item.rect.right - KitScaled(4), item.rect.bottom});
             continue;
         }
         const bool hot = int(i) == m_hot;
@@ -203,13 +213,13 @@ void PopupMenu::Paint()
         const COLORREF color = vm->GetMenuItemTextColor(hot, disabled);
         dc->SetTextColor(color);
         if (item.flags & MF_CHECKED)
-            DrawGlyph(dc, RECT{item.rect.left, item.rect.top, item.rect.left + kCheckColumn, item.rect.bottom}, false, color);
-        RECT label{item.rect.left + kCheckColumn, item.rect.top, item.rect.right - kArrowColumn, item.rect.bottom};
+            DrawGlyph(dc, RECT{item.rect.left, item.rect.top, item.rect.left + CheckColumn(), item.rect.bottom}, false, color);
+        RECT label{item.rect.left + CheckColumn(), item.rect.top, item.rect.right - ArrowColumn(), item.rect.bottom};
         dc->DrawText(item.label, &label, gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
         if (!item.key.empty())
             dc->DrawText(item.key, &label, gdi::DT_RIGHT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
         if (item.sub)
-            DrawGlyph(dc, RECT{item.rect.right - kArrowColumn, item.rect.top, item.rect.right, item.rect.bottom}, true, color);
+            DrawGlyph(dc, RECT{item.rect.right - ArrowColumn(), item.rect.top, item.rect.right, item.rect.bottom}, true, color);
     }
     if (oldFont)
         dc->SelectObject(oldFont);
@@ -243,7 +253,7 @@ void PopupMenu::SetHotItem(int index, bool openSub)
 void PopupMenu::OpenSub(int index)
 {
     const PopupMenuItem& item = m_items[size_t(index)];
-    POINT corner{item.rect.right, item.rect.top - kMargin};
+    POINT corner{item.rect.right, item.rect.top - Margin()};
     ClientToScreen(&corner);
     auto* child = new PopupMenu(item.sub, false, m_owner, this);
     if (!child->CreateAt(corner.x, corner.y)) {

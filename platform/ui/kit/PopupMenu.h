@@ -42,8 +42,9 @@ public:
     static PopupMenu* GetActive();
     // Sends WM_CLOSE to the active menu.
     static void CloseActive();
-    // The font menus draw their texts with (null: the layer's default).
+    // The font menus draw their texts with (null: the kit's default font).
     static void SetMenuFont(gdi::HFONT font);
+    static gdi::HFONT GetMenuFont();
 
     const std::vector<PopupMenuItem>& Items() const { return m_items; }
     int GetHotItem() const { return m_hot; }

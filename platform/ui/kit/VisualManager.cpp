@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/ClassRegistry.h"
+#include "ui/kit/KitMetrics.h"
 #include "ui/MessageLoop.h"
 #include "ui/NonClient.h"
 #include "ui/Screen.h"
@@ -113,8 +114,16 @@ bool MenuImages::Draw(gdi::Dc* dc, int image, const RECT& rect, int state)
     QPainter painter;
     if (!dc->BeginPainter(painter))
         return false;
+    // The glyphs are drawn at 100 % in their own box, the box scaled up
+    // with the program (at 1.0 no transform: the pixels stay as they are).
     const gdi::SIZE size = Size();
-    const int x = rect.left + (rect.Width() - size.cx) / 2, y = rect.top + (rect.Height() - size.cy) / 2;
+    const int cx = KitScaled(size.cx), cy = KitScaled(size.cy);
+    int x = rect.left + (rect.Width() - cx) / 2, y = rect.top + (rect.Height() - cy) / 2;
+    if (cx != size.cx || cy != size.cy) {
+        painter.translate(x, y);
+        painter.scale(double(cx) / size.cx, double(cy) / size.cy);
+        x = y = 0;
+    }
     const QColor color = gdi::QColorFromColorRef(DrawColor(state));
     painter.setPen(QPen(color, 1));
     painter.setBrush(Qt::NoBrush);
@@ -252,8 +261,9 @@ BOOL VisualManager::DrawCheckBox(gdi::Dc* dc, const RECT& rect, bool highlighted
     gdi::HBRUSH frame = gdi::CreateSolidBrush(enabled ? kPlainFrame : 0xC0C0C0);
     dc->FrameRect(rect, frame);
     gdi::DeleteObject(frame);
+    const int inset = KitScaled(3);
     if (check)
-        dc->FillSolidRect(RECT{rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3},
+        dc->FillSolidRect(RECT{rect.left + inset, rect.top + inset, rect.right - inset, rect.bottom - inset},
                           check == 2 ? 0x808080 : 0x000000);
     return TRUE;
 }

@@ -2,6 +2,7 @@
 // written at close and read at the next start, the engine failure, the frame
 // commands outside the table, the caption's empty area, the hand-over value
 // and the splash.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,11 +28,14 @@
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
 #include "ZESplashWnd.h"
+#include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
 #include "ui/NonClient.h"
 #include "ui/Screen.h"
+#include "ui/kit/KitFont.h"
+#include "ui/kit/PopupMenu.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
@@ -588,6 +592,33 @@ TEST_F(MainFrame, TheSplashIsCentredAtItsScaledSize)
         EXPECT_EQ(rect.Height(), std::get<2>(c));
         EXPECT_EQ(rect.left, (1920 - std::get<1>(c)) / 2);
         EXPECT_EQ(rect.top, (1080 - std::get<2>(c)) / 2);
+    }
+}
+
+// The kit's controls and menus draw with the UI face at the skin's base size
+// + 9 once the frame is up, at every scale: the menus with the cached font.
+TEST_F(MainFrame, TheKitDrawsWithTheUIFaceAtTheScaledSize)
+{
+    for (const double factor : {1.0, 1.5}) {
+        SCOPED_TRACE(factor);
+        UseScreen(factor);
+        MakeFrame();
+        const CZEUIResources* resources = CZEUIResources::Get();
+        ASSERT_NE(resources, nullptr);
+        const int pointSize = resources->GetFontSizeBase() + 9;
+        const gdi::HFONT font = ui::kit::GetDefaultFont();
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->Log().lfFaceName, std::u16string(ZE_GetDefaultFaceName()));
+        // Point size to pixels at the screen's 96 x factor DPI.
+        EXPECT_EQ(font->Log().lfHeight, -int(std::lround(pointSize * 96 * factor / 72)));
+        ASSERT_TRUE(ZE_HasUIFontCache());
+        EXPECT_EQ(ui::kit::PopupMenu::GetMenuFont(), ZE_GetUIFont(pointSize, 0));
+        EXPECT_NE(ui::kit::PopupMenu::GetMenuFont(), nullptr);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        // The cache's fonts are gone: menus no longer draw with one of them.
+        EXPECT_EQ(ui::kit::PopupMenu::GetMenuFont(), nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 // real clipboard, notifications, colours asked of the parent and reflected,
 // input-method composition, and bad input.
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -183,6 +184,30 @@ TEST_F(EditTest, FormattingRectangleRoundTripsAndPlacesTheText)
     edit.SetRect(nullptr); // back to the default
     edit.GetRect(&r);
     EXPECT_EQ(r, (RECT{0, 0, 200, 24}));
+}
+
+// A single line is not clipped to a formatting rectangle lower than the
+// line: its field grows about the rectangle's middle, inside the client.
+// A multi-line edit keeps the rectangle as set.
+TEST_F(EditTest, ASingleLineFieldIsAtLeastALineHigh)
+{
+    Make();
+    const RECT thin{10, 10, 94, 13};
+    edit.SetRect(&thin);
+    QWidget* inner = kit::EditInnerWidget(edit);
+    ASSERT_NE(inner, nullptr);
+    const int line = QFontMetrics(inner->font()).height();
+    ASSERT_GT(line, 3);
+    ASSERT_LE(line, 24);
+    const int top = std::max(0, std::min(10 - (line - 3) / 2, 24 - line));
+    EXPECT_EQ(inner->geometry(), QRect(10, top, 84, line));
+    RECT r;
+    edit.GetRect(&r);
+    EXPECT_EQ(r, thin); // the rectangle itself stays as set
+    edit.DestroyWindow();
+    Make(kit::ES_MULTILINE, RECT{10, 10, 210, 60});
+    edit.SetRect(&thin);
+    EXPECT_EQ(kit::EditInnerWidget(edit)->geometry(), QRect(10, 10, 84, 3));
 }
 
 TEST_F(EditTest, UndoPutsTheTypedTextBack)
