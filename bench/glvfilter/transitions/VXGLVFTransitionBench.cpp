@@ -1,7 +1,8 @@
 // Transitions through the services at 1080p on real MLT: "VXGLVF.Fade"
 // between two 4:2:0 pictures (the decoded bytes, on producers without
 // normalising filters, each with the conversion service), MLT's own "luma"
-// dissolve of the same pictures, movit's MixEffect on the same bytes, and
+// dissolve of the same pictures, movit's MixEffect on the same bytes, the
+// fade's kept chain bare (without MLT), and
 // "VXGLVF.Overlay" of a clip over the black base track; and three video
 // effects on one 4:2:0 clip (lift/gain/gamma, saturation 1.5, circle
 // vignette) through the services, as the same chain bare (its nodes and
@@ -266,6 +267,72 @@ void BM_ServiceFade(benchmark::State& state)
     bench.Release();
 }
 BENCHMARK(BM_ServiceFade)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The chain the fade's services kept, rendered and read back without MLT:
+// its two inputs take the same two pictures each frame (no decoder copy, no
+// frames, no conversion services), its values stay as the services left
+// them. The difference to BM_ServiceFade is what the services cost a frame.
+void BM_BareFade(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no GL side");
+        return;
+    }
+    mlt_tractor tractor = mlt_tractor_new();
+    mlt_tractor_set_track(tractor, bench.Clip(&bench.first, "movit.convert"), 0);
+    mlt_tractor_set_track(tractor, bench.Clip(&bench.second, "movit.convert"), 1);
+    mlt_transition transition = mlt_factory_transition(bench.profile, "VXGLVF.Fade", nullptr);
+    CVXGLVFEFData* data = nullptr;
+    if (transition) {
+        mlt_transition_set_in_and_out(transition, 0, 100);
+        mlt_field_plant_transition(mlt_tractor_field(tractor), transition, 0, 1);
+        mlt_producer_seek(MLT_TRACTOR_PRODUCER(tractor), 50);
+        mlt_frame first = nullptr;
+        mlt_service_get_frame(MLT_TRACTOR_SERVICE(tractor), &first, 0);
+        mlt_properties_set(MLT_FRAME_PROPERTIES(first), "consumer.color_trc", "bt709");
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        mlt_frame_get_image(first, &image, &format, &width, &height, 0);
+        mlt_frame_close(first);
+        data = static_cast<CVXGLVFEFData*>(
+            mlt_properties_get_data(MLT_TRANSITION_PROPERTIES(transition), "VXGLVF_OBJ_EFData", nullptr));
+    }
+    if (!data || data->GetImages().size() != 2) {
+        state.SkipWithError("no GL side or no chain");
+    } else {
+        CVXGLVFChain* chain = data->GetChain();
+        mlt_frame frame = mlt_frame_init(nullptr);
+        const Made made = Made::Now(bench.manager);
+        {
+            CVXGLVFContextLock hold(bench.manager);
+            CVXGLVFRender* render = bench.manager->GetRender();
+            for (auto _ : state) {
+                const uint8_t* pictures[] = {bench.first.data(), bench.second.data()};
+                int i = 0;
+                for (const auto& image : data->GetImages())
+                    image.second->SetImage(pictures[i++]);
+                void* picture = nullptr;
+                if (render->PrepareTarget({kWidth, kHeight}, mlt_image_rgba)) {
+                    picture = render->RenderAndRead(chain, frame);
+                    render->ReleaseTarget();
+                }
+                if (!picture)
+                    state.SkipWithError("no picture");
+                benchmark::DoNotOptimize(picture);
+            }
+        }
+        state.counters["phases"] = static_cast<double>(chain->GetPhases().size());
+        made.Report(state, bench.manager);
+        mlt_frame_close(frame);
+    }
+    if (transition)
+        mlt_transition_close(transition);
+    mlt_tractor_close(tractor);
+    bench.Release();
+}
+BENCHMARK(BM_BareFade)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // MLT's own "luma" dissolve (no luma file: a plain cross-fade) of the same
 // pictures on the CPU, in its own format (4:2:2).
