@@ -3,6 +3,7 @@
 #include "ZEClipMgr.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "VXGeometry.h"
@@ -175,7 +176,10 @@ CZEMediaData* CZEClipMgr::LoadMediaFile(const VXWChar* path, int length, int pos
     if (!producer)
         return nullptr;
     SVX_MTIME time;
-    if (engine->GetDurationTime(producer, &time) <= 0) {
+    // The decoder gives a file it knows no duration of the largest length
+    // there is (a WAV header without samples, a broken stream): no media.
+    const int frames = engine->GetDurationTime(producer, &time);
+    if (frames <= 0 || frames == std::numeric_limits<int>::max()) {
         engine->ReleaseObject(&producer);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 // The clip manager on the real engine: tracks and their deferred deletion,
 // media shared between tracks, clips inserted, split, re-timed and removed,
 // transitions and trans-filters placed, and an edit session end to end.
+#include <fstream>
 #include <memory>
 
 #include <tinyxml2.h>
@@ -103,10 +104,24 @@ TEST_F(ClipMgrEngine, AnImageAskedThreeTimesByOneKeyCountsThree)
     EXPECT_FALSE(image->IsReferenced());
 }
 
+// A 16-bit mono WAV with a header and no samples: the decoder opens it but
+// knows no duration.
+std::string EmptyWav()
+{
+    const std::string path = ::testing::TempDir() + "/no-samples.wav";
+    const unsigned char header[44] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                      16, 0, 0, 0, 1, 0, 1, 0, 0x80, 0xBB, 0, 0, 0, 0x77, 1, 0,
+                                      2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    return path;
+}
+
 TEST_F(ClipMgrEngine, FilesThatAreNoMediaAddNothing)
 {
     EXPECT_EQ(m_mgr->LoadMediaFile(u"/nonexistent/clip.mp4", -1, -1), nullptr);
     EXPECT_EQ(m_mgr->LoadMediaFile(nullptr, -1, -1), nullptr);
+    EXPECT_EQ(m_mgr->LoadMediaFile(ZE_FromUtf8(EmptyWav().c_str()).GetString(), -1, -1), nullptr)
+        << "a file without duration";
     EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
 }
 
