@@ -33,10 +33,13 @@ protected:
     // Five frames of a 16:9 red clip on one track.
     void MakeTimeline()
     {
-        const std::string file =
-            Media::Make("red_16x9.mp4", {"-f", "lavfi", "-i", "color=c=red:s=96x54:r=25:d=1", "-f", "lavfi", "-i",
-                                         "sine=frequency=440:duration=1", "-c:v", "mpeg4", "-q:v", "2", "-c:a", "aac",
-                                         "-shortest"});
+        MakeTimelineOf(Media::Make("red_16x9.mp4", {"-f", "lavfi", "-i", "color=c=red:s=96x54:r=25:d=1", "-f", "lavfi",
+                                                    "-i", "sine=frequency=440:duration=1", "-c:v", "mpeg4", "-q:v",
+                                                    "2", "-c:a", "aac", "-shortest"}));
+    }
+
+    void MakeTimelineOf(const std::string& file)
+    {
         m_track = VideoTrack();
         m_clip = Handle(m_if->CreateClip(file.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
         ASSERT_TRUE(m_clip);
@@ -57,12 +60,7 @@ std::array<double, 3> MeanOf(const Picture& picture, int x0, int x1, int y0, int
     return MeanColour(part);
 }
 
-// Disabled while "VXGLVF.Resize" and "VXGLVF.Resample" hand every frame of
-// an export to MLT's CPU services: MLT's "resize" pads the chain handle a GL
-// transition asks for as bytes of no size, the overlay takes that for a test
-// card and shows the black base track alone. Enable with the normalisers on
-// the GL side during exports.
-TEST_F(ExportPictureTest, DISABLED_ALetterBoxedTimelineIsDrawnIntoItsRectangleWithBlackAroundIt)
+TEST_F(ExportPictureTest, ALetterBoxedTimelineIsDrawnIntoItsRectangleWithBlackAroundIt)
 {
     MakeTimeline();
     SetSmallVideoExport(1, kWidth, kHeight);
@@ -102,6 +100,34 @@ TEST_F(ExportPictureTest, DISABLED_ALetterBoxedTimelineIsDrawnIntoItsRectangleWi
             EXPECT_LE(ColourDistance(MeanOf(picture, area.x0, area.x1, area.y0, area.y1), area.red ? red : black), 12.0)
                 << "x " << area.x0 << ".." << area.x1 << ", y " << area.y0 << ".." << area.y1;
     }
+}
+
+// A clip as wide as 1280, red above and blue below (tagged BT.709, as MLT
+// takes a picture this tall to be), exported small: the picture keeps its
+// top row at the top and its colours.
+TEST_F(ExportPictureTest, ALargeClipKeepsItsTopAtTheTopAndItsColours)
+{
+    MakeTimelineOf(Media::Make("red_over_blue_720p.mp4",
+                               {"-f", "lavfi", "-i",
+                                "color=c=red:s=1280x360:r=25:d=1[a];color=c=blue:s=1280x360:r=25:d=1[b];[a][b]vstack",
+                                "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-vf",
+                                "scale=out_color_matrix=bt709,format=yuv420p", "-colorspace", "bt709", "-c:v", "mpeg4",
+                                "-q:v", "2", "-c:a", "aac", "-shortest"}));
+    SetSmallVideoExport(1, kWidth, kHeight);
+    ST_SIZE project{1280, 720};
+    m_if->SetProjectSize(&project);
+    m_if->PreviewTimeline(0);
+    const std::string file = m_dir.File("red-over-blue.mp4");
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd());
+    m_if->StopExport();
+    const Picture picture = ExportedPicture(file, 2, kWidth, kHeight);
+    ASSERT_FALSE(picture.empty());
+    const auto top = MeanOf(picture, 8, 152, 6, 38);
+    const auto bottom = MeanOf(picture, 8, 152, 52, 84);
+    EXPECT_LE(ColourDistance(top, {255.0, 0.0, 0.0}), 12.0) << "top half " << top[0] << " " << top[1] << " " << top[2];
+    EXPECT_LE(ColourDistance(bottom, {0.0, 0.0, 255.0}), 12.0)
+        << "bottom half " << bottom[0] << " " << bottom[1] << " " << bottom[2];
 }
 
 } // namespace

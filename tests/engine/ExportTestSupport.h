@@ -52,8 +52,10 @@ private:
     static inline std::vector<std::string> s_lines;
 };
 
-// Waits for the encoder's own end of a started export.
-inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(30))
+// Waits for the encoder's own end of a started export. The limit only
+// stops a hung export: a software GL renderer on a busy two-core machine
+// takes well over half a minute for a hundred frames.
+inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(240))
 {
     return WaitFor([] { return VXExport_IsEncodeStopped() != 0; }, limit);
 }

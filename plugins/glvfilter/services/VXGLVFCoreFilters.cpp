@@ -113,8 +113,7 @@ struct Size {
     int width, height;
 };
 
-// The size asked of the source (Part of the normalising: never more than
-// needed).
+// The size asked of the source: never more than needed.
 Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
 {
     mlt_properties props = MLT_FRAME_PROPERTIES(frame);
@@ -209,7 +208,7 @@ constexpr const char* kFallback = "_vxglvf.cpu";
 // same job, as the loader would have attached it without us.
 bool ToCpuService(mlt_filter filter, mlt_frame frame)
 {
-    if (VXGLVF_ReadyManager() && ExportState() == 0)
+    if (VXGLVF_ReadyManager())
         return false;
     auto cpu = static_cast<mlt_filter>(mlt_properties_get_data(MLT_FILTER_PROPERTIES(filter), kFallback, nullptr));
     if (cpu)
