@@ -81,8 +81,10 @@ TEST_F(DataSource, TheReceiverReadsThePayloadWhileTheDragRunsAndNothingAfter)
         read = target.ReadDataObject(&data);
         if (auto* clips = dynamic_cast<CZEDropMediaClipData*>(target.GetPayload())) {
             count = clips->m_pMedia->GetCount();
-            first = clips->m_pMedia->Get(0);
-            index = clips->m_pMedia->GetIndexAt(1);
+            if (count == 2) {
+                first = clips->m_pMedia->Get(0);
+                index = clips->m_pMedia->GetIndexAt(1);
+            }
         }
         return effect;
     });
