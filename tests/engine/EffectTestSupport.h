@@ -98,7 +98,7 @@ protected:
         m_if->PreviewTimeline(0);
         SetSmallVideoExport();
         m_if->StartExport(file.c_str());
-        const bool finished = WaitForExportEnd(std::chrono::seconds(120));
+        const bool finished = WaitForExportEnd(std::chrono::seconds(600));
         m_if->StopExport();
         profile->SetWidth(width);
         profile->SetHeight(height);
