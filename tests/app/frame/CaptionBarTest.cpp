@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameScreen.h"
 #include "ui/testkit/TestKit.h"
 #include "ZECaptionLayout.h"
 #include "ZEScale.h"
@@ -17,11 +18,7 @@ public:
     explicit ScaleScope(double factor)
     {
         ui::testkit::EnsureApp();
-        ui::ScreenOverride screen;
-        screen.dpi = int(96 * factor + 0.5);
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
+        frametest::UseFullHdScreen(factor);
     }
     ~ScaleScope()
     {

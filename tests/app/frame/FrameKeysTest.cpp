@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameScreen.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
@@ -61,11 +62,7 @@ protected:
     void SetUp() override
     {
         ui::testkit::EnsureApp();
-        ui::ScreenOverride screen;
-        screen.dpi = 96;
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
+        frametest::UseFullHdScreen();
         ZE_InstallVisualManager();
         ZE_CreateHotKeys();
         ZE_InstallAppPreTranslate();

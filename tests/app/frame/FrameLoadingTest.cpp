@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "FrameScreen.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
@@ -65,11 +66,7 @@ protected:
     void SetUp() override
     {
         ui::testkit::EnsureApp();
-        ui::ScreenOverride screen;
-        screen.dpi = 96;
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
+        frametest::UseFullHdScreen();
         ZE_InstallVisualManager();
         m_notify = std::make_unique<ui::testkit::SpyParent>(); // after the application
         m_frame = std::make_unique<CMainFrame>(0);

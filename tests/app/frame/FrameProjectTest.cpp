@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "FrameScreen.h"
 #include "MainFrm.h"
 #include "../shell/ProjectContentStandIn.h"
 #include "PrivateHome.h"
@@ -78,11 +79,7 @@ protected:
     void SetUp() override
     {
         ui::testkit::EnsureApp();
-        ui::ScreenOverride screen;
-        screen.dpi = 96;
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
+        frametest::UseFullHdScreen();
         ZE_InstallVisualManager();
         m_files = m_home.File("projects");
         fs::create_directories(m_files);

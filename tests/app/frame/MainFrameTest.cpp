@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameScreen.h"
 #include "MainFrm.h"
 #include "ZEPopupToggles.h"
 #include "Registry.h"
@@ -66,11 +67,7 @@ protected:
 
     static void UseScreen(double factor)
     {
-        ui::ScreenOverride screen;
-        screen.dpi = int(96 * factor + 0.5);
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
+        frametest::UseFullHdScreen(factor);
     }
 
     // A frame over no engine, its window made.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../FrameScreen.h"
 #include "EngineTestServices.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -68,11 +69,7 @@ protected:
         vxtest::MltTest::SetUp();
         vxtest::RegisterEngineStandIns();
         ui::testkit::EnsureApp();
-        ui::ScreenOverride screen;
-        screen.dpi = 96;
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
+        frametest::UseFullHdScreen();
         ZE_InstallVisualManager();
         m_frame = std::make_unique<RecordingFrame>(0);
         ASSERT_TRUE(m_frame->InitFrame()); // the real engine
