@@ -7,6 +7,8 @@
 #include "Registry.h"
 #include "ZEAppEnv.h"
 #include "ZEDocumentServices.h"
+#include "ZEEngineHost.h"
+#include "ZEEngineSettings.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -95,7 +97,15 @@ void CMainFrame::ReadLayout()
 
 void CMainFrame::ApplyDefaultFonts()
 {
-    // The settings hand-over to the engine joins with the settings store.
+    // The engine's export settings come from the settings store, once.
+    if (CZEDocumentServices* documents = Documents())
+        ZE_HandExportSettingsToEngine(documents->Settings(), m_pEngine ? m_pEngine->GetEngine() : nullptr);
+    // The language module follows the language setting.
+    if (CZEUIResources* resources = CZEUIResources::Get()) {
+        const int language = ZE_GetLanguageSetting();
+        if (language != resources->GetLanguage())
+            resources->LoadLanguageModule(language);
+    }
     ApplyKitFonts();
     uint8_t reset = 0;
     if (CZESettingStore* store = ZE_GetSettingStore())

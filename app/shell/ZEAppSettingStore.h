@@ -61,6 +61,10 @@ public:
     // Hands every engine value of sections 1-3 and 7 through the sink.
     void HandRecordsToEngine();
     bool IsInitialised() const { return m_bInitialised; }
+    // Whether the main frame has handed the whole encoder, format and
+    // duration records to the engine (it does so once per process).
+    bool IsHandedToEngine() const { return m_bHandedToEngine; }
+    void MarkHandedToEngine() { m_bHandedToEngine = true; }
     // The settings file (in the product's data folder unless set for tests).
     const CVXWString& GetFilePath() const { return m_path; }
     void SetFilePath(const CVXWString& path) { m_path = path; }
@@ -110,5 +114,6 @@ private:
     CVXWString m_path;
     std::vector<Value> m_values; // one per table row
     bool m_bInitialised = false;
+    bool m_bHandedToEngine = false;
     ExportValueSink m_sink;
 };

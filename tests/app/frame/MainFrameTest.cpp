@@ -23,6 +23,7 @@
 #include "TempDir.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
@@ -589,6 +590,38 @@ TEST_F(MainFrame, TheSplashIsCentredAtItsScaledSize)
         EXPECT_EQ(rect.Height(), std::get<2>(c));
         EXPECT_EQ(rect.left, (1920 - std::get<1>(c)) / 2);
         EXPECT_EQ(rect.top, (1080 - std::get<2>(c)) / 2);
+    }
+}
+
+// The language set in the store when the frame starts decides the language
+// module (the texts) and the UI face, whatever module the environment loaded.
+TEST_F(MainFrame, TheFrameSwitchesToTheLanguageOfTheSettings)
+{
+    const struct {
+        uint8_t language;
+        const char* text7227;
+        const char16_t* face; // null: the system's choice for other languages
+    } cases[] = {
+        {ZE_LANGUAGE_JAPANESE, "編集エンジンを起動できません。Qor Vantel を終了します。", u"Yu Gothic UI"},
+        {ZE_LANGUAGE_KOREAN, "편집 엔진을 시작할 수 없습니다. Qor Vantel을 종료합니다.", nullptr},
+        {ZE_LANGUAGE_ENGLISH, "The editing engine could not be started. Qor Vantel will close.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.language));
+        m_frame = std::make_unique<CMainFrame>(0);
+        CZEUIResources* resources = CZEUIResources::Get();
+        ASSERT_NE(resources, nullptr);
+        // The module the environment loaded is another language's.
+        resources->LoadLanguageModule(c.language == ZE_LANGUAGE_ENGLISH ? ZE_LANGUAGE_KOREAN : ZE_LANGUAGE_ENGLISH);
+        ZE_GetDocumentServices()->Settings().SetValue(4, 0, c.language);
+        ASSERT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        EXPECT_EQ(resources->GetLanguage(), c.language);
+        EXPECT_EQ(QString::fromStdU16String(ZE_GetResText(7227).GetString()).toStdString(), c.text7227);
+        if (c.face)
+            EXPECT_EQ(ui::kit::GetDefaultFont()->Log().lfFaceName, std::u16string(c.face));
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
     }
 }
 
