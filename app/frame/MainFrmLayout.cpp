@@ -9,6 +9,7 @@
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEEngineSettings.h"
+#include "ZEFontInfoMgr.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -57,17 +58,23 @@ int MulDiv(int a, int b, int c)
 
 // The kit's controls and menus draw with the UI face at the skin's base size
 // + 9 (the menus with the cached font of that size) rather than the
-// application font, which follows neither the language nor the scale.
+// application font, which follows neither the language nor the scale. The
+// font catalogue's current face becomes the UI face once the catalogue knows
+// it (its loader picks the same face on its own while it loads).
 void ApplyKitFonts()
 {
     const CZEUIResources* resources = CZEUIResources::Get();
     const int pointSize = (resources ? resources->GetFontSizeBase() : 0) + 9;
+    const VXWChar* face = ZE_GetDefaultFaceName();
     gdi::LOGFONTW log;
     log.lfHeight = -MulDiv(pointSize, ZE_GetScreenDPI(), 72);
-    log.lfFaceName = ZE_GetDefaultFaceName();
+    log.lfFaceName = face;
     ui::kit::SetDefaultFont(log);
-    if (ZE_HasUIFontCache())
+    if (ZE_HasUIFontCache()) {
         ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(pointSize, 0));
+        if (CZEFontInfoMgr* catalogue = ZE_GetFontInfoMgr())
+            catalogue->SetCurrentFace(face);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "AboutDlg.h"
+#include "ZEAppEnv.h"
 #include "ZEHotKeyMgr.h"
 #include "ZEPopupTracker.h"
 #include "ZESplashWnd.h"
@@ -45,6 +46,7 @@ ui::BOOL CQorVantelApp::InitInstance()
     // The skin needs the scale factor the environment has just set.
     ZE_InstallVisualManager();
     ShowSplash(ui::TRUE);
+    ZE_SetFontCatalogueLoading(true);
     if (!m_pFrame->InitFrame(m_engineLoader)) {
         m_pMainWnd = nullptr;
         m_pFrame.reset();

@@ -7,11 +7,20 @@
 #include "VXLog.h"
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
+#include "ZEFontInfoMgr.h"
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEXmlDocumentLayer.h"
+
+namespace {
+
+bool g_bLoadFontCatalogue = false;
+
+} // namespace
+
+void ZE_SetFontCatalogueLoading(bool load) { g_bLoadFontCatalogue = load; }
 
 int ZE_CountryCodeOf(const std::string& iso)
 {
@@ -57,6 +66,8 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
 
 CZEAppEnv::~CZEAppEnv()
 {
+    // The loader is joined before the pools and the library go.
+    m_pFontInfo.reset();
     m_pScale.reset();
     m_pResources.reset();
     m_pDocuments.reset();
@@ -81,8 +92,11 @@ void ZE_SetUpAppEnv()
 {
     if (!g_pZEAppEnv || g_pZEAppEnv->m_bSetUp)
         return;
-    // The heavier services (font catalogue, resource pack, undo history,
-    // asset databases, auto-backup) join here as they land.
+    // The font catalogue fills on its own thread. The other heavier services
+    // (resource pack, undo history, asset databases) join here as they land.
+    g_pZEAppEnv->m_pFontInfo = std::make_unique<CZEFontInfoMgr>();
+    if (g_bLoadFontCatalogue)
+        g_pZEAppEnv->m_pFontInfo->Start();
     g_pZEAppEnv->m_bSetUp = true;
 }
 
@@ -99,3 +113,5 @@ CZEScaleInfo* ZE_GetScaleInfo() { return g_pZEAppEnv ? g_pZEAppEnv->m_pScale.get
 CZEDocumentServices* ZE_GetDocumentServices() { return g_pZEAppEnv ? g_pZEAppEnv->m_pDocuments.get() : nullptr; }
 
 CZEAppState* ZE_GetAppState() { return g_pZEAppEnv ? g_pZEAppEnv->m_pAppState.get() : nullptr; }
+
+CZEFontInfoMgr* ZE_GetFontInfoMgr() { return g_pZEAppEnv ? g_pZEAppEnv->m_pFontInfo.get() : nullptr; }

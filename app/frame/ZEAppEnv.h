@@ -4,9 +4,10 @@
 // first moment: the application state, the program's registry key, the
 // language resources, the UI font cache, the scale record and the pop-up
 // tracker, and the document services (settings store, auto-backup, project
-// flows) over the program's document layer. ZE_SetUpAppEnv runs once after the engine has loaded. Destroying
-// the environment frees what it made, in the reverse order of need. One
-// instance (g_pZEAppEnv); UI thread only.
+// flows) over the program's document layer. ZE_SetUpAppEnv runs once after
+// the engine has loaded and starts the heavier services (the font catalogue
+// and its loader). Destroying the environment frees what it made, in the
+// reverse order of need. One instance (g_pZEAppEnv); UI thread only.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 class CZEAppState;
 class CZEDocumentServices;
+class CZEFontInfoMgr;
 class CZEScaleInfo;
 class CZEXmlDocumentLayer;
 class CZEUIResources;
@@ -47,6 +49,8 @@ public:
     std::unique_ptr<CZEScaleInfo> m_pScale;
     bool m_bFontCache = false;
     bool m_bPopupTracker = false;
+    // Made by the set-up: the font catalogue, its loader started.
+    std::unique_ptr<CZEFontInfoMgr> m_pFontInfo;
 };
 
 inline CZEAppEnv* g_pZEAppEnv = nullptr;
@@ -62,6 +66,14 @@ void ZE_DestroyAppEnv();
 reg::HKEY ZE_GetAppRegistryKey();
 CZEScaleInfo* ZE_GetScaleInfo();
 CZEAppState* ZE_GetAppState();
+// The font catalogue (null before the set-up and without an environment).
+CZEFontInfoMgr* ZE_GetFontInfoMgr();
+// Whether the set-up starts the font catalogue's loader (off until turned
+// on). The program turns it on; frames made without the application (tests,
+// the screenshot and benchmark tools) keep their catalogue unloaded, so that
+// the loader's installation of the embedded fonts (hundreds of milliseconds,
+// waited for at shut-down) neither slows them nor changes their pictures.
+void ZE_SetFontCatalogueLoading(bool load);
 // The environment's document services (null without an environment).
 CZEDocumentServices* ZE_GetDocumentServices();
 

@@ -28,7 +28,7 @@ bool CZEFontInfoMgr::Start()
 {
     if (m_thread.IsBegin())
         return true;
-    m_pDefaultFace = ZE_GetDefaultFaceName();
+    m_defaultFace = ZE_GetDefaultFaceName();
     m_bLibraryLoaded = QVER_Load() != 0;
     if (!m_bLibraryLoaded)
         VXI_LogOut(EVX_LOG_WARNING, "CZEFontInfoMgr: the extra-resources library did not load");
@@ -79,7 +79,7 @@ bool CZEFontInfoMgr::LoadSystemFaces()
             continue;
         if (m_faceAdded)
             m_faceAdded();
-        if (m_nDefaultFaceIndex == -1 && font.lfFaceName == m_pDefaultFace) {
+        if (m_nDefaultFaceIndex == -1 && font.lfFaceName == m_defaultFace) {
             m_nDefaultFaceIndex = pool.GetCount() - 1;
             if (!isHangul)
                 m_nFlags |= ZE_FONTS_DEFAULT_IN_SECOND_POOL;
@@ -158,4 +158,26 @@ int CZEFontInfoMgr::GetIndexInPool(const CZEFontInfoPool& pool, const VXWChar* f
         return -1;
     CVXMutexLock hold(*m_pLock);
     return (m_nFlags & ZE_FONTS_LOADED) ? pool.IndexOf(face) : -1;
+}
+
+bool CZEFontInfoMgr::SetCurrentFace(const VXWChar* face)
+{
+    if (!face || !m_pLock)
+        return false;
+    CVXMutexLock hold(*m_pLock);
+    if (!(m_nFlags & ZE_FONTS_LOADED))
+        return false;
+    int index = m_hangulPool.IndexOf(face);
+    const bool second = index < 0;
+    if (second)
+        index = m_otherPool.IndexOf(face);
+    if (index < 0)
+        return false;
+    m_defaultFace = face;
+    m_nDefaultFaceIndex = index;
+    if (second)
+        m_nFlags |= ZE_FONTS_DEFAULT_IN_SECOND_POOL;
+    else
+        m_nFlags &= uint8_t(~ZE_FONTS_DEFAULT_IN_SECOND_POOL);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "VXMutex.h"
 #include "VXThread.h"
@@ -57,8 +58,16 @@ public:
     // before Start.
     void SetFaceAddedHook(std::function<void()> hook) { m_faceAdded = std::move(hook); }
     uint8_t GetFlags();
-    const VXWChar* GetDefaultFace() const { return m_pDefaultFace; }
+    // The current face (the default face until set): its name, and its index
+    // in the Hangul pool, or in the other installed faces' pool when flag
+    // ZE_FONTS_DEFAULT_IN_SECOND_POOL is set.
+    const VXWChar* GetDefaultFace() const { return m_defaultFace.c_str(); }
     int GetDefaultFaceIndex();
+    // Makes face the current face when the loaded catalogue has it among the
+    // installed faces, matched by hash: first in the Hangul pool, then in the
+    // other pool (which sets ZE_FONTS_DEFAULT_IN_SECOND_POOL). False, and
+    // nothing changes, for no name, an unknown face or while not loaded.
+    bool SetCurrentFace(const VXWChar* face);
 
     CZESysFontInfoPool& GetHangulPool() { return m_hangulPool; }
     CZESysFontInfoPool& GetOtherPool() { return m_otherPool; }
@@ -73,7 +82,7 @@ private:
     void FinishLoading();
 
     uint8_t m_nFlags = 0;
-    const VXWChar* m_pDefaultFace = u"NanumGothic";
+    std::u16string m_defaultFace = u"NanumGothic";
     int m_nDefaultFaceIndex = -1;
     CVXThread m_thread;
     std::unique_ptr<CVXMutex> m_pLock;

@@ -2,6 +2,7 @@
 // written at close and read at the next start, the engine failure, the frame
 // commands outside the table, the caption's empty area, the hand-over value
 // and the splash.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <tuple>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
+#include "ZEFontInfoMgr.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
@@ -623,6 +626,40 @@ TEST_F(MainFrame, TheFrameSwitchesToTheLanguageOfTheSettings)
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();
     }
+}
+
+// The program's set-up starts the font catalogue; once it has loaded, the UI
+// face becomes its current face, matched among the installed faces: a
+// current face taken from the other installed faces (marked) goes back to
+// the UI face's entry among the Hangul faces, unmarked.
+TEST_F(MainFrame, TheFontCataloguesCurrentFaceIsTheUIFace)
+{
+    ZE_SetFontCatalogueLoading(true); // as the program does
+    MakeFrame();
+    ZE_SetFontCatalogueLoading(false);
+    CZEFontInfoMgr* catalogue = ZE_GetFontInfoMgr();
+    ASSERT_NE(catalogue, nullptr);
+    for (int i = 0; i < 3000 && !catalogue->IsLoaded(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(catalogue->IsLoaded());
+    const std::u16string face = ZE_GetDefaultFaceName();
+    const int hangulIndex = catalogue->GetIndexInPool(catalogue->GetHangulPool(), face.c_str());
+    ASSERT_GE(hangulIndex, 0) << "the UI face is installed with Hangul";
+    const int otherIndex = catalogue->GetIndexInPool(catalogue->GetOtherPool(), u"DejaVu Sans");
+    ASSERT_GE(otherIndex, 0);
+
+    ASSERT_TRUE(catalogue->SetCurrentFace(u"DejaVu Sans"));
+    EXPECT_EQ(std::u16string(catalogue->GetDefaultFace()), u"DejaVu Sans");
+    EXPECT_EQ(catalogue->GetDefaultFaceIndex(), otherIndex);
+    EXPECT_TRUE(catalogue->GetFlags() & ZE_FONTS_DEFAULT_IN_SECOND_POOL);
+    EXPECT_FALSE(catalogue->SetCurrentFace(u"No Such Face"));
+    EXPECT_FALSE(catalogue->SetCurrentFace(nullptr));
+    EXPECT_EQ(catalogue->GetDefaultFaceIndex(), otherIndex) << "an unknown face changes nothing";
+
+    m_frame->ApplyDefaultFonts();
+    EXPECT_EQ(std::u16string(catalogue->GetDefaultFace()), face);
+    EXPECT_EQ(catalogue->GetDefaultFaceIndex(), hangulIndex);
+    EXPECT_FALSE(catalogue->GetFlags() & ZE_FONTS_DEFAULT_IN_SECOND_POOL);
 }
 
 // The kit's controls and menus draw with the UI face at the skin's base size

@@ -164,6 +164,24 @@ TEST(FontCatalogue, LoaderFillsThePoolsFromTheFontDatabaseAndTheLibrary)
     EXPECT_EQ(catalogue.FindFont(u"NanumGothic"), nullptr);
 }
 
+// The current face is set only among the loaded catalogue's installed faces:
+// never before loading, never to an embedded face.
+TEST(FontCatalogue, TheCurrentFaceIsAnInstalledFaceOfTheLoadedCatalogue)
+{
+    vxtest::EnsureGuiApp();
+    CZEFontInfoMgr catalogue;
+    EXPECT_FALSE(catalogue.SetCurrentFace(u"NanumGothic")); // not started
+    ASSERT_TRUE(catalogue.Start());
+    ASSERT_TRUE(WaitLoaded(catalogue));
+    const int index = catalogue.GetDefaultFaceIndex();
+    ASSERT_GT(catalogue.GetEmbeddedPool().GetCount(), 0);
+    const std::u16string embedded = catalogue.GetEmbeddedPool()[0]->GetFaceName();
+    ASSERT_NE(catalogue.FindFont(embedded.c_str()), nullptr);
+    EXPECT_FALSE(catalogue.SetCurrentFace(embedded.c_str()));
+    EXPECT_EQ(catalogue.GetDefaultFaceIndex(), index);
+    EXPECT_EQ(std::u16string(catalogue.GetDefaultFace()), u"NanumGothic");
+}
+
 int FaceCount(CZEFontInfoMgr& catalogue)
 {
     return catalogue.GetHangulPool().GetCount() + catalogue.GetOtherPool().GetCount() +
