@@ -27,7 +27,9 @@ CZEEngineHost::~CZEEngineHost()
     if (m_pPlant)
         m_pPlant->SetFrame(nullptr); // nothing more reaches the frame
     m_pManager.reset(); // its tracks go while the engine is loaded
-    m_pPlant.reset();   // unloads the engine
+    if (m_unloadHook)
+        m_unloadHook();
+    m_pPlant.reset(); // unloads the engine
 }
 
 CVXInterface* CZEEngineHost::GetEngine() const { return m_pPlant ? m_pPlant->GetEngine() : nullptr; }

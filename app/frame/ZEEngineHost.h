@@ -6,6 +6,7 @@
 // thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/UiTypes.h"
@@ -33,10 +34,14 @@ public:
     CZEClipMgr* GetManager() const { return m_pManager.get(); }
     // The window the plant posts the engine's events to (null: none).
     void SetEventWindow(ui::Wnd* frame);
+    // Called by the destructor right before the engine unloads (tests look
+    // at what has gone by then).
+    void SetUnloadHook(std::function<void()> hook) { m_unloadHook = std::move(hook); }
 
 private:
     CZEEngineHost() = default;
 
     std::unique_ptr<CZEClipPlant> m_pPlant;
     std::unique_ptr<CZEClipMgr> m_pManager;
+    std::function<void()> m_unloadHook;
 };

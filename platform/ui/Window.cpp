@@ -917,4 +917,10 @@ QWidget* GetWindowWidget(HWND hwnd)
     return Host(hwnd, "GetWindowWidget");
 }
 
+std::u16string GetClassName(HWND hwnd)
+{
+    const WindowHost* host = Host(hwnd, "GetClassName");
+    return host ? host->className : std::u16string();
+}
+
 } // namespace ui

@@ -128,5 +128,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, HDC
 const QImage* GetWindowSurface(HWND hwnd);
 // The Qt widget standing for the window (null for a stale handle).
 QWidget* GetWindowWidget(HWND hwnd);
+// The name of the class the window was made with; empty for a stale handle.
+std::u16string GetClassName(HWND hwnd);
 
 } // namespace ui

@@ -2,6 +2,7 @@
 // written at close and read at the next start, the engine failure, the frame
 // commands outside the table, the caption's empty area, the hand-over value
 // and the splash.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <tuple>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,9 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEVisualManager.h"
+#include "gdi/Dc.h"
+#include "gdi/GdiObjects.h"
+#include "ui/Window.h"
 #include "ui/MessageLoop.h"
 #include "ui/NonClient.h"
 #include "ui/Screen.h"
@@ -120,6 +125,7 @@ TEST_F(MainFrame, OpensAsTheProgramsWindowOnItsBackground)
     CMainFrame& frame = MakeFrame();
     ASSERT_TRUE(ui::IsWindow(frame));
     EXPECT_EQ(frame.GetWindowText(), u"Qor Vantel");
+    EXPECT_EQ(ui::GetClassName(frame), u"QORVANTEL");
     ui::RECT window;
     frame.GetWindowRect(&window);
     // The default layout (1280 x 895 less the fixed frames) plus the frames.
@@ -135,6 +141,86 @@ TEST_F(MainFrame, OpensAsTheProgramsWindowOnItsBackground)
     EXPECT_EQ(client.Width(), 1274);
     EXPECT_EQ(client.Height(), 889);
     EXPECT_TRUE(frame.m_nFlags & ZE_FRM_PANES_SHOWN);
+}
+
+// The frame's background is 0x1C1C1C: erasing fills the client area with it
+// before the panes are shown and while a layout is busy, and leaves it to the
+// panes otherwise.
+TEST_F(MainFrame, ErasingFillsTheBackgroundUnlessThePanesCoverIt)
+{
+    CMainFrame& frame = MakeFrame();
+    const uint32_t kept = frame.m_nFlags;
+    const struct {
+        const char* name;
+        uint32_t flags;
+        bool filled;
+    } cases[] = {
+        {"panes shown", ZE_FRM_PANES_SHOWN, false},
+        {"panes not shown yet", 0, true},
+        {"a busy layout", ZE_FRM_PANES_SHOWN | ZE_FRM_LAYOUT_BUSY, true},
+        {"a busy layout before the panes", ZE_FRM_LAYOUT_BUSY, true},
+    };
+    constexpr gdi::COLORREF kBefore = 0x0000FF;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        void* bits = nullptr;
+        gdi::HBITMAP bitmap = gdi::CreateDIBSection32(16, -16, &bits);
+        ASSERT_NE(bitmap, nullptr);
+        gdi::Dc* dc = gdi::Dc::CreateCompatibleDC(nullptr);
+        ASSERT_NE(dc, nullptr);
+        dc->SelectObject(bitmap);
+        dc->FillSolidRect(ui::RECT{0, 0, 16, 16}, kBefore);
+        frame.m_nFlags = (kept & ~(ZE_FRM_PANES_SHOWN | ZE_FRM_LAYOUT_BUSY)) | c.flags;
+        EXPECT_EQ(frame.SendMessage(ui::WM_ERASEBKGND, reinterpret_cast<ui::WPARAM>(dc), 0), 1);
+        EXPECT_EQ(dc->GetPixel(8, 8), c.filled ? ZE_FRAME_BACK : kBefore);
+        gdi::Dc::DeleteDC(dc);
+        gdi::DeleteObject(bitmap);
+    }
+    frame.m_nFlags = kept;
+}
+
+// A close releases everything and the engine last: when it unloads, the
+// panes, the home screen and the environment are gone and the layout's
+// closing value is written.
+TEST_F(MainFrame, TheEngineIsReleasedLast)
+{
+    struct Seen {
+        bool unloaded = false;
+        bool environment = true;
+        bool panes = true;
+        bool home = true;
+        std::optional<uint32_t> backup;
+    } seen;
+    std::vector<ui::HWND> panes;
+    ui::HWND home = nullptr;
+    m_frame = std::make_unique<CMainFrame>(0);
+    ASSERT_TRUE(m_frame->InitFrame([&] {
+        auto host = CZEEngineHost::WithoutEngine();
+        host->SetUnloadHook([&] {
+            seen.unloaded = true;
+            seen.environment = g_pZEAppEnv != nullptr;
+            seen.panes = std::any_of(panes.begin(), panes.end(), [](ui::HWND w) { return ui::IsWindow(w); });
+            seen.home = ui::IsWindow(home);
+            seen.backup = ReadDword(u"Backup");
+        });
+        return host;
+    }));
+    ui::testkit::DrainPosted();
+    for (CZEPanePlaceholder* pane : {m_frame->m_pPreview, m_frame->m_pContents, m_frame->m_pDock})
+        panes.push_back(pane->GetSafeHwnd());
+    home = m_frame->m_pHome->GetSafeHwnd();
+    ASSERT_TRUE(std::all_of(panes.begin(), panes.end(), [](ui::HWND w) { return ui::IsWindow(w); }));
+    ASSERT_TRUE(ui::IsWindow(home));
+
+    m_frame->SendMessage(ui::WM_CLOSE, 0, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(ui::IsWindow(*m_frame));
+    ASSERT_TRUE(seen.unloaded);
+    EXPECT_FALSE(seen.environment);
+    EXPECT_FALSE(seen.panes);
+    EXPECT_FALSE(seen.home);
+    EXPECT_EQ(seen.backup, std::optional<uint32_t>(0));
+    m_frame.reset();
 }
 
 TEST_F(MainFrame, AResizedFrameShowsWhatAFullRepaintShows)
