@@ -1,7 +1,8 @@
 // The built program as scripts/run.sh starts it, on an X server of its own
 // (Xvfb, 1920 x 1080) with private XDG folders: it opens its "Qor Vantel"
-// window, a second start hands over to it and ends, and a delete request from
-// the window system closes it with exit code 0 and "Backup" = 0 written.
+// window, a second start hands over to it and ends (one naming a project has
+// the running program open it), and a delete request from the window system
+// closes it with exit code 0 and "Backup" = 0 written.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -265,6 +268,22 @@ protected:
                 "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
     }
 
+    // Waits for the running program's viewable "Qor Vantel" window and its
+    // first paint; 0 when none came (or the program ended first).
+    static xcb_window_t WaitForFrame(xcb_connection_t* c, xcb_window_t root, Child& program)
+    {
+        xcb_window_t frame = 0;
+        const auto until = Clock::now() + std::chrono::seconds(120);
+        while (!(frame = FindWindow(c, root, "Qor Vantel")) && Clock::now() < until) {
+            if (program.Wait(std::chrono::milliseconds(0)))
+                return 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the first paint
+        return frame;
+    }
+
     TempDir m_dir;
     std::unique_ptr<LocalSite> m_site;
 };
@@ -280,14 +299,8 @@ TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)
 
     Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display()));
     ASSERT_TRUE(program.Started());
-    xcb_window_t frame = 0;
-    const auto until = Clock::now() + std::chrono::seconds(120);
-    while (!(frame = FindWindow(c, root, "Qor Vantel")) && Clock::now() < until) {
-        ASSERT_FALSE(program.Wait(std::chrono::milliseconds(0))) << "the program ended before its window opened";
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const xcb_window_t frame = WaitForFrame(c, root, program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the first paint
 
     const QImage shot = GrabWindow(c, frame);
     ASSERT_FALSE(shot.isNull());
@@ -318,6 +331,66 @@ TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)
     EXPECT_EQ(RegistryDword(u"Backup"), std::optional<uint32_t>(0));
     EXPECT_TRUE(RegistryDword(u"Layout.cx").has_value());
     EXPECT_TRUE(RegistryDword(u"ListViewType").has_value());
+}
+
+} // namespace
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A second start naming an existing project (a path with a space, which the
+// start quotes) hands it to the running program, which leaves its start view
+// for the editor's panes and opens the project: it heads the recent list the
+// program writes when it closes.
+TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
+{
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    xcb_connection_t* c = xcb_connect(xvfb.Display().c_str(), nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(c, xcb_disconnect);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+
+    const std::string project = m_dir.File("my cut.qvxp");
+    std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+
+    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display()));
+    ASSERT_TRUE(program.Started());
+    const xcb_window_t frame = WaitForFrame(c, root, program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+    // Started without arguments: the start view covers the client area.
+    constexpr int kX = 100, kY = 300; // inside the contents window once the editor shows
+    QImage shot = GrabWindow(c, frame);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x1C1C1Cu);
+
+    Child second({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
+    ASSERT_TRUE(second.Started());
+    const std::optional<int> secondExit = second.Wait(std::chrono::seconds(60));
+    ASSERT_TRUE(secondExit.has_value()) << "the second instance did not end";
+    EXPECT_EQ(*secondExit, 0);
+    // The running program takes the path and shows the editor.
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        shot = GrabWindow(c, frame);
+    } while ((shot.isNull() || (shot.pixel(kX, kY) & 0xFFFFFF) == 0x1C1C1Cu) && Clock::now() < until);
+    EXPECT_FALSE(HasRegistryValue(u"ReqProj"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the contents window's face";
+    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/main-frame-handed-over.png"), "PNG"));
+
+    SendDeleteRequest(c, frame);
+    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+    EXPECT_EQ(*exit, 0);
+    const std::string settings = ReadFile(m_dir.File("data") + "/Qor/QorVantel/Option.dat");
+    EXPECT_NE(settings.find("Path=\"" + project + "\""), std::string::npos) << settings;
 }
 
 } // namespace
