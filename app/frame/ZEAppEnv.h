@@ -5,9 +5,9 @@
 // language resources, the UI font cache, the scale record and the pop-up
 // tracker, and the document services (settings store, auto-backup, project
 // flows) over the program's document layer. ZE_SetUpAppEnv runs once after
-// the engine has loaded and starts the heavier services (the font catalogue
-// and its loader). Destroying the environment frees what it made, in the
-// reverse order of need. One instance (g_pZEAppEnv); UI thread only.
+// the engine has loaded and makes the heavier services (the font catalogue).
+// Destroying the environment frees what it made, in the reverse order of
+// need. One instance (g_pZEAppEnv); UI thread only.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +49,8 @@ public:
     std::unique_ptr<CZEScaleInfo> m_pScale;
     bool m_bFontCache = false;
     bool m_bPopupTracker = false;
-    // Made by the set-up: the font catalogue, its loader started.
+    // Made by the set-up: the font catalogue (its loader started when the
+    // program asks for it, ZE_SetFontCatalogueLoading).
     std::unique_ptr<CZEFontInfoMgr> m_pFontInfo;
 };
 

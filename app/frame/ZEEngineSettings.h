@@ -8,6 +8,6 @@ class CVXInterface;
 class CZEAppSettingStore;
 
 // Once per process (the store's hand-over bit): loads the settings when they
-// are not yet, hands the four records to engine and sets the bit. False when
-// nothing was handed (no engine, or handed before).
+// are not yet, hands the four records to the engine and sets the bit. False
+// when nothing was handed (no engine, or handed before).
 bool ZE_HandExportSettingsToEngine(CZEAppSettingStore& store, CVXInterface* engine);

@@ -58,15 +58,16 @@ public:
     // before Start.
     void SetFaceAddedHook(std::function<void()> hook) { m_faceAdded = std::move(hook); }
     uint8_t GetFlags();
-    // The current face (the default face until set): its name, and its index
-    // in the Hangul pool, or in the other installed faces' pool when flag
-    // ZE_FONTS_DEFAULT_IN_SECOND_POOL is set.
+    // The current face (the default face until set; its name read on the UI
+    // thread): its name, and its index in the Hangul pool, or in the other
+    // installed faces' pool when flag ZE_FONTS_DEFAULT_IN_SECOND_POOL is set.
     const VXWChar* GetDefaultFace() const { return m_defaultFace.c_str(); }
     int GetDefaultFaceIndex();
     // Makes face the current face when the loaded catalogue has it among the
     // installed faces, matched by hash: first in the Hangul pool, then in the
     // other pool (which sets ZE_FONTS_DEFAULT_IN_SECOND_POOL). False, and
-    // nothing changes, for no name, an unknown face or while not loaded.
+    // nothing changes, for no name, an unknown face or while not loaded. UI
+    // thread.
     bool SetCurrentFace(const VXWChar* face);
 
     CZESysFontInfoPool& GetHangulPool() { return m_hangulPool; }
