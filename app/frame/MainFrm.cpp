@@ -306,11 +306,13 @@ void CMainFrame::ReleaseAll()
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;
     m_pHome.reset();
+    if (m_pEngine)
+        m_pEngine->ReleaseManager(); // before the environment, which it may read
     if (m_hideSplash)
         m_hideSplash();
     m_wndCaptionBar.DetachStateListener();
     ZE_DestroyAppEnv();
-    m_pEngine.reset(); // the clip manager, then the plant, which unloads the engine: last
+    m_pEngine.reset(); // the plant, which unloads the engine: last
     if (ZE_GetThreadMainWindow() == m_hWnd && m_hWnd)
         ZE_SetThreadMainWindow(nullptr);
 }

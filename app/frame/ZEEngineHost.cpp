@@ -32,6 +32,8 @@ CZEEngineHost::~CZEEngineHost()
     m_pPlant.reset(); // unloads the engine
 }
 
+void CZEEngineHost::ReleaseManager() { m_pManager.reset(); }
+
 CVXInterface* CZEEngineHost::GetEngine() const { return m_pPlant ? m_pPlant->GetEngine() : nullptr; }
 
 void CZEEngineHost::SetEventWindow(ui::Wnd* frame)

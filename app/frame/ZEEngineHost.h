@@ -32,6 +32,9 @@ public:
     CVXInterface* GetEngine() const;
     CZEClipPlant* GetPlant() const { return m_pPlant.get(); }
     CZEClipMgr* GetManager() const { return m_pManager.get(); }
+    // Deletes the clip manager ahead of the plant (the frame does so before
+    // the environment goes; the destructor does it otherwise).
+    void ReleaseManager();
     // The window the plant posts the engine's events to (null: none).
     void SetEventWindow(ui::Wnd* frame);
     // Called by the destructor right before the engine unloads (tests look
