@@ -113,7 +113,9 @@ struct Size {
     int width, height;
 };
 
-// The size asked of the source: never more than needed.
+// The size asked of the source: never more than needed. Previews halve
+// large videos to at most 1024 on their longer side; exports keep them whole
+// up to 4K, or an export at the source's size would come out blurred.
 Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
 {
     mlt_properties props = MLT_FRAME_PROPERTIES(frame);
@@ -142,7 +144,7 @@ Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
         }
         changed = s.width != requested.width || s.height != requested.height;
         requested = s;
-    } else if ((requested.width >= 1024 || requested.height >= 1024) && ClipInt(frame, "sv_obj") == 2 &&
+    } else if (!exporting && (requested.width >= 1024 || requested.height >= 1024) && ClipInt(frame, "sv_obj") == 2 &&
                ClipInt(frame, "avfmt_has_alpha") == 0) {
         Size s = requested;
         if (s.width > s.height) {

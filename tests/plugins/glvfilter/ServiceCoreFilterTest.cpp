@@ -3,8 +3,10 @@
 // scaled by "factor", and the motion record's values in the motion effect.
 #include "ServiceTestSupport.h"
 
+#include "VXEngineHandler.h"
 #include "VXGLVFBitmapEffect.h"
 #include "VXMotionData.h"
+#include "VXNullInterface.h"
 
 #include <functional>
 
@@ -81,6 +83,91 @@ TEST_F(CoreFilterTest, ResampleScalesByItsFactor)
     pixels = Frame(producer, &width, &height);
     EXPECT_EQ(width, kWidth);
     EXPECT_EQ(height, kHeight);
+}
+
+// What the resample asks of its source for a video's picture size, in and
+// outside an export. A filter attached ahead of it records the request and
+// fails the picture, so no large picture is ever made.
+class ResampleRequestTest : public CoreFilterTest {
+protected:
+    struct Engine : CVXNullInterface {
+        void GetOutputSize(int* size, int* isExport) override
+        {
+            size[0] = output[0], size[1] = output[1];
+            *isExport = exporting;
+        }
+        int output[2] = {0, 0};
+        int exporting = 0;
+    };
+    void TearDown() override
+    {
+        g_pEngIFHandler = nullptr;
+        CoreFilterTest::TearDown();
+    }
+    static int Record(mlt_frame frame, uint8_t**, mlt_image_format*, int* width, int* height, int)
+    {
+        mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+        mlt_properties_set_int(props, "_test.asked_width", *width);
+        mlt_properties_set_int(props, "_test.asked_height", *height);
+        return 1;
+    }
+    static mlt_frame Recorder(mlt_filter, mlt_frame frame)
+    {
+        mlt_frame_push_get_image(frame, Record);
+        return frame;
+    }
+    Engine m_engine;
+};
+
+TEST_F(ResampleRequestTest, LargeVideosAreHalvedOutsideExportsAndOnlyAbove4KDuringThem)
+{
+    struct Case {
+        const char* name;
+        int exporting;
+        std::array<int, 2> source, output;
+        int alpha;
+        std::array<int, 2> asked;
+    };
+    for (const Case& c : {
+             Case{"previewing 2560 x 1440", 0, {2560, 1440}, {1920, 1080}, 0, {640, 360}},
+             Case{"previewing a tall 1080 x 1920", 0, {1080, 1920}, {1920, 1080}, 0, {540, 960}},
+             Case{"previewing a picture with alpha", 0, {2560, 1440}, {1920, 1080}, 1, {2560, 1440}},
+             Case{"exporting 1920 x 1080 stays whole", 1, {1920, 1080}, {1920, 1080}, 0, {1920, 1080}},
+             Case{"exporting 2560 x 1440 to 1920 x 1080", 1, {2560, 1440}, {1920, 1080}, 0, {2560, 1440}},
+             Case{"exporting 7680 x 4320 to 1920 x 1080", 1, {7680, 4320}, {1920, 1080}, 0, {3840, 2160}},
+             Case{"exporting 7680 x 4320 to 3840 x 2160", 1, {7680, 4320}, {3840, 2160}, 0, {3840, 2160}},
+         }) {
+        SCOPED_TRACE(c.name);
+        m_engine.exporting = c.exporting;
+        m_engine.output[0] = c.output[0], m_engine.output[1] = c.output[1];
+        g_pEngIFHandler = &m_engine;
+        mlt_producer producer = nullptr;
+        Clip(nullptr, &producer);
+        ASSERT_NE(producer, nullptr);
+        mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "sv_obj", 2);
+        mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "avfmt_has_alpha", c.alpha);
+        mlt_filter recorder = mlt_filter_new();
+        ASSERT_NE(recorder, nullptr);
+        recorder->process = Recorder;
+        mlt_producer_attach(producer, recorder);
+        mlt_filter_close(recorder);
+        ASSERT_NE(Attach(producer, "VXGLVF.Resample"), nullptr);
+
+        mlt_producer_seek(producer, 0);
+        mlt_frame frame = nullptr;
+        mlt_service_get_frame(MLT_PRODUCER_SERVICE(producer), &frame, 0);
+        ASSERT_NE(frame, nullptr);
+        mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+        mlt_properties_set_int(props, "meta.media.width", c.source[0]);
+        mlt_properties_set_int(props, "meta.media.height", c.source[1]);
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = c.output[0], height = c.output[1];
+        mlt_frame_get_image(frame, &image, &format, &width, &height, 0);
+        EXPECT_EQ(mlt_properties_get_int(props, "_test.asked_width"), c.asked[0]);
+        EXPECT_EQ(mlt_properties_get_int(props, "_test.asked_height"), c.asked[1]);
+        mlt_frame_close(frame);
+    }
 }
 
 // The motion record's ease types pass lowered by one from 2 on, and the end
