@@ -9,8 +9,11 @@
 // and with MLT's "brightness", both given the engine's x264 options. Wall
 // time per export; the preview controller runs without a window, with the
 // effects manager filter as the engine sets it ("VXGLVF_INIT" fires when the
-// export starts). The raster module serves "VXDRENDER.Mem" (MLT's "color"
-// producer stands in without it). Run with
+// export starts). The framework core starts as the engine starts it: on the
+// program's module folder, whose "VXCORE.loader" gives every clip the loader
+// tables' normalising filters ("VXGLVF.Resample", "VXGLVF.Resize"), as in the
+// program. The raster module serves "VXDRENDER.Mem" (MLT's "color" producer
+// stands in without it). Run with
 // --benchmark_enable_random_interleaving=true so that ours and the peers
 // alternate within one run.
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@
 #include "VXExportController.h"
 #include "VXExportStore.h"
 #include "VXGLController.h"
+#include "VXMIFactory.h"
 #include "VXMIFilter.h"
 #include "VXMIProfile.h"
 #include "VXMultiTrack.h"
@@ -75,8 +79,17 @@ void ExportEngine(benchmark::State& state, bool effects)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string clip = vxbench::Media("testsrc2");
-    if (!vxmlcore_factory_init(nullptr) || !VXI_CreateResLoader()) {
+    // Made once and kept: closing the core ends the process's framework.
+    static CVXMIFactory* factory = new CVXMIFactory;
+    if (!factory || !mlt_factory_repository() || !VXI_CreateResLoader()) {
         state.SkipWithError("MLT did not start");
+        return;
+    }
+    // Without the program's loader, clips get MLT's CPU normalisers and the
+    // export takes another path than the program's (and came out upside down).
+    const char* loader = mlt_environment("MLT_PRODUCER");
+    if (!loader || std::strcmp(loader, VXMLCORE_LOADER) != 0) {
+        state.SkipWithError("the module folder has no \"VXCORE.loader\" (build the mltvxcore target)");
         return;
     }
     vxbench::RegisterProducerStandIn();
