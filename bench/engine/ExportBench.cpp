@@ -27,11 +27,11 @@
 #include <thread>
 #include <vector>
 
+#include "EngineBenchCore.h"
 #include "EngineBenchMedia.h"
 #include "VXExportController.h"
 #include "VXExportStore.h"
 #include "VXGLController.h"
-#include "VXMIFactory.h"
 #include "VXMIFilter.h"
 #include "VXMIProfile.h"
 #include "VXMultiTrack.h"
@@ -79,17 +79,8 @@ void ExportEngine(benchmark::State& state, bool effects)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string clip = vxbench::Media("testsrc2");
-    // Made once and kept: closing the core ends the process's framework.
-    static CVXMIFactory* factory = new CVXMIFactory;
-    if (!factory || !mlt_factory_repository() || !VXI_CreateResLoader()) {
-        state.SkipWithError("MLT did not start");
-        return;
-    }
-    // Without the program's loader, clips get MLT's CPU normalisers and the
-    // export takes another path than the program's (and came out upside down).
-    const char* loader = mlt_environment("MLT_PRODUCER");
-    if (!loader || std::strcmp(loader, VXMLCORE_LOADER) != 0) {
-        state.SkipWithError("the module folder has no \"VXCORE.loader\" (build the mltvxcore target)");
+    if (const char* why = vxbench::StartCore(); why || !VXI_CreateResLoader()) {
+        state.SkipWithError(why ? why : "the resource loader did not start");
         return;
     }
     vxbench::RegisterProducerStandIn();

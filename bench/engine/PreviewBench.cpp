@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "EngineBenchCore.h"
 #include "EngineBenchMedia.h"
 #include "IVXHostTarget.h"
 #include "VXGLController.h"
@@ -86,8 +87,8 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string clips[2] = {vxbench::Media("testsrc2"), vxbench::Media("smptehdbars")};
-    if (!vxmlcore_factory_init(nullptr)) {
-        state.SkipWithError("MLT did not start");
+    if (const char* why = vxbench::StartCore()) {
+        state.SkipWithError(why);
         return;
     }
     vxbench::RegisterProducerStandIn();
