@@ -9,6 +9,8 @@
 //   only: the input keeps its textures until it is given a new picture), and
 //   the read-back of the last phase's target as the renderer does it (pixel
 //   buffer, rows copied bottom up).
+// VX_BENCH_FULL_SOURCES=1 draws every class through its full source (no
+// pass-through at neutral values), to compare with the default.
 // Counters are milliseconds per frame: upload = first phase with a new
 // picture less without (also in this thread's CPU time, as the read-back); conversion = the services' frame less the bare
 // render (MLT's frame, the producer's picture copy, the conversion service's
@@ -28,6 +30,7 @@
 
 #include <framework/mlt.h>
 
+#include "VXGLVFCatalogIdentity.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFEFData.h"
 #include "VXGLVFImgData.h"
@@ -129,6 +132,8 @@ struct Stages {
     {
         if (!vxmlcore_factory_init(VX_MLT_MODULE_DIR) || !VXI_CreateResLoader())
             return;
+        if (const char* full = getenv("VX_BENCH_FULL_SOURCES"); full && *full == '1')
+            VXGLVF_SetPassThroughSources(false);
         VXGLVF_RegisterServices(mlt_factory_repository());
         manager = VXGLVF_GetManager(0);
         if (!manager || (!manager->IsStarted() && manager->Start() != 1))
@@ -215,6 +220,13 @@ struct Stages {
                 fclose(file);
                 fprintf(stderr, "wrote %s\n", path.c_str());
             }
+            // The same frame with every class on its full source.
+            std::vector<uint8_t> full;
+            VXGLVF_SetPassThroughSources(false);
+            const bool pulled = Pull(&full);
+            VXGLVF_SetPassThroughSources(true);
+            fprintf(stderr, "%s: full sources give %s\n", setting.name,
+                    !pulled ? "no picture" : full == bytes ? "the same bytes" : "OTHER BYTES");
         }
         // Back to the benchmark's values.
         if (filters[0] && filters[1] && filters[2]) {
