@@ -9,7 +9,9 @@
 //   only: the input keeps its textures until it is given a new picture), and
 //   the read-back of the last phase's target as the renderer does it (pixel
 //   buffer, rows copied bottom up).
-// VX_BENCH_FULL_SOURCES=1 draws every class through its full source (no
+// VX_STAGE_DUMP=folder writes the read-back at three settings and compares
+// each with the full sources' (see Dump); VX_STAGE_NOISE=1 takes a noise
+// picture. VX_BENCH_FULL_SOURCES=1 draws every class through its full source (no
 // pass-through at neutral values), to compare with the default.
 // Counters are milliseconds per frame: upload = first phase with a new
 // picture less without (also in this thread's CPU time, as the read-back); conversion = the services' frame less the bare
@@ -75,6 +77,15 @@ std::vector<uint8_t> MakePicture()
             bytes[static_cast<size_t>(y) * kWidth + x] = static_cast<uint8_t>(16 + x * 219 / kWidth);
     std::memset(bytes.data() + kLuma, 160, kLuma / 4);
     std::memset(bytes.data() + kLuma + kLuma / 4, 100, kLuma / 4);
+    // VX_STAGE_NOISE=1: every sample a fixed pseudo-random level instead,
+    // so a read one texel off shows in the byte comparison.
+    if (const char* noise = getenv("VX_STAGE_NOISE"); noise && *noise == '1') {
+        uint32_t state = 1;
+        for (uint8_t& b : bytes) {
+            state = state * 1103515245u + 12345u;
+            b = static_cast<uint8_t>(16 + (state >> 16) % 220);
+        }
+    }
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include <glad/gl.h>
 
 #include "VXGLVFFrmBuffer.h"
+#include "VXGLVFInput.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFRendPool.h"
@@ -375,9 +376,17 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     glUseProgram(program);
     bool drawn = BindOutput();
     if (drawn) {
+        // Whether the phase reads its chain inputs only at its pixels (the
+        // effects' variants may have changed since the last frame).
+        const bool pointReads = std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {
+            return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
+        });
         int unit = static_cast<int>(m_inputs.size());
-        for (CVXGLVFNode* node : m_nodes)
+        for (CVXGLVFNode* node : m_nodes) {
+            if (node->IsInput())
+                node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
             node->GetEffect()->SetGLState(this, &unit);
+        }
 
         VXMatrix4 projection = m_projection;
         const bool flip = m_pFrameBuffer && !m_inputs.empty();
