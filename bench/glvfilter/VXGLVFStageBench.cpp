@@ -9,6 +9,10 @@
 //   only: the input keeps its textures until it is given a new picture), and
 //   the read-back of the last phase's target as the renderer does it (pixel
 //   buffer, rows copied bottom up).
+// VX_STAGE_DUMP=folder writes the read-back at three settings and compares
+// each with the full sources' (see Dump); VX_STAGE_NOISE=1 takes a noise
+// picture. VX_BENCH_FULL_SOURCES=1 draws every class through its full source (no
+// pass-through at neutral values), to compare with the default.
 // Counters are milliseconds per frame: upload = first phase with a new
 // picture less without (also in this thread's CPU time, as the read-back); conversion = the services' frame less the bare
 // render (MLT's frame, the producer's picture copy, the conversion service's
@@ -17,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +32,7 @@
 
 #include <framework/mlt.h>
 
+#include "VXGLVFCatalogIdentity.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFEFData.h"
 #include "VXGLVFImgData.h"
@@ -71,6 +77,15 @@ std::vector<uint8_t> MakePicture()
             bytes[static_cast<size_t>(y) * kWidth + x] = static_cast<uint8_t>(16 + x * 219 / kWidth);
     std::memset(bytes.data() + kLuma, 160, kLuma / 4);
     std::memset(bytes.data() + kLuma + kLuma / 4, 100, kLuma / 4);
+    // VX_STAGE_NOISE=1: every sample a fixed pseudo-random level instead,
+    // so a read one texel off shows in the byte comparison.
+    if (const char* noise = getenv("VX_STAGE_NOISE"); noise && *noise == '1') {
+        uint32_t state = 1;
+        for (uint8_t& b : bytes) {
+            state = state * 1103515245u + 12345u;
+            b = static_cast<uint8_t>(16 + (state >> 16) % 220);
+        }
+    }
     return bytes;
 }
 
@@ -128,6 +143,8 @@ struct Stages {
     {
         if (!vxmlcore_factory_init(VX_MLT_MODULE_DIR) || !VXI_CreateResLoader())
             return;
+        if (const char* full = getenv("VX_BENCH_FULL_SOURCES"); full && *full == '1')
+            VXGLVF_SetPassThroughSources(false);
         VXGLVF_RegisterServices(mlt_factory_repository());
         manager = VXGLVF_GetManager(0);
         if (!manager || (!manager->IsStarted() && manager->Start() != 1))
@@ -167,10 +184,73 @@ struct Stages {
         }
         if (!Pull())
             top = nullptr;
+        // VX_STAGE_SHADERS=1 prints each phase's fragment shader (what llvmpipe compiles).
+        if (const char* dump = getenv("VX_STAGE_SHADERS"); dump && *dump == '1' && Kept() && Kept()->GetChain())
+            for (const auto& phase : Kept()->GetChain()->GetPhases())
+                fprintf(stderr, "=== phase ===\n%s\n", phase->GetSource().c_str());
+        if (const char* dir = getenv("VX_STAGE_DUMP"); dir && *dir)
+            Dump(dir);
     }
 
-    // One frame read back as RGBA through the services.
-    bool Pull() const
+    // VX_STAGE_DUMP=folder writes the read-back RGBA of the services' frame
+    // at the benchmark's values and at others (each effect away from its
+    // neutral values), so two builds can be compared byte for byte.
+    void Dump(const std::string& dir)
+    {
+        struct Setting {
+            const char* name;
+            const char* lift;
+            const char* gain;
+            const char* gamma;
+            const char* saturation;
+            const char* radius;
+        };
+        const Setting settings[] = {
+            {"bench", "50", "50", "1.0", "150", nullptr},
+            {"graded", "62", "41", "1.37", "70", "40"},
+            {"strong", "12", "95", "0.6", "300", "15"},
+        };
+        mlt_filter filters[3] = {};
+        for (int i = 0; i < 3; ++i)
+            filters[i] = mlt_service_filter(MLT_PRODUCER_SERVICE(clip), i + 1);
+        std::vector<uint8_t> bytes;
+        for (const Setting& setting : settings) {
+            if (!filters[0] || !filters[1] || !filters[2])
+                break;
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[0]), "lift", setting.lift);
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[0]), "gain", setting.gain);
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[0]), "Input.Gamma", setting.gamma);
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[1]), "ivalue", setting.saturation);
+            if (setting.radius)
+                mlt_properties_set(MLT_FILTER_PROPERTIES(filters[2]), "radius", setting.radius);
+            if (!Pull(&bytes))
+                continue;
+            const std::string path = dir + "/" + setting.name + ".rgba";
+            if (FILE* file = fopen(path.c_str(), "wb")) {
+                fwrite(bytes.data(), 1, bytes.size(), file);
+                fclose(file);
+                fprintf(stderr, "wrote %s\n", path.c_str());
+            }
+            // The same frame with every class on its full source.
+            std::vector<uint8_t> full;
+            VXGLVF_SetPassThroughSources(false);
+            const bool pulled = Pull(&full);
+            VXGLVF_SetPassThroughSources(true);
+            fprintf(stderr, "%s: full sources give %s\n", setting.name,
+                    !pulled ? "no picture" : full == bytes ? "the same bytes" : "OTHER BYTES");
+        }
+        // Back to the benchmark's values.
+        if (filters[0] && filters[1] && filters[2]) {
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[0]), "lift", "50");
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[0]), "gain", "50");
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[0]), "Input.Gamma", "1.0");
+            mlt_properties_set(MLT_FILTER_PROPERTIES(filters[1]), "ivalue", "150");
+        }
+    }
+
+    // One frame read back as RGBA through the services; with out, its bytes
+    // are copied there.
+    bool Pull(std::vector<uint8_t>* out = nullptr) const
     {
         mlt_producer_seek(clip, 10);
         mlt_frame frame = nullptr;
@@ -181,6 +261,8 @@ struct Stages {
         int width = kWidth, height = kHeight;
         const bool got = mlt_frame_get_image(frame, &image, &format, &width, &height, 0) == 0 && image &&
                          format == mlt_image_rgba;
+        if (got && out)
+            out->assign(image, image + kRgbaBytes);
         benchmark::DoNotOptimize(image);
         mlt_frame_close(frame);
         return got;

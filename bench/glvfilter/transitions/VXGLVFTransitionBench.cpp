@@ -8,7 +8,8 @@
 // vignette) through the services, as the same chain bare (its nodes and
 // flags, without MLT) and as movit's LiftGammaGain, Saturation and Vignette
 // effects on the same bytes. Milliseconds per frame (picture read back to
-// RGBA) and the chain's render phases.
+// RGBA) and the chain's render phases. VX_BENCH_FULL_SOURCES=1 draws every
+// class through its full source (no pass-through at neutral values).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <glad/gl.h>
 
 #include "VXEGLContext.h"
+#include "VXGLVFCatalogIdentity.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFEFData.h"
 #include "VXGLVFImgData.h"
@@ -110,6 +112,8 @@ struct Bench {
         setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
         if (!vxmlcore_factory_init(nullptr) || !VXI_CreateResLoader())
             return;
+        if (const char* full = getenv("VX_BENCH_FULL_SOURCES"); full && *full == '1')
+            VXGLVF_SetPassThroughSources(false);
         // The program's copy of the services, so the manager is the one here.
         VXGLVF_RegisterServices(mlt_factory_repository());
         profile = mlt_profile_init(nullptr);

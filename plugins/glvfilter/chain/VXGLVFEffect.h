@@ -128,6 +128,10 @@ public:
     }
     // Reads the fields back from the parameter store: 1 when it did.
     virtual int RefreshParams() { return 0; }
+    // 1 when the effect reads each input only at the pixel it draws (or its
+    // mirror across the picture's middle), as the one-to-one conversions do:
+    // a texture of the drawn size is then read at its texel centres.
+    virtual int ReadsAtItsPixel() const { return HasFlag(VXGLVF_EF_STRONG_ONE_TO_ONE) ? 1 : 0; }
     virtual void SetFrame(mlt_frame frame) { (void)frame; }
 
     // Appends "<type id> " to key, formatting it once.

@@ -21,6 +21,10 @@ enum : int32_t {
 enum : int {
     VXGLVF_OPT_NEEDS_MIPMAPS = 0,
     VXGLVF_OPT_OUTPUT_LINEAR_GAMMA = 1,
+    // Set by the phase before each draw: 1 when every effect of the phase
+    // reads at its pixel, so a plane of the phase's size is read at its
+    // texel centres only.
+    VXGLVF_OPT_POINT_READS = 2,
 };
 
 // A pooled texture an input holds: going out of scope gives it back.

@@ -5,6 +5,7 @@
 #include <glad/gl.h>
 
 #include "VXGLVFFrmBuffer.h"
+#include "VXGLVFInput.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFRendPool.h"
@@ -164,6 +165,17 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         return false;
     }
     const bool compute = m_pCompute != nullptr;
+    // A phase compiled again (another source variant) starts afresh.
+    if (m_pProgram)
+        cache->ReleaseProgram(m_pProgram);
+    m_pProgram = nullptr;
+    m_fixed.clear();
+    m_fixedValues.clear();
+    for (auto& map : m_maps)
+        map.clear();
+    m_variants.clear();
+    for (const CVXGLVFNode* node : m_nodes)
+        m_variants.push_back(node->GetEffect()->GetVariant());
     std::string header = VXGLVF_DataText(compute ? library->GetComputeHeader() : library->GetFragmentHeader());
     std::string body;
     m_strKey.clear();
@@ -354,15 +366,27 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         }
         m_samplerUnits[i] = static_cast<int32_t>(i);
     }
+    // Values that change an effect's source (its variant) on a kept chain
+    // take the program of that source: compiled once, then from the cache.
+    if (!m_pCompute && VariantsChanged() && !Compile(cache))
+        return false;
     const uint32_t program = cache->TakeInstance(m_pProgram);
     if (!program)
         return false;
     glUseProgram(program);
     bool drawn = BindOutput();
     if (drawn) {
+        // Whether the phase reads its chain inputs only at its pixels (the
+        // effects' variants may have changed since the last frame).
+        const bool pointReads = std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {
+            return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
+        });
         int unit = static_cast<int>(m_inputs.size());
-        for (CVXGLVFNode* node : m_nodes)
+        for (CVXGLVFNode* node : m_nodes) {
+            if (node->IsInput())
+                node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
             node->GetEffect()->SetGLState(this, &unit);
+        }
 
         VXMatrix4 projection = m_projection;
         const bool flip = m_pFrameBuffer && !m_inputs.empty();
@@ -407,6 +431,14 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         if (--input->m_nConsumers <= 0)
             input->ReleaseOutput();
     return drawn;
+}
+
+bool CVXGLVFPhase::VariantsChanged() const
+{
+    for (size_t i = 0; i < m_nodes.size() && i < m_variants.size(); ++i)
+        if (m_nodes[i]->GetEffect()->GetVariant() != m_variants[i])
+            return true;
+    return false;
 }
 
 void CVXGLVFPhase::ReleaseOutput()

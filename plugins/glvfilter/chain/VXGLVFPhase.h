@@ -86,12 +86,16 @@ private:
     void SetOrtho(const STVXGLVF_SIZE& size);
     // Whether a node of this phase that needs mipmaps reads input's texture.
     bool ReadsWithMipmaps(const CVXGLVFPhase* input) const;
+    // Whether a node's effect now answers another variant than the program
+    // was written for.
+    bool VariantsChanged() const;
 
     CVXGLVFRendPool* m_pPool;
     CVXGLVFProgramCache* m_pCache = nullptr;
     CVXGLVFMDObject* m_pProgram = nullptr; // a reference held in the cache
     std::string m_strKey;
     std::string m_strSource;
+    std::vector<int> m_variants; // each node's GetVariant when compiled
     std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];
     std::vector<std::unique_ptr<CVXGLVFEFValue>> m_fixedValues; // input samplers, "outbuf"
     std::vector<STVXGLVF_MD_VALUE> m_fixed;

@@ -190,19 +190,23 @@ void CVXGLVF2DTex::Bind(int on)
     }
 }
 
-void CVXGLVF2DTex::BindAt(int unit, int mipmaps)
+void CVXGLVF2DTex::BindAt(int unit, int mipmaps, bool nearest)
 {
     m_nUnit = unit;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, m_nName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    nearest = nearest && !mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    nearest ? GL_NEAREST : mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    // Both ways: a pooled texture comes back with whatever its last user set.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void CVXGLVF2DTex::Upload(int unit, int mipmaps, const void* data, int rowLength)
+void CVXGLVF2DTex::Upload(int unit, int mipmaps, const void* data, int rowLength, bool nearest)
 {
-    BindAt(unit, mipmaps);
+    BindAt(unit, mipmaps, nearest);
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);

@@ -59,9 +59,12 @@ public:
     uint64_t ByteSize() const;
     void Bind(int on) override;
     void SetOwner(CVXGLVFFrmBuffer* frameBuffer) override { m_pOwner = frameBuffer; }
-    void BindAt(int unit, int mipmaps);
+    // Binds the texture on unit, filtered linearly (from the nearest
+    // mipmap level with mipmaps), or nearest when it is read only at its
+    // texel centres, where a linear read gives the texel itself.
+    void BindAt(int unit, int mipmaps, bool nearest = false);
     // Uploads the whole texture from data rows of rowLength pixels.
-    void Upload(int unit, int mipmaps, const void* data, int rowLength);
+    void Upload(int unit, int mipmaps, const void* data, int rowLength, bool nearest = false);
     // Makes the smaller levels from the base level of the bound texture.
     void GenerateMipmaps();
 

@@ -5,6 +5,7 @@
 
 #include <glad/gl.h>
 
+#include "VXGLVFPhase.h"
 #include "VXGLVFShaderLib.h"
 #include "VXGLVFSourceText.h"
 #include "VXLog.h"
@@ -48,6 +49,8 @@ void CVXGLVFYCbCrInput::SetInputOption(int option, int value)
 {
     if (option == VXGLVF_OPT_NEEDS_MIPMAPS && (m_nSplitting == kInterleaved || value == 0))
         m_bNeedsMipmaps = value;
+    if (option == VXGLVF_OPT_POINT_READS)
+        m_bPointReads = value;
 }
 
 void CVXGLVFYCbCrInput::SetPixelData(const uint8_t* const* planes, int count)
@@ -104,7 +107,6 @@ uint32_t CVXGLVFYCbCrInput::PlaneClientFormat(int plane) const
 
 void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
 {
-    (void)phase;
     if (!unit)
         return;
     VXGLVF_ComputeYCbCrMatrix(m_format, m_offset, m_matrix, m_nComponentType);
@@ -113,11 +115,21 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
     m_crOffset[0] = ChromaOffset(m_format.crPositionX, m_format.chromaSubsamplingX, m_planes[2].width);
     m_crOffset[1] = ChromaOffset(m_format.crPositionY, m_format.chromaSubsamplingY, m_planes[2].height);
 
+    // A luma plane of its own, read only at the centres of a draw of its
+    // size, is read nearest: the same texels as a linear read there (whose
+    // weights at a centre are 0 and 1), for a quarter of the fetches. Chroma
+    // is read between its texels.
+    const bool lumaPlane = m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr;
+    const bool pointLuma = lumaPlane && m_bPointReads && phase && phase->m_outputSize.width == m_planes[0].width &&
+                           phase->m_outputSize.height == m_planes[0].height &&
+                           phase->m_rect[2] - phase->m_rect[0] == static_cast<int32_t>(m_planes[0].width) &&
+                           phase->m_rect[3] - phase->m_rect[1] == static_cast<int32_t>(m_planes[0].height);
     for (int i = 0; i < m_nTextures; ++i) {
         const Plane& plane = m_planes[i];
+        const bool nearest = i == 0 && pointLuma;
         if (m_textures[i] || !plane.pixels) {
             if (m_textures[i])
-                m_textures[i]->BindAt(*unit + i, m_bNeedsMipmaps);
+                m_textures[i]->BindAt(*unit + i, m_bNeedsMipmaps, nearest);
             continue;
         }
         if (m_pPool)
@@ -130,7 +142,7 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
         }
         texture->m_nPixelFormat = PlaneClientFormat(i);
         texture->m_nPixelType = m_nComponentType;
-        texture->Upload(*unit + i, m_bNeedsMipmaps, plane.pixels, plane.rowLength);
+        texture->Upload(*unit + i, m_bNeedsMipmaps, plane.pixels, plane.rowLength, nearest);
     }
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     m_nUnitY = *unit;

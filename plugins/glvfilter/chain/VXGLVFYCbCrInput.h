@@ -63,6 +63,7 @@ private:
     STVXGLVF_YCBCR_FORMAT m_format;
     int32_t m_nSplitting;
     int32_t m_bNeedsMipmaps = 0;
+    int32_t m_bPointReads = 0; // VXGLVF_OPT_POINT_READS, for the next draw
     uint32_t m_nComponentType;
     CVXGLVFRendPool* m_pPool; // not owned
     int32_t m_nUnitY = 0;

@@ -47,6 +47,7 @@ CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(const STVXGLVF_EFFECT_ROW& row, CVXGL
     , m_heap(row.valueCount > kInlineValues ? new Cell[row.valueCount]() : nullptr)
     , m_values(m_heap ? m_heap.get() : m_inline)
     , m_derived(VXGLVF_FindDerivedRow(row.typeId))
+    , m_identity(VXGLVF_FindIdentityRow(row.typeId))
 {
     AppendSamplers(VXGLVF_AT_CTOR);
 }
@@ -212,6 +213,11 @@ int CVXGLVFCatalogEffect::RefreshParams()
     return 1;
 }
 
+int CVXGLVFCatalogEffect::GetVariant() const
+{
+    return m_identity && VXGLVF_PassThroughSources() && m_identity->leavesPicture(*this) ? 1 : 0;
+}
+
 const std::string* CVXGLVFCatalogEffect::GetShaderSource(std::string& key)
 {
     AppendTypeKey(key);
@@ -219,6 +225,11 @@ const std::string* CVXGLVFCatalogEffect::GetShaderSource(std::string& key)
     if (!library)
         return nullptr;
     std::string& scratch = library->GetScratch();
+    if (GetVariant() == 1) {
+        key += "(pass)";
+        scratch = m_identity->source;
+        return &scratch;
+    }
     const int loaded = m_row.coreSource >= 0 ? library->CopyCoreSource(scratch, m_row.coreSource, 0)
                                              : library->LoadSource(scratch, m_row.source, 0);
     if (!loaded) {

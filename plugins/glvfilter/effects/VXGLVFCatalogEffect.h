@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "VXGLVFCatalogDerived.h"
+#include "VXGLVFCatalogIdentity.h"
 #include "VXGLVFCatalogRow.h"
 #include "VXGLVFEffect.h"
 
@@ -63,6 +64,12 @@ public:
     const STVXGLVF_EFFECT_ROW& Row() const { return m_row; }
 
     int GetTypeId() const override { return m_row.typeId; }
+    // 1 while the values leave the picture as it is and the class draws
+    // through its pass-through source (VXGLVFCatalogIdentity.h), else 0.
+    int GetVariant() const override;
+    // The pass-through reads its input at its pixel; the full sources are
+    // not sorted (many read around it), so they answer 0.
+    int ReadsAtItsPixel() const override { return GetVariant() == 1 ? 1 : 0; }
     int GetAlphaHandling() const override { return m_row.alphaHandling; }
     int GetInputCount() const override { return m_row.inputs; }
     // Null (and one ERROR per type id) when the pack lacks the source, so
@@ -83,10 +90,12 @@ public:
     // int and bool as int32, float, vectors as 2 to 4 floats; null when the
     // row has no such value.
     int32_t* Int(const char* name);
+    const int32_t* Int(const char* name) const { return const_cast<CVXGLVFCatalogEffect*>(this)->Int(name); }
     // Value k of the row (ints as int32, others as floats), for callers that
     // walk the row; null for a sampler or k out of range.
     void* ValueAt(int k);
     float* Float(const char* name);
+    const float* Float(const char* name) const { return const_cast<CVXGLVFCatalogEffect*>(this)->Float(name); }
     float* Vec(const char* name);
     // The picture id texture k shows for the current values.
     int PictureId(int k) const;
@@ -139,5 +148,8 @@ private:
     // Values derived from the named ones once per draw (SetGLState), bound
     // as the float array "u_derived"; null for most classes.
     const STVXGLVF_DERIVED_ROW* m_derived;
+    // The pass-through of a class whose values can leave the picture; null
+    // for most classes.
+    const STVXGLVF_IDENTITY_ROW* m_identity;
     float m_derivedValues[kVXGLVFMaxDerived] = {};
 };
