@@ -149,6 +149,16 @@ public:
     // applied, for drawing that has no GDI call (GDI+ over a context).
     bool BeginPainter(QPainter& painter) const;
 
+    // Pixels of the surface (device coordinates) that hold leftovers of an
+    // earlier picture and count as transparent (a window's surface after it
+    // grew): the context clears them before it draws over or reads them, and
+    // forgets them where it fills them. Null (the default) when there are none.
+    void SetStalePixels(QRegion* stale) { m_stale = stale; }
+    // The pixels (device coordinates) this context has filled with an opaque
+    // colour and not drawn over since with anything that could lower their
+    // alpha: its window need not look at them again to know they are opaque.
+    const QRegion& OpaqueFilled() const { return m_opaqueFilled; }
+
 private:
     struct State {
         HPEN pen = nullptr;
@@ -166,6 +176,15 @@ private:
     QRegion EffectiveClip() const;
     QRect SurfaceRect() const;
     QImage SourcePicture(const QRect& deviceRect) const;
+    // The surface drawn into, without the bookkeeping of Surface().
+    QImage* Target() const;
+    // BeginPainter for this context's own operations: keepsOpacity says that
+    // the operation cannot lower any pixel's alpha (source-over drawing).
+    bool OpenPainter(QPainter& painter, bool keepsOpacity) const;
+    // Fills the logical rectangle with an opaque colour in source mode.
+    bool FillOpaque(const QRect& rect, const QColor& color);
+    // Clears the stale pixels inside area (device coordinates).
+    void ClearStale(const QRegion& area) const;
 
     Dc() = default; // memory context
 
@@ -176,6 +195,8 @@ private:
     QRegion m_baseClip;
     State m_state;
     std::vector<State> m_saved;
+    QRegion* m_stale = nullptr;
+    mutable QRegion m_opaqueFilled;
 };
 
 using HDC = Dc*;

@@ -61,8 +61,16 @@ public:
     bool redrawEnabled = true;
     bool destroying = false;
     bool inPaint = false;
-    QRegion drawnSinceCheck;   // window coordinates
-    bool opaqueAtCheck = false; // the pixels outside drawnSinceCheck are opaque
+    // Window coordinates. Pixels that may not be opaque: every pixel outside
+    // is (alpha 255).
+    QRegion opacityUnknown;
+    // Window coordinates. Pixels a growing surface gained that still hold an
+    // earlier picture: they stand for transparent pixels, and are cleared only
+    // when something reads or blends over them (most are painted over whole,
+    // or hidden under children).
+    QRegion stale;
+    uint64_t drawCount = 0;      // MarkDrawn calls so far
+    uint64_t paintDrawCount = 0; // drawCount when BeginPaint handed out its context
 
     int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
     int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
@@ -76,13 +84,23 @@ public:
     // Notes that pixels of the surface (window coordinates) were drawn, so
     // whether it is opaque must be looked at again there.
     void MarkDrawn(const QRegion& area);
+    // Notes that pixels of the surface (window coordinates) are opaque now.
+    void MarkOpaque(const QRegion& area);
     // Every pixel of the surface is opaque (alpha 255). Looks only at the
-    // pixels drawn since the last answer when the rest was opaque then, so
-    // composing a tree can skip what opaque children hide at little cost.
+    // pixels not known to be opaque, so composing a tree can skip what opaque
+    // children hide at little cost.
     bool IsOpaque();
+    // Clears the stale pixels inside area (window coordinates), before the
+    // surface is read there.
+    void ClearStale(const QRegion& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The size a new store for the given size makes room for (empty: no more
+    // than asked).
+    QSize RoomToGrow(int width, int height) const;
 };
 
 } // namespace ui

@@ -7,12 +7,15 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 #include <sys/mman.h>
 
 #include "ui/MessageLoop.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
 #include "ui/kit/CommonDialogs.h"
@@ -130,14 +133,22 @@ QImage NewPicture(QSize size)
     if (block.bytes < bytes) {
         if (block.bits)
             munmap(block.bits, block.bytes);
-        block.bits = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Room for a picture of the whole primary screen at once, its pages
+        // put in now: pictures of a window resized up to the screen reuse it.
+        Monitor primary;
+        const size_t screen = Screen::PrimaryMonitor(primary)
+                                  ? size_t(primary.whole.Width()) * 4 * size_t(primary.whole.Height())
+                                  : 0;
+        const size_t room = std::max(bytes, screen);
+        block.bits = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block.bits == MAP_FAILED) {
             block.bits = nullptr;
             block.bytes = 0;
             return QImage(size, QImage::Format_ARGB32_Premultiplied);
         }
-        block.bytes = bytes;
-        madvise(block.bits, bytes, MADV_HUGEPAGE);
+        block.bytes = room;
+        madvise(block.bits, room, MADV_HUGEPAGE);
+        madvise(block.bits, room, MADV_POPULATE_WRITE); // older kernels: pages come on first touch
     }
     block.lent = true;
     return QImage(static_cast<uchar*>(block.bits), size.width(), size.height(), qsizetype(size.width()) * 4,
@@ -172,12 +183,36 @@ QImage Render(HWND hwnd)
     // both copied as they are (over a clear picture that is the same), so the
     // picture needs no clearing; the others blend over what lies below.
     QPainter painter(&picture);
+    uchar* to = picture.bits();
+    const qsizetype toStride = picture.bytesPerLine();
     for (size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
-        painter.setCompositionMode(i == 0 || layer.opaque ? QPainter::CompositionMode_Source
-                                                          : QPainter::CompositionMode_SourceOver);
+        // Leftovers in view read as the transparent pixels they stand for.
+        layer.host->ClearStale(layer.area.translated(-layer.at));
+        const QImage& surface = layer.host->surface;
+        const bool copy = i == 0 || layer.opaque;
+        if (copy && surface.format() != picture.format()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& rect : layer.area)
+                painter.drawImage(rect.topLeft(), surface, rect.translated(-layer.at));
+            continue;
+        }
+        if (copy) {
+            // A copy of the rows, as a source-mode drawing of the same format.
+            const uchar* from = surface.constBits();
+            const qsizetype fromStride = surface.bytesPerLine();
+            for (const QRect& rect : layer.area) {
+                const QPoint source = rect.topLeft() - layer.at;
+                for (int y = 0; y < rect.height(); ++y)
+                    std::memcpy(to + (rect.top() + y) * toStride + qsizetype(rect.left()) * 4,
+                                from + (source.y() + y) * fromStride + qsizetype(source.x()) * 4,
+                                size_t(rect.width()) * 4);
+            }
+            continue;
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         for (const QRect& rect : layer.area)
-            painter.drawImage(rect.topLeft(), layer.host->surface, rect.translated(-layer.at));
+            painter.drawImage(rect.topLeft(), surface, rect.translated(-layer.at));
     }
     return picture;
 }
