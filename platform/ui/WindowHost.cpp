@@ -292,17 +292,23 @@ void WindowHost::MarkOpaque(const QRegion& area)
 
 bool WindowHost::IsOpaque()
 {
+    return IsOpaqueIn(surface.rect());
+}
+
+bool WindowHost::IsOpaqueIn(const QRegion& area)
+{
     if (surface.isNull())
         return false;
     opacityUnknown &= surface.rect();
-    if (opacityUnknown.isEmpty())
+    const QRegion look = opacityUnknown.intersected(area);
+    if (look.isEmpty())
         return true;
     // Stale pixels stand for transparent ones.
-    if (!stale.isEmpty())
+    if (stale.intersects(look))
         return false;
     const uchar* bits = surface.constBits();
     const qsizetype stride = surface.bytesPerLine();
-    for (const QRect& rect : opacityUnknown) {
+    for (const QRect& rect : look) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(bits + y * stride) + rect.left();
             uint32_t all = 0xFFFFFFFFu;
@@ -312,7 +318,7 @@ bool WindowHost::IsOpaque()
                 return false;
         }
     }
-    opacityUnknown = QRegion();
+    opacityUnknown -= look;
     return true;
 }
 

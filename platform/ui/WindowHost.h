@@ -90,6 +90,8 @@ public:
     // pixels not known to be opaque, so composing a tree can skip what opaque
     // children hide at little cost.
     bool IsOpaque();
+    // The same within area (window coordinates) only.
+    bool IsOpaqueIn(const QRegion& area);
     // Clears the stale pixels inside area (window coordinates), before the
     // surface is read there.
     void ClearStale(const QRegion& area);

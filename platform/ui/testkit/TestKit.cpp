@@ -69,7 +69,7 @@ struct Layer {
     WindowHost* host;
     QPoint at;
     QRegion area; // what it shows (picture coordinates)
-    bool opaque;
+    bool opaque;  // every pixel it shows is opaque
 };
 
 // The windows bottom to top as they are drawn: each over its parent, its
@@ -82,8 +82,7 @@ void CollectLayers(HWND hwnd, QPoint at, const QRect& clip, std::vector<Layer>& 
     const QRect shown = QRect(at, host->surface.size()).intersected(clip);
     if (shown.isEmpty())
         return;
-    // Nothing lies under the bottom window: whether it is opaque is not asked.
-    layers.push_back(Layer{host, at, QRegion(shown), !layers.empty() && host->IsOpaque()});
+    layers.push_back(Layer{host, at, QRegion(shown), false});
     const QPoint clientAt = at + QPoint(host->clientInWindow.left, host->clientInWindow.top);
     const QRect clientClip = QRect(clientAt, QSize(host->ClientWidth(), host->ClientHeight())).intersected(clip);
     // host->children runs bottom to top.
@@ -170,14 +169,18 @@ QImage Render(HWND hwnd)
         picture.fill(Qt::transparent);
         return picture;
     }
-    // What an opaque window shows, nothing under it shows: from the top
-    // down, each layer keeps only what the opaque layers above leave.
+    // What a window shows where it is opaque, nothing under it shows: from
+    // the top down, each layer keeps only what the layers above leave, and
+    // covers that when it is opaque there. Nothing lies under the bottom
+    // window: whether it is opaque is not asked.
     QRegion covered;
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        const QRegion shown = it->area;
         it->area -= covered;
+        if (it == layers.rend() - 1 || it->area.isEmpty())
+            continue;
+        it->opaque = it->host->IsOpaqueIn(it->area.translated(-it->at));
         if (it->opaque)
-            covered += shown;
+            covered += it->area;
     }
     // Every pixel is first written by the bottom window or by an opaque one,
     // both copied as they are (over a clear picture that is the same), so the
