@@ -104,6 +104,7 @@ QImage* Dc::Surface() const
     if (m_stale && !m_stale->isEmpty())
         ClearStale(*m_stale);
     m_opaqueFilled = QRegion();
+    m_solid.clear();
     return Target();
 }
 
@@ -163,7 +164,15 @@ bool Dc::BeginPainter(QPainter& painter) const
     return OpenPainter(painter, false);
 }
 
-bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity) const
+void Dc::ForgetFills(const QRegion& area) const
+{
+    for (auto it = m_solid.begin(); it != m_solid.end();) {
+        it->area -= area;
+        it = it->area.isEmpty() ? m_solid.erase(it) : it + 1;
+    }
+}
+
+bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills) const
 {
     QImage* surface = Target();
     if (!surface || surface->isNull())
@@ -175,6 +184,8 @@ bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity) const
         ClearStale(clip);
     if (!keepsOpacity && !m_opaqueFilled.isEmpty())
         m_opaqueFilled -= clip;
+    if (!keepsFills && !m_solid.empty())
+        ForgetFills(clip);
     if (!painter.begin(surface))
         return false;
     // Bottom-up memory holds the picture's top row last: drawing flipped
@@ -213,6 +224,11 @@ bool Dc::FillOpaque(const QRect& rect, const QColor& color)
         *m_stale -= area;
     m_opaqueFilled += area;
     const uint32_t pixel = color.rgba() | 0xFF000000u;
+    ForgetFills(area);
+    if (!m_solid.empty() && m_solid.back().pixel == pixel)
+        m_solid.back().area += area;
+    else
+        m_solid.push_back(SolidFill{area, pixel});
     uchar* bits = surface->bits();
     const qsizetype stride = surface->bytesPerLine();
     // wmemset stores 32-bit values with the C library's fastest fill.
@@ -555,7 +571,7 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
         return rect->bottom - rect->top;
     }
     QPainter painter;
-    if (!OpenPainter(painter, true))
+    if (!OpenPainter(painter, true, true))
         return 0;
     painter.setFont(font);
     painter.setPen(Opaque(m_state.textColor));
@@ -563,11 +579,17 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
     if (m_state.bkMode != OPAQUE) {
         // Laid out once: drawing answers the bounds as measuring would.
         painter.drawText(box, flags, string, &bound);
-        return bound.height();
+    } else {
+        bound = painter.boundingRect(box, flags, string);
+        painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
+        painter.drawText(box, flags, string);
     }
-    bound = painter.boundingRect(box, flags, string);
-    painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
-    painter.drawText(box, flags, string);
+    // The ink stays within a line's height of the text's bounds (overhangs,
+    // smoothing): the fills elsewhere are still whole.
+    if (!m_solid.empty()) {
+        const int margin = metrics.height();
+        ForgetFills(bound.adjusted(-margin, -margin, margin, margin).translated(m_origin + m_state.viewport));
+    }
     return bound.height();
 }
 

@@ -158,6 +158,13 @@ public:
     // colour and not drawn over since with anything that could lower their
     // alpha: its window need not look at them again to know they are opaque.
     const QRegion& OpaqueFilled() const { return m_opaqueFilled; }
+    // Areas (device coordinates) this context has filled with one colour
+    // each (a premultiplied pixel) and not drawn over since.
+    struct SolidFill {
+        QRegion area;
+        uint32_t pixel;
+    };
+    const std::vector<SolidFill>& SolidFills() const { return m_solid; }
 
 private:
     struct State {
@@ -179,8 +186,11 @@ private:
     // The surface drawn into, without the bookkeeping of Surface().
     QImage* Target() const;
     // BeginPainter for this context's own operations: keepsOpacity says that
-    // the operation cannot lower any pixel's alpha (source-over drawing).
-    bool OpenPainter(QPainter& painter, bool keepsOpacity) const;
+    // the operation cannot lower any pixel's alpha (source-over drawing);
+    // keepsFills that the caller itself says which solid fills it draws over.
+    bool OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills = false) const;
+    // Forgets the solid fills inside area (device coordinates).
+    void ForgetFills(const QRegion& area) const;
     // Fills the logical rectangle with an opaque colour in source mode.
     bool FillOpaque(const QRect& rect, const QColor& color);
     // Clears the stale pixels inside area (device coordinates).
@@ -197,6 +207,7 @@ private:
     std::vector<State> m_saved;
     QRegion* m_stale = nullptr;
     mutable QRegion m_opaqueFilled;
+    mutable std::vector<SolidFill> m_solid;
 };
 
 using HDC = Dc*;

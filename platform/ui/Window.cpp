@@ -819,6 +819,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
     if (!ps)
         return FALSE;
     const QRegion opaque = ps->hdc ? ps->hdc->OpaqueFilled() : QRegion();
+    std::vector<gdi::Dc::SolidFill> fills = ps->hdc ? ps->hdc->SolidFills() : std::vector<gdi::Dc::SolidFill>();
     delete ps->hdc;
     if (WindowHost* host = WindowHost::Find(hwnd)) {
         // Nothing else drew into the surface during the paint (another
@@ -826,8 +827,10 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
         const bool onlyThisPaint = host->drawCount == host->paintDrawCount;
         // Drawn until now: looked at again after the last stroke.
         host->MarkDrawn(gdi::ToQRect(ps->rcPaint).translated(host->clientInWindow.left, host->clientInWindow.top));
-        if (onlyThisPaint)
+        if (onlyThisPaint) {
             host->MarkOpaque(opaque);
+            host->AddSolidFills(std::move(fills));
+        }
         host->inPaint = false;
         host->ShowSurface();
     }

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "ClassRegistry.h"
+#include "gdi/Dc.h"
 #include "UiTypes.h"
 
 namespace ui {
@@ -69,6 +70,9 @@ public:
     // when something reads or blends over them (most are painted over whole,
     // or hidden under children).
     QRegion stale;
+    // Window coordinates. Areas known to hold one colour each (premultiplied
+    // pixels), drawn by solid fills and not drawn over since.
+    std::vector<gdi::Dc::SolidFill> solidFills;
     uint64_t drawCount = 0;      // MarkDrawn calls so far
     uint64_t paintDrawCount = 0; // drawCount when BeginPaint handed out its context
 
@@ -86,6 +90,8 @@ public:
     void MarkDrawn(const QRegion& area);
     // Notes that pixels of the surface (window coordinates) are opaque now.
     void MarkOpaque(const QRegion& area);
+    // Notes areas (window coordinates) that were just filled with one colour.
+    void AddSolidFills(std::vector<gdi::Dc::SolidFill> fills);
     // Every pixel of the surface is opaque (alpha 255). Looks only at the
     // pixels not known to be opaque, so composing a tree can skip what opaque
     // children hide at little cost.

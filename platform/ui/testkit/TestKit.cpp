@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include <sys/mman.h>
@@ -201,10 +202,25 @@ QImage Render(HWND hwnd)
             continue;
         }
         if (copy) {
-            // A copy of the rows, as a source-mode drawing of the same format.
+            // Where the window holds one colour, the colour is written
+            // without reading the window's pixels.
+            QRegion rest = layer.area;
+            for (const gdi::Dc::SolidFill& fill : layer.host->solidFills) {
+                const QRegion part = rest.intersected(fill.area.translated(layer.at));
+                if (part.isEmpty())
+                    continue;
+                rest -= part;
+                for (const QRect& rect : part) {
+                    for (int y = rect.top(); y <= rect.bottom(); ++y)
+                        std::wmemset(reinterpret_cast<wchar_t*>(to + y * toStride) + rect.left(),
+                                     static_cast<wchar_t>(fill.pixel), size_t(rect.width()));
+                }
+            }
+            // The rest: a copy of the rows, as a source-mode drawing of the
+            // same format.
             const uchar* from = surface.constBits();
             const qsizetype fromStride = surface.bytesPerLine();
-            for (const QRect& rect : layer.area) {
+            for (const QRect& rect : rest) {
                 const QPoint source = rect.topLeft() - layer.at;
                 for (int y = 0; y < rect.height(); ++y)
                     std::memcpy(to + (rect.top() + y) * toStride + qsizetype(rect.left()) * 4,

@@ -15,6 +15,7 @@
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
 #include "ui/kit/ListBox.h"
+#include "ui/kit/ScrollBars.h"
 #include "ui/kit/Splitter.h"
 #include "ui/testkit/SpyParent.h"
 
@@ -237,7 +238,8 @@ TEST_F(ResizePaint, ThePictureIsTheBlendOfEveryWindowAlsoWhereOpaqueChildrenHide
 
 // A window's paint fills it opaque and then draws `stroke` over the middle:
 // the picture may skip what lies under the window only while every pixel is
-// still opaque.
+// still opaque, and may write the fill's colour only where nothing was drawn
+// over it.
 TEST_F(ResizePaint, AnOpaqueFillDrawnOverLaterShowsWhatIsBelowWhereItLowersAlpha)
 {
     QImage clear(10, 10, QImage::Format_ARGB32_Premultiplied);
@@ -303,6 +305,48 @@ TEST_F(ResizePaint, AnOpaqueFillDrawnOverLaterShowsWhatIsBelowWhereItLowersAlpha
         EXPECT_EQ(picture, Reference(parent)) << c.name;
         EXPECT_EQ(qRed(picture.pixel(5 + 15, 5 + 10)) == 0xFF, c.parentShows) << c.name;
         EXPECT_EQ(picture.pixel(5 + 2, 5 + 2), 0xFF00FF00u) << c.name;
+    }
+}
+
+// The picture writes what a window filled with one colour straight from the
+// colour: whatever draws over the fill afterwards must show instead.
+TEST_F(ResizePaint, WhatIsDrawnOverAFillAfterItsPaintShowsInThePicture)
+{
+    QImage half(30, 20, QImage::Format_ARGB32_Premultiplied);
+    half.fill(QColor(0, 0, 128, 128));
+    struct Case {
+        const char* name;
+        std::function<void(Patch&)> drawOver;
+        QPoint drawn; // a pixel of the window drawn over
+    } const cases[] = {
+        {"a later paint of part", [&](Patch& window) {
+             window.hole = QRect(3, 3, 5, 5);
+             const RECT part{0, 0, 10, 10};
+             InvalidateRect(window, &part, FALSE);
+         }, {4, 4}},
+        {"a context outside the paint", [&](Patch& window) {
+             HDC dc = GetDC(window);
+             dc->DrawImage(RECT{0, 0, 30, 20}, half);
+             ReleaseDC(window, dc);
+         }, {4, 4}},
+        {"a scroll", [&](Patch& window) {
+             HDC dc = GetDC(window);
+             dc->DrawImage(RECT{0, 0, 30, 4}, half);
+             ReleaseDC(window, dc);
+             ScrollWindowEx(window, 0, 6, nullptr, nullptr, nullptr, 0);
+         }, {4, 8}},
+    };
+    for (const Case& c : cases) {
+        Patch parent;
+        parent.color = 0x0000FF;
+        ASSERT_TRUE(parent.CreateTop(0, 0, 60, 40));
+        Patch window;
+        ASSERT_TRUE(window.CreateChild(parent, 5, 5, 30, 20, 1));
+        testkit::Render(parent);
+        c.drawOver(window);
+        const QImage picture = testkit::Render(parent);
+        EXPECT_EQ(picture, Reference(parent)) << c.name;
+        EXPECT_NE(picture.pixel(c.drawn + QPoint(5, 5)), 0xFF00FF00u) << c.name;
     }
 }
 
