@@ -101,28 +101,64 @@ QImage* Dc::Surface() const
 {
     // The caller may read or draw anything: leftovers read as transparent, and
     // nothing is known to stay opaque.
-    if (m_stale && !m_stale->isEmpty())
-        ClearStale(*m_stale);
+    if (m_pending && !m_pending->empty())
+        WritePending(SurfaceRect());
     m_opaqueFilled = QRegion();
     m_solid.clear();
     return Target();
 }
 
-void Dc::ClearStale(const QRegion& area) const
+void Dc::WritePending(const QRegion& area) const
 {
     QImage* surface = Target();
-    if (!m_stale || !surface || surface->isNull())
+    if (m_pending && surface && !surface->isNull())
+        WriteFills(*surface, *m_pending, area);
+}
+
+void SubtractFills(std::vector<Dc::SolidFill>& fills, const QRegion& area)
+{
+    for (auto it = fills.begin(); it != fills.end();) {
+        it->area -= area;
+        it = it->area.isEmpty() ? fills.erase(it) : it + 1;
+    }
+}
+
+void AddFill(std::vector<Dc::SolidFill>& fills, const QRegion& area, uint32_t pixel)
+{
+    SubtractFills(fills, area);
+    if (!fills.empty() && fills.back().pixel == pixel)
+        fills.back().area += area;
+    else
+        fills.push_back(Dc::SolidFill{area, pixel});
+}
+
+void WriteFills(QImage& surface, std::vector<Dc::SolidFill>& fills, const QRegion& area)
+{
+    if (fills.empty() || surface.depth() != 32)
         return;
-    const QRegion clear = m_stale->intersected(area).intersected(surface->rect());
-    if (clear.isEmpty())
-        return;
-    *m_stale -= clear;
-    uchar* bits = surface->bits();
-    const qsizetype stride = surface->bytesPerLine();
-    const int depth = surface->depth() / 8;
-    for (const QRect& rect : clear) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memset(bits + y * stride + qsizetype(rect.left()) * depth, 0, size_t(rect.width()) * size_t(depth));
+    uchar* bits = nullptr;
+    const qsizetype stride = surface.bytesPerLine();
+    for (auto it = fills.begin(); it != fills.end();) {
+        const QRegion part = it->area.intersected(area).intersected(surface.rect());
+        if (!part.isEmpty()) {
+            if (!bits)
+                bits = surface.bits();
+            // wmemset stores 32-bit values with the C library's fastest fill.
+            static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+            for (const QRect& rect : part) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    auto* row = reinterpret_cast<wchar_t*>(bits + y * stride) + rect.left();
+                    if (rect.width() <= 8) { // lines: no call per row
+                        for (int x = 0; x < rect.width(); ++x)
+                            row[x] = static_cast<wchar_t>(it->pixel);
+                    } else {
+                        std::wmemset(row, static_cast<wchar_t>(it->pixel), size_t(rect.width()));
+                    }
+                }
+            }
+            it->area -= part;
+        }
+        it = it->area.isEmpty() ? fills.erase(it) : it + 1;
     }
 }
 
@@ -144,8 +180,8 @@ QImage Dc::Picture() const
 {
     if (m_bitmap)
         return m_bitmap->Picture();
-    if (m_stale && !m_stale->isEmpty())
-        ClearStale(*m_stale);
+    if (m_pending && !m_pending->empty())
+        WritePending(SurfaceRect());
     return m_surface ? *m_surface : QImage();
 }
 
@@ -166,13 +202,10 @@ bool Dc::BeginPainter(QPainter& painter) const
 
 void Dc::ForgetFills(const QRegion& area) const
 {
-    for (auto it = m_solid.begin(); it != m_solid.end();) {
-        it->area -= area;
-        it = it->area.isEmpty() ? m_solid.erase(it) : it + 1;
-    }
+    SubtractFills(m_solid, area);
 }
 
-bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills) const
+bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills, bool keepsPending) const
 {
     QImage* surface = Target();
     if (!surface || surface->isNull())
@@ -180,8 +213,8 @@ bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills) cons
     const QRegion clip = EffectiveClip();
     // Drawing blends over what is there: leftovers under the clip become the
     // transparent pixels they stand for first.
-    if (m_stale && !m_stale->isEmpty())
-        ClearStale(clip);
+    if (!keepsPending && m_pending && !m_pending->empty())
+        WritePending(clip);
     if (!keepsOpacity && !m_opaqueFilled.isEmpty())
         m_opaqueFilled -= clip;
     if (!keepsFills && !m_solid.empty())
@@ -220,30 +253,16 @@ bool Dc::FillOpaque(const QRect& rect, const QColor& color)
     const QRegion area = EffectiveClip().intersected(rect.translated(m_origin + m_state.viewport));
     if (area.isEmpty())
         return true;
-    if (m_stale && !m_stale->isEmpty())
-        *m_stale -= area;
     m_opaqueFilled += area;
     const uint32_t pixel = color.rgba() | 0xFF000000u;
-    ForgetFills(area);
-    if (!m_solid.empty() && m_solid.back().pixel == pixel)
-        m_solid.back().area += area;
-    else
-        m_solid.push_back(SolidFill{area, pixel});
-    uchar* bits = surface->bits();
-    const qsizetype stride = surface->bytesPerLine();
-    // wmemset stores 32-bit values with the C library's fastest fill.
-    static_assert(sizeof(wchar_t) == sizeof(uint32_t));
-    for (const QRect& part : area) {
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            auto* row = reinterpret_cast<wchar_t*>(bits + y * stride) + part.left();
-            if (part.width() <= 8) { // lines: no call per row
-                for (int x = 0; x < part.width(); ++x)
-                    row[x] = static_cast<wchar_t>(pixel);
-            } else {
-                std::wmemset(row, static_cast<wchar_t>(pixel), size_t(part.width()));
-            }
-        }
+    AddFill(m_solid, area, pixel);
+    if (m_pending) {
+        // Written out when something reads or draws over it.
+        AddFill(*m_pending, area, pixel);
+        return true;
     }
+    std::vector<SolidFill> now{SolidFill{area, pixel}};
+    WriteFills(*surface, now, area);
     return true;
 }
 
@@ -571,25 +590,24 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
         return rect->bottom - rect->top;
     }
     QPainter painter;
-    if (!OpenPainter(painter, true, true))
+    if (!OpenPainter(painter, true, true, true))
         return 0;
     painter.setFont(font);
     painter.setPen(Opaque(m_state.textColor));
-    QRect bound;
-    if (m_state.bkMode != OPAQUE) {
-        // Laid out once: drawing answers the bounds as measuring would.
-        painter.drawText(box, flags, string, &bound);
-    } else {
-        bound = painter.boundingRect(box, flags, string);
-        painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
-        painter.drawText(box, flags, string);
-    }
+    const QRect bound = painter.boundingRect(box, flags, string);
     // The ink stays within a line's height of the text's bounds (overhangs,
-    // smoothing): the fills elsewhere are still whole.
-    if (!m_solid.empty()) {
-        const int margin = metrics.height();
-        ForgetFills(bound.adjusted(-margin, -margin, margin, margin).translated(m_origin + m_state.viewport));
-    }
+    // smoothing): pending fills are written out there only, and the fills
+    // elsewhere are still whole.
+    const int margin = metrics.height();
+    const QRegion inked = EffectiveClip().intersected(
+        bound.adjusted(-margin, -margin, margin, margin).translated(m_origin + m_state.viewport));
+    if (m_pending && !m_pending->empty())
+        WritePending(inked);
+    if (!m_solid.empty())
+        ForgetFills(inked);
+    if (m_state.bkMode == OPAQUE)
+        painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
+    painter.drawText(box, flags, string);
     return bound.height();
 }
 

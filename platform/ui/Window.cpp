@@ -801,7 +801,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     const QRegion update = host->invalid.intersected(ClientRectOf(host));
     auto* dc = new gdi::Dc(&host->surface, clientOrigin, update.translated(clientOrigin));
-    dc->SetStalePixels(&host->stale);
+    dc->SetPendingFills(&host->pending);
     host->MarkDrawn(update.translated(clientOrigin));
     host->paintDrawCount = host->drawCount;
     host->invalid = QRegion();
@@ -845,7 +845,7 @@ HDC GetDC(HWND hwnd)
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     host->MarkDrawn(ClientRectOf(host).translated(clientOrigin));
     auto* dc = new gdi::Dc(&host->surface, clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
-    dc->SetStalePixels(&host->stale);
+    dc->SetPendingFills(&host->pending);
     return dc;
 }
 
@@ -856,7 +856,7 @@ HDC GetWindowDC(HWND hwnd)
         return nullptr;
     host->MarkDrawn(host->surface.rect());
     auto* dc = new gdi::Dc(&host->surface, QPoint(), QRegion(host->surface.rect()));
-    dc->SetStalePixels(&host->stale);
+    dc->SetPendingFills(&host->pending);
     return dc;
 }
 
@@ -898,7 +898,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
     }
     const QPoint source = sourceOrigin ? gdi::ToQPoint(*sourceOrigin) : QPoint();
     host->surface.fill(Qt::transparent);
-    host->stale = QRegion();
+    host->pending.clear();
     {
         QPainter painter(&host->surface);
         if (blend)
@@ -927,7 +927,7 @@ const QImage* GetWindowSurface(HWND hwnd)
     WindowHost* host = Host(hwnd, "GetWindowSurface");
     if (!host)
         return nullptr;
-    host->ClearStale(host->surface.rect());
+    host->WritePending(host->surface.rect());
     return &host->surface;
 }
 

@@ -231,7 +231,7 @@ void WindowHost::SyncGeometry()
         const int oldWidth = inStore ? surface.width() : 0, oldHeight = inStore ? surface.height() : 0;
         if (width <= 0 || height <= 0) {
             surface = QImage();
-            stale = QRegion();
+            pending.clear();
         } else {
             if (surfaceStore.width() < width || surfaceStore.height() < height) {
                 const QSize room = RoomToGrow(width, height);
@@ -240,8 +240,8 @@ void WindowHost::SyncGeometry()
                 if (grown.isNull())
                     return;
                 if (inStore) {
-                    // Leftovers of the old view are copied as they are and
-                    // stay stale; the rest of the new store is clear.
+                    // The old view is copied as it is (its pending areas stay
+                    // pending); the rest of the new store is clear.
                     uchar* to = grown.bits();
                     const uchar* from = surface.constBits();
                     for (int y = 0; y < oldHeight; ++y)
@@ -252,15 +252,14 @@ void WindowHost::SyncGeometry()
                 surfaceStore = grown;
             } else if (inStore) {
                 // Pixels the old size did not show may hold an earlier
-                // picture: the strips the view gains are stale until read
-                // or painted.
-                stale = (stale + QRegion(0, 0, width, height).subtracted(QRegion(before))) &
-                        QRect(0, 0, width, height);
+                // picture: the strips the view gains are transparent, written
+                // out when read or drawn over.
+                gdi::AddFill(pending, QRegion(0, 0, width, height).subtracted(QRegion(before)), 0);
             } else {
                 surfaceStore.fill(Qt::transparent);
             }
-            // Leftovers copied with the old pixels stay stale.
-            stale &= QRect(0, 0, width, height);
+            // What the view no longer shows is not kept.
+            gdi::SubtractFills(pending, QRegion(surfaceStore.rect()).subtracted(QRegion(0, 0, width, height)));
             surface = QImage(surfaceStore.bits(), width, height, surfaceStore.bytesPerLine(),
                              QImage::Format_ARGB32_Premultiplied);
             gdi::SetFixedDpi(surface);
@@ -318,9 +317,7 @@ bool WindowHost::IsOpaqueIn(const QRegion& area)
     const QRegion look = opacityUnknown.intersected(area);
     if (look.isEmpty())
         return true;
-    // Stale pixels stand for transparent ones.
-    if (stale.intersects(look))
-        return false;
+    WritePending(look);
     const uchar* bits = surface.constBits();
     const qsizetype stride = surface.bytesPerLine();
     for (const QRect& rect : look) {
@@ -337,20 +334,10 @@ bool WindowHost::IsOpaqueIn(const QRegion& area)
     return true;
 }
 
-void WindowHost::ClearStale(const QRegion& area)
+void WindowHost::WritePending(const QRegion& area)
 {
-    if (stale.isEmpty() || surface.isNull())
-        return;
-    const QRegion clear = stale.intersected(area);
-    if (clear.isEmpty())
-        return;
-    stale -= clear;
-    uchar* bits = surface.bits();
-    const qsizetype stride = surface.bytesPerLine();
-    for (const QRect& rect : clear) {
-        for (int y = rect.top(); y <= rect.bottom(); ++y)
-            std::memset(bits + y * stride + qsizetype(rect.left()) * 4, 0, size_t(rect.width()) * 4);
-    }
+    if (!pending.empty() && !surface.isNull())
+        gdi::WriteFills(surface, pending, area);
 }
 
 void WindowHost::ShowSurface()
@@ -360,7 +347,7 @@ void WindowHost::ShowSurface()
 
 void WindowHost::paintEvent(QPaintEvent* event)
 {
-    ClearStale(event->region());
+    WritePending(event->region());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (surface.isNull())

@@ -65,11 +65,13 @@ public:
     // Window coordinates. Pixels that may not be opaque: every pixel outside
     // is (alpha 255).
     QRegion opacityUnknown;
-    // Window coordinates. Pixels a growing surface gained that still hold an
-    // earlier picture: they stand for transparent pixels, and are cleared only
-    // when something reads or blends over them (most are painted over whole,
-    // or hidden under children).
-    QRegion stale;
+    // Window coordinates. Areas of the surface not written yet, each standing
+    // for its colour: the pixels a growing surface gains (transparent; they
+    // still hold an earlier picture) and what paints filled with one colour.
+    // They are written out only where something reads or draws over them: most
+    // gained pixels are painted over whole or hidden under children, and
+    // pictures take the fills from their colours.
+    std::vector<gdi::Dc::SolidFill> pending;
     // Window coordinates. Areas known to hold one colour each (premultiplied
     // pixels), drawn by solid fills and not drawn over since.
     std::vector<gdi::Dc::SolidFill> solidFills;
@@ -98,9 +100,9 @@ public:
     bool IsOpaque();
     // The same within area (window coordinates) only.
     bool IsOpaqueIn(const QRegion& area);
-    // Clears the stale pixels inside area (window coordinates), before the
-    // surface is read there.
-    void ClearStale(const QRegion& area);
+    // Writes out the pending pixels inside area (window coordinates), before
+    // the surface is read there.
+    void WritePending(const QRegion& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <cwchar>
 #include <vector>
 
 #include <sys/mman.h>
@@ -191,47 +190,41 @@ QImage Render(HWND hwnd)
     const qsizetype toStride = picture.bytesPerLine();
     for (size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
-        // Leftovers in view read as the transparent pixels they stand for.
-        layer.host->ClearStale(layer.area.translated(-layer.at));
         const QImage& surface = layer.host->surface;
-        const bool copy = i == 0 || layer.opaque;
-        if (copy && surface.format() != picture.format()) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const bool copy = (i == 0 || layer.opaque) && surface.format() == picture.format();
+        if (!copy) {
+            // Blended (or of another format): the window's pixels as they stand.
+            layer.host->WritePending(layer.area.translated(-layer.at));
+            painter.setCompositionMode(i == 0 || layer.opaque ? QPainter::CompositionMode_Source
+                                                              : QPainter::CompositionMode_SourceOver);
             for (const QRect& rect : layer.area)
                 painter.drawImage(rect.topLeft(), surface, rect.translated(-layer.at));
             continue;
         }
-        if (copy) {
-            // Where the window holds one colour, the colour is written
-            // without reading the window's pixels.
-            QRegion rest = layer.area;
-            for (const gdi::Dc::SolidFill& fill : layer.host->solidFills) {
+        // Where the window holds one colour (written out or not), the colour
+        // is written without reading the window's pixels.
+        QRegion rest = layer.area;
+        for (const auto* fills : {&layer.host->pending, &layer.host->solidFills}) {
+            for (const gdi::Dc::SolidFill& fill : *fills) {
                 const QRegion part = rest.intersected(fill.area.translated(layer.at));
                 if (part.isEmpty())
                     continue;
                 rest -= part;
-                for (const QRect& rect : part) {
-                    for (int y = rect.top(); y <= rect.bottom(); ++y)
-                        std::wmemset(reinterpret_cast<wchar_t*>(to + y * toStride) + rect.left(),
-                                     static_cast<wchar_t>(fill.pixel), size_t(rect.width()));
-                }
+                std::vector<gdi::Dc::SolidFill> colour{gdi::Dc::SolidFill{part, fill.pixel}};
+                gdi::WriteFills(picture, colour, part);
             }
-            // The rest: a copy of the rows, as a source-mode drawing of the
-            // same format.
-            const uchar* from = surface.constBits();
-            const qsizetype fromStride = surface.bytesPerLine();
-            for (const QRect& rect : rest) {
-                const QPoint source = rect.topLeft() - layer.at;
-                for (int y = 0; y < rect.height(); ++y)
-                    std::memcpy(to + (rect.top() + y) * toStride + qsizetype(rect.left()) * 4,
-                                from + (source.y() + y) * fromStride + qsizetype(source.x()) * 4,
-                                size_t(rect.width()) * 4);
-            }
-            continue;
         }
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        for (const QRect& rect : layer.area)
-            painter.drawImage(rect.topLeft(), surface, rect.translated(-layer.at));
+        // The rest: a copy of the rows, as a source-mode drawing of the same
+        // format.
+        const uchar* from = surface.constBits();
+        const qsizetype fromStride = surface.bytesPerLine();
+        for (const QRect& rect : rest) {
+            const QPoint source = rect.topLeft() - layer.at;
+            for (int y = 0; y < rect.height(); ++y)
+                std::memcpy(to + (rect.top() + y) * toStride + qsizetype(rect.left()) * 4,
+                            from + (source.y() + y) * fromStride + qsizetype(source.x()) * 4,
+                            size_t(rect.width()) * 4);
+        }
     }
     return picture;
 }

@@ -305,6 +305,12 @@ TEST_F(ResizePaint, AnOpaqueFillDrawnOverLaterShowsWhatIsBelowWhereItLowersAlpha
         EXPECT_EQ(picture, Reference(parent)) << c.name;
         EXPECT_EQ(qRed(picture.pixel(5 + 15, 5 + 10)) == 0xFF, c.parentShows) << c.name;
         EXPECT_EQ(picture.pixel(5 + 2, 5 + 2), 0xFF00FF00u) << c.name;
+        // Every stroke shows over the fill.
+        bool stroked = false;
+        for (int y = middle.top; y < middle.bottom; ++y)
+            for (int x = middle.left; x < middle.right; ++x)
+                stroked = stroked || picture.pixel(5 + x, 5 + y) != 0xFF00FF00u;
+        EXPECT_TRUE(stroked) << c.name;
     }
 }
 
@@ -347,6 +353,56 @@ TEST_F(ResizePaint, WhatIsDrawnOverAFillAfterItsPaintShowsInThePicture)
         const QImage picture = testkit::Render(parent);
         EXPECT_EQ(picture, Reference(parent)) << c.name;
         EXPECT_NE(picture.pixel(c.drawn + QPoint(5, 5)), 0xFF00FF00u) << c.name;
+    }
+}
+
+// A window's fills are written into its surface only when something reads
+// or draws over them: every reader sees them.
+TEST_F(ResizePaint, FillsShowToEveryReaderOfTheWindow)
+{
+    struct Case {
+        const char* name;
+        std::function<QRgb(Patch&)> read; // the pixel at (4, 4) of the window, as read
+    } const cases[] = {
+        {"surface", [](Patch& window) { return GetWindowSurface(window)->pixel(4, 4); }},
+        {"screen", [](Patch& window) { return WindowHost::Find(window)->grab().toImage().pixel(4, 4); }},
+        {"context pixel", [](Patch& window) {
+             HDC dc = GetDC(window);
+             const COLORREF color = dc->GetPixel(4, 4);
+             ReleaseDC(window, dc);
+             return qRgb(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color));
+         }},
+        {"blit", [](Patch& window) {
+             HDC dc = GetDC(window);
+             HDC memory = gdi::Dc::CreateCompatibleDC(dc);
+             gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(dc, 10, 10);
+             gdi::HGDIOBJ old = memory->SelectObject(bitmap);
+             memory->BitBlt(0, 0, 10, 10, dc, 0, 0, gdi::SRCCOPY);
+             const QRgb pixel = bitmap->Picture().pixel(4, 4);
+             memory->SelectObject(old);
+             gdi::DeleteObject(bitmap);
+             gdi::Dc::DeleteDC(memory);
+             ReleaseDC(window, dc);
+             return pixel;
+         }},
+        {"scrolled", [](Patch& window) {
+             ScrollWindowEx(window, 0, 10, nullptr, nullptr, nullptr, 0);
+             return GetWindowSurface(window)->pixel(4, 14);
+         }},
+        {"blended picture", [](Patch& window) {
+             window.hole = QRect(20, 10, 5, 5); // not opaque: blended over the parent
+             InvalidateRect(window, nullptr, FALSE);
+             return testkit::Render(GetParent(window)).pixel(5 + 4, 5 + 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        Patch parent;
+        parent.color = 0x0000FF;
+        ASSERT_TRUE(parent.CreateTop(0, 0, 60, 40));
+        Patch window;
+        ASSERT_TRUE(window.CreateChild(parent, 5, 5, 30, 20, 1));
+        UpdateWindow(window);
+        EXPECT_EQ(c.read(window), 0xFF00FF00u) << c.name;
     }
 }
 
