@@ -99,7 +99,7 @@ QImage* Dc::Target() const
 
 QImage* Dc::Surface() const
 {
-    // The caller may read or draw anything: leftovers read as transparent, and
+    // The caller may read or draw anything: pending fills are written out, and
     // nothing is known to stay opaque.
     if (m_pending && !m_pending->empty())
         WritePending(SurfaceRect());
@@ -211,8 +211,8 @@ bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills, bool
     if (!surface || surface->isNull())
         return false;
     const QRegion clip = EffectiveClip();
-    // Drawing blends over what is there: leftovers under the clip become the
-    // transparent pixels they stand for first.
+    // Drawing blends over what is there: pending fills under the clip are
+    // written out first.
     if (!keepsPending && m_pending && !m_pending->empty())
         WritePending(clip);
     if (!keepsOpacity && !m_opaqueFilled.isEmpty())
