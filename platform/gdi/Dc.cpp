@@ -1,6 +1,8 @@
 #include "Dc.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <new>
 
 #include <QFontMetrics>
@@ -88,16 +90,81 @@ bool Dc::DeleteDC(Dc* dc)
     return true;
 }
 
-QImage* Dc::Surface() const
+QImage* Dc::Target() const
 {
     if (m_memory)
         return m_bitmap ? &m_bitmap->Memory() : nullptr;
     return m_surface;
 }
 
+QImage* Dc::Surface() const
+{
+    // The caller may read or draw anything: pending fills are written out, and
+    // nothing is known to stay opaque.
+    if (m_pending && !m_pending->empty())
+        WritePending(SurfaceRect());
+    m_opaqueFilled = QRegion();
+    m_solid.clear();
+    return Target();
+}
+
+void Dc::WritePending(const QRegion& area) const
+{
+    QImage* surface = Target();
+    if (m_pending && surface && !surface->isNull())
+        WriteFills(*surface, *m_pending, area);
+}
+
+void SubtractFills(std::vector<Dc::SolidFill>& fills, const QRegion& area)
+{
+    for (auto it = fills.begin(); it != fills.end();) {
+        it->area -= area;
+        it = it->area.isEmpty() ? fills.erase(it) : it + 1;
+    }
+}
+
+void AddFill(std::vector<Dc::SolidFill>& fills, const QRegion& area, uint32_t pixel)
+{
+    SubtractFills(fills, area);
+    if (!fills.empty() && fills.back().pixel == pixel)
+        fills.back().area += area;
+    else
+        fills.push_back(Dc::SolidFill{area, pixel});
+}
+
+void WriteFills(QImage& surface, std::vector<Dc::SolidFill>& fills, const QRegion& area)
+{
+    if (fills.empty() || surface.depth() != 32)
+        return;
+    uchar* bits = nullptr;
+    const qsizetype stride = surface.bytesPerLine();
+    for (auto it = fills.begin(); it != fills.end();) {
+        const QRegion part = it->area.intersected(area).intersected(surface.rect());
+        if (!part.isEmpty()) {
+            if (!bits)
+                bits = surface.bits();
+            // wmemset stores 32-bit values with the C library's fastest fill.
+            static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+            for (const QRect& rect : part) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                    auto* row = reinterpret_cast<wchar_t*>(bits + y * stride) + rect.left();
+                    if (rect.width() <= 8) { // lines: no call per row
+                        for (int x = 0; x < rect.width(); ++x)
+                            row[x] = static_cast<wchar_t>(it->pixel);
+                    } else {
+                        std::wmemset(row, static_cast<wchar_t>(it->pixel), size_t(rect.width()));
+                    }
+                }
+            }
+            it->area -= part;
+        }
+        it = it->area.isEmpty() ? fills.erase(it) : it + 1;
+    }
+}
+
 QRect Dc::SurfaceRect() const
 {
-    const QImage* surface = Surface();
+    const QImage* surface = Target();
     return surface ? surface->rect() : QRect();
 }
 
@@ -113,6 +180,8 @@ QImage Dc::Picture() const
 {
     if (m_bitmap)
         return m_bitmap->Picture();
+    if (m_pending && !m_pending->empty())
+        WritePending(SurfaceRect());
     return m_surface ? *m_surface : QImage();
 }
 
@@ -128,15 +197,72 @@ QFont Dc::CurrentQFont() const
 
 bool Dc::BeginPainter(QPainter& painter) const
 {
-    QImage* surface = Surface();
-    if (!surface || surface->isNull() || !painter.begin(surface))
+    return OpenPainter(painter, false);
+}
+
+void Dc::ForgetFills(const QRegion& area) const
+{
+    SubtractFills(m_solid, area);
+}
+
+bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills, bool keepsPending) const
+{
+    QImage* surface = Target();
+    if (!surface || surface->isNull())
+        return false;
+    const QRegion clip = EffectiveClip();
+    // Drawing blends over what is there: pending fills under the clip are
+    // written out first.
+    if (!keepsPending && m_pending && !m_pending->empty())
+        WritePending(clip);
+    if (!keepsOpacity && !m_opaqueFilled.isEmpty())
+        m_opaqueFilled -= clip;
+    if (!keepsFills && !m_solid.empty())
+        ForgetFills(clip);
+    if (!painter.begin(surface))
         return false;
     // Bottom-up memory holds the picture's top row last: drawing flipped
     // lands every row where Windows would put it.
     if (m_bitmap && m_bitmap->BottomUp())
         painter.setTransform(QTransform(1, 0, 0, -1, 0, surface->height()));
-    painter.setClipRegion(EffectiveClip());
+    painter.setClipRegion(clip);
     painter.translate(m_origin + m_state.viewport);
+    return true;
+}
+
+bool Dc::FillOpaque(const QRect& rect, const QColor& color)
+{
+    QImage* surface = Target();
+    if (!surface || surface->isNull())
+        return false;
+    const QImage::Format format = surface->format();
+    const bool direct = !(m_bitmap && m_bitmap->BottomUp()) && rect.isValid() &&
+                        (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32 ||
+                         format == QImage::Format_RGB32);
+    if (!direct) {
+        QPainter painter;
+        if (!OpenPainter(painter, false))
+            return false;
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect, color);
+        return true;
+    }
+    // The pixels a source-mode QPainter fill writes, written directly: a clip
+    // of many rectangles (a window with its children cut out) would cost a
+    // span buffer the height of the surface on every call.
+    const QRegion area = EffectiveClip().intersected(rect.translated(m_origin + m_state.viewport));
+    if (area.isEmpty())
+        return true;
+    m_opaqueFilled += area;
+    const uint32_t pixel = color.rgba() | 0xFF000000u;
+    AddFill(m_solid, area, pixel);
+    if (m_pending) {
+        // Written out when something reads or draws over it.
+        AddFill(*m_pending, area, pixel);
+        return true;
+    }
+    std::vector<SolidFill> now{SolidFill{area, pixel}};
+    WriteFills(*surface, now, area);
     return true;
 }
 
@@ -252,23 +378,14 @@ void Dc::FillSolidRect(const RECT& rect, COLORREF color)
 {
     // MFC's FillSolidRect leaves the colour as the background colour.
     SetBkColor(color);
-    QPainter painter;
-    if (!BeginPainter(painter))
-        return;
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(ToQRect(rect), Opaque(color));
+    FillOpaque(ToQRect(rect), Opaque(color));
 }
 
 int Dc::FillRect(const RECT& rect, HBRUSH brush)
 {
     if (!brush || brush->IsNull())
         return brush ? 1 : 0;
-    QPainter painter;
-    if (!BeginPainter(painter))
-        return 0;
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(ToQRect(rect), Opaque(brush->color));
-    return 1;
+    return FillOpaque(ToQRect(rect), Opaque(brush->color)) ? 1 : 0;
 }
 
 int Dc::FrameRect(const RECT& rect, HBRUSH brush)
@@ -277,16 +394,14 @@ int Dc::FrameRect(const RECT& rect, HBRUSH brush)
         return 0;
     if (brush->IsNull())
         return 1;
-    QPainter painter;
-    if (!BeginPainter(painter))
+    if (!Target() || Target()->isNull())
         return 0;
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QColor color = Opaque(brush->color);
     const int w = rect.Width(), h = rect.Height();
-    painter.fillRect(rect.left, rect.top, w, 1, color);
-    painter.fillRect(rect.left, rect.bottom - 1, w, 1, color);
-    painter.fillRect(rect.left, rect.top, 1, h, color);
-    painter.fillRect(rect.right - 1, rect.top, 1, h, color);
+    FillOpaque(QRect(rect.left, rect.top, w, 1), color);
+    FillOpaque(QRect(rect.left, rect.bottom - 1, w, 1), color);
+    FillOpaque(QRect(rect.left, rect.top, 1, h), color);
+    FillOpaque(QRect(rect.right - 1, rect.top, 1, h), color);
     return 1;
 }
 
@@ -301,12 +416,7 @@ bool Dc::PatBlt(int x, int y, int width, int height, uint32_t rop)
         color = Opaque(m_state.brush->color);
     else
         return true;
-    QPainter painter;
-    if (!BeginPainter(painter))
-        return false;
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(x, y, width, height).normalized(), color);
-    return true;
+    return FillOpaque(QRect(x, y, width, height).normalized(), color);
 }
 
 namespace {
@@ -345,7 +455,7 @@ QBrush QtBrush(HBRUSH brush)
 bool Dc::Rectangle(int left, int top, int right, int bottom)
 {
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     const QRect r = ToQRect(RECT{left, top, right, bottom}).normalized();
     if (m_state.brush && !m_state.brush->IsNull())
@@ -360,7 +470,7 @@ bool Dc::Rectangle(int left, int top, int right, int bottom)
 bool Dc::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QtPen(m_state.pen));
@@ -373,7 +483,7 @@ bool Dc::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, i
 bool Dc::Ellipse(int left, int top, int right, int bottom)
 {
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QtPen(m_state.pen));
@@ -394,7 +504,7 @@ bool Dc::LineTo(int x, int y)
     QPainter painter;
     const QPoint from = m_state.penPos;
     m_state.penPos = QPoint(x, y);
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     painter.setPen(QtPen(m_state.pen));
     // GDI leaves the end point out.
@@ -417,7 +527,7 @@ bool Dc::Polygon(const POINT* points, int count)
         return false;
     const QPolygon polygon = ToQPolygon(points, count);
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     painter.setPen(QtPen(m_state.pen));
     painter.setBrush(QtBrush(m_state.brush));
@@ -431,7 +541,7 @@ bool Dc::Polyline(const POINT* points, int count)
         return false;
     const QPolygon polygon = ToQPolygon(points, count);
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     painter.setPen(QtPen(m_state.pen));
     painter.drawPolyline(polygon);
@@ -480,13 +590,23 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
         return rect->bottom - rect->top;
     }
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true, true, true))
         return 0;
     painter.setFont(font);
+    painter.setPen(Opaque(m_state.textColor));
     const QRect bound = painter.boundingRect(box, flags, string);
+    // The ink stays within a line's height of the text's bounds (overhangs,
+    // smoothing): pending fills are written out there only, and the fills
+    // elsewhere are still whole.
+    const int margin = metrics.height();
+    const QRegion inked = EffectiveClip().intersected(
+        bound.adjusted(-margin, -margin, margin, margin).translated(m_origin + m_state.viewport));
+    if (m_pending && !m_pending->empty())
+        WritePending(inked);
+    if (!m_solid.empty())
+        ForgetFills(inked);
     if (m_state.bkMode == OPAQUE)
         painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
-    painter.setPen(Opaque(m_state.textColor));
     painter.drawText(box, flags, string);
     return bound.height();
 }
@@ -499,7 +619,7 @@ bool Dc::TextOut(int x, int y, std::u16string_view text)
 bool Dc::ExtTextOut(int x, int y, uint32_t options, const RECT* rect, std::u16string_view text)
 {
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     const QFont font = CurrentQFont();
     const QFontMetrics metrics(font);
@@ -568,7 +688,7 @@ bool Dc::StretchBlt(int x, int y, int width, int height, Dc* src, int srcX, int 
     const QImage picture =
         src->SourcePicture(QRect(QPoint(srcX, srcY) + src->m_origin + src->m_state.viewport, QSize(srcWidth, srcHeight)));
     QPainter painter;
-    if (picture.isNull() || !BeginPainter(painter))
+    if (picture.isNull() || !OpenPainter(painter, false))
         return false;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -588,7 +708,7 @@ bool Dc::AlphaBlend(int x, int y, int width, int height, Dc* src, int srcX, int 
     if (!(blend.AlphaFormat & AC_SRC_ALPHA))
         picture = picture.convertToFormat(QImage::Format_RGB32);
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, true))
         return false;
     painter.setOpacity(blend.SourceConstantAlpha / 255.0);
     painter.drawImage(QRect(x, y, width, height), picture);
@@ -600,7 +720,7 @@ bool Dc::DrawImage(const RECT& dest, const QImage& image, QPainter::CompositionM
     if (image.isNull() || dest.IsEmpty())
         return false;
     QPainter painter;
-    if (!BeginPainter(painter))
+    if (!OpenPainter(painter, mode == QPainter::CompositionMode_SourceOver))
         return false;
     painter.setCompositionMode(mode);
     painter.drawImage(ToQRect(dest), image);

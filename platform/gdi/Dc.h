@@ -149,6 +149,25 @@ public:
     // applied, for drawing that has no GDI call (GDI+ over a context).
     bool BeginPainter(QPainter& painter) const;
 
+    // Areas of a one-colour fill.
+    struct SolidFill {
+        QRegion area;   // device coordinates
+        uint32_t pixel; // premultiplied
+    };
+    // Areas of the surface whose pixels are not written yet: each stands for
+    // its colour (0: transparent, such as the leftovers of an earlier picture
+    // a window's surface gains when it grows). The context writes them out
+    // before it draws over or reads them, and its own solid fills join them
+    // unwritten. Null (the default): every fill is written at once.
+    void SetPendingFills(std::vector<SolidFill>* pending) { m_pending = pending; }
+    // The pixels (device coordinates) this context has filled with an opaque
+    // colour and not drawn over since with anything that could lower their
+    // alpha: its window need not look at them again to know they are opaque.
+    const QRegion& OpaqueFilled() const { return m_opaqueFilled; }
+    // Areas this context has filled with one colour each and not drawn over
+    // since.
+    const std::vector<SolidFill>& SolidFills() const { return m_solid; }
+
 private:
     struct State {
         HPEN pen = nullptr;
@@ -166,6 +185,19 @@ private:
     QRegion EffectiveClip() const;
     QRect SurfaceRect() const;
     QImage SourcePicture(const QRect& deviceRect) const;
+    // The surface drawn into, without the bookkeeping of Surface().
+    QImage* Target() const;
+    // BeginPainter for this context's own operations: keepsOpacity says that
+    // the operation cannot lower any pixel's alpha (source-over drawing);
+    // keepsFills that the caller itself says which solid fills it draws over.
+    // keepsPending that the caller writes out the pending fills it draws over.
+    bool OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills = false, bool keepsPending = false) const;
+    // Forgets the solid fills inside area (device coordinates).
+    void ForgetFills(const QRegion& area) const;
+    // Fills the logical rectangle with an opaque colour in source mode.
+    bool FillOpaque(const QRect& rect, const QColor& color);
+    // Writes out the pending fills inside area (device coordinates).
+    void WritePending(const QRegion& area) const;
 
     Dc() = default; // memory context
 
@@ -176,9 +208,20 @@ private:
     QRegion m_baseClip;
     State m_state;
     std::vector<State> m_saved;
+    std::vector<SolidFill>* m_pending = nullptr;
+    mutable QRegion m_opaqueFilled;
+    mutable std::vector<SolidFill> m_solid;
 };
 
 using HDC = Dc*;
+
+// Takes area out of every fill of the list (dropping the empty ones).
+VX_API void SubtractFills(std::vector<Dc::SolidFill>& fills, const QRegion& area);
+// Adds a fill over the others (merged with the last when of its colour).
+VX_API void AddFill(std::vector<Dc::SolidFill>& fills, const QRegion& area, uint32_t pixel);
+// Writes the fills' colours into surface (32-bit) inside area and takes what
+// was written out of the list.
+VX_API void WriteFills(QImage& surface, std::vector<Dc::SolidFill>& fills, const QRegion& area);
 
 // A bitmap to draw off-screen for reference (any context: every surface is
 // 32-bit here); transparent black at first.

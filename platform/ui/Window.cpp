@@ -801,7 +801,9 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     const QRegion update = host->invalid.intersected(ClientRectOf(host));
     auto* dc = new gdi::Dc(&host->surface, clientOrigin, update.translated(clientOrigin));
+    dc->SetPendingFills(&host->pending);
     host->MarkDrawn(update.translated(clientOrigin));
+    host->paintDrawCount = host->drawCount;
     host->invalid = QRegion();
     host->inPaint = true;
     ps->hdc = dc;
@@ -816,10 +818,19 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
 {
     if (!ps)
         return FALSE;
+    const QRegion opaque = ps->hdc ? ps->hdc->OpaqueFilled() : QRegion();
+    std::vector<gdi::Dc::SolidFill> fills = ps->hdc ? ps->hdc->SolidFills() : std::vector<gdi::Dc::SolidFill>();
     delete ps->hdc;
     if (WindowHost* host = WindowHost::Find(hwnd)) {
+        // Nothing else drew into the surface during the paint (another
+        // context, a resize): what the paint filled opaque is still opaque.
+        const bool onlyThisPaint = host->drawCount == host->paintDrawCount;
         // Drawn until now: looked at again after the last stroke.
         host->MarkDrawn(gdi::ToQRect(ps->rcPaint).translated(host->clientInWindow.left, host->clientInWindow.top));
+        if (onlyThisPaint) {
+            host->MarkOpaque(opaque);
+            host->AddSolidFills(std::move(fills));
+        }
         host->inPaint = false;
         host->ShowSurface();
     }
@@ -833,7 +844,9 @@ HDC GetDC(HWND hwnd)
         return nullptr;
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     host->MarkDrawn(ClientRectOf(host).translated(clientOrigin));
-    return new gdi::Dc(&host->surface, clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
+    auto* dc = new gdi::Dc(&host->surface, clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
+    dc->SetPendingFills(&host->pending);
+    return dc;
 }
 
 HDC GetWindowDC(HWND hwnd)
@@ -842,7 +855,9 @@ HDC GetWindowDC(HWND hwnd)
     if (!host)
         return nullptr;
     host->MarkDrawn(host->surface.rect());
-    return new gdi::Dc(&host->surface, QPoint(), QRegion(host->surface.rect()));
+    auto* dc = new gdi::Dc(&host->surface, QPoint(), QRegion(host->surface.rect()));
+    dc->SetPendingFills(&host->pending);
+    return dc;
 }
 
 int ReleaseDC(HWND hwnd, HDC dc)
@@ -883,6 +898,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
     }
     const QPoint source = sourceOrigin ? gdi::ToQPoint(*sourceOrigin) : QPoint();
     host->surface.fill(Qt::transparent);
+    host->pending.clear();
     {
         QPainter painter(&host->surface);
         if (blend)
@@ -909,7 +925,10 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, HDC
 const QImage* GetWindowSurface(HWND hwnd)
 {
     WindowHost* host = Host(hwnd, "GetWindowSurface");
-    return host ? &host->surface : nullptr;
+    if (!host)
+        return nullptr;
+    host->WritePending(host->surface.rect());
+    return &host->surface;
 }
 
 QWidget* GetWindowWidget(HWND hwnd)

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "Screen.h"
 #include "gdi/Color.h"
 
 namespace ui {
@@ -173,8 +174,9 @@ void ReleaseStore(void* info)
 
 // A transparent picture in memory the system hands over cleared: no pass
 // over the pixels, and large stores ask for huge pages, so a window growing
-// to a full screen takes a few page faults rather than thousands.
-QImage ClearStore(int width, int height)
+// to a full screen takes a few page faults rather than thousands. A ready
+// store has its pages put in at once, so drawing into it later faults none.
+QImage ClearStore(int width, int height, bool ready)
 {
     const size_t bytes = size_t(width) * 4 * size_t(height);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -186,11 +188,33 @@ QImage ClearStore(int width, int height)
     constexpr size_t kHugePage = size_t(2) << 20;
     if (bytes >= kHugePage)
         madvise(memory, bytes, MADV_HUGEPAGE);
+    // Older kernels lack the advice: the pages then come on first touch.
+    if (ready)
+        madvise(memory, bytes, MADV_POPULATE_WRITE);
     return QImage(static_cast<uchar*>(memory), width, height, qsizetype(width) * 4,
                   QImage::Format_ARGB32_Premultiplied, &ReleaseStore, new std::pair<void*, size_t>(memory, bytes));
 }
 
 } // namespace
+
+QSize WindowHost::RoomToGrow(int width, int height) const
+{
+    // A window in a frame the user can resize, covering a tenth of the screen
+    // or more: a live resize takes it up to the whole screen and back, so it
+    // gets that much room at once rather than a new store, a copy of its
+    // pixels and fresh memory faulted in during the resize.
+    const WindowHost* top = this;
+    while (top->parent)
+        if (!(top = Find(top->parent)))
+            return QSize();
+    Monitor monitor;
+    if (!(top->style & WS_THICKFRAME) || !Screen::PrimaryMonitor(monitor))
+        return QSize();
+    const QSize screen(monitor.whole.Width(), monitor.whole.Height());
+    if (qint64(width) * height * 10 < qint64(screen.width()) * screen.height())
+        return QSize();
+    return screen;
+}
 
 void WindowHost::SyncGeometry()
 {
@@ -207,12 +231,17 @@ void WindowHost::SyncGeometry()
         const int oldWidth = inStore ? surface.width() : 0, oldHeight = inStore ? surface.height() : 0;
         if (width <= 0 || height <= 0) {
             surface = QImage();
+            pending.clear();
         } else {
             if (surfaceStore.width() < width || surfaceStore.height() < height) {
-                QImage grown = ClearStore(std::max(width, surfaceStore.width()), std::max(height, surfaceStore.height()));
+                const QSize room = RoomToGrow(width, height);
+                QImage grown = ClearStore(std::max({width, surfaceStore.width(), room.width()}),
+                                          std::max({height, surfaceStore.height(), room.height()}), !room.isEmpty());
                 if (grown.isNull())
                     return;
                 if (inStore) {
+                    // The old view is copied as it is (its pending areas stay
+                    // pending); the rest of the new store is clear.
                     uchar* to = grown.bits();
                     const uchar* from = surface.constBits();
                     for (int y = 0; y < oldHeight; ++y)
@@ -223,18 +252,14 @@ void WindowHost::SyncGeometry()
                 surfaceStore = grown;
             } else if (inStore) {
                 // Pixels the old size did not show may hold an earlier
-                // picture: clear the right and bottom strips the view gains.
-                const int keepWidth = std::min(oldWidth, width), keepHeight = std::min(oldHeight, height);
-                const int stride = int(surfaceStore.bytesPerLine());
-                uchar* bits = surfaceStore.bits();
-                for (int y = 0; y < height; ++y) {
-                    const int from = y < keepHeight ? keepWidth : 0;
-                    if (from < width)
-                        std::memset(bits + y * stride + from * 4, 0, size_t(width - from) * 4);
-                }
+                // picture: the strips the view gains are transparent, written
+                // out when read or drawn over.
+                gdi::AddFill(pending, QRegion(0, 0, width, height).subtracted(QRegion(before)), 0);
             } else {
                 surfaceStore.fill(Qt::transparent);
             }
+            // What the view no longer shows is not kept.
+            gdi::SubtractFills(pending, QRegion(surfaceStore.rect()).subtracted(QRegion(0, 0, width, height)));
             surface = QImage(surfaceStore.bits(), width, height, surfaceStore.bytesPerLine(),
                              QImage::Format_ARGB32_Premultiplied);
             gdi::SetFixedDpi(surface);
@@ -244,7 +269,7 @@ void WindowHost::SyncGeometry()
                 painter.drawImage(QPoint(0, 0), old);
             }
         }
-        // What the view gains is cleared; a surface made anew is all new.
+        // What the view gains is transparent; a surface made anew is all new.
         MarkDrawn(inStore ? QRegion(surface.rect()) - QRegion(before) : QRegion(surface.rect()));
     }
     QPoint topLeft(windowRect.left, windowRect.top);
@@ -255,34 +280,64 @@ void WindowHost::SyncGeometry()
 
 void WindowHost::MarkDrawn(const QRegion& area)
 {
-    drawnSinceCheck += area.intersected(surface.rect());
+    ++drawCount;
+    opacityUnknown += area.intersected(surface.rect());
+    for (auto it = solidFills.begin(); it != solidFills.end();) {
+        it->area -= area;
+        it = it->area.isEmpty() ? solidFills.erase(it) : it + 1;
+    }
+}
+
+void WindowHost::AddSolidFills(std::vector<gdi::Dc::SolidFill> fills)
+{
+    for (gdi::Dc::SolidFill& fill : fills) {
+        for (auto it = solidFills.begin(); it != solidFills.end();) {
+            it->area -= fill.area;
+            it = it->area.isEmpty() ? solidFills.erase(it) : it + 1;
+        }
+        solidFills.push_back(std::move(fill));
+    }
+}
+
+void WindowHost::MarkOpaque(const QRegion& area)
+{
+    opacityUnknown -= area;
 }
 
 bool WindowHost::IsOpaque()
 {
+    return IsOpaqueIn(surface.rect());
+}
+
+bool WindowHost::IsOpaqueIn(const QRegion& area)
+{
     if (surface.isNull())
         return false;
-    if (drawnSinceCheck.isEmpty())
-        return opaqueAtCheck;
-    // A part that was not opaque may lie outside what was drawn since.
-    const QRegion look = opaqueAtCheck ? drawnSinceCheck.intersected(surface.rect()) : QRegion(surface.rect());
-    drawnSinceCheck = QRegion();
+    opacityUnknown &= surface.rect();
+    const QRegion look = opacityUnknown.intersected(area);
+    if (look.isEmpty())
+        return true;
+    WritePending(look);
     const uchar* bits = surface.constBits();
     const qsizetype stride = surface.bytesPerLine();
-    bool opaque = true;
     for (const QRect& rect : look) {
-        for (int y = rect.top(); y <= rect.bottom() && opaque; ++y) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(bits + y * stride) + rect.left();
             uint32_t all = 0xFFFFFFFFu;
             for (int x = 0; x < rect.width(); ++x)
                 all &= row[x];
-            opaque = (all >> 24) == 0xFFu;
+            if ((all >> 24) != 0xFFu)
+                return false;
         }
-        if (!opaque)
-            break;
     }
-    opaqueAtCheck = opaque;
-    return opaque;
+    opacityUnknown -= look;
+    return true;
+}
+
+void WindowHost::WritePending(const QRegion& area)
+{
+    if (!pending.empty() && !surface.isNull())
+        gdi::WriteFills(surface, pending, area);
 }
 
 void WindowHost::ShowSurface()
@@ -292,6 +347,7 @@ void WindowHost::ShowSurface()
 
 void WindowHost::paintEvent(QPaintEvent* event)
 {
+    WritePending(event->region());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (surface.isNull())

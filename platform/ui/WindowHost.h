@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "ClassRegistry.h"
+#include "gdi/Dc.h"
 #include "UiTypes.h"
 
 namespace ui {
@@ -61,8 +62,21 @@ public:
     bool redrawEnabled = true;
     bool destroying = false;
     bool inPaint = false;
-    QRegion drawnSinceCheck;   // window coordinates
-    bool opaqueAtCheck = false; // the pixels outside drawnSinceCheck are opaque
+    // Window coordinates. Pixels that may not be opaque: every pixel outside
+    // is (alpha 255).
+    QRegion opacityUnknown;
+    // Window coordinates. Areas of the surface not written yet, each standing
+    // for its colour: the pixels a growing surface gains (transparent; they
+    // still hold an earlier picture) and what paints filled with one colour.
+    // They are written out only where something reads or draws over them: most
+    // gained pixels are painted over whole or hidden under children, and
+    // pictures take the fills from their colours.
+    std::vector<gdi::Dc::SolidFill> pending;
+    // Window coordinates. Areas known to hold one colour each (premultiplied
+    // pixels), drawn by solid fills and not drawn over since.
+    std::vector<gdi::Dc::SolidFill> solidFills;
+    uint64_t drawCount = 0;      // MarkDrawn calls so far
+    uint64_t paintDrawCount = 0; // drawCount when BeginPaint handed out its context
 
     int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
     int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
@@ -76,13 +90,27 @@ public:
     // Notes that pixels of the surface (window coordinates) were drawn, so
     // whether it is opaque must be looked at again there.
     void MarkDrawn(const QRegion& area);
+    // Notes that pixels of the surface (window coordinates) are opaque now.
+    void MarkOpaque(const QRegion& area);
+    // Notes areas (window coordinates) that were just filled with one colour.
+    void AddSolidFills(std::vector<gdi::Dc::SolidFill> fills);
     // Every pixel of the surface is opaque (alpha 255). Looks only at the
-    // pixels drawn since the last answer when the rest was opaque then, so
-    // composing a tree can skip what opaque children hide at little cost.
+    // pixels not known to be opaque, so composing a tree can skip what opaque
+    // children hide at little cost.
     bool IsOpaque();
+    // The same within area (window coordinates) only.
+    bool IsOpaqueIn(const QRegion& area);
+    // Writes out the pending pixels inside area (window coordinates), before
+    // the surface is read there.
+    void WritePending(const QRegion& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The size a new store for the given size makes room for (empty: no more
+    // than asked).
+    QSize RoomToGrow(int width, int height) const;
 };
 
 } // namespace ui

@@ -494,6 +494,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip
     // The surface pixels move within the client area.
     const QPoint origin(host->clientInWindow.left, host->clientInWindow.top);
     if (!host->surface.isNull() && !moved.isEmpty()) {
+        host->WritePending(host->surface.rect());
         const QImage copy = host->surface.copy(area.translated(origin));
         QPainter p(&host->surface);
         p.setCompositionMode(QPainter::CompositionMode_Source);

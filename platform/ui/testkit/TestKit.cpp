@@ -7,12 +7,15 @@
 #include <QMimeData>
 #include <QPainter>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 #include <sys/mman.h>
 
 #include "ui/MessageLoop.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
 #include "ui/kit/CommonDialogs.h"
@@ -66,7 +69,7 @@ struct Layer {
     WindowHost* host;
     QPoint at;
     QRegion area; // what it shows (picture coordinates)
-    bool opaque;
+    bool opaque;  // every pixel it shows is opaque
 };
 
 // The windows bottom to top as they are drawn: each over its parent, its
@@ -79,8 +82,7 @@ void CollectLayers(HWND hwnd, QPoint at, const QRect& clip, std::vector<Layer>& 
     const QRect shown = QRect(at, host->surface.size()).intersected(clip);
     if (shown.isEmpty())
         return;
-    // Nothing lies under the bottom window: whether it is opaque is not asked.
-    layers.push_back(Layer{host, at, QRegion(shown), !layers.empty() && host->IsOpaque()});
+    layers.push_back(Layer{host, at, QRegion(shown), false});
     const QPoint clientAt = at + QPoint(host->clientInWindow.left, host->clientInWindow.top);
     const QRect clientClip = QRect(clientAt, QSize(host->ClientWidth(), host->ClientHeight())).intersected(clip);
     // host->children runs bottom to top.
@@ -130,14 +132,22 @@ QImage NewPicture(QSize size)
     if (block.bytes < bytes) {
         if (block.bits)
             munmap(block.bits, block.bytes);
-        block.bits = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Room for a picture of the whole primary screen at once, its pages
+        // put in now: pictures of a window resized up to the screen reuse it.
+        Monitor primary;
+        const size_t screen = Screen::PrimaryMonitor(primary)
+                                  ? size_t(primary.whole.Width()) * 4 * size_t(primary.whole.Height())
+                                  : 0;
+        const size_t room = std::max(bytes, screen);
+        block.bits = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block.bits == MAP_FAILED) {
             block.bits = nullptr;
             block.bytes = 0;
             return QImage(size, QImage::Format_ARGB32_Premultiplied);
         }
-        block.bytes = bytes;
-        madvise(block.bits, bytes, MADV_HUGEPAGE);
+        block.bytes = room;
+        madvise(block.bits, room, MADV_HUGEPAGE);
+        madvise(block.bits, room, MADV_POPULATE_WRITE); // older kernels: pages come on first touch
     }
     block.lent = true;
     return QImage(static_cast<uchar*>(block.bits), size.width(), size.height(), qsizetype(size.width()) * 4,
@@ -159,25 +169,62 @@ QImage Render(HWND hwnd)
         picture.fill(Qt::transparent);
         return picture;
     }
-    // What an opaque window shows, nothing under it shows: from the top
-    // down, each layer keeps only what the opaque layers above leave.
+    // What a window shows where it is opaque, nothing under it shows: from
+    // the top down, each layer keeps only what the layers above leave, and
+    // covers that when it is opaque there. Nothing lies under the bottom
+    // window: whether it is opaque is not asked.
     QRegion covered;
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
-        const QRegion shown = it->area;
         it->area -= covered;
+        if (it == layers.rend() - 1 || it->area.isEmpty())
+            continue;
+        it->opaque = it->host->IsOpaqueIn(it->area.translated(-it->at));
         if (it->opaque)
-            covered += shown;
+            covered += it->area;
     }
     // Every pixel is first written by the bottom window or by an opaque one,
     // both copied as they are (over a clear picture that is the same), so the
     // picture needs no clearing; the others blend over what lies below.
     QPainter painter(&picture);
+    uchar* to = picture.bits();
+    const qsizetype toStride = picture.bytesPerLine();
     for (size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
-        painter.setCompositionMode(i == 0 || layer.opaque ? QPainter::CompositionMode_Source
-                                                          : QPainter::CompositionMode_SourceOver);
-        for (const QRect& rect : layer.area)
-            painter.drawImage(rect.topLeft(), layer.host->surface, rect.translated(-layer.at));
+        const QImage& surface = layer.host->surface;
+        const bool copy = (i == 0 || layer.opaque) && surface.format() == picture.format();
+        if (!copy) {
+            // Blended (or of another format): the window's pixels as they stand.
+            layer.host->WritePending(layer.area.translated(-layer.at));
+            painter.setCompositionMode(i == 0 || layer.opaque ? QPainter::CompositionMode_Source
+                                                              : QPainter::CompositionMode_SourceOver);
+            for (const QRect& rect : layer.area)
+                painter.drawImage(rect.topLeft(), surface, rect.translated(-layer.at));
+            continue;
+        }
+        // Where the window holds one colour (written out or not), the colour
+        // is written without reading the window's pixels.
+        QRegion rest = layer.area;
+        for (const auto* fills : {&layer.host->pending, &layer.host->solidFills}) {
+            for (const gdi::Dc::SolidFill& fill : *fills) {
+                const QRegion part = rest.intersected(fill.area.translated(layer.at));
+                if (part.isEmpty())
+                    continue;
+                rest -= part;
+                std::vector<gdi::Dc::SolidFill> colour{gdi::Dc::SolidFill{part, fill.pixel}};
+                gdi::WriteFills(picture, colour, part);
+            }
+        }
+        // The rest: a copy of the rows, as a source-mode drawing of the same
+        // format.
+        const uchar* from = surface.constBits();
+        const qsizetype fromStride = surface.bytesPerLine();
+        for (const QRect& rect : rest) {
+            const QPoint source = rect.topLeft() - layer.at;
+            for (int y = 0; y < rect.height(); ++y)
+                std::memcpy(to + (rect.top() + y) * toStride + qsizetype(rect.left()) * 4,
+                            from + (source.y() + y) * fromStride + qsizetype(source.x()) * 4,
+                            size_t(rect.width()) * 4);
+        }
     }
     return picture;
 }

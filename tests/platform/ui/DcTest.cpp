@@ -1,6 +1,10 @@
 // The device context over surfaces and bitmaps: fills, clipping, origins,
 // Windows row order, blits and blends, text measuring.
+#include <functional>
+
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include "gdi/Dc.h"
 #include "gdi/GdiObjects.h"
@@ -60,6 +64,91 @@ TEST_F(DcTest, FillsClipAndOriginWorkInLogicalCoordinates)
     EXPECT_EQ(dc.GetViewportOrg().x, 0);
     EXPECT_EQ(dc.GetClipBox(&box), COMPLEXREGION);
     EXPECT_FALSE(dc.RestoreDC(5));
+}
+
+// The fills write the pixels straight into the surface: they must be the
+// pixels a source-mode QPainter fill writes under the same clip, whatever the
+// clip's shape, the viewport, the rectangle (empty, turned round) or the
+// surface's format.
+TEST_F(DcTest, OpaqueFillsWriteWhatAPainterFillWrites)
+{
+    const QRegion complex = QRegion(0, 0, 30, 24) - QRegion(6, 4, 10, 8) - QRegion(20, 10, 4, 30);
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        QRegion clip;
+        QPoint origin;
+        QPoint viewport;
+        RECT rect;
+    } const cases[] = {
+        {"whole", QImage::Format_ARGB32_Premultiplied, QRegion(0, 0, 30, 24), {}, {}, {2, 3, 25, 20}},
+        {"holes", QImage::Format_ARGB32_Premultiplied, complex, {}, {}, {0, 0, 30, 24}},
+        {"origin and viewport", QImage::Format_ARGB32_Premultiplied, complex, {3, 2}, {-4, 5}, {1, 1, 28, 15}},
+        {"past the edges", QImage::Format_ARGB32_Premultiplied, complex, {}, {}, {-5, -5, 50, 50}},
+        {"empty", QImage::Format_ARGB32_Premultiplied, complex, {}, {}, {5, 5, 5, 9}},
+        {"turned round", QImage::Format_ARGB32_Premultiplied, complex, {}, {}, {12, 14, 3, 2}},
+        {"no clip left", QImage::Format_ARGB32_Premultiplied, QRegion(), {}, {}, {0, 0, 30, 24}},
+        {"rgb32", QImage::Format_RGB32, complex, {}, {}, {2, 2, 27, 22}},
+        {"argb32", QImage::Format_ARGB32, complex, {1, 1}, {}, {2, 2, 27, 22}},
+        {"rgb888", QImage::Format_RGB888, complex, {}, {}, {2, 2, 27, 22}},
+    };
+    const COLORREF color = RGB(200, 30, 90);
+    for (const Case& c : cases) {
+        QImage start(30, 24, c.format);
+        for (int y = 0; y < start.height(); ++y)
+            for (int x = 0; x < start.width(); ++x)
+                start.setPixel(x, y, qRgba(x * 8, y * 10, 77, 255)); // every pixel its own
+        QImage expected = start;
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(c.clip);
+            painter.translate(c.origin + c.viewport);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(ToQRect(c.rect), QColorFromColorRef(color));
+        }
+        QImage expectedPat = start; // PatBlt takes the rectangle turned the right way round
+        {
+            QPainter painter(&expectedPat);
+            painter.setClipRegion(c.clip);
+            painter.translate(c.origin + c.viewport);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(ToQRect(c.rect).normalized(), QColorFromColorRef(color));
+        }
+        QImage expectedFrame = start;
+        {
+            QPainter painter(&expectedFrame);
+            painter.setClipRegion(c.clip);
+            painter.translate(c.origin + c.viewport);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            const QRect r = ToQRect(c.rect);
+            for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                                      QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+                painter.fillRect(edge, QColorFromColorRef(color));
+        }
+        HBRUSH brush = CreateSolidBrush(color);
+        const struct {
+            const char* call;
+            std::function<void(Dc&)> draw;
+            const QImage& want;
+        } fills[] = {
+            {"FillSolidRect", [&](Dc& dc) { dc.FillSolidRect(c.rect, color); }, expected},
+            {"FillRect", [&](Dc& dc) { dc.FillRect(c.rect, brush); }, expected},
+            {"PatBlt", [&](Dc& dc) {
+                 dc.SelectObject(brush);
+                 dc.PatBlt(c.rect.left, c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top, PATCOPY);
+             }, expectedPat},
+            {"FrameRect", [&](Dc& dc) { dc.FrameRect(c.rect, brush); },
+             ToQRect(c.rect).isValid() ? expectedFrame : start},
+        };
+        for (const auto& fill : fills) {
+            QImage surface = start;
+            Dc dc(&surface, c.origin, c.clip);
+            dc.SetViewportOrg(c.viewport.x(), c.viewport.y());
+            fill.draw(dc);
+            EXPECT_EQ(surface, fill.want) << c.name << ", " << fill.call;
+        }
+        DeleteObject(brush);
+    }
 }
 
 TEST_F(DcTest, BottomUpDibsKeepWindowsRowOrder)

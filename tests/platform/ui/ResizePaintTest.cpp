@@ -2,17 +2,20 @@
 // class styles CS_HREDRAW/CS_VREDRAW against the strip a window gains, the
 // splitter drawing its bars but not under its panes, and the test kit's
 // picture skipping what opaque children hide while showing the same pixels.
+#include <functional>
 #include <set>
 #include <vector>
 
 #include <QPainter>
 
 #include "UiTestSupport.h"
+#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
 #include "ui/kit/ListBox.h"
+#include "ui/kit/ScrollBars.h"
 #include "ui/kit/Splitter.h"
 #include "ui/testkit/SpyParent.h"
 
@@ -231,6 +234,287 @@ TEST_F(ResizePaint, ThePictureIsTheBlendOfEveryWindowAlsoWhereOpaqueChildrenHide
     picture = testkit::Render(parent);
     EXPECT_EQ(picture, Reference(parent));
     EXPECT_EQ(picture.pixel(37, 10), 0xFFFF0000u);
+}
+
+// A window's paint fills it opaque and then draws `stroke` over the middle:
+// the picture may skip what lies under the window only while every pixel is
+// still opaque, and may write the fill's colour only where nothing was drawn
+// over it.
+TEST_F(ResizePaint, AnOpaqueFillDrawnOverLaterShowsWhatIsBelowWhereItLowersAlpha)
+{
+    QImage clear(10, 10, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QImage half(10, 10, QImage::Format_ARGB32_Premultiplied);
+    half.fill(QColor(0, 0, 255, 128));
+    const RECT middle{10, 5, 20, 15};
+    struct Case {
+        const char* name;
+        std::function<void(HWND, HDC)> stroke;
+        bool parentShows; // at the middle
+    } const cases[] = {
+        {"source-mode picture", [&](HWND, HDC dc) { dc->DrawImage(middle, clear, QPainter::CompositionMode_Source); },
+         true},
+        {"blit from memory", [&](HWND, HDC dc) {
+             HDC memory = gdi::Dc::CreateCompatibleDC(dc);
+             gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(dc, 10, 10);
+             gdi::HGDIOBJ old = memory->SelectObject(bitmap);
+             dc->BitBlt(10, 5, 10, 10, memory, 0, 0, gdi::SRCCOPY);
+             memory->SelectObject(old);
+             gdi::DeleteObject(bitmap);
+             gdi::Dc::DeleteDC(memory);
+         }, true},
+        {"another context", [&](HWND hwnd, HDC) {
+             HDC other = GetDC(hwnd);
+             other->DrawImage(middle, clear, QPainter::CompositionMode_Source);
+             ReleaseDC(hwnd, other);
+         }, true},
+        {"painter with no GDI call", [&](HWND, HDC dc) {
+             QPainter painter;
+             ASSERT_TRUE(dc->BeginPainter(painter));
+             painter.setCompositionMode(QPainter::CompositionMode_Clear);
+             painter.fillRect(gdi::ToQRect(middle), Qt::transparent);
+         }, true},
+        {"source-over picture", [&](HWND, HDC dc) { dc->DrawImage(middle, half); }, false},
+        {"text", [&](HWND, HDC dc) {
+             RECT box = middle;
+             dc->DrawText(u"Ag", &box, gdi::DT_SINGLELINE);
+         }, false},
+        {"opaque fill again", [&](HWND, HDC dc) { dc->FillSolidRect(middle, 0xFFFF00); }, false},
+    };
+    for (const Case& c : cases) {
+        Patch parent;
+        parent.color = 0x0000FF;
+        ASSERT_TRUE(parent.CreateTop(0, 0, 60, 40));
+        Probe child;
+        child.handler = [&](UINT message, WPARAM, LPARAM, LRESULT* result) {
+            if (message == WM_ERASEBKGND) {
+                *result = 1;
+                return true;
+            }
+            if (message != WM_PAINT)
+                return false;
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(child, &ps);
+            dc->FillSolidRect(RECT{0, 0, 30, 20}, 0x00FF00);
+            c.stroke(child, dc);
+            EndPaint(child, &ps);
+            return true;
+        };
+        ASSERT_TRUE(child.CreateChild(parent, 5, 5, 30, 20, 1));
+        const QImage picture = testkit::Render(parent);
+        EXPECT_EQ(picture, Reference(parent)) << c.name;
+        EXPECT_EQ(qRed(picture.pixel(5 + 15, 5 + 10)) == 0xFF, c.parentShows) << c.name;
+        EXPECT_EQ(picture.pixel(5 + 2, 5 + 2), 0xFF00FF00u) << c.name;
+        // Every stroke shows over the fill.
+        bool stroked = false;
+        for (int y = middle.top; y < middle.bottom; ++y)
+            for (int x = middle.left; x < middle.right; ++x)
+                stroked = stroked || picture.pixel(5 + x, 5 + y) != 0xFF00FF00u;
+        EXPECT_TRUE(stroked) << c.name;
+    }
+}
+
+// The picture writes what a window filled with one colour straight from the
+// colour: whatever draws over the fill afterwards must show instead.
+TEST_F(ResizePaint, WhatIsDrawnOverAFillAfterItsPaintShowsInThePicture)
+{
+    QImage half(30, 20, QImage::Format_ARGB32_Premultiplied);
+    half.fill(QColor(0, 0, 128, 128));
+    struct Case {
+        const char* name;
+        std::function<void(Patch&)> drawOver;
+        QPoint drawn; // a pixel of the window drawn over
+    } const cases[] = {
+        {"a later paint of part", [&](Patch& window) {
+             window.hole = QRect(3, 3, 5, 5);
+             const RECT part{0, 0, 10, 10};
+             InvalidateRect(window, &part, FALSE);
+         }, {4, 4}},
+        {"a context outside the paint", [&](Patch& window) {
+             HDC dc = GetDC(window);
+             dc->DrawImage(RECT{0, 0, 30, 20}, half);
+             ReleaseDC(window, dc);
+         }, {4, 4}},
+        {"a scroll", [&](Patch& window) {
+             HDC dc = GetDC(window);
+             dc->DrawImage(RECT{0, 0, 30, 4}, half);
+             ReleaseDC(window, dc);
+             ScrollWindowEx(window, 0, 6, nullptr, nullptr, nullptr, 0);
+         }, {4, 8}},
+    };
+    for (const Case& c : cases) {
+        Patch parent;
+        parent.color = 0x0000FF;
+        ASSERT_TRUE(parent.CreateTop(0, 0, 60, 40));
+        Patch window;
+        ASSERT_TRUE(window.CreateChild(parent, 5, 5, 30, 20, 1));
+        testkit::Render(parent);
+        c.drawOver(window);
+        const QImage picture = testkit::Render(parent);
+        EXPECT_EQ(picture, Reference(parent)) << c.name;
+        EXPECT_NE(picture.pixel(c.drawn + QPoint(5, 5)), 0xFF00FF00u) << c.name;
+    }
+}
+
+// A window's fills are written into its surface only when something reads
+// or draws over them: every reader sees them.
+TEST_F(ResizePaint, FillsShowToEveryReaderOfTheWindow)
+{
+    struct Case {
+        const char* name;
+        std::function<QRgb(Patch&)> read; // the pixel at (4, 4) of the window, as read
+    } const cases[] = {
+        {"surface", [](Patch& window) { return GetWindowSurface(window)->pixel(4, 4); }},
+        {"screen", [](Patch& window) { return WindowHost::Find(window)->grab().toImage().pixel(4, 4); }},
+        {"context pixel", [](Patch& window) {
+             HDC dc = GetDC(window);
+             const COLORREF color = dc->GetPixel(4, 4);
+             ReleaseDC(window, dc);
+             return qRgb(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color));
+         }},
+        {"blit", [](Patch& window) {
+             HDC dc = GetDC(window);
+             HDC memory = gdi::Dc::CreateCompatibleDC(dc);
+             gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(dc, 10, 10);
+             gdi::HGDIOBJ old = memory->SelectObject(bitmap);
+             memory->BitBlt(0, 0, 10, 10, dc, 0, 0, gdi::SRCCOPY);
+             const QRgb pixel = bitmap->Picture().pixel(4, 4);
+             memory->SelectObject(old);
+             gdi::DeleteObject(bitmap);
+             gdi::Dc::DeleteDC(memory);
+             ReleaseDC(window, dc);
+             return pixel;
+         }},
+        {"scrolled", [](Patch& window) {
+             ScrollWindowEx(window, 0, 10, nullptr, nullptr, nullptr, 0);
+             return GetWindowSurface(window)->pixel(4, 14);
+         }},
+        {"blended picture", [](Patch& window) {
+             window.hole = QRect(20, 10, 5, 5); // not opaque: blended over the parent
+             InvalidateRect(window, nullptr, FALSE);
+             return testkit::Render(GetParent(window)).pixel(5 + 4, 5 + 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        Patch parent;
+        parent.color = 0x0000FF;
+        ASSERT_TRUE(parent.CreateTop(0, 0, 60, 40));
+        Patch window;
+        ASSERT_TRUE(window.CreateChild(parent, 5, 5, 30, 20, 1));
+        UpdateWindow(window);
+        EXPECT_EQ(c.read(window), 0xFF00FF00u) << c.name;
+    }
+}
+
+// Pixels a surface gains when it grows again still hold the larger picture
+// it showed before (green here); they must read as transparent wherever they
+// are read or drawn over, until they are painted.
+TEST_F(ResizePaint, WhatAGrownSurfaceGainsReadsAsTransparentUntilPainted)
+{
+    QImage half(60, 40, QImage::Format_ARGB32_Premultiplied);
+    half.fill(QColor(0, 0, 128, 128));
+    QImage halfOverParent(1, 1, QImage::Format_ARGB32_Premultiplied); // not over the earlier green
+    halfOverParent.fill(Qt::red);
+    QPainter(&halfOverParent).drawImage(0, 0, half, 0, 0, 1, 1);
+    struct Case {
+        const char* name;
+        std::function<void(HDC)> paint; // what the grown window paints over its client
+        QRgb gained;                     // picture pixel in the gained strip
+    } const cases[] = {
+        {"nothing", [](HDC) {}, 0xFFFF0000u}, // the parent
+        {"source-over half blue", [&](HDC dc) { dc->DrawImage(RECT{0, 0, 60, 40}, half); }, halfOverParent.pixel(0, 0)},
+        {"opaque fill", [](HDC dc) { dc->FillSolidRect(RECT{0, 0, 60, 40}, 0xFF0000); }, 0xFF0000FFu},
+    };
+    enum class Reader { Picture, Screen, Surface };
+    for (const Case& c : cases) {
+        for (const Reader reader : {Reader::Picture, Reader::Screen, Reader::Surface}) {
+            Patch parent;
+            parent.color = 0x0000FF;
+            ASSERT_TRUE(parent.CreateTop(0, 0, 80, 60));
+            bool grown = false;
+            Probe child;
+            child.handler = [&](UINT message, WPARAM, LPARAM, LRESULT* result) {
+                if (message == WM_ERASEBKGND) {
+                    *result = 1;
+                    return true;
+                }
+                if (message != WM_PAINT)
+                    return false;
+                PAINTSTRUCT ps;
+                HDC dc = BeginPaint(child, &ps);
+                if (grown)
+                    c.paint(dc);
+                else
+                    dc->FillSolidRect(RECT{0, 0, 60, 40}, 0x00FF00); // the larger picture
+                EndPaint(child, &ps);
+                return true;
+            };
+            ASSERT_TRUE(child.CreateChild(parent, 0, 0, 60, 40, 1));
+            testkit::Render(parent);
+            SetWindowPos(child, nullptr, 0, 0, 30, 20, SWP_NOMOVE | SWP_NOZORDER);
+            testkit::Render(parent);
+            grown = true;
+            SetWindowPos(child, nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER);
+            const std::vector<QPoint> strip{QPoint(45, 30), QPoint(45, 5), QPoint(5, 30)};
+            switch (reader) {
+            case Reader::Screen: { // before the window paints
+                const QImage screen = WindowHost::Find(parent)->grab().toImage();
+                for (const QPoint at : strip)
+                    EXPECT_EQ(qGreen(screen.pixel(at)), 0) << c.name << ", on screen";
+                break;
+            }
+            case Reader::Surface: // before the window paints
+                for (const QPoint at : strip)
+                    EXPECT_EQ(GetWindowSurface(child)->pixel(at), 0u) << c.name << ", surface";
+                break;
+            case Reader::Picture: {
+                const QImage picture = testkit::Render(parent);
+                for (const QPoint at : strip) {
+                    EXPECT_EQ(picture.pixel(at), c.gained) << c.name;
+                }
+                EXPECT_EQ(picture.pixel(5, 5), 0xFF00FF00u) << c.name; // kept: only the gained strip is painted
+                EXPECT_EQ(picture, Reference(parent)) << c.name;
+                break;
+            }
+            }
+        }
+    }
+}
+
+// A live resize takes the large windows of a frame the user can resize up to
+// the whole screen and back: their surfaces get that room when first made
+// large, so growing keeps the pixels where they are. Small windows and
+// windows of fixed frames get only what they ask for.
+TEST_F(ResizePaint, LargeWindowsOfAResizableFrameHaveRoomUpToTheScreen)
+{
+    ScreenOverride screen;
+    screen.monitors = {{{0, 0, 800, 600}, {0, 0, 800, 560}}};
+    Screen::SetOverride(screen);
+    struct Case {
+        const char* name;
+        uint32_t frameStyle;
+        QSize child;
+        bool room;
+    } const cases[] = {
+        {"large, resizable frame", WS_POPUP | WS_VISIBLE | WS_THICKFRAME, {300, 200}, true},
+        {"large, fixed frame", WS_POPUP | WS_VISIBLE, {300, 200}, false},
+        {"small, resizable frame", WS_POPUP | WS_VISIBLE | WS_THICKFRAME, {200, 100}, false},
+    };
+    for (const Case& c : cases) {
+        Patch frame;
+        ASSERT_TRUE(frame.CreateEx(0, ProbeClass(0), u"", c.frameStyle, 0, 0, 10, 10, nullptr, 0));
+        Patch child;
+        ASSERT_TRUE(child.CreateChild(frame, 0, 0, 10, 10, 1));
+        SetWindowPos(child, nullptr, 0, 0, c.child.width(), c.child.height(), SWP_NOMOVE | SWP_NOZORDER);
+        testkit::Render(frame);
+        const WindowHost* host = WindowHost::Find(child);
+        const uchar* before = host->surfaceStore.constBits();
+        EXPECT_EQ(host->surfaceStore.size(), c.room ? QSize(800, 600) : c.child) << c.name;
+        SetWindowPos(child, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_EQ(host->surfaceStore.constBits() == before, c.room) << c.name;
+        EXPECT_EQ(testkit::Render(child).pixel(799, 599), 0xFF00FF00u) << c.name;
+    }
+    Screen::ClearOverride();
 }
 
 TEST_F(ResizePaint, APictureKeptWhileAnotherIsMadeKeepsItsPixels)
