@@ -43,6 +43,7 @@ void BM_StartToFirstShowing(benchmark::State& state)
     TempDir folder;
     LocalSite site(folder.File("QorVantelMachine.ini"));
     ZE_SetConnectionCheck(nullptr); // the real check, against the local site
+    ZE_SetFontCatalogueLoading(true); // as the program starts: the font loader runs
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         ui::testkit::EnsureApp();
