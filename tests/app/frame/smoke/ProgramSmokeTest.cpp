@@ -234,6 +234,16 @@ bool HasRegistryValue(const char16_t* name)
     return found;
 }
 
+// A connection to the test's X server, closed with the object.
+struct XConnection {
+    explicit XConnection(const std::string& display) : c(xcb_connect(display.c_str(), nullptr)) {}
+    ~XConnection() { xcb_disconnect(c); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+    xcb_connection_t* const c;
+};
+
 class ProgramSmoke : public ::testing::Test {
 protected:
     void SetUp() override
@@ -292,10 +302,10 @@ TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)
 {
     Xvfb xvfb;
     ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    xcb_connection_t* c = xcb_connect(xvfb.Display().c_str(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(c));
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(c, xcb_disconnect);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const XConnection x(xvfb.Display());
+    ASSERT_FALSE(xcb_connection_has_error(x.c));
+    xcb_connection_t* c = x.c;
+    const xcb_window_t root = x.Root();
 
     Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display()));
     ASSERT_TRUE(program.Started());
@@ -351,10 +361,10 @@ TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
 {
     Xvfb xvfb;
     ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    xcb_connection_t* c = xcb_connect(xvfb.Display().c_str(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(c));
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(c, xcb_disconnect);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const XConnection x(xvfb.Display());
+    ASSERT_FALSE(xcb_connection_has_error(x.c));
+    xcb_connection_t* c = x.c;
+    const xcb_window_t root = x.Root();
 
     const std::string project = m_dir.File("my cut.qvxp");
     std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
