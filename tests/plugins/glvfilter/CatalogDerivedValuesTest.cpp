@@ -17,21 +17,13 @@
 #include "GLChainTest.h"
 #include "VXGLVFCatalogEffect.h"
 #include "VXGLVFChain.h"
+#include "CatalogRowByKey.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFProgramCache.h"
 
 namespace vxtest {
 namespace {
-
-const STVXGLVF_EFFECT_ROW& RowOf(const char* key)
-{
-    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
-        if (std::strcmp(row.key, key) == 0)
-            return row;
-    ADD_FAILURE() << key;
-    return VXGLVF_EffectRows()[0];
-}
 
 void Set(CVXGLVFCatalogEffect& effect, const STVXEFFECT_VALUE& value)
 {

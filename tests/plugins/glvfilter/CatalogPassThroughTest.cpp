@@ -18,6 +18,7 @@
 #include "VXGLVFCatalogEffect.h"
 #include "VXGLVFCatalogIdentity.h"
 #include "VXGLVFChain.h"
+#include "CatalogRowByKey.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFPhase.h"
@@ -27,15 +28,6 @@ namespace vxtest {
 namespace {
 
 constexpr int kW = 48, kH = 27;
-
-const STVXGLVF_EFFECT_ROW& RowOf(const char* key)
-{
-    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
-        if (std::strcmp(row.key, key) == 0)
-            return row;
-    ADD_FAILURE() << key;
-    return VXGLVF_EffectRows()[0];
-}
 
 // A class and values that leave the picture as it is.
 struct PassCase {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CatalogRowByKey.h"
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
 #include "VXGLVFCatalogEffect.h"
@@ -81,13 +82,7 @@ protected:
         GLChainTest::TearDown();
     }
 
-    static const STVXGLVF_EFFECT_ROW* Row(const char* key)
-    {
-        for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
-            if (std::strcmp(row.key, key) == 0)
-                return &row;
-        return nullptr;
-    }
+    static const STVXGLVF_EFFECT_ROW* Row(const char* key) { return FindRowByKey(key); }
 
     // Renders class key at width x height over a flat input of the sRGB bytes
     // (r, g, b); values not given are 0.
