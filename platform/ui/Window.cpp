@@ -829,7 +829,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
         host->MarkDrawn(gdi::ToQRect(ps->rcPaint).translated(host->clientInWindow.left, host->clientInWindow.top));
         if (onlyThisPaint) {
             host->MarkOpaque(opaque);
-            host->AddSolidFills(std::move(fills));
+            host->AddSolidFills(fills);
         }
         host->inPaint = false;
         host->ShowSurface();

@@ -282,21 +282,13 @@ void WindowHost::MarkDrawn(const QRegion& area)
 {
     ++drawCount;
     opacityUnknown += area.intersected(surface.rect());
-    for (auto it = solidFills.begin(); it != solidFills.end();) {
-        it->area -= area;
-        it = it->area.isEmpty() ? solidFills.erase(it) : it + 1;
-    }
+    gdi::SubtractFills(solidFills, area);
 }
 
-void WindowHost::AddSolidFills(std::vector<gdi::Dc::SolidFill> fills)
+void WindowHost::AddSolidFills(const std::vector<gdi::Dc::SolidFill>& fills)
 {
-    for (gdi::Dc::SolidFill& fill : fills) {
-        for (auto it = solidFills.begin(); it != solidFills.end();) {
-            it->area -= fill.area;
-            it = it->area.isEmpty() ? solidFills.erase(it) : it + 1;
-        }
-        solidFills.push_back(std::move(fill));
-    }
+    for (const gdi::Dc::SolidFill& fill : fills)
+        gdi::AddFill(solidFills, fill.area, fill.pixel);
 }
 
 void WindowHost::MarkOpaque(const QRegion& area)

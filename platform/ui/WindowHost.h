@@ -93,7 +93,7 @@ public:
     // Notes that pixels of the surface (window coordinates) are opaque now.
     void MarkOpaque(const QRegion& area);
     // Notes areas (window coordinates) that were just filled with one colour.
-    void AddSolidFills(std::vector<gdi::Dc::SolidFill> fills);
+    void AddSolidFills(const std::vector<gdi::Dc::SolidFill>& fills);
     // Every pixel of the surface is opaque (alpha 255). Looks only at the
     // pixels not known to be opaque, so composing a tree can skip what opaque
     // children hide at little cost.
