@@ -14,13 +14,13 @@ else()
 endif()
 # The generator services run on real MLT with the program's module folder.
 target_link_libraries(VXGLVFilterBench PRIVATE VXMLCore Mlt7::mlt)
-target_compile_definitions(VXGLVFilterBench PRIVATE VX_MLT_MODULE_DIR="${VX_MLT_MODULE_DIR}")
+vx_path_definitions(VXGLVFilterBench PRIVATE VX_MLT_MODULE_DIR ${VX_MLT_MODULE_DIR})
 add_dependencies(VXGLVFilterBench VXGLVFilter)
 
 # The transitions through the services on real MLT (the program's module
 # folder for MLT's own services), movit's MixEffect as the reference.
 vx_add_bench_program(VXGLVFTransitionBench glvfilter/transitions vx_glvfilter VXEGL VXMLCore Mlt7::mlt)
-target_compile_definitions(VXGLVFTransitionBench PRIVATE VX_MLT_MODULE_DIR="${VX_MLT_MODULE_DIR}")
+vx_path_definitions(VXGLVFTransitionBench PRIVATE VX_MLT_MODULE_DIR ${VX_MLT_MODULE_DIR})
 target_include_directories(VXGLVFTransitionBench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/glvfilter)
 add_dependencies(VXGLVFTransitionBench VXGLVFilter)
 if(VX_MOVIT_FOUND)

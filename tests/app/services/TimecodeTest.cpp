@@ -186,7 +186,7 @@ TEST(Presets, FillersAddTheirEntriesInOrder)
 {
     ui::testkit::EnsureApp();
     // The shipped English texts, read from the source tree.
-    setenv("VX_DATA_PATH", VX_SOURCE_DIR "/resources/ZERes", 1);
+    setenv("VX_DATA_PATH", (std::string(VX_SOURCE_DIR) + "/resources/ZERes").c_str(), 1);
     CZEUIResources resources;
     unsetenv("VX_DATA_PATH");
     ui::testkit::SpyParent combo;

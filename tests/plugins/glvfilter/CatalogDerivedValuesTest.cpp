@@ -133,7 +133,7 @@ class CatalogDerivedEase : public GLChainTest {};
 TEST_F(CatalogDerivedEase, TheCpuEasingIsTheShadersEasing)
 {
     constexpr int kPoints = 16, kIds = 33; // ids 0..32: 0 and 31, 32 fall back to linear
-    std::ifstream file(VX_SOURCE_DIR "/resources/VXESCData/lib/shapes2d.glsl");
+    std::ifstream file(std::string(VX_SOURCE_DIR) + "/resources/VXESCData/lib/shapes2d.glsl");
     ASSERT_TRUE(file.good());
     std::stringstream text;
     text << file.rdbuf();

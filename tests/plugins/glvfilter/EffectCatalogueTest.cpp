@@ -120,7 +120,7 @@ TEST(EffectCatalogue, RowsAreTheCatalogueTables)
 TEST(EffectCatalogue, TypeIdsAndSourcesAreDistinctAndInThePack)
 {
     std::set<std::string> pack;
-    std::ifstream list(VX_SOURCE_DIR "/tools/packs/VXESCData.txt");
+    std::ifstream list(std::string(VX_SOURCE_DIR) + "/tools/packs/VXESCData.txt");
     ASSERT_TRUE(list.good());
     for (std::string line; std::getline(list, line);)
         if (line.find('/') != std::string::npos && line.ends_with(".frag") && line[0] != '#')

@@ -89,7 +89,7 @@ const Golden kGoldens[] = {
 
 std::string GoldenPath(const char* key)
 {
-    return std::string(VX_SOURCE_DIR "/tests/plugins/glvfilter/golden/") + key + ".png";
+    return std::string(VX_SOURCE_DIR) + "/tests/plugins/glvfilter/golden/" + key + ".png";
 }
 
 struct Agreement {

@@ -25,7 +25,7 @@ struct DefaultRow {
 std::vector<DefaultRow> ReadDefaults()
 {
     std::vector<DefaultRow> rows;
-    std::ifstream in(VX_SOURCE_DIR "/tools/contactsheet/defaults/generators.tsv");
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/generators.tsv");
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#')
             continue;
