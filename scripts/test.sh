@@ -3,11 +3,18 @@
 # and UndefinedBehaviorSanitizer, and runs the whole test suite with CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Each phase's wall time, for the log (CI's time is limited).
+phase_start=$SECONDS
+phase() { echo "test.sh: $1 took $((SECONDS - phase_start)) s"; phase_start=$SECONDS; }
+
 "$root/scripts/setup.sh"
+phase "set-up"
 
 build="$root/build/asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON -DVX_TESTS=ON >/dev/null
+phase "configuring"
 cmake --build "$build" --parallel "$(nproc)"
+phase "building"
 
 runtime=$(mktemp -d /tmp/qorvantel-test.XXXXXX)
 chmod 700 "$runtime"
