@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config qt6-base-dev libqt6opengl6-dev
+  build-essential cmake ninja-build ccache mold pkg-config qt6-base-dev libqt6opengl6-dev
   libmlt-dev libmlt++-dev melt libtinyxml2-dev libsqlcipher-dev liblz4-dev libpng-dev
   libjsoncpp-dev python3-glad zlib1g-dev libavcodec-dev libavutil-dev libavformat-dev ffmpeg
   libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev libgtest-dev libgmock-dev

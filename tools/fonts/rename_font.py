@@ -71,8 +71,9 @@ def main():
     parser.add_argument("--english")
     args = parser.parse_args()
 
-    # Lazy loading leaves every table but "name" as the source's bytes.
-    font = TTFont(args.source, lazy=True)
+    # Lazy loading leaves every table but "name" as the source's bytes; the
+    # source's time stamp is kept, so that every build writes the same file.
+    font = TTFont(args.source, lazy=True, recalcTimestamp=False)
     rename(font, args.local, args.local_language, args.english)
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
     temporary = args.out + ".part"

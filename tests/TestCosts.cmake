@@ -1,0 +1,32 @@
+# Seconds of one core that each test program's whole run takes under the
+# sanitizers (measured with scripts/test.sh on two cores; remeasure when a
+# program grows a lot). Programs not listed run in VX_TEST_SHARDS shards.
+# Test programs, split into shards of about VX_TEST_SHARD_SECONDS each.
+set(VX_TEST_COST_VXEngineTests 1000)
+set(VX_TEST_COST_VXGLVFilterTests 600)
+set(VX_TEST_COST_QVClipPlantTests 330)
+set(VX_TEST_COST_VXMLTIFTests 120)
+set(VX_TEST_COST_VXDRenderTests 100)
+set(VX_TEST_COST_VXGraphicTests 60)
+set(VX_TEST_COST_QVFrameTests 40)
+set(VX_TEST_COST_QVKeyFrmBarTests 35)
+set(VX_TEST_COST_QVServicesTests 33)
+set(VX_TEST_COST_QVEngineHolderTests 32)
+set(VX_TEST_COST_QVStyleSwatchTests 30)
+set(VX_TEST_COST_QVControlsTests 25)
+set(VX_TEST_COST_VXCommonTests 22)
+set(VX_TEST_COST_QVUITests 10)
+set(VX_TEST_COST_QVShellTests 7)
+# Single tests.
+set(VX_TEST_COST_QVFrameEngineTests 60)
+set(VX_TEST_COST_QVProgramSmokeTest 20)
+set(VX_TEST_COST_ContactSheetVideoEffects 120)
+set(VX_TEST_COST_ContactSheetTransitions 60)
+set(VX_TEST_COST_ContactSheetBackgrounds 40)
+set(VX_TEST_COST_ContactSheetShapes 30)
+set(VX_TEST_COST_ContactSheetTool 30)
+set(VX_TEST_COST_ContactSheetTransformsAndOverlays 30)
+foreach(scale 1.0 1.5)
+  set(VX_TEST_COST_uishot.scenes.offscreen.${scale} 18)
+  set(VX_TEST_COST_uishot.scenes.xvfb.${scale} 23)
+endforeach()
