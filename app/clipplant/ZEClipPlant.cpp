@@ -153,10 +153,12 @@ CZEClipPlant::~CZEClipPlant()
     ClearFlags(ZE_PLANT_FRAME_SHOWN);
     if (m_pInterface) {
         m_pInterface->ReleaseObject(&m_pTimeline);
-        delete m_pTarget;
-        m_pTarget = nullptr;
+        // The unload joins the consumer thread, whose callback still writes
+        // the play target: the target goes after it.
         if (m_bLoaded)
             VXIEG_Unload();
+        delete m_pTarget;
+        m_pTarget = nullptr;
         m_pInterface = nullptr;
     }
     CZEClipPlant* self = this;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "VXEngine.h"
+#include "VXExportController.h"
 #include "VXGLController.h"
 #include "VXIFObject.h"
 #include "VXIFRelease.h"
@@ -38,8 +39,15 @@ int CVXIFHandler::StartEngine(VXHostCallback callback)
 
 void CVXIFHandler::StopEngine()
 {
-    // A running export uses the engine's controller and MLT's modules: it
-    // ends before the engine goes.
+    // Every consumer thread stops and is joined before anything it reads
+    // goes: the effects' normalisers ask for the export state while they
+    // render, and a running export uses the engine's controller and MLT's
+    // modules. The export's consumer first (its release does not give the
+    // preview back), then the preview's.
+    if (CVXExportController* exporter = GetExportController())
+        exporter->ReleaseExport(1);
+    if (CVXGLController* controller = Controller())
+        controller->StopConsumer();
     FreeExportStore();
     if (g_pVXEngine) {
         mlt_log_set_streamptr(nullptr);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "InterfaceTestSupport.h"
 #include "VXEngineHandler.h"
@@ -64,6 +69,79 @@ TEST_F(LoadTest, UnloadFreesTheEngineAndALaterLoadStartsAgain)
         VXIEG_Unload();
         EXPECT_EQ(g_pEngIFHandler, nullptr);
         EXPECT_EQ(g_pVXEngine, nullptr);
+        vxmlcore_factory_init(nullptr);
+        vxtest::RegisterEngineStandIns();
+    }
+}
+
+// An unload while the timeline plays: each round holds the consumer thread
+// in the host callback of a shown frame while the engine unloads, and lets it
+// go when its consumer is told to stop or when the export settings store
+// (which the effects' normalisers read on the consumer's render thread) is
+// freed. Every consumer thread must stop before anything it reads goes. The
+// picture has the preview's aspect, so the GL resize asks for the export
+// state with every frame; with AddressSanitizer the rounds also catch a read
+// of freed engine parts by the render thread.
+TEST_F(LoadTest, UnloadStopsThePlayingPreviewBeforeItsStateGoes)
+{
+    const std::string media = vxtest::Media::Pattern(4, 64, 36);
+    constexpr int kRounds = 2;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        CVXInterface* engine = VXIEG_Load(m_host.GetHostCallback());
+        ASSERT_NE(engine, nullptr);
+        {
+            Handle track(engine->AddTrack(1));
+            Handle clip(engine->CreateClip(media.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+            ASSERT_TRUE(clip);
+            ASSERT_EQ(engine->InsertClip(track.get(), clip.get(), 0, 99, -1), 0);
+        }
+        engine->PreviewTimeline(0);
+        m_host.ClearCalls();
+        engine->Play();
+        ASSERT_TRUE(m_host.WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+            for (const vxtest::HostCall& call : calls)
+                if (call.type == EVX_HOST_FRAME_SHOWN && call.playing == 1)
+                    return true;
+            return false;
+        })) << "the timeline did not play";
+
+        std::mutex lock;
+        std::condition_variable changed;
+        bool held = false;
+        bool storeGoneFirst = false;
+        std::atomic<bool> armed{true};
+        CVXGLController* controller = g_pVXEngine->GetController();
+        m_host.SetOnCall([&](const vxtest::HostCall&) {
+            if (!armed.exchange(false))
+                return;
+            {
+                std::lock_guard<std::mutex> hold(lock);
+                held = true;
+            }
+            changed.notify_all();
+            // A guard against a hang only: a sound unload ends the wait at once.
+            const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            for (;;) {
+                if (!g_pVXIFHandler->GetExportStore()) {
+                    storeGoneFirst = true;
+                    break;
+                }
+                if ((controller->GetFlags() & CVXXController::kFlagConsumerStopped) ||
+                    std::chrono::steady_clock::now() > guard)
+                    break;
+                std::this_thread::yield();
+            }
+        });
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(60), [&] { return held; }))
+                << "no frame was shown while playing";
+        }
+        VXIEG_Unload();
+        m_host.SetOnCall(nullptr);
+        EXPECT_FALSE(storeGoneFirst) << "the export store was freed while the consumer ran";
+        EXPECT_EQ(g_pEngIFHandler, nullptr);
         vxmlcore_factory_init(nullptr);
         vxtest::RegisterEngineStandIns();
     }

@@ -111,6 +111,44 @@ TEST_F(PlantEngine, LoadingTheShownProducerAgainAnswersAtOnce)
     m_plant->GetEngine()->ReleaseObject(&producer);
 }
 
+// The program's quit while the timeline plays, round after round: the plant
+// goes with the engine it loaded while the consumer thread renders (through
+// the GL normalisers, which ask for the export state) and reports frames to
+// the plant. Under AddressSanitizer a thread left running past what it reads
+// is a use after free.
+TEST_F(PlantEngine, DeletingThePlantWhileTheTimelinePlaysLeavesNoThreadBehind)
+{
+    constexpr int kRounds = 2;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        CVXInterface* engine = m_plant->GetEngine();
+        CVXIFObject* track = engine->AddTrack(1);
+        CVXIFObject* clip = m_plant->OpenFileProducer(TestMedia::Video().c_str(), 3, 0.0f, -1, 0);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(engine->InsertClip(track, clip, 0, 100, -1), 0);
+        engine->ReleaseObject(&clip);
+        engine->ReleaseObject(&track);
+        m_plant->ShowTimelineAt(0);
+        m_frame->Take();
+        m_plant->PlayFrom(-1);
+        ASSERT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
+        const Posted shown = Event(1, reinterpret_cast<ui::LPARAM>(m_plant->GetPlayTarget()));
+        int seen = 0;
+        ASSERT_TRUE(vxtest::WaitFor([&] {
+            for (const Posted& p : m_frame->Take())
+                seen += p == shown;
+            return seen >= 3;
+        })) << "the timeline did not play";
+        m_plant.reset();
+        EXPECT_EQ(ZE_GetClipPlant(), nullptr);
+        ui::testkit::DrainPosted();
+        vxmlcore_factory_init(nullptr);
+        vxtest::RegisterEngineStandIns();
+        m_plant.reset(CZEClipPlant::Create(m_frame.get()));
+        ASSERT_NE(m_plant, nullptr);
+    }
+}
+
 TEST_F(PlantEngine, ASecondCreateAnswersNull)
 {
     EXPECT_EQ(CZEClipPlant::Create(m_frame.get()), nullptr);
