@@ -159,6 +159,14 @@ public:
     void ChangeProfile(const int size[2], double rate, bool notify);
     void SetTimeRuler(CZETimeRulerSeam* ruler) { m_pRuler = ruler; }
 
+    // --- Undo replay ---
+    // Hands a command to the window of its kind (kinds 1-3 the contents
+    // window, 4 and 11 the timeline dock, 5-10 the timeline window), one
+    // table for both sides; 0 for an unknown kind or when no window took it.
+    int UndoCmd(CZEUndoCmd* command) { return ReplayCmd(command, false); }
+    int RedoCmd(CZEUndoCmd* command) { return ReplayCmd(command, true); }
+    int ReplayCmd(CZEUndoCmd* command, bool redo);
+
     // --- Preview, seeking and play ranges ---
     void SetWindows(CZETimelineSeam* timeline, CZEContentsSeam* contents, CZEPlayerSeam* player);
     CZETimelineSeam* GetTimeline() const { return m_pTimeline; }

@@ -147,6 +147,18 @@ public:
     // Deletes the window's previous clip-info record and makes a new one its
     // current one (null without an undo history).
     virtual CZEUndoTBKClipInfo* RenewClipInfo() { return nullptr; }
+    // Undo and redo of the timeline's commands (0: not replayed): the
+    // dock's track commands (kind 4) and track-document commands (kind 11),
+    // the timeline window's unit commands (kinds 5-10, given the kind), and
+    // the header column's layout with the scroll range after a tracks
+    // command that added or removed tracks.
+    virtual int UndoTrackCmd(CZEUndoCmd* command) { return (void)command, 0; }
+    virtual int RedoTrackCmd(CZEUndoCmd* command) { return (void)command, 0; }
+    virtual int UndoTrackDocCmd(CZEUndoCmd* command) { return (void)command, 0; }
+    virtual int RedoTrackDocCmd(CZEUndoCmd* command) { return (void)command, 0; }
+    virtual int UndoUnitCmd(int kind, CZEUndoCmd* command) { return (void)kind, (void)command, 0; }
+    virtual int RedoUnitCmd(int kind, CZEUndoCmd* command) { return (void)kind, (void)command, 0; }
+    virtual void RecalcHeaderLayout() {}
     // Sets a row clip's length; the result (0 failed).
     virtual int SetUnitLength(int trackKind, int row, int index, int length, int extra, CZEUndoTBKClipInfo* info)
     {
@@ -162,4 +174,8 @@ public:
     virtual CZEClipEditParter* GetEditParter() { return nullptr; }
     // The result code of the window's current edit (0 none).
     virtual int GetEditResult() { return 0; }
+    // Undo and redo of the media-bin and object-clip commands (kinds 1-3);
+    // 0 when not replayed.
+    virtual int UndoCmd(int kind, CZEUndoCmd* command) { return (void)kind, (void)command, 0; }
+    virtual int RedoCmd(int kind, CZEUndoCmd* command) { return (void)kind, (void)command, 0; }
 };

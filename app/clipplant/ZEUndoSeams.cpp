@@ -1,5 +1,7 @@
 #include "ZEUndoSeams.h"
 
+#include "ZEClipMgr.h"
+
 CZEUndoCmd* CZEUnodClipMakeAdt::AddCmd(std::unique_ptr<CZEUndoCmd> command)
 {
     CZEUndoCmd* added = command.get();
@@ -20,4 +22,17 @@ void CZEUnodClipMakeAdt::EndRecord()
     if (CZEUndoService* service = ZE_GetUndoService())
         service->PushGroup(std::move(m_pending));
     m_pending.clear();
+}
+
+// Without a clip manager there is no window to replay in.
+int CZEUndoCmd::Undo()
+{
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager ? manager->UndoCmd(this) : 0;
+}
+
+int CZEUndoCmd::Redo()
+{
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager ? manager->RedoCmd(this) : 0;
 }

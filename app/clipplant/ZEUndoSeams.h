@@ -1,25 +1,82 @@
-// What the clip manager needs of the undo history to record a media deletion
-// as one undo group: a command base, the service the undo subsystem
-// registers (ZE_SetUndoService; it keeps ownership) and the clip adapter the
-// manager makes on the stack for one deletion. Without a registered service
-// nothing is recorded. UI thread.
+// The undo command and the base of its undo object, and what the clip
+// manager needs of the undo history to record a media deletion as one undo
+// group: the service the undo subsystem registers (ZE_SetUndoService; it
+// keeps ownership) and the clip adapter the manager makes on the stack for
+// one deletion. Without a registered service nothing is recorded. UI thread.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "QFObject.h"
 #include "VXArray.h"
 
 class CZEClipPlant;
 class CZEMediaData;
 
-// One undo command. Bit value 2 of m_nFlags marks that redo continues into
-// the next command of its group.
-class CZEUndoCmd {
+// The snapshot of one change that a command owns: its kind of change and the
+// index it is about (-1 unless a family says otherwise). The undo families
+// add their steps; here only what the command forwards.
+class CZEUndoObject : public CQFObject {
 public:
-    virtual ~CZEUndoCmd() = default;
+    virtual int GetKind() const = 0;
+    virtual int GetIndex() const { return -1; }
+};
+
+// Chain bits of a command's flags, set and cleared by the history only:
+// undoing continues with the command before, redoing with the one after.
+enum : uint32_t { ZE_UNDO_CHAIN_PREV = 0x1, ZE_UNDO_CHAIN_NEXT = 0x2 };
+
+// One step of the history.
+class ZECommand {
+public:
+    ZECommand() = default;
+    ZECommand(const ZECommand&) = delete;
+    ZECommand& operator=(const ZECommand&) = delete;
+    virtual ~ZECommand() = default;
+    virtual int Do() = 0;
+    virtual int Undo() = 0;
+    virtual int Redo() = 0;
+    // After each Do, Undo and Redo of the history.
+    virtual void OnPushed() {}
+
     uint32_t m_nFlags = 0;
+};
+
+// The kinds of undo command, by the window that replays them.
+enum EZE_UNDO_CMD_KIND : int {
+    ZE_UNDO_CMD_CLIP = 1,          // media bin: one media
+    ZE_UNDO_CMD_CLIPS = 2,         // media bin: several media
+    ZE_UNDO_CMD_OCLIP = 3,         // an object clip
+    ZE_UNDO_CMD_TRACK = 4,         // a track of the dock
+    ZE_UNDO_CMD_TRACK_UNIT = 5,    // timeline window from here to 10
+    ZE_UNDO_CMD_TCLIP = 6,
+    ZE_UNDO_CMD_TCLIPS = 7,
+    ZE_UNDO_CMD_TEFFECT = 8,
+    ZE_UNDO_CMD_TRACKS = 9,
+    ZE_UNDO_CMD_TTRANS_EFFECT = 10,
+    ZE_UNDO_CMD_TRACK_DOC = 11,    // the dock's timeline length, part range, bookmarks
+};
+
+// An undoable change that has already been made (Do does nothing). It owns
+// its undo object; from its push on it is held by shared pointers only.
+// Undo and Redo replay through the windows of its kind (the clip manager's
+// seams) and answer 0 when none takes it. UI thread.
+class CZEUndoCmd : public ZECommand {
+public:
+    explicit CZEUndoCmd(CZEUndoObject* object = nullptr) : m_pObject(object) {}
+
+    int Do() override { return 1; }
+    int Undo() override;
+    int Redo() override;
+    virtual int GetKind() const = 0;
+    virtual int GetObjectIndex() const { return m_pObject ? m_pObject->GetIndex() : -1; }
+    virtual int GetObjectKind() const { return m_pObject ? m_pObject->GetKind() : -1; }
+    CZEUndoObject* GetObject() const { return m_pObject.get(); }
+
+private:
+    std::unique_ptr<CZEUndoObject> m_pObject;
 };
 
 class CZEUndoService {

@@ -159,6 +159,27 @@ void CZEValueData::RemoveAll()
     m_pCursor = nullptr;
 }
 
+void CZEValueData::Adopt(CZETypeValue* value)
+{
+    m_nCursor = -1;
+    m_pCursor = nullptr;
+    if (value)
+        m_values.Add(value);
+}
+
+int CZEValueData::MoveNext()
+{
+    if (m_nCursor == -1)
+        return 0;
+    if (++m_nCursor < m_values.GetCount()) {
+        m_pCursor = m_values[m_nCursor];
+        return 1;
+    }
+    m_nCursor = -1;
+    m_pCursor = nullptr;
+    return 0;
+}
+
 CZETypeValue* CZEValueData::Find(int key) const
 {
     for (CZETypeValue* value : m_values)

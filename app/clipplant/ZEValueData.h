@@ -117,6 +117,11 @@ public:
     void SetObjectRef(int key, CQFObject* object);
     // Takes the string over.
     void SetObjectString(int key, CVXWString* text);
+    // Appends a value made elsewhere, which the list then owns (unless it
+    // borrows); the cursor resets.
+    void Adopt(CZETypeValue* value);
+    // Steps a set cursor to the next value: 1 on it, else 0 with no cursor.
+    int MoveNext();
 
     int GetCount() const { return m_values.GetCount(); }
     CZETypeValue* GetAt(int i) const { return m_values[i]; }

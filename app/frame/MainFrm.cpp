@@ -17,6 +17,7 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPaneShortcuts.h"
 #include "ZEPlaybackPanes.h"
 #include "ZEPopupToggles.h"
 #include "ZEPower.h"
@@ -186,6 +187,8 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     // The shortcut filter hands its operations to the frame while it lives.
     if (ZE_HotKeyFilter* keys = ZE_GetHotKeyFilter())
         keys->m_pHandler = this;
+    m_pPaneShortcuts = std::make_unique<CZEPaneShortcuts>(m_hWnd);
+    m_pShortcutPanes = m_pPaneShortcuts.get();
 
     m_pHome = std::make_unique<CZEPanePlaceholder>(u"Home", ZE_FRAME_BACK);
     const uint32_t homeStyle = ui::WS_CHILD | (m_nHomeScreen ? ui::WS_VISIBLE : 0);

@@ -152,8 +152,9 @@ public:
     int OnKeyUp(const SZE_HKEY_OPER& oper) override;
     // Operation oper at press count repeat; TRUE when handled.
     ui::BOOL OnShortcut(int oper, int repeat);
-    // The panes the shortcuts reach (null until they land).
+    // The panes the shortcuts reach: the frame's own from its creation on.
     CZEShortcutPanes* m_pShortcutPanes = nullptr;
+    std::unique_ptr<CZEShortcutPanes> m_pPaneShortcuts;
     // The path a dropped project file waits under for frame command 24.
     CVXWString m_strDroppedProject;
 

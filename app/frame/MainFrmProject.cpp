@@ -16,6 +16,7 @@
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
+#include "ZEUndoRun.h"
 #include "ui/NonClient.h"
 
 namespace {
@@ -56,6 +57,8 @@ void CMainFrame::AttachDocuments()
             m_fHeightRatio = ratioY;
     };
     flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, 14, 1); };
+    flows.markUndoSaved = [] { ZE_MarkUndoSaved(); };
+    flows.clearUndo = [] { ZE_ClearUndo(); };
     flows.projectPathChanged = [this] {
         if (m_wndCaptionBar.GetSafeHwnd())
             m_wndCaptionBar.Invalidate();
@@ -71,6 +74,8 @@ void CMainFrame::OnMenuCommand(int sub)
             SaveCurrentProject();
         break;
     case 4: SaveProjectAs(); break;
+    case 6: ZE_Undo(); break;
+    case 7: ZE_Redo(); break;
     case 15: {
         const CVXWString path = m_wndCaptionBar.m_strPendingProject;
         m_wndCaptionBar.m_strPendingProject.Empty();

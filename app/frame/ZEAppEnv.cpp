@@ -12,6 +12,8 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
 #include "ZEXmlDocumentLayer.h"
 
 namespace {
@@ -66,6 +68,11 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
 
 CZEAppEnv::~CZEAppEnv()
 {
+    // The history's commands go while everything they may name still exists.
+    if (m_pUndoMgr) {
+        ZE_SetUndoHistory(nullptr);
+        m_pUndoMgr.reset();
+    }
     // The loader is joined before the pools and the library go.
     m_pFontInfo.reset();
     m_pScale.reset();
@@ -93,10 +100,12 @@ void ZE_SetUpAppEnv()
     if (!g_pZEAppEnv || g_pZEAppEnv->m_bSetUp)
         return;
     // The font catalogue fills on its own thread. The other heavier services
-    // (resource pack, undo history, asset databases) join here as they land.
+    // (resource pack, asset databases) join here as they land.
     g_pZEAppEnv->m_pFontInfo = std::make_unique<CZEFontInfoMgr>();
     if (g_bLoadFontCatalogue)
         g_pZEAppEnv->m_pFontInfo->Start();
+    g_pZEAppEnv->m_pUndoMgr = std::make_unique<CZEUndoMgr>(100);
+    ZE_SetUndoHistory(g_pZEAppEnv->m_pUndoMgr.get());
     g_pZEAppEnv->m_bSetUp = true;
 }
 

@@ -5,7 +5,8 @@
 // language resources, the UI font cache, the scale record and the pop-up
 // tracker, and the document services (settings store, auto-backup, project
 // flows) over the program's document layer. ZE_SetUpAppEnv runs once after
-// the engine has loaded and makes the heavier services (the font catalogue).
+// the engine has loaded and makes the heavier services (the font catalogue,
+// the undo history).
 // Destroying the environment frees what it made, in the reverse order of
 // need. One instance (g_pZEAppEnv); UI thread only.
 #pragma once
@@ -22,6 +23,7 @@ class CZEFontInfoMgr;
 class CZEScaleInfo;
 class CZEXmlDocumentLayer;
 class CZEUIResources;
+class CZEUndoMgr;
 
 // The program's registry key under the current user.
 inline constexpr char16_t ZE_APP_REGISTRY_KEY[] = u"SOFTWARE\\Qor\\QorVantel";
@@ -52,6 +54,8 @@ public:
     // Made by the set-up: the font catalogue (its loader started when the
     // program asks for it, ZE_SetFontCatalogueLoading).
     std::unique_ptr<CZEFontInfoMgr> m_pFontInfo;
+    // The project's undo history (limit 100), registered while it lives.
+    std::unique_ptr<CZEUndoMgr> m_pUndoMgr;
 };
 
 inline CZEAppEnv* g_pZEAppEnv = nullptr;

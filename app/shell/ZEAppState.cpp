@@ -2,7 +2,7 @@
 
 #include "ZEClipboard.h"
 #include "ZEStateListener.h"
-#include "ZEUndoMgr.h"
+#include "ZEUndoQuery.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void CZEAppState::UpdateUndoRedoState()
         return;
     const int32_t old = m_document.GetValue();
     int32_t value = old & ~(ZE_DOC_UNDO | ZE_DOC_REDO);
-    const CZEUndoMgr* history = ZE_GetUndoMgr();
+    const CZEUndoQuery* history = ZE_GetUndoMgr();
     if (!(old & ZE_DOC_EDIT_OPEN) && history) {
         if (history->GetDoneCount() > 0)
             value |= ZE_DOC_UNDO;

@@ -97,6 +97,8 @@ void CZEProjectFlows::NewProject(const VXWChar* path, bool keep)
     SetProjectPath(target.GetString());
     if (!keep)
         StopBackup();
+    if (clearUndo)
+        clearUndo();
     if (CZEProjectContent* content = ZE_GetProjectContent())
         content->Clear(false);
     if (m_state) {
@@ -163,6 +165,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
 
     int result = 0;
     if (section) {
+        if (clearUndo)
+            clearUndo();
         if (content)
             content->Clear(true);
         if (m_state)

@@ -53,6 +53,9 @@ public:
     std::function<void()> projectPathChanged;
     // A save succeeded: the undo history's saved position becomes its done count.
     std::function<void()> markUndoSaved;
+    // A new project starts or a project's sections are read: the undo
+    // history of the old one goes.
+    std::function<void()> clearUndo;
     // The pane ratios the saver writes into the root.
     SZE_PROJECT_VIEW view;
 

@@ -1,9 +1,9 @@
 #include "ZEAppStateWords.h"
-#include "ZEUndoMgr.h"
+#include "ZEUndoQuery.h"
 
 int ZE_IsDocumentModified()
 {
-    if (const CZEUndoMgr* history = ZE_GetUndoMgr())
+    if (const CZEUndoQuery* history = ZE_GetUndoMgr())
         if (history->GetDoneCount() != history->GetSavedPosition())
             return 1;
     const CZEAppStateWords* words = ZE_GetAppStateWords();

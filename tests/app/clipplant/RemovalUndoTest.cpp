@@ -25,6 +25,7 @@ struct RemovedClip {
 
 struct LabelCmd : CZEUndoCmd {
     explicit LabelCmd(std::string text) : label(std::move(text)) { m_nFlags = 2; }
+    int GetKind() const override { return 0; }
     std::string label;
     int clips = 0; // clips a tracks command recorded
     std::vector<RemovedClip> removed;

@@ -8,7 +8,7 @@
 #include "ZEAppState.h"
 #include "ZEClipboard.h"
 #include "ZEStateListener.h"
-#include "ZEUndoMgr.h"
+#include "ZEUndoQuery.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ public:
     std::vector<Report> reports;
 };
 
-class FakeUndo : public CZEUndoMgr {
+class FakeUndo : public CZEUndoQuery {
 public:
     int GetDoneCount() const override { return done; }
     int GetRedoCount() const override { return redo; }

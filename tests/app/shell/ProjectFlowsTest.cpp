@@ -2,6 +2,8 @@
 // open, save, the old-format rule, missing media, damaged files, save names,
 // the recent list, favourites, user styles, the package save and a hand-over
 // during a save.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -210,6 +212,29 @@ TEST_F(ProjectFlows, DamagedSectionsEmptyTheProjectAndMarkItsPath)
     EXPECT_FALSE(m_flows.LoadProject(W(Write("Close.qvxp", Project("<CRClipArr/>"))).GetString()));
     EXPECT_EQ(m_closeRequests, 1);
     EXPECT_TRUE(m_shown.empty());
+}
+
+// The undo history goes exactly when the open project's contents go.
+TEST_F(ProjectFlows, TheUndoHistoryIsClearedWithTheContents)
+{
+    int cleared = 0;
+    m_flows.clearUndo = [&] { ++cleared; };
+    const struct {
+        const char* what;
+        std::function<void()> flow;
+        int clears;
+    } cases[] = {
+        {"new project", [&] { m_flows.NewProject(nullptr); }, 1},
+        {"unreadable file", [&] { m_flows.LoadProject(W(Write("bad.qvxp", "<CBRANWEKP/>")).GetString()); }, 0},
+        {"missing file", [&] { m_flows.LoadProject(u"/nowhere/x.qvxp"); }, 0},
+        {"damaged section", [&] { m_flows.LoadProject(W(Write("D.qvxp", Project("<CRClipArr/><Unknown/>"))).GetString()); }, 1},
+        {"good file", [&] { m_flows.LoadProject(W(Write("G.qvxp", Project("<CRClipArr/>"))).GetString()); }, 1},
+    };
+    for (const auto& c : cases) {
+        cleared = 0;
+        c.flow();
+        EXPECT_EQ(cleared, c.clears) << c.what;
+    }
 }
 
 TEST_F(ProjectFlows, RecentListKeepsTenNewestFirst)
