@@ -1,6 +1,6 @@
-// Scenes for the screenshot tool (tools/uishot): a scene builds a few windows
+// Scenes for the screenshot tool (devtools/uishot): a scene builds a few windows
 // so that a person can look at what the layer draws. A scene file lives in
-// tools/uishot/scenes/ (compiled straight into the tool, so its registration
+// devtools/uishot/scenes/ (compiled straight into the tool, so its registration
 // is never dropped by the linker) and registers itself with ZE_SHOT_SCENE.
 // The tool owns each scene object for one shot; UI thread only.
 #pragma once

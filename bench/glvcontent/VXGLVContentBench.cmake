@@ -2,7 +2,7 @@
 # and the classes with a movit peer against it (libmovit-dev; scripts/setup.sh
 # adds it for VX_BENCH builds).
 vx_add_bench_program(VXGLVContentBench glvcontent vx_glvfilter VXEGL vx_effectrender vx_packreader)
-vx_path_definitions(VXGLVContentBench PRIVATE VX_CONTENT_BENCH_DEFAULTS ${PROJECT_SOURCE_DIR}/tools/contactsheet/defaults)
+vx_path_definitions(VXGLVContentBench PRIVATE VX_CONTENT_BENCH_DEFAULTS ${PROJECT_SOURCE_DIR}/tools/effectrender/defaults)
 add_dependencies(VXGLVContentBench vx_shippedpacks)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(VX_MOVIT_PEERS IMPORTED_TARGET movit)

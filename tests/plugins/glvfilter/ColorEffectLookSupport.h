@@ -1,6 +1,6 @@
 // Helpers of the look tests of the colour, image, art, distortion and
 // property effects: small test pictures, the contact-sheet defaults of these
-// effects (tools/contactsheet/defaults/video-a.tsv), a one-node chain render
+// effects (tools/effectrender/defaults/video-a.tsv), a one-node chain render
 // of a catalogue class with named values, and picture measures. Test thread
 // only, with the manager's context current (GLChainTest).
 #pragma once
@@ -129,7 +129,7 @@ inline const std::map<std::string, LookValues>& LookDefaults()
 {
     static const std::map<std::string, LookValues> table = [] {
         std::map<std::string, LookValues> out;
-        std::ifstream file(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/video-a.tsv");
+        std::ifstream file(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/video-a.tsv");
         for (std::string line; std::getline(file, line);) {
             std::istringstream fields(line);
             std::string key, field;

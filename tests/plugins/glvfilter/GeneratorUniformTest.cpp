@@ -1,5 +1,5 @@
 // Every value of a generated background or shape shows: moved from its
-// sheet default (tools/contactsheet/defaults/generators.tsv) to another
+// sheet default (tools/effectrender/defaults/generators.tsv) to another
 // value, it changes over 0.5 % of the picture by more than 8 levels; the few
 // exceptions are named with their reason.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ struct DefaultRow {
 std::vector<DefaultRow> ReadDefaults()
 {
     std::vector<DefaultRow> rows;
-    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/generators.tsv");
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/generators.tsv");
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#')
             continue;

@@ -1,7 +1,7 @@
 // Small renders of one catalogue effect over a generated scene, for the look
 // tests of the mask, crop, transform and overlay effects: the effect is built
 // from its row as its service builds it, with the values of the sheet
-// defaults file (tools/contactsheet/defaults/video-b.tsv) and any overrides,
+// defaults file (tools/effectrender/defaults/video-b.tsv) and any overrides,
 // and drawn in a one-node chain. Test thread only, with the manager's
 // context current (GLChainTest).
 #pragma once
@@ -77,7 +77,7 @@ inline const std::map<std::string, EffectValues>& SheetDefaults()
 {
     static const std::map<std::string, EffectValues> table = [] {
         std::map<std::string, EffectValues> out;
-        std::ifstream file(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/video-b.tsv");
+        std::ifstream file(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/video-b.tsv");
         for (std::string line; std::getline(file, line);) {
             if (line.empty() || line[0] == '#')
                 continue;

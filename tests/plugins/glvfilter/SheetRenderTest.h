@@ -46,7 +46,7 @@ protected:
         static const CVXEffectDefaults defaults = [] {
             CVXEffectDefaults d;
             std::string error;
-            EXPECT_TRUE(d.LoadFolder(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults", error)) << error;
+            EXPECT_TRUE(d.LoadFolder(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults", error)) << error;
             return d;
         }();
         return defaults;

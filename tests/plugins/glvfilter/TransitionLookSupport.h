@@ -109,11 +109,11 @@ struct LookImage {
     }
 };
 
-// The values of tools/contactsheet/defaults/transitions.tsv for key, then
+// The values of tools/effectrender/defaults/transitions.tsv for key, then
 // extra ones.
 inline LookValues SheetDefaults(const std::string& key, const LookValues& extra = {})
 {
-    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/contactsheet/defaults/transitions.tsv");
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/transitions.tsv");
     LookValues values;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#' || line.compare(0, key.size() + 1, key + "\t") != 0)

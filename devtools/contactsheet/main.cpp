@@ -8,7 +8,7 @@
 // --prefix picks the classes whose shader source starts with it (or "core"
 // for classes over a core source); --key picks one class. Each class gets a
 // cell per progress value, over the day scene (and the dusk scene as its b
-// picture). Values come from the defaults tables (tools/contactsheet/defaults).
+// picture). Values come from the defaults tables (tools/effectrender/defaults).
 // --further 1 gives each class four cells instead: its defaults and three
 // further settings (SheetSettings.h), captioned with what differs.
 #include <cstdio>
