@@ -191,7 +191,8 @@ TEST_F(TrackClipTest, ReCalcDurationRetimesCutsToTheNewRate)
     EXPECT_EQ(m_track->GetClipLength(0), view->GetLength());
 }
 
-// Re-timing a cut of 100 media frames; the table holds the Part's cases.
+// Re-timing a cut of 100 media frames: the speed left alone, halved up to the
+// media's end, held to one frame, and reversed.
 TEST_F(TrackClipTest, SetWarpSpeedRetimesTheCut)
 {
     struct Case {

@@ -232,10 +232,10 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
         *image = reinterpret_cast<uint8_t*>(service);
     } else if ((cardB || result) && !cardA && !errorA && imageA) {
         // Nothing to show of b: a passes as fetched, as MLT's own transitions
-        // pass it over a blank.
+        // pass it over a blank. When b's fetch failed, the failure is still
+        // the answer, so that the caller knows the transition is missing.
         *image = imageA;
         *format = formatA;
-        result = 0;
     } else {
         VXGLVF_LogOnce(row->id, "GL effects: \"%s\" did not get both pictures in the GL chain");
         // A failure would make MLT answer a test image in the format asked,

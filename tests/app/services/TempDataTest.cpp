@@ -99,9 +99,11 @@ TEST(TempData, ChunkSizesMemoryAndFile)
     ASSERT_TRUE(chunk);
     const std::string next = Utf8(file.m_strPath);
     EXPECT_TRUE(next != path || fs::file_size(path) == 0);
+    memset(chunk, 'y', 10);
+    ASSERT_TRUE(file.AppendChunk(10));
     file.End();
-    EXPECT_EQ(file.GetSize(), 0);
-    fs::remove(next); // deleted from outside
+    EXPECT_EQ(file.GetSize(), 10);
+    ASSERT_TRUE(fs::remove(next)); // deleted from outside
     EXPECT_EQ(file.GetSize(), 0);
     file.Clear(true);
     EXPECT_TRUE(file.m_strPath.IsEmpty());

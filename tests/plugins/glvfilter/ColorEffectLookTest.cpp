@@ -136,6 +136,36 @@ TEST_F(ColorEffectLook, SepiaOrdersRedGreenBlueOnAGreyRamp)
     }
 }
 
+// At its defaults the sepia is the classic sepia matrix on the encoded
+// values over a scene of every kind of colour: within the output's dither
+// where the matrix stays below 0.8, and close overall (its highlights roll
+// off instead of clipping).
+TEST_F(ColorEffectLook, SepiaAtItsDefaultsIsTheClassicSepiaMatrix)
+{
+    static const double matrix[3][3] = {{0.393, 0.769, 0.189}, {0.349, 0.686, 0.168}, {0.272, 0.534, 0.131}};
+    const LookPicture scene = Scene(96, 54);
+    const LookPicture out = Render("Sepia", With("Sepia", {}), scene);
+    int worstBelowKnee = 0;
+    double squares = 0.0;
+    for (int y = 0; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x) {
+            double encoded[3];
+            for (int k = 0; k < 3; ++k)
+                encoded[k] = LinearToSrgb(LevelToLinear(scene.At(x, y)[k]));
+            for (int r = 0; r < 3; ++r) {
+                const double v = std::min(1.0, matrix[r][0] * encoded[0] + matrix[r][1] * encoded[1] +
+                                                   matrix[r][2] * encoded[2]);
+                const int difference = std::abs(out.At(x, y)[r] - ToByte(LinearToRec709(SrgbToLinear(v))));
+                if (v < 0.8)
+                    worstBelowKnee = std::max(worstBelowKnee, difference);
+                squares += static_cast<double>(difference) * difference;
+            }
+        }
+    EXPECT_LE(worstBelowKnee, 3);
+    const double psnr = 10.0 * std::log10(255.0 * 255.0 / (squares / (scene.width * scene.height * 3)));
+    EXPECT_GT(psnr, 30.0);
+}
+
 TEST_F(ColorEffectLook, PosterizeLeavesItsLevelCount)
 {
     LookPicture cube(64, 64);

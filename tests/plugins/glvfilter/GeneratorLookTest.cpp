@@ -213,6 +213,38 @@ TEST_F(GeneratorLook, AnimatedBackgroundsMoveSmoothlyAndDeterministically)
     }
 }
 
+// The rainbow's rings from red to violet at its defaults pass every hue of a
+// rainbow (orange, yellow, green, cyan, blue), the long way round the hue
+// circle; from violet to red they run the same way back.
+TEST_F(GeneratorLook, RainbowRingsPassEveryHueBetweenTheirColours)
+{
+    auto hue = [](const uint8_t* p) {
+        const int mx = std::max({p[0], p[1], p[2]}), mn = std::min({p[0], p[1], p[2]});
+        if (mx - mn < 40)
+            return -1.0; // too pale to name a hue
+        const double d = mx - mn;
+        double h = mx == p[0] ? std::fmod((p[1] - p[2]) / d + 6.0, 6.0) : mx == p[1] ? (p[2] - p[0]) / d + 2.0
+                                                                                     : (p[0] - p[1]) / d + 4.0;
+        return h * 60.0;
+    };
+    const std::vector<float> red = Colour(255, 0, 0), violet = Colour(95, 0, 255);
+    for (const auto& [first, second] : {std::pair{red, violet}, std::pair{violet, red}}) {
+        const GenPicture rings = Render("BGRainbow01", {{"u_intensity", {100}}, {"u_speed", {1}}, {"u_offset", {5}},
+                                                        {"u_center_x", {500}}, {"u_center_y", {500}},
+                                                        {"u_color1", first}, {"u_color2", second}, {"iTime", {1}}},
+                                        160, 90);
+        // Pixels in each 30-degree sector of the hue circle.
+        std::array<int, 12> sectors{};
+        for (int y = 0; y < rings.height; ++y)
+            for (int x = 0; x < rings.width; ++x)
+                if (const double h = hue(rings.At(x, y)); h >= 0.0)
+                    ++sectors[std::min(11, static_cast<int>(h / 30.0))];
+        // Orange, yellow, green, cyan, azure and blue each hold a share.
+        for (int sector : {1, 2, 4, 6, 7, 8})
+            EXPECT_GT(sectors[sector], 40) << "hues " << sector * 30 << " to " << sector * 30 + 30;
+    }
+}
+
 // A shape with an enter time shows nothing at iTime 0, then grows: the area
 // it covers never shrinks while it enters, and stays inside its box.
 TEST_F(GeneratorLook, LineRectangleAndCircleGrowMonotonicallyInsideTheirBox)

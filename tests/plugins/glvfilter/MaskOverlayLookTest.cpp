@@ -210,6 +210,52 @@ TEST_F(MaskOverlayLook, CropsAndKeysClearTheRightPartsForEitherAlphaForm)
     }
 }
 
+// Outside its keyed area the key does nothing, spill removal included: a
+// green bar beside a small keyed square keeps its colour, and size 0 leaves
+// the whole picture as it was; inside the square the green still goes.
+TEST_F(MaskOverlayLook, ChromakeyActsOnlyInsideItsKeyedArea)
+{
+    ScenePicture scene = MakeScene(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW / 3; ++x) {
+            uint8_t* px = &scene.rgba[(static_cast<size_t>(y) * kW + x) * 4];
+            px[0] = 0, px[1] = 255, px[2] = 0;
+        }
+    const std::vector<uint8_t> plain = Plain(scene);
+    ASSERT_FALSE(plain.empty());
+    const struct {
+        int size;
+        float centreX; // thousandths
+    } cases[] = {{0, 500}, {200, 500}, {200, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.size) + " at " + std::to_string(c.centreX));
+        const std::vector<uint8_t> out =
+            Render("Chromakey01", scene, {{"u_size", {static_cast<float>(c.size)}}, {"u_center_x", {c.centreX}}});
+        ASSERT_EQ(out.size(), plain.size());
+        const float half = c.size / 2000.0f, cx = c.centreX / 1000.0f;
+        int outside = 0, cleared = 0, changed = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const float u = (x + 0.5f) / kW, v = (y + 0.5f) / kH;
+                const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
+                // A pixel's width of margin round the square's edge.
+                const float du = std::fabs(u - cx) - half, dv = std::fabs(v - 0.5f) - half;
+                if (std::max(du, dv) > 1.5f / kH) {
+                    ++outside;
+                    for (int k = 0; k < 4; ++k)
+                        changed += std::abs(out[i + k] - plain[i + k]) > 2;
+                } else if (std::max(du, dv) < -1.5f / kH && x < kW / 3 - 1) {
+                    cleared += out[i + 3] <= 3;
+                }
+            }
+        EXPECT_GT(outside, kW * kH / 2);
+        EXPECT_EQ(changed, 0);
+        if (c.centreX < 300) {
+            EXPECT_GT(cleared, 0); // green in the square is keyed out
+        }
+    }
+}
+
 // Particle, bokeh and nature overlays keep the picture (luma correlation
 // above 0.6) and add bright features on 0.5 to 40 % of the frame. Fog is
 // switched off where it can be: a haze is no feature.

@@ -69,6 +69,39 @@ TEST_F(PictureEffectLook, MosaicGivesFlatCellsOfItsSize)
     EXPECT_NE(out.At(2, 27)[0], out.At(2, 33)[0]);
 }
 
+// Ripples that reach past the frame edge take the edge's own pixels, with
+// u_wrap or mirrored: along every edge of a picture of four flat quarters
+// each pixel keeps its quarter's colour (wrapping round would bring the
+// opposite edge in as a speckled line).
+TEST_F(PictureEffectLook, WaveletKeepsEachEdgesOwnPixels)
+{
+    constexpr int w = 320, h = 180;
+    LookPicture quarters(w, h);
+    static const int colours[4][3] = {{200, 40, 40}, {40, 200, 40}, {40, 40, 200}, {220, 220, 40}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int* c = colours[(y >= h / 2) * 2 + (x >= w / 2)];
+            quarters.Set(x, y, c[0], c[1], c[2]);
+        }
+    for (const char* wrap : {"1", "0"})
+        for (float time : {0.3f, 1.0f, 2.7f}) {
+            SCOPED_TRACE(std::string("u_wrap ") + wrap + " at " + std::to_string(time));
+            const LookPicture out = Render("Wavelet", With("Wavelet", {{"u_wrap", wrap}}), quarters, time);
+            ASSERT_GT(MeanDifference(out, quarters), 0.05); // it does ripple
+            int wrong = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool edge = x < 2 || y < 2 || x >= w - 2 || y >= h - 2;
+                    const bool nearMiddle = std::abs(2 * x + 1 - w) < 24 || std::abs(2 * y + 1 - h) < 24;
+                    if (!edge || nearMiddle)
+                        continue;
+                    for (int k = 0; k < 3; ++k)
+                        wrong += std::abs(out.At(x, y)[k] - quarters.At(x, y)[k]) > 12;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+}
+
 // The folders' effects at their defaults (0.3 s in) on the scene:
 // every pair of those that visibly change it clearly differs. Left out: the
 // effects whose defaults are neutral by their services (brightness, levels,

@@ -1,10 +1,13 @@
-// The normalising resize and resample filters and the motion filter on real
-// MLT and the GL chain: a 4:3 picture padded into a 16:9 frame, a picture
-// scaled by "factor", and the motion record's values in the motion effect.
+// The normalising resize and resample filters and the motion and text
+// filters on real MLT and the GL chain: a 4:3 picture padded into a 16:9
+// frame, a picture scaled by "factor", the motion record's values in the
+// motion and text effects, and the text filter's texture limit.
 #include "ServiceTestSupport.h"
 
 #include "VXEngineHandler.h"
 #include "VXGLVFBitmapEffect.h"
+#include "VXGLVFMotionEffect.h"
+#include "VXGLVFTextEffect.h"
 #include "VXMotionData.h"
 #include "VXNullInterface.h"
 
@@ -40,6 +43,17 @@ protected:
             pixels.assign(image, image + *width * *height * 4);
         mlt_frame_close(frame);
         return pixels;
+    }
+    // The motion or text effect the filter left on its chain.
+    static CVXGLVFBitmapEffect* Bitmap(mlt_filter filter)
+    {
+        CVXGLVFEFData* data = ChainData(filter);
+        if (!data)
+            return nullptr;
+        for (const auto& [key, e] : data->GetEffects())
+            if (key.first == MLT_FILTER_PROPERTIES(filter))
+                return dynamic_cast<CVXGLVFBitmapEffect*>(e);
+        return nullptr;
     }
 };
 
@@ -185,12 +199,7 @@ TEST_F(CoreFilterTest, MotionTakesTheRecordsValues)
     mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(producer), "motion.data", &record, 0, nullptr, nullptr);
     int width = kWidth, height = kHeight;
     Frame(producer, &width, &height);
-    auto* data = ChainData(motion);
-    ASSERT_NE(data, nullptr);
-    CVXGLVFBitmapEffect* effect = nullptr;
-    for (const auto& [key, e] : data->GetEffects())
-        if (key.first == MLT_FILTER_PROPERTIES(motion))
-            effect = dynamic_cast<CVXGLVFBitmapEffect*>(e);
+    CVXGLVFBitmapEffect* effect = Bitmap(motion);
     ASSERT_NE(effect, nullptr);
     const auto& f = effect->GetFields();
     EXPECT_EQ(f.enterMovement, 3);
@@ -200,7 +209,7 @@ TEST_F(CoreFilterTest, MotionTakesTheRecordsValues)
     // No picture on the frame: null, size 0, the end position the record's own.
     EXPECT_EQ(f.bitmap, nullptr);
     EXPECT_FLOAT_EQ(f.endPosX, 0.1f);
-    EXPECT_EQ(effect->GetFlags() & 0x300u, 0x300u);
+    EXPECT_EQ(effect->GetFlags(), 0x301u);
 
     // A 400 × 200 picture at scale (2, 1): the end position moves by half
     // the scaled picture in frame units.
@@ -210,12 +219,116 @@ TEST_F(CoreFilterTest, MotionTakesTheRecordsValues)
         mlt_properties_set_int(props, "TEXImg.cx", 400);
         mlt_properties_set_int(props, "TEXImg.cy", 200);
     });
-    for (const auto& [key, e] : ChainData(motion)->GetEffects())
-        if (key.first == MLT_FILTER_PROPERTIES(motion))
-            effect = dynamic_cast<CVXGLVFBitmapEffect*>(e);
+    effect = Bitmap(motion);
+    ASSERT_NE(effect, nullptr);
     EXPECT_FLOAT_EQ(effect->GetFields().endPosX, 0.1f + 800.0f / kWidth * 0.5f);
     EXPECT_FLOAT_EQ(effect->GetFields().endPosY, 0.2f + 200.0f / kHeight * 0.5f);
     mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(producer), "motion.data", nullptr, 0, nullptr, nullptr);
+}
+
+// Both services, with and without "Edit.Mode": editing stops both movements
+// but keeps the fades, durations and angle; a text sits at the frame's own
+// "pos_x" and "pos_y" with no scale or opacity; both effects carry
+// the base flag, 0x100 and 0x200 and nothing else.
+TEST_F(CoreFilterTest, MotionAndTextTakeTheirValuesWithAndWithoutEditMode)
+{
+    struct Case {
+        const char* id;
+        int editMode;
+    };
+    for (const Case& c : {Case{"VXGLVF.Motion", 0}, Case{"VXGLVF.Motion", 1}, Case{"VXGLVF.Text", 0},
+                          Case{"VXGLVF.Text", 1}}) {
+        SCOPED_TRACE(std::string(c.id) + " edit mode " + std::to_string(c.editMode));
+        const bool text = std::strcmp(c.id, "VXGLVF.Text") == 0;
+        mlt_producer producer = nullptr;
+        mlt_filter filter = Clip(c.id, &producer);
+        ASSERT_NE(filter, nullptr);
+        CVXTextMotionData textRecord;
+        CVXMotionData pictureRecord;
+        CVXMotionData& record = text ? textRecord : pictureRecord;
+        record.SetEnterEffect(3, 1.5f, 1);
+        record.SetOutEffect(4, 0.5f, 0);
+        record.SetFade(1, 1);
+        record.SetRoateAngle(45);
+        record.SetOpacity(70);
+        record.SetPosition({0.1f, 0.2f});
+        record.SetScale({2.0f, 1.0f});
+        mlt_properties producerProps = MLT_PRODUCER_PROPERTIES(producer);
+        mlt_properties_set_data(producerProps, "motion.data", &record, 0, nullptr, nullptr);
+        mlt_properties_set_int(producerProps, "Edit.Mode", c.editMode);
+
+        std::vector<uint8_t> picture(400 * 200 * 4, 255);
+        int width = kWidth, height = kHeight;
+        Frame(producer, &width, &height, 0, 0, [&](mlt_properties props) {
+            mlt_properties_set_data(props, text ? "DREND.TextImg" : "TEXImg.Data", picture.data(), 0, nullptr,
+                                    nullptr);
+            mlt_properties_set_int(props, text ? "DREND.TextImg.cx" : "TEXImg.cx", 400);
+            mlt_properties_set_int(props, text ? "DREND.TextImg.cy" : "TEXImg.cy", 200);
+            mlt_properties_set_double(props, "pos_x", 0.3);
+            mlt_properties_set_double(props, "pos_y", 0.4);
+        });
+        CVXGLVFBitmapEffect* effect = Bitmap(filter);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->GetTypeId(), text ? CVXGLVFTextEffect::kTypeId : CVXGLVFMotionEffect::kTypeId);
+        const auto& f = effect->GetFields();
+        EXPECT_EQ(f.enterMovement, c.editMode ? 0 : 3);
+        EXPECT_EQ(f.outMovement, c.editMode ? 0 : 4);
+        EXPECT_EQ(f.editMode, c.editMode);
+        EXPECT_EQ(f.enterEase, 1);
+        EXPECT_EQ(f.outEase, 0);
+        EXPECT_EQ(f.enterFade, 1);
+        EXPECT_EQ(f.outFade, 1);
+        EXPECT_FLOAT_EQ(f.enterDuration, 1.5f);
+        EXPECT_FLOAT_EQ(f.outDuration, 0.5f);
+        EXPECT_EQ(f.angle, 45);
+        EXPECT_EQ(f.bitmap, picture.data());
+        EXPECT_FLOAT_EQ(f.bitmapSize[0], 400.0f);
+        EXPECT_FLOAT_EQ(f.bitmapSize[1], 200.0f);
+        if (text) {
+            EXPECT_FLOAT_EQ(f.endPosX, 0.3f + 400.0f / kWidth * 0.5f);
+            EXPECT_FLOAT_EQ(f.endPosY, 0.4f + 200.0f / kHeight * 0.5f);
+            EXPECT_EQ(f.opacity, 0);
+            EXPECT_FLOAT_EQ(f.outVector[0], 0.0f);
+        } else {
+            EXPECT_FLOAT_EQ(f.endPosX, 0.1f + 800.0f / kWidth * 0.5f);
+            EXPECT_FLOAT_EQ(f.endPosY, 0.2f + 200.0f / kHeight * 0.5f);
+            EXPECT_EQ(f.opacity, 70);
+            EXPECT_FLOAT_EQ(f.outVector[0], 800.0f);
+            EXPECT_FLOAT_EQ(f.outVector[1], 200.0f);
+        }
+        const uint32_t flags = effect->GetFlags();
+        for (uint32_t bit : {0x1u, 0x100u, 0x200u})
+            EXPECT_NE(flags & bit, 0u) << std::hex << bit;
+        EXPECT_EQ(flags & ~0x301u, 0u) << std::hex << flags;
+        mlt_properties_set_data(producerProps, "motion.data", nullptr, 0, nullptr, nullptr);
+        Release();
+    }
+}
+
+// A text filter made before the GL side is initialised carries "max_tex_size"
+// 0; one made after carries the context's largest texture side. A manager of
+// its own, released first, so that it starts uninitialised.
+class TextBeforeGLTest : public MltTest {};
+
+TEST_F(TextBeforeGLTest, TextFilterCarriesTheTextureLimitOnlyOnceGLStarts)
+{
+    ASSERT_NE(VXI_CreateResLoader(), nullptr);
+    GLChainEnvironment::ReleaseManager();
+    CVXGLVFManager* manager = VXGLVF_GetManager(0);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->IsInitialised());
+    auto before = static_cast<mlt_filter>(VXGLVF_Text_Init(nullptr, mlt_service_filter_type, "VXGLVF.Text", nullptr));
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(mlt_properties_get_int(MLT_FILTER_PROPERTIES(before), "max_tex_size"), 0);
+    mlt_filter_close(before);
+
+    mlt_events_fire(MLT_FILTER_PROPERTIES(manager->GetFilterHandle()), "VXGLVF_INIT", mlt_event_data_none());
+    ASSERT_TRUE(manager->IsInitialised());
+    ASSERT_GT(manager->GetMaxTexSize(), 0);
+    auto after = static_cast<mlt_filter>(VXGLVF_Text_Init(nullptr, mlt_service_filter_type, "VXGLVF.Text", nullptr));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(mlt_properties_get_int(MLT_FILTER_PROPERTIES(after), "max_tex_size"), manager->GetMaxTexSize());
+    mlt_filter_close(after);
 }
 
 } // namespace

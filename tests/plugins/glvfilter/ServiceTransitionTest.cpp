@@ -25,6 +25,18 @@ extern "C" mlt_transition __wrap_mlt_transition_new()
     return g_failNewTransition ? nullptr : __real_mlt_transition_new();
 }
 
+// A fetch that answers its picture's failure, as MLT releases before 7 do
+// (MLT 7 answers a test card and 0): a frame marked "test.fetch_answer"
+// answers that code (linked with --wrap=mlt_frame_get_image).
+extern "C" int __real_mlt_frame_get_image(mlt_frame, uint8_t**, mlt_image_format*, int*, int*, int);
+extern "C" int __wrap_mlt_frame_get_image(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width,
+                                          int* height, int writable)
+{
+    const int result = __real_mlt_frame_get_image(frame, image, format, width, height, writable);
+    const int answer = frame ? mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test.fetch_answer") : 0;
+    return answer ? answer : result;
+}
+
 namespace vxtest {
 namespace {
 
@@ -148,6 +160,8 @@ int FetchGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     }
     if (fetch->card)
         mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "test_image", 1);
+    if (fetch->error)
+        mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "test.fetch_answer", fetch->error);
     return fetch->error;
 }
 
@@ -471,7 +485,8 @@ TEST_F(TransitionTest, OverlayHoldsTheMutexAcrossBothFetchesAndUsesNoStore)
 // blank, bytes in the chain format) is never attached: nothing is left on the
 // frame, and the answer is a's handle when b has nothing to show, else a CPU
 // picture (a failure would make MLT put a test card in the chain format,
-// which a GL service above would take for a handle).
+// which a GL service above would take for a handle). A failed fetch of b
+// hands a's handle along and answers b's failure.
 TEST_F(TransitionTest, OnlyUsableHandlesAreAttached)
 {
     struct Case {
@@ -510,6 +525,11 @@ TEST_F(TransitionTest, OnlyUsableHandlesAreAttached)
             if (c.b.bare || c.b.card) {
                 EXPECT_EQ(run->result, 0);
                 EXPECT_EQ(run->image, kHandleA);
+            }
+            if (c.b.error) {
+                EXPECT_EQ(run->result, c.b.error);
+                EXPECT_EQ(run->image, kHandleA);
+                EXPECT_EQ(run->format, VXGLVF_FORMAT_CHAIN);
             }
         }
     }

@@ -1,8 +1,8 @@
 // Concentric rainbow: rings running outward from (u_center_x, u_center_y)
 // (thousandths of the frame), their hues sweeping from u_color1's hue to
-// u_color2's and back; u_offset (1-100) rings across the frame height,
-// u_speed (0-100) how fast they travel, u_intensity (0-100) the strength of
-// the colours against white.
+// u_color2's the long way round the hue circle and back; u_offset (1-100)
+// rings across the frame height, u_speed (0-100) how fast they travel,
+// u_intensity (0-100) the strength of the colours against white.
 #include "lib/color.glsl"
 
 vec4 FUNCNAME(vec2 tcUp)
@@ -15,11 +15,14 @@ vec4 FUNCNAME(vec2 tcUp)
     float rings = clamp(float(VXPFIX_u_offset), 1.0, 100.0);
     float t = clamp(VXPFIX_iTime, 0.0, 1.0e5) * clamp(float(VXPFIX_u_speed), 0.0, 100.0) * 0.25;
     float phase = d * rings - t;
-    // Triangle wave between the two colours' hues, through the shorter way round.
+    // Triangle wave between the two colours' hues the longer way round, so
+    // that red to violet passes orange, yellow, green and blue as a rainbow
+    // does (the shorter way would pass only magenta).
     vec3 h1 = VXPFIX_rgb_to_hsv(VXPFIX_u_color1.rgb);
     vec3 h2 = VXPFIX_rgb_to_hsv(VXPFIX_u_color2.rgb);
-    float span = fract(h2.x - h1.x + 0.5) - 0.5;
-    if (abs(span) < 0.02)
+    float near = fract(h2.x - h1.x + 0.5) - 0.5;
+    float span = near > 0.0 ? near - 1.0 : near + 1.0;
+    if (abs(near) < 0.02)
         span = 1.0; // one colour: a full rainbow
     float k = abs(fract(phase * 0.5) * 2.0 - 1.0);
     k = smoothstep(0.0, 1.0, k);

@@ -3,8 +3,9 @@
 // given width, and the key colour's spill is taken out of what stays. The key
 // colour is Color1, or (pick mode) the picture's colour at the picked point.
 // u_size is the keyed area in thousandths of the frame around the picked
-// point (1000 and more: the whole frame). Coverage multiplies all four
-// channels, so premultiplied and postmultiplied input both come out right.
+// point (1000 and more: the whole frame); outside it the picture passes
+// untouched. Coverage multiplies all four channels, so premultiplied and
+// postmultiplied input both come out right.
 #include "lib/color.glsl"
 
 // Chroma (Cb, Cr) of an sRGB-encoded colour, Rec. 709.
@@ -34,10 +35,11 @@ vec4 FUNCNAME(vec2 tc)
     float softness = max(clamp(VXPFIX_u_max_distance, 0.0, 100.0) * 0.0025, 0.004);
     float keep = smoothstep(tolerance, tolerance + softness, dist);
     // Keyed area: a square of u_size thousandths around the picked point.
+    // Outside it the key does not act, so neither does the spill removal.
     float size = clamp(float(VXPFIX_u_size), 0.0, 1000.0) / 1000.0;
     vec2 off = abs(st - centre);
     if (size < 1.0 && max(off.x, off.y) > size * 0.5)
-        keep = 1.0;
+        return c;
     // Spill: take the key's chroma component out of what is left.
     vec2 kc = VXPFIX_chroma(key);
     float kl = length(kc);

@@ -5,8 +5,9 @@
 // Wavelets: the picture seen through small, crossing ripples on water.
 // u_amplitude (0..100) sets how far they bend it (up to 20 pixels at a
 // shorter side of 1080; 0 gives the input), u_windy_intensity (0..100) how
-// choppy and fast they are over iTime (seconds). Past the frame edge the
-// picture wraps around with u_wrap, otherwise it is mirrored.
+// choppy and fast they are over iTime (seconds). With u_wrap a ripple that
+// reaches past the frame edge takes the edge pixel (wrapping round would
+// bring the opposite edge in as a speckled line); otherwise it is mirrored.
 // One pixel at a shorter side of 1080, in texture coordinates, from the
 // derivatives of tc (this effect is not given the frame size).
 vec2 VXPFIX_unit(vec2 tc)
@@ -40,7 +41,7 @@ vec4 VXPFIX_top_down(vec2 tc)
         offset += dir * sin(phase) / (1.0 + fi * 0.6);
     }
     vec2 uv = tc + offset * amp * 0.45 * unit;
-    uv = VXPFIX_u_wrap ? fract(uv) : VXPFIX_mirror(uv);
+    uv = VXPFIX_u_wrap ? clamp(uv, 0.0, 1.0) : VXPFIX_mirror(uv);
     return VXPFIX_input_td(uv);
 }
 
