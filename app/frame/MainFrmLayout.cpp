@@ -9,6 +9,7 @@
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEEngineSettings.h"
+#include "ZEFileDialogs.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
@@ -70,6 +71,7 @@ void ApplyKitFonts()
     log.lfHeight = -MulDiv(pointSize, ZE_GetScreenDPI(), 72);
     log.lfFaceName = face;
     ui::kit::SetDefaultFont(log);
+    ZE_ApplyFileDialogLook();
     if (ZE_HasUIFontCache()) {
         ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(pointSize, 0));
         if (CZEFontInfoMgr* catalogue = ZE_GetFontInfoMgr())
