@@ -17,7 +17,7 @@ struct Screen {
     int height;
 };
 
-class WindowLayoutSmoke : public ProgramSmoke {
+class WindowLayoutSmoke : public ProgramSmoke, public ::testing::WithParamInterface<Screen> {
 protected:
     static void WriteDword(const char16_t* name, uint32_t value)
     {
@@ -66,9 +66,11 @@ protected:
     }
 };
 
-TEST_F(WindowLayoutSmoke, TheWindowLiesOnSmallAndLargeScreensAlsoAfterAMaximisedRun)
+// Each screen with private folders of its own (a first start on each).
+TEST_P(WindowLayoutSmoke, TheWindowLiesOnTheScreenAlsoAfterAMaximisedRun)
 {
-    for (const Screen& screen : {Screen{1280, 800}, Screen{1920, 1080}}) {
+    {
+        const Screen screen = GetParam();
         const std::string name = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         SCOPED_TRACE(name);
         Xvfb xvfb(screen.width, screen.height);
@@ -94,7 +96,7 @@ TEST_F(WindowLayoutSmoke, TheWindowLiesOnSmallAndLargeScreensAlsoAfterAMaximised
         WriteDword(u"Pos.y", 0);
         WriteDword(u"FrmOption", 1);
         RunOnce(xvfb, "window-maximised-start-" + name, left, top, width, height);
-        EXPECT_EQ(width, screen.width + 6) << "maximised: the frame lies outside the screen";
+        EXPECT_EQ(width, screen.width) << "maximised";
         EXPECT_EQ(RegistryDword(u"FrmOption"), std::optional<uint32_t>(1));
         const std::optional<uint32_t> cx = RegistryDword(u"Layout.cx"), cy = RegistryDword(u"Layout.cy");
         ASSERT_TRUE(cx && cy);
@@ -107,5 +109,10 @@ TEST_F(WindowLayoutSmoke, TheWindowLiesOnSmallAndLargeScreensAlsoAfterAMaximised
         onScreen();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutSmoke, ::testing::Values(Screen{1280, 800}, Screen{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace
