@@ -248,7 +248,8 @@ void CMainFrame::OnSize(ui::WPARAM kind, int cx, int cy)
 void CMainFrame::OnMove()
 {
     m_pPopupMsg.reset();
-    if (m_nFlags & ZE_FRM_START_POSITION)
+    // A maximised or minimised window's place is not the one to come back to.
+    if ((m_nFlags & ZE_FRM_START_POSITION) || ui::IsZoomed(m_hWnd) || ui::IsIconic(m_hWnd))
         return;
     ui::RECT window;
     GetWindowRect(&window);
@@ -494,6 +495,18 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         if (info && scale) {
             info->ptMinTrackSize.x = scale->m_nWindowWidth + 2 * ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);
             info->ptMinTrackSize.y = scale->m_nWindowHeight + 2 * ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME);
+            // The default size is limited by the whole monitor; a task bar
+            // leaves less, and the window must still fit beside it.
+            ui::RECT window;
+            GetWindowRect(&window);
+            ui::Monitor monitor;
+            if (ui::Screen::MonitorFromPoint(ui::POINT{(window.left + window.right) / 2,
+                                                       (window.top + window.bottom) / 2},
+                                             monitor) &&
+                monitor.work.Width() > 0 && monitor.work.Height() > 0) {
+                info->ptMinTrackSize.x = std::min<int>(info->ptMinTrackSize.x, monitor.work.Width());
+                info->ptMinTrackSize.y = std::min<int>(info->ptMinTrackSize.y, monitor.work.Height());
+            }
         }
         return 0;
     }

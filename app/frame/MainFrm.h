@@ -218,6 +218,9 @@ public:
     float m_fWidthRatio = 0, m_fHeightRatio = 0;
     int m_nSavedMaximized = 0;
     int m_nPosX = 0, m_nPosY = 0;
+    // The client size of the normal (not maximised) window, which the layout
+    // is saved with: a restore comes back to it.
+    int m_nNormalCx = 0, m_nNormalCy = 0;
     ui::POINT m_dockOrigin{};
     CVXWString m_strPendingProject;
 

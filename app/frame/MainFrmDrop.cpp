@@ -9,7 +9,10 @@
 
 namespace {
 
-enum : int { kTargetNone = 0, kTargetFrame = 1, kTargetContents = 2, kTargetDock = 3 };
+// kTargetNotProject: files that are no project where only a project is
+// taken (the start view): dropped, they get the message a chooser shows for
+// such a file.
+enum : int { kTargetNone = 0, kTargetFrame = 1, kTargetContents = 2, kTargetDock = 3, kTargetNotProject = 4 };
 
 } // namespace
 
@@ -37,11 +40,17 @@ uint32_t CMainFrame::RouteDrag(ui::POINT client)
         m_nDropTarget = kTargetFrame;
         return ui::kit::DROPEFFECT_COPY;
     }
-    if (g_pZEAppEnv && g_pZEAppEnv->m_nHomeScreen)
-        return ui::kit::DROPEFFECT_NONE;
+    if (g_pZEAppEnv && g_pZEAppEnv->m_nHomeScreen) {
+        if (kind != 1)
+            return ui::kit::DROPEFFECT_NONE;
+        m_nDropTarget = kTargetNotProject;
+        return ui::kit::DROPEFFECT_COPY;
+    }
     if (kind == 1) {
+        // Refused (the drag shows it) until the contents window takes files.
         m_nDropTarget = kTargetContents;
-        return IsOverPane(m_pContents, client) ? ui::kit::DROPEFFECT_COPY : ui::kit::DROPEFFECT_NONE;
+        return IsOverPane(m_pContents, client) && m_pContents->TakesMediaFiles() ? ui::kit::DROPEFFECT_COPY
+                                                                                 : ui::kit::DROPEFFECT_NONE;
     }
     // Clips and library objects: the timeline dock decides once it lands; its
     // stand-in takes nothing.
@@ -81,6 +90,15 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
         if (!project)
             return false;
         m_strDroppedProject = project->m_path;
+        PostMessage(ui::ZE_FRAME_COMMAND, 24, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
+        return true;
+    }
+    if (m_nDropTarget == kTargetNotProject) {
+        const auto* files = dynamic_cast<const CZEDropMediaFileData*>(m_pDropData->GetPayload());
+        if (!files || files->m_files.empty())
+            return false;
+        // The open flow refuses it with its message, after the drop ends.
+        m_strDroppedProject = files->m_files.front().path;
         PostMessage(ui::ZE_FRAME_COMMAND, 24, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
         return true;
     }

@@ -9,6 +9,7 @@
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEEngineSettings.h"
+#include "ZEFileDialogs.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
@@ -70,6 +71,7 @@ void ApplyKitFonts()
     log.lfHeight = -MulDiv(pointSize, ZE_GetScreenDPI(), 72);
     log.lfFaceName = face;
     ui::kit::SetDefaultFont(log);
+    ZE_ApplyFileDialogLook();
     if (ZE_HasUIFontCache()) {
         ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(pointSize, 0));
         if (CZEFontInfoMgr* catalogue = ZE_GetFontInfoMgr())
@@ -89,9 +91,18 @@ void CMainFrame::ReadLayout()
     std::vector<ui::RECT> monitors;
     for (const ui::Monitor& monitor : ui::Screen::Monitors())
         monitors.push_back(monitor.whole);
-    const SZEFrameLayout layout = ZE_ReadFrameLayout(
+    SZEFrameLayout layout = ZE_ReadFrameLayout(
         [key](const char16_t* name, uint32_t& value) { return ReadDword(key, name, value); }, Defaults(),
         primary.whole, monitors);
+    // The window stays inside the work area of the monitor it opens on (a
+    // size saved from a larger screen, or beside a task bar, would run off).
+    const int frameX = ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);
+    const int frameY = ui::Screen::GetSystemMetrics(ui::SM_CYFIXEDFRAME);
+    ui::Monitor monitor;
+    if (ui::Screen::MonitorFromPoint(ui::POINT{layout.posX + layout.layoutCx / 2 + frameX,
+                                               layout.posY + layout.layoutCy / 2 + frameY},
+                                     monitor))
+        ZE_FitFrameLayout(layout, frameX, frameY, monitor.work);
     m_nLayoutCx = layout.layoutCx;
     m_nLayoutCy = layout.layoutCy;
     m_nPlayerCx = layout.playerCx;
@@ -99,6 +110,8 @@ void CMainFrame::ReadLayout()
     m_nFrmOption = layout.option;
     m_nPosX = layout.posX;
     m_nPosY = layout.posY;
+    m_nNormalCx = layout.layoutCx;
+    m_nNormalCy = layout.layoutCy;
     m_nFlags |= ZE_FRM_START_POSITION;
 }
 
@@ -182,6 +195,10 @@ void CMainFrame::LayoutPanes(int cx, int cy)
     UpdateDockOrigin();
     m_nLayoutCx = cx;
     m_nLayoutCy = cy;
+    if (!ui::IsZoomed(m_hWnd) && !ui::IsIconic(m_hWnd)) {
+        m_nNormalCx = cx;
+        m_nNormalCy = cy;
+    }
     if (!(m_nFlags & ZE_FRM_PANES_SHOWN)) {
         for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
             pane->ShowWindow(ui::SW_SHOW);
@@ -213,8 +230,10 @@ void CMainFrame::SaveLayout()
     if (!documents)
         return;
     SZE_FRAME_LAYOUT layout;
-    layout.layoutCx = m_nLayoutCx;
-    layout.layoutCy = m_nLayoutCy;
+    // The normal window's size: closed while maximised, the next start
+    // maximises again (the option) and a restore gives the normal window.
+    layout.layoutCx = m_nNormalCx > 0 ? m_nNormalCx : m_nLayoutCx;
+    layout.layoutCy = m_nNormalCy > 0 ? m_nNormalCy : m_nLayoutCy;
     layout.playerCx = m_nPlayerCx;
     layout.playerCy = m_nPlayerCy;
     layout.frameOption = m_nFrmOption;

@@ -13,6 +13,7 @@
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"
+#include "ZEProjectFlows.h"
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
@@ -177,7 +178,16 @@ void CMainFrame::OpenProjectFromDialog()
 void CMainFrame::OpenProjectAfterQuestion(const CVXWString& path, bool /*saveRecentNow*/)
 {
     CZEDocumentServices* documents = Documents();
-    if (!documents || path.IsEmpty() || !AskSaveProject())
+    if (!documents || path.IsEmpty())
+        return;
+    // A file of another kind (a clip given on the command line or dropped
+    // where a project is expected) is refused as the chooser refuses it,
+    // before any question, and the window stays as it is.
+    if (!ZE_IsProjectFile(path.GetString())) {
+        ZE_MessageBoxOKById(ZE_TEXT_PROJECT_UNREADABLE, m_hWnd);
+        return;
+    }
+    if (!AskSaveProject())
         return;
     ShowHome(0);
     UpdateWindow();

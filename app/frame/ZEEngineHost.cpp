@@ -3,6 +3,7 @@
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEPlantProjectContent.h"
 
 std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
 {
@@ -13,6 +14,7 @@ std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
     }
     std::unique_ptr<CZEEngineHost> host(new CZEEngineHost);
     host->m_pManager = std::make_unique<CZEClipMgr>(plant.get());
+    host->m_pContent = std::make_unique<CZEPlantProjectContent>(host->m_pManager.get());
     host->m_pPlant = std::move(plant);
     return host;
 }
@@ -26,13 +28,18 @@ CZEEngineHost::~CZEEngineHost()
 {
     if (m_pPlant)
         m_pPlant->SetFrame(nullptr); // nothing more reaches the frame
+    m_pContent.reset();
     m_pManager.reset(); // its tracks go while the engine is loaded
     if (m_unloadHook)
         m_unloadHook();
     m_pPlant.reset(); // unloads the engine
 }
 
-void CZEEngineHost::ReleaseManager() { m_pManager.reset(); }
+void CZEEngineHost::ReleaseManager()
+{
+    m_pContent.reset();
+    m_pManager.reset();
+}
 
 CVXInterface* CZEEngineHost::GetEngine() const { return m_pPlant ? m_pPlant->GetEngine() : nullptr; }
 

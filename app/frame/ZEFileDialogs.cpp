@@ -1,6 +1,8 @@
 #include "ZEFileDialogs.h"
 
+#include <QColor>
 #include <QFileInfo>
+#include <QPalette>
 
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
@@ -68,4 +70,35 @@ bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path
     path = ZE_FromQString(file);
     folder = FolderOf(chosen.front());
     return true;
+}
+
+void ZE_ApplyFileDialogLook()
+{
+    // The faces, text and hot colours of the program's boxes and lists.
+    const QColor face(0x22, 0x22, 0x22), base(0x1C, 0x1C, 0x1C), button(0x35, 0x35, 0x35),
+        text(0xDD, 0xDD, 0xDD), dim(0x66, 0x66, 0x66), hot(0x44, 0x44, 0x44);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, face);
+        palette.setColor(group, QPalette::WindowText, disabled ? dim : text);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::AlternateBase, face);
+        palette.setColor(group, QPalette::Text, disabled ? dim : text);
+        palette.setColor(group, QPalette::PlaceholderText, dim);
+        palette.setColor(group, QPalette::Button, button);
+        palette.setColor(group, QPalette::ButtonText, disabled ? dim : text);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Highlight, hot);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::ToolTipBase, face);
+        palette.setColor(group, QPalette::ToolTipText, text);
+        palette.setColor(group, QPalette::Light, hot);
+        palette.setColor(group, QPalette::Midlight, button);
+        palette.setColor(group, QPalette::Mid, face);
+        palette.setColor(group, QPalette::Dark, base);
+        palette.setColor(group, QPalette::Shadow, Qt::black);
+        palette.setColor(group, QPalette::Link, QColor(0xF2, 0x36, 0x56));
+    }
+    ui::kit::SetFileDialogPalette(palette);
 }

@@ -15,3 +15,7 @@ bool ZE_BrowseOpenProject(const VXWChar* title, ui::HWND owner, CVXWString& path
 // file name without extension.
 bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path, const VXWChar* proposed,
                           CVXWString& folder);
+
+// Gives every chooser the skin's dark colours (the kit's default font, the
+// UI face, is set beside it).
+void ZE_ApplyFileDialogLook();

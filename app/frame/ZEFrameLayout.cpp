@@ -3,6 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+void ZE_FitFrameLayout(SZEFrameLayout& layout, int frameX, int frameY, const ui::RECT& work)
+{
+    if (work.Width() <= 0 || work.Height() <= 0)
+        return;
+    const int maxCx = std::max(1, work.Width() - 2 * frameX), maxCy = std::max(1, work.Height() - 2 * frameY);
+    if (layout.layoutCx > maxCx) {
+        layout.playerCx = int(int64_t(layout.playerCx) * maxCx / layout.layoutCx);
+        layout.layoutCx = maxCx;
+    }
+    if (layout.layoutCy > maxCy) {
+        layout.playerCy = int(int64_t(layout.playerCy) * maxCy / layout.layoutCy);
+        layout.layoutCy = maxCy;
+    }
+    const int width = layout.layoutCx + 2 * frameX, height = layout.layoutCy + 2 * frameY;
+    layout.posX = std::clamp(layout.posX, int(work.left), int(work.right) - width);
+    layout.posY = std::clamp(layout.posY, int(work.top), int(work.bottom) - height);
+}
+
 SZEFrameLayout ZE_ReadFrameLayout(const ZEDwordReader& read, const SZEFrameDefaults& defaults,
                                   const ui::RECT& primary, const std::vector<ui::RECT>& monitors)
 {

@@ -44,6 +44,12 @@ using ZEDwordReader = std::function<bool(const char16_t* name, uint32_t& value)>
 SZEFrameLayout ZE_ReadFrameLayout(const ZEDwordReader& read, const SZEFrameDefaults& defaults,
                                   const ui::RECT& primary, const std::vector<ui::RECT>& monitors);
 
+// The layout's window (client size plus the frame of frameX, frameY on each
+// side, at the position) kept inside work, the work area of its monitor: too
+// large a window shrinks to the work area (the player size shrinks with it,
+// so the pane ratios stay) and one that reaches out is moved in.
+void ZE_FitFrameLayout(SZEFrameLayout& layout, int frameX, int frameY, const ui::RECT& work);
+
 // What the pane layout needs: the client size, the pane ratios, the panes'
 // minimum sizes and the fixed lengths (already scaled).
 struct SZEPaneLayoutInput {

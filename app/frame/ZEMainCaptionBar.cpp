@@ -19,23 +19,25 @@ namespace {
 constexpr gdi::COLORREF kBarFace = 0x111111, kPanelFace = 0x2D2D2D;
 
 // The picture buttons of the bar: item, control id, PNG ids (normal, hot,
-// pressed, disabled), face colour, visible on the home screen.
+// pressed, disabled), face colour, visible on the home screen, tooltip text
+// id (0: none).
 struct ImageItem {
     int item;
     int id;
     int normal, hot, pressed, disabled;
     gdi::COLORREF face;
     bool onHome;
+    int tooltip;
 };
 constexpr ImageItem kImageItems[] = {
-    {ZE_CAP_PROGRAM, ZE_ID_CAP_PROGRAM, 1911, 0, 0, 0, kBarFace, true},
-    {ZE_CAP_HOME, ZE_ID_CAP_HOME, 3520, 3519, 3518, 3521, kBarFace, false},
-    {ZE_CAP_CLOSE, int(ui::SC_CLOSE), 2897, 2896, 0, 2898, kBarFace, true},
-    {ZE_CAP_MAXIMIZE, int(ui::SC_MAXIMIZE), 620, 619, 0, 621, kBarFace, true},
-    {ZE_CAP_RESTORE, int(ui::SC_RESTORE), 1914, 1913, 0, 1915, kBarFace, true},
-    {ZE_CAP_MINIMIZE, int(ui::SC_MINIMIZE), 623, 622, 0, 624, kBarFace, true},
-    {ZE_CAP_SAVE, ZE_ID_CAP_SAVE, 917, 918, 930, 919, kPanelFace, false},
-    {ZE_CAP_SUPPORT, ZE_ID_CAP_SUPPORT, 4031, 4032, 4033, 4034, kPanelFace, false},
+    {ZE_CAP_PROGRAM, ZE_ID_CAP_PROGRAM, 1911, 0, 0, 0, kBarFace, true, 0},
+    {ZE_CAP_HOME, ZE_ID_CAP_HOME, 3520, 3519, 3518, 3521, kBarFace, false, 0},
+    {ZE_CAP_CLOSE, int(ui::SC_CLOSE), 2897, 2896, 0, 2898, kBarFace, true, 6879},
+    {ZE_CAP_MAXIMIZE, int(ui::SC_MAXIMIZE), 620, 619, 0, 621, kBarFace, true, 6134},
+    {ZE_CAP_RESTORE, int(ui::SC_RESTORE), 1914, 1913, 0, 1915, kBarFace, true, 6961},
+    {ZE_CAP_MINIMIZE, int(ui::SC_MINIMIZE), 623, 622, 0, 624, kBarFace, true, 6133},
+    {ZE_CAP_SAVE, ZE_ID_CAP_SAVE, 917, 918, 930, 919, kPanelFace, false, 6082},
+    {ZE_CAP_SUPPORT, ZE_ID_CAP_SUPPORT, 4031, 4032, 4033, 4034, kPanelFace, false, 7639},
 };
 // Menu labels in the menu order.
 constexpr int kMenuTexts[5] = {6568, 6217, 6876, 6569, 6570};
@@ -107,6 +109,11 @@ ui::BOOL CZEMainCaptionBar::Create(ui::Wnd* frame, ui::UINT id, int homeScreen)
             return ui::FALSE;
         button->SetFaceColors(image.face, image.face, image.face, image.face, false);
         button->SetImages(image.normal, image.hot, image.disabled, 0, image.pressed);
+        if (image.tooltip) {
+            const CVXWString tip = ZE_GetResText(image.tooltip);
+            if (!tip.IsEmpty())
+                button->SetTooltipText(tip.GetString());
+        }
         m_items[size_t(image.item)] = std::move(button);
     }
     gdi::HFONT font = MenuFont();

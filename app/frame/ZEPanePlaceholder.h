@@ -17,6 +17,9 @@ public:
     const std::u16string& GetName() const { return m_name; }
     // The minimum size the layout keeps (scaled).
     void GetMinimumSize(int& cx, int& cy) const;
+    // Whether dropped media files are taken here; no stand-in takes them
+    // (the media bin takes them once it lands).
+    virtual bool TakesMediaFiles() const { return false; }
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

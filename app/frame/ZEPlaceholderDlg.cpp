@@ -3,19 +3,31 @@
 #include <QFileInfo>
 
 #include "ZEBackupListCtrl.h"
+#include "ZEButtonFaces.h"
 #include "ZEScale.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
+#include "gdi/Dc.h"
 #include "ui/Wnd.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/Dialog.h"
+#include "ui/kit/Static.h"
 
 namespace {
 
-// The backups stand-in's dialog: the list fills the client area below the
-// name.
-class CBackupPlaceholderDlg : public ui::kit::Dialog {
+constexpr gdi::COLORREF kFace = 0x222222;
+constexpr int kLabelId = 1000;
+
+// A stand-in dialog in the skin of the program's boxes: the framed dark
+// caption with its close button, the name on the dark face and a Close
+// button; Escape and Enter close it as the button does.
+class CPlaceholderDlg : public ui::kit::Dialog {
 public:
-    CBackupPlaceholderDlg(const ui::DialogTemplate& tmpl, ui::Wnd* owner, const std::vector<CVXWString>& backups)
-        : ui::kit::Dialog(tmpl, owner), m_backups(backups)
+    CPlaceholderDlg(const ui::DialogTemplate& tmpl, ui::Wnd* owner) : ui::kit::Dialog(tmpl, owner)
     {
+        m_bFramedCaption = ui::TRUE;
+        EnableVisualManagerStyle(ui::TRUE, ui::TRUE);
+        SetCaptionButtonImage(ui::SC_CLOSE, 617, 616, 618);
     }
 
     ui::BOOL OnInitDialog() override
@@ -23,10 +35,85 @@ public:
         ui::kit::Dialog::OnInitDialog();
         ui::RECT client;
         GetClientRect(&client);
-        const int margin = ZE_ScaleInt(10), top = ZE_ScaleInt(40);
-        const ui::RECT place{margin, top, client.right - margin, client.bottom - margin};
-        if (!m_list.Create(ui::SIZE{place.Width(), ZE_ScaleInt(40)}, place, this, ZE_PLACEHOLDER_BACKUP_LIST_ID))
+        const int margin = ZE_ScaleInt(10), width = ZE_ScaleInt(90), height = ZE_ScaleInt(26);
+        gdi::HFONT font = ZE_GetUIFont((CZEUIResources::Get() ? CZEUIResources::Get()->GetFontSizeBase() : 0) + 9, 0);
+        if (m_label.Create(GetWindowText().c_str(), ui::WS_CHILD | ui::WS_VISIBLE,
+                           ui::RECT{margin, margin, client.right - margin, margin + height}, this, kLabelId)) {
+            m_label.m_clrText = 0xDDDDDD;
+            if (font)
+                m_label.SendMessage(ui::WM_SETFONT, ui::WPARAM(font), ui::FALSE);
+        }
+        const ui::RECT place{client.right - margin - width, client.bottom - margin - height, client.right - margin,
+                             client.bottom - margin};
+        const CVXWString close = ZE_GetResText(6879);
+        if (m_close.Create(close.IsEmpty() ? u"Close" : close.GetString(),
+                           ui::BS_PUSHBUTTON | ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, place, this,
+                           ui::kit::IDCANCEL)) {
+            if (font)
+                m_close.SendMessage(ui::WM_SETFONT, ui::WPARAM(font), ui::FALSE);
+            ZE_SetButtonFaceImages({&m_close});
+            m_close.SetFocus();
+        }
+        return ui::FALSE;
+    }
+
+    ui::BOOL PreTranslateMessage(ui::MSG* msg) override
+    {
+        if (msg->message == ui::WM_KEYDOWN && (msg->wParam == ui::VK_ESCAPE || msg->wParam == ui::VK_RETURN)) {
+            OnCancel();
             return ui::TRUE;
+        }
+        return ui::kit::Dialog::PreTranslateMessage(msg);
+    }
+
+    // The client area's bottom edge the stand-in's own content ends above.
+    int ContentBottom() const
+    {
+        ui::RECT client;
+        GetClientRect(&client);
+        return client.bottom - ZE_ScaleInt(46);
+    }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message == ui::WM_COMMAND && ui::LOWORD(wParam) == ui::kit::IDCANCEL) {
+            OnCancel();
+            return 0;
+        }
+        if (message == ui::WM_ERASEBKGND && wParam) {
+            auto* dc = reinterpret_cast<gdi::Dc*>(wParam);
+            ui::RECT box;
+            dc->GetClipBox(&box);
+            dc->FillSolidRect(box, kFace);
+            return 1;
+        }
+        return ui::kit::Dialog::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    ui::kit::Static m_label;
+    ui::kit::Button m_close;
+};
+
+// The backups stand-in's dialog: the list fills the client area between the
+// name and the Close button.
+class CBackupPlaceholderDlg : public CPlaceholderDlg {
+public:
+    CBackupPlaceholderDlg(const ui::DialogTemplate& tmpl, ui::Wnd* owner, const std::vector<CVXWString>& backups)
+        : CPlaceholderDlg(tmpl, owner), m_backups(backups)
+    {
+    }
+
+    ui::BOOL OnInitDialog() override
+    {
+        CPlaceholderDlg::OnInitDialog();
+        ui::RECT client;
+        GetClientRect(&client);
+        const int margin = ZE_ScaleInt(10), top = ZE_ScaleInt(40);
+        const ui::RECT place{margin, top, client.right - margin, ContentBottom()};
+        if (!m_list.Create(ui::SIZE{place.Width(), ZE_ScaleInt(40)}, place, this, ZE_PLACEHOLDER_BACKUP_LIST_ID))
+            return ui::FALSE;
         for (const CVXWString& path : m_backups) {
             auto* record = new CZEBackupFileData(ZE_FILE_ITEM_KIND);
             record->SetName(path.GetString());
@@ -34,7 +121,7 @@ public:
             record->m_nValue = info.exists() ? info.lastModified().toSecsSinceEpoch() : 0;
             m_list.AddBackupItem(record, -1);
         }
-        return ui::TRUE;
+        return ui::FALSE;
     }
 
 private:
@@ -48,12 +135,7 @@ ui::DialogTemplate PlaceholderTemplate(const char16_t* name, ui::RECT units)
     tmpl.style = ui::WS_POPUP | ui::WS_CAPTION | ui::WS_SYSMENU;
     tmpl.units = units;
     tmpl.caption = name ? name : u"";
-    ui::DialogItemTemplate label;
-    label.className = u"Static";
-    label.text = tmpl.caption;
-    label.style = ui::WS_CHILD | ui::WS_VISIBLE;
-    label.units = ui::RECT{10, 10, 170, 30};
-    tmpl.items.push_back(label);
+    tmpl.file = "stand-in dialog";
     return tmpl;
 }
 
@@ -61,13 +143,13 @@ ui::DialogTemplate PlaceholderTemplate(const char16_t* name, ui::RECT units)
 
 intptr_t ZE_RunPlaceholderDialog(const char16_t* name, ui::HWND owner)
 {
-    ui::kit::Dialog dialog(PlaceholderTemplate(name, ui::RECT{0, 0, 180, 60}), ui::Wnd::FromHandle(owner));
+    CPlaceholderDlg dialog(PlaceholderTemplate(name, ui::RECT{0, 0, 200, 80}), ui::Wnd::FromHandle(owner));
     return dialog.DoModal();
 }
 
 intptr_t ZE_RunBackupPlaceholderDialog(const std::vector<CVXWString>& backups, ui::HWND owner)
 {
-    CBackupPlaceholderDlg dialog(PlaceholderTemplate(u"Backups", ui::RECT{0, 0, 320, 160}), ui::Wnd::FromHandle(owner),
+    CBackupPlaceholderDlg dialog(PlaceholderTemplate(u"Backups", ui::RECT{0, 0, 320, 190}), ui::Wnd::FromHandle(owner),
                                  backups);
     return dialog.DoModal();
 }

@@ -13,6 +13,8 @@
 #include "ui/Wnd.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
+#include "ui/Window.h"
+#include "ui/kit/MessageBox.h"
 #include "ui/kit/PopupMenu.h"
 
 namespace {
@@ -81,6 +83,8 @@ bool KeepsKeys(ui::HWND hwnd)
         return false;
     if (ui::kit::EditInnerWidget(hwnd))
         return true; // typing in an edit
+    if (ui::kit::IsMessageBoxWindow(ui::GetAncestorTopLevel(hwnd)))
+        return true; // a message box answers its own keys
     ui::Wnd* object = ui::Wnd::FromHandle(hwnd);
     if (auto* dialog = dynamic_cast<CZEDialog*>(object); dialog && dialog->m_bKeepKeys)
         return true;

@@ -3,7 +3,10 @@
 // per-user 0700 runtime folder, so no other user can see, replace or plant a
 // file there and parallel processes of one user never touch each other's
 // files. Shared by the installed fonts; the last one to let go removes it with
-// anything left inside. Acquire may be called on any thread.
+// anything left inside. The folder holds a lock file ("<folder>/.lock",
+// flock) for its whole life: making a folder first removes the folders whose
+// lock is free (their process no longer runs, e.g. it was killed). Acquire
+// may be called on any thread.
 #pragma once
 
 #include <memory>
@@ -23,7 +26,9 @@ public:
     const std::string& GetPath() const { return m_path; }
 
 private:
-    explicit CQVERPrivateFolder(std::string path) : m_path(std::move(path)) {}
+    CQVERPrivateFolder(std::string path, int lockFd) : m_path(std::move(path)), m_lockFd(lockFd) {}
 
     std::string m_path;
+    int m_lockFd = -1; // holds the folder's lock
+
 };

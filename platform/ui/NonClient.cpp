@@ -379,6 +379,22 @@ void SizeMoveWindowDestroyed(HWND hwnd)
     }
 }
 
+// A restore rectangle is never larger than the work area of its monitor and
+// lies inside it, so a restore brings back a window the user can reach.
+static RECT WithinWorkArea(RECT rect)
+{
+    Monitor monitor;
+    if (!Screen::MonitorFromPoint(POINT{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2}, monitor))
+        return rect;
+    const RECT& work = monitor.work;
+    if (work.Width() <= 0 || work.Height() <= 0)
+        return rect;
+    const int width = std::min(rect.Width(), work.Width()), height = std::min(rect.Height(), work.Height());
+    const int left = std::clamp(int(rect.left), int(work.left), int(work.right) - width);
+    const int top = std::clamp(int(rect.top), int(work.top), int(work.bottom) - height);
+    return RECT{left, top, left + width, top + height};
+}
+
 bool ShowWindowState(HWND hwnd, int command, BOOL* result)
 {
     WindowHost* host = WindowHost::Find(hwnd);
@@ -396,7 +412,7 @@ bool ShowWindowState(HWND hwnd, int command, BOOL* result)
     if (!zoomed && !iconic) {
         RECT now;
         GetWindowRect(hwnd, &now);
-        state.restore[hwnd] = Restore{now, false};
+        state.restore[hwnd] = Restore{WithinWorkArea(now), false};
     }
     if (!wasVisible) {
         host->style |= WS_VISIBLE;

@@ -6,12 +6,18 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QStandardPaths>
 #include <QString>
 
 #include "ExtResTestSupport.h"
@@ -88,7 +94,8 @@ TEST_F(ExtResFontTest, LoadEmFontTwiceInstallsOnce)
     EXPECT_EQ(QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count), first);
     EXPECT_EQ(count, 10);
     const auto folder = files.front().parent_path();
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 15);
+    // The fonts and the folder's lock.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 15 + 1);
 }
 
 struct PathCase {
@@ -169,6 +176,84 @@ TEST_F(ExtResFontTest, PrivateFolderIsPerProcessInsideAPerUserPrivateFolder)
     EXPECT_EQ(info.st_mode & 077, 0u) << user;
 }
 
+// A pid that no process has now: a child's that has been waited for.
+pid_t EndedPid()
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// A folder of the private-folder kind with a font-sized file in it.
+fs::path StaleFolder(const fs::path& parent, const std::string& name)
+{
+    const fs::path folder = parent / name;
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    std::ofstream(folder / "Font.ttf") << std::string(4096, 'x');
+    // Old, which must not matter either way.
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(24 * 30));
+    return folder;
+}
+
+// Making the private folder removes the folders of instances that no longer
+// run, judged by their lock (free when its holder died, however it ended) or,
+// without one, by the process their name gives; folders of running
+// instances stay whatever their age. The new folder holds its own lock.
+TEST_F(ExtResFontTest, MakingTheFolderRemovesThoseOfInstancesThatNoLongerRun)
+{
+    const fs::path parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+    ASSERT_FALSE(parent.empty());
+    const std::string gone = std::to_string(EndedPid());
+    const std::string self = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        bool lock;     // the folder has a lock file
+        bool held;     // someone holds it
+        bool removed;
+    } const cases[] = {
+        {"qvextres-" + gone + "-free01", true, false, true},
+        {"qvextres-" + self + "-held01", true, true, false},
+        {"qvextres-" + self + "-free02", true, false, true}, // a running pid, but the lock is free
+        {"qvextres-" + gone + "-nolock", false, false, true},
+        {"qvextres-" + self + "-nolock", false, false, false},
+    };
+    std::vector<int> holders;
+    for (const Case& c : cases) {
+        const fs::path folder = StaleFolder(parent, c.name);
+        if (!c.lock)
+            continue;
+        const int fd = open((folder / ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        if (c.held) {
+            ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+            holders.push_back(fd);
+        } else {
+            close(fd);
+        }
+    }
+    fs::create_directory(parent / "other-folder");
+
+    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(parent / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(parent / "other-folder"));
+    // The new folder's lock is held: a later instance leaves it alone.
+    const fs::path own = InstalledFontFiles().front().parent_path();
+    const int fd = open((own / ".lock").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0) << own;
+    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);
+    close(fd);
+
+    for (int holder : holders)
+        close(holder);
+    for (const Case& c : cases)
+        fs::remove_all(parent / c.name);
+    fs::remove_all(parent / "other-folder");
+}
+
 // Without the fixture's QVER_Load.
 class ExtResLoadTest : public ::testing::Test {
 protected:
@@ -226,7 +311,8 @@ TEST_F(ExtResLoadTest, FamilyTheSystemHasIsNeitherInstalledNorFound)
     EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
     const auto files = InstalledFontFiles();
     ASSERT_EQ(files.size(), 14u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(files.front().parent_path()), fs::directory_iterator()), 14);
+    // The fonts and the folder's lock.
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.front().parent_path()), fs::directory_iterator()), 14 + 1);
 
     QVER_UnLoad();
     QFontDatabase::removeApplicationFont(id);

@@ -15,6 +15,7 @@
 #include "ui/kit/Edit.h"
 #include "ui/kit/KitMetrics.h"
 #include "ui/kit/ListBox.h"
+#include "ui/kit/PopupMenu.h"
 #include "ui/kit/Static.h"
 #include "ui/kit/VisualManager.h"
 
@@ -96,6 +97,38 @@ void Click(HWND hwnd)
     if (parent)
         SendMessage(parent, WM_COMMAND, WPARAM(uint16_t(GetDlgCtrlID(hwnd))) | (BN_CLICKED << 16),
                     reinterpret_cast<LPARAM>(hwnd));
+}
+
+// Drops the pointer state (hot, pressed) and a capture the button holds.
+void Unhover(HWND hwnd)
+{
+    ButtonState* state = StateOf(hwnd);
+    if (!state)
+        return;
+    const bool changed = state->over || state->pressed;
+    state->over = state->pressed = false;
+    state->hoverCapture = false;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if (changed && (state = StateOf(hwnd)))
+        Redraw(hwnd);
+}
+
+// After its command a clicked button is still hot under the pointer, but
+// holds no capture that would tell it when the pointer leaves. It takes the
+// hover capture again while it is the one to watch the pointer; when the
+// command opened a menu, took the capture or hid the button, it turns back.
+void FollowPointerAfterClick(HWND hwnd)
+{
+    ButtonState* state = StateOf(hwnd);
+    if (!state || state->pressed || !state->over)
+        return;
+    if (!IsWindowVisible(hwnd) || GetCapture() || PopupMenu::GetActive()) {
+        Unhover(hwnd);
+        return;
+    }
+    state->hoverCapture = true;
+    SetCapture(hwnd);
 }
 
 bool Inside(HWND hwnd, LPARAM lParam)
@@ -219,10 +252,20 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if ((state = StateOf(hwnd)))
             state->over = inside;
         Redraw(hwnd);
-        if (inside)
+        if (inside) {
             Click(hwnd);
+            FollowPointerAfterClick(hwnd);
+        }
         return 0;
     }
+    case WM_SHOWWINDOW:
+        // A hidden button is under no pointer: it comes back plain.
+        if (!wParam)
+            Unhover(hwnd);
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_CANCELMODE:
+        Unhover(hwnd);
+        return 0;
     case WM_CAPTURECHANGED:
         if (state && reinterpret_cast<HWND>(lParam) != hwnd) {
             state->pressed = false;

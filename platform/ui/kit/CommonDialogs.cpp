@@ -1,10 +1,14 @@
 #include "CommonDialogs.h"
 
+#include <optional>
+
 #include <QFileDialog>
+#include <QPalette>
 #include <QStringList>
 #include <QTimer>
 
 #include "ui/Window.h"
+#include "ui/kit/KitFont.h"
 
 namespace ui::kit {
 
@@ -18,7 +22,15 @@ std::function<void(QFileDialog&)>& NextHook()
 
 QString ToQ(const std::u16string& text) { return QString::fromStdU16String(text); }
 
+std::optional<QPalette>& Palette()
+{
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
 } // namespace
+
+void SetFileDialogPalette(const QPalette& palette) { Palette() = palette; }
 
 void SetNextFileDialogHook(std::function<void(QFileDialog& dialog)> fn) { NextHook() = std::move(fn); }
 
@@ -47,6 +59,13 @@ std::vector<std::u16string> RunFileDialog(const FileDialogRequest& request, HWND
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setWindowModality(Qt::ApplicationModal);
+    if (const std::optional<QPalette>& palette = Palette()) {
+        // Its own prompts (overwrite, a missing file) are windows: they take
+        // the look too.
+        dialog.setAttribute(Qt::WA_WindowPropagation);
+        dialog.setPalette(*palette);
+        dialog.setFont(DefaultQtFont());
+    }
     switch (request.mode) {
     case FileDialogMode::Open:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

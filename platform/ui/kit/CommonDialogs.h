@@ -13,6 +13,7 @@
 #include "ui/UiTypes.h"
 
 class QFileDialog;
+class QPalette;
 
 namespace ui::kit {
 
@@ -32,6 +33,10 @@ std::vector<std::u16string> RunFileDialog(const FileDialogRequest& request, HWND
 
 // The name filters of a Win32 filter text: "Name (*.a *.b)" per pair.
 std::vector<std::u16string> ParseFileFilter(const std::u16string& filter);
+
+// The colours of every chooser from now on (the program's skin); its font is
+// the kit's default font. Until set, Qt's own look.
+void SetFileDialogPalette(const QPalette& palette);
 
 // Runs fn with the next chooser once it is shown (test seam).
 void SetNextFileDialogHook(std::function<void(QFileDialog& dialog)> fn);

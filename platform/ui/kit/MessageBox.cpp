@@ -6,6 +6,7 @@
 
 #include "gdi/Dc.h"
 #include "ui/DialogTemplates.h"
+#include "ui/Input.h"
 #include "ui/NonClient.h"
 #include "ui/Window.h"
 #include "ui/kit/Button.h"
@@ -51,6 +52,23 @@ SIZE MeasureText(const std::u16string& text, gdi::HFONT font, int maxWidth, uint
     RECT box{0, 0, maxWidth, 0};
     dc->DrawText(text, &box, format | gdi::DT_CALCRECT);
     return SIZE{box.Width(), box.Height()};
+}
+
+// The access key of a caption: the character after a single '&', upper-cased
+// as a virtual key is; 0 without one.
+char16_t AccessKey(const std::u16string& caption)
+{
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        const char16_t key = caption[i + 1];
+        if (key == u'&') {
+            ++i; // "&&" is a plain ampersand
+            continue;
+        }
+        return key >= u'a' && key <= u'z' ? char16_t(key - u'a' + u'A') : key;
+    }
+    return 0;
 }
 
 DialogTemplate BoxTemplate(const MessageBoxParams& params)
@@ -116,6 +134,41 @@ public:
         Dialog::OnInitDialog();
         Layout();
         return TRUE;
+    }
+
+    // The box's keys: Enter presses the focused button (else the first, the
+    // default one), Space the focused one, Escape closes the box (its close
+    // answer, IDCANCEL), Alt and a button's access key press that button.
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        const bool sys = msg->message == WM_SYSKEYDOWN;
+        if ((msg->message != WM_KEYDOWN && !sys) || m_buttons.empty())
+            return Dialog::PreTranslateMessage(msg);
+        const int key = int(msg->wParam);
+        Button* focused = nullptr;
+        for (const auto& button : m_buttons)
+            if (button->GetSafeHwnd() == ui::GetFocus())
+                focused = button.get();
+        if (!sys && key == VK_RETURN) {
+            (focused ? focused : m_buttons.front().get())->SendMessage(BM_CLICK);
+            return TRUE;
+        }
+        if (!sys && key == VK_SPACE) {
+            if (focused)
+                focused->SendMessage(BM_CLICK);
+            return TRUE;
+        }
+        if (!sys && key == VK_ESCAPE) {
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
+        if (sys)
+            for (size_t i = 0; i < m_buttons.size() && i < m_params.buttons.size(); ++i)
+                if (const char16_t access = AccessKey(m_params.buttons[i].caption); access && int(access) == key) {
+                    m_buttons[i]->SendMessage(BM_CLICK);
+                    return TRUE;
+                }
+        return Dialog::PreTranslateMessage(msg);
     }
 
 protected:
@@ -199,6 +252,11 @@ private:
 };
 
 } // namespace
+
+bool IsMessageBoxWindow(HWND hwnd)
+{
+    return dynamic_cast<MessageBoxDialog*>(Wnd::FromHandle(hwnd)) != nullptr;
+}
 
 std::u16string DefaultButtonCaption(int id)
 {

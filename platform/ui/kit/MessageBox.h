@@ -60,6 +60,10 @@ int MessageBoxIndirect(const MessageBoxParams& params);
 // cannot be made. The caller owns it.
 std::unique_ptr<Dialog> CreateMessageBoxWindow(const MessageBoxParams& params);
 
+// True for the window of a kit message box (it keeps its keys: Enter,
+// Escape, Space and the buttons' access keys).
+bool IsMessageBoxWindow(HWND hwnd);
+
 // The kit's caption of a button id ("OK", "Cancel", "Yes", "No", ...).
 std::u16string DefaultButtonCaption(int id);
 

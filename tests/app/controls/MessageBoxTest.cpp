@@ -5,11 +5,14 @@
 
 #include <memory>
 
+#include "ZEHotKeyMgr.h"
 #include "ZEMessageBox.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ui/Input.h"
+#include "ui/MessageLoop.h"
 #include "ui/kit/Dialog.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/SpyParent.h"
@@ -186,6 +189,66 @@ TEST_F(MessageBoxTest, TwoChoicesUseTheirOwnCaptionsWithoutAccessKeys)
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(Captions(answers.Shown()[0]), (std::vector<std::u16string>{u"Continue", u"Cancel"}));
     EXPECT_EQ(answers.Shown()[0].caption, u"Qor Vantel");
+}
+
+// Keys reach the box as typed keys do: from the focus through the program's
+// pre-translation, with its shortcut filter in front (Space, Escape and Enter
+// are editor shortcuts too). Every button set answers Enter with its first
+// button, Space with the focused one, Escape with the close answer and Alt
+// with a button's access key with that button; the key itself ends the run.
+TEST_F(MessageBoxTest, KeysAnswerTheBoxInEveryButtonSet)
+{
+    ZE_CreateHotKeys();
+    ZE_InstallAppPreTranslate();
+    struct Set {
+        std::vector<int> ids;
+        std::vector<WPARAM> accessKeys;
+    } const sets[] = {
+        {{kit::IDOK}, {'O'}},
+        {{kit::IDOK, kit::IDCANCEL}, {'O', 'C'}},
+        {{kit::IDYES, kit::IDNO}, {'Y', 'N'}},
+        {{kit::IDYES, kit::IDNO, kit::IDCANCEL}, {'Y', 'N', 'C'}},
+    };
+    // Answers the box shown for ids after one key, and whether that key
+    // ended its run.
+    auto press = [this](const std::vector<int>& ids, UINT message, WPARAM key, bool& ended) {
+        ended = false;
+        testkit::OnNextModal([&](HWND box) {
+            MSG msg;
+            msg.hwnd = GetFocus() ? GetFocus() : box;
+            msg.message = message;
+            msg.wParam = key;
+            msg.lParam = 1;
+            PreTranslateAndDispatch(&msg);
+            auto* dialog = dynamic_cast<kit::Dialog*>(Wnd::FromHandle(box));
+            ended = !dialog || !dialog->IsModalRunning();
+        });
+        return ZE_MessageBox(u"Keys", ids.data(), int(ids.size()), m_owner, nullptr);
+    };
+    for (const Set& set : sets) {
+        const std::string name = "set of " + std::to_string(set.ids.size());
+        bool ended = false;
+        EXPECT_EQ(press(set.ids, WM_KEYDOWN, VK_RETURN, ended), set.ids.front()) << name;
+        EXPECT_TRUE(ended) << name << ": Enter";
+        EXPECT_EQ(press(set.ids, WM_KEYDOWN, VK_SPACE, ended), set.ids.front()) << name;
+        EXPECT_TRUE(ended) << name << ": Space";
+        EXPECT_EQ(press(set.ids, WM_KEYDOWN, VK_ESCAPE, ended), kit::IDCANCEL) << name;
+        EXPECT_TRUE(ended) << name << ": Escape";
+        for (size_t i = 0; i < set.ids.size(); ++i) {
+            EXPECT_EQ(press(set.ids, WM_SYSKEYDOWN, set.accessKeys[i], ended), set.ids[i]) << name;
+            EXPECT_TRUE(ended) << name << ": Alt+" << char(set.accessKeys[i]);
+        }
+        // A letter no caption marks does nothing.
+        press(set.ids, WM_SYSKEYDOWN, 'Q', ended);
+        EXPECT_FALSE(ended) << name;
+    }
+    // The Korean captions carry their keys after the text.
+    ASSERT_TRUE(m_resources->LoadLanguageModule(ZE_LANGUAGE_KOREAN));
+    bool ended = false;
+    EXPECT_EQ(press({kit::IDYES, kit::IDNO}, WM_SYSKEYDOWN, 'N', ended), kit::IDNO);
+    EXPECT_TRUE(ended);
+    SetPreTranslateHook(nullptr);
+    ZE_ReleaseHotKeys();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include <QAbstractItemView>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QMimeData>
@@ -32,11 +33,15 @@
 #include "ZEPlaceholderDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
+#include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEVisualManager.h"
+#include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
+#include "ui/kit/Button.h"
 #include "ui/kit/CommonDialogs.h"
+#include "ui/kit/Dialog.h"
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/PopupMenu.h"
 #include "ui/Menu.h"
@@ -286,6 +291,104 @@ TEST_F(FrameProject, ACommandLineFolderShowsItsTextAndLeavesANewProject)
     EXPECT_NE(ProjectPath(), m_files);
 }
 
+// A clip given where a project is expected is refused with the message a
+// chooser gives such a file, before any question, and the start view stays.
+TEST_F(FrameProject, ACommandLineClipShowsTheNonProjectTextAndKeepsTheStartView)
+{
+    const std::string clip = File("holiday clip.mp4");
+    std::ofstream(clip) << "not a project";
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    const std::u16string quoted = u"\"" + U16(clip) + u"\"";
+    MakeFrame(1, quoted.c_str());
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ShownText(answers, 0), Text(6859));
+    EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 1);
+    EXPECT_TRUE(DocumentWord() & ZE_DOC_UNTITLED);
+    EXPECT_NE(ProjectPath(), clip);
+    EXPECT_TRUE(Recent().empty());
+}
+
+// The options dialog's stand-in (F5) is a dialog of the skin: the framed dark
+// caption with its close button, the dark face, and a Close button; Escape,
+// Enter and the button each end it.
+TEST_F(FrameProject, TheOptionsStandInIsASkinnedDialogThatKeysAndItsButtonClose)
+{
+    MakeFrame();
+    const struct {
+        const char* how;
+        ui::UINT message;
+        ui::WPARAM key; // 0: the Close button
+    } ways[] = {
+        {"Escape", ui::WM_KEYDOWN, ui::VK_ESCAPE},
+        {"Enter", ui::WM_KEYDOWN, ui::VK_RETURN},
+        {"the Close button", 0, 0},
+    };
+    for (const auto& way : ways) {
+        bool ran = false, ended = false, skinned = false, closeImages = false, button = false;
+        QRgb face = 0;
+        ui::testkit::OnNextModal([&](ui::HWND hwnd) {
+            ran = true;
+            auto* dialog = dynamic_cast<ui::kit::Dialog*>(ui::Wnd::FromHandle(hwnd));
+            if (!dialog)
+                return;
+            skinned = dialog->IsVisualManagerNCArea() && dialog->m_bFramedCaption;
+            ui::kit::Dialog::CaptionImages images;
+            closeImages = dialog->GetCaptionButtonImage(ui::SC_CLOSE, images) && images.normal != 0;
+            const ui::HWND close = ui::GetDlgItem(hwnd, 2);
+            button = close && ui::IsWindowVisible(close);
+            ui::RECT client;
+            dialog->GetClientRect(&client);
+            ui::POINT inside{client.left + 4, client.bottom / 2};
+            ui::ClientToScreen(hwnd, &inside);
+            ui::RECT window;
+            dialog->GetWindowRect(&window);
+            face = ui::testkit::Render(hwnd).pixel(inside.x - window.left, inside.y - window.top);
+            if (way.key) {
+                ui::MSG msg;
+                msg.hwnd = ui::GetFocus() ? ui::GetFocus() : hwnd;
+                msg.message = way.message;
+                msg.wParam = way.key;
+                msg.lParam = 1;
+                ui::PreTranslateAndDispatch(&msg);
+            } else if (close) {
+                ui::SendMessage(close, ui::kit::BM_CLICK, 0, 0);
+            }
+            ended = !dialog->IsModalRunning();
+        });
+        Command(16, 295);
+        EXPECT_TRUE(ran) << way.how;
+        EXPECT_TRUE(skinned) << way.how;
+        EXPECT_TRUE(closeImages) << way.how;
+        EXPECT_TRUE(button) << way.how;
+        EXPECT_EQ(face & 0xFFFFFF, 0x222222u) << way.how;
+        EXPECT_TRUE(ended) << way.how;
+    }
+}
+
+// The choosers wear the skin's dark colours and the UI face, down to their
+// lists, instead of Qt's light default.
+TEST_F(FrameProject, TheChoosersWearTheSkinsColoursAndTheUIFace)
+{
+    MakeFrame();
+    for (const int sub : {2, 4}) { // open, save as
+        QColor window, text, listBase;
+        QString family;
+        ui::kit::SetNextFileDialogHook([&](QFileDialog& dialog) {
+            window = dialog.palette().color(QPalette::Window);
+            text = dialog.palette().color(QPalette::WindowText);
+            if (const auto* list = dialog.findChild<QAbstractItemView*>())
+                listBase = list->palette().color(QPalette::Base);
+            family = dialog.font().family();
+            dialog.reject();
+        });
+        Command(12, sub);
+        EXPECT_EQ(window, QColor(0x22, 0x22, 0x22)) << sub;
+        EXPECT_EQ(text, QColor(0xDD, 0xDD, 0xDD)) << sub;
+        EXPECT_EQ(listBase, QColor(0x1C, 0x1C, 0x1C)) << sub;
+        EXPECT_EQ(family, QString::fromStdU16String(ZE_GetDefaultFaceName())) << sub;
+    }
+}
+
 TEST_F(FrameProject, AMissingCommandLinePathLeavesANewProjectQuietly)
 {
     MessageBoxAnswers answers({MessageBoxAnswers::kClose});
@@ -391,7 +494,11 @@ TEST_F(FrameDrop, AProjectFileDroppedAnywhereOpensEvenOnTheHomeScreen)
     EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
 }
 
-TEST_F(FrameDrop, MediaFilesLandOnlyOnTheContentsWindowOfTheEditor)
+// Media files land nowhere until the media bin takes them: on the start view,
+// where a project is expected, the drop gets the message a chooser gives a
+// file that is no project and the start view stays; in the editor every pane
+// refuses them while they are dragged (the contents stand-in included).
+TEST_F(FrameDrop, MediaFilesAreRefusedVisiblyWhereNothingTakesThem)
 {
     CMainFrame& frame = MakeFrame(1);
     const std::string clip = File("clip.mp4"), picture = File("still.png");
@@ -399,20 +506,28 @@ TEST_F(FrameDrop, MediaFilesLandOnlyOnTheContentsWindowOfTheEditor)
     std::ofstream(picture) << "x";
     const auto media = Urls({QUrl::fromLocalFile(QString::fromStdString(clip)),
                              QUrl::fromLocalFile(QString::fromStdString(picture))});
-    // The home screen takes only project files.
-    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *media), ui::kit::DROPEFFECT_NONE);
+    {
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), ui::POINT{40, 300}, *media),
+                  ui::kit::DROPEFFECT_COPY);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(ShownText(answers, 0), Text(6859));
+        EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 1);
+        EXPECT_TRUE(DocumentWord() & ZE_DOC_UNTITLED);
+        EXPECT_TRUE(Recent().empty());
+    }
 
     Command(34, 0); // to the editor
     frame.SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(frame.m_nLayoutCx, frame.m_nLayoutCy));
     ui::testkit::DrainPosted();
     ASSERT_TRUE(ui::IsWindowVisible(frame.m_pContents->GetSafeHwnd()));
-    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pPreview), *media),
-              ui::kit::DROPEFFECT_NONE);
+    for (const ui::Wnd* pane : {static_cast<const ui::Wnd*>(frame.m_pPreview),
+                                static_cast<const ui::Wnd*>(frame.m_pContents),
+                                static_cast<const ui::Wnd*>(frame.m_pDock)})
+        EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *pane), *media),
+                  ui::kit::DROPEFFECT_NONE);
     EXPECT_TRUE(frame.m_importFiles.empty());
-    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pContents), *media),
-              ui::kit::DROPEFFECT_COPY);
-    ASSERT_EQ(frame.m_importFiles.size(), 2u);
-    EXPECT_EQ(ZE_ToUtf8(frame.m_importFiles[0]), clip);
 
     // What is not a local media or project file is refused everywhere.
     const auto web = Urls({QUrl(QStringLiteral("https://example.com/clip.mp4"))});
@@ -422,7 +537,7 @@ TEST_F(FrameDrop, MediaFilesLandOnlyOnTheContentsWindowOfTheEditor)
     forged.setData("application/x-qorvantel-drop-clip", QByteArray(16, '\x01'));
     EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pDock), forged),
               ui::kit::DROPEFFECT_NONE);
-    EXPECT_EQ(frame.m_importFiles.size(), 2u);
+    EXPECT_TRUE(frame.m_importFiles.empty());
 }
 
 TEST_F(FrameDrop, NothingLandsWhileAnEditIsOpen)

@@ -183,6 +183,28 @@ TEST_F(NonClientTest, AWindowDestroyedInItsOwnLoopEndsItCleanly)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A window larger than the work area, or reaching out of it, is restored
+// inside it: the restore rectangle kept at maximizing never exceeds it.
+TEST_F(NonClientTest, ARestoreComesBackInsideTheWorkArea)
+{
+    const struct {
+        RECT before;
+        RECT restored;
+    } cases[] = {
+        {{0, 0, 1286, 806}, {0, 0, 1280, 760}},      // larger than the work area
+        {{-20, 700, 380, 900}, {0, 560, 400, 760}},  // reaching out of it
+        {{100, 100, 400, 300}, {100, 100, 400, 300}}, // inside: as it was
+    };
+    for (const auto& c : cases) {
+        Probe window;
+        ASSERT_TRUE(window.CreateTop(c.before.left, c.before.top, c.before.Width(), c.before.Height(), 0, kSizable));
+        window.ShowWindow(SW_MAXIMIZE);
+        ASSERT_TRUE(IsZoomed(window));
+        window.ShowWindow(SW_RESTORE);
+        EXPECT_EQ(Rect(window), c.restored);
+    }
+}
+
 TEST_F(NonClientTest, MaximizeMinimizeAndRestoreGiveTheirSizeKinds)
 {
     Probe window;

@@ -1,7 +1,11 @@
 // The main frame hands the real engine the export settings of the settings
-// store as whole records when it starts, once per process.
+// store as whole records when it starts, once per process; a saved project
+// keeps the engine's profile and opening it puts the profile back.
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -10,11 +14,14 @@
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXExportSettings.h"
+#include "VXGeometry.h"
 #include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEAppEnv.h"
+#include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDocumentServices.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEVisualManager.h"
 #include "ui/Screen.h"
@@ -96,6 +103,44 @@ TEST_F(FrameSettings, TheEngineGetsTheStoresRecordsOnceAtStart)
     m_frame->ApplyDefaultFonts();
     ASSERT_EQ(engine->GetExportSettings(EVX_EXPORT_VIDEO, &video), 1);
     EXPECT_EQ(video.bitRate, 5000) << "handed once per process";
+}
+
+// A project saved at one profile and opened at another comes back with the
+// profile it was saved at: the file holds "Fps" and "Resolution".
+TEST_F(FrameSettings, AProjectKeepsItsProfileThroughSaveAndOpen)
+{
+    m_frame = std::make_unique<CMainFrame>(0);
+    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+    ui::testkit::DrainPosted();
+    CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
+    CZEClipMgr* manager = m_frame->ClipManager();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_NE(manager, nullptr);
+    auto profile = [engine] {
+        ST_SIZE size{};
+        engine->GetProjectSize(&size);
+        return std::to_string(size.width) + "x" + std::to_string(size.height) + "@" +
+               std::to_string(engine->GetFPS());
+    };
+    const int saved[2] = {1280, 720};
+    manager->ChangeProfile(saved, 30.0, false);
+    ASSERT_EQ(profile(), "1280x720@" + std::to_string(30.0));
+
+    const std::string path = m_home.File("profile.qvxp");
+    ASSERT_TRUE(m_frame->SaveProject(ZE_FromQString(QString::fromStdString(path)).GetString()));
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Resolution=\"1280:720\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Fps=\"30"), std::string::npos) << text;
+
+    const int other[2] = {1920, 1080};
+    manager->ChangeProfile(other, 25.0, false);
+    ASSERT_EQ(profile(), "1920x1080@" + std::to_string(25.0));
+    m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
+    EXPECT_EQ(profile(), "1280x720@" + std::to_string(30.0));
 }
 
 } // namespace
