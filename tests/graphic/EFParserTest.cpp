@@ -201,7 +201,7 @@ TEST_F(VXGLEFParserTest, APassNamingAMissingFunctionIsRefused)
 {
     EXPECT_FALSE(Parse(Effect("uniform float width;\nfloat4 PS() : TARGET { return width; }",
                               "pixel_shader = Missing(width); vertex_shader = PS();")));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Unknown function 'Missing'"});
+    ASSERT_EQ(Messages(), std::vector<std::string>{"Unknown function 'Missing'"});
     const SVX_ERR_DATA* error = m_parser.GetStream()->GetErrors()->GetAt(0);
     EXPECT_EQ(error->nLine, 4);
     EXPECT_EQ(error->nColumn, 40);

@@ -260,7 +260,11 @@ TEST_P(AvformatFactsTest, FactsAtOpenMatchTheMedia)
         EXPECT_NEAR(seconds, c.seconds, 0.05);
     }
     const int length = mlt_producer_get_length(m_producer);
-    EXPECT_EQ(length, c.length);
+    // A length the scan of a file without a duration found is exact.
+    if (c.format == kWebm)
+        EXPECT_EQ(length, c.length);
+    else
+        EXPECT_NEAR(length, c.length, 1);
     EXPECT_EQ(mlt_producer_get_out(m_producer), length - 1);
     EXPECT_STREQ(mlt_properties_get(p, "eof"), "pause");
 

@@ -133,11 +133,11 @@ TEST_F(TransFilterTest, AFadeRendersTheMixOfBothClips)
     EXPECT_FLOAT_EQ(*effect->Float("AMix") + *effect->Float("BMix"), 1.0f);
 }
 
-// Every kind across the cut of red (0..9) and blue (10..19) over 5..14: the
-// section starts on the outgoing red picture, the share of blue never falls
-// from frame to frame, and no frame at either edge jumps by more than a step
-// of a linear progress could make.
-TEST_F(TransFilterTest, EveryKindRunsFromTheOutgoingToTheIncomingClip)
+// Across the cut of red (0..9) and blue (10..19) over 5..14 every kind is
+// handed the outgoing picture as its "from" side: the first input before the
+// cut (reverse flag 1, or the fade's first weight 1 - progress), the second
+// from the cut on.
+TEST_F(TransFilterTest, EveryKindIsHandedTheOutgoingPictureAsItsStart)
 {
     const char* const kinds[] = {
         "VXGLVF.Fade",
@@ -176,27 +176,50 @@ TEST_F(TransFilterTest, EveryKindRunsFromTheOutgoingToTheIncomingClip)
         "VXGLVF.TR.Blind.Band.03",
         "VXGLVF.TR.Pull.To.02",
     };
-    constexpr int kIn = 5, kOut = 14;
     for (const char* id : kinds) {
         SCOPED_TRACE(id);
         mlt_playlist list = nullptr;
-        ASSERT_NE(List(id, kIn, kOut, &list), nullptr);
-        // Blue's share of red and blue, frame by frame from the one before the
-        // section to the one after it.
-        std::vector<double> blue;
-        for (int frame = kIn - 1; frame <= kOut + 1; ++frame) {
-            const std::vector<uint8_t> picture = Picture(MLT_PLAYLIST_PRODUCER(list), frame);
-            ASSERT_FALSE(picture.empty()) << frame;
-            const auto mean = Mean(picture);
-            blue.push_back(mean[0] + mean[2] > 0 ? mean[2] / (mean[0] + mean[2]) : 0.5);
+        mlt_transfilter filter = List(id, 5, 14, &list);
+        ASSERT_NE(filter, nullptr);
+        for (const auto& [position, firstIsOutgoing] : {std::pair{7, true}, std::pair{12, false}}) {
+            Picture(MLT_PLAYLIST_PRODUCER(list), position);
+            CVXGLVFCatalogEffect* effect = TransEffect(filter);
+            ASSERT_NE(effect, nullptr) << position;
+            const float progress = (position - 5) / 10.0f;
+            if (float* a = effect->Float("AMix"))
+                EXPECT_FLOAT_EQ(*a, firstIsOutgoing ? 1.0f - progress : progress) << position;
+            else if (int32_t* reverse = effect->Int("u_reverse"))
+                EXPECT_EQ(*reverse, firstIsOutgoing ? 1 : 0) << position;
+            else
+                ADD_FAILURE() << "no direction at " << position;
         }
-        EXPECT_LT(blue.front(), 0.05);
-        EXPECT_GT(blue.back(), 0.95);
-        EXPECT_LT(blue[1], 0.05) << "the first frame of the section shows the outgoing clip";
-        for (size_t i = 1; i < blue.size(); ++i)
-            EXPECT_GE(blue[i], blue[i - 1] - 0.03) << "frame " << kIn - 1 + static_cast<int>(i);
-        EXPECT_GT(blue[blue.size() - 2], 0.5) << "the last frame of the section is mostly the incoming clip";
     }
+}
+
+// A fade across the cut, frame by frame: the section starts on the outgoing
+// red picture, the share of blue never falls, and no frame at either edge
+// jumps by more than a step of its linear progress.
+TEST_F(TransFilterTest, AFadeRunsFromTheOutgoingToTheIncomingClip)
+{
+    constexpr int kIn = 5, kOut = 14;
+    mlt_playlist list = nullptr;
+    ASSERT_NE(List("VXGLVF.Fade", kIn, kOut, &list), nullptr);
+    // Blue's share of red and blue, from the frame before the section to the
+    // one after it.
+    std::vector<double> blue;
+    for (int frame = kIn - 1; frame <= kOut + 1; ++frame) {
+        const std::vector<uint8_t> picture = Picture(MLT_PLAYLIST_PRODUCER(list), frame);
+        ASSERT_FALSE(picture.empty()) << frame;
+        const auto mean = Mean(picture);
+        ASSERT_GT(mean[0] + mean[2], 50.0) << frame;
+        blue.push_back(mean[2] / (mean[0] + mean[2]));
+    }
+    EXPECT_LT(blue.front(), 0.05);
+    EXPECT_GT(blue.back(), 0.95);
+    EXPECT_LT(blue[1], 0.05) << "the first frame of the section shows the outgoing clip";
+    for (size_t i = 1; i < blue.size(); ++i)
+        EXPECT_GE(blue[i], blue[i - 1] - 0.03) << "frame " << kIn - 1 + static_cast<int>(i);
+    EXPECT_GT(blue[blue.size() - 2], 0.5) << "the last frame of the section is mostly the incoming clip";
 }
 
 } // namespace
