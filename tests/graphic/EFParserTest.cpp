@@ -223,7 +223,7 @@ TEST_F(VXGLEFParserTest, FailuresGiveTheirMessages)
         {Effect("", "pixel_shader = PS(v);"), {"Unknown function 'PS'"}},
         {"technique 5 { };", {"Expected 'name value'"}},
         {"technique Draw pass { }; }", {"Expected '{'"}},
-        {"technique Draw { pass { pixel_shader = PS(v);", {"Unexpected EOF"}},
+        {"technique Draw { pass { pixel_shader = PS(v);", {"Unknown function 'PS'", "Unexpected EOF"}},
         {"texture image = 5;", {"Expected 'string'", "Invalid type '12' used for assignment"}},
         {"sampler_state def_sampler { 5 = x; };", {"Expected 'name value'"}},
         {"sampler_state def_sampler { Filter Linear; };", {"Expected '='"}},
