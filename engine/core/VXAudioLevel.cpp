@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "VXLog.h"
@@ -84,6 +85,21 @@ void MixSixChannels(const Sample* source, int samples, bool planar, Sample* mono
         const double right = std::clamp(at(1) + centre + 0.5 * at(5), low, high);
         mono[k] = static_cast<Sample>(std::max(left, right));
     }
+}
+
+// A producer whose media lists its streams and none of them is sound (a
+// still picture, a silent video): there are no levels to read. Producers
+// that list no streams (generators) are read.
+bool ListsNoSound(mlt_properties properties)
+{
+    const int count = properties ? mlt_properties_get_int(properties, "meta.media.nb_streams") : 0;
+    for (int n = 0; n < count; ++n) {
+        const std::string key = "meta.media." + std::to_string(n) + ".stream.type";
+        const char* kind = mlt_properties_get(properties, key.c_str());
+        if (kind && std::strcmp(kind, "audio") == 0)
+            return false;
+    }
+    return count > 0;
 }
 
 } // namespace
@@ -230,6 +246,8 @@ int CVXAudioLevel::Read(SVX_AUDIO_LEVEL_DATA& record, int start, int end)
     };
     if (!m_pSource || !m_pSource->GetPropertyHandle() || !m_pProfile)
         return fail("no source producer", start);
+    if (ListsNoSound(m_pSource->GetPropertyHandle()))
+        return fail("no sound in the media", start);
 
     const char* service = CVXSourceText::Service(m_pSource->Get("mlt_service"));
     const double warp = m_pSource->GetWarpSpeed();
@@ -239,9 +257,12 @@ int CVXAudioLevel::Read(SVX_AUDIO_LEVEL_DATA& record, int start, int end)
     if (!m_pDecoder->GetProducerHandle())
         return fail("the media cannot be opened again", start);
 
-    int n = end - start;
+    // The range is the clip's, within what the decoder really has: a still
+    // picture's decoder answers the largest length, the clip its own.
     if (start == end)
-        end = n = m_pDecoder->GetLength();
+        end = m_pSource->GetLength();
+    end = std::min(end, m_pDecoder->GetLength());
+    const int n = end - start;
     if (start < 0 || n <= 0)
         return fail("an empty or reversed range", start);
     const float fps = static_cast<float>(m_pDecoder->GetFPS());

@@ -75,6 +75,7 @@ private:
     bool ParseSampler();
     bool ParseDeclaration();
     bool ParseVariable(CVXGLParamData& param);
+    bool SkipBinding();
     bool ParseInitialiser(CVXGLParamData& param);
     bool ReadScalar(bool isFloat, unsigned char (&bytes)[4]);
     bool ReadVector(int count, CVXArray<unsigned char>& bytes);

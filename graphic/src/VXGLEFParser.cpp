@@ -139,6 +139,13 @@ int CVXGLEFParser::ParseAssignment(CVXGLEFPassData& pass)
         if (!stream.Advance(true))
             return EVXGL_STEP_EOF;
     }
+    // The expression calls a function of this text: a name no function has
+    // would only fail when the shader is built.
+    if (!FindFunction(stream.Current()->m_text)) {
+        const CVXGPStrLexer& name = stream.Current()->m_text;
+        stream.ReportError("Unknown function '%.*s'", name.Length(), name.m_pStr);
+        return stream.SkipTo(";", "}", true) ? EVXGL_STEP_ERROR : EVXGL_STEP_EOF;
+    }
     // A second assignment of the same shader lands behind the first one's end
     // token, where nobody reads it. Every path closes the expression with an
     // end token, so a reader never runs past it.

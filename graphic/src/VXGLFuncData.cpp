@@ -5,7 +5,9 @@
 
 namespace {
 
-// After a name: an optional ":" and a semantic name into semantic.
+// After a name: an optional ":" and a semantic name into semantic. A
+// "register(...)" binding is no semantic: it is passed over, the stream left
+// on its ")".
 bool ParseSemantic(CVXGLTokenStream& stream, CVXString& semantic)
 {
     CVXGPCToken next;
@@ -14,7 +16,18 @@ bool ParseSemantic(CVXGLTokenStream& stream, CVXString& semantic)
     if (!next.Is(":"))
         return true;
     stream.Advance(true);
-    return stream.ReadName(semantic, ";") == EVXGL_STEP_DONE;
+    if (stream.ReadName(semantic, ";") != EVXGL_STEP_DONE)
+        return false;
+    if (!(semantic == "register"))
+        return true;
+    semantic.Empty();
+    if (!stream.Advance(true))
+        return false;
+    if (!stream.Is("(")) {
+        stream.ReportError("Expected '%s'", "(");
+        return false;
+    }
+    return stream.SkipTo(")", ";", true) && stream.Is(")");
 }
 
 } // namespace

@@ -86,11 +86,19 @@ bool CVXGLParser::Parse(const char* source, int length)
     CVXGLTokenStream& stream = *m_pStream;
     if (stream.Current()->IsBlank())
         stream.Advance(false);
-    if (stream.AtEnd())
+    if (stream.AtEnd()) {
+        stream.ReportError("Nothing to parse");
         return false;
+    }
     while (!stream.AtEnd()) {
-        if (!stream.Is(";") && !ParseStatement())
+        const int reported = stream.GetErrors()->GetCount();
+        if (!stream.Is(";") && !ParseStatement()) {
+            // Every failure says where it stopped, also the steps that end
+            // without a message of their own.
+            if (stream.GetErrors()->GetCount() == reported)
+                stream.ReportError(stream.AtEnd() ? "Unexpected EOF" : "Syntax error");
             return false;
+        }
         stream.Advance(false);
     }
     return !stream.HasError();
@@ -293,13 +301,42 @@ bool CVXGLParser::ParseDeclaration()
     return ParseVariable(*param) && AddOwned(m_arrParams, std::move(param));
 }
 
-// After the variable's name: any "[n]", then ";" or "=" and an initialiser.
+// ":" and a semantic or "register(...)": a binding the GL side does not
+// use, passed over. The stream is left on the token after it.
+bool CVXGLParser::SkipBinding()
+{
+    CVXGLTokenStream& stream = *m_pStream;
+    if (!stream.Advance(true))
+        return false;
+    if (!stream.Current()->IsName()) {
+        stream.ReportError("Expected '%s'", "name value");
+        return false;
+    }
+    const bool isRegister = stream.Is("register");
+    if (!stream.Advance(true))
+        return false;
+    if (!isRegister)
+        return true;
+    if (!stream.Is("(")) {
+        stream.ReportError("Expected '%s'", "(");
+        return false;
+    }
+    return stream.SkipTo(")", ";", true) && stream.Is(")") && stream.Advance(true);
+}
+
+// After the variable's name: any "[n]" and bindings, then ";" or "=" and an
+// initialiser.
 bool CVXGLParser::ParseVariable(CVXGLParamData& param)
 {
     CVXGLTokenStream& stream = *m_pStream;
     for (;;) {
         if (stream.Is(";"))
             return true;
+        if (stream.Is(":")) {
+            if (!SkipBinding())
+                return false;
+            continue;
+        }
         if (stream.Is("=")) {
             return ParseInitialiser(param) && stream.Expect(";", ";") == EVXGL_STEP_DONE;
         }

@@ -220,6 +220,36 @@ TEST_F(AudioLevelReadTest, ASteadySoundIsNeverSilentWhereItsFramesStartOnZero)
     }
 }
 
+// The whole clip is the clip's range, not its media's; any range ends where
+// the media does.
+TEST_F(AudioLevelReadTest, TheRangeIsTheClipsWithinTheMedia)
+{
+    const std::string wav = vxtest::FrameMedia::Sound("tone997", "0.5*sin(2*PI*997*t)", "wav");
+    struct Case {
+        const char* what;
+        int length; // the clip's, -1: the media's
+        int start, end;
+        int frames;
+    };
+    const Case cases[] = {
+        {"a clip 10 frames long", 10, 0, 0, 10},
+        {"a range past the media's end", -1, 40, 60, 10},
+        {"a range wholly past the end", -1, 60, 70, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto source = std::make_unique<CVXMIProducer>(m_profile.get(), nullptr, wav.c_str());
+        ASSERT_TRUE(source->GetProducerHandle());
+        if (c.length >= 0)
+            source->Set("length", c.length);
+        CVXAudioLevel reader(m_profile.get(), std::move(source));
+        SVX_AUDIO_LEVEL_DATA record;
+        EXPECT_EQ(reader.Read(record, c.start, c.end), c.frames ? 1 : 0);
+        EXPECT_EQ(record.nFrameCount, c.frames);
+        EXPECT_EQ(record.nLevelCount, c.frames);
+    }
+}
+
 TEST_F(AudioLevelReadTest, ReadsOnceAndStopsWhenCancelled)
 {
     const std::string wav = vxtest::FrameMedia::Sound("tone997", "0.5*sin(2*PI*997*t)", "wav");

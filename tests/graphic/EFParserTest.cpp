@@ -195,43 +195,73 @@ TEST_F(VXGLEFParserTest, WritesEachUsedDeclarationOnce)
     EXPECT_EQ(count(vertex, "image"), 0) << vertex;
 }
 
-TEST_F(VXGLEFParserTest, AnUnknownEntryGivesOnlyDeclarations)
+// A pass naming a function the text does not have is refused where it
+// names it; the shader of an empty expression builds nothing.
+TEST_F(VXGLEFParserTest, APassNamingAMissingFunctionIsRefused)
 {
-    ASSERT_TRUE(Parse(Effect("uniform float width;\nfloat4 PS() : TARGET { return width; }",
-                             "pixel_shader = Missing(width); vertex_shader = PS();")));
-    std::vector<int32_t> ids;
-    EXPECT_EQ(Build(Pass().m_arrPixel, &ids, false), "uniform float width;\n");
-    EXPECT_EQ(ids, std::vector<int32_t>{EVXGL_PARAM_WIDTH});
-    // The marks were cleared: the next text declares the variable again.
-    EXPECT_NE(Build(Pass().m_arrVertex).find("uniform float width;"), std::string::npos);
+    EXPECT_FALSE(Parse(Effect("uniform float width;\nfloat4 PS() : TARGET { return width; }",
+                              "pixel_shader = Missing(width); vertex_shader = PS();")));
+    ASSERT_EQ(Messages(), std::vector<std::string>{"Unknown function 'Missing'"});
+    const SVX_ERR_DATA* error = m_parser.GetStream()->GetErrors()->GetAt(0);
+    EXPECT_EQ(error->nLine, 4);
+    EXPECT_EQ(error->nColumn, 40);
     EXPECT_EQ(Build(CVXGPTokenArray(), nullptr, false), "");
 }
 
 TEST_F(VXGLEFParserTest, FailuresGiveTheirMessages)
 {
+    const std::string kPS = "float4 PS(VertInOut v) : TARGET { return v.pos; }";
     struct SCase {
         std::string source;
         std::vector<std::string> messages;
     };
     const SCase cases[] = {
-        {Effect("", "pixel_shader = compile PS(v);"), {"compile keyword not necessary"}},
-        {Effect("", "pixel_shader PS(v);"), {"Expected '='"}},
-        {Effect("", "geometry_shader = PS(v);"), {"Syntax error"}},
-        {Effect("", "pixel_shader = PS(v)"), {"Expected ';'"}},
+        {Effect(kPS, "pixel_shader = compile PS(v);"), {"compile keyword not necessary"}},
+        {Effect(kPS, "pixel_shader PS(v);"), {"Expected '='"}},
+        {Effect(kPS, "geometry_shader = PS(v);"), {"Syntax error"}},
+        {Effect(kPS, "pixel_shader = PS(v)"), {"Expected ';'"}},
+        {Effect("", "pixel_shader = PS(v);"), {"Unknown function 'PS'"}},
         {"technique 5 { };", {"Expected 'name value'"}},
         {"technique Draw pass { }; }", {"Expected '{'"}},
-        {"technique Draw { pass { pixel_shader = PS(v);", {"Unexpected EOF"}},
+        {"technique Draw { pass { pixel_shader = PS(v);", {"Unknown function 'PS'", "Unexpected EOF"}},
         {"texture image = 5;", {"Expected 'string'", "Invalid type '12' used for assignment"}},
         {"sampler_state def_sampler { 5 = x; };", {"Expected 'name value'"}},
         {"sampler_state def_sampler { Filter Linear; };", {"Expected '='"}},
         {"float4 PS() { return 1;", {"Unexpected EOF"}},
+        // Steps that stopped without a word of their own.
+        {"", {"Nothing to parse"}},
+        {"float width[x];", {"Syntax error"}},
+        {"float width += 1;", {"Syntax error"}},
+        {"float4 PS(float2 uv : register s0) { return 1; }", {"Expected '('"}},
+        {"struct S { float4 a; }", {"Unexpected EOF"}},
     };
     for (const SCase& c : cases) {
         CVXGLEFParser parser;
         parser.Init();
         EXPECT_FALSE(parser.Parse(c.source.c_str(), int(c.source.size()))) << c.source;
         EXPECT_EQ(vxtest::Messages(parser.GetStream()->GetErrors()), c.messages) << c.source;
+        // Each message says where: lines and columns count from 1.
+        const CVXErrorData* errors = parser.GetStream()->GetErrors();
+        for (int i = 0; c.source.size() && i < errors->GetCount(); ++i) {
+            EXPECT_GE(errors->GetAt(i)->nLine, 1) << c.source;
+            EXPECT_GE(errors->GetAt(i)->nColumn, 1) << c.source;
+        }
     }
+}
+
+// Direct3D register bindings on variables and parameters parse and are
+// passed over: the GL side binds by name.
+TEST_F(VXGLEFParserTest, RegisterBindingsArePassedOver)
+{
+    ASSERT_TRUE(Parse(Effect("uniform float4 tint : register(c0);\n"
+                             "uniform texture2d image : register(t1);\n"
+                             "float4 PS(VertInOut v, uniform float k : register(c2)) : TARGET { return tint * k; }",
+                             "pixel_shader = PS(v, 2.0);")))
+        << ::testing::PrintToString(Messages());
+    ASSERT_EQ(m_parser.GetParams().GetCount(), 2);
+    const std::string text = Build(Pass().m_arrPixel);
+    EXPECT_EQ(text.find("register"), std::string::npos) << text;
+    EXPECT_NE(text.find("float4 main(VertInOut v) : TARGET"), std::string::npos) << text;
 }
 
 TEST_F(VXGLEFParserTest, SamplerValuesJoinTheirTokens)

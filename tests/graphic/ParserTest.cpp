@@ -113,8 +113,8 @@ TEST_F(VXGLParserTest, FailuresGiveTheirMessages)
         {"float width = 1 x;", {"1:18 Expected ';'"}},
         {"texture image = \"a.png\";", {"1:15 Invalid type '12' used for assignment"}},
         {"float width[4;", {"1:14 Expected ']'"}},
-        {"float width[x];", {}},
-        {"float width x;", {}},
+        {"float width[x];", {"1:13 Syntax error"}},
+        {"float width x;", {"1:13 Syntax error"}},
         {"{ float x; }", {"1:1 Unexpected code segment"}},
         {"float 5;", {"1:7 Expected 'name value'"}},
         {"struct VertInOut { float4 ; float4 pos; };", {"1:27 Syntax error"}},
@@ -123,9 +123,9 @@ TEST_F(VXGLParserTest, FailuresGiveTheirMessages)
         {"sampler_state def_sampler Filter = Linear; };", {"1:42 Expected '{'"}},
         {"float4 f(float2 uv float2 x) { }", {"1:20 Syntax error"}},
         {"float4 f(float2 uv) return", {"1:27 Unexpected EOF"}},
-        {"technique Draw { pass { } }", {}},
-        {"", {}},
-        {"  /* only a comment */ ", {}},
+        {"technique Draw { pass { } }", {"1:1 Syntax error"}},
+        {"", {"1:1 Nothing to parse"}},
+        {"  /* only a comment */ ", {"1:24 Nothing to parse"}},
     };
     for (const SCase& c : cases) {
         CVXGLSDParser parser;

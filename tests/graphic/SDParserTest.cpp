@@ -311,5 +311,5 @@ TEST_F(VXGLSDParserTest, TechniquesAreRefused)
                                               "float4 main() : TARGET { return 1; }\n",
                    EVXGL_SHADER_FRAGMENT, false),
               "<failed>");
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Syntax error"});
 }

@@ -130,6 +130,31 @@ public:
         return Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "pcm_s16le"});
     }
 
+    // One picture of the test pattern (width x height) as PNG bytes, under
+    // name whatever its extension says ("still.mp4" is a PNG too).
+    static std::string Still(const std::string& name, int width = 320, int height = 240)
+    {
+        return Make(name, {"-f", "lavfi", "-i",
+                           "testsrc2=s=" + std::to_string(width) + "x" + std::to_string(height) + ":d=1",
+                           "-frames:v", "1", "-c:v", "png", "-f", "image2pipe"});
+    }
+
+    // The first half of the bytes of file, as "half_<its name>": a file made
+    // with its header in front (MP4 with "-movflags +faststart") still opens,
+    // but its pictures stop in the middle.
+    static std::string CutAtHalf(const std::string& file)
+    {
+        const std::filesystem::path source(file);
+        const std::string cut = Dir().File("half_" + source.filename().string());
+        if (std::filesystem::exists(cut))
+            return cut;
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes(static_cast<size_t>(std::filesystem::file_size(source)) / 2);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(cut, std::ios::binary).write(bytes.data(), in.gcount());
+        return cut;
+    }
+
     // The file name made by ffmpeg with options (its inputs and encoders),
     // once: a second call with the same name answers the first file.
     static std::string Make(const std::string& name, const std::vector<std::string>& options)

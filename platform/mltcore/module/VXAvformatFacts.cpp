@@ -151,8 +151,17 @@ bool CVXAvformatFacts::Write(mlt_producer producer, const std::string& file)
         const CVXMediaProbe::Spans spans = probe.Scan();
         if (!spans.whole || fps <= 0)
             return false;
-        const mlt_position frames = std::max<mlt_position>(
-            1, static_cast<mlt_position>(std::lrint(*spans.whole * fps / AV_TIME_BASE)));
+        // A picture stream counts the frames the scan read, at the stream's
+        // own rate: spans miss the last frame's time where packets carry no
+        // duration, and the sound may start earlier or end later.
+        const AVRational own = video >= 0 ? probe.FrameRate(video) : AVRational{0, 1};
+        const int64_t seen = video >= 0 && static_cast<size_t>(video) < spans.packets.size() ? spans.packets[video] : 0;
+        if (seen > 0 && own.num > 0 && !duration)
+            duration = av_rescale_q(seen, av_inv_q(own), {1, AV_TIME_BASE});
+        const double span = seen > 0 && own.num > 0 ? static_cast<double>(seen) / av_q2d(own)
+                                                    : static_cast<double>(*spans.whole) / AV_TIME_BASE;
+        const mlt_position frames =
+            std::max<mlt_position>(1, static_cast<mlt_position>(std::lrint(span * fps)));
         mlt_properties_set_position(properties, "length", frames);
         mlt_properties_set_position(properties, "out", frames - 1);
         mlt_properties_set(properties, "eof", "pause");

@@ -92,6 +92,7 @@ CVXMediaProbe::Spans CVXMediaProbe::Scan()
     constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
     std::vector<int64_t> first(count, std::numeric_limits<int64_t>::max());
     std::vector<int64_t> end(count, kNone);
+    spans.packets.assign(count, 0);
     for (unsigned i = 0; i < count; ++i)
         if (!AudioOrVideo(m_context->streams[i]))
             m_context->streams[i]->discard = AVDISCARD_ALL;
@@ -100,6 +101,8 @@ CVXMediaProbe::Spans CVXMediaProbe::Scan()
     while (packet && av_read_frame(m_context.get(), packet) >= 0) {
         const unsigned i = static_cast<unsigned>(packet->stream_index);
         const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (i < count)
+            ++spans.packets[i];
         if (i < count && stamp != AV_NOPTS_VALUE) {
             first[i] = std::min(first[i], stamp);
             end[i] = std::max(end[i], stamp + std::max<int64_t>(packet->duration, 0));

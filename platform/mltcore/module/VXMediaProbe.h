@@ -37,10 +37,12 @@ public:
 
     // What a scan of the packets finds, in microseconds: each stream's span
     // from its first time stamp to the end of its last packet, and the span of
-    // the audio and video streams together.
+    // the audio and video streams together; and how many packets of each
+    // stream it read (a video stream's frames).
     struct Spans {
         std::vector<std::optional<int64_t>> streams;
         std::optional<int64_t> whole;
+        std::vector<int64_t> packets;
     };
     // Reads every packet of the audio and video streams to the end (no decoding).
     Spans Scan();

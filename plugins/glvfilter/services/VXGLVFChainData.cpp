@@ -115,8 +115,10 @@ void VXGLVF_DescribeChain(void* handle, mlt_frame frame, std::string& text)
         mlt_producer producer = frame ? mlt_frame_get_original_producer(frame) : nullptr;
         std::snprintf(part, sizeof part, "[%p](", static_cast<void*>(producer));
         text += part;
+        // The format too: a kept chain's input reads its bytes as the format
+        // it was made for.
         if (CVXGLVFImgData* record = VXGLVF_FindImgData(ParentProperties(frame), frame)) {
-            std::snprintf(part, sizeof part, "%dx%d", record->GetWidth(), record->GetHeight());
+            std::snprintf(part, sizeof part, "%dx%d:%d", record->GetWidth(), record->GetHeight(), record->GetFormat());
             text += part;
         }
         mlt_profile profile = producer ? mlt_service_profile(MLT_PRODUCER_SERVICE(producer)) : nullptr;

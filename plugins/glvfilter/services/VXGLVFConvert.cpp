@@ -57,9 +57,27 @@ bool KeepPicture(mlt_frame frame, const std::string& key, mlt_image_format forma
     return true;
 }
 
+// False when the frame's picture holds fewer bytes than a picture of its
+// format and size: such a picture is refused, never read past. A picture
+// whose size its maker did not say is taken as whole.
+bool WholePicture(mlt_frame frame, const uint8_t* image, mlt_image_format format, int width, int height)
+{
+    int size = 0;
+    const void* pixels = mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "image", &size);
+    if (!image || width <= 0 || height <= 0)
+        return false;
+    if (pixels != image || size <= 0)
+        return true;
+    return size >= mlt_image_format_size(format, width, height, nullptr);
+}
+
 int IntoChain(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_producer parent, int width, int height)
 {
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    if (!WholePicture(frame, *image, *format, width, height)) {
+        VXGLVF_LogOnce("movit.convert", "GL effects: \"%s\" refused a picture shorter than its size");
+        return 1;
+    }
     CVXGLVFImgData* record = VXGLVF_CreateImgData(nullptr, properties, *format, width, height);
     if (!record && *format != mlt_image_rgba) {
         // A format the chain cannot upload enters as RGBA.

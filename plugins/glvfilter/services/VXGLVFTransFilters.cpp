@@ -76,6 +76,10 @@ constexpr int kFirstCounter = 40;
 
 // The values of one frame, read under the service's lock.
 struct Values {
+    // The first frame is the incoming clip's ("order" 1: from the cut on), so
+    // the outgoing picture is the second input. The shaders take their
+    // outgoing picture from the first input when "u_reverse" is 1 and a fade
+    // weighs the first input by "AMix", as between two tracks.
     int reverse;
     int type;
     float progress;
@@ -88,8 +92,8 @@ void SetValues(CVXGLVFCatalogEffect& effect, const TransFilterRow& row, const Va
         float* a = effect.Float("AMix");
         float* b = effect.Float("BMix");
         if (a && b) {
-            *a = v.reverse ? 1.0f - v.progress : v.progress;
-            *b = v.reverse ? v.progress : 1.0f - v.progress;
+            *a = v.reverse ? v.progress : 1.0f - v.progress;
+            *b = 1.0f - *a;
         }
         return;
     }
@@ -100,7 +104,7 @@ void SetValues(CVXGLVFCatalogEffect& effect, const TransFilterRow& row, const Va
     else if (float* f = effect.Float("u_direction_type"))
         *f = static_cast<float>(v.type);
     if (int32_t* r = effect.Int("u_reverse"))
-        *r = v.reverse;
+        *r = v.reverse ? 0 : 1;
     if (row.kind & kSize) {
         if (float* size = effect.Vec("u_resolution"))
             size[0] = v.width, size[1] = v.height;

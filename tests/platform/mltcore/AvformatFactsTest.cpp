@@ -170,6 +170,15 @@ const Case kCases[] = {
      },
      true, kMp4, 160, 90, 0, "pcm_s16le", 25, 1, 50, 2.0, 50},
     {"streamed.webm", StreamedWebm, true, kWebm, 160, 90, 0, "opus", 25, 1, 50, 2.0, 50},
+    // No duration either; the sound ends before the last picture.
+    {"streamed74.webm",
+     [](auto& f) {
+         return M::Ffmpeg(M::Join({M::Picture("25", "2.96"), M::Tone(),
+                                   {"-c:v", "libvpx", "-deadline", "realtime", "-c:a", "libopus", "-f", "webm",
+                                    "-seekable", "0"}}),
+                          f);
+     },
+     true, kWebm, 160, 90, 0, "opus", 25, 1, 74, 2.96, 74},
     {"alpha.mov",
      [](auto& f) {
          return M::Ffmpeg(M::Join({M::Picture("25"), {"-c:v", "png", "-pix_fmt", "rgba"}}), f);
@@ -251,7 +260,11 @@ TEST_P(AvformatFactsTest, FactsAtOpenMatchTheMedia)
         EXPECT_NEAR(seconds, c.seconds, 0.05);
     }
     const int length = mlt_producer_get_length(m_producer);
-    EXPECT_NEAR(length, c.length, 1);
+    // A length the scan of a file without a duration found is exact.
+    if (c.format == kWebm)
+        EXPECT_EQ(length, c.length);
+    else
+        EXPECT_NEAR(length, c.length, 1);
     EXPECT_EQ(mlt_producer_get_out(m_producer), length - 1);
     EXPECT_STREQ(mlt_properties_get(p, "eof"), "pause");
 

@@ -67,8 +67,8 @@ TEST_F(ServiceTest, ASecondFrameReusesTheChainWithItsValues)
     CVXGLVFEFData* first = ChainData(filter);
     ASSERT_NE(first, nullptr);
     char expected[128];
-    std::snprintf(expected, sizeof expected, "([%p](%dx%d(25/1)))(%s)", static_cast<void*>(producer), kWidth,
-                  kHeight, mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "_unique_id"));
+    std::snprintf(expected, sizeof expected, "([%p](%dx%d:%d(25/1)))(%s)", static_cast<void*>(producer), kWidth,
+                  kHeight, int(mlt_image_rgba), mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "_unique_id"));
     EXPECT_EQ(first->GetDescription(), expected);
     CVXGLVFCatalogEffect* effect = Effect(filter);
     ASSERT_NE(effect, nullptr);

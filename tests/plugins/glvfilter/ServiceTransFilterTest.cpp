@@ -78,7 +78,9 @@ TEST_F(TransFilterTest, FrameOrdersWrapAfterAThousand)
 }
 
 // Progress is eased by "ease.func.type", clamped to [0, 1], and linear for
-// Simple.Zoom at "type" 2; the reverse flag is 1 on the later side.
+// Simple.Zoom at "type" 2; before the cut the first input is the outgoing
+// picture (the reverse flag 1, as between two tracks), from the cut on the
+// second.
 TEST_F(TransFilterTest, ProgressIsEasedClampedAndLinearForSimpleZoomAtType2)
 {
     struct Case {
@@ -90,10 +92,10 @@ TEST_F(TransFilterTest, ProgressIsEasedClampedAndLinearForSimpleZoomAtType2)
         int reverse;
     };
     const Case cases[] = {
-        {"VXGLVF.TR.Simple.Zoom", 2, 2, 7, 0.2f, 0},
-        {"VXGLVF.TR.Simple.Zoom", 1, 2, 7, VXGLVF_Ease(2, 0.2f), 0},
-        {"VXGLVF.TR.Wipe.Circle", 0, 22, 6, 0.0f, 0},  // back in overshoots below 0 early on
-        {"VXGLVF.TR.Wipe.Circle", 0, 23, 13, 1.0f, 1}, // back out overshoots above 1
+        {"VXGLVF.TR.Simple.Zoom", 2, 2, 7, 0.2f, 1},
+        {"VXGLVF.TR.Simple.Zoom", 1, 2, 7, VXGLVF_Ease(2, 0.2f), 1},
+        {"VXGLVF.TR.Wipe.Circle", 0, 22, 6, 0.0f, 1},  // back in overshoots below 0 early on
+        {"VXGLVF.TR.Wipe.Circle", 0, 23, 13, 1.0f, 0}, // back out overshoots above 1
     };
     ASSERT_LT(VXGLVF_Ease(22, 0.1f), 0.0f);
     ASSERT_GT(VXGLVF_Ease(23, 0.8f), 1.0f);
@@ -129,6 +131,95 @@ TEST_F(TransFilterTest, AFadeRendersTheMixOfBothClips)
     CVXGLVFCatalogEffect* effect = TransEffect(filter);
     ASSERT_NE(effect, nullptr);
     EXPECT_FLOAT_EQ(*effect->Float("AMix") + *effect->Float("BMix"), 1.0f);
+}
+
+// Across the cut of red (0..9) and blue (10..19) over 5..14 every kind is
+// handed the outgoing picture as its "from" side: the first input before the
+// cut (reverse flag 1, or the fade's first weight 1 - progress), the second
+// from the cut on.
+TEST_F(TransFilterTest, EveryKindIsHandedTheOutgoingPictureAsItsStart)
+{
+    const char* const kinds[] = {
+        "VXGLVF.Fade",
+        "VXGLVF.TR.Fade.To",
+        "VXGLVF.TR.Push.N.Spread.To",
+        "VXGLVF.TR.Pull.To",
+        "VXGLVF.TR.Cover.To",
+        "VXGLVF.TR.Wipe.To",
+        "VXGLVF.TR.Doorway",
+        "VXGLVF.TR.Simple.Zoom",
+        "VXGLVF.TR.Complex.Zoom",
+        "VXGLVF.TR.Fast.Shift",
+        "VXGLVF.TR.Pixelate",
+        "VXGLVF.TR.Morph",
+        "VXGLVF.TR.Fish.Eye",
+        "VXGLVF.TR.Sprinkle",
+        "VXGLVF.TR.Rotate",
+        "VXGLVF.TR.Cube.Rotate",
+        "VXGLVF.TR.Swap.Rotate",
+        "VXGLVF.TR.Blind.Collect.01",
+        "VXGLVF.TR.Wipe.Gently.To",
+        "VXGLVF.TR.Wipe.Circle",
+        "VXGLVF.TR.Wipe.2Way.Diagonal",
+        "VXGLVF.TR.Wipe.Bow.Tie",
+        "VXGLVF.TR.Wipe.Pin.Wheel",
+        "VXGLVF.TR.Directional.Warp.To",
+        "VXGLVF.TR.Doom.Screen",
+        "VXGLVF.TR.Luminance.Melt",
+        "VXGLVF.TR.Flying.Sharp.Lines",
+        "VXGLVF.TR.Spread.And.Shrink",
+        "VXGLVF.TR.Diamond.Open.Close",
+        "VXGLVF.TR.Ellipse.Open.Close",
+        "VXGLVF.TR.Circle.Open.Close",
+        "VXGLVF.TR.Heart.Open.Close",
+        "VXGLVF.TR.Split.Shift",
+        "VXGLVF.TR.Blind.Band.03",
+        "VXGLVF.TR.Pull.To.02",
+    };
+    for (const char* id : kinds) {
+        SCOPED_TRACE(id);
+        mlt_playlist list = nullptr;
+        mlt_transfilter filter = List(id, 5, 14, &list);
+        ASSERT_NE(filter, nullptr);
+        for (const auto& [position, firstIsOutgoing] : {std::pair{7, true}, std::pair{12, false}}) {
+            Picture(MLT_PLAYLIST_PRODUCER(list), position);
+            CVXGLVFCatalogEffect* effect = TransEffect(filter);
+            ASSERT_NE(effect, nullptr) << position;
+            const float progress = (position - 5) / 10.0f;
+            if (float* a = effect->Float("AMix"))
+                EXPECT_FLOAT_EQ(*a, firstIsOutgoing ? 1.0f - progress : progress) << position;
+            else if (int32_t* reverse = effect->Int("u_reverse"))
+                EXPECT_EQ(*reverse, firstIsOutgoing ? 1 : 0) << position;
+            else
+                ADD_FAILURE() << "no direction at " << position;
+        }
+    }
+}
+
+// A fade across the cut, frame by frame: the section starts on the outgoing
+// red picture, the share of blue never falls, and no frame at either edge
+// jumps by more than a step of its linear progress.
+TEST_F(TransFilterTest, AFadeRunsFromTheOutgoingToTheIncomingClip)
+{
+    constexpr int kIn = 5, kOut = 14;
+    mlt_playlist list = nullptr;
+    ASSERT_NE(List("VXGLVF.Fade", kIn, kOut, &list), nullptr);
+    // Blue's share of red and blue, from the frame before the section to the
+    // one after it.
+    std::vector<double> blue;
+    for (int frame = kIn - 1; frame <= kOut + 1; ++frame) {
+        const std::vector<uint8_t> picture = Picture(MLT_PLAYLIST_PRODUCER(list), frame);
+        ASSERT_FALSE(picture.empty()) << frame;
+        const auto mean = Mean(picture);
+        ASSERT_GT(mean[0] + mean[2], 50.0) << frame;
+        blue.push_back(mean[2] / (mean[0] + mean[2]));
+    }
+    EXPECT_LT(blue.front(), 0.05);
+    EXPECT_GT(blue.back(), 0.95);
+    EXPECT_LT(blue[1], 0.05) << "the first frame of the section shows the outgoing clip";
+    for (size_t i = 1; i < blue.size(); ++i)
+        EXPECT_GE(blue[i], blue[i - 1] - 0.03) << "frame " << kIn - 1 + static_cast<int>(i);
+    EXPECT_GT(blue[blue.size() - 2], 0.5) << "the last frame of the section is mostly the incoming clip";
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+// Media a host opens at the edges of what they hold, through the engine
+// interface: the last frame of a clip rendered as a thumbnail just before the
+// clip is previewed (a picture is only ever read at the size and format it
+// has), a file cut at half with its header kept, and a still picture opened
+// as a video clip (its length, its duration text and its audio levels).
+// Media are made with ffmpeg once per program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "InterfaceTestSupport.h"
+#include "VXAudioLevelData.h"
+#include "VXFrmPosition.h"
+#include "VXMIDefs.h"
+
+namespace {
+
+using vxtest::Handle;
+using vxtest::Media;
+
+const std::vector<std::string> kPattern640 = {"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30000/1001:d=2"};
+const std::vector<std::string> kH264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// 640 x 360 H.264 at 29.97 without sound, its header in front.
+std::string Ntsc640()
+{
+    return Media::Make("ntsc640.mp4", Join({kPattern640, kH264, {"-movflags", "+faststart"}}));
+}
+
+class RealMediaEdgeTest : public vxtest::EngineInterfaceTest {
+protected:
+    Handle Open(const std::string& file) { return Handle(m_if->CreateClip(file.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0)); }
+
+    // Waits until the preview reported a frame as shown.
+    static bool Shown()
+    {
+        return s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+            for (const vxtest::HostCall& call : calls)
+                if (call.type == EVX_HOST_FRAME_SHOWN)
+                    return true;
+            return false;
+        });
+    }
+};
+
+// A thumbnail of the last frame, then the clip in the preview: the preview reads each picture only as far as it reaches (the
+// address checker stops the program on any read past one).
+TEST_F(RealMediaEdgeTest, PreviewAfterTheLastFramesThumbnailReadsOnlyRealPictures)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"640 x 360 H.264 at 29.97 without sound", Ntsc640()},
+        {"three frames of MOV with PCM",
+         Media::Make("three_pcm.mov",
+                     Join({{"-f", "lavfi", "-i", "testsrc2=s=320x240:r=25:d=0.12", "-f", "lavfi", "-i",
+                            "sine=frequency=440:duration=0.12:sample_rate=48000"},
+                           kH264,
+                           {"-c:a", "pcm_s16le", "-shortest"}}))},
+        {"an MP4 cut at half, its header kept", Media::CutAtHalf(Ntsc640())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Handle clip = Open(c.file);
+        ASSERT_TRUE(clip);
+        const int length = m_if->GetClipLength(clip.get());
+        ASSERT_GT(length, 0);
+        {
+            Handle frame(m_if->GetClipFrame(clip.get(), length - 1));
+            ASSERT_TRUE(frame);
+            SVX_IMGDATA image;
+            m_if->RenderFrameImage(frame.get(), 0, 2, &image);
+        }
+        s_host->ClearCalls();
+        m_if->PreviewClip(clip.get());
+        // The consumer renders the clip's frame on its own thread; this
+        // fixture's host (no window) is not told of it, so the wait ends at
+        // its limit. A read past a picture stops the program meanwhile.
+        Shown();
+        m_if->StopPreview();
+    }
+}
+
+// A still picture opened as a video clip, under a picture's name and renamed
+// ".mp4": both have a still picture's length, a duration text of that
+// length, and no audio levels (there is no sound to read).
+TEST_F(RealMediaEdgeTest, AStillPictureOpenedAsVideoHasAStillsLengthAndNoLevels)
+{
+    int stillLength = -1;
+    for (const char* name : {"still.png", "still.mp4"}) {
+        SCOPED_TRACE(name);
+        Handle clip = Open(Media::Still(name));
+        ASSERT_TRUE(clip);
+        const int length = m_if->GetClipLength(clip.get());
+        if (stillLength < 0)
+            stillLength = length;
+        EXPECT_EQ(length, stillLength);
+        EXPECT_GT(length, 0);
+        SVX_MTIME duration;
+        EXPECT_EQ(m_if->GetDurationTime(clip.get(), &duration), length);
+        const double rate = Controller()->GetPreviewProfile()->GetFPS();
+        EXPECT_NEAR(((duration.hours * 60 + duration.minutes) * 60 + duration.seconds) * rate + duration.frames,
+                    length, 1.0);
+
+        SVX_AUDIO_LEVEL_DATA record;
+        EXPECT_FALSE(Handle(m_if->CreateAudioLevel(clip.get(), 0, &record, 0, 0)));
+        EXPECT_EQ(record.pLevels, nullptr);
+        EXPECT_EQ(record.nLevelCount, 0);
+    }
+}
+
+} // namespace
