@@ -69,6 +69,8 @@ std::vector<int> UsedIds()
                             6081, 6082, 6083, 6572, 6808, 6815, 6859, 7381, 6897, 7863,
                             // The contents panel's title.
                             6035,
+                            // The caption buttons' tooltips.
+                            6133, 6134, 6879, 6961, 7639,
                             // The date field's calendar: today, the title.
                             7799, 7801};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
