@@ -128,6 +128,11 @@ public:
     }
     // Reads the fields back from the parameter store: 1 when it did.
     virtual int RefreshParams() { return 0; }
+    // Writes the fields into the parameter store again. The store is shared
+    // by every frame through the service, so a frame's values written at its
+    // get-image may have been overwritten by another thread's frame before
+    // its render reads them back.
+    virtual void PublishParams() {}
     // 1 when the effect reads each input only at the pixel it draws (or its
     // mirror across the picture's middle), as the one-to-one conversions do:
     // a texture of the drawn size is then read at its texel centres.

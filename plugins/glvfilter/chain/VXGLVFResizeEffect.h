@@ -21,6 +21,7 @@ public:
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     // Output size and disable from ints 0..2, left and top from floats 0..1.
     int RefreshParams() override;
+    void PublishParams() override { WriteParams(); }
 
     // The service's side: binds the uniforms and writes the current values
     // into the store (sized once to 3 ints and 2 floats).

@@ -77,12 +77,17 @@ void CVXGLVFScaleEffect::SetOutput(uint32_t width, uint32_t height)
 {
     m_nOutputWidth = width;
     m_nOutputHeight = height;
+    PublishParams();
+}
+
+void CVXGLVFScaleEffect::PublishParams()
+{
     if (!m_pParam)
         return;
     if (m_pParam->NeedsSizing())
         m_pParam->SetIntCount(2);
-    m_pParam->SetInt(0, static_cast<int32_t>(width));
-    m_pParam->SetInt(1, static_cast<int32_t>(height));
+    m_pParam->SetInt(0, static_cast<int32_t>(m_nOutputWidth));
+    m_pParam->SetInt(1, static_cast<int32_t>(m_nOutputHeight));
 }
 
 void CVXGLVFScaleEffect::SetZoom(float x, float y, float centreX, float centreY)

@@ -25,6 +25,7 @@ public:
     void InformInputSize(int index, const STVXGLVF_SIZE& size) override;
     // Output width and height from ints 0 and 1 of the store.
     int RefreshParams() override;
+    void PublishParams() override;
 
     // The service's side: sets the output size and writes it to the store
     // (sizing the store once).

@@ -101,6 +101,25 @@ void DiscardPending(void* handle, mlt_frame frame)
     ForEachInput(service, frame, [](void* input, mlt_frame inputFrame) { DiscardPending(input, inputFrame); });
 }
 
+// The frame's pending effects put their own values back into their
+// services' stores, which the chain's effects read in RefreshParams: between
+// this frame's get-image and its render another thread's frame through the
+// same service (a preview beside a frame taken from the clip) may have
+// written its own there. Manager mutex held.
+void PublishPending(void* handle, mlt_frame frame)
+{
+    if (IsFrameImage(handle) || !handle || !frame)
+        return;
+    mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));
+    ForEachInput(service, frame, [](void* input, mlt_frame inputFrame) { PublishPending(input, inputFrame); });
+    const std::string key = VXGLVF_MakeKey("VXGLVF_OBJ_Effect", service);
+    if (key.empty())
+        return;
+    if (auto* effect = static_cast<CVXGLVFEffect*>(
+            mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr)))
+        effect->PublishParams();
+}
+
 } // namespace
 
 std::string VXGLVF_KeeperKey(mlt_producer cutParent)
@@ -159,6 +178,7 @@ void VXGLVF_DescribeChain(void* handle, mlt_frame frame, std::string& text)
 CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service, mlt_frame frame)
 {
     mlt_properties properties = MLT_SERVICE_PROPERTIES(service);
+    PublishPending(service, frame);
     std::string text;
     VXGLVF_DescribeChain(service, frame, text);
     // The output rectangle is compiled into the chain: another one builds anew.
