@@ -20,15 +20,9 @@ using vxtest::Handle;
 using vxtest::Media;
 
 const std::vector<std::string> kPattern640 = {"-f", "lavfi", "-i", "testsrc2=s=640x360:r=30000/1001:d=2"};
-const std::vector<std::string> kH264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+using vxtest::kH264;
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using vxtest::Join;
 
 // 640 x 360 H.264 at 29.97 without sound, its header in front.
 std::string Ntsc640()

@@ -43,15 +43,9 @@ struct MediaCase {
 
 const std::string kPicture = "testsrc2=s=320x180:d=2:r=";
 const std::vector<std::string> kTone = {"-f", "lavfi", "-i", "sine=frequency=440:duration=2:sample_rate=48000"};
-const std::vector<std::string> kH264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+using vxtest::kH264;
 
-std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using vxtest::Join;
 
 std::vector<std::string> Picture(const std::string& rate, const std::string& duration = "2")
 {

@@ -18,6 +18,7 @@
 #include "LogFile.h"
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
+#include "UserFolders.h"
 #include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
@@ -40,21 +41,6 @@ std::string ReadAll(const fs::path& path)
     text << in.rdbuf();
     return text.str();
 }
-
-class PrivateHome {
-public:
-    PrivateHome()
-    {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            setenv(name, m_dir.Path().c_str(), 1);
-    }
-    ~PrivateHome()
-    {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            unsetenv(name);
-    }
-    TempDir m_dir;
-};
 
 class AutoBackup : public ::testing::Test {
 protected:
@@ -99,7 +85,7 @@ protected:
         m_backup->Enable(true);
     }
 
-    PrivateHome m_home;
+    UserFolders m_home;
     XmlDocumentLayer m_layer;
     ProjectContentStandIn m_content;
     CZEAppState m_state;
@@ -300,7 +286,7 @@ TEST_F(AutoBackup, FailedWriteKeepsTheOldBackup)
 
 TEST(BackupProjectCheck, OnlyProjectDocumentsPass)
 {
-    PrivateHome home;
+    UserFolders home;
     XmlDocumentLayer layer;
     const std::string good = home.m_dir.File("good.bqvxp"), bad = home.m_dir.File("bad.bqvxp");
     std::ofstream(good) << R"(<CBRANWEKP Version="1, 0, 0, 4"><CRClipArr/></CBRANWEKP>)";

@@ -12,6 +12,7 @@
 #include "ProbeCmd.h"
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
+#include "UserFolders.h"
 #include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
@@ -23,21 +24,6 @@
 #include "ui/testkit/TestKit.h"
 
 namespace {
-
-class PrivateHome {
-public:
-    PrivateHome()
-    {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            setenv(name, m_dir.Path().c_str(), 1);
-    }
-    ~PrivateHome()
-    {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            unsetenv(name);
-    }
-    TempDir m_dir;
-};
 
 class UndoBackup : public ::testing::Test {
 protected:
@@ -81,7 +67,7 @@ protected:
         return command;
     }
 
-    PrivateHome m_home;
+    UserFolders m_home;
     XmlDocumentLayer m_layer;
     ProjectContentStandIn m_content;
     CZEAppState m_state;
