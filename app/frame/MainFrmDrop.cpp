@@ -81,7 +81,8 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
         if (!project)
             return false;
         m_strDroppedProject = project->m_path;
-        PostMessage(ui::ZE_FRAME_COMMAND, 24, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PROJECT,
+                    reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
         return true;
     }
     if (m_nDropTarget == kTargetContents) {
