@@ -6,8 +6,8 @@
 // reachable through ZE_GetClipMgr(). UI thread only.
 //
 // Removed tracks wait in the removed array until the engine has shown a frame
-// without them (the plant posts event 5), because the consumer thread may
-// still render with them.
+// without them (the plant posts ZE_ENGINE_EVT_DELETE_TRACKS), because the
+// consumer thread may still render with them.
 #pragma once
 
 #include <functional>
@@ -189,10 +189,9 @@ public:
     void SetPlayRange(int start, int end, bool timelineOnly);
 
     // --- Engine events ---
-    // What the main frame does with a ZE_ENGINE_EVENT (code 1 a shown frame,
-    // argument the plant's play target; 2 a play-state change; 3 the end
-    // reached; 4 a seek to the argument; 5 the removed tracks may go).
-    // Export progress (0) is the export dialog's. Answers 0.
+    // What the main frame does with a ZE_ENGINE_EVENT (EZE_ENGINE_EVENT;
+    // a shown frame carries the plant's play target). Export progress is the
+    // export dialog's. Answers 0.
     int OnEngineEvent(int code, intptr_t argument);
 
     // --- Edits ---

@@ -5,11 +5,12 @@
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEngineEvents.h"
 
 int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
 {
     switch (code) {
-    case 1: {
+    case ZE_ENGINE_EVT_FRAME_SHOWN: {
         const auto* target = reinterpret_cast<const CZEPlayTarget*>(argument);
         // A target shown anew has not reached its first frame yet.
         if (target && target->IsStale())
@@ -30,16 +31,16 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
             m_pTimeline->SetPlayCursorPos(position);
         return 0;
     }
-    case 2:
+    case ZE_ENGINE_EVT_PLAY_STATE:
         if (m_pPlayer)
             m_pPlayer->ChangePlayState(int(argument), true);
         return 0;
-    case 3:
+    case ZE_ENGINE_EVT_RANGE_END:
         if (!m_pPlant->IsRefreshLocked() && Engine())
             Engine()->RefreshPreview(0, 0, 0);
         return 0;
-    case 4: SeekTo(int(argument), 2, false); return 0;
-    case 5: DeleteRemovedTracks(); return 0;
+    case ZE_ENGINE_EVT_SEEK: SeekTo(int(argument), 2, false); return 0;
+    case ZE_ENGINE_EVT_DELETE_TRACKS: DeleteRemovedTracks(); return 0;
     default: return 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "VXMIDefs.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEFrameCommands.h"
 #include "ui/Messages.h"
 
 void CZEClipMgr::SetWindows(CZETimelineSeam* timeline, CZEContentsSeam* contents, CZEPlayerSeam* player)
@@ -28,7 +29,7 @@ void CZEClipMgr::SetPreviewMode(int mode, CVXIFObject* producer, const int* posi
             at = m_pTimeline ? m_pTimeline->GetCursor() : 0;
         m_pPlant->ShowTimelineAt(at);
     }
-    m_pPlant->SendToFrame(ui::ZE_FRAME_COMMAND, 4, 0);
+    m_pPlant->SendToFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
 }
 
 void CZEClipMgr::PreviewObjectFrames(CZEMediaData* media)
@@ -41,14 +42,14 @@ void CZEClipMgr::PreviewObjectFrames(CZEMediaData* media)
     for (const void* key : keys)
         tracks.push_back(static_cast<CVXIFObject*>(const_cast<void*>(key)));
     m_pPlant->ShowObjectFrames(media->GetProducer(nullptr), count ? tracks.data() : nullptr, count);
-    m_pPlant->SendToFrame(ui::ZE_FRAME_COMMAND, 4, 0);
+    m_pPlant->SendToFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
 }
 
 void CZEClipMgr::PreviewClipAt(int kind, CVXIFObject* trackClip, int trackIndex, int position)
 {
     const int engineIndex = kind > 0 ? trackIndex + m_videoTracks.GetCount() : trackIndex;
     m_pPlant->ShowTrackClipAt(trackClip, engineIndex, position);
-    m_pPlant->SendToFrame(ui::ZE_FRAME_COMMAND, 4, 0);
+    m_pPlant->SendToFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
 }
 
 void CZEClipMgr::SeekTo(int position, int updateMode, bool quiet)

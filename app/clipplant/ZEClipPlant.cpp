@@ -11,6 +11,8 @@
 #include "VXInterface.h"
 #include "VXLog.h"
 #include "VXTextFunc.h"
+#include "ZEEngineEvents.h"
+#include "ZEFrameCommands.h"
 #include "ZEChildProcess.h"
 #include "ZEEIFObjProperty.h"
 #include "ui/MessageLoop.h"
@@ -184,10 +186,10 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
 {
     const auto target = reinterpret_cast<ui::LPARAM>(m_pTarget);
     switch (type) {
-    case 0:
-        Post(ui::ZE_ENGINE_EVENT, 0, reinterpret_cast<ui::LPARAM>(a));
+    case EVX_HOST_EXPORT_PROGRESS:
+        Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_EXPORT_PROGRESS, reinterpret_cast<ui::LPARAM>(a));
         return 1;
-    case 1: {
+    case EVX_HOST_FRAME_SHOWN: {
         int frame = 0;
         SZE_PLAY_TIME time;
         ReadPositionRecord(a, frame, time);
@@ -195,7 +197,7 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
             m_pTarget->StorePosition(frame, time, true);
         SetFlags(ZE_PLANT_FRAME_SHOWN);
         if (m_flags.fetch_and(uint8_t(~ZE_PLANT_TRACKS_REMOVED)) & ZE_PLANT_TRACKS_REMOVED)
-            Post(ui::ZE_ENGINE_EVENT, 5, 0);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_DELETE_TRACKS, 0);
         int32_t playing = 0;
         if (b)
             std::memcpy(&playing, b, sizeof playing);
@@ -203,19 +205,19 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
         // arriving now keeps its bit for the next frame.
         const uint8_t flags = m_flags.fetch_and(uint8_t(~(ZE_PLANT_SEEK_IN_PLAY | ZE_PLANT_PLAY_AFTER_SEEK)));
         if (flags & ZE_PLANT_PLAY_AFTER_SEEK) {
-            Post(ui::ZE_ENGINE_EVENT, 1, target);
-            Post(ui::ZE_ENGINE_EVENT, 2, 1);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_FRAME_SHOWN, target);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PLAYING);
         } else if (playing == 0 && GetPlayState() == ZE_PLAY_PLAYING) {
-            Post(ui::ZE_ENGINE_EVENT, 1, target);
-            Post(ui::ZE_ENGINE_EVENT, 2, 2);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_FRAME_SHOWN, target);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED);
         } else if (flags & ZE_PLANT_SEEK_IN_PLAY) {
-            Post(ui::ZE_FRAME_COMMAND, 0, 2);
+            Post(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
         } else if (!(flags & (ZE_PLANT_QUIET_SEEK | ZE_PLANT_SEEK_LOCK))) {
-            Post(ui::ZE_ENGINE_EVENT, 1, target);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_FRAME_SHOWN, target);
         }
         return 1;
     }
-    case 2: {
+    case EVX_HOST_PAST_RANGE_END: {
         if (m_flags.fetch_or(ZE_PLANT_RANGE_END) & ZE_PLANT_RANGE_END)
             return 1;
         int frame = 0;
@@ -224,12 +226,12 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
         if (m_pTarget)
             m_pTarget->StorePosition(frame, time, true);
         if (GetPlayState() == ZE_PLAY_PLAYING)
-            Post(ui::ZE_ENGINE_EVENT, 2, 2);
-        Post(ui::ZE_ENGINE_EVENT, 4, frame);
+            Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED);
+        Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, frame);
         return 1;
     }
-    case 3:
-        Post(ui::ZE_ENGINE_EVENT, 3, 0);
+    case EVX_HOST_PLAY_END:
+        Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_RANGE_END, 0);
         return 1;
     default:
         return 0;

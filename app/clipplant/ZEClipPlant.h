@@ -58,8 +58,8 @@ struct SZE_PLAY_TIME {
 };
 
 // What the preview shows. Owned by the plant; the UI thread reads position
-// and play time when event 1 arrives, the consumer thread writes them: both
-// live in one atomic word so a reader never sees them torn.
+// and play time when ZE_ENGINE_EVT_FRAME_SHOWN arrives, the consumer thread
+// writes them: both live in one atomic word so a reader never sees them torn.
 class CZEPlayTarget {
 public:
     enum : uint8_t { kStale = 0x01, kRepeat = 0x02 };

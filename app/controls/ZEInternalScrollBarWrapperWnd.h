@@ -1,6 +1,6 @@
 // TZEInternalScrollBarWrapperWnd: gives a scrolling window the kit's
-// owner-drawn window scroll bars in the dark skin (arrow pictures 3049-3060,
-// thumbs 0x444444 / 0x555555, the background colour given). It records at
+// owner-drawn window scroll bars in the dark skin (ZEScrollBarLook.h, over
+// the background colour given; 0x1C1C1C until one is given). It records at
 // creation whether the window asked for a vertical or horizontal bar and
 // whether the bar sits on the left; the bars themselves are the window
 // layer's non-client bars. The window object belongs to its creator; UI
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "ZEScrollBarLook.h"
 #include "ui/Window.h"
 #include "ui/kit/ScrollBars.h"
 
@@ -43,11 +44,8 @@ protected:
 private:
     void ApplyScrollBarLook()
     {
-        const ui::HWND hwnd = this->GetSafeHwnd();
-        if (!hwnd)
-            return;
-        ui::SetScrollOwnerDrawData(hwnd, ui::SB_VERT, 3060, 3055, 0x444444, 3054, 3049, 0x555555, m_clrScrollBack);
-        ui::SetScrollOwnerDrawData(hwnd, ui::SB_HORZ, 3057, 3059, 0x444444, 3051, 3053, 0x555555, m_clrScrollBack);
+        if (const ui::HWND hwnd = this->GetSafeHwnd())
+            ZE_SetScrollBarColours(hwnd, m_clrScrollBack);
     }
 
     gdi::COLORREF m_clrScrollBack = 0x1C1C1C;

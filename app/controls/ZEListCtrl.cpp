@@ -17,11 +17,6 @@ int FontSizeBase()
     return resources ? resources->GetFontSizeBase() : 0;
 }
 
-bool InRange(const CQFSelRange& r, int index)
-{
-    return index >= std::min(r.first, r.last) && index <= std::max(r.first, r.last);
-}
-
 } // namespace
 
 // ---- items and records ----
@@ -62,21 +57,6 @@ const SQF_ENABLE_VALUE* CQFEnableParam::FindValue(int key) const
         if (v.key == key)
             return &v;
     return nullptr;
-}
-
-void ZE_MergeIndexRange(int range[2], const int* other)
-{
-    if (!other || other[0] < 0 || other[1] < 0)
-        return;
-    if (range[0] < 0 || range[1] < 0) {
-        range[0] = other[0];
-        range[1] = other[1];
-        return;
-    }
-    if (std::min(other[0], other[1]) < range[0])
-        range[0] = other[0];
-    if (std::max(other[0], other[1]) > range[1])
-        range[1] = other[1];
 }
 
 // ---- the list ----
@@ -221,64 +201,9 @@ void CZEListCtrl::DropRanges(bool redraw)
     m_pRanges->RemoveAll();
 }
 
-void CZEListCtrl::RemoveIndex(int index)
+SZEListRanges CZEListCtrl::Ranges()
 {
-    for (auto node = m_pRanges->begin(); node != m_pRanges->end();) {
-        CQFSelRange& r = **node;
-        if (!InRange(r, index)) {
-            ++node;
-            continue;
-        }
-        const int low = std::min(r.first, r.last), high = std::max(r.first, r.last);
-        MarkRange(low, high, false, true);
-        // The part after the index first, so that the part before comes later.
-        auto place = node;
-        if (index + 1 <= high) {
-            m_pRanges->InsertAfter(place, new CQFSelRange{index + 1, high});
-            ++place;
-        }
-        if (low <= index - 1) {
-            m_pRanges->InsertAfter(place, new CQFSelRange{low, index - 1});
-            ++place;
-        }
-        ++place;
-        m_pRanges->Erase(node);
-        node = place;
-    }
-    if (!m_pRanges->IsEmpty()) {
-        const CQFSelRange& last = **std::prev(m_pRanges->end());
-        m_nAnchor = m_nEnd = last.last;
-    }
-}
-
-void CZEListCtrl::Extend(int target, const CZEItemSelect* record)
-{
-    if (m_nAnchor == -1)
-        m_nAnchor = target;
-    else if (m_nAnchor == -2)
-        m_nAnchor = 0;
-    m_nEnd = target;
-    if (m_pRanges->IsEmpty()) {
-        int range[2] = {m_nAnchor, m_nAnchor};
-        if (m_current.item) {
-            const int current[2] = {m_current.index, m_current.index};
-            ZE_MergeIndexRange(range, current);
-        }
-        m_pRanges->AddTail(new CQFSelRange{range[0], range[1]});
-    }
-    CQFSelRange& last = **std::prev(m_pRanges->end());
-    MarkRange(last.first, last.last, false, true);
-    int range[2] = {std::min(m_nAnchor, target), std::max(m_nAnchor, target)};
-    if (m_current.item) {
-        const int current[2] = {m_current.index, m_current.index};
-        ZE_MergeIndexRange(range, current);
-    }
-    if (record && record->item) {
-        const int hit[2] = {record->index, record->index};
-        ZE_MergeIndexRange(range, hit);
-    }
-    last.first = range[0];
-    last.last = range[1];
+    return {*m_pRanges, m_nAnchor, m_nEnd, [this](int low, int high) { MarkRange(low, high, false, true); }, true};
 }
 
 bool CZEListCtrl::SetSelection(const CZEItemSelect* target, int flags, bool redraw)
@@ -289,40 +214,17 @@ bool CZEListCtrl::SetSelection(const CZEItemSelect* target, int flags, bool redr
     int index = target ? target->index : -1;
     if (index == -2)
         index = 0;
-    const bool pick = flags & (0x02 | 0x04 | 0x10);
-    if (flags == 0 || index == -1 || m_items.empty()) {
-        DropRanges(redraw);
-    } else if (flags == 0x01) {
-        m_nAnchor = m_nEnd = -1;
-        RemoveIndex(index);
-    } else if ((flags & 0x08) && !pick) {
-        Extend(index, target);
-    } else if (pick) {
-        const bool inside = std::any_of(m_pRanges->begin(), m_pRanges->end(),
-                                        [&](const auto& r) { return InRange(*r, index); });
-        if ((flags & 0x10) && inside) {
-            RemoveIndex(index);
-        } else if (flags & 0x20) {
-            DropRanges(redraw);
-            m_nAnchor = m_nEnd = index;
-            int range[2] = {index, index};
-            if (target && target->item) {
-                const int hit[2] = {target->index, target->index};
-                ZE_MergeIndexRange(range, hit);
-            }
-            m_pRanges->AddTail(new CQFSelRange{range[0], range[1]});
-        } else if (flags & 0x80) {
-            Extend(index, target);
-        } else if (flags & 0x40) {
-            m_nAnchor = m_nEnd = index;
-            if (!m_pRanges->Contains(index, index))
-                m_pRanges->AddTail(new CQFSelRange{index, index});
-        } else {
-            return false;
-        }
-    } else {
+    // Every item (0x01) is not the list's: it only takes the index back.
+    const int current = m_current.item ? m_current.index : -1, hit = target && target->item ? target->index : -1;
+    const bool applied = Ranges().Apply(
+        flags, index, m_items.empty(), current, hit,
+        [&] { DropRanges(redraw); },
+        [&] {
+            m_nAnchor = m_nEnd = -1;
+            Ranges().RemoveIndex(index);
+        });
+    if (!applied)
         return false;
-    }
 
     const int anchor = m_nAnchor == -2 ? 0 : m_nAnchor;
     m_current = CZEItemSelect{anchor, 0, GetItem(anchor)};

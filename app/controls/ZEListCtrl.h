@@ -18,6 +18,7 @@
 #include "QFListWnd.h"
 #include "QFObject.h"
 #include "ZEInternalScrollBarWrapperWnd.h"
+#include "ZEListRanges.h"
 #include "ZEScrollImpl.h"
 
 class CZEListCtrl;
@@ -71,10 +72,6 @@ public:
     // The first entry of key, null when absent.
     const SQF_ENABLE_VALUE* FindValue(int key) const;
 };
-
-// Widens range to take in other; nothing for a null other or one with a
-// negative end; a range with a negative end becomes a copy of other.
-void ZE_MergeIndexRange(int range[2], const int* other);
 
 class CZEListCtrl : public TZEInternalScrollBarWrapperWnd<CQFListWnd> {
 public:
@@ -153,8 +150,8 @@ private:
     void Paint();
     void MarkRange(int first, int last, bool selected, bool redraw);
     void DropRanges(bool redraw);
-    void RemoveIndex(int index);
-    void Extend(int target, const CZEItemSelect* record);
+    // The multi-selection's ranges; what they take back is unmarked and redrawn.
+    SZEListRanges Ranges();
     int64_t SelectedCount() const;
     void SuspendRedraw();
     void ResumeRedraw();

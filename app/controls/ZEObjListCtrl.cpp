@@ -32,11 +32,6 @@ std::u16string Text(int id)
     return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
 }
 
-bool InRange(const CQFSelRange& r, int index)
-{
-    return index >= std::min(r.first, r.last) && index <= std::max(r.first, r.last);
-}
-
 // A try-lock held for one handler.
 class TryLock {
 public:
@@ -471,7 +466,7 @@ int64_t CZEObjListCtrl::SelectedCount() const { return m_pRanges ? m_pRanges->Co
 
 bool CZEObjListCtrl::InRanges(int index) const
 {
-    return m_pRanges && std::any_of(m_pRanges->begin(), m_pRanges->end(), [&](const auto& r) { return InRange(*r, index); });
+    return m_pRanges && ZE_RangesHold(*m_pRanges, index);
 }
 
 void CZEObjListCtrl::MarkRange(int first, int last, bool selected)
@@ -493,55 +488,9 @@ void CZEObjListCtrl::ReleaseRanges(bool unmark)
     m_pRanges->RemoveAll();
 }
 
-void CZEObjListCtrl::RemoveIndex(int index)
+SZEListRanges CZEObjListCtrl::Ranges()
 {
-    for (auto node = m_pRanges->begin(); node != m_pRanges->end();) {
-        CQFSelRange& r = **node;
-        if (!InRange(r, index)) {
-            ++node;
-            continue;
-        }
-        const int low = std::min(r.first, r.last), high = std::max(r.first, r.last);
-        MarkRange(low, high, false);
-        auto place = node;
-        if (index + 1 <= high) {
-            m_pRanges->InsertAfter(place, new CQFSelRange{index + 1, high});
-            ++place;
-        }
-        if (low <= index - 1) {
-            m_pRanges->InsertAfter(place, new CQFSelRange{low, index - 1});
-            ++place;
-        }
-        ++place;
-        m_pRanges->Erase(node);
-        node = place;
-    }
-    if (!m_pRanges->IsEmpty())
-        m_nAnchor = m_nEnd = (*std::prev(m_pRanges->end()))->last;
-}
-
-void CZEObjListCtrl::Extend(int target, const CZEObjSelect* record)
-{
-    if (m_nAnchor == -1)
-        m_nAnchor = target;
-    else if (m_nAnchor == -2)
-        m_nAnchor = 0;
-    m_nEnd = target;
-    if (m_pRanges->IsEmpty())
-        m_pRanges->AddTail(new CQFSelRange{m_nAnchor, m_nAnchor});
-    CQFSelRange& last = **std::prev(m_pRanges->end());
-    MarkRange(last.first, last.last, false);
-    int low = std::min(m_nAnchor, target), high = std::max(m_nAnchor, target);
-    if (m_current.item) {
-        low = std::min(low, m_current.index);
-        high = std::max(high, m_current.index);
-    }
-    if (record && record->item) {
-        low = std::min(low, record->index);
-        high = std::max(high, record->index);
-    }
-    last.first = low;
-    last.last = high;
+    return {*m_pRanges, m_nAnchor, m_nEnd, [this](int low, int high) { MarkRange(low, high, false); }, false};
 }
 
 bool CZEObjListCtrl::SetSelection(const CZEObjSelect* target, int flags, bool redraw)
@@ -552,40 +501,25 @@ bool CZEObjListCtrl::SetSelection(const CZEObjSelect* target, int flags, bool re
     int index = target ? target->index : -1;
     if (index == -2)
         index = 0;
-    const bool pick = flags & (0x02 | 0x04 | 0x10);
-    if (flags == 0 || index == -1 || m_items.empty()) {
-        m_nAnchor = m_nEnd = -1;
-        ReleaseRanges(true);
-    } else if (flags == 0x01) {
-        // Every item.
-        if (m_nAnchor == -1)
-            m_nAnchor = -2;
-        m_nEnd = -2;
-        if (!(m_nFlags & ZE_OBJ_KEEP_RANGES)) {
+    const int current = m_current.item ? m_current.index : -1, hit = target && target->item ? target->index : -1;
+    const bool applied = Ranges().Apply(
+        flags, index, m_items.empty(), current, hit,
+        [&] {
+            m_nAnchor = m_nEnd = -1;
             ReleaseRanges(true);
-            m_pRanges->AddTail(new CQFSelRange{0, GetItemCount() - 1});
-        }
-    } else if ((flags & 0x08) && !pick) {
-        Extend(index, target);
-    } else if (pick) {
-        if ((flags & 0x10) && InRanges(index)) {
-            RemoveIndex(index);
-        } else if (flags & 0x20) {
-            ReleaseRanges(true);
-            m_nAnchor = m_nEnd = index;
-            m_pRanges->AddTail(new CQFSelRange{index, index});
-        } else if (flags & 0x80) {
-            Extend(index, target);
-        } else if (flags & 0x40) {
-            m_nAnchor = m_nEnd = index;
-            if (!m_pRanges->Contains(index, index))
-                m_pRanges->AddTail(new CQFSelRange{index, index});
-        } else {
-            return false;
-        }
-    } else {
+        },
+        [&] {
+            // Every item.
+            if (m_nAnchor == -1)
+                m_nAnchor = -2;
+            m_nEnd = -2;
+            if (!(m_nFlags & ZE_OBJ_KEEP_RANGES)) {
+                ReleaseRanges(true);
+                m_pRanges->AddTail(new CQFSelRange{0, GetItemCount() - 1});
+            }
+        });
+    if (!applied)
         return false;
-    }
     const int anchor = m_nAnchor == -2 ? 0 : m_nAnchor;
     m_current = CZEObjSelect{anchor, GetItem(anchor)};
     if (m_nEnd == -2)

@@ -17,6 +17,7 @@
 
 #include "QFItemList.h"
 #include "ZEInternalScrollBarWrapperWnd.h"
+#include "ZEListRanges.h"
 #include "ZEObjItem.h"
 #include "ZEScrollImpl.h"
 #include "ZEWnd.h"
@@ -133,8 +134,8 @@ private:
     bool InRanges(int index) const;
     void MarkRange(int first, int last, bool selected);
     void ReleaseRanges(bool unmark);
-    void RemoveIndex(int index);
-    void Extend(int target, const CZEObjSelect* record);
+    // The multi-selection's ranges; what they take back is unmarked.
+    SZEListRanges Ranges();
     void DropHover(bool update);
     void OnLButtonDown(ui::WPARAM keys, ui::POINT point);
     void OnLButtonUp(ui::POINT point);

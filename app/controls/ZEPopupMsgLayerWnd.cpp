@@ -56,7 +56,7 @@ ui::LRESULT CZEPopupMsgLayerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam,
     case ui::WM_TIMER:
         if (wParam == ZE_POPUP_MSG_TIMER) {
             KillTimer(ZE_POPUP_MSG_TIMER);
-            ZE_PostToMainFrame(ZE_FRAME_HIDE_POPUP_MSG, 0);
+            ZE_PostToMainFrame(ZE_FRAME_CMD_POPUP_MSG, 0);
             return 0;
         }
         break;

@@ -1,6 +1,7 @@
 // CZEPopupMsgLayerWnd: a short message in a speech bubble that the main frame
 // shows next to a point. The window is sized to its text; once shown it asks
-// the main frame, 5 s later, to take it away (frame command 46, posted). A
+// the main frame, 5 s later, to take it away (ZE_FRAME_CMD_POPUP_MSG with no
+// request, posted). A
 // second show while it is up keeps the first timer. The window object is
 // owned by the main frame; the font is the frame's. UI thread only.
 #pragma once
@@ -11,10 +12,7 @@
 
 inline constexpr uintptr_t ZE_POPUP_MSG_TIMER = 10010;
 inline constexpr uint32_t ZE_POPUP_MSG_LIFE_MS = 5000;
-// The frame command that takes the bubble away.
-inline constexpr ui::WPARAM ZE_FRAME_HIDE_POPUP_MSG = 46;
-
-// What frame command 46 carries: the message and the screen point the
+// What ZE_FRAME_CMD_POPUP_MSG carries: the message and the screen point the
 // balloon's tail points at (the sender keeps it; the frame copies it).
 struct SZE_POPUP_MSG_REQUEST {
     std::u16string text;

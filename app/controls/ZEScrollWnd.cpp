@@ -24,12 +24,6 @@ bool RegisterScrollWndClass()
 
 } // namespace
 
-void ZE_SetScrollBarColours(ui::HWND window, gdi::COLORREF background)
-{
-    ui::SetScrollOwnerDrawData(window, ui::SB_VERT, 3060, 3055, 0x444444, 3054, 3049, 0x555555, background);
-    ui::SetScrollOwnerDrawData(window, ui::SB_HORZ, 3057, 3059, 0x444444, 3051, 3053, 0x555555, background);
-}
-
 CZEScrollWnd::CZEScrollWnd() : m_scroll(this) {}
 
 CZEScrollWnd::~CZEScrollWnd()
@@ -159,11 +153,7 @@ ui::LRESULT CZEScrollCtrlBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
     switch (message) {
     case ui::WM_CREATE: {
         const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
-        const ui::HWND hwnd = GetSafeHwnd();
-        if (Bar() == ui::SB_VERT)
-            ui::SetScrollOwnerDrawData(hwnd, ui::SB_VERT, 3060, 3055, 0x444444, 3054, 3049, 0x555555, 0x111111);
-        else
-            ui::SetScrollOwnerDrawData(hwnd, ui::SB_HORZ, 3057, 3059, 0x444444, 3051, 3053, 0x555555, 0x111111);
+        ZE_SetScrollBarLook(GetSafeHwnd(), Bar(), 0x111111);
         return result;
     }
     case ui::WM_ERASEBKGND:

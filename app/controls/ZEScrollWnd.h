@@ -9,16 +9,12 @@
 
 #include <cstdint>
 
+#include "ZEScrollBarLook.h"
 #include "ZEScrollImpl.h"
 #include "ZEWnd.h"
 
 // ZE_CTRL_NOTIFY code of a scroll control bar's position change.
 inline constexpr ui::WPARAM ZE_NOTIFY_SCROLL_BAR = 18;
-
-// Gives both window bars the kit's owner-drawn look (arrow pictures
-// 3060/3055/3054/3049 vertical, 3057/3059/3051/3053 horizontal, thumbs
-// 0x444444 and 0x555555) over the background colour.
-void ZE_SetScrollBarColours(ui::HWND window, gdi::COLORREF background);
 
 class CZEScrollWnd : public CZEWnd {
 public:

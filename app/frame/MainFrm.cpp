@@ -13,6 +13,7 @@
 #include "ZEDimDlg.h"
 #include "ZEDocumentServices.h"
 #include "ZEDropData.h"
+#include "ZEEngineEvents.h"
 #include "ZEEngineHost.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
@@ -218,7 +219,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     ZE_KeepSystemAwake(true);
     // The start-up project: new and untitled.
     NewProject(1, nullptr);
-    PostMessage(ui::ZE_FRAME_COMMAND, 13, 0);
+    PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_FIRST_SHOW, 0);
     SetWindowPos(nullptr, m_nPosX, m_nPosY, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 
     if (m_bListenForHandOver) {
@@ -520,7 +521,7 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::WM_NCLBUTTONDOWN:
         if (wParam >= 8 && wParam <= 17)
-            OnFrameCommand(0, 2); // pause playback before the window changes
+            OnFrameCommand(ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED); // pause playback before the window changes
         return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::WM_SYSCOMMAND:
         return OnSysCommand(wParam, lParam);
@@ -545,11 +546,11 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
     case ui::ZE_ENGINE_EVENT:
         // The clip plant posts the engine's events here; the clip manager
         // moves the player and cursors and refreshes the preview. Export
-        // progress (0) belongs to the export dialog. A seek request is
-        // ignored while the plant suppresses seeks: the panes would move to
-        // a frame the engine never shows.
-        if (CZEClipMgr* manager = ClipManager(); manager && wParam != 0) {
-            if (wParam == 4 && manager->GetPlant()->HasFlags(ZE_PLANT_SEEK_LOCK))
+        // progress belongs to the export dialog. A seek request is ignored
+        // while the plant suppresses seeks: the panes would move to a frame
+        // the engine never shows.
+        if (CZEClipMgr* manager = ClipManager(); manager && wParam != ZE_ENGINE_EVT_EXPORT_PROGRESS) {
+            if (wParam == ZE_ENGINE_EVT_SEEK && manager->GetPlant()->HasFlags(ZE_PLANT_SEEK_LOCK))
                 return 1;
             manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
         }

@@ -85,10 +85,10 @@ public:
     // once without the registry key.
     void SaveLayout();
     void ReleaseAll();
-    // Frame command 17: back to the default layout (at the default size only
+    // ZE_FRAME_CMD_RESET_LAYOUT: back to the default layout (at the default size only
     // the ratios change).
     void ResetLayout();
-    // Frame command 18: the preview pane and the contents window change sides.
+    // ZE_FRAME_CMD_SWAP_PANES: the preview pane and the contents window change sides.
     void SwapPanes();
     // The layout (size and both ratios) is not the default one.
     bool LayoutDiffersFromDefault() const;
@@ -96,14 +96,14 @@ public:
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);
     void ShowFirstTime();
-    // Frame command 16: a modal dialog by its template id (others: nothing).
+    // ZE_FRAME_CMD_DIALOG: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
     void QuitProgram(int ask);
-    // Frame command 0: the preview's play state (1 play, 2 pause, other
+    // ZE_FRAME_CMD_PLAY_STATE: the preview's play state (1 play, 2 pause, other
     // stop), the plant following.
     void ChangePlayState(int state);
     void ShowHome(int home);
-    // Frame command 47: 1 minimises (remembering the maximised state), 0
+    // ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT: 1 minimises (remembering the maximised state), 0
     // restores to that state.
     void MinimizeAroundExport(int minimize);
     // A second instance's message: to the front; wParam 1 reads "ReqProj".
@@ -117,7 +117,7 @@ public:
     ui::BOOL SetPendingProject(const VXWChar* path);
 
     // Project flows (MainFrmProject.cpp) over the environment's document
-    // services. Frame command 12: the menu's sub-commands.
+    // services. ZE_FRAME_CMD_MENU: the menu's sub-commands.
     void OnMenuCommand(int sub);
     // A new, untitled project (path null: the default path of the settings).
     void NewProject(int keep, const VXWChar* path);
@@ -133,9 +133,9 @@ public:
     // Frame commands 24 and 25: after the save question, the editor opens
     // path; on success it joins the recent list (saved now when asked).
     void OpenProjectAfterQuestion(const CVXWString& path, bool saveRecentNow);
-    // Frame command 27: the crash-recovery project, opened as a new one.
+    // ZE_FRAME_CMD_OPEN_RECOVERY: the crash-recovery project, opened as a new one.
     void OpenRecoveryProject();
-    // Frame command 20: the untitled project's path from the settings.
+    // ZE_FRAME_CMD_UNTITLED_PATH: the untitled project's path from the settings.
     void RefreshUntitledPath();
     // The backup dialog over the backups a run that did not end in order left.
     void OfferBackups(const std::vector<CVXWString>& backups);
@@ -155,7 +155,7 @@ public:
     // The panes the shortcuts reach: the frame's own from its creation on.
     CZEShortcutPanes* m_pShortcutPanes = nullptr;
     std::unique_ptr<CZEShortcutPanes> m_pPaneShortcuts;
-    // The path a dropped project file waits under for frame command 24.
+    // The path a dropped project file waits under for ZE_FRAME_CMD_OPEN_PROJECT.
     CVXWString m_strDroppedProject;
 
     // Drops on the window (MainFrmDrop.cpp): a project file anywhere asks to
@@ -172,7 +172,7 @@ public:
     // contents window (the media list takes it over when it lands).
     std::vector<CVXWString> m_importFiles;
     void BringToFront();
-    // Frame command 46: a request shows its message in a balloon (the old one
+    // ZE_FRAME_CMD_POPUP_MSG: a request shows its message in a balloon (the old one
     // goes first); none hides and destroys the balloon. Resizes and moves of
     // the frame destroy it too.
     void ShowPopupMessage(const SZE_POPUP_MSG_REQUEST* request);
@@ -182,7 +182,7 @@ public:
     // (MainFrmLoading.cpp). ShowDimLayer: on, over rect (screen coordinates)
     // or the window, the present cover is shown again or a new one made; off,
     // the cover goes and, unless keepPending, a kept loading request is asked
-    // to show (frame command 21, posted).
+    // to show (ZE_FRAME_CMD_PENDING_LOADING, posted).
     void ShowDimLayer(bool show, const ui::RECT* rect, bool keepPending);
     // Keeps a copy of request (its work argument taken over) as the one
     // pending request, replacing an older one; frame flag 0x20.
@@ -194,7 +194,7 @@ public:
     // FALSE. The work argument is taken over in every case. Without one: a
     // kept request is dropped, the layer stops and goes, the cover goes: TRUE.
     ui::BOOL ShowLoadingLayer(SZE_LOADING_WORK* request, ui::BOOL keepIfHidden, int value);
-    // Frame command 21: a kept request is shown (style 1) and then dropped.
+    // ZE_FRAME_CMD_PENDING_LOADING: a kept request is shown (style 1) and then dropped.
     void ShowPendingLoading();
     bool IsLoadingLayerShown() const;
     std::unique_ptr<CZEDimDlg> m_pDimDlg;

@@ -33,16 +33,16 @@ using Handler = void (*)(CMainFrame& frame, ui::LPARAM argument);
 // The codes the frame acts on so far; every other code does nothing and
 // answers 1. Codes whose panes or flows have not landed act on nothing.
 struct CommandRow {
-    int code;
+    EZE_FRAME_COMMAND code;
     Handler handler;
 };
 
 constexpr CommandRow kCommands[] = {
-    {0, [](CMainFrame& f, ui::LPARAM a) { f.ChangePlayState(int(a)); }},
-    {12, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
-    {13, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
-    {14, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
-    {15, [](CMainFrame& f, ui::LPARAM) {
+    {ZE_FRAME_CMD_PLAY_STATE, [](CMainFrame& f, ui::LPARAM a) { f.ChangePlayState(int(a)); }},
+    {ZE_FRAME_CMD_MENU, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
+    {ZE_FRAME_CMD_FIRST_SHOW, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
+    {ZE_FRAME_CMD_QUIT, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
+    {ZE_FRAME_CMD_RESTART, [](CMainFrame& f, ui::LPARAM) {
          f.m_nFlags |= ZE_FRM_RESTART;
          const ui::HWND window = f.GetSafeHwnd();
          f.QuitProgram(1);
@@ -51,8 +51,8 @@ constexpr CommandRow kCommands[] = {
          if (ui::IsWindow(window))
              f.m_nFlags &= ~ZE_FRM_RESTART;
      }},
-    {16, [](CMainFrame& f, ui::LPARAM a) { f.RunDialog(int(a)); }},
-    {17, [](CMainFrame& f, ui::LPARAM) {
+    {ZE_FRAME_CMD_DIALOG, [](CMainFrame& f, ui::LPARAM a) { f.RunDialog(int(a)); }},
+    {ZE_FRAME_CMD_RESET_LAYOUT, [](CMainFrame& f, ui::LPARAM) {
          // One layout-busy state around the reset.
          const bool busy = (f.m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
          f.m_nFlags |= ZE_FRM_LAYOUT_BUSY;
@@ -60,29 +60,29 @@ constexpr CommandRow kCommands[] = {
          if (!busy)
              f.m_nFlags &= ~ZE_FRM_LAYOUT_BUSY;
      }},
-    {18, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
-    {19, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
-    {20, [](CMainFrame& f, ui::LPARAM) { f.RefreshUntitledPath(); }},
-    {21, [](CMainFrame& f, ui::LPARAM) { f.ShowPendingLoading(); }},
-    // A layer record: the wide animation (22, the media list) or the round
-    // one (33, undo and redo); kept until the window can show it.
-    {22, [](CMainFrame& f, ui::LPARAM a) {
+    {ZE_FRAME_CMD_SWAP_PANES, [](CMainFrame& f, ui::LPARAM) { f.SwapPanes(); }},
+    {ZE_FRAME_CMD_BRING_TO_FRONT, [](CMainFrame& f, ui::LPARAM) { f.BringToFront(); }},
+    {ZE_FRAME_CMD_UNTITLED_PATH, [](CMainFrame& f, ui::LPARAM) { f.RefreshUntitledPath(); }},
+    {ZE_FRAME_CMD_PENDING_LOADING, [](CMainFrame& f, ui::LPARAM) { f.ShowPendingLoading(); }},
+    // A layer record: the wide animation (the media list) or the round one
+    // (undo and redo); kept until the window can show it.
+    {ZE_FRAME_CMD_LOADING_WIDE, [](CMainFrame& f, ui::LPARAM a) {
          if (auto* request = reinterpret_cast<SZE_LOADING_WORK*>(a))
              f.ShowLoadingLayer(request, ui::TRUE, 1);
      }},
-    {24, [](CMainFrame& f, ui::LPARAM a) {
+    {ZE_FRAME_CMD_OPEN_PROJECT, [](CMainFrame& f, ui::LPARAM a) {
          // The path stays the sender's (the frame's own dropped path).
          const auto* path = reinterpret_cast<const VXWChar*>(a);
          if (path)
              f.OpenProjectAfterQuestion(CVXWString(path), false);
      }},
-    {25, [](CMainFrame& f, ui::LPARAM) {
+    {ZE_FRAME_CMD_OPEN_PENDING, [](CMainFrame& f, ui::LPARAM) {
          const CVXWString path = f.m_strPendingProject;
          f.m_strPendingProject = u"";
          f.OpenProjectAfterQuestion(path, true);
      }},
-    {27, [](CMainFrame& f, ui::LPARAM) { f.OpenRecoveryProject(); }},
-    {28, [](CMainFrame& f, ui::LPARAM a) {
+    {ZE_FRAME_CMD_OPEN_RECOVERY, [](CMainFrame& f, ui::LPARAM) { f.OpenRecoveryProject(); }},
+    {ZE_FRAME_CMD_CLOSE_AFTER_EXPORT, [](CMainFrame& f, ui::LPARAM a) {
          if (a != 2) {
              f.QuitProgram(1);
              return;
@@ -93,16 +93,17 @@ constexpr CommandRow kCommands[] = {
          f.SaveLayout();
          ZE_PowerOffComputer();
      }},
-    {33, [](CMainFrame& f, ui::LPARAM a) {
+    {ZE_FRAME_CMD_LOADING_ROUND, [](CMainFrame& f, ui::LPARAM a) {
          if (auto* request = reinterpret_cast<SZE_LOADING_WORK*>(a))
              f.ShowLoadingLayer(request, ui::TRUE, 0);
      }},
-    {34, [](CMainFrame& f, ui::LPARAM a) {
+    {ZE_FRAME_CMD_SHOW_HOME, [](CMainFrame& f, ui::LPARAM a) {
          if (f.ConfirmEndEdit())
              f.ShowHome(a ? 1 : 0);
      }},
-    {46, [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
-    {47, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
+    {ZE_FRAME_CMD_POPUP_MSG,
+     [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
+    {ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
 
 // The registry's "UrgentTime": when the urgent notice was last shown (seconds).
@@ -189,7 +190,7 @@ void CMainFrame::ShowFirstTime()
         CVXWString notice;
         CZENoticeService* notices = ZE_GetNoticeService();
         if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
-            SendMessage(ui::ZE_FRAME_COMMAND, 16, 509);
+            SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 509);
     } else {
         ZE_MessageBoxOKById(ZE_TEXT_OFFLINE, m_hWnd);
     }
@@ -200,7 +201,7 @@ void CMainFrame::ShowFirstTime()
     const CVXWString path(tail.c_str());
     CZEDocumentServices* documents = Documents();
     if (SetPendingProject(path.GetString())) {
-        PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
         if (documents)
             documents->Settings().WriteDword(u"Backup", 1);
     } else {
@@ -282,7 +283,7 @@ ui::LRESULT CMainFrame::OnExtCommand(ui::WPARAM wParam, ui::LPARAM /*lParam*/)
             std::u16string path(value.GetString() ? value.GetString() : u"");
             std::erase(path, u'"');
             if (SetPendingProject(path.c_str()))
-                PostMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+                PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
         }
     }
     return 0;

@@ -90,7 +90,8 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
         if (!project)
             return false;
         m_strDroppedProject = project->m_path;
-        PostMessage(ui::ZE_FRAME_COMMAND, 24, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PROJECT,
+                    reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
         return true;
     }
     if (m_nDropTarget == kTargetNotProject) {
@@ -99,7 +100,7 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
             return false;
         // The open flow refuses it with its message, after the drop ends.
         m_strDroppedProject = files->m_files.front().path;
-        PostMessage(ui::ZE_FRAME_COMMAND, 24, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PROJECT, reinterpret_cast<ui::LPARAM>(m_strDroppedProject.GetString()));
         return true;
     }
     if (m_nDropTarget == kTargetContents) {

@@ -35,7 +35,7 @@ void CMainFrame::ShowDimLayer(bool show, const ui::RECT* rect, bool keepPending)
         m_pDimDlg.reset();
     }
     if (!keepPending && (m_nFlags & ZE_FRM_LOADING_PENDING) && m_hWnd)
-        PostMessage(ui::ZE_FRAME_COMMAND, 21, 0);
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PENDING_LOADING, 0);
 }
 
 void CMainFrame::SetPendingLoading(SZE_LOADING_WORK* request)

@@ -57,7 +57,7 @@ void CMainFrame::AttachDocuments()
         if (ratioY > 0 && ratioY < 1)
             m_fHeightRatio = ratioY;
     };
-    flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, 14, 1); };
+    flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 1); };
     flows.markUndoSaved = [] { ZE_MarkUndoSaved(); };
     flows.clearUndo = [] { ZE_ClearUndo(); };
     flows.projectPathChanged = [this] {
@@ -69,22 +69,22 @@ void CMainFrame::AttachDocuments()
 void CMainFrame::OnMenuCommand(int sub)
 {
     switch (sub) {
-    case 2: OpenProjectFromDialog(); break;
-    case 3:
+    case ZE_MENU_CMD_OPEN_PROJECT: OpenProjectFromDialog(); break;
+    case ZE_MENU_CMD_SAVE:
         if (ConfirmEndEdit())
             SaveCurrentProject();
         break;
-    case 4: SaveProjectAs(); break;
-    case 6: ZE_Undo(); break;
-    case 7: ZE_Redo(); break;
-    case 15: {
+    case ZE_MENU_CMD_SAVE_AS: SaveProjectAs(); break;
+    case ZE_MENU_CMD_UNDO: ZE_Undo(); break;
+    case ZE_MENU_CMD_REDO: ZE_Redo(); break;
+    case ZE_MENU_CMD_OPEN_GIVEN_PROJECT: {
         const CVXWString path = m_wndCaptionBar.m_strPendingProject;
         m_wndCaptionBar.m_strPendingProject.Empty();
         if (!path.IsEmpty() && ConfirmEndEdit())
             OpenProjectAfterQuestion(path, true);
         break;
     }
-    case 17:
+    case ZE_MENU_CMD_CLEAR_RECENT:
         if (CZEDocumentServices* documents = Documents()) {
             documents->Settings().SetValue(5, 4, std::vector<CVXWString>());
             documents->Settings().Save();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ZEFrameCommands.h"
+
 // What the enable rules read: the edit-command (B), contents (C), document
 // (D) and preview (E) words, and four answers of their owners.
 struct SZEMenuState {
@@ -21,8 +23,8 @@ struct SZEMenuState {
 
 struct SZEMenuCommand {
     int id;
-    int code;     // frame command; -1: none
-    int argument;
+    EZE_FRAME_COMMAND code; // ZE_FRAME_CMD_NONE: none
+    int argument;           // the sub-command of ZE_FRAME_CMD_MENU
     // Nothing: the kit's menu decides.
     std::optional<bool> (*enabled)(const SZEMenuState& state);
 };

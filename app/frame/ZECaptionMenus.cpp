@@ -123,5 +123,5 @@ void CZEMainCaptionBar::OnRecentProject(int index)
         recent.insert(recent.begin(), path);
     }
     documents->Settings().SetValue(5, 4, recent);
-    ZE_PostToMainFrame(12, 15);
+    ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_GIVEN_PROJECT);
 }

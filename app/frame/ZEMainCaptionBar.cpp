@@ -6,6 +6,7 @@
 #include "ZEAppStateWords.h"
 #include "ZEBtnContents.h"
 #include "ZECaptionMenuTable.h"
+#include "ZEClipPlant.h"
 #include "ZEButton.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
@@ -228,14 +229,14 @@ void CZEMainCaptionBar::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam)
         return;
     ui::Wnd* frame = GetParent();
     switch (id) {
-    case ZE_ID_CAP_PROGRAM: ZE_PostToMainFrame(16, 400); return;
-    case ZE_ID_CAP_SAVE: ZE_PostToMainFrame(12, 3); return;
-    case ZE_ID_CAP_SUPPORT: ZE_PostToMainFrame(12, 37); return;
-    case ZE_ID_CAP_HOME: ZE_PostToMainFrame(34, m_bHome ? 0 : 1); return;
+    case ZE_ID_CAP_PROGRAM: ZE_PostToMainFrame(ZE_FRAME_CMD_DIALOG, 400); return;
+    case ZE_ID_CAP_SAVE: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE); return;
+    case ZE_ID_CAP_SUPPORT: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SUPPORT_PAGE); return;
+    case ZE_ID_CAP_HOME: ZE_PostToMainFrame(ZE_FRAME_CMD_SHOW_HOME, m_bHome ? 0 : 1); return;
     default: break;
     }
     if (id == int(ui::SC_CLOSE)) {
-        ZE_PostToMainFrame(14, 1);
+        ZE_PostToMainFrame(ZE_FRAME_CMD_QUIT, 1);
         return;
     }
     if (id >= 0xF000 && id <= 0xF180) {
@@ -253,8 +254,8 @@ void CZEMainCaptionBar::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam)
         return;
     }
     // A menu command posts its frame command.
-    if (const SZEMenuCommand* command = ZE_FindMenuCommand(id); command && command->code >= 0)
-        ZE_PostToMainFrame(ui::WPARAM(command->code), ui::LPARAM(command->argument));
+    if (const SZEMenuCommand* command = ZE_FindMenuCommand(id); command && command->code != ZE_FRAME_CMD_NONE)
+        ZE_PostToMainFrame(command->code, ui::LPARAM(command->argument));
 }
 
 ui::BOOL CZEMainCaptionBar::PreTranslateMessage(ui::MSG* msg)
@@ -274,7 +275,8 @@ ui::BOOL CZEMainCaptionBar::PreTranslateMessage(ui::MSG* msg)
         return ui::TRUE;
     }
     if ((hit == ZE_CAP_HIT_MINIMIZE || hit == ZE_CAP_HIT_MAXIMIZE) && m == ui::WM_LBUTTONDOWN)
-        ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, 0, 2); // pause playback before the window changes
+        // Playback pauses before the window changes.
+        ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
     return CZEWnd::PreTranslateMessage(msg);
 }
 

@@ -65,8 +65,8 @@ private:
     CZEButton* Item(int item) const { return m_items[size_t(item)].get(); }
 
 public:
-    // The recent project chosen in the file menu, read by frame command 12
-    // with 15.
+    // The recent project chosen in the file menu, read by
+    // ZE_MENU_CMD_OPEN_GIVEN_PROJECT.
     CVXWString m_strPendingProject;
     // 1 while the last opened file menu listed recent projects.
     int m_nRecentFiles = 0;

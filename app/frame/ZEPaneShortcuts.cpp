@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEClipPlant.h"
+#include "ZEFrameCommands.h"
 #include "ZEUndoRun.h"
 #include "ui/Messages.h"
 #include "ui/MessageLoop.h"
@@ -28,7 +29,7 @@ bool CZEPaneShortcuts::IsPlaying() const
     return plant && plant->GetPlayState() == ZE_PLAY_PLAYING;
 }
 
-void CZEPaneShortcuts::Pause() { ui::SendMessage(m_hFrame, ui::ZE_FRAME_COMMAND, 0, 2); }
+void CZEPaneShortcuts::Pause() { ui::SendMessage(m_hFrame, ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED); }
 
 bool CZEPaneShortcuts::OnPaneShortcut(int oper, int /*repeat*/)
 {

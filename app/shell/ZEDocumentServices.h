@@ -9,7 +9,7 @@
 //   StartUp()                      before the first window reads a setting
 //   AttachFrame(hwnd)              in OnCreate (timer 10001 lives there)
 //   Projects().NewProject(...)     the start-up project
-//   StartBackups(offered)          frame command 13 (first showing)
+//   StartBackups(offered)          ZE_FRAME_CMD_FIRST_SHOW (first showing)
 //   Backup().BeginEditBatch/End... around every user edit
 //   Projects().LoadProject/SaveProject/SaveWithMedia/AddRecentProject
 //   Projects().IsBusy()            before a hand-over opens anything

@@ -47,7 +47,7 @@ public:
     std::function<void(const std::vector<CVXWString>& missing)> showMissingMedia;
     // The root's pane ratios of an opened project.
     std::function<void(float ratioX, float ratioY)> applyPaneRatios;
-    // Frame command 14 with 1: close after the questions.
+    // ZE_FRAME_CMD_QUIT with 1: close after the questions.
     std::function<void()> requestClose;
     // The path or caption changed (the caption bar redraws).
     std::function<void()> projectPathChanged;

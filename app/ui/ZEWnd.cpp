@@ -202,8 +202,8 @@ ui::LRESULT ZE_SendToMainFrame(ui::UINT message, ui::WPARAM wParam, ui::LPARAM l
     return frame ? ui::SendMessage(frame, message, wParam, lParam) : 0;
 }
 
-ui::BOOL ZE_PostToMainFrame(ui::WPARAM code, ui::LPARAM argument)
+ui::BOOL ZE_PostToMainFrame(EZE_FRAME_COMMAND code, ui::LPARAM argument)
 {
     const ui::HWND frame = ZE_GetMainWindow();
-    return frame ? ui::PostMessage(frame, ui::ZE_FRAME_COMMAND, code, argument) : ui::FALSE;
+    return frame ? ui::PostMessage(frame, ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument) : ui::FALSE;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ZEFrameCommands.h"
 #include "ui/Messages.h"
 #include "ui/Wnd.h"
 
@@ -86,4 +87,5 @@ ui::HWND ZE_GetMainWindow();
 // SendMessage to the main frame; 0 without one.
 ui::LRESULT ZE_SendToMainFrame(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
 // Posts ZE_FRAME_COMMAND (code, argument) to the main frame; FALSE without one.
-ui::BOOL ZE_PostToMainFrame(ui::WPARAM code, ui::LPARAM argument);
+// The code is named (a bare number does not convert).
+ui::BOOL ZE_PostToMainFrame(EZE_FRAME_COMMAND code, ui::LPARAM argument);

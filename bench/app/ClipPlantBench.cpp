@@ -148,7 +148,7 @@ void BM_FrameShownToPostedMessage(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         record.frame = n;
-        plant->OnEngineEvent(1, &record, &playing);
+        plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         if (++n % 1000 == 0) {
             state.PauseTiming();
             ui::testkit::DrainPosted();

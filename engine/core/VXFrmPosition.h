@@ -8,19 +8,12 @@
 #include <cstdint>
 
 #include "VXDefs.h"
+#include "VXInterface.h"
 #include "VXTextFunc.h"
 
 class CVXMIFrame;
 class CVXMIProducer;
 class CVXPreviewEngine;
-
-// Host callback types of the preview.
-enum EVX_HOST_CALLBACK_TYPE : uint32_t {
-    EVX_HOST_EXPORT_PROGRESS = 0,
-    EVX_HOST_FRAME_SHOWN = 1,
-    EVX_HOST_PAST_RANGE_END = 2,
-    EVX_HOST_PLAY_END = 3,
-};
 
 // The record the host callback points at.
 struct SVX_SHOWN_POSITION {

@@ -46,6 +46,14 @@ enum EVX_ENGINE_MODE : int32_t {
 // preview consumer's thread, type 0 from the export consumer's.
 using VXHostCallback = int (*)(unsigned type, void* first, void* second);
 
+// The types of the host callback.
+enum EVX_HOST_CALLBACK_TYPE : uint32_t {
+    EVX_HOST_EXPORT_PROGRESS = 0,
+    EVX_HOST_FRAME_SHOWN = 1,
+    EVX_HOST_PAST_RANGE_END = 2,
+    EVX_HOST_PLAY_END = 3,
+};
+
 class CVXInterface {
 public:
     CVXInterface(const CVXInterface&) = delete;

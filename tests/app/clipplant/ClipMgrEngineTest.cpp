@@ -24,7 +24,7 @@ protected:
             uint8_t time[4];
         } record {0, {}};
         int32_t playing = 0;
-        s_plant->OnEngineEvent(1, &record, &playing);
+        s_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         s_frame->Take();
     }
     CVXIFObject* Track(int kind, int i) { return m_mgr->GetClipTrack(kind, i)->m_pTrack; }

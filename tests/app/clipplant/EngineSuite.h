@@ -16,6 +16,7 @@
 #include "VXTransitionCatalogue.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEngineEvents.h"
 
 namespace plantest {
 
@@ -56,10 +57,10 @@ protected:
         ASSERT_NE(s_plant, nullptr);
         m_previous = VXEffect_SetTransitionCatalogue(&m_catalogue);
         m_mgr = std::make_unique<CZEClipMgr>(s_plant);
-        // Event 5 deletes the removed tracks, as the main frame does.
+        // The removed tracks go on their event, as the main frame does.
         s_frame->onMessage = [this](const Posted& p) {
             ++m_events[p.message == ui::ZE_ENGINE_EVENT ? p.wParam : 10 + p.wParam];
-            if (p.message == ui::ZE_ENGINE_EVENT && p.wParam == 5 && m_mgr)
+            if (p.message == ui::ZE_ENGINE_EVENT && p.wParam == ZE_ENGINE_EVT_DELETE_TRACKS && m_mgr)
                 m_mgr->DeleteRemovedTracks();
         };
     }

@@ -12,6 +12,7 @@
 #include "VXIFFeatureUnit.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEngineEvents.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEProxyWork.h"
 #include "ZEUsageReports.h"
@@ -794,7 +795,7 @@ TEST_F(ManagerSeeks, EngineEventsMoveThePlayerAndTheCursor)
     CZEPlayTarget* target = m_plant->GetPlayTarget();
     const auto argument = reinterpret_cast<intptr_t>(target);
     target->StorePosition(42, {0, 0, 1, 17}, true);
-    EXPECT_EQ(m_mgr->OnEngineEvent(1, argument), 0);
+    EXPECT_EQ(m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, argument), 0);
     EXPECT_EQ(m_player.pos, 42);
     EXPECT_EQ(m_timeline.cursor, 42);
     EXPECT_EQ(m_player.told, (std::vector<std::string> {"time 1:17"}));
@@ -802,19 +803,19 @@ TEST_F(ManagerSeeks, EngineEventsMoveThePlayerAndTheCursor)
     // A target shown anew has no frame yet: nothing follows it.
     target->Attach(target->m_pProducer, 0);
     target->StorePosition(60, {0, 0, 2, 10}, false);
-    m_mgr->OnEngineEvent(1, argument);
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, argument);
     EXPECT_EQ(m_player.pos, 42);
     EXPECT_EQ(m_timeline.cursor, 42);
 
-    m_mgr->OnEngineEvent(1, 0); // no target: the time display resets
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, 0); // no target: the time display resets
     EXPECT_EQ(m_player.pos, 0);
     EXPECT_EQ(m_player.told.back(), "no time");
 
-    m_mgr->OnEngineEvent(2, 1);
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PLAYING);
     EXPECT_EQ(m_player.told.back(), "state 1 repeat");
 
     m_engine.calls.clear();
-    m_mgr->OnEngineEvent(4, 30); // a seek that is not quiet
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_SEEK, 30); // a seek that is not quiet
     EXPECT_EQ(m_player.pos, 30);
     EXPECT_EQ(m_timeline.cursor, 30);
     EXPECT_EQ(m_plant->GetFlags() & ZE_PLANT_QUIET_SEEK, 0);
@@ -822,7 +823,7 @@ TEST_F(ManagerSeeks, EngineEventsMoveThePlayerAndTheCursor)
     m_mgr->AppendTrack(0);
     m_mgr->RemoveTrack(m_mgr->GetVideoTracks(), 0, 0);
     ASSERT_EQ(m_mgr->GetRemovedTracks().GetCount(), 1);
-    m_mgr->OnEngineEvent(5, 0);
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_DELETE_TRACKS, 0);
     EXPECT_EQ(m_mgr->GetRemovedTracks().GetCount(), 0);
 }
 

@@ -36,7 +36,7 @@ protected:
             int32_t frame;
             uint8_t time[4];
         } record {position, {0, 0, 1, 2}};
-        return m_plant->OnEngineEvent(1, &record, &playing);
+        return m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
     }
     ui::LPARAM Target() const { return reinterpret_cast<ui::LPARAM>(m_plant->GetPlayTarget()); }
 
@@ -90,8 +90,8 @@ TEST_F(PlantCallback, AShownFramePostsByTheFirstRuleThatApplies)
 TEST_F(PlantCallback, OtherCallbackTypes)
 {
     int left = 40;
-    EXPECT_EQ(m_plant->OnEngineEvent(0, &left, nullptr), 1);
-    EXPECT_EQ(m_plant->OnEngineEvent(3, nullptr, nullptr), 1);
+    EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_EXPORT_PROGRESS, &left, nullptr), 1);
+    EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PLAY_END, nullptr, nullptr), 1);
     EXPECT_EQ(m_plant->OnEngineEvent(4, nullptr, nullptr), 0);
     EXPECT_EQ(m_plant->OnEngineEvent(99, nullptr, nullptr), 0);
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(0, reinterpret_cast<ui::LPARAM>(&left)), Event(3, 0)}));
@@ -104,19 +104,19 @@ TEST_F(PlantCallback, OnlyTheFirstPastRangeCallbackUntilTheNextSeek)
         uint8_t time[4];
     } end {80, {0, 0, 3, 5}};
     m_plant->SetPlayState(ZE_PLAY_PLAYING);
-    EXPECT_EQ(m_plant->OnEngineEvent(2, &end, nullptr), 1);
+    EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(2, 2), Event(4, 80)}));
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 80);
 
     end.frame = 90;
-    EXPECT_EQ(m_plant->OnEngineEvent(2, &end, nullptr), 1);
+    EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_TRUE(m_frame->Take().empty());
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 80);
 
     m_plant->SetPlayState(ZE_PLAY_PAUSED);
     m_plant->Seek(10, false);
     EXPECT_FALSE(m_plant->HasFlags(ZE_PLANT_RANGE_END));
-    EXPECT_EQ(m_plant->OnEngineEvent(2, &end, nullptr), 1);
+    EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(4, 90)}));
 }
 
@@ -245,7 +245,7 @@ TEST_F(PlantCallback, FlagsAndPositionsCrossThreadsWhole)
                 uint8_t time[4];
             } record {i, {uint8_t(i), uint8_t(i), uint8_t(i), uint8_t(i)}};
             int32_t playing = 1;
-            m_plant->OnEngineEvent(1, &record, &playing);
+            m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         }
     });
     int lost = 0, torn = 0;

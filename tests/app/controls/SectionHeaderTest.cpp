@@ -201,7 +201,7 @@ protected:
     {
         int count = 0;
         for (const auto& m : m_spy.Of(ZE_FRAME_COMMAND))
-            count += m.wParam == ZE_FRAME_HIDE_POPUP_MSG && m.posted;
+            count += m.wParam == ZE_FRAME_CMD_POPUP_MSG && m.posted;
         return count;
     }
     void Make(CZEPopupMsgLayerWnd& bubble)

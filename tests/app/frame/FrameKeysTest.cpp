@@ -254,13 +254,13 @@ TEST_F(FrameKeys, ReleasesAreEatenButForAFewOperations)
 
 TEST_F(FrameKeys, TheStartViewTakesOnlyItsFewShortcutsAndTheFrameLetsGoOfTheFilter)
 {
-    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 34, 1); // the home screen
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SHOW_HOME, 1); // the home screen
     EXPECT_EQ(ZE_GetViewMode(), 1);
     EXPECT_EQ(Key(Qt::Key_N, Qt::ControlModifier), std::vector<Posted>{Command(12, 1)});
     EXPECT_TRUE(Key(Qt::Key_F, Qt::AltModifier).empty());
     Key(Qt::Key_Delete);
     EXPECT_TRUE(panes.calls.empty());
-    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 34, 0);
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SHOW_HOME, 0);
     EXPECT_EQ(ZE_GetViewMode(), 0);
     EXPECT_EQ(ZE_GetHotKeyFilter()->m_pHandler, static_cast<CZEHotKeyHandler*>(m_frame.get()));
     m_frame->m_pShortcutPanes = nullptr;

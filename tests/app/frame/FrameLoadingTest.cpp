@@ -93,7 +93,7 @@ protected:
         arg->m_hNotify = m_notify->GetSafeHwnd();
         return arg;
     }
-    void Command(int code, ui::LPARAM argument)
+    void Command(EZE_FRAME_COMMAND code, ui::LPARAM argument)
     {
         m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument);
         ui::testkit::DrainPosted();
@@ -123,10 +123,10 @@ TEST_F(FrameLoading, ALayerRecordShowsTheCoverAndALayerOfItsStyleThatRunsTheWork
     CMainFrame& frame = Frame();
     const ui::RECT area{300, 200, 900, 600};
     const struct {
-        int code;
+        EZE_FRAME_COMMAND code;
         const ui::RECT* rect; // none: the frame's window
         int style;
-    } cases[] = {{22, &area, 1}, {33, nullptr, 0}};
+    } cases[] = {{ZE_FRAME_CMD_LOADING_WIDE, &area, 1}, {ZE_FRAME_CMD_LOADING_ROUND, nullptr, 0}};
     for (const auto& c : cases) {
         m_notify->Clear();
         bool deleted = false;
@@ -176,7 +176,7 @@ TEST_F(FrameLoading, ARequestTheWindowCannotShowIsKeptAndComesUpWhenTheCoverGoes
         }
         bool olderDeleted = false, keptDeleted = false;
         SZE_LOADING_WORK older{nullptr, nullptr, &TrackedWork, NewArg(&olderDeleted)};
-        Command(22, reinterpret_cast<ui::LPARAM>(&older));
+        Command(ZE_FRAME_CMD_LOADING_WIDE, reinterpret_cast<ui::LPARAM>(&older));
         EXPECT_TRUE(frame.m_nFlags & ZE_FRM_LOADING_PENDING) << why;
         EXPECT_EQ(frame.m_pLoadingLayer, nullptr) << why;
         // A newer request replaces the kept one, whose work goes.
@@ -184,7 +184,7 @@ TEST_F(FrameLoading, ARequestTheWindowCannotShowIsKeptAndComesUpWhenTheCoverGoes
         {
             ui::RECT area{100, 100, 500, 400}; // gone when the request comes up
             SZE_LOADING_WORK newer{&area, nullptr, &TrackedWork, kept};
-            Command(33, reinterpret_cast<ui::LPARAM>(&newer));
+            Command(ZE_FRAME_CMD_LOADING_ROUND, reinterpret_cast<ui::LPARAM>(&newer));
             area = ui::RECT{};
         }
         EXPECT_TRUE(olderDeleted) << why;
@@ -223,9 +223,9 @@ TEST_F(FrameLoading, AKeptRequestThatStillCannotShowOrIsDroppedFreesItsWork)
 
     // Command 21 while still minimised: the kept copy and its work go.
     SZE_LOADING_WORK again{nullptr, nullptr, &TrackedWork, NewArg(&deleted)};
-    Command(22, reinterpret_cast<ui::LPARAM>(&again));
+    Command(ZE_FRAME_CMD_LOADING_WIDE, reinterpret_cast<ui::LPARAM>(&again));
     ASSERT_TRUE(frame.m_nFlags & ZE_FRM_LOADING_PENDING);
-    Command(21, 0);
+    Command(ZE_FRAME_CMD_PENDING_LOADING, 0);
     EXPECT_TRUE(deleted);
     EXPECT_FALSE(frame.m_nFlags & ZE_FRM_LOADING_PENDING);
     EXPECT_EQ(frame.m_pLoadingLayer, nullptr);
@@ -233,13 +233,13 @@ TEST_F(FrameLoading, AKeptRequestThatStillCannotShowOrIsDroppedFreesItsWork)
 
     // A stop drops a kept request with its work.
     SZE_LOADING_WORK third{nullptr, nullptr, &TrackedWork, NewArg(&deleted)};
-    Command(33, reinterpret_cast<ui::LPARAM>(&third));
+    Command(ZE_FRAME_CMD_LOADING_ROUND, reinterpret_cast<ui::LPARAM>(&third));
     ASSERT_TRUE(frame.m_nFlags & ZE_FRM_LOADING_PENDING);
     EXPECT_TRUE(frame.ShowLoadingLayer(nullptr, ui::FALSE, 0));
     EXPECT_TRUE(deleted);
     EXPECT_FALSE(frame.m_nFlags & ZE_FRM_LOADING_PENDING);
     frame.ShowWindow(ui::SW_RESTORE);
-    Command(21, 0);
+    Command(ZE_FRAME_CMD_PENDING_LOADING, 0);
     EXPECT_EQ(frame.m_pLoadingLayer, nullptr);
 }
 
@@ -280,7 +280,7 @@ TEST_F(FrameLoading, NothingIsDroppedWhileTheLoadingLayerIsShown)
     EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), where, mime, false), ui::kit::DROPEFFECT_COPY);
     bool deleted = false;
     SZE_LOADING_WORK request{nullptr, nullptr, &TrackedWork, NewArg(&deleted, true)};
-    Command(22, reinterpret_cast<ui::LPARAM>(&request));
+    Command(ZE_FRAME_CMD_LOADING_WIDE, reinterpret_cast<ui::LPARAM>(&request));
     ASSERT_TRUE(frame.IsLoadingLayerShown());
     EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), where, mime, false), ui::kit::DROPEFFECT_NONE);
     frame.ShowLoadingLayer(nullptr, ui::FALSE, 0);
@@ -293,10 +293,10 @@ TEST_F(FrameLoading, TheWindowsEndStopsARunningWorkAndFreesAKeptOne)
     bool runningDeleted = false, keptDeleted = false;
     TrackedArg* running = NewArg(&runningDeleted, true);
     SZE_LOADING_WORK first{nullptr, nullptr, &TrackedWork, running};
-    Command(22, reinterpret_cast<ui::LPARAM>(&first));
+    Command(ZE_FRAME_CMD_LOADING_WIDE, reinterpret_cast<ui::LPARAM>(&first));
     ASSERT_TRUE(WaitUntil([&] { return running->calls.load() > 0; }));
     SZE_LOADING_WORK second{nullptr, nullptr, &TrackedWork, NewArg(&keptDeleted)};
-    Command(33, reinterpret_cast<ui::LPARAM>(&second)); // dimmed: kept
+    Command(ZE_FRAME_CMD_LOADING_ROUND, reinterpret_cast<ui::LPARAM>(&second)); // dimmed: kept
     ASSERT_TRUE(frame.m_nFlags & ZE_FRM_LOADING_PENDING);
     // The window goes first; the frame object lets go of everything then.
     frame.DestroyWindow();

@@ -107,7 +107,7 @@ protected:
         ui::testkit::DrainPosted();
         return *m_frame;
     }
-    void Command(int code, ui::LPARAM argument)
+    void Command(EZE_FRAME_COMMAND code, ui::LPARAM argument)
     {
         m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument);
         ui::testkit::DrainPosted();
@@ -164,7 +164,7 @@ TEST_F(FrameProject, SaveAsksForANameOnceThenSavesInPlace)
     MakeFrame();
     ZE_GetAppState()->SetModified();
     ui::testkit::AnswerNextFileDialog(U16(File("first")));
-    Command(12, 3);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE);
 
     const std::string saved = File("first.qvxp");
     ASSERT_TRUE(fs::exists(saved));
@@ -178,7 +178,7 @@ TEST_F(FrameProject, SaveAsksForANameOnceThenSavesInPlace)
     std::ofstream(saved) << "stale";
     ZE_GetAppState()->SetModified();
     RecordNextChooser();
-    Command(12, 3);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE);
     EXPECT_EQ(m_offered, "");
     EXPECT_NE(ReadAll(saved).find("<CBRANWEKP"), std::string::npos);
     EXPECT_FALSE(DocumentWord() & ZE_DOC_MODIFIED);
@@ -189,7 +189,7 @@ TEST_F(FrameProject, OpenLeavesTheHomeScreenTakesTheRatiosAndHeadsTheRecentList)
     CMainFrame& frame = MakeFrame(1);
     const std::string path = WriteProject("cut.qvxp");
     ui::testkit::AnswerNextFileDialog(U16(path));
-    Command(12, 2);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_PROJECT);
 
     EXPECT_EQ(ProjectPath(), path);
     EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
@@ -215,7 +215,7 @@ TEST_F(FrameProject, AFileThatIsNoProjectShowsItsTextAndKeepsTheOpenProject)
         std::ofstream(File(c.name)) << c.content;
         MessageBoxAnswers answers({MessageBoxAnswers::kClose});
         ui::testkit::AnswerNextFileDialog(U16(File(c.name)));
-        Command(12, 2);
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_PROJECT);
         ASSERT_EQ(answers.Shown().size(), 1u) << c.name;
         EXPECT_EQ(ShownText(answers, 0), Text(6859)) << c.name;
         EXPECT_EQ(ProjectPath(), before) << c.name;
@@ -245,15 +245,15 @@ TEST_F(FrameProject, AnOlderPackageIsOfferedAsQvxpAndATypedNameGetsTheExtension)
     MakeFrame();
     const std::string old = WriteProject("old.qvdp");
     m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(old));
-    Command(25, 0);
+    Command(ZE_FRAME_CMD_OPEN_PENDING, 0);
     ASSERT_EQ(ProjectPath(), old);
 
     RecordNextChooser();
-    Command(12, 3);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE);
     EXPECT_EQ(m_offered, File("old.qvxp"));
 
     ui::testkit::AnswerNextFileDialog(U16(File("typed.mp4")));
-    Command(12, 4);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE_AS);
     EXPECT_TRUE(fs::exists(File("typed.mp4.qvxp")));
     EXPECT_EQ(ProjectPath(), File("typed.mp4.qvxp"));
 }
@@ -264,11 +264,11 @@ TEST_F(FrameProject, TheChosenRecentProjectOpensAndTheListCanBeCleared)
     const std::string first = WriteProject("a.qvxp"), second = WriteProject("b.qvxp");
     for (const std::string& path : {first, second}) {
         m_frame->m_wndCaptionBar.m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
-        Command(12, 15);
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_GIVEN_PROJECT);
         EXPECT_EQ(ProjectPath(), path);
     }
     EXPECT_EQ(Recent(), (std::vector<std::string>{second, first}));
-    Command(12, 17);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_CLEAR_RECENT);
     EXPECT_TRUE(Recent().empty());
 }
 
@@ -355,7 +355,7 @@ TEST_F(FrameProject, TheOptionsStandInIsASkinnedDialogThatKeysAndItsButtonClose)
             }
             ended = !dialog->IsModalRunning();
         });
-        Command(16, 295);
+        Command(ZE_FRAME_CMD_DIALOG, 295);
         EXPECT_TRUE(ran) << way.how;
         EXPECT_TRUE(skinned) << way.how;
         EXPECT_TRUE(closeImages) << way.how;
@@ -381,7 +381,7 @@ TEST_F(FrameProject, TheChoosersWearTheSkinsColoursAndTheUIFace)
             family = dialog.font().family();
             dialog.reject();
         });
-        Command(12, sub);
+        Command(ZE_FRAME_CMD_MENU, sub);
         EXPECT_EQ(window, QColor(0x22, 0x22, 0x22)) << sub;
         EXPECT_EQ(text, QColor(0xDD, 0xDD, 0xDD)) << sub;
         EXPECT_EQ(listBase, QColor(0x1C, 0x1C, 0x1C)) << sub;
@@ -518,7 +518,7 @@ TEST_F(FrameDrop, MediaFilesAreRefusedVisiblyWhereNothingTakesThem)
         EXPECT_TRUE(Recent().empty());
     }
 
-    Command(34, 0); // to the editor
+    Command(ZE_FRAME_CMD_SHOW_HOME, 0); // to the editor
     frame.SendMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(frame.m_nLayoutCx, frame.m_nLayoutCy));
     ui::testkit::DrainPosted();
     ASSERT_TRUE(ui::IsWindowVisible(frame.m_pContents->GetSafeHwnd()));
@@ -745,12 +745,12 @@ TEST_F(FirstShowing, TheSystemStaysAwakeWhileTheProgramRunsAndCommand28PowersOff
     ZE_GetAppState()->SetModified();
     {
         MessageBoxAnswers answers({2});
-        Command(28, 2);
+        Command(ZE_FRAME_CMD_CLOSE_AFTER_EXPORT, 2);
     }
     EXPECT_EQ(m_home.LogindCalls().back().method, "Inhibit");
     {
         MessageBoxAnswers answers({7});
-        Command(28, 2);
+        Command(ZE_FRAME_CMD_CLOSE_AFTER_EXPORT, 2);
     }
     EXPECT_EQ(m_home.LogindCalls().back().method, "PowerOff");
     EXPECT_TRUE(ui::IsWindow(frame.GetSafeHwnd()));
@@ -774,7 +774,7 @@ TEST_F(FrameProject, AMessageBalloonPointsAtItsPointAndGoesWhenItAsks)
     for (const auto& c : cases) {
         frame.m_nFrmOption = c.option;
         const SZE_POPUP_MSG_REQUEST request{u"3 media files could not be found.", ui::POINT{400, 300}};
-        Command(46, reinterpret_cast<ui::LPARAM>(&request));
+        Command(ZE_FRAME_CMD_POPUP_MSG, reinterpret_cast<ui::LPARAM>(&request));
         ASSERT_NE(frame.m_pPopupMsg, nullptr);
         CZEPopupMsgLayerWnd& balloon = *frame.m_pPopupMsg;
         EXPECT_TRUE(ui::IsWindowVisible(balloon.GetSafeHwnd()));
@@ -802,7 +802,7 @@ TEST_F(FrameProject, AMessageBalloonPointsAtItsPointAndGoesWhenItAsks)
     EXPECT_FALSE(ui::IsWindow(previous));
     // A move of the frame takes a shown balloon away too.
     const SZE_POPUP_MSG_REQUEST request{u"Moved", ui::POINT{300, 300}};
-    Command(46, reinterpret_cast<ui::LPARAM>(&request));
+    Command(ZE_FRAME_CMD_POPUP_MSG, reinterpret_cast<ui::LPARAM>(&request));
     ASSERT_NE(frame.m_pPopupMsg, nullptr);
     ui::RECT place;
     frame.GetWindowRect(&place);

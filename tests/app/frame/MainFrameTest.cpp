@@ -366,7 +366,7 @@ TEST_F(MainFrame, Command15StartsOneNewInstanceOnlyWhenTheWindowCloses)
         ZE_GetAppState()->SetModified();
         {
             ui::testkit::MessageBoxAnswers answers({cancel ? 2 : 7}); // Cancel or No
-            frame.SendMessage(ui::ZE_FRAME_COMMAND, 15, 0);
+            frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_RESTART, 0);
         }
         EXPECT_EQ(ui::IsWindow(frame.GetSafeHwnd()) != ui::FALSE, cancel);
         if (cancel) {
@@ -454,9 +454,9 @@ TEST_F(MainFrame, MinimisedAroundAnExportItComesBackMaximised)
     CMainFrame& frame = MakeFrame();
     for (const bool maximized : {true, false}) {
         frame.SendMessage(ui::WM_SYSCOMMAND, maximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
-        frame.SendMessage(ui::ZE_FRAME_COMMAND, 47, 1);
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 1);
         EXPECT_TRUE(ui::IsIconic(frame)) << maximized;
-        frame.SendMessage(ui::ZE_FRAME_COMMAND, 47, 0);
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 0);
         EXPECT_FALSE(ui::IsIconic(frame)) << maximized;
         EXPECT_EQ(ui::IsZoomed(frame) != ui::FALSE, maximized);
     }
@@ -468,7 +468,7 @@ TEST_F(MainFrame, ACancelledSaveQuestionKeepsTheProgramOpenAndALaterCloseAsksAga
     ZE_GetAppState()->SetModified();
     {
         ui::testkit::MessageBoxAnswers answers({2}); // Cancel
-        frame.SendMessage(ui::ZE_FRAME_COMMAND, 14, 1);
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 1);
         EXPECT_EQ(answers.Shown().size(), 1u);
     }
     ASSERT_TRUE(ui::IsWindow(frame));
@@ -488,7 +488,7 @@ TEST_F(MainFrame, AResetAtTheDefaultSizeChangesOnlyTheRatios)
     frame.GetWindowRect(&before);
     const float widthRatio = frame.m_fWidthRatio;
     frame.m_fWidthRatio = 0.7f;
-    frame.SendMessage(ui::ZE_FRAME_COMMAND, 17, 0);
+    frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_RESET_LAYOUT, 0);
     EXPECT_FLOAT_EQ(frame.m_fWidthRatio, widthRatio);
     EXPECT_EQ(frame.m_nPlayerCx, 577);
     ui::RECT after;
@@ -501,7 +501,7 @@ TEST_F(MainFrame, AResetAtAnotherSizePutsTheDefaultWindowBack)
 {
     CMainFrame& frame = MakeFrame();
     frame.SetWindowPos(nullptr, 50, 60, 1600, 1000, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
-    frame.SendMessage(ui::ZE_FRAME_COMMAND, 17, 0);
+    frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_RESET_LAYOUT, 0);
     ui::RECT after;
     frame.GetWindowRect(&after);
     EXPECT_EQ(after, (ui::RECT{50, 60, 50 + 1280, 60 + 895}));
@@ -513,7 +513,7 @@ TEST_F(MainFrame, SwappingPutsThePreviewOnTheOtherSideAndBack)
 {
     CMainFrame& frame = MakeFrame();
     for (const bool left : {true, false}) {
-        frame.SendMessage(ui::ZE_FRAME_COMMAND, 18, 0);
+        frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SWAP_PANES, 0);
         EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, left ? 0 : 1), frame.m_pPreview->GetSafeHwnd()) << left;
         EXPECT_EQ(frame.m_wndInnerSplitter.GetPane(0, left ? 1 : 0), frame.m_pContents->GetSafeHwnd()) << left;
         // The first column keeps the player's width; the last takes the rest.

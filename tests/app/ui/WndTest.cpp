@@ -232,7 +232,7 @@ TEST_F(WndTest, MainFrameAccessFollowsTheThreadsMainWindow)
     ZE_SetThreadMainWindow(nullptr);
     EXPECT_EQ(ZE_GetMainWindow(), nullptr);
     EXPECT_EQ(ZE_SendToMainFrame(WM_USER, 1, 2), 0);
-    EXPECT_FALSE(ZE_PostToMainFrame(13, 4));
+    EXPECT_FALSE(ZE_PostToMainFrame(ZE_FRAME_CMD_FIRST_SHOW, 4));
 
     {
         testkit::SpyParent first;
@@ -240,7 +240,7 @@ TEST_F(WndTest, MainFrameAccessFollowsTheThreadsMainWindow)
         EXPECT_EQ(ZE_GetMainWindow(), first.GetSafeHwnd());
         first.SetAnswer(WM_USER, 42);
         EXPECT_EQ(ZE_SendToMainFrame(WM_USER, 1, 2), 42);
-        EXPECT_TRUE(ZE_PostToMainFrame(13, 4));
+        EXPECT_TRUE(ZE_PostToMainFrame(ZE_FRAME_CMD_FIRST_SHOW, 4));
         EXPECT_TRUE(first.Of(ZE_FRAME_COMMAND).empty()) << "a post runs after the caller returns";
         testkit::DrainPosted();
         const auto commands = first.Of(ZE_FRAME_COMMAND);

@@ -19,6 +19,7 @@
 #include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEngineEvents.h"
 #include "ZEPlaybackPanes.h"
 #include "ZEScale.h"
 #include "ZEVisualManager.h"
@@ -56,7 +57,7 @@ protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
     {
         const ui::LRESULT answer = CMainFrame::WindowProc(message, wParam, lParam);
-        if (message == ui::ZE_ENGINE_EVENT && Dock() && Player() && wParam != 0)
+        if (message == ui::ZE_ENGINE_EVENT && Dock() && Player() && wParam != ZE_ENGINE_EVT_EXPORT_PROGRESS)
             seen.push_back({int(wParam), Dock()->GetCursor(), Player()->GetPos(), Player()->GetPlayState()});
         return answer;
     }
@@ -150,7 +151,7 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     m_frame->seen.clear();
 
     // Play, as the preview's play button does (frame command 0 with 1).
-    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 0, ZE_PLAY_PLAYING);
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PLAYING);
     EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
     ASSERT_TRUE(PumpUntil([&] { return HasSeen(2) && HasSeen(3); })) << "the end is reached";
     std::vector<int> shown;
@@ -177,7 +178,7 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
 
     // A seek request moves the panes and the engine shows its frame.
     m_frame->seen.clear();
-    m_frame->PostMessage(ui::ZE_ENGINE_EVENT, 4, 20);
+    m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 20);
     ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the sought frame is shown";
     EXPECT_EQ(m_frame->seen.front().event, 4);
     EXPECT_EQ(m_frame->seen.front().cursor, 20);
@@ -186,14 +187,14 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
 
     // Under the plant's seek lock a request moves nothing.
     m_plant->SetFlags(ZE_PLANT_SEEK_LOCK);
-    m_frame->SendMessage(ui::ZE_ENGINE_EVENT, 4, 30);
+    m_frame->SendMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 30);
     m_plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
     EXPECT_EQ(m_frame->Dock()->GetCursor(), 20);
     EXPECT_EQ(m_frame->Player()->GetPos(), 20);
 
     // Pressing the minimise button while playing pauses first.
     m_frame->seen.clear();
-    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 0, ZE_PLAY_PLAYING);
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PLAYING);
     ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); }));
     ASSERT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
     EXPECT_EQ(m_frame->Player()->GetPlayState(), ZE_PLAY_PLAYING);

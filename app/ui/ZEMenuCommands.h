@@ -1,0 +1,49 @@
+// The sub-commands of frame command ZE_FRAME_CMD_MENU (its argument): the
+// caption bar's menus, the home screen and the shortcut keys post them; the
+// main frame's OnMenuCommand acts. Other numbers do nothing.
+#pragma once
+
+enum EZE_MENU_COMMAND : int {
+    ZE_MENU_CMD_NEW_PROJECT = 1,
+    ZE_MENU_CMD_OPEN_PROJECT = 2,
+    ZE_MENU_CMD_SAVE = 3,
+    ZE_MENU_CMD_SAVE_AS = 4,
+    ZE_MENU_CMD_SAVE_WITH_MEDIA = 5,
+    ZE_MENU_CMD_UNDO = 6,
+    ZE_MENU_CMD_REDO = 7,
+    ZE_MENU_CMD_CUT = 8,                // the cut flag set
+    ZE_MENU_CMD_COPY = 9,
+    ZE_MENU_CMD_PASTE = 10,
+    ZE_MENU_CMD_PROJECT_SETTINGS = 11,
+    ZE_MENU_CMD_EXPORT = 12,
+    ZE_MENU_CMD_SNAPSHOT = 13,
+    ZE_MENU_CMD_OPEN_EXPORT_FOLDER = 14,
+    ZE_MENU_CMD_OPEN_GIVEN_PROJECT = 15, // the caption bar's pending path
+    ZE_MENU_CMD_OPTIONS = 16,
+    ZE_MENU_CMD_CLEAR_RECENT = 17,
+    ZE_MENU_CMD_DELETE = 18,
+    ZE_MENU_CMD_MULTI_SELECTION = 19,
+    ZE_MENU_CMD_DUPLICATE = 20,
+    ZE_MENU_CMD_GUIDE_PAGE = 21,
+    ZE_MENU_CMD_IMPORT_MEDIA = 22,
+    ZE_MENU_CMD_CLIP_LENGTH_SPEED = 23,
+    ZE_MENU_CMD_REMOVE_CLIP_FILTERS = 24,
+    ZE_MENU_CMD_EDIT_MEDIA_ATTRIBUTES = 25, // clip edit mode 0
+    ZE_MENU_CMD_EDIT_CLIP_FILTERS = 26,     // clip edit mode 1
+    ZE_MENU_CMD_PREVIEW_SNAPSHOT = 27,
+    ZE_MENU_CMD_EDIT_TRANSITION = 28,
+    ZE_MENU_CMD_ADD_FILES = 29,
+    ZE_MENU_CMD_TUTORIAL_VIDEO = 30,
+    ZE_MENU_CMD_OPEN_HOME_PROJECT = 31,
+    ZE_MENU_CMD_TUTORIAL = 32,
+    ZE_MENU_CMD_HELP_CENTRE = 33,
+    ZE_MENU_CMD_EDIT_EFFECT_ITEM = 34,
+    ZE_MENU_CMD_EDIT_UNIT_PROPERTIES = 35,  // clip edit mode 3
+    ZE_MENU_CMD_NOTICE = 36,
+    ZE_MENU_CMD_SUPPORT_PAGE = 37,
+    ZE_MENU_CMD_BOOKMARK = 38,
+    ZE_MENU_CMD_EXPORT_CLIP = 39,
+    ZE_MENU_CMD_PART_RANGE_ON = 40,
+    ZE_MENU_CMD_PART_RANGE_OFF = 41,
+    ZE_MENU_CMD_END_PART_RANGE = 42,
+};
