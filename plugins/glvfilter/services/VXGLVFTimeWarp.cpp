@@ -17,6 +17,10 @@ static_assert(std::is_same_v<decltype(&VXGLVF_TimeWarpMessage), PVX_PDC_CALLBACK
 namespace {
 
 constexpr const char* kClipService = "abnormal";
+// The service that opens a media path named without one, as the engine opens
+// its video clips: it writes the media's facts ("strm_duration") that the
+// lengths at other speeds come from, which MLT's own avformat leaves out.
+constexpr const char* kMediaService = "VXCORE.avformat:";
 constexpr const char* kPitchService = "VXAF.STPitch";
 constexpr uint32_t kMessageBasePosition = 2;
 // Below this speed the pitch filter is not used.
@@ -115,6 +119,16 @@ bool ClipRate(mlt_profile profile, double speed, SRate& rate)
     return true;
 }
 
+// The clip producer's resource: the media as it is when it names its service
+// ("VXCORE.avformat:<path>" from the engine's video clips), else the path
+// through kMediaService (the engine's audio clips). A colon at index 1 is a
+// drive letter, not a service.
+std::string ClipResource(const char* media)
+{
+    const char* colon = std::strchr(media, ':');
+    return colon && colon > media + 1 ? std::string(media) : kMediaService + std::string(media);
+}
+
 // A clip producer of the media at the clip rate, owning its profile; null
 // (with a log line) when the rate cannot be expressed or the media not opened.
 mlt_producer OpenClip(mlt_producer producer, const char* media, double speed)
@@ -130,7 +144,8 @@ mlt_producer OpenClip(mlt_producer producer, const char* media, double speed)
         return nullptr;
     clipProfile->frame_rate_num = rate.num;
     clipProfile->frame_rate_den = rate.den;
-    mlt_producer clip = media ? mlt_factory_producer(clipProfile, kClipService, media) : nullptr;
+    mlt_producer clip =
+        media ? mlt_factory_producer(clipProfile, kClipService, ClipResource(media).c_str()) : nullptr;
     if (!clip) {
         mlt_log_error(nullptr, "[VXSERVICE.TimeWarp] cannot open \"%s\"\n", media ? media : "");
         mlt_profile_close(clipProfile);

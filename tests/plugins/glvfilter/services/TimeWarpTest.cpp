@@ -43,6 +43,26 @@ const std::string& Clip()
     return file;
 }
 
+// 2 s of a 1 kHz tone at 48 kHz, stereo PCM: an audio clip as the engine
+// names it, by its path alone. Made once per program.
+const std::string& AudioClip()
+{
+    static TempDir dir;
+    static const std::string file = [] {
+        const std::string path = dir.File("tone.wav");
+        const bool made =
+            vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-f", "lavfi", "-i",
+                                "sine=frequency=1000:sample_rate=48000:duration=2", "-ac", "2", "-c:a",
+                                "pcm_s16le", path});
+        EXPECT_TRUE(made) << "ffmpeg could not make " << path;
+        return path;
+    }();
+    return file;
+}
+
+// The clips' own stream duration: 2 s.
+constexpr int64_t kClipDuration = 2000000;
+
 // A stand-in for media that reports its stream duration ("strm_duration"):
 // MLT's avformat producer of the resource with a duration of 3 s, longer than
 // the clip's 2 s, so a length taken from the duration shows where it came from.
@@ -241,7 +261,7 @@ TEST_F(TimeWarpTest, SpeedSetsTheClipRateAndTheLengths)
         EXPECT_EQ(mlt_properties_get_int(properties, "length"), c.length);
         EXPECT_EQ(mlt_properties_get_int(properties, "out"), c.length - 1);
         EXPECT_EQ(mlt_properties_get_int(properties, "media_len"), c.mediaLength);
-        EXPECT_EQ(mlt_properties_get_int64(properties, "strm_duration"), c.timed ? kTimedDuration : 0);
+        EXPECT_EQ(mlt_properties_get_int64(properties, "strm_duration"), c.timed ? kTimedDuration : kClipDuration);
         EXPECT_STREQ(mlt_properties_get(properties, "width"), "160");
         EXPECT_STREQ(mlt_properties_get(properties, "height"), "90");
         EXPECT_NE(MessageOf(warp), nullptr);
@@ -253,6 +273,29 @@ TEST_F(TimeWarpTest, SpeedSetsTheClipRateAndTheLengths)
         EXPECT_EQ(clipProfile->frame_rate_den, c.clipRateDen);
         // The project's profile stays as it is.
         EXPECT_EQ(m_profile->frame_rate_num, 30);
+        mlt_frame_close(frame);
+    }
+}
+
+// An audio clip named by its path alone carries its stream duration as a
+// video clip does, so its length in frames at the project rate is known at
+// every speed.
+TEST_F(TimeWarpTest, AnAudioClipKnowsItsMediaLengthAtEverySpeed)
+{
+    const struct {
+        const char* prefix;
+        int length;
+    } cases[] = {{"2:", 30}, {"0.5:", 120}, {"-1:", 60}, {"1:", 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        mlt_producer warp = Warp(c.prefix + AudioClip());
+        ASSERT_NE(warp, nullptr);
+        mlt_properties properties = MLT_PRODUCER_PROPERTIES(warp);
+        EXPECT_EQ(mlt_properties_get_int64(properties, "strm_duration"), kClipDuration);
+        EXPECT_EQ(mlt_properties_get_int(properties, "media_len"), 60);
+        EXPECT_EQ(mlt_properties_get_int(properties, "length"), c.length);
+        mlt_frame frame = FrameAt(warp, 3);
+        EXPECT_EQ(AudioOf(frame, 30).error, 0);
         mlt_frame_close(frame);
     }
 }
@@ -409,8 +452,8 @@ TEST_F(TimeWarpTest, SetWarpSpeedRetimesAtTheNextFrame)
     EXPECT_LT(Difference(vxtest::PictureOf(frame, m_profile.get()), PictureAt(plain, 15)), 1.0);
     mlt_frame_close(frame);
     EXPECT_EQ(MediaPosition(warp, 30, &rate), 45);
-    // "media_len" keeps its value from creation.
-    EXPECT_EQ(mlt_properties_get_int(properties, "media_len"), 0);
+    // "media_len" keeps its value from creation: 2 s at 30 fps.
+    EXPECT_EQ(mlt_properties_get_int(properties, "media_len"), 60);
 }
 
 TEST_F(TimeWarpTest, AFrameMadeBeforeARetimingKeepsItsClipAndSpeed)
