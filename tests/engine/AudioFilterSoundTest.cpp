@@ -12,6 +12,7 @@
 
 #include "EffectTestMedia.h"
 #include "EffectTestSupport.h"
+#include "VXVEffectTransition.h"
 
 namespace vxtest {
 namespace {
@@ -180,6 +181,98 @@ TEST_F(AudioFilterSoundTest, AudioWaveKeepsTheSamplesAndDrawsThePicture)
     Place(kAudioWave, -12, true);
     EXPECT_EQ(Sound(100), sound);
     EXPECT_NE(PictureAt(Timeline(), 100, Controller()->GetPreviewProfile()->GetHandle()), picture);
+}
+
+// The s16 stereo samples of one read of a frame's audio.
+std::vector<int16_t> ReadSound(mlt_frame frame, int position)
+{
+    mlt_audio_format format = mlt_audio_s16;
+    int frequency = 48000;
+    int channels = 2;
+    int samples = mlt_audio_calculate_frame_samples(25.0f, frequency, position);
+    void* buffer = nullptr;
+    if (mlt_frame_get_audio(frame, &buffer, &format, &frequency, &channels, &samples) != 0 || !buffer ||
+        format != mlt_audio_s16)
+        return {};
+    return {static_cast<int16_t*>(buffer), static_cast<int16_t*>(buffer) + samples * channels};
+}
+
+// A frame's audio read again (a meter after the player, a picture that draws
+// the sound before the sound is played) gives the samples of the first read.
+TEST_F(AudioFilterSoundTest, ASecondReadOfAFramesAudioGivesTheSameSamples)
+{
+    for (int kind : {0, int(kFadeIn), int(kGain), int(kAudioWave)}) {
+        for (int shape = 0; shape < 4; ++shape) {
+            const bool video = shape & 1;
+            const bool pictureFirst = shape & 2;
+            SCOPED_TRACE("kind " + std::to_string(kind) + (video ? ", video track" : ", audio track") +
+                         (pictureFirst ? ", picture first" : ""));
+            CVXIFFilter* filter = Place(kind, -12, video);
+            if (kind == kGain)
+                SetInt(filter, 3, -6);
+            mlt_producer_seek(Timeline(), 20);
+            mlt_frame frame = nullptr;
+            ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(Timeline()), &frame, 0), 0);
+            if (pictureFirst) {
+                EXPECT_FALSE(PictureOf(frame, Controller()->GetPreviewProfile()->GetHandle()).empty());
+            }
+            const std::vector<int16_t> first = ReadSound(frame, 20);
+            const std::vector<int16_t> second = ReadSound(frame, 20);
+            mlt_frame_close(frame);
+            EXPECT_GT(RmsDb(first), -30.0);
+            EXPECT_EQ(second, first);
+            Remove();
+        }
+    }
+}
+
+// The same across a cut mixed by a transition filter, on an audio and on a
+// video track, and where a transition mixes two video tracks.
+TEST_F(AudioFilterSoundTest, ASecondReadAcrossATransitionGivesTheSameSamples)
+{
+    enum Shape { kAudioCut, kVideoCut, kTwoTracks };
+    for (Shape shape : {kAudioCut, kVideoCut, kTwoTracks}) {
+        SCOPED_TRACE("shape " + std::to_string(shape));
+        const int type = shape == kAudioCut ? EVX_OBJ_AUDIO : EVX_OBJ_VIDEO;
+        Handle track = shape == kAudioCut ? AudioTrack() : VideoTrack();
+        Handle a(m_if->CreateClip(EffectMedia::Tone(-12).c_str(), type, 0, 0.0f, -1, 0, 0));
+        Handle b(m_if->CreateClip(EffectMedia::Tone(-20).c_str(), type, 0, 0.0f, -1, 0, 0));
+        ASSERT_GE(m_if->InsertClip(track.get(), a.get(), 0, 49, -1), 0);
+        ASSERT_GE(m_if->InsertClip(track.get(), b.get(), 0, 49, -1), 0);
+        CVXIFTransFilter* cut = nullptr;
+        CVXIFTransition* mix = nullptr;
+        Handle upper;
+        if (shape == kTwoTracks) {
+            upper = VideoTrack();
+            ASSERT_GE(m_if->InsertClip(upper.get(), b.get(), 0, 99, -1), 0);
+            mix = m_if->CreateTransition(0, 1);
+            mix->SetSection(20, 69);
+            ASSERT_EQ(m_if->PlantTransition(mix, 1), 1);
+        } else {
+            cut = m_if->CreateTransFilter(0, 1);
+            cut->SetSection(40, 59);
+            ASSERT_EQ(m_if->InsertTransFilter(track.get(), 0, cut), 1);
+        }
+        for (int position : {10, 45, 55}) {
+            mlt_producer_seek(Timeline(), position);
+            mlt_frame frame = nullptr;
+            ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(Timeline()), &frame, 0), 0);
+            const std::vector<int16_t> first = ReadSound(frame, position);
+            const std::vector<int16_t> second = ReadSound(frame, position);
+            mlt_frame_close(frame);
+            EXPECT_GT(RmsDb(first), -30.0) << position;
+            EXPECT_EQ(second, first) << position;
+        }
+        if (cut) {
+            m_if->RemoveTransFilter(track.get(), cut);
+            m_if->ReleaseTransFilter(&cut);
+        }
+        if (mix) {
+            m_if->RemoveTransition(mix);
+            m_if->ReleaseTransition(&mix);
+        }
+        Remove();
+    }
 }
 
 } // namespace
