@@ -40,6 +40,15 @@ bool HasAlpha(const char* pixelFormat)
     return descriptor && (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA);
 }
 
+// VP8 and VP9 carry their alpha in a side stream of the container that the
+// decoder MLT picks does not report (its pixel format has none); WebM says so
+// in the track's header.
+bool HasSideAlpha(const CVXMediaProbe& probe, int video)
+{
+    const char* mode = probe.StreamType(video) == AVMEDIA_TYPE_VIDEO ? probe.StreamTag(video, "alpha_mode") : nullptr;
+    return mode && std::strcmp(mode, "1") == 0;
+}
+
 // MLT turns the pictures of a stream rotated within a degree of a quarter
 // turn upright before delivering them; its property holds the angle (0 ...
 // 360) cut to an int, so 89.9 reads 89.
@@ -56,19 +65,16 @@ bool UnknownLength(mlt_position length)
 
 constexpr const char* kDisplayedWidth = "_vxcore.displayed_width";
 constexpr const char* kDisplayedHeight = "_vxcore.displayed_height";
+constexpr const char* kScannedLength = "_vxcore.scanned_length";
 char g_keeper; // names our listener; MLT blocks only its own while it reopens
 
 // MLT writes the coded size into "width" and "height" again each time it
 // reopens the file (the first frame, and again after its producer cache let
 // the decoder go), on the thread that fetches the frame: the displayed size
 // goes straight back.
-void KeepDisplayedSize(mlt_properties properties, void*, mlt_event_data data)
+void KeepDisplayedSize(mlt_properties properties, const char* name)
 {
-    const char* name = mlt_event_data_to_string(data);
-    const char* kept = !name                       ? nullptr
-                       : !strcmp(name, "width")  ? kDisplayedWidth
-                       : !strcmp(name, "height") ? kDisplayedHeight
-                                                 : nullptr;
+    const char* kept = !strcmp(name, "width") ? kDisplayedWidth : !strcmp(name, "height") ? kDisplayedHeight : nullptr;
     if (!kept)
         return;
     const int displayed = mlt_properties_get_int(properties, kept);
@@ -76,11 +82,53 @@ void KeepDisplayedSize(mlt_properties properties, void*, mlt_event_data data)
         mlt_properties_set_int(properties, name, displayed);
 }
 
+// A reopen of media without a duration marks the length unknown again where
+// the scan found one frame (MLT reads out 0 as unset): an endless "out" and
+// "eof" "loop", which would play a one-frame clip for ever. Only those
+// markers are undone: lengths and sections the engine writes stay.
+void KeepScannedLength(mlt_properties properties, const char* name)
+{
+    const mlt_position scanned = mlt_properties_get_position(properties, kScannedLength);
+    if (scanned <= 0)
+        return;
+    if (!strcmp(name, "length")) {
+        if (UnknownLength(mlt_properties_get_position(properties, name)))
+            mlt_properties_set_position(properties, name, scanned);
+    } else if (!strcmp(name, "out")) {
+        if (mlt_properties_get_position(properties, name) >= INT_MAX - 1) {
+            const mlt_position length = mlt_properties_get_position(properties, "length");
+            mlt_properties_set_position(properties, name, (UnknownLength(length) ? scanned : length) - 1);
+        }
+    } else if (!strcmp(name, "eof")) {
+        const char* eof = mlt_properties_get(properties, name);
+        if (eof && !strcmp(eof, "loop"))
+            mlt_properties_set(properties, name, "pause");
+    }
+}
+
+void KeepFacts(mlt_properties properties, void*, mlt_event_data data)
+{
+    if (const char* name = mlt_event_data_to_string(data)) {
+        KeepDisplayedSize(properties, name);
+        KeepScannedLength(properties, name);
+    }
+}
+
+void Keep(mlt_properties properties)
+{
+    // One listener per producer, whichever facts it keeps.
+    if (!mlt_properties_get_int(properties, "_vxcore.keeping")) {
+        mlt_properties_set_int(properties, "_vxcore.keeping", 1);
+        mlt_events_listen(properties, &g_keeper, "property-changed", KeepFacts);
+    }
+}
+
 void WriteVideo(mlt_properties properties, const CVXMediaProbe& probe, int video)
 {
     mlt_properties_set_int(
         properties, "avfmt_has_alpha",
-        HasAlpha(mlt_properties_get(properties, MetaKey(video, "codec.pix_fmt").c_str())));
+        HasAlpha(mlt_properties_get(properties, MetaKey(video, "codec.pix_fmt").c_str())) ||
+            HasSideAlpha(probe, video));
 
     // MLT's rate is the one its decoder reports; the header's is the stream's own.
     const double reported =
@@ -101,7 +149,7 @@ void WriteVideo(mlt_properties properties, const CVXMediaProbe& probe, int video
         mlt_properties_set_int(properties, kDisplayedHeight, width);
         mlt_properties_set_int(properties, "width", height);
         mlt_properties_set_int(properties, "height", width);
-        mlt_events_listen(properties, &g_keeper, "property-changed", KeepDisplayedSize);
+        Keep(properties);
     }
 }
 
@@ -165,6 +213,8 @@ bool CVXAvformatFacts::Write(mlt_producer producer, const std::string& file)
         mlt_properties_set_position(properties, "length", frames);
         mlt_properties_set_position(properties, "out", frames - 1);
         mlt_properties_set(properties, "eof", "pause");
+        mlt_properties_set_position(properties, kScannedLength, frames);
+        Keep(properties);
         if (!duration && static_cast<size_t>(main) < spans.streams.size())
             duration = spans.streams[main];
         if (!duration)

@@ -13,7 +13,9 @@
 // the rest from a header-only probe of the file, plus a scan of the packets
 // only when neither the header nor MLT's probe knows the duration. Called by
 // the service's create call, before the producer is shared; a listener on the
-// producer keeps the displayed size against MLT's own later writes.
+// producer keeps the displayed size and a scanned length against MLT's own
+// later writes. "avfmt_has_alpha" also counts the alpha a VP8 or VP9 track
+// keeps beside its pictures.
 #pragma once
 
 #include <string>

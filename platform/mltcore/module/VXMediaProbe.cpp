@@ -56,6 +56,13 @@ const char* CVXMediaProbe::CodecName(int index) const
     return stream ? avcodec_get_name(stream->codecpar->codec_id) : nullptr;
 }
 
+const char* CVXMediaProbe::StreamTag(int index, const char* name) const
+{
+    const AVStream* stream = Stream(index);
+    const AVDictionaryEntry* tag = stream ? av_dict_get(stream->metadata, name, nullptr, 0) : nullptr;
+    return tag ? tag->value : nullptr;
+}
+
 AVRational CVXMediaProbe::FrameRate(int index) const
 {
     const AVStream* stream = Stream(index);

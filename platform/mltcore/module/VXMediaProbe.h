@@ -27,6 +27,8 @@ public:
     AVMediaType StreamType(int index) const;
     // The codec's name ("aac", "pcm_s16le"); null for an index the header lacks.
     const char* CodecName(int index) const;
+    // The stream's tag of that name ("alpha_mode"); null without one.
+    const char* StreamTag(int index, const char* name) const;
     // The stream's own frame rate: its average, else its real base rate; {0, 1}
     // when the header gives neither.
     AVRational FrameRate(int index) const;

@@ -179,6 +179,30 @@ const Case kCases[] = {
                           f);
      },
      true, kWebm, 160, 90, 0, "opus", 25, 1, 74, 2.96, 74},
+    // One picture and no duration: MLT takes the scan's out point 0 for an
+    // unknown one when it reopens the file.
+    {"one.webm",
+     [](auto& f) {
+         return M::Ffmpeg(M::Join({M::Picture("25"), {"-frames:v", "1", "-c:v", "libvpx", "-deadline", "realtime",
+                                                      "-f", "webm", "-seekable", "0"}}),
+                          f);
+     },
+     true, kWebm, 160, 90, 0, nullptr, 25, 1, 1, 0.04, 1},
+    // VP8 and VP9 keep their alpha beside the picture; the header says so.
+    {"alpha.vp8.webm",
+     [](auto& f) {
+         return M::Ffmpeg(M::Join({M::Picture("25"), {"-c:v", "libvpx", "-pix_fmt", "yuva420p", "-auto-alt-ref",
+                                                      "0", "-deadline", "realtime"}}),
+                          f);
+     },
+     true, kWebm, 160, 90, 1, nullptr, 25, 1, 50, 2.0, 50},
+    {"alpha.vp9.webm",
+     [](auto& f) {
+         return M::Ffmpeg(M::Join({M::Picture("25"), {"-c:v", "libvpx-vp9", "-pix_fmt", "yuva420p",
+                                                      "-deadline", "realtime", "-cpu-used", "8"}}),
+                          f);
+     },
+     true, kWebm, 160, 90, 1, nullptr, 25, 1, 50, 2.0, 50},
     {"alpha.mov",
      [](auto& f) {
          return M::Ffmpeg(M::Join({M::Picture("25"), {"-c:v", "png", "-pix_fmt", "rgba"}}), f);
@@ -294,6 +318,9 @@ TEST_P(AvformatFactsTest, FactsAtOpenMatchTheMedia)
         EXPECT_EQ(mlt_properties_get_int(p, "meta.media.frame_rate_den"), rateDen);
     }
     EXPECT_EQ(mlt_producer_get_length(m_producer), length);
+    // MLT reopened the file for the frame: the real length stands.
+    EXPECT_EQ(mlt_producer_get_out(m_producer), length - 1);
+    EXPECT_STREQ(mlt_properties_get(p, "eof"), "pause");
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, AvformatFactsTest, ::testing::ValuesIn(kCases),
