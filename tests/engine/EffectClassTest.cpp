@@ -69,6 +69,55 @@ TEST_F(EffectClassTest, WithTheEffectsModuleEveryServiceIsItsOwn)
         GTEST_SKIP() << "the effects module has not landed: every service is a stand-in";
 }
 
+// Every colour, video, transition-filter and transition kind's service is
+// one the effects module registers and can make: none is a stand-in of the
+// tests, and the repository makes each under its own name. (The audio kinds'
+// services come from the core modules.)
+TEST_F(EffectClassTest, TheEffectsModuleServesEveryKindsService)
+{
+    mlt_profile profile = Controller()->GetPreviewProfile()->GetHandle();
+    struct Table {
+        const char* what;
+        std::span<const KindRow> kinds;
+        size_t count;
+    };
+    const Table tables[] = {{"colour", kColourKinds, 6},
+                            {"video", kVideoKinds, 194},
+                            {"transition filter", kTransFilterKinds, 35},
+                            {"transition", kTransitionKinds, 38}};
+    for (const Table& t : tables) {
+        EXPECT_EQ(t.kinds.size(), t.count) << t.what;
+        const bool transFilters = t.kinds.data() == kTransFilterKinds.data();
+        const bool transitions = t.kinds.data() == kTransitionKinds.data();
+        for (const KindRow& row : t.kinds) {
+            SCOPED_TRACE(std::string(t.what) + " " + std::to_string(row.kind) + " " + row.service);
+            EXPECT_FALSE(transFilters ? IsTransFilterStandIn(row.service) : IsStandIn(row.service));
+            std::string service;
+            bool made = false;
+            auto name = [&](mlt_properties properties) {
+                made = properties != nullptr;
+                const char* id = properties ? mlt_properties_get(properties, "mlt_service") : nullptr;
+                service = id ? id : "";
+            };
+            if (transFilters) {
+                mlt_transfilter filter = mlt_factory_transfilter(profile, row.service, nullptr);
+                name(filter ? MLT_TRANSFILTER_PROPERTIES(filter) : nullptr);
+                mlt_transfilter_close(filter);
+            } else if (transitions) {
+                mlt_transition transition = mlt_factory_transition(profile, row.service, nullptr);
+                name(transition ? MLT_TRANSITION_PROPERTIES(transition) : nullptr);
+                mlt_transition_close(transition);
+            } else {
+                mlt_filter filter = mlt_factory_filter(profile, row.service, nullptr);
+                name(filter ? MLT_FILTER_PROPERTIES(filter) : nullptr);
+                mlt_filter_close(filter);
+            }
+            EXPECT_TRUE(made);
+            EXPECT_EQ(service, row.service);
+        }
+    }
+}
+
 // An effect over a 100..199 section of a 300-frame clip with keys at frames
 // 0 and 150 of its key-frame list.
 struct Keyed {
