@@ -154,6 +154,14 @@ void CVXGLVFCatalogEffect::BindUniforms()
         if (counts[4] > 0)
             param->SetVtx4Count(counts[4]);
     }
+    PublishParams();
+}
+
+void CVXGLVFCatalogEffect::PublishParams()
+{
+    CVXGLVFEFParam* param = GetParam();
+    if (!param || m_row.hook == EVXGLVF_HOOK_OVERLAY)
+        return;
     for (int k = 0; k < m_row.valueCount; ++k) {
         const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
         const Cell& cell = m_values[k];

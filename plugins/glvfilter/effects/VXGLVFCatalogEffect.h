@@ -77,6 +77,8 @@ public:
     const std::string* GetShaderSource(std::string& key) override;
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     int RefreshParams() override;
+    // Writes every value that has a slot into the store again.
+    void PublishParams() override;
     void SetFrame(mlt_frame frame) override;
 
     // Appends the uniform entries, sizes a fresh store to the row's counts and

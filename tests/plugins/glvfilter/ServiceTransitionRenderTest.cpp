@@ -9,6 +9,7 @@
 #include "VXGLVFManager.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFRendPool.h"
+#include "VXGLVFServiceGlue.h"
 #include "vxmlcore.h"
 
 namespace vxtest {
@@ -185,9 +186,8 @@ TEST_F(TransitionRenderTest, WarmFadeFramesMakeNoGLObjectOrProgram)
 // Two consumer threads pull frames of one tractor (a fade under an overlay)
 // at once: both get their pictures, none waits for ever, and the context is
 // never current on both (which would leave a picture unrendered). Both pull
-// one position: a kept chain takes its values from the transition's one
-// store, which consumers at different positions would overwrite for each
-// other.
+// one position, so every picture is known; frames at different positions
+// are FadeFrameTest's.
 TEST_F(TransitionRenderTest, TwoConsumersPullOneTractorAtOnce)
 {
     mlt_tractor tractor = Tractor({"0x000000ff", "0xff0000ff", "0x0000ffff"});
@@ -225,6 +225,106 @@ TEST_F(TransitionRenderTest, TwoConsumersPullOneTractorAtOnce)
     two.join();
     EXPECT_EQ(good[0].load(), 4);
     EXPECT_EQ(good[1].load(), 4);
+}
+
+// One fade's frames at two positions, as a preview and an export (or a
+// thumbnail) make them at once: between the first frame's get-image, which
+// leaves its values in the transition's one parameter store, and its render,
+// the other frame is made and rendered. Each renders its own mix.
+class FadeFrameTest : public TransitionRenderTest {
+protected:
+    void SetUp() override
+    {
+        TransitionRenderTest::SetUp();
+        Clip(nullptr, &m_red, "0xff0000ff");
+        Clip(nullptr, &m_blue, "0x0000ffff");
+        m_fade = mlt_factory_transition(m_profile.get(), "VXGLVF.Fade", nullptr);
+        ASSERT_NE(m_fade, nullptr);
+        mlt_transition_set_in_and_out(m_fade, 0, 10);
+    }
+    void TearDown() override
+    {
+        mlt_transition_close(m_fade);
+        TransitionRenderTest::TearDown();
+    }
+    // The fade's first frame at position, its pictures not yet asked for.
+    mlt_frame Frame(mlt_position position)
+    {
+        mlt_frame frames[2] = {};
+        mlt_producer clips[2] = {m_red, m_blue};
+        for (int i = 0; i < 2; ++i) {
+            mlt_producer_seek(clips[i], position);
+            mlt_service_get_frame(MLT_PRODUCER_SERVICE(clips[i]), &frames[i], 0);
+        }
+        if (!frames[0] || !frames[1]) {
+            mlt_frame_close(frames[0]);
+            mlt_frame_close(frames[1]);
+            return nullptr;
+        }
+        mlt_frame a = mlt_transition_process(m_fade, frames[0], frames[1]);
+        // The first frame keeps the second.
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(a), "_test.b", frames[1], 0,
+                                reinterpret_cast<mlt_destructor>(mlt_frame_close), nullptr);
+        mlt_properties_set(MLT_FRAME_PROPERTIES(a), "consumer.color_trc", "bt709");
+        return a;
+    }
+    static std::array<double, 3> Render(mlt_frame frame)
+    {
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        std::vector<uint8_t> pixels;
+        if (frame && mlt_frame_get_image(frame, &image, &format, &width, &height, 0) == 0 && image &&
+            format == mlt_image_rgba)
+            pixels.assign(image, image + width * height * 4);
+        mlt_frame_close(frame);
+        return Mean(pixels);
+    }
+    std::array<double, 3> RenderAt(mlt_position position) { return Render(Frame(position)); }
+
+    // Runs on top of the first frame's get-image: the fade's get-image, then
+    // the other frame whole, then the first frame's chain picture goes on to
+    // its render.
+    static int Between(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height,
+                       int writable)
+    {
+        auto* self = static_cast<FadeFrameTest*>(mlt_frame_pop_service(frame));
+        const mlt_position other = mlt_frame_pop_service_int(frame);
+        *format = VXGLVF_FORMAT_CHAIN;
+        const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+        self->m_other = self->RenderAt(other);
+        return error;
+    }
+
+    mlt_producer m_red = nullptr;
+    mlt_producer m_blue = nullptr;
+    mlt_transition m_fade = nullptr;
+    std::array<double, 3> m_other{};
+};
+
+TEST_F(FadeFrameTest, FramesAtTwoPositionsOfOneFadeRenderTheirOwnMix)
+{
+    // Alone; the first makes the chain that later frames keep.
+    const auto early = RenderAt(2);
+    const auto late = RenderAt(8);
+    ASSERT_GT(early[0], late[0] + 60);
+    ASSERT_GT(late[2], early[2] + 60);
+    const struct {
+        mlt_position first, other;
+        std::array<double, 3> wantFirst, wantOther;
+    } cases[] = {{2, 8, early, late}, {8, 2, late, early}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("first frame at " + std::to_string(c.first));
+        mlt_frame frame = Frame(c.first);
+        ASSERT_NE(frame, nullptr);
+        mlt_frame_push_service_int(frame, c.other);
+        mlt_frame_push_service(frame, this);
+        mlt_frame_push_get_image(frame, Between);
+        const auto first = Render(frame);
+        EXPECT_TRUE(Near(first, c.wantFirst)) << first[0] << " " << first[2] << ", alone " << c.wantFirst[0]
+                                              << " " << c.wantFirst[2];
+        EXPECT_TRUE(Near(m_other, c.wantOther)) << m_other[0] << " " << m_other[2];
+    }
 }
 
 } // namespace
