@@ -376,7 +376,7 @@ void CZEClipMgr::ReleaseMedia(CZEMediaData* media)
     }
     SwitchPreviewOffIfShown(media);
     pool->Unlink(media);
-    delete media;
+    media->Dispose();
 }
 
 void CZEClipMgr::ReleaseMediaChecked(CZEMediaData* media)

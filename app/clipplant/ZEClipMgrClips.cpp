@@ -370,7 +370,7 @@ int CZEClipMgr::ReleaseTrackClipMedia(CVXIFObject* track, CZETrackData* record)
         record->m_pMedia = nullptr;
         delete record;
         if (!media->IsReferenced() && m_removing.GetIndex(media) < 0 && m_refinePool.Unlink(media))
-            delete media;
+            media->Dispose();
         return left;
     }
     }

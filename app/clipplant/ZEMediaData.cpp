@@ -27,6 +27,19 @@ void CZEMediaData::Clear()
     CZEClipData::Clear();
 }
 
+void CZEMediaData::Dispose()
+{
+    m_bDisposed = true;
+    if (m_nCopyHolds == 0)
+        delete this;
+}
+
+void CZEMediaData::DropCopyHold()
+{
+    if (--m_nCopyHolds == 0 && m_bDisposed)
+        delete this;
+}
+
 bool CZEMediaData::CopyFrom(CZEMediaData* other, CVXIFObject* producer)
 {
     if (!other)
@@ -218,6 +231,13 @@ CZEMediaData* CZEOwneUnitData::Clone(CVXIFObject* producer)
 }
 
 // --- CZERefineMData ---
+
+CZERefineMData::~CZERefineMData()
+{
+    // The copy's producer goes before a source it may refer to.
+    ReleaseProducer();
+    m_pSource->DropCopyHold();
+}
 
 int CZERefineMData::AddReferrer(const void* key, bool shared)
 {

@@ -76,9 +76,20 @@ public:
     // For a fresh record: takes producer without releasing one held before.
     virtual bool CopyFrom(CZEMediaData* other, CVXIFObject* producer);
 
+    // Its owner lets the record go: deleted now, or, while copies of it
+    // (CZERefineMData) still hold it, with the last of them.
+    void Dispose();
+    // A copy's hold on its source, taken for the copy's whole life.
+    void HoldByCopy() { ++m_nCopyHolds; }
+    void DropCopyHold();
+
     int m_nTag = -1;
     bool m_bUnlimited = false;
     SZE_LIST_NODE* m_pNode = nullptr; // in its pool's list; null outside a pool
+
+private:
+    int m_nCopyHolds = 0;
+    bool m_bDisposed = false;
 };
 
 class CZENormalMData : public CZEMediaData {
@@ -161,15 +172,20 @@ public:
 };
 
 // A media derived from another: a speed copy (1) or an engine copy (2). The
-// source is not owned and outlives it. A track's use counts on the source
-// (the referrer calls pass through) and on the copy itself, so that a
-// removal can find the tracks whose clips play this copy.
+// copy holds its source, so a source removed from its pool while the copy
+// lives stays until the copy goes. A track's use counts on the source (the
+// referrer calls pass through) and on the copy itself, so that a removal can
+// find the tracks whose clips play this copy.
 class CZERefineMData : public CZEMediaData {
 public:
     CZERefineMData(CZEMediaData* source, CVXIFObject* producer, int refineKind)
         : CZEMediaData(uint8_t(source->GetKind()), producer), m_nRefineKind(refineKind), m_pSource(source)
     {
+        source->HoldByCopy();
     }
+    ~CZERefineMData() override;
+    CZERefineMData(const CZERefineMData&) = delete;
+    CZERefineMData& operator=(const CZERefineMData&) = delete;
     const VXWChar* GetName() override { return m_pSource->GetName(); }
     int GetStoreKind() override { return m_nRefineKind; }
     int AddReferrer(const void* key, bool shared) override;

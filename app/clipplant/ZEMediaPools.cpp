@@ -168,3 +168,10 @@ CZERefineMData* CZERefineMDataPool::NewRefined(CZEMediaData* source, CVXIFObject
     AddAt(media, -1);
     return media;
 }
+
+void CZEMediaDataPool::RemoveAll()
+{
+    while (SZE_LIST_NODE* node = m_list.GetHead())
+        if (CZEMediaData* media = Remove(node))
+            media->Dispose();
+}

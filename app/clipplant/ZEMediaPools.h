@@ -42,7 +42,7 @@ public:
     CZEMediaDataPool() = default;
     CZEMediaDataPool(const CZEMediaDataPool&) = delete;
     CZEMediaDataPool& operator=(const CZEMediaDataPool&) = delete;
-    virtual ~CZEMediaDataPool() = default;
+    virtual ~CZEMediaDataPool() { RemoveAll(); }
 
     // -1 appends; 0 and other negatives put media at the head; an index
     // below the count before that node; larger ones append.
@@ -58,7 +58,9 @@ public:
     int IndexOf(const CZEMediaData* media) const;
     int GetCount() const { return m_list.GetCount(); }
     SZE_LIST_NODE* GetHead() const { return m_list.GetHead(); }
-    void RemoveAll() { m_list.RemoveAll(); }
+    // Lets every record go (CZEMediaData::Dispose: a source stays while a
+    // copy of it lives).
+    void RemoveAll();
 
 protected:
     CZEObjList m_list;

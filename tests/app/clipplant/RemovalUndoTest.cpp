@@ -294,6 +294,45 @@ TEST_F(RemovalUndo, ASpeedCopyRecordsOnlyItsDeletion)
     m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, 0, m_rows.rows[{0, 0}][0]);
 }
 
+// A speed or engine copy that no clip plays outlives its removed source: it
+// still answers its source's facts and duplicates, and the source goes with
+// the last copy (ASan sees any use after free, the leak check a source left
+// behind).
+TEST_F(RemovalUndo, ACopyOutlivesItsRemovedSource)
+{
+    for (int type : {ZE_STORE_SPEED_COPY, ZE_STORE_ENGINE_COPY}) {
+        SCOPED_TRACE(type == ZE_STORE_SPEED_COPY ? "speed copy" : "engine copy");
+        // Speed copies open the source's file again; the engine copies a
+        // generated background's producer.
+        CZEMediaData* source = type == ZE_STORE_SPEED_COPY
+                                   ? LoadVideo()
+                                   : m_mgr->CreateNormalUnitData(8, 0, nullptr, 1, u"Back", 0, 50, -1);
+        ASSERT_NE(source, nullptr);
+        const std::u16string name = source->GetName();
+        const int kind = source->GetKind();
+        const bool unlimited = source->IsUnlimited();
+        CZEMediaData* copy = type == ZE_STORE_SPEED_COPY ? m_mgr->CreateSpeedCopy(source, 2.0f, 0)
+                                                         : m_mgr->CreateReferenceCopy(source, 50);
+        ASSERT_NE(copy, nullptr);
+
+        m_mgr->RemoveMediaWithUndo(source, 1);
+        EXPECT_EQ(m_mgr->GetNormalPool()->GetCount(), 0);
+        ASSERT_EQ(m_mgr->GetRefinePool()->GetCount(), 1);
+        EXPECT_EQ(std::u16string(copy->GetName()), name);
+        EXPECT_EQ(copy->GetSourceMedia()->GetKind(), kind);
+        EXPECT_EQ(copy->IsUnlimited(), unlimited);
+
+        CZEMediaData* twin = m_mgr->DuplicateMedia(copy, -1);
+        ASSERT_NE(twin, nullptr);
+        EXPECT_EQ(twin->GetSourceMedia(), copy->GetSourceMedia());
+        m_mgr->RemoveMediaWithUndo(twin, 3);
+
+        EXPECT_EQ(copy->GetSourceMedia()->GetKind(), kind);
+        m_mgr->RemoveMediaWithUndo(copy, 3);
+        EXPECT_EQ(m_mgr->GetRefinePool()->GetCount(), 0);
+    }
+}
+
 // A list shares one tracks command; a group the caller opened stays open and
 // keeps its last command's mark. Without a history the clips still go.
 TEST_F(RemovalUndo, AListIsOneStepInsideTheCallersGroup)
