@@ -1,8 +1,12 @@
 // YCbCr input: samples Y, Cb and Cr (from one, two or three textures, as the
 // defines before this text say; chroma at its siting offsets), removes the
 // offsets and turns the result into RGB with VXPFIX_InvYCbCrMtx. Alpha is 1.
+// VXPFIX_FlipRows reads the rows turned over, for a phase that draws in GL's
+// row order.
 vec4 FUNCNAME(vec2 tc)
 {
+	if (VXPFIX_FlipRows != 0)
+		tc.y = 1.0 - tc.y;
 	vec3 ycbcr;
 #if Y_CB_CR_SAME_TEXTURE
 	ycbcr = tex2D(VXPFIX_TexY, tc).xyz;

@@ -1,9 +1,12 @@
 // Packed 4:2:2 input: VXPFIX_TexY holds one texel per two pixels, (Y0, Cb,
 // Y1, Cr). Each pixel takes its own luma and its pair's chroma (no
 // filtering: neighbouring texels belong to other pairs), then the offsets
-// are removed and VXPFIX_InvYCbCrMtx gives RGB. Alpha is 1.
+// are removed and VXPFIX_InvYCbCrMtx gives RGB. Alpha is 1. VXPFIX_FlipRows
+// reads the rows turned over, for a phase that draws in GL's row order.
 vec4 FUNCNAME(vec2 tc)
 {
+	if (VXPFIX_FlipRows != 0)
+		tc.y = 1.0 - tc.y;
 	ivec2 pairs = textureSize(VXPFIX_TexY, 0);
 	int width = pairs.x * 2;
 	int x = clamp(int(floor(tc.x * float(width))), 0, width - 1);

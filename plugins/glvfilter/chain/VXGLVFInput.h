@@ -25,6 +25,11 @@ enum : int {
     // reads at its pixel, so a plane of the phase's size is read at its
     // texel centres only.
     VXGLVF_OPT_POINT_READS = 2,
+    // Set by the phase before each draw: 1 when the phase draws as for
+    // pictures of earlier phases (GL's row order, bottom row first), so an
+    // input it reads directly (stored top row first) reads its rows turned
+    // over. Inputs always drawn in a phase of their own ignore it.
+    VXGLVF_OPT_FLIP_ROWS = 3,
 };
 
 // A pooled texture an input holds: going out of scope gives it back.

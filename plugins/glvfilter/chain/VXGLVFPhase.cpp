@@ -381,15 +381,24 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         const bool pointReads = std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {
             return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
         });
+        // Pictures of earlier phases hold their rows in GL's order (bottom
+        // first), uploaded inputs top first; a phase's own target is GL's
+        // order, the chain's target top first. The projection turns the rows
+        // over where a phase reads earlier phases into its own target; the
+        // inputs this phase reads directly turn theirs over unless it draws
+        // only from inputs into its own target.
+        const bool flip = m_pFrameBuffer && !m_inputs.empty();
+        const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
         int unit = static_cast<int>(m_inputs.size());
         for (CVXGLVFNode* node : m_nodes) {
-            if (node->IsInput())
+            if (node->IsInput()) {
                 node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
+                node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, flipInputs ? 1 : 0);
+            }
             node->GetEffect()->SetGLState(this, &unit);
         }
 
         VXMatrix4 projection = m_projection;
-        const bool flip = m_pFrameBuffer && !m_inputs.empty();
         if (flip)
             for (int row = 0; row < 4; ++row)
                 projection.At(row, 1) = -projection.At(row, 1);

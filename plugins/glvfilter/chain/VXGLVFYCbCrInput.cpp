@@ -38,6 +38,7 @@ CVXGLVFYCbCrInput::CVXGLVFYCbCrInput(const STVXGLVF_YCBCR_FORMAT& format, int32_
     BindUniform(EVXGLVF_U_VEC3, "Offset", m_offset);
     BindUniform(EVXGLVF_U_VEC2, "CbOffset", m_cbOffset);
     BindUniform(EVXGLVF_U_VEC2, "CrOffset", m_crOffset);
+    BindUniform(EVXGLVF_U_INT, "FlipRows", &m_bFlipRows);
 }
 
 CVXGLVFYCbCrInput::~CVXGLVFYCbCrInput()
@@ -51,6 +52,8 @@ void CVXGLVFYCbCrInput::SetInputOption(int option, int value)
         m_bNeedsMipmaps = value;
     if (option == VXGLVF_OPT_POINT_READS)
         m_bPointReads = value;
+    if (option == VXGLVF_OPT_FLIP_ROWS)
+        m_bFlipRows = value ? 1 : 0;
 }
 
 void CVXGLVFYCbCrInput::SetPixelData(const uint8_t* const* planes, int count)

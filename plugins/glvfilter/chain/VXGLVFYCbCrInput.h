@@ -64,6 +64,7 @@ private:
     int32_t m_nSplitting;
     int32_t m_bNeedsMipmaps = 0;
     int32_t m_bPointReads = 0; // VXGLVF_OPT_POINT_READS, for the next draw
+    int32_t m_bFlipRows = 0;   // VXGLVF_OPT_FLIP_ROWS, for the next draw
     uint32_t m_nComponentType;
     CVXGLVFRendPool* m_pPool; // not owned
     int32_t m_nUnitY = 0;

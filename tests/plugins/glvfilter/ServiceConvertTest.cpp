@@ -55,6 +55,57 @@ int TopHalfWhite(mlt_frame frame, uint8_t** image, mlt_image_format* format, int
     return 0;
 }
 
+// The same in 4:2:2 YUV (studio range), as decoders hand pictures over.
+int TopHalfWhiteYuv422(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    const int size = *width * *height * 2;
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!bytes)
+        return 1;
+    for (int y = 0; y < *height; ++y) {
+        uint8_t* row = bytes + static_cast<size_t>(y) * *width * 2;
+        for (int x = 0; x < *width; ++x) {
+            row[2 * x] = y < *height / 2 ? 235 : 16;
+            row[2 * x + 1] = 128;
+        }
+    }
+    mlt_frame_set_image(frame, bytes, size, mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_yuv422;
+    return 0;
+}
+
+// The same in planar 4:2:0 YUV.
+int TopHalfWhiteYuv420(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    const int luma = *width * *height;
+    const int size = luma + 2 * ((*width + 1) / 2) * ((*height + 1) / 2);
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!bytes)
+        return 1;
+    for (int y = 0; y < *height; ++y)
+        std::memset(bytes + static_cast<size_t>(y) * *width, y < *height / 2 ? 235 : 16, static_cast<size_t>(*width));
+    std::memset(bytes + luma, 128, static_cast<size_t>(size - luma));
+    mlt_frame_set_image(frame, bytes, size, mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_yuv420p;
+    return 0;
+}
+
+// A clip picture in RGBA that is transparent everywhere.
+int Transparent(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    const int size = *width * *height * 4;
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!bytes)
+        return 1;
+    std::memset(bytes, 0, static_cast<size_t>(size));
+    mlt_frame_set_image(frame, bytes, size, mlt_pool_release);
+    *image = bytes;
+    *format = mlt_image_rgba;
+    return 0;
+}
+
 class ServiceConvertTest : public ServiceTest {
 protected:
     void TearDown() override
@@ -145,15 +196,18 @@ TEST_F(ServiceConvertTest, PicturesKeepTheirRowOrderThroughTheChain)
     struct Case {
         const char* name;
         std::initializer_list<const char*> filters;
+        mlt_get_image picture = TopHalfWhite;
     };
     const Case cases[] = {
         {"no GL service", {}},
         {"a plain filter", {"VXGLVF.Saturation"}},
         {"two plain filters", {"VXGLVF.Saturation", "VXGLVF.Saturation"}},
+        {"a plain filter over 4:2:2", {"VXGLVF.Saturation"}, TopHalfWhiteYuv422},
+        {"a plain filter over 4:2:0", {"VXGLVF.Saturation"}, TopHalfWhiteYuv420},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mlt_frame frame = Frame(TopHalfWhite, c.filters);
+        mlt_frame frame = Frame(c.picture, c.filters);
         ASSERT_NE(frame, nullptr);
         mlt_image_format format = mlt_image_rgba;
         uint8_t* image = nullptr;
@@ -265,6 +319,57 @@ TEST_F(ServiceConvertTest, AFramesOwnTextureIsHandedOutUnrendered)
         mlt_frame_close(frame);
         Release();
     }
+}
+
+// Pictures handed straight to the overlay, with no resize or resample
+// between the decoder and the chain (as a timeline opened without the
+// loader's tables has them), keep their rows in order: top row first in,
+// top row first out, from either side and under a filter.
+TEST_F(ServiceConvertTest, TheOverlayKeepsTheRowOrderOfPicturesWithoutNormalisers)
+{
+    struct Case {
+        const char* name;
+        mlt_get_image below, above;
+        std::initializer_list<const char*> aboveFilters;
+    };
+    const Case cases[] = {
+        {"the upper picture shows", Transparent, TopHalfWhite, {}},
+        {"the lower picture shows", TopHalfWhite, Transparent, {}},
+        {"the upper picture under a filter", Transparent, TopHalfWhite, {"VXGLVF.Saturation"}},
+        {"the upper picture in 4:2:2", Transparent, TopHalfWhiteYuv422, {}},
+        {"the upper picture in 4:2:0", Transparent, TopHalfWhiteYuv420, {}},
+        {"the lower picture in 4:2:2", TopHalfWhiteYuv422, Transparent, {}},
+        {"the lower picture in 4:2:0", TopHalfWhiteYuv420, Transparent, {}},
+    };
+    mlt_transition overlay = mlt_factory_transition(m_profile.get(), "VXGLVF.Overlay", nullptr);
+    ASSERT_NE(overlay, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_producer lower = nullptr;
+        mlt_producer upper = nullptr;
+        Clip(nullptr, &lower);
+        Clip(nullptr, &upper);
+        ASSERT_TRUE(lower && upper);
+        mlt_frame a = Frame(lower, c.below, {});
+        mlt_frame b = Frame(upper, c.above, c.aboveFilters);
+        ASSERT_TRUE(a && b);
+        mlt_frame frame = mlt_transition_process(overlay, a, b);
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "_test.b", b, 0,
+                                reinterpret_cast<mlt_destructor>(mlt_frame_close), nullptr);
+        mlt_image_format format = mlt_image_rgba;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        ASSERT_EQ(format, mlt_image_rgba);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(height, kHeight);
+        const auto at = [&](int y) { return image[(static_cast<size_t>(y) * width + width / 2) * 4]; };
+        EXPECT_GE(at(2), 250) << "the top row is not the picture's top";
+        EXPECT_LE(at(height - 3), 5) << "the bottom row is not the picture's bottom";
+        mlt_frame_close(frame);
+        Release();
+    }
+    mlt_transition_close(overlay);
 }
 
 } // namespace
