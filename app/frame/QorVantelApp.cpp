@@ -8,7 +8,7 @@
 #include "ZEAppEnv.h"
 #include "ZEHotKeyMgr.h"
 #include "ZEPopupTracker.h"
-#include "ZESplashWnd.h"
+#include "ZESplashLayerWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/kit/VisualManager.h"
 
@@ -79,12 +79,17 @@ void CQorVantelApp::OnAppAbout() { ZE_ShowAboutDialog(m_pMainWnd ? m_pMainWnd->G
 void CQorVantelApp::ShowSplash(ui::BOOL show)
 {
     if (!show) {
+        if (m_pSplash)
+            m_pSplash->Show(false);
         m_pSplash.reset();
         return;
     }
     if (m_pSplash)
         return;
-    m_pSplash = std::make_unique<CZESplashWnd>();
-    if (!m_pSplash->Show())
+    m_pSplash = std::make_unique<CZESplashLayerWnd>();
+    if (!m_pSplash->Create()) {
         m_pSplash.reset();
+        return;
+    }
+    m_pSplash->Show(true);
 }

@@ -22,7 +22,7 @@
 #include "ZEConnection.h"
 #include "ZEEngineHost.h"
 #include "ZEHotKeyMgr.h"
-#include "ZESplashWnd.h"
+#include "ZESplashLayerWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/testkit/TestKit.h"
 
@@ -51,8 +51,9 @@ void BM_StartToFirstShowing(benchmark::State& state)
         const Clock::time_point app = Clock::now();
         auto frame = std::make_unique<CMainFrame>(1); // the environment
         ZE_InstallVisualManager();
-        CZESplashWnd splash;
-        splash.Show();
+        CZESplashLayerWnd splash;
+        if (splash.Create())
+            splash.Show(true);
         const Clock::time_point environment = Clock::now();
         Clock::time_point engineStart, engineEnd;
         const bool made = frame->InitFrame([&] {
@@ -66,7 +67,7 @@ void BM_StartToFirstShowing(benchmark::State& state)
             state.SkipWithError("the engine or the window did not start");
             break;
         }
-        frame->m_hideSplash = [&splash] { splash.DestroyWindow(); };
+        frame->m_hideSplash = [&splash] { splash.Show(false); };
         ui::testkit::DrainPosted(); // frame command 13, posted at creation
         QCoreApplication::processEvents();
         const Clock::time_point shown = Clock::now();
