@@ -164,6 +164,9 @@ void CZEFileListCtrl::DeleteAllItems()
             delete data;
         }
     ReleaseAll();
+    // ReleaseAll drops the selection ranges with the rows; a list filled
+    // again must still select.
+    m_pRanges = std::make_unique<CQFSelRangeList>();
     m_nContentLength = 0;
     m_nFirstVisible = -1;
     m_nAnchor = m_nEnd = -1;
