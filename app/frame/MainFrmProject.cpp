@@ -12,6 +12,9 @@
 #include "ZEFileUtil.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
+#include "ZEConnection.h"
+#include "ZESettingStore.h"
+#include "ZEWebAddresses.h"
 #include "ZEProjectFiles.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
@@ -88,6 +91,17 @@ void CMainFrame::OnMenuCommand(int sub)
         break;
     }
     case ZE_MENU_CMD_OPEN_HOME_PROJECT: OpenHomeProject(); break;
+    case ZE_MENU_CMD_GUIDE_PAGE:
+    case ZE_MENU_CMD_TUTORIAL_VIDEO:
+    case ZE_MENU_CMD_HELP_CENTRE:
+    case ZE_MENU_CMD_SUPPORT_PAGE: {
+        const EZE_WEB_PAGE page = sub == ZE_MENU_CMD_GUIDE_PAGE      ? EZE_WEB_PAGE::UserGuide
+                                  : sub == ZE_MENU_CMD_TUTORIAL_VIDEO ? EZE_WEB_PAGE::TutorialVideo
+                                  : sub == ZE_MENU_CMD_HELP_CENTRE    ? EZE_WEB_PAGE::HelpCentre
+                                                                      : EZE_WEB_PAGE::Support;
+        ZE_OpenUrlIfOnline(ZE_GetWebAddress(page, ZE_GetLanguageSetting()).GetString(), m_hWnd);
+        break;
+    }
     case ZE_MENU_CMD_CLEAR_RECENT:
         if (CZEDocumentServices* documents = Documents()) {
             documents->Settings().SetValue(5, 4, std::vector<CVXWString>());
