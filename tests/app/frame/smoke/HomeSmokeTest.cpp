@@ -2,7 +2,7 @@
 // floats centred while the program starts and is gone once the frame shows;
 // the frame then shows the home screen (header, control bar with the
 // new-project tile, offline slides, the empty recent list) in place of the
-// editor, home-xvfb.png.
+// editor, home-xvfb.png; the same at 1.5, home-xvfb-150.png.
 #include "SmokeSupport.h"
 
 namespace {
@@ -84,6 +84,41 @@ TEST_F(ProgramSmoke, TheSplashShowsWhileItStartsThenTheHomeScreen)
     EXPECT_EQ(Rgb(shot, 100, 300), 0x353535u);
 
     SendDeleteRequest(c, frame);
+    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+    EXPECT_EQ(*exit, 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace smoke;
+
+// At 2880 x 1620 with 144 dpi (factor 1.5; Qt's font dpi stands in for the
+// Xft resource, no xrdb being at hand) the home screen is laid out from its
+// scaled terms: home-xvfb-150.png.
+TEST_F(ProgramSmoke, TheHomeScreenAtOneAndAHalf)
+{
+    Xvfb xvfb(2880, 1620);
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    const XConnection x(xvfb.Display());
+    ASSERT_FALSE(xcb_connection_has_error(x.c));
+    std::vector<std::string> env = ProgramEnv(xvfb.Display());
+    env.push_back("QT_FONT_DPI=144");
+    Child program({VX_PROGRAM}, env);
+    ASSERT_TRUE(program.Started());
+    const xcb_window_t frame = WaitForFrame(x.c, x.Root(), program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+    const QImage shot = GrabWindow(x.c, frame);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/home-xvfb-150.png"), "PNG"));
+    ASSERT_EQ(shot.width(), 1920);
+    // The tile and the control bar's face beside it, at 1.5.
+    EXPECT_EQ(shot.pixel(150, 450) & 0xFFFFFF, 0x353535u);
+    EXPECT_EQ(shot.pixel(15, 750) & 0xFFFFFF, 0x222222u);
+
+    SendDeleteRequest(x.c, frame);
     const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
