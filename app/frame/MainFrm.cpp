@@ -121,11 +121,15 @@ ui::BOOL CMainFrame::InitFrame(const ZEEngineLoader& loader)
         ZE_DestroyAppEnv();
         return ui::FALSE;
     }
+    if (m_pushSplash)
+        m_pushSplash();
     ZE_EnsureAppEnv(m_nHomeScreen);
     // Pop-up editors line up with the side the panes are on.
     static_assert(ZE_LAYOUT_PANES_SWAPPED == ZE_FRMOPT_PREVIEW_LEFT);
     ZE_SetMainLayoutOptionSource([this] { return static_cast<int32_t>(m_nFrmOption); });
     ZE_SetUpAppEnv();
+    if (m_pushSplash)
+        m_pushSplash();
     ReadLayout();
     ApplyDefaultFonts();
     if (!LoadFrame(kFrameResource, kFrameStyle, nullptr)) {

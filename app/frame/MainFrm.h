@@ -212,6 +212,9 @@ public:
 
     // Called when the splash should go (the application's).
     std::function<void()> m_hideSplash;
+    // Shows the splash's latest picture (the start-up's phase boundaries keep
+    // the UI thread busy).
+    std::function<void()> m_pushSplash;
     // Called when the single-instance lock is to be released (the application's).
     std::function<void()> m_releaseInstance;
     // The command-line tail (the application's).

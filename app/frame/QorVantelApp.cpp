@@ -42,6 +42,10 @@ ui::BOOL CQorVantelApp::InitInstance()
     m_pFrame->m_commandLine = m_lpCmdLine.c_str();
     m_pFrame->m_bListenForHandOver = true;
     m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };
+    m_pFrame->m_pushSplash = [this] {
+        if (m_pSplash)
+            m_pSplash->PushLatest();
+    };
     m_pFrame->m_releaseInstance = [this] { m_pInstanceLock.reset(); };
     // The skin needs the scale factor the environment has just set.
     ZE_InstallVisualManager();
