@@ -8,6 +8,7 @@
 
 #include <clocale>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "HomeFixture.h"
@@ -264,6 +265,43 @@ TEST_F(HomeTest, RecentProjectsListWithDatesInTheCLocaleOrShowTheEmptyState)
     ui::Wnd* other = &m_spy;
     ZE_NotifyParent(&Panel().GetSlides(), 26, 1, 0, other);
     EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(HomeTest, BadRecentPathsDrawAndAClickShowsWhyNothingOpens)
+{
+    const std::string folder = m_folders.m_dir.File("folder.qvxp");
+    std::filesystem::create_directories(folder);
+    std::vector<CVXWString> paths = {
+        CVXWString(u""),
+        CVXWString((std::u16string(4000, u'a') + u".qvxp").c_str()),
+        CVXWString(u"bad\x01\tname\r.qvxp"),
+        CVXWString(u"lone\xD800half.qvxp"),
+        CVXWString(U16(folder).c_str()),
+    };
+    for (int i = 0; i < 8; ++i) // more than ten in all: every stored entry is listed
+        paths.emplace_back(U16(m_folders.m_dir.File("gone" + std::to_string(i) + ".qvxp")).c_str());
+    m_store.SetValue(5, 4, paths);
+    MakeHome();
+    CZEHomeProjectListCtrl& list = Panel().GetList();
+    ASSERT_EQ(list.GetItemCount(), int(paths.size()));
+    EXPECT_FALSE(ui::testkit::Render(list.GetSafeHwnd()).isNull());
+    const auto click = [&](int row) {
+        const ui::LPARAM at = ui::MAKELPARAM(S(100), row * S(68) + S(34));
+        list.SendMessage(ui::WM_MOUSEMOVE, 0, at);
+        list.SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        list.SendMessage(ui::WM_LBUTTONUP, 0, at);
+    };
+    for (int row = 0; row < 4; ++row) {
+        MessageBoxAnswers answers({1});
+        click(row);
+        ASSERT_EQ(answers.Shown().size(), 1u) << row;
+        EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(6815).GetString())) << row;
+        EXPECT_TRUE(Posted().empty()) << row;
+    }
+    // A folder exists: the frame's loader refuses it with its own text.
+    click(4);
+    EXPECT_EQ(Posted(), (Commands{{ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_HOME_PROJECT}}));
+    EXPECT_EQ(list.GetItemCount(), int(paths.size())) << "the list stays as stored";
 }
 
 // A web view the test drives: navigations recorded, loads reported as asked.
