@@ -1,5 +1,6 @@
 #include "ZEBackupListCtrl.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "ZEDraw.h"
@@ -91,12 +92,20 @@ ui::RECT CZEBackupListItem::TrashBox(const ui::RECT& row)
 
 std::u16string CZEBackupListItem::TimeText(int64_t seconds)
 {
+    // Written by hand rather than by strftime: "%p" follows LC_TIME, and the
+    // lists show "AM" and "PM" whatever the user's locale.
     const std::time_t time = std::time_t(seconds);
     std::tm local{};
-    char text[64] = {};
-    if (!localtime_r(&time, &local) || !std::strftime(text, sizeof text, "%Y-%m-%d %p %I:%M", &local))
+    if (!localtime_r(&time, &local))
         return {};
-    return std::u16string(text, text + std::char_traits<char>::length(text));
+    const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    char text[64] = {};
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %s %02d:%02d", local.tm_year + 1900,
+                                     local.tm_mon + 1, local.tm_mday, local.tm_hour < 12 ? "AM" : "PM", hour12,
+                                     local.tm_min);
+    if (length <= 0 || length >= int(sizeof text))
+        return {};
+    return std::u16string(text, text + length);
 }
 
 void CZEBackupListItem::Draw(gdi::Dc* dc, ui::RECT& running)
@@ -155,6 +164,9 @@ void CZEFileListCtrl::DeleteAllItems()
             delete data;
         }
     ReleaseAll();
+    // ReleaseAll drops the selection ranges with the rows; a list filled
+    // again must still select.
+    m_pRanges = std::make_unique<CQFSelRangeList>();
     m_nContentLength = 0;
     m_nFirstVisible = -1;
     m_nAnchor = m_nEnd = -1;

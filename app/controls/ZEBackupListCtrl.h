@@ -59,7 +59,8 @@ public:
     ui::RECT RowRect(const ui::RECT& item) const;
     // The icon box the drawing uses (vertically centred, 20 high).
     static ui::RECT TrashBox(const ui::RECT& row);
-    // The modification time as "%Y-%m-%d %p %I:%M" in local time.
+    // The modification time as "%Y-%m-%d %p %I:%M" in local time, "AM" and
+    // "PM" whatever the locale.
     static std::u16string TimeText(int64_t seconds);
 };
 

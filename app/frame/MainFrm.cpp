@@ -18,6 +18,10 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEAutoBackup.h"
+#include "ZEHomeFrm.h"
+#include "ZEPlaceholderDlg.h"
+#include "ZEProjectFiles.h"
 #include "ZEPaneShortcuts.h"
 #include "ZEPlaybackPanes.h"
 #include "ZEPopupToggles.h"
@@ -40,7 +44,6 @@ constexpr char16_t kFrameTitle[] = u"Qor Vantel";
 constexpr ui::UINT kFrameResource = 10;
 constexpr uint32_t kFrameStyle = 0xCF8000; // overlapped window + the kit's add-to-title flag
 constexpr ui::UINT kCaptionBarId = 10;
-constexpr ui::UINT kHomeId = 1;
 
 // The placeholder panes: name, face, minimum size at 100 %.
 struct PaneInfo {
@@ -118,11 +121,15 @@ ui::BOOL CMainFrame::InitFrame(const ZEEngineLoader& loader)
         ZE_DestroyAppEnv();
         return ui::FALSE;
     }
+    if (m_pushSplash)
+        m_pushSplash();
     ZE_EnsureAppEnv(m_nHomeScreen);
     // Pop-up editors line up with the side the panes are on.
     static_assert(ZE_LAYOUT_PANES_SWAPPED == ZE_FRMOPT_PREVIEW_LEFT);
     ZE_SetMainLayoutOptionSource([this] { return static_cast<int32_t>(m_nFrmOption); });
     ZE_SetUpAppEnv();
+    if (m_pushSplash)
+        m_pushSplash();
     ReadLayout();
     ApplyDefaultFonts();
     if (!LoadFrame(kFrameResource, kFrameStyle, nullptr)) {
@@ -191,11 +198,20 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     m_pPaneShortcuts = std::make_unique<CZEPaneShortcuts>(m_hWnd);
     m_pShortcutPanes = m_pPaneShortcuts.get();
 
-    m_pHome = std::make_unique<CZEPanePlaceholder>(u"Home", ZE_FRAME_BACK);
-    const uint32_t homeStyle = ui::WS_CHILD | (m_nHomeScreen ? ui::WS_VISIBLE : 0);
+    m_pHome = std::make_unique<CZEHomeFrm>();
     ZE_SetViewMode(m_nHomeScreen ? 1 : 0); // the start view keeps most shortcuts off
-    if (!ZE_CreateZEWnd(m_pHome.get(), homeStyle, nullptr, this, kHomeId))
+    if (!m_pHome->Create(this, m_nHomeScreen != 0))
         return -1;
+    // The header's backup button runs the backup dialog over the backups.
+    CZEHomeHeader::SetBackupRunner([](ui::HWND owner) {
+        CVXArray<CVXWString> paths;
+        CZEAutoBackup* backup = ZE_GetAutoBackup();
+        ZE_ListBackupFiles(backup ? backup->GetBackupName().GetString() : nullptr, paths);
+        std::vector<CVXWString> backups;
+        for (int i = 0; i < paths.GetCount(); ++i)
+            backups.push_back(paths[i]);
+        ZE_RunBackupPlaceholderDialog(backups, owner);
+    });
 
     m_pContents = m_panes[0].get();
     m_pPreview = m_panes[1].get();
@@ -310,6 +326,7 @@ void CMainFrame::ReleaseAll()
     for (auto& pane : m_panes)
         pane.reset();
     m_pPreview = m_pContents = m_pDock = nullptr;
+    CZEHomeHeader::SetBackupRunner(nullptr);
     m_pHome.reset();
     if (m_pEngine)
         m_pEngine->ReleaseManager(); // before the environment, which it may read

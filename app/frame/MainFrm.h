@@ -31,6 +31,7 @@ class CZETargetDropData;
 class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
+class CZEHomeFrm;
 class CZEShortcutPanes;
 
 // Frame flag bits.
@@ -102,7 +103,15 @@ public:
     // ZE_FRAME_CMD_PLAY_STATE: the preview's play state (1 play, 2 pause, other
     // stop), the plant following.
     void ChangePlayState(int state);
-    void ShowHome(int home);
+    // show 1: the home screen in mode (1 no project open, 0 over the open
+    // project) in place of the panes; 0: the panes again.
+    void ShowHome(int show, int mode = 1);
+    // The recent project the home screen's list chose, opened after the save
+    // question.
+    void OpenHomeProject();
+    // ZE_FRAME_CMD_NEW_PROJECT: a new untitled project after the save
+    // question, leaving the home screen.
+    void StartNewProject();
     // ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT: 1 minimises (remembering the maximised state), 0
     // restores to that state.
     void MinimizeAroundExport(int minimize);
@@ -203,6 +212,9 @@ public:
 
     // Called when the splash should go (the application's).
     std::function<void()> m_hideSplash;
+    // Shows the splash's latest picture (the start-up's phase boundaries keep
+    // the UI thread busy).
+    std::function<void()> m_pushSplash;
     // Called when the single-instance lock is to be released (the application's).
     std::function<void()> m_releaseInstance;
     // The command-line tail (the application's).
@@ -230,7 +242,7 @@ public:
     CZEPanePlaceholder* m_pPreview = nullptr;
     CZEPanePlaceholder* m_pContents = nullptr;
     CZEPanePlaceholder* m_pDock = nullptr;
-    std::unique_ptr<CZEPanePlaceholder> m_pHome;
+    std::unique_ptr<CZEHomeFrm> m_pHome;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

@@ -19,6 +19,8 @@
 #include "ZEPower.h"
 #include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEHomeFrm.h"
+#include "ZEHomeMainDlg.h"
 #include "ZEClipPlant.h"
 #include "ZEEngineHost.h"
 #include "ZEPlaybackPanes.h"
@@ -98,9 +100,11 @@ constexpr CommandRow kCommands[] = {
              f.ShowLoadingLayer(request, ui::TRUE, 0);
      }},
     {ZE_FRAME_CMD_SHOW_HOME, [](CMainFrame& f, ui::LPARAM a) {
+         // 1 from the editor: the home over the open project (mode 0).
          if (f.ConfirmEndEdit())
-             f.ShowHome(a ? 1 : 0);
+             f.ShowHome(a ? 1 : 0, 0);
      }},
+    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.StartNewProject(); }},
     {ZE_FRAME_CMD_POPUP_MSG,
      [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
     {ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
@@ -240,14 +244,24 @@ void CMainFrame::MinimizeAroundExport(int minimize)
     SendMessage(ui::WM_SYSCOMMAND, m_nSavedMaximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
 }
 
-void CMainFrame::ShowHome(int home)
+void CMainFrame::ShowHome(int show, int mode)
 {
     if (g_pZEAppEnv)
-        g_pZEAppEnv->m_nHomeScreen = home ? 1 : 0;
-    ZE_SetViewMode(home ? 1 : 0);
-    m_wndCaptionBar.ShowEditorButtons(!home);
-    if (m_pHome && m_pHome->GetSafeHwnd())
-        m_pHome->ShowWindow(home ? ui::SW_SHOW : ui::SW_HIDE);
+        g_pZEAppEnv->m_nHomeScreen = show ? 1 : 0;
+    ZE_SetViewMode(show ? 1 : 0);
+    m_wndCaptionBar.ShowEditorButtons(!show);
+    if (!m_pHome || !m_pHome->GetSafeHwnd())
+        return;
+    if (show) {
+        m_pHome->Prepare(mode);
+        m_pHome->SetWindowPos(nullptr, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);
+        m_pHome->ShowWindow(ui::SW_SHOW);
+        return;
+    }
+    // The slides wait while the editor shows.
+    if (CZEHomeMainDlg* panel = m_pHome->GetMainDlg())
+        panel->StopSlides();
+    m_pHome->ShowWindow(ui::SW_HIDE);
 }
 
 ui::BOOL CMainFrame::SetPendingProject(const VXWChar* path)

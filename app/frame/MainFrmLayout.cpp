@@ -11,6 +11,7 @@
 #include "ZEEngineSettings.h"
 #include "ZEFileDialogs.h"
 #include "ZEFontInfoMgr.h"
+#include "ZEHomeFrm.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"

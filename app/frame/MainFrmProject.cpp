@@ -10,6 +10,12 @@
 #include "ZEDocumentServices.h"
 #include "ZEFileDialogs.h"
 #include "ZEFileUtil.h"
+#include "ZEHomeFrm.h"
+#include "ZEHomeMainDlg.h"
+#include "ZEConnection.h"
+#include "ZESettingStore.h"
+#include "ZEWebAddresses.h"
+#include "ZEProjectFiles.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"
@@ -82,6 +88,18 @@ void CMainFrame::OnMenuCommand(int sub)
         m_wndCaptionBar.m_strPendingProject.Empty();
         if (!path.IsEmpty() && ConfirmEndEdit())
             OpenProjectAfterQuestion(path, true);
+        break;
+    }
+    case ZE_MENU_CMD_OPEN_HOME_PROJECT: OpenHomeProject(); break;
+    case ZE_MENU_CMD_GUIDE_PAGE:
+    case ZE_MENU_CMD_TUTORIAL_VIDEO:
+    case ZE_MENU_CMD_HELP_CENTRE:
+    case ZE_MENU_CMD_SUPPORT_PAGE: {
+        const EZE_WEB_PAGE page = sub == ZE_MENU_CMD_GUIDE_PAGE      ? EZE_WEB_PAGE::UserGuide
+                                  : sub == ZE_MENU_CMD_TUTORIAL_VIDEO ? EZE_WEB_PAGE::TutorialVideo
+                                  : sub == ZE_MENU_CMD_HELP_CENTRE    ? EZE_WEB_PAGE::HelpCentre
+                                                                      : EZE_WEB_PAGE::Support;
+        ZE_OpenUrlIfOnline(ZE_GetWebAddress(page, ZE_GetLanguageSetting()).GetString(), m_hWnd);
         break;
     }
     case ZE_MENU_CMD_CLEAR_RECENT:
@@ -198,6 +216,40 @@ void CMainFrame::OpenProjectAfterQuestion(const CVXWString& path, bool /*saveRec
     }
 }
 
+void CMainFrame::OpenHomeProject()
+{
+    CZEHomeMainDlg* panel = m_pHome ? m_pHome->GetMainDlg() : nullptr;
+    if (!panel)
+        return;
+    const CVXWString path = panel->GetSelectedProject();
+    if (!path.IsEmpty() && ConfirmEndEdit())
+        OpenProjectAfterQuestion(path, true);
+}
+
+void CMainFrame::StartNewProject()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents || !ConfirmEndEdit() || !AskSaveProject())
+        return;
+    // A free name in the project folder, saved at once so that the project
+    // heads the recent list.
+    CVXWString base;
+    documents->Settings().GetValue(5, 1, base);
+    if (base.IsEmpty())
+        base = ZE_GetResText(6808);
+    CVXWString folder = ProjectFolder(*documents), name;
+    ZE_MakeTimestampFileName(name, &folder, u"qvxp", base.GetString(), false);
+    ShowHome(0);
+    if (folder.IsEmpty()) {
+        NewProject(0, nullptr);
+        return;
+    }
+    NewProject(0, folder.GetString());
+    if (SaveProject(folder.GetString()))
+        documents->Projects().AddRecentProject(folder.GetString());
+    PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+}
+
 void CMainFrame::OpenRecoveryProject()
 {
     CZEDocumentServices* documents = Documents();
@@ -237,4 +289,10 @@ void CMainFrame::OfferBackups(const std::vector<CVXWString>& backups)
     // The backup dialog lands with the frame dialogs; its stand-in lists the
     // backups and answers Cancel, which keeps every backup for the next offer.
     ZE_RunBackupPlaceholderDialog(backups, m_hWnd);
+    // The home screen lists what the dialog left.
+    if (m_pHome && m_pHome->GetHeader() && m_pHome->GetMainDlg()) {
+        m_pHome->GetMainDlg()->RefreshRecentProjects();
+        m_pHome->GetMainDlg()->SwitchState(m_pHome->GetMode());
+        m_pHome->GetHeader()->UpdateBackupButton();
+    }
 }

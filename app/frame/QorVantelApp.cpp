@@ -8,7 +8,7 @@
 #include "ZEAppEnv.h"
 #include "ZEHotKeyMgr.h"
 #include "ZEPopupTracker.h"
-#include "ZESplashWnd.h"
+#include "ZESplashLayerWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/kit/VisualManager.h"
 
@@ -42,6 +42,10 @@ ui::BOOL CQorVantelApp::InitInstance()
     m_pFrame->m_commandLine = m_lpCmdLine.c_str();
     m_pFrame->m_bListenForHandOver = true;
     m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };
+    m_pFrame->m_pushSplash = [this] {
+        if (m_pSplash)
+            m_pSplash->PushLatest();
+    };
     m_pFrame->m_releaseInstance = [this] { m_pInstanceLock.reset(); };
     // The skin needs the scale factor the environment has just set.
     ZE_InstallVisualManager();
@@ -79,12 +83,17 @@ void CQorVantelApp::OnAppAbout() { ZE_ShowAboutDialog(m_pMainWnd ? m_pMainWnd->G
 void CQorVantelApp::ShowSplash(ui::BOOL show)
 {
     if (!show) {
+        if (m_pSplash)
+            m_pSplash->Show(false);
         m_pSplash.reset();
         return;
     }
     if (m_pSplash)
         return;
-    m_pSplash = std::make_unique<CZESplashWnd>();
-    if (!m_pSplash->Show())
+    m_pSplash = std::make_unique<CZESplashLayerWnd>();
+    if (!m_pSplash->Create()) {
         m_pSplash.reset();
+        return;
+    }
+    m_pSplash->Show(true);
 }

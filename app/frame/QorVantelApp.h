@@ -12,7 +12,7 @@
 #include "ZESingleInstance.h"
 #include "ui/kit/WinApp.h"
 
-class CZESplashWnd;
+class CZESplashLayerWnd;
 
 class CQorVantelApp : public ui::kit::WinApp {
 public:
@@ -36,5 +36,5 @@ public:
 private:
     std::unique_ptr<CZEFileLock> m_pInstanceLock;
     std::unique_ptr<CMainFrame> m_pFrame;
-    std::unique_ptr<CZESplashWnd> m_pSplash;
+    std::unique_ptr<CZESplashLayerWnd> m_pSplash;
 };

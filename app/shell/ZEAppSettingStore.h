@@ -38,7 +38,7 @@ public:
     void GetValue(int section, int key, int32_t& value) const;
     void GetValue(int section, int key, double& value) const;
     void GetValue(int section, int key, std::vector<uint32_t>& colours) const;
-    void GetValue(int section, int key, std::vector<CVXWString>& texts) const;
+    void GetValue(int section, int key, std::vector<CVXWString>& texts) const override;
     // Typed sets; a pair outside the table or of another type does nothing.
     // Sections 1-3 are handed to the engine as (section, key), section 7 as
     // (4, 16 + key).

@@ -39,6 +39,12 @@ public:
     {
         (void)section, (void)key, (void)value;
     }
+    // Lists of texts (the recent projects (5, 4)); a store without the pair
+    // leaves the list untouched.
+    virtual void GetValue(int section, int key, std::vector<CVXWString>& value) const
+    {
+        (void)section, (void)key, (void)value;
+    }
 };
 
 inline CZESettingStore* g_pZESettingStore = nullptr;

@@ -1,15 +1,19 @@
-// The program's start, from nothing to the end of frame command 13 (the first
-// showing), with the real engine, split by phase the way the application
-// object starts: the application and skin, the environment, the engine load,
-// the environment's services (the databases join there as they land), the
-// window, and the first showing (its connection check answered by a socket
-// on the loopback address). One run per process: the first start is the one
+// The program's start, from nothing to the home screen's first paint with ten
+// recent projects, with the real engine, split by phase the way the
+// application object starts: the application and skin, the environment, the
+// splash, the engine load, the environment's services (the databases join
+// there as they land), the window (the home screen made inside), the first
+// showing (its connection check answered by a socket on the loopback
+// address) and the home screen painted. One run per process: the first start is the one
 // that counts, so run it alone (--benchmark_filter=StartToFirst), offscreen or
 // under Xvfb with QT_QPA_PLATFORM=xcb. Private folders hold the settings.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include <QCoreApplication>
@@ -20,13 +24,31 @@
 #include "TempDir.h"
 #include "ZEAppEnv.h"
 #include "ZEConnection.h"
+#include "ZEDocumentServices.h"
+#include "ZEHomeFrm.h"
+#include "ZEQtText.h"
 #include "ZEEngineHost.h"
 #include "ZEHotKeyMgr.h"
-#include "ZESplashWnd.h"
+#include "ZESplashLayerWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
+
+// Ten project files in folder, listed as the recent projects.
+void ListTenRecent(const TempDir& folder)
+{
+    CZEDocumentServices* documents = ZE_GetDocumentServices();
+    if (!documents)
+        return;
+    std::vector<CVXWString> recent;
+    for (int i = 0; i < 10; ++i) {
+        const std::string path = folder.File("project" + std::to_string(i) + ".qvxp");
+        std::ofstream(path) << "<?xml version=\"1.0\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+        recent.emplace_back(QString::fromStdString(path).toStdU16String().c_str());
+    }
+    documents->Settings().SetValue(5, 4, recent);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -51,9 +73,15 @@ void BM_StartToFirstShowing(benchmark::State& state)
         const Clock::time_point app = Clock::now();
         auto frame = std::make_unique<CMainFrame>(1); // the environment
         ZE_InstallVisualManager();
-        CZESplashWnd splash;
-        splash.Show();
         const Clock::time_point environment = Clock::now();
+        state.PauseTiming();
+        ListTenRecent(folder);
+        state.ResumeTiming();
+        const Clock::time_point splashStart = Clock::now();
+        CZESplashLayerWnd splash;
+        if (splash.Create())
+            splash.Show(true);
+        const Clock::time_point splashShown = Clock::now();
         Clock::time_point engineStart, engineEnd;
         const bool made = frame->InitFrame([&] {
             engineStart = Clock::now();
@@ -66,16 +94,21 @@ void BM_StartToFirstShowing(benchmark::State& state)
             state.SkipWithError("the engine or the window did not start");
             break;
         }
-        frame->m_hideSplash = [&splash] { splash.DestroyWindow(); };
+        frame->m_hideSplash = [&splash] { splash.Show(false); };
         ui::testkit::DrainPosted(); // frame command 13, posted at creation
         QCoreApplication::processEvents();
         const Clock::time_point shown = Clock::now();
-        state.SetIterationTime(Ms(start, shown) / 1000.0);
+        if (frame->m_pHome)
+            ui::testkit::Render(frame->m_pHome->GetSafeHwnd());
+        const Clock::time_point painted = Clock::now();
+        state.SetIterationTime((Ms(start, painted) - Ms(environment, splashStart)) / 1000.0);
         state.counters["application_ms"] = Ms(start, app);
-        state.counters["environment_ms"] = Ms(app, environment) + Ms(environment, engineStart);
+        state.counters["environment_ms"] = Ms(app, environment) + Ms(splashShown, engineStart);
+        state.counters["splash_ms"] = Ms(splashStart, splashShown);
         state.counters["engine_ms"] = Ms(engineStart, engineEnd);
         state.counters["services_window_ms"] = Ms(engineEnd, window);
         state.counters["first_showing_ms"] = Ms(window, shown);
+        state.counters["home_painted_ms"] = Ms(shown, painted);
         state.PauseTiming();
         frame.reset();
         ui::testkit::DrainPosted();

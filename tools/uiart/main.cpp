@@ -17,6 +17,7 @@
 
 #include "ColourArt.h"
 #include "DateArt.h"
+#include "HomeArt.h"
 #include "ListArt.h"
 #include "KitArt.h"
 #include "KeyFrameArt.h"
@@ -512,6 +513,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : DateArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : KeyFrameArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : HomeArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

@@ -28,6 +28,7 @@
 #include "ZEBackupListCtrl.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
+#include "ZEHomeFrm.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"
@@ -441,16 +442,31 @@ TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
                 << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
         }
         int dialogs = 0, rows = -1;
-        ui::testkit::OnNextModal([&dialogs, &rows](ui::HWND dialog) {
+        bool buttonDuringOffer = false;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
             ++dialogs;
             // The stand-in lists the backup.
             const ui::HWND list = ui::GetDlgItem(dialog, ZE_PLACEHOLDER_BACKUP_LIST_ID);
             if (auto* backups = dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(list)))
                 rows = backups->GetItemCount();
+            // The home's backup button shows the backup; the dialog then
+            // takes it away (as opening or deleting it would).
+            const ui::HWND button =
+                ui::GetDlgItem(m_frame->m_pHome->GetHeader()->GetSafeHwnd(), CZEHomeHeader::ID_BACKUPS);
+            buttonDuringOffer = (ui::GetWindowLong(button, ui::GWL_STYLE) & ui::WS_VISIBLE) != 0;
+            CVXWString folder;
+            ZE_GetBackupFolder(folder);
+            fs::remove(fs::path(ZE_ToUtf8(folder)) / "Lost.bqvxp");
         });
         MakeFrame();
         EXPECT_EQ(dialogs, withBackup ? 1 : 0);
         EXPECT_EQ(rows, withBackup ? 1 : -1);
+        EXPECT_EQ(buttonDuringOffer, withBackup);
+        // After the offer the home's backup button follows the folder.
+        // (The home itself is hidden: the button's own visibility counts.)
+        const ui::HWND button =
+            ui::GetDlgItem(m_frame->m_pHome->GetHeader()->GetSafeHwnd(), CZEHomeHeader::ID_BACKUPS);
+        EXPECT_FALSE(ui::GetWindowLong(button, ui::GWL_STYLE) & ui::WS_VISIBLE);
         // The run marks itself as running until it ends in order.
         EXPECT_EQ(Documents().Settings().ReadDword(u"Backup", 0), 1u);
         ui::testkit::OnNextModal(nullptr);

@@ -34,7 +34,8 @@
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
-#include "ZESplashWnd.h"
+#include "ZEHomeFrm.h"
+#include "ZESplashLayerWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEVisualManager.h"
@@ -671,8 +672,9 @@ TEST_F(MainFrame, TheSplashIsCentredAtItsScaledSize)
 {
     for (const auto& c : {std::tuple{1.0, 382, 229}, std::tuple{1.5, 573, 344}}) {
         UseScreen(std::get<0>(c));
-        CZESplashWnd splash;
-        ASSERT_TRUE(splash.Show());
+        CZESplashLayerWnd splash;
+        ASSERT_TRUE(splash.Create());
+        splash.Show(true);
         ui::RECT rect;
         splash.GetWindowRect(&rect);
         EXPECT_EQ(rect.Width(), std::get<1>(c));

@@ -72,7 +72,9 @@ std::vector<int> UsedIds()
                             // The caption buttons' tooltips.
                             6133, 6134, 6879, 6961, 7639,
                             // The date field's calendar: today, the title.
-                            7799, 7801};
+                            7799, 7801,
+                            // The home screen: bar, header, recent projects.
+                            6061, 6108, 6165, 7224, 7225, 7226, 7230, 7231, 7232, 7234, 7235, 7236, 7237, 7239};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);

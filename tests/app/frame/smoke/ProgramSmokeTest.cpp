@@ -89,11 +89,11 @@ TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
     ASSERT_TRUE(program.Started());
     const xcb_window_t frame = WaitForFrame(c, root, program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    // Started without arguments: the start view covers the client area.
+    // Started without arguments: the home screen covers the client area.
     constexpr int kX = 100, kY = 300; // inside the contents window once the editor shows
     QImage shot = GrabWindow(c, frame);
     ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x1C1C1Cu);
+    EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x353535u) << "the home screen's new-project tile";
 
     Child second({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
     ASSERT_TRUE(second.Started());
@@ -105,7 +105,7 @@ TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
     do {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         shot = GrabWindow(c, frame);
-    } while ((shot.isNull() || (shot.pixel(kX, kY) & 0xFFFFFF) == 0x1C1C1Cu) && Clock::now() < until);
+    } while ((shot.isNull() || (shot.pixel(kX, kY) & 0xFFFFFF) == 0x353535u) && Clock::now() < until);
     EXPECT_FALSE(HasRegistryValue(u"ReqProj"));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the contents window's face";

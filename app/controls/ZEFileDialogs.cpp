@@ -72,6 +72,19 @@ bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path
     return true;
 }
 
+bool ZE_BrowseForFolder(CVXWString& folder, ui::HWND owner, const VXWChar* title)
+{
+    ui::kit::FileDialogRequest request;
+    request.mode = ui::kit::FileDialogMode::Folder;
+    request.title = title ? title : u"";
+    request.folder = ToU16(folder);
+    const std::vector<std::u16string> chosen = ui::kit::RunFileDialog(request, owner);
+    if (chosen.empty() || chosen.front().empty())
+        return false;
+    folder = chosen.front().c_str();
+    return true;
+}
+
 void ZE_ApplyFileDialogLook()
 {
     // The faces, text and hot colours of the program's boxes and lists.

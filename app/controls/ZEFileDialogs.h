@@ -1,5 +1,5 @@
-// The program's project file choosers over the kit's common dialogs: open a
-// project file (the four project extensions) and save one (always "qvxp").
+// The program's file choosers over the kit's common dialogs: open a project
+// file (the four project extensions), save one (always "qvxp"), pick a folder.
 // Folder in and out: where the chooser starts, then the chosen file's folder.
 // UI thread only.
 #pragma once
@@ -15,6 +15,10 @@ bool ZE_BrowseOpenProject(const VXWChar* title, ui::HWND owner, CVXWString& path
 // file name without extension.
 bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path, const VXWChar* proposed,
                           CVXWString& folder);
+
+// True with folder replaced by the chosen one; false (folder unchanged) when
+// cancelled. Starts at folder; title null for the picker's own.
+bool ZE_BrowseForFolder(CVXWString& folder, ui::HWND owner, const VXWChar* title = nullptr);
 
 // Gives every chooser the skin's dark colours (the kit's default font, the
 // UI face, is set beside it).
