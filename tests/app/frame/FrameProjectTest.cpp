@@ -28,6 +28,7 @@
 #include "ZEBackupListCtrl.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
+#include "ZEPlayerWnd.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"
