@@ -85,6 +85,20 @@ public:
     // Recomputes which edit commands are enabled.
     virtual void UpdateEditCommandState() {}
 
+    // --- The player's play marks and the part range (end exclusive) ---
+    // The active part range; false when there is none.
+    virtual bool GetPartRange(int& start, int& end) const { return (void)start, (void)end, false; }
+    // Moves the part range's start (start true) or end to frame.
+    virtual void SetPartRangeEdge(bool start, int frame) { (void)start, (void)frame; }
+    // Puts the timeline window's overlays back on top.
+    virtual void RaiseOverlays() {}
+    // The part-range guide's drag from the player's marks: begin with the
+    // range (false without a guide), move an edge (4 start, 5 end), and end,
+    // pushing one undo step of the change when asked.
+    virtual bool BeginPartRangeDrag(int start, int end) { return (void)start, (void)end, false; }
+    virtual void MovePartRangeDrag(int edge, int start, int end) { (void)edge, (void)start, (void)end; }
+    virtual void EndPartRangeDrag(bool pushUndo) { (void)pushUndo; }
+
     // --- Edits of row items (trackKind 0 video, 1 audio; row the row's
     // index; index the item's index on the row or its effect row) ---
     virtual CZEClipEditParter* GetEditParter() { return nullptr; }

@@ -24,6 +24,10 @@
 #include "ZEProjectFiles.h"
 #include "ZEPaneShortcuts.h"
 #include "ZEPlaybackPanes.h"
+#include "ZEPlayerCtrlPanel.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewWnd.h"
+#include "VXInterface.h"
 #include "ZEPopupToggles.h"
 #include "ZEPower.h"
 #include "ZEPaths.h"
@@ -58,13 +62,13 @@ constexpr PaneInfo kPanes[3] = {
     {u"Timeline", 0x1F1F1F, 0, 0},     // timeline dock
 };
 
-// The placeholder of pane i (kPanes' order); the three follow playback.
-std::unique_ptr<CZEPanePlaceholder> MakePane(int i)
+// The window of pane i (kPanes' order); the three follow playback.
+std::unique_ptr<CZEWnd> MakePane(int i)
 {
     const PaneInfo& p = kPanes[i];
     switch (i) {
     case 0: return std::make_unique<CZEContentsPlaceholder>(p.name, p.face, p.minCx, p.minCy);
-    case 1: return std::make_unique<CZEPlayerPlaceholder>(p.name, p.face, p.minCx, p.minCy);
+    case 1: return std::make_unique<CZEPlayerWnd>();
     default: return std::make_unique<CZEDockPlaceholder>(p.name, p.face, p.minCx, p.minCy);
     }
 }
@@ -213,17 +217,18 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         ZE_RunBackupPlaceholderDialog(backups, owner);
     });
 
-    m_pContents = m_panes[0].get();
-    m_pPreview = m_panes[1].get();
-    m_pDock = m_panes[2].get();
+    m_pContents = static_cast<CZEPanePlaceholder*>(m_panes[0].get());
+    m_pPreview = static_cast<CZEPlayerWnd*>(m_panes[1].get());
+    m_pDock = static_cast<CZEPanePlaceholder*>(m_panes[2].get());
     // The clip manager moves the panes as the engine shows frames.
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(dynamic_cast<CZEDockPlaceholder*>(m_pDock),
-                            dynamic_cast<CZEContentsPlaceholder*>(m_pContents),
-                            dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview));
+                            dynamic_cast<CZEContentsPlaceholder*>(m_pContents), m_pPreview);
+    WirePlayer();
 
     m_nFlags |= ZE_FRM_CREATED;
-    for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
+    for (ui::Wnd* pane : {static_cast<ui::Wnd*>(m_pPreview), static_cast<ui::Wnd*>(m_pContents),
+                          static_cast<ui::Wnd*>(m_pDock)})
         pane->ShowWindow(ui::SW_HIDE);
     if (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) {
         m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
@@ -321,11 +326,14 @@ void CMainFrame::ReleaseAll()
     m_pLoadingLayer.reset();
     m_pDimDlg.reset();
     m_pPopupMsg.reset();
+    // Nothing presents into the preview window once it is gone.
+    UnwirePlayer();
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)
         pane.reset();
-    m_pPreview = m_pContents = m_pDock = nullptr;
+    m_pPreview = nullptr;
+    m_pContents = m_pDock = nullptr;
     CZEHomeHeader::SetBackupRunner(nullptr);
     m_pHome.reset();
     if (m_pEngine)
@@ -337,6 +345,35 @@ void CMainFrame::ReleaseAll()
     m_pEngine.reset(); // the plant, which unloads the engine: last
     if (ZE_GetThreadMainWindow() == m_hWnd && m_hWnd)
         ZE_SetThreadMainWindow(nullptr);
+}
+
+void CMainFrame::WirePlayer()
+{
+    CZEClipPlant* plant = m_pEngine ? m_pEngine->GetPlant() : nullptr;
+    if (!m_pPreview)
+        return;
+    m_pPreview->SetClipManager(ClipManager());
+    m_pPreview->SetPlant(plant);
+    if (m_pPaneShortcuts)
+        m_pPaneShortcuts->SetPlayer(m_pPreview->GetCtrlPanel());
+    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
+    if (CZEPreviewWnd* window = m_pPreview->GetPreviewWnd(); engine && window)
+        engine->SetPreviewWindow(static_cast<IVXHostTarget*>(window), 0, 0);
+}
+
+void CMainFrame::UnwirePlayer()
+{
+    CZEClipPlant* plant = m_pEngine ? m_pEngine->GetPlant() : nullptr;
+    if (plant && plant->GetPlayState() == ZE_PLAY_PLAYING)
+        plant->Pause();
+    if (CVXInterface* engine = plant ? plant->GetEngine() : nullptr)
+        engine->SetPreviewWindow(nullptr, 0, 0);
+    if (m_pPaneShortcuts)
+        m_pPaneShortcuts->SetPlayer(nullptr);
+    if (m_pPreview) {
+        m_pPreview->SetPlant(nullptr);
+        m_pPreview->SetClipManager(nullptr);
+    }
 }
 
 ui::RECT CMainFrame::FrameInsets() const

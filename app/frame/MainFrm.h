@@ -32,7 +32,9 @@ class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
 class CZEHomeFrm;
+class CZEPlayerWnd;
 class CZEShortcutPanes;
+class CZEPaneShortcuts;
 
 // Frame flag bits.
 inline constexpr uint32_t ZE_FRM_CREATED = 0x1, ZE_FRM_PANES_SHOWN = 0x2, ZE_FRM_IN_SIZEMOVE = 0x4,
@@ -112,6 +114,13 @@ public:
     // ZE_FRAME_CMD_NEW_PROJECT: a new untitled project after the save
     // question, leaving the home screen.
     void StartNewProject();
+    // The player's control panel after a preview switch (frame command 4)
+    // and its section handles by preview mode (frame command 5).
+    void RefreshPlayer();
+    void ShowPlayerSection();
+    // The snapshot button's state the control panel hands over (command 43).
+    int GetSnapshotState() const { return m_nSnapshotState; }
+    void SetSnapshotState(int state) { m_nSnapshotState = state; }
     // ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT: 1 minimises (remembering the maximised state), 0
     // restores to that state.
     void MinimizeAroundExport(int minimize);
@@ -163,7 +172,8 @@ public:
     ui::BOOL OnShortcut(int oper, int repeat);
     // The panes the shortcuts reach: the frame's own from its creation on.
     CZEShortcutPanes* m_pShortcutPanes = nullptr;
-    std::unique_ptr<CZEShortcutPanes> m_pPaneShortcuts;
+    std::unique_ptr<CZEPaneShortcuts> m_pPaneShortcuts;
+    int m_nSnapshotState = 0;
     // The path a dropped project file waits under for ZE_FRAME_CMD_OPEN_PROJECT.
     CVXWString m_strDroppedProject;
 
@@ -239,7 +249,7 @@ public:
     CZEMainCaptionBar m_wndCaptionBar;
     CZESplitterWnd m_wndSplitter;      // outer: 2 rows
     CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
-    CZEPanePlaceholder* m_pPreview = nullptr;
+    CZEPlayerWnd* m_pPreview = nullptr;
     CZEPanePlaceholder* m_pContents = nullptr;
     CZEPanePlaceholder* m_pDock = nullptr;
     std::unique_ptr<CZEHomeFrm> m_pHome;
@@ -264,8 +274,12 @@ private:
     ui::RECT FrameInsets() const;
     int HitTestFrame(ui::POINT screen) const;
     void PaintFrame();
+    // Hands the player its manager and plant and the engine its preview
+    // window; the reverse pauses and clears the engine's window first.
+    void WirePlayer();
+    void UnwirePlayer();
 
-    std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
+    std::unique_ptr<CZEWnd> m_panes[3]; // contents, preview, dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
     std::unique_ptr<CZETargetDropData> m_pDropData;

@@ -24,6 +24,10 @@
 #include "ZEClipPlant.h"
 #include "ZEEngineHost.h"
 #include "ZEPlaybackPanes.h"
+#include "ZEPlayerCtrlPanel.h"
+#include "ZEPlayerWnd.h"
+#include "ZEClipMgr.h"
+#include <algorithm>
 #include "ZESingleInstance.h"
 #include "ui/Input.h"
 #include "ui/NonClient.h"
@@ -42,6 +46,9 @@ struct CommandRow {
 constexpr CommandRow kCommands[] = {
     {ZE_FRAME_CMD_PLAY_STATE, [](CMainFrame& f, ui::LPARAM a) { f.ChangePlayState(int(a)); }},
     {ZE_FRAME_CMD_MENU, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
+    {ZE_FRAME_CMD_REFRESH_PLAYER, [](CMainFrame& f, ui::LPARAM) { f.RefreshPlayer(); }},
+    {ZE_FRAME_CMD_SHOW_SECTION, [](CMainFrame& f, ui::LPARAM) { f.ShowPlayerSection(); }},
+    {ZE_FRAME_CMD_PANEL_NUMBER, [](CMainFrame& f, ui::LPARAM a) { f.SetSnapshotState(int(a)); }},
     {ZE_FRAME_CMD_FIRST_SHOW, [](CMainFrame& f, ui::LPARAM) { f.ShowFirstTime(); }},
     {ZE_FRAME_CMD_QUIT, [](CMainFrame& f, ui::LPARAM a) { f.QuitProgram(a ? 1 : 0); }},
     {ZE_FRAME_CMD_RESTART, [](CMainFrame& f, ui::LPARAM) {
@@ -159,17 +166,35 @@ void ZE_RestartProgram()
 
 void CMainFrame::ChangePlayState(int state)
 {
-    // The preview's control panel: play asks the plant to play what it
-    // shows, anything else pauses a playing preview.
-    if (CZEClipPlant* plant = m_pEngine ? m_pEngine->GetPlant() : nullptr) {
-        const CZEPlayTarget* target = plant->GetPlayTarget();
-        if (state == ZE_PLAY_PLAYING && target && target->m_pProducer)
-            plant->PlayFrom(-1);
-        else if (state != ZE_PLAY_PLAYING && plant->GetPlayState() == ZE_PLAY_PLAYING)
-            plant->Pause();
+    if (CZEPlayerCtrlPanel* panel = m_pPreview ? m_pPreview->GetCtrlPanel() : nullptr)
+        panel->ChangePlayState(state, 0);
+}
+
+void CMainFrame::RefreshPlayer()
+{
+    CZEPlayerCtrlPanel* panel = m_pPreview ? m_pPreview->GetCtrlPanel() : nullptr;
+    if (!panel)
+        return;
+    panel->OnPreviewModeChanged();
+    // In timeline mode the marks follow the timeline's part range.
+    CZEClipPlant* plant = panel->GetPlant();
+    CZEClipMgr* manager = ClipManager();
+    int start = 0, end = 0;
+    if (plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && manager && manager->GetTimeline() &&
+        manager->GetTimeline()->GetPartRange(start, end)) {
+        CZEPlaySectionCtrl& bar = panel->m_section;
+        const int in = std::clamp(start, bar.m_nMin, std::max(bar.m_nMin, bar.m_nMarkOut));
+        bar.SetMark(ZE_SECTION_MARK_IN, in);
+        bar.SetMark(ZE_SECTION_MARK_OUT, std::clamp(end - 1, in, std::max(in, bar.m_nMax)));
+        bar.Invalidate();
     }
-    if (auto* player = dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview))
-        player->ChangePlayState(state, false);
+}
+
+void CMainFrame::ShowPlayerSection()
+{
+    CZEPlayerCtrlPanel* panel = m_pPreview ? m_pPreview->GetCtrlPanel() : nullptr;
+    if (panel && panel->GetPlant())
+        panel->UpdateSectionByMode(panel->GetPlant()->GetPreviewMode());
 }
 
 ui::LRESULT CMainFrame::OnFrameCommand(ui::WPARAM code, ui::LPARAM argument)

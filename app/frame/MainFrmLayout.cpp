@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MainFrm.h"
+#include "ZEPlayerWnd.h"
 #include "Registry.h"
 #include "ZEAppEnv.h"
 #include "ZEDocumentServices.h"
@@ -159,7 +160,10 @@ bool CMainFrame::SetPaneSizes(int cx, int cy, SZEPaneLayout& out)
     in.cy = cy;
     in.widthRatio = m_fWidthRatio;
     in.heightRatio = m_fHeightRatio;
-    m_pPreview->GetMinimumSize(in.previewMinCx, in.previewMinCy);
+    if (int size[2]; m_pPreview->GetMinSize(size)) {
+        in.previewMinCx = size[0];
+        in.previewMinCy = size[1];
+    }
     m_pContents->GetMinimumSize(in.contentsMinCx, in.contentsMinCy);
     const CZEScaleInfo* scale = ZE_GetScaleInfo();
     in.dockMinCy = scale ? scale->m_nLowerPaneHeight : ZE_ScaleInt(315);
@@ -201,7 +205,8 @@ void CMainFrame::LayoutPanes(int cx, int cy)
         m_nNormalCy = cy;
     }
     if (!(m_nFlags & ZE_FRM_PANES_SHOWN)) {
-        for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
+        for (ui::Wnd* pane : {static_cast<ui::Wnd*>(m_pPreview), static_cast<ui::Wnd*>(m_pContents),
+                              static_cast<ui::Wnd*>(m_pDock)})
             pane->ShowWindow(ui::SW_SHOW);
         m_nFlags |= ZE_FRM_PANES_SHOWN;
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEPlayerCtrlPanel.h"
+#include "ZEPlayerWnd.h"
 #include "ZEFrameCommands.h"
 #include "ZEUndoRun.h"
 #include "ui/Messages.h"
@@ -10,15 +13,53 @@
 
 namespace {
 
+// A row acts and answers whether it was handled.
 struct PaneRow {
     int oper;
-    void (*act)();
+    bool (*act)(CZEPaneShortcuts& panes);
 };
+
+// A click on the player's button id, when there is one and it is enabled.
+bool PlayerButton(CZEPaneShortcuts& panes, int id)
+{
+    CZEPlayerCtrlPanel* panel = panes.GetPlayer();
+    if (!panel || !panel->IsButtonEnabled(id))
+        return false;
+    panel->OnCommand(id);
+    return true;
+}
+
+// The first (start) or last frame, when the player's button is enabled.
+bool PlayerStartOrEnd(CZEPaneShortcuts& panes, bool start)
+{
+    CZEPlayerCtrlPanel* panel = panes.GetPlayer();
+    CZEClipMgr* manager = panel && panel->GetPlayer() ? panel->GetPlayer()->GetClipManager() : nullptr;
+    if (!manager || !panel->IsButtonEnabled(start ? ZE_PLAYER_ID_START : ZE_PLAYER_ID_END))
+        return false;
+    manager->GoToStartOrEnd(start, false);
+    return true;
+}
+
+// Alt+Left and Alt+Right: the clip boundaries, while the timeline is shown.
+bool PlayerClipEdge(CZEPaneShortcuts& panes, int id)
+{
+    CZEPlayerCtrlPanel* panel = panes.GetPlayer();
+    const CZEClipPlant* plant = panel ? panel->GetPlant() : nullptr;
+    return plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && PlayerButton(panes, id);
+}
 
 // The frame has checked the undo and redo bits of these rows already.
 constexpr PaneRow kRows[] = {
-    {10, [] { ZE_Undo(); }},
-    {11, [] { ZE_Redo(); }},
+    {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
+    {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
+    {32, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_PLAY); }},
+    {33, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_START); }},
+    {34, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_END); }},
+    {35, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_BACK); }},
+    {36, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_FORWARD); }},
+    {37, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
+    {38, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, false); }},
+    {41, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
 };
 
 } // namespace
@@ -36,6 +77,5 @@ bool CZEPaneShortcuts::OnPaneShortcut(int oper, int /*repeat*/)
     const auto* row = std::find_if(std::begin(kRows), std::end(kRows), [oper](const PaneRow& r) { return r.oper == oper; });
     if (row == std::end(kRows))
         return false;
-    row->act();
-    return true;
+    return row->act(*this);
 }

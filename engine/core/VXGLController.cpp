@@ -37,11 +37,22 @@ void CVXGLController::ReleaseGraphics()
     VXIGP_DeleteDevice(&m_pDevice);
 }
 
+void CVXGLController::DetachWindow()
+{
+    CVXControllerLock lock(m_mutex);
+    ReleaseGraphics();
+    if (m_pConsumer)
+        m_pConsumer->Set("CreateWindowFrom", static_cast<void*>(nullptr));
+    m_pWindow = nullptr;
+}
+
 int CVXGLController::CreateConsumer(IVXHostTarget* window)
 {
-    if (!m_pConsumer) {
-        // Made once: a consumer made again after a failed connection keeps
-        // drawing with them.
+    {
+        // Made once per window: a consumer made again after a failed
+        // connection keeps drawing with them; a detached window's graphics
+        // are made again for the next one.
+        CVXControllerLock lock(m_mutex);
         if (!m_pDevice && window) {
             const QSize size = window->GetPixelSize();
             m_pDevice = VXIGP_CreateDevice();
@@ -58,6 +69,8 @@ int CVXGLController::CreateConsumer(IVXHostTarget* window)
             if (!m_pGPFrame)
                 VXI_LogOut(EVX_LOG_WARNING, "The preview draws nothing: no graphics device for its window");
         }
+    }
+    if (!m_pConsumer) {
         m_pConsumer = std::make_unique<CVXMIFilterConsumer>(m_pProfile.get(), "sdl2_audio");
         if (!m_pConsumer->GetConsumerHandle()) {
             VXI_LogOut(EVX_LOG_ERROR, "No preview consumer \"sdl2_audio\"");

@@ -26,6 +26,9 @@ public:
     // them still plays, drawing nothing) and the consumer; 1, or 0 when no
     // consumer could be made.
     int CreateConsumer(IVXHostTarget* window) override;
+    // Releases the drawing graphics under the controller lock, so that a frame
+    // being shown finishes first and later ones draw nothing.
+    void DetachWindow() override;
     void Resize(unsigned width, unsigned height) override;
     void ClearView() override;
     void Redraw() override;

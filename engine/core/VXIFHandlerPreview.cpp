@@ -128,8 +128,14 @@ int CVXIFHandler::GetEngineMode()
 
 void CVXIFHandler::SetPreviewWindow(void* window, intptr_t, intptr_t)
 {
-    if (!g_pVXEngine || !window)
+    if (!g_pVXEngine)
         return;
+    if (!window) {
+        g_pVXEngine->SetPreviewTarget(nullptr);
+        if (CVXGLController* controller = Controller())
+            controller->DetachWindow();
+        return;
+    }
     auto target = static_cast<IVXHostTarget*>(window);
     g_pVXEngine->SetPreviewTarget(target);
     if (CVXGLController* controller = Controller())

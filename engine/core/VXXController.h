@@ -63,6 +63,8 @@ public:
     // or started.
     virtual int SetProducer(CVXRProducer* producer, const int* range, int loop);
     virtual int CreateConsumer(IVXHostTarget* window) = 0;
+    // Forgets the window: nothing draws or presents into it afterwards.
+    virtual void DetachWindow() { m_pWindow = nullptr; }
     virtual void Resize(unsigned width, unsigned height);
     virtual void ClearView();
     virtual void Redraw();

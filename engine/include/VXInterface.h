@@ -61,7 +61,8 @@ public:
 
     // Export state and sizes, preview and playback.
     virtual int GetExportState(int* grab) = 0;
-    // The two trailing values are ignored.
+    // The two trailing values are ignored. Null clears the window: nothing is
+    // presented to the old one afterwards (its owner may then free it).
     virtual void SetPreviewWindow(void* window, intptr_t reserved1, intptr_t reserved2) = 0;
     virtual void ResizePreview(unsigned width, unsigned height) = 0;
     // size[0], size[1]: the export profile's while an export runs (isExport

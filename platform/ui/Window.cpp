@@ -16,6 +16,7 @@
 #include "VXLog.h"
 #include "WindowHost.h"
 #include "WindowInternals.h"
+#include "WindowTreeDump.h"
 
 namespace ui {
 
@@ -258,6 +259,7 @@ HWND CreateWindowEx(uint32_t exStyle, const char16_t* className, const char16_t*
     SendSizeAndMove(hwnd, true, true);
     if ((style & WS_VISIBLE) && WindowHost::IsLive(hwnd))
         ShowWindow(hwnd, SW_SHOW);
+    detail::NoteWindowTreeChanged();
     return WindowHost::IsLive(hwnd) ? hwnd : nullptr;
 }
 
@@ -275,6 +277,7 @@ BOOL DestroyWindow(HWND hwnd)
             DestroyWindow(other);
     }
     DestroyTree(hwnd);
+    detail::NoteWindowTreeChanged();
     return TRUE;
 }
 
@@ -351,6 +354,7 @@ BOOL ShowWindow(HWND hwnd, int command)
             return TRUE;
         host->style &= ~WS_VISIBLE;
         host->hide();
+        detail::NoteWindowTreeChanged();
         return TRUE;
     }
     if (wasVisible)
@@ -361,6 +365,7 @@ BOOL ShowWindow(HWND hwnd, int command)
     host->style |= WS_VISIBLE;
     host->show();
     InvalidateWhole(host, true);
+    detail::NoteWindowTreeChanged();
     return FALSE;
 }
 
@@ -463,6 +468,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     const bool sized = rect.Width() != host->windowRect.Width() || rect.Height() != host->windowRect.Height();
     const bool moved = rect.left != host->windowRect.left || rect.top != host->windowRect.top;
     host->windowRect = rect;
+    if (sized || moved)
+        detail::NoteWindowTreeChanged();
     const QSize clientBefore(host->ClientWidth(), host->ClientHeight());
     const QPoint clientOriginBefore(host->clientInWindow.left, host->clientInWindow.top);
     if (sized || (flags & SWP_FRAMECHANGED)) {

@@ -142,6 +142,22 @@ public:
         return Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "pcm_s16le"});
     }
 
+    // Two seconds (50 frames at 25 fps, 160 x 90) of the test pattern with its
+    // hue turning once around: every region changes from frame to frame.
+    static std::string HueTurn()
+    {
+        return Make("hue_turn_160x90.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25,hue=h=t*180", "-frames:v",
+                                            "50", "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt",
+                                            "yuv420p"});
+    }
+    // Frame n of a video as a PNG (ffmpeg's own decoding and conversion).
+    static std::string FrameOf(const std::string& video, int n)
+    {
+        const std::string base = std::filesystem::path(video).stem().string();
+        return Make(base + "_frame" + std::to_string(n) + ".png",
+                    {"-i", video, "-vf", "select=eq(n\\," + std::to_string(n) + ")", "-frames:v", "1"});
+    }
+
     // One picture of the test pattern (width x height) as PNG bytes, under
     // name whatever its extension says ("still.mp4" is a PNG too).
     static std::string Still(const std::string& name, int width = 320, int height = 240)

@@ -22,6 +22,7 @@
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
+#include "PlayerArt.h"
 #include "SliderArt.h"
 
 namespace {
@@ -515,6 +516,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : KeyFrameArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : HomeArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : PlayerArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

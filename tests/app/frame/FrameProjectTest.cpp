@@ -29,6 +29,7 @@
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEHomeFrm.h"
+#include "ZEPlayerWnd.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"

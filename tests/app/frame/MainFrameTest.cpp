@@ -32,6 +32,7 @@
 #include "ZEFontInfoMgr.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
+#include "ZEPlayerWnd.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
 #include "ZEHomeFrm.h"
@@ -207,7 +208,8 @@ TEST_F(MainFrame, TheEngineIsReleasedLast)
         return host;
     }));
     ui::testkit::DrainPosted();
-    for (CZEPanePlaceholder* pane : {m_frame->m_pPreview, m_frame->m_pContents, m_frame->m_pDock})
+    for (ui::Wnd* pane : {static_cast<ui::Wnd*>(m_frame->m_pPreview), static_cast<ui::Wnd*>(m_frame->m_pContents),
+                          static_cast<ui::Wnd*>(m_frame->m_pDock)})
         panes.push_back(pane->GetSafeHwnd());
     home = m_frame->m_pHome->GetSafeHwnd();
     ASSERT_TRUE(std::all_of(panes.begin(), panes.end(), [](ui::HWND w) { return ui::IsWindow(w); }));

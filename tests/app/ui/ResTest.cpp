@@ -81,6 +81,9 @@ std::vector<int> UsedIds()
     // The key-frame bar and the easing selector.
     for (int id : {6177, 7080, 7081, 7540})
         ids.push_back(id);
+    // The player's control panel: its buttons' tooltips.
+    for (int id : {6097, 6154, 6182, 6183, 6794, 6795, 6796, 6797, 6798, 6799, 6800, 6801, 6802, 6803, 7479})
+        ids.push_back(id);
     return ids;
 }
 

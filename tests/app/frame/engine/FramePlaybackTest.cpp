@@ -1,6 +1,6 @@
 // The main frame over the real engine (ffmpeg-made media, SDL's dummy audio,
 // Mesa's softpipe): a 50-frame timeline plays, and the engine's events reach
-// the frame, whose clip manager moves the placeholder panes.
+// the frame, whose clip manager moves the player and the placeholder panes.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@
 #include "ZEClipPlant.h"
 #include "ZEEngineEvents.h"
 #include "ZEPlaybackPanes.h"
+#include "ZEPlayerWnd.h"
 #include "ZEScale.h"
 #include "ZEVisualManager.h"
 #include "gdi/GdiTypes.h"
@@ -50,7 +51,7 @@ public:
     std::vector<Seen> seen;
 
     CZEDockPlaceholder* Dock() const { return dynamic_cast<CZEDockPlaceholder*>(m_pDock); }
-    CZEPlayerPlaceholder* Player() const { return dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview); }
+    CZEPlayerWnd* Player() const { return m_pPreview; }
     CZEContentsPlaceholder* Contents() const { return dynamic_cast<CZEContentsPlaceholder*>(m_pContents); }
 
 protected:
@@ -146,7 +147,8 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
 {
     CZETrackData* clip = MakeTimeline();
     ASSERT_NE(clip, nullptr);
-    m_plant->ShowTimelineAt(0);
+    const int start = 0;
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start); // the player follows the switch
     ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the first frame is shown";
     m_frame->seen.clear();
 

@@ -1,0 +1,88 @@
+#include "WindowTreeDump.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QString>
+
+#include "VXLog.h"
+#include "Window.h"
+#include "WindowHost.h"
+#include "WindowInternals.h"
+
+namespace ui::detail {
+
+namespace {
+
+bool s_pending = false;
+
+std::string Utf8(const std::u16string& text)
+{
+    // Tabs and line ends would split a record.
+    QString s = QString::fromUtf16(text.data(), qsizetype(text.size()));
+    s.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+    return s.toStdString();
+}
+
+void WriteWindow(std::string& out, HWND hwnd, HWND top)
+{
+    const WindowHost* host = WindowHost::Find(hwnd);
+    if (!host || host->destroying)
+        return;
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    char line[160];
+    std::snprintf(line, sizeof line, "%llx\t%llx\t%llx\t%d\t%lld\t%d\t%d\t%d\t%d\t",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(hwnd)),
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(host->parent)),
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(top)), IsWindowVisible(hwnd) ? 1 : 0,
+                  static_cast<long long>(host->id), rect.left, rect.top, rect.right, rect.bottom);
+    out += line;
+    out += Utf8(host->className);
+    out += '\t';
+    out += Utf8(host->text);
+    out += '\n';
+    const std::vector<HWND> children = host->children;
+    for (HWND child : children)
+        WriteWindow(out, child, top);
+}
+
+void WriteDump()
+{
+    s_pending = false;
+    const char* path = std::getenv("QV_WINDOW_TREE");
+    if (!path || !*path)
+        return;
+    std::string out;
+    for (HWND top : TopLevels())
+        WriteWindow(out, top, top);
+    const std::string temporary = std::string(path) + ".part";
+    FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        VXI_LogOut(EVX_LOG_WARNING, "window tree: cannot write %s", temporary.c_str());
+        return;
+    }
+    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path) != 0)
+        VXI_LogOut(EVX_LOG_WARNING, "window tree: cannot write %s", path);
+}
+
+} // namespace
+
+void NoteWindowTreeChanged()
+{
+    static const bool wanted = [] {
+        const char* path = std::getenv("QV_WINDOW_TREE");
+        return path && *path;
+    }();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!wanted || s_pending || !app)
+        return;
+    s_pending = true;
+    QMetaObject::invokeMethod(app, &WriteDump, Qt::QueuedConnection);
+}
+
+} // namespace ui::detail

@@ -1,0 +1,304 @@
+// The player pane over the real engine (SDL's dummy audio, Mesa's software
+// rasteriser): a two-second clip whose hue turns is shown in timeline mode;
+// its pictures reach the preview window and match ffmpeg's frames; the
+// transport buttons follow the position and the play state; play restarts at
+// the section start from the end, and the engine's end repeats or pauses;
+// a resize renders at the new size; the window goes cleanly while playing.
+#include <cmath>
+#include <cstdlib>
+
+#include "PlantTestSupport.h"
+#include "PlayerTestSupport.h"
+
+#include "EngineTestServices.h"
+#include "IVXHostTarget.h"
+#include "VXInterface.h"
+#include "VXMltTest.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEEngineEvents.h"
+#include "ZEPlaySectionCtrl.h"
+
+namespace {
+
+using namespace playertest;
+using plantest::FrameRecorder;
+using plantest::Posted;
+
+const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+// Mean absolute difference per channel (0-255) of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size() || x.isNull())
+        return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+class PlayerEngine : public vxtest::MltTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        vxtest::MltEnvironment::Start();
+        vxtest::RegisterEngineStandIns();
+        ui::testkit::EnsureApp();
+        s_frame = new FrameRecorder;
+        s_plant = CZEClipPlant::Create(s_frame);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_plant;
+        s_plant = nullptr;
+        delete s_frame;
+        s_frame = nullptr;
+        ui::testkit::DrainPosted();
+    }
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        ASSERT_NE(s_plant, nullptr);
+        m_env = std::make_unique<PlayerEnvironment>();
+        m_manager = std::make_unique<CZEClipMgr>(s_plant);
+        const int size[2] = {160, 90};
+        m_manager->ChangeProfile(size, 25, false);
+        m_parent = std::make_unique<ui::testkit::SpyParent>(std::set<ui::WPARAM>{}, 700, 560);
+        // Small: the software rasteriser draws every picture at the window's size.
+        m_player = MakePlayer(*m_parent, 360, 300);
+        m_player->SetClipManager(m_manager.get());
+        m_player->SetPlant(s_plant);
+        m_player->GetPreviewPanel()->SetContentSize(160, 90);
+        m_manager->SetWindows(nullptr, nullptr, m_player.get());
+        Engine()->SetPreviewWindow(static_cast<IVXHostTarget*>(m_player->GetPreviewWnd()), 0, 0);
+        // What the main frame does with the plant's reports.
+        s_frame->onMessage = [this](const Posted& p) {
+            if (!m_player)
+                return;
+            if (p.message == ui::ZE_ENGINE_EVENT && p.wParam != ZE_ENGINE_EVT_EXPORT_PROGRESS) {
+                if (p.wParam == ZE_ENGINE_EVT_FRAME_SHOWN)
+                    if (const auto* target = reinterpret_cast<const CZEPlayTarget*>(p.lParam); target && !target->IsStale())
+                        m_shown.push_back(target->GetPosition());
+                m_manager->OnEngineEvent(int(p.wParam), intptr_t(p.lParam));
+            } else if (p.message == ui::ZE_FRAME_COMMAND && p.wParam == ZE_FRAME_CMD_REFRESH_PLAYER) {
+                Panel().OnPreviewModeChanged();
+            } else if (p.message == ui::ZE_FRAME_COMMAND && p.wParam == ZE_FRAME_CMD_PLAY_STATE) {
+                Panel().ChangePlayState(int(p.lParam), 0);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        ReleasePlayer();
+        s_frame->onMessage = nullptr;
+        if (m_clip)
+            m_manager->RemoveTrackClip(0, 0, m_clip);
+        m_manager.reset();
+        s_frame->Take();
+        s_plant->ClearFlags(0xFF);
+        m_parent.reset();
+        m_env.reset();
+    }
+    // As the main frame lets the panes go: pause, clear the engine's window.
+    void ReleasePlayer()
+    {
+        if (!m_player)
+            return;
+        if (s_plant->GetPlayState() == ZE_PLAY_PLAYING)
+            s_plant->Pause();
+        Engine()->SetPreviewWindow(nullptr, 0, 0);
+        m_manager->SetWindows(nullptr, nullptr, nullptr);
+        s_plant->ShowProducer(nullptr);
+        m_player.reset();
+        ui::testkit::DrainPosted();
+    }
+    CVXInterface* Engine() const { return s_plant->GetEngine(); }
+    CZEPlayerCtrlPanel& Panel() { return *m_player->GetCtrlPanel(); }
+    CZEPreviewWnd& Window() { return *m_player->GetPreviewWnd(); }
+
+    template <typename Done>
+    bool PumpUntil(Done done)
+    {
+        return vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return done();
+        });
+    }
+    // The hue-turning clip on video track 0, shown in timeline mode.
+    void ShowClip()
+    {
+        m_video = vxtest::Media::HueTurn();
+        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(m_video.c_str()).GetString(), -1, -1);
+        ASSERT_NE(media, nullptr);
+        ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+        int clip = 0;
+        m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, 49);
+        ASSERT_NE(m_clip, nullptr);
+        const int start = 0;
+        m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+        ASSERT_TRUE(PumpUntil([&] { return Window().GetPaintedCount() > 0 && !m_shown.empty(); }))
+            << "the first picture is painted";
+        ASSERT_EQ(Panel().m_section.m_nMax, 49);
+    }
+    // Seeks to frame n and waits until it is shown and painted (the engine
+    // reports a shown frame before it draws it).
+    void ShowFrame(int n)
+    {
+        m_shown.clear();
+        const int painted = Window().GetPaintedCount();
+        Panel().SeekTo(n, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty() && m_shown.back() == n && Window().GetPaintedCount() > painted; }))
+            << n;
+    }
+    QImage Shown() { return ui::GetWindowSurface(Window().GetSafeHwnd())->copy(); }
+    QImage Reference(int n)
+    {
+        return QImage(QString::fromStdString(vxtest::Media::FrameOf(m_video, n)))
+            .scaled(Window().GetPixelSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    static inline FrameRecorder* s_frame = nullptr;
+    static inline CZEClipPlant* s_plant = nullptr;
+    std::unique_ptr<PlayerEnvironment> m_env;
+    std::unique_ptr<CZEClipMgr> m_manager;
+    std::unique_ptr<ui::testkit::SpyParent> m_parent;
+    std::unique_ptr<CZEPlayerWnd> m_player;
+    std::vector<int> m_shown;
+    std::string m_video;
+    CZETrackData* m_clip = nullptr; // the test's, removed at the end
+};
+
+// The engine's picture in the window: not black after the first frame; at a
+// paused frame it matches ffmpeg's frame scaled to the shown size, and not
+// the frame a second later; a resize renders at the new size.
+TEST_F(PlayerEngine, TheWindowShowsTheEnginesPictureOfTheFrame)
+{
+    ShowClip();
+    const QImage first = Shown();
+    ASSERT_FALSE(first.isNull());
+    {
+        QImage black(first.size(), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        EXPECT_GT(MeanDifference(first, black), 20.0) << "not black";
+    }
+    constexpr int kFrame = 10;
+    ShowFrame(kFrame);
+    const QImage shown = Shown();
+    const double same = MeanDifference(shown, Reference(kFrame));
+    const double later = MeanDifference(shown, Reference(kFrame + 25));
+    EXPECT_LE(same, 10.0);
+    EXPECT_GE(later, 3.0 * same);
+    EXPECT_GT(later, 10.0);
+
+    // A resize renders at the new size.
+    m_player->MoveWindow(0, 0, 400, 320, ui::TRUE);
+    const QSize resized = Window().GetPixelSize();
+    ASSERT_NE(resized, shown.size());
+    ASSERT_TRUE(PumpUntil([&] { return Window().GetLastPictureSize() == resized; }));
+    EXPECT_LE(MeanDifference(Shown(), Reference(kFrame)), 10.0);
+}
+
+// The buttons by position and state: playing leaves only play/pause; paused
+// at the start the backward pair is off, at the end the forward pair; a
+// stop hides the object frame (reason 2), a pause shows it.
+TEST_F(PlayerEngine, TheTransportFollowsThePositionAndThePlayState)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    auto on = [](const CZEImageButton& b) { return ui::IsWindowEnabled(b.GetSafeHwnd()) != ui::FALSE; };
+    const struct {
+        int position, state;
+        bool start, back, play, forward, end, repeat;
+    } cases[] = {
+        {0, ZE_PLAY_PAUSED, false, false, true, true, true, true},
+        {20, ZE_PLAY_PAUSED, true, true, true, true, true, true},
+        {49, ZE_PLAY_PAUSED, true, true, true, false, false, true},
+        {20, ZE_PLAY_PLAYING, false, false, true, false, false, false},
+        {20, ZE_PLAY_NONE, true, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " in state " + std::to_string(c.state));
+        panel.m_section.SetPos(c.position);
+        panel.UpdatePlayButtons(c.state);
+        EXPECT_EQ(on(panel.m_start), c.start);
+        EXPECT_EQ(on(panel.m_back), c.back);
+        EXPECT_EQ(on(panel.m_play), c.play);
+        EXPECT_EQ(on(panel.m_forward), c.forward);
+        EXPECT_EQ(on(panel.m_end), c.end);
+        EXPECT_EQ(on(panel.m_repeat), c.repeat);
+        EXPECT_EQ((m_player->GetFrameHideReasons() & 2) != 0, c.state != ZE_PLAY_PAUSED);
+        EXPECT_EQ(m_player->GetPlayState(), c.state == ZE_PLAY_PLAYING ? ZE_PLAY_PLAYING : ZE_PLAY_PAUSED);
+    }
+    // Nothing to play: a range of one frame turns everything off.
+    panel.m_section.SetRange(0, 0, -1, false);
+    panel.UpdatePlayButtons(ZE_PLAY_PAUSED);
+    for (const CZEImageButton* b : {&panel.m_start, &panel.m_back, &panel.m_play, &panel.m_forward, &panel.m_end,
+                                    &panel.m_repeat})
+        EXPECT_FALSE(on(*b));
+}
+
+// Play at the last frame restarts at the section start, elsewhere it plays
+// on; the engine's end pauses without repeat and starts again with it.
+TEST_F(PlayerEngine, PlayRestartsFromTheEndAndTheEndRepeatsOrPauses)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    ShowFrame(49);
+    m_shown.clear();
+    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty(); }));
+    EXPECT_LT(m_shown.front(), 25) << "restarted at the section start";
+    // Without repeat the end pauses.
+    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
+    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
+
+    ShowFrame(20);
+    m_shown.clear();
+    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty(); }));
+    EXPECT_GE(m_shown.front(), 20) << "plays on from the position";
+    panel.OnCommand(ZE_PLAYER_ID_PLAY); // pause
+    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
+
+    // With repeat the end starts again at the section start.
+    panel.OnCommand(ZE_PLAYER_ID_REPEAT);
+    ASSERT_TRUE(s_plant->GetPlayTarget()->IsRepeat());
+    ShowFrame(40);
+    m_shown.clear();
+    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    bool wrapped = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (size_t i = 1; i < m_shown.size(); ++i)
+            wrapped = wrapped || m_shown[i] < m_shown[i - 1];
+        return wrapped;
+    })) << "the end started again at the section start";
+    EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    panel.OnCommand(ZE_PLAYER_ID_REPEAT);
+}
+
+// The window goes while the clip plays: nothing presents into it afterwards
+// and its panel has left the pop-up tracker and the state's pool.
+TEST_F(PlayerEngine, ThePlayerGoesCleanlyWhilePlaying)
+{
+    ShowClip();
+    CZEPopupTracker* tracker = ZE_GetPopupTracker();
+    ASSERT_NE(tracker, nullptr);
+    const int listeners = m_env->state.GetListenerPool().GetCount();
+    ASSERT_GE(listeners, 1);
+    Panel().OnCommand(ZE_PLAYER_ID_PLAY);
+    const int painted = Window().GetPaintedCount();
+    ASSERT_TRUE(PumpUntil([&] { return Window().GetPaintedCount() >= painted + 3; }));
+    ASSERT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    ReleasePlayer();
+    EXPECT_TRUE(tracker->m_hitTestListeners.empty());
+    EXPECT_EQ(tracker->m_pOutsideHandler, nullptr);
+    EXPECT_EQ(m_env->state.GetListenerPool().GetCount(), listeners - 1);
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// Input and window finding for the program-level tests: XTEST pointer and key
+// input on the test's X server (the events reach the program as a person's
+// would), and a locator over the window-tree dump the window layer writes
+// when QV_WINDOW_TREE names a file (platform/ui/WindowTreeDump.h). Rectangles
+// of the dump are turned into root-window points through the program's X
+// top-level window, found by its title. Waits poll the dump or the server; a
+// caller running the program in its own process passes a pump that runs its
+// event loop meanwhile.
+#pragma once
+
+#include <xcb/xtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "SmokeSupport.h"
+
+namespace smoke {
+
+// One line of the window-tree dump.
+struct TreeWindow {
+    uint64_t handle = 0;
+    uint64_t parent = 0;
+    uint64_t top = 0;
+    bool visible = false;
+    long long id = 0;
+    int left = 0, topEdge = 0, right = 0, bottom = 0; // the layer's screen coordinates
+    std::string className;
+    std::string title;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - topEdge; }
+};
+
+inline std::vector<TreeWindow> ReadWindowTree(const std::string& path)
+{
+    std::vector<TreeWindow> windows;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::stringstream parts(line);
+        std::string field;
+        while (std::getline(parts, field, '\t'))
+            fields.push_back(field);
+        if (fields.size() < 10)
+            continue;
+        if (fields.size() == 10)
+            fields.emplace_back();
+        TreeWindow w;
+        w.handle = std::stoull(fields[0], nullptr, 16);
+        w.parent = std::stoull(fields[1], nullptr, 16);
+        w.top = std::stoull(fields[2], nullptr, 16);
+        w.visible = fields[3] == "1";
+        w.id = std::stoll(fields[4]);
+        w.left = std::stoi(fields[5]);
+        w.topEdge = std::stoi(fields[6]);
+        w.right = std::stoi(fields[7]);
+        w.bottom = std::stoi(fields[8]);
+        w.className = fields[9];
+        w.title = fields[10];
+        windows.push_back(std::move(w));
+    }
+    return windows;
+}
+
+// What a test looks for: any field left empty or negative matches all.
+struct WindowQuery {
+    std::string className;
+    long long id = -1;
+    std::string title;
+    std::string parentClass; // the class of the direct parent
+    bool visibleOnly = true;
+
+    WindowQuery& Class(std::string name) { return className = std::move(name), *this; }
+    WindowQuery& Id(long long value) { return id = value, *this; }
+    WindowQuery& Title(std::string text) { return title = std::move(text), *this; }
+    WindowQuery& Parent(std::string name) { return parentClass = std::move(name), *this; }
+    WindowQuery& Hidden() { return visibleOnly = false, *this; }
+};
+
+class WindowLocator {
+public:
+    explicit WindowLocator(std::string dumpPath) : m_path(std::move(dumpPath)) {}
+    const std::string& Path() const { return m_path; }
+
+    // The first window of the current dump matching the query.
+    std::optional<TreeWindow> Find(const WindowQuery& q) const
+    {
+        const std::vector<TreeWindow> windows = ReadWindowTree(m_path);
+        for (const TreeWindow& w : windows) {
+            if ((q.visibleOnly && !w.visible) || (!q.className.empty() && w.className != q.className) ||
+                (q.id >= 0 && w.id != q.id) || (!q.title.empty() && w.title != q.title))
+                continue;
+            if (!q.parentClass.empty()) {
+                const TreeWindow* parent = nullptr;
+                for (const TreeWindow& p : windows)
+                    if (p.handle == w.parent)
+                        parent = &p;
+                if (!parent || parent->className != q.parentClass)
+                    continue;
+            }
+            return w;
+        }
+        return std::nullopt;
+    }
+
+    // The top-level window a found window lies in.
+    std::optional<TreeWindow> TopOf(const TreeWindow& w) const
+    {
+        for (const TreeWindow& t : ReadWindowTree(m_path))
+            if (t.handle == w.top)
+                return t;
+        return std::nullopt;
+    }
+
+    // Waits until a matching window is in the dump; pump runs meanwhile (an
+    // in-process program's event loop), else the wait polls.
+    std::optional<TreeWindow> Wait(const WindowQuery& q, std::chrono::milliseconds limit,
+                                   const std::function<void()>& pump = {}) const
+    {
+        const auto until = Clock::now() + limit;
+        for (;;) {
+            if (std::optional<TreeWindow> w = Find(q))
+                return w;
+            if (Clock::now() > until)
+                return std::nullopt;
+            if (pump)
+                pump();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+private:
+    std::string m_path;
+};
+
+// XTEST input on one connection to the test's X server.
+class XInput {
+public:
+    explicit XInput(const std::string& display) : m_x(display) {}
+    bool Ok() const
+    {
+        if (xcb_connection_has_error(m_x.c))
+            return false;
+        xcb_test_get_version_reply_t* reply =
+            xcb_test_get_version_reply(m_x.c, xcb_test_get_version(m_x.c, 2, 2), nullptr);
+        const bool ok = reply != nullptr;
+        free(reply);
+        return ok;
+    }
+    xcb_connection_t* Connection() const { return m_x.c; }
+    xcb_window_t Root() const { return m_x.Root(); }
+
+    // The root-window point of a point given relative to a dumped window's
+    // top-left corner; the window's top-level is found on the server by its
+    // title (the program's X top-level windows are children of the root).
+    std::optional<QPoint> ToRoot(const WindowLocator& locator, const TreeWindow& w, int dx, int dy) const
+    {
+        const std::optional<TreeWindow> top = locator.TopOf(w);
+        if (!top)
+            return std::nullopt;
+        const xcb_window_t xTop = FindWindow(m_x.c, Root(), top->title);
+        if (!xTop)
+            return std::nullopt;
+        xcb_translate_coordinates_reply_t* origin =
+            xcb_translate_coordinates_reply(m_x.c, xcb_translate_coordinates(m_x.c, xTop, Root(), 0, 0), nullptr);
+        if (!origin)
+            return std::nullopt;
+        const QPoint point(origin->dst_x + (w.left - top->left) + dx, origin->dst_y + (w.topEdge - top->topEdge) + dy);
+        free(origin);
+        return point;
+    }
+    // The middle of a dumped window on the root window.
+    std::optional<QPoint> CentreOf(const WindowLocator& locator, const TreeWindow& w) const
+    {
+        return ToRoot(locator, w, w.Width() / 2, w.Height() / 2);
+    }
+
+    void MoveTo(QPoint p) { Fake(XCB_MOTION_NOTIFY, 0, p); }
+    void Press(int button) { Fake(XCB_BUTTON_PRESS, uint8_t(button)); }
+    void Release(int button) { Fake(XCB_BUTTON_RELEASE, uint8_t(button)); }
+    // Moves there, presses and releases (1 left, 2 middle, 3 right).
+    void Click(QPoint p, int button = 1)
+    {
+        MoveTo(p);
+        Press(button);
+        Release(button);
+    }
+    // Presses, moves in steps and releases at the end point.
+    void Drag(QPoint from, QPoint to, int steps = 8, int button = 1)
+    {
+        MoveTo(from);
+        Press(button);
+        for (int i = 1; i <= steps; ++i)
+            MoveTo(from + (to - from) * i / steps);
+        Release(button);
+    }
+    // Taps the key of an X keysym (XK_space 0x20, Return 0xFF0D, Left 0xFF51,
+    // Right 0xFF53, Home 0xFF50, End 0xFF57) with the modifier keysyms held
+    // (Shift_L 0xFFE1, Control_L 0xFFE3). False when no key gives it.
+    bool Key(uint32_t keysym, std::initializer_list<uint32_t> modifiers = {})
+    {
+        std::vector<uint8_t> held;
+        for (uint32_t m : modifiers) {
+            const uint8_t code = KeyCode(m);
+            if (!code)
+                return false;
+            held.push_back(code);
+        }
+        const uint8_t code = KeyCode(keysym);
+        if (!code)
+            return false;
+        for (uint8_t m : held)
+            Fake(XCB_KEY_PRESS, m);
+        Fake(XCB_KEY_PRESS, code);
+        Fake(XCB_KEY_RELEASE, code);
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            Fake(XCB_KEY_RELEASE, *it);
+        return true;
+    }
+    // The pointer's place on the root window (the server has taken every
+    // request sent before the answer).
+    QPoint Pointer() const
+    {
+        xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(m_x.c, xcb_query_pointer(m_x.c, Root()), nullptr);
+        const QPoint p = reply ? QPoint(reply->root_x, reply->root_y) : QPoint(-1, -1);
+        free(reply);
+        return p;
+    }
+
+private:
+    void Fake(uint8_t type, uint8_t detail, QPoint p = {})
+    {
+        xcb_test_fake_input(m_x.c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? Root() : XCB_NONE,
+                            int16_t(p.x()), int16_t(p.y()), 0);
+        xcb_flush(m_x.c);
+    }
+    uint8_t KeyCode(uint32_t keysym) const
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_x.c);
+        const uint8_t first = setup->min_keycode, last = setup->max_keycode;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            m_x.c, xcb_get_keyboard_mapping(m_x.c, first, uint8_t(last - first + 1)), nullptr);
+        if (!map)
+            return 0;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+        const int per = map->keysyms_per_keycode;
+        uint8_t found = 0;
+        for (int code = first; code <= last && !found; ++code)
+            for (int i = 0; i < per && !found; ++i)
+                if (syms[(code - first) * per + i] == keysym)
+                    found = uint8_t(code);
+        free(map);
+        return found;
+    }
+
+    XConnection m_x;
+};
+
+} // namespace smoke

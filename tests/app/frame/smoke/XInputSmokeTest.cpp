@@ -1,0 +1,56 @@
+// The program-level helpers against the built program: the window-tree dump
+// names the frame and its children with the sizes the X server has, the
+// locator turns a child's rectangle into root-window points, and XTEST moves
+// the pointer there.
+#include "XInput.h"
+
+namespace {
+
+using namespace smoke;
+
+TEST_F(ProgramSmoke, TheWindowTreeDumpLocatesWindowsAndXTestMovesThePointerThere)
+{
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    XInput input(xvfb.Display());
+    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    const std::string dump = m_dir.File("window-tree.txt");
+    std::vector<std::string> env = ProgramEnv(xvfb.Display());
+    env.push_back("QV_WINDOW_TREE=" + dump);
+    Child program({VX_PROGRAM}, env);
+    ASSERT_TRUE(program.Started());
+    const xcb_window_t frame = WaitForFrame(input.Connection(), input.Root(), program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+
+    const WindowLocator locator(dump);
+    const std::optional<TreeWindow> top =
+        locator.Wait(WindowQuery().Class("QORVANTEL").Title("Qor Vantel"), std::chrono::seconds(30));
+    ASSERT_TRUE(top.has_value()) << "the dump does not name the frame";
+    EXPECT_EQ(top->parent, 0u);
+    EXPECT_EQ(top->top, top->handle);
+    const QImage shot = GrabWindow(input.Connection(), frame);
+    EXPECT_EQ(top->Width(), shot.width());
+    EXPECT_EQ(top->Height(), shot.height());
+
+    // The caption bar, a visible child of the frame.
+    const std::optional<TreeWindow> bar =
+        locator.Wait(WindowQuery().Id(10).Parent("QORVANTEL"), std::chrono::seconds(10));
+    ASSERT_TRUE(bar.has_value());
+    EXPECT_EQ(bar->top, top->handle);
+    EXPECT_GT(bar->Width(), 0);
+    const std::optional<QPoint> origin = input.ToRoot(locator, *top, 0, 0);
+    const std::optional<QPoint> centre = input.CentreOf(locator, *bar);
+    ASSERT_TRUE(origin && centre);
+    EXPECT_EQ(*centre - *origin, QPoint(bar->left - top->left + bar->Width() / 2,
+                                       bar->topEdge - top->topEdge + bar->Height() / 2));
+    input.MoveTo(*centre);
+    EXPECT_EQ(input.Pointer(), *centre);
+    EXPECT_TRUE(input.Key(0xFFE1)) << "Shift has a key";
+
+    SendDeleteRequest(input.Connection(), frame);
+    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+    EXPECT_EQ(*exit, 0);
+}
+
+} // namespace
