@@ -31,6 +31,7 @@ class CZETargetDropData;
 class CZEEngineHost;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
+class CZETrackDockWnd;
 class CZEShortcutPanes;
 
 // Frame flag bits.
@@ -229,7 +230,7 @@ public:
     CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
     CZEPanePlaceholder* m_pPreview = nullptr;
     CZEPanePlaceholder* m_pContents = nullptr;
-    CZEPanePlaceholder* m_pDock = nullptr;
+    CZETrackDockWnd* m_pDock = nullptr;
     std::unique_ptr<CZEPanePlaceholder> m_pHome;
 
 protected:
@@ -253,7 +254,8 @@ private:
     int HitTestFrame(ui::POINT screen) const;
     void PaintFrame();
 
-    std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
+    std::unique_ptr<CZEPanePlaceholder> m_panes[2]; // contents, preview
+    std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
     std::unique_ptr<CZETargetDropData> m_pDropData;

@@ -11,6 +11,7 @@
 #include "ZEEngineSettings.h"
 #include "ZEFileDialogs.h"
 #include "ZEFontInfoMgr.h"
+#include "ZETrackDockWnd.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -200,7 +201,7 @@ void CMainFrame::LayoutPanes(int cx, int cy)
         m_nNormalCy = cy;
     }
     if (!(m_nFlags & ZE_FRM_PANES_SHOWN)) {
-        for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
+        for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
             pane->ShowWindow(ui::SW_SHOW);
         m_nFlags |= ZE_FRM_PANES_SHOWN;
     }
