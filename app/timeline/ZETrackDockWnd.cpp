@@ -72,6 +72,9 @@ int CZETrackDockWnd::OnCreate()
     if (CVXInterface* engine = ZE_GetEngine())
         if (m_pRuler->GetMaxFrames() == -1)
             m_pRuler->SetMaxSeconds(engine->GetMaxTimelineSeconds());
+    // The ruler takes the bar's zoom before its length: the bar's first
+    // report then changes no scale and moves no view.
+    m_pRuler->SetZoom(float(kDefaultZoom), false);
     InitTracks(true, true);
     UpdateTimelineLength();
     m_pZoomBar->ShowWindow(ui::SW_SHOW);

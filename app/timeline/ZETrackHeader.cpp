@@ -193,7 +193,7 @@ ui::BOOL CZETrackHeader::OnInitDialog()
         m_nameEdit.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
     }
     m_label.m_clrBackground = 0x2D2D2D;
-    m_label.m_bDirectText = 1;
+    m_label.m_clrText = 0xFFFFFF;
     m_nameEdit.SetLimitText(ZE_TRACK_NAME_LIMIT);
     m_nameEdit.SetTextMargins(0, S(2));
     m_nameEdit.ShowWindow(ui::SW_HIDE);
