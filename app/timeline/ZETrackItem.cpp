@@ -37,7 +37,8 @@ const gdi::Image* Icon(int id)
     return it->second.get();
 }
 
-// Icon ids by state: row off, state 4, selected, hovered, otherwise.
+// Icon ids by state: row off, state 4, selected, hovered, otherwise (a
+// hovered item shows the selected picture).
 struct IconIds {
     int off, marked, selected, hovered, plain;
 };
@@ -45,18 +46,18 @@ constexpr IconIds kEffectBadge{1043, 1066, 1044, 1044, 1044};
 constexpr IconIds kSpeed{3031, 3033, 2903, 2903, 2903};
 constexpr IconIds kMuted{3035, 3038, 3037, 3037, 3037};
 constexpr IconIds kReverse{3859, 3862, 3861, 3861, 3861};
-constexpr IconIds kPencil{3872, 3875, 3873, 3874, 3874};
+constexpr IconIds kPencil{3872, 3875, 3873, 3873, 3874};
 
 const IconIds* KindIcon(int kind)
 {
-    static constexpr IconIds kPicture{3232, 2830, 2829, 2828, 2828};
-    static constexpr IconIds kVideo{3235, 2826, 2825, 2824, 2824};
-    static constexpr IconIds kAudio{3230, 2838, 2837, 2836, 2836};
-    static constexpr IconIds kText{3234, 2834, 2833, 2832, 2832};
-    static constexpr IconIds kBackground{3231, 2842, 2841, 2840, 2840};
-    static constexpr IconIds kShape{3233, 2846, 2845, 2844, 2844};
-    static constexpr IconIds kMulti{3530, 3533, 3531, 3532, 3532};
-    static constexpr IconIds kSticker{611, 612, 610, 609, 609};
+    static constexpr IconIds kPicture{3232, 2830, 2829, 2829, 2828};
+    static constexpr IconIds kVideo{3235, 2826, 2825, 2825, 2824};
+    static constexpr IconIds kAudio{3230, 2838, 2837, 2837, 2836};
+    static constexpr IconIds kText{3234, 2834, 2833, 2833, 2832};
+    static constexpr IconIds kBackground{3231, 2842, 2841, 2841, 2840};
+    static constexpr IconIds kShape{3233, 2846, 2845, 2845, 2844};
+    static constexpr IconIds kMulti{3530, 3533, 3531, 3531, 3532};
+    static constexpr IconIds kSticker{611, 612, 610, 610, 609};
     switch (kind) {
     case 2: return &kPicture;
     case 3: return &kVideo;

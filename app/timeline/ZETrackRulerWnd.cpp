@@ -45,7 +45,7 @@ CZETrackRulerWnd::CZETrackRulerWnd(CZETrackDockWnd* dock) : m_pDock(dock)
 
 CZETrackRulerWnd::~CZETrackRulerWnd()
 {
-    if (CZEClipMgr* manager = ZE_GetClipMgr())
+    if (CZEClipMgr* manager = m_pDock ? ZE_GetClipMgr() : nullptr)
         manager->SetTimeRuler(nullptr);
     DestroyWindow();
 }
@@ -55,7 +55,8 @@ ui::BOOL CZETrackRulerWnd::Create(ui::Wnd* parent, ui::UINT id)
     const ui::RECT empty{};
     if (!ZE_CreateWndOfClassPrefix(this, u"CQFWnd", ui::WS_CHILD | ui::WS_VISIBLE, &empty, parent, id))
         return ui::FALSE;
-    if (CZEClipMgr* manager = ZE_GetClipMgr())
+    // The dock's ruler is the clip manager's: a profile change reaches it.
+    if (CZEClipMgr* manager = m_pDock ? ZE_GetClipMgr() : nullptr)
         manager->SetTimeRuler(this);
     return ui::TRUE;
 }
@@ -129,34 +130,26 @@ int CZETrackRulerWnd::UpdatePageWidth()
 
 int CZETrackRulerWnd::TickLevelOf(float ratio, double rate, float* majorFrames)
 {
-    const double r = ratio;
-    int level = 0;
-    double major = 1;
-    if (r <= 0.004) {
-        level = 7;
-        major = rate * 3600;
-    } else if (r <= 0.011999) {
-        level = 6;
-        major = rate * 900;
-    } else if (r <= 0.059998) {
-        level = 5;
-        major = rate * 300;
-    } else if (r <= 0.239966) {
-        level = 4;
-        major = rate * 60;
-    } else if (r <= 0.71959) {
-        level = 3;
-        major = rate * 15;
-    } else if (r <= 3.579618) {
-        level = 2;
-        major = rate * 5;
-    } else if (r <= double(17.5625f)) {
-        level = 1;
-        major = rate;
+    // The bounds in single precision, as the scale itself: a scale of
+    // exactly 0.004 is level 7.
+    struct Level {
+        float bound;
+        double seconds;
+    };
+    static constexpr Level kLevels[] = {{0.004f, 3600}, {0.011999f, 900}, {0.059998f, 300}, {0.239966f, 60},
+                                        {0.71959f, 15},  {3.579618f, 5},  {17.5625f, 1}};
+    int level = 7;
+    for (const Level& l : kLevels) {
+        if (ratio <= l.bound) {
+            if (majorFrames)
+                *majorFrames = float(rate * l.seconds);
+            return level;
+        }
+        --level;
     }
     if (majorFrames)
-        *majorFrames = float(major);
-    return level;
+        *majorFrames = 1.0f;
+    return 0;
 }
 
 int CZETrackRulerWnd::RecalcScale()

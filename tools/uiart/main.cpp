@@ -22,6 +22,7 @@
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
 #include "SliderArt.h"
+#include "TimelineArt.h"
 
 namespace {
 
@@ -512,6 +513,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : DateArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : KeyFrameArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : TimelineArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
