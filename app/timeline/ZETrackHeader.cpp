@@ -75,7 +75,7 @@ constexpr Art kLocked{{877, 876, 875, 878, 876}, 7119};
 constexpr Art kEffectClosed{{3562, 3561, 0, 3561, 3561}, 7238};
 constexpr Art kEffectOpen{{3564, 3563, 0, 3564, 3564}, 7238};
 
-void Apply(CZEImageButton& button, const Art& art)
+void Apply(CZETimelineButton& button, const Art& art)
 {
     button.SetImages(art.images[0], art.images[1], art.images[2], art.images[3], art.images[4]);
     button.SetTooltipText(Text(art.tip));
@@ -404,7 +404,7 @@ void CZETrackHeader::UpdateColors()
     const bool active = IsActive();
     const bool dim = IsDim();
     const gdi::COLORREF face = GetBackground();
-    for (CZEImageButton* button : {&m_btnExpand, &m_btnHide, &m_btnMute, &m_btnLock, &m_btnEffect}) {
+    for (CZETimelineButton* button : {&m_btnExpand, &m_btnHide, &m_btnMute, &m_btnLock, &m_btnEffect}) {
         button->SetFaceColors(face, face, face, face, false);
         if (button->GetSafeHwnd())
             button->SetSelect(active, false);

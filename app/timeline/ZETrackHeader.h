@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ZEBtnContents.h"
+#include "ZETimelineButton.h"
 #include "ZEDialog.h"
 #include "ZERoundEditCtrl.h"
 #include "ZEStatic.h"
@@ -112,7 +112,7 @@ public:
     gdi::COLORREF GetBackground() const;
 
     CZEStatic m_label;
-    CZEImageButton m_btnExpand, m_btnHide, m_btnMute, m_btnLock, m_btnEffect;
+    CZETimelineButton m_btnExpand, m_btnHide, m_btnMute, m_btnLock, m_btnEffect;
     CZERoundEditCtrl m_nameEdit;
 
 protected:

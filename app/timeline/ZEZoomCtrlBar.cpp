@@ -51,7 +51,7 @@ ui::BOOL CZEZoomCtrlBar::Create(ui::Wnd* parent) { return CZEDialog::Create(ZE_Z
 ui::BOOL CZEZoomCtrlBar::OnInitDialog()
 {
     const ui::RECT empty{};
-    CZEImageButton* buttons[3] = {&m_btnOutAll, &m_btnMinus, &m_btnPlus};
+    CZETimelineButton* buttons[3] = {&m_btnOutAll, &m_btnMinus, &m_btnPlus};
     for (int i = 0; i < 3; ++i)
         buttons[i]->Create(u"", ui::WS_VISIBLE, empty, this, kButtons[i].id);
     m_slider.Create(u"", ui::WS_VISIBLE, empty, this, ZE_ZOOMBAR_SLIDER);
@@ -165,10 +165,9 @@ void CZEZoomCtrlBar::Paint()
     if (!dc)
         return;
     for (ui::Wnd* child : {static_cast<ui::Wnd*>(&m_btnOutAll), static_cast<ui::Wnd*>(&m_btnMinus),
-                           static_cast<ui::Wnd*>(&m_btnPlus), static_cast<ui::Wnd*>(&m_slider)}) {
+                           static_cast<ui::Wnd*>(&m_btnPlus), static_cast<ui::Wnd*>(&m_slider)})
         if (child->GetSafeHwnd() && child->IsWindowVisible())
             ZE_ExcludeChildFromClip(m_hWnd, dc, child->GetSafeHwnd());
-    }
     ui::RECT client;
     GetClientRect(&client);
     dc->FillSolidRect(client, ZE_ZOOMBAR_FACE);

@@ -9,7 +9,7 @@
 // dock; UI thread.
 #pragma once
 
-#include "ZEBtnContents.h"
+#include "ZETimelineButton.h"
 #include "ZEDialog.h"
 #include "ZESliderCtrl.h"
 
@@ -35,9 +35,9 @@ public:
     // Marks the project modified when asked, then posts the kind-5 report.
     void NotifyZoom(bool modified);
 
-    CZEImageButton m_btnOutAll;
-    CZEImageButton m_btnMinus;
-    CZEImageButton m_btnPlus;
+    CZETimelineButton m_btnOutAll;
+    CZETimelineButton m_btnMinus;
+    CZETimelineButton m_btnPlus;
     CZESliderCtrl m_slider;
 
 protected:
