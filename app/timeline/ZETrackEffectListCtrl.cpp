@@ -9,7 +9,7 @@
 
 CZETrackEffectListCtrl::CZETrackEffectListCtrl(CZETrackWnd* owner, CZETrackEffectHeader* header, bool main,
                                                bool firstVideo, bool audio)
-    : m_pOwner(owner), m_pHeader(header)
+    : m_pOwner(owner), m_pHeader(header), m_list(this)
 {
     if (firstVideo)
         m_nFlags |= ZE_EFROW_BOTTOM;

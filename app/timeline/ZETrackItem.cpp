@@ -91,6 +91,13 @@ CZETrackData* CZETrackItem::TakeUnit()
     return unit;
 }
 
+std::u16string CZETrackItem::SpeedText(int speed)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", speed / 100.0);
+    return Ascii(text);
+}
+
 bool CZETrackItem::IsBlank() const { return !m_pUnit || m_pUnit->IsBlank(); }
 
 int CZETrackItem::UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow)
@@ -336,14 +343,12 @@ void CZETrackItem::DrawBadges(gdi::Dc* dc, const ui::RECT& item)
         return icon->width();
     };
     if (m_nSpeed != -1) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2fx", m_nSpeed / 100.0);
         const int iconWidth = drawIcon(Icon(reversed ? kReverse.plain : kSpeed.plain));
         const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 8, 0);
         const gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
         const int mode = dc->SetBkMode(gdi::TRANSPARENT);
         const gdi::COLORREF oldColor = dc->SetTextColor(off ? gdi::RGB(68, 68, 68) : gdi::RGB(170, 170, 170));
-        const std::u16string label = Ascii(text);
+        const std::u16string label = SpeedText(m_nSpeed);
         ui::RECT rect{item.left + iconWidth + 2 * S(2) + b, band.top, item.right, item.bottom - S(2)};
         if (rect.left < rect.right)
             dc->DrawText(label, &rect,

@@ -44,6 +44,8 @@ public:
     void Draw(gdi::Dc* dc, ui::RECT& running) override;
 
     bool IsBlank() const;
+    // The badge text of a warp speed × 100 ("1.50x" for 150).
+    static std::u16string SpeedText(int speed);
     int GetLength() const { return m_nIn == -1 && m_nOut == -1 ? 0 : m_nOut - m_nIn + 1; }
     int GetEnd() const { return m_nStart + GetLength(); }
     CZETrackData* GetUnit() const { return m_pUnit; }

@@ -754,7 +754,7 @@ int CZETrackWnd::InsertTracks(int kind, int count, bool expanded, const CQFEnabl
             CZETrackRowArray& rows = kind == 1 ? m_audioRows : m_videoRows;
             rows.back()->ApplyOptions(options);
             if (kind != 1 && !m_videoEffects.empty())
-                m_videoEffects.back()->GetList().ApplyOptions(options);
+                m_videoEffects.back()->GetList().ApplyOptionsAndClear(options);
         }
         if (!column)
             last = int((kind == 1 ? m_audioRows : m_videoRows).size()) - 1;
@@ -983,26 +983,70 @@ void CZETrackWnd::ClampPartRange()
 
 // ---- notices ----
 
+void CZETrackWnd::SendEnableParam(const CQFEnableParam* param)
+{
+    for (const CZETrackRowArray* rows : {&m_videoRows, &m_audioRows})
+        for (CZETrackListCtrl* row : *rows)
+            row->ApplyOptions(param);
+    for (const CZEEffectRowArray* rows : {&m_videoEffects, &m_audioEffects})
+        for (CZETrackEffectListCtrl* row : *rows)
+            row->GetList().ApplyOptionsAndClear(param);
+}
+
+void CZETrackWnd::ActivateInBatch(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect)
+{
+    CZEAppState* state = AppState();
+    if (state) {
+        state->DeferTrackState(true);
+        state->DeferEditCmdState(true);
+    }
+    if (row)
+        ActivateRow(row, true);
+    else if (effect)
+        ActivateEffectRow(effect);
+    if (state) {
+        state->DeferEditCmdState(false);
+        state->DeferTrackState(false);
+    }
+}
+
 ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 {
-    if (code == 4) {
-        // A row (or its effect row) asks to become the active track.
-        if (CZETrackListCtrl* row = FindRow(reinterpret_cast<const void*>(argument)))
-            ActivateRow(row, true);
-        else if (CZETrackEffectListCtrl* effect = FindEffectRow(reinterpret_cast<const void*>(argument)))
-            ActivateEffectRow(effect);
+    const void* sender = reinterpret_cast<const void*>(argument);
+    switch (code) {
+    case 4:
+    case 17:
+        // A row (or its effect row) asks to become the active track; other
+        // senders change nothing (and own what they sent).
+        if (CZETrackListCtrl* row = FindRow(sender))
+            ActivateInBatch(row, nullptr);
+        else if (CZETrackEffectListCtrl* effect = FindEffectRow(sender))
+            ActivateInBatch(nullptr, effect);
         return 1;
-    }
-    if (code == 26) {
-        // A row's selection changed (kind 1); the record is freed here.
+    case 11:
+        // An edit-mode request; the edit modes come with the edit work. The
+        // record is freed here.
+        std::free(reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument));
+        return 1;
+    case 23:
+        // The end of a drag of the multi-selection: its layers come with the
+        // pointer-and-drag work.
+        return 1;
+    case 26: {
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
-        const bool fromRow = record && FindRow(record->sender);
+        CZETrackListCtrl* row = record ? FindRow(record->sender) : nullptr;
+        const bool selection = record && record->kind == 1;
         std::free(record);
-        if (fromRow)
+        // A row's selection changed: it becomes the active track, unless
+        // several units are selected.
+        if (row && selection && !m_pMultiSel->IsSeveral())
+            ActivateInBatch(row, nullptr);
+        else if (row && selection)
             UpdateEditCommandState(false);
         return 1;
     }
-    return CZEWnd::OnCtrlNotify(code, argument);
+    default: return 1;
+    }
 }
 
 ui::LRESULT CZETrackWnd::OnDeferredCommand(ui::WPARAM code, ui::LPARAM argument)

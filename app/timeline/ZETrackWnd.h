@@ -137,6 +137,11 @@ public:
     int ClosePartGuideLayer(int* record);
     void ClampPartRange();
 
+    // --- Rows' switches ---
+    // Hands the parameter to every video and audio clip row, then to the
+    // transition list of every video and audio effect row.
+    void SendEnableParam(const CQFEnableParam* param);
+
     // --- Notices ---
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
     ui::LRESULT OnDeferredCommand(ui::WPARAM code, ui::LPARAM argument) override;
@@ -147,6 +152,8 @@ protected:
 private:
     void LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, ui::RECT& running, bool audio);
     void OnActiveRowChanged(CZETrackListCtrl* previous, CZETrackListCtrl* row);
+    // Activation inside a batch of the two state words (each told once).
+    void ActivateInBatch(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
     void ChangeTrackBits(int32_t set, int32_t clear, bool direct);
     void HandOverScroll(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
     void Paint();
