@@ -59,6 +59,25 @@ const SQF_ENABLE_VALUE* CQFEnableParam::FindValue(int key) const
     return nullptr;
 }
 
+void CQFEnableParam::SetValue(int key, int value)
+{
+    for (SQF_ENABLE_VALUE& v : m_values)
+        if (v.key == key) {
+            v.value = value;
+            return;
+        }
+    m_values.push_back(SQF_ENABLE_VALUE{key, value});
+}
+
+void CQFEnableParam::RemoveValue(int key)
+{
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        if (it->key == key) {
+            m_values.erase(it);
+            return;
+        }
+}
+
 // ---- the list ----
 
 CZEListCtrl::CZEListCtrl(int orientation, bool scrollBars)

@@ -71,6 +71,11 @@ public:
     std::vector<SQF_ENABLE_VALUE> m_values;
     // The first entry of key, null when absent.
     const SQF_ENABLE_VALUE* FindValue(int key) const;
+    // A key occurs once: a present one takes the value, a new one is
+    // appended.
+    void SetValue(int key, int value);
+    // Removes the key's entry (the later ones move up); nothing when absent.
+    void RemoveValue(int key);
 };
 
 class CZEListCtrl : public TZEInternalScrollBarWrapperWnd<CQFListWnd> {

@@ -34,6 +34,7 @@
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
+#include "ZETrackDockWnd.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEUIResources.h"
 #include "ui/ClassRegistry.h"
@@ -56,21 +57,18 @@ struct PaneInfo {
     int minCx;
     int minCy;
 };
-constexpr PaneInfo kPanes[3] = {
+constexpr PaneInfo kPanes[2] = {
     {u"Contents", 0x222222, 360, 240}, // contents window
     {u"Preview", 0x161616, 320, 240},  // preview pane
-    {u"Timeline", 0x1F1F1F, 0, 0},     // timeline dock
 };
 
-// The window of pane i (kPanes' order); the three follow playback.
+// The window of pane i (kPanes' order); both follow playback.
 std::unique_ptr<CZEWnd> MakePane(int i)
 {
     const PaneInfo& p = kPanes[i];
-    switch (i) {
-    case 0: return std::make_unique<CZEContentsPlaceholder>(p.name, p.face, p.minCx, p.minCy);
-    case 1: return std::make_unique<CZEPlayerWnd>();
-    default: return std::make_unique<CZEDockPlaceholder>(p.name, p.face, p.minCx, p.minCy);
-    }
+    if (i == 0)
+        return std::make_unique<CZEContentsPlaceholder>(p.name, p.face, p.minCx, p.minCy);
+    return std::make_unique<CZEPlayerWnd>();
 }
 
 ui::BOOL RegisterFrameClass()
@@ -171,12 +169,14 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
     if (!m_wndInnerSplitter.CreateStatic(&m_wndSplitter, 1, 2, ui::WS_CHILD | ui::WS_VISIBLE, 0))
         return ui::FALSE;
     m_wndSplitter.SetPane(0, 0, m_wndInnerSplitter);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         m_panes[i] = MakePane(i);
-        ui::Wnd* parent = i < 2 ? static_cast<ui::Wnd*>(&m_wndInnerSplitter) : &m_wndSplitter;
-        if (!ZE_CreateZEWnd(m_panes[i].get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, parent, 0))
+        if (!ZE_CreateZEWnd(m_panes[i].get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, &m_wndInnerSplitter, 0))
             return ui::FALSE;
     }
+    m_pDockPane = std::make_unique<CZETrackDockWnd>();
+    if (!m_pDockPane->CreateDock(&m_wndSplitter, 0))
+        return ui::FALSE;
     // Contents left and preview right, unless the option puts the preview left.
     const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
     m_wndInnerSplitter.SetPane(0, previewLeft ? 1 : 0, *m_panes[0]);
@@ -184,7 +184,7 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
     m_wndInnerSplitter.SetColumnInfo(0, w / 2, 0);
     m_wndInnerSplitter.SetColumnInfo(1, w - w / 2, 0);
     m_wndInnerSplitter.SetRowInfo(0, h / 2, 0);
-    m_wndSplitter.SetPane(1, 0, *m_panes[2]);
+    m_wndSplitter.SetPane(1, 0, *m_pDockPane);
     m_wndSplitter.SetRowInfo(0, h / 2, 0);
     m_wndSplitter.SetRowInfo(1, h - h / 2, 0);
     m_wndSplitter.SetColumnInfo(0, w, 0);
@@ -219,16 +219,14 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
 
     m_pContents = static_cast<CZEPanePlaceholder*>(m_panes[0].get());
     m_pPreview = static_cast<CZEPlayerWnd*>(m_panes[1].get());
-    m_pDock = static_cast<CZEPanePlaceholder*>(m_panes[2].get());
+    m_pDock = m_pDockPane.get();
     // The clip manager moves the panes as the engine shows frames.
     if (CZEClipMgr* manager = ClipManager())
-        manager->SetWindows(dynamic_cast<CZEDockPlaceholder*>(m_pDock),
-                            dynamic_cast<CZEContentsPlaceholder*>(m_pContents), m_pPreview);
+        manager->SetWindows(m_pDock, dynamic_cast<CZEContentsPlaceholder*>(m_pContents), m_pPreview);
     WirePlayer();
 
     m_nFlags |= ZE_FRM_CREATED;
-    for (ui::Wnd* pane : {static_cast<ui::Wnd*>(m_pPreview), static_cast<ui::Wnd*>(m_pContents),
-                          static_cast<ui::Wnd*>(m_pDock)})
+    for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
         pane->ShowWindow(ui::SW_HIDE);
     if (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) {
         m_nFrmOption &= ~ZE_FRMOPT_MAXIMIZED;
@@ -332,8 +330,10 @@ void CMainFrame::ReleaseAll()
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)
         pane.reset();
+    m_pDockPane.reset();
     m_pPreview = nullptr;
-    m_pContents = m_pDock = nullptr;
+    m_pContents = nullptr;
+    m_pDock = nullptr;
     CZEHomeHeader::SetBackupRunner(nullptr);
     m_pHome.reset();
     if (m_pEngine)

@@ -33,6 +33,7 @@ class CZEInstanceListener;
 class CZEPanePlaceholder;
 class CZEHomeFrm;
 class CZEPlayerWnd;
+class CZETrackDockWnd;
 class CZEShortcutPanes;
 class CZEPaneShortcuts;
 
@@ -251,7 +252,7 @@ public:
     CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
     CZEPlayerWnd* m_pPreview = nullptr;
     CZEPanePlaceholder* m_pContents = nullptr;
-    CZEPanePlaceholder* m_pDock = nullptr;
+    CZETrackDockWnd* m_pDock = nullptr;
     std::unique_ptr<CZEHomeFrm> m_pHome;
 
 protected:
@@ -279,7 +280,8 @@ private:
     void WirePlayer();
     void UnwirePlayer();
 
-    std::unique_ptr<CZEWnd> m_panes[3]; // contents, preview, dock
+    std::unique_ptr<CZEWnd> m_panes[2];               // contents, preview
+    std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
     std::unique_ptr<CZETargetDropData> m_pDropData;

@@ -13,6 +13,7 @@
 #include "ZEFileDialogs.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEHomeFrm.h"
+#include "ZETrackDockWnd.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -205,8 +206,7 @@ void CMainFrame::LayoutPanes(int cx, int cy)
         m_nNormalCy = cy;
     }
     if (!(m_nFlags & ZE_FRM_PANES_SHOWN)) {
-        for (ui::Wnd* pane : {static_cast<ui::Wnd*>(m_pPreview), static_cast<ui::Wnd*>(m_pContents),
-                              static_cast<ui::Wnd*>(m_pDock)})
+        for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
             pane->ShowWindow(ui::SW_SHOW);
         m_nFlags |= ZE_FRM_PANES_SHOWN;
     }

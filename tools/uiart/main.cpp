@@ -24,6 +24,7 @@
 #include "LayerArt.h"
 #include "PlayerArt.h"
 #include "SliderArt.h"
+#include "TimelineArt.h"
 
 namespace {
 
@@ -518,6 +519,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : HomeArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : PlayerArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : TimelineArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

@@ -20,6 +20,7 @@
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "ZETrackDockWnd.h"
 #include "../shell/ProjectContentStandIn.h"
 #include "PrivateHome.h"
 #include "Registry.h"

@@ -21,6 +21,7 @@
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "ZETrackDockWnd.h"
 #include "ZEPopupToggles.h"
 #include "Registry.h"
 #include "PrivateHome.h"
@@ -208,8 +209,7 @@ TEST_F(MainFrame, TheEngineIsReleasedLast)
         return host;
     }));
     ui::testkit::DrainPosted();
-    for (ui::Wnd* pane : {static_cast<ui::Wnd*>(m_frame->m_pPreview), static_cast<ui::Wnd*>(m_frame->m_pContents),
-                          static_cast<ui::Wnd*>(m_frame->m_pDock)})
+    for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_frame->m_pPreview, m_frame->m_pContents, m_frame->m_pDock})
         panes.push_back(pane->GetSafeHwnd());
     home = m_frame->m_pHome->GetSafeHwnd();
     ASSERT_TRUE(std::all_of(panes.begin(), panes.end(), [](ui::HWND w) { return ui::IsWindow(w); }));

@@ -23,6 +23,9 @@
 #include "ZEPlaybackPanes.h"
 #include "ZEPlayerWnd.h"
 #include "ZEScale.h"
+#include "ZETrackDockWnd.h"
+#include "ZETimecode.h"
+#include "ZETrackRulerWnd.h"
 #include "ZEVisualManager.h"
 #include "gdi/GdiTypes.h"
 #include "ui/MessageLoop.h"
@@ -50,7 +53,7 @@ public:
     using CMainFrame::CMainFrame;
     std::vector<Seen> seen;
 
-    CZEDockPlaceholder* Dock() const { return dynamic_cast<CZEDockPlaceholder*>(m_pDock); }
+    CZETrackDockWnd* Dock() const { return m_pDock; }
     CZEPlayerWnd* Player() const { return m_pPreview; }
     CZEContentsPlaceholder* Contents() const { return dynamic_cast<CZEContentsPlaceholder*>(m_pContents); }
 
@@ -171,12 +174,11 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     EXPECT_EQ(shown.back(), 49) << "the last frame";
     EXPECT_EQ(m_frame->Player()->GetPlayState(), ZE_PLAY_PAUSED) << "event 2 paused the preview";
     EXPECT_EQ(m_frame->Contents()->GetPlayPosition(), 49);
-    // The dock draws its cursor at the last frame: at its right edge.
-    const QImage dock = ui::testkit::Render(m_frame->Dock()->GetSafeHwnd());
-    ASSERT_FALSE(dock.isNull());
-    const QRgb cursor = gdi::ArgbFromColorRef(ZE_DOCK_CURSOR_COLOR) & 0xFFFFFF;
-    EXPECT_EQ(dock.pixel(dock.width() - 3, dock.height() / 4) & 0xFFFFFF, cursor);
-    EXPECT_NE(dock.pixel(2, dock.height() / 4) & 0xFFFFFF, cursor);
+    // The dock's ruler holds the cursor at the last frame, at its pixel.
+    const CZETrackRulerWnd* ruler = m_frame->Dock()->GetRuler();
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(ruler->GetCursorFrame(), 49);
+    EXPECT_EQ(ruler->GetCursorPixel(), ZE_ScaleFramesBySpeed(49, ruler->GetPixelsPerFrame(), ruler->GetTotalWidth(), true));
 
     // A seek request moves the panes and the engine shows its frame.
     m_frame->seen.clear();

@@ -1,0 +1,658 @@
+#include "ZETrackDockWnd.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "VXInterface.h"
+#include "VXTextFunc.h"
+#include "ZEAppState.h"
+#include "ZEAppStateWords.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEFrameCommands.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZENotify.h"
+#include "ZEScale.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackHeader.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEZoomCtrlBar.h"
+#include "ui/Input.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+
+namespace {
+
+int S(int n) { return ZE_ScaleInt(n); }
+
+CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
+
+// The zoom the dock starts with and goes back to on a reset.
+constexpr int kDefaultZoom = 25;
+// The vertical wheel step in pixels.
+constexpr int kVerticalLine = 50;
+
+} // namespace
+
+CZETrackDockWnd::CZETrackDockWnd() : m_pManager(ZE_GetClipMgr()) {}
+
+CZETrackDockWnd::~CZETrackDockWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    OnDestroy();
+}
+
+ui::BOOL CZETrackDockWnd::CreateDock(ui::Wnd* parent, ui::UINT id)
+{
+    const ui::RECT empty{};
+    return ZE_CreateZEWnd(this, ui::WS_CHILD | ui::WS_VISIBLE, &empty, parent, id);
+}
+
+// ---- creation and destruction ----
+
+int CZETrackDockWnd::OnCreate()
+{
+    m_pRuler = std::make_unique<CZETrackRulerWnd>(this);
+    if (!m_pRuler->Create(this, ZE_DOCK_RULER_ID))
+        return -1;
+    m_pHeaders = std::make_unique<CZETrackHeaderWnd>(this);
+    if (!m_pHeaders->CreateColumn(this, ZE_DOCK_HEADERS_ID))
+        return -1;
+    m_pTracks = std::make_unique<CZETrackWnd>(this, m_pManager, m_pRuler.get());
+    if (!m_pTracks->CreateWnd(this, ZE_DOCK_TRACKS_ID))
+        return -1;
+    m_pZoomBar = std::make_unique<CZEZoomCtrlBar>(this);
+    m_pZoomBar->SetZoom(kDefaultZoom);
+    if (!m_pZoomBar->Create(this))
+        return -1;
+    if (CVXInterface* engine = ZE_GetEngine())
+        if (m_pRuler->GetMaxFrames() == -1)
+            m_pRuler->SetMaxSeconds(engine->GetMaxTimelineSeconds());
+    // The ruler takes the bar's zoom before its length: the bar's first
+    // report then changes no scale and moves no view.
+    m_pRuler->SetZoom(float(kDefaultZoom), false);
+    InitTracks(true, true);
+    UpdateTimelineLength();
+    m_pZoomBar->ShowWindow(ui::SW_SHOW);
+    return 0;
+}
+
+void CZETrackDockWnd::OnDestroy()
+{
+    m_pZoomBar.reset();
+    if (m_pTracks && m_pTracks->GetSafeHwnd())
+        m_pTracks->DestroyWindow();
+    m_pHeaders.reset();
+    m_pTracks.reset();
+    m_pRuler.reset();
+}
+
+// ---- layout and painting ----
+
+void CZETrackDockWnd::Layout()
+{
+    if (!m_pRuler || !m_pRuler->GetSafeHwnd())
+        return;
+    ui::RECT window;
+    GetWindowRect(&window);
+    const int w = window.Width();
+    const int h = window.Height();
+    const int v = ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
+    // The arrow height of a vertical bar is a bar's width here.
+    const int a = ui::Screen::GetSystemMetrics(ui::SM_CYHSCROLL);
+    const int b = (S(24) - a) / 2 + a;
+    const int column = S(177);
+    const int left = S(1) + column;
+    const int t1 = 2 * S(1) + S(40);
+    const int t2 = t1 + S(32) + S(1);
+    const int rowsBottom = h - b - S(1);
+    m_layout.clear();
+    const ui::RECT ruler{left, t1, w, t1 + S(32)};
+    m_pRuler->MoveWindow(ruler.left, ruler.top, ruler.Width(), ruler.Height(), ui::TRUE);
+    m_layout.push_back(ruler);
+    const ui::RECT headers{0, t2, column, std::max(t2, rowsBottom)};
+    m_pHeaders->MoveWindow(headers.left, headers.top, headers.Width(), headers.Height(), ui::TRUE);
+    m_layout.push_back(headers);
+    const ui::RECT tracks{left, t2, std::max(left, w - v), std::max(t2, rowsBottom)};
+    m_pTracks->MoveWindow(tracks.left, tracks.top, tracks.Width(), tracks.Height(), ui::TRUE);
+    m_layout.push_back(ui::RECT{tracks.left, tracks.top, tracks.right + v, tracks.bottom + b});
+    if (m_pZoomBar && m_pZoomBar->GetSafeHwnd())
+        m_pZoomBar->MoveWindow(0, h - b, column, S(24), ui::TRUE);
+}
+
+void CZETrackDockWnd::Paint()
+{
+    ui::PAINTSTRUCT ps;
+    gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
+    if (!dc)
+        return;
+    if (!m_layout.empty()) {
+        ui::RECT client;
+        GetClientRect(&client);
+        dc->FillSolidRect(client, 0x111111);
+    }
+    ui::EndPaint(m_hWnd, &ps);
+}
+
+// ---- tracks ----
+
+void CZETrackDockWnd::ResetTimeline()
+{
+    if (!m_pTracks)
+        return;
+    m_pTracks->ClearAllRows();
+    m_pHeaders->Clear();
+    m_nVScroll = 0;
+    m_nHScroll = 0;
+    if (m_pZoomBar) {
+        m_pZoomBar->SetZoom(kDefaultZoom);
+        m_pRuler->m_nZoomAnchor = -1;
+        m_pRuler->SetZoom(float(kDefaultZoom), false);
+    }
+}
+
+int CZETrackDockWnd::AddTrack(int kind, bool main, bool relayout)
+{
+    if (!m_pHeaders || !m_pTracks)
+        return -1;
+    int index = -1;
+    CZETrackHeader* header =
+        m_pHeaders->AddHeader(kind, index, main, true, ZE_GetEffectRowOpenOption(), relayout);
+    if (!header)
+        return -1;
+    if (!m_pTracks->AppendTrackRows(kind, header, index, relayout, main, true)) {
+        m_pHeaders->RemoveHeader(kind, index, true);
+        return -1;
+    }
+    if (relayout)
+        UpdateVScroll();
+    return index;
+}
+
+void CZETrackDockWnd::InitTracks(bool keepProject, bool noRowRefresh)
+{
+    if (!m_pTracks)
+        return;
+    if (!keepProject)
+        ResetTimeline();
+    AddTrack(0, true, false);
+    AddTrack(0, false, false);
+    if (!m_pTracks->GetRows(0).empty()) {
+        m_pTracks->SetActiveTrackAt(0, 0);
+        m_pTracks->UpdateActiveTrackState(false);
+        m_pTracks->UpdateEditCommandState(false);
+    }
+    AddTrack(1, true, true);
+    m_pHeaders->RecalcLayout();
+    m_pTracks->RecalcLayout();
+    if (keepProject)
+        return;
+    if (!noRowRefresh)
+        m_pTracks->RecalcAllRows();
+    UpdateTimelineLength();
+    UpdateHScroll();
+    UpdateVScroll();
+}
+
+void CZETrackDockWnd::DeleteActiveTrack()
+{
+    if (!m_pTracks)
+        return;
+    CZEAppState* state = AppState();
+    if (state) {
+        state->DeferTrackState(true);
+        state->DeferEditCmdState(true);
+    }
+    int kind = 0;
+    const int index = m_pTracks->DeleteActiveTrack(kind);
+    if (state) {
+        state->DeferEditCmdState(false);
+        state->DeferTrackState(false);
+    }
+    if (index == -1)
+        return;
+    m_pHeaders->RemoveHeader(kind, index, true);
+    m_pTracks->RecalcLayout();
+    UpdateVScroll();
+}
+
+void CZETrackDockWnd::InsertTrackNextToActive(bool below)
+{
+    if (!m_pTracks)
+        return;
+    const int kind = m_pTracks->GetActiveKind();
+    const int active = m_pTracks->GetActiveIndex();
+    if (kind == -1 || active == -1)
+        return;
+    // Video tracks stand from the highest index down, audio tracks from 0.
+    const int index = active + (below ? (kind == 1 ? 1 : 0) : (kind == 0 ? 1 : 0));
+    CZETrackHeader* header = m_pHeaders->InsertHeader(kind, index, false);
+    if (!header)
+        return;
+    if (!m_pTracks->CreateTrackRows(kind, header, index)) {
+        m_pHeaders->RemoveHeader(kind, index, true);
+        return;
+    }
+    m_pHeaders->RecalcLayout();
+    m_pTracks->RecalcLayout();
+    m_pTracks->UpdateActiveTrackState(false);
+    m_pTracks->UpdateEditCommandState(false);
+    UpdateVScroll();
+}
+
+int CZETrackDockWnd::RemoveTrack(int kind, int index)
+{
+    if (!m_pTracks || !m_pTracks->GetTrackRow(kind, index))
+        return 0;
+    const bool active = m_pTracks->GetActiveKind() == kind && m_pTracks->GetActiveIndex() == index;
+    if (!m_pTracks->DeleteTrackRows(kind, index))
+        return 0;
+    m_pHeaders->RemoveHeader(kind, index, true);
+    const CZETrackRowArray& rows = m_pTracks->GetRows(kind);
+    if (active && !rows.empty())
+        m_pTracks->ActivateRow(ZE_GetRowClamped(rows, index), true);
+    m_pTracks->RecalcLayout();
+    UpdateVScroll();
+    return 1;
+}
+
+void CZETrackDockWnd::OnTrackLayoutChanged()
+{
+    if (!m_pTracks)
+        return;
+    m_pTracks->RecalcLayout();
+    m_pHeaders->RecalcLayout();
+    UpdateVScroll();
+}
+
+void CZETrackDockWnd::RecordTrackRename(CZETrackHeader* header, const std::u16string& oldName)
+{
+    // The rename's undo record (the old name) is made here once the track
+    // undo records exist; an unchanged name never reaches this call.
+    (void)header, (void)oldName;
+}
+
+void CZETrackDockWnd::RecordTrackAttributes(CZETrackHeader* header)
+{
+    // The attribute byte's undo record is made here once the track undo
+    // records exist.
+    (void)header;
+}
+
+// ---- cursor, scrolling and zoom ----
+
+int CZETrackDockWnd::GetCursor() const { return m_pRuler ? m_pRuler->GetCursorFrame() : 0; }
+
+void CZETrackDockWnd::SetPlayCursorPos(int frame, bool force)
+{
+    if (!m_pRuler)
+        return;
+    if (frame > m_pRuler->GetLength())
+        UpdateTimelineLength();
+    if (m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR) {
+        if (!(m_nDockFlags & ZE_DOCK_SCRUBBING) && frame != m_pRuler->GetCursorFrame()) {
+            m_pRuler->SetCursorFrame(frame);
+            m_pRuler->NotifyCursorMoved(m_pRuler->GetCursorPixel() - m_pRuler->GetScrollPos(), false);
+        }
+        m_nDockFlags &= ~ZE_DOCK_OVER_SCROLLBAR;
+        return;
+    }
+    if ((m_nDockFlags & ZE_DOCK_SCRUBBING) || (frame == m_pRuler->GetCursorFrame() && !force))
+        return;
+    m_pRuler->SetCursorFrame(frame);
+    int distance = 0;
+    const int decision = m_pRuler->GetCursorPlacement(distance);
+    m_pRuler->NotifyCursorMoved(m_pRuler->GetCursorPixel() - m_pRuler->GetScrollPos(), false);
+    const int page = m_pRuler->GetPageWidth();
+    const int line = int(page * 0.3);
+    int pos = m_nHScroll;
+    switch (decision) {
+    case 1: pos -= line; break;
+    case 2: pos += line; break;
+    case 3: pos -= page; break;
+    case 4: pos += page; break;
+    case 5: pos = m_pRuler->GetCursorPixel(); break;
+    default: return;
+    }
+    m_pRuler->m_nZoomAnchor = -1;
+    SetHScrollPos(pos, false);
+}
+
+int CZETrackDockWnd::HScrollRange() const
+{
+    if (!m_pRuler)
+        return 0;
+    return std::max(0, m_pRuler->GetTotalWidth() - std::max(0, m_pRuler->GetPageWidth()));
+}
+
+int CZETrackDockWnd::VScrollRange() const
+{
+    if (!m_pTracks || !m_pTracks->GetSafeHwnd())
+        return 0;
+    const ui::RECT& content = m_pTracks->GetContentRect();
+    ui::RECT client;
+    m_pTracks->GetClientRect(&client);
+    return std::max(0, content.Height() - client.Height());
+}
+
+int CZETrackDockWnd::SetHScrollPos(int pos, bool force)
+{
+    pos = std::clamp(pos, 0, HScrollRange());
+    if (pos == m_nHScroll && !force)
+        return 0;
+    m_nHScroll = pos;
+    OnHScrolled(pos);
+    return 1;
+}
+
+int CZETrackDockWnd::SetVScrollPos(int pos)
+{
+    pos = std::clamp(pos, 0, VScrollRange());
+    if (pos == m_nVScroll)
+        return 0;
+    m_nVScroll = pos;
+    OnVScrolled(pos);
+    return 1;
+}
+
+void CZETrackDockWnd::OnHScrolled(int pos)
+{
+    if (!m_pRuler || !m_pTracks)
+        return;
+    m_pRuler->SetScrollPos(pos);
+    m_pTracks->SetRowsScrollPos(pos);
+    for (ui::Wnd* window : {static_cast<ui::Wnd*>(m_pRuler.get()), static_cast<ui::Wnd*>(m_pTracks.get())})
+        if (window->GetSafeHwnd())
+            window->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+    if (!(m_nDockFlags & ZE_DOCK_SCRUBBING))
+        m_pRuler->NotifyCursorMoved(m_pRuler->GetCursorPixel() - m_pRuler->GetScrollPos(), false);
+}
+
+void CZETrackDockWnd::OnVScrolled(int pos)
+{
+    if (!m_pTracks || pos == m_pTracks->GetVScrollOffset())
+        return;
+    m_pTracks->SetVScrollOffset(pos);
+    m_pTracks->RecalcLayout();
+    if (m_pHeaders && m_pHeaders->m_nScrollOffset != pos) {
+        m_pHeaders->m_nScrollOffset = pos;
+        m_pHeaders->RecalcLayout();
+    }
+}
+
+void CZETrackDockWnd::UpdateHScroll()
+{
+    if (!m_pRuler)
+        return;
+    if (m_nHScroll > HScrollRange())
+        SetHScrollPos(HScrollRange(), false);
+    else
+        SetHScrollPos(m_pRuler->GetScrollPos(), true);
+}
+
+void CZETrackDockWnd::UpdateVScroll()
+{
+    if (m_nVScroll > VScrollRange())
+        SetVScrollPos(VScrollRange());
+}
+
+int CZETrackDockWnd::UpdateTimelineLength()
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
+    if (!m_pRuler)
+        return 0;
+    if (engine)
+        engine->GrowTimelineLength();
+    const int length = engine ? engine->GetTimelineLength() : 0;
+    if (length == m_pRuler->GetLength())
+        return 0;
+    const bool scaled = m_pRuler->SetLength(length);
+    m_pRuler->UpdatePositions(false);
+    return scaled ? 1 : 2;
+}
+
+void CZETrackDockWnd::ApplyZoom(float zoom)
+{
+    if (!m_pRuler || !m_pTracks)
+        return;
+    CZEAppState* state = AppState();
+    if (state)
+        state->DeferEditCmdState(true);
+    m_pRuler->GetCenterFrame();
+    m_pRuler->SetZoom(zoom, false);
+    m_pTracks->SendMessage(ui::WM_SETREDRAW, 0, 0);
+    m_pTracks->SetRowsScrollPos(m_pRuler->GetScrollPos());
+    m_pTracks->RecalcAllRows();
+    m_pTracks->SendMessage(ui::WM_SETREDRAW, 1, 0);
+    m_pTracks->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+    SetHScrollPos(m_pRuler->GetScrollPos(), false);
+    RefreshCursorSelection();
+    if (state)
+        state->DeferEditCmdState(false);
+}
+
+void CZETrackDockWnd::RefreshCursorSelection()
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    if (!m_pTracks || !m_pRuler)
+        return;
+    if (plant && (plant->GetPlayState() == ZE_PLAY_PLAYING ||
+                  ((m_pManager->m_nScrubFlags & 1) && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE)))
+        return;
+    m_pTracks->UpdateSelectionState(m_pRuler->GetCursorFrame());
+}
+
+// ---- the clip manager's seam ----
+
+void CZETrackDockWnd::SeekTo(int position, bool quiet)
+{
+    SetPlayCursorPos(position, false);
+    if (CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr)
+        plant->Seek(position, quiet);
+}
+
+int CZETrackDockWnd::GetTimelineLength() const
+{
+    // What plays, not the engine's whole timeline (which runs on past the
+    // last clip).
+    const CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    if (!target || !target->m_pProducer || !plant->GetEngine() || plant->GetPreviewMode() != ZE_PREVIEW_TIMELINE)
+        return 0;
+    SVX_MTIME time;
+    return plant->GetEngine()->GetPlayTime(target->m_pProducer, &time);
+}
+
+bool CZETrackDockWnd::GetActiveRowClipLengths(std::vector<int>& lengths) const
+{
+    lengths.clear();
+    CZETrackListCtrl* row = m_pTracks ? m_pTracks->GetActiveRow() : nullptr;
+    if (!row)
+        return false;
+    for (int i = 0; i < row->GetItemCount(); ++i)
+        lengths.push_back(row->GetTrackItem(i)->GetLength());
+    return true;
+}
+
+void CZETrackDockWnd::SetPartRange(int start, int end)
+{
+    if (!m_pTracks)
+        return;
+    if (start < 0 || end <= start)
+        m_pTracks->ClosePartGuideLayer(nullptr);
+    else
+        m_pTracks->ShowPartGuideLayer(start, end);
+}
+
+void CZETrackDockWnd::UpdateSelectionState()
+{
+    if (m_pTracks && m_pRuler)
+        m_pTracks->UpdateSelectionState(m_pRuler->GetCursorFrame());
+}
+
+void CZETrackDockWnd::UpdateEditCommandState()
+{
+    if (m_pTracks)
+        m_pTracks->UpdateEditCommandState(false);
+}
+
+void* CZETrackDockWnd::GetActiveRow(int& index)
+{
+    index = m_pTracks ? m_pTracks->GetActiveIndex() : -1;
+    return m_pTracks ? m_pTracks->GetActiveRow() : nullptr;
+}
+
+bool CZETrackDockWnd::HasRow(int trackKind, int row) const
+{
+    return m_pTracks && m_pTracks->GetTrackRow(trackKind, row) != nullptr;
+}
+
+bool CZETrackDockWnd::IsRowLocked(int trackKind, int row) const
+{
+    const CZETrackListCtrl* r = m_pTracks ? m_pTracks->GetTrackRow(trackKind, row) : nullptr;
+    return r && (r->GetFlags() & ZE_ROW_LOCKED);
+}
+
+void CZETrackDockWnd::RecalcHeaderLayout()
+{
+    if (m_pHeaders)
+        m_pHeaders->RecalcLayout();
+    UpdateVScroll();
+}
+
+// ---- notices ----
+
+ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
+{
+    switch (code) {
+    case 1:
+        // The ruler reported the cursor: the selection follows it.
+        if (m_pRuler && reinterpret_cast<const void*>(argument) == static_cast<ui::Wnd*>(m_pRuler.get()))
+            RefreshCursorSelection();
+        return 1;
+    case 26: {
+        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
+        if (!record)
+            return 1;
+        if (m_pZoomBar && record->sender == static_cast<ui::Wnd*>(m_pZoomBar.get())) {
+            if (record->kind == ZE_ZOOM_REPORT_VALUE && record->value && m_pRuler)
+                ApplyZoom(*static_cast<const float*>(record->value));
+            else if (record->kind == ZE_ZOOM_REPORT_RESET && m_pRuler)
+                m_pRuler->m_nZoomAnchor = 0;
+        }
+        std::free(record);
+        return 1;
+    }
+    default: return 1;
+    }
+}
+
+ui::LRESULT CZETrackDockWnd::OnCtrlScroll(ui::WPARAM packed, ui::LPARAM sender)
+{
+    if (!m_pRuler || reinterpret_cast<ui::HWND>(sender) != m_pRuler->GetSafeHwnd())
+        return 1;
+    const int phase = int(packed & 0xFF);
+    const int x = int16_t((packed >> 16) & 0xFFFF);
+    if (phase > 2)
+        return 1;
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    const bool begun = phase == 0;
+    if (begun && m_pManager)
+        m_pManager->SetScrubbing(0, true);
+    if (phase != 2) {
+        if (plant && plant->GetPreviewMode() == ZE_PREVIEW_PRODUCER) {
+            m_pRuler->NotifyCursorMoved(x, false);
+            plant->ShowTimelineAt(m_pRuler->GetCursorFrame());
+            ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+            m_nDockFlags |= ZE_DOCK_SCRUBBING;
+        } else {
+            m_nDockFlags &= ~ZE_DOCK_SCRUBBING;
+            int distance = 0;
+            switch (m_pRuler->GetCursorPlacement(distance)) {
+            case 1:
+            case 3: SetHScrollPos(m_nHScroll - distance, false); break;
+            case 2:
+            case 4: SetHScrollPos(m_nHScroll + distance, false); break;
+            case 5: SetHScrollPos(distance, false); break;
+            default:
+                m_pRuler->Invalidate(ui::FALSE);
+                m_pRuler->NotifyCursorMoved(distance, false);
+                break;
+            }
+            m_nDockFlags |= ZE_DOCK_SCRUBBING;
+            ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
+            if (plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && m_pManager) {
+                m_pManager->SeekTo(m_pRuler->GetCursorFrame(), 1, begun);
+            } else if (plant && plant->GetEngine()) {
+                plant->ShowTimelineAt(m_pRuler->GetCursorFrame());
+                ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+            }
+        }
+    }
+    if (phase == 2) {
+        if (plant)
+            plant->ClearFlags(ZE_PLANT_QUIET_SEEK);
+        if (m_pManager)
+            m_pManager->SetScrubbing(0, false);
+        m_nDockFlags &= ~ZE_DOCK_SCRUBBING;
+        RefreshCursorSelection();
+    }
+    return 1;
+}
+
+ui::LRESULT CZETrackDockWnd::OnWheel(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (ui::GetKeyState(ui::VK_CONTROL) < 0 || (ui::LOWORD(wParam) & ui::MK_CONTROL))
+        return m_pZoomBar && m_pZoomBar->GetSafeHwnd()
+                   ? m_pZoomBar->SendMessage(ui::WM_MOUSEWHEEL, wParam | ui::MK_CONTROL, lParam)
+                   : 0;
+    const int delta = ui::GET_WHEEL_DELTA_WPARAM(wParam);
+    if (delta == 0)
+        return 0;
+    const bool shift = ui::GetKeyState(ui::VK_LSHIFT) < 0 || ui::GetKeyState(ui::VK_RSHIFT) < 0 ||
+                       ui::GetKeyState(ui::VK_SHIFT) < 0 || (ui::LOWORD(wParam) & ui::MK_SHIFT);
+    if (shift) {
+        const int line = std::max(1, int((m_pRuler ? m_pRuler->GetPageWidth() : 0) * 0.3));
+        if (m_pRuler)
+            m_pRuler->m_nZoomAnchor = -1;
+        return SetHScrollPos(m_nHScroll + (delta > 0 ? -line : line), false);
+    }
+    return SetVScrollPos(m_nVScroll + (delta > 0 ? -kVerticalLine : kVerticalLine));
+}
+
+ui::LRESULT CZETrackDockWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_CREATE: {
+        if (CZEWnd::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreate();
+    }
+    case ui::WM_DESTROY:
+        OnDestroy();
+        break;
+    case ui::WM_ERASEBKGND:
+        return 1;
+    case ui::WM_PAINT:
+        Paint();
+        return 0;
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
+        if (ui::LOWORD(lParam) && ui::HIWORD(lParam)) {
+            Layout();
+            UpdateVScroll();
+        }
+        return result;
+    }
+    case ui::WM_MOUSEWHEEL:
+        return OnWheel(wParam, lParam);
+    default:
+        break;
+    }
+    return CZEWnd::WindowProc(message, wParam, lParam);
+}

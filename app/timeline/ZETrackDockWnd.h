@@ -1,0 +1,128 @@
+// CZETrackDockWnd: the timeline pane of the main frame. At its least it
+// makes the time ruler, the header column, the timeline window and the zoom
+// bar, lays them out in the dock's rows, follows the ruler's scrubbing and
+// the zoom bar's reports, keeps the play cursor and the horizontal and
+// vertical scroll positions (Shift and the wheel scroll across, the wheel
+// alone down, Ctrl and the wheel zoom), starts with a main video, a second
+// video and a main audio track and carries out the headers' insert and
+// delete commands. It is the clip manager's timeline (CZETimelineSeam). The
+// control bars, scroll bars, position bar, bookmarks and drop guide join it
+// with the dock's own work. Owned by the main frame; UI thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZEPlayerSeams.h"
+#include "ZEWnd.h"
+
+class CZEClipMgr;
+class CZETrackHeader;
+class CZETrackHeaderWnd;
+class CZETrackRulerWnd;
+class CZETrackWnd;
+class CZEZoomCtrlBar;
+
+// Dock flags.
+inline constexpr uint8_t ZE_DOCK_SCRUBBING = 0x1, ZE_DOCK_OVER_SCROLLBAR = 0x2;
+// The children's control ids.
+inline constexpr ui::UINT ZE_DOCK_RULER_ID = 3, ZE_DOCK_HEADERS_ID = 4, ZE_DOCK_TRACKS_ID = 5;
+
+class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam {
+public:
+    CZETrackDockWnd();
+    ~CZETrackDockWnd() override;
+
+    // A visible child of parent (the children are made in WM_CREATE).
+    ui::BOOL CreateDock(ui::Wnd* parent, ui::UINT id);
+
+    CZETrackRulerWnd* GetRuler() const { return m_pRuler.get(); }
+    CZETrackHeaderWnd* GetHeaderColumn() const { return m_pHeaders.get(); }
+    CZETrackWnd* GetTrackWnd() const { return m_pTracks.get(); }
+    CZEZoomCtrlBar* GetZoomBar() const { return m_pZoomBar.get(); }
+    int GetHScrollPos() const { return m_nHScroll; }
+    int GetVScrollPos() const { return m_nVScroll; }
+    // The rectangles of the last layout (dock client coordinates).
+    const std::vector<ui::RECT>& GetLayoutRects() const { return m_layout; }
+
+    // --- Tracks ---
+    // The default tracks (main video, video, main audio), after a reset
+    // unless keepProject.
+    void InitTracks(bool keepProject, bool noRowRefresh);
+    // Empties the timeline (rows, headers, zoom 25, scroll 0).
+    void ResetTimeline();
+    // A new track of the kind at the end: its header, then its rows; the
+    // new index, -1 when either fails.
+    int AddTrack(int kind, bool main, bool relayout);
+    // Deletes the active track and its header.
+    void DeleteActiveTrack();
+    // A track of the active track's kind next to it on screen (below:
+    // under it); recorded for undo once the track undo lands.
+    void InsertTrackNextToActive(bool below);
+    // Removes a track's rows and header; 1 on success.
+    int RemoveTrack(int kind, int index);
+    // Relayout after a header changed a track's height or effect row.
+    void OnTrackLayoutChanged();
+    // The rename and attribute undo of a header: one recording call each,
+    // recording nothing until the track undo records land.
+    void RecordTrackRename(CZETrackHeader* header, const std::u16string& oldName);
+    void RecordTrackAttributes(CZETrackHeader* header);
+
+    // --- Cursor, scrolling and zoom ---
+    // Moves the cursor and keeps it in view; the ruler reports it.
+    void SetPlayCursorPos(int frame, bool force);
+    int SetHScrollPos(int pos, bool force);
+    int SetVScrollPos(int pos);
+    void UpdateHScroll();
+    void UpdateVScroll();
+    // Re-reads the engine's timeline length into the ruler; non-zero when
+    // the ruler's geometry changed.
+    int UpdateTimelineLength();
+    // Applies a zoom value (0-100) as the zoom bar reports it.
+    void ApplyZoom(float zoom);
+    void RefreshCursorSelection();
+
+    // --- CZETimelineSeam ---
+    int GetCursor() const override;
+    void SetPlayCursorPos(int position) override { SetPlayCursorPos(position, false); }
+    void SeekTo(int position, bool quiet) override;
+    int GetTimelineLength() const override;
+    bool GetActiveRowClipLengths(std::vector<int>& lengths) const override;
+    void SetPartRange(int start, int end) override;
+    void UpdateSelectionState() override;
+    void UpdateEditCommandState() override;
+    void* GetActiveRow(int& index) override;
+    bool HasRow(int trackKind, int row) const override;
+    bool IsRowLocked(int trackKind, int row) const override;
+    void RecalcHeaderLayout() override;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
+    ui::LRESULT OnCtrlScroll(ui::WPARAM packed, ui::LPARAM sender) override;
+
+    uint8_t m_nDockFlags = 0;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    int OnCreate();
+    void OnDestroy();
+    void Layout();
+    void Paint();
+    void OnHScrolled(int pos);
+    void OnVScrolled(int pos);
+    ui::LRESULT OnWheel(ui::WPARAM wParam, ui::LPARAM lParam);
+    int HScrollRange() const;
+    int VScrollRange() const;
+
+    CZEClipMgr* m_pManager;
+    std::unique_ptr<CZETrackRulerWnd> m_pRuler;
+    std::unique_ptr<CZETrackHeaderWnd> m_pHeaders;
+    std::unique_ptr<CZETrackWnd> m_pTracks;
+    std::unique_ptr<CZEZoomCtrlBar> m_pZoomBar;
+    std::vector<ui::RECT> m_layout;
+    int m_nHScroll = 0;
+    int m_nVScroll = 0;
+};

@@ -1,0 +1,418 @@
+#include "ZETrackItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include <tinyxml2.h>
+
+#include "VXInterface.h"
+#include "ZEDraw.h"
+#include "ZEImageHelpers.h"
+#include "ZEMediaData.h"
+#include "ZEScale.h"
+#include "ZETrackData.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
+#include "gdi/GdiObjects.h"
+
+namespace {
+
+int S(int n) { return ZE_ScaleInt(n); }
+
+int FontSizeBase()
+{
+    const CZEUIResources* resources = CZEUIResources::Get();
+    return resources ? resources->GetFontSizeBase() : 0;
+}
+
+// The icons by resource id, loaded once at the process's scale.
+const gdi::Image* Icon(int id)
+{
+    static std::map<int, ZEImagePtr> cache;
+    auto it = cache.find(id);
+    if (it == cache.end())
+        it = cache.emplace(id, ZE_LoadScaledPngResource(id)).first;
+    return it->second.get();
+}
+
+// Icon ids by state: row off, state 4, selected, hovered, otherwise (a
+// hovered item shows the selected picture).
+struct IconIds {
+    int off, marked, selected, hovered, plain;
+};
+constexpr IconIds kEffectBadge{1043, 1066, 1044, 1044, 1044};
+constexpr IconIds kSpeed{3031, 3033, 2903, 2903, 2903};
+constexpr IconIds kMuted{3035, 3038, 3037, 3037, 3037};
+constexpr IconIds kReverse{3859, 3862, 3861, 3861, 3861};
+constexpr IconIds kPencil{3872, 3875, 3873, 3873, 3874};
+
+const IconIds* KindIcon(int kind)
+{
+    static constexpr IconIds kPicture{3232, 2830, 2829, 2829, 2828};
+    static constexpr IconIds kVideo{3235, 2826, 2825, 2825, 2824};
+    static constexpr IconIds kAudio{3230, 2838, 2837, 2837, 2836};
+    static constexpr IconIds kText{3234, 2834, 2833, 2833, 2832};
+    static constexpr IconIds kBackground{3231, 2842, 2841, 2841, 2840};
+    static constexpr IconIds kShape{3233, 2846, 2845, 2845, 2844};
+    static constexpr IconIds kMulti{3530, 3533, 3531, 3531, 3532};
+    static constexpr IconIds kSticker{611, 612, 610, 610, 609};
+    switch (kind) {
+    case 2: return &kPicture;
+    case 3: return &kVideo;
+    case 4:
+    case 10: return &kAudio;
+    case 7:
+    case 12: return &kText;
+    case 8: return &kBackground;
+    case 9: return &kShape;
+    case 11: return &kMulti;
+    case 13: return &kSticker;
+    default: return nullptr;
+    }
+}
+
+std::u16string Ascii(const char* text) { return std::u16string(text, text + std::strlen(text)); }
+
+} // namespace
+
+CZETrackItem::CZETrackItem(CZETrackData* unit, CZETrackListCtrl* row) : CZEListItem(0, unit), m_pUnit(unit), m_pRow(row)
+{
+}
+
+CZETrackItem::~CZETrackItem() { delete m_pUnit; }
+
+CZETrackData* CZETrackItem::TakeUnit()
+{
+    CZETrackData* unit = m_pUnit;
+    m_pUnit = nullptr;
+    m_pUserData = nullptr;
+    return unit;
+}
+
+std::u16string CZETrackItem::SpeedText(int speed)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", speed / 100.0);
+    return Ascii(text);
+}
+
+bool CZETrackItem::IsBlank() const { return !m_pUnit || m_pUnit->IsBlank(); }
+
+int CZETrackItem::UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow)
+{
+    CVXInterface* engine = ZE_GetEngine();
+    if (!clip || !engine)
+        return 0;
+    const int oldLength = GetLength();
+    int in = 0, out = -1;
+    engine->GetSection(clip, &in, &out);
+    const int length = out - in + 1;
+    m_nStart = start;
+    const int width = m_pRow ? m_pRow->FrameToContentPixel(start + length, 1, 0) - m_pRow->FrameToContentPixel(start, 1, 0)
+                             : 0;
+    m_nExtent = width;
+    bool refresh = (m_pUnit && !IsBlank() && !m_pUnit->GetThumbImage()) || (m_nIn != -1 && m_nIn != in) ||
+                   (m_pRow && m_pRow->GetKind() == 1 && length != oldLength) || (m_nItemFlags & ZE_ITEM_REVERSED);
+    m_nIn = in;
+    m_nOut = out;
+    if (refresh) {
+        if (refreshNow)
+            m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED; // the picture maker takes the request once it exists
+        else
+            m_nItemFlags |= ZE_ITEM_THUMB_WANTED;
+    }
+    return width;
+}
+
+void CZETrackItem::UpdateUnitFlag(CVXIFObject* clip)
+{
+    // The mute state lives in the clip's unit, which the unit wrappers read
+    // once they exist; until then the item keeps its flag.
+    (void)clip;
+}
+
+int CZETrackItem::UpdateFromClip(CVXIFObject* clip, int start, bool refreshNow)
+{
+    const int width = UpdateGeometry(clip, start, refreshNow);
+    if (!clip)
+        return width;
+    UpdateUnitFlag(clip);
+    if (IsBlank() || !m_pUnit->m_pMedia)
+        return width;
+    CZEMediaData* media = m_pUnit->m_pMedia;
+    m_nMediaKind = uint8_t(media->GetKind());
+    const VXWChar* name = media->GetName();
+    m_title = name ? std::u16string(name) : std::u16string();
+    std::replace(m_title.begin(), m_title.end(), u'\n', u' ');
+    CVXInterface* engine = ZE_GetEngine();
+    if (media->GetStoreKind() == 1 && engine) {
+        m_nSpeed = engine->GetClipWarpSpeed(clip);
+        m_nItemFlags = engine->GetClipWarpReverse(clip) ? (m_nItemFlags | ZE_ITEM_REVERSED)
+                                                        : (m_nItemFlags & ~ZE_ITEM_REVERSED);
+    } else {
+        m_nSpeed = -1;
+        m_nItemFlags &= ~ZE_ITEM_REVERSED;
+    }
+    return width;
+}
+
+int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
+{
+    if (!parent)
+        return 0;
+    tinyxml2::XMLElement* element = parent->GetDocument()->NewElement("CRTrackClip");
+    parent->InsertEndChild(element);
+    CZEMediaData* media = IsBlank() ? nullptr : m_pUnit->m_pMedia;
+    CVXInterface* engine = ZE_GetEngine();
+    const int storeKind = media ? media->GetStoreKind() : 0;
+    element->SetAttribute("Type", storeKind);
+    element->SetAttribute("ClipIndex", media ? media->GetTag() : -1);
+    element->SetAttribute("Pos", m_nIn);
+    element->SetAttribute("Length", m_nOut - m_nIn + 1);
+    int clipLength = -1;
+    if (media && engine && (storeKind == 2 || storeKind == 3))
+        clipLength = engine->GetClipLength(media->GetProducer(nullptr));
+    element->SetAttribute("ClipLength", clipLength);
+    int speed = -1;
+    if (media && engine && storeKind == 1 && m_pRow && m_pRow->GetEngineTrack())
+        speed = engine->GetTrackClipWarpSpeed(m_pRow->GetEngineTrack(), clipIndex);
+    element->SetAttribute("Speed", speed);
+    element->SetAttribute("Level", 0);
+    element->SetAttribute("Mute", (m_nItemFlags & ZE_ITEM_MUTED) ? 1 : 0);
+    if (media && m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0) {
+        tinyxml2::XMLElement* filters = element->GetDocument()->NewElement("CRFilterArr");
+        element->InsertEndChild(filters);
+        filters->SetAttribute("Count", m_pUnit->m_pFilters->GetCount());
+        for (int i = 0; i < m_pUnit->m_pFilters->GetCount(); ++i) {
+            CZEEIFFilter* filter = m_pUnit->m_pFilters->GetAt(i);
+            tinyxml2::XMLElement* entry = element->GetDocument()->NewElement("CRFilter");
+            filters->InsertEndChild(entry);
+            entry->SetAttribute("Type", filter ? filter->GetCategory() : 0);
+            entry->SetAttribute("ID", filter ? filter->GetEffectId() : 0);
+        }
+    }
+    return 1;
+}
+
+int CZETrackItem::HitTest(ui::RECT& running, const ui::POINT& point)
+{
+    const int left = running.left;
+    const int right = left + m_nExtent;
+    running.left = right;
+    if (IsBlank())
+        return ZE_ITEM_HIT_NONE;
+    const bool pressing = m_pRow && m_pRow->HasPress();
+    if (point.x >= left && point.x < right && point.y >= running.top && point.y < running.bottom) {
+        if (pressing)
+            return ZE_ITEM_HIT_BODY;
+        if (m_nExtent > S(2) + 4 * S(1) + 1) {
+            if (point.x <= left + 2 * S(1))
+                return ZE_ITEM_HIT_START;
+            if (point.x >= right - 2 * S(1))
+                return ZE_ITEM_HIT_END;
+        }
+        return ZE_ITEM_HIT_BODY;
+    }
+    if (pressing || point.y < running.top || point.y >= running.bottom)
+        return ZE_ITEM_HIT_NONE;
+    if (point.x >= left - 2 * S(1) && point.x < left)
+        return ZE_ITEM_HIT_START;
+    if (point.x >= right && point.x < right + 2 * S(1))
+        return ZE_ITEM_HIT_END;
+    return ZE_ITEM_HIT_NONE;
+}
+
+void CZETrackItem::Draw(gdi::Dc* dc, ui::RECT& running)
+{
+    const int left = running.left;
+    const int right = left + m_nExtent;
+    running.left = right;
+    const int visibleRight = std::min(right, running.right);
+    if (visibleRight < 1)
+        return;
+    const ui::RECT item{left, running.top, right, running.bottom};
+    DrawBackground(dc, ui::RECT{std::max(left, 0), running.top, visibleRight, running.bottom});
+    if (!m_pUnit || IsBlank())
+        return;
+    DrawHeader(dc, item);
+    DrawStrip(dc, item, ui::RECT{std::max(left, 0), running.top, visibleRight, running.bottom});
+    DrawBadges(dc, item);
+    if (m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0 && m_pRow) {
+        if (const gdi::Image* badge = Icon(kEffectBadge.plain)) {
+            const int y = (m_pRow->GetFlags() & ZE_ROW_EXPANDED) ? item.top + S(ZE_ITEM_HEADER_CY) : item.bottom - S(18);
+            const int w = std::min(badge->width(), m_nExtent);
+            ZE_DrawImagePart(dc, badge, gdi::POINT{left, y}, gdi::SIZE{w, badge->height()}, gdi::POINT{0, 0},
+                             gdi::SIZE{w, badge->height()});
+        }
+    }
+    DrawFrame(dc, item);
+}
+
+void CZETrackItem::DrawBackground(gdi::Dc* dc, const ui::RECT& rect)
+{
+    const bool off = m_pRow && (m_pRow->GetFlags() & ZE_ROW_LOCKED);
+    const bool audio = m_pRow && m_pRow->GetKind() == 1;
+    gdi::COLORREF color;
+    if (IsBlank())
+        color = off ? gdi::RGB(21, 21, 21) : gdi::RGB(28, 28, 28);
+    else if (audio)
+        color = off ? gdi::RGB(32, 30, 38) : gdi::RGB(56, 50, 71);
+    else
+        color = off ? gdi::RGB(32, 29, 29) : gdi::RGB(55, 48, 48);
+    dc->FillSolidRect(rect, color);
+}
+
+void CZETrackItem::DrawHeader(gdi::Dc* dc, const ui::RECT& item)
+{
+    const bool off = m_pRow && (m_pRow->GetFlags() & ZE_ROW_LOCKED);
+    auto pick = [&](const IconIds& ids) {
+        if (off)
+            return ids.off;
+        if (m_nFlags & 0x4)
+            return ids.marked;
+        if (m_nFlags & ZE_LIST_ITEM_SELECTED)
+            return ids.selected;
+        return (m_nFlags & ZE_LIST_ITEM_HOVERED) ? ids.hovered : ids.plain;
+    };
+    int x = item.left + S(3);
+    const int y = item.top + S(5);
+    int g = 0;
+    if (m_pUnit->m_pMedia && m_pUnit->m_pMedia->GetStoreKind() == 3)
+        if (const gdi::Image* pencil = Icon(pick(kPencil))) {
+            const int w = std::min(pencil->width(), m_nExtent);
+            ZE_DrawImagePart(dc, pencil, gdi::POINT{item.left, y}, gdi::SIZE{w, pencil->height()}, gdi::POINT{0, 0},
+                             gdi::SIZE{w, pencil->height()});
+            x = item.left + w + S(3);
+            g = w + S(3);
+        }
+    int kindWidth = 0;
+    if (const IconIds* ids = KindIcon(m_nMediaKind))
+        if (const gdi::Image* icon = Icon(pick(*ids))) {
+            kindWidth = icon->width();
+            if (m_nExtent < icon->width() + S(3) + g)
+                kindWidth = std::max(0, m_nExtent - S(3) - g);
+            if (kindWidth > 0)
+                ZE_DrawImagePart(dc, icon, gdi::POINT{x, y}, gdi::SIZE{kindWidth, icon->height()}, gdi::POINT{0, 0},
+                                 gdi::SIZE{kindWidth, icon->height()});
+        }
+    if (m_title.empty())
+        return;
+    ui::RECT text{item.left + kindWidth + 2 * S(3) + g, item.top, item.right, item.top + S(ZE_ITEM_HEADER_CY)};
+    if (text.left >= text.right)
+        return;
+    const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 9, 0);
+    const gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
+    const int mode = dc->SetBkMode(gdi::TRANSPARENT);
+    gdi::COLORREF color = gdi::RGB(170, 170, 170);
+    if (off)
+        color = gdi::RGB(68, 68, 68);
+    else if (m_nFlags & (ZE_LIST_ITEM_SELECTED | ZE_LIST_ITEM_HOVERED))
+        color = gdi::RGB(255, 255, 255);
+    const gdi::COLORREF oldColor = dc->SetTextColor(color);
+    dc->DrawText(m_title, &text,
+                 gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS | gdi::DT_LEFT);
+    dc->SetTextColor(oldColor);
+    dc->SetBkMode(mode);
+    if (old)
+        dc->SelectObject(old);
+}
+
+void CZETrackItem::DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible)
+{
+    if (!m_pRow || !(m_pRow->GetFlags() & ZE_ROW_EXPANDED) || m_pRow->GetKind() != 1 || !m_pRow->GetOwner())
+        return;
+    const int top = item.top + S(ZE_ITEM_HEADER_CY);
+    const int height = item.bottom - top;
+    const int width = visible.right - visible.left;
+    if (height <= 0 || width <= 0 || GetLength() <= 0)
+        return;
+    // The item holds the record while it draws.
+    const std::shared_ptr<const SZE_AUDIO_LEVELS> record =
+        m_pRow->GetOwner()->GetAudioLevels().Get(m_pUnit->m_pMedia);
+    if (!record)
+        return;
+    const double ratio = double(m_nExtent) / GetLength();
+    const int first = std::clamp(m_nIn + int((visible.left - item.left) / ratio), 0, record->levels.GetCount());
+    const int last =
+        std::clamp(m_nIn + int(std::ceil((visible.right - item.left) / ratio)), first, record->levels.GetCount());
+    const int end = std::min(last, m_nOut + 1);
+    if (end <= first)
+        return;
+    gdi::Image wave(width, height, QImage::Format_ARGB32_Premultiplied);
+    wave.fill(Qt::transparent);
+    ZE_DrawAudioWaveform(&wave, record->levels, first, end, ratio);
+    dc->DrawImage(ui::RECT{visible.left, top, visible.right, item.bottom}, wave);
+    if (m_pRow->GetFlags() & ZE_ROW_LOCKED)
+        ZE_FillRectAlpha(dc, ui::RECT{visible.left, top, visible.right, item.bottom}, gdi::RGB(32, 30, 38), 153);
+}
+
+void CZETrackItem::DrawBadges(gdi::Dc* dc, const ui::RECT& item)
+{
+    const bool muted = (m_nItemFlags & ZE_ITEM_MUTED) != 0;
+    const bool reversed = (m_nItemFlags & ZE_ITEM_REVERSED) != 0;
+    if (!muted && !reversed && m_nSpeed == -1)
+        return;
+    const bool off = m_pRow && (m_pRow->GetFlags() & ZE_ROW_LOCKED);
+    int b = 0;
+    if (m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0 && m_pRow &&
+        !(m_pRow->GetFlags() & ZE_ROW_EXPANDED))
+        if (const gdi::Image* badge = Icon(kEffectBadge.plain))
+            b = badge->width();
+    const ui::RECT band{item.left, item.bottom - S(18), item.right, item.bottom};
+    ZE_FillRectAlpha(dc, band, gdi::RGB(17, 17, 17), 153);
+    const gdi::POINT at{item.left + S(2) + b, band.top + S(2)};
+    auto drawIcon = [&](const gdi::Image* icon) {
+        if (!icon)
+            return 0;
+        const int w = std::min(icon->width(), m_nExtent - S(2) - b);
+        if (w > 0)
+            ZE_DrawImagePart(dc, icon, at, gdi::SIZE{w, icon->height()}, gdi::POINT{0, 0},
+                             gdi::SIZE{w, icon->height()});
+        return icon->width();
+    };
+    if (m_nSpeed != -1) {
+        const int iconWidth = drawIcon(Icon(reversed ? kReverse.plain : kSpeed.plain));
+        const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 8, 0);
+        const gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
+        const int mode = dc->SetBkMode(gdi::TRANSPARENT);
+        const gdi::COLORREF oldColor = dc->SetTextColor(off ? gdi::RGB(68, 68, 68) : gdi::RGB(170, 170, 170));
+        const std::u16string label = SpeedText(m_nSpeed);
+        ui::RECT rect{item.left + iconWidth + 2 * S(2) + b, band.top, item.right, item.bottom - S(2)};
+        if (rect.left < rect.right)
+            dc->DrawText(label, &rect,
+                         gdi::DT_SINGLELINE | gdi::DT_BOTTOM | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS | gdi::DT_LEFT);
+        const int textWidth = dc->GetTextExtent(label).cx;
+        dc->SetTextColor(oldColor);
+        dc->SetBkMode(mode);
+        if (old)
+            dc->SelectObject(old);
+        b += textWidth + 3 * S(2) + iconWidth;
+    }
+    if (muted) {
+        const gdi::POINT mutedAt{item.left + S(2) + b, band.top + S(2)};
+        if (const gdi::Image* icon = Icon(kMuted.plain)) {
+            const int w = std::min(icon->width(), m_nExtent - S(2) - b);
+            if (w > 0)
+                ZE_DrawImagePart(dc, icon, mutedAt, gdi::SIZE{w, icon->height()}, gdi::POINT{0, 0},
+                                 gdi::SIZE{w, icon->height()});
+        }
+    }
+}
+
+void CZETrackItem::DrawFrame(gdi::Dc* dc, const ui::RECT& item)
+{
+    const bool off = m_pRow && (m_pRow->GetFlags() & ZE_ROW_LOCKED);
+    const bool audio = m_pRow && m_pRow->GetKind() == 1;
+    gdi::COLORREF color = gdi::RGB(68, 68, 68);
+    if (off)
+        color = gdi::RGB(37, 37, 37);
+    else if (m_nFlags & ZE_LIST_ITEM_SELECTED)
+        color = audio ? gdi::RGB(141, 101, 255) : gdi::RGB(253, 148, 141);
+    else if (m_nFlags & ZE_LIST_ITEM_HOVERED)
+        color = gdi::RGB(102, 102, 102);
+    ZE_DrawRectOutline(dc, item, color);
+}

@@ -1,0 +1,554 @@
+#include "ZETrackListCtrl.h"
+
+#include <algorithm>
+
+#include "VXInterface.h"
+#include "ZEMediaData.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZENotify.h"
+#include "ZEScale.h"
+#include "ZETrackData.h"
+#include "ZETrackHeader.h"
+#include "ZETrackItem.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
+
+CZETrackListCtrl::CZETrackListCtrl(CZETrackWnd* owner, CZETrackHeader* header, CVXIFObject* engineTrack, int kind,
+                                   bool main)
+    : CZEListCtrl(1, false), m_nKind(kind), m_pOwner(owner), m_pEngineTrack(engineTrack), m_pHeader(header)
+{
+    m_nRowFlags = main ? ZE_ROW_MAIN : 0;
+    if (header) {
+        header->SetRow(this);
+        if (header->GetState() & ZE_ROW_EFFECT_OPEN)
+            m_nRowFlags |= ZE_ROW_EFFECT_OPEN;
+    }
+    if (kind == 1)
+        m_nRowFlags |= ZE_ROW_VIDEO_HIDDEN;
+}
+
+CZETrackListCtrl::~CZETrackListCtrl()
+{
+    if (m_pHeader && m_pHeader->GetRow() == this)
+        m_pHeader->SetRow(nullptr);
+    // The items go with the list (and their units with them).
+    DestroyWindow();
+}
+
+int CZETrackListCtrl::CreateRow(bool expanded)
+{
+    const ui::RECT rect{0, 0, 0, ZE_ScaleInt(expanded ? ZE_ROW_EXPANDED_CY : ZE_ROW_CY)};
+    if (!Create(ui::SIZE{0, 0}, rect, m_pOwner, 1))
+        return 0;
+    if (expanded)
+        m_nRowFlags |= ZE_ROW_EXPANDED;
+    return 1;
+}
+
+CZETrackItem* CZETrackListCtrl::GetTrackItem(int index) const { return static_cast<CZETrackItem*>(GetItem(index)); }
+
+// ---- geometry ----
+
+int CZETrackListCtrl::PixelToFrame(int x)
+{
+    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
+    return ruler ? ruler->PixelToFrame(x) : x;
+}
+
+int CZETrackListCtrl::FrameToPixel(int frame, int startEdge)
+{
+    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
+    return ruler ? ruler->FrameToPixel(frame, startEdge) : frame;
+}
+
+int CZETrackListCtrl::FrameToContentPixel(int frame, int startEdge, int useMax)
+{
+    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
+    return ruler ? ruler->FrameToContentPixel(frame, startEdge, useMax) : frame;
+}
+
+int CZETrackListCtrl::ContentPixelToFrame(int x)
+{
+    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
+    return ruler ? ruler->ContentPixelToFrame(x) : x;
+}
+
+int CZETrackListCtrl::GetContentLength() const
+{
+    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
+    if (!ruler)
+        return m_nContentLength;
+    return std::max(ruler->GetTotalWidth() - ruler->GetLeftBound(), ruler->GetPageWidth());
+}
+
+int CZETrackListCtrl::UpdateViewRect()
+{
+    if (m_hWnd)
+        GetClientRect(&m_rcView);
+    return m_nContentLength;
+}
+
+void CZETrackListCtrl::GetItemRect(ui::RECT* out, int index)
+{
+    if (!out)
+        return;
+    *out = m_rcView;
+    int left = m_nScrollOffset;
+    for (int i = 0; i < std::min(index, GetItemCount()); ++i)
+        left += GetItem(i)->m_nExtent;
+    out->left = left;
+    const CZEListItem* item = GetItem(index);
+    out->right = left + (item ? item->m_nExtent : 0);
+}
+
+void CZETrackListCtrl::RecalcLayout()
+{
+    UpdateViewRect();
+    UpdateFirstVisible();
+    if (m_hWnd)
+        RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE);
+}
+
+void CZETrackListCtrl::ScrollToPos(int x)
+{
+    x = std::clamp(x, 0, std::max(0, GetContentLength()));
+    const int change = -x - m_nScrollOffset;
+    if (change == 0)
+        return;
+    m_nScrollOffset = -x;
+    UpdateFirstVisible();
+    if (m_hWnd)
+        Invalidate(ui::TRUE);
+}
+
+// ---- engine ----
+
+CVXIFObject* CZETrackListCtrl::EngineClip(int index) const
+{
+    CVXInterface* engine = ZE_GetEngine();
+    return engine && m_pEngineTrack ? engine->GetTrackClip(m_pEngineTrack, index) : nullptr;
+}
+
+int CZETrackListCtrl::EngineStart(int index) const
+{
+    CVXInterface* engine = ZE_GetEngine();
+    return engine && m_pEngineTrack ? engine->GetClipStartPosition(m_pEngineTrack, index) : 0;
+}
+
+// ---- items ----
+
+void CZETrackListCtrl::Refresh(CZETrackItem* item, CVXIFObject* clip, int start, bool update)
+{
+    const int old = item->m_nExtent;
+    item->UpdateFromClip(clip, start, update);
+    m_nContentLength += item->m_nExtent - old;
+}
+
+int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update, bool select)
+{
+    if (!unit)
+        return -1;
+    auto* item = new CZETrackItem(unit, this);
+    const int at = index == -1 ? GetItemCount() : index;
+    CVXIFObject* clip = EngineClip(at);
+    if (!clip) {
+        item->TakeUnit();
+        delete item;
+        return -1;
+    }
+    const bool blank = unit->IsBlank();
+    item->UpdateFromClip(clip, EngineStart(at), update);
+    const int inserted = InsertItem(item, index, update);
+    if (inserted >= 0 && !blank && select && !(m_nState & ZE_LIST_LOCKED)) {
+        SelectItem(inserted, 0x22, update);
+        if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
+            selection->SelectOnlyTrackRow(this);
+    }
+    if (CVXInterface* engine = ZE_GetEngine())
+        engine->ReleaseObject(&clip);
+    return inserted;
+}
+
+int CZETrackListCtrl::InsertTrackItem(CZETrackItem* item, int index)
+{
+    if (!item)
+        return -1;
+    item->m_pRow = this;
+    const int at = index == -1 ? GetItemCount() : index;
+    CVXIFObject* clip = EngineClip(at);
+    if (!clip)
+        return -1;
+    item->UpdateFromClip(clip, EngineStart(at), false);
+    const int inserted = InsertItem(item, index, false);
+    if (inserted >= 0 && !(m_nState & ZE_LIST_LOCKED)) {
+        SelectItem(inserted, 0x22, false);
+        if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
+            selection->SelectOnlyTrackRow(this);
+    }
+    if (CVXInterface* engine = ZE_GetEngine())
+        engine->ReleaseObject(&clip);
+    return inserted;
+}
+
+CZETrackData* CZETrackListCtrl::RemoveClipItem(int index)
+{
+    CZEListItem* removed = RemoveItemAt(index, false);
+    if (!removed)
+        return nullptr;
+    auto* item = static_cast<CZETrackItem*>(removed);
+    CZETrackData* unit = item->TakeUnit();
+    delete item;
+    RecalcLayout();
+    return unit;
+}
+
+void CZETrackListCtrl::MoveItem(int from, int to)
+{
+    DropSelection(-1, false);
+    CZEListItem* item = RemoveItemAt(from, false);
+    if (item)
+        InsertItem(item, to < 0 || to >= GetItemCount() ? -1 : to, false);
+    SelectItem(to < 0 || to >= GetItemCount() ? GetItemCount() - 1 : to, 0x22, false);
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
+        selection->SelectOnlyTrackRow(this);
+    RecalcLayout();
+}
+
+void CZETrackListCtrl::RelayoutRange(int first, int last)
+{
+    if (last == -1)
+        last = GetItemCount() - 1;
+    if (last < first)
+        std::swap(first, last);
+    first = std::max(first, 0);
+    last = std::min(last, GetItemCount() - 1);
+    int start = 0;
+    for (int i = first; i <= last; ++i) {
+        CZETrackItem* item = GetTrackItem(i);
+        start = i == first ? EngineStart(i) : start;
+        const int width = FrameToContentPixel(start + item->GetLength(), 1, 0) - FrameToContentPixel(start, 1, 0);
+        m_nContentLength += width - item->m_nExtent;
+        item->m_nExtent = width;
+        item->m_nStart = start;
+        start += item->GetLength();
+    }
+    RecalcLayout();
+}
+
+void CZETrackListCtrl::RelayoutItemsFrom(int index)
+{
+    if (index < 0 || index >= GetItemCount())
+        return;
+    CZETrackItem* first = GetTrackItem(index);
+    int running = EngineStart(index);
+    int shift = running - first->m_nStart;
+    CVXInterface* engine = ZE_GetEngine();
+    for (int i = index; i < GetItemCount(); ++i) {
+        CZETrackItem* item = GetTrackItem(i);
+        CVXIFObject* clip = EngineClip(i);
+        Refresh(item, clip, running, false);
+        if (clip && engine)
+            engine->ReleaseObject(&clip);
+        running += item->GetLength();
+        shift -= item->GetLength();
+        if (shift < 1)
+            break;
+    }
+    RecalcLayout();
+}
+
+void CZETrackListCtrl::RefreshItem(int index, bool update)
+{
+    CZETrackItem* item = GetTrackItem(index);
+    if (!item)
+        return;
+    CVXIFObject* clip = EngineClip(index);
+    Refresh(item, clip, EngineStart(index), update);
+    if (CVXInterface* engine = ZE_GetEngine(); clip && engine)
+        engine->ReleaseObject(&clip);
+    InvalidateItem(index);
+}
+
+void CZETrackListCtrl::RefreshAllItems()
+{
+    int running = 0;
+    CVXInterface* engine = ZE_GetEngine();
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CZETrackItem* item = GetTrackItem(i);
+        CVXIFObject* clip = EngineClip(i);
+        Refresh(item, clip, running, false);
+        if (clip && engine)
+            engine->ReleaseObject(&clip);
+        running += item->GetLength();
+    }
+    RecalcLayout();
+}
+
+void CZETrackListCtrl::InvalidateItem(int index)
+{
+    if (!GetItem(index) || !m_hWnd)
+        return;
+    ui::RECT r;
+    GetItemRect(&r, index);
+    InvalidateRect(&r, ui::TRUE);
+    UpdateWindow();
+}
+
+void CZETrackListCtrl::SetExpanded(bool on)
+{
+    SetFlag(ZE_ROW_EXPANDED, on);
+    RecalcLayout();
+}
+
+void CZETrackListCtrl::ApplyOptions(const CQFEnableParam* options)
+{
+    if (!options)
+        return;
+    ApplyEnableParam(options);
+    if (options->FindValue(4))
+        DropAllSelection(false, true);
+}
+
+// ---- queries ----
+
+CZETrackData* CZETrackListCtrl::GetSelectedUnit()
+{
+    CZETrackItem* item = m_current.index >= 0 ? GetTrackItem(m_current.index) : nullptr;
+    if (!item || !(item->m_nFlags & ZE_LIST_ITEM_SELECTED))
+        return nullptr;
+    return item->GetUnit();
+}
+
+int CZETrackListCtrl::GetSelectedCount() const
+{
+    int count = 0;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItem(i)->m_nFlags & ZE_LIST_ITEM_SELECTED)
+            ++count;
+    return count;
+}
+
+int CZETrackListCtrl::GetSelectionFrame(int which)
+{
+    CZETrackItem* item = m_current.index >= 0 ? GetTrackItem(m_current.index) : nullptr;
+    if (!item || !(item->m_nFlags & ZE_LIST_ITEM_SELECTED))
+        return -1;
+    switch (which) {
+    case 0: return item->m_nStart;
+    case 1: return item->GetEnd() - 1;
+    default: return item->GetEnd();
+    }
+}
+
+int CZETrackListCtrl::IsPosInsideSelectedClip(int frame)
+{
+    if (!GetSelectedCount())
+        return 0;
+    int start = 0;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CZETrackItem* item = GetTrackItem(i);
+        const int end = start + item->GetLength();
+        if (frame < end) {
+            if (item->IsBlank())
+                return 0;
+            return (item->m_nFlags & ZE_LIST_ITEM_SELECTED) && frame != start ? 1 : 0;
+        }
+        start = end;
+    }
+    return 0;
+}
+
+int CZETrackListCtrl::IsSelectedClipAV()
+{
+    CZETrackData* unit = GetSelectedUnit();
+    if (!unit || unit->IsBlank() || !unit->m_pMedia)
+        return 0;
+    const int kind = unit->m_pMedia->GetKind();
+    return kind == 3 || kind == 4 || kind == 10 ? 1 : 0;
+}
+
+uint32_t CZETrackListCtrl::GetSelectedKindMask()
+{
+    uint32_t mask = 0;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CZETrackItem* item = GetTrackItem(i);
+        if (!(item->m_nFlags & ZE_LIST_ITEM_SELECTED) || item->IsBlank() || !item->GetUnit()->m_pMedia)
+            continue;
+        switch (item->GetUnit()->m_pMedia->GetKind()) {
+        case 2: mask |= 0x01; break;
+        case 3: mask |= m_nKind == 1 ? 0x04 : 0x02; break;
+        case 4:
+        case 10: mask |= 0x04; break;
+        case 6:
+        case 12: mask |= 0x80; break;
+        case 8: mask |= 0x10; break;
+        case 9: mask |= 0x20; break;
+        case 11: mask |= 0x40; break;
+        default: break;
+        }
+    }
+    return mask;
+}
+
+int CZETrackListCtrl::GetRowEnd() const
+{
+    const CZETrackItem* last = GetItemCount() ? GetTrackItem(GetItemCount() - 1) : nullptr;
+    return last ? last->GetEnd() : 0;
+}
+
+int CZETrackListCtrl::GetItemRange(int index, int& start, int& end) const
+{
+    const CZETrackItem* item = GetTrackItem(index == -1 ? GetItemCount() - 1 : index);
+    if (!item) {
+        start = end = -1;
+        return 0;
+    }
+    start = item->m_nStart;
+    end = item->GetEnd();
+    return 1;
+}
+
+int CZETrackListCtrl::ItemAtX(int x)
+{
+    int left = m_nScrollOffset;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        const int right = left + GetItem(i)->m_nExtent;
+        if (x >= left && x < right)
+            return i;
+        left = right;
+    }
+    return -1;
+}
+
+int CZETrackListCtrl::ItemAtFrame(int frame) const
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetTrackItem(i)->GetEnd() - 1 >= frame)
+            return i;
+    return -1;
+}
+
+// ---- selection ----
+
+void CZETrackListCtrl::DropAllSelection(bool update, bool /*both*/)
+{
+    // The trans-filter row joins video rows with the trans-filter work.
+    DropSelection(-1, update);
+}
+
+void CZETrackListCtrl::LeaveMultiSel()
+{
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
+        selection->RemoveTrackRow(this);
+}
+
+void CZETrackListCtrl::UpdateMultiSelMembership()
+{
+    if (m_nPressFlags & 0x1)
+        return;
+    CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+    if (!selection)
+        return;
+    const bool shift = (ui::GetKeyState(ui::VK_LSHIFT) < 0) || (ui::GetKeyState(ui::VK_RSHIFT) < 0) ||
+                       (ui::GetKeyState(ui::VK_SHIFT) < 0);
+    const bool ctrl = ui::GetKeyState(ui::VK_CONTROL) < 0;
+    const bool has = GetSelectedCount() > 0;
+    if (ctrl) {
+        if (has)
+            selection->AddTrackRow(this);
+        else
+            selection->RemoveTrackRow(this);
+    } else if (shift) {
+        if (has)
+            selection->SelectOnlyTrackRow(this);
+    } else if (has) {
+        selection->SelectOnlyTrackRow(this);
+    } else {
+        selection->Clear();
+    }
+}
+
+// ---- hit test, mouse and painting ----
+
+int CZETrackListCtrl::HitTest(const ui::POINT& point, CZEItemSelect* out)
+{
+    if (out)
+        *out = CZEItemSelect{};
+    if (GetItemCount() == 0 || m_nFirstVisible < 0 || !m_rcView.Contains(point))
+        return 0;
+    ui::RECT running = m_rcView;
+    running.left = GetItemTop(m_nFirstVisible);
+    CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+    for (int i = m_nFirstVisible; i < GetItemCount(); ++i) {
+        if (running.left > m_rcView.right)
+            break;
+        CZEListItem* item = GetItem(i);
+        int part = item->HitTest(running, point);
+        if (!part)
+            continue;
+        if ((m_nRowFlags & ZE_ROW_LOCKED) && (part == ZE_ITEM_HIT_START || part == ZE_ITEM_HIT_END))
+            part = ZE_ITEM_HIT_BODY;
+        if (selection && selection->IsSeveral() && (item->m_nFlags & ZE_LIST_ITEM_SELECTED) &&
+            (part == ZE_ITEM_HIT_START || part == ZE_ITEM_HIT_END))
+            part = ZE_ITEM_HIT_BODY;
+        if (out)
+            *out = CZEItemSelect{i, part, item};
+        return part;
+    }
+    return 0;
+}
+
+void CZETrackListCtrl::OnButtonDown(ui::POINT point)
+{
+    if (!(m_nRowFlags & ZE_ROW_LOCKED)) {
+        CZEListCtrl::OnButtonDown(point);
+        UpdateMultiSelMembership();
+    } else {
+        SetFocus();
+    }
+    ZE_SendSelfToParent(this, 4);
+}
+
+void CZETrackListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
+{
+    ui::RECT client;
+    GetClientRect(&client);
+    if (offset)
+        client = ui::RECT{client.left + offset->x, client.top + offset->y, client.right + offset->x,
+                          client.bottom + offset->y};
+    dc->FillSolidRect(client, (m_nRowFlags & ZE_ROW_LOCKED) ? ZE_ROW_LOCKED_FACE : ZE_ROW_FACE);
+}
+
+void CZETrackListCtrl::PaintInto(gdi::Dc* dc, const ui::POINT& offset)
+{
+    DrawBackground(dc, &offset);
+    DrawItems(dc, &offset);
+}
+
+ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_SIZE: {
+        // The list's own scroll position is the ruler's, not its bars'.
+        const int offset = m_nScrollOffset;
+        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
+        m_nScrollOffset = offset;
+        UpdateViewRect();
+        UpdateFirstVisible();
+        return result;
+    }
+    case ui::WM_MOUSEWHEEL:
+        // The dock scrolls and zooms.
+        if (const ui::HWND parent = ui::GetParent(m_hWnd))
+            return ui::SendMessage(parent, message, wParam, lParam);
+        return 0;
+    case ui::WM_DESTROY:
+        ReleaseAll();
+        break;
+    default:
+        break;
+    }
+    return CZEListCtrl::WindowProc(message, wParam, lParam);
+}

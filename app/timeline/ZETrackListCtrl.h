@@ -1,0 +1,127 @@
+// CZETrackListCtrl: the clip row of one video or audio track: a horizontal
+// list of CZETrackItem, one per clip or blank of the track's engine play
+// list, covering the track from frame 0 without gaps. It converts frames and
+// pixels through the timeline's ruler, keeps its items in step with the
+// engine after the timeline window's edits, paints them over the row colour
+// (0x1C1C1C, 0x111111 when locked), answers hit tests and tells the timeline
+// window of presses (ZE_CTRL_NOTIFY code 4: make this row active) and of its
+// selection (the multi-selection's membership). The row's flag word is the
+// track's "State". Owned by the timeline window; UI thread.
+#pragma once
+
+#include <cstdint>
+
+#include "ZEListCtrl.h"
+
+class CVXIFObject;
+class CZEMediaData;
+class CZETrackData;
+class CZETrackHeader;
+class CZETrackItem;
+class CZETrackWnd;
+
+// The row's flags ("State").
+inline constexpr uint32_t ZE_ROW_VIDEO_HIDDEN = 0x01, ZE_ROW_MUTED = 0x02, ZE_ROW_ACTIVE = 0x04, ZE_ROW_MAIN = 0x08,
+                          ZE_ROW_LOCKED = 0x10, ZE_ROW_EXPANDED = 0x20, ZE_ROW_EFFECT_OPEN = 0x40;
+// The row colours.
+inline constexpr gdi::COLORREF ZE_ROW_FACE = 0x1C1C1C, ZE_ROW_LOCKED_FACE = 0x111111;
+// Row heights at 100 %.
+inline constexpr int ZE_ROW_CY = 45, ZE_ROW_EXPANDED_CY = 72;
+
+class CZETrackListCtrl : public CZEListCtrl {
+public:
+    // kind 0 video, 1 audio; main: the track's main flag.
+    CZETrackListCtrl(CZETrackWnd* owner, CZETrackHeader* header, CVXIFObject* engineTrack, int kind, bool main);
+    ~CZETrackListCtrl() override;
+
+    // A visible child of the timeline window, 45 (72 expanded) high.
+    int CreateRow(bool expanded);
+
+    int GetKind() const { return m_nKind; }
+    uint32_t GetFlags() const { return m_nRowFlags; }
+    void SetFlag(uint32_t bit, bool on) { m_nRowFlags = on ? (m_nRowFlags | bit) : (m_nRowFlags & ~bit); }
+    CVXIFObject* GetEngineTrack() const { return m_pEngineTrack; }
+    CZETrackHeader* GetHeader() const { return m_pHeader; }
+    CZETrackWnd* GetOwner() const { return m_pOwner; }
+    bool HasPress() const { return m_current.part != 0; }
+    CZETrackItem* GetTrackItem(int index) const;
+
+    // --- Geometry through the ruler ---
+    int PixelToFrame(int x) override;
+    int FrameToPixel(int frame, int startEdge) override;
+    int FrameToContentPixel(int frame, int startEdge, int useMax) override;
+    int ContentPixelToFrame(int x) override;
+
+    // --- Items ---
+    // A new item for a unit the clip manager just put at index (-1: the
+    // end) of the engine track; the index, or -1 (the unit then stays the
+    // caller's).
+    int InsertClipItem(CZETrackData* unit, int index, bool update, bool select);
+    // An existing item put at index and refreshed from the engine; it is
+    // selected. -1 when the engine has no clip there (the item stays the
+    // caller's).
+    int InsertTrackItem(CZETrackItem* item, int index);
+    // Takes the item out and deletes it; its unit goes to the caller.
+    CZETrackData* RemoveClipItem(int index);
+    void MoveItem(int from, int to);
+    void RelayoutRange(int first, int last);
+    void RelayoutItemsFrom(int index);
+    void RefreshItem(int index, bool update);
+    void RefreshAllItems();
+    void InvalidateItem(int index);
+    void SetExpanded(bool on);
+    // Key 1 switches the selection off, 3 holds the notices, 4 drops it.
+    void ApplyOptions(const CQFEnableParam* options);
+
+    // --- Queries ---
+    CZETrackData* GetSelectedUnit();
+    int GetSelectedCount() const;
+    // The selected item's first frame (0), last frame (1) or end (2); -1.
+    int GetSelectionFrame(int which);
+    int IsPosInsideSelectedClip(int frame);
+    int IsSelectedClipAV();
+    uint32_t GetSelectedKindMask();
+    int GetRowEnd() const;
+    // index -1: the last item. 0 out of range.
+    int GetItemRange(int index, int& start, int& end) const;
+    int ItemAtX(int x);
+    int ItemAtFrame(int frame) const;
+
+    // --- Selection ---
+    // Drops the selection (both: the trans-filters' too).
+    void DropAllSelection(bool update, bool both);
+    void LeaveMultiSel();
+    void UpdateMultiSelMembership();
+
+    // --- The list's slots ---
+    void GetItemRect(ui::RECT* out, int index) override;
+    void RecalcLayout() override;
+    void ScrollToPos(int x) override;
+    void DrawBackground(gdi::Dc* dc, const ui::POINT* offset) override;
+    int EnsureVisible(const ui::RECT*) override { return 0; }
+    int GetContentLength() const override;
+    int UpdateViewRect() override;
+    int HitTest(const ui::POINT& point, CZEItemSelect* out) override;
+    void OnButtonDown(ui::POINT point) override;
+    // Draws the background and the items into dc moved by offset (the
+    // effect strips over this row paint the row under them so).
+    void PaintInto(gdi::Dc* dc, const ui::POINT& offset);
+
+    uint32_t m_nContextState = 0;
+    uint32_t m_nPressFlags = 0;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    int EngineStart(int index) const;
+    CVXIFObject* EngineClip(int index) const;
+    // An item of the row refreshed from its clip; the total width follows.
+    void Refresh(CZETrackItem* item, CVXIFObject* clip, int start, bool update);
+
+    uint32_t m_nRowFlags = 0;
+    int32_t m_nKind;
+    CZETrackWnd* m_pOwner;
+    CVXIFObject* m_pEngineTrack;
+    CZETrackHeader* m_pHeader;
+};

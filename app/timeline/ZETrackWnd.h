@@ -1,0 +1,183 @@
+// CZETrackWnd: the timeline window, the dock's child that holds one clip row
+// per track and one effect row per video track. It keeps the active track,
+// lays the rows out (the highest video track at the top, then the audio
+// tracks; 45 or 72 pixels high with 1-pixel gaps; an open effect row adds
+// 1 + 26 under its clip row, a closed one is a 20-pixel strip over the clip
+// row's bottom edge), paints the gaps, passes horizontal scrolling to the
+// rows, publishes the track-state and edit-command words, owns the
+// multi-selection, makes and deletes tracks together with the clip manager's
+// model, and keeps the part range's guide (its range) clipped to the
+// project's play length. Owned by the dock; UI thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ZEAudioLevels.h"
+#include "ZEWnd.h"
+
+class CQFEnableParam;
+class CZEClipMgr;
+class CZEMediaData;
+class CZEMultiSelTrackUnit;
+class CZETrackData;
+class CZETrackDockWnd;
+class CZETrackEffectListCtrl;
+class CZETrackHeader;
+class CZETrackListCtrl;
+class CZETrackRulerWnd;
+class CZEUndoDocAdt;
+
+// Track-state bits.
+inline constexpr int32_t ZE_TRACKSTATE_MAIN = 0x1, ZE_TRACKSTATE_LOCKED = 0x2, ZE_TRACKSTATE_AUDIO = 0x4,
+                         ZE_TRACKSTATE_NO_EFFECTS = 0x8, ZE_TRACKSTATE_TOO_LONG = 0x10;
+// Edit-command bits.
+inline constexpr int32_t ZE_EDITCMD_UNITS = 0x1, ZE_EDITCMD_EFFECT_UNITS = 0x2, ZE_EDITCMD_SEL_CLIPS = 0x4,
+                         ZE_EDITCMD_SEL_EFFECTS = 0x8, ZE_EDITCMD_SEL_FILTERS = 0x10, ZE_EDITCMD_SPLIT = 0x20,
+                         ZE_EDITCMD_PASTE = 0x40, ZE_EDITCMD_ONE_AV = 0x80, ZE_EDITCMD_ONE_FREE = 0x100,
+                         ZE_EDITCMD_ONE_OWNED = 0x200, ZE_EDITCMD_SEVERAL = 0x400, ZE_EDITCMD_PART_RANGE = 0x800;
+// The window's colours: the gaps and the area below the rows.
+inline constexpr gdi::COLORREF ZE_TRACKWND_GAP = 0x111111, ZE_TRACKWND_FACE = 0x1C1C1C;
+
+using CZETrackRowArray = std::vector<CZETrackListCtrl*>;
+using CZEEffectRowArray = std::vector<CZETrackEffectListCtrl*>;
+
+// The row of a non-empty array at index (0 or -1: the first, beyond: the
+// last). An empty array is an invalid argument (std::invalid_argument):
+// callers check the count first.
+CZETrackListCtrl* ZE_GetRowClamped(const CZETrackRowArray& rows, int index);
+
+class CZETrackWnd : public CZEWnd {
+public:
+    CZETrackWnd(CZETrackDockWnd* dock, CZEClipMgr* manager, CZETrackRulerWnd* ruler);
+    ~CZETrackWnd() override;
+
+    // A visible child of the dock.
+    ui::BOOL CreateWnd(ui::Wnd* parent, ui::UINT id);
+
+    CZETrackRulerWnd* GetRuler() const { return m_pRuler; }
+    CZETrackDockWnd* GetDock() const { return m_pDock; }
+    CZEClipMgr* GetManager() const { return m_pManager; }
+    CZEMultiSelTrackUnit* GetMultiSel() const { return m_pMultiSel.get(); }
+    // The audio levels the audio items draw (until the thumbnail maker
+    // lands, read here).
+    CZEAudioLevelList& GetAudioLevels() { return m_audioLevels; }
+    const CZETrackRowArray& GetRows(int kind) const { return kind == 1 ? m_audioRows : m_videoRows; }
+    const CZEEffectRowArray& GetEffectRows(int kind) const { return kind == 1 ? m_audioEffects : m_videoEffects; }
+    int GetVScrollOffset() const { return m_nVScroll; }
+    void SetVScrollOffset(int offset) { m_nVScroll = offset; }
+
+    // --- Layout and painting ---
+    void RecalcLayout();
+    void GetRowsRect(ui::RECT* out) const;
+    const ui::RECT& GetContentRect() const { return m_rcContent; }
+    // Paints the clip rows under a closed effect strip into the strip's dc.
+    void PaintOverlappingRows(gdi::Dc* dc, CZETrackEffectListCtrl* strip);
+
+    // --- Rows ---
+    CZETrackListCtrl* GetTrackRow(int kind, int index) const;
+    CZETrackEffectListCtrl* GetEffectRow(int kind, int index) const;
+    int IndexOfRow(bool audio, const CZETrackListCtrl* row) const;
+    int IndexOfEffectRow(bool audio, const CZETrackEffectListCtrl* row) const;
+    CZETrackListCtrl* GetTrackRowClamped(int kind, int index) const;
+    CZETrackListCtrl* FindTrackRowAtY(int screenY) const;
+    // The row a notice names (null when it is none of the window's rows).
+    CZETrackListCtrl* FindRow(const void* window) const;
+    CZETrackEffectListCtrl* FindEffectRow(const void* window) const;
+
+    // --- Active track ---
+    CZETrackListCtrl* GetActiveRow() const;
+    int GetActiveIndex() const { return m_nActive; }
+    // 0 video, 1 audio; -1 without an active track.
+    int GetActiveKind() const;
+    CZETrackEffectListCtrl* GetActiveEffectRow() const;
+    CZETrackData* GetActiveSelectedUnit() const;
+    int GetActiveSelectedPos() const;
+    bool SetActiveTrack(CZETrackListCtrl* row);
+    void SelectActiveRow(CZETrackListCtrl* row);
+    void SetActiveTrackAt(int kind, int index);
+    int ActivateRow(CZETrackListCtrl* row, bool republish);
+    void ActivateEffectRow(CZETrackEffectListCtrl* row);
+    // Ends the running clip and preset edits (the clip manager's).
+    void EndRunningEdits();
+
+    // --- Published state ---
+    void UpdateActiveTrackState(bool direct);
+    void UpdateEditCommandState(bool direct);
+    void UpdateSelectionState(int cursor);
+    void SetTrackLocked(bool lock, int kind, int index);
+    bool CheckAddLengthLimit(CZEMediaData* media, int mode, int position);
+    // The edit-command word's value as it would be published.
+    int32_t ComputeEditCommandBits() const;
+
+    // --- Scrolling ---
+    void SetRowsScrollPos(int x);
+    int SnapRowX(int& x, bool leftEdge) const;
+
+    // --- Refreshing ---
+    void RefreshAll();
+    void RecalcAllRows();
+
+    // --- Tracks ---
+    int AppendTrackRows(int kind, CZETrackHeader* header, int headerIndex, bool relayout, bool main, bool expanded);
+    int CreateTrackRows(int kind, CZETrackHeader* header, int index);
+    int InsertTracks(int kind, int count, bool expanded, const CQFEnableParam* options);
+    int DeleteActiveTrack(int& kind);
+    int DeleteTrackRows(int kind, int index);
+    int DeleteRowAt(CZETrackRowArray& rows, int index, CZEUndoDocAdt* adapter);
+    void DeleteRow(CZETrackListCtrl* row, int index, CZEUndoDocAdt* adapter);
+    void DeleteEffectRow(CZEEffectRowArray& rows, int index, CZEUndoDocAdt* adapter);
+    void DeleteAllEffectRows(CZEEffectRowArray& rows, int kind);
+    void DeleteAllRows(CZETrackRowArray& rows);
+    void ClearAllRows();
+    int HasRemovableTrack() const;
+
+    // --- Part range ---
+    // The range (start, end exclusive) the guide holds; false when inactive.
+    bool GetPartRange(int& start, int& end) const;
+    int ShowPartGuideLayer(int start, int end);
+    // record, when given, gets the range that was active.
+    int ClosePartGuideLayer(int* record);
+    void ClampPartRange();
+
+    // --- Rows' switches ---
+    // Hands the parameter to every video and audio clip row, then to the
+    // transition list of every video and audio effect row.
+    void SendEnableParam(const CQFEnableParam* param);
+
+    // --- Notices ---
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
+    ui::LRESULT OnDeferredCommand(ui::WPARAM code, ui::LPARAM argument) override;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    void LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, ui::RECT& running, bool audio);
+    void OnActiveRowChanged(CZETrackListCtrl* previous, CZETrackListCtrl* row);
+    // Activation inside a batch of the two state words (each told once).
+    void ActivateInBatch(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
+    void ChangeTrackBits(int32_t set, int32_t clear, bool direct);
+    void HandOverScroll(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
+    void Paint();
+
+    CZETrackDockWnd* m_pDock;
+    CZEClipMgr* m_pManager;
+    CZETrackRulerWnd* m_pRuler;
+    int m_nVScroll = 0;
+    int m_nActive = -1;
+    std::unique_ptr<CZEMultiSelTrackUnit> m_pMultiSel;
+    CZETrackRowArray* m_pActiveRows = nullptr;
+    CZETrackRowArray m_videoRows;
+    CZETrackRowArray m_audioRows;
+    CZEEffectRowArray* m_pActiveEffects = nullptr;
+    CZEEffectRowArray m_videoEffects;
+    CZEEffectRowArray m_audioEffects;
+    std::vector<ui::RECT> m_rowRects;
+    ui::RECT m_rcContent{};
+    CZEAudioLevelList m_audioLevels;
+    // The part range's guide (start, end exclusive); -1 while inactive.
+    int m_nPartStart = -1;
+    int m_nPartEnd = -1;
+};

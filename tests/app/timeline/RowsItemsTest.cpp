@@ -1,0 +1,422 @@
+// Clip rows and their items on the real engine (insert, hit zones, locked
+// rows, speed badges, the project element), the timeline window's notices,
+// the rows' switches, the multi-selection's pools, the field list and the
+// floating unit items.
+#include <tinyxml2.h>
+
+#include "TimelineSuite.h"
+#include "ZEFieldList.h"
+#include "ZEFloatUnitItem.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZENotify.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackItem.h"
+#include "ui/kit/Edit.h"
+
+namespace {
+
+class RowsItems : public timelinetest::TimelineSuite {
+protected:
+    CZETrackListCtrl* Row(int kind, int index) const { return Rows()->GetTrackRow(kind, index); }
+    // The second video row at one pixel per frame, made narrow enough for
+    // the items to lie in view.
+    void OnePixelPerFrame()
+    {
+        Ruler()->SetLength(1000);
+        Ruler()->SetZoom(20, false);
+        Rows()->RecalcAllRows();
+    }
+};
+
+TEST_F(RowsItems, ABlankInsertedWithSelectSelectsNothing)
+{
+    int index = -1;
+    CZETrackData* gap =
+        m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 1, m_mgr->GetNormalPool()->GetBlank(), 0, index, 0, 30);
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(Row(0, 1)->InsertClipItem(gap, index, true, true), 0);
+    EXPECT_EQ(Row(0, 1)->GetSelectedCount(), 0);
+    EXPECT_EQ(Rows()->GetMultiSel()->GetListCount(), 0);
+    // A clip after it is selected and makes the row the only member.
+    AddClip(0, 1, LoadVideo(), 0, 49);
+    EXPECT_EQ(Row(0, 1)->GetSelectedCount(), 1);
+    EXPECT_EQ(Row(0, 1)->GetSelectionFrame(0), 30);
+    EXPECT_EQ(Row(0, 1)->GetSelectionFrame(2), Row(0, 1)->GetSelectionFrame(1) + 1);
+    EXPECT_EQ(Row(0, 1)->GetRowEnd(), 80);
+    EXPECT_EQ(Row(0, 1)->ItemAtFrame(29), 0);
+    EXPECT_EQ(Row(0, 1)->ItemAtFrame(30), 1);
+    ASSERT_NE(Rows()->GetMultiSel()->GetOnlyList(), nullptr);
+    EXPECT_EQ(Rows()->GetMultiSel()->GetOnlyList()->m_pRow, Row(0, 1));
+    // A null unit changes nothing.
+    EXPECT_EQ(Row(0, 1)->InsertClipItem(nullptr, -1, true, true), -1);
+    EXPECT_EQ(Row(0, 1)->GetItemCount(), 2);
+}
+
+TEST_F(RowsItems, AnEmptyRowAnswersNothing)
+{
+    CZETrackListCtrl* row = Row(0, 1);
+    EXPECT_EQ(row->GetRowEnd(), 0);
+    EXPECT_EQ(row->ItemAtX(10), -1);
+    EXPECT_EQ(row->ItemAtFrame(0), -1);
+    int start = 0, end = 0;
+    EXPECT_EQ(row->GetItemRange(-1, start, end), 0);
+    EXPECT_EQ(row->HitTest(ui::POINT{10, 10}, nullptr), 0);
+}
+
+TEST_F(RowsItems, InnerHandlesOnlyOnItemsWiderThanSevenPixelsAndNoneDuringAPress)
+{
+    OnePixelPerFrame();
+    CZEMediaData* video = LoadVideo();
+    AddClip(0, 1, video, 0, 6);  // 7 pixels at frames 0..6
+    AddClip(0, 1, video, 0, 49); // 50 pixels from x 7
+    CZETrackListCtrl* row = Row(0, 1);
+    row->DropAllSelection(false, true);
+    EXPECT_EQ(row->GetTrackItem(0)->m_nExtent, 7);
+    CZEItemSelect hit;
+    EXPECT_EQ(row->HitTest(ui::POINT{0, 10}, &hit), ZE_ITEM_HIT_BODY) << "7 pixels: no inner handles";
+    EXPECT_EQ(row->HitTest(ui::POINT{6, 10}, &hit), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{8, 10}, &hit), ZE_ITEM_HIT_END) << "2 pixels outside the first item's end";
+    EXPECT_EQ(hit.index, 0);
+    EXPECT_EQ(row->HitTest(ui::POINT{9, 10}, &hit), ZE_ITEM_HIT_START);
+    EXPECT_EQ(hit.index, 1);
+    EXPECT_EQ(row->HitTest(ui::POINT{30, 10}, &hit), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{56, 10}, &hit), ZE_ITEM_HIT_END);
+    EXPECT_EQ(row->HitTest(ui::POINT{58, 10}, &hit), ZE_ITEM_HIT_END) << "2 pixels outside the end";
+    EXPECT_EQ(row->HitTest(ui::POINT{60, 10}, &hit), 0);
+    // While a press is tracked only bodies are hit.
+    row->m_current.part = ZE_ITEM_HIT_BODY;
+    EXPECT_EQ(row->HitTest(ui::POINT{9, 10}, &hit), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{58, 10}, &hit), 0);
+    row->m_current.part = 0;
+    // A locked row has no handles and paints 0x111111.
+    Rows()->SetTrackLocked(true, 0, 1);
+    EXPECT_EQ(row->HitTest(ui::POINT{9, 10}, &hit), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{56, 10}, &hit), ZE_ITEM_HIT_BODY);
+    const QImage picture = Picture(row);
+    EXPECT_EQ(picture.pixel(picture.width() - 5, 5) & 0xFFFFFF, 0x111111u);
+    EXPECT_EQ(picture.pixel(30, picture.height() - 3) & 0xFFFFFF, 0x201D1Du) << "a locked clip's fill";
+}
+
+TEST_F(RowsItems, ClipsPaintTheirFillFrameAndTitle)
+{
+    OnePixelPerFrame();
+    AddClip(0, 1, LoadVideo(), 0, 99);
+    AddClip(1, 0, LoadWav(), 0, 49, false);
+    const QImage video = Picture(Row(0, 1));
+    EXPECT_EQ(video.pixel(50, video.height() - 5) & 0xFFFFFF, 0x373030u) << "a video clip's fill";
+    EXPECT_EQ(video.pixel(0, video.height() / 2) & 0xFFFFFF, 0xFD948Du) << "the selected frame";
+    EXPECT_EQ(video.pixel(150, video.height() / 2) & 0xFFFFFF, 0x1C1C1Cu) << "the row after the clip";
+    int title = 0;
+    for (int y = 0; y < ZE_ScaleInt(ZE_ITEM_HEADER_CY); ++y)
+        for (int x = 20; x < 99; ++x)
+            if (qRed(video.pixel(x, y)) > 200 && qGreen(video.pixel(x, y)) > 200 && qBlue(video.pixel(x, y)) > 200)
+                ++title;
+    EXPECT_GT(title, 5) << "the selected clip's title in white";
+    const QImage audio = Picture(Row(1, 0));
+    EXPECT_EQ(audio.pixel(25, audio.height() - 5) & 0xFFFFFF, 0x383247u) << "an audio clip's fill";
+    EXPECT_EQ(audio.pixel(0, audio.height() / 2) & 0xFFFFFF, 0x444444u) << "an unselected frame";
+}
+
+TEST_F(RowsItems, ASpeedCopyShowsItsSpeed)
+{
+    CZEMediaData* video = LoadVideo();
+    SZE_TRACK_CLIP_OPT options;
+    options.in = 0;
+    options.out = 59;
+    options.clipIndex.m_nType = 1; // a speed copy
+    options.speedPercent = 150;
+    int index = -1;
+    CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 1, video, 0, index, &options);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(Row(0, 1)->InsertClipItem(clip, index, true, true), 0);
+    EXPECT_EQ(clip->m_pMedia->GetStoreKind(), 1);
+    EXPECT_EQ(Engine()->GetTrackClipWarpSpeed(m_mgr->GetClipTrack(0, 1)->m_pTrack, 0), 150);
+    EXPECT_EQ(Row(0, 1)->GetTrackItem(0)->m_nSpeed, 150);
+    EXPECT_EQ(CZETrackItem::SpeedText(150), u"1.50x");
+    EXPECT_EQ(CZETrackItem::SpeedText(50), u"0.50x");
+}
+
+TEST_F(RowsItems, ItemsWriteTheirProjectElements)
+{
+    CZEMediaData* video = LoadVideo();
+    int index = -1;
+    CZETrackData* gap =
+        m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 1, m_mgr->GetNormalPool()->GetBlank(), 0, index, 0, 20);
+    ASSERT_EQ(Row(0, 1)->InsertClipItem(gap, index, true, false), 0);
+    AddClip(0, 1, video, 5, 34);
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* list = document.NewElement("CRTrackList");
+    document.InsertEndChild(list);
+    EXPECT_EQ(Row(0, 1)->GetTrackItem(0)->WriteXml(list, 0), 1);
+    EXPECT_EQ(Row(0, 1)->GetTrackItem(1)->WriteXml(list, 1), 1);
+    const tinyxml2::XMLElement* blank = list->FirstChildElement("CRTrackClip");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->IntAttribute("Type", 99), 0);
+    EXPECT_EQ(blank->IntAttribute("ClipIndex", 99), -1);
+    EXPECT_EQ(blank->FirstChildElement("CRFilterArr"), nullptr);
+    const tinyxml2::XMLElement* clip = blank->NextSiblingElement("CRTrackClip");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->IntAttribute("Pos", -9), 5);
+    EXPECT_EQ(clip->IntAttribute("Length", -9), 30);
+    EXPECT_EQ(clip->IntAttribute("Speed", -9), -1);
+    EXPECT_EQ(clip->IntAttribute("ClipLength", -9), -1);
+    EXPECT_EQ(clip->FirstChildElement("CRFilterArr"), nullptr) << "a clip without filters";
+}
+
+TEST_F(RowsItems, NoticesFromOtherSendersChangeNothingAndFreeTheirRecords)
+{
+    AddClip(0, 1, LoadVideo(), 0, 24);
+    CZETrackListCtrl* active = Rows()->GetActiveRow();
+    ui::testkit::SpyParent stranger;
+    // Code 26 from a stranger: freed (ASan sees a leak otherwise), nothing
+    // changes.
+    ui::SZE_NOTIFY_DATA* record = ZE_NewNotifyData(1, 0, nullptr, &stranger);
+    Rows()->SendMessage(ui::ZE_CTRL_NOTIFY, 26, reinterpret_cast<ui::LPARAM>(record));
+    EXPECT_EQ(Rows()->GetActiveRow(), active);
+    const int value = 1;
+    record = ZE_NewNotifyData(0, 4, &value, Row(0, 1));
+    Rows()->SendMessage(ui::ZE_CTRL_NOTIFY, 11, reinterpret_cast<ui::LPARAM>(record));
+    // Code 23 with anything but the window's multi-selection: nothing.
+    Rows()->SendMessage(ui::ZE_CTRL_NOTIFY, 23, reinterpret_cast<ui::LPARAM>(&stranger));
+    // A row's selection change activates its row.
+    Rows()->ActivateRow(Row(0, 0), true);
+    Row(0, 1)->SelectItem(0, 0x22, false);
+    EXPECT_EQ(Rows()->GetActiveRow(), Row(0, 1));
+    // The deferred commands scroll the dock.
+    Rows()->SendMessage(ui::ZE_DEFERRED_COMMAND, 0, 40);
+    EXPECT_EQ(m_dock->GetHScrollPos(), std::min(40, std::max(0, Ruler()->GetTotalWidth() - Ruler()->GetPageWidth())));
+}
+
+TEST_F(RowsItems, TheEnableParameterLocksQuietsAndClears)
+{
+    CQFEnableParam param;
+    param.SetValue(1, 1);
+    param.SetValue(3, 1);
+    param.SetValue(1, 1);
+    EXPECT_EQ(param.m_values.size(), 2u) << "a key occurs once";
+    AddClip(0, 1, LoadVideo(), 0, 24);
+    CZETrackListCtrl* row = Row(0, 1);
+    ASSERT_EQ(row->GetSelectedCount(), 1);
+    Rows()->SendEnableParam(&param);
+    EXPECT_EQ(row->GetSelectedCount(), 1) << "without key 4 nothing is cleared";
+    EXPECT_TRUE(row->m_nState & ZE_LIST_LOCKED);
+    EXPECT_TRUE(row->m_nState & ZE_LIST_QUIET);
+    EXPECT_TRUE(Rows()->GetEffectRow(0, 1)->GetList().m_nFlags & ZE_FIELD_LOCKED);
+    row->DropSelection(-1, false);
+    row->SelectItem(0, 0x22, false);
+    EXPECT_EQ(row->GetSelectedCount(), 0) << "a locked row refuses selections";
+    param.SetValue(4, 1);
+    param.SetValue(1, 0);
+    Rows()->SendEnableParam(&param);
+    EXPECT_FALSE(row->m_nState & ZE_LIST_LOCKED);
+    EXPECT_TRUE(row->m_nState & ZE_LIST_QUIET);
+    param.RemoveValue(4);
+    param.RemoveValue(4);
+    EXPECT_EQ(param.FindValue(4), nullptr);
+    param.SetValue(3, 0);
+    Rows()->SendEnableParam(&param);
+    EXPECT_FALSE(row->m_nState & ZE_LIST_QUIET);
+    row->SelectItem(0, 0x22, false);
+    EXPECT_EQ(row->GetSelectedCount(), 1);
+}
+
+TEST_F(RowsItems, PoolsKeepTheirListsInTrackOrder)
+{
+    CZETrackUnitListPool pool(1);
+    int rows[3] = {};
+    for (int index : {2, 0, 1})
+        pool.InsertSorted(std::make_unique<CZETClipUnitList>(index, reinterpret_cast<CZETrackListCtrl*>(&rows[index])));
+    ASSERT_EQ(pool.GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pool.GetAt(i)->m_nTrackIndex, i);
+    // Equal indices keep their order of arrival.
+    int other = 0;
+    pool.InsertSorted(std::make_unique<CZETClipUnitList>(1, reinterpret_cast<CZETrackListCtrl*>(&other)));
+    EXPECT_EQ(pool.GetAt(2)->m_pRow, &other);
+    EXPECT_TRUE(pool.RemoveWnd(&other));
+    EXPECT_FALSE(pool.RemoveWnd(&other));
+    EXPECT_EQ(pool.Take(&rows[0])->m_nTrackIndex, 0);
+    EXPECT_EQ(pool.GetCount(), 2);
+}
+
+TEST_F(RowsItems, TheMultiSelectionsMembershipFollowsTheRows)
+{
+    CZEMediaData* video = LoadVideo();
+    AddClip(0, 1, video, 0, 24);
+    AddClip(0, 0, video, 0, 24, false);
+    AddClip(1, 0, LoadWav(), 0, 24, false);
+    CZEMultiSelTrackUnit* selection = Rows()->GetMultiSel();
+    EXPECT_EQ(selection->GetKinds(), ZE_MSEL_VIDEO_ROWS);
+    Row(1, 0)->SelectItem(0, 0x22, false);
+    selection->AddTrackRow(Row(1, 0));
+    EXPECT_EQ(selection->GetKinds(), ZE_MSEL_VIDEO_ROWS | ZE_MSEL_AUDIO_ROWS);
+    EXPECT_TRUE(selection->IsSeveral());
+    int audio = -1;
+    EXPECT_EQ(selection->GetFirstSelIndex(audio), 1);
+    EXPECT_EQ(audio, 0);
+    // Selecting one row only clears the others' selections.
+    selection->SelectOnlyTrackRow(Row(1, 0));
+    EXPECT_EQ(selection->GetKinds(), ZE_MSEL_AUDIO_ROWS);
+    EXPECT_EQ(Row(0, 1)->GetSelectedCount(), 0);
+    EXPECT_FALSE(selection->IsSeveral());
+    // A trans-filter list clears the clip rows' pools.
+    CZEFieldList filters;
+    selection->AddTransFilterList(&filters, Row(0, 1));
+    EXPECT_EQ(selection->GetKinds(), ZE_MSEL_VIDEO_FILTERS);
+    EXPECT_EQ(Row(1, 0)->GetSelectedCount(), 0);
+    selection->RemoveTransFilterList(&filters);
+    EXPECT_EQ(selection->GetKinds(), 0u);
+    // Busy: membership changes are ignored.
+    selection->m_nFlags |= ZE_MSEL_BUSY;
+    selection->AddTrackRow(Row(0, 0));
+    EXPECT_EQ(selection->GetListCount(), 0);
+    selection->m_nFlags &= ~ZE_MSEL_BUSY;
+    // An effect row joins under its own kind bit.
+    selection->AddEffectRow(Rows()->GetEffectRow(0, 1));
+    EXPECT_EQ(selection->GetKinds(), ZE_MSEL_VIDEO_EFFECTS);
+    selection->Clear();
+    EXPECT_EQ(selection->GetKinds(), 0u);
+}
+
+// A field list with fields at frames [0,10), [10,20), [30,40), [50,60), one
+// pixel per frame.
+class FieldList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_list.SetArea(ui::RECT{0, 0, 200, 20});
+        m_list.m_nFrameEnd = 100;
+        m_list.m_nContentWidth = 100;
+        for (auto [start, end] : {std::pair{0, 10}, {10, 20}, {30, 40}, {50, 60}}) {
+            auto item = std::make_unique<CZEFieldItem>();
+            item->m_nStart = start;
+            item->m_nEnd = end;
+            m_list.InsertItem(std::move(item), -1);
+        }
+        m_list.Relayout();
+    }
+    std::vector<int> Selected() const
+    {
+        std::vector<int> out;
+        m_list.GetSelectedIndices(out);
+        return out;
+    }
+    CZEFieldSelect At(int index) const { return CZEFieldSelect{index, 1, m_list.GetItem(index)}; }
+
+    CZEFieldList m_list;
+};
+
+TEST_F(FieldList, CtrlOnASelectedFieldSplitsItsRange)
+{
+    m_list.OnPress(true, At(0), false);
+    m_list.OnPress(true, At(3), false, true, false); // Shift: 0..3
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3}));
+    m_list.OnPress(true, At(1), false, false, true); // Ctrl on a selected one
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 2, 3}));
+    m_list.OnPress(true, At(1), false, false, true); // Ctrl adds it back
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(FieldList, APlainPressInTheSelectionIsDecidedAtTheRelease)
+{
+    m_list.OnPress(true, At(0), false);
+    m_list.OnPress(true, At(2), false, false, true);
+    ASSERT_EQ(Selected(), (std::vector<int>{0, 2}));
+    m_list.OnPress(true, At(2), false);
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 2})) << "kept until the release";
+    m_list.OnRelease(true, ui::POINT{35, 5});
+    EXPECT_EQ(Selected(), (std::vector<int>{2}));
+}
+
+TEST_F(FieldList, ShiftWithoutAnAnchorStartsAtThePressedField)
+{
+    m_list.OnPress(true, At(2), false, true, false);
+    EXPECT_EQ(Selected(), (std::vector<int>{2}));
+    m_list.OnPress(true, At(0), false, true, false);
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(FieldList, HitZonesScrollingAndRemoval)
+{
+    CZEFieldSelect hit;
+    EXPECT_EQ(m_list.HitTest(ui::POINT{3, 5}, &hit), ZE_FIELD_HIT_BODY) << "inside a 10-pixel field";
+    EXPECT_EQ(m_list.HitTest(ui::POINT{31, 5}, &hit), ZE_FIELD_HIT_IN);
+    EXPECT_EQ(m_list.HitTest(ui::POINT{39, 5}, &hit), ZE_FIELD_HIT_OUT);
+    auto narrow = std::make_unique<CZEFieldItem>();
+    narrow->m_nStart = 70;
+    narrow->m_nEnd = 77;
+    m_list.InsertItem(std::move(narrow), -1);
+    EXPECT_EQ(m_list.HitTest(ui::POINT{70, 5}, &hit), ZE_FIELD_HIT_BODY) << "7 pixels: no edges";
+    // A view wider than the content never scrolls; a narrower one clamps.
+    EXPECT_EQ(m_list.Scroll(50), 0);
+    m_list.SetArea(ui::RECT{0, 0, 40, 20});
+    m_list.Relayout();
+    EXPECT_EQ(m_list.Scroll(500), -60);
+    EXPECT_EQ(m_list.GetScroll(), 60);
+    // Removing a field before the focused one keeps the focus on it.
+    m_list.SelectItem(3, 0x22, false);
+    m_list.RemoveItem(1);
+    EXPECT_EQ(m_list.GetCurrent().index, 2);
+    EXPECT_EQ(m_list.GetCurrent().item->m_nStart, 50);
+    // Moved ranges fit between the neighbours.
+    int range[2] = {};
+    EXPECT_EQ(m_list.FitMovedRange(0, 25, range), 1);
+    EXPECT_EQ(range[0], 25);
+    EXPECT_EQ(range[1], 35);
+}
+
+TEST_F(RowsItems, FloatingItemsReleaseOnce)
+{
+    int placement[2] = {3, 4};
+    auto item = std::make_unique<CZETrackFloatTClipItem>(
+        new CZETrackData(m_mgr->GetNormalPool()->GetBlank(), 0), nullptr, nullptr, placement);
+    EXPECT_EQ(item->m_pTransFilters, nullptr) << "no trans-filters, no pair";
+    EXPECT_EQ(item->m_placement[0], 3);
+    item->Release();
+    EXPECT_EQ(item->m_placement[0], -1);
+    EXPECT_EQ(item->m_pUnit, nullptr);
+    item->Release();
+    CZETrackFloatTClipItemPool pool;
+    pool.Add(std::make_unique<CZETrackFloatTClipItem>(new CZETrackData(m_mgr->GetNormalPool()->GetBlank(), 0),
+                                                      nullptr, nullptr, nullptr));
+    EXPECT_EQ(pool.GetAt(0)->m_placement[0], -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RowsItems, AnExpandedAudioRowDrawsItsClipsWaveform)
+{
+    OnePixelPerFrame();
+    CZEMediaData* tone = LoadWav();
+    ASSERT_NE(tone, nullptr);
+    AddClip(1, 0, tone, 0, 49, false);
+    ASSERT_TRUE(Row(1, 0)->GetFlags() & ZE_ROW_EXPANDED);
+    const QImage picture = Picture(Row(1, 0));
+    int wave = 0;
+    for (int y = ZE_ScaleInt(ZE_ITEM_HEADER_CY); y < picture.height(); ++y)
+        for (int x = 1; x < 49; ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == 0x664E96u)
+                ++wave;
+    EXPECT_GT(wave, 100) << "the tone's waveform under the header band";
+    // The record is shared: the list may drop it while a holder draws.
+    std::shared_ptr<const SZE_AUDIO_LEVELS> held = Rows()->GetAudioLevels().Get(tone);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Rows()->GetAudioLevels().Get(tone), held) << "read once per media";
+    Rows()->GetAudioLevels().Clear();
+    EXPECT_EQ(Rows()->GetAudioLevels().GetCount(), 0);
+    EXPECT_GE(held->levels.GetCount(), 50) << "a level per frame of the clip at least";
+    EXPECT_GT(held->levels[20], 0);
+    // A collapsed row draws no strip.
+    Row(1, 0)->SetExpanded(false);
+    Rows()->RecalcLayout();
+    const QImage collapsed = Picture(Row(1, 0));
+    wave = 0;
+    for (int y = 0; y < collapsed.height(); ++y)
+        for (int x = 1; x < 49; ++x)
+            wave += (collapsed.pixel(x, y) & 0xFFFFFF) == 0x664E96u;
+    EXPECT_EQ(wave, 0);
+}
+
+} // namespace

@@ -1,0 +1,412 @@
+#include "TimelineArt.h"
+
+#include <cmath>
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QImage Blank(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+// The greys of a picture's states, and the timeline's accents.
+const QColor kNormal(0xAA, 0xAA, 0xAA), kHot(0xFF, 0xFF, 0xFF), kDisabled(0x44, 0x44, 0x44), kHeld(0xCC, 0xCC, 0xCC);
+const QColor kVideoAccent(0x8D, 0x94, 0xFD), kAudioAccent(0xFF, 0x65, 0x8D), kRed(0xF2, 0x36, 0x56);
+
+QPen Line(QColor color, double width = 1.5)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// ---- the zoom bar's buttons (20 x 20) ----
+
+enum class Zoom { OutAll, Minus, Plus };
+
+QImage ZoomButton(Zoom kind, QColor color)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color));
+    p.setBrush(Qt::NoBrush);
+    if (kind == Zoom::OutAll) {
+        // Two arrows meeting in a frame: the whole timeline in view.
+        p.drawRoundedRect(QRectF(3.5, 5.5, 13, 9), 1.5, 1.5);
+        p.drawLine(QPointF(6, 10), QPointF(14, 10));
+        p.drawPolyline(QPolygonF({QPointF(8, 8), QPointF(6, 10), QPointF(8, 12)}));
+        p.drawPolyline(QPolygonF({QPointF(12, 8), QPointF(14, 10), QPointF(12, 12)}));
+        return picture;
+    }
+    // A magnifier with a minus or a plus.
+    p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
+    p.setPen(Line(color, 2.0));
+    p.drawLine(QPointF(12.2, 12.2), QPointF(16.5, 16.5));
+    p.setPen(Line(color, 1.4));
+    p.drawLine(QPointF(6, 8.5), QPointF(11, 8.5));
+    if (kind == Zoom::Plus)
+        p.drawLine(QPointF(8.5, 6), QPointF(8.5, 11));
+    return picture;
+}
+
+// ---- the track header's buttons (16 x 16; the effect-row button 18 x 18) ----
+
+QImage Eye(QColor color, bool struck)
+{
+    QImage picture = Blank(16, 16);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.3));
+    QPainterPath lid;
+    lid.moveTo(1.5, 8);
+    lid.quadTo(8, 1.5, 14.5, 8);
+    lid.quadTo(8, 14.5, 1.5, 8);
+    p.drawPath(lid);
+    p.setBrush(color);
+    p.drawEllipse(QPointF(8, 8), 2.2, 2.2);
+    if (struck) {
+        p.setPen(Line(color, 1.5));
+        p.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+    }
+    return picture;
+}
+
+QImage Speaker(QColor color, bool muted)
+{
+    QImage picture = Blank(16, 16);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(5, 6), QPointF(9, 2.5), QPointF(9, 13.5), QPointF(5, 10),
+                             QPointF(2, 10)}));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Line(color, 1.3));
+    if (muted) {
+        p.drawLine(QPointF(11, 6), QPointF(15, 10));
+        p.drawLine(QPointF(15, 6), QPointF(11, 10));
+    } else {
+        p.drawArc(QRectF(7, 5, 6, 6), -60 * 16, 120 * 16);
+        p.drawArc(QRectF(6, 2.5, 10, 11), -60 * 16, 120 * 16);
+    }
+    return picture;
+}
+
+QImage Lock(QColor color, bool locked)
+{
+    QImage picture = Blank(16, 16);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.4));
+    QPainterPath shackle;
+    if (locked) {
+        shackle.moveTo(5, 7.5);
+        shackle.lineTo(5, 5);
+        shackle.arcTo(QRectF(5, 2, 6, 6), 180, -180);
+        shackle.lineTo(11, 7.5);
+    } else {
+        shackle.moveTo(5, 7.5);
+        shackle.lineTo(5, 5);
+        shackle.arcTo(QRectF(5, 2, 6, 6), 180, -180);
+        shackle.lineTo(11, 5.5);
+    }
+    p.drawPath(shackle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(3.5, 7.5, 9, 7), 1.2, 1.2);
+    return picture;
+}
+
+// The effect row's switch: a clip with a band under it (the band lit when
+// the row is open).
+QImage EffectRow(QColor color, bool open)
+{
+    QImage picture = Blank(18, 18);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2.5, 3.5, 13, 6), 1, 1);
+    if (open) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(QRectF(2, 11.5, 14, 4), 1, 1);
+    } else {
+        p.drawLine(QPointF(2.5, 13.5), QPointF(15.5, 13.5));
+    }
+    return picture;
+}
+
+// ---- the track items' icons ----
+
+// The letters fx on red, 18 x 18 (the colour dims when the row is off).
+QImage EffectBadge(QColor red, QColor text)
+{
+    QImage picture = Blank(18, 18);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawRoundedRect(QRectF(1, 3, 16, 12), 2, 2);
+    QFont font;
+    font.setPixelSize(10);
+    font.setBold(true);
+    font.setItalic(true);
+    p.setFont(font);
+    p.setPen(text);
+    p.drawText(QRectF(1, 3, 16, 12), Qt::AlignCenter, QStringLiteral("fx"));
+    return picture;
+}
+
+QImage SpeedGauge(QColor color)
+{
+    QImage picture = Blank(14, 14);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.3));
+    p.drawArc(QRectF(1.5, 2.5, 11, 11), 0, 180 * 16);
+    p.drawLine(QPointF(7, 8), QPointF(10.5, 4.5));
+    p.setBrush(color);
+    p.drawEllipse(QPointF(7, 8), 1.2, 1.2);
+    return picture;
+}
+
+QImage SmallSpeakerStruck(QColor color)
+{
+    QImage picture = Blank(14, 14);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPolygon(QPolygonF({QPointF(1.5, 5), QPointF(4, 5), QPointF(7.5, 2), QPointF(7.5, 12), QPointF(4, 9),
+                             QPointF(1.5, 9)}));
+    p.setPen(Line(color, 1.2));
+    p.drawLine(QPointF(9, 5), QPointF(13, 9));
+    p.drawLine(QPointF(13, 5), QPointF(9, 9));
+    return picture;
+}
+
+QImage TurnBack(QColor color)
+{
+    QImage picture = Blank(15, 14);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.3));
+    QPainterPath path;
+    path.moveTo(12.5, 11.5);
+    path.lineTo(6, 11.5);
+    path.arcTo(QRectF(2, 3.5, 8, 8), 270, -180);
+    path.lineTo(12, 3.5);
+    p.drawPath(path);
+    p.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(12.5, 3.5), QPointF(10, 5.5)}));
+    return picture;
+}
+
+QImage Pencil(QColor color)
+{
+    QImage picture = Blank(18, 18);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({QPointF(3, 15), QPointF(4, 11), QPointF(12, 3), QPointF(15, 6), QPointF(7, 14)}));
+    p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 7.5));
+    return picture;
+}
+
+// The kind icons, 16 x 16.
+enum class Kind { Picture, Video, Audio, Text, Background, Shape, Multi, Sticker };
+
+QImage KindIcon(Kind kind, QColor color)
+{
+    QImage picture = Blank(16, 16);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.2));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case Kind::Picture:
+        p.drawRoundedRect(QRectF(1.5, 3.5, 13, 10), 1, 1);
+        p.drawPolyline(QPolygonF({QPointF(2.5, 12), QPointF(6, 8), QPointF(9, 11), QPointF(11, 9), QPointF(14, 12)}));
+        p.setBrush(color);
+        p.drawEllipse(QPointF(11, 6.5), 1.2, 1.2);
+        break;
+    case Kind::Video:
+        p.drawRoundedRect(QRectF(1.5, 4.5, 9, 7), 1, 1);
+        p.setBrush(color);
+        p.drawPolygon(QPolygonF({QPointF(11, 7), QPointF(14.5, 5), QPointF(14.5, 11), QPointF(11, 9)}));
+        break;
+    case Kind::Audio:
+        p.drawLine(QPointF(6, 12), QPointF(6, 3));
+        p.drawLine(QPointF(6, 3), QPointF(12.5, 2));
+        p.drawLine(QPointF(12.5, 2), QPointF(12.5, 11));
+        p.setBrush(color);
+        p.drawEllipse(QPointF(4.5, 12), 2, 1.6);
+        p.drawEllipse(QPointF(11, 11), 2, 1.6);
+        break;
+    case Kind::Text: {
+        QFont font;
+        font.setPixelSize(13);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("T"));
+        break;
+    }
+    case Kind::Background:
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.setClipRect(QRectF(1.5, 2.5, 13, 11));
+        for (int i = -12; i < 16; i += 4)
+            p.drawLine(QPointF(i, 15), QPointF(i + 12, 1));
+        break;
+    case Kind::Shape:
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.drawEllipse(QPointF(8, 8), 3, 3);
+        break;
+    case Kind::Multi:
+        p.drawRect(QRectF(4.5, 1.5, 10, 8));
+        p.drawRect(QRectF(1.5, 5.5, 10, 8));
+        break;
+    case Kind::Sticker:
+        p.drawEllipse(QPointF(8, 8), 6, 6);
+        p.drawArc(QRectF(5, 6, 6, 5), 200 * 16, 140 * 16);
+        p.setBrush(color);
+        p.drawEllipse(QPointF(6, 6.5), 0.8, 0.8);
+        p.drawEllipse(QPointF(10, 6.5), 0.8, 0.8);
+        break;
+    }
+    return picture;
+}
+
+// ---- the resize cursors over unit edges (32 x 32, the hot spot centred) ----
+
+QImage EdgeCursor(bool end, QColor accent)
+{
+    QImage picture = Blank(32, 32);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double x = 16;
+    // The edge: a bar with a bracket towards the unit, outlined in black.
+    QPainterPath path;
+    path.moveTo(x, 7);
+    path.lineTo(x, 25);
+    const double d = end ? -4 : 4;
+    path.moveTo(x + d, 7);
+    path.lineTo(x, 7);
+    path.moveTo(x + d, 25);
+    path.lineTo(x, 25);
+    path.moveTo(x - 9, 16);
+    path.lineTo(x + 9, 16);
+    path.moveTo(x - 6, 13);
+    path.lineTo(x - 9, 16);
+    path.lineTo(x - 6, 19);
+    path.moveTo(x + 6, 13);
+    path.lineTo(x + 9, 16);
+    path.lineTo(x + 6, 19);
+    p.setPen(QPen(Qt::black, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(accent, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x, 9), QPointF(x, 23));
+    return picture;
+}
+
+using Art = std::vector<std::pair<int, std::function<QImage()>>>;
+
+// Four state pictures of one glyph: off, marked, selected, plain (hovered
+// and plain share a picture where the table gives one id).
+void Variants(Art& art, int off, int marked, int selected, int plain, std::function<QImage(QColor)> draw)
+{
+    art.push_back({off, [draw] { return draw(kDisabled); }});
+    art.push_back({marked, [draw] { return draw(QColor(0xFF, 0xC8, 0x5A)); }});
+    art.push_back({selected, [draw] { return draw(kHot); }});
+    if (plain != selected)
+        art.push_back({plain, [draw] { return draw(kNormal); }});
+}
+
+} // namespace
+
+std::vector<std::pair<int, std::function<QImage()>>> TimelineArt()
+{
+    Art art;
+    // The zoom bar: normal, hot, disabled, held.
+    const std::pair<Zoom, std::array<int, 4>> zoom[] = {{Zoom::OutAll, {654, 653, 0, 655}},
+                                                        {Zoom::Minus, {678, 677, 676, 679}},
+                                                        {Zoom::Plus, {674, 673, 672, 675}}};
+    for (const auto& [kind, ids] : zoom) {
+        const Zoom k = kind;
+        art.push_back({ids[0], [k] { return ZoomButton(k, kNormal); }});
+        art.push_back({ids[1], [k] { return ZoomButton(k, kHot); }});
+        if (ids[2])
+            art.push_back({ids[2], [k] { return ZoomButton(k, kDisabled); }});
+        art.push_back({ids[3], [k] { return ZoomButton(k, kHeld); }});
+    }
+    // The header's hide-video button: shown, hidden (normal, hot, held, and
+    // the active track's selected look).
+    art.push_back({701, [] { return Eye(kNormal, false); }});
+    art.push_back({700, [] { return Eye(kHot, false); }});
+    art.push_back({702, [] { return Eye(kHeld, false); }});
+    art.push_back({965, [] { return Eye(kHot, false); }});
+    art.push_back({698, [] { return Eye(kVideoAccent, true); }});
+    art.push_back({697, [] { return Eye(kHot, true); }});
+    art.push_back({699, [] { return Eye(kHeld, true); }});
+    art.push_back({964, [] { return Eye(kVideoAccent, true); }});
+    // Mute: muted, sounding.
+    art.push_back({692, [] { return Speaker(kAudioAccent, true); }});
+    art.push_back({691, [] { return Speaker(kHot, true); }});
+    art.push_back({693, [] { return Speaker(kHeld, true); }});
+    art.push_back({958, [] { return Speaker(kAudioAccent, true); }});
+    art.push_back({695, [] { return Speaker(kNormal, false); }});
+    art.push_back({694, [] { return Speaker(kHot, false); }});
+    art.push_back({696, [] { return Speaker(kHeld, false); }});
+    art.push_back({959, [] { return Speaker(kHot, false); }});
+    // Lock: unlocked (normal, hot, disabled, held), locked.
+    art.push_back({3314, [] { return Lock(kNormal, false); }});
+    art.push_back({3313, [] { return Lock(kHot, false); }});
+    art.push_back({3312, [] { return Lock(kDisabled, false); }});
+    art.push_back({3315, [] { return Lock(kHeld, false); }});
+    art.push_back({877, [] { return Lock(kRed, true); }});
+    art.push_back({876, [] { return Lock(kHot, true); }});
+    art.push_back({875, [] { return Lock(kDisabled, true); }});
+    art.push_back({878, [] { return Lock(kHeld, true); }});
+    // The effect row's switch: closed, open (normal, hot).
+    art.push_back({3562, [] { return EffectRow(kNormal, false); }});
+    art.push_back({3561, [] { return EffectRow(kHot, false); }});
+    art.push_back({3564, [] { return EffectRow(kVideoAccent, true); }});
+    art.push_back({3563, [] { return EffectRow(kHot, true); }});
+    // The items' badges: off, marked, selected (hovered and plain the same).
+    art.push_back({1043, [] { return EffectBadge(QColor(0x55, 0x2A, 0x30), QColor(0x88, 0x88, 0x88)); }});
+    art.push_back({1066, [] { return EffectBadge(QColor(0xFF, 0x9B, 0x3C), Qt::white); }});
+    art.push_back({1044, [] { return EffectBadge(kRed, Qt::white); }});
+    Variants(art, 3031, 3033, 2903, 2903, [](QColor c) { return SpeedGauge(c); });
+    Variants(art, 3035, 3038, 3037, 3037, [](QColor c) { return SmallSpeakerStruck(c); });
+    Variants(art, 3859, 3862, 3861, 3861, [](QColor c) { return TurnBack(c); });
+    Variants(art, 3872, 3875, 3873, 3874, [](QColor c) { return Pencil(c); });
+    // The kind icons: off, marked, selected, hovered; plain.
+    const std::pair<Kind, std::array<int, 4>> kinds[] = {
+        {Kind::Picture, {3232, 2830, 2829, 2828}}, {Kind::Video, {3235, 2826, 2825, 2824}},
+        {Kind::Audio, {3230, 2838, 2837, 2836}},   {Kind::Text, {3234, 2834, 2833, 2832}},
+        {Kind::Background, {3231, 2842, 2841, 2840}}, {Kind::Shape, {3233, 2846, 2845, 2844}},
+        {Kind::Multi, {3530, 3533, 3531, 3532}},   {Kind::Sticker, {611, 612, 610, 609}}};
+    for (const auto& [kind, ids] : kinds) {
+        const Kind k = kind;
+        Variants(art, ids[0], ids[1], ids[2], ids[3], [k](QColor c) { return KindIcon(k, c); });
+    }
+    // The edge cursors: clip on an audio row, clip on a video row,
+    // transition, trans-filter; start, then end.
+    const std::pair<std::array<int, 2>, QColor> cursors[] = {{{3373, 3374}, kAudioAccent},
+                                                             {{3377, 3378}, kVideoAccent},
+                                                             {{3375, 3376}, QColor(0x53, 0xC8, 0x72)},
+                                                             {{10011, 10012}, QColor(0xFF, 0xC8, 0x5A)}};
+    for (const auto& [ids, accent] : cursors) {
+        const QColor a = accent;
+        art.push_back({ids[0], [a] { return EdgeCursor(false, a); }});
+        art.push_back({ids[1], [a] { return EdgeCursor(true, a); }});
+    }
+    return art;
+}
