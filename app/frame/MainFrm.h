@@ -109,8 +109,9 @@ public:
     // The recent project the home screen's list chose, opened after the save
     // question.
     void OpenHomeProject();
-    // ZE_FRAME_CMD_NEW_PROJECT: a new untitled project after the save
-    // question, leaving the home screen.
+    // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): a new project
+    // after the save question, saved at once under a free name in the project
+    // folder, leaving the home screen.
     void StartNewProject();
     // ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT: 1 minimises (remembering the maximised state), 0
     // restores to that state.
