@@ -316,9 +316,11 @@ ui::LRESULT CZEHomeMainDlg::OnWorkState(ui::WPARAM wParam, ui::LPARAM lParam)
 
 ui::LRESULT CZEHomeMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
+    // Only code 26 carries a record (the others name their sender window).
+    if (wParam != 26)
+        return 1;
     auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (wParam == 26 && record && record->kind == 1 && record->sender == static_cast<ui::Wnd*>(&m_list) &&
-        record->value) {
+    if (record && record->kind == 1 && record->sender == static_cast<ui::Wnd*>(&m_list) && record->value) {
         auto* data = static_cast<CZEItemData*>(record->value);
         m_strSelected = data->GetName() ? data->GetName() : u"";
         // The row's own selection is not kept: the next click opens again.

@@ -112,8 +112,9 @@ public:
     // The recent project the home screen's list chose, opened after the save
     // question.
     void OpenHomeProject();
-    // ZE_FRAME_CMD_NEW_PROJECT: a new untitled project after the save
-    // question, leaving the home screen.
+    // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): a new project
+    // after the save question, saved at once under a free name in the project
+    // folder, leaving the home screen.
     void StartNewProject();
     // The player's control panel after a preview switch (frame command 4)
     // and its section handles by preview mode (frame command 5).

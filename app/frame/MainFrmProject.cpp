@@ -75,6 +75,7 @@ void CMainFrame::AttachDocuments()
 void CMainFrame::OnMenuCommand(int sub)
 {
     switch (sub) {
+    case ZE_MENU_CMD_NEW_PROJECT: StartNewProject(); break;
     case ZE_MENU_CMD_OPEN_PROJECT: OpenProjectFromDialog(); break;
     case ZE_MENU_CMD_SAVE:
         if (ConfirmEndEdit())

@@ -261,9 +261,11 @@ TEST_F(HomeTest, RecentProjectsListWithDatesInTheCLocaleOrShowTheEmptyState)
     }
     EXPECT_TRUE(Posted().empty());
     EXPECT_EQ(list.GetItemCount(), 10) << "the missing project stays listed";
-    // Another sender's record is freed and changes nothing.
+    // Another sender's record is freed and changes nothing; a press on no
+    // row (code 4, no record) is left alone.
     ui::Wnd* other = &m_spy;
     ZE_NotifyParent(&Panel().GetSlides(), 26, 1, 0, other);
+    ZE_SendSelfToParent(&list, 4);
     EXPECT_TRUE(Posted().empty());
 }
 

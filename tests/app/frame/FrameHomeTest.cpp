@@ -136,6 +136,26 @@ TEST_F(FrameHome, ATileProjectIsSavedHeadsTheListAndReopensFromTheHomeUnchanged)
     EXPECT_EQ(Recent().front(), path);
 }
 
+TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderAFreeName)
+{
+    MakeFrame(1);
+    Documents().Settings().SetValue(4, 1, CVXWString(QString::fromStdString(m_files).toStdU16String().c_str()));
+    Command(ZE_FRAME_CMD_NEW_PROJECT, 1);
+    const std::string first = ZE_ToUtf8(Documents().Projects().GetProjectPath());
+    // Ctrl+N and File > New post the menu's New: a second project beside
+    // the first, which stays as it was.
+    const std::string saved = ReadAll(first);
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NEW_PROJECT);
+    const std::string second = ZE_ToUtf8(Documents().Projects().GetProjectPath());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(fs::exists(second));
+    EXPECT_EQ(ReadAll(first), saved);
+    ASSERT_GE(Recent().size(), 2u);
+    EXPECT_EQ(Recent()[0], second);
+    EXPECT_EQ(Recent()[1], first);
+    EXPECT_FALSE(HomeShown());
+}
+
 TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
 {
     MakeFrame(0);
