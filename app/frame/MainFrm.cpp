@@ -15,6 +15,7 @@
 #include "ZEDropData.h"
 #include "ZEEngineEvents.h"
 #include "ZEEngineHost.h"
+#include "ZEFrameProjectContent.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
@@ -205,6 +206,9 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         manager->SetWindows(dynamic_cast<CZEDockPlaceholder*>(m_pDock),
                             dynamic_cast<CZEContentsPlaceholder*>(m_pContents),
                             dynamic_cast<CZEPlayerPlaceholder*>(m_pPreview));
+    // Project files read and write the panes' sections from here on.
+    if (CZEClipMgr* manager = ClipManager())
+        m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager);
 
     m_nFlags |= ZE_FRM_CREATED;
     for (CZEPanePlaceholder* pane : {m_pPreview, m_pContents, m_pDock})
@@ -305,6 +309,7 @@ void CMainFrame::ReleaseAll()
     m_pLoadingLayer.reset();
     m_pDimDlg.reset();
     m_pPopupMsg.reset();
+    m_pProjectContent.reset();
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)

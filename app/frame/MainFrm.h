@@ -29,6 +29,7 @@ class CZEDimDlg;
 class CZEDocumentServices;
 class CZETargetDropData;
 class CZEEngineHost;
+class CZEFrameProjectContent;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
 class CZEShortcutPanes;
@@ -255,6 +256,7 @@ private:
 
     std::unique_ptr<CZEPanePlaceholder> m_panes[3]; // contents, preview, dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
+    std::unique_ptr<CZEFrameProjectContent> m_pProjectContent; // made once the panes exist
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
     std::unique_ptr<CZETargetDropData> m_pDropData;
     // The drop target for the drag at client (sets m_nDropTarget).

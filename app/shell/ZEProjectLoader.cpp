@@ -53,7 +53,8 @@ bool CZEProjectLoader::CheckMedia(const CZEProjElement& section, std::vector<CVX
             missing.push_back(path);
         return true;
     };
-    for (auto clip = section.FirstChildElement(); clip && clip->GetElement(); clip->NextSiblingElement()) {
+    auto clip = section.FirstChildElement();
+    for (bool more = clip != nullptr; more; more = clip->NextSiblingElement()) {
         if (!clip->IsNamed("CRClip") || check(*clip))
             continue;
         auto unit = clip->FirstChildElement();
