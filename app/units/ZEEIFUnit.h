@@ -26,9 +26,10 @@ public:
     void SnapshotCommonValues(CZEValueData* list) override;
     void AddChangedCommonValue(int id, const int* old, CUndoPairValueData* record) override;
 
-protected:
     // The values this wrapper snapshots, in the order they are applied.
     virtual std::vector<SZE_UNIT_VALUE_ID> GetValueIds() const;
+
+protected:
     // The type the id has for this wrapper, 0 for an id it does not move.
     int TypeOf(int id) const;
 };

@@ -6,6 +6,12 @@
 
 #include "ZEEIFUnit.h"
 
+// The XML form of backgrounds and shapes; 0 without an element.
+int ZE_SaveGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element, int kind);
+void ZE_SaveGeneratedValues(CZEEIFUnit& unit, CZEProjElement* element);
+// Sets every "VID" attribute of a value the unit saves, in that value's type.
+void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element);
+
 // A wrapper of a fixed kind whose sub-id is the engine unit's.
 template <int kKind, bool kHasSub>
 class CZEEIFKindUnit : public CZEEIFUnit {
@@ -22,8 +28,23 @@ private:
     int m_nSub;
 };
 
-using CZEEIFColorUnit = CZEEIFKindUnit<2, true>;
-using CZEEIFShapeUnit = CZEEIFKindUnit<3, true>;
+// Backgrounds and shapes: their element carries "Type", "ID" and one "VID"
+// attribute per saved value, each in its value's type.
+template <int kKind>
+class CZEEIFGeneratedUnit : public CZEEIFKindUnit<kKind, true> {
+public:
+    using CZEEIFKindUnit<kKind, true>::CZEEIFKindUnit;
+    int SaveXml(CZEProjElement* element) override { return ZE_SaveGeneratedUnit(*this, element, kKind); }
+    int LoadXml(CZEProjElement* element) override
+    {
+        ZE_LoadGeneratedUnit(*this, element);
+        return 1;
+    }
+    void SaveValues(CZEProjElement* element) override { ZE_SaveGeneratedValues(*this, element); }
+};
+
+using CZEEIFColorUnit = CZEEIFGeneratedUnit<2>;
+using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
 using CZEEIFMotionImgUnit = CZEEIFKindUnit<6, false>;
 
 // Titles and pictures: their drawing object travels through the unit's

@@ -160,9 +160,11 @@ TEST_F(UnitWrappers, AnEditIsUndoneAndRedoneThroughItsRecord)
     }
 }
 
+// The common value of a wrapper without a parameter list of its own (here a
+// picture's): the anchor mode, written only when set.
 TEST_F(UnitWrappers, TheAnchorModeIsSavedOnlyWhenSet)
 {
-    std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(9, 1));
+    std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(13, 0));
     ASSERT_NE(unit, nullptr);
     tinyxml2::XMLDocument doc;
     CZEProjElement element(doc.NewElement("Unit"));
@@ -198,6 +200,124 @@ TEST_F(UnitWrappers, AVideoClipAnswersItsLevelAndMute)
         EXPECT_EQ(high, 0);
     }
     EXPECT_EQ(unit->GetWarpReverse(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The element's attributes as text, in document order.
+std::string AttributesOf(const tinyxml2::XMLElement* element)
+{
+    std::string text;
+    for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next())
+        text += std::string(a->Name()) + "=" + a->Value() + " ";
+    return text;
+}
+
+class GeneratedUnitXml : public UnitWrappers {
+protected:
+    std::string Save(CZEEIFClipUnit& unit)
+    {
+        tinyxml2::XMLElement* element = m_doc.NewElement("Unit");
+        m_doc.InsertEndChild(element);
+        CZEProjElement wrapper(element);
+        EXPECT_EQ(unit.SaveXml(&wrapper), 1);
+        return AttributesOf(element);
+    }
+    // Changes the first saved value the unit takes a change of.
+    static bool ChangeOneValue(CZEEIFClipUnit& unit, const std::string& before)
+    {
+        auto& wrapper = dynamic_cast<CZEEIFUnit&>(unit);
+        for (const SZE_UNIT_VALUE_ID& value : wrapper.GetValueIds()) {
+            if (!value.saved || value.id == 1)
+                continue;
+            union {
+                int32_t whole;
+                float pair[2];
+            } cell {};
+            unit.GetUnit()->GetValue(value.id, &cell, 0);
+            if (value.type == ZE_VALUE_INT)
+                cell.whole ^= 1;
+            else
+                cell.pair[0] = cell.pair[0] > 0.5f ? cell.pair[0] - 0.125f : cell.pair[0] + 0.125f;
+            unit.GetUnit()->SetValue(value.id, &cell, 0);
+            if (Snapshot(unit) != before)
+                return true;
+        }
+        return false;
+    }
+    tinyxml2::XMLDocument m_doc;
+};
+
+// Every background and shape: the saved element reads into a fresh unit of
+// the same kind and saves the same attributes; an edit recorded against a
+// snapshot is undone to the first save and redone to the changed one.
+TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
+{
+    struct Case {
+        int mediaKind, sub, kind;
+    };
+    std::vector<Case> cases;
+    for (int sub = 0; sub < 32; ++sub)
+        cases.push_back({8, sub, 2});
+    for (int sub = 0; sub < 24; ++sub)
+        cases.push_back({9, sub, 3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.sub));
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(c.mediaKind, c.sub));
+        ASSERT_NE(unit, nullptr);
+        const std::string first = Save(*unit);
+        EXPECT_EQ(first.rfind("Type=" + std::to_string(c.kind) + " ID=" + std::to_string(c.sub) + " VID", 0), 0u) << first;
+        EXPECT_EQ(first.find("VID1="), c.kind == 3 && first.find("VID5=") != std::string::npos ? first.find("VID1=")
+                                                                                                 : std::string::npos)
+            << "only a rectangle frame saves its anchor";
+
+        std::unique_ptr<CZEEIFClipUnit> fresh = UnitOf(Generated(c.mediaKind, c.sub));
+        ASSERT_NE(fresh, nullptr);
+        CZEProjElement saved(m_doc.LastChildElement());
+        EXPECT_EQ(fresh->LoadXml(&saved), 1);
+        EXPECT_EQ(Save(*fresh), first);
+
+        CZEValueData snapshot;
+        unit->SnapshotValues(&snapshot);
+        EXPECT_EQ(unit->MakeUndoData(&snapshot, 1), nullptr) << "no change, no record";
+        ASSERT_TRUE(ChangeOneValue(*unit, Snapshot(*unit))) << first;
+        const std::string changed = Save(*unit);
+        ASSERT_NE(changed, first);
+        std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(&snapshot, 1));
+        ASSERT_NE(record, nullptr);
+        unit->ApplyUndoData(record.get(), 0);
+        EXPECT_EQ(Save(*unit), first);
+        unit->ApplyUndoData(record.get(), 1);
+        EXPECT_EQ(Save(*unit), changed);
+    }
+}
+
+// Values written as text that is no number load as 0; unknown ids and
+// foreign attributes change nothing.
+TEST_F(GeneratedUnitXml, DamagedValuesLoadAsZero)
+{
+    std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(8, 0));
+    ASSERT_NE(unit, nullptr);
+    tinyxml2::XMLElement* element = m_doc.NewElement("Unit");
+    m_doc.InsertEndChild(element);
+    element->SetAttribute("Type", 2);
+    element->SetAttribute("ID", 0);
+    element->SetAttribute("VID100", "text");
+    element->SetAttribute("VID101", "0,5");
+    element->SetAttribute("VID102", "99999999999");
+    element->SetAttribute("VID999", 5);
+    element->SetAttribute("VID", 5);
+    element->SetAttribute("Name", "x");
+    CZEProjElement wrapper(element);
+    EXPECT_EQ(unit->LoadXml(&wrapper), 1);
+    const std::string saved = Save(*unit);
+    EXPECT_NE(saved.find("VID100=0 VID101=0 VID102=0 "), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("VID999"), std::string::npos);
+    CZEProjElement none(nullptr);
+    EXPECT_EQ(unit->SaveXml(&none), 0);
+    EXPECT_EQ(unit->SaveXml(nullptr), 0);
 }
 
 } // namespace
