@@ -17,6 +17,8 @@ set(VX_TEST_COST_QVControlsTests 25)
 set(VX_TEST_COST_VXCommonTests 22)
 set(VX_TEST_COST_QVUITests 10)
 set(VX_TEST_COST_QVShellTests 7)
+set(VX_TEST_COST_QVUnitsTests 20)
+set(VX_TEST_COST_QVDocumentsTests 5)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests 60)
 set(VX_TEST_COST_QVProgramSmokeTest 20)

@@ -308,8 +308,8 @@ CZEMediaData* CZEClipMgr::DuplicateUnit(CZEMediaData* media, int length)
         // values then set the placement the source had.
         source->CopyObjectTo(*target);
         CZEValueData values;
-        source->GetValues(values);
-        target->SetValues(values);
+        source->SnapshotValues(&values);
+        target->ApplyValues(&values);
     }
     (owned ? static_cast<CZEMediaDataPool&>(m_ownedPool) : m_normalPool).AddAt(clone, -1);
     return clone;

@@ -1,96 +1,119 @@
 #include "ZEEIFClipUnit.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "VXGeometry.h"
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
-#include "ZEEIFUnitValues.h"
+#include "ZEClipPlant.h"
 #include "ZEValueData.h"
+
+namespace {
+ZEEIFClipUnitFactory g_factory = nullptr;
+} // namespace
+
+CZEEIFClipUnit::CZEEIFClipUnit(CVXIFObjUnit* unit) : m_pUnit(unit), m_pFeature(unit ? unit->m_pFeature : nullptr) {}
 
 CZEEIFClipUnit::~CZEEIFClipUnit()
 {
-    if (m_pUnit && m_pEngine)
-        m_pEngine->ReleaseObjUnit(&m_pUnit);
+    CVXInterface* engine = m_pEngine;
+    if (!engine)
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            engine = plant->GetEngine();
+    if (m_pUnit && engine)
+        engine->ReleaseObjUnit(&m_pUnit);
+    m_pFeature = nullptr;
 }
 
-int CZEEIFClipUnit::GetUnitKind(int* subKind) const
+int CZEEIFClipUnit::GetSectionAt(ST_SECTION* section, int maxOut, int speedPercent)
 {
-    int sub = -1;
-    const int kind = m_pUnit->GetUnitKind(&sub);
-    if (subKind)
-        *subKind = sub;
-    return kind;
+    int in = 0, out = 0;
+    if (m_pUnit)
+        m_pUnit->GetSectionAt(&in, &out, maxOut, speedPercent);
+    if (section)
+        *section = {in, out};
+    return m_pUnit ? 1 : 0;
 }
+
+int CZEEIFClipUnit::GetSection(ST_SECTION* section)
+{
+    int in = 0, out = 0;
+    if (m_pUnit)
+        m_pUnit->GetSection(&in, &out);
+    if (section)
+        *section = {in, out};
+    return m_pUnit ? 1 : 0;
+}
+
+int CZEEIFClipUnit::GetLength() { return m_pUnit ? m_pUnit->GetLength() : 0; }
+int CZEEIFClipUnit::GetWarpSpeed() { return m_pUnit ? m_pUnit->GetWarpSpeed() : -1; }
+int CZEEIFClipUnit::GetWarpReverse() { return m_pUnit ? m_pUnit->GetWarpReverse() : 0; }
+int CZEEIFClipUnit::GetDurationByWarpSpeed(int speedPercent) { return m_pUnit ? m_pUnit->GetDurationByWarpSpeed(speedPercent) : -1; }
+int CZEEIFClipUnit::GetWarpSpeedByDuration(int frames) { return m_pUnit ? m_pUnit->GetWarpSpeedByDuration(frames) : -1; }
+int CZEEIFClipUnit::HasVolume() { return m_pUnit ? m_pUnit->HasVolume() : 0; }
+int CZEEIFClipUnit::GetLevel() { return 0; }
+int CZEEIFClipUnit::SetLevel(int /*level*/) { return 0; }
+
+int CZEEIFClipUnit::GetLevelRange(int* minimum, int* maximum)
+{
+    if (minimum)
+        *minimum = 0;
+    if (maximum)
+        *maximum = 0;
+    return 0;
+}
+
+int CZEEIFClipUnit::GetMute() { return 0; }
+int CZEEIFClipUnit::SetMute(int /*mute*/) { return 0; }
+int CZEEIFClipUnit::SnapshotValues(CZEValueData* /*list*/) { return 1; }
+
+void CZEEIFClipUnit::ApplyValues(const CZEValueData* list)
+{
+    if (!list || !m_pUnit)
+        return;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const CZETypeValue* value = list->GetAt(i);
+        m_pUnit->SetValue(value->m_nKey, value->GetValueAddress(), 0);
+    }
+}
+
+// Nothing of its own to write: an audio or video clip's level and mute are
+// its clip element's.
+int CZEEIFClipUnit::SaveXml(CZEProjElement* /*element*/) { return 1; }
+int CZEEIFClipUnit::LoadXml(CZEProjElement* /*element*/) { return 1; }
+
+void CZEEIFClipUnit::SetValueFromAttribute(int /*id*/, CZEProjAtt* /*attribute*/) {}
+void CZEEIFClipUnit::SaveValues(CZEProjElement* /*element*/) {}
+void CZEEIFClipUnit::ApplySelectedValue(int /*id*/, const CZEValueData* /*list*/) {}
+void CZEEIFClipUnit::SnapshotCommonValues(CZEValueData* /*list*/) {}
+
+int CZEEIFClipUnit::SetCell(int id, const void* cell) { return m_pUnit ? m_pUnit->SetValue(id, cell, 0) : 0; }
 
 int CZEEIFClipUnit::GetSubKind() const
 {
     int sub = -1;
-    GetUnitKind(&sub);
+    GetKind(&sub);
     return sub;
 }
 
-int CZEEIFClipUnit::GetLength() const { return m_pUnit->GetLength(); }
-
-void CZEEIFClipUnit::GetSection(int& in, int& out) const
+void CZEEIFClipUnit::GetSection(int& in, int& out)
 {
-    in = out = 0;
-    m_pUnit->GetSection(&in, &out);
+    ST_SECTION section;
+    GetSection(&section);
+    in = section.in;
+    out = section.out;
 }
 
 void CZEEIFClipUnit::GetPictureSize(int& width, int& height) const
 {
     width = height = 0;
-    m_pUnit->GetClipResolution(&width, &height);
-}
-
-void CZEEIFClipUnit::GetValues(CZEValueData& values) const
-{
-    int sub = -1;
-    const int kind = m_pUnit->GetUnitKind(&sub);
-    for (const SZE_UNIT_VALUE_ID& value : ZE_GetUnitValueIds(kind, sub)) {
-        // Room for the widest layout (two floats).
-        union {
-            int32_t whole;
-            float number;
-            float pair[2];
-        } data {};
-        if (!m_pUnit->GetValue(value.id, &data, 0))
-            continue;
-        switch (value.type) {
-        case ZE_VALUE_INT: values.SetInt(value.id, data.whole); break;
-        case ZE_VALUE_FLOAT: values.SetFloat(value.id, data.number); break;
-        case ZE_VALUE_FPOINT: values.SetFPoint(value.id, data.pair); break;
-        case ZE_VALUE_FSIZE: values.SetFSize(value.id, data.pair); break;
-        default: break;
-        }
-    }
-}
-
-int CZEEIFClipUnit::SetValues(const CZEValueData& values)
-{
-    int sub = -1;
-    const int kind = m_pUnit->GetUnitKind(&sub);
-    const std::vector<SZE_UNIT_VALUE_ID> ids = ZE_GetUnitValueIds(kind, sub);
-    int written = 0;
-    for (int i = 0; i < values.GetCount(); ++i) {
-        const CZETypeValue* value = values.GetAt(i);
-        // The engine reads the layout the id implies: a value of another
-        // type would be read past its end.
-        const bool known = std::any_of(ids.begin(), ids.end(), [value](const SZE_UNIT_VALUE_ID& id) {
-            return id.id == value->m_nKey && id.type == value->GetType();
-        });
-        if (known && m_pUnit->SetValue(value->m_nKey, value->GetValueAddress(), 0))
-            ++written;
-    }
-    return written;
+    if (m_pUnit)
+        m_pUnit->GetClipResolution(&width, &height);
 }
 
 bool CZEEIFClipUnit::CopyObjectTo(CZEEIFClipUnit& target) const
 {
-    auto* from = dynamic_cast<CVXIFGPObjUnitFeature*>(m_pUnit->m_pFeature);
-    auto* to = dynamic_cast<CVXIFGPObjUnitFeature*>(target.m_pUnit->m_pFeature);
-    if (!from || !to || target.GetUnitKind() != GetUnitKind())
+    auto* from = dynamic_cast<CVXIFGPObjUnitFeature*>(m_pFeature);
+    auto* to = dynamic_cast<CVXIFGPObjUnitFeature*>(target.m_pFeature);
+    if (!from || !to || target.GetKind(nullptr) != GetKind(nullptr))
         return false;
     CVXIFGPObjUnitPicker* picker = from->CreatePicker();
     if (!picker)
@@ -100,10 +123,21 @@ bool CZEEIFClipUnit::CopyObjectTo(CZEEIFClipUnit& target) const
     return true;
 }
 
+void ZE_SetEIFClipUnitFactory(ZEEIFClipUnitFactory factory) { g_factory = factory; }
+ZEEIFClipUnitFactory ZE_GetEIFClipUnitFactory() { return g_factory; }
+
 CZEEIFClipUnit* ZE_NewClipUnitOf(CVXInterface* engine, CVXIFObject* clip)
 {
-    if (!engine || !clip)
+    if (!engine || !clip || !g_factory)
         return nullptr;
     CVXIFObjUnit* unit = engine->GetClipObjUnit(clip, 0, 0);
-    return unit ? new CZEEIFClipUnit(unit, engine) : nullptr;
+    if (!unit)
+        return nullptr;
+    CZEEIFClipUnit* wrapper = g_factory(unit, 0);
+    if (!wrapper) {
+        engine->ReleaseObjUnit(&unit);
+        return nullptr;
+    }
+    wrapper->SetEngine(engine);
+    return wrapper;
 }

@@ -15,6 +15,7 @@
 #include "ZEDropData.h"
 #include "ZEEngineEvents.h"
 #include "ZEEngineHost.h"
+#include "ZEFrameProjectContent.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
@@ -224,6 +225,9 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(m_pDock, dynamic_cast<CZEContentsPlaceholder*>(m_pContents), m_pPreview);
     WirePlayer();
+    // Project files read and write the panes' sections from here on.
+    if (CZEClipMgr* manager = ClipManager())
+        m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager);
 
     m_nFlags |= ZE_FRM_CREATED;
     for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
@@ -326,6 +330,7 @@ void CMainFrame::ReleaseAll()
     m_pPopupMsg.reset();
     // Nothing presents into the preview window once it is gone.
     UnwirePlayer();
+    m_pProjectContent.reset();
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)

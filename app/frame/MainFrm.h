@@ -29,6 +29,7 @@ class CZEDimDlg;
 class CZEDocumentServices;
 class CZETargetDropData;
 class CZEEngineHost;
+class CZEFrameProjectContent;
 class CZEInstanceListener;
 class CZEPanePlaceholder;
 class CZEHomeFrm;
@@ -284,6 +285,7 @@ private:
     std::unique_ptr<CZEWnd> m_panes[2];               // contents, preview
     std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
+    std::unique_ptr<CZEFrameProjectContent> m_pProjectContent; // made once the panes exist
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
     std::unique_ptr<CZETargetDropData> m_pDropData;
     // The drop target for the drag at client (sets m_nDropTarget).

@@ -14,7 +14,6 @@
 #include "ZEUIResources.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
-#include "ZEXmlDocumentLayer.h"
 
 namespace {
 
@@ -49,7 +48,6 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
         VXI_LogOut(EVX_LOG_WARNING, "CZEAppEnv: the program's registry key cannot be opened; defaults apply");
         m_hKey = nullptr;
     }
-    m_pDocumentLayer = std::make_unique<CZEXmlDocumentLayer>();
     m_pDocuments = std::make_unique<CZEDocumentServices>(m_pAppState.get());
     m_pDocuments->StartUp();
     // The language resources read the language setting.
@@ -78,7 +76,6 @@ CZEAppEnv::~CZEAppEnv()
     m_pScale.reset();
     m_pResources.reset();
     m_pDocuments.reset();
-    m_pDocumentLayer.reset();
     if (m_bFontCache)
         ZE_ReleaseUIFontCache();
     if (m_hKey)

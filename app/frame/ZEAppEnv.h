@@ -21,7 +21,6 @@ class CZEAppState;
 class CZEDocumentServices;
 class CZEFontInfoMgr;
 class CZEScaleInfo;
-class CZEXmlDocumentLayer;
 class CZEUIResources;
 class CZEUndoMgr;
 
@@ -44,7 +43,6 @@ public:
     // Singletons made by the constructor (each only when still missing).
     std::unique_ptr<CZEAppState> m_pAppState;
     reg::HKEY m_hKey = nullptr; // null when the key could not be opened or made
-    std::unique_ptr<CZEXmlDocumentLayer> m_pDocumentLayer;
     // Settings started before the first window reads one.
     std::unique_ptr<CZEDocumentServices> m_pDocuments;
     std::unique_ptr<CZEUIResources> m_pResources;

@@ -3,10 +3,11 @@
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
-#include "ZEPlantProjectContent.h"
+#include "ZEEIFUnit.h"
 
 std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
 {
+    ZE_RegisterEIFClipUnits(); // the plant wraps engine units through it
     std::unique_ptr<CZEClipPlant> plant(CZEClipPlant::Create(nullptr));
     if (!plant) {
         VXI_LogOut(EVX_LOG_ERROR, "CZEEngineHost: the engine did not start");
@@ -14,7 +15,6 @@ std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
     }
     std::unique_ptr<CZEEngineHost> host(new CZEEngineHost);
     host->m_pManager = std::make_unique<CZEClipMgr>(plant.get());
-    host->m_pContent = std::make_unique<CZEPlantProjectContent>(host->m_pManager.get());
     host->m_pPlant = std::move(plant);
     return host;
 }
@@ -28,7 +28,6 @@ CZEEngineHost::~CZEEngineHost()
 {
     if (m_pPlant)
         m_pPlant->SetFrame(nullptr); // nothing more reaches the frame
-    m_pContent.reset();
     m_pManager.reset(); // its tracks go while the engine is loaded
     if (m_unloadHook)
         m_unloadHook();
@@ -37,7 +36,6 @@ CZEEngineHost::~CZEEngineHost()
 
 void CZEEngineHost::ReleaseManager()
 {
-    m_pContent.reset();
     m_pManager.reset();
 }
 

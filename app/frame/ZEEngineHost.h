@@ -1,7 +1,6 @@
 // CZEEngineHost: the main frame's hold on the editing engine: the clip plant
 // (which loads the engine, VXIEG_Load, and posts its reports to the frame as
-// ZE_ENGINE_EVENT), the clip manager over it and the project file's content
-// over the manager. The manager goes before the
+// ZE_ENGINE_EVENT) and the clip manager over it. The manager goes before the
 // plant, and the plant unloads the engine. Owned by the main frame, which
 // deletes it last (after every window that could call the engine); UI
 // thread.
@@ -15,7 +14,6 @@
 class CVXInterface;
 class CZEClipMgr;
 class CZEClipPlant;
-class CZEPlantProjectContent;
 
 namespace ui {
 class Wnd;
@@ -48,6 +46,5 @@ private:
 
     std::unique_ptr<CZEClipPlant> m_pPlant;
     std::unique_ptr<CZEClipMgr> m_pManager;
-    std::unique_ptr<CZEPlantProjectContent> m_pContent; // the project file's side of the plant
     std::function<void()> m_unloadHook;
 };

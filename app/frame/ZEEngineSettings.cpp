@@ -64,5 +64,9 @@ bool ZE_HandExportSettingsToEngine(CZEAppSettingStore& store, CVXInterface* engi
     engine->SetExportSettings(EVX_EXPORT_EXTRA, &durations);
 
     store.MarkHandedToEngine();
+    // From now on every set of sections 1-3 and 7 reaches the engine at once.
+    store.SetExportValueSink([engine](int section, int key, const void* value) {
+        engine->SetExportValue(section, key, const_cast<void*>(value));
+    });
     return true;
 }

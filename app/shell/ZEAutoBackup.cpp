@@ -234,7 +234,15 @@ void CZEAutoBackup::StartSaver()
     Set(SAVER_RUNNING);
     m_saverBackupPath = GetBackupPath();
     m_saverDatPath = GetDatPath();
-    m_saverView = m_view;
+    // The steps read the engine's units and make their wrappers, which only
+    // the UI thread may do: they run here; the saver thread prints the
+    // finished document and writes it.
+    m_pWork = std::make_unique<CZEProjectSaver>(m_view);
+    m_pWork->SetPath(m_saverBackupPath.GetString(), 0);
+    if (!m_pWork->OpenNew() || m_pWork->WriteRootAttributes(nullptr) != CZEProjectSaver::STATE_ROOT ||
+        m_pWork->WriteMediaSections() != CZEProjectSaver::STATE_MEDIA ||
+        m_pWork->WriteTrackSection() != CZEProjectSaver::STATE_TRACKS)
+        m_pWork.reset();
     {
         std::lock_guard done(m_doneLock);
         m_saverDone = false;
@@ -245,17 +253,13 @@ void CZEAutoBackup::StartSaver()
 void CZEAutoBackup::SaverMain()
 {
     bool wrote = false;
-    if (CanSave(false)) {
-        CZEProjectSaver saver(m_saverBackupPath, m_saverView);
-        bool ok = true;
-        for (int step = 0; ok && step < CZEProjectSaver::kSteps; ++step) {
-            std::lock_guard lock(m_lock);
-            ok = !Has(STOP_REQUESTED) && saver.RunStep(step, nullptr);
-        }
-        if (ok && saver.GetDocument()) {
-            // Written beside the old backup and renamed over it: a failure
-            // (a full disk) keeps the old one.
-            const std::string text = saver.GetDocument()->GetText();
+    if (m_pWork && !Has(STOP_REQUESTED)) {
+        if (onWriting)
+            onWriting();
+        const std::string text = m_pWork->GetText();
+        // Written beside the old backup and renamed over it: a failure (a
+        // full disk) keeps the old one.
+        if (!Has(STOP_REQUESTED)) {
             wrote = vx::WriteFileAtomic(ZE_ToUtf8(m_saverBackupPath), text);
             if (!wrote)
                 VXI_LogOut(EVX_LOG_WARNING, "CZEAutoBackup: the backup was not written; the old one stays");
@@ -295,8 +299,12 @@ bool ZE_CheckBackupProject(const VXWChar* path, CVXWString& out, int& flag)
     flag = 1;
     if (!path || !ZE_FileExists(path))
         return false;
-    auto doc = ZE_NewDoc(ZE_DOC_PROJECT);
-    if (!doc || !doc->LoadFile(path) || !doc->GetRoot())
+    // A check only: the loaded-project version stays the open project's.
+    const SZE_VERSION_RANGE loaded = ZE_GetVersionRecord(ZE_VERSION_LOADED_PROJECT);
+    CZEProjDoc doc;
+    const bool read = doc.LoadFile(path, nullptr) && doc.GetRoot();
+    ZE_SetVersionRecord(ZE_VERSION_LOADED_PROJECT, loaded);
+    if (!read)
         return false;
     out = path;
     return true;

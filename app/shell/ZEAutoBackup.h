@@ -1,23 +1,24 @@
 // CZEAutoBackup: saves the open project in the background at a fixed
 // interval. Timer 10001 on the main frame fires after the interval; when the
-// project is modified and nothing is edited, loaded or saved, a saver thread
-// writes it through the project saver into the backup folder as
-// "<title>.bqvxp" (in place of the old backup, atomically) and copies it into
-// the "dat" folder under a time-stamped name. Edit batches hold the backup
-// back; the end of a batch re-arms the timer. The environment owns the one
-// object; UI thread, but for the saver thread, which shares the flags and runs
-// each step under the lock that every edit batch takes.
+// project is modified and nothing is edited, loaded or saved, the project
+// saver's steps build the document on the UI thread, and a saver thread
+// prints it into the backup folder as "<title>.bqvxp" (in place of the old
+// backup, atomically) and copies it into the "dat" folder under a
+// time-stamped name. Edit batches hold the backup back; the end of a batch
+// re-arms the timer. The environment owns the one object; UI thread, but for
+// the saver thread, which shares the flags and only reads its own document.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "VXWString.h"
-#include "ZEProjectSaver.h"
+#include "ZEProjectProducer.h"
 #include "ui/UiTypes.h"
 
 class CZEAppSettingStore;
@@ -81,6 +82,9 @@ public:
     const CVXWString& GetBackupName() const { return m_backupName; }
     // The backup the user chose in the backup dialog.
     CVXWString m_chosenBackupPath;
+    // Runs on the saver thread before it prints and writes (tests hold the
+    // saver there).
+    std::function<void()> onWriting;
     // How long StopSaver waits before it logs an overrun.
     void SetStopWaitMs(int ms) { m_stopWaitMs = ms; }
 
@@ -114,10 +118,10 @@ private:
     CVXWString m_backupName;
     CVXWString m_datFolder;
     CVXWString m_datName;
-    // Paths and view the running saver writes (copied when it starts).
+    // Paths and document the running saver writes (made when it starts).
     CVXWString m_saverBackupPath;
     CVXWString m_saverDatPath;
-    SZE_PROJECT_VIEW m_saverView;
+    std::unique_ptr<CZEProjectSaver> m_pWork;
     // Alive while the object lives, so a posted saver end never reaches a
     // deleted object.
     std::shared_ptr<int> m_token = std::make_shared<int>(0);

@@ -9,11 +9,10 @@
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
 #include "ZEAutoBackup.h"
-#include "ZEDocumentLayer.h"
+#include "ZEProjDoc.h"
 #include "ZEFileUtil.h"
 #include "ZEPaths.h"
 #include "ZEProjectContent.h"
-#include "ZEProjectLoader.h"
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
@@ -139,10 +138,9 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     if (m_state)
         m_state->ChangeProcessFlags(ZE_PROCESS_LOADING, 0);
     auto section = loader.FirstSection();
-    std::vector<CVXWString> missing;
-    if (section && !loader.CheckMedia(*section, missing)) {
+    if (section && !loader.CheckMedia(*section)) {
         if (showMissingMedia)
-            showMissingMedia(missing);
+            showMissingMedia(loader.GetMissingItems());
         if (m_state)
             m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
         if (!asRecovery)
@@ -174,15 +172,15 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         if (section->IsNamed("CRClipArr")) {
             if (profileChange && content)
                 content->ChangeProfile(fileWidth, fileHeight, fileFps);
-            result = content ? content->ReadSection(*section, loader.GetFolder(), relative) : 0;
+            result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
             bool more = result == 0 && section->NextSiblingElement();
             if (more && section->IsNamed("CROwneUnitArr")) {
-                result = content ? content->ReadSection(*section, loader.GetFolder(), relative) : 0;
+                result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
                 more = result == 0 && section->NextSiblingElement();
             }
             if (more) {
                 if (section->IsNamed("CRTrackArr"))
-                    result = content ? content->ReadSection(*section, loader.GetFolder(), relative) : 0;
+                    result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
                 else
                     result = 3;
             }
@@ -245,11 +243,15 @@ bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* 
         m_state->ChangeProcessFlags(ZE_PROCESS_SAVING, 0);
         m_state->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_SAVING, 0);
     }
-    CZEProjectSaver saver(CVXWString(path ? path : u""), view);
-    const bool ok = path && *path && saver.Save(mediaToCopy);
+    CZEProjectSaver saver(view);
+    saver.SetPath(path, 0);
+    const bool ok = path && *path && saver.Run(mediaToCopy);
     if (ok) {
         if (!mediaToCopy && !m_recoveryPath.IsEmpty())
             ZE_DeleteFileIfExists(m_recoveryPath.GetString());
+        // Package storage follows this program's own version from now on.
+        if (!mediaToCopy)
+            ZE_ResetLoadedProjectVersion();
         if (m_state)
             m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
         if (markUndoSaved)
@@ -355,18 +357,18 @@ bool CZEProjectFlows::OpenHandedOver(const VXWChar* path)
 
 bool CZEProjectFlows::LoadFavorites(const std::function<bool(tinyxml2::XMLElement*)>& read)
 {
-    auto doc = ZE_NewDoc(ZE_DOC_FAVORITY);
+    auto doc = std::make_unique<CZEFavorityDoc>();
     const CVXWString file = ProductFile(u"favority.dat");
-    if (!doc || file.IsEmpty() || !doc->LoadFile(file.GetString()) || !doc->GetRoot())
+    if (file.IsEmpty() || !doc->LoadFile(file.GetString()) || !doc->GetRoot())
         return false;
     return read && read(doc->GetRoot()->FirstChildElement());
 }
 
 bool CZEProjectFlows::SaveFavorites(const std::function<bool(tinyxml2::XMLElement*)>& write)
 {
-    auto doc = ZE_NewDoc(ZE_DOC_FAVORITY);
+    auto doc = std::make_unique<CZEFavorityDoc>();
     const CVXWString file = ProductFile(u"favority.dat");
-    if (!doc || file.IsEmpty() || !doc->NewDocument() || !doc->GetRoot() || !write || !write(doc->GetRoot()))
+    if (file.IsEmpty() || !doc->NewDocument() || !doc->GetRoot() || !write || !write(doc->GetRoot()))
         return false;
     return doc->SaveFile(file.GetString());
 }
@@ -374,27 +376,27 @@ bool CZEProjectFlows::SaveFavorites(const std::function<bool(tinyxml2::XMLElemen
 bool CZEProjectFlows::LoadUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& read)
 {
     const CVXWString file = ProductFile(u"userstyle.dat");
-    return !file.IsEmpty() && ZE_LoadUserStyles(file.GetString(), read);
+    return !file.IsEmpty() && ZE_LoadUserStyleFile(file.GetString(), read);
 }
 
 bool CZEProjectFlows::SaveUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& write)
 {
-    auto doc = ZE_NewDoc(ZE_DOC_USERSTYLE);
     const CVXWString file = ProductFile(u"userstyle.dat");
-    if (!doc || file.IsEmpty() || !doc->NewDocument() || !doc->GetRoot() || !write || !write(doc->GetRoot()))
-        return false;
-    return doc->SaveFile(file.GetString());
+    return !file.IsEmpty() && ZE_SaveUserStyleFile(file.GetString(), write);
 }
 
-bool ZE_LoadUserStyles(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& read)
+bool ZE_LoadUserStyleFile(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& read)
 {
-    if (!path)
+    CZEUserStyleDoc doc;
+    if (!doc.LoadFile(path) || !doc.GetRoot())
         return false;
-    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (doc.LoadFile(ZE_ToUtf8(path).c_str()) != tinyxml2::XML_SUCCESS)
+    return read && read(doc.GetRoot()->FirstChildElement());
+}
+
+bool ZE_SaveUserStyleFile(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& write)
+{
+    CZEUserStyleDoc doc;
+    if (!path || !*path || !doc.NewDocument() || !doc.GetRoot() || !write || !write(doc.GetRoot()))
         return false;
-    tinyxml2::XMLElement* root = doc.FirstChildElement();
-    if (!root || std::strcmp(root->Name(), "CBRANWEKUS") != 0 || !root->Attribute("Version"))
-        return false;
-    return read && read(root->FirstChildElement());
+    return doc.SaveFile(path) != 0;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "VXWString.h"
-#include "ZEProjectSaver.h"
+#include "ZEProjectProducer.h"
 
 namespace tinyxml2 {
 class XMLElement;
@@ -128,4 +128,7 @@ private:
 
 // The user-style file's rule: root "CBRANWEKUS" carrying a "Version"; read
 // gets its first child element. False without either or for a damaged file.
-bool ZE_LoadUserStyles(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& read);
+bool ZE_LoadUserStyleFile(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& read);
+// A new user-style file that write fills; written only when write answers
+// true, in place of the old one.
+bool ZE_SaveUserStyleFile(const VXWChar* path, const std::function<bool(tinyxml2::XMLElement*)>& write);

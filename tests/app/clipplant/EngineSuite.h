@@ -16,6 +16,7 @@
 #include "VXTransitionCatalogue.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEIFUnit.h"
 #include "ZEEngineEvents.h"
 
 namespace plantest {
@@ -39,6 +40,7 @@ protected:
         vxtest::MltEnvironment::Start();
         vxtest::RegisterEngineStandIns();
         ui::testkit::EnsureApp();
+        ZE_RegisterEIFClipUnits(); // the plant wraps units as the program does
         s_frame = new FrameRecorder;
         s_plant = CZEClipPlant::Create(s_frame);
     }

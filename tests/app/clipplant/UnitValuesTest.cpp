@@ -126,7 +126,7 @@ TEST_F(UnitValues, ADuplicatedUnitCarriesItsValues)
     }
 }
 
-// A list is written only where its key belongs to the unit's kind with the
+// A list is applied only where its key belongs to the unit's kind with the
 // same type: the engine reads the layout the id implies, so an int under a
 // float-pair id would be read past its end.
 TEST_F(UnitValues, ValuesOfAnotherKindOrTypeAreSkipped)
@@ -136,7 +136,7 @@ TEST_F(UnitValues, ValuesOfAnotherKindOrTypeAreSkipped)
     std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(rectangle);
     ASSERT_NE(unit, nullptr);
     CZEValueData before;
-    unit->GetValues(before);
+    EXPECT_EQ(unit->SnapshotValues(&before), 1);
     ASSERT_NE(before.Find(5), nullptr);
     ASSERT_EQ(before.Find(5)->GetType(), ZE_VALUE_FSIZE);
     ASSERT_NE(before.Find(104), nullptr);
@@ -147,10 +147,10 @@ TEST_F(UnitValues, ValuesOfAnotherKindOrTypeAreSkipped)
     wrong.SetFloat(100, 1.0f);  // an int id as a float
     wrong.SetInt(999, 1);       // no id of a rectangle
     wrong.SetInt(505, 1);       // a title's id
-    EXPECT_EQ(unit->SetValues(wrong), 0);
+    unit->ApplyValues(&wrong);
 
     CZEValueData after;
-    unit->GetValues(after);
+    unit->SnapshotValues(&after);
     std::string a, b;
     before.ToText(a);
     after.ToText(b);
@@ -158,7 +158,11 @@ TEST_F(UnitValues, ValuesOfAnotherKindOrTypeAreSkipped)
 
     CZEValueData right;
     right.SetInt(100, 0x0000FF);
-    EXPECT_EQ(unit->SetValues(right), 1);
+    unit->ApplyValues(&right);
+    CZEValueData changed;
+    unit->SnapshotValues(&changed);
+    ASSERT_NE(changed.Find(100), nullptr);
+    EXPECT_EQ(*static_cast<const int32_t*>(changed.Find(100)->GetValueAddress()), 0x0000FF);
 }
 
 } // namespace

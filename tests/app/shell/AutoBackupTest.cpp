@@ -19,7 +19,6 @@
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
 #include "UserFolders.h"
-#include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
 #include "ZEAutoBackup.h"
@@ -86,7 +85,6 @@ protected:
     }
 
     UserFolders m_home;
-    XmlDocumentLayer m_layer;
     ProjectContentStandIn m_content;
     CZEAppState m_state;
     CZEAppSettingStore m_settings{nullptr};
@@ -229,7 +227,11 @@ TEST_F(AutoBackup, SaverStopsCooperativelyAndIsNeverKilled)
     StartProject(u"Slow");
     m_state.SetModified();
     std::atomic<bool> entered{false}, release{false}, finished{false};
-    m_content.onWrite = [&] {
+    // The sections are written on the UI thread; only printing and writing
+    // the file run on the saver thread, which the hook holds.
+    std::thread::id sectionsThread;
+    m_content.onWrite = [&] { sectionsThread = std::this_thread::get_id(); };
+    m_backup->onWriting = [&] {
         entered = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -245,7 +247,8 @@ TEST_F(AutoBackup, SaverStopsCooperativelyAndIsNeverKilled)
     });
     m_backup->StopSaver();
     releaser.join();
-    EXPECT_TRUE(finished) << "the stop waited for the step to end";
+    EXPECT_TRUE(finished) << "the stop waited for the saver to end";
+    EXPECT_EQ(sectionsThread, std::this_thread::get_id());
     EXPECT_NE(log.Text().find("did not stop within 20 ms"), std::string::npos);
     EXPECT_FALSE(fs::exists(BackupFile())) << "a stopped saver writes nothing";
     EXPECT_EQ(m_backup->GetFlags() & (CZEAutoBackup::SAVER_RUNNING | CZEAutoBackup::STOP_REQUESTED |
@@ -253,6 +256,7 @@ TEST_F(AutoBackup, SaverStopsCooperativelyAndIsNeverKilled)
               0);
 
     m_content.onWrite = nullptr;
+    m_backup->onWriting = nullptr;
     m_backup->Enable(true);
     Fire(240000);
     EXPECT_TRUE(fs::exists(BackupFile())) << "the next saver works";
@@ -287,7 +291,6 @@ TEST_F(AutoBackup, FailedWriteKeepsTheOldBackup)
 TEST(BackupProjectCheck, OnlyProjectDocumentsPass)
 {
     UserFolders home;
-    XmlDocumentLayer layer;
     const std::string good = home.m_dir.File("good.bqvxp"), bad = home.m_dir.File("bad.bqvxp");
     std::ofstream(good) << R"(<CBRANWEKP Version="1, 0, 0, 4"><CRClipArr/></CBRANWEKP>)";
     std::ofstream(bad) << R"(<CBRANWEKP Version="1, 0, 0, 4"><CRClipArr>)";

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "XmlDocumentLayer.h"
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
 #include "ZEPaths.h"
@@ -52,7 +51,6 @@ protected:
     }
 
     TempDir m_dir;
-    XmlDocumentLayer m_layer;
     CZEAppState m_state;
     std::unique_ptr<ui::testkit::SpyParent> m_frame;
 };

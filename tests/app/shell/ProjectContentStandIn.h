@@ -36,12 +36,12 @@ public:
     int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override
     {
         sections.emplace_back(section.GetName());
-        if (section.IsNamed("CRClipArr"))
-            for (auto clip = section.FirstChildElement(); clip && clip->GetElement(); clip->NextSiblingElement()) {
-                CVXWString path = relative ? folder : CVXWString();
-                path += clip->GetWideTextAttribute("Path");
-                media.push_back(path);
-            }
+        auto clip = section.IsNamed("CRClipArr") ? section.FirstChildElement() : nullptr;
+        for (bool more = clip != nullptr; more; more = clip->NextSiblingElement()) {
+            CVXWString path = relative ? folder : CVXWString();
+            path += clip->GetWideTextAttribute("Path");
+            media.push_back(path);
+        }
         return readAnswer;
     }
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override

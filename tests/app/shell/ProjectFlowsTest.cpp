@@ -14,12 +14,11 @@
 
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
-#include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
 #include "ZEPaths.h"
 #include "ZEProjectFlows.h"
-#include "ZEProjectLoader.h"
+#include "ZEProjectProducer.h"
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
 
@@ -78,7 +77,6 @@ protected:
     }
 
     TempDir m_dir;
-    XmlDocumentLayer m_layer;
     ProjectContentStandIn m_content;
     CZEAppState m_state;
     CZEAppSettingStore m_settings{nullptr};
@@ -160,11 +158,27 @@ TEST_F(ProjectFlows, MissingMediaLeaveTheProjectUnchanged)
     ExpectUnchanged("missing media");
     EXPECT_TRUE(m_shown.empty());
 
-    // Relative paths are checked below the project's folder.
-    const std::string relative =
-        Write("rel.qvxp", "<CBRANWEKP Version=\"1, 0, 0, 4\" Relative=\"1\"><CRClipArr><CRClip Path=\"clip.mp4\"/>"
-                          "</CRClipArr></CBRANWEKP>");
-    EXPECT_TRUE(m_flows.LoadProject(W(relative).GetString()));
+    // A package's media names are checked in its "medias" folder; a name
+    // that would leave that folder is missing, whatever lies there.
+    fs::create_directories(m_dir.File("medias"));
+    std::ofstream(m_dir.File("medias/clip.mp4")) << "media";
+    const struct {
+        const char* stored;
+        bool found;
+    } names[] = {{"clip.mp4", true}, {"../clip.mp4", false}, {"..", false}, {"medias/clip.mp4", false},
+                 {"/etc/hostname", false}, {"..\\clip.mp4", false}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.stored);
+        m_missing.clear();
+        const std::string relative =
+            Write("rel.qvxp", std::string("<CBRANWEKP Version=\"1, 0, 0, 4\" Relative=\"1\"><CRClipArr><CRClip Path=\"") +
+                                  n.stored + "\"/></CRClipArr></CBRANWEKP>");
+        EXPECT_EQ(m_flows.LoadProject(W(relative).GetString()), n.found);
+        if (!n.found) {
+            ASSERT_EQ(m_missing.size(), 1u);
+            EXPECT_EQ(U(m_missing[0]), n.stored);
+        }
+    }
 }
 
 TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
@@ -190,13 +204,12 @@ TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
     EXPECT_FALSE(m_flows.LoadProject(W(m_dir.Path().string()).GetString())) << "a folder";
     EXPECT_EQ(m_shown, (std::vector<int>{6859, 6859, 6859}));
 
-    // Without a document layer nothing can be opened.
-    ZE_SetDocumentLayer(nullptr);
+    // A project cut off in the middle of an element.
     m_shown.clear();
-    EXPECT_FALSE(m_flows.LoadProject(W(Write("fine.qvxp", Project(""))).GetString()));
+    const std::string whole = Project("<CRClipArr Count=\"0\"/><CRTrackArr/>");
+    EXPECT_FALSE(m_flows.LoadProject(W(Write("cut.qvxp", whole.substr(0, whole.size() / 2))).GetString()));
     EXPECT_EQ(m_shown, std::vector<int>{6859});
-    ExpectUnchanged("no layer");
-    ZE_SetDocumentLayer(&m_layer);
+    ExpectUnchanged("truncated");
 }
 
 TEST_F(ProjectFlows, DamagedSectionsEmptyTheProjectAndMarkItsPath)
@@ -270,7 +283,7 @@ TEST_F(ProjectFlows, UserStylesNeedTheirRootAndVersion)
     for (const auto& c : cases) {
         const std::string path = Write("userstyle.dat", c.text);
         bool read = false;
-        EXPECT_EQ(ZE_LoadUserStyles(W(path).GetString(),
+        EXPECT_EQ(ZE_LoadUserStyleFile(W(path).GetString(),
                                     [&](tinyxml2::XMLElement* e) {
                                         read = e && std::string(e->Name()) == "CRTextArr";
                                         return true;
@@ -410,13 +423,14 @@ TEST_F(ProjectFlows, BackupOpensAsANewModifiedProject)
     EXPECT_FALSE(m_flows.OpenBackupProject(u"/nowhere/x.bqvxp"));
 }
 
-TEST_F(ProjectFlows, SaveWithoutDocumentLayerFails)
+TEST_F(ProjectFlows, ASaveThatCannotBeWrittenFails)
 {
-    ZE_SetDocumentLayer(nullptr);
-    const std::string path = m_dir.File("Nowhere.qvxp");
+    // A file where the project's folder would be: nothing can be written.
+    const std::string blocker = Write("blocker", "x");
+    const std::string path = blocker + "/Nowhere.qvxp";
     EXPECT_FALSE(m_flows.SaveProject(W(path).GetString()));
     EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(ReadAll(blocker), "x");
     EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp");
     EXPECT_FALSE(m_state.GetProcessFlags() & ZE_PROCESS_SAVING);
-    ZE_SetDocumentLayer(&m_layer);
 }

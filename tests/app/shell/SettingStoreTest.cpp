@@ -4,6 +4,7 @@
 // document layer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -11,8 +12,8 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
+#include "ZEHotKeyMgr.h"
 #include "ZEQtText.h"
 #include "ZESettingTable.h"
 
@@ -58,13 +59,13 @@ const NumberCase kNumbers[] = {
     {5, 10, 'i', "CRSetOptionArr", "SnapshotAdd", 0, 0},
     {6, 0, 'i', "CRSetAutoBackupArr", "Enable", 1, 1},
     {6, 1, 'i', "CRSetAutoBackupArr", "Duration", 4, 4},
-    {7, 0, 'i', "CRSetTXUnitArr", "Duration", 4, 0},
-    {7, 1, 'i', "CRSetMTImgUnitArr", "Duration", 4, 0},
-    {7, 2, 'i', "CRSetIMGUnitArr", "Duration", 4, 0},
-    {7, 3, 'i', "CRSetCLUnitArr", "Duration", 4, 0},
-    {7, 4, 'i', "CRSetSPUnitArr", "Duration", 4, 0},
-    {7, 5, 'i', "CRSetTransitionArr", "Duration", 2, 0},
-    {7, 6, 'i', "CRSetClipTransitionArr", "Duration", 2, 0},
+    {7, 0, 'i', "CRSetTXUnitArr", "Duration", 4, 4},
+    {7, 1, 'i', "CRSetMTImgUnitArr", "Duration", 4, 4},
+    {7, 2, 'i', "CRSetIMGUnitArr", "Duration", 4, 4},
+    {7, 3, 'i', "CRSetCLUnitArr", "Duration", 4, 4},
+    {7, 4, 'i', "CRSetSPUnitArr", "Duration", 4, 4},
+    {7, 5, 'i', "CRSetTransitionArr", "Duration", 2, 2},
+    {7, 6, 'i', "CRSetClipTransitionArr", "Duration", 2, 2},
 };
 
 double Read(const CZEAppSettingStore& store, const NumberCase& c)
@@ -155,7 +156,6 @@ TEST_F(SettingStore, ResetValuesOfEveryPair)
 
 TEST_F(SettingStore, MissingAttributesTakeTheirMissingValues)
 {
-    XmlDocumentLayer layer;
     CZEAppSettingStore store(m_key);
     store.SetValue(5, 0, std::vector<uint32_t>{1, 2, 3});
     std::string body;
@@ -174,7 +174,6 @@ TEST_F(SettingStore, MissingAttributesTakeTheirMissingValues)
 
 TEST_F(SettingStore, AbsentAutoBackupElementKeepsTheConstructedZero)
 {
-    XmlDocumentLayer layer;
     CZEAppSettingStore store(m_key);
     WriteFile(store, "<CRSetOutArr Format=\"2\"/>");
     ASSERT_TRUE(store.Load());
@@ -187,7 +186,6 @@ TEST_F(SettingStore, AbsentAutoBackupElementKeepsTheConstructedZero)
 
 TEST_F(SettingStore, RefusedFilesLeaveTheResetValues)
 {
-    XmlDocumentLayer layer;
     const struct {
         const char* version;
         std::string body;
@@ -210,7 +208,6 @@ TEST_F(SettingStore, RefusedFilesLeaveTheResetValues)
 
 TEST_F(SettingStore, SaveAndLoadRoundTrip)
 {
-    XmlDocumentLayer layer;
     const std::string existing = m_dir.File("kept.qvxp");
     std::ofstream(existing) << "x";
     {
@@ -257,9 +254,12 @@ TEST_F(SettingStore, SaveAndLoadRoundTrip)
     ASSERT_EQ(fonts.size(), 1u);
 }
 
-TEST_F(SettingStore, WithoutDocumentLayerValuesStayInMemory)
+TEST_F(SettingStore, WhenOptionDatCannotBeWrittenValuesStayInMemory)
 {
     CZEAppSettingStore store(m_key);
+    // A folder in the file's place: it can be neither read nor replaced.
+    ASSERT_FALSE(store.GetFilePath().IsEmpty());
+    std::filesystem::create_directories(ZE_ToUtf8(store.GetFilePath()));
     EXPECT_FALSE(store.Save()) << "not initialised";
     store.StartUp();
     ASSERT_TRUE(store.IsInitialised());
@@ -333,6 +333,73 @@ TEST_F(SettingStore, EngineHandOverOfSets)
     EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 19, 6}, {1, 10, 9000}}));
 }
 
+// Durations below one frame (0, negative, text, NaN, beyond 32 bits) load as
+// their reset values; the engine gets the frame rate as the float it reads.
+TEST_F(SettingStore, DamagedDurationsAndTheFrameRateHandOver)
+{
+    CZEAppSettingStore store(m_key);
+    const struct {
+        const char* value;
+        int32_t loaded;
+    } cases[] = {{"0", 4}, {"-3", 4}, {"abc", 4}, {"nan", 4}, {"0,5", 4}, {"99999999999", 4}, {"7", 7}, {" 9", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteFile(store, std::string("<CRSetTXUnitArr Duration=\"") + c.value + "\"/>");
+        ASSERT_TRUE(store.Load());
+        int32_t duration = -1;
+        store.GetValue(7, 0, duration);
+        EXPECT_EQ(duration, c.loaded);
+    }
+    float fps = 0;
+    std::vector<std::tuple<int, int, int>> handed;
+    store.SetExportValueSink([&](int section, int key, const void* value) {
+        if (section == 1 && key == 1)
+            fps = *static_cast<const float*>(value);
+        else
+            handed.emplace_back(section, key, *static_cast<const int32_t*>(value));
+    });
+    store.SetValue(1, 1, 29.97);
+    EXPECT_FLOAT_EQ(fps, 29.97f);
+    store.SetValue(7, 0, int32_t(7));
+    EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 16, 7}}));
+}
+
+// The shortcut manager's keys travel in Option.dat: "HkeyNum" and one
+// "CRSetOptionHkey" row per entry; a row of an id no entry has is ignored.
+TEST_F(SettingStore, ShortcutKeysTravelInTheSettingsFile)
+{
+    ZE_CreateHotKeys();
+    CZEHotKeyMgr* keys = ZE_GetHotKeyMgr();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_FALSE(keys->m_rows.empty());
+    SZE_HKEY_DATA& row = keys->m_rows.front();
+    const int defaultKey = row.nKey;
+    {
+        CZEAppSettingStore store(m_key);
+        store.StartUp();
+        row.nKey = 0x1234;
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string text = [&] {
+        std::ifstream in(ZE_ToUtf8(CZEAppSettingStore(m_key).GetFilePath()));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    EXPECT_NE(text.find("HkeyNum=\"" + std::to_string(keys->m_rows.size()) + "\""), std::string::npos);
+    EXPECT_NE(text.find("<CRSetOptionHkey ID=\"" + std::to_string(row.nOper) + "\" Value=\"4660\"/>"), std::string::npos);
+
+    row.nKey = defaultKey;
+    CZEAppSettingStore store(m_key);
+    ASSERT_TRUE(store.Load());
+    EXPECT_EQ(row.nKey, 0x1234);
+
+    WriteFile(store, "<CRSetOptionArr HkeyNum=\"1\"><CRSetOptionHkey ID=\"999999\" Value=\"7\"/></CRSetOptionArr>");
+    ASSERT_TRUE(store.Load());
+    EXPECT_EQ(row.nKey, 0x1234) << "an unknown id changes nothing";
+    store.ResetAll();
+    EXPECT_EQ(row.nKey, defaultKey);
+    ZE_ReleaseHotKeys();
+}
+
 TEST_F(SettingStore, LayoutSizesAndDwords)
 {
     SetDword(u"Layout.cx", 0);
@@ -367,7 +434,7 @@ TEST_F(SettingStore, StartUpHandsTheEngineItsRecords)
         ASSERT_NE(row, nullptr) << section << "," << key;
         handed[{section, key}] = row->type == ZE_SETTING_BYTE  ? *static_cast<const uint8_t*>(value)
                                  : row->type == ZE_SETTING_INT ? *static_cast<const int32_t*>(value)
-                                                               : *static_cast<const double*>(value);
+                                                               : *static_cast<const float*>(value); // as the engine reads it
     });
     store.StartUp();
     EXPECT_EQ(handed.size(), 11u + 6u + 1u + 7u) << "video without key 9, audio, format, durations";

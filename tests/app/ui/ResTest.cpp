@@ -84,6 +84,9 @@ std::vector<int> UsedIds()
     // The player's control panel: its buttons' tooltips.
     for (int id : {6097, 6154, 6182, 6183, 6794, 6795, 6796, 6797, 6798, 6799, 6800, 6801, 6802, 6803, 7479})
         ids.push_back(id);
+    // The timeline: the zoom bar, the track headers and their menu.
+    for (int id : {6135, 6136, 6137, 6171, 6957, 7117, 7118, 7119, 7238, 8100, 8101, 8102, 8103})
+        ids.push_back(id);
     return ids;
 }
 

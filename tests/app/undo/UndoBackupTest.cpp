@@ -13,7 +13,6 @@
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
 #include "UserFolders.h"
-#include "XmlDocumentLayer.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
 #include "ZEAutoBackup.h"
@@ -68,7 +67,6 @@ protected:
     }
 
     UserFolders m_home;
-    XmlDocumentLayer m_layer;
     ProjectContentStandIn m_content;
     CZEAppState m_state;
     CZEAppSettingStore m_settings{nullptr};

@@ -99,10 +99,19 @@ TEST_F(FrameSettings, TheEngineGetsTheStoresRecordsOnceAtStart)
     EXPECT_EQ(durations.values[5], 3);
     EXPECT_EQ(durations.values[6], 2);
 
+    // From then on each set reaches the engine at once; the records are
+    // handed only once per process.
     store.SetValue(1, 10, int32_t(9000));
+    ASSERT_EQ(engine->GetExportSettings(EVX_EXPORT_VIDEO, &video), 1);
+    EXPECT_EQ(video.bitRate, 9000);
+    store.SetValue(1, 1, 25.0);
+    ASSERT_EQ(engine->GetExportSettings(EVX_EXPORT_VIDEO, &video), 1);
+    EXPECT_NEAR(video.frameRate, 25.0, 1e-6) << "the engine reads the frame rate as a float";
+    int32_t engineOnly = 7000;
+    engine->SetExportValue(1, 10, &engineOnly);
     m_frame->ApplyDefaultFonts();
     ASSERT_EQ(engine->GetExportSettings(EVX_EXPORT_VIDEO, &video), 1);
-    EXPECT_EQ(video.bitRate, 5000) << "handed once per process";
+    EXPECT_EQ(video.bitRate, 7000) << "handed once per process";
 }
 
 // A project saved at one profile and opened at another comes back with the

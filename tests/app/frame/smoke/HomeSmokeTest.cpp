@@ -74,7 +74,7 @@ TEST_F(ProgramSmoke, TheSplashShowsWhileItStartsThenTheHomeScreen)
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
     EXPECT_FALSE(IsViewable(c, splash)) << "the splash is gone once the frame shows";
 
-    const QImage shot = GrabWindow(c, frame);
+    const QImage shot = WaitForPixel(c, frame, 100, 300, 0x353535);
     ASSERT_FALSE(shot.isNull());
     SaveShot(shot, "home");
     ASSERT_EQ(shot.width(), 1280);
@@ -110,7 +110,7 @@ TEST_F(ProgramSmoke, TheHomeScreenAtOneAndAHalf)
     ASSERT_TRUE(program.Started());
     const xcb_window_t frame = WaitForFrame(x.c, x.Root(), program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    const QImage shot = GrabWindow(x.c, frame);
+    const QImage shot = WaitForPixel(x.c, frame, 150, 450, 0x353535);
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/home-xvfb-150.png"), "PNG"));
     ASSERT_EQ(shot.width(), 1920);

@@ -91,7 +91,7 @@ TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
     // Started without arguments: the home screen covers the client area.
     constexpr int kX = 100, kY = 300; // inside the contents window once the editor shows
-    QImage shot = GrabWindow(c, frame);
+    QImage shot = WaitForPixel(c, frame, kX, kY, 0x353535);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x353535u) << "the home screen's new-project tile";
 

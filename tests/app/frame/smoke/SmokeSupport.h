@@ -196,6 +196,21 @@ inline QImage GrabWindow(xcb_connection_t* c, xcb_window_t w)
     return copy;
 }
 
+// Grabs the window until the pixel at (x, y) shows rgb (a busy machine paints
+// late) or the time is up; the last grab either way.
+inline QImage WaitForPixel(xcb_connection_t* c, xcb_window_t w, int x, int y, uint32_t rgb,
+                           std::chrono::seconds limit = std::chrono::seconds(120))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    QImage shot = GrabWindow(c, w);
+    while (!shot.isNull() && x < shot.width() && y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) != rgb &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = GrabWindow(c, w);
+    }
+    return shot;
+}
+
 inline void SendDeleteRequest(xcb_connection_t* c, xcb_window_t w)
 {
     xcb_client_message_event_t event{};

@@ -1,14 +1,16 @@
 #include "ZEAppSettingStore.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include <QLocale>
 #include <tinyxml2.h>
 
 #include "VXLog.h"
-#include "ZEDocumentLayer.h"
+#include "ZEProjDoc.h"
 #include "ZEFileUtil.h"
+#include "ZEHotKeyMgr.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
 #include "ZERegistry.h"
@@ -58,13 +60,18 @@ std::string DoubleText(double value)
     return std::string(buffer, result.ptr);
 }
 
+// A whole C-locale number; text, NaN, "0,5" and numbers beyond 32 bits
+// count as missing.
 bool ParseDouble(const char* text, double& value)
 {
     if (!text)
         return false;
     while (*text == ' ')
         ++text;
-    return std::from_chars(text, text + std::strlen(text), value).ec == std::errc();
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value) && value >= -2147483648.0 &&
+           value <= 2147483647.0;
 }
 
 } // namespace
@@ -148,7 +155,9 @@ void CZEAppSettingStore::HandToEngine(size_t row)
         const int32_t value = int32_t(number);
         m_sink(r.engineSection, r.engineKey, &value);
     } else {
-        m_sink(r.engineSection, r.engineKey, &number);
+        // The engine reads its frame rate as a float.
+        const float value = float(number);
+        m_sink(r.engineSection, r.engineKey, &value);
     }
 }
 
@@ -219,6 +228,7 @@ void CZEAppSettingStore::ReadElement(const tinyxml2::XMLElement& element)
             continue;
         Value& v = m_values[i];
         if (r.type == ZE_SETTING_COLOURS) {
+            LoadHotKeys(element);
             // Refilled only when a nonzero count is given.
             if (element.IntAttribute(r.attribute, 0) == 0)
                 continue;
@@ -242,13 +252,49 @@ void CZEAppSettingStore::ReadElement(const tinyxml2::XMLElement& element)
                 v.number = r.type == ZE_SETTING_DOUBLE ? number : double(int64_t(number));
             else if (!r.keepWhenMissing)
                 v.number = r.missing;
+            // A default duration below one frame would make empty clips.
+            if (r.section == 7 && v.number < 1)
+                v.number = r.reset;
         }
     }
 }
 
+// The shortcut keys live in the shortcut manager; the settings file keeps
+// them beside the colours, one row per entry.
+void CZEAppSettingStore::SaveHotKeys(tinyxml2::XMLElement& element) const
+{
+    const CZEHotKeyMgr* keys = ZE_GetHotKeyMgr();
+    if (!keys)
+        return;
+    element.SetAttribute("HkeyNum", int(keys->m_rows.size()));
+    for (const SZE_HKEY_DATA& row : keys->m_rows) {
+        tinyxml2::XMLElement* child = element.InsertNewChildElement("CRSetOptionHkey");
+        child->SetAttribute("ID", unsigned(row.nOper));
+        child->SetAttribute("Value", unsigned(row.nKey));
+    }
+}
+
+void CZEAppSettingStore::LoadHotKeys(const tinyxml2::XMLElement& element)
+{
+    CZEHotKeyMgr* keys = ZE_GetHotKeyMgr();
+    if (!keys || element.IntAttribute("HkeyNum", 0) == 0)
+        return;
+    for (auto* c = element.FirstChildElement("CRSetOptionHkey"); c; c = c->NextSiblingElement("CRSetOptionHkey")) {
+        unsigned id = 0, value = 0;
+        if (c->QueryUnsignedAttribute("ID", &id) != tinyxml2::XML_SUCCESS ||
+            c->QueryUnsignedAttribute("Value", &value) != tinyxml2::XML_SUCCESS)
+            continue;
+        // Ids no entry has are ignored.
+        for (SZE_HKEY_DATA& row : keys->m_rows)
+            if (unsigned(row.nOper) == id)
+                row.nKey = int(value);
+    }
+    keys->BuildCommandMap();
+}
+
 bool CZEAppSettingStore::Load()
 {
-    auto doc = ZE_NewDoc(ZE_DOC_SETTING);
+    auto doc = std::make_unique<CZESettingDoc>();
     if (!doc || m_path.IsEmpty() || !doc->LoadFile(m_path.GetString()))
         return false;
     const tinyxml2::XMLElement* root = doc->GetRoot();
@@ -263,7 +309,7 @@ bool CZEAppSettingStore::Save()
 {
     if (!m_bInitialised)
         return false;
-    auto doc = ZE_NewDoc(ZE_DOC_SETTING);
+    auto doc = std::make_unique<CZESettingDoc>();
     if (!doc || m_path.IsEmpty() || !doc->NewDocument() || !doc->GetRoot())
         return false;
     tinyxml2::XMLElement* root = doc->GetRoot();
@@ -280,6 +326,7 @@ bool CZEAppSettingStore::Save()
             element->SetAttribute(r.attribute, int(v.colours.size()));
             for (uint32_t colour : v.colours)
                 element->InsertNewChildElement(r.child)->SetAttribute(r.childAttribute, colour);
+            SaveHotKeys(*element);
         } else if (r.type == ZE_SETTING_TEXTS) {
             for (const CVXWString& text : v.texts)
                 element->InsertNewChildElement(r.child)->SetAttribute(r.childAttribute, ZE_ToUtf8(text).c_str());
@@ -416,6 +463,10 @@ void CZEAppSettingStore::ResetAll()
     ResetDurations();
     ResetSaveOptions();
     ApplyReset(size_t(ZE_SettingRowIndex(5, 0)));
+    if (CZEHotKeyMgr* keys = ZE_GetHotKeyMgr()) {
+        keys->LoadDefaultKeys();
+        keys->BuildCommandMap();
+    }
 }
 
 uint32_t CZEAppSettingStore::ReadDword(const VXWChar* name, uint32_t fallback) const

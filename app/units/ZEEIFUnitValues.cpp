@@ -87,6 +87,9 @@ std::vector<SZE_UNIT_VALUE_ID> ZE_GetUnitValueIds(int engineKind, int subKind)
         AddIds(ids, row.ints, ZE_VALUE_INT);
         AddIds(ids, row.floats, ZE_VALUE_FLOAT);
         AddIds(ids, row.pairs, ZE_VALUE_FPOINT);
+        // The second spinner's speed is kept for copies and undo, never saved.
+        if (subKind == 8)
+            ids.push_back({104, ZE_VALUE_FLOAT, false});
         break;
     }
     case 7:

@@ -12,6 +12,7 @@
 struct SZE_UNIT_VALUE_ID {
     int id;
     int type;
+    bool saved = true; // written into the unit's XML form
 };
 
 // The values of the engine unit kind (2 background, 3 shape, 7 text,

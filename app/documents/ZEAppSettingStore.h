@@ -96,6 +96,8 @@ public:
     reg::HKEY GetKey() const { return m_key; }
 
 private:
+    void SaveHotKeys(tinyxml2::XMLElement& element) const;
+    void LoadHotKeys(const tinyxml2::XMLElement& element);
     struct Value {
         double number = 0;
         CVXWString text;

@@ -1,0 +1,68 @@
+#include "ZEFrameProjectContent.h"
+
+#include "VXGeometry.h"
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEProjElement.h"
+
+CZEFrameProjectContent::CZEFrameProjectContent(CZEClipMgr* manager) : m_pManager(manager)
+{
+    if (!ZE_GetProjectContent()) {
+        ZE_SetProjectContent(this);
+        m_bRegistered = true;
+    }
+}
+
+CZEFrameProjectContent::~CZEFrameProjectContent()
+{
+    if (m_bRegistered && ZE_GetProjectContent() == this)
+        ZE_SetProjectContent(nullptr);
+}
+
+void CZEFrameProjectContent::GetProfile(int& width, int& height, double& fps)
+{
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    if (!engine)
+        return;
+    ST_SIZE size {};
+    engine->GetProjectSize(&size);
+    width = size.width;
+    height = size.height;
+    fps = engine->GetFPS();
+}
+
+void CZEFrameProjectContent::ChangeProfile(int width, int height, double fps)
+{
+    if (!m_pManager)
+        return;
+    const int size[2] = {width, height};
+    m_pManager->ChangeProfile(size, fps, true);
+}
+
+void CZEFrameProjectContent::Clear(bool /*keepProfile*/)
+{
+    if (m_pManager)
+        m_pManager->ClearMediaPools();
+}
+
+// Sections of windows that have not landed are skipped, not reported as
+// damaged, so their files still open.
+int CZEFrameProjectContent::ReadSection(CZEProjElement& /*section*/, const CVXWString& /*folder*/, bool /*relative*/)
+{
+    return 0;
+}
+
+// Empty sections until their owners write them: the file keeps its shape,
+// and opening it puts the profile back (it goes with the media section).
+bool CZEFrameProjectContent::WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* /*mediaToCopy*/)
+{
+    for (const char* name : {"CRClipArr", "CROwneUnitArr"}) {
+        auto section = root.InsertNewChild(name);
+        if (!section)
+            return false;
+        section->SetIntAttribute("Count", 0);
+    }
+    return true;
+}
+
+bool CZEFrameProjectContent::WriteTracks(CZEProjElement& root) { return root.InsertNewChild("CRTrackArr") != nullptr; }

@@ -1,0 +1,34 @@
+// CZEFrameProjectContent: the program's one side of a project file over the
+// clip manager: the engine's profile (size and frame rate) is written and
+// put back through the manager, and emptying the project empties the
+// manager's media pools. The sections belong to the windows that own them
+// (the media bin's "CRClipArr" and "CROwneUnitArr", the timeline's
+// "CRTrackArr"); each section's owner is called from here once it exists;
+// until then the sections are written empty and skipped when read. Made and registered by the main
+// frame once its panes exist, and deleted before them. GetProfile also runs
+// on the auto-backup saver thread: it only reads the engine's profile.
+#pragma once
+
+#include "ZEProjectContent.h"
+
+class CZEClipMgr;
+
+class CZEFrameProjectContent final : public CZEProjectContent {
+public:
+    // Registers itself unless another content is registered (a test's).
+    explicit CZEFrameProjectContent(CZEClipMgr* manager);
+    CZEFrameProjectContent(const CZEFrameProjectContent&) = delete;
+    CZEFrameProjectContent& operator=(const CZEFrameProjectContent&) = delete;
+    ~CZEFrameProjectContent() override;
+
+    void GetProfile(int& width, int& height, double& fps) override;
+    void ChangeProfile(int width, int height, double fps) override;
+    void Clear(bool keepProfile) override;
+    int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override;
+    bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override;
+    bool WriteTracks(CZEProjElement& root) override;
+
+private:
+    CZEClipMgr* m_pManager;
+    bool m_bRegistered = false;
+};

@@ -1,0 +1,273 @@
+#include "ZEProjElement.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include <tinyxml2.h>
+
+#include "ZEQtText.h"
+
+namespace {
+
+// "%f" in the C locale: six decimals, '.' as the point.
+void AppendFixed(std::string& out, float value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 6);
+    out.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
+}
+
+// A C-locale number after leading blanks; 0 for text, NaN or infinity.
+double ParseNumber(const char* text, const char* end = nullptr)
+{
+    if (!text)
+        return 0;
+    if (!end)
+        end = text + std::strlen(text);
+    while (text < end && *text == ' ')
+        ++text;
+    if (text < end && *text == '+')
+        ++text;
+    double value = 0;
+    const auto result = std::from_chars(text, end, value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0;
+    const char* rest = result.ptr;
+    while (rest < end && *rest == ' ')
+        ++rest;
+    return rest == end ? value : 0;
+}
+
+// A whole decimal number within 32 bits (signed, or unsigned as colours are
+// sometimes written, kept as the same bits); 0 for anything else.
+int ParseInt(const char* text)
+{
+    if (!text)
+        return 0;
+    const char* end = text + std::strlen(text);
+    while (text < end && *text == ' ')
+        ++text;
+    if (text < end && *text == '+')
+        ++text;
+    long long value = 0;
+    const auto result = std::from_chars(text, end, value);
+    if (result.ec != std::errc() || value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<uint32_t>::max())
+        return 0;
+    const char* rest = result.ptr;
+    while (rest < end && *rest == ' ')
+        ++rest;
+    return rest == end ? static_cast<int>(static_cast<uint32_t>(value)) : 0;
+}
+
+std::string VidName(int id) { return "VID" + std::to_string(id); }
+
+} // namespace
+
+// --- CZEProjAtt ---
+
+const char* CZEProjAtt::GetName() const { return m_attribute ? m_attribute->Name() : ""; }
+
+const char* CZEProjAtt::GetValue() const { return m_attribute ? m_attribute->Value() : ""; }
+
+int CZEProjAtt::Next()
+{
+    if (m_attribute)
+        m_attribute = m_attribute->Next();
+    return m_attribute ? 1 : 0;
+}
+
+int CZEProjAtt::GetVID() const
+{
+    const char* name = GetName();
+    const char* found = std::strstr(name, "VID");
+    if (!found)
+        return -1;
+    const char* digits = found + 3;
+    int id = -1;
+    const auto result = std::from_chars(digits, digits + std::strlen(digits), id);
+    return result.ec == std::errc() && *result.ptr == '\0' && id >= 0 ? id : -1;
+}
+
+int CZEProjAtt::GetInt() const { return m_attribute ? ParseInt(m_attribute->Value()) : 0; }
+
+float CZEProjAtt::GetFloat() const { return m_attribute ? float(ParseNumber(m_attribute->Value())) : 0.0f; }
+
+void CZEProjAtt::GetFPoint(float& x, float& y) const
+{
+    x = y = 0;
+    const char* value = GetValue();
+    const char* colon = std::strchr(value, ':');
+    if (!colon)
+        return;
+    x = float(ParseNumber(value, colon));
+    y = float(ParseNumber(colon + 1));
+}
+
+CVXWString CZEProjAtt::GetWideText() const
+{
+    return m_attribute ? ZE_FromQString(QString::fromUtf8(m_attribute->Value())) : CVXWString();
+}
+
+// --- CZEProjElement ---
+
+const char* CZEProjElement::GetName() const { return m_element ? m_element->Name() : ""; }
+
+bool CZEProjElement::IsNamed(const char* name) const { return m_element && std::strcmp(m_element->Name(), name) == 0; }
+
+std::unique_ptr<CZEProjElement> CZEProjElement::FirstChildElement() const
+{
+    tinyxml2::XMLElement* child = m_element ? m_element->FirstChildElement() : nullptr;
+    return child ? std::make_unique<CZEProjElement>(child, m_pOwner) : nullptr;
+}
+
+bool CZEProjElement::NextSiblingElement()
+{
+    tinyxml2::XMLElement* next = m_element ? m_element->NextSiblingElement() : nullptr;
+    if (!next)
+        return false;
+    m_element = next;
+    return true;
+}
+
+std::unique_ptr<CZEProjAtt> CZEProjElement::FirstAttribute() const
+{
+    const tinyxml2::XMLAttribute* first = m_element ? m_element->FirstAttribute() : nullptr;
+    return first ? std::make_unique<CZEProjAtt>(first) : nullptr;
+}
+
+int CZEProjElement::GetIntAttribute(const char* name) const { return ParseInt(GetAttribute(name)); }
+
+double CZEProjElement::GetDoubleAttribute(const char* name) const { return ParseNumber(GetAttribute(name)); }
+
+const char* CZEProjElement::GetAttribute(const char* name) const { return m_element ? m_element->Attribute(name) : nullptr; }
+
+CVXWString CZEProjElement::GetWideTextAttribute(const char* name) const
+{
+    const char* text = GetAttribute(name);
+    return text ? ZE_FromQString(QString::fromUtf8(text)) : CVXWString();
+}
+
+void CZEProjElement::SetIntAttribute(const char* name, int value)
+{
+    if (m_element)
+        m_element->SetAttribute(name, value);
+}
+
+void CZEProjElement::SetFloatAttribute(const char* name, float value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr = '\0';
+    if (m_element)
+        m_element->SetAttribute(name, buffer);
+}
+
+void CZEProjElement::SetDoubleAttribute(const char* name, double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr = '\0';
+    if (m_element)
+        m_element->SetAttribute(name, buffer);
+}
+
+void CZEProjElement::SetTextAttribute(const char* name, const char* utf8)
+{
+    if (m_element)
+        m_element->SetAttribute(name, utf8 ? utf8 : "");
+}
+
+void CZEProjElement::SetWideTextAttribute(const char* name, const VXWChar* text)
+{
+    if (m_element)
+        m_element->SetAttribute(name, text ? ZE_ToUtf8(text).c_str() : "0");
+}
+
+void CZEProjElement::SetFPointAttribute(const char* name, float x, float y)
+{
+    std::string value;
+    AppendFixed(value, x);
+    value += ':';
+    AppendFixed(value, y);
+    SetTextAttribute(name, value.c_str());
+}
+
+void CZEProjElement::SetIntListAttribute(const char* name, int count, const int* values)
+{
+    std::string value;
+    for (int i = 0; i < count && values; ++i) {
+        if (i)
+            value += ':';
+        value += std::to_string(values[i]);
+    }
+    SetTextAttribute(name, value.c_str());
+}
+
+void CZEProjElement::SetFloatListValue(int count, const float* values)
+{
+    std::string value;
+    for (int i = 0; i < count && values; ++i) {
+        if (i)
+            value += ':';
+        AppendFixed(value, values[i]);
+    }
+    SetTextAttribute("Value", value.c_str());
+}
+
+void CZEProjElement::SetVIDAttribute(int id, int value) { SetIntAttribute(VidName(id).c_str(), value); }
+
+void CZEProjElement::SetVIDFloatAttribute(int id, float value) { SetFloatAttribute(VidName(id).c_str(), value); }
+
+void CZEProjElement::SetVIDFPointAttribute(int id, float x, float y) { SetFPointAttribute(VidName(id).c_str(), x, y); }
+
+void CZEProjElement::SetVIDWideTextAttribute(int id, const VXWChar* text) { SetWideTextAttribute(VidName(id).c_str(), text); }
+
+void CZEProjElement::ToXmlText(CVXWString& out) const
+{
+    out = CVXWString();
+    if (!m_element)
+        return;
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    m_element->Accept(&printer);
+    out = ZE_FromQString(QString::fromUtf8(printer.CStr()));
+}
+
+int CZEProjElement::ConvertPath(int kind, const VXWChar* path, CVXWString& out) const
+{
+    return m_pOwner ? m_pOwner->ConvertPath(kind, path, out) : 0;
+}
+
+std::unique_ptr<CZEProjElement> CZEProjElement::NewElement(const char* name) const
+{
+    if (!m_element)
+        return nullptr;
+    tinyxml2::XMLElement* element = m_element->GetDocument()->NewElement(name);
+    return element ? std::make_unique<CZEProjElement>(element, m_pOwner) : nullptr;
+}
+
+bool CZEProjElement::InsertEndChild(CZEProjElement& child)
+{
+    return m_element && child.m_element && m_element->InsertEndChild(child.m_element);
+}
+
+std::unique_ptr<CZEProjElement> CZEProjElement::InsertNewChild(const char* name)
+{
+    if (!m_element)
+        return nullptr;
+    tinyxml2::XMLElement* child = m_element->InsertNewChildElement(name);
+    return child ? std::make_unique<CZEProjElement>(child, m_pOwner) : nullptr;
+}
+
+// --- CZEProjUnitSaver ---
+
+void CZEProjUnitSaver::Finish(int commit)
+{
+    if (m_pChild && commit && m_pParent)
+        m_pParent->InsertEndChild(*m_pChild);
+    m_pChild.reset();
+    m_pParent = nullptr;
+}

@@ -1,0 +1,73 @@
+#include <memory>
+
+#include "VXIFObjUnit.h"
+#include "ZEEIFUnitKinds.h"
+#include "ZEProjElement.h"
+#include "ZEValueData.h"
+
+int ZE_SaveGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element, int kind)
+{
+    if (!element || !element->GetElement())
+        return 0;
+    int sub = -1;
+    unit.GetKind(&sub);
+    element->SetIntAttribute("Type", kind);
+    element->SetIntAttribute("ID", sub);
+    unit.SaveValues(element);
+    return 1;
+}
+
+void ZE_SaveGeneratedValues(CZEEIFUnit& unit, CZEProjElement* element)
+{
+    CVXIFObjUnit* engine = unit.GetUnit();
+    if (!element || !engine)
+        return;
+    for (const SZE_UNIT_VALUE_ID& value : unit.GetValueIds()) {
+        if (!value.saved)
+            continue;
+        // Written whatever the value, 0 included: a failed read writes 0.
+        union {
+            int32_t whole;
+            float pair[2];
+        } cell {};
+        engine->GetValue(value.id, &cell, 0);
+        switch (value.type) {
+        case ZE_VALUE_FLOAT: element->SetVIDFloatAttribute(value.id, cell.pair[0]); break;
+        case ZE_VALUE_FPOINT:
+        case ZE_VALUE_FSIZE: element->SetVIDFPointAttribute(value.id, cell.pair[0], cell.pair[1]); break;
+        default:
+            // The anchor mode is saved as on or off.
+            element->SetVIDAttribute(value.id, value.id == 1 ? (cell.whole == 1 ? 1 : 0) : cell.whole);
+            break;
+        }
+    }
+}
+
+void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)
+{
+    CVXIFObjUnit* engine = unit.GetUnit();
+    std::unique_ptr<CZEProjAtt> attribute = element ? element->FirstAttribute() : nullptr;
+    if (!engine || !attribute)
+        return;
+    const std::vector<SZE_UNIT_VALUE_ID> ids = unit.GetValueIds();
+    do {
+        const int id = attribute->GetVID();
+        for (const SZE_UNIT_VALUE_ID& value : ids) {
+            if (value.id != id)
+                continue;
+            // Each value in its own type: the engine reads the layout the id implies.
+            if (value.type == ZE_VALUE_FLOAT) {
+                const float number = attribute->GetFloat();
+                engine->SetValue(id, &number, 0);
+            } else if (value.type == ZE_VALUE_FPOINT || value.type == ZE_VALUE_FSIZE) {
+                float pair[2] = {0, 0};
+                attribute->GetFPoint(pair[0], pair[1]);
+                engine->SetValue(id, pair, 0);
+            } else {
+                const int32_t whole = attribute->GetInt();
+                engine->SetValue(id, &whole, 0);
+            }
+            break;
+        }
+    } while (attribute->Next());
+}

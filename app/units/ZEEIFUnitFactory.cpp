@@ -1,0 +1,29 @@
+#include <new>
+
+#include "VXIFObjUnit.h"
+#include "ZEEIFUnit.h"
+#include "ZEEIFUnitKinds.h"
+
+namespace {
+constexpr int kBackgroundCount = 32;
+constexpr int kShapeCount = 24;
+} // namespace
+
+CZEEIFClipUnit* ZE_NewEIFClipUnit(CVXIFObjUnit* unit, int /*withAttributes*/)
+{
+    if (!unit)
+        return nullptr;
+    int sub = -1;
+    switch (unit->GetUnitKind(&sub)) {
+    case 2: return sub >= 0 && sub < kBackgroundCount ? new (std::nothrow) CZEEIFColorUnit(unit, sub) : nullptr;
+    case 3: return sub >= 0 && sub < kShapeCount ? new (std::nothrow) CZEEIFShapeUnit(unit, sub) : nullptr;
+    case 4: return new (std::nothrow) CZEEIFAVUnit(unit);
+    case 5: return new (std::nothrow) CZEEIFTrackClipUnit(unit);
+    case 6: return new (std::nothrow) CZEEIFMotionImgUnit(unit, -1);
+    case 7: return new (std::nothrow) CZEEIFGPTextUnit(unit);
+    case 8: return new (std::nothrow) CZEEIFGPImgUnit(unit);
+    default: return nullptr;
+    }
+}
+
+void ZE_RegisterEIFClipUnits() { ZE_SetEIFClipUnitFactory(&ZE_NewEIFClipUnit); }

@@ -1,0 +1,59 @@
+// The wrappers of the generated units, one class per family: backgrounds
+// (kind 2, sub-ids 0-31), shapes and widgets (kind 3, 0-23), titles (kind 1,
+// the engine's text unit 7), pictures (8) and moving pictures (6). Their
+// values come from the family's value list. UI thread.
+#pragma once
+
+#include "ZEEIFUnit.h"
+
+// The XML form of backgrounds and shapes; 0 without an element.
+int ZE_SaveGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element, int kind);
+void ZE_SaveGeneratedValues(CZEEIFUnit& unit, CZEProjElement* element);
+// Sets every "VID" attribute of a value the unit saves, in that value's type.
+void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element);
+
+// A wrapper of a fixed kind whose sub-id is the engine unit's.
+template <int kKind, bool kHasSub>
+class CZEEIFKindUnit : public CZEEIFUnit {
+public:
+    CZEEIFKindUnit(CVXIFObjUnit* unit, int sub) : CZEEIFUnit(unit), m_nSub(kHasSub ? sub : -1) {}
+    int GetKind(int* sub) const override
+    {
+        if (sub)
+            *sub = m_nSub;
+        return kKind;
+    }
+
+private:
+    int m_nSub;
+};
+
+// Backgrounds and shapes: their element carries "Type", "ID" and one "VID"
+// attribute per saved value, each in its value's type.
+template <int kKind>
+class CZEEIFGeneratedUnit : public CZEEIFKindUnit<kKind, true> {
+public:
+    using CZEEIFKindUnit<kKind, true>::CZEEIFKindUnit;
+    int SaveXml(CZEProjElement* element) override { return ZE_SaveGeneratedUnit(*this, element, kKind); }
+    int LoadXml(CZEProjElement* element) override
+    {
+        ZE_LoadGeneratedUnit(*this, element);
+        return 1;
+    }
+    void SaveValues(CZEProjElement* element) override { ZE_SaveGeneratedValues(*this, element); }
+};
+
+using CZEEIFColorUnit = CZEEIFGeneratedUnit<2>;
+using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
+using CZEEIFMotionImgUnit = CZEEIFKindUnit<6, false>;
+
+// Titles and pictures: their drawing object travels through the unit's
+// feature object.
+template <int kKind>
+class CZEEIFGPClipUnitOf : public CZEEIFKindUnit<kKind, false> {
+public:
+    explicit CZEEIFGPClipUnitOf(CVXIFObjUnit* unit) : CZEEIFKindUnit<kKind, false>(unit, -1) {}
+};
+
+using CZEEIFGPTextUnit = CZEEIFGPClipUnitOf<1>;
+using CZEEIFGPImgUnit = CZEEIFGPClipUnitOf<8>;
