@@ -122,13 +122,15 @@ protected:
     CZEPlayerCtrlPanel& Panel() { return *m_player->GetCtrlPanel(); }
     CZEPreviewWnd& Window() { return *m_player->GetPreviewWnd(); }
 
+    // Long limits: the software rasteriser under the sanitizer on a busy
+    // machine draws a few pictures a second.
     template <typename Done>
     bool PumpUntil(Done done)
     {
         return vxtest::WaitFor([&] {
             ui::testkit::DrainPosted();
             return done();
-        });
+        }, std::chrono::seconds(300));
     }
     // The hue-turning clip on video track 0, shown in timeline mode.
     void ShowClip()
@@ -244,34 +246,38 @@ TEST_F(PlayerEngine, TheTransportFollowsThePositionAndThePlayState)
 }
 
 // Play at the last frame restarts at the section start, elsewhere it plays
-// on; the engine's end pauses without repeat and starts again with it.
+// on; the engine's end pauses without repeat and starts again with it. Each
+// run starts near where it is looked at: the software rasteriser is slow.
 TEST_F(PlayerEngine, PlayRestartsFromTheEndAndTheEndRepeatsOrPauses)
 {
     ShowClip();
     CZEPlayerCtrlPanel& panel = Panel();
-    ShowFrame(49);
-    m_shown.clear();
-    panel.OnCommand(ZE_PLAYER_ID_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty(); }));
+    auto playFrom = [&](int frame) {
+        ShowFrame(frame);
+        m_shown.clear();
+        panel.OnCommand(ZE_PLAYER_ID_PLAY); // plays once the sought frame is shown
+        return PumpUntil([&] { return !m_shown.empty() && s_plant->GetPlayState() == ZE_PLAY_PLAYING; });
+    };
+    auto pause = [&] {
+        panel.OnCommand(ZE_PLAYER_ID_PLAY);
+        return PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; });
+    };
+    ASSERT_TRUE(playFrom(49));
     EXPECT_LT(m_shown.front(), 25) << "restarted at the section start";
-    // Without repeat the end pauses.
-    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
-    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
-
-    ShowFrame(20);
-    m_shown.clear();
-    panel.OnCommand(ZE_PLAYER_ID_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty(); }));
+    ASSERT_TRUE(pause());
+    ASSERT_TRUE(playFrom(20));
     EXPECT_GE(m_shown.front(), 20) << "plays on from the position";
-    panel.OnCommand(ZE_PLAYER_ID_PLAY); // pause
-    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
+    ASSERT_TRUE(pause());
+
+    // Without repeat the end pauses.
+    ASSERT_TRUE(playFrom(45));
+    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; })) << "the end pauses";
+    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
 
     // With repeat the end starts again at the section start.
     panel.OnCommand(ZE_PLAYER_ID_REPEAT);
     ASSERT_TRUE(s_plant->GetPlayTarget()->IsRepeat());
-    ShowFrame(40);
-    m_shown.clear();
-    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_TRUE(playFrom(45));
     bool wrapped = false;
     ASSERT_TRUE(PumpUntil([&] {
         for (size_t i = 1; i < m_shown.size(); ++i)
