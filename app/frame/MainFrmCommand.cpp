@@ -175,6 +175,7 @@ void CMainFrame::RefreshPlayer()
     CZEPlayerCtrlPanel* panel = m_pPreview ? m_pPreview->GetCtrlPanel() : nullptr;
     if (!panel)
         return;
+    m_pPreview->RefreshContentSize();
     panel->OnPreviewModeChanged();
     // In timeline mode the marks follow the timeline's part range.
     CZEClipPlant* plant = panel->GetPlant();

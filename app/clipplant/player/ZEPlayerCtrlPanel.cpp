@@ -40,7 +40,7 @@ constexpr int kZoomToolOn = 2893, kZoomToolOff = 2894;
 // The buttons with their first look and tooltip text.
 struct ButtonRow {
     int id;
-    CZEImageButton CZEPlayerCtrlPanel::*button;
+    CZEPlayerButton CZEPlayerCtrlPanel::*button;
     Look look;
     int tooltip;
 };
@@ -92,6 +92,12 @@ bool Contains(const ui::Wnd* w, const QPoint& point)
 }
 
 } // namespace
+
+void CZEPlayerButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
+{
+    dc->FillSolidRect(rect, kFace);
+    CZEBtnContents::Draw(dc, rect, ZE_ContentStateBits(state));
+}
 
 std::u16string ZE_ZoomText(int percent)
 {

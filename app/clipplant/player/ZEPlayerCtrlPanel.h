@@ -49,6 +49,13 @@ inline constexpr uint8_t ZE_MODEBTN_PLACED_SHOWN = 0x01, ZE_MODEBTN_PLACED_NORMA
 inline constexpr int32_t ZE_PREVIEW_WORD_PRODUCER = 0x1, ZE_PREVIEW_WORD_PLAYING = 0x2,
                          ZE_PREVIEW_WORD_OBJECT = 0x4;
 
+// The panel's picture buttons: the picture of the state on the panel's face
+// (the kit's push-button face would frame them).
+class CZEPlayerButton : public CZEImageButton {
+public:
+    void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
+};
+
 class CZEPlayerCtrlPanel : public CZEDialog, public CZEMouseCmdListener, public CZEStateListener {
 public:
     explicit CZEPlayerCtrlPanel(CZEPlayerWnd* player);
@@ -102,7 +109,7 @@ public:
     CZETimeStatic m_duration;
     CZEStatic m_zoomText;
     CZERoundTimeButton m_time;
-    CZEImageButton m_overlay, m_placed, m_zoomTool, m_start, m_back, m_play, m_forward, m_end, m_snapshot, m_volume,
+    CZEPlayerButton m_overlay, m_placed, m_zoomTool, m_start, m_back, m_play, m_forward, m_end, m_snapshot, m_volume,
         m_repeat;
     uint8_t m_nModeButtons = 0;
     gdi::SIZE m_zoomTextSize{0, 0};

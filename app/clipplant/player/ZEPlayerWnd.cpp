@@ -49,12 +49,19 @@ void CZEPlayerWnd::SetClipManager(CZEClipMgr* manager)
 void CZEPlayerWnd::SetPlant(CZEClipPlant* plant)
 {
     m_pPreview->SetPlant(plant);
-    if (CVXInterface* engine = plant ? plant->GetEngine() : nullptr) {
-        int size[2] = {0, 0};
-        engine->GetProfileSize(size);
-        m_pPreview->SetContentSize(size[0], size[1]);
-    }
     m_pCtrlPanel->SetPlant(plant);
+    RefreshContentSize();
+}
+
+void CZEPlayerWnd::RefreshContentSize()
+{
+    CZEClipPlant* plant = m_pCtrlPanel->GetPlant();
+    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
+    if (!engine)
+        return;
+    int size[2] = {0, 0};
+    engine->GetProfileSize(size);
+    m_pPreview->SetContentSize(size[0], size[1]);
 }
 
 int CZEPlayerWnd::OnCreate()

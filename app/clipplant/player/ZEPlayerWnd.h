@@ -25,6 +25,9 @@ public:
     // Wiring by the main frame.
     void SetClipManager(CZEClipMgr* manager);
     void SetPlant(CZEClipPlant* plant);
+    // The picture's aspect follows the engine's project size (after a
+    // preview switch or a profile change).
+    void RefreshContentSize();
     CZEClipMgr* GetClipManager() const { return m_pClipMgr; }
     CZEPreviewPanel* GetPreviewPanel() const { return m_pPreview.get(); }
     CZEPlayerCtrlPanel* GetCtrlPanel() const { return m_pCtrlPanel.get(); }

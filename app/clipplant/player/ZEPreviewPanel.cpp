@@ -64,7 +64,7 @@ void CZEPreviewPanel::ClientSize(int size[2]) const
 
 void CZEPreviewPanel::SetContentSize(int width, int height)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || (width == m_nContentWidth && height == m_nContentHeight))
         return;
     m_nContentWidth = width;
     m_nContentHeight = height;

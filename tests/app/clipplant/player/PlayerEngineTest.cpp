@@ -122,13 +122,15 @@ protected:
     CZEPlayerCtrlPanel& Panel() { return *m_player->GetCtrlPanel(); }
     CZEPreviewWnd& Window() { return *m_player->GetPreviewWnd(); }
 
+    // Long limits: the software rasteriser under the sanitizer on a busy
+    // machine draws a few pictures a second.
     template <typename Done>
     bool PumpUntil(Done done)
     {
         return vxtest::WaitFor([&] {
             ui::testkit::DrainPosted();
             return done();
-        });
+        }, std::chrono::seconds(300));
     }
     // The hue-turning clip on video track 0, shown in timeline mode.
     void ShowClip()
@@ -244,34 +246,38 @@ TEST_F(PlayerEngine, TheTransportFollowsThePositionAndThePlayState)
 }
 
 // Play at the last frame restarts at the section start, elsewhere it plays
-// on; the engine's end pauses without repeat and starts again with it.
+// on; the engine's end pauses without repeat and starts again with it. Each
+// run starts near where it is looked at: the software rasteriser is slow.
 TEST_F(PlayerEngine, PlayRestartsFromTheEndAndTheEndRepeatsOrPauses)
 {
     ShowClip();
     CZEPlayerCtrlPanel& panel = Panel();
-    ShowFrame(49);
-    m_shown.clear();
-    panel.OnCommand(ZE_PLAYER_ID_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty(); }));
+    auto playFrom = [&](int frame) {
+        ShowFrame(frame);
+        m_shown.clear();
+        panel.OnCommand(ZE_PLAYER_ID_PLAY); // plays once the sought frame is shown
+        return PumpUntil([&] { return !m_shown.empty() && s_plant->GetPlayState() == ZE_PLAY_PLAYING; });
+    };
+    auto pause = [&] {
+        panel.OnCommand(ZE_PLAYER_ID_PLAY);
+        return PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; });
+    };
+    ASSERT_TRUE(playFrom(49));
     EXPECT_LT(m_shown.front(), 25) << "restarted at the section start";
-    // Without repeat the end pauses.
-    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
-    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
-
-    ShowFrame(20);
-    m_shown.clear();
-    panel.OnCommand(ZE_PLAYER_ID_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return !m_shown.empty(); }));
+    ASSERT_TRUE(pause());
+    ASSERT_TRUE(playFrom(20));
     EXPECT_GE(m_shown.front(), 20) << "plays on from the position";
-    panel.OnCommand(ZE_PLAYER_ID_PLAY); // pause
-    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
+    ASSERT_TRUE(pause());
+
+    // Without repeat the end pauses.
+    ASSERT_TRUE(playFrom(45));
+    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; })) << "the end pauses";
+    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
 
     // With repeat the end starts again at the section start.
     panel.OnCommand(ZE_PLAYER_ID_REPEAT);
     ASSERT_TRUE(s_plant->GetPlayTarget()->IsRepeat());
-    ShowFrame(40);
-    m_shown.clear();
-    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_TRUE(playFrom(45));
     bool wrapped = false;
     ASSERT_TRUE(PumpUntil([&] {
         for (size_t i = 1; i < m_shown.size(); ++i)
@@ -280,6 +286,116 @@ TEST_F(PlayerEngine, PlayRestartsFromTheEndAndTheEndRepeatsOrPauses)
     })) << "the end started again at the section start";
     EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
     panel.OnCommand(ZE_PLAYER_ID_REPEAT);
+}
+
+// The section bar's notifications by kind and phase: the section and cursor
+// kinds seek (a first move flagged, with the scrub flag and hide reason 16,
+// a release ending the scrub), the mark kinds move no position; a record
+// from another sender is deleted unread. ASan checks each is deleted once.
+TEST_F(PlayerEngine, SectionNotificationsSeekByKindAndPhase)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    auto notify = [&](void* sender, uint8_t kind, int phase, int value, int value2) {
+        auto* record = new CZENotifySectionData(sender);
+        record->m_nHandle = kind;
+        record->m_nPhase = phase;
+        record->m_nValue = value;
+        record->m_nValue2 = value2;
+        panel.SendMessage(ui::ZE_CTRL_NOTIFY2, 1, reinterpret_cast<ui::LPARAM>(static_cast<CZECNotifyData*>(record)));
+    };
+    void* bar = static_cast<ui::Wnd*>(&panel.m_section);
+    const struct {
+        uint8_t kind;
+        int phase, value, value2;
+        int target; // -1: no seek
+        bool scrubbing, hidden16;
+    } cases[] = {
+        {ZE_SECTION_CURSOR, ZE_DRAG_PHASE_FIRST, 12, 0, 12, true, true},
+        {ZE_SECTION_CURSOR, ZE_DRAG_PHASE_MOVE, 18, 0, 18, true, true},
+        {ZE_SECTION_CURSOR, ZE_DRAG_PHASE_RELEASE, 21, 0, 21, false, false},
+        {ZE_SECTION_BAR, ZE_DRAG_PHASE_RELEASE, 7, 0, 7, false, false},
+        {ZE_SECTION_START, ZE_DRAG_PHASE_MOVE, 5, 40, 5, false, false},
+        {ZE_SECTION_END, ZE_DRAG_PHASE_RELEASE, 5, 30, 30, false, false},
+        {ZE_SECTION_MARK_IN, ZE_DRAG_PHASE_MOVE, 8, 30, -1, false, false},
+        {ZE_SECTION_MARK_OUT, ZE_DRAG_PHASE_RELEASE, 8, 33, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " phase " + std::to_string(c.phase));
+        const int before = s_plant->GetPlayTarget()->GetPosition();
+        m_shown.clear();
+        notify(bar, c.kind, c.phase, c.value, c.value2);
+        EXPECT_EQ((m_manager->m_nScrubFlags & 1) != 0, c.scrubbing);
+        EXPECT_EQ((m_player->GetFrameHideReasons() & 16) != 0, c.hidden16);
+        if (c.target >= 0) {
+            // The section kinds move the bar's cursor (the cursor kinds come
+            // from the bar, which moved it already); the engine shows the frame.
+            if (c.kind == ZE_SECTION_START || c.kind == ZE_SECTION_END)
+                EXPECT_EQ(panel.m_section.m_nCursor, c.target);
+            ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayTarget()->GetPosition() == c.target; }));
+        } else {
+            ui::testkit::DrainPosted();
+            EXPECT_EQ(s_plant->GetPlayTarget()->GetPosition(), before) << "no seek";
+        }
+        if (c.phase == ZE_DRAG_PHASE_RELEASE)
+            EXPECT_FALSE(s_plant->HasFlags(ZE_PLANT_QUIET_SEEK));
+    }
+    // Another sender's record: deleted, nothing moves.
+    const int before = panel.m_section.m_nCursor;
+    notify(&panel, ZE_SECTION_CURSOR, ZE_DRAG_PHASE_RELEASE, 3, 0);
+    EXPECT_EQ(panel.m_section.m_nCursor, before);
+}
+
+// The snapshot button: in timeline mode by the track word's bit 1, never
+// while playing or while an item is edited (document bit 8).
+TEST_F(PlayerEngine, TheSnapshotButtonFollowsModeAndState)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    CZEAppState& state = m_env->state;
+    const struct {
+        int32_t track, document;
+        int play;
+        int expected;
+    } cases[] = {{1, 0, ZE_PLAY_PAUSED, 1}, {0, 0, ZE_PLAY_PAUSED, 0}, {1, 8, ZE_PLAY_PAUSED, 0},
+                 {1, 0, ZE_PLAY_PLAYING, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.track) + " " + std::to_string(c.document) + " " + std::to_string(c.play));
+        state.ChangeState(ZE_WORD_TRACK, c.track, ~c.track);
+        state.ChangeState(ZE_WORD_DOCUMENT, c.document, ~c.document & 0xFF);
+        panel.UpdatePlayButtons(c.play);
+        EXPECT_EQ(panel.m_nSnapshotState, c.expected);
+        EXPECT_EQ(ui::IsWindowEnabled(panel.m_snapshot.GetSafeHwnd()) != ui::FALSE, c.expected == 1);
+    }
+    state.ChangeState(ZE_WORD_TRACK, 0, -1);
+    state.ChangeState(ZE_WORD_DOCUMENT, 0, 8);
+    panel.UpdatePlayButtons(ZE_PLAY_PAUSED);
+}
+
+// While playing, a press that no hit-test listener claims pauses; a press on
+// the play button or the section bar goes another way.
+TEST_F(PlayerEngine, APressElsewherePausesButNotOnThePlayButtonOrTheBar)
+{
+    ShowClip();
+    CZEPopupTracker* tracker = ZE_GetPopupTracker();
+    ASSERT_NE(tracker, nullptr);
+    auto press = [&](const ui::Wnd& w) {
+        ui::RECT r;
+        w.GetWindowRect(&r);
+        ui::MSG msg;
+        msg.hwnd = w.GetSafeHwnd();
+        msg.message = ui::WM_LBUTTONDOWN;
+        msg.pt = ui::POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        tracker->OnMouseMessage(msg);
+    };
+    Panel().OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    press(Panel().m_play);
+    press(Panel().m_section);
+    EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING) << "claimed by the panel's hit test";
+    press(*m_parent);
+    EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PAUSED);
+    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
 }
 
 // The window goes while the clip plays: nothing presents into it afterwards

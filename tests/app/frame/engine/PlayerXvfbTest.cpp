@@ -89,6 +89,8 @@ protected:
         ui::Screen::ClearOverride();
         CZEScaleInfo().Init();
     }
+    // Long limits: the software rasteriser under the sanitizer on a busy
+    // machine draws a few pictures a second.
     template <typename Done>
     bool PumpUntil(Done done)
     {
@@ -96,7 +98,7 @@ protected:
             ui::testkit::DrainPosted();
             QCoreApplication::processEvents();
             return done();
-        });
+        }, std::chrono::seconds(300));
     }
     // The preview window as the X server shows it.
     QImage ScreenPreview()
@@ -148,7 +150,9 @@ TEST_F(PlayerXvfb, AClickOnPlayPlaysSpacePausesAndThePictureIsTheFrame)
     ASSERT_TRUE(at.has_value());
     m_input->Click(*at);
     ASSERT_TRUE(PumpUntil([&] { return plant->GetPlayState() == ZE_PLAY_PLAYING; })) << "the click plays";
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pPreview->GetPos() >= 25; })) << "the time moves on";
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pPreview->GetPos() >= 25; }))
+        << "the time moves on: at " << m_frame->m_pPreview->GetPos() << ", play state " << plant->GetPlayState()
+        << ", painted " << preview->GetPaintedCount();
     const QImage playing = ScreenPreview();
     EXPECT_GT(MeanDifference(before, playing), 10.0) << "the preview changed";
 

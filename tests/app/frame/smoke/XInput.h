@@ -114,6 +114,23 @@ public:
         return std::nullopt;
     }
 
+    // A window's parent, and the children of a handle, in the current dump.
+    std::optional<TreeWindow> ParentOf(const TreeWindow& w) const
+    {
+        for (const TreeWindow& p : ReadWindowTree(m_path))
+            if (p.handle == w.parent)
+                return p;
+        return std::nullopt;
+    }
+    std::vector<TreeWindow> ChildrenOf(uint64_t handle) const
+    {
+        std::vector<TreeWindow> children;
+        for (const TreeWindow& c : ReadWindowTree(m_path))
+            if (c.parent == handle)
+                children.push_back(c);
+        return children;
+    }
+
     // Waits until a matching window is in the dump; pump runs meanwhile (an
     // in-process program's event loop), else the wait polls.
     std::optional<TreeWindow> Wait(const WindowQuery& q, std::chrono::milliseconds limit,
