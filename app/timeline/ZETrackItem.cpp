@@ -1,6 +1,7 @@
 #include "ZETrackItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "ZEScale.h"
 #include "ZETrackData.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "gdi/GdiObjects.h"
@@ -237,6 +239,7 @@ void CZETrackItem::Draw(gdi::Dc* dc, ui::RECT& running)
     if (!m_pUnit || IsBlank())
         return;
     DrawHeader(dc, item);
+    DrawStrip(dc, item, ui::RECT{std::max(left, 0), running.top, visibleRight, running.bottom});
     DrawBadges(dc, item);
     if (m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0 && m_pRow) {
         if (const gdi::Image* badge = Icon(kEffectBadge.plain)) {
@@ -316,6 +319,35 @@ void CZETrackItem::DrawHeader(gdi::Dc* dc, const ui::RECT& item)
     dc->SetBkMode(mode);
     if (old)
         dc->SelectObject(old);
+}
+
+void CZETrackItem::DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible)
+{
+    if (!m_pRow || !(m_pRow->GetFlags() & ZE_ROW_EXPANDED) || m_pRow->GetKind() != 1 || !m_pRow->GetOwner())
+        return;
+    const int top = item.top + S(ZE_ITEM_HEADER_CY);
+    const int height = item.bottom - top;
+    const int width = visible.right - visible.left;
+    if (height <= 0 || width <= 0 || GetLength() <= 0)
+        return;
+    // The item holds the record while it draws.
+    const std::shared_ptr<const SZE_AUDIO_LEVELS> record =
+        m_pRow->GetOwner()->GetAudioLevels().Get(m_pUnit->m_pMedia);
+    if (!record)
+        return;
+    const double ratio = double(m_nExtent) / GetLength();
+    const int first = std::clamp(m_nIn + int((visible.left - item.left) / ratio), 0, record->levels.GetCount());
+    const int last =
+        std::clamp(m_nIn + int(std::ceil((visible.right - item.left) / ratio)), first, record->levels.GetCount());
+    const int end = std::min(last, m_nOut + 1);
+    if (end <= first)
+        return;
+    gdi::Image wave(width, height, QImage::Format_ARGB32_Premultiplied);
+    wave.fill(Qt::transparent);
+    ZE_DrawAudioWaveform(&wave, record->levels, first, end, ratio);
+    dc->DrawImage(ui::RECT{visible.left, top, visible.right, item.bottom}, wave);
+    if (m_pRow->GetFlags() & ZE_ROW_LOCKED)
+        ZE_FillRectAlpha(dc, ui::RECT{visible.left, top, visible.right, item.bottom}, gdi::RGB(32, 30, 38), 153);
 }
 
 void CZETrackItem::DrawBadges(gdi::Dc* dc, const ui::RECT& item)

@@ -65,6 +65,8 @@ public:
 private:
     void DrawBackground(gdi::Dc* dc, const ui::RECT& rect);
     void DrawHeader(gdi::Dc* dc, const ui::RECT& item);
+    // The picture or waveform strip under the header band (expanded rows).
+    void DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible);
     void DrawBadges(gdi::Dc* dc, const ui::RECT& item);
     void DrawFrame(gdi::Dc* dc, const ui::RECT& item);
 };

@@ -878,6 +878,7 @@ void CZETrackWnd::DeleteAllRows(CZETrackRowArray& rows)
 void CZETrackWnd::ClearAllRows()
 {
     m_pMultiSel->Reset();
+    m_audioLevels.Clear();
     ClosePartGuideLayer(nullptr);
     DeleteAllEffectRows(m_audioEffects, 1);
     DeleteAllEffectRows(m_videoEffects, 0);

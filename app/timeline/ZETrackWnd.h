@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ZEAudioLevels.h"
 #include "ZEWnd.h"
 
 class CQFEnableParam;
@@ -59,6 +60,9 @@ public:
     CZETrackDockWnd* GetDock() const { return m_pDock; }
     CZEClipMgr* GetManager() const { return m_pManager; }
     CZEMultiSelTrackUnit* GetMultiSel() const { return m_pMultiSel.get(); }
+    // The audio levels the audio items draw (until the thumbnail maker
+    // lands, read here).
+    CZEAudioLevelList& GetAudioLevels() { return m_audioLevels; }
     const CZETrackRowArray& GetRows(int kind) const { return kind == 1 ? m_audioRows : m_videoRows; }
     const CZEEffectRowArray& GetEffectRows(int kind) const { return kind == 1 ? m_audioEffects : m_videoEffects; }
     int GetVScrollOffset() const { return m_nVScroll; }
@@ -172,6 +176,7 @@ private:
     CZEEffectRowArray m_audioEffects;
     std::vector<ui::RECT> m_rowRects;
     ui::RECT m_rcContent{};
+    CZEAudioLevelList m_audioLevels;
     // The part range's guide (start, end exclusive); -1 while inactive.
     int m_nPartStart = -1;
     int m_nPartEnd = -1;

@@ -113,7 +113,7 @@ TEST_F(RowsItems, ClipsPaintTheirFillFrameAndTitle)
                 ++title;
     EXPECT_GT(title, 5) << "the selected clip's title in white";
     const QImage audio = Picture(Row(1, 0));
-    EXPECT_EQ(audio.pixel(25, audio.height() - 5) & 0xFFFFFF, 0x383247u) << "an audio clip's fill";
+    EXPECT_EQ(audio.pixel(25, 3) & 0xFFFFFF, 0x383247u) << "an audio clip's fill (its header band)";
     EXPECT_EQ(audio.pixel(0, audio.height() / 2) & 0xFFFFFF, 0x444444u) << "an unselected frame";
 }
 
@@ -380,6 +380,43 @@ TEST_F(RowsItems, FloatingItemsReleaseOnce)
     pool.Add(std::make_unique<CZETrackFloatTClipItem>(new CZETrackData(m_mgr->GetNormalPool()->GetBlank(), 0),
                                                       nullptr, nullptr, nullptr));
     EXPECT_EQ(pool.GetAt(0)->m_placement[0], -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RowsItems, AnExpandedAudioRowDrawsItsClipsWaveform)
+{
+    OnePixelPerFrame();
+    CZEMediaData* tone = LoadWav();
+    ASSERT_NE(tone, nullptr);
+    AddClip(1, 0, tone, 0, 49, false);
+    ASSERT_TRUE(Row(1, 0)->GetFlags() & ZE_ROW_EXPANDED);
+    const QImage picture = Picture(Row(1, 0));
+    int wave = 0;
+    for (int y = ZE_ScaleInt(ZE_ITEM_HEADER_CY); y < picture.height(); ++y)
+        for (int x = 1; x < 49; ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == 0x664E96u)
+                ++wave;
+    EXPECT_GT(wave, 100) << "the tone's waveform under the header band";
+    // The record is shared: the list may drop it while a holder draws.
+    std::shared_ptr<const SZE_AUDIO_LEVELS> held = Rows()->GetAudioLevels().Get(tone);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(Rows()->GetAudioLevels().Get(tone), held) << "read once per media";
+    Rows()->GetAudioLevels().Clear();
+    EXPECT_EQ(Rows()->GetAudioLevels().GetCount(), 0);
+    EXPECT_GE(held->levels.GetCount(), 50) << "a level per frame of the clip at least";
+    EXPECT_GT(held->levels[20], 0);
+    // A collapsed row draws no strip.
+    Row(1, 0)->SetExpanded(false);
+    Rows()->RecalcLayout();
+    const QImage collapsed = Picture(Row(1, 0));
+    wave = 0;
+    for (int y = 0; y < collapsed.height(); ++y)
+        for (int x = 1; x < 49; ++x)
+            wave += (collapsed.pixel(x, y) & 0xFFFFFF) == 0x664E96u;
+    EXPECT_EQ(wave, 0);
 }
 
 } // namespace
