@@ -72,7 +72,9 @@ std::vector<int> UsedIds()
                             // The caption buttons' tooltips.
                             6133, 6134, 6879, 6961, 7639,
                             // The date field's calendar: today, the title.
-                            7799, 7801};
+                            7799, 7801,
+                            // The timeline: the zoom bar, the track headers and their menu.
+                            6135, 6136, 6137, 6171, 6957, 7117, 7118, 7119, 7238, 8100, 8101, 8102, 8103};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
