@@ -5,6 +5,7 @@
 set(VX_TEST_COST_VXEngineTests 1000)
 set(VX_TEST_COST_VXGLVFilterTests 600)
 set(VX_TEST_COST_QVClipPlantTests 330)
+set(VX_TEST_COST_QVTimelineTests 120)
 set(VX_TEST_COST_VXMLTIFTests 120)
 set(VX_TEST_COST_VXDRenderTests 100)
 set(VX_TEST_COST_VXGraphicTests 60)

@@ -244,6 +244,32 @@ void CZETrackDockWnd::InsertTrackNextToActive(bool below)
     UpdateVScroll();
 }
 
+int CZETrackDockWnd::RemoveEmptyTracks()
+{
+    if (!m_pTracks)
+        return 0;
+    CZEAppState* state = AppState();
+    if (state) {
+        state->DeferTrackState(true);
+        state->DeferEditCmdState(true);
+    }
+    m_pTracks->GetMultiSel()->Clear();
+    std::vector<int> video, audio;
+    const int removed = m_pTracks->RemoveEmptyTracks(video, audio);
+    if (state) {
+        state->DeferEditCmdState(false);
+        state->DeferTrackState(false);
+    }
+    if (!removed)
+        return 0;
+    for (int index : video)
+        m_pHeaders->RemoveHeader(0, index, false);
+    for (int index : audio)
+        m_pHeaders->RemoveHeader(1, index, false);
+    OnTrackLayoutChanged();
+    return 1;
+}
+
 int CZETrackDockWnd::RemoveTrack(int kind, int index)
 {
     if (!m_pTracks || !m_pTracks->GetTrackRow(kind, index))

@@ -61,6 +61,9 @@ public:
     // A track of the active track's kind next to it on screen (below:
     // under it); recorded for undo once the track undo lands.
     void InsertTrackNextToActive(bool below);
+    // Removes every empty track that is neither main nor locked, with its
+    // header (the multi-selection cleared first); 1 when one was removed.
+    int RemoveEmptyTracks();
     // Removes a track's rows and header; 1 on success.
     int RemoveTrack(int kind, int index);
     // Relayout after a header changed a track's height or effect row.

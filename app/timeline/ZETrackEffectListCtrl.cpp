@@ -59,28 +59,9 @@ int CZETrackEffectListCtrl::FindFreeSlot(int ignore, int start, int end) const
     return m_list.GetCount();
 }
 
-int CZETrackEffectListCtrl::PixelToFrame(int x)
+CZETrackRulerWnd* CZETrackEffectListCtrl::ConversionRuler() const
 {
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->PixelToFrame(x) : x;
-}
-
-int CZETrackEffectListCtrl::FrameToPixel(int frame, int startEdge)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->FrameToPixel(frame, startEdge) : frame;
-}
-
-int CZETrackEffectListCtrl::FrameToContentPixel(int frame, int startEdge, int useMax)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->FrameToContentPixel(frame, startEdge, useMax) : frame;
-}
-
-int CZETrackEffectListCtrl::ContentPixelToFrame(int x)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->ContentPixelToFrame(x) : x;
+    return m_pOwner ? m_pOwner->GetRuler() : nullptr;
 }
 
 void CZETrackEffectListCtrl::Paint()
@@ -129,5 +110,5 @@ ui::LRESULT CZETrackEffectListCtrl::WindowProc(ui::UINT message, ui::WPARAM wPar
     default:
         break;
     }
-    return CQFListWnd::WindowProc(message, wParam, lParam);
+    return TZERulerConversions<CQFListWnd>::WindowProc(message, wParam, lParam);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "QFListWnd.h"
+#include "ZERulerConversions.h"
 #include "ZEFieldList.h"
 
 class CZETrackEffectHeader;
@@ -22,7 +23,7 @@ inline constexpr uint32_t ZE_EFROW_REDRAW_OFF = 0x02, ZE_EFROW_BOTTOM = 0x04, ZE
 inline constexpr int ZE_EFROW_OPEN_CY = 26, ZE_EFROW_STRIP_CY = 20;
 inline constexpr gdi::COLORREF ZE_EFROW_FACE = 0x161616;
 
-class CZETrackEffectListCtrl : public CQFListWnd {
+class CZETrackEffectListCtrl : public TZERulerConversions<CQFListWnd> {
 public:
     CZETrackEffectListCtrl(CZETrackWnd* owner, CZETrackEffectHeader* header, bool main, bool firstVideo, bool audio);
     ~CZETrackEffectListCtrl() override;
@@ -39,16 +40,12 @@ public:
     // The index of the first transition from frame on, for an insert.
     int FindFreeSlot(int ignore, int start, int end) const;
 
-    int PixelToFrame(int x) override;
-    int FrameToPixel(int frame, int startEdge) override;
-    int FrameToContentPixel(int frame, int startEdge, int useMax) override;
-    int ContentPixelToFrame(int x) override;
-
     uint32_t m_nFlags = 0;
     int m_nScrollPos = 0;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    CZETrackRulerWnd* ConversionRuler() const override;
 
 private:
     void Paint();

@@ -275,29 +275,21 @@ void CZETrackHeader::SetExpanded(bool on)
     UpdateButtons();
 }
 
-void CZETrackHeader::SetVideoHidden(bool on)
+void CZETrackHeader::SetHidden(uint8_t bit, uint32_t rowFlag, int engineKind, bool on)
 {
-    m_nState = on ? (m_nState | ZE_HDR_VIDEO_HIDDEN) : (m_nState & ~ZE_HDR_VIDEO_HIDDEN);
+    m_nState = on ? uint8_t(m_nState | bit) : uint8_t(m_nState & ~bit);
     if (m_pRow) {
-        m_pRow->SetFlag(ZE_ROW_VIDEO_HIDDEN, on);
+        m_pRow->SetFlag(rowFlag, on);
         if (CVXInterface* engine = ZE_GetEngine(); engine && m_pRow->GetEngineTrack())
-            engine->SetTrackHide(m_pRow->GetEngineTrack(), 2, on ? 1 : 0);
+            engine->SetTrackHide(m_pRow->GetEngineTrack(), engineKind, on ? 1 : 0);
         m_pRow->Invalidate(ui::TRUE);
     }
     UpdateButtons();
 }
 
-void CZETrackHeader::SetAudioMuted(bool on)
-{
-    m_nState = on ? (m_nState | ZE_HDR_MUTED) : (m_nState & ~ZE_HDR_MUTED);
-    if (m_pRow) {
-        m_pRow->SetFlag(ZE_ROW_MUTED, on);
-        if (CVXInterface* engine = ZE_GetEngine(); engine && m_pRow->GetEngineTrack())
-            engine->SetTrackHide(m_pRow->GetEngineTrack(), 1, on ? 1 : 0);
-        m_pRow->Invalidate(ui::TRUE);
-    }
-    UpdateButtons();
-}
+void CZETrackHeader::SetVideoHidden(bool on) { SetHidden(ZE_HDR_VIDEO_HIDDEN, ZE_ROW_VIDEO_HIDDEN, 2, on); }
+
+void CZETrackHeader::SetAudioMuted(bool on) { SetHidden(ZE_HDR_MUTED, ZE_ROW_MUTED, 1, on); }
 
 void CZETrackHeader::SetLocked(bool on)
 {

@@ -125,6 +125,9 @@ private:
     bool IsActive() const;
     bool IsDim() const;
     void OnButton(ui::UINT id);
+    // A hide state (the picture: engine kind 2, the sound: kind 1) on the
+    // header, the row and the engine track.
+    void SetHidden(uint8_t bit, uint32_t rowFlag, int engineKind, bool on);
     void ShowMenu(ui::POINT point);
 
     int m_nKind;

@@ -17,7 +17,7 @@
 
 CZETrackListCtrl::CZETrackListCtrl(CZETrackWnd* owner, CZETrackHeader* header, CVXIFObject* engineTrack, int kind,
                                    bool main)
-    : CZEListCtrl(1, false), m_nKind(kind), m_pOwner(owner), m_pEngineTrack(engineTrack), m_pHeader(header)
+    : TZERulerConversions<CZEListCtrl>(1, false), m_nKind(kind), m_pOwner(owner), m_pEngineTrack(engineTrack), m_pHeader(header)
 {
     m_nRowFlags = main ? ZE_ROW_MAIN : 0;
     if (header) {
@@ -51,33 +51,11 @@ CZETrackItem* CZETrackListCtrl::GetTrackItem(int index) const { return static_ca
 
 // ---- geometry ----
 
-int CZETrackListCtrl::PixelToFrame(int x)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->PixelToFrame(x) : x;
-}
-
-int CZETrackListCtrl::FrameToPixel(int frame, int startEdge)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->FrameToPixel(frame, startEdge) : frame;
-}
-
-int CZETrackListCtrl::FrameToContentPixel(int frame, int startEdge, int useMax)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->FrameToContentPixel(frame, startEdge, useMax) : frame;
-}
-
-int CZETrackListCtrl::ContentPixelToFrame(int x)
-{
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
-    return ruler ? ruler->ContentPixelToFrame(x) : x;
-}
+CZETrackRulerWnd* CZETrackListCtrl::ConversionRuler() const { return m_pOwner ? m_pOwner->GetRuler() : nullptr; }
 
 int CZETrackListCtrl::GetContentLength() const
 {
-    CZETrackRulerWnd* ruler = m_pOwner ? m_pOwner->GetRuler() : nullptr;
+    const CZETrackRulerWnd* ruler = ConversionRuler();
     if (!ruler)
         return m_nContentLength;
     return std::max(ruler->GetTotalWidth() - ruler->GetLeftBound(), ruler->GetPageWidth());

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "ZEListCtrl.h"
+#include "ZERulerConversions.h"
 
 class CVXIFObject;
 class CZEMediaData;
@@ -28,7 +29,7 @@ inline constexpr gdi::COLORREF ZE_ROW_FACE = 0x1C1C1C, ZE_ROW_LOCKED_FACE = 0x11
 // Row heights at 100 %.
 inline constexpr int ZE_ROW_CY = 45, ZE_ROW_EXPANDED_CY = 72;
 
-class CZETrackListCtrl : public CZEListCtrl {
+class CZETrackListCtrl : public TZERulerConversions<CZEListCtrl> {
 public:
     // kind 0 video, 1 audio; main: the track's main flag.
     CZETrackListCtrl(CZETrackWnd* owner, CZETrackHeader* header, CVXIFObject* engineTrack, int kind, bool main);
@@ -45,12 +46,6 @@ public:
     CZETrackWnd* GetOwner() const { return m_pOwner; }
     bool HasPress() const { return m_current.part != 0; }
     CZETrackItem* GetTrackItem(int index) const;
-
-    // --- Geometry through the ruler ---
-    int PixelToFrame(int x) override;
-    int FrameToPixel(int frame, int startEdge) override;
-    int FrameToContentPixel(int frame, int startEdge, int useMax) override;
-    int ContentPixelToFrame(int x) override;
 
     // --- Items ---
     // A new item for a unit the clip manager just put at index (-1: the
@@ -112,6 +107,7 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    CZETrackRulerWnd* ConversionRuler() const override;
 
 private:
     int EngineStart(int index) const;

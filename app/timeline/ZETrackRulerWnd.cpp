@@ -358,13 +358,15 @@ void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
             char text[16];
             std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
             const std::u16string label = Ascii(text);
-            const int width = dc->GetTextExtent(label).cx;
+            // One pixel of slack: a text measured to its exact width is not
+            // cut with an ellipsis by the rounding of its layout.
+            const int width = dc->GetTextExtent(label).cx + 1;
             ui::RECT rect{x, labelTop, x + width, labelBottom};
             dc->SetTextColor(ZE_RULER_TICK);
             dc->DrawText(label, &rect, kFormat);
             if (m_nTickLevel != 7) {
                 std::snprintf(text, sizeof text, ";%02d", frames);
-                ui::RECT rest{x + width, labelTop, x + width + w1, labelBottom};
+                ui::RECT rest{x + width, labelTop, x + width + w1 + 1, labelBottom};
                 dc->SetTextColor(ZE_RULER_FRAMES);
                 dc->DrawText(Ascii(text), &rest, kFormat);
             }

@@ -893,6 +893,61 @@ void CZETrackWnd::ClearAllRows()
         m_pDock->SetHScrollPos(0, true);
 }
 
+bool CZETrackWnd::RemoveEmptyRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, std::vector<int>& removed,
+                                  int& tracked)
+{
+    bool any = false;
+    for (int i = int(rows.size()) - 1; i >= 0; --i) {
+        CZETrackListCtrl* row = rows[size_t(i)];
+        if ((row->GetFlags() & (ZE_ROW_MAIN | ZE_ROW_LOCKED)) || row->GetItemCount() != 0)
+            continue;
+        if (i == tracked)
+            tracked = -1;
+        else if (tracked > i)
+            --tracked;
+        // The track's delete undo object joins with the track undo records.
+        if (i < int(effects.size())) {
+            m_pMultiSel->RemoveEffectRow(effects[size_t(i)]);
+            delete effects[size_t(i)];
+            effects.erase(effects.begin() + i);
+        }
+        DeleteRow(row, i, nullptr);
+        rows.erase(rows.begin() + i);
+        removed.push_back(i);
+        any = true;
+    }
+    return any;
+}
+
+int CZETrackWnd::RemoveEmptyTracks(std::vector<int>& video, std::vector<int>& audio)
+{
+    // Without an active track the order is that of a video one.
+    const bool audioActive = m_pActiveRows == &m_audioRows && GetActiveRow();
+    CZETrackRowArray* activeRows = m_pActiveRows;
+    int active = m_nActive;
+    int none = -1;
+    bool any = false;
+    if (audioActive) {
+        any |= RemoveEmptyRows(m_audioRows, m_audioEffects, audio, active);
+        any |= RemoveEmptyRows(m_videoRows, m_videoEffects, video, none);
+    } else {
+        any |= RemoveEmptyRows(m_audioRows, m_audioEffects, audio, none);
+        any |= RemoveEmptyRows(m_videoRows, m_videoEffects, video, active);
+    }
+    if (!any)
+        return 0;
+    CZETrackListCtrl* next = nullptr;
+    if (activeRows && !activeRows->empty())
+        next = active != -1 ? (*activeRows)[size_t(active)] : ZE_GetRowClamped(*activeRows, m_nActive);
+    m_nActive = -1;
+    RecalcLayout();
+    if (next)
+        ActivateRow(next, true);
+    else
+        UpdateEditCommandState(false);
+    return 1;
+}
+
 int CZETrackWnd::HasRemovableTrack() const
 {
     for (const CZETrackRowArray* rows : {&m_audioRows, &m_videoRows})

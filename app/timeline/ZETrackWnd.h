@@ -132,6 +132,13 @@ public:
     void DeleteAllRows(CZETrackRowArray& rows);
     void ClearAllRows();
     int HasRemovableTrack() const;
+    // Removes every track that is neither main nor locked and holds no unit;
+    // the removed indices of each kind, highest first. Non-zero when one was
+    // removed; the row now at the active index (or the last of its kind)
+    // becomes active.
+    int RemoveEmptyTracks(std::vector<int>& video, std::vector<int>& audio);
+    bool RemoveEmptyRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, std::vector<int>& removed,
+                         int& tracked);
 
     // --- Part range ---
     // The range (start, end exclusive) the guide holds; false when inactive.

@@ -113,7 +113,7 @@ TEST_F(RowsItems, ClipsPaintTheirFillFrameAndTitle)
                 ++title;
     EXPECT_GT(title, 5) << "the selected clip's title in white";
     const QImage audio = Picture(Row(1, 0));
-    EXPECT_EQ(audio.pixel(25, audio.height() - 5) & 0xFFFFFF, 0x383247u) << "an audio clip's fill";
+    EXPECT_EQ(audio.pixel(25, 3) & 0xFFFFFF, 0x383247u) << "an audio clip's fill (its header band)";
     EXPECT_EQ(audio.pixel(0, audio.height() / 2) & 0xFFFFFF, 0x444444u) << "an unselected frame";
 }
 

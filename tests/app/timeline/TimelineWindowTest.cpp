@@ -228,6 +228,36 @@ TEST_F(TimelineWindow, DeletingAVideoTrackActivatesTheRowNowAtItsIndex)
     EXPECT_EQ(Rows()->DeleteActiveTrack(kind), -1);
 }
 
+TEST_F(TimelineWindow, EmptyTracksAboveAndBelowTheActiveOneAreRemoved)
+{
+    // Video 0 (main), 1, 2 (with a clip, active), 3, 4; audio 0 (main), 1.
+    Rows()->InsertTracks(0, 3, true, nullptr);
+    Rows()->InsertTracks(1, 1, true, nullptr);
+    AddClip(0, 2, LoadVideo(), 0, 24);
+    Rows()->ActivateRow(Rows()->GetTrackRow(0, 2), true);
+    Rows()->SetTrackLocked(true, 0, 4);
+    EXPECT_EQ(Rows()->HasRemovableTrack(), 1);
+    std::vector<int> video, audio;
+    EXPECT_NE(Rows()->RemoveEmptyTracks(video, audio), 0);
+    EXPECT_EQ(video, (std::vector<int>{3, 1})) << "highest first; locked and main tracks stay";
+    EXPECT_EQ(audio, (std::vector<int>{1}));
+    for (int index : video)
+        m_dock->GetHeaderColumn()->RemoveHeader(0, index, false);
+    for (int index : audio)
+        m_dock->GetHeaderColumn()->RemoveHeader(1, index, true);
+    ASSERT_EQ(Rows()->GetRows(0).size(), 3u);
+    EXPECT_EQ(m_mgr->GetVideoTracks().GetCount(), 3);
+    EXPECT_EQ(Rows()->GetActiveRow(), Rows()->GetTrackRow(0, 1)) << "the clip's track, now at index 1";
+    EXPECT_EQ(Rows()->GetActiveRow()->GetItemCount(), 1);
+    EXPECT_EQ(Rows()->HasRemovableTrack(), 0);
+    EXPECT_EQ(m_dock->GetHeaderColumn()->GetCount(0), 3);
+    EXPECT_EQ(m_dock->GetHeaderColumn()->GetHeader(0, 1)->GetRow(), Rows()->GetTrackRow(0, 1));
+    EXPECT_EQ(m_dock->RemoveEmptyTracks(), 0);
+    video.clear();
+    audio.clear();
+    EXPECT_EQ(Rows()->RemoveEmptyTracks(video, audio), 0);
+}
+
 TEST_F(TimelineWindow, TheHeaderMenuInsertsNextToTheActiveTrackOnScreen)
 {
     CZETrackHeaderWnd* column = m_dock->GetHeaderColumn();

@@ -98,6 +98,8 @@ TEST_F(TrackHeader, HideAndMuteReachTheEngineTrack)
     EXPECT_TRUE(row->GetFlags() & ZE_ROW_VIDEO_HIDDEN);
     EXPECT_EQ(Rows()->GetActiveRow(), row) << "the button activates its track";
     EXPECT_EQ(v2->GetBackground(), 0x1C1C1Cu) << "dimmed";
+    const QImage dimmed = Picture(v2);
+    EXPECT_EQ(dimmed.pixel(dimmed.width() / 2, dimmed.height() - 3) & 0xFFFFFF, 0x1C1C1Cu);
     EXPECT_EQ(HideBits(0, 1) & 1, 1) << "the picture is hidden";
     v2->m_btnHide.SendMessage(ui::kit::BM_CLICK, 0, 0);
     EXPECT_EQ(HideBits(0, 1) & 1, 0);

@@ -74,7 +74,9 @@ std::vector<int> UsedIds()
                             // The date field's calendar: today, the title.
                             7799, 7801,
                             // The home screen: bar, header, recent projects.
-                            6061, 6108, 6165, 7224, 7225, 7226, 7230, 7231, 7232, 7234, 7235, 7236, 7237, 7239};
+                            6061, 6108, 6165, 7224, 7225, 7226, 7230, 7231, 7232, 7234, 7235, 7236, 7237, 7239,
+                            // The timeline: the zoom bar, the track headers and their menu.
+                            6135, 6136, 6137, 6171, 6957, 7117, 7118, 7119, 7238, 8100, 8101, 8102, 8103};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
@@ -83,9 +85,6 @@ std::vector<int> UsedIds()
         ids.push_back(id);
     // The player's control panel: its buttons' tooltips.
     for (int id : {6097, 6154, 6182, 6183, 6794, 6795, 6796, 6797, 6798, 6799, 6800, 6801, 6802, 6803, 7479})
-        ids.push_back(id);
-    // The timeline: the zoom bar, the track headers and their menu.
-    for (int id : {6135, 6136, 6137, 6171, 6957, 7117, 7118, 7119, 7238, 8100, 8101, 8102, 8103})
         ids.push_back(id);
     return ids;
 }

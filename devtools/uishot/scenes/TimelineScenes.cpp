@@ -1,0 +1,343 @@
+// The timeline: the whole dock on the real engine with clips of every kind
+// and state (video, picture, speed copy, blank, audio with its waveform;
+// selected, hovered, locked, expanded, an open effect row), the time ruler at
+// levels 0, 2 and 7, the track headers in their states, and the zoom bar.
+// The media are made in a temporary folder (the video by ffmpeg when it is
+// installed; the picture and the tone by the scene itself).
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ZEAppState.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEEngineHost.h"
+#include "ZEItemData.h"
+#include "ZEMediaData.h"
+#include "ZEScale.h"
+#include "ZEShotScene.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackHeader.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEWaitWnd.h"
+#include "ZEZoomCtrlBar.h"
+#include "ui/Window.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+constexpr gdi::COLORREF kFace = 0x111111;
+
+// A 16-bit mono WAV of a tone rising and falling in loudness.
+bool WriteTone(const QString& path, int seconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const int rate = 44100, samples = rate * seconds;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i) {
+        const double t = double(i) / rate;
+        const double loud = 0.15 + 0.8 * std::fabs(std::sin(t * 1.7));
+        out << qint16(std::lround(loud * 30000 * std::sin(2 * M_PI * 330 * t)));
+    }
+    return true;
+}
+
+// A picture of colour bars.
+bool WritePicture(const QString& path)
+{
+    QImage picture(320, 180, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    for (int i = 0; i < 7; ++i)
+        painter.fillRect(QRect(i * 320 / 7, 0, 320 / 7 + 1, 180), bars[i]);
+    painter.end();
+    return picture.save(path, "PNG");
+}
+
+// Ten seconds of ffmpeg's test pattern; false without ffmpeg.
+bool WriteVideo(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"),
+                                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                             QStringLiteral("testsrc2=size=160x90:rate=25"), QStringLiteral("-t"),
+                                             QStringLiteral("10"), QStringLiteral("-pix_fmt"),
+                                             QStringLiteral("yuv420p"), path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+// A top-level host with the dock filling it.
+class CTimelineHost {
+public:
+    bool Make(const char16_t* title, int width, int height)
+    {
+        m_window = std::make_unique<CZEShotColorWnd>(kFace);
+        if (!m_window->CreateEx(0, ZE_WaitWndClassName(), title, ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(20),
+                                ZE_ScaleInt(20), ZE_ScaleInt(width), ZE_ScaleInt(height), nullptr, 0))
+            return false;
+        m_dock = std::make_unique<CZETrackDockWnd>();
+        if (!m_dock->CreateDock(m_window.get(), 1))
+            return false;
+        m_dock->MoveWindow(0, 0, ZE_ScaleInt(width), ZE_ScaleInt(height), ui::TRUE);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+    void Reset()
+    {
+        m_dock.reset();
+        m_window.reset();
+    }
+
+    std::unique_ptr<CZEShotColorWnd> m_window;
+    std::unique_ptr<CZETrackDockWnd> m_dock;
+};
+
+// The engine, the state and the dock a timeline scene needs.
+class CTimelineSceneBase : public CZEShotScene {
+public:
+    ~CTimelineSceneBase() override
+    {
+        m_host.Reset();
+        m_engine.reset();
+        m_state.reset();
+    }
+
+protected:
+    bool MakeDock(const char16_t* title, int width, int height)
+    {
+        m_state = std::make_unique<CZEAppState>();
+        m_engine = CZEEngineHost::Load();
+        if (!m_host.Make(title, width, height))
+            return false;
+        AddTopLevel(*m_host.m_window);
+        return true;
+    }
+    CZETrackWnd* Rows() const { return m_host.m_dock->GetTrackWnd(); }
+    CZEClipMgr* Manager() const { return m_engine ? m_engine->GetManager() : nullptr; }
+    CZEMediaData* Load(const QString& path)
+    {
+        CZEClipMgr* manager = Manager();
+        if (!manager || path.isEmpty())
+            return nullptr;
+        const QByteArray utf8 = path.toUtf8();
+        return manager->LoadMediaFile(ZE_FromUtf8(utf8.constData()).GetString(), -1, -1);
+    }
+    // Frames [in, out] of media at the end of a row; the item index or -1.
+    int Add(int kind, int track, CZEMediaData* media, int in, int out, bool select, int speed = -1)
+    {
+        CZEClipMgr* manager = Manager();
+        CZETrackListCtrl* row = Rows()->GetTrackRow(kind, track);
+        if (!manager || !media || !row)
+            return -1;
+        SZE_TRACK_CLIP_OPT options;
+        options.in = in;
+        options.out = out;
+        if (speed != -1) {
+            options.clipIndex.m_nType = 1;
+            options.speedPercent = speed;
+        }
+        int index = -1;
+        CZETrackData* unit =
+            manager->InsertTrackMediaWithOptions(manager->TracksOfKind(kind), track, media, kind, index, &options);
+        return unit ? row->InsertClipItem(unit, index, true, select) : -1;
+    }
+
+    std::unique_ptr<CZEAppState> m_state;
+    std::unique_ptr<CZEEngineHost> m_engine;
+    CTimelineHost m_host;
+    QTemporaryDir m_media;
+};
+
+class CTimelineWindowScene : public CTimelineSceneBase {
+public:
+    bool Build() override
+    {
+        if (!MakeDock(u"Timeline", 1100, 520))
+            return false;
+        const QString tone = m_media.filePath(QStringLiteral("tone.wav"));
+        const QString bars = m_media.filePath(QStringLiteral("bars.png"));
+        const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
+        CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
+        CZEMediaData* barsMedia = WritePicture(bars) ? Load(bars) : nullptr;
+        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        CZETrackWnd* rows = Rows();
+        // A third video track and a second audio track.
+        dock->AddTrack(0, false, true);
+        dock->AddTrack(1, false, true);
+        // Zoomed so that the clips are wide enough for their titles.
+        dock->GetZoomBar()->SetZoom(40);
+        dock->ApplyZoom(40);
+        // V3: a video clip, a blank and a picture; its effect row open.
+        Add(0, 2, videoMedia, 0, 124, false);
+        if (CZEClipMgr* manager = Manager()) {
+            int index = -1;
+            CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), 2,
+                                                          manager->GetNormalPool()->GetBlank(), 0, index, 0, 40);
+            if (gap)
+                rows->GetTrackRow(0, 2)->InsertClipItem(gap, index, true, false);
+        }
+        Add(0, 2, barsMedia, 0, 99, false);
+        if (CZETrackHeader* header = dock->GetHeaderColumn()->GetHeader(0, 2))
+            header->SetEffectRowOpen(true);
+        // V2: a clip at 1.5 times its speed (selected), then a plain one.
+        Add(0, 1, videoMedia, 0, 149, false, 150);
+        Add(0, 1, videoMedia, 100, 199, false);
+        rows->GetTrackRow(0, 1)->SelectItem(0, 0x22, false);
+        // V1 (main): a picture and the video, one hovered.
+        Add(0, 0, barsMedia, 0, 74, false);
+        Add(0, 0, videoMedia, 50, 174, false);
+        if (CZETrackItem* item = rows->GetTrackRow(0, 0)->GetTrackItem(1))
+            item->m_nFlags |= ZE_LIST_ITEM_HOVERED;
+        // A1: the tone with its waveform; A2: locked, collapsed.
+        Add(1, 0, toneMedia, 0, 249, false);
+        Add(1, 1, toneMedia, 50, 199, false);
+        if (CZETrackHeader* header = dock->GetHeaderColumn()->GetHeader(1, 1)) {
+            header->SetExpanded(false);
+            header->SetLocked(true);
+        }
+        rows->ActivateRow(rows->GetTrackRow(0, 1), true);
+        rows->RecalcAllRows();
+        dock->SetPlayCursorPos(60, true);
+        dock->SetHScrollPos(0, true);
+        return true;
+    }
+};
+
+class CTimeRulerScene : public CZEShotScene {
+public:
+    ~CTimeRulerScene() override
+    {
+        m_rulers.clear();
+        m_window.reset();
+    }
+
+    bool Build() override
+    {
+        m_window = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
+        const int width = 900, height = 3 * 32 + 4 * 8;
+        if (!m_window->CreateEx(0, ZE_WaitWndClassName(), u"Rulers", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(20),
+                                ZE_ScaleInt(20), ZE_ScaleInt(width), ZE_ScaleInt(height), nullptr, 0))
+            return false;
+        AddTopLevel(*m_window);
+        // Level 0 (every frame a tick, labels every fifth), level 2 (a tick
+        // a second, labels every five), level 7 (labels by the hour).
+        const struct {
+            int length;
+            float zoom;
+        } rulers[] = {{200, 100}, {1000, 20}, {-1, 0}};
+        int y = ZE_ScaleInt(8);
+        for (const auto& r : rulers) {
+            auto ruler = std::make_unique<CZETrackRulerWnd>(nullptr);
+            if (!ruler->Create(m_window.get(), 1))
+                return false;
+            ruler->MoveWindow(0, y, ZE_ScaleInt(width), ZE_ScaleInt(32), ui::TRUE);
+            ruler->SetMaxSeconds(86399);
+            ruler->UpdatePageWidth();
+            // -1: a length whose whole fits the page at just under 0.004
+            // pixels per frame (a label an hour).
+            ruler->SetLength(r.length == -1 ? ruler->GetPageWidth() * 250 + 250 : r.length);
+            ruler->SetZoom(r.zoom, false);
+            m_rulers.push_back(std::move(ruler));
+            y += ZE_ScaleInt(32 + 8);
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEShotColorWnd> m_window;
+    std::vector<std::unique_ptr<CZETrackRulerWnd>> m_rulers;
+};
+
+class CTrackHeadersScene : public CTimelineSceneBase {
+public:
+    bool Build() override
+    {
+        if (!MakeDock(u"Headers", 420, 560))
+            return false;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        dock->AddTrack(0, false, true);
+        dock->AddTrack(1, false, true);
+        CZETrackHeaderWnd* column = dock->GetHeaderColumn();
+        // V3 renamed with its effect row open; V2's picture hidden; V1 (main)
+        // active; A1 (main) muted; A2 locked and collapsed.
+        if (CZETrackHeader* v3 = column->GetHeader(0, 2)) {
+            v3->UpdateLabel(u"Titles");
+            v3->SetEffectRowOpen(true);
+        }
+        if (CZETrackHeader* v2 = column->GetHeader(0, 1))
+            v2->SetVideoHidden(true);
+        if (CZETrackHeader* a1 = column->GetHeader(1, 0))
+            a1->SetAudioMuted(true);
+        if (CZETrackHeader* a2 = column->GetHeader(1, 1)) {
+            a2->SetExpanded(false);
+            a2->SetLocked(true);
+        }
+        Rows()->ActivateRow(Rows()->GetTrackRow(0, 0), true);
+        return true;
+    }
+};
+
+class CZoomBarScene : public CZEShotScene {
+public:
+    ~CZoomBarScene() override
+    {
+        m_bars.clear();
+        m_window.reset();
+    }
+
+    bool Build() override
+    {
+        m_window = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
+        if (!m_window->CreateEx(0, ZE_WaitWndClassName(), u"Zoom", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(20),
+                                ZE_ScaleInt(20), ZE_ScaleInt(200), ZE_ScaleInt(3 * 24 + 4 * 8), nullptr, 0))
+            return false;
+        AddTopLevel(*m_window);
+        int y = ZE_ScaleInt(8);
+        for (int zoom : {0, 25, 100}) {
+            auto bar = std::make_unique<CZEZoomCtrlBar>(m_window.get());
+            bar->SetZoom(zoom);
+            if (!bar->Create(m_window.get()))
+                return false;
+            bar->MoveWindow(ZE_ScaleInt(8), y, ZE_ScaleInt(177), ZE_ScaleInt(24), ui::TRUE);
+            bar->ShowWindow(ui::SW_SHOW);
+            m_bars.push_back(std::move(bar));
+            y += ZE_ScaleInt(24 + 8);
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEShotColorWnd> m_window;
+    std::vector<std::unique_ptr<CZEZoomCtrlBar>> m_bars;
+};
+
+} // namespace
+
+ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
+ZE_SHOT_SCENE(time-ruler, CTimeRulerScene);
+ZE_SHOT_SCENE(track-headers, CTrackHeadersScene);
+ZE_SHOT_SCENE(zoom-bar, CZoomBarScene);
