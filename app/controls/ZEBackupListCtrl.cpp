@@ -184,6 +184,17 @@ void CZEFileListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
     dc->FillSolidRect(client, kBackground);
 }
 
+void CZEFileListCtrl::PopupPathTip(CZEToolTipCtrl& tip, CZEListItem* item, ui::POINT at)
+{
+    ClientToScreen(&at);
+    tip.m_nFixedX = at.x;
+    tip.m_nFixedY = at.y;
+    const auto* row = dynamic_cast<CZEFileListItem*>(item);
+    const VXWChar* path = row && row->m_pData ? row->m_pData->GetName() : nullptr;
+    tip.SetText(path ? std::u16string(path) : std::u16string());
+    tip.Popup(at);
+}
+
 CZEBackupListCtrl::CZEBackupListCtrl() = default;
 
 int CZEBackupListCtrl::AddBackupItem(CZEBackupFileData* data, int index)
@@ -265,13 +276,7 @@ void CZEBadFileListCtrl::UpdateTip()
     const int rowHeight = m_itemSize.cy;
     ui::POINT at{ZE_ScaleInt(7) + ZE_ScaleInt(10),
                  (m_hover.index - m_nFirstVisible + 1) * rowHeight + 2 + GetItemTop(m_nFirstVisible)};
-    ClientToScreen(&at);
-    m_pToolTip->m_nFixedX = at.x;
-    m_pToolTip->m_nFixedY = at.y;
-    const auto* row = dynamic_cast<CZEFileListItem*>(m_hover.item);
-    const VXWChar* path = row && row->m_pData ? row->m_pData->GetName() : nullptr;
-    m_pToolTip->SetText(path ? std::u16string(path) : std::u16string());
-    m_pToolTip->Popup(at);
+    PopupPathTip(*m_pToolTip, m_hover.item, at);
 }
 
 ui::LRESULT CZEBadFileListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -81,6 +81,11 @@ public:
     // Deletes every row's record and every row; the list is left empty.
     virtual void DeleteAllItems();
     void DrawBackground(gdi::Dc* dc, const ui::POINT* offset) override;
+
+protected:
+    // Pops tip up at the client point at, fixed there, with the path (the
+    // record's name) of row item; an empty text for a row without one.
+    void PopupPathTip(CZEToolTipCtrl& tip, CZEListItem* item, ui::POINT at);
 };
 
 class CZEBackupListCtrl : public CZEFileListCtrl {

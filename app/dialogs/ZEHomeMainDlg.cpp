@@ -159,13 +159,7 @@ void CZEHomeProjectListCtrl::UpdateTip()
         return;
     m_nTipIndex = m_hover.index;
     ui::POINT at{S(7), S(2) + (m_hover.index - m_nFirstVisible + 1) * m_itemSize.cy + GetItemTop(m_nFirstVisible)};
-    ClientToScreen(&at);
-    m_pToolTip->m_nFixedX = at.x;
-    m_pToolTip->m_nFixedY = at.y;
-    const auto* row = dynamic_cast<CZEFileListItem*>(m_hover.item);
-    const VXWChar* path = row && row->m_pData ? row->m_pData->GetName() : nullptr;
-    m_pToolTip->SetText(path ? std::u16string(path) : std::u16string());
-    m_pToolTip->Popup(at);
+    PopupPathTip(*m_pToolTip, m_hover.item, at);
 }
 
 ui::LRESULT CZEHomeProjectListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
