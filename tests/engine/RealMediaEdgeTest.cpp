@@ -78,10 +78,9 @@ TEST_F(RealMediaEdgeTest, PreviewAfterTheLastFramesThumbnailReadsOnlyRealPicture
         }
         s_host->ClearCalls();
         m_if->PreviewClip(clip.get());
-        // The consumer renders the clip's frame on its own thread; this
-        // fixture's host (no window) is not told of it, so the wait ends at
-        // its limit. A read past a picture stops the program meanwhile.
-        Shown();
+        // The consumer renders the clip's frame on its own thread and tells
+        // the host; a read past a picture stops the program before that.
+        EXPECT_TRUE(Shown());
         m_if->StopPreview();
     }
 }
