@@ -132,7 +132,7 @@ TEST_F(RealMediaTest, FirstQueriesAnswerTheMediasOwnFacts)
 
         const int length = m_if->GetClipLength(clip.get());
         EXPECT_NEAR(length, c.seconds * ProjectRate(), 1.0);
-        EXPECT_NEAR(m_if->GetClipOriginalFrames(clip.get()), c.frames, 1);
+        EXPECT_EQ(m_if->GetClipOriginalFrames(clip.get()), c.frames);
         SVX_MTIME duration;
         EXPECT_EQ(m_if->GetDurationTime(clip.get(), &duration), length);
         EXPECT_NEAR(FramesOf(duration, ProjectRate()), length, 1);
