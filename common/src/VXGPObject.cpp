@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "VXInterface.h"
 #include "VXCObjUnit.h"
-#include "VXEngineHandler.h"
+#include "VXHostFacts.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPObjAtt.h"
 #include "VXGPUnitPicker.h"
@@ -108,8 +107,8 @@ int CVXGPObject::GetUnitPageRatio(const CVXFSize& native, CVXFSize& out) const
     const int b = int(std::nearbyint(r * native.width));
     const int c = int(std::nearbyint(r * native.height));
     int frame[2] = {0, 0};
-    if (g_pEngIFHandler)
-        g_pEngIFHandler->GetPreviewSize(frame, nullptr);
+    if (CVXHostFacts* host = VXHost_Facts())
+        host->GetPreviewSize(frame, nullptr);
     if (b <= 0 || c <= 0 || frame[0] <= 0 || frame[1] <= 0) {
         out.Set(1.0f, 1.0f);
         return 0;

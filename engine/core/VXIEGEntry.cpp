@@ -3,16 +3,23 @@
 #include "VXEngineHandler.h"
 #include "VXIEG.h"
 #include "VXIFHandler.h"
+#include "VXInterfaceHostFacts.h"
 #include "VXLog.h"
 
 CVXIFHandler* g_pVXIFHandler = nullptr;
 
 namespace {
 
+// What the lower layers ask of the loaded engine.
+CVXInterfaceHostFacts* g_pHostFacts = nullptr;
+
 // Stop steps 1-5; also the clean-up of a failed load.
 void DestroyInterface()
 {
     CVXIFHandler* handler = g_pVXIFHandler;
+    VXHost_SetFacts(nullptr);
+    delete g_pHostFacts;
+    g_pHostFacts = nullptr;
     VXEffect_RemoveEngineCatalogues();
     handler->StopEngine();
     CVXLog::Close();
@@ -35,6 +42,8 @@ VX_EXTERN_C CVXInterface* VXIEG_Load(VXHostCallback callback)
         return nullptr;
     }
     g_pVXIFHandler->ListCodecs();
+    g_pHostFacts = new CVXInterfaceHostFacts(g_pVXIFHandler);
+    VXHost_SetFacts(g_pHostFacts);
     g_pEngIFHandler = g_pVXIFHandler;
     return g_pEngIFHandler;
 }

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "VXEngineHandler.h"
-#include "VXInterface.h"
+#include "VXHostFacts.h"
 #include "VXMICore.h"
 #include "VXMIProfile.h"
 #include "vxmlcore.h"
@@ -256,9 +255,10 @@ void CVXMIProducer::GetClipResolution(int& width, int& height)
         return;
     width = GetInt("width");
     height = GetInt("height");
-    if (width == 0 && height == 0 && g_pEngIFHandler) {
+    CVXHostFacts* host = VXHost_Facts();
+    if (width == 0 && height == 0 && host) {
         int size[2] = {0, 0};
-        g_pEngIFHandler->GetPreviewSize(size, nullptr);
+        host->GetPreviewSize(size, nullptr);
         width = size[0];
         height = size[1];
     }

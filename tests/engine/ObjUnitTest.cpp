@@ -20,6 +20,7 @@
 #include "VXIEGPUnitFeature.h"
 #include "VXIEGPUnitPicker.h"
 #include "VXIEObjUnit.h"
+#include "VXInterfaceHostFacts.h"
 #include "VXLogBrush.h"
 #include "VXMotionData.h"
 #include "VXNullInterface.h"
@@ -52,7 +53,7 @@ using ObjUnitPtr = std::unique_ptr<CVXIFObjUnit, ObjUnitRelease>;
 // still-picture seconds (kind 4, key 17; -1: not set). Published while it lives.
 class TestHost : public CVXNullInterface {
 public:
-    TestHost() : m_pSaved(g_pEngIFHandler) { g_pEngIFHandler = this; }
+    TestHost() : m_pSaved(g_pEngIFHandler), m_facts(this) { g_pEngIFHandler = this; }
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
     ~TestHost() override { g_pEngIFHandler = m_pSaved; }
@@ -77,6 +78,7 @@ public:
 
 private:
     CVXInterface* m_pSaved;
+    CVXScopedHostFacts m_facts;
 };
 
 // Text and picture units on generated producers of a 30 fps profile.

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "VXEngineHandler.h"
+#include "VXInterfaceHostFacts.h"
 #include "VXMIFactory.h"
 #include "VXMIProfile.h"
 #include "VXMltTest.h"
@@ -52,13 +52,15 @@ private:
     static inline CVXMIFactory* s_factory = nullptr;
 };
 
-// Sets the engine's interface for one test and clears it afterwards.
+// Registers an engine's facts for one test and withdraws them afterwards.
 class ScopedEngine {
 public:
-    explicit ScopedEngine(CVXInterface* engine) { g_pEngIFHandler = engine; }
+    explicit ScopedEngine(CVXInterface* engine) : m_facts(engine) {}
     ScopedEngine(const ScopedEngine&) = delete;
     ScopedEngine& operator=(const ScopedEngine&) = delete;
-    ~ScopedEngine() { g_pEngIFHandler = nullptr; }
+
+private:
+    CVXScopedHostFacts m_facts;
 };
 
 // An engine that answers a fixed preview size.

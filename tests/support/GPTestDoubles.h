@@ -6,7 +6,7 @@
 
 #include "VXNullInterface.h"
 #include "VXCObjUnit.h"
-#include "VXEngineHandler.h"
+#include "VXInterfaceHostFacts.h"
 #include "VXGPUnitPicker.h"
 #include "VXLogObject.h"
 
@@ -15,10 +15,9 @@ namespace gptest {
 // Publishes an engine answering a fixed frame size for one scope.
 class ScopedPreviewEngine : public CVXNullInterface {
 public:
-    ScopedPreviewEngine(int width, int height) : m_width(width), m_height(height) { g_pEngIFHandler = this; }
+    ScopedPreviewEngine(int width, int height) : m_width(width), m_height(height), m_facts(this) {}
     ScopedPreviewEngine(const ScopedPreviewEngine&) = delete;
     ScopedPreviewEngine& operator=(const ScopedPreviewEngine&) = delete;
-    ~ScopedPreviewEngine() override { g_pEngIFHandler = nullptr; }
 
     void GetPreviewSize(int* size, int* flag) override
     {
@@ -31,6 +30,7 @@ public:
 private:
     int m_width;
     int m_height;
+    CVXScopedHostFacts m_facts;
 };
 
 class FakeRenderUnit final : public CVXCObjUnit {

@@ -6,8 +6,7 @@
 #include <mutex>
 #include <set>
 
-#include "VXEngineHandler.h"
-#include "VXInterface.h"
+#include "VXHostFacts.h"
 
 CVXDRPixels::~CVXDRPixels()
 {
@@ -111,7 +110,8 @@ int VXDR_ParseProxyArgument(const char* text, SVX_DR_PROXY_ARG& arg)
 int VXDR_DefaultSeconds(int key)
 {
     int seconds = 4;
-    if (g_pEngIFHandler && !g_pEngIFHandler->GetExportValue(4, key, &seconds))
+    CVXHostFacts* host = VXHost_Facts();
+    if (host && !host->GetExportValue(4, key, &seconds))
         seconds = 4;
     return seconds;
 }

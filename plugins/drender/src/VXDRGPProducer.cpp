@@ -4,12 +4,11 @@
 #include <new>
 
 #include "VXDRServices.h"
-#include "VXEngineHandler.h"
 #include "VXGPImg.h"
 #include "VXGPPaint.h"
 #include "VXGPText.h"
 #include "VXImageFunc.h"
-#include "VXInterface.h"
+#include "VXHostFacts.h"
 #include "VXMotionData.h"
 
 namespace {
@@ -291,8 +290,8 @@ int CVXDRGPTextProducer::SetData(int kind, void* data)
     switch (kind) {
     case EVX_CLIPAGENT_REFRESH: {
         int size[2] = {0, 0};
-        if (g_pEngIFHandler)
-            g_pEngIFHandler->GetOutputSize(size, nullptr);
+        if (CVXHostFacts* host = VXHost_Facts())
+            host->GetOutputSize(size, nullptr);
         Layout(size[0], size[1]);
         return 1;
     }
@@ -301,8 +300,8 @@ int CVXDRGPTextProducer::SetData(int kind, void* data)
         if (m_pObject) {
             ST_SIZE in = kTitlePage;
             ST_SIZE out;
-            if (g_pEngIFHandler)
-                g_pEngIFHandler->FitSize(&in, &out);
+            if (CVXHostFacts* host = VXHost_Facts())
+                host->FitSize(&in, &out);
             // An engine that answers no size (or none): the producer's profile.
             if ((out.width <= 0 || out.height <= 0) && m_producer) {
                 mlt_profile profile = mlt_service_profile(MLT_PRODUCER_SERVICE(m_producer));
@@ -394,8 +393,8 @@ mlt_frame CVXDRGPTextProducer::GetFrame(int)
     if (frame) {
         int output[2] = {0, 0};
         int exporting = 0;
-        if (g_pEngIFHandler)
-            g_pEngIFHandler->GetOutputSize(output, &exporting);
+        if (CVXHostFacts* host = VXHost_Facts())
+            host->GetOutputSize(output, &exporting);
         if (!exporting) {
             mlt_profile profile = mlt_service_profile(MLT_PRODUCER_SERVICE(m_producer));
             output[0] = mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "width");

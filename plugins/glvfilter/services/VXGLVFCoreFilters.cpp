@@ -10,14 +10,13 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "VXEngineHandler.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFManager.h"
 #include "VXGLVFResizeEffect.h"
 #include "VXGLVFScaleEffect.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFServices.h"
-#include "VXInterface.h"
+#include "VXHostFacts.h"
 
 namespace {
 
@@ -45,7 +44,8 @@ int ClipInt(mlt_frame frame, const char* name)
 // Without the engine (melt, tests) nothing is exported.
 int ExportState()
 {
-    return g_pEngIFHandler ? g_pEngIFHandler->GetExportState(nullptr) : 0;
+    CVXHostFacts* host = VXHost_Facts();
+    return host ? host->GetExportState(nullptr) : 0;
 }
 
 int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
@@ -125,9 +125,9 @@ Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
         requested = {e, f};
     Size out{profile->width, profile->height};
     int exporting = 0;
-    if (g_pEngIFHandler) {
+    if (CVXHostFacts* host = VXHost_Facts()) {
         int size[2] = {profile->width, profile->height};
-        g_pEngIFHandler->GetOutputSize(size, &exporting);
+        host->GetOutputSize(size, &exporting);
         out = {size[0], size[1]};
     }
     bool changed = false;

@@ -4,8 +4,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "VXEngineHandler.h"
-#include "VXInterface.h"
+#include "VXHostFacts.h"
 
 namespace {
 
@@ -63,7 +62,8 @@ STVXGLVF_CLOCK_TIME VXGLVF_ClockTime(mlt_properties props, mlt_frame frame, bool
     const int captured = mlt_properties_get_int(props, "Running_Export_Mode");
     // Before the engine loads there is no interface: not exporting.
     int pending = 0;
-    const int state = g_pEngIFHandler ? g_pEngIFHandler->GetExportState(&pending) : 0;
+    CVXHostFacts* host = VXHost_Facts();
+    const int state = host ? host->GetExportState(&pending) : 0;
     if (state == kExporting && (captured || pending))
         return out; // keep the captured (or configured) time
     if (state == kExporting) {

@@ -7,7 +7,7 @@
 
 #include <ctime>
 
-#include "VXEngineHandler.h"
+#include "VXInterfaceHostFacts.h"
 #include "VXGLVFShapeClock.h"
 #include "VXNullInterface.h"
 
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        g_pEngIFHandler = nullptr;
+        VXHost_SetFacts(nullptr);
         VXGLVF_SetWallClock(m_previousClock);
         if (m_tz)
             setenv("TZ", m_tz->c_str(), 1);
@@ -100,6 +100,7 @@ protected:
     mlt_producer m_producer = nullptr;
     mlt_filter m_filter = nullptr;
     TestEngine m_engine;
+    CVXInterfaceHostFacts m_facts{&m_engine};
 
 private:
     std::optional<std::string> m_tz;
@@ -114,7 +115,7 @@ private:
 TEST_F(ClockServiceTest, PreviewShowsTheWallClock)
 {
     ASSERT_NE(MakeClock("VXGLVF.Shape.Analog.Clock"), nullptr);
-    ASSERT_EQ(g_pEngIFHandler, nullptr);
+    ASSERT_EQ(VXHost_Facts(), nullptr);
     EXPECT_EQ(Shown(0), (std::array<int, 3>{3, 4, 5}));
     EXPECT_EQ(*Effect(m_filter)->Int("time_speed"), 1);
     EXPECT_EQ(*Effect(m_filter)->Int("current_time"), 1);
@@ -143,7 +144,7 @@ TEST_F(ClockServiceTest, ConfiguredTimeKeepsItsValuesAndSpeed)
 {
     ASSERT_NE(MakeClock("VXGLVF.Shape.Digital.Clock", 0), nullptr);
     m_engine.state = 2;
-    g_pEngIFHandler = &m_engine;
+    VXHost_SetFacts(&m_facts);
     EXPECT_EQ(Shown(), (std::array<int, 3>{7, 8, 9}));
     EXPECT_EQ(*Effect(m_filter)->Int("time_speed"), 5);
     EXPECT_EQ(Prop("Running_Export_Mode"), 0);
@@ -162,7 +163,7 @@ TEST_F(ClockServiceTest, TheFiveActions)
     const Case cases[] = {
         {1, 2, 0, kKeep}, {1, 0, 1, kPreview}, {0, 1, 0, kPreview}, {0, 2, 1, kKeep}, {0, 2, 0, kExportStart},
     };
-    g_pEngIFHandler = &m_engine;
+    VXHost_SetFacts(&m_facts);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.answer) + " " + std::to_string(c.pending));
         ASSERT_NE(MakeClock("VXGLVF.Shape.Analog.Clock"), nullptr);
@@ -195,7 +196,7 @@ TEST_F(ClockServiceTest, AnExportCapturesOnceAndAPreviewReleases)
 {
     ASSERT_NE(MakeClock("VXGLVF.Shape.Digital.Clock"), nullptr);
     m_engine.state = 2;
-    g_pEngIFHandler = &m_engine;
+    VXHost_SetFacts(&m_facts);
     EXPECT_EQ(Shown(0), (std::array<int, 3>{15, 4, 5}));
     EXPECT_EQ(Prop("Running_Export_Mode"), 1);
     g_now += 60;
@@ -216,7 +217,7 @@ TEST_F(ClockServiceTest, AFailedLocalTimeGivesMinusOne)
     ASSERT_NE(MakeClock("VXGLVF.Shape.Analog.Clock"), nullptr);
     EXPECT_EQ(Shown(), (std::array<int, 3>{-1, -1, -1}));
     m_engine.state = 2;
-    g_pEngIFHandler = &m_engine;
+    VXHost_SetFacts(&m_facts);
     EXPECT_EQ(Shown(1), (std::array<int, 3>{-1, -1, -1}));
     EXPECT_EQ(Prop("Prop.Hour"), -1);
     EXPECT_EQ(Prop("Running_Export_Mode"), 1);

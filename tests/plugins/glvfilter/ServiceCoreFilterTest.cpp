@@ -4,7 +4,7 @@
 // motion and text effects, and the text filter's texture limit.
 #include "ServiceTestSupport.h"
 
-#include "VXEngineHandler.h"
+#include "VXInterfaceHostFacts.h"
 #include "VXGLVFBitmapEffect.h"
 #include "VXGLVFMotionEffect.h"
 #include "VXGLVFTextEffect.h"
@@ -115,7 +115,7 @@ protected:
     };
     void TearDown() override
     {
-        g_pEngIFHandler = nullptr;
+        VXHost_SetFacts(nullptr);
         CoreFilterTest::TearDown();
     }
     static int Record(mlt_frame frame, uint8_t**, mlt_image_format*, int* width, int* height, int)
@@ -131,6 +131,7 @@ protected:
         return frame;
     }
     Engine m_engine;
+    CVXInterfaceHostFacts m_facts{&m_engine};
 };
 
 TEST_F(ResampleRequestTest, LargeVideosAreHalvedOutsideExportsAndOnlyAbove4KDuringThem)
@@ -154,7 +155,7 @@ TEST_F(ResampleRequestTest, LargeVideosAreHalvedOutsideExportsAndOnlyAbove4KDuri
         SCOPED_TRACE(c.name);
         m_engine.exporting = c.exporting;
         m_engine.output[0] = c.output[0], m_engine.output[1] = c.output[1];
-        g_pEngIFHandler = &m_engine;
+        VXHost_SetFacts(&m_facts);
         mlt_producer producer = nullptr;
         Clip(nullptr, &producer);
         ASSERT_NE(producer, nullptr);
