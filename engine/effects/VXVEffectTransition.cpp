@@ -24,14 +24,14 @@ Interface* Make()
 }
 
 constexpr CVXIFTransFilter* (*kTransFilterMakers[])() = {
-#define VX_TRANSFILTER_MAKER(kind, Name, service) Make<CVXVETFilter##Name, CVXIFTransFilter>,
+#define VX_TRANSFILTER_MAKER(kind, Name, service) Make<Name, CVXIFTransFilter>,
     VX_TRANSFILTER_KINDS(VX_TRANSFILTER_MAKER)
 #undef VX_TRANSFILTER_MAKER
 };
 static_assert(std::size(kTransFilterMakers) == 35);
 
 constexpr CVXIFTransition* (*kTransitionMakers[])() = {
-#define VX_TRANSITION_MAKER(kind, Name, service) Make<CVXVETransition##Name, CVXIFTransition>,
+#define VX_TRANSITION_MAKER(kind, Name, service) Make<Name, CVXIFTransition>,
     VX_TRANSITION_KINDS(VX_TRANSITION_MAKER)
 #undef VX_TRANSITION_MAKER
 };

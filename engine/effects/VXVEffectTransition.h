@@ -47,17 +47,17 @@ protected:
 };
 
 #define VX_DECLARE_TRANSFILTER(kind, Name, service)                                              \
-    class VX_API CVXVETFilter##Name final : public CVXVEffectTransFilter {                       \
+    class VX_API Name final : public CVXVEffectTransFilter {                                     \
     public:                                                                                      \
-        CVXVETFilter##Name() : CVXVEffectTransFilter(service) {}                                 \
+        Name() : CVXVEffectTransFilter(service) {}                                               \
     };
 VX_TRANSFILTER_KINDS(VX_DECLARE_TRANSFILTER)
 #undef VX_DECLARE_TRANSFILTER
 
 #define VX_DECLARE_TRANSITION(kind, Name, service)                                               \
-    class VX_API CVXVETransition##Name final : public CVXVEffectTransition {                     \
+    class VX_API Name final : public CVXVEffectTransition {                                      \
     public:                                                                                      \
-        CVXVETransition##Name() : CVXVEffectTransition(service) {}                               \
+        Name() : CVXVEffectTransition(service) {}                                                \
     };
 VX_TRANSITION_KINDS(VX_DECLARE_TRANSITION)
 #undef VX_DECLARE_TRANSITION

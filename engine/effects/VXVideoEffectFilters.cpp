@@ -10,7 +10,7 @@ namespace {
 
 constexpr SVX_EFFECT_CLASS kRows[] = {
 #define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_)                           \
-    VXVideoEffectRow(kind_, "CVXVEFilter" #Name, service_, EVX_EFFAM_##family_, \
+    VXVideoEffectRow(kind_, #Name, service_, EVX_EFFAM_##family_, \
                      VXEffect_GeometryHooks(EVX_EFFAM_##family_, kind_)),
     VX_VIDEO_EFFECT_KINDS(VX_VIDEO_EFFECT_ROW)
 #undef VX_VIDEO_EFFECT_ROW
@@ -33,7 +33,7 @@ CVXIEFilter* Make()
 }
 
 constexpr CVXIEFilter* (*kMakers[])() = {
-#define VX_VIDEO_EFFECT_MAKER(kind, Name, service, family) Make<CVXVEFilter##Name>,
+#define VX_VIDEO_EFFECT_MAKER(kind, Name, service, family) Make<Name>,
     VX_VIDEO_EFFECT_KINDS(VX_VIDEO_EFFECT_MAKER)
 #undef VX_VIDEO_EFFECT_MAKER
 };
@@ -42,7 +42,7 @@ static_assert(std::size(kMakers) == std::size(kRows));
 } // namespace
 
 #define VX_DEFINE_VIDEO_EFFECT(kind, Name, service, family) \
-    CVXVEFilter##Name::CVXVEFilter##Name() : CVXEffectClass(kRows[kind - 1]) {}
+    Name::Name() : CVXEffectClass(kRows[kind - 1]) {}
 VX_VIDEO_EFFECT_KINDS(VX_DEFINE_VIDEO_EFFECT)
 #undef VX_DEFINE_VIDEO_EFFECT
 

@@ -11,7 +11,7 @@
 #include "VXVideoEffectKinds.h"
 
 #define VX_DECLARE_VIDEO_EFFECT(kind, Name, service, family) \
-    VX_EFFECT_ROW_CLASS(CVXVEFilter##Name, CVXVEffectFilter);
+    VX_EFFECT_ROW_CLASS(Name, CVXVEffectFilter);
 VX_VIDEO_EFFECT_KINDS(VX_DECLARE_VIDEO_EFFECT)
 #undef VX_DECLARE_VIDEO_EFFECT
 
