@@ -1,31 +1,52 @@
-# The lower layers (common, mlobjects, the plug-ins) reach the engine only
-# through what VXCommon declares: no file of theirs includes an engine header.
+# The include arrows run one way, from higher layers to lower ones:
+# - common, mlobjects and the plug-ins reach the engine only through what
+#   VXCommon declares, so no file of theirs includes an engine header;
+# - in the engine, the effects and units build on its base only, and the base
+#   on neither them nor the host side (core).
 # Usage: cmake -DROOT=<checkout> -P LayerIncludes.cmake
 cmake_policy(VERSION 3.20)
-file(GLOB_RECURSE engine_headers RELATIVE ${ROOT} ${ROOT}/engine/*.h)
-set(names "")
-foreach(header IN LISTS engine_headers)
-  get_filename_component(name ${header} NAME)
-  list(APPEND names ${name})
-endforeach()
-set(faults "")
-foreach(folder common mlobjects plugins)
-  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.c)
-  foreach(source IN LISTS sources)
-    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE ".*\"([^\"]*)\".*" "\\1" included "${line}")
-      get_filename_component(included ${included} NAME)
-      if(included IN_LIST names)
-        file(RELATIVE_PATH shown ${ROOT} ${source})
-        list(APPEND faults "${shown} includes ${included}")
-      endif()
+
+# Header names (without folders) under the given folders of ROOT.
+function(header_names out)
+  set(names "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE headers ${ROOT}/${folder}/*.h)
+    foreach(header IN LISTS headers)
+      get_filename_component(name ${header} NAME)
+      list(APPEND names ${name})
     endforeach()
   endforeach()
-endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+# Files under the folders of `below` include none of the headers of `above`.
+function(check below above)
+  header_names(names ${above})
+  string(REPLACE ";" "," text "${above}")
+  foreach(folder IN LISTS below)
+    file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.c)
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE ".*\"([^\"]*)\".*" "\\1" included "${line}")
+        get_filename_component(included ${included} NAME)
+        if(included IN_LIST names)
+          file(RELATIVE_PATH shown ${ROOT} ${source})
+          list(APPEND faults "${shown} includes ${included} (${text})")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(faults ${faults} PARENT_SCOPE)
+endfunction()
+
+check("common;mlobjects;plugins" "engine")
+check("engine/effects;engine/units" "engine/core")
+check("engine/base" "engine/core;engine/effects;engine/units")
+
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Engine headers below the engine:\n  ${text}")
+  message(FATAL_ERROR "Includes against the layers:\n  ${text}")
 endif()
-list(LENGTH names count)
-message(STATUS "No engine header (of ${count}) is included by common, mlobjects or the plug-ins")
+message(STATUS "Every include runs from a higher layer to a lower one")

@@ -2,6 +2,7 @@
 
 #include <framework/mlt.h>
 
+#include "VXEffectFactory.h"
 #include "VXGCUnitMgr.h"
 #include "VXGLController.h"
 #include "VXH264Probe.h"
@@ -19,6 +20,18 @@
 #include "VXResMgr.h"
 
 CVXEngine* g_pVXEngine = nullptr;
+
+namespace {
+
+// The effects make their framework filters on the preview profile.
+CVXMIProfile* PreviewProfile()
+{
+    CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
+    return controller ? controller->GetPreviewProfile() : nullptr;
+}
+const bool kProfileSourceSet = (VXEffect_SetProfileSource(&PreviewProfile), true);
+
+} // namespace
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include <cstdlib>
 
 #include "VXEffectCatalogue.h"
-#include "VXEngine.h"
-#include "VXGLController.h"
 #include "VXIEFilter.h"
 #include "VXLog.h"
 #include "VXMIAniKeyFrame.h"
@@ -16,6 +14,7 @@
 namespace {
 
 std::atomic<CVXEffectCatalogue*> s_catalogue{nullptr};
+std::atomic<VXEffectProfileSource> s_profileSource{nullptr};
 
 // The kinds 1..count of each category.
 struct SCategoryKinds {
@@ -73,8 +72,13 @@ CVXIEFilter* VXEffect_CreateFilter(int category, int kind)
 
 CVXMIProfile* VXEffect_Profile()
 {
-    CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
-    return controller ? controller->GetPreviewProfile() : nullptr;
+    const VXEffectProfileSource source = s_profileSource.load();
+    return source ? source() : nullptr;
+}
+
+void VXEffect_SetProfileSource(VXEffectProfileSource source)
+{
+    s_profileSource.store(source);
 }
 
 CVXMIFilter* VXEffect_NewFrameworkFilter(const char* service, CVXMIProfile* profile)

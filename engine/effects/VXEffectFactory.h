@@ -18,6 +18,10 @@ VX_API CVXIEFilter* VXEffect_CreateFilter(int category, int kind);
 // The profile effects are made on and take their frame rate from: the
 // engine's preview profile; null without a loaded engine.
 VX_API CVXMIProfile* VXEffect_Profile();
+// Where that profile comes from: the engine sets it, so the effects need not
+// know the engine object or its controllers.
+using VXEffectProfileSource = CVXMIProfile* (*)();
+VX_API void VXEffect_SetProfileSource(VXEffectProfileSource source);
 
 // A new framework filter of the service (the caller owns the wrapper) on
 // profile, or on the engine's preview profile when profile is null. Null

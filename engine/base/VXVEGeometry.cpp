@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "VXIFHandler.h"
+#include "VXHostFacts.h"
 #include "VXImageFunc.h"
 
 namespace vxgeo {
@@ -44,8 +44,8 @@ int WholeUnits(float value, float per)
 ST_SIZE EngineFrameSize()
 {
     int size[2] = {0, 0};
-    if (g_pVXIFHandler)
-        g_pVXIFHandler->GetPreviewSize(size, nullptr);
+    if (CVXHostFacts* host = VXHost_Facts())
+        host->GetPreviewSize(size, nullptr);
     return {size[0], size[1]};
 }
 
