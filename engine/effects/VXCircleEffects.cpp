@@ -162,15 +162,8 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
     vxgeo::CopyProperties(kCopied, KindOf(to), *sourceFramework, *framework);
 }
 
-// The values each circle animates after "size", "pos_x" and "pos_y", in
-// declaration order: key name, id, and whether the key is a float.
-struct SKeyedValue {
-    int kind;
-    int id;
-    const char* key;
-    bool real;
-};
-
+// The values each circle animates after "size", "pos_x" and "pos_y".
+using vxgeo::SKeyedValue;
 constexpr SKeyedValue kKeyed[] = {
     {13, 100, "RotateAngle", true}, {13, 101, "LineWidth", false},       {13, 102, "StartPos1", false},
     {13, 103, "EndPos1", false},    {154, 100, "height", false},         {191, 101, "RotateAngle", true},
@@ -179,10 +172,14 @@ constexpr SKeyedValue kKeyed[] = {
 
 const SKeyedValue* FindKeyed(int kind, int id)
 {
-    for (const SKeyedValue& value : kKeyed)
-        if (value.kind == kind && value.id == id)
-            return &value;
-    return nullptr;
+    return vxgeo::FindKeyed(kKeyed, kind, id);
+}
+
+// An id whose plain value is an int.
+bool IsWholeId(int kind, int id)
+{
+    const SPlainValue* plain = vxgeo::FindPlain(kPlain, kind, id);
+    return plain && !plain->real;
 }
 
 constexpr const char* kCircleKeys[3] = {"size", "pos_x", "pos_y"};
@@ -205,14 +202,7 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
         list->AddObject("size", framework->GetFloat("size"));
         list->AddObject("pos_x", part->Fields().position[0]);
         list->AddObject("pos_y", part->Fields().position[1]);
-        for (const SKeyedValue& value : kKeyed) {
-            if (value.kind != kind)
-                continue;
-            if (value.real)
-                list->AddObject(value.key, framework->GetFloat(value.key));
-            else
-                list->AddObject(value.key, framework->GetInt(value.key));
-        }
+        vxgeo::DeclareKeyed(kKeyed, kind, *framework, *list);
     }
     CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
     int in = 0;
@@ -225,17 +215,7 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
         float v = fresh ? framework->GetFloat(key) : list->GetKeyFrameFloatValue(key, position);
         list->SetKeyFrameValue(key, index, &v);
     }
-    for (const SKeyedValue& value : kKeyed) {
-        if (value.kind != kind)
-            continue;
-        if (value.real) {
-            float v = fresh ? framework->GetFloat(value.key) : list->GetKeyFrameFloatValue(value.key, position);
-            list->SetKeyFrameValue(value.key, index, &v);
-        } else {
-            int32_t v = fresh ? framework->GetInt(value.key) : list->GetKeyFrameIntValue(value.key, position);
-            list->SetKeyFrameValue(value.key, index, &v);
-        }
-    }
+    vxgeo::WriteKeyed(kKeyed, kind, fresh, *framework, *list, index, position);
     return true;
 }
 
@@ -250,22 +230,7 @@ bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, in
         return true;
     *answer = 1;
     if (keyed) {
-        const SPlainValue* plain = vxgeo::FindPlain(kPlain, kind, id);
-        if (keyed->real) {
-            float v;
-            if (plain && !plain->real) {
-                int32_t whole;
-                std::memcpy(&whole, in, sizeof whole);
-                v = static_cast<float>(whole);
-            } else {
-                std::memcpy(&v, in, sizeof v);
-            }
-            list->SetKeyFrameValue(keyed->key, index, &v);
-        } else {
-            int32_t v;
-            std::memcpy(&v, in, sizeof v);
-            list->SetKeyFrameValue(keyed->key, index, &v);
-        }
+        vxgeo::SetKeyed(*keyed, IsWholeId(kind, id), *list, index, in);
         return true;
     }
     CVXServiceLock lock(filter.GetClipParent());
@@ -296,17 +261,7 @@ bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int*
         return true;
     *answer = 1;
     if (keyed) {
-        const SPlainValue* plain = vxgeo::FindPlain(kPlain, kind, id);
-        if (keyed->real && plain && !plain->real) {
-            const int32_t v = vxgeo::Trunc(list->GetKeyFrameFloatValue(keyed->key, position));
-            std::memcpy(out, &v, sizeof v);
-        } else if (keyed->real) {
-            const float v = list->GetKeyFrameFloatValue(keyed->key, position);
-            std::memcpy(out, &v, sizeof v);
-        } else {
-            const int32_t v = list->GetKeyFrameIntValue(keyed->key, position);
-            std::memcpy(out, &v, sizeof v);
-        }
+        vxgeo::GetKeyed(*keyed, IsWholeId(kind, id), *list, position, out);
         return true;
     }
     CVXServiceLock lock(filter.GetClipParent());

@@ -137,16 +137,9 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
 constexpr const char* kPointKeys[4][2] = {
     {"pos_x", "pos_y"}, {"pos_2_x", "pos_2_y"}, {"pos_3_x", "pos_3_y"}, {"pos_4_x", "pos_4_y"}};
 
-// A value the animated classes key after the points: the key name, the id,
-// and whether the key is a float of an int property (Perspective4Pos'
-// "feather") or an int (PageCurl's "radius").
-struct SKeyedExtra {
-    int kind;
-    int id;
-    const char* key;
-    bool real;
-};
-
+// A value the animated classes key after the points: a float of an int
+// property (Perspective4Pos' "feather") or an int (PageCurl's "radius").
+using SKeyedExtra = vxgeo::SKeyedValue;
 constexpr SKeyedExtra kExtras[] = {{36, 100, "feather", true}, {153, 104, "radius", false}};
 
 // Crop4Points has no key frames.
@@ -223,14 +216,8 @@ bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, in
     if (!points || !list || !in || index < 0 || (!extra && (point < 0 || point > 3)))
         return true;
     if (extra) {
-        int32_t whole;
-        std::memcpy(&whole, in, sizeof whole);
-        if (extra->real) {
-            float v = static_cast<float>(whole);
-            list->SetKeyFrameValue(extra->key, index, &v);
-        } else {
-            list->SetKeyFrameValue(extra->key, index, &whole);
-        }
+        // Every extra's id carries an int.
+        vxgeo::SetKeyed(*extra, true, *list, index, in);
         *answer = 1;
         return true;
     }
@@ -259,9 +246,7 @@ bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int*
         return true;
     *answer = 1;
     if (extra) {
-        const int32_t v = extra->real ? vxgeo::Trunc(list->GetKeyFrameFloatValue(extra->key, position))
-                                      : list->GetKeyFrameIntValue(extra->key, position);
-        std::memcpy(out, &v, sizeof v);
+        vxgeo::GetKeyed(*extra, true, *list, position, out);
         return true;
     }
     CVXServiceLock lock(filter.GetClipParent());

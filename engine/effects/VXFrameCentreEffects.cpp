@@ -319,15 +319,8 @@ constexpr SCopiedProperty kCopied[] = {
 };
 
 // The values a keyed class animates beside its box ("pos_x", "pos_y",
-// "width", "height", declared first from the fields), in declaration order:
-// the key name, its type in the list, and the id that reads and writes it
-// (the property of that id is the first key's source).
-struct SKeyedValue {
-    int kind;
-    int id;
-    const char* key;
-    bool real;
-};
+// "width", "height", declared first from the fields).
+using vxgeo::SKeyedValue;
 
 constexpr SKeyedValue kKeyed[] = {
     {11, 100, "RotateAngle", true}, {11, 101, "StartPos1", false},  {11, 102, "EndPos1", false},
@@ -587,10 +580,14 @@ bool IsKeyed(int kind)
 
 const SKeyedValue* FindKeyed(int kind, int id)
 {
-    for (const SKeyedValue& value : kKeyed)
-        if (value.kind == kind && value.id == id)
-            return &value;
-    return nullptr;
+    return vxgeo::FindKeyed(kKeyed, kind, id);
+}
+
+// An id whose plain value is an int.
+bool IsWholeId(int kind, int id)
+{
+    const SPlainValue* plain = vxgeo::FindPlain(kPlain, kind, id);
+    return plain && !plain->real;
 }
 
 constexpr const char* kBoxKeys[4] = {"pos_x", "pos_y", "width", "height"};
@@ -623,14 +620,7 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
             return true;
         for (int i = 0; i < 4; ++i)
             list->AddObject(kBoxKeys[i], box[i]);
-        for (const SKeyedValue& value : kKeyed) {
-            if (value.kind != row->kind)
-                continue;
-            if (value.real)
-                list->AddObject(value.key, framework->GetFloat(value.key));
-            else
-                list->AddObject(value.key, framework->GetInt(value.key));
-        }
+        vxgeo::DeclareKeyed(kKeyed, row->kind, *framework, *list);
     }
     CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
     int in = 0;
@@ -643,17 +633,7 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
         float value = fresh ? box[i] : list->GetKeyFrameFloatValue(kBoxKeys[i], position);
         list->SetKeyFrameValue(kBoxKeys[i], index, &value);
     }
-    for (const SKeyedValue& value : kKeyed) {
-        if (value.kind != row->kind)
-            continue;
-        if (value.real) {
-            float v = fresh ? framework->GetFloat(value.key) : list->GetKeyFrameFloatValue(value.key, position);
-            list->SetKeyFrameValue(value.key, index, &v);
-        } else {
-            int32_t v = fresh ? framework->GetInt(value.key) : list->GetKeyFrameIntValue(value.key, position);
-            list->SetKeyFrameValue(value.key, index, &v);
-        }
-    }
+    vxgeo::WriteKeyed(kKeyed, row->kind, fresh, *framework, *list, index, position);
     return true;
 }
 
@@ -677,23 +657,7 @@ bool SetKeyFrameValue(CVXIEFilter& filter, int id, int index, const void* in, in
     if (!part || !list || !in || index < 0 || (id != 14 && id != 15 && !keyed))
         return true;
     if (keyed) {
-        if (keyed->real) {
-            // An int id animated as a float takes the int's value.
-            const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
-            float v = 0.0f;
-            if (plain && !plain->real) {
-                int32_t whole;
-                std::memcpy(&whole, in, sizeof whole);
-                v = static_cast<float>(whole);
-            } else {
-                std::memcpy(&v, in, sizeof v);
-            }
-            list->SetKeyFrameValue(keyed->key, index, &v);
-        } else {
-            int32_t v;
-            std::memcpy(&v, in, sizeof v);
-            list->SetKeyFrameValue(keyed->key, index, &v);
-        }
+        vxgeo::SetKeyed(*keyed, IsWholeId(row->kind, id), *list, index, in);
         *answer = 1;
         return true;
     }
@@ -726,18 +690,7 @@ bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int*
         return true;
     *answer = 1;
     if (keyed) {
-        const SPlainValue* plain = vxgeo::FindPlain(kPlain, row->kind, id);
-        if (keyed->real && plain && !plain->real) {
-            // Read back as the int the id carries, cut toward zero.
-            const int32_t v = vxgeo::Trunc(list->GetKeyFrameFloatValue(keyed->key, position));
-            std::memcpy(out, &v, sizeof v);
-        } else if (keyed->real) {
-            const float v = list->GetKeyFrameFloatValue(keyed->key, position);
-            std::memcpy(out, &v, sizeof v);
-        } else {
-            const int32_t v = list->GetKeyFrameIntValue(keyed->key, position);
-            std::memcpy(out, &v, sizeof v);
-        }
+        vxgeo::GetKeyed(*keyed, IsWholeId(row->kind, id), *list, position, out);
         return true;
     }
     CVXServiceLock lock(filter.GetClipParent());

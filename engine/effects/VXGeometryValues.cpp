@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
+#include "VXVEGeometry.h"
 
 namespace vxgeo {
 
@@ -49,6 +51,75 @@ void CopyProperties(std::span<const SCopiedProperty> table, int kind, CVXMIFilte
             to.Set(step.property, static_cast<double>(from.GetFloat(step.property)));
         else
             to.Set(step.property, from.GetInt(step.property));
+    }
+}
+
+const SKeyedValue* FindKeyed(std::span<const SKeyedValue> table, int kind, int id)
+{
+    for (const SKeyedValue& value : table)
+        if (value.kind == kind && value.id == id)
+            return &value;
+    return nullptr;
+}
+
+void DeclareKeyed(std::span<const SKeyedValue> table, int kind, CVXMIFilter& filter, CVXMIAniKeyFrame& list)
+{
+    for (const SKeyedValue& value : table) {
+        if (value.kind != kind)
+            continue;
+        if (value.real)
+            list.AddObject(value.key, filter.GetFloat(value.key));
+        else
+            list.AddObject(value.key, filter.GetInt(value.key));
+    }
+}
+
+void WriteKeyed(std::span<const SKeyedValue> table, int kind, bool fresh, CVXMIFilter& filter,
+                CVXMIAniKeyFrame& list, int index, int position)
+{
+    for (const SKeyedValue& value : table) {
+        if (value.kind != kind)
+            continue;
+        if (value.real) {
+            float v = fresh ? filter.GetFloat(value.key) : list.GetKeyFrameFloatValue(value.key, position);
+            list.SetKeyFrameValue(value.key, index, &v);
+        } else {
+            int32_t v = fresh ? filter.GetInt(value.key) : list.GetKeyFrameIntValue(value.key, position);
+            list.SetKeyFrameValue(value.key, index, &v);
+        }
+    }
+}
+
+void SetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, int index, const void* in)
+{
+    if (value.real) {
+        float v;
+        if (wholeId) {
+            int32_t whole;
+            std::memcpy(&whole, in, sizeof whole);
+            v = static_cast<float>(whole);
+        } else {
+            std::memcpy(&v, in, sizeof v);
+        }
+        list.SetKeyFrameValue(value.key, index, &v);
+    } else {
+        int32_t v;
+        std::memcpy(&v, in, sizeof v);
+        list.SetKeyFrameValue(value.key, index, &v);
+    }
+}
+
+void GetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, int position, void* out)
+{
+    if (value.real && wholeId) {
+        const int32_t v = Trunc(list.GetKeyFrameFloatValue(value.key, position));
+        std::memcpy(out, &v, sizeof v);
+    } else if (value.real) {
+        const float v = list.GetKeyFrameFloatValue(value.key, position);
+        std::memcpy(out, &v, sizeof v);
+    } else {
+        const int32_t v = list.GetKeyFrameIntValue(value.key, position);
+        std::memcpy(out, &v, sizeof v);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <span>
 
+class CVXMIAniKeyFrame;
 class CVXMIFilter;
 
 namespace vxgeo {
@@ -34,5 +35,28 @@ int SetPlain(CVXMIFilter& filter, const SPlainValue& value, const void* in);
 // the source never had keeps the service's own default in the copy (a
 // written 0 would be a zoom or size of 0).
 void CopyProperties(std::span<const SCopiedProperty> table, int kind, CVXMIFilter& from, CVXMIFilter& to);
+
+// A value a class animates beside its geometry keys, in declaration order:
+// the key name, the id that reads and writes it (its property is the first
+// key's source) and whether the key is a float.
+struct SKeyedValue {
+    int kind;
+    int id;
+    const char* key;
+    bool real;
+};
+
+const SKeyedValue* FindKeyed(std::span<const SKeyedValue> table, int kind, int id);
+// Declares kind's values in a new list, each from its property.
+void DeclareKeyed(std::span<const SKeyedValue> table, int kind, CVXMIFilter& filter, CVXMIAniKeyFrame& list);
+// Writes kind's values into the key at index: a fresh list's from the
+// properties, else as the list has them at position.
+void WriteKeyed(std::span<const SKeyedValue> table, int kind, bool fresh, CVXMIFilter& filter,
+                CVXMIAniKeyFrame& list, int index, int position);
+// One value into the key at index from in / out of the list at position.
+// wholeId: the id carries an int; a float key then takes the int's value and
+// reads back cut toward zero.
+void SetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, int index, const void* in);
+void GetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, int position, void* out);
 
 } // namespace vxgeo
