@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include "TimelineSuite.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEFieldList.h"
 #include "ZEFloatUnitItem.h"
 #include "ZEMultiSelTrackUnit.h"
@@ -161,6 +162,43 @@ TEST_F(RowsItems, ItemsWriteTheirProjectElements)
     EXPECT_EQ(clip->IntAttribute("Speed", -9), -1);
     EXPECT_EQ(clip->IntAttribute("ClipLength", -9), -1);
     EXPECT_EQ(clip->FirstChildElement("CRFilterArr"), nullptr) << "a clip without filters";
+}
+
+// An item's mute badge and its element's "Mute" and "Level" are its clip
+// unit's: a change on the unit shows once the item is refreshed, both ways.
+TEST_F(RowsItems, ItemsReadTheirMuteAndLevelFromTheClipsUnit)
+{
+    CZEMediaData* video = LoadVideo();
+    AddClip(0, 1, video, 0, 29);
+    CZETrackListCtrl* row = Row(0, 1);
+    CZETrackItem* item = row->GetTrackItem(0);
+    EXPECT_EQ(item->m_nItemFlags & ZE_ITEM_MUTED, 0);
+    auto setOnUnit = [&](int mute, int level) {
+        CVXIFObject* clip = Engine()->GetTrackClip(row->GetEngineTrack(), 0);
+        ASSERT_NE(clip, nullptr);
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), clip));
+        ASSERT_NE(unit, nullptr) << "the clip has a unit";
+        unit->SetMute(mute);
+        unit->SetLevel(level);
+        Engine()->ReleaseObject(&clip);
+        row->RefreshItem(0, true);
+    };
+    auto element = [&](tinyxml2::XMLDocument& document) {
+        tinyxml2::XMLElement* list = document.NewElement("CRTrackList");
+        document.InsertEndChild(list);
+        EXPECT_EQ(item->WriteXml(list, 0), 1);
+        return list->FirstChildElement("CRTrackClip");
+    };
+    for (const auto& [mute, level] : {std::pair{1, 7}, std::pair{0, -3}}) {
+        SCOPED_TRACE(mute);
+        setOnUnit(mute, level);
+        EXPECT_EQ((item->m_nItemFlags & ZE_ITEM_MUTED) != 0, mute == 1);
+        tinyxml2::XMLDocument document;
+        const tinyxml2::XMLElement* clip = element(document);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->IntAttribute("Mute", -9), mute);
+        EXPECT_EQ(clip->IntAttribute("Level", -99), level);
+    }
 }
 
 TEST_F(RowsItems, NoticesFromOtherSendersChangeNothingAndFreeTheirRecords)
