@@ -527,6 +527,8 @@ void CZETrackDockWnd::UpdateEditCommandState()
         m_pTracks->UpdateEditCommandState(false);
 }
 
+CZEPreSetAnchor* CZETrackDockWnd::GetPresetAnchor() { return m_pTracks ? m_pTracks->GetPresetAnchor() : nullptr; }
+
 void* CZETrackDockWnd::GetActiveRow(int& index)
 {
     index = m_pTracks ? m_pTracks->GetActiveIndex() : -1;

@@ -97,6 +97,7 @@ public:
     void UpdateSelectionState() override;
     void UpdateEditCommandState() override;
     void* GetActiveRow(int& index) override;
+    CZEPreSetAnchor* GetPresetAnchor() override;
     bool HasRow(int trackKind, int row) const override;
     bool IsRowLocked(int trackKind, int row) const override;
     void RecalcHeaderLayout() override;

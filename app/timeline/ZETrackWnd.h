@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "ZEAudioLevels.h"
+#include "ZETrackPreSet.h"
+#include "ZETrackState.h"
 #include "ZEWnd.h"
 
 class CQFEnableParam;
@@ -60,6 +62,10 @@ public:
     CZETrackDockWnd* GetDock() const { return m_pDock; }
     CZEClipMgr* GetManager() const { return m_pManager; }
     CZEMultiSelTrackUnit* GetMultiSel() const { return m_pMultiSel.get(); }
+    // The target of a preset previewed on the timeline (mode 0: none).
+    CZETrackPreSet* GetPresetAnchor() { return &m_preset; }
+    // The active track's snapshot around the replay of undo objects.
+    CZETrackState& GetTrackState() { return m_trackState; }
     // The audio levels the audio items draw (until the thumbnail maker
     // lands, read here).
     CZEAudioLevelList& GetAudioLevels() { return m_audioLevels; }
@@ -175,6 +181,8 @@ private:
     int m_nVScroll = 0;
     int m_nActive = -1;
     std::unique_ptr<CZEMultiSelTrackUnit> m_pMultiSel;
+    CZETrackPreSet m_preset;
+    CZETrackState m_trackState{this};
     CZETrackRowArray* m_pActiveRows = nullptr;
     CZETrackRowArray m_videoRows;
     CZETrackRowArray m_audioRows;
