@@ -12,6 +12,7 @@
 #include "ZEFrameCommands.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
+#include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -65,6 +66,12 @@ int CZETrackDockWnd::OnCreate()
     m_pTracks = std::make_unique<CZETrackWnd>(this, m_pManager, m_pRuler.get());
     if (!m_pTracks->CreateWnd(this, ZE_DOCK_TRACKS_ID))
         return -1;
+    const ui::RECT none{};
+    for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
+        if (!ZE_CreateZEWnd(bar, ui::WS_CHILD | ui::WS_VISIBLE, &none, this, 0))
+            return -1;
+    if (CZEPopupTracker* tracker = ZE_GetPopupTracker())
+        tracker->AddHitTestListener(this);
     m_pZoomBar = std::make_unique<CZEZoomCtrlBar>(this);
     m_pZoomBar->SetZoom(kDefaultZoom);
     if (!m_pZoomBar->Create(this))
@@ -83,12 +90,17 @@ int CZETrackDockWnd::OnCreate()
 
 void CZETrackDockWnd::OnDestroy()
 {
+    if (CZEPopupTracker* tracker = ZE_GetPopupTracker())
+        std::erase(tracker->m_hitTestListeners, static_cast<CZEMouseCmdListener*>(this));
     m_pZoomBar.reset();
     if (m_pTracks && m_pTracks->GetSafeHwnd())
         m_pTracks->DestroyWindow();
     m_pHeaders.reset();
     m_pTracks.reset();
     m_pRuler.reset();
+    for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
+        if (bar->GetSafeHwnd())
+            bar->DestroyWindow();
 }
 
 // ---- layout and painting ----
@@ -120,6 +132,10 @@ void CZETrackDockWnd::Layout()
     const ui::RECT tracks{left, t2, std::max(left, w - v), std::max(t2, rowsBottom)};
     m_pTracks->MoveWindow(tracks.left, tracks.top, tracks.Width(), tracks.Height(), ui::TRUE);
     m_layout.push_back(ui::RECT{tracks.left, tracks.top, tracks.right + v, tracks.bottom + b});
+    if (m_wndHScroll.GetSafeHwnd())
+        m_wndHScroll.MoveWindow(left, h - b, tracks.right - left, b, ui::TRUE);
+    if (m_wndVScroll.GetSafeHwnd())
+        m_wndVScroll.MoveWindow(w - v, t2, v, std::max(0, h - b - t2), ui::TRUE);
     if (m_pZoomBar && m_pZoomBar->GetSafeHwnd())
         m_pZoomBar->MoveWindow(0, h - b, column, S(24), ui::TRUE);
 }
@@ -371,6 +387,7 @@ int CZETrackDockWnd::SetHScrollPos(int pos, bool force)
     if (pos == m_nHScroll && !force)
         return 0;
     m_nHScroll = pos;
+    SyncHBar();
     OnHScrolled(pos);
     return 1;
 }
@@ -381,6 +398,7 @@ int CZETrackDockWnd::SetVScrollPos(int pos)
     if (pos == m_nVScroll)
         return 0;
     m_nVScroll = pos;
+    SyncVBar();
     OnVScrolled(pos);
     return 1;
 }
@@ -410,10 +428,47 @@ void CZETrackDockWnd::OnVScrolled(int pos)
     }
 }
 
+void CZETrackDockWnd::SyncHBar()
+{
+    if (!m_pRuler)
+        return;
+    const int page = std::max(0, m_pRuler->GetPageWidth());
+    // The line step is 30 % of a page, the step a cursor just out of view
+    // scrolls by.
+    m_wndHScroll.SetScrollState(std::max(m_pRuler->GetTotalWidth(), page), page, m_nHScroll, int(page * 0.3));
+}
+
+void CZETrackDockWnd::SyncVBar()
+{
+    if (!m_pTracks || !m_pTracks->GetSafeHwnd())
+        return;
+    ui::RECT client;
+    m_pTracks->GetClientRect(&client);
+    m_wndVScroll.SetScrollState(m_pTracks->GetContentRect().Height(), client.Height(), m_nVScroll);
+}
+
+bool CZETrackDockWnd::HitTest(const QPoint& point)
+{
+    const ui::POINT at{point.x(), point.y()};
+    bool over = false;
+    for (const CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
+        if (bar->GetSafeHwnd()) {
+            ui::RECT rect;
+            bar->GetWindowRect(&rect);
+            over = over || rect.Contains(at);
+        }
+    if (over)
+        m_nDockFlags |= ZE_DOCK_OVER_SCROLLBAR;
+    else
+        m_nDockFlags &= ~ZE_DOCK_OVER_SCROLLBAR;
+    return false;
+}
+
 void CZETrackDockWnd::UpdateHScroll()
 {
     if (!m_pRuler)
         return;
+    SyncHBar();
     if (m_nHScroll > HScrollRange())
         SetHScrollPos(HScrollRange(), false);
     else
@@ -422,6 +477,7 @@ void CZETrackDockWnd::UpdateHScroll()
 
 void CZETrackDockWnd::UpdateVScroll()
 {
+    SyncVBar();
     if (m_nVScroll > VScrollRange())
         SetVScrollPos(VScrollRange());
 }
@@ -558,6 +614,18 @@ void CZETrackDockWnd::RecalcHeaderLayout()
 ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 {
     switch (code) {
+    case ZE_NOTIFY_SCROLL_BAR:
+        // A bar moved by the user.
+        if (argument == reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(&m_wndHScroll))) {
+            m_nHScroll = m_wndHScroll.m_nPos;
+            if ((m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR) && m_pRuler)
+                m_pRuler->m_nZoomAnchor = -1;
+            OnHScrolled(m_nHScroll);
+        } else if (argument == reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(&m_wndVScroll))) {
+            m_nVScroll = m_wndVScroll.m_nPos;
+            OnVScrolled(m_nVScroll);
+        }
+        return 1;
     case 1:
         // The ruler reported the cursor: the selection follows it.
         if (m_pRuler && reinterpret_cast<const void*>(argument) == static_cast<ui::Wnd*>(m_pRuler.get()))
