@@ -153,4 +153,25 @@ TEST_F(DockScroll, TheBarsMoveTheRulerRowsAndHeaders)
     EXPECT_EQ(down.m_nPos, 0);
 }
 
+// Zoom steps keep the frame in the middle of the view where it was, step
+// after step; the view and the bar follow.
+TEST_F(DockScroll, RepeatedZoomStepsKeepTheMiddleFrame)
+{
+    LongTimeline();
+    m_dock->GetZoomBar()->SetZoom(20);
+    m_dock->SetHScrollPos(6000, false);
+    Ruler()->m_nZoomAnchor = -1;
+    const int middle = Ruler()->GetCenterFrame();
+    Ruler()->m_nZoomAnchor = -1;
+    for (int step = 0; step < 4; ++step) {
+        m_dock->GetZoomBar()->SendMessage(ui::WM_COMMAND, ZE_ZOOMBAR_PLUS, 0);
+        ui::testkit::DrainPosted();
+        SCOPED_TRACE(m_dock->GetZoomBar()->GetZoom());
+        EXPECT_NEAR(Ruler()->GetCenterFrame(), middle, 1);
+        EXPECT_EQ(m_dock->GetHScrollPos(), Ruler()->GetScrollPos());
+        EXPECT_EQ(m_dock->GetHScrollBar().m_nPos, Ruler()->GetScrollPos());
+    }
+    EXPECT_GT(m_dock->GetHScrollPos(), 6000);
+}
+
 } // namespace
