@@ -148,7 +148,7 @@ TEST_F(DockScroll, TheBarsMoveTheRulerRowsAndHeaders)
     EXPECT_EQ(m_dock->GetHeaderColumn()->m_nScrollOffset, 50);
     EXPECT_TRUE(down.ScrollBy(ui::SB_BOTTOM, 0, false));
     EXPECT_EQ(m_dock->GetVScrollPos(), down.m_nRange - down.m_nPage);
-    // The wheel goes through the same position.
+    // A position the dock sets moves the bar too.
     m_dock->SetVScrollPos(0);
     EXPECT_EQ(down.m_nPos, 0);
 }
