@@ -14,6 +14,7 @@
 #include "ZENotify.h"
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
+#include "ZETrackCtrlBar.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
@@ -57,6 +58,9 @@ ui::BOOL CZETrackDockWnd::CreateDock(ui::Wnd* parent, ui::UINT id)
 
 int CZETrackDockWnd::OnCreate()
 {
+    m_pCtrlBar = std::make_unique<CZETrackCtrlBar>(this);
+    if (!m_pCtrlBar->Create(this))
+        return -1;
     m_pRuler = std::make_unique<CZETrackRulerWnd>(this);
     if (!m_pRuler->Create(this, ZE_DOCK_RULER_ID))
         return -1;
@@ -84,6 +88,7 @@ int CZETrackDockWnd::OnCreate()
     m_pRuler->SetZoom(float(kDefaultZoom), false);
     InitTracks(true, true);
     UpdateTimelineLength();
+    m_pCtrlBar->ShowWindow(ui::SW_SHOW);
     m_pZoomBar->ShowWindow(ui::SW_SHOW);
     return 0;
 }
@@ -98,6 +103,7 @@ void CZETrackDockWnd::OnDestroy()
     m_pHeaders.reset();
     m_pTracks.reset();
     m_pRuler.reset();
+    m_pCtrlBar.reset();
     for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
         if (bar->GetSafeHwnd())
             bar->DestroyWindow();
@@ -123,6 +129,10 @@ void CZETrackDockWnd::Layout()
     const int t2 = t1 + S(32) + S(1);
     const int rowsBottom = h - b - S(1);
     m_layout.clear();
+    const ui::RECT bar{0, S(1), w, S(1) + S(40)};
+    if (m_pCtrlBar && m_pCtrlBar->GetSafeHwnd())
+        m_pCtrlBar->MoveWindow(bar.left, bar.top, bar.Width(), bar.Height(), ui::TRUE);
+    m_layout.push_back(bar);
     const ui::RECT ruler{left, t1, w, t1 + S(32)};
     m_pRuler->MoveWindow(ruler.left, ruler.top, ruler.Width(), ruler.Height(), ui::TRUE);
     m_layout.push_back(ruler);
@@ -164,6 +174,12 @@ void CZETrackDockWnd::ResetTimeline()
     m_pHeaders->Clear();
     m_nVScroll = 0;
     m_nHScroll = 0;
+    if (m_pCtrlBar) {
+        m_pCtrlBar->DisableEditButtons();
+        for (ui::UINT id : {ZE_TRACKBAR_UNDO, ZE_TRACKBAR_REDO})
+            if (CZETimelineButton* button = m_pCtrlBar->GetButton(id); button && button->GetSafeHwnd())
+                button->EnableWindow(ui::FALSE);
+    }
     if (m_pZoomBar) {
         m_pZoomBar->SetZoom(kDefaultZoom);
         m_pRuler->m_nZoomAnchor = -1;

@@ -21,6 +21,7 @@
 #include "ZEWnd.h"
 
 class CZEClipMgr;
+class CZETrackCtrlBar;
 class CZETrackHeader;
 class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
@@ -40,6 +41,7 @@ public:
     // A visible child of parent (the children are made in WM_CREATE).
     ui::BOOL CreateDock(ui::Wnd* parent, ui::UINT id);
 
+    CZETrackCtrlBar* GetCtrlBar() const { return m_pCtrlBar.get(); }
     CZETrackRulerWnd* GetRuler() const { return m_pRuler.get(); }
     CZETrackHeaderWnd* GetHeaderColumn() const { return m_pHeaders.get(); }
     CZETrackWnd* GetTrackWnd() const { return m_pTracks.get(); }
@@ -136,6 +138,7 @@ private:
     void SyncVBar();
 
     CZEClipMgr* m_pManager;
+    std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;
     std::unique_ptr<CZETrackRulerWnd> m_pRuler;
     std::unique_ptr<CZETrackHeaderWnd> m_pHeaders;
     std::unique_ptr<CZETrackWnd> m_pTracks;
