@@ -227,7 +227,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     WirePlayer();
     // Project files read and write the panes' sections from here on.
     if (CZEClipMgr* manager = ClipManager())
-        m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager);
+        m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager, m_pDock);
 
     m_nFlags |= ZE_FRM_CREATED;
     for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})

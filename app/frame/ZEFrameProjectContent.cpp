@@ -4,8 +4,10 @@
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEProjElement.h"
+#include "ZETrackDockWnd.h"
 
-CZEFrameProjectContent::CZEFrameProjectContent(CZEClipMgr* manager) : m_pManager(manager)
+CZEFrameProjectContent::CZEFrameProjectContent(CZEClipMgr* manager, CZETrackDockWnd* dock)
+    : m_pManager(manager), m_pDock(dock)
 {
     if (!ZE_GetProjectContent()) {
         ZE_SetProjectContent(this);
@@ -41,6 +43,10 @@ void CZEFrameProjectContent::ChangeProfile(int width, int height, double fps)
 
 void CZEFrameProjectContent::Clear(bool /*keepProfile*/)
 {
+    // The rows go before the media their clips play; until the track section
+    // is read, an opened project also starts from the default tracks.
+    if (m_pDock)
+        m_pDock->InitTracks(false, false);
     if (m_pManager)
         m_pManager->ClearMediaPools();
 }

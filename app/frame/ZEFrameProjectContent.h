@@ -1,7 +1,8 @@
 // CZEFrameProjectContent: the program's one side of a project file over the
 // clip manager: the engine's profile (size and frame rate) is written and
 // put back through the manager, and emptying the project empties the
-// manager's media pools. The sections belong to the windows that own them
+// manager's media pools; a new or opened project starts from the timeline's
+// default tracks. The sections belong to the windows that own them
 // (the media bin's "CRClipArr" and "CROwneUnitArr", the timeline's
 // "CRTrackArr"); each section's owner is called from here once it exists;
 // until then the sections are written empty and skipped when read. Made and registered by the main
@@ -12,11 +13,13 @@
 #include "ZEProjectContent.h"
 
 class CZEClipMgr;
+class CZETrackDockWnd;
 
 class CZEFrameProjectContent final : public CZEProjectContent {
 public:
     // Registers itself unless another content is registered (a test's).
-    explicit CZEFrameProjectContent(CZEClipMgr* manager);
+    // dock (may be null) is the timeline reset with the project.
+    CZEFrameProjectContent(CZEClipMgr* manager, CZETrackDockWnd* dock);
     CZEFrameProjectContent(const CZEFrameProjectContent&) = delete;
     CZEFrameProjectContent& operator=(const CZEFrameProjectContent&) = delete;
     ~CZEFrameProjectContent() override;
@@ -30,5 +33,6 @@ public:
 
 private:
     CZEClipMgr* m_pManager;
+    CZETrackDockWnd* m_pDock;
     bool m_bRegistered = false;
 };

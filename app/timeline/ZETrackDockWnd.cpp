@@ -12,7 +12,9 @@
 #include "ZEFrameCommands.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
+#include "ZEPopupTracker.h"
 #include "ZEScale.h"
+#include "ZETrackCtrlBar.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
@@ -56,6 +58,9 @@ ui::BOOL CZETrackDockWnd::CreateDock(ui::Wnd* parent, ui::UINT id)
 
 int CZETrackDockWnd::OnCreate()
 {
+    m_pCtrlBar = std::make_unique<CZETrackCtrlBar>(this);
+    if (!m_pCtrlBar->Create(this))
+        return -1;
     m_pRuler = std::make_unique<CZETrackRulerWnd>(this);
     if (!m_pRuler->Create(this, ZE_DOCK_RULER_ID))
         return -1;
@@ -65,6 +70,12 @@ int CZETrackDockWnd::OnCreate()
     m_pTracks = std::make_unique<CZETrackWnd>(this, m_pManager, m_pRuler.get());
     if (!m_pTracks->CreateWnd(this, ZE_DOCK_TRACKS_ID))
         return -1;
+    const ui::RECT none{};
+    for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
+        if (!ZE_CreateZEWnd(bar, ui::WS_CHILD | ui::WS_VISIBLE, &none, this, 0))
+            return -1;
+    if (CZEPopupTracker* tracker = ZE_GetPopupTracker())
+        tracker->AddHitTestListener(this);
     m_pZoomBar = std::make_unique<CZEZoomCtrlBar>(this);
     m_pZoomBar->SetZoom(kDefaultZoom);
     if (!m_pZoomBar->Create(this))
@@ -77,18 +88,25 @@ int CZETrackDockWnd::OnCreate()
     m_pRuler->SetZoom(float(kDefaultZoom), false);
     InitTracks(true, true);
     UpdateTimelineLength();
+    m_pCtrlBar->ShowWindow(ui::SW_SHOW);
     m_pZoomBar->ShowWindow(ui::SW_SHOW);
     return 0;
 }
 
 void CZETrackDockWnd::OnDestroy()
 {
+    if (CZEPopupTracker* tracker = ZE_GetPopupTracker())
+        std::erase(tracker->m_hitTestListeners, static_cast<CZEMouseCmdListener*>(this));
     m_pZoomBar.reset();
     if (m_pTracks && m_pTracks->GetSafeHwnd())
         m_pTracks->DestroyWindow();
     m_pHeaders.reset();
     m_pTracks.reset();
     m_pRuler.reset();
+    m_pCtrlBar.reset();
+    for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
+        if (bar->GetSafeHwnd())
+            bar->DestroyWindow();
 }
 
 // ---- layout and painting ----
@@ -111,6 +129,10 @@ void CZETrackDockWnd::Layout()
     const int t2 = t1 + S(32) + S(1);
     const int rowsBottom = h - b - S(1);
     m_layout.clear();
+    const ui::RECT bar{0, S(1), w, S(1) + S(40)};
+    if (m_pCtrlBar && m_pCtrlBar->GetSafeHwnd())
+        m_pCtrlBar->MoveWindow(bar.left, bar.top, bar.Width(), bar.Height(), ui::TRUE);
+    m_layout.push_back(bar);
     const ui::RECT ruler{left, t1, w, t1 + S(32)};
     m_pRuler->MoveWindow(ruler.left, ruler.top, ruler.Width(), ruler.Height(), ui::TRUE);
     m_layout.push_back(ruler);
@@ -120,6 +142,10 @@ void CZETrackDockWnd::Layout()
     const ui::RECT tracks{left, t2, std::max(left, w - v), std::max(t2, rowsBottom)};
     m_pTracks->MoveWindow(tracks.left, tracks.top, tracks.Width(), tracks.Height(), ui::TRUE);
     m_layout.push_back(ui::RECT{tracks.left, tracks.top, tracks.right + v, tracks.bottom + b});
+    if (m_wndHScroll.GetSafeHwnd())
+        m_wndHScroll.MoveWindow(left, h - b, tracks.right - left, b, ui::TRUE);
+    if (m_wndVScroll.GetSafeHwnd())
+        m_wndVScroll.MoveWindow(w - v, t2, v, std::max(0, h - b - t2), ui::TRUE);
     if (m_pZoomBar && m_pZoomBar->GetSafeHwnd())
         m_pZoomBar->MoveWindow(0, h - b, column, S(24), ui::TRUE);
 }
@@ -148,6 +174,12 @@ void CZETrackDockWnd::ResetTimeline()
     m_pHeaders->Clear();
     m_nVScroll = 0;
     m_nHScroll = 0;
+    if (m_pCtrlBar) {
+        m_pCtrlBar->DisableEditButtons();
+        for (ui::UINT id : {ZE_TRACKBAR_UNDO, ZE_TRACKBAR_REDO})
+            if (CZETimelineButton* button = m_pCtrlBar->GetButton(id); button && button->GetSafeHwnd())
+                button->EnableWindow(ui::FALSE);
+    }
     if (m_pZoomBar) {
         m_pZoomBar->SetZoom(kDefaultZoom);
         m_pRuler->m_nZoomAnchor = -1;
@@ -371,6 +403,7 @@ int CZETrackDockWnd::SetHScrollPos(int pos, bool force)
     if (pos == m_nHScroll && !force)
         return 0;
     m_nHScroll = pos;
+    SyncHBar();
     OnHScrolled(pos);
     return 1;
 }
@@ -381,6 +414,7 @@ int CZETrackDockWnd::SetVScrollPos(int pos)
     if (pos == m_nVScroll)
         return 0;
     m_nVScroll = pos;
+    SyncVBar();
     OnVScrolled(pos);
     return 1;
 }
@@ -410,10 +444,47 @@ void CZETrackDockWnd::OnVScrolled(int pos)
     }
 }
 
+void CZETrackDockWnd::SyncHBar()
+{
+    if (!m_pRuler)
+        return;
+    const int page = std::max(0, m_pRuler->GetPageWidth());
+    // The line step is 30 % of a page, the step a cursor just out of view
+    // scrolls by.
+    m_wndHScroll.SetScrollState(std::max(m_pRuler->GetTotalWidth(), page), page, m_nHScroll, int(page * 0.3));
+}
+
+void CZETrackDockWnd::SyncVBar()
+{
+    if (!m_pTracks || !m_pTracks->GetSafeHwnd())
+        return;
+    ui::RECT client;
+    m_pTracks->GetClientRect(&client);
+    m_wndVScroll.SetScrollState(m_pTracks->GetContentRect().Height(), client.Height(), m_nVScroll);
+}
+
+bool CZETrackDockWnd::HitTest(const QPoint& point)
+{
+    const ui::POINT at{point.x(), point.y()};
+    bool over = false;
+    for (const CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
+        if (bar->GetSafeHwnd()) {
+            ui::RECT rect;
+            bar->GetWindowRect(&rect);
+            over = over || rect.Contains(at);
+        }
+    if (over)
+        m_nDockFlags |= ZE_DOCK_OVER_SCROLLBAR;
+    else
+        m_nDockFlags &= ~ZE_DOCK_OVER_SCROLLBAR;
+    return false;
+}
+
 void CZETrackDockWnd::UpdateHScroll()
 {
     if (!m_pRuler)
         return;
+    SyncHBar();
     if (m_nHScroll > HScrollRange())
         SetHScrollPos(HScrollRange(), false);
     else
@@ -422,6 +493,7 @@ void CZETrackDockWnd::UpdateHScroll()
 
 void CZETrackDockWnd::UpdateVScroll()
 {
+    SyncVBar();
     if (m_nVScroll > VScrollRange())
         SetVScrollPos(VScrollRange());
 }
@@ -527,6 +599,8 @@ void CZETrackDockWnd::UpdateEditCommandState()
         m_pTracks->UpdateEditCommandState(false);
 }
 
+CZEPreSetAnchor* CZETrackDockWnd::GetPresetAnchor() { return m_pTracks ? m_pTracks->GetPresetAnchor() : nullptr; }
+
 void* CZETrackDockWnd::GetActiveRow(int& index)
 {
     index = m_pTracks ? m_pTracks->GetActiveIndex() : -1;
@@ -556,6 +630,18 @@ void CZETrackDockWnd::RecalcHeaderLayout()
 ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 {
     switch (code) {
+    case ZE_NOTIFY_SCROLL_BAR:
+        // A bar moved by the user.
+        if (argument == reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(&m_wndHScroll))) {
+            m_nHScroll = m_wndHScroll.m_nPos;
+            if ((m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR) && m_pRuler)
+                m_pRuler->m_nZoomAnchor = -1;
+            OnHScrolled(m_nHScroll);
+        } else if (argument == reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(&m_wndVScroll))) {
+            m_nVScroll = m_wndVScroll.m_nPos;
+            OnVScrolled(m_nVScroll);
+        }
+        return 1;
     case 1:
         // The ruler reported the cursor: the selection follows it.
         if (m_pRuler && reinterpret_cast<const void*>(argument) == static_cast<ui::Wnd*>(m_pRuler.get()))

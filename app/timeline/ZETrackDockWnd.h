@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "ZEListener.h"
 #include "ZEPlayerSeams.h"
+#include "ZEScrollWnd.h"
 #include "ZEWnd.h"
 
 class CZEClipMgr;
+class CZETrackCtrlBar;
 class CZETrackHeader;
 class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
@@ -30,7 +33,7 @@ inline constexpr uint8_t ZE_DOCK_SCRUBBING = 0x1, ZE_DOCK_OVER_SCROLLBAR = 0x2;
 // The children's control ids.
 inline constexpr ui::UINT ZE_DOCK_RULER_ID = 3, ZE_DOCK_HEADERS_ID = 4, ZE_DOCK_TRACKS_ID = 5;
 
-class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam {
+class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam, public CZEMouseCmdListener {
 public:
     CZETrackDockWnd();
     ~CZETrackDockWnd() override;
@@ -38,10 +41,13 @@ public:
     // A visible child of parent (the children are made in WM_CREATE).
     ui::BOOL CreateDock(ui::Wnd* parent, ui::UINT id);
 
+    CZETrackCtrlBar* GetCtrlBar() const { return m_pCtrlBar.get(); }
     CZETrackRulerWnd* GetRuler() const { return m_pRuler.get(); }
     CZETrackHeaderWnd* GetHeaderColumn() const { return m_pHeaders.get(); }
     CZETrackWnd* GetTrackWnd() const { return m_pTracks.get(); }
     CZEZoomCtrlBar* GetZoomBar() const { return m_pZoomBar.get(); }
+    CZEScrollCtrlBar& GetHScrollBar() { return m_wndHScroll; }
+    CZEScrollCtrlBar& GetVScrollBar() { return m_wndVScroll; }
     int GetHScrollPos() const { return m_nHScroll; }
     int GetVScrollPos() const { return m_nVScroll; }
     // The rectangles of the last layout (dock client coordinates).
@@ -97,9 +103,16 @@ public:
     void UpdateSelectionState() override;
     void UpdateEditCommandState() override;
     void* GetActiveRow(int& index) override;
+    CZEPreSetAnchor* GetPresetAnchor() override;
     bool HasRow(int trackKind, int row) const override;
     bool IsRowLocked(int trackKind, int row) const override;
     void RecalcHeaderLayout() override;
+
+    // --- CZEMouseCmdListener: a press over either scroll bar keeps the next
+    // cursor move from scrolling the view under the pointer ---
+    int OnMouseCommand(int code, uint32_t mask) override { return (void)code, (void)mask, 0; }
+    bool HitTest(const QPoint& point) override;
+    void OnOutsideClick(uint32_t bits, const QPoint& point, int flag) override { (void)bits, (void)point, (void)flag; }
 
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
     ui::LRESULT OnCtrlScroll(ui::WPARAM packed, ui::LPARAM sender) override;
@@ -117,14 +130,21 @@ private:
     void OnHScrolled(int pos);
     void OnVScrolled(int pos);
     ui::LRESULT OnWheel(ui::WPARAM wParam, ui::LPARAM lParam);
+    // The largest scroll positions (range - page, 0 when it fits).
     int HScrollRange() const;
     int VScrollRange() const;
+    // The bars' range, page and position from the ruler and the rows.
+    void SyncHBar();
+    void SyncVBar();
 
     CZEClipMgr* m_pManager;
+    std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;
     std::unique_ptr<CZETrackRulerWnd> m_pRuler;
     std::unique_ptr<CZETrackHeaderWnd> m_pHeaders;
     std::unique_ptr<CZETrackWnd> m_pTracks;
     std::unique_ptr<CZEZoomCtrlBar> m_pZoomBar;
+    CZEScrollCtrlBar m_wndHScroll{false, 100};
+    CZEScrollCtrlBar m_wndVScroll{true, 50};
     std::vector<ui::RECT> m_layout;
     int m_nHScroll = 0;
     int m_nVScroll = 0;

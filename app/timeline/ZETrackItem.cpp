@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include <tinyxml2.h>
 
 #include "VXInterface.h"
 #include "ZEDraw.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEImageHelpers.h"
 #include "ZEMediaData.h"
 #include "ZEScale.h"
@@ -130,9 +132,13 @@ int CZETrackItem::UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow)
 
 void CZETrackItem::UpdateUnitFlag(CVXIFObject* clip)
 {
-    // The mute state lives in the clip's unit, which the unit wrappers read
-    // once they exist; until then the item keeps its flag.
-    (void)clip;
+    const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(ZE_GetEngine(), clip));
+    if (!unit)
+        return;
+    if (unit->GetMute())
+        m_nItemFlags |= ZE_ITEM_MUTED;
+    else
+        m_nItemFlags &= ~ZE_ITEM_MUTED;
 }
 
 int CZETrackItem::UpdateFromClip(CVXIFObject* clip, int start, bool refreshNow)
@@ -181,8 +187,19 @@ int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
     if (media && engine && storeKind == 1 && m_pRow && m_pRow->GetEngineTrack())
         speed = engine->GetTrackClipWarpSpeed(m_pRow->GetEngineTrack(), clipIndex);
     element->SetAttribute("Speed", speed);
-    element->SetAttribute("Level", 0);
-    element->SetAttribute("Mute", (m_nItemFlags & ZE_ITEM_MUTED) ? 1 : 0);
+    // Level and mute are the unit's, read from the track's clip at the index.
+    int level = 0, mute = 0;
+    if (media && engine && m_pRow && m_pRow->GetEngineTrack()) {
+        CVXIFObject* trackClip = engine->GetTrackClip(m_pRow->GetEngineTrack(), clipIndex);
+        if (const std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(engine, trackClip)}) {
+            level = unit->GetLevel();
+            mute = unit->GetMute();
+        }
+        if (trackClip)
+            engine->ReleaseObject(&trackClip);
+    }
+    element->SetAttribute("Level", level);
+    element->SetAttribute("Mute", mute);
     if (media && m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0) {
         tinyxml2::XMLElement* filters = element->GetDocument()->NewElement("CRFilterArr");
         element->InsertEndChild(filters);

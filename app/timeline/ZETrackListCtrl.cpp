@@ -505,6 +505,12 @@ void CZETrackListCtrl::PaintInto(gdi::Dc* dc, const ui::POINT& offset)
     DrawItems(dc, &offset);
 }
 
+void CZETrackListCtrl::OnHoverChanged(int part, ui::POINT point)
+{
+    CZEListCtrl::OnHoverChanged(part, point);
+    ZE_SetTrackHitCursor(this, part, 1, m_nKind == 1);
+}
+
 ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {

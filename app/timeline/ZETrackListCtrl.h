@@ -97,6 +97,8 @@ public:
     int GetContentLength() const override;
     int UpdateViewRect() override;
     int HitTest(const ui::POINT& point, CZEItemSelect* out) override;
+    // The edge cursor over an item's start or end handle.
+    void OnHoverChanged(int part, ui::POINT point) override;
     void OnButtonDown(ui::POINT point) override;
     // Draws the background and the items into dc moved by offset (the
     // effect strips over this row paint the row under them so).

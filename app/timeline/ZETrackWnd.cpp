@@ -70,7 +70,8 @@ CZETrackListCtrl* ZE_GetRowClamped(const CZETrackRowArray& rows, int index)
 }
 
 CZETrackWnd::CZETrackWnd(CZETrackDockWnd* dock, CZEClipMgr* manager, CZETrackRulerWnd* ruler)
-    : m_pDock(dock), m_pManager(manager), m_pRuler(ruler), m_pMultiSel(std::make_unique<CZEMultiSelTrackUnit>(this))
+    : m_pDock(dock), m_pManager(manager), m_pRuler(ruler), m_pMultiSel(std::make_unique<CZEMultiSelTrackUnit>(this)),
+      m_preset(manager)
 {
     m_nZEFlags = 0;
 }

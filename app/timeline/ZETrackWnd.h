@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "ZEAudioLevels.h"
+#include "ZETrackPreSet.h"
+#include "ZETrackState.h"
 #include "ZEWnd.h"
 
 class CQFEnableParam;
@@ -48,6 +50,11 @@ using CZEEffectRowArray = std::vector<CZETrackEffectListCtrl*>;
 // callers check the count first.
 CZETrackListCtrl* ZE_GetRowClamped(const CZETrackRowArray& rows, int index);
 
+// The cursor over a unit edge: with a row, hit code 4 (start) or 5 (end) of a
+// unit kind (1 clip, 2 transition, 3 trans-filter) shows its edge cursor;
+// everything else the arrow. The id shown (IDC_ARROW for the arrow).
+int32_t ZE_SetTrackHitCursor(ui::Wnd* row, int hit, int unitKind, bool audio);
+
 class CZETrackWnd : public CZEWnd {
 public:
     CZETrackWnd(CZETrackDockWnd* dock, CZEClipMgr* manager, CZETrackRulerWnd* ruler);
@@ -60,6 +67,10 @@ public:
     CZETrackDockWnd* GetDock() const { return m_pDock; }
     CZEClipMgr* GetManager() const { return m_pManager; }
     CZEMultiSelTrackUnit* GetMultiSel() const { return m_pMultiSel.get(); }
+    // The target of a preset previewed on the timeline (mode 0: none).
+    CZETrackPreSet* GetPresetAnchor() { return &m_preset; }
+    // The active track's snapshot around the replay of undo objects.
+    CZETrackState& GetTrackState() { return m_trackState; }
     // The audio levels the audio items draw (until the thumbnail maker
     // lands, read here).
     CZEAudioLevelList& GetAudioLevels() { return m_audioLevels; }
@@ -82,6 +93,15 @@ public:
     int IndexOfEffectRow(bool audio, const CZETrackEffectListCtrl* row) const;
     CZETrackListCtrl* GetTrackRowClamped(int kind, int index) const;
     CZETrackListCtrl* FindTrackRowAtY(int screenY) const;
+    // --- Pointer routing (screen coordinates) ---
+    // The clip row whose window holds the point (video rows first), or null.
+    CZETrackListCtrl* GetTrackRowAt(const ui::POINT& screen) const;
+    // The ruler, an effect row or a clip row under the point, or null.
+    ui::Wnd* GetWindowAt(const ui::POINT& screen) const;
+    // Sends a mouse message at the cursor position to the active track's
+    // transition under it, else to the active clip row when the cursor is
+    // over it; to no other row. Whether a row got it.
+    bool RouteMouseToActiveRow(ui::UINT message, ui::WPARAM wParam);
     // The row a notice names (null when it is none of the window's rows).
     CZETrackListCtrl* FindRow(const void* window) const;
     CZETrackEffectListCtrl* FindEffectRow(const void* window) const;
@@ -175,6 +195,8 @@ private:
     int m_nVScroll = 0;
     int m_nActive = -1;
     std::unique_ptr<CZEMultiSelTrackUnit> m_pMultiSel;
+    CZETrackPreSet m_preset;
+    CZETrackState m_trackState{this};
     CZETrackRowArray* m_pActiveRows = nullptr;
     CZETrackRowArray m_videoRows;
     CZETrackRowArray m_audioRows;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QCursor>
+#include <QPixmap>
 #include <QString>
 
 #include "ClassRegistry.h"
@@ -146,7 +147,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR:
         if (LOWORD(uintptr_t(lParam)) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd) {
             const WindowClass* cls = FindWindowClass(host->className);
-            host->setCursor(CursorShape(cls ? cls->cursor : IDC_ARROW));
+            host->cursorId = cls ? cls->cursor : IDC_ARROW;
+            host->setCursor(CursorShape(host->cursorId));
             return TRUE;
         }
         return FALSE;
@@ -166,6 +168,25 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return 0;
     }
+}
+
+BOOL SetWindowCursor(HWND hwnd, int32_t id, const QImage* image, POINT hotSpot)
+{
+    WindowHost* host = WindowHost::Find(hwnd);
+    if (!host)
+        return FALSE;
+    host->cursorId = id;
+    if (image && !image->isNull())
+        host->setCursor(QCursor(QPixmap::fromImage(*image), hotSpot.x, hotSpot.y));
+    else
+        host->setCursor(CursorShape(id));
+    return TRUE;
+}
+
+int32_t GetWindowCursor(HWND hwnd)
+{
+    const WindowHost* host = WindowHost::Find(hwnd);
+    return host ? host->cursorId : 0;
 }
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "UiTypes.h"
 
+class QImage;
 class QKeyEvent;
 
 namespace ui {
@@ -33,6 +34,15 @@ BOOL SetForegroundWindow(HWND hwnd);
 // 0x8000 while down, bit 0 toggled (lock keys); mouse buttons included.
 int16_t GetKeyState(int vk);
 int16_t GetAsyncKeyState(int vk);
+
+// Win32's SetCursor aimed at one window (here the cursor belongs to a
+// window): shows image with its hot spot over hwnd, or the standard shape of
+// an IDC_* id when image is null, until the window's next WM_SETCURSOR
+// restores its class cursor. id is what GetWindowCursor answers from then on.
+// FALSE for a stale handle.
+BOOL SetWindowCursor(HWND hwnd, int32_t id, const QImage* image, POINT hotSpot);
+// The id of the cursor last shown over hwnd; 0 for a stale handle.
+int32_t GetWindowCursor(HWND hwnd);
 
 BOOL GetCursorPos(POINT* pt);
 BOOL SetCursorPos(int x, int y);

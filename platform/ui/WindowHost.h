@@ -62,6 +62,9 @@ public:
     bool redrawEnabled = true;
     bool destroying = false;
     bool inPaint = false;
+    // The cursor last shown over the window: its class cursor after
+    // WM_SETCURSOR, else what SetWindowCursor set (an IDC_* or picture id).
+    int32_t cursorId = IDC_ARROW;
     // Window coordinates. Pixels that may not be opaque: every pixel outside
     // is (alpha 255).
     QRegion opacityUnknown;

@@ -316,6 +316,114 @@ QImage EdgeCursor(bool end, QColor accent)
     return picture;
 }
 
+
+// ---- the control bar's buttons (20 x 20) ----
+
+enum class Bar { Undo, Redo, AddEnd, AddAfter, Insert, Overwrite, Delete, Ripple, Split, Speed, Effects, Properties,
+                 Bookmark, PartForward, PartBackward };
+
+QImage BarButton(Bar kind, QColor color)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color));
+    p.setBrush(Qt::NoBrush);
+    auto arrow = [&p](QPointF from, QPointF to) {
+        p.drawLine(from, to);
+        const double d = to.x() > from.x() ? -3 : 3;
+        p.drawPolyline(QPolygonF({QPointF(to.x() + d, to.y() - 3), to, QPointF(to.x() + d, to.y() + 3)}));
+    };
+    switch (kind) {
+    case Bar::Undo:
+    case Bar::Redo: {
+        // A hooked arrow turning back (undo) or on (redo).
+        const bool back = kind == Bar::Undo;
+        QPainterPath path;
+        path.moveTo(back ? 5 : 15, 8);
+        path.lineTo(back ? 12 : 8, 8);
+        path.cubicTo(back ? 17 : 3, 8, back ? 17 : 3, 15, back ? 12 : 8, 15);
+        path.lineTo(back ? 7 : 13, 15);
+        p.drawPath(path);
+        p.drawPolyline(QPolygonF({QPointF(back ? 8 : 12, 5), QPointF(back ? 5 : 15, 8),
+                                  QPointF(back ? 8 : 12, 11)}));
+        break;
+    }
+    case Bar::AddEnd:
+        p.drawRect(QRectF(3.5, 6.5, 8, 7));
+        arrow(QPointF(12, 10), QPointF(17, 10));
+        break;
+    case Bar::AddAfter:
+        p.fillRect(QRectF(3, 6, 6, 8), color);
+        p.drawRect(QRectF(10.5, 6.5, 6, 7));
+        break;
+    case Bar::Insert:
+        p.drawRect(QRectF(2.5, 6.5, 5, 7));
+        p.drawRect(QRectF(12.5, 6.5, 5, 7));
+        p.drawLine(QPointF(10, 3), QPointF(10, 17));
+        p.drawPolyline(QPolygonF({QPointF(8, 3), QPointF(10, 5), QPointF(12, 3)}));
+        break;
+    case Bar::Overwrite:
+        p.drawRect(QRectF(3.5, 6.5, 13, 7));
+        p.fillRect(QRectF(7, 8, 6, 4), color);
+        break;
+    case Bar::Delete:
+        p.drawLine(QPointF(6, 6), QPointF(14, 14));
+        p.drawLine(QPointF(14, 6), QPointF(6, 14));
+        break;
+    case Bar::Ripple:
+        p.drawLine(QPointF(4, 6), QPointF(10, 12));
+        p.drawLine(QPointF(10, 6), QPointF(4, 12));
+        arrow(QPointF(17, 15), QPointF(9, 15));
+        break;
+    case Bar::Split:
+        p.drawLine(QPointF(10, 3), QPointF(10, 17));
+        p.drawRect(QRectF(3.5, 7.5, 4, 5));
+        p.drawRect(QRectF(12.5, 7.5, 4, 5));
+        break;
+    case Bar::Speed:
+        p.drawArc(QRectF(3.5, 5.5, 13, 13), 0, 180 * 16);
+        p.drawLine(QPointF(10, 12), QPointF(14, 7.5));
+        break;
+    case Bar::Effects: {
+        QFont font;
+        font.setPixelSize(10);
+        font.setBold(true);
+        font.setItalic(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("fx"));
+        break;
+    }
+    case Bar::Properties:
+        for (int i = 0; i < 3; ++i) {
+            const double y = 5.5 + i * 4.5;
+            p.drawLine(QPointF(4, y), QPointF(16, y));
+            p.setBrush(color);
+            p.drawEllipse(QPointF(i == 1 ? 12 : 7, y), 1.5, 1.5);
+            p.setBrush(Qt::NoBrush);
+        }
+        break;
+    case Bar::Bookmark: {
+        QPainterPath flag;
+        flag.moveTo(6, 17);
+        flag.lineTo(6, 3.5);
+        flag.lineTo(15, 6.5);
+        flag.lineTo(6, 9.5);
+        p.drawPath(flag);
+        break;
+    }
+    case Bar::PartForward:
+    case Bar::PartBackward: {
+        const bool forward = kind == Bar::PartForward;
+        const double x = forward ? 5.5 : 14.5, d = forward ? 3 : -3;
+        p.drawPolyline(QPolygonF({QPointF(x + d, 4.5), QPointF(x, 4.5), QPointF(x, 15.5), QPointF(x + d, 15.5)}));
+        arrow(QPointF(forward ? 9 : 11, 10), QPointF(forward ? 16 : 4, 10));
+        break;
+    }
+    }
+    return picture;
+}
+
 using Art = std::vector<std::pair<int, std::function<QImage()>>>;
 
 // Four state pictures of one glyph: off, marked, selected, plain (hovered
@@ -407,6 +515,24 @@ std::vector<std::pair<int, std::function<QImage()>>> TimelineArt()
         const QColor a = accent;
         art.push_back({ids[0], [a] { return EdgeCursor(false, a); }});
         art.push_back({ids[1], [a] { return EdgeCursor(true, a); }});
+    }
+    // The control bar's buttons: normal, hot, disabled, held.
+    const std::pair<Bar, std::array<int, 4>> bar[] = {
+        {Bar::Undo, {2996, 2994, 2995, 2997}},        {Bar::Redo, {2992, 2990, 2991, 2993}},
+        {Bar::AddEnd, {2960, 2958, 2959, 2961}},      {Bar::AddAfter, {2956, 2950, 2955, 2957}},
+        {Bar::Insert, {2953, 2951, 2952, 2954}},      {Bar::Overwrite, {2975, 2973, 2974, 2976}},
+        {Bar::Delete, {2980, 2978, 2979, 2981}},      {Bar::Ripple, {2964, 2962, 2963, 2965}},
+        {Bar::Split, {2972, 2970, 2971, 2977}},       {Bar::Speed, {2984, 2982, 2983, 2985}},
+        {Bar::Effects, {2988, 2986, 2987, 2989}},     {Bar::Properties, {3734, 3735, 3736, 3737}},
+        {Bar::Bookmark, {4055, 4054, 4053, 4056}},    {Bar::PartForward, {4245, 4246, 4247, 4248}},
+        {Bar::PartBackward, {4249, 4250, 4251, 4252}}};
+    for (const auto& [kind, ids] : bar) {
+        const Bar k = kind;
+        const QColor colours[4] = {kNormal, kHot, kDisabled, kHeld};
+        for (int i = 0; i < 4; ++i) {
+            const QColor c = colours[i];
+            art.push_back({ids[size_t(i)], [k, c] { return BarButton(k, c); }});
+        }
     }
     return art;
 }

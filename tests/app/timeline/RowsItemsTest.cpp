@@ -5,12 +5,15 @@
 #include <tinyxml2.h>
 
 #include "TimelineSuite.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEFieldList.h"
 #include "ZEFloatUnitItem.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
 #include "ZETrackEffectListCtrl.h"
+#include "ZETrackHeader.h"
 #include "ZETrackItem.h"
+#include "ui/Input.h"
 #include "ui/kit/Edit.h"
 
 namespace {
@@ -97,6 +100,72 @@ TEST_F(RowsItems, InnerHandlesOnlyOnItemsWiderThanSevenPixelsAndNoneDuringAPress
     EXPECT_EQ(picture.pixel(30, picture.height() - 3) & 0xFFFFFF, 0x201D1Du) << "a locked clip's fill";
 }
 
+// Edge cursors by unit kind, row kind and hit code; everything else, and no
+// row, the arrow. The row shows what was answered.
+TEST_F(RowsItems, HitCursorsFollowTheUnitKindAndTheEdge)
+{
+    CZETrackListCtrl* row = Row(0, 1);
+    const struct {
+        int hit, kind;
+        bool audio;
+        int32_t id;
+    } cases[] = {{4, 1, true, 3373},  {5, 1, true, 3374},  {4, 1, false, 3377}, {5, 1, false, 3378},
+                 {4, 2, false, 3375}, {5, 2, true, 3376},  {4, 3, false, 10011}, {5, 3, false, 10012},
+                 {1, 1, false, ui::IDC_ARROW}, {0, 2, false, ui::IDC_ARROW}, {4, 0, false, ui::IDC_ARROW}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hit << ", " << c.kind << ", " << c.audio);
+        EXPECT_EQ(ZE_SetTrackHitCursor(row, c.hit, c.kind, c.audio), c.id);
+        EXPECT_EQ(ui::GetWindowCursor(row->GetSafeHwnd()), c.id);
+    }
+    EXPECT_EQ(ZE_SetTrackHitCursor(nullptr, 4, 1, false), ui::IDC_ARROW);
+}
+
+// The windows under screen points, and a mouse message at the cursor handed
+// only to the active row when the cursor is over it: over an item's end
+// handle the row shows the end cursor.
+TEST_F(RowsItems, PointerRoutingFindsRowsAndReachesOnlyTheActiveRow)
+{
+    OnePixelPerFrame();
+    AddClip(0, 1, LoadVideo(), 0, 59); // 60 pixels from x 0
+    CZETrackListCtrl* top = Row(0, 1);
+    CZETrackListCtrl* main = Row(0, 0);
+    auto screen = [](const ui::Wnd* window, int x, int y) {
+        ui::POINT point{x, y};
+        ui::ClientToScreen(window->GetSafeHwnd(), &point);
+        return point;
+    };
+    EXPECT_EQ(Rows()->GetTrackRowAt(screen(top, 30, 5)), top);
+    EXPECT_EQ(Rows()->GetTrackRowAt(screen(Row(1, 0), 30, 5)), Row(1, 0));
+    EXPECT_EQ(Rows()->GetWindowAt(screen(top, 30, 5)), top);
+    EXPECT_EQ(Rows()->GetWindowAt(screen(Ruler(), 30, 5)), Ruler());
+    EXPECT_EQ(Rows()->GetWindowAt(screen(m_dock->GetHeaderColumn(), 30, 5)), nullptr);
+    CZETrackEffectListCtrl* strip = Rows()->GetEffectRow(0, 1);
+    ASSERT_NE(strip, nullptr);
+    ui::RECT stripRect;
+    strip->GetClientRect(&stripRect);
+    EXPECT_EQ(Rows()->GetWindowAt(screen(strip, 30, stripRect.Height() / 2)), strip) << "the strip over the row";
+    ui::RECT rows;
+    Rows()->GetRowsRect(&rows);
+    ui::POINT below{rows.left + 30, rows.bottom + 5};
+    ui::ClientToScreen(Rows()->GetSafeHwnd(), &below);
+    EXPECT_EQ(Rows()->GetTrackRowAt(below), nullptr);
+
+    // Over the end handle of the top row's clip.
+    const ui::POINT edge = screen(top, 58, 10);
+    ui::SetCursorPos(edge.x, edge.y);
+    Rows()->SetActiveTrackAt(0, 0);
+    ui::SetWindowCursor(top->GetSafeHwnd(), ui::IDC_ARROW, nullptr, ui::POINT{});
+    EXPECT_FALSE(Rows()->RouteMouseToActiveRow(ui::WM_MOUSEMOVE, 0)) << "the active row is not under the cursor";
+    EXPECT_EQ(ui::GetWindowCursor(top->GetSafeHwnd()), ui::IDC_ARROW);
+    EXPECT_EQ(ui::GetWindowCursor(main->GetSafeHwnd()), ui::IDC_ARROW);
+    Rows()->SetActiveTrackAt(0, 1);
+    EXPECT_TRUE(Rows()->RouteMouseToActiveRow(ui::WM_MOUSEMOVE, 0));
+    EXPECT_EQ(ui::GetWindowCursor(top->GetSafeHwnd()), 3378);
+    EXPECT_TRUE(top->GetTrackItem(0)->m_nFlags & ZE_LIST_ITEM_HOVERED);
+    Rows()->ClearAllRows();
+    EXPECT_FALSE(Rows()->RouteMouseToActiveRow(ui::WM_MOUSEMOVE, 0)) << "no active track";
+}
+
 TEST_F(RowsItems, ClipsPaintTheirFillFrameAndTitle)
 {
     OnePixelPerFrame();
@@ -161,6 +230,43 @@ TEST_F(RowsItems, ItemsWriteTheirProjectElements)
     EXPECT_EQ(clip->IntAttribute("Speed", -9), -1);
     EXPECT_EQ(clip->IntAttribute("ClipLength", -9), -1);
     EXPECT_EQ(clip->FirstChildElement("CRFilterArr"), nullptr) << "a clip without filters";
+}
+
+// An item's mute badge and its element's "Mute" and "Level" are its clip
+// unit's: a change on the unit shows once the item is refreshed, both ways.
+TEST_F(RowsItems, ItemsReadTheirMuteAndLevelFromTheClipsUnit)
+{
+    CZEMediaData* video = LoadVideo();
+    AddClip(0, 1, video, 0, 29);
+    CZETrackListCtrl* row = Row(0, 1);
+    CZETrackItem* item = row->GetTrackItem(0);
+    EXPECT_EQ(item->m_nItemFlags & ZE_ITEM_MUTED, 0);
+    auto setOnUnit = [&](int mute, int level) {
+        CVXIFObject* clip = Engine()->GetTrackClip(row->GetEngineTrack(), 0);
+        ASSERT_NE(clip, nullptr);
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), clip));
+        ASSERT_NE(unit, nullptr) << "the clip has a unit";
+        unit->SetMute(mute);
+        unit->SetLevel(level);
+        Engine()->ReleaseObject(&clip);
+        row->RefreshItem(0, true);
+    };
+    auto element = [&](tinyxml2::XMLDocument& document) {
+        tinyxml2::XMLElement* list = document.NewElement("CRTrackList");
+        document.InsertEndChild(list);
+        EXPECT_EQ(item->WriteXml(list, 0), 1);
+        return list->FirstChildElement("CRTrackClip");
+    };
+    for (const auto& [mute, level] : {std::pair{1, 7}, std::pair{0, -3}}) {
+        SCOPED_TRACE(mute);
+        setOnUnit(mute, level);
+        EXPECT_EQ((item->m_nItemFlags & ZE_ITEM_MUTED) != 0, mute == 1);
+        tinyxml2::XMLDocument document;
+        const tinyxml2::XMLElement* clip = element(document);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->IntAttribute("Mute", -9), mute);
+        EXPECT_EQ(clip->IntAttribute("Level", -99), level);
+    }
 }
 
 TEST_F(RowsItems, NoticesFromOtherSendersChangeNothingAndFreeTheirRecords)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "TimelineSuite.h"
+#include "ZEClipMgr.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -180,6 +181,75 @@ TEST_F(TimelineWindow, SeveralSelectedUnitsSetTheSeveralBitAndClearTheSingleOnes
     Rows()->UpdateEditCommandState(true);
     EXPECT_TRUE(EditWord() & ZE_EDITCMD_SEVERAL);
     EXPECT_EQ(EditWord() & (ZE_EDITCMD_ONE_AV | ZE_EDITCMD_ONE_FREE | ZE_EDITCMD_ONE_OWNED), 0);
+}
+
+// The track state reads the active track (kind, index and row) and forgets it
+// when asked or when there is none.
+TEST_F(TimelineWindow, TheTrackStateCapturesTheActiveTrack)
+{
+    CZETrackState& state = Rows()->GetTrackState();
+    EXPECT_EQ(state.Capture(), 0);
+    EXPECT_EQ(state.m_nActive, 0);
+    EXPECT_EQ(state.m_pRow, Rows()->GetTrackRow(0, 0));
+    Rows()->ActivateRow(Rows()->GetTrackRow(1, 0), true);
+    EXPECT_EQ(state.Capture(), 1);
+    EXPECT_EQ(state.m_pRow, Rows()->GetTrackRow(1, 0));
+    state.Reset();
+    EXPECT_EQ(state.m_nActive, -1);
+    EXPECT_EQ(state.m_pRow, nullptr);
+    EXPECT_EQ(state.m_nKind, 0);
+    Rows()->ClearAllRows();
+    EXPECT_EQ(state.Capture(), -1);
+    EXPECT_EQ(state.m_pRow, nullptr);
+    EXPECT_EQ(state.m_nKind, 0);
+}
+
+// The dock hands the clip manager the window's preset anchor: a preview of
+// a filter starts on the active row, and only a request for another target
+// of the same mode ends it, telling its parters once.
+TEST_F(TimelineWindow, ThePresetAnchorEndsOnlyForAnotherTargetOfItsMode)
+{
+    struct Parter final : CZEPreSetEditParter {
+        void JoinPreset(CZEPreSetAnchor*, int) override {}
+        void OnPresetEnd(int result) override { ends.push_back(result); }
+        CVXIFObject* GetPresetSource(int*, CZEObjFrameInfo*, intptr_t) override { return nullptr; }
+        void OnPresetUpdate(int) override {}
+        int TakeOverPresetEnd(CZEPreSetAnchor*) override { return 0; }
+        std::vector<int> ends;
+    } parter;
+    CZETrackPreSet* anchor = Rows()->GetPresetAnchor();
+    ASSERT_EQ(m_dock->GetPresetAnchor(), anchor);
+    EXPECT_EQ(anchor->GetMode(), 0);
+    EXPECT_EQ(anchor->m_nTrackIndex, -1);
+    EXPECT_EQ(anchor->m_nClipIndex, -1);
+
+    anchor->BeginPreset(&parter, 2);
+    anchor->m_pSelected = Rows()->GetActiveRow();
+    anchor->m_nTrackIndex = 0;
+    anchor->m_nClipIndex = 3;
+    const struct {
+        int mode, index, ended;
+    } cases[] = {{3, 4, 0}, {2, 3, 0}, {2, 4, 1}, {2, 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << ", " << c.index);
+        EXPECT_EQ(anchor->EndIfOtherTarget(c.mode, c.index), c.ended);
+    }
+    EXPECT_EQ(parter.ends, std::vector<int>{1});
+    EXPECT_EQ(anchor->GetMode(), 0);
+    EXPECT_EQ(anchor->m_pSelected, nullptr);
+    EXPECT_EQ(anchor->m_nTrackIndex, -1);
+    EXPECT_EQ(anchor->m_nClipIndex, -1);
+    EXPECT_TRUE(anchor->GetParters().GetCount() == 0);
+
+    // A transition preview compares the target index; its reset clears the
+    // engine object without asking the engine.
+    anchor->BeginPreset(&parter, 3);
+    anchor->m_nItemIndex = 1;
+    anchor->m_pObject = reinterpret_cast<CVXIFObject*>(uintptr_t(0x10));
+    EXPECT_EQ(anchor->EndIfOtherTarget(3, 1), 0);
+    anchor->Reset();
+    EXPECT_EQ(anchor->m_pObject, nullptr);
+    EXPECT_EQ(anchor->GetMode(), 0);
 }
 
 TEST_F(TimelineWindow, InsertTracksAppendsExpandedRowsAndAnswersTheLastIndex)

@@ -86,6 +86,10 @@ std::vector<int> UsedIds()
     // The player's control panel: its buttons' tooltips.
     for (int id : {6097, 6154, 6182, 6183, 6794, 6795, 6796, 6797, 6798, 6799, 6800, 6801, 6802, 6803, 7479})
         ids.push_back(id);
+    // The timeline's control bar.
+    for (int id : {6123, 6124, 6125, 6126, 6127, 6128, 6129, 6130, 6131, 6138, 6804, 6805, 6865, 6955, 7491, 7653,
+                   7904, 7905})
+        ids.push_back(id);
     return ids;
 }
 

@@ -52,6 +52,26 @@ TEST_F(InputTest, MouseGoesToTheWindowUnderThePointerWithClientCoordinates)
     EXPECT_FALSE(GetKeyState(VK_LBUTTON) & 0x8000);
 }
 
+// A cursor set on a child shows over it until the next move's WM_SETCURSOR
+// brings back its class cursor; the other windows keep theirs.
+TEST_F(InputTest, AWindowsCursorHoldsUntilItsNextSetCursor)
+{
+    Scene s;
+    QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    EXPECT_TRUE(SetWindowCursor(s.left, 3377, &picture, POINT{16, 16}));
+    EXPECT_EQ(GetWindowCursor(s.left), 3377);
+    EXPECT_EQ(GetWindowWidget(s.left)->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(GetWindowCursor(s.right), IDC_ARROW);
+    Mouse(s.left, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(GetWindowCursor(s.left), IDC_ARROW);
+    EXPECT_EQ(GetWindowWidget(s.left)->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(SetWindowCursor(s.left, IDC_SIZEWE, nullptr, POINT{}));
+    EXPECT_EQ(GetWindowWidget(s.left)->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_FALSE(SetWindowCursor(nullptr, IDC_SIZEWE, nullptr, POINT{}));
+    EXPECT_EQ(GetWindowCursor(nullptr), 0);
+}
+
 TEST_F(InputTest, CaptureRetargetsAndCanBeHandedOver)
 {
     Scene s;

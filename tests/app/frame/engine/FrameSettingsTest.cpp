@@ -23,6 +23,9 @@
 #include "ZEDocumentServices.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackHeader.h"
+#include "ZETrackWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/Screen.h"
 #include "ui/testkit/TestKit.h"
@@ -150,6 +153,55 @@ TEST_F(FrameSettings, AProjectKeepsItsProfileThroughSaveAndOpen)
     ui::testkit::DrainPosted();
     EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
     EXPECT_EQ(profile(), "1280x720@" + std::to_string(30.0));
+}
+
+// A new project and an opened one start from the default tracks (main video,
+// video, main audio; the main video track active), whatever the timeline
+// held before: its extra tracks, deleted tracks and their clips' tracks in
+// the engine are gone.
+TEST_F(FrameSettings, NewAndOpenedProjectsStartFromTheDefaultTracks)
+{
+    m_frame = std::make_unique<CMainFrame>(0);
+    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+    ui::testkit::DrainPosted();
+    CZETrackDockWnd* dock = m_frame->m_pDock;
+    CZEClipMgr* manager = m_frame->ClipManager();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(manager, nullptr);
+    CZETrackWnd* rows = dock->GetTrackWnd();
+    auto expectDefaults = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(rows->GetRows(0).size(), 2u);
+        ASSERT_EQ(rows->GetRows(1).size(), 1u);
+        EXPECT_EQ(manager->GetVideoTracks().GetCount(), 2);
+        EXPECT_EQ(manager->GetAudioTracks().GetCount(), 1);
+        EXPECT_EQ(dock->GetHeaderColumn()->GetCount(0), 2);
+        EXPECT_EQ(dock->GetHeaderColumn()->GetCount(1), 1);
+        EXPECT_EQ(rows->GetActiveKind(), 0);
+        EXPECT_EQ(rows->GetActiveIndex(), 0);
+    };
+    auto changeTracks = [&] {
+        ASSERT_GE(dock->AddTrack(0, false, true), 0);
+        ASSERT_GE(dock->AddTrack(1, false, true), 0);
+        rows->SetActiveTrackAt(1, 0);
+        dock->DeleteActiveTrack(); // the main audio track
+        ASSERT_EQ(rows->GetRows(0).size(), 3u);
+    };
+    expectDefaults("at start");
+
+    changeTracks();
+    const std::string path = m_home.File("tracks.qvxp");
+    ASSERT_TRUE(m_frame->SaveProject(ZE_FromQString(QString::fromStdString(path)).GetString()));
+    m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
+    expectDefaults("after open");
+
+    changeTracks();
+    m_frame->NewProject(0, nullptr);
+    ui::testkit::DrainPosted();
+    expectDefaults("after new");
 }
 
 } // namespace

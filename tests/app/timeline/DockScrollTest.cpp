@@ -1,0 +1,177 @@
+// The dock's scroll bars on the real engine: where they sit, the play cursor
+// scrolling the view after it (and not while the pointer is on a bar), and
+// the bars moving the ruler, the rows and the header column.
+#include "TimelineSuite.h"
+#include "ZETrackHeader.h"
+#include "ZEZoomCtrlBar.h"
+#include "ui/Screen.h"
+
+namespace {
+
+int S(int n) { return ZE_ScaleInt(n); }
+
+class DockScroll : public timelinetest::TimelineSuite {
+protected:
+    // One pixel per frame over a long timeline.
+    void LongTimeline()
+    {
+        Ruler()->SetLength(20000);
+        Ruler()->SetZoom(20, false);
+        m_dock->UpdateHScroll();
+    }
+    // The dock's child rectangle in dock client coordinates.
+    ui::RECT InDock(const ui::Wnd& child) const
+    {
+        ui::RECT rect;
+        child.GetWindowRect(&rect);
+        ui::POINT corner{rect.left, rect.top};
+        ui::ScreenToClient(m_dock->GetSafeHwnd(), &corner);
+        return ui::RECT{corner.x, corner.y, corner.x + rect.Width(), corner.y + rect.Height()};
+    }
+    QPoint CentreOf(const ui::Wnd& window) const
+    {
+        ui::RECT rect;
+        window.GetWindowRect(&rect);
+        return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    }
+};
+
+// The horizontal bar fills the bottom strip under the rows, the vertical one
+// the strip right of them; the zoom bar keeps the corner under the headers.
+TEST_F(DockScroll, TheBarsSitUnderAndBesideTheRows)
+{
+    const int v = ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
+    const int a = ui::Screen::GetSystemMetrics(ui::SM_CYHSCROLL);
+    const int b = (S(24) - a) / 2 + a;
+    const int left = S(1) + S(177);
+    const int t2 = 2 * S(1) + S(40) + S(32) + S(1);
+    const ui::RECT rows = InDock(*Rows());
+    EXPECT_EQ(InDock(m_dock->GetHScrollBar()), (ui::RECT{left, kDockHeight - b, rows.right, kDockHeight}));
+    EXPECT_EQ(InDock(m_dock->GetVScrollBar()), (ui::RECT{kDockWidth - v, t2, kDockWidth, kDockHeight - b}));
+    EXPECT_EQ(rows.right, kDockWidth - v);
+    EXPECT_EQ(InDock(*m_dock->GetZoomBar()).top, kDockHeight - b);
+    if (S(1) == 1 && a == 17) {
+        EXPECT_EQ(b, 20);
+    }
+}
+
+// A cursor out of view scrolls by the ruler's decision: 30 % of a page just
+// past an edge, a page further out, and beyond a page it lands at the left
+// edge. The bar follows with the ruler's range and page.
+TEST_F(DockScroll, ACursorOutOfViewScrollsTheViewAfterIt)
+{
+    LongTimeline();
+    const int page = Ruler()->GetPageWidth();
+    ASSERT_GT(page, 400);
+    const int line = int(page * 0.3);
+    const struct {
+        int from, cursor, to;
+    } cases[] = {
+        {0, 500, 0},
+        {0, page + 10, line},
+        {0, page + 400, page},
+        {0, page + 1200, page + 1200},
+        {5000, 4990, 5000 - line},
+        {5000, 4600, 5000 - page},
+        {5000, 5000 - page - 100, 5000 - page - 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.cursor);
+        m_dock->SetHScrollPos(c.from, false);
+        m_dock->SetPlayCursorPos(c.from, true);
+        m_dock->SetHScrollPos(c.from, false);
+        m_dock->SetPlayCursorPos(c.cursor, false);
+        EXPECT_EQ(Ruler()->GetCursorFrame(), c.cursor);
+        EXPECT_EQ(m_dock->GetHScrollPos(), c.to);
+        EXPECT_EQ(Ruler()->GetScrollPos(), c.to);
+        const CZEScrollCtrlBar& bar = m_dock->GetHScrollBar();
+        EXPECT_EQ(bar.m_nPos, c.to);
+        EXPECT_EQ(bar.m_nPage, page);
+        EXPECT_EQ(bar.m_nRange, Ruler()->GetTotalWidth());
+        EXPECT_EQ(bar.m_nLineStep, line);
+    }
+}
+
+// A press on either bar makes the next cursor move leave the view alone (the
+// user is scrolling it); the move after that scrolls again. A press
+// elsewhere clears the mark.
+TEST_F(DockScroll, APressOnABarKeepsTheNextCursorMoveFromScrolling)
+{
+    LongTimeline();
+    const int page = Ruler()->GetPageWidth();
+    for (const CZEScrollCtrlBar* bar : {&m_dock->GetHScrollBar(), &m_dock->GetVScrollBar()}) {
+        m_dock->SetHScrollPos(0, false);
+        EXPECT_FALSE(m_dock->HitTest(CentreOf(*bar))) << "the press goes on to the bar";
+        EXPECT_TRUE(m_dock->m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR);
+        m_dock->SetPlayCursorPos(page + 1200, false);
+        EXPECT_EQ(Ruler()->GetCursorFrame(), page + 1200);
+        EXPECT_EQ(m_dock->GetHScrollPos(), 0);
+        EXPECT_FALSE(m_dock->m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR);
+        m_dock->SetPlayCursorPos(page + 1300, false);
+        EXPECT_EQ(m_dock->GetHScrollPos(), page + 1300);
+    }
+    m_dock->HitTest(CentreOf(m_dock->GetHScrollBar()));
+    m_dock->HitTest(CentreOf(*Rows()));
+    EXPECT_FALSE(m_dock->m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR);
+}
+
+// Moving a bar moves the ruler and the rows (horizontal; while the pointer
+// is on the bar the zoom forgets its anchor) or the rows and the header
+// column (vertical).
+TEST_F(DockScroll, TheBarsMoveTheRulerRowsAndHeaders)
+{
+    LongTimeline();
+    Ruler()->m_nZoomAnchor = 40;
+    CZEScrollCtrlBar& across = m_dock->GetHScrollBar();
+    EXPECT_TRUE(across.ScrollBy(ui::SB_THUMBPOSITION, 300, false));
+    EXPECT_EQ(m_dock->GetHScrollPos(), 300);
+    EXPECT_EQ(Ruler()->GetScrollPos(), 300);
+    EXPECT_EQ(Ruler()->m_nZoomAnchor, 40);
+    m_dock->m_nDockFlags |= ZE_DOCK_OVER_SCROLLBAR;
+    EXPECT_TRUE(across.ScrollBy(ui::SB_LINEDOWN, 0, false));
+    EXPECT_EQ(m_dock->GetHScrollPos(), 300 + across.m_nLineStep);
+    EXPECT_EQ(Ruler()->m_nZoomAnchor, -1);
+    m_dock->m_nDockFlags = 0;
+
+    // Rows enough to scroll down.
+    EXPECT_GT(Rows()->InsertTracks(0, 8, true, nullptr), 0);
+    m_dock->OnTrackLayoutChanged();
+    CZEScrollCtrlBar& down = m_dock->GetVScrollBar();
+    ui::RECT client;
+    Rows()->GetClientRect(&client);
+    EXPECT_EQ(down.m_nRange, Rows()->GetContentRect().Height());
+    EXPECT_EQ(down.m_nPage, client.Height());
+    ASSERT_GT(down.m_nRange, down.m_nPage);
+    EXPECT_TRUE(down.ScrollBy(ui::SB_LINEDOWN, 0, false));
+    EXPECT_EQ(m_dock->GetVScrollPos(), 50);
+    EXPECT_EQ(Rows()->GetVScrollOffset(), 50);
+    EXPECT_EQ(m_dock->GetHeaderColumn()->m_nScrollOffset, 50);
+    EXPECT_TRUE(down.ScrollBy(ui::SB_BOTTOM, 0, false));
+    EXPECT_EQ(m_dock->GetVScrollPos(), down.m_nRange - down.m_nPage);
+    // A position the dock sets moves the bar too.
+    m_dock->SetVScrollPos(0);
+    EXPECT_EQ(down.m_nPos, 0);
+}
+
+// Zoom steps keep the frame in the middle of the view where it was, step
+// after step; the view and the bar follow.
+TEST_F(DockScroll, RepeatedZoomStepsKeepTheMiddleFrame)
+{
+    LongTimeline();
+    m_dock->GetZoomBar()->SetZoom(20);
+    m_dock->SetHScrollPos(6000, false);
+    Ruler()->m_nZoomAnchor = -1;
+    const int middle = Ruler()->GetCenterFrame();
+    Ruler()->m_nZoomAnchor = -1;
+    for (int step = 0; step < 4; ++step) {
+        m_dock->GetZoomBar()->SendMessage(ui::WM_COMMAND, ZE_ZOOMBAR_PLUS, 0);
+        ui::testkit::DrainPosted();
+        SCOPED_TRACE(m_dock->GetZoomBar()->GetZoom());
+        EXPECT_NEAR(Ruler()->GetCenterFrame(), middle, 1);
+        EXPECT_EQ(m_dock->GetHScrollPos(), Ruler()->GetScrollPos());
+        EXPECT_EQ(m_dock->GetHScrollBar().m_nPos, Ruler()->GetScrollPos());
+    }
+    EXPECT_GT(m_dock->GetHScrollPos(), 6000);
+}
+
+} // namespace
