@@ -47,13 +47,4 @@ using CZEEIFColorUnit = CZEEIFGeneratedUnit<2>;
 using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
 using CZEEIFMotionImgUnit = CZEEIFKindUnit<6, false>;
 
-// Titles and pictures: their drawing object travels through the unit's
-// feature object.
-template <int kKind>
-class CZEEIFGPClipUnitOf : public CZEEIFKindUnit<kKind, false> {
-public:
-    explicit CZEEIFGPClipUnitOf(CVXIFObjUnit* unit) : CZEEIFKindUnit<kKind, false>(unit, -1) {}
-};
-
-using CZEEIFGPTextUnit = CZEEIFGPClipUnitOf<1>;
-using CZEEIFGPImgUnit = CZEEIFGPClipUnitOf<8>;
+#include "ZEEIFGPUnit.h"

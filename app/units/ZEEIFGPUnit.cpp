@@ -1,0 +1,317 @@
+#include "ZEEIFGPUnit.h"
+
+#include <memory>
+
+#include "UndoValueData.h"
+#include "VXIFObjUnit.h"
+#include "ZEGPObject.h"
+#include "ZEGPObjectXml.h"
+#include "ZEGPUnitPicker.h"
+#include "ZEProjElement.h"
+#include "ZEValueData.h"
+
+namespace {
+
+struct SSavedValue {
+    int id;
+    bool isFloat;
+};
+// The common values in their saved order (the anchor mode before them, only
+// when set).
+constexpr SSavedValue kCommonValues[] = {{505, false}, {506, false}, {508, false}, {507, true},
+                                         {509, false}, {510, false}, {512, false}, {511, true},
+                                         {502, false}, {503, false}};
+
+// Gives a picker back to the feature that made it.
+struct SPickerHolder {
+    CVXIFGPObjUnitFeature* feature;
+    CVXIFGPObjUnitPicker* picker;
+    ~SPickerHolder()
+    {
+        if (picker)
+            feature->ReleasePicker(&picker);
+    }
+};
+
+template <class Object>
+CZEGPObject* CopyFrom(CVXIFGPObjUnitFeature* feature)
+{
+    if (!feature)
+        return nullptr;
+    auto object = std::make_unique<Object>();
+    SPickerHolder holder {feature, feature->CreatePicker()};
+    if (holder.picker && !object->Load(holder.picker))
+        return nullptr;
+    return object.release();
+}
+
+} // namespace
+
+int ZE_MapLegacyTextValueId(int id)
+{
+    static const int kMap[][2] = {{111, 600}, {112, 601}, {117, 504}, {138, 505}, {139, 506}, {140, 508},
+                                  {141, 509}, {142, 510}, {143, 512}, {145, 502}, {146, 507}, {147, 511}};
+    for (const auto& row : kMap)
+        if (row[0] == id)
+            return row[1];
+    return id;
+}
+
+CVXIFGPObjUnitFeature* CZEEIFGPClipUnit::GPFeature() const
+{
+    return dynamic_cast<CVXIFGPObjUnitFeature*>(GetFeature());
+}
+
+bool CZEEIFGPClipUnit::IsTextUnit() const
+{
+    int sub = -1;
+    return GetUnit() && GetUnit()->GetUnitKind(&sub) == 7;
+}
+
+void CZEEIFGPClipUnit::SetPosType(int type)
+{
+    const int32_t value = type >= 1 && type <= 9 ? type : 0;
+    SetCell(504, &value);
+}
+
+int CZEEIFGPClipUnit::SnapshotValues(CZEValueData* list)
+{
+    if (!list)
+        return 0;
+    if (CZEGPObject* object = CopyEngineObject())
+        list->SetObjectRef(kObjectKey, object);
+    return CZEEIFUnit::SnapshotValues(list);
+}
+
+void CZEEIFGPClipUnit::ApplyValues(const CZEValueData* list)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const CZETypeValue* value = list->GetAt(i);
+        if (value->m_nKey == kObjectKey && value->GetType() == ZE_VALUE_OBJPTR)
+            if (auto* object = dynamic_cast<const CZEGPObject*>(static_cast<const CQFObject*>(value->GetValueAddress())))
+                LoadEngineObject(*object);
+    }
+    CZEEIFUnit::ApplyValues(list);
+}
+
+CUndoValueData* CZEEIFGPClipUnit::MakeUndoData(const CZEValueData* snapshot, int marker)
+{
+    if (!snapshot)
+        return CZEEIFUnit::MakeUndoData(nullptr, marker);
+    auto pairs = std::make_unique<CUndoPairValueData>();
+    for (int i = 0; i < snapshot->GetCount(); ++i) {
+        const CZETypeValue* value = snapshot->GetAt(i);
+        if (value->m_nKey != kObjectKey) {
+            AddChangedValue(value->m_nKey, pairs.get(), value->GetValueAddress());
+            continue;
+        }
+        const auto* before = dynamic_cast<const CZEGPObject*>(static_cast<const CQFObject*>(value->GetValueAddress()));
+        std::unique_ptr<CZEGPObject> now(CopyEngineObject());
+        if (!now || !before)
+            return nullptr;
+        if (now->IsEqual(before))
+            continue;
+        std::unique_ptr<CZEGPObject> then(before->Clone());
+        if (!then)
+            return nullptr;
+        pairs->AddPair(kObjectKey, static_cast<CQFObject*>(now.release()), static_cast<CQFObject*>(then.release()));
+    }
+    return pairs->GetCount() > 0 ? pairs.release() : nullptr;
+}
+
+void CZEEIFGPClipUnit::ApplyUndoData(CUndoValueData* record, int which)
+{
+    if (!record || !GetUnit() || !record->Select(which, 0))
+        return;
+    do {
+        int length = 0;
+        const void* data = record->GetSelectedValue(&length);
+        if (!data)
+            continue;
+        if (record->GetSelectedKey() == kObjectKey) {
+            if (auto* object = dynamic_cast<const CZEGPObject*>(static_cast<const CQFObject*>(data)))
+                LoadEngineObject(*object);
+        } else {
+            GetUnit()->SetValue(record->GetSelectedKey(), data, 0);
+        }
+    } while (record->SelectNext());
+    record->ClearSelection();
+}
+
+void CZEEIFGPClipUnit::SetValueFromAttribute(int id, CZEProjAtt* attribute)
+{
+    if (!attribute)
+        return;
+    if (id == 507 || id == 511) {
+        const float value = attribute->GetFloat();
+        SetCell(id, &value);
+    } else if (id == 1 || id == 502 || id == 503 || id == 505 || id == 506 || (id >= 508 && id <= 512 && id != 511)) {
+        const int32_t value = attribute->GetInt();
+        SetCell(id, &value);
+    }
+}
+
+void CZEEIFGPClipUnit::SaveValues(CZEProjElement* element)
+{
+    CVXIFObjUnit* unit = GetUnit();
+    if (!element || !unit)
+        return;
+    CZEEIFUnit::SaveValues(element);
+    for (const SSavedValue& value : kCommonValues) {
+        union {
+            int32_t whole;
+            float number;
+        } cell {};
+        unit->GetValue(value.id, &cell, 0);
+        if (value.isFloat)
+            element->SetVIDFloatAttribute(value.id, cell.number);
+        else
+            element->SetVIDAttribute(value.id, cell.whole);
+    }
+}
+
+int CZEEIFGPClipUnit::SaveXml(CZEProjElement* element)
+{
+    if (!element || !element->GetElement() || !GetUnit())
+        return 0;
+    element->SetIntAttribute("Type", IsTextUnit() ? 7 : 8);
+    SaveValues(element);
+    SavePlacement(*element);
+    return SaveObjectXml(element);
+}
+
+int CZEEIFGPClipUnit::SaveObjectXml(CZEProjElement* element)
+{
+    std::unique_ptr<CZEProjElement> array = element ? element->InsertNewChild("GPObjectArr") : nullptr;
+    if (!array)
+        return 0;
+    std::unique_ptr<CZEGPObject> object(CopyEngineObject());
+    if (!object || !ZE_SaveGPObjectXml(array.get(), *object))
+        return 0;
+    array->SetIntAttribute("Count", 1);
+    return 1;
+}
+
+int CZEEIFGPClipUnit::LoadXml(CZEProjElement* element)
+{
+    std::unique_ptr<CZEProjAtt> attribute = element ? element->FirstAttribute() : nullptr;
+    if (!attribute || !GetUnit())
+        return 0;
+    const bool text = IsTextUnit();
+    do {
+        const int vid = attribute->GetVID();
+        if (vid < 0)
+            continue;
+        const int id = MapId(vid);
+        if (id == 600 && !text) {
+            const int32_t value = attribute->GetInt();
+            SetCell(600, &value);
+        } else if ((id == 600 || id == 601) && text) {
+            const float value = attribute->GetFloat();
+            SetCell(id, &value);
+        } else {
+            SetValueFromAttribute(id, attribute.get());
+        }
+    } while (attribute->Next());
+    std::unique_ptr<CZEProjElement> array = element->FirstChildElement();
+    return array && array->IsNamed("GPObjectArr") ? LoadObjectXml(array.get()) : 0;
+}
+
+int CZEEIFGPClipUnit::LoadObjectXml(CZEProjElement* element)
+{
+    std::unique_ptr<CZEProjElement> child = element ? element->FirstChildElement() : nullptr;
+    if (!child)
+        return 0;
+    std::unique_ptr<CZEGPObject> object(ZE_LoadGPObjectXml(child.get()));
+    if (!object || object->GetType() != (IsTextUnit() ? 1 : 2))
+        return 0;
+    return LoadEngineObject(*object);
+}
+
+// ---- titles ----
+
+int CZEEIFGPTextUnit::GetKind(int* sub) const
+{
+    if (sub)
+        *sub = -1;
+    return 1;
+}
+
+CZEGPObject* CZEEIFGPTextUnit::CopyEngineObject() { return CopyFrom<CZEGPText>(GPFeature()); }
+
+int CZEEIFGPTextUnit::LoadEngineObject(const CZEGPObject& object)
+{
+    auto* text = dynamic_cast<CZEGPText*>(const_cast<CZEGPObject*>(&object));
+    CVXIFGPObjUnitFeature* feature = GPFeature();
+    if (!text || !feature)
+        return 0;
+    CZEIEGPTextUnitPicker picker(text);
+    feature->Load(&picker);
+    return 1;
+}
+
+void CZEEIFGPTextUnit::GetPosition(float* x, float* y)
+{
+    float a = 0, b = 0;
+    if (GetUnit()) {
+        GetUnit()->GetValue(600, &a, 0);
+        GetUnit()->GetValue(601, &b, 0);
+    }
+    if (x)
+        *x = a;
+    if (y)
+        *y = b;
+}
+
+void CZEEIFGPTextUnit::SetPosition(float x, float y)
+{
+    SetCell(600, &x);
+    SetCell(601, &y);
+}
+
+int CZEEIFGPTextUnit::GetText(CVXWString& out)
+{
+    out.Empty();
+    auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(GetFeature());
+    return feature ? feature->GetString(&out) : 0;
+}
+
+void CZEEIFGPTextUnit::SavePlacement(CZEProjElement& element)
+{
+    float x = 0, y = 0;
+    GetPosition(&x, &y);
+    element.SetVIDFloatAttribute(600, x);
+    element.SetVIDFloatAttribute(601, y);
+}
+
+// ---- pictures ----
+
+int CZEEIFGPImgUnit::GetKind(int* sub) const
+{
+    if (sub)
+        *sub = -1;
+    return 8;
+}
+
+CZEGPObject* CZEEIFGPImgUnit::CopyEngineObject() { return CopyFrom<CZEGPImg>(GPFeature()); }
+
+int CZEEIFGPImgUnit::LoadEngineObject(const CZEGPObject& object)
+{
+    const auto* image = dynamic_cast<const CZEGPImg*>(&object);
+    CVXIFGPObjUnitFeature* feature = GPFeature();
+    if (!image || !feature)
+        return 0;
+    CZEIEGPImgUnitPicker picker(image);
+    feature->Load(&picker);
+    return 1;
+}
+
+void CZEEIFGPImgUnit::SavePlacement(CZEProjElement& element)
+{
+    int32_t repeat = 0;
+    if (GetUnit())
+        GetUnit()->GetValue(600, &repeat, 0);
+    element.SetVIDAttribute(600, repeat);
+}

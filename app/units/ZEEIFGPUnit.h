@@ -1,0 +1,86 @@
+// The wrappers of titles (the engine's text unit, kind 7) and pictures
+// (kind 8): their values, as every unit's, plus the drawing object the unit
+// holds, copied into the program's object model (ZEGPObject.h) for undo and
+// saving and loaded back into the engine through the program's pickers.
+// Their XML element: "Type" (7 or 8), the common "VID" values, 600 (and 601
+// for titles), then "GPObjectArr" holding the object's "GPObject". UI thread.
+#pragma once
+
+#include "VXWString.h"
+#include "ZEEIFUnit.h"
+
+class CVXIFGPObjUnitFeature;
+class CZEGPObject;
+
+// Old text-unit value ids mapped to today's (111 → 600, 112 → 601, ...);
+// every other id passes unchanged.
+int ZE_MapLegacyTextValueId(int id);
+
+class CZEEIFGPClipUnit : public CZEEIFUnit {
+public:
+    using CZEEIFUnit::CZEEIFUnit;
+
+    // Snapshot key 8 carries a copy of the drawing object.
+    static constexpr int kObjectKey = 8;
+
+    int SnapshotValues(CZEValueData* list) override;
+    void ApplyValues(const CZEValueData* list) override;
+    CUndoValueData* MakeUndoData(const CZEValueData* snapshot, int marker) override;
+    void ApplyUndoData(CUndoValueData* record, int which) override;
+    int SaveXml(CZEProjElement* element) override;
+    int LoadXml(CZEProjElement* element) override;
+    void SetValueFromAttribute(int id, CZEProjAtt* attribute) override;
+    void SaveValues(CZEProjElement* element) override;
+
+    // A copy of the engine's drawing object, the caller's; an empty object
+    // when the engine gives no picker, null when copying fails.
+    virtual CZEGPObject* CopyEngineObject() = 0;
+    // Lets the engine load its object from a program object of this kind.
+    virtual int LoadEngineObject(const CZEGPObject& object) = 0;
+    // Writes "GPObjectArr" with the object; 0 when the object could not be
+    // written (the array then has no "Count").
+    virtual int SaveObjectXml(CZEProjElement* element);
+    // Reads "GPObjectArr" into the engine; 0 leaves the engine's object.
+    virtual int LoadObjectXml(CZEProjElement* element);
+
+    // 1-9 pass, anything else is free (0); value 504.
+    void SetPosType(int type);
+    void SetEnterEase(int ease) { SetCell(506, &ease); }
+    void SetOutEase(int ease) { SetCell(510, &ease); }
+
+protected:
+    CVXIFGPObjUnitFeature* GPFeature() const;
+    bool IsTextUnit() const;
+    // The engine value ids an attribute or list key names (titles map old ids).
+    virtual int MapId(int id) const { return id; }
+    // 600 (and 601) after the common values.
+    virtual void SavePlacement(CZEProjElement& element) = 0;
+};
+
+class CZEEIFGPTextUnit : public CZEEIFGPClipUnit {
+public:
+    explicit CZEEIFGPTextUnit(CVXIFObjUnit* unit) : CZEEIFGPClipUnit(unit) {}
+    int GetKind(int* sub) const override;
+    CZEGPObject* CopyEngineObject() override;
+    int LoadEngineObject(const CZEGPObject& object) override;
+
+    void GetPosition(float* x, float* y);
+    void SetPosition(float x, float y);
+    // The engine text's plain text; its length.
+    int GetText(CVXWString& out);
+
+protected:
+    int MapId(int id) const override { return ZE_MapLegacyTextValueId(id); }
+    void SavePlacement(CZEProjElement& element) override;
+};
+
+class CZEEIFGPImgUnit : public CZEEIFGPClipUnit {
+public:
+    explicit CZEEIFGPImgUnit(CVXIFObjUnit* unit) : CZEEIFGPClipUnit(unit) {}
+    int GetKind(int* sub) const override;
+    CZEGPObject* CopyEngineObject() override;
+    int LoadEngineObject(const CZEGPObject& object) override;
+
+protected:
+    void SavePlacement(CZEProjElement& element) override;
+};

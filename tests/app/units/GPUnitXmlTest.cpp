@@ -1,0 +1,250 @@
+// Titles and pictures over the real engine: their drawing object copied
+// into the program's object model, saved with the unit, loaded into fresh
+// units and undone through value records.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "EditTestSupport.h"
+#include "UndoValueData.h"
+#include "VXMltTest.h"
+#include "VXIFObjUnit.h"
+#include "ZEEIFUnitKinds.h"
+#include "ZEGPObject.h"
+#include "ZEGPObjectXml.h"
+#include "ZEGPTextGCAttData.h"
+#include "ZEProjElement.h"
+#include "ZEValueData.h"
+
+using namespace plantest;
+
+namespace {
+
+class GPUnitXml : public EditSuite {
+protected:
+    std::unique_ptr<CZEEIFGPClipUnit> NewUnit(int mediaKind)
+    {
+        CZEMediaData* media = m_mgr->CreateNormalUnitData(mediaKind, 0, nullptr, 1, u"Unit", 0, 40, -1);
+        if (!media)
+            return nullptr;
+        CZEEIFClipUnit* unit = ZE_NewClipUnitOf(Engine(), media->GetProducer(nullptr));
+        auto* gp = dynamic_cast<CZEEIFGPClipUnit*>(unit);
+        if (!gp)
+            delete unit;
+        return std::unique_ptr<CZEEIFGPClipUnit>(gp);
+    }
+    // The unit's element as XML text; result gets SaveXml's answer.
+    std::string Save(CZEEIFClipUnit& unit, int* result = nullptr)
+    {
+        tinyxml2::XMLElement* element = m_doc.NewElement("Unit");
+        m_doc.InsertEndChild(element);
+        CZEProjElement wrapper(element);
+        const int answer = unit.SaveXml(&wrapper);
+        if (result)
+            *result = answer;
+        tinyxml2::XMLPrinter printer;
+        element->Accept(&printer);
+        return printer.CStr();
+    }
+    int Load(CZEEIFClipUnit& unit, const std::string& xml)
+    {
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(xml.c_str()) != tinyxml2::XML_SUCCESS)
+            return -1;
+        CZEProjElement element(doc.RootElement());
+        return unit.LoadXml(&element);
+    }
+    tinyxml2::XMLDocument m_doc;
+};
+
+// A style record whose parts differ by the font height given.
+void Style(CZEGPTextGCAttData& style, int height, bool shadow)
+{
+    style.m_font.m_strFace = u"DejaVu Sans";
+    style.m_font.m_nSize = height;
+    style.m_font.m_nFlags = 1;
+    style.m_fillBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
+    style.m_fillBrush.m_nSolidColor = 0xFF0000FF; // opaque red in unit order
+    style.m_fillBrush.m_nFlags = 1;
+    style.m_secondBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
+    style.m_secondBrush.m_nSolidColor = 0x40FFFFFF;
+    style.m_outline.m_fWidth = 0.1f;
+    style.m_outline.m_nColor = 0xFF00FF00;
+    style.m_outline.m_nFlags = 1;
+    if (shadow) {
+        style.m_shadow.m_fValueA = 0.2f;
+        style.m_shadow.m_nValueB = 3;
+        style.m_shadow.m_nColor = 0x80000000;
+        style.m_shadow.m_nFlags = 1;
+    }
+}
+
+// Two lines of three runs each, the runs alternating between two fonts (so
+// the engine keeps them apart), with or without a shadow.
+std::unique_ptr<CZEGPText> TwoLineText(bool shadow)
+{
+    auto text = std::make_unique<CZEGPText>();
+    CZEGPTextGCAttData small, large;
+    Style(small, 60, shadow);
+    Style(large, 90, shadow);
+    CZEGPText lineA, lineB;
+    const char16_t* words[2][3] = {{u"Alpha ", u"Beta ", u"Gamma"}, {u"Delta ", u"Epsilon ", u"Zeta"}};
+    CZEGPStrAttPool* pools = text->GetTextAtt()->GetPools();
+    for (auto& line : words) {
+        CZEGPStrLine runs;
+        for (int r = 0; r < 3; ++r) {
+            CZEGPText one;
+            one.SetString(line[r], r % 2 ? large : small);
+            std::unique_ptr<CZEGPString> run(
+                one.GetLines()[0][0]->CloneInto(*one.GetTextAtt()->GetPools(), *one.GetTextAtt()->GetPools()));
+            // Move the run's units into the shared pools.
+            for (const int kind : {1, 2, 4, 5}) {
+                const CZELogGCUnit* unit = one.GetTextAtt()->GetPools()->GetPool(kind)->GetAt(run->IndexOf(kind));
+                std::unique_ptr<CZELogGCUnit> copy(unit ? unit->Clone() : nullptr);
+                int existed = 0;
+                const int index = pools->AddUnit(copy.get(), &existed);
+                if (index >= 0 && !existed)
+                    copy.release();
+                run->SetIndex(kind, index);
+            }
+            runs.push_back(std::move(run));
+        }
+        text->GetLines().push_back(std::move(runs));
+    }
+    text->GetTextAtt()->SetUnit(5, small.MakeUnit(5));
+    text->GetTextAtt()->SetHorTextAlign(1);
+    return text;
+}
+
+std::string Printed(const tinyxml2::XMLNode* node)
+{
+    tinyxml2::XMLPrinter printer;
+    node->Accept(&printer);
+    return printer.CStr();
+}
+
+// A styled two-line title, with and without shadows, and a picture: saved,
+// loaded into a fresh unit of the kind, saved again to the same bytes.
+TEST_F(GPUnitXml, TitlesAndPicturesComeBackFromTheirSavedXml)
+{
+    const std::string png = vxtest::Media::Still("title-picture.png", 64, 48);
+    const struct {
+        const char* name;
+        int mediaKind;
+        std::function<std::unique_ptr<CZEGPObject>()> object;
+    } cases[] = {
+        {"title with shadows", 12, [] { return std::unique_ptr<CZEGPObject>(TwoLineText(true).release()); }},
+        {"title without shadows", 12, [] { return std::unique_ptr<CZEGPObject>(TwoLineText(false).release()); }},
+        {"picture", 13,
+         [&png] {
+             auto image = std::make_unique<CZEGPImg>();
+             auto* unit = new CZELogGCImg;
+             unit->m_strPath.SetString(reinterpret_cast<const char16_t*>(
+                 std::u16string(png.begin(), png.end()).c_str()));
+             image->GetImgAtt()->SetUnit(7, unit);
+             image->GetImgAtt()->m_offset[0] = 0.25f;
+             image->GetImgAtt()->m_scale[1] = 0.5f;
+             return std::unique_ptr<CZEGPObject>(image.release());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(c.mediaKind);
+        ASSERT_NE(unit, nullptr);
+        std::unique_ptr<CZEGPObject> object = c.object();
+        ASSERT_EQ(unit->LoadEngineObject(*object), 1);
+        const int32_t opacity = 70;
+        unit->GetUnit()->SetValue(503, &opacity, 0);
+
+        int result = 0;
+        const std::string first = Save(*unit, &result);
+        ASSERT_EQ(result, 1) << first;
+        EXPECT_NE(first.find("<GPObjectArr Count=\"1\">"), std::string::npos) << first;
+        EXPECT_NE(first.find("VID503=\"70\""), std::string::npos) << first;
+
+        std::unique_ptr<CZEEIFGPClipUnit> fresh = NewUnit(c.mediaKind);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(Load(*fresh, first), 1);
+        EXPECT_EQ(Save(*fresh), first);
+        std::unique_ptr<CZEGPObject> back(fresh->CopyEngineObject());
+        std::unique_ptr<CZEGPObject> before(unit->CopyEngineObject());
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->IsEqual(before.get()));
+        if (c.mediaKind == 12) {
+            CZEGPText& text = static_cast<CZEGPText&>(*back);
+            ASSERT_EQ(text.GetLines().size(), 2u);
+            EXPECT_EQ(text.GetLines()[1].size(), 3u);
+            CVXWString plain;
+            static_cast<CZEEIFGPTextUnit&>(*fresh).GetText(plain);
+            EXPECT_NE(plain.Find(u"Epsilon"), -1);
+        }
+    }
+}
+
+// A new title's runs have no shadow: they are written with shadow index -1
+// and an empty shadow pool, and read back (the text is not dropped).
+TEST_F(GPUnitXml, ANewTitlesRunsWithoutShadowAreSaved)
+{
+    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
+    ASSERT_NE(unit, nullptr);
+    int result = 0;
+    const std::string xml = Save(*unit, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(xml.find("VID6=\"-1\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<GCUnitPool Type=\"5\" Count=\"0\"/>"), std::string::npos) << xml;
+    std::unique_ptr<CZEEIFGPClipUnit> fresh = NewUnit(12);
+    EXPECT_EQ(Load(*fresh, xml), 1);
+    EXPECT_EQ(Save(*fresh), xml);
+}
+
+// A picture without its picture writes an array without "Count", and the
+// wrapper answers 0 so a save stops; loading that element answers 0.
+TEST_F(GPUnitXml, AnObjectThatCannotBeWrittenFailsTheSave)
+{
+    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(13);
+    ASSERT_NE(unit, nullptr);
+    int result = 1;
+    const std::string xml = Save(*unit, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(xml.find("<GPObjectArr/>"), std::string::npos) << xml;
+    std::unique_ptr<CZEEIFGPClipUnit> fresh = NewUnit(13);
+    EXPECT_EQ(Load(*fresh, xml), 0);
+    EXPECT_EQ(Load(*fresh, "<Unit/>"), 0);
+}
+
+// Snapshot, change the text and a value, record: undo (0) saves as the
+// first save, redo (1) as the changed one; no change gives no record.
+TEST_F(GPUnitXml, UndoAndRedoOfATitleReturnTheSavedXml)
+{
+    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(unit->LoadEngineObject(*TwoLineText(true)), 1);
+    const std::string first = Save(*unit);
+    CZEValueData snapshot;
+    ASSERT_EQ(unit->SnapshotValues(&snapshot), 1);
+    EXPECT_EQ(unit->MakeUndoData(&snapshot, 1), nullptr);
+
+    CZEGPText other;
+    CZEGPTextGCAttData style;
+    Style(style, 120, false);
+    other.SetString(u"One\r\nTwo\rThree", style);
+    ASSERT_EQ(unit->LoadEngineObject(other), 1);
+    static_cast<CZEEIFGPTextUnit&>(*unit).SetPosition(0.25f, 0.75f);
+    const std::string changed = Save(*unit);
+    ASSERT_NE(changed, first);
+    EXPECT_NE(changed.find("VID7=\"Three\""), std::string::npos) << changed;
+
+    std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(&snapshot, 1));
+    ASSERT_NE(record, nullptr);
+    unit->ApplyUndoData(record.get(), 0);
+    EXPECT_EQ(Save(*unit), first);
+    unit->ApplyUndoData(record.get(), 1);
+    EXPECT_EQ(Save(*unit), changed);
+    unit->ApplyValues(&snapshot);
+    EXPECT_EQ(Save(*unit), first);
+}
+
+} // namespace
