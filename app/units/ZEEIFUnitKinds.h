@@ -45,6 +45,22 @@ public:
 
 using CZEEIFColorUnit = CZEEIFGeneratedUnit<2>;
 using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
-using CZEEIFMotionImgUnit = CZEEIFKindUnit<6, false>;
+
+// The moving picture (kind 6, sub-kind -1): its element carries "Type" 6,
+// "ID" -1 and its motion values; the picture itself is the clip's file.
+class CZEEIFMotionImgUnit : public CZEEIFGeneratedUnit<6> {
+public:
+    CZEEIFMotionImgUnit(CVXIFObjUnit* unit, int /*sub*/) : CZEEIFGeneratedUnit<6>(unit, -1) {}
+    // Reads the values, then the engine unit updates its producer.
+    int LoadXml(CZEProjElement* element) override;
+    void ApplyValues(const CZEValueData* list) override;
+    int GetEnterEase();
+    int GetOutEase();
+    // 1-9 pass, anything else is free (0); value 114.
+    void SetPosType(int type);
+    // Anchored (value 1 is 1): a new scale keeps the centre.
+    int IsAnchored();
+    void SetAnchored(int anchored);
+};
 
 #include "ZEEIFGPUnit.h"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
@@ -245,6 +246,80 @@ TEST_F(GPUnitXml, UndoAndRedoOfATitleReturnTheSavedXml)
     EXPECT_EQ(Save(*unit), changed);
     unit->ApplyValues(&snapshot);
     EXPECT_EQ(Save(*unit), first);
+}
+
+// A moving picture: its motion values saved to six decimals, read into a
+// fresh unit and saved the same; edit mode and position type never written
+// nor read; an edit undone and redone through its record.
+TEST_F(GPUnitXml, AMovingPictureRoundTripsItsMotionValues)
+{
+    const std::string png = vxtest::Media::Still("moving-picture.png", 64, 48);
+    // The clips outlive their units: a unit reads its producer's motion.
+    std::vector<CVXIFObject*> clips;
+    struct Release {
+        CVXInterface* engine;
+        std::vector<CVXIFObject*>& clips;
+        ~Release()
+        {
+            for (CVXIFObject*& clip : clips)
+                engine->ReleaseObject(&clip);
+        }
+    } release {Engine(), clips};
+    auto open = [&]() -> std::unique_ptr<CZEEIFMotionImgUnit> {
+        CVXIFObject* clip = s_plant->OpenFileProducer(png.c_str(), 11, 1.0f, -1, 0);
+        if (!clip)
+            return nullptr;
+        clips.push_back(clip);
+        CZEEIFClipUnit* unit = ZE_NewClipUnitOf(Engine(), clip);
+        auto* motion = dynamic_cast<CZEEIFMotionImgUnit*>(unit);
+        if (!motion)
+            delete unit;
+        return std::unique_ptr<CZEEIFMotionImgUnit>(motion);
+    };
+    std::unique_ptr<CZEEIFMotionImgUnit> unit = open();
+    ASSERT_NE(unit, nullptr);
+    int sub = 0;
+    EXPECT_EQ(unit->GetKind(&sub), 6);
+    EXPECT_EQ(sub, -1);
+    const float position[2] = {0.123456f, 0.654321f};
+    unit->GetUnit()->SetValue(100, position, 0);
+    unit->SetPosType(12);
+    int32_t type = -1;
+    unit->GetUnit()->GetValue(114, &type, 0);
+    EXPECT_EQ(type, 0);
+
+    const std::string first = Save(*unit);
+    EXPECT_EQ(first.rfind("<Unit Type=\"6\" ID=\"-1\" VID101=", 0), 0u) << first;
+    EXPECT_NE(first.find("VID100=\"0.123456:0.654321\""), std::string::npos) << first;
+    for (const char* never : {"VID112", "VID114", "VID1="})
+        EXPECT_EQ(first.find(never), std::string::npos) << never;
+
+    std::unique_ptr<CZEEIFMotionImgUnit> fresh = open();
+    ASSERT_NE(fresh, nullptr);
+    int32_t freshType = -1;
+    fresh->GetUnit()->GetValue(114, &freshType, 0);
+    std::string withExtras = first;
+    withExtras.insert(withExtras.find(" VID101"), " VID112=\"5\" VID114=\"7\"");
+    EXPECT_EQ(Load(*fresh, withExtras), 1);
+    EXPECT_EQ(Save(*fresh), first);
+    fresh->GetUnit()->GetValue(114, &type, 0);
+    EXPECT_EQ(type, freshType) << "a position type in the element is not read";
+
+    CZEValueData snapshot;
+    ASSERT_EQ(unit->SnapshotValues(&snapshot), 1);
+    EXPECT_EQ(unit->MakeUndoData(&snapshot, 1), nullptr);
+    const int32_t opacity = 40;
+    unit->GetUnit()->SetValue(103, &opacity, 0);
+    const float scale[2] = {0.5f, 0.5f};
+    unit->GetUnit()->SetValue(101, scale, 0);
+    const std::string changed = Save(*unit);
+    ASSERT_NE(changed, first);
+    std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(&snapshot, 1));
+    ASSERT_NE(record, nullptr);
+    unit->ApplyUndoData(record.get(), 0);
+    EXPECT_EQ(Save(*unit), first);
+    unit->ApplyUndoData(record.get(), 1);
+    EXPECT_EQ(Save(*unit), changed);
 }
 
 } // namespace
