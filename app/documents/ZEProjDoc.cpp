@@ -126,6 +126,12 @@ int CZEProjDoc::ConvertPath(int kind, const VXWChar* path, CVXWString& out)
     return m_pProducer ? m_pProducer->ConvertPath(kind, path, out) : 0;
 }
 
+void CZEProjDoc::AddMissingItem(const VXWChar* text)
+{
+    if (m_pProducer)
+        m_pProducer->AddMissingItem(text);
+}
+
 std::string CZEProjDoc::GetText() const
 {
     if (!m_doc)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <tinyxml2.h>
 
+#include "ZEFontFaces.h"
 #include "ZEGPObject.h"
 #include "ZEProjElement.h"
 
@@ -157,8 +158,12 @@ int LoadTextAtt(const CZEProjElement& element, CZEGPTextAtt& attribute)
         else if (std::strcmp(child->Name(), "GCUnitArr") == 0)
             LoadUnitArr(child, attribute, 5, 5);
     }
-    if (ok)
+    if (ok) {
         LoadPlacement(element, attribute, attribute.m_nHorAlign);
+        CZELogGCUnitPool* fonts = attribute.GetPools()->GetPool(1);
+        for (int i = 0; i < fonts->GetCount(); ++i)
+            ZE_CheckLoadedFontFace(static_cast<CZELogGCFont*>(fonts->GetAt(i))->m_strFace, element.GetOwner());
+    }
     return ok;
 }
 

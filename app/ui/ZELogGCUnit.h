@@ -226,6 +226,7 @@ public:
     int GetCount() const { return int(m_units.size()); }
     // Null outside the pool.
     const CZELogGCUnit* GetAt(int index) const;
+    CZELogGCUnit* GetAt(int index) { return const_cast<CZELogGCUnit*>(static_cast<const CZELogGCUnitPool*>(this)->GetAt(index)); }
     // Takes the unit over and answers its index.
     int Add(CZELogGCUnit* unit);
     // The last index whose unit has the code, -1 when none.

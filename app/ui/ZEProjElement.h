@@ -27,6 +27,9 @@ public:
     // kind 1 media files, 2 attribute files (brush pictures); answers 1 and
     // sets out, or 0 leaving out untouched.
     virtual int ConvertPath(int kind, const VXWChar* path, CVXWString& out) = 0;
+    // Lists text (a missing file or font face) for the person opening the
+    // document; documents that keep no such list ignore it.
+    virtual void AddMissingItem(const VXWChar* /*text*/) {}
 };
 
 class CZEProjAtt {

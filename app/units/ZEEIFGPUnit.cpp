@@ -239,6 +239,18 @@ int CZEEIFGPTextUnit::GetKind(int* sub) const
     return 1;
 }
 
+int CZEEIFGPTextUnit::LoadXml(CZEProjElement* element)
+{
+    std::unique_ptr<CZEProjElement> first = element ? element->FirstChildElement() : nullptr;
+    const bool current = first && first->IsNamed("GPObjectArr");
+    return LoadXml(element, current || !element || !element->GetAttribute("VID100") ? 1 : 0);
+}
+
+int CZEEIFGPTextUnit::LoadXml(CZEProjElement* element, int form)
+{
+    return form == 0 ? LoadLegacyXml(element) : CZEEIFGPClipUnit::LoadXml(element);
+}
+
 CZEGPObject* CZEEIFGPTextUnit::CopyEngineObject() { return CopyFrom<CZEGPText>(GPFeature()); }
 
 int CZEEIFGPTextUnit::LoadEngineObject(const CZEGPObject& object)

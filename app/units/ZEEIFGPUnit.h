@@ -64,6 +64,15 @@ public:
     CZEGPObject* CopyEngineObject() override;
     int LoadEngineObject(const CZEGPObject& object) override;
 
+    // The current form ("GPObjectArr"), or the old flat form of "VID"
+    // attributes when the element has no "GPObjectArr".
+    int LoadXml(CZEProjElement* element) override;
+    // form 0: the old flat form; otherwise the current one.
+    int LoadXml(CZEProjElement* element, int form);
+    // Builds the text from the old form's text and styles and hands it to
+    // the engine; 1 when the engine text was loaded.
+    int LoadLegacyXml(CZEProjElement* element);
+
     void GetPosition(float* x, float* y);
     void SetPosition(float x, float y);
     // The engine text's plain text; its length.

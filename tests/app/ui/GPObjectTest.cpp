@@ -9,10 +9,14 @@
 
 #include "VXLogBrush.h"
 #include "VXLogImg.h"
+#include "GuiApp.h"
+#include "ZEFontFaces.h"
+#include "ZEFontInfoMgr.h"
 #include "ZEGPObject.h"
 #include "ZEGPObjectXml.h"
 #include "ZEGPTextGCAttData.h"
 #include "ZEProjElement.h"
+#include "ZEUIFont.h"
 
 namespace {
 
@@ -301,6 +305,48 @@ TEST(GCUnits, SavedUnitsReadByKindAndSubType)
     CZELogImgGCBrush named;
     EXPECT_NE(UnitXml(named).find("VID106"), std::string::npos);
     EXPECT_EQ(UnitXml(named).find("VID105"), std::string::npos);
+}
+
+// Collects the missing items a document would list.
+class MissingList : public CZEProjElementOwner {
+public:
+    int ConvertPath(int, const VXWChar*, CVXWString&) override { return 0; }
+    void AddMissingItem(const VXWChar* text) override { items.emplace_back(text); }
+    std::vector<std::u16string> items;
+};
+
+// Started just before, the catalogue is still loading: the check waits for
+// it, so an installed face stays; a face not installed is listed and
+// replaced by the default face, in a loaded text once for all its runs.
+TEST(FontFaces, ALoadedDocumentWaitsForTheCatalogueAndListsMissingFaces)
+{
+    vxtest::EnsureGuiApp();
+    CZEFontInfoMgr catalogue;
+    ASSERT_TRUE(catalogue.Start());
+    ZE_SetFontFaceCatalogue(&catalogue);
+    MissingList missing;
+    CVXWString installed(u"DejaVu Sans");
+    ZE_CheckLoadedFontFace(installed, &missing);
+    EXPECT_TRUE(catalogue.IsLoaded());
+    EXPECT_TRUE(installed == u"DejaVu Sans");
+    EXPECT_TRUE(missing.items.empty());
+
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse("<GPObject Type='1'><GPObjectAtt Type='1'><GPUnitAttArr Count='4'>"
+                        "<GCUnitPool Type='1'><GCUnit Type='1' VID0='1' VID101='80' VID102='No Such Face'/></GCUnitPool>"
+                        "</GPUnitAttArr></GPObjectAtt><GPStrLineArr><GPStrLine>"
+                        "<GPString VID7='a' VID1='0'/><GPString VID7='b' VID1='0'/></GPStrLine></GPStrLineArr>"
+                        "</GPObject>"),
+              tinyxml2::XML_SUCCESS);
+    CZEProjElement element(doc.RootElement(), &missing);
+    std::unique_ptr<CZEGPObject> object(ZE_LoadGPObjectXml(&element));
+    ZE_SetFontFaceCatalogue(nullptr);
+    ASSERT_NE(object, nullptr);
+    ASSERT_EQ(missing.items.size(), 1u);
+    EXPECT_EQ(missing.items[0], u"No Such Face");
+    const auto* font = static_cast<const CZELogGCFont*>(
+        static_cast<CZEGPText&>(*object).GetTextAtt()->GetPools()->GetPool(1)->GetAt(0));
+    EXPECT_TRUE(font->m_strFace == ZE_GetDefaultFaceName());
 }
 
 } // namespace

@@ -322,4 +322,52 @@ TEST_F(GPUnitXml, AMovingPictureRoundTripsItsMotionValues)
     EXPECT_EQ(Save(*unit), changed);
 }
 
+// A title in the old flat form: text with doubled line feeds, the font,
+// brushes with red and blue exchanged, the position by its old ids; a
+// brush without its kind stays switched off.
+TEST_F(GPUnitXml, AnOldFormTitleIsBuiltFromItsAttributes)
+{
+    const struct {
+        const char* name;
+        const char* xml;
+        bool firstBrushOn;
+    } cases[] = {
+        {"first brush of kind 1",
+         "<Unit VID100='Hello&#10;&#10;World' VID101='DejaVu Sans' VID115='80' VID120='1' VID122='255' "
+         "VID111='0.25' VID112='0.75' VID145='30'/>",
+         true},
+        {"no first brush kind", "<Unit VID100='Plain' VID101='DejaVu Sans' VID122='255'/>", false},
+        {"explicit switches", "<Unit VID100='Plain' VID101='DejaVu Sans' VID120='1' VID122='255' VID158='0'/>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(Load(*unit, c.xml), 1);
+        std::unique_ptr<CZEGPObject> object(unit->CopyEngineObject());
+        ASSERT_NE(object, nullptr);
+        auto& text = static_cast<CZEGPText&>(*object);
+        const CZELogGCUnit* brush = text.GetTextAtt()->GetPools()->GetPool(4)->GetAt(text.GetLines()[0][0]->m_nBrush);
+        ASSERT_NE(brush, nullptr);
+        EXPECT_EQ((brush->m_nFlags & 1) != 0, c.firstBrushOn);
+        if (!c.firstBrushOn)
+            continue;
+        ASSERT_EQ(text.GetLines().size(), 2u);
+        EXPECT_TRUE(text.GetLines()[1][0]->m_strText == u"World");
+        ASSERT_EQ(brush->GetSubType(), 1);
+        EXPECT_EQ(static_cast<const CZELogSolidGCBrush*>(brush)->m_nColor, 0xFFFF0000u);
+        const auto* font = static_cast<const CZELogGCFont*>(text.GetTextAtt()->GetPools()->GetPool(1)->GetAt(0));
+        EXPECT_EQ(font->m_nHeight, 80);
+        float x = 0, y = 0;
+        static_cast<CZEEIFGPTextUnit&>(*unit).GetPosition(&x, &y);
+        EXPECT_FLOAT_EQ(x, 0.25f);
+        EXPECT_FLOAT_EQ(y, 0.75f);
+        int32_t angle = 0;
+        unit->GetUnit()->GetValue(502, &angle, 0);
+        EXPECT_EQ(angle, 30);
+    }
+    EXPECT_EQ(ZE_MapLegacyTextValueId(147), 511);
+    EXPECT_EQ(ZE_MapLegacyTextValueId(503), 503);
+}
+
 } // namespace
