@@ -780,3 +780,20 @@ CVXWString* ZE_GetGCUnitPath(CZELogGCUnit& unit)
         return brush->m_nResource == -1 ? &brush->m_strPath : nullptr;
     return nullptr;
 }
+
+int ZE_MakeLogValueKey(int objectType, char letter, int* key)
+{
+    bool valid = false;
+    switch (objectType) {
+    case 1:
+    case 6: valid = letter >= 'd' && letter <= 'f'; break;
+    case 2:
+    case 3: valid = letter == 'd' || letter == 'e'; break;
+    case 4:
+    case 5: valid = letter == 'd' || letter == 'e' || (letter >= 'g' && letter <= 'm'); break;
+    default: break;
+    }
+    if (key)
+        *key = valid ? letter : 0;
+    return objectType >= 1 && objectType <= 6 ? objectType : 0;
+}

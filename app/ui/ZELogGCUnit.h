@@ -196,6 +196,12 @@ public:
     int32_t m_nKind;
 };
 
+// The key of one value of a logical object as the engine's selection
+// attributes address it: key gets the letter when it is valid for the type
+// (font and image d-f, border and pen d-e, brush and shadow d, e, g-m), else
+// 0. Answers the type for 1-6, else 0.
+int ZE_MakeLogValueKey(int objectType, char letter, int* key);
+
 // The path a unit stores (image units and image brushes), null for others.
 CVXWString* ZE_GetGCUnitPath(CZELogGCUnit& unit);
 

@@ -4,6 +4,8 @@
 
 #include "UndoValueData.h"
 #include "VXIFObjUnit.h"
+#include "VXLogObjValue.h"
+#include "ZEEIFGPAtt.h"
 #include "ZEGPObject.h"
 #include "ZEGPObjectXml.h"
 #include "ZEGPUnitPicker.h"
@@ -55,6 +57,65 @@ int ZE_MapLegacyTextValueId(int id)
         if (row[0] == id)
             return row[1];
     return id;
+}
+
+CZEEIFGPClipUnit::CZEEIFGPClipUnit(CVXIFObjUnit* unit) : CZEEIFUnit(unit) {}
+
+CZEEIFGPClipUnit::~CZEEIFGPClipUnit()
+{
+    if (!m_pAtt)
+        return;
+    m_pAtt.reset();
+    if (CVXIFGPObjUnitFeature* feature = GPFeature())
+        feature->ReleaseAtt();
+}
+
+void CZEEIFGPClipUnit::CreateAtt()
+{
+    CVXIFGPObjUnitFeature* feature = GPFeature();
+    CVXIFGPObjAtt* engine = feature && !m_pAtt ? feature->GetAtt() : nullptr;
+    if (!engine)
+        return;
+    m_pAtt = std::make_unique<CZEEIFGPObjAtt>(engine, IsTextUnit());
+    m_pAtt->RefreshAll();
+}
+
+int CZEEIFGPClipUnit::ResultCode(int engine)
+{
+    switch (engine) {
+    case 0:
+    case 1:
+    case 3:
+    case 4: return engine;
+    case 10:
+    case 100: return 10;
+    default: return 2;
+    }
+}
+
+int CZEEIFGPClipUnit::IsMixedSelection(int objectType, char letter)
+{
+    auto* text = m_pAtt ? dynamic_cast<CVXIFGPTextAtt*>(m_pAtt->GetEngineAtt()) : nullptr;
+    if (!text)
+        return 0;
+    int key = 0;
+    const int type = ZE_MakeLogValueKey(objectType, letter, &key);
+    // The engine addresses a value by the style part holding it.
+    const int part = type == 5 ? 6 : type;
+    return type ? text->IsMultiSelAtt(EVX_GPOBJ_CUNIT_TYPE(part), key) : 0;
+}
+
+int CZEEIFGPClipUnit::SetStyleUnit(int part, const CZELogGCUnit* unit)
+{
+    CVXIFGPObjUnitFeature* feature = GPFeature();
+    std::unique_ptr<CZELogGCUnit> copy(unit ? unit->Clone() : nullptr);
+    std::unique_ptr<CVXLogObject> object(ZE_CreateLogObject(copy.get()));
+    if (!feature || !object)
+        return 2;
+    const int result = feature->SetCurCUnitObject(EVX_GPOBJ_CUNIT_TYPE(part), object.get());
+    if ((result == 0 || result == 4) && m_pAtt)
+        m_pAtt->RefreshPart(part);
+    return ResultCode(result);
 }
 
 CVXIFGPObjUnitFeature* CZEEIFGPClipUnit::GPFeature() const
@@ -288,6 +349,31 @@ int CZEEIFGPTextUnit::GetText(CVXWString& out)
     out.Empty();
     auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(GetFeature());
     return feature ? feature->GetString(&out) : 0;
+}
+
+int CZEEIFGPTextUnit::SetFontValue(int kind, const VXWChar* face, int number, int first)
+{
+    CVXIFGPObjUnitFeature* feature = GPFeature();
+    if (!feature || kind < 1 || kind > 3 || (kind == 1 && !face))
+        return 2;
+    CVXLogFontValue value;
+    if (kind == 1)
+        value.SetName(face);
+    else if (kind == 2)
+        value.SetHeight(number);
+    else if (first) {
+        value.SetEnableBold(number & EVX_FONT_BOLD);
+        value.SetEnableItalic(number & EVX_FONT_ITALIC);
+        value.SetEnableUnderline(number & EVX_FONT_UNDERLINE);
+    } else {
+        value.SetDisableBold(number & EVX_FONT_BOLD);
+        value.SetDisableItalic(number & EVX_FONT_ITALIC);
+        value.SetDisableUnderline(number & EVX_FONT_UNDERLINE);
+    }
+    const int result = feature->SetCurCUnitObjectValue(EVX_GPOBJ_CUNIT_FONT, &value);
+    if ((result == 0 || result == 4) && m_pAtt)
+        m_pAtt->RefreshPart(1);
+    return ResultCode(result);
 }
 
 void CZEEIFGPTextUnit::SavePlacement(CZEProjElement& element)

@@ -6,11 +6,15 @@
 // for titles), then "GPObjectArr" holding the object's "GPObject". UI thread.
 #pragma once
 
+#include <memory>
+
 #include "VXWString.h"
 #include "ZEEIFUnit.h"
 
 class CVXIFGPObjUnitFeature;
+class CZEEIFGPObjAtt;
 class CZEGPObject;
+class CZELogGCUnit;
 
 // Old text-unit value ids mapped to today's (111 → 600, 112 → 601, ...);
 // every other id passes unchanged.
@@ -18,7 +22,21 @@ int ZE_MapLegacyTextValueId(int id);
 
 class CZEEIFGPClipUnit : public CZEEIFUnit {
 public:
-    using CZEEIFUnit::CZEEIFUnit;
+    explicit CZEEIFGPClipUnit(CVXIFObjUnit* unit);
+    // Deletes the attribute record, then gives the engine attribute back.
+    ~CZEEIFGPClipUnit() override;
+
+    // Makes the attribute record on the engine attribute and refreshes it;
+    // the factory calls it when asked for one.
+    void CreateAtt();
+    CZEEIFGPObjAtt* GetAtt() const { return m_pAtt.get(); }
+    // Whether the selected runs hold more than one value of the object
+    // type's key letter; 0 without a record (pictures have no such query).
+    int IsMixedSelection(int objectType, char letter);
+    // Hands a copy of the style unit to the engine as the part's current
+    // object and refreshes that part of the record. Engine codes 0, 1, 3
+    // and 4 pass, 10 and 100 give 10, others 2; 2 without a unit or copy.
+    int SetStyleUnit(int part, const CZELogGCUnit* unit);
 
     // Snapshot key 8 carries a copy of the drawing object.
     static constexpr int kObjectKey = 8;
@@ -51,6 +69,9 @@ public:
 protected:
     CVXIFGPObjUnitFeature* GPFeature() const;
     bool IsTextUnit() const;
+    static int ResultCode(int engine);
+
+    std::unique_ptr<CZEEIFGPObjAtt> m_pAtt;
     // The engine value ids an attribute or list key names (titles map old ids).
     virtual int MapId(int id) const { return id; }
     // 600 (and 601) after the common values.
@@ -77,6 +98,10 @@ public:
     void SetPosition(float x, float y);
     // The engine text's plain text; its length.
     int GetText(CVXWString& out);
+    // Sets the font of the selection: kind 1 the face (text), 2 the height
+    // (number), 3 style bits switched on (first not 0) or off. Codes as
+    // SetStyleUnit's.
+    int SetFontValue(int kind, const VXWChar* face, int number, int first);
 
 protected:
     int MapId(int id) const override { return ZE_MapLegacyTextValueId(id); }

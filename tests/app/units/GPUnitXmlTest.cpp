@@ -13,6 +13,7 @@
 #include "UndoValueData.h"
 #include "VXMltTest.h"
 #include "VXIFObjUnit.h"
+#include "ZEEIFGPAtt.h"
 #include "ZEEIFUnitKinds.h"
 #include "ZEGPObject.h"
 #include "ZEGPObjectXml.h"
@@ -368,6 +369,50 @@ TEST_F(GPUnitXml, AnOldFormTitleIsBuiltFromItsAttributes)
     }
     EXPECT_EQ(ZE_MapLegacyTextValueId(147), 511);
     EXPECT_EQ(ZE_MapLegacyTextValueId(503), 503);
+}
+
+// A title's attribute record mirrors its font, and follows a style unit or
+// a font height set through the wrapper; the record's parts copy into a
+// style record.
+TEST_F(GPUnitXml, ATitlesAttributeRecordFollowsItsStyleChanges)
+{
+    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(unit->LoadEngineObject(*TwoLineText(true)), 1);
+    unit->CreateAtt();
+    ASSERT_NE(unit->GetAtt(), nullptr);
+    const auto* font = dynamic_cast<const CZELogGCFont*>(unit->GetAtt()->GetPart(1));
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->m_strFace == u"DejaVu Sans");
+
+    CZELogGCFont larger;
+    larger.m_strFace = u"DejaVu Sans";
+    larger.m_nHeight = 120;
+    larger.m_nFlags = 1;
+    EXPECT_EQ(unit->SetStyleUnit(1, &larger), 0);
+    font = dynamic_cast<const CZELogGCFont*>(unit->GetAtt()->GetPart(1));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->m_nHeight, 120);
+    EXPECT_EQ(static_cast<CZEEIFGPTextUnit&>(*unit).SetFontValue(2, nullptr, 150, 0), 0);
+    font = dynamic_cast<const CZELogGCFont*>(unit->GetAtt()->GetPart(1));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->m_nHeight, 150);
+    EXPECT_EQ(unit->SetStyleUnit(1, nullptr), 2);
+
+    CZEGPTextGCAttData style;
+    unit->GetAtt()->ApplyTo(style);
+    EXPECT_EQ(style.m_font.m_nSize, 150);
+    // A picture's engine attribute has no selection of runs to ask.
+    std::unique_ptr<CZEEIFGPClipUnit> picture = NewUnit(13);
+    ASSERT_NE(picture, nullptr);
+    picture->CreateAtt();
+    EXPECT_EQ(picture->IsMixedSelection(1, 'e'), 0);
+    int key = -1;
+    EXPECT_EQ(ZE_MakeLogValueKey(2, 'f', &key), 2);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(ZE_MakeLogValueKey(4, 'h', &key), 4);
+    EXPECT_EQ(key, 'h');
+    EXPECT_EQ(ZE_MakeLogValueKey(9, 'd', &key), 0);
 }
 
 } // namespace
