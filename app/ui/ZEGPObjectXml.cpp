@@ -111,13 +111,31 @@ void LoadPlacement(const CZEProjElement& element, CZEGPObjAtt& attribute, int32_
     }
 }
 
+// A loaded unit's stored path becomes the file it names in the document; a
+// package name leaving its folder is listed as missing and names nothing.
+void ResolvePath(CZELogGCUnit* unit, CZEProjElementOwner* owner)
+{
+    CVXWString* path = unit && owner ? ZE_GetGCUnitPath(*unit) : nullptr;
+    if (!path || path->IsEmpty())
+        return;
+    CVXWString file;
+    if (!owner->ResolveStoredPath(2, *path, file)) {
+        owner->AddMissingItem(path->GetString());
+        file.Empty();
+    }
+    *path = file;
+}
+
 // The "GCUnit" children of a "GCUnitArr" whose "GPCUType" is wanted.
-void LoadUnitArr(const tinyxml2::XMLElement* array, CZEGPObjAtt& attribute, int part, int gpcuType)
+void LoadUnitArr(const tinyxml2::XMLElement* array, CZEGPObjAtt& attribute, int part, int gpcuType,
+                 CZEProjElementOwner* owner)
 {
     for (const tinyxml2::XMLElement* unit = array->FirstChildElement(); unit; unit = unit->NextSiblingElement())
         if (unit->IntAttribute("GPCUType", 0) == gpcuType)
-            if (CZELogGCUnit* loaded = ZE_LoadGCUnit(unit))
+            if (CZELogGCUnit* loaded = ZE_LoadGCUnit(unit)) {
+                ResolvePath(loaded, owner);
                 attribute.SetUnit(part, loaded);
+            }
 }
 
 int LoadImageAtt(const CZEProjElement& element, CZEGPImgAtt& attribute)
@@ -126,8 +144,8 @@ int LoadImageAtt(const CZEProjElement& element, CZEGPImgAtt& attribute)
     for (const tinyxml2::XMLElement* child = element.GetElement()->FirstChildElement("GCUnitArr"); child;
          child = child->NextSiblingElement("GCUnitArr")) {
         found = true;
-        LoadUnitArr(child, attribute, 4, 5);
-        LoadUnitArr(child, attribute, 7, 7);
+        LoadUnitArr(child, attribute, 4, 5, element.GetOwner());
+        LoadUnitArr(child, attribute, 7, 7, element.GetOwner());
     }
     LoadPlacement(element, attribute, attribute.m_nFixedRatio);
     return found && attribute.GetUnit(7) ? 1 : 0;
@@ -156,13 +174,16 @@ int LoadTextAtt(const CZEProjElement& element, CZEGPTextAtt& attribute)
         if (std::strcmp(child->Name(), "GPUnitAttArr") == 0)
             ok = LoadPools(child, *attribute.GetPools());
         else if (std::strcmp(child->Name(), "GCUnitArr") == 0)
-            LoadUnitArr(child, attribute, 5, 5);
+            LoadUnitArr(child, attribute, 5, 5, element.GetOwner());
     }
     if (ok) {
         LoadPlacement(element, attribute, attribute.m_nHorAlign);
         CZELogGCUnitPool* fonts = attribute.GetPools()->GetPool(1);
         for (int i = 0; i < fonts->GetCount(); ++i)
             ZE_CheckLoadedFontFace(static_cast<CZELogGCFont*>(fonts->GetAt(i))->m_strFace, element.GetOwner());
+        CZELogGCUnitPool* brushes = attribute.GetPools()->GetPool(4);
+        for (int i = 0; i < brushes->GetCount(); ++i)
+            ResolvePath(brushes->GetAt(i), element.GetOwner());
     }
     return ok;
 }
