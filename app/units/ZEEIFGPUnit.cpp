@@ -150,9 +150,15 @@ void CZEEIFGPClipUnit::ApplyValues(const CZEValueData* list)
         return;
     for (int i = 0; i < list->GetCount(); ++i) {
         const CZETypeValue* value = list->GetAt(i);
-        if (value->m_nKey == kObjectKey && value->GetType() == ZE_VALUE_OBJPTR)
+        if (value->m_nKey == kObjectKey && value->GetType() == ZE_VALUE_OBJPTR) {
             if (auto* object = dynamic_cast<const CZEGPObject*>(static_cast<const CQFObject*>(value->GetValueAddress())))
                 LoadEngineObject(*object);
+            continue;
+        }
+        // Lists of old titles carry old ids (111 for 600, ...).
+        const int id = MapId(value->m_nKey);
+        if (id != value->m_nKey && TypeOf(id) == value->GetType())
+            SetCell(id, value->GetValueAddress());
     }
     CZEEIFUnit::ApplyValues(list);
 }

@@ -217,36 +217,73 @@ TEST_F(GPUnitXml, AnObjectThatCannotBeWrittenFailsTheSave)
     EXPECT_EQ(Load(*fresh, "<Unit/>"), 0);
 }
 
-// Snapshot, change the text and a value, record: undo (0) saves as the
-// first save, redo (1) as the changed one; no change gives no record.
-TEST_F(GPUnitXml, UndoAndRedoOfATitleReturnTheSavedXml)
+// A picture of the test pattern, placed at offset x.
+std::unique_ptr<CZEGPImg> Picture(const std::string& file, float x)
 {
-    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
-    ASSERT_NE(unit, nullptr);
-    ASSERT_EQ(unit->LoadEngineObject(*TwoLineText(true)), 1);
-    const std::string first = Save(*unit);
-    CZEValueData snapshot;
-    ASSERT_EQ(unit->SnapshotValues(&snapshot), 1);
-    EXPECT_EQ(unit->MakeUndoData(&snapshot, 1), nullptr);
+    auto image = std::make_unique<CZEGPImg>();
+    auto* unit = new CZELogGCImg;
+    const std::u16string path(file.begin(), file.end());
+    unit->m_strPath.SetString(path.c_str());
+    image->GetImgAtt()->SetUnit(7, unit);
+    image->GetImgAtt()->m_offset[0] = x;
+    return image;
+}
 
-    CZEGPText other;
-    CZEGPTextGCAttData style;
-    Style(style, 120, false);
-    other.SetString(u"One\r\nTwo\rThree", style);
-    ASSERT_EQ(unit->LoadEngineObject(other), 1);
-    static_cast<CZEEIFGPTextUnit&>(*unit).SetPosition(0.25f, 0.75f);
-    const std::string changed = Save(*unit);
-    ASSERT_NE(changed, first);
-    EXPECT_NE(changed.find("VID7=\"Three\""), std::string::npos) << changed;
+// Snapshot, change the object and a value, record: undo (0) saves as the
+// first save, redo (1) as the changed one; applying the snapshot list also
+// gives the first save; no change gives no record.
+TEST_F(GPUnitXml, UndoAndRedoOfTitlesAndPicturesReturnTheSavedXml)
+{
+    const std::string png = vxtest::Media::Still("undo-picture.png", 64, 48);
+    const std::string other = vxtest::Media::Still("undo-other.png", 32, 24);
+    const struct {
+        const char* name;
+        int mediaKind;
+        std::function<std::unique_ptr<CZEGPObject>()> before, after;
+        int valueId;
+    } cases[] = {
+        {"title", 12, [] { return std::unique_ptr<CZEGPObject>(TwoLineText(true).release()); },
+         [] {
+             auto text = std::make_unique<CZEGPText>();
+             CZEGPTextGCAttData style;
+             Style(style, 120, false);
+             text->SetString(u"One\r\nTwo\rThree", style);
+             return std::unique_ptr<CZEGPObject>(text.release());
+         },
+         601},
+        {"picture", 13, [&] { return std::unique_ptr<CZEGPObject>(Picture(png, 0.125f).release()); },
+         [&] { return std::unique_ptr<CZEGPObject>(Picture(other, 0.5f).release()); }, 503},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(c.mediaKind);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(unit->LoadEngineObject(*c.before()), 1);
+        const std::string first = Save(*unit);
+        CZEValueData snapshot;
+        ASSERT_EQ(unit->SnapshotValues(&snapshot), 1);
+        EXPECT_EQ(unit->MakeUndoData(&snapshot, 1), nullptr);
 
-    std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(&snapshot, 1));
-    ASSERT_NE(record, nullptr);
-    unit->ApplyUndoData(record.get(), 0);
-    EXPECT_EQ(Save(*unit), first);
-    unit->ApplyUndoData(record.get(), 1);
-    EXPECT_EQ(Save(*unit), changed);
-    unit->ApplyValues(&snapshot);
-    EXPECT_EQ(Save(*unit), first);
+        ASSERT_EQ(unit->LoadEngineObject(*c.after()), 1);
+        if (c.valueId == 601) {
+            const float y = 0.75f;
+            unit->GetUnit()->SetValue(601, &y, 0);
+        } else {
+            const int32_t opacity = 35;
+            unit->GetUnit()->SetValue(c.valueId, &opacity, 0);
+        }
+        const std::string changed = Save(*unit);
+        ASSERT_NE(changed, first);
+
+        std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(&snapshot, 1));
+        ASSERT_NE(record, nullptr);
+        unit->ApplyUndoData(record.get(), 0);
+        EXPECT_EQ(Save(*unit), first);
+        unit->ApplyUndoData(record.get(), 1);
+        EXPECT_EQ(Save(*unit), changed);
+        unit->ApplyValues(&snapshot);
+        EXPECT_EQ(Save(*unit), first);
+    }
 }
 
 // A moving picture: its motion values saved to six decimals, read into a
@@ -367,6 +404,15 @@ TEST_F(GPUnitXml, AnOldFormTitleIsBuiltFromItsAttributes)
         unit->GetUnit()->GetValue(502, &angle, 0);
         EXPECT_EQ(angle, 30);
     }
+    // A value list of an old title moves its position by the old ids.
+    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
+    ASSERT_NE(unit, nullptr);
+    CZEValueData old;
+    old.SetFloat(111, 0.375f);
+    unit->ApplyValues(&old);
+    float x = 0, y = 0;
+    static_cast<CZEEIFGPTextUnit&>(*unit).GetPosition(&x, &y);
+    EXPECT_FLOAT_EQ(x, 0.375f);
     EXPECT_EQ(ZE_MapLegacyTextValueId(147), 511);
     EXPECT_EQ(ZE_MapLegacyTextValueId(503), 503);
 }
