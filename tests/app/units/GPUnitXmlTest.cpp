@@ -1,6 +1,7 @@
 // Titles and pictures over the real engine: their drawing object copied
 // into the program's object model, saved with the unit, loaded into fresh
 // units and undone through value records.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -413,6 +414,18 @@ TEST_F(GPUnitXml, AnOldFormTitleIsBuiltFromItsAttributes)
     float x = 0, y = 0;
     static_cast<CZEEIFGPTextUnit&>(*unit).GetPosition(&x, &y);
     EXPECT_FLOAT_EQ(x, 0.375f);
+
+    // So does an element of the current form.
+    std::string current = Save(*unit);
+    const size_t at = current.find("VID600=");
+    ASSERT_NE(at, std::string::npos);
+    current.replace(at, std::strlen("VID600"), "VID111");
+    current.replace(current.find('"', at) + 1, 5, "0.625");
+    std::unique_ptr<CZEEIFGPClipUnit> fresh = NewUnit(12);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(Load(*fresh, current), 1) << current;
+    static_cast<CZEEIFGPTextUnit&>(*fresh).GetPosition(&x, &y);
+    EXPECT_FLOAT_EQ(x, 0.625f);
     EXPECT_EQ(ZE_MapLegacyTextValueId(147), 511);
     EXPECT_EQ(ZE_MapLegacyTextValueId(503), 503);
 }
@@ -448,10 +461,17 @@ TEST_F(GPUnitXml, ATitlesAttributeRecordFollowsItsStyleChanges)
     CZEGPTextGCAttData style;
     unit->GetAtt()->ApplyTo(style);
     EXPECT_EQ(style.m_font.m_nSize, 150);
-    // A picture's engine attribute has no selection of runs to ask.
+    // A picture's record holds what its engine attribute answers (today's
+    // engine answers no part of a picture); its engine attribute has no
+    // selection of runs to ask.
     std::unique_ptr<CZEEIFGPClipUnit> picture = NewUnit(13);
     ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->LoadEngineObject(*Picture(vxtest::Media::Still("record-picture.png", 32, 24), 0)), 1);
     picture->CreateAtt();
+    ASSERT_NE(picture->GetAtt(), nullptr);
+    picture->GetAtt()->RefreshPart(7);
+    picture->GetAtt()->RefreshPart(5);
+    EXPECT_EQ(picture->GetAtt()->GetPart(4), picture->GetAtt()->GetPart(5)) << "one brush holder";
     EXPECT_EQ(picture->IsMixedSelection(1, 'e'), 0);
     int key = -1;
     EXPECT_EQ(ZE_MakeLogValueKey(2, 'f', &key), 2);
