@@ -15,6 +15,9 @@
 #include "VXMltTest.h"
 #include "VXIFObjUnit.h"
 #include "ZEEIFGPAtt.h"
+#include "ZEFontFaces.h"
+#include "ZEFontInfoMgr.h"
+#include "ZEUIFont.h"
 #include "ZEEIFUnitKinds.h"
 #include "ZEGPObject.h"
 #include "ZEGPObjectXml.h"
@@ -479,6 +482,36 @@ TEST_F(GPUnitXml, ATitlesAttributeRecordFollowsItsStyleChanges)
     EXPECT_EQ(ZE_MakeLogValueKey(4, 'h', &key), 4);
     EXPECT_EQ(key, 'h');
     EXPECT_EQ(ZE_MakeLogValueKey(9, 'd', &key), 0);
+}
+
+// An old title whose face this system lacks: the face is listed once with
+// the document being read and the title shows in the default face; the
+// read waits for the font catalogue still loading.
+TEST_F(GPUnitXml, AnOldTitlesMissingFaceIsListedAndReplaced)
+{
+    struct MissingList : CZEProjElementOwner {
+        int ConvertPath(int, const VXWChar*, CVXWString&) override { return 0; }
+        void AddMissingItem(const VXWChar* text) override { items.emplace_back(text); }
+        std::vector<std::u16string> items;
+    } missing;
+    CZEFontInfoMgr catalogue;
+    ASSERT_TRUE(catalogue.Start());
+    ZE_SetFontFaceCatalogue(&catalogue);
+    std::unique_ptr<CZEEIFGPClipUnit> unit = NewUnit(12);
+    ASSERT_NE(unit, nullptr);
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse("<Unit VID100='Hi' VID101='No Such Face' VID120='1'/>"), tinyxml2::XML_SUCCESS);
+    CZEProjElement element(doc.RootElement(), &missing);
+    const int loaded = unit->LoadXml(&element);
+    ZE_SetFontFaceCatalogue(nullptr);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(missing.items, std::vector<std::u16string> {u"No Such Face"});
+    std::unique_ptr<CZEGPObject> object(unit->CopyEngineObject());
+    ASSERT_NE(object, nullptr);
+    const auto* font =
+        static_cast<const CZELogGCFont*>(static_cast<CZEGPText&>(*object).GetTextAtt()->GetPools()->GetPool(1)->GetAt(0));
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->m_strFace == ZE_GetDefaultFaceName());
 }
 
 } // namespace
