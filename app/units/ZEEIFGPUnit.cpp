@@ -263,6 +263,14 @@ int CZEEIFGPClipUnit::SaveObjectXml(CZEProjElement* element)
 
 int CZEEIFGPClipUnit::LoadXml(CZEProjElement* element)
 {
+    if (!ReadValueAttributes(element))
+        return 0;
+    std::unique_ptr<CZEProjElement> array = element->FirstChildElement();
+    return array && array->IsNamed("GPObjectArr") ? LoadObjectXml(array.get()) : 0;
+}
+
+int CZEEIFGPClipUnit::ReadValueAttributes(CZEProjElement* element)
+{
     std::unique_ptr<CZEProjAtt> attribute = element ? element->FirstAttribute() : nullptr;
     if (!attribute || !GetUnit())
         return 0;
@@ -282,9 +290,12 @@ int CZEEIFGPClipUnit::LoadXml(CZEProjElement* element)
             SetValueFromAttribute(id, attribute.get());
         }
     } while (attribute->Next());
-    std::unique_ptr<CZEProjElement> array = element->FirstChildElement();
-    return array && array->IsNamed("GPObjectArr") ? LoadObjectXml(array.get()) : 0;
+    return 1;
 }
+
+int CZEEIFGPTextUnit::LoadFromObject(CZEGPText& text) { return LoadEngineObject(text); }
+
+int CZEEIFGPTextUnit::LoadValueAttributes(CZEProjElement* element) { return ReadValueAttributes(element); }
 
 int CZEEIFGPClipUnit::LoadObjectXml(CZEProjElement* element)
 {

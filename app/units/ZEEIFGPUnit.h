@@ -14,6 +14,7 @@
 class CVXIFGPObjUnitFeature;
 class CZEEIFGPObjAtt;
 class CZEGPObject;
+class CZEGPText;
 class CZELogGCUnit;
 
 // Old text-unit value ids mapped to today's (111 → 600, 112 → 601, ...);
@@ -60,6 +61,9 @@ public:
     virtual int SaveObjectXml(CZEProjElement* element);
     // Reads "GPObjectArr" into the engine; 0 leaves the engine's object.
     virtual int LoadObjectXml(CZEProjElement* element);
+    // The element's "VID" values (600 an int for pictures, 600 and 601
+    // floats for titles, the rest common values); 0 without attributes.
+    int ReadValueAttributes(CZEProjElement* element);
 
     // 1-9 pass, anything else is free (0); value 504.
     void SetPosType(int type);
@@ -93,6 +97,11 @@ public:
     // Builds the text from the old form's text and styles and hands it to
     // the engine; 1 when the engine text was loaded.
     int LoadLegacyXml(CZEProjElement* element);
+    // Sets every "VID" value of the element (old ids mapped; 600 and 601 as
+    // floats); 0 for an element without attributes.
+    virtual int LoadValueAttributes(CZEProjElement* element);
+    // Lets the engine text load itself from the program's text.
+    int LoadFromObject(CZEGPText& text);
 
     void GetPosition(float* x, float* y);
     void SetPosition(float x, float y);

@@ -72,12 +72,20 @@ void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)
     } while (attribute->Next());
 }
 
-int CZEEIFMotionImgUnit::LoadXml(CZEProjElement* element)
+int CZEEIFMotionImgUnit::LoadXml(CZEProjElement* element) { return LoadValues(element); }
+
+int CZEEIFMotionImgUnit::LoadValues(CZEProjElement* element)
 {
-    ZE_LoadGeneratedUnit(*this, element);
-    if (GetUnit() && element && element->FirstAttribute())
-        GetUnit()->UpdateData();
+    ReadValueAttributes(element);
     return 1;
+}
+
+void CZEEIFMotionImgUnit::ReadValueAttributes(CZEProjElement* element)
+{
+    if (!GetUnit() || !element || !element->FirstAttribute())
+        return;
+    ZE_LoadGeneratedUnit(*this, element);
+    GetUnit()->UpdateData();
 }
 
 void CZEEIFMotionImgUnit::ApplyValues(const CZEValueData* list)

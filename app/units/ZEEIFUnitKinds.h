@@ -51,8 +51,13 @@ using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
 class CZEEIFMotionImgUnit : public CZEEIFGeneratedUnit<6> {
 public:
     CZEEIFMotionImgUnit(CVXIFObjUnit* unit, int /*sub*/) : CZEEIFGeneratedUnit<6>(unit, -1) {}
-    // Reads the values, then the engine unit updates its producer.
+    // Reads the values (ReadValueAttributes); answers 1.
     int LoadXml(CZEProjElement* element) override;
+    int LoadValues(CZEProjElement* element);
+    // Sets every motion value the element carries (never the edit mode or
+    // the position type), then the engine unit updates its producer; an
+    // element without attributes changes nothing.
+    void ReadValueAttributes(CZEProjElement* element);
     void ApplyValues(const CZEValueData* list) override;
     int GetEnterEase();
     int GetOutEase();
