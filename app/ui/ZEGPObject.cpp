@@ -413,9 +413,9 @@ int CZEGPText::SetString(const VXWChar* text, CZEGPTextGCAttData& style)
     for (;;) {
         const size_t end = whole.find(u'\n', start);
         auto run = std::make_unique<CZEGPCTxtString>();
-        const std::u16string piece = whole.substr(start, end == std::u16string::npos ? end : end - start);
-        if (!piece.empty())
-            run->m_strText.SetString(piece.c_str(), int(piece.size()));
+        const std::u16string segment = whole.substr(start, end == std::u16string::npos ? end : end - start);
+        if (!segment.empty())
+            run->m_strText.SetString(segment.c_str(), int(segment.size()));
         StyleRun(*run, style);
         CZEGPStrLine line;
         line.push_back(std::move(run));
