@@ -18,7 +18,7 @@ set(VX_TEST_COST_QVControlsTests 25)
 set(VX_TEST_COST_VXCommonTests 22)
 set(VX_TEST_COST_QVUITests 10)
 set(VX_TEST_COST_QVShellTests 7)
-set(VX_TEST_COST_QVUnitsTests 20)
+set(VX_TEST_COST_QVUnitsTests 30)
 set(VX_TEST_COST_QVDocumentsTests 5)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests 60)

@@ -185,6 +185,27 @@ void CZEAppSettingStore::SetValue(int section, int key, double value)
     }
 }
 
+void CZEAppSettingStore::StoreExportValue(int section, int key, uint8_t value)
+{
+    if (section >= 1 && section <= 3)
+        if (Value* v = Find(section, key, ZE_SETTING_BYTE))
+            v->number = value;
+}
+
+void CZEAppSettingStore::StoreExportValue(int section, int key, int32_t value)
+{
+    if (section >= 1 && section <= 3)
+        if (Value* v = Find(section, key, ZE_SETTING_INT))
+            v->number = value;
+}
+
+void CZEAppSettingStore::StoreExportValue(int section, int key, double value)
+{
+    if (section >= 1 && section <= 3)
+        if (Value* v = Find(section, key, ZE_SETTING_DOUBLE))
+            v->number = value;
+}
+
 void CZEAppSettingStore::SetValue(int section, int key, const CVXWString& value)
 {
     if (Value* v = Find(section, key, ZE_SETTING_TEXT))

@@ -49,6 +49,13 @@ public:
     void SetValue(int section, int key, const std::vector<uint32_t>& colours);
     void SetValue(int section, int key, const std::vector<CVXWString>& texts);
 
+    // The export dialog's writes of sections 1-3: stored without the engine
+    // hand-over (the engine gets the whole records at export start). Other
+    // sections, pairs outside the table or of another type do nothing.
+    void StoreExportValue(int section, int key, uint8_t value);
+    void StoreExportValue(int section, int key, int32_t value);
+    void StoreExportValue(int section, int key, double value);
+
     // Receives the engine hand-over of sets: (section, key, pointer to the
     // stored value: int32_t, uint8_t or double by the row's type).
     using ExportValueSink = std::function<void(int section, int key, const void* value)>;

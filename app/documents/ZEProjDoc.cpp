@@ -126,6 +126,19 @@ int CZEProjDoc::ConvertPath(int kind, const VXWChar* path, CVXWString& out)
     return m_pProducer ? m_pProducer->ConvertPath(kind, path, out) : 0;
 }
 
+bool CZEProjDoc::ResolveStoredPath(int kind, const CVXWString& stored, CVXWString& out)
+{
+    if (!m_pProducer)
+        return CZEProjElementOwner::ResolveStoredPath(kind, stored, out);
+    return m_pProducer->ResolveStoredPath(kind, stored, out);
+}
+
+void CZEProjDoc::AddMissingItem(const VXWChar* text)
+{
+    if (m_pProducer)
+        m_pProducer->AddMissingItem(text);
+}
+
 std::string CZEProjDoc::GetText() const
 {
     if (!m_doc)

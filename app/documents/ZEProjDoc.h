@@ -61,6 +61,10 @@ public:
     virtual int LoadFile(const VXWChar* path, CZEProjectProducer* producer);
     // The producer's stored form of a path; 0 without a producer.
     int ConvertPath(int kind, const VXWChar* path, CVXWString& out) override;
+    // Into the producer's missing list; nothing without a producer.
+    void AddMissingItem(const VXWChar* text) override;
+    // The producer's rule; as it stands without a producer.
+    bool ResolveStoredPath(int kind, const CVXWString& stored, CVXWString& out) override;
 
     // 1 when the whole document is in place of the file.
     int SaveFile(const VXWChar* path) const;

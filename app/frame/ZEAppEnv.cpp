@@ -1,4 +1,5 @@
 #include "ZEAppEnv.h"
+#include "ZEFontFaces.h"
 
 #include <unistd.h>
 
@@ -72,6 +73,7 @@ CZEAppEnv::~CZEAppEnv()
         m_pUndoMgr.reset();
     }
     // The loader is joined before the pools and the library go.
+    ZE_SetFontFaceCatalogue(nullptr);
     m_pFontInfo.reset();
     m_pScale.reset();
     m_pResources.reset();
@@ -101,6 +103,8 @@ void ZE_SetUpAppEnv()
     g_pZEAppEnv->m_pFontInfo = std::make_unique<CZEFontInfoMgr>();
     if (g_bLoadFontCatalogue)
         g_pZEAppEnv->m_pFontInfo->Start();
+    // Loaded documents check their faces against it.
+    ZE_SetFontFaceCatalogue(g_pZEAppEnv->m_pFontInfo.get());
     g_pZEAppEnv->m_pUndoMgr = std::make_unique<CZEUndoMgr>(100);
     ZE_SetUndoHistory(g_pZEAppEnv->m_pUndoMgr.get());
     g_pZEAppEnv->m_bSetUp = true;

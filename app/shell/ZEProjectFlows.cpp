@@ -219,6 +219,10 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         if (m_state)
             m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
         ok = true;
+        // Font faces the sections named but this system lacks: they show in
+        // the default face, and the person is told which.
+        if (!loader.GetMissingItems().empty() && showMissingMedia)
+            showMissingMedia(loader.GetMissingItems());
     }
     if (m_state) {
         m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);

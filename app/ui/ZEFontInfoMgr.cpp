@@ -33,7 +33,15 @@ bool CZEFontInfoMgr::Start()
     if (!m_bLibraryLoaded)
         VXI_LogOut(EVX_LOG_WARNING, "CZEFontInfoMgr: the extra-resources library did not load");
     m_pLock = std::make_unique<CVXMutex>();
+    {
+        std::lock_guard<std::mutex> done(m_doneMutex);
+        m_bLoaderDone = false;
+    }
     if (!m_pLock->Init() || !m_thread.Begin(&ZE_FontLoaderThread, this)) {
+        {
+            std::lock_guard<std::mutex> done(m_doneMutex);
+            m_bLoaderDone = true;
+        }
         VXI_LogOut(EVX_LOG_ERROR, "CZEFontInfoMgr: the font loader cannot start");
         m_pLock.reset();
         return false;
@@ -111,11 +119,32 @@ void CZEFontInfoMgr::FinishLoading()
 uint32_t ZE_FontLoaderThread(void* catalogue)
 {
     auto* self = static_cast<CZEFontInfoMgr*>(catalogue);
+    // Wakes the waiters however the loader ends.
+    struct SDone {
+        CZEFontInfoMgr* self;
+        ~SDone()
+        {
+            {
+                std::lock_guard<std::mutex> done(self->m_doneMutex);
+                self->m_bLoaderDone = true;
+            }
+            self->m_doneSignal.notify_all();
+        }
+    } done {self};
     if (!self->LoadSystemFaces())
         return 0;
     self->LoadEmbeddedSets();
     self->FinishLoading();
     return 0;
+}
+
+bool CZEFontInfoMgr::WaitLoaded()
+{
+    {
+        std::unique_lock<std::mutex> done(m_doneMutex);
+        m_doneSignal.wait(done, [this] { return m_bLoaderDone; });
+    }
+    return IsLoaded();
 }
 
 bool CZEFontInfoMgr::IsLoaded() { return (GetFlags() & ZE_FONTS_LOADED) != 0; }

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 
@@ -47,6 +49,10 @@ public:
     int GetIndexInPool(const CZEFontInfoPool& pool, const VXWChar* face);
 
     bool IsLoaded();
+    // Blocks until the loader has finished or stopped; true when the
+    // catalogue is loaded. Without a started loader it answers at once. Any
+    // thread but the loader's.
+    bool WaitLoaded();
     // True from a successful Start until Stop has joined the loader.
     bool HasLoader() const { return m_thread.IsBegin() != 0; }
     // The lock the loader holds while it adds a face or changes the flags
@@ -93,6 +99,9 @@ private:
     CZEEMFontInfoPool m_embeddedPool;
     CZEEMPFontInfoPool m_secondEmbeddedPool;
     std::function<void()> m_faceAdded;
+    std::mutex m_doneMutex;
+    std::condition_variable m_doneSignal;
+    bool m_bLoaderDone = true;
 };
 
 // The loader thread's body; catalogue is the CZEFontInfoMgr.

@@ -9,6 +9,7 @@
 #include "ZEStyleData.h"
 
 class CVXLogObject;
+class CZELogGCUnit;
 
 class CZEGPObjGCAttData {
 public:
@@ -17,6 +18,9 @@ public:
     virtual CZEGCUnitData* GetUnitData(int code);
     // The drawing object the part makes (the caller's), null for no part.
     virtual CVXLogObject* CreateLogUnit(int code);
+    // The style unit the part makes (the caller's), null for no part. A
+    // border of negative width and a brush of no type make the null kinds.
+    virtual CZELogGCUnit* MakeUnit(int code);
 
     CZEGCBrushData m_fillBrush;
 };

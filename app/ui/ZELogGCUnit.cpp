@@ -9,7 +9,9 @@
 #include "VXLogBorder.h"
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
+#include "VXLogImg.h"
 #include "VXLogImgBrush.h"
+#include "VXLogPen.h"
 #include "VXLogShadow.h"
 #include "ZEStyleData.h"
 #include "ZEQtText.h"
@@ -400,12 +402,18 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
         }
         break;
     case 5: unit = std::make_unique<CZELogGCShadow>(); break;
+    case 3:
+        if (!subText)
+            return nullptr;
+        unit = sub == 1 ? std::unique_ptr<CZELogGCUnit>(new CZELogSolidGCPen) : std::make_unique<CZELogNullGCPen>();
+        break;
+    case 6: unit = std::make_unique<CZELogGCImg>(); break;
     default: return nullptr;
     }
     const tinyxml2::XMLAttribute* attribute = element->FirstAttribute();
     if (!attribute)
         return nullptr;
-    const bool valued = unit->GetType() == 1 || unit->GetType() == 5 || unit->GetSubType() != 0;
+    const bool valued = unit->GetType() == 1 || unit->GetType() == 5 || unit->GetType() == 6 || unit->GetSubType() != 0;
     for (; attribute; attribute = attribute->Next()) {
         const char* name = attribute->Name();
         const char* vid = std::strstr(name, "VID");
@@ -416,6 +424,11 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
     }
     if (unit->GetType() == 1 && static_cast<CZELogGCFont*>(unit.get())->m_strFace.IsEmpty())
         return nullptr;
+    if (unit->GetType() == 6) {
+        const auto& image = static_cast<const CZELogGCImg&>(*unit);
+        if (image.m_nIndex == -1 && image.m_strPath.IsEmpty())
+            return nullptr;
+    }
     return unit.release();
 }
 
@@ -502,6 +515,33 @@ CZELogGCUnit* ZE_CreateGCUnit(const CVXLogObject* object)
         if (!unit)
             return new CZELogNullGCBrush;
         break;
+    case EVX_LOG_OBJ_PEN: {
+        const auto& pen = static_cast<const CVXLogPen&>(*object);
+        if (pen.GetType() != EVX_PEN_SOLID)
+            return new CZELogNullGCPen;
+        auto* p = new CZELogSolidGCPen;
+        p->m_nColor = SwapRB(static_cast<const CVXLogSolidPen&>(pen).GetColor());
+        p->m_fWidth = static_cast<const CVXLogSolidPen&>(pen).GetWidth();
+        unit = p;
+        break;
+    }
+    case EVX_LOG_OBJ_IMAGE: {
+        const auto& image = static_cast<const CVXLogImg&>(*object);
+        const CVXResUnitID& id = image.GetResUnitID();
+        auto* i = new CZELogGCImg;
+        if (id.GetIndex() != -1) {
+            i->m_nIndex = id.GetIndex();
+            i->m_nResType = id.GetResType();
+            i->m_nFieldType = id.GetFieldType() == 1 ? 1 : 0;
+        } else if (image.GetPath()) {
+            i->m_strPath = image.GetPath();
+        } else {
+            delete i;
+            return nullptr;
+        }
+        unit = i;
+        break;
+    }
     case EVX_LOG_OBJ_SHADOW: {
         const auto& shadow = static_cast<const CVXLogShadow&>(*object);
         auto* s = new CZELogGCShadow;
@@ -516,4 +556,244 @@ CZELogGCUnit* ZE_CreateGCUnit(const CVXLogObject* object)
     unit->m_nCode = int32_t(object->GetHashCode());
     unit->m_nFlags = UnitFlags(*object);
     return unit;
+}
+
+// ---- back to logical objects ----
+namespace {
+
+// Bits 0-2 pass; unit bit 3 becomes the logical per-run gradient bit.
+CVXLogObjFlag LogFlags(const CZELogGCUnit& unit)
+{
+    CVXLogObjFlag flags;
+    flags.SetEnable(unit.m_nFlags & 0x01);
+    flags.SetTileMode(unit.m_nFlags & 0x02);
+    flags.SetGPOutline(unit.m_nFlags & 0x04);
+    flags.SetGradEachMode(unit.m_nFlags & 0x08);
+    return flags;
+}
+
+CVXLogObject* LogBrush(const CZELogGCUnit& unit, const CVXLogObjFlag& flags)
+{
+    switch (unit.GetSubType()) {
+    case 1: return new CVXLogSolidBrush(SwapRB(static_cast<const CZELogSolidGCBrush&>(unit).m_nColor), &flags);
+    case 2: {
+        const auto& b = static_cast<const CZELogGradientGCBrush&>(unit);
+        return new CVXLogGradientBrush(SwapRB(b.m_nColor1), SwapRB(b.m_nColor2), EVX_GRADIENT_TYPE(b.m_nGradientType),
+                                       &flags);
+    }
+    case 3: {
+        const auto& b = static_cast<const CZELogImgGCBrush&>(unit);
+        if (b.m_nResource == -1)
+            return new CVXLogImgBrush(b.m_strPath.GetString(), b.m_nOpacity, &flags);
+        return new CVXLogImgBrush(b.m_nResource, b.m_nOpacity, &flags);
+    }
+    case 4: {
+        const auto& b = static_cast<const CZELogPatternGCBrush&>(unit);
+        return new CVXLogPatternBrush(SwapRB(b.m_nForeColor), SwapRB(b.m_nBackColor), b.m_nHatchStyle, &flags);
+    }
+    default: return new CVXLogNullBrush;
+    }
+}
+
+} // namespace
+
+CVXLogObject* ZE_CreateLogObject(const CZELogGCUnit* unit)
+{
+    if (!unit)
+        return nullptr;
+    const CVXLogObjFlag flags = LogFlags(*unit);
+    switch (unit->GetType()) {
+    case 1: {
+        const auto& f = static_cast<const CZELogGCFont&>(*unit);
+        return new CVXLogFont(f.m_strFace.GetString(), f.m_nStyle, int16_t(f.m_nHeight), &flags);
+    }
+    case 2:
+        if (unit->GetSubType() == 1) {
+            const auto& b = static_cast<const CZELogSolidGCBorder&>(*unit);
+            return new CVXLogSolidBorder(SwapRB(b.m_nColor), b.m_fRatio, &flags);
+        }
+        return new CVXLogNullBorder;
+    case 3:
+        if (unit->GetSubType() == 1) {
+            const auto& p = static_cast<const CZELogSolidGCPen&>(*unit);
+            return new CVXLogSolidPen(SwapRB(p.m_nColor), p.m_fWidth, &flags);
+        }
+        return new CVXLogNullPen;
+    case 4: return LogBrush(*unit, flags);
+    case 6: {
+        const auto& i = static_cast<const CZELogGCImg&>(*unit);
+        if (i.m_nIndex != -1)
+            return new CVXLogImg(CVXResUnitID(i.m_nIndex, i.m_nResType, EVX_RES_FIELD_TYPE(i.m_nFieldType == 1 ? 1 : 0)),
+                                 0, &flags);
+        if (!i.m_strPath.IsEmpty())
+            return new CVXLogImg(i.m_strPath.GetString(), 0, &flags);
+        return nullptr;
+    }
+    case 5: {
+        const auto& s = static_cast<const CZELogGCShadow&>(*unit);
+        return new CVXLogShadow(SwapRB(s.m_nColor), s.m_nShadowType, s.m_fRatio, &flags);
+    }
+    default: return nullptr;
+    }
+}
+
+// ---- pools ----
+
+const CZELogGCUnit* CZELogGCUnitPool::GetAt(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_units[size_t(index)].get() : nullptr;
+}
+
+int CZELogGCUnitPool::Add(CZELogGCUnit* unit)
+{
+    if (!unit)
+        return -1;
+    m_units.emplace_back(unit);
+    return GetCount() - 1;
+}
+
+int CZELogGCUnitPool::FindIndex(int32_t code) const
+{
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (m_units[size_t(i)]->m_nCode == code)
+            return i;
+    return -1;
+}
+
+int CZELogGCUnitPool::CopyTo(CZELogGCUnitPool* target) const
+{
+    if (!target)
+        return 0;
+    for (const auto& unit : m_units)
+        target->Add(unit->Clone());
+    return 1;
+}
+
+bool CZELogGCUnitPool::IsEqual(const CZELogGCUnitPool& other) const
+{
+    if (GetCount() != other.GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_units[size_t(i)]->m_nCode != other.m_units[size_t(i)]->m_nCode)
+            return false;
+    return true;
+}
+
+int CZELogGCUnitPool::LoadXml(const tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return 0;
+    for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Name(), "GCUnit") != 0)
+            break;
+        std::unique_ptr<CZELogGCUnit> unit(ZE_LoadGCUnit(child));
+        if (unit && unit->GetType() == m_nPoolType)
+            m_units.push_back(std::move(unit));
+    }
+    return GetCount() > 0 ? 1 : 0;
+}
+
+void CZELogGCUnitPool::SaveXml(tinyxml2::XMLElement* element) const
+{
+    for (const auto& unit : m_units)
+        unit->SaveXml(element, 0);
+}
+
+// ---- pens, pictures ----
+void CZELogGCPen::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
+// A null pen is made fresh: code -1, flags 0.
+CZELogGCUnit* CZELogNullGCPen::Clone() const { return new CZELogNullGCPen; }
+CZELogGCUnit* CZELogSolidGCPen::Clone() const { return CloneOf(*this); }
+bool CZELogSolidGCPen::CopyValues(const CZELogGCUnit& other)
+{
+    const auto* o = Same<CZELogSolidGCPen>(*this, other);
+    if (!o || !CZELogGCUnit::CopyValues(other))
+        return false;
+    m_fWidth = o->m_fWidth;
+    m_nColor = o->m_nColor;
+    return true;
+}
+void CZELogSolidGCPen::LoadValue(int number, const char* text)
+{
+    switch (number) {
+    case 100: m_fWidth = AsFloat(text); break;
+    case 101: m_nColor = AsColor(text); break;
+    default: CZELogGCUnit::LoadValue(number, text);
+    }
+}
+void CZELogSolidGCPen::SaveValues(tinyxml2::XMLElement* element) const
+{
+    CZELogGCPen::SaveValues(element);
+    SetVID(element, 100, m_fWidth);
+    SetVID(element, 101, m_nColor);
+}
+
+CZELogGCUnit* CZELogGCImg::Clone() const { return CloneOf(*this); }
+bool CZELogGCImg::CopyValues(const CZELogGCUnit& other)
+{
+    const auto* o = Same<CZELogGCImg>(*this, other);
+    if (!o || !CZELogGCUnit::CopyValues(other))
+        return false;
+    m_nFieldType = o->m_nFieldType;
+    m_nResType = o->m_nResType;
+    m_nIndex = o->m_nIndex;
+    m_strPath = o->m_strPath;
+    return true;
+}
+void CZELogGCImg::LoadValue(int number, const char* text)
+{
+    switch (number) {
+    case 100: {
+        // "field:type:index"; fewer than two colons: no resource.
+        const char* first = std::strchr(text, ':');
+        const char* second = first ? std::strchr(first + 1, ':') : nullptr;
+        if (!second) {
+            m_nFieldType = 0;
+            m_nResType = m_nIndex = -1;
+            break;
+        }
+        m_nFieldType = AsInt(text);
+        m_nResType = AsInt(first + 1);
+        m_nIndex = AsInt(second + 1);
+        break;
+    }
+    case 101: ZE_Utf8ToCString(text, m_strPath); break;
+    default: CZELogGCUnit::LoadValue(number, text);
+    }
+}
+void CZELogGCImg::SaveValues(tinyxml2::XMLElement* element) const
+{
+    if (m_nIndex == -1) {
+        SetVID(element, 101, m_strPath);
+        return;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%d:%d:%d", int(m_nFieldType), int(m_nResType), int(m_nIndex));
+    element->SetAttribute("VID100", text);
+}
+
+CVXWString* ZE_GetGCUnitPath(CZELogGCUnit& unit)
+{
+    if (auto* image = dynamic_cast<CZELogGCImg*>(&unit))
+        return image->m_nIndex == -1 ? &image->m_strPath : nullptr;
+    if (auto* brush = dynamic_cast<CZELogImgGCBrush*>(&unit))
+        return brush->m_nResource == -1 ? &brush->m_strPath : nullptr;
+    return nullptr;
+}
+
+int ZE_MakeLogValueKey(int objectType, char letter, int* key)
+{
+    bool valid = false;
+    switch (objectType) {
+    case 1:
+    case 6: valid = letter >= 'd' && letter <= 'f'; break;
+    case 2:
+    case 3: valid = letter == 'd' || letter == 'e'; break;
+    case 4:
+    case 5: valid = letter == 'd' || letter == 'e' || (letter >= 'g' && letter <= 'm'); break;
+    default: break;
+    }
+    if (key)
+        *key = valid ? letter : 0;
+    return objectType >= 1 && objectType <= 6 ? objectType : 0;
 }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "QFObject.h"
 #include "VXWString.h"
@@ -147,7 +149,63 @@ public:
     float m_fRatio = 0;
 };
 
-// Reads one "GCUnit" element of kind 1, 2, 4 or 5 ("Type"); null for another
+class CZELogGCPen : public CZELogGCUnit {
+public:
+    int GetType() const override { return 3; }
+    virtual float GetWidth() const { return 0; }
+    void SaveValues(tinyxml2::XMLElement* element) const override; // "SubType"
+};
+class CZELogNullGCPen : public CZELogGCPen {
+public:
+    CZELogGCUnit* Clone() const override;
+};
+class CZELogSolidGCPen : public CZELogGCPen {
+public:
+    int GetSubType() const override { return 1; }
+    float GetWidth() const override { return m_fWidth; }
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
+    float m_fWidth = 0;
+    uint32_t m_nColor = 0;
+};
+
+// A picture: a resource unit (field type, type, index; index -1 none) or a
+// file path. VID100 "field:type:index", else VID101 the path.
+class CZELogGCImg : public CZELogGCUnit {
+public:
+    int GetType() const override { return 6; }
+    bool CopyValues(const CZELogGCUnit& other) override;
+    void LoadValue(int number, const char* text) override;
+    CZELogGCUnit* Clone() const override;
+    void SaveValues(tinyxml2::XMLElement* element) const override;
+    int32_t m_nFieldType = 0;
+    int32_t m_nResType = -1;
+    int32_t m_nIndex = -1;
+    CVXWString m_strPath;
+};
+
+// A key only (code and kind), for pools that deduplicate without keeping
+// units; never saved.
+class CZELogGCCode : public CZELogGCUnit {
+public:
+    CZELogGCCode(int32_t code, int kind) : m_nKind(kind) { m_nCode = code; }
+    int GetType() const override { return m_nKind; }
+    CZELogGCUnit* Clone() const override { return nullptr; }
+    int32_t m_nKind;
+};
+
+// The key of one value of a logical object as the engine's selection
+// attributes address it: key gets the letter when it is valid for the type
+// (font and image d-f, border and pen d-e, brush and shadow d, e, g-m), else
+// 0. Answers the type for 1-6, else 0.
+int ZE_MakeLogValueKey(int objectType, char letter, int* key);
+
+// The path a unit stores (image units and image brushes), null for others.
+CVXWString* ZE_GetGCUnitPath(CZELogGCUnit& unit);
+
+// Reads one "GCUnit" element of kind 1-6 ("Type"); null for another
 // element, kind or a malformed unit (a font without a face, a border or brush
 // without "SubType", an element without attributes). The caller owns it.
 CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element);
@@ -158,3 +216,39 @@ inline CZELogGCUnit* ZE_NewGCUnitFromXml(const tinyxml2::XMLElement* element) { 
 // colours turned from 0xAARRGGBB into 0xAABBGGRR. Null borders and brushes
 // keep code -1 and flags 0. Null for null or another kind. The caller owns it.
 CZELogGCUnit* ZE_CreateGCUnit(const CVXLogObject* object);
+
+// The logical drawing object that mirrors a unit: the reverse of
+// ZE_CreateGCUnit (colours back to 0xAARRGGBB, unit bit 3 back to the
+// per-run gradient bit 4; null kinds carry no flags). Null for null or a
+// kind without a logical form. The caller owns it.
+CVXLogObject* ZE_CreateLogObject(const CZELogGCUnit* unit);
+
+// An owning list of units of one kind; a unit's position is the index the
+// runs of a text refer to. Pool types: 4 brush, 1 font, 2 border, 5 shadow.
+class CZELogGCUnitPool {
+public:
+    explicit CZELogGCUnitPool(int poolType) : m_nPoolType(poolType) {}
+    int GetPoolType() const { return m_nPoolType; }
+    int GetCount() const { return int(m_units.size()); }
+    // Null outside the pool.
+    const CZELogGCUnit* GetAt(int index) const;
+    CZELogGCUnit* GetAt(int index) { return const_cast<CZELogGCUnit*>(static_cast<const CZELogGCUnitPool*>(this)->GetAt(index)); }
+    // Takes the unit over and answers its index.
+    int Add(CZELogGCUnit* unit);
+    // The last index whose unit has the code, -1 when none.
+    int FindIndex(int32_t code) const;
+    // Appends a clone of every unit to target; 0 only for a null target.
+    int CopyTo(CZELogGCUnitPool* target) const;
+    // Same count and the same code at every index.
+    bool IsEqual(const CZELogGCUnitPool& other) const;
+    // Appends the "GCUnit" children read as this pool's kind while they are
+    // named so; a child that does not read is skipped. Answers whether the
+    // pool holds a unit afterwards.
+    int LoadXml(const tinyxml2::XMLElement* element);
+    // Writes every unit as a "GCUnit" child (without "GPCUType").
+    void SaveXml(tinyxml2::XMLElement* element) const;
+
+private:
+    int m_nPoolType;
+    std::vector<std::unique_ptr<CZELogGCUnit>> m_units;
+};

@@ -27,6 +27,17 @@ public:
     // kind 1 media files, 2 attribute files (brush pictures); answers 1 and
     // sets out, or 0 leaving out untouched.
     virtual int ConvertPath(int kind, const VXWChar* path, CVXWString& out) = 0;
+    // Lists text (a missing file or font face) for the person opening the
+    // document; documents that keep no such list ignore it.
+    virtual void AddMissingItem(const VXWChar* /*text*/) {}
+    // The file a stored path of kind names: as it stands, or inside the
+    // document's package folder. False for a package name that would leave
+    // its folder.
+    virtual bool ResolveStoredPath(int /*kind*/, const CVXWString& stored, CVXWString& out)
+    {
+        out = stored;
+        return true;
+    }
 };
 
 class CZEProjAtt {

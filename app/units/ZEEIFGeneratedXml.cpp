@@ -71,3 +71,57 @@ void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)
         }
     } while (attribute->Next());
 }
+
+int CZEEIFMotionImgUnit::LoadXml(CZEProjElement* element) { return LoadValues(element); }
+
+int CZEEIFMotionImgUnit::LoadValues(CZEProjElement* element)
+{
+    ReadValueAttributes(element);
+    return 1;
+}
+
+void CZEEIFMotionImgUnit::ReadValueAttributes(CZEProjElement* element)
+{
+    if (!GetUnit() || !element || !element->FirstAttribute())
+        return;
+    ZE_LoadGeneratedUnit(*this, element);
+    GetUnit()->UpdateData();
+}
+
+void CZEEIFMotionImgUnit::ApplyValues(const CZEValueData* list)
+{
+    CZEEIFUnit::ApplyValues(list);
+    if (list && GetUnit())
+        GetUnit()->Refresh(1);
+}
+
+namespace {
+int ValueOf(CVXIFObjUnit* unit, int id)
+{
+    int32_t value = 0;
+    if (unit)
+        unit->GetValue(id, &value, 0);
+    return value;
+}
+} // namespace
+
+int CZEEIFMotionImgUnit::GetEnterEase() { return ValueOf(GetUnit(), 105); }
+int CZEEIFMotionImgUnit::GetOutEase() { return ValueOf(GetUnit(), 109); }
+
+void CZEEIFMotionImgUnit::SetPosType(int type)
+{
+    const int32_t value = type >= 1 && type <= 9 ? type : 0;
+    SetCell(114, &value);
+}
+
+int CZEEIFMotionImgUnit::IsAnchored()
+{
+    int32_t value = 0;
+    return GetUnit() && GetUnit()->GetValue(1, &value, 0) && value == 1 ? 1 : 0;
+}
+
+void CZEEIFMotionImgUnit::SetAnchored(int anchored)
+{
+    const int32_t value = anchored == 1 ? 1 : 0;
+    SetCell(1, &value);
+}

@@ -9,7 +9,16 @@ constexpr int kBackgroundCount = 32;
 constexpr int kShapeCount = 24;
 } // namespace
 
-CZEEIFClipUnit* ZE_NewEIFClipUnit(CVXIFObjUnit* unit, int /*withAttributes*/)
+namespace {
+CZEEIFClipUnit* WithAtt(CZEEIFGPClipUnit* wrapper, int withAttributes)
+{
+    if (wrapper && withAttributes)
+        wrapper->CreateAtt();
+    return wrapper;
+}
+} // namespace
+
+CZEEIFClipUnit* ZE_NewEIFClipUnit(CVXIFObjUnit* unit, int withAttributes)
 {
     if (!unit)
         return nullptr;
@@ -20,8 +29,8 @@ CZEEIFClipUnit* ZE_NewEIFClipUnit(CVXIFObjUnit* unit, int /*withAttributes*/)
     case 4: return new (std::nothrow) CZEEIFAVUnit(unit);
     case 5: return new (std::nothrow) CZEEIFTrackClipUnit(unit);
     case 6: return new (std::nothrow) CZEEIFMotionImgUnit(unit, -1);
-    case 7: return new (std::nothrow) CZEEIFGPTextUnit(unit);
-    case 8: return new (std::nothrow) CZEEIFGPImgUnit(unit);
+    case 7: return WithAtt(new (std::nothrow) CZEEIFGPTextUnit(unit), withAttributes);
+    case 8: return WithAtt(new (std::nothrow) CZEEIFGPImgUnit(unit), withAttributes);
     default: return nullptr;
     }
 }

@@ -45,15 +45,27 @@ public:
 
 using CZEEIFColorUnit = CZEEIFGeneratedUnit<2>;
 using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
-using CZEEIFMotionImgUnit = CZEEIFKindUnit<6, false>;
 
-// Titles and pictures: their drawing object travels through the unit's
-// feature object.
-template <int kKind>
-class CZEEIFGPClipUnitOf : public CZEEIFKindUnit<kKind, false> {
+// The moving picture (kind 6, sub-kind -1): its element carries "Type" 6,
+// "ID" -1 and its motion values; the picture itself is the clip's file.
+class CZEEIFMotionImgUnit : public CZEEIFGeneratedUnit<6> {
 public:
-    explicit CZEEIFGPClipUnitOf(CVXIFObjUnit* unit) : CZEEIFKindUnit<kKind, false>(unit, -1) {}
+    CZEEIFMotionImgUnit(CVXIFObjUnit* unit, int /*sub*/) : CZEEIFGeneratedUnit<6>(unit, -1) {}
+    // Reads the values (ReadValueAttributes); answers 1.
+    int LoadXml(CZEProjElement* element) override;
+    int LoadValues(CZEProjElement* element);
+    // Sets every motion value the element carries (never the edit mode or
+    // the position type), then the engine unit updates its producer; an
+    // element without attributes changes nothing.
+    void ReadValueAttributes(CZEProjElement* element);
+    void ApplyValues(const CZEValueData* list) override;
+    int GetEnterEase();
+    int GetOutEase();
+    // 1-9 pass, anything else is free (0); value 114.
+    void SetPosType(int type);
+    // Anchored (value 1 is 1): a new scale keeps the centre.
+    int IsAnchored();
+    void SetAnchored(int anchored);
 };
 
-using CZEEIFGPTextUnit = CZEEIFGPClipUnitOf<1>;
-using CZEEIFGPImgUnit = CZEEIFGPClipUnitOf<8>;
+#include "ZEEIFGPUnit.h"

@@ -15,7 +15,7 @@ struct SZE_UNIT_VALUE_ID {
     bool saved = true; // written into the unit's XML form
 };
 
-// The values of the engine unit kind (2 background, 3 shape, 7 text,
-// 8 picture) and sub-kind, in the order they are read and written; empty
+// The values of the engine unit kind (2 background, 3 shape, 6 moving
+// picture, 7 text, 8 picture) and sub-kind, in the order they are read and written; empty
 // for a kind or sub-kind without values.
 std::vector<SZE_UNIT_VALUE_ID> ZE_GetUnitValueIds(int engineKind, int subKind);

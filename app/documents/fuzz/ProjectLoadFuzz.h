@@ -1,33 +1,45 @@
 // What the project-load fuzz target does with one input, shared with the
 // test that replays the inputs kept in inputs/: the bytes as a project file
 // through the loader, the media check and the style readers of every
-// "GCUnit" holder; then the same bytes as the settings file "Option.dat".
+// "GCUnit" holder, every "GPObject" and "GCUnit" reader; then the same bytes as the settings file "Option.dat".
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <tinyxml2.h>
 #include <unistd.h>
 
 #include "ZEAppSettingStore.h"
+#include "ZEGPObject.h"
+#include "ZEGPObjectXml.h"
+#include "ZELogGCUnit.h"
+#include "ZEProjElement.h"
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
 #include "ZEStyleData.h"
 
 namespace vx::fuzz {
 
-// Every element that holds style units, read into a style record.
-inline void ReadStyles(const tinyxml2::XMLElement* element, int depth = 0)
+// Every element that holds style units, read into a style record; every
+// "GPObject" into the object model and every "GCUnit" as a unit, through
+// the document (its paths and missing list).
+inline void ReadStyles(const tinyxml2::XMLElement* element, CZEProjElementOwner* owner, int depth = 0)
 {
     for (; element && depth < 64; element = element->NextSiblingElement()) {
         if (element->FirstChildElement("GCUnit")) {
             CZEStyleData style;
             CZEStyleData::ReadGCUnits(style, element);
         }
-        ReadStyles(element->FirstChildElement(), depth + 1);
+        if (std::strcmp(element->Name(), "GPObject") == 0) {
+            CZEProjElement object(const_cast<tinyxml2::XMLElement*>(element), owner);
+            delete ZE_LoadGPObjectXml(&object);
+        }
+        delete ZE_LoadGCUnit(element);
+        ReadStyles(element->FirstChildElement(), owner, depth + 1);
     }
 }
 
@@ -46,7 +58,7 @@ inline void RunProjectLoad(const uint8_t* data, size_t size, const std::string& 
                 loader.CheckMedia(*section);
             int width = 0, height = 0;
             loader.GetResolution(width, height);
-            ReadStyles(loader.GetDoc()->GetRoot());
+            ReadStyles(loader.GetDoc()->GetRoot(), loader.GetDoc());
         }
     }
     {

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
+
+#include "ZEGPObject.h"
+#include "ZEGPObjectXml.h"
 #include <tinyxml2.h>
 
 #include "TempDir.h"
@@ -59,6 +64,13 @@ public:
             section->ConvertPath(2, W(brush).GetString(), stored);
             section->SetWideTextAttribute("Brush", stored.GetString());
         }
+        if (!picture.empty()) {
+            CZEGPImg image;
+            auto* unit = new CZELogGCImg;
+            unit->m_strPath = W(picture);
+            image.GetImgAtt()->SetUnit(7, unit);
+            ZE_SaveGPObjectXml(section.get(), image);
+        }
         root.InsertNewChild("CROwneUnitArr");
         return !failMediaBin;
     }
@@ -66,6 +78,7 @@ public:
 
     std::vector<std::string> media;
     std::string brush;
+    std::string picture; // a picture object's file, when set
     bool failMediaBin = false;
 };
 
@@ -210,6 +223,52 @@ TEST_F(ProjectProducer, MissingItemsAreListedOnce)
     for (const CVXWString& item : loader.GetMissingItems())
         listed.push_back(U(item));
     EXPECT_EQ(listed, (std::vector<std::string>{"/m/a.mp4", "/m/A.mp4", "Font Face"}));
+}
+
+// A picture object's file is stored by its name in a package and read back
+// as the file in the package folder; a stored name leaving the folder is
+// listed as missing and names nothing.
+TEST_F(ProjectProducer, PictureObjectsStoreTheirFileThroughTheDocument)
+{
+    fs::create_directories(m_dir.File("src"));
+    fs::create_directories(m_dir.File("pack"));
+    m_content.picture = m_dir.File("src/pic.png");
+    std::ofstream(m_content.picture) << "png";
+    const std::string project = m_dir.File("pack/Film.qvxp");
+    {
+        CZEProjectSaver saver;
+        saver.SetPath(W(project).GetString(), 1);
+        ASSERT_EQ(saver.Run(), 1);
+    }
+    m_content.picture.clear();
+    std::string text = ReadAll(project);
+    ASSERT_NE(text.find("VID101=\"pic.png\""), std::string::npos) << text;
+
+    auto read = [&](std::vector<CVXWString>* missing) -> std::string {
+        CZEProjectLoader loader;
+        if (!loader.Open(W(project).GetString()))
+            return "unreadable";
+        tinyxml2::XMLElement* object = loader.GetDoc()->GetRoot()->FirstChildElement("CRClipArr")->FirstChildElement("GPObject");
+        CZEProjElement element(object, loader.GetDoc());
+        std::unique_ptr<CZEGPObject> image(ZE_LoadGPObjectXml(&element));
+        if (missing)
+            *missing = loader.GetMissingItems();
+        if (!image)
+            return "no picture";
+        const auto* unit = static_cast<const CZELogGCImg*>(image->GetAtt()->GetUnit(7));
+        return U(unit->m_strPath);
+    };
+    const std::string loaded = read(nullptr);
+    // The package's attribute files folder (the flows copy the file there).
+    EXPECT_EQ(fs::path(loaded), fs::path(m_dir.File("pack/attr/pic.png")));
+
+    const size_t at = text.find("VID101=\"pic.png\"");
+    text.replace(at, std::strlen("VID101=\"pic.png\""), "VID101=\"../../src/pic.png\"");
+    std::ofstream(project, std::ios::binary) << text;
+    std::vector<CVXWString> missing;
+    EXPECT_EQ(read(&missing), "");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(U(missing[0]), "../../src/pic.png");
 }
 
 } // namespace

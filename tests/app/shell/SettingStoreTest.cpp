@@ -331,6 +331,26 @@ TEST_F(SettingStore, EngineHandOverOfSets)
     store.SetValue(4, 9, int32_t(80));
     store.SetValue(6, 1, int32_t(10));
     EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 19, 6}, {1, 10, 9000}}));
+
+    // The export dialog's writes are stored without the hand-over, and only
+    // for sections 1-3.
+    handed.clear();
+    store.StoreExportValue(1, 10, int32_t(4500));
+    store.StoreExportValue(7, 3, int32_t(9));
+    EXPECT_TRUE(handed.empty());
+    int32_t value = 0;
+    store.GetValue(1, 10, value);
+    EXPECT_EQ(value, 4500);
+    store.GetValue(7, 3, value);
+    EXPECT_EQ(value, 6);
+    // The whole records carry it to the engine (each value in its own type).
+    int32_t carried = 0;
+    store.SetExportValueSink([&](int section, int key, const void* value) {
+        if (section == 1 && key == 10)
+            carried = *static_cast<const int32_t*>(value);
+    });
+    store.HandRecordsToEngine();
+    EXPECT_EQ(carried, 4500);
 }
 
 // Durations below one frame (0, negative, text, NaN, beyond 32 bits) load as

@@ -160,8 +160,8 @@ TEST_F(UnitWrappers, AnEditIsUndoneAndRedoneThroughItsRecord)
     }
 }
 
-// The common value of a wrapper without a parameter list of its own (here a
-// picture's): the anchor mode, written only when set.
+// The anchor mode of a picture: written only when set, the other common
+// values always.
 TEST_F(UnitWrappers, TheAnchorModeIsSavedOnlyWhenSet)
 {
     std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(13, 0));
@@ -173,9 +173,13 @@ TEST_F(UnitWrappers, TheAnchorModeIsSavedOnlyWhenSet)
     unit->GetUnit()->SetValue(1, &off, 0);
     unit->SaveValues(&element);
     EXPECT_EQ(element.GetAttribute("VID1"), nullptr);
+    EXPECT_NE(element.GetAttribute("VID503"), nullptr);
+    for (const char* never : {"VID504", "VID513"})
+        EXPECT_EQ(element.GetAttribute(never), nullptr) << never;
 
-    element.SetTextAttribute("VID1", "1");
-    std::unique_ptr<CZEProjAtt> attribute = element.FirstAttribute();
+    CZEProjElement input(doc.NewElement("Input"));
+    input.SetTextAttribute("VID1", "1");
+    std::unique_ptr<CZEProjAtt> attribute = input.FirstAttribute();
     ASSERT_NE(attribute, nullptr);
     ASSERT_EQ(attribute->GetVID(), 1);
     unit->SetValueFromAttribute(attribute->GetVID(), attribute.get());

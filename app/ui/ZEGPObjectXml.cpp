@@ -1,0 +1,263 @@
+#include "ZEGPObjectXml.h"
+
+#include <cstring>
+#include <memory>
+#include <tinyxml2.h>
+
+#include "ZEFontFaces.h"
+#include "ZEGPObject.h"
+#include "ZEProjElement.h"
+
+namespace {
+
+constexpr int kSavedPoolKinds[] = {4, 1, 2, 5};
+
+// A unit naming a file is written with the path the document stores (the
+// name inside a package, or nothing when the document keeps no such file);
+// without a document the path stays as it is.
+void SaveUnit(CZEProjElement& parent, const CZELogGCUnit& unit, int gpcuType)
+{
+    std::unique_ptr<CZELogGCUnit> copy(unit.Clone());
+    CVXWString* path = copy ? ZE_GetGCUnitPath(*copy) : nullptr;
+    if (!path || !parent.GetOwner()) {
+        unit.SaveXml(parent.GetElement(), gpcuType);
+        return;
+    }
+    CVXWString stored;
+    if (!parent.ConvertPath(2, path->GetString(), stored))
+        stored.Empty();
+    *path = stored;
+    copy->SaveXml(parent.GetElement(), gpcuType);
+}
+
+void SaveUnitArr(CZEProjElement& attribute, const CZELogGCUnit* unit, int gpcuType)
+{
+    std::unique_ptr<CZEProjElement> array = attribute.InsertNewChild("GCUnitArr");
+    array->SetIntAttribute("Count", 1);
+    SaveUnit(*array, *unit, gpcuType);
+}
+
+int SaveText(CZEProjElement& object, const CZEGPText& text)
+{
+    const CZEGPTextAtt* attribute = text.GetTextAtt();
+    if (!attribute || !attribute->GetPools() || text.GetLines().empty())
+        return 0;
+    std::unique_ptr<CZEProjElement> att = object.InsertNewChild("GPObjectAtt");
+    att->SetIntAttribute("Type", 1);
+    std::unique_ptr<CZEProjElement> pools = att->InsertNewChild("GPUnitAttArr");
+    pools->SetIntAttribute("Count", 4);
+    for (const int kind : kSavedPoolKinds) {
+        std::unique_ptr<CZEProjElement> pool = pools->InsertNewChild("GCUnitPool");
+        pool->SetIntAttribute("Type", kind);
+        const CZELogGCUnitPool* units = attribute->GetPools()->GetPool(kind);
+        for (int i = 0; i < units->GetCount(); ++i)
+            SaveUnit(*pool, *units->GetAt(i), 0);
+        pool->SetIntAttribute("Count", units->GetCount());
+    }
+    if (const CZELogGCUnit* brush = attribute->GetUnit(5)) {
+        SaveUnitArr(*att, brush, 5);
+        att->SetVIDAttribute(100, attribute->m_nHorAlign);
+    }
+    std::unique_ptr<CZEProjElement> lines = object.InsertNewChild("GPStrLineArr");
+    for (const CZEGPStrLine& line : text.GetLines()) {
+        std::unique_ptr<CZEProjElement> runs = lines->InsertNewChild("GPStrLine");
+        for (const auto& run : line) {
+            std::unique_ptr<CZEProjElement> element = runs->InsertNewChild("GPString");
+            element->SetVIDWideTextAttribute(7, run->m_strText.GetLength() ? run->m_strText.GetString() : u"");
+            element->SetVIDAttribute(1, run->m_nFont);
+            element->SetVIDAttribute(2, run->m_nBorder);
+            element->SetVIDAttribute(4, run->m_nBrush);
+            element->SetVIDAttribute(6, run->m_nShadow);
+        }
+        runs->SetIntAttribute("Count", int(line.size()));
+    }
+    lines->SetIntAttribute("Count", int(text.GetLines().size()));
+    return 1;
+}
+
+int SaveImage(CZEProjElement& object, const CZEGPImg& image)
+{
+    const CZEGPImgAtt* attribute = image.GetImgAtt();
+    if (!attribute || !attribute->GetUnit(7))
+        return 0;
+    std::unique_ptr<CZEProjElement> att = object.InsertNewChild("GPObjectAtt");
+    att->SetIntAttribute("Type", 2);
+    SaveUnitArr(*att, attribute->GetUnit(7), 7);
+    att->SetVIDFPointAttribute(8, attribute->m_offset[0], attribute->m_offset[1]);
+    att->SetVIDFPointAttribute(9, attribute->m_scale[0], attribute->m_scale[1]);
+    att->SetVIDAttribute(100, attribute->m_nFixedRatio);
+    return 1;
+}
+
+// VID8 offset, VID9 scale, VID80 size ("w:h"), VID100 the kind's own value.
+void LoadPlacement(const CZEProjElement& element, CZEGPObjAtt& attribute, int32_t& vid100)
+{
+    for (std::unique_ptr<CZEProjAtt> a = element.FirstAttribute(); a; ) {
+        switch (a->GetVID()) {
+        case 8: a->GetFPoint(attribute.m_offset[0], attribute.m_offset[1]); break;
+        case 9: a->GetFPoint(attribute.m_scale[0], attribute.m_scale[1]); break;
+        case 80: {
+            float w = 0, h = 0;
+            a->GetFPoint(w, h);
+            attribute.m_size[0] = int32_t(w);
+            attribute.m_size[1] = int32_t(h);
+            break;
+        }
+        case 100: vid100 = a->GetInt(); break;
+        default: break;
+        }
+        if (!a->Next())
+            break;
+    }
+}
+
+// A loaded unit's stored path becomes the file it names in the document; a
+// package name leaving its folder is listed as missing and names nothing.
+void ResolvePath(CZELogGCUnit* unit, CZEProjElementOwner* owner)
+{
+    CVXWString* path = unit && owner ? ZE_GetGCUnitPath(*unit) : nullptr;
+    if (!path || path->IsEmpty())
+        return;
+    CVXWString file;
+    if (!owner->ResolveStoredPath(2, *path, file)) {
+        owner->AddMissingItem(path->GetString());
+        file.Empty();
+    }
+    *path = file;
+}
+
+// The "GCUnit" children of a "GCUnitArr" whose "GPCUType" is wanted.
+void LoadUnitArr(const tinyxml2::XMLElement* array, CZEGPObjAtt& attribute, int part, int gpcuType,
+                 CZEProjElementOwner* owner)
+{
+    for (const tinyxml2::XMLElement* unit = array->FirstChildElement(); unit; unit = unit->NextSiblingElement())
+        if (unit->IntAttribute("GPCUType", 0) == gpcuType)
+            if (CZELogGCUnit* loaded = ZE_LoadGCUnit(unit)) {
+                ResolvePath(loaded, owner);
+                attribute.SetUnit(part, loaded);
+            }
+}
+
+int LoadImageAtt(const CZEProjElement& element, CZEGPImgAtt& attribute)
+{
+    bool found = false;
+    for (const tinyxml2::XMLElement* child = element.GetElement()->FirstChildElement("GCUnitArr"); child;
+         child = child->NextSiblingElement("GCUnitArr")) {
+        found = true;
+        LoadUnitArr(child, attribute, 4, 5, element.GetOwner());
+        LoadUnitArr(child, attribute, 7, 7, element.GetOwner());
+    }
+    LoadPlacement(element, attribute, attribute.m_nFixedRatio);
+    return found && attribute.GetUnit(7) ? 1 : 0;
+}
+
+// A pool without units is an empty pool; one whose every unit fails is
+// damaged.
+int LoadPools(const tinyxml2::XMLElement* array, CZEGPStrAttPool& pools)
+{
+    int ok = 0;
+    for (const tinyxml2::XMLElement* pool = array->FirstChildElement(); pool; pool = pool->NextSiblingElement()) {
+        if (std::strcmp(pool->Name(), "GCUnitPool") != 0)
+            return 0;
+        const int kind = pool->IntAttribute("Type", 0);
+        CZELogGCUnitPool* units = kind == 1 || kind == 2 || kind == 4 || kind == 5 ? pools.GetPool(kind) : nullptr;
+        ok = units && (!pool->FirstChildElement() || units->LoadXml(pool)) ? 1 : 0;
+    }
+    return ok;
+}
+
+int LoadTextAtt(const CZEProjElement& element, CZEGPTextAtt& attribute)
+{
+    int ok = 0;
+    for (const tinyxml2::XMLElement* child = element.GetElement()->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        if (std::strcmp(child->Name(), "GPUnitAttArr") == 0)
+            ok = LoadPools(child, *attribute.GetPools());
+        else if (std::strcmp(child->Name(), "GCUnitArr") == 0)
+            LoadUnitArr(child, attribute, 5, 5, element.GetOwner());
+    }
+    if (ok) {
+        LoadPlacement(element, attribute, attribute.m_nHorAlign);
+        CZELogGCUnitPool* fonts = attribute.GetPools()->GetPool(1);
+        for (int i = 0; i < fonts->GetCount(); ++i)
+            ZE_CheckLoadedFontFace(static_cast<CZELogGCFont*>(fonts->GetAt(i))->m_strFace, element.GetOwner());
+        CZELogGCUnitPool* brushes = attribute.GetPools()->GetPool(4);
+        for (int i = 0; i < brushes->GetCount(); ++i)
+            ResolvePath(brushes->GetAt(i), element.GetOwner());
+    }
+    return ok;
+}
+
+void LoadLines(const tinyxml2::XMLElement* array, CZEGPText& text)
+{
+    for (const tinyxml2::XMLElement* line = array->FirstChildElement("GPStrLine"); line;
+         line = line->NextSiblingElement("GPStrLine")) {
+        CZEGPStrLine runs;
+        for (const tinyxml2::XMLElement* run = line->FirstChildElement("GPString"); run;
+             run = run->NextSiblingElement("GPString")) {
+            auto loaded = std::make_unique<CZEGPCTxtString>();
+            CZEProjElement wrapper(const_cast<tinyxml2::XMLElement*>(run));
+            for (std::unique_ptr<CZEProjAtt> a = wrapper.FirstAttribute(); a;) {
+                const int id = a->GetVID();
+                if (id == 7)
+                    loaded->m_strText = a->GetWideText();
+                else if (id == 1 || id == 2 || id == 4)
+                    loaded->SetIndex(id, a->GetInt());
+                else if (id == 6)
+                    loaded->SetIndex(5, a->GetInt());
+                if (!a->Next())
+                    break;
+            }
+            runs.push_back(std::move(loaded));
+        }
+        // A line always has a run: the engine cannot hold an empty one.
+        if (runs.empty())
+            runs.push_back(std::make_unique<CZEGPCTxtString>());
+        text.GetLines().push_back(std::move(runs));
+    }
+}
+
+} // namespace
+
+int ZE_SaveGPObjectXml(CZEProjElement* parent, const CZEGPObject& object)
+{
+    if (!parent || !parent->GetElement())
+        return 0;
+    CZEProjUnitSaver saver(parent, "GPObject");
+    CZEProjElement* element = saver.GetChild();
+    if (!element)
+        return 0;
+    int ok = 0;
+    if (const auto* text = dynamic_cast<const CZEGPText*>(&object))
+        ok = SaveText(*element, *text);
+    else if (const auto* image = dynamic_cast<const CZEGPImg*>(&object))
+        ok = SaveImage(*element, *image);
+    if (ok)
+        element->SetIntAttribute("Type", object.GetType());
+    saver.Finish(ok);
+    return ok;
+}
+
+CZEGPObject* ZE_LoadGPObjectXml(const CZEProjElement* element)
+{
+    if (!element || !element->IsNamed("GPObject"))
+        return nullptr;
+    const int type = element->GetIntAttribute("Type");
+    const tinyxml2::XMLElement* xml = element->GetElement();
+    const tinyxml2::XMLElement* attElement = xml->FirstChildElement("GPObjectAtt");
+    if (!attElement)
+        return nullptr;
+    const CZEProjElement att(const_cast<tinyxml2::XMLElement*>(attElement), element->GetOwner());
+    if (type == 2) {
+        auto image = std::make_unique<CZEGPImg>();
+        return LoadImageAtt(att, *image->GetImgAtt()) ? image.release() : nullptr;
+    }
+    if (type != 1)
+        return nullptr;
+    auto text = std::make_unique<CZEGPText>();
+    if (!LoadTextAtt(att, *text->GetTextAtt()))
+        return nullptr;
+    if (const tinyxml2::XMLElement* lines = xml->FirstChildElement("GPStrLineArr"))
+        LoadLines(lines, *text);
+    return text->GetLines().empty() ? nullptr : text.release();
+}

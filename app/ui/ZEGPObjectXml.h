@@ -1,0 +1,19 @@
+// The saved form of a text or picture of the program's object model: one
+// "GPObject" element ("Type" 1 text, 2 picture) with its "GPObjectAtt" (the
+// placement, the object's own style units and, for texts, the four pools of
+// run styles) and, for texts, "GPStrLineArr" with one "GPStrLine" of
+// "GPString" runs per line. Runs refer to pool units by index; a run part
+// without a unit is written as -1 and an empty pool with "Count" 0. UI thread.
+#pragma once
+
+class CZEGPObject;
+class CZEProjElement;
+
+// Appends the object's "GPObject" to parent, all of it or nothing: 0 (and
+// nothing appended) for a text without lines or a picture without its
+// picture unit.
+int ZE_SaveGPObjectXml(CZEProjElement* parent, const CZEGPObject& object);
+// The object a "GPObject" element describes, the caller's; null for another
+// element, an unknown "Type" or an unreadable "GPObjectAtt". Indexes outside
+// their pools are kept; they simply find no unit.
+CZEGPObject* ZE_LoadGPObjectXml(const CZEProjElement* element);
