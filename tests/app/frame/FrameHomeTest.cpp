@@ -2,18 +2,22 @@
 // tile is saved at once and heads the recent list; the caption's home
 // command shows the home over it (mode 0) listing it; a click on the row
 // opens it again with its file unchanged; the back button returns to the
-// editor; the Help menu's web pages by language.
+// editor; the Help menu's web pages by language; the crash-recovery project
+// opened as new, kept only when saved under a name, else a new project on
+// the start view.
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <QFileDialog>
 #include <gtest/gtest.h>
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
+#include "ZEAppState.h"
 #include "ZEConnection.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
@@ -21,10 +25,14 @@
 #include "ZEHomeMainDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
+#include "ZEUIResources.h"
 #include "ZEVisualManager.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
+#include "ui/kit/CommonDialogs.h"
+#include "ui/kit/MessageBox.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace fs = std::filesystem;
@@ -183,3 +191,94 @@ TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
     ZE_SetConnectionCheck(nullptr);
     ZE_SetUrlOpener(nullptr);
 }
+
+namespace {
+
+using ui::testkit::MessageBoxAnswers;
+
+// The auto-backup's crash-recovery project (command 27, from the backup
+// dialog) by what it holds and how the person answers: kept only when saved
+// under a chosen name; otherwise 7734 and a new project on the start view
+// (mode 1), the backup never passing for a saved project.
+TEST_F(FrameHome, TheRecoveredProjectIsKeptOnlyWhenSavedUnderANameElseTheHomeStartsANewOne)
+{
+    constexpr const char* kProject = "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
+    constexpr const char* kDamaged = "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"><Junk/></CBRANWEKP>";
+    enum class Chooser { kNone, kName, kCancel };
+    const struct Case {
+        const char* what;
+        const char* backup; // null: no backup file
+        std::vector<int> answers;
+        Chooser chooser;
+        std::vector<int> texts; // the message boxes' texts in order
+        bool kept;              // the recovered project saved under "kept.qvxp"
+        bool home;              // a new project on the start view
+    } cases[] = {
+        {"saved", kProject, {ui::kit::IDOK}, Chooser::kName, {7669}, true, false},
+        {"refused", kProject, {ui::kit::IDCANCEL, MessageBoxAnswers::kClose}, Chooser::kNone, {7669, 7734}, false, true},
+        {"no name", kProject, {ui::kit::IDOK, MessageBoxAnswers::kClose}, Chooser::kCancel, {7669, 7734}, false, true},
+        {"damaged", kDamaged, {MessageBoxAnswers::kClose, MessageBoxAnswers::kClose}, Chooser::kNone, {6859, 7734},
+         false, true},
+        {"missing", nullptr, {MessageBoxAnswers::kClose}, Chooser::kNone, {6859}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame(0);
+        ASSERT_FALSE(HomeShown());
+        const std::string backup = ZE_ToUtf8(Documents().Backup().GetBackupPath());
+        fs::create_directories(fs::path(backup).parent_path());
+        fs::remove(backup);
+        if (c.backup)
+            std::ofstream(backup) << c.backup;
+        const std::string kept = (fs::path(m_files) / "kept.qvxp").string();
+        fs::remove(kept);
+        if (c.chooser == Chooser::kName)
+            ui::testkit::AnswerNextFileDialog(QString::fromStdString(kept).toStdU16String());
+        else if (c.chooser == Chooser::kCancel)
+            ui::kit::SetNextFileDialogHook([](QFileDialog& dialog) { dialog.reject(); });
+        const std::string before = ZE_ToUtf8(Documents().Projects().GetProjectPath());
+
+        MessageBoxAnswers answers(c.answers);
+        Command(ZE_FRAME_CMD_OPEN_RECOVERY, 0);
+        ui::kit::SetNextFileDialogHook(nullptr);
+
+        std::vector<std::string> shown, expected;
+        for (const auto& box : answers.Shown())
+            shown.push_back(QString::fromStdU16String(box.text).toStdString());
+        for (int id : c.texts)
+            expected.push_back(ZE_ToUtf8(ZE_GetResText(id)));
+        if (!expected.empty() && expected[0] == ZE_ToUtf8(ZE_GetResText(7669)))
+            expected[0] += ZE_ToUtf8(ZE_GetResText(7733));
+        EXPECT_EQ(shown, expected);
+
+        const std::string path = ZE_ToUtf8(Documents().Projects().GetProjectPath());
+        const int32_t word = ZE_GetAppState()->GetDocumentWord();
+        EXPECT_EQ(fs::exists(kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(path, kept);
+            EXPECT_FALSE(word & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED));
+            ASSERT_FALSE(Recent().empty());
+            EXPECT_EQ(Recent().front(), kept);
+        } else if (c.home) {
+            // A new, untitled project, not the backup.
+            EXPECT_NE(path, backup);
+            EXPECT_TRUE(word & ZE_DOC_UNTITLED);
+            EXPECT_FALSE(word & ZE_DOC_MODIFIED);
+            for (const std::string& recent : Recent())
+                EXPECT_NE(recent, backup);
+        } else {
+            EXPECT_EQ(path, before) << "nothing to recover leaves the open project";
+        }
+        EXPECT_EQ(HomeShown(), c.home);
+        if (c.home) {
+            EXPECT_EQ(m_frame->m_pHome->GetMode(), 1);
+            EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 1);
+        }
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        fs::remove(backup);
+    }
+}
+
+} // namespace

@@ -86,6 +86,9 @@ std::vector<int> UsedIds()
     // The player's control panel: its buttons' tooltips.
     for (int id : {6097, 6154, 6182, 6183, 6794, 6795, 6796, 6797, 6798, 6799, 6800, 6801, 6802, 6803, 7479})
         ids.push_back(id);
+    // The crash-recovery project's question and its not-saved notice.
+    for (int id : {7669, 7733, 7734})
+        ids.push_back(id);
     return ids;
 }
 
