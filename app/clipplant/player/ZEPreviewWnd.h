@@ -32,6 +32,7 @@ public:
     ~CZEPreviewWnd() override;
 
     void SetPlant(CZEClipPlant* plant) { m_pPlant = plant; }
+    CZEClipPlant* GetPlant() const { return m_pPlant; }
     void SetZoomTool(bool on);
     bool IsZoomTool() const { return (m_nFlags & ZE_PREVIEW_ZOOM_TOOL) != 0; }
 
