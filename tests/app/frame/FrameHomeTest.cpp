@@ -15,6 +15,7 @@
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "LocalHttpAnswer.h"
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
@@ -278,6 +279,41 @@ TEST_F(FrameHome, TheRecoveredProjectIsKeptOnlyWhenSavedUnderANameElseTheHomeSta
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();
         fs::remove(backup);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The first showing asks the version service (online only) and the home
+// header shows the update mark and button for a newer version, else its title.
+TEST_F(FrameHome, TheFirstShowingsVersionCheckSwitchesTheUpdateMark)
+{
+    const struct {
+        bool online;
+        const char* body;
+        bool newer;
+    } cases[] = {{true, "42", true}, {true, "0", false}, {false, "42", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        LocalHttpAnswer server("200 OK", c.body);
+        const std::string ini = m_private.File("machine.ini");
+        std::ofstream(ini) << "[QORVANTEL]\nVersionCheck=" << server.Url() << "\n";
+        setenv("QV_MACHINE_SETTINGS", ini.c_str(), 1);
+        ZE_SetConnectionCheck([online = c.online] { return online; });
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose}); // offline: 6897
+        MakeFrame(1);
+        const ui::HWND header = m_frame->m_pHome->GetHeader()->GetSafeHwnd();
+        EXPECT_EQ(server.Requests(), c.online ? 1 : 0);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE_MARK)), c.newer);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE)), c.newer);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_TITLE)), !c.newer);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ZE_SetConnectionCheck(nullptr);
+        unsetenv("QV_MACHINE_SETTINGS");
     }
 }
 
