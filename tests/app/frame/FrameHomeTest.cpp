@@ -24,6 +24,9 @@
 #include "ZEEngineHost.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
+#include "ZEObjFrmHandler.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewPanel.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
@@ -315,6 +318,53 @@ TEST_F(FrameHome, TheFirstShowingsVersionCheckSwitchesTheUpdateMark)
         ZE_SetConnectionCheck(nullptr);
         unsetenv("QV_MACHINE_SETTINGS");
     }
+}
+
+} // namespace
+
+namespace {
+
+using FramePlayer = FrameHome;
+
+// A preset edit's object frame over the editor's preview: when the window
+// moves, the handles (a pop-up of their own) move with the picture.
+TEST_F(FramePlayer, TheEditedObjectsHandlesFollowTheMovedWindow)
+{
+    class Anchor : public CZEPreSetAnchor {
+    public:
+        Anchor() : CZEPreSetAnchor(nullptr) {}
+        void SetRect()
+        {
+            auto* info = new CZERectFrameInfo;
+            info->m_nStyle = ZE_FRAME_RESIZE | ZE_FRAME_MOVE;
+            info->m_size[0] = info->m_size[1] = 0.5f;
+            m_pFrameData = new CZERectFrameData(info, nullptr, ui::SIZE{-1, -1});
+        }
+    } anchor;
+    CMainFrame& frame = MakeFrame(0);
+    CZEPlayerWnd& player = *frame.m_pPreview;
+    anchor.BeginPreset(nullptr, 2);
+    player.JoinPreset(&anchor, 2);
+    anchor.SetRect();
+    anchor.NotifyPartersChanged(nullptr, 1);
+    anchor.NotifyPartersChanged(nullptr, 3);
+    CZEObjFrmHandler* handler = player.GetPreviewPanel()->GetFrameHandler();
+    ASSERT_TRUE(handler && handler->GetFrame());
+    const auto placed = [&] {
+        ui::RECT panel, handles;
+        player.GetPreviewPanel()->GetWindowRect(&panel);
+        handler->GetFrame()->GetWindowRect(&handles);
+        return panel.left == handles.left && panel.top == handles.top;
+    };
+    EXPECT_TRUE(placed());
+    ui::RECT before;
+    frame.GetWindowRect(&before);
+    frame.SetWindowPos(nullptr, before.left + 37, before.top + 23, 0, 0,
+                       ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(placed()) << "the handles followed the window";
+    anchor.EndEdit(nullptr, 1);
+    EXPECT_EQ(player.GetPreviewPanel()->GetFrameHandler(), nullptr);
 }
 
 } // namespace
