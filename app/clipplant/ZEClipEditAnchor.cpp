@@ -59,6 +59,15 @@ void CZEClipEditAnchor::AddParter(CZEClipEditParter* parter)
         m_parters.Add(parter);
 }
 
+void CZEClipEditAnchor::RemoveParter(CZEClipEditParter* parter)
+{
+    const int index = m_parters.GetIndex(parter);
+    if (index >= 0)
+        m_parters.TakeAt(index);
+    if (m_pPrimary == parter)
+        m_pPrimary = nullptr;
+}
+
 void CZEClipEditAnchor::Reset()
 {
     delete std::exchange(m_pFrameData, nullptr);
@@ -274,6 +283,21 @@ void CZEPreSetAnchor::BeginPreset(CZEPreSetEditParter* parter, int kind)
     if (parter && m_parters.GetIndex(parter) < 0)
         m_parters.Add(parter);
     ZE_SetEditOpenState(true);
+}
+
+void CZEPreSetAnchor::AddParter(CZEPreSetEditParter* parter)
+{
+    if (parter && m_parters.GetIndex(parter) < 0)
+        m_parters.Add(parter);
+}
+
+void CZEPreSetAnchor::RemoveParter(CZEPreSetEditParter* parter)
+{
+    const int index = m_parters.GetIndex(parter);
+    if (index >= 0)
+        m_parters.TakeAt(index);
+    if (m_pPrimary == parter)
+        m_pPrimary = nullptr;
 }
 
 void CZEPreSetAnchor::NotifyPartersChanged(CZEPreSetEditParter* sender, int code)

@@ -74,6 +74,8 @@ public:
     void SetEditData(CZEObjEditData* edit);
     void SetSnapshot(CZEBackHandle* handle) { m_pSnapshot = handle; }
     void AddParter(CZEClipEditParter* parter);
+    // A parter that goes before the edit ends leaves the list.
+    void RemoveParter(CZEClipEditParter* parter);
 
     void Reset();
     CZEObjEditData* GetEditDataOfKind(int kind) const;
@@ -127,6 +129,9 @@ public:
 
     // Kind 0 is ignored.
     void BeginPreset(CZEPreSetEditParter* parter, int kind);
+    // A window joining the open preset edit, and one that goes before it ends.
+    void AddParter(CZEPreSetEditParter* parter);
+    void RemoveParter(CZEPreSetEditParter* parter);
     void EndEdit(CZEPreSetEditParter* sender, int result);
     void NotifyPartersChanged(CZEPreSetEditParter* sender, int code);
     CZEObjFrameData* MakeFrameData(CZEPreSetEditParter* sender, CZEObjFrameInfo* info, CVXIFObject* source,

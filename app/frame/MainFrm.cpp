@@ -1,5 +1,6 @@
 // The main frame's creation, messages and shut-down.
 #include "MainFrm.h"
+#include "ZEPreviewPanel.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -272,6 +273,9 @@ void CMainFrame::OnSize(ui::WPARAM kind, int cx, int cy)
 void CMainFrame::OnMove()
 {
     m_pPopupMsg.reset();
+    // The edited object's handles are a pop-up over the preview: they follow.
+    if (m_pPreview && m_pPreview->GetPreviewPanel())
+        m_pPreview->GetPreviewPanel()->PlaceFrameWindow();
     // A maximised or minimised window's place is not the one to come back to.
     if ((m_nFlags & ZE_FRM_START_POSITION) || ui::IsZoomed(m_hWnd) || ui::IsIconic(m_hWnd))
         return;

@@ -148,7 +148,8 @@ public:
     // or an older package, else the current path. TRUE when a path was chosen.
     ui::BOOL SaveCurrentProject();
     // Sub-command 4: the save dialog offering the current name.
-    void SaveProjectAs();
+    // True when a name was chosen and the project saved there.
+    bool SaveProjectAs();
     // Sub-command 2: the open dialog, then the project.
     void OpenProjectFromDialog();
     // Frame commands 24 and 25: after the save question, the editor opens
@@ -156,6 +157,9 @@ public:
     void OpenProjectAfterQuestion(const CVXWString& path, bool saveRecentNow);
     // ZE_FRAME_CMD_OPEN_RECOVERY: the crash-recovery project, opened as a new one.
     void OpenRecoveryProject();
+    // A recovered project opened as new: asks to save it and runs save-as;
+    // false when it was not loaded, not wanted or not saved.
+    bool SaveRecoveredProject(bool loaded);
     // ZE_FRAME_CMD_UNTITLED_PATH: the untitled project's path from the settings.
     void RefreshUntitledPath();
     // The backup dialog over the backups a run that did not end in order left.

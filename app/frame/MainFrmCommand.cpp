@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "MainFrm.h"
+#include "ZEUpdateCheck.h"
 #include "Registry.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
@@ -221,6 +222,11 @@ void CMainFrame::ShowFirstTime()
         CZENoticeService* notices = ZE_GetNoticeService();
         if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
             SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 509);
+        // A newer version announced: the home header's update mark.
+        int answer = 0;
+        const bool newer = ZE_LauncherCheckVersion(0, answer) && ZE_IsNewerVersionAnswer(answer);
+        if (m_pHome && m_pHome->GetHeader())
+            m_pHome->GetHeader()->ShowUpdateMark(newer);
     } else {
         ZE_MessageBoxOKById(ZE_TEXT_OFFLINE, m_hWnd);
     }

@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int kOpenTitle = 6081, kSaveTitle = 6082, kSaveAsTitle = 6572, kDamagedPathText = 7381;
+// A recovered project opened as new: the question to save it, and what
+// happens when it is not saved.
+constexpr int kRecoveredText = 7669, kRecoveredSaveText = 7733, kRecoveryNotSavedText = 7734;
 
 CVXWString ProjectFolder(CZEDocumentServices& documents)
 {
@@ -165,17 +168,19 @@ ui::BOOL CMainFrame::SaveCurrentProject()
     return ui::TRUE;
 }
 
-void CMainFrame::SaveProjectAs()
+bool CMainFrame::SaveProjectAs()
 {
     CZEDocumentServices* documents = Documents();
     if (!documents || !ConfirmEndEdit())
-        return;
+        return false;
     const CVXWString offered = ZE_GetOfferedSaveName(documents->Projects().GetProjectPath().GetString());
     CVXWString folder = ProjectFolder(*documents);
     CVXWString path;
-    if (ZE_BrowseSaveProject(ZE_GetResText(kSaveAsTitle).GetString(), m_hWnd, path, offered.GetString(), folder) &&
-        SaveProject(path.GetString()))
-        documents->Projects().AddRecentProject(path.GetString());
+    if (!ZE_BrowseSaveProject(ZE_GetResText(kSaveAsTitle).GetString(), m_hWnd, path, offered.GetString(), folder) ||
+        !SaveProject(path.GetString()))
+        return false;
+    documents->Projects().AddRecentProject(path.GetString());
+    return true;
 }
 
 void CMainFrame::OpenProjectFromDialog()
@@ -256,13 +261,41 @@ void CMainFrame::OpenRecoveryProject()
     CZEDocumentServices* documents = Documents();
     if (!documents || !AskSaveProject())
         return;
-    const CVXWString backup = documents->Backup().GetBackupPath();
-    m_nFlags |= ZE_FRM_RECOVERY;
+    CVXWString checked;
+    int asNew = 0;
+    if (!ZE_CheckBackupProject(documents->Backup().GetBackupPath().GetString(), checked, asNew)) {
+        // Nothing to recover: the open project and the view stay.
+        ZE_MessageBoxOKById(ZE_TEXT_PROJECT_UNREADABLE, m_hWnd);
+        return;
+    }
+    m_strPendingProject = checked;
+    if (asNew)
+        m_nFlags |= ZE_FRM_RECOVERY;
     ShowHome(0);
-    if (documents->Projects().OpenBackupProject(backup.GetString()))
-        PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+    const bool loaded = asNew ? documents->Projects().OpenBackupProject(m_strPendingProject.GetString())
+                              : LoadProject(m_strPendingProject.GetString()) != ui::FALSE;
     m_strPendingProject.Empty();
+    if (asNew && !SaveRecoveredProject(loaded)) {
+        // The recovered work was not kept under a name: a new project on the
+        // start view, so the backup is not mistaken for a saved project.
+        ZE_MessageBoxOKById(kRecoveryNotSavedText, m_hWnd);
+        NewProject(1, nullptr);
+        ShowHome(1, 1);
+    } else if (loaded) {
+        PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+    }
     m_nFlags &= ~ZE_FRM_RECOVERY;
+}
+
+bool CMainFrame::SaveRecoveredProject(bool loaded)
+{
+    if (!loaded)
+        return false;
+    CZEMsgBox question(m_hWnd);
+    question.AddText(kRecoveredText);
+    question.AddText(kRecoveredSaveText);
+    question.m_nButtonSet = 1;
+    return question.Show() == ui::kit::IDOK && SaveProjectAs();
 }
 
 void CMainFrame::RefreshUntitledPath()

@@ -101,7 +101,8 @@ void CZEProjectFlows::NewProject(const VXWChar* path, bool keep)
     if (CZEProjectContent* content = ZE_GetProjectContent())
         content->Clear(false);
     if (m_state) {
-        m_state->SetUntitled();
+        // Nothing of the new project is unsaved, whatever the old one left.
+        m_state->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_UNTITLED, ZE_DOC_MODIFIED);
         m_state->ChangeState(ZE_WORD_CONTENTS, 0x2, 0);
     }
     if (path && m_backup) {

@@ -129,6 +129,8 @@ int ZE_HttpRequest(SZE_HTTP_REQUEST* request, int verb, const char* headers, con
     if (!ca.empty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
     ZE_SetConnectTimeout(curl, request->connectTimeoutMs);
+    if (request->timeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request->timeoutMs));
     if (request->user) {
         curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());

@@ -21,6 +21,7 @@ struct SZE_HTTP_REQUEST {
     int status = 0;                    // out: the response's HTTP status
     int error = 0;                     // out: the libcurl error of a failed transfer
     int connectTimeoutMs = 0;          // 0 or less: libcurl's default
+    int timeoutMs = 0;                 // the whole transfer; 0 or less: no limit
 };
 
 enum EZE_HTTP_VERB : int { ZE_HTTP_GET = 0, ZE_HTTP_POST = 1, ZE_HTTP_PUT = 2 };

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace {
 
 enum class Glyph { Play, Pause, Start, End, StepBack, StepForward, PrevEdit, NextEdit, Snapshot, Repeat, Zoom,
@@ -16,6 +18,27 @@ QImage Blank(int width, int height)
 {
     QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
+    return picture;
+}
+
+// The zoom tool's cursor (32 x 32): a white lens with a dark rim, readable
+// over any picture, with a plus (in), a minus (out) or nothing inside.
+QImage ZoomCursor(int sign)
+{
+    QImage picture = Blank(32, 32);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF lens(5, 5, 16, 16);
+    for (const auto& [colour, width] : {std::pair{QColor(0x11, 0x11, 0x11), 4.5}, std::pair{QColor(Qt::white), 2.0}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(lens);
+        p.drawLine(QPointF(19, 19), QPointF(27, 27));
+        if (sign != 0)
+            p.drawLine(QPointF(9.5, 13), QPointF(16.5, 13));
+        if (sign > 0)
+            p.drawLine(QPointF(13, 9.5), QPointF(13, 16.5));
+    }
     return picture;
 }
 
@@ -189,5 +212,9 @@ std::vector<std::pair<int, std::function<QImage()>>> PlayerArt()
     art.push_back({4254, [markHot] { return Mark(true, markHot); }});
     art.push_back({4255, [mark] { return Mark(false, mark); }});
     art.push_back({4256, [markHot] { return Mark(false, markHot); }});
+    // The preview's zoom-tool cursors: left held (in), idle, right held (out).
+    art.push_back({2160, [] { return ZoomCursor(1); }});
+    art.push_back({2161, [] { return ZoomCursor(0); }});
+    art.push_back({2162, [] { return ZoomCursor(-1); }});
     return art;
 }

@@ -5,6 +5,7 @@
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEObjFrmHandler.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPreviewPanel.h"
 #include "ZEPreviewWnd.h"
@@ -26,6 +27,11 @@ CZEPlayerWnd::CZEPlayerWnd()
 
 CZEPlayerWnd::~CZEPlayerWnd()
 {
+    // An edit outliving the window must not call it.
+    if (m_pClipAnchor)
+        m_pClipAnchor->RemoveParter(this);
+    if (m_pPresetAnchor)
+        m_pPresetAnchor->RemoveParter(this);
     if (m_pPreview && m_pPreview->GetSafeHwnd())
         m_pPreview->DestroyWindow();
     m_pPreview.reset();
@@ -175,12 +181,89 @@ void CZEPlayerWnd::Redraw()
 
 void CZEPlayerWnd::SetFrameHideReason(int reason, bool on, int position)
 {
-    // Reason 4 belongs to an edited object's time range: without an object
-    // frame there is none to leave.
-    (void)position;
-    if (reason == 4)
+    if (reason == ZE_FRAME_HIDE_OUTSIDE) {
+        // The object's frame shows only inside its time range: it comes back
+        // when the position returns into it.
+        const CZEObjFrmHandler* handler = m_pPreview->GetFrameHandler();
+        if (handler)
+            m_pPreview->SetFrameHidden(ZE_FRAME_HIDE_OUTSIDE, on && handler->IsOutside(position));
         return;
-    m_nFrameHide = on ? uint8_t(m_nFrameHide | reason) : uint8_t(m_nFrameHide & ~reason);
+    }
+    m_pPreview->SetFrameHidden(uint8_t(reason), on);
+}
+
+uint8_t CZEPlayerWnd::GetFrameHideReasons() const
+{
+    const CZEObjFrmHandler* handler = m_pPreview->GetFrameHandler();
+    return handler ? handler->m_link.m_nHide : m_pPreview->GetHideReasons();
+}
+
+void CZEPlayerWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record)
+{
+    (void)record;
+    const int kind = anchor ? anchor->GetEditKind() : 0;
+    if (kind != 1 && kind != 2)
+        return;
+    m_pClipAnchor = anchor;
+    anchor->AddParter(this);
+    m_pPreview->SetAnchors(m_pClipAnchor, m_pPresetAnchor);
+    if (CZEClipPlant* plant = m_pCtrlPanel->GetPlant())
+        m_pCtrlPanel->UpdateSectionByMode(plant->GetPreviewMode());
+}
+
+void CZEPlayerWnd::JoinPreset(CZEPreSetAnchor* anchor, int kind)
+{
+    if (!anchor || (kind != 1 && kind != 2))
+        return;
+    m_pPresetAnchor = anchor;
+    anchor->AddParter(this);
+    m_pPreview->SetAnchors(m_pClipAnchor, m_pPresetAnchor);
+    if (CZEClipPlant* plant = m_pCtrlPanel->GetPlant())
+        m_pCtrlPanel->UpdateSectionByMode(plant->GetPreviewMode());
+}
+
+void CZEPlayerWnd::LeaveEdit()
+{
+    m_pPreview->DeleteFrameHandler();
+    m_pPreview->SetAnchors(m_pClipAnchor, m_pPresetAnchor);
+    if (CZEClipPlant* plant = m_pCtrlPanel->GetPlant())
+        m_pCtrlPanel->UpdateSectionByMode(plant->GetPreviewMode());
+}
+
+void CZEPlayerWnd::OnEditEnd(int result)
+{
+    (void)result;
+    if (!m_pClipAnchor)
+        return;
+    m_pClipAnchor = nullptr;
+    LeaveEdit();
+}
+
+void CZEPlayerWnd::OnPresetEnd(int result)
+{
+    (void)result;
+    if (!m_pPresetAnchor)
+        return;
+    m_pPresetAnchor = nullptr;
+    LeaveEdit();
+}
+
+void CZEPlayerWnd::OnEditUpdate(int code)
+{
+    if (m_pClipAnchor)
+        m_pPreview->OnParterUpdate(code);
+}
+
+void CZEPlayerWnd::OnEditValueChanged(int code)
+{
+    if (m_pClipAnchor)
+        m_pPreview->OnParterUpdate(code);
+}
+
+void CZEPlayerWnd::OnPresetUpdate(int code)
+{
+    if (m_pPresetAnchor)
+        m_pPreview->OnParterUpdate(code);
 }
 
 void CZEPlayerWnd::ShowPlayTime(const SZE_PLAY_TIME* time) { m_pCtrlPanel->ShowEngineTime(time); }

@@ -1,13 +1,16 @@
 // CZEPlayerWnd: the player pane of the main frame: the preview panel (which
 // holds the engine's preview window) over the control panel's strip, framed
 // by a one-pixel line. As the clip manager's player seam it carries the
-// engine's shown frames and play-state changes into the control panel. Made
+// engine's shown frames and play-state changes into the control panel. It
+// takes part in item and preset edits, whose object frame the preview panel
+// lays over the picture. Made
 // by the main frame as a pane and owned by it; it owns both children. UI
 // thread only.
 #pragma once
 
 #include <memory>
 
+#include "ZEClipEditAnchor.h"
 #include "ZEPlayerSeams.h"
 #include "ZEWnd.h"
 
@@ -17,7 +20,7 @@ class CZEPlayerCtrlPanel;
 class CZEPreviewPanel;
 class CZEPreviewWnd;
 
-class CZEPlayerWnd : public CZEWnd, public CZEPlayerSeam {
+class CZEPlayerWnd : public CZEWnd, public CZEClipEditParter, public CZEPreSetEditParter, public CZEPlayerSeam {
 public:
     CZEPlayerWnd();
     ~CZEPlayerWnd() override;
@@ -41,13 +44,33 @@ public:
     // and the range.
     void SetSectionMark(bool in, int frame);
     // Whether the window takes part in an item or preset edit.
-    bool IsInEdit() const { return false; }
+    bool IsInEdit() const { return m_pClipAnchor || m_pPresetAnchor; }
+    CZEClipEditAnchor* GetClipAnchor() const { return m_pClipAnchor; }
+    CZEPreSetAnchor* GetPresetAnchor() const { return m_pPresetAnchor; }
     // The section bar's position and the play state the panel shows
     // (ZE_PLAY_PLAYING, else ZE_PLAY_PAUSED).
     int GetPos() const;
     int GetPlayState() const;
     // The object frame's hide reasons (1, 2, 4, 8, 16).
-    uint8_t GetFrameHideReasons() const { return m_nFrameHide; }
+    uint8_t GetFrameHideReasons() const;
+
+    // CZEClipEditParter: items of kinds 1 and 2 (a contents clip, a track
+    // clip) only; the anchor's updates reach the preview panel.
+    void JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record) override;
+    void OnEditEnd(int result) override;
+    void OnEditBegin(CZEObjEditData* edit) override { (void)edit; }
+    void OnEditUpdate(int code) override;
+    void OnEditValueChanged(int code) override;
+    int TakeOverEnd(CZEClipEditAnchor* anchor) override { return (void)anchor, 0; }
+    // CZEPreSetEditParter: preset kinds 1 and 2 only.
+    void JoinPreset(CZEPreSetAnchor* anchor, int kind) override;
+    void OnPresetEnd(int result) override;
+    CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo* info, intptr_t extra) override
+    {
+        return (void)section, (void)info, (void)extra, nullptr;
+    }
+    void OnPresetUpdate(int code) override;
+    int TakeOverPresetEnd(CZEPreSetAnchor* anchor) override { return (void)anchor, 0; }
 
     // CZEPlayerSeam.
     int GetMinimum() const override;
@@ -60,6 +83,8 @@ public:
     void SetFrameHideReason(int reason, bool on, int position) override;
     void ShowPlayTime(const SZE_PLAY_TIME* time) override;
     void ChangePlayState(int state, bool repeatRule) override;
+    CZEClipEditParter* GetEditParter() override { return this; }
+    CZEPreSetEditParter* GetPresetParter() override { return this; }
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
@@ -68,9 +93,12 @@ private:
     int OnCreate();
     void Layout(int cx, int cy);
     void Paint();
+    // Leaves the joined anchor: the frame goes, the section follows the mode.
+    void LeaveEdit();
 
     CZEClipMgr* m_pClipMgr = nullptr;
     std::unique_ptr<CZEPreviewPanel> m_pPreview;
     std::unique_ptr<CZEPlayerCtrlPanel> m_pCtrlPanel;
-    uint8_t m_nFrameHide = 1;
+    CZEClipEditAnchor* m_pClipAnchor = nullptr;
+    CZEPreSetAnchor* m_pPresetAnchor = nullptr;
 };

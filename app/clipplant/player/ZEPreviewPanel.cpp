@@ -1,7 +1,10 @@
 #include "ZEPreviewPanel.h"
 
+#include "ZEClipEditAnchor.h"
+#include "ZEClipPlant.h"
 #include "ZEDraw.h"
 #include "ZEImageHelpers.h"
+#include "ZEObjFrmHandler.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
@@ -46,6 +49,7 @@ CZEPreviewPanel::CZEPreviewPanel(CZEPlayerWnd* player)
 
 CZEPreviewPanel::~CZEPreviewPanel()
 {
+    m_pHandler.reset();
     if (m_pPreview && m_pPreview->GetSafeHwnd())
         m_pPreview->DestroyWindow();
     m_pPreview.reset();
@@ -99,6 +103,80 @@ void CZEPreviewPanel::MovePreview()
 {
     if (m_pPreview->GetSafeHwnd())
         m_pPreview->MoveWindow(m_nX, m_nY, m_nWidth, m_nHeight, ui::TRUE);
+    PlaceFrameWindow();
+}
+
+void CZEPreviewPanel::DeleteFrameHandler() { m_pHandler.reset(); }
+
+void CZEPreviewPanel::BuildFrameHandler(CZEObjFrameData* data)
+{
+    m_pHandler.reset();
+    if (!data)
+        return;
+    auto handler = std::make_unique<CZEObjFrmHandler>(this, data);
+    // Reasons the player holds now (playing, zoom tool, scrub) hide a new
+    // frame too; the parter's own reason 1 is set until it shows the frame.
+    handler->m_link.m_nHide = uint8_t(ZE_FRAME_HIDE_PARTER | (m_nHideReasons & ~ZE_FRAME_HIDE_OUTSIDE));
+    if (!handler->m_link.CreateFrame(this))
+        return;
+    m_pHandler = std::move(handler);
+    CZEClipPlant* plant = m_pPreview->GetPlant();
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    if (target && m_pHandler->IsOutside(target->GetPosition()))
+        m_pHandler->m_link.SetHidden(true, ZE_FRAME_HIDE_OUTSIDE);
+    PlaceFrameWindow();
+}
+
+void CZEPreviewPanel::PlaceFrameWindow()
+{
+    if (!m_pHandler || !m_pHandler->m_link.m_pTarget)
+        return;
+    m_pHandler->m_link.m_pTarget->SetViewRect(m_nX, m_nY, m_nWidth, m_nHeight);
+    CZEFrameWnd* frame = m_pHandler->GetFrame();
+    if (!frame || !m_hWnd)
+        return;
+    m_pHandler->m_link.SyncFromObject(2);
+    ui::RECT place;
+    GetWindowRect(&place);
+    frame->MoveWindow(place.left, place.top, place.Width(), place.Height(), ui::TRUE);
+}
+
+void CZEPreviewPanel::SetFrameHidden(uint8_t reason, bool on)
+{
+    m_nHideReasons = on ? uint8_t(m_nHideReasons | reason) : uint8_t(m_nHideReasons & ~reason);
+    if (m_pHandler)
+        m_pHandler->m_link.SetHidden(on, reason);
+}
+
+void CZEPreviewPanel::OnParterUpdate(int code)
+{
+    if (code == 1) {
+        CZEObjFrameData* data = m_pClipAnchor ? m_pClipAnchor->GetFrameData()
+                                : m_pPresetAnchor ? m_pPresetAnchor->GetFrameData()
+                                                  : nullptr;
+        BuildFrameHandler(data);
+        if (m_pHandler)
+            m_pHandler->m_link.SyncFromObject(0);
+        return;
+    }
+    if (!m_pHandler || !m_pHandler->GetFrame())
+        return;
+    switch (code) {
+    case 2: m_pHandler->m_link.SyncFromObject(0); break;
+    case 3: m_pHandler->m_link.SetHidden(false, ZE_FRAME_HIDE_PARTER); break;
+    case 4: m_pHandler->m_link.SetHidden(true, ZE_FRAME_HIDE_PARTER); break;
+    case 5: m_pHandler->SetFrameFlag(ZE_FRM_READ_ONLY, false); break;
+    case 6: m_pHandler->SetFrameFlag(ZE_FRM_READ_ONLY, true); break;
+    case 7:
+        m_pHandler->SetFrameFlag(ZE_FRM_KEEP_ASPECT, true);
+        PlaceFrameWindow();
+        break;
+    case 8:
+        m_pHandler->SetFrameFlag(ZE_FRM_KEEP_ASPECT, false);
+        PlaceFrameWindow();
+        break;
+    default: break;
+    }
 }
 
 void CZEPreviewPanel::ZoomBy(int step, const int point[2])
@@ -139,6 +217,15 @@ void CZEPreviewPanel::ResetZoom()
 
 ui::LRESULT CZEPreviewPanel::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 {
+    // The frame a person dragged: the other parters take the object's new place.
+    if (code == ZE_NOTIFY_FRAME_CHANGED && m_pHandler && m_pHandler->GetFrame() &&
+        argument == reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(m_pHandler->GetFrame()))) {
+        if (m_pClipAnchor)
+            m_pClipAnchor->NotifyPartersChanged(m_pPlayer ? m_pPlayer->GetEditParter() : nullptr, 2);
+        else if (m_pPresetAnchor)
+            m_pPresetAnchor->NotifyPartersChanged(m_pPlayer ? m_pPlayer->GetPresetParter() : nullptr, 2);
+        return 1;
+    }
     if (argument != reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(m_pPreview.get())))
         return 1;
     switch (code) {

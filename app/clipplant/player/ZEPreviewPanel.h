@@ -2,18 +2,25 @@
 // preview window. The picture is the largest rectangle of the content's
 // aspect centred in the panel, scaled by the zoom (25 to 200 %, in steps of
 // 25 by the zoom tool) around its anchors, and panned by drags while zoomed
-// in, never beyond the scaled letterbox margins. Owned by the player window;
-// it owns the preview window. UI thread only.
+// in, never beyond the scaled letterbox margins. While an object is edited it
+// keeps the object frame handler whose handles lie over the picture. Owned by
+// the player window; it owns the preview window and the handler. UI thread
+// only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QRect>
 
 #include "ZEWnd.h"
 
+class CZEClipEditAnchor;
 class CZEClipMgr;
 class CZEClipPlant;
+class CZEObjFrameData;
+class CZEObjFrmHandler;
+class CZEPreSetAnchor;
 class CZEPlayerWnd;
 class CZEPreviewWnd;
 
@@ -41,6 +48,23 @@ public:
     QRect GetPreviewRect() const { return QRect(m_nX, m_nY, m_nWidth, m_nHeight); }
     QRect GetFitRect() const { return m_fit; }
 
+    // The object frame: built from frame data (none deletes it), placed
+    // over the picture, and the edit parters' update codes 1-8.
+    void BuildFrameHandler(CZEObjFrameData* data);
+    void PlaceFrameWindow();
+    void OnParterUpdate(int code);
+    // Hide reasons of the frame (nothing without a handler).
+    void SetFrameHidden(uint8_t reason, bool on);
+    uint8_t GetHideReasons() const { return m_nHideReasons; }
+    void DeleteFrameHandler();
+    CZEObjFrmHandler* GetFrameHandler() const { return m_pHandler.get(); }
+    // The anchors the player has joined (null when none).
+    void SetAnchors(CZEClipEditAnchor* clip, CZEPreSetAnchor* preset)
+    {
+        m_pClipAnchor = clip;
+        m_pPresetAnchor = preset;
+    }
+
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
 
 protected:
@@ -58,4 +82,8 @@ private:
     int m_nZoom = 100;
     CZEClipMgr* m_pClipMgr = nullptr;
     std::unique_ptr<CZEPreviewWnd> m_pPreview;
+    std::unique_ptr<CZEObjFrmHandler> m_pHandler;
+    CZEClipEditAnchor* m_pClipAnchor = nullptr;
+    CZEPreSetAnchor* m_pPresetAnchor = nullptr;
+    uint8_t m_nHideReasons = 1; // the player's reasons, kept for the next frame
 };

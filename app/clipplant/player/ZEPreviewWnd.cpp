@@ -1,11 +1,25 @@
 #include "ZEPreviewWnd.h"
 
+#include <QWidget>
+
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
 #include "ZEDraw.h"
+#include "ZEImageHelpers.h"
+#include "ZEScale.h"
 #include "ZEPreviewPanel.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
+#include "ui/Window.h"
+
+namespace {
+
+// The cursors' ids by CZEPreviewWnd::ZoomCursor, and the picture's side at
+// 100 % (the usual cursor size).
+constexpr int kCursorIds[3] = {2161, 2160, 2162};
+constexpr int kCursorSide = 32;
+
+} // namespace
 
 CZEPreviewWnd::~CZEPreviewWnd() { m_hTarget.store(nullptr); }
 
@@ -46,6 +60,32 @@ void CZEPreviewWnd::PaintPresented()
     ui::ReleaseDC(m_hWnd, dc);
     ++m_nPainted;
     m_lastPicture = picture.size();
+}
+
+void CZEPreviewWnd::LoadCursors()
+{
+    const int side = ZE_ScaleInt(kCursorSide);
+    for (size_t i = 0; i < m_cursors.size(); ++i) {
+        const ZEImagePtr picture = ZE_LoadPngResource(kCursorIds[i]);
+        if (!picture || picture->isNull())
+            continue;
+        // The hot spot is the lens's middle, where the zoom centres.
+        const QPixmap pixmap = QPixmap::fromImage(
+            picture->scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_cursors[i] = QCursor(pixmap, side * 41 / 100, side * 41 / 100);
+    }
+}
+
+bool CZEPreviewWnd::OnSetCursor()
+{
+    if (!(m_nFlags & ZE_PREVIEW_ZOOM_TOOL))
+        return false;
+    const ZoomCursor which = !(m_nFlags & ZE_PREVIEW_ZOOM_HELD) ? kZoomIdle
+                             : (m_nFlags & ZE_PREVIEW_RIGHT_HELD) ? kZoomOut
+                                                                  : kZoomIn;
+    if (QWidget* widget = ui::GetWindowWidget(m_hWnd))
+        widget->setCursor(m_cursors[size_t(which)]);
+    return true;
 }
 
 ui::BOOL CZEPreviewWnd::OnEraseBackground(gdi::Dc* dc)
@@ -89,6 +129,7 @@ ui::LRESULT CZEPreviewWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
     switch (message) {
     case ui::WM_CREATE:
         m_hTarget.store(m_hWnd);
+        LoadCursors();
         break;
     case ui::WM_DESTROY:
         m_hTarget.store(nullptr);
@@ -112,6 +153,10 @@ ui::LRESULT CZEPreviewWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
             engine->ResizePreview(unsigned(cx), unsigned(cy));
         break;
     }
+    case ui::WM_SETCURSOR:
+        if (ui::LOWORD(lParam) == ui::HTCLIENT && OnSetCursor())
+            return ui::TRUE;
+        break;
     case ui::WM_LBUTTONDOWN:
         if (m_nFlags & ZE_PREVIEW_ZOOM_TOOL) {
             SetFocus();

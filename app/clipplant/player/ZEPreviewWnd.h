@@ -9,7 +9,10 @@
 // GetPixelSize and Present on any thread.
 #pragma once
 
+#include <array>
 #include <atomic>
+
+#include <QCursor>
 
 #include "IVXHostTarget.h"
 #include "VXPresentSlot.h"
@@ -32,6 +35,7 @@ public:
     ~CZEPreviewWnd() override;
 
     void SetPlant(CZEClipPlant* plant) { m_pPlant = plant; }
+    CZEClipPlant* GetPlant() const { return m_pPlant; }
     void SetZoomTool(bool on);
     bool IsZoomTool() const { return (m_nFlags & ZE_PREVIEW_ZOOM_TOOL) != 0; }
 
@@ -46,6 +50,11 @@ public:
     int GetPresentedCount() const { return m_nPresented.load(); }
     QSize GetLastPictureSize() const { return m_lastPicture; }
 
+    // The zoom tool's cursors: idle (2161), left held (2160), right held
+    // (2162); arrows when their pictures are missing.
+    enum ZoomCursor { kZoomIdle, kZoomIn, kZoomOut };
+    const QCursor& GetZoomCursor(ZoomCursor which) const { return m_cursors[size_t(which)]; }
+
     uint8_t m_nFlags = 0;
     ui::POINT m_point{0, 0};
     ui::POINT m_delta{0, 0};
@@ -58,6 +67,8 @@ private:
     ui::BOOL OnEraseBackground(gdi::Dc* dc);
     void Notify(ui::WPARAM code);
     void EndZoomClick(ui::POINT point);
+    void LoadCursors();
+    bool OnSetCursor();
 
     CZEClipPlant* m_pPlant = nullptr;
     CZEPreviewPanel* m_pPanel;
@@ -68,4 +79,5 @@ private:
     std::atomic<int> m_nPresented{0};
     int m_nPainted = 0;
     QSize m_lastPicture;
+    std::array<QCursor, 3> m_cursors;
 };

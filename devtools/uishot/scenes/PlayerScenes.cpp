@@ -2,13 +2,16 @@
 // (colour bars with a gradient), the control panel in timeline mode with the
 // play marks shown and paused ("player"), playing ("player-playing"), the
 // zoom tool on at 150 % and panned ("player-zoom"), and the mode buttons with
-// the volume muted and repeat on ("player-modes"). The buttons take the looks
-// the panel gives them with a plant.
+// the volume muted and repeat on ("player-modes"), and an edited object's
+// frame of handles over the picture ("player-object-frame"). The buttons take
+// the looks the panel gives them with a plant.
 #include <memory>
 
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "ZEClipEditAnchor.h"
+#include "ZEObjFrmHandler.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewPanel.h"
@@ -22,7 +25,22 @@
 
 namespace {
 
-enum class Look { Paused, Playing, Zoom, Modes };
+enum class Look { Paused, Playing, Zoom, Modes, ObjectFrame };
+
+// A preset edit whose object is a rectangle over the middle of the picture.
+class CFrameAnchor : public CZEPreSetAnchor {
+public:
+    CFrameAnchor() : CZEPreSetAnchor(nullptr) {}
+    void SetRect()
+    {
+        auto* info = new CZERectFrameInfo;
+        info->m_nStyle = ZE_FRAME_RESIZE | ZE_FRAME_MOVE | ZE_FRAME_ROTATE;
+        info->m_position[0] = 0.3f, info->m_position[1] = 0.25f;
+        info->m_size[0] = 0.4f, info->m_size[1] = 0.45f;
+        delete m_pFrameData;
+        m_pFrameData = new CZERectFrameData(info, nullptr, ui::SIZE{-1, -1});
+    }
+};
 
 // What the engine would present: colour bars over a dark-to-light ramp.
 QImage Picture(QSize size)
@@ -50,6 +68,8 @@ class CPlayerScene : public CZEShotScene {
 public:
     ~CPlayerScene() override
     {
+        if (m_anchor.GetPresetKind())
+            m_anchor.EndEdit(nullptr, 1);
         m_player.reset();
         m_host.reset();
     }
@@ -119,9 +139,21 @@ public:
         CZEPreviewWnd* window = m_player->GetPreviewWnd();
         window->Present(Picture(window->GetPixelSize()));
         ui::testkit::DrainPosted();
+        if (kLook == Look::ObjectFrame) {
+            m_anchor.BeginPreset(nullptr, 2);
+            m_player->JoinPreset(&m_anchor, 2);
+            m_anchor.SetRect();
+            m_anchor.NotifyPartersChanged(nullptr, 1);
+            m_anchor.NotifyPartersChanged(nullptr, 3);
+            if (CZEObjFrmHandler* handler = m_player->GetPreviewPanel()->GetFrameHandler())
+                if (CZEFrameWnd* frame = handler->GetFrame())
+                    AddTopLevel(*frame);
+            ui::testkit::DrainPosted();
+        }
     }
 
 private:
+    CFrameAnchor m_anchor;
     std::unique_ptr<CZEShotColorWnd> m_host;
     std::unique_ptr<CZEPlayerWnd> m_player;
 };
@@ -130,6 +162,7 @@ using CPlayerPausedScene = CPlayerScene<Look::Paused>;
 using CPlayerPlayingScene = CPlayerScene<Look::Playing>;
 using CPlayerZoomScene = CPlayerScene<Look::Zoom>;
 using CPlayerModesScene = CPlayerScene<Look::Modes>;
+using CPlayerObjectFrameScene = CPlayerScene<Look::ObjectFrame>;
 
 } // namespace
 
@@ -137,3 +170,4 @@ ZE_SHOT_SCENE(player, CPlayerPausedScene);
 ZE_SHOT_SCENE(player-playing, CPlayerPlayingScene);
 ZE_SHOT_SCENE(player-zoom, CPlayerZoomScene);
 ZE_SHOT_SCENE(player-modes, CPlayerModesScene);
+ZE_SHOT_SCENE(player-object-frame, CPlayerObjectFrameScene);

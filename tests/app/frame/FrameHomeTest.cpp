@@ -2,29 +2,41 @@
 // tile is saved at once and heads the recent list; the caption's home
 // command shows the home over it (mode 0) listing it; a click on the row
 // opens it again with its file unchanged; the back button returns to the
-// editor; the Help menu's web pages by language.
+// editor; the Help menu's web pages by language; the crash-recovery project
+// opened as new, kept only when saved under a name, else a new project on
+// the start view.
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <QFileDialog>
 #include <gtest/gtest.h>
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "LocalHttpAnswer.h"
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
+#include "ZEAppState.h"
 #include "ZEConnection.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
+#include "ZEObjFrmHandler.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewPanel.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
+#include "ZEUIResources.h"
 #include "ZEVisualManager.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
+#include "ui/kit/CommonDialogs.h"
+#include "ui/kit/MessageBox.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace fs = std::filesystem;
@@ -183,3 +195,176 @@ TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
     ZE_SetConnectionCheck(nullptr);
     ZE_SetUrlOpener(nullptr);
 }
+
+namespace {
+
+using ui::testkit::MessageBoxAnswers;
+
+// The auto-backup's crash-recovery project (command 27, from the backup
+// dialog) by what it holds and how the person answers: kept only when saved
+// under a chosen name; otherwise 7734 and a new project on the start view
+// (mode 1), the backup never passing for a saved project.
+TEST_F(FrameHome, TheRecoveredProjectIsKeptOnlyWhenSavedUnderANameElseTheHomeStartsANewOne)
+{
+    constexpr const char* kProject = "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
+    constexpr const char* kDamaged = "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"><Junk/></CBRANWEKP>";
+    enum class Chooser { kNone, kName, kCancel };
+    const struct Case {
+        const char* what;
+        const char* backup; // null: no backup file
+        std::vector<int> answers;
+        Chooser chooser;
+        std::vector<int> texts; // the message boxes' texts in order
+        bool kept;              // the recovered project saved under "kept.qvxp"
+        bool home;              // a new project on the start view
+    } cases[] = {
+        {"saved", kProject, {ui::kit::IDOK}, Chooser::kName, {7669}, true, false},
+        {"refused", kProject, {ui::kit::IDCANCEL, MessageBoxAnswers::kClose}, Chooser::kNone, {7669, 7734}, false, true},
+        {"no name", kProject, {ui::kit::IDOK, MessageBoxAnswers::kClose}, Chooser::kCancel, {7669, 7734}, false, true},
+        {"damaged", kDamaged, {MessageBoxAnswers::kClose, MessageBoxAnswers::kClose}, Chooser::kNone, {6859, 7734},
+         false, true},
+        {"missing", nullptr, {MessageBoxAnswers::kClose}, Chooser::kNone, {6859}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFrame(0);
+        ASSERT_FALSE(HomeShown());
+        const std::string backup = ZE_ToUtf8(Documents().Backup().GetBackupPath());
+        fs::create_directories(fs::path(backup).parent_path());
+        fs::remove(backup);
+        if (c.backup)
+            std::ofstream(backup) << c.backup;
+        const std::string kept = (fs::path(m_files) / "kept.qvxp").string();
+        fs::remove(kept);
+        if (c.chooser == Chooser::kName)
+            ui::testkit::AnswerNextFileDialog(QString::fromStdString(kept).toStdU16String());
+        else if (c.chooser == Chooser::kCancel)
+            ui::kit::SetNextFileDialogHook([](QFileDialog& dialog) { dialog.reject(); });
+        const std::string before = ZE_ToUtf8(Documents().Projects().GetProjectPath());
+
+        MessageBoxAnswers answers(c.answers);
+        Command(ZE_FRAME_CMD_OPEN_RECOVERY, 0);
+        ui::kit::SetNextFileDialogHook(nullptr);
+
+        std::vector<std::string> shown, expected;
+        for (const auto& box : answers.Shown())
+            shown.push_back(QString::fromStdU16String(box.text).toStdString());
+        for (int id : c.texts)
+            expected.push_back(ZE_ToUtf8(ZE_GetResText(id)));
+        if (!expected.empty() && expected[0] == ZE_ToUtf8(ZE_GetResText(7669)))
+            expected[0] += ZE_ToUtf8(ZE_GetResText(7733));
+        EXPECT_EQ(shown, expected);
+
+        const std::string path = ZE_ToUtf8(Documents().Projects().GetProjectPath());
+        const int32_t word = ZE_GetAppState()->GetDocumentWord();
+        EXPECT_EQ(fs::exists(kept), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(path, kept);
+            EXPECT_FALSE(word & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED));
+            ASSERT_FALSE(Recent().empty());
+            EXPECT_EQ(Recent().front(), kept);
+        } else if (c.home) {
+            // A new, untitled project, not the backup.
+            EXPECT_NE(path, backup);
+            EXPECT_TRUE(word & ZE_DOC_UNTITLED);
+            EXPECT_FALSE(word & ZE_DOC_MODIFIED);
+            for (const std::string& recent : Recent())
+                EXPECT_NE(recent, backup);
+        } else {
+            EXPECT_EQ(path, before) << "nothing to recover leaves the open project";
+        }
+        EXPECT_EQ(HomeShown(), c.home);
+        if (c.home) {
+            EXPECT_EQ(m_frame->m_pHome->GetMode(), 1);
+            EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 1);
+        }
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        fs::remove(backup);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The first showing asks the version service (online only) and the home
+// header shows the update mark and button for a newer version, else its title.
+TEST_F(FrameHome, TheFirstShowingsVersionCheckSwitchesTheUpdateMark)
+{
+    const struct {
+        bool online;
+        const char* body;
+        bool newer;
+    } cases[] = {{true, "42", true}, {true, "0", false}, {false, "42", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        LocalHttpAnswer server("200 OK", c.body);
+        const std::string ini = m_private.File("machine.ini");
+        std::ofstream(ini) << "[QORVANTEL]\nVersionCheck=" << server.Url() << "\n";
+        setenv("QV_MACHINE_SETTINGS", ini.c_str(), 1);
+        ZE_SetConnectionCheck([online = c.online] { return online; });
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose}); // offline: 6897
+        MakeFrame(1);
+        const ui::HWND header = m_frame->m_pHome->GetHeader()->GetSafeHwnd();
+        EXPECT_EQ(server.Requests(), c.online ? 1 : 0);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE_MARK)), c.newer);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE)), c.newer);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_TITLE)), !c.newer);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ZE_SetConnectionCheck(nullptr);
+        unsetenv("QV_MACHINE_SETTINGS");
+    }
+}
+
+} // namespace
+
+namespace {
+
+using FramePlayer = FrameHome;
+
+// A preset edit's object frame over the editor's preview: when the window
+// moves, the handles (a pop-up of their own) move with the picture.
+TEST_F(FramePlayer, TheEditedObjectsHandlesFollowTheMovedWindow)
+{
+    class Anchor : public CZEPreSetAnchor {
+    public:
+        Anchor() : CZEPreSetAnchor(nullptr) {}
+        void SetRect()
+        {
+            auto* info = new CZERectFrameInfo;
+            info->m_nStyle = ZE_FRAME_RESIZE | ZE_FRAME_MOVE;
+            info->m_size[0] = info->m_size[1] = 0.5f;
+            m_pFrameData = new CZERectFrameData(info, nullptr, ui::SIZE{-1, -1});
+        }
+    } anchor;
+    CMainFrame& frame = MakeFrame(0);
+    CZEPlayerWnd& player = *frame.m_pPreview;
+    anchor.BeginPreset(nullptr, 2);
+    player.JoinPreset(&anchor, 2);
+    anchor.SetRect();
+    anchor.NotifyPartersChanged(nullptr, 1);
+    anchor.NotifyPartersChanged(nullptr, 3);
+    CZEObjFrmHandler* handler = player.GetPreviewPanel()->GetFrameHandler();
+    ASSERT_TRUE(handler && handler->GetFrame());
+    const auto placed = [&] {
+        ui::RECT panel, handles;
+        player.GetPreviewPanel()->GetWindowRect(&panel);
+        handler->GetFrame()->GetWindowRect(&handles);
+        return panel.left == handles.left && panel.top == handles.top;
+    };
+    EXPECT_TRUE(placed());
+    ui::RECT before;
+    frame.GetWindowRect(&before);
+    frame.SetWindowPos(nullptr, before.left + 37, before.top + 23, 0, 0,
+                       ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(placed()) << "the handles followed the window";
+    anchor.EndEdit(nullptr, 1);
+    EXPECT_EQ(player.GetPreviewPanel()->GetFrameHandler(), nullptr);
+}
+
+} // namespace

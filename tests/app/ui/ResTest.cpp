@@ -90,6 +90,9 @@ std::vector<int> UsedIds()
     for (int id : {6123, 6124, 6125, 6126, 6127, 6128, 6129, 6130, 6131, 6138, 6804, 6805, 6865, 6955, 7491, 7653,
                    7904, 7905})
         ids.push_back(id);
+    // The crash-recovery project's question and its not-saved notice.
+    for (int id : {7669, 7733, 7734})
+        ids.push_back(id);
     return ids;
 }
 

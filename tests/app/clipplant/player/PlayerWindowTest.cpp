@@ -6,6 +6,9 @@
 
 #include "ZEPlaySectionCtrl.h"
 #include "ui/Input.h"
+#include "ui/Window.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -183,6 +186,47 @@ TEST_F(PlayerWindow, TheZoomToolStepsBetween25And200)
     EXPECT_NE(Preview().GetAnchorX(), 0.5f);
     Panel().SetZoomTool(false);
     EXPECT_FALSE(Window().IsZoomTool());
+}
+
+// With the zoom tool the preview shows its own cursors: the lens at rest, the
+// plus while the left button is held, the minus while the right one is;
+// without the tool the class's arrow.
+TEST_F(PlayerWindow, TheZoomToolShowsItsThreeCursors)
+{
+    Make(800, 600);
+    QWidget* widget = ui::GetWindowWidget(Window().GetSafeHwnd());
+    ASSERT_NE(widget, nullptr);
+    const auto image = [](const QCursor& c) { return c.pixmap().toImage(); };
+    const QImage idle = image(Window().GetZoomCursor(CZEPreviewWnd::kZoomIdle)),
+                 in = image(Window().GetZoomCursor(CZEPreviewWnd::kZoomIn)),
+                 out = image(Window().GetZoomCursor(CZEPreviewWnd::kZoomOut));
+    ASSERT_FALSE(idle.isNull() || in.isNull() || out.isNull()) << "the cursor pictures 2160-2162";
+    EXPECT_EQ(idle.width(), ZE_ScaleInt(32));
+    EXPECT_NE(idle, in);
+    EXPECT_NE(in, out);
+    const auto setCursor = [this] {
+        Window().SendMessage(ui::WM_SETCURSOR, ui::WPARAM(Window().GetSafeHwnd()),
+                             ui::MAKELPARAM(ui::HTCLIENT, ui::WM_MOUSEMOVE));
+    };
+    setCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor) << "no tool";
+    Panel().SetZoomTool(true);
+    setCursor();
+    EXPECT_EQ(image(widget->cursor()), idle);
+    const struct {
+        ui::UINT down, up;
+        QImage held;
+    } presses[] = {{ui::WM_LBUTTONDOWN, ui::WM_LBUTTONUP, in}, {ui::WM_RBUTTONDOWN, ui::WM_RBUTTONUP, out}};
+    for (const auto& p : presses) {
+        Window().SendMessage(p.down, 0, ui::MAKELPARAM(10, 10));
+        EXPECT_EQ(image(widget->cursor()), p.held);
+        Window().SendMessage(p.up, 0, ui::MAKELPARAM(10, 10));
+        setCursor();
+        EXPECT_EQ(image(widget->cursor()), idle);
+    }
+    Panel().SetZoomTool(false);
+    setCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
 }
 
 // Panning does nothing at 100 % and stops at the scaled letterbox margins.

@@ -1,0 +1,15 @@
+// The version check at start-up: asks the maker's version service whether a
+// newer version of the program is offered. The answer is a launcher answer
+// code (low 16 bits 40-44: a newer version of that update kind; 0, 5 and
+// 31-34: none or a failure). The service's address is the machine setting
+// "QORVANTEL/VersionCheck" (http or https); while it is empty nothing leaves
+// the machine and the check fails. Blocking for at most 10 seconds; any
+// thread.
+#pragma once
+
+// True with the service's answer code when it answered in time with a
+// number; false otherwise (answer is then left as it was). checkBuild asks
+// for build versions too.
+bool ZE_LauncherCheckVersion(int checkBuild, int& answer);
+// Whether an answer code announces a newer version.
+bool ZE_IsNewerVersionAnswer(int answer);
