@@ -26,7 +26,8 @@ TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)
     const xcb_window_t frame = WaitForFrame(c, root, program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
 
-    const QImage shot = GrabWindow(c, frame);
+    // The window can be mapped before its first paint: wait for the caption's face.
+    const QImage shot = WaitForPixel(c, frame, 600, 5, 0x111111);
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/main-frame-xvfb.png"), "PNG"));
     // 1280 x 895 on a 1920 x 1080 screen: the caption bar's face at its top,
@@ -101,11 +102,7 @@ TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
     ASSERT_TRUE(secondExit.has_value()) << "the second instance did not end";
     EXPECT_EQ(*secondExit, 0);
     // The running program takes the path and shows the editor.
-    const auto until = Clock::now() + std::chrono::seconds(20);
-    do {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        shot = GrabWindow(c, frame);
-    } while ((shot.isNull() || (shot.pixel(kX, kY) & 0xFFFFFF) == 0x353535u) && Clock::now() < until);
+    shot = WaitForPixel(c, frame, kX, kY, 0x222222);
     EXPECT_FALSE(HasRegistryValue(u"ReqProj"));
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the contents window's face";
