@@ -13,6 +13,7 @@
 #include "QFObject.h"
 #include "ZEOPtrArray.h"
 
+class CUndoValueData;
 class CVXInterface;
 class CVXIFFeatureUnit;
 class CVXIFFilter;
@@ -20,6 +21,8 @@ class CVXIFTransFilter;
 class CVXIFTransition;
 class CZEEIFFieldData;
 class CZEEIFKFValues;
+class CZEProjElement;
+class CZEValueData;
 
 class CZEEIFFeatureUnit : public CQFObject {
 public:
@@ -32,14 +35,46 @@ public:
     void GetSection(int& in, int& out) const;
     void SetSection(int in, int out);
     int GetLength() const;
+    // The first frame and one past the last.
+    int GetSectionStart() const;
+    int GetSectionEnd() const;
     int GetKind() const { return 0; }
-    int GetId() const { return m_nId; }
-    bool IsSameKind(const CZEEIFFeatureUnit& other) const { return GetKind() == other.GetKind() && m_nId == other.m_nId; }
+    // The id in its factory's id space; the effect classes read it back from
+    // the engine object's variant.
+    virtual int GetId() const { return m_nId; }
+    int IsSameKind(int kind, int id) const { return GetKind() == kind && GetId() == id ? 1 : 0; }
+    bool IsSameKind(const CZEEIFFeatureUnit& other) const { return IsSameKind(other.GetKind(), other.GetId()) != 0; }
     // Re-times the engine object between frame rates.
     void Retime(double fromFps, double toFps);
-    // A new wrapper of the same effect with the same section (the caller
-    // owns it), or null when the factory cannot make one.
-    virtual CZEEIFFeatureUnit* Duplicate() const = 0;
+    // A new wrapper of the same effect with the same section and settings on
+    // engine (the caller owns it), or null when none can be made.
+    virtual CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const = 0;
+
+    // Values, undo and the XML form; the effect library's classes fill them
+    // (the plant's own wrappers keep no values).
+    virtual int SnapshotValues(CZEValueData* list) { return list ? 1 : 0; }
+    virtual void ApplyValueList(CZEValueData* list) { (void)list; }
+    // The changes since snapshot (null: the whole state, flagged), or null
+    // when nothing changed; the caller owns it.
+    virtual CUndoValueData* MakeUndoData(CZEValueData* snapshot, int flag)
+    {
+        (void)snapshot;
+        (void)flag;
+        return nullptr;
+    }
+    // side 0 writes the values before the change, 1 those after.
+    virtual void ApplyUndoValues(CUndoValueData* record, int side)
+    {
+        (void)record;
+        (void)side;
+    }
+    // 0 without an engine object, else 1.
+    virtual int SaveXml(CZEProjElement* element);
+    virtual int LoadXml(CZEProjElement* element);
+    // The texts and preview of the effect (0 for none).
+    virtual int GetGroupTextId() const { return 0; }
+    virtual int GetNameTextId() const { return 0; }
+    virtual int GetImageId() const { return 0; }
 
     int m_nId;
     CVXInterface* m_pEngine;
@@ -56,10 +91,13 @@ public:
     }
     ~CZEEIFTransition() override;
     CVXIFFeatureUnit* GetFeature() const override;
-    CZEEIFFeatureUnit* Duplicate() const override;
+    CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const override;
     CVXIFTransition* GetTransition() const { return m_pTransition; }
+    // Gives other this one's section and values 0, 2, 3 and 4 (its variant,
+    // value 1, stays its own).
+    void CopyValuesTo(CZEEIFTransition* other) const;
 
-private:
+protected:
     CVXIFTransition* m_pTransition; // owned
 };
 
@@ -71,10 +109,10 @@ public:
     }
     ~CZEEIFTransFilter() override;
     CVXIFFeatureUnit* GetFeature() const override;
-    CZEEIFFeatureUnit* Duplicate() const override;
+    CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const override;
     CVXIFTransFilter* GetTransFilter() const { return m_pTransFilter; }
 
-private:
+protected:
     CVXIFTransFilter* m_pTransFilter; // owned
 };
 
@@ -90,16 +128,54 @@ public:
     CZEEIFFilter& operator=(const CZEEIFFilter&) = delete;
     ~CZEEIFFilter() override;
 
-    int GetCategory() const { return m_nCategory; }
-    int GetEffectId() const { return m_nId; }
+    // 0 colour filter, 1 video effect, 2 audio filter.
+    virtual int GetCategory() const { return m_nCategory; }
+    virtual int GetEffectId() const { return m_nId; }
     CVXIFFilter* GetFilter() const { return m_pFilter; }
     bool IsEnabled() const;
     void SetEnable(bool on);
-    // A new wrapper over the engine's copy, or null.
+    // A new wrapper of the same class over the engine's copy, or null (also
+    // without an engine filter).
     virtual CZEEIFFilter* Clone() const;
-    // The wrapper of the part from the clip-relative offset on (this one
+    // The wrapper of the part from the section-relative offset on (this one
     // keeps the head), or null.
-    virtual CZEEIFFilter* SplitAt(int offset);
+    virtual CZEEIFFilter* CloneAt(int offset);
+
+    // The classes' accessors of the generic ids (0 where a class has none).
+    virtual int ShowFrame(int show) { return (void)show, 0; }
+    virtual int GetLevel() { return 0; }
+    virtual int SetLevel(int value) { return (void)value, 0; }
+    virtual int SetKeyLevel(int key, int value) { return (void)key, (void)value, 0; }
+    virtual int GetKeyLevel(int key) { return (void)key, 0; }
+    virtual int SetAuxValue(int value) { return (void)value, 0; }
+    virtual int GetAuxValue() { return 0; }
+    virtual int IsAnchored() { return 0; }
+    virtual void SetAnchored(int on) { (void)on; }
+    virtual int GetClipOptionFlag() { return 0; }
+
+    // Values by engine id with the key frames under key 10; 0 for a null
+    // list, else 1.
+    virtual int SnapshotValues(CZEValueData* list);
+    virtual void ApplyValueList(CZEValueData* list);
+    // The changes since snapshot (null: the whole state), or null when
+    // nothing changed; the caller owns it. The effect library fills both.
+    virtual CUndoValueData* MakeUndoData(CZEValueData* snapshot)
+    {
+        (void)snapshot;
+        return nullptr;
+    }
+    virtual void ApplyUndoValues(CUndoValueData* record, int side)
+    {
+        (void)record;
+        (void)side;
+    }
+    virtual void SaveXml(CZEProjElement* element) { (void)element; }
+    virtual void LoadXml(CZEProjElement* element) { (void)element; }
+
+    // The engine's key-frame list under key 10 (nothing without keys), and
+    // back from the entries from start on.
+    void SnapshotKeyFrames(CZEValueData* list);
+    void RestoreKeyFrames(CZEValueData* list, int start);
 
     // Key frames, forwarded to the engine filter. Frames count from the
     // section's in point; GetKeyFramePosition answers the clip's frame (-1
@@ -117,7 +193,12 @@ public:
     // A new record of the key's values (the caller owns it), or null.
     CZEEIFKFValues* CopyKeyFrameValues(int index) const;
 
-private:
+    CVXInterface* GetEngine() const { return m_pEngine; }
+
+protected:
+    // Keeps filter (owned) unless it is null.
+    void Adopt(CVXIFFilter* filter) { m_pFilter = filter; }
+
     CVXIFFilter* m_pFilter; // owned
     int m_nCategory;
     int m_nId;
