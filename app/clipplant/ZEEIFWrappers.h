@@ -176,6 +176,10 @@ public:
     // back from the entries from start on.
     void SnapshotKeyFrames(CZEValueData* list);
     void RestoreKeyFrames(CZEValueData* list, int start);
+    // The key frames as a "CRFKFrmArr" child of the effect's element
+    // (nothing without keys), and back: a malformed child changes nothing.
+    void SaveKeyFramesXml(CZEProjElement* element);
+    void LoadKeyFramesXml(CZEProjElement* element);
 
     // Key frames, forwarded to the engine filter. Frames count from the
     // section's in point; GetKeyFramePosition answers the clip's frame (-1

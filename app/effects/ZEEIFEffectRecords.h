@@ -9,6 +9,7 @@
 #include <span>
 
 #include "ZEEIFVideoEffectRows.h"
+#include "ZEEIFVideoParamSets.h"
 
 // --- Video effects ---
 
@@ -17,7 +18,13 @@ struct SZE_VIDEO_EFFECT_RECORD {
     const char* name; // the class, after "CZEEIFVEF"
     int kind;         // the engine kind of CreateFilter (1, kind)
     int classId;      // the first id of the class (40 for the lookup tables)
+    const SZE_VPARAM_SET* params; // null: the class keeps only key frames
+    int levelId;                  // the id behind GetLevel/SetLevel, -1 for none
+    int showFrameId;              // the id ShowFrame writes, -1 for none
 };
+
+inline constexpr int ZE_VEF_POSTERIZE = 84;
+inline constexpr int ZE_VEF_CROP_SCALE = 95;
 
 inline constexpr int ZE_VEF_LUT_FIRST = 40;
 inline constexpr int ZE_VEF_LUT_COUNT = 14;
@@ -29,7 +36,8 @@ constexpr int ZE_VideoEffectClassId(int id)
 
 // clang-format off
 inline constexpr SZE_VIDEO_EFFECT_RECORD kZEVideoEffectRecords[] = {
-#define ZE_VEF_RECORD(ID, NAME, KIND) {.id = ID, .name = #NAME, .kind = KIND, .classId = ZE_VideoEffectClassId(ID)},
+#define ZE_VEF_RECORD(ID, NAME, KIND) {.id = ID, .name = #NAME, .kind = KIND, .classId = ZE_VideoEffectClassId(ID), .params = ZE_VideoParamSetOf(ID), \
+                                       .levelId = ID == ZE_VEF_POSTERIZE ? 100 : -1, .showFrameId = ID == ZE_VEF_CROP_SCALE ? 17 : -1},
     ZE_VIDEO_EFFECT_RECORDS(ZE_VEF_RECORD)
 #undef ZE_VEF_RECORD
 };
@@ -44,6 +52,21 @@ constexpr bool ZE_VideoRecordsInOrder()
     return true;
 }
 static_assert(ZE_VideoRecordsInOrder(), "one video record per id, in id order");
+
+// No id belongs to two parameter sets.
+constexpr bool ZE_VideoParamSetsDisjoint()
+{
+    for (int id = 0; id < ZE_VIDEO_EFFECT_COUNT; ++id) {
+        int sets = 0;
+        for (const zevparams::SetOfIds& entry : zevparams::kSetsOfIds)
+            for (int member : entry.ids)
+                sets += member == id ? 1 : 0;
+        if (sets > 1)
+            return false;
+    }
+    return true;
+}
+static_assert(ZE_VideoParamSetsDisjoint(), "one parameter set per video id");
 
 // The record of id, or null outside the table.
 const SZE_VIDEO_EFFECT_RECORD* ZE_GetVideoEffectRecord(int id);

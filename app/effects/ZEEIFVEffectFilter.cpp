@@ -43,6 +43,73 @@ void CZEEIFVEffectFilter::ApplyValueList(CZEValueData* list)
     }
 }
 
+const SZE_VPARAM_SET* CZEEIFVEffectFilter::Params() const
+{
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    return record ? record->params : nullptr;
+}
+
+int CZEEIFVEffectFilter::GetLevel()
+{
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    int value = 0;
+    if (record && record->levelId >= 0 && m_pFilter)
+        m_pFilter->GetValue(record->levelId, &value);
+    return value;
+}
+
+int CZEEIFVEffectFilter::SetLevel(int value)
+{
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    return record && record->levelId >= 0 && m_pFilter ? m_pFilter->SetValue(record->levelId, &value) : 0;
+}
+
+int CZEEIFVEffectFilter::ShowFrame(int show)
+{
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    return record && record->showFrameId >= 0 && m_pFilter ? m_pFilter->SetValue(record->showFrameId, &show) : 0;
+}
+
+int CZEEIFVEffectFilter::SnapshotValues(CZEValueData* list)
+{
+    if (!list)
+        return 0;
+    if (const SZE_VPARAM_SET* params = Params(); params && m_pFilter) {
+        for (const SZE_VPARAM& param : params->snapshot) {
+            // A parameter the engine does not answer is kept as 0.
+            if (param.type == ZE_VP_FLOAT) {
+                float value = 0;
+                m_pFilter->GetValue(param.id, &value);
+                list->SetFloat(param.id, value);
+            } else {
+                int value = 0;
+                m_pFilter->GetValue(param.id, &value);
+                list->SetInt(param.id, value);
+            }
+        }
+    }
+    SnapshotKeyFrames(list);
+    return 1;
+}
+
+void CZEEIFVEffectFilter::SaveXml(CZEProjElement* element)
+{
+    const SZE_VPARAM_SET* params = Params();
+    if (!element || !params || !m_pFilter)
+        return;
+    for (const SZE_VPARAM& param : params->save) {
+        if (param.type == ZE_VP_FLOAT) {
+            float value = 0;
+            m_pFilter->GetValue(param.id, &value);
+            element->SetVIDFloatAttribute(param.id, value);
+        } else {
+            int value = 0;
+            m_pFilter->GetValue(param.id, &value);
+            element->SetVIDAttribute(param.id, value);
+        }
+    }
+}
+
 void CZEEIFVEffectFilter::LoadXml(CZEProjElement* element)
 {
     if (!element || !m_pFilter)
@@ -58,8 +125,20 @@ void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
 {
     if (!attribute || !m_pFilter)
         return;
-    const int value = attribute->GetInt();
-    m_pFilter->SetValue(id, &value);
+    bool isFloat = false;
+    if (const SZE_VPARAM_SET* params = Params()) {
+        isFloat = params->load == ZE_VLOAD_ALL_FLOAT;
+        for (const SZE_VPARAM& param : params->save)
+            if (param.id == id && param.type == ZE_VP_FLOAT)
+                isFloat = true;
+    }
+    if (isFloat) {
+        const float value = attribute->GetFloat();
+        m_pFilter->SetValue(id, &value);
+    } else {
+        const int value = attribute->GetInt();
+        m_pFilter->SetValue(id, &value);
+    }
 }
 
 template <>

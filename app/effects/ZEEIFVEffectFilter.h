@@ -5,6 +5,7 @@
 #pragma once
 
 #include "VXIFFilter.h"
+#include "ZEEIFVideoParamSets.h"
 #include "ZEEIFFilterUndo.h"
 #include "ZEEIFWrappers.h"
 
@@ -23,8 +24,17 @@ public:
     // Writes 1 for on == 1, else 0.
     void SetAnchored(int on) override;
     int GetClipOptionFlag() override;
+    // The classes with a level (posterize: id 100) or a frame switch (crop
+    // and scale: id 17); 0 for the others.
+    int GetLevel() override;
+    int SetLevel(int value) override;
+    int ShowFrame(int show) override;
     // Each entry by its key; key 10 hands the key frames from there on.
     void ApplyValueList(CZEValueData* list) override;
+    // The class's parameters in its snapshot order, then the key frames.
+    int SnapshotValues(CZEValueData* list) override;
+    // "VID<id>" per parameter in the class's save order.
+    void SaveXml(CZEProjElement* element) override;
     // Every attribute by its "VID" number (-1 for other names).
     void LoadXml(CZEProjElement* element) override;
     CUndoValueData* MakeUndoData(CZEValueData* snapshot) override { return ZE_MakeFilterUndoData(*this, snapshot); }
@@ -40,8 +50,13 @@ public:
     virtual int SetKeyBoxOffset(int key, const void* in) { return m_pFilter->SetKeyFrameValue(14, key, in); }
     virtual int GetKeyBoxSize(int position, void* out) { return m_pFilter->GetKeyFrameValue(15, position, out); }
     virtual int SetKeyBoxSize(int key, const void* in) { return m_pFilter->SetKeyFrameValue(15, key, in); }
-    // One attribute as an int (0 when it is none) under id.
+    // One attribute under id: a float for the class's float parameters, an
+    // int otherwise (0 when the text is no number).
     virtual void LoadXmlValue(CZEProjAtt* attribute, int id);
+
+protected:
+    // The class's parameter set (by the id it was made with), or null.
+    const SZE_VPARAM_SET* Params() const;
 };
 
 // The generic class of the video effect whose class starts at ClassId.

@@ -1,0 +1,159 @@
+// The parameter sets of the video effect classes: per class the ids and
+// types it snapshots (in that order), the attributes it saves (in that
+// order) and how it reads attributes back. One shared implementation
+// (CZEEIFVEffectFilter) walks them. Constant data, any thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+enum EZE_VPARAM_TYPE : uint8_t {
+    ZE_VP_INT = 1,
+    ZE_VP_FLOAT = 2,
+};
+
+struct SZE_VPARAM {
+    int id;
+    EZE_VPARAM_TYPE type;
+};
+
+// How attributes are read back: by the set's types (ids outside the set as
+// ints), or every attribute as a float.
+enum EZE_VLOAD_RULE : uint8_t {
+    ZE_VLOAD_BY_SET = 0,
+    ZE_VLOAD_ALL_FLOAT = 1,
+};
+
+struct SZE_VPARAM_SET {
+    std::span<const SZE_VPARAM> snapshot;
+    std::span<const SZE_VPARAM> save;
+    EZE_VLOAD_RULE load = ZE_VLOAD_BY_SET;
+};
+
+namespace zevparams {
+
+// clang-format off
+inline constexpr SZE_VPARAM kInt100[] = {{100, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To101[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To102[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To104[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To105[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To106[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPassingBokeh[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPassingBokehSnapshot[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {106, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kSpace02[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kSpace02Snapshot[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {105, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To107[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To109[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To111[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFloat102[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kColourLevel[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {102, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kFloatShape[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_FLOAT}, {109, ZE_VP_FLOAT}, {110, ZE_VP_FLOAT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFloat110[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kFloat106[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kFloat100[] = {{100, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kInts100To108[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To113[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To115[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kInts100To119[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}, {116, ZE_VP_INT}, {117, ZE_VP_INT}, {118, ZE_VP_INT}, {119, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFloat101[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFloat103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFloats102To103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}};
+// clang-format on
+
+inline constexpr SZE_VPARAM_SET kSetInt100{.snapshot = kInt100, .save = kInt100};
+inline constexpr SZE_VPARAM_SET kSetInts100To101{.snapshot = kInts100To101, .save = kInts100To101};
+inline constexpr SZE_VPARAM_SET kSetInts100To102{.snapshot = kInts100To102, .save = kInts100To102};
+inline constexpr SZE_VPARAM_SET kSetInts100To103{.snapshot = kInts100To103, .save = kInts100To103};
+inline constexpr SZE_VPARAM_SET kSetInts100To104{.snapshot = kInts100To104, .save = kInts100To104};
+inline constexpr SZE_VPARAM_SET kSetInts100To105{.snapshot = kInts100To105, .save = kInts100To105};
+inline constexpr SZE_VPARAM_SET kSetInts100To106{.snapshot = kInts100To106, .save = kInts100To106};
+inline constexpr SZE_VPARAM_SET kSetPassingBokeh{.snapshot = kPassingBokehSnapshot, .save = kPassingBokeh};
+inline constexpr SZE_VPARAM_SET kSetSpace02{.snapshot = kSpace02Snapshot, .save = kSpace02};
+inline constexpr SZE_VPARAM_SET kSetInts100To107{.snapshot = kInts100To107, .save = kInts100To107};
+inline constexpr SZE_VPARAM_SET kSetInts100To109{.snapshot = kInts100To109, .save = kInts100To109};
+inline constexpr SZE_VPARAM_SET kSetInts100To111{.snapshot = kInts100To111, .save = kInts100To111};
+inline constexpr SZE_VPARAM_SET kSetFloat102{.snapshot = kFloat102, .save = kFloat102};
+inline constexpr SZE_VPARAM_SET kSetColourLevel{.snapshot = kColourLevel, .save = kColourLevel};
+inline constexpr SZE_VPARAM_SET kSetFloatShape{.snapshot = kFloatShape, .save = kFloatShape};
+inline constexpr SZE_VPARAM_SET kSetFloat110{.snapshot = kFloat110, .save = kFloat110};
+inline constexpr SZE_VPARAM_SET kSetFloat106{.snapshot = kFloat106, .save = kFloat106};
+inline constexpr SZE_VPARAM_SET kSetFloat100{.snapshot = kFloat100, .save = kFloat100, .load = ZE_VLOAD_ALL_FLOAT};
+inline constexpr SZE_VPARAM_SET kSetInts100To108{.snapshot = kInts100To108, .save = kInts100To108};
+inline constexpr SZE_VPARAM_SET kSetInts100To113{.snapshot = kInts100To113, .save = kInts100To113};
+inline constexpr SZE_VPARAM_SET kSetInts100To115{.snapshot = kInts100To115, .save = kInts100To115};
+inline constexpr SZE_VPARAM_SET kSetInts100To119{.snapshot = kInts100To119, .save = kInts100To119};
+inline constexpr SZE_VPARAM_SET kSetFloat101{.snapshot = kFloat101, .save = kFloat101};
+inline constexpr SZE_VPARAM_SET kSetFloat103{.snapshot = kFloat103, .save = kFloat103};
+inline constexpr SZE_VPARAM_SET kSetFloats102To103{.snapshot = kFloats102To103, .save = kFloats102To103};
+
+struct SetOfIds {
+    const SZE_VPARAM_SET* set;
+    std::span<const int> ids;
+};
+inline constexpr int kIdsInt100[] = {1, 19, 20, 22, 29, 31, 32, 57, 59, 63, 84, 156, 157, 159};
+inline constexpr int kIdsInts100To101[] = {0, 18, 26, 34, 39, 56, 60, 83, 86, 92, 117, 118, 153, 178};
+inline constexpr int kIdsInts100To102[] = {15, 58, 62, 82, 121, 128, 131, 132, 143, 146, 150, 154, 174, 185};
+inline constexpr int kIdsInts100To103[] = {4, 21, 23, 30, 61, 74, 91, 104, 119, 134, 135, 137, 138, 141, 144, 147, 167};
+inline constexpr int kIdsInts100To104[] = {3, 14, 24, 25, 36, 64, 69, 70, 87, 88, 93, 103, 107, 120, 125, 130, 136, 155, 172, 176, 182, 200};
+inline constexpr int kIdsInts100To105[] = {54, 55, 66, 94, 101, 102, 106, 152, 177, 179, 180, 181, 192, 195};
+inline constexpr int kIdsInts100To106[] = {37, 67, 80, 81, 99, 105, 111, 184};
+inline constexpr int kIdsPassingBokeh[] = {97};
+inline constexpr int kIdsSpace02[] = {129};
+inline constexpr int kIdsInts100To107[] = {33, 65, 96, 110};
+inline constexpr int kIdsInts100To109[] = {27, 148, 191, 196};
+inline constexpr int kIdsInts100To111[] = {6, 7, 100};
+inline constexpr int kIdsFloat102[] = {28, 38, 194};
+inline constexpr int kIdsColourLevel[] = {13};
+inline constexpr int kIdsFloatShape[] = {5};
+inline constexpr int kIdsFloat110[] = {8};
+inline constexpr int kIdsFloat106[] = {9};
+inline constexpr int kIdsFloat100[] = {17};
+inline constexpr int kIdsInts100To108[] = {68, 108, 112, 113, 161, 171};
+inline constexpr int kIdsInts100To113[] = {98, 190};
+inline constexpr int kIdsInts100To115[] = {114};
+inline constexpr int kIdsInts100To119[] = {71};
+inline constexpr int kIdsFloat101[] = {109};
+inline constexpr int kIdsFloat103[] = {90};
+inline constexpr int kIdsFloats102To103[] = {89, 197, 198, 199};
+inline constexpr SetOfIds kSetsOfIds[] = {
+    {&kSetInt100, kIdsInt100},
+    {&kSetInts100To101, kIdsInts100To101},
+    {&kSetInts100To102, kIdsInts100To102},
+    {&kSetInts100To103, kIdsInts100To103},
+    {&kSetInts100To104, kIdsInts100To104},
+    {&kSetInts100To105, kIdsInts100To105},
+    {&kSetInts100To106, kIdsInts100To106},
+    {&kSetPassingBokeh, kIdsPassingBokeh},
+    {&kSetSpace02, kIdsSpace02},
+    {&kSetInts100To107, kIdsInts100To107},
+    {&kSetInts100To109, kIdsInts100To109},
+    {&kSetInts100To111, kIdsInts100To111},
+    {&kSetFloat102, kIdsFloat102},
+    {&kSetColourLevel, kIdsColourLevel},
+    {&kSetFloatShape, kIdsFloatShape},
+    {&kSetFloat110, kIdsFloat110},
+    {&kSetFloat106, kIdsFloat106},
+    {&kSetFloat100, kIdsFloat100},
+    {&kSetInts100To108, kIdsInts100To108},
+    {&kSetInts100To113, kIdsInts100To113},
+    {&kSetInts100To115, kIdsInts100To115},
+    {&kSetInts100To119, kIdsInts100To119},
+    {&kSetFloat101, kIdsFloat101},
+    {&kSetFloat103, kIdsFloat103},
+    {&kSetFloats102To103, kIdsFloats102To103},
+};
+
+} // namespace zevparams
+
+// The parameter set of a video effect id, null for a class without one.
+constexpr const SZE_VPARAM_SET* ZE_VideoParamSetOf(int id)
+{
+    for (const zevparams::SetOfIds& entry : zevparams::kSetsOfIds)
+        for (int member : entry.ids)
+            if (member == id)
+                return entry.set;
+    return nullptr;
+}

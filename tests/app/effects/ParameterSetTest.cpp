@@ -1,0 +1,128 @@
+// The video effect classes' parameter sets on the real engine: snapshot keys
+// and types in order with the key frames last, the attributes in save order,
+// the load rule per class, and a save read into a fresh wrapper saving the
+// same again.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EffectSuite.h"
+#include "VXIFFilter.h"
+#include "ZEEIFEffectRecords.h"
+#include "ZEValueData.h"
+
+using namespace effecttest;
+
+namespace {
+
+std::vector<std::string> AttributeNames(const XmlElement& element)
+{
+    std::vector<std::string> names;
+    for (const tinyxml2::XMLAttribute* a = element.raw->FirstAttribute(); a; a = a->Next())
+        names.push_back(a->Name());
+    return names;
+}
+
+} // namespace
+
+TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
+{
+    int classesWithSets = 0;
+    for (int id = 0; id < ZE_VIDEO_EFFECT_COUNT; ++id) {
+        const SZE_VPARAM_SET* params = ZE_GetVideoEffectRecord(id)->params;
+        if (!params)
+            continue;
+        ++classesWithSets;
+        SCOPED_TRACE(id);
+        std::unique_ptr<CZEEIFFilter> filter(ZE_NewVideoEffectFilter(id, Engine()));
+        ASSERT_NE(filter, nullptr);
+        // Each value distinct.
+        int k = 0;
+        for (const SZE_VPARAM& param : params->save) {
+            ++k;
+            if (param.type == ZE_VP_FLOAT) {
+                const float value = 0.125f * float(k);
+                filter->GetFilter()->SetValue(param.id, &value);
+            } else {
+                const int value = k;
+                filter->GetFilter()->SetValue(param.id, &value);
+            }
+        }
+        CZEValueData snapshot;
+        ASSERT_EQ(filter->SnapshotValues(&snapshot), 1);
+        ASSERT_EQ(snapshot.GetCount(), int(params->snapshot.size()));
+        for (size_t i = 0; i < params->snapshot.size(); ++i) {
+            EXPECT_EQ(snapshot.GetAt(int(i))->m_nKey, params->snapshot[i].id);
+            EXPECT_EQ(snapshot.GetAt(int(i))->GetType(), params->snapshot[i].type == ZE_VP_FLOAT ? ZE_VALUE_FLOAT : ZE_VALUE_INT);
+        }
+        XmlElement first("CRFilter");
+        filter->SaveXml(first.get());
+        std::vector<std::string> expected;
+        for (const SZE_VPARAM& param : params->save)
+            expected.push_back("VID" + std::to_string(param.id));
+        EXPECT_EQ(AttributeNames(first), expected);
+
+        std::unique_ptr<CZEEIFFilter> fresh(ZE_NewVideoEffectFilter(id, Engine()));
+        fresh->LoadXml(first.get());
+        XmlElement second("CRFilter");
+        fresh->SaveXml(second.get());
+        EXPECT_EQ(second.Text(), first.Text());
+
+        // A key frame comes after the values, under key 10.
+        filter->AddKeyFrame(0);
+        CZEValueData keyed;
+        filter->SnapshotValues(&keyed);
+        if (filter->HasKeyFrames()) {
+            ASSERT_EQ(keyed.GetCount(), int(params->snapshot.size()) + 1);
+            EXPECT_EQ(keyed.GetAt(keyed.GetCount() - 1)->m_nKey, 10);
+        }
+    }
+    EXPECT_EQ(classesWithSets, 140); // the int and float sets; the geometry classes keep key frames only
+}
+
+TEST_F(Effects, AttributesLoadByTheClassRule)
+{
+    struct Case {
+        int id;
+        const char* text;
+        bool readAsFloat;
+        float expected;
+    } cases[] = {
+        {28, "2.5", true, 2.5f},   // lift/gain/gamma: 102 is a float
+        {58, "2.5", false, 0.0f},  // tint: 102 is an int, "2.5" is none
+        {58, "7", false, 7.0f},
+        {28, "abc", true, 0.0f},   // no number
+        {28, "0,5", true, 0.0f},   // no number in the C locale either
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.text);
+        std::unique_ptr<CZEEIFFilter> filter(ZE_NewVideoEffectFilter(c.id, Engine()));
+        ASSERT_NE(filter, nullptr);
+        XmlElement element("CRFilter");
+        element.raw->SetAttribute("VID102", c.text);
+        filter->LoadXml(element.get());
+        if (c.readAsFloat) {
+            float value = -1;
+            filter->GetFilter()->GetValue(102, &value);
+            EXPECT_FLOAT_EQ(value, c.expected);
+        } else {
+            int value = -1;
+            filter->GetFilter()->GetValue(102, &value);
+            EXPECT_EQ(value, int(c.expected));
+        }
+    }
+    // The posterize level is its parameter 100.
+    std::unique_ptr<CZEEIFFilter> posterize(ZE_NewVideoEffectFilter(84, Engine()));
+    ASSERT_NE(posterize, nullptr);
+    posterize->SetLevel(6);
+    EXPECT_EQ(posterize->GetLevel(), 6);
+    int stored = 0;
+    posterize->GetFilter()->GetValue(100, &stored);
+    EXPECT_EQ(stored, 6);
+    // Anchoring writes 1 for 1 only.
+    std::unique_ptr<CZEEIFFilter> crop(ZE_NewVideoEffectFilter(95, Engine()));
+    crop->SetAnchored(1);
+    EXPECT_EQ(crop->IsAnchored(), 1);
+    crop->SetAnchored(2);
+    EXPECT_EQ(crop->IsAnchored(), 0);
+}
