@@ -76,15 +76,20 @@ int CZEEIFVEffectFilter::SnapshotValues(CZEValueData* list)
         return 0;
     if (const SZE_VPARAM_SET* params = Params(); params && m_pFilter) {
         for (const SZE_VPARAM& param : params->snapshot) {
-            // A parameter the engine does not answer is kept as 0.
-            if (param.type == ZE_VP_FLOAT) {
-                float value = 0;
-                m_pFilter->GetValue(param.id, &value);
-                list->SetFloat(param.id, value);
-            } else {
-                int value = 0;
-                m_pFilter->GetValue(param.id, &value);
-                list->SetInt(param.id, value);
+            const ParamValue value = ReadParam(param);
+            switch (param.type) {
+            case ZE_VP_FLOAT:
+                list->SetFloat(param.id, value.f[0]);
+                break;
+            case ZE_VP_FPOINT:
+                list->SetFPoint(param.id, value.f);
+                break;
+            case ZE_VP_FSIZE:
+                list->SetFSize(param.id, value.f);
+                break;
+            default:
+                list->SetInt(param.id, value.i);
+                break;
             }
         }
     }
@@ -98,16 +103,50 @@ void CZEEIFVEffectFilter::SaveXml(CZEProjElement* element)
     if (!element || !params || !m_pFilter)
         return;
     for (const SZE_VPARAM& param : params->save) {
-        if (param.type == ZE_VP_FLOAT) {
-            float value = 0;
-            m_pFilter->GetValue(param.id, &value);
-            element->SetVIDFloatAttribute(param.id, value);
-        } else {
-            int value = 0;
-            m_pFilter->GetValue(param.id, &value);
-            element->SetVIDAttribute(param.id, value);
+        const ParamValue value = ReadParam(param);
+        switch (param.type) {
+        case ZE_VP_FLOAT:
+            element->SetVIDFloatAttribute(param.id, value.f[0]);
+            break;
+        case ZE_VP_FPOINT:
+        case ZE_VP_FSIZE:
+            element->SetVIDFPointAttribute(param.id, value.f[0], value.f[1]);
+            break;
+        default:
+            element->SetVIDAttribute(param.id, value.i);
+            break;
         }
     }
+}
+
+CZEEIFVEffectFilter::ParamValue CZEEIFVEffectFilter::ReadParam(const SZE_VPARAM& param)
+{
+    ParamValue value;
+    switch (param.type) {
+    case ZE_VP_ANCHOR:
+        value.i = IsAnchored();
+        break;
+    case ZE_VP_FLOAT:
+        m_pFilter->GetValue(param.id, &value.f[0]);
+        break;
+    case ZE_VP_FPOINT:
+        // The box getters, so that a class that moves its box is read there.
+        if (param.id == 14)
+            GetBoxOffset(value.f);
+        else
+            m_pFilter->GetValue(param.id, value.f);
+        break;
+    case ZE_VP_FSIZE:
+        if (param.id == 15)
+            GetBoxSize(value.f);
+        else
+            m_pFilter->GetValue(param.id, value.f);
+        break;
+    default:
+        m_pFilter->GetValue(param.id, &value.i);
+        break;
+    }
+    return value;
 }
 
 void CZEEIFVEffectFilter::LoadXml(CZEProjElement* element)
@@ -125,16 +164,23 @@ void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
 {
     if (!attribute || !m_pFilter)
         return;
-    bool isFloat = false;
+    EZE_VPARAM_TYPE type = ZE_VP_INT;
     if (const SZE_VPARAM_SET* params = Params()) {
-        isFloat = params->load == ZE_VLOAD_ALL_FLOAT;
-        for (const SZE_VPARAM& param : params->save)
-            if (param.id == id && param.type == ZE_VP_FLOAT)
-                isFloat = true;
+        if (params->load == ZE_VLOAD_ALL_FLOAT)
+            type = ZE_VP_FLOAT;
+        for (std::span<const SZE_VPARAM> list : {params->save, params->loadOnly})
+            for (const SZE_VPARAM& param : list)
+                if (param.id == id && param.type != ZE_VP_ANCHOR)
+                    type = param.type;
     }
-    if (isFloat) {
+    if (type == ZE_VP_FLOAT) {
         const float value = attribute->GetFloat();
         m_pFilter->SetValue(id, &value);
+    } else if (type == ZE_VP_FPOINT || type == ZE_VP_FSIZE) {
+        // A text without ":" is the pair (0, 0).
+        float pair[2] = {0, 0};
+        attribute->GetFPoint(pair[0], pair[1]);
+        m_pFilter->SetValue(id, pair);
     } else {
         const int value = attribute->GetInt();
         m_pFilter->SetValue(id, &value);

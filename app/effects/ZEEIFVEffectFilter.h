@@ -57,6 +57,13 @@ public:
 protected:
     // The class's parameter set (by the id it was made with), or null.
     const SZE_VPARAM_SET* Params() const;
+    // One parameter's current value as its type reads it (0 where the
+    // engine does not answer).
+    struct ParamValue {
+        int i = 0;
+        float f[2] = {0, 0};
+    };
+    ParamValue ReadParam(const SZE_VPARAM& param);
 };
 
 // The generic class of the video effect whose class starts at ClassId.

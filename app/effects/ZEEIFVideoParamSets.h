@@ -1,6 +1,6 @@
 // The parameter sets of the video effect classes: per class the ids and
 // types it snapshots (in that order), the attributes it saves (in that
-// order) and how it reads attributes back. One shared implementation
+// order) and how it reads attributes back (pairs split at the first ":"). One shared implementation
 // (CZEEIFVEffectFilter) walks them. Constant data, any thread.
 #pragma once
 
@@ -11,6 +11,9 @@
 enum EZE_VPARAM_TYPE : uint8_t {
     ZE_VP_INT = 1,
     ZE_VP_FLOAT = 2,
+    ZE_VP_FPOINT = 4,  // two floats, saved "x:y"
+    ZE_VP_FSIZE = 6,   // two floats, saved "w:h"
+    ZE_VP_ANCHOR = 13, // an int: 1 when anchored, else 0
 };
 
 struct SZE_VPARAM {
@@ -29,6 +32,9 @@ struct SZE_VPARAM_SET {
     std::span<const SZE_VPARAM> snapshot;
     std::span<const SZE_VPARAM> save;
     EZE_VLOAD_RULE load = ZE_VLOAD_BY_SET;
+    // The ids read other than as ints when the save list does not tell them
+    // (classes whose values are not all listed yet).
+    std::span<const SZE_VPARAM> loadOnly = {};
 };
 
 namespace zevparams {
@@ -61,6 +67,14 @@ inline constexpr SZE_VPARAM kInts100To119[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT
 inline constexpr SZE_VPARAM kFloat101[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kFloat103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kFloats102To103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kTrimPathLine[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kTwoStrokeRect[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kTrimPathCircle[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kShapeMaskBlur[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kShapeMaskBlurSaved[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFourPoints[] = {{100, ZE_VP_INT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kOffsetAndSize[] = {{14, ZE_VP_FPOINT}, {15, ZE_VP_FSIZE}};
+inline constexpr SZE_VPARAM kOffsetAndCircle[] = {{14, ZE_VP_FPOINT}, {16, ZE_VP_FLOAT}};
 // clang-format on
 
 inline constexpr SZE_VPARAM_SET kSetInt100{.snapshot = kInt100, .save = kInt100};
@@ -88,6 +102,13 @@ inline constexpr SZE_VPARAM_SET kSetInts100To119{.snapshot = kInts100To119, .sav
 inline constexpr SZE_VPARAM_SET kSetFloat101{.snapshot = kFloat101, .save = kFloat101};
 inline constexpr SZE_VPARAM_SET kSetFloat103{.snapshot = kFloat103, .save = kFloat103};
 inline constexpr SZE_VPARAM_SET kSetFloats102To103{.snapshot = kFloats102To103, .save = kFloats102To103};
+inline constexpr SZE_VPARAM_SET kSetTrimPathLine{.snapshot = kTrimPathLine, .save = kTrimPathLine};
+inline constexpr SZE_VPARAM_SET kSetTwoStrokeRect{.snapshot = kTwoStrokeRect, .save = kTwoStrokeRect};
+inline constexpr SZE_VPARAM_SET kSetTrimPathCircle{.snapshot = kTrimPathCircle, .save = kTrimPathCircle};
+inline constexpr SZE_VPARAM_SET kSetShapeMaskBlur{.snapshot = kShapeMaskBlur, .save = kShapeMaskBlurSaved};
+inline constexpr SZE_VPARAM_SET kSetFourPoints{.snapshot = kFourPoints, .save = kFourPoints};
+inline constexpr SZE_VPARAM_SET kSetOffsetAndSize{.loadOnly = kOffsetAndSize};
+inline constexpr SZE_VPARAM_SET kSetOffsetAndCircle{.loadOnly = kOffsetAndCircle};
 
 struct SetOfIds {
     const SZE_VPARAM_SET* set;
@@ -118,6 +139,13 @@ inline constexpr int kIdsInts100To119[] = {71};
 inline constexpr int kIdsFloat101[] = {109};
 inline constexpr int kIdsFloat103[] = {90};
 inline constexpr int kIdsFloats102To103[] = {89, 197, 198, 199};
+inline constexpr int kIdsTrimPathLine[] = {10};
+inline constexpr int kIdsTwoStrokeRect[] = {11};
+inline constexpr int kIdsTrimPathCircle[] = {12};
+inline constexpr int kIdsShapeMaskBlur[] = {16};
+inline constexpr int kIdsFourPoints[] = {35};
+inline constexpr int kIdsOffsetAndSize[] = {72, 73, 76, 85, 116, 123, 158};
+inline constexpr int kIdsOffsetAndCircle[] = {166};
 inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetInt100, kIdsInt100},
     {&kSetInts100To101, kIdsInts100To101},
@@ -144,6 +172,13 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetFloat101, kIdsFloat101},
     {&kSetFloat103, kIdsFloat103},
     {&kSetFloats102To103, kIdsFloats102To103},
+    {&kSetTrimPathLine, kIdsTrimPathLine},
+    {&kSetTwoStrokeRect, kIdsTwoStrokeRect},
+    {&kSetTrimPathCircle, kIdsTrimPathCircle},
+    {&kSetShapeMaskBlur, kIdsShapeMaskBlur},
+    {&kSetFourPoints, kIdsFourPoints},
+    {&kSetOffsetAndSize, kIdsOffsetAndSize},
+    {&kSetOffsetAndCircle, kIdsOffsetAndCircle},
 };
 
 } // namespace zevparams

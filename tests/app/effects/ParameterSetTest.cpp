@@ -2,6 +2,7 @@
 // and types in order with the key frames last, the attributes in save order,
 // the load rule per class, and a save read into a fresh wrapper saving the
 // same again.
+#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
     int classesWithSets = 0;
     for (int id = 0; id < ZE_VIDEO_EFFECT_COUNT; ++id) {
         const SZE_VPARAM_SET* params = ZE_GetVideoEffectRecord(id)->params;
-        if (!params)
+        if (!params || params->save.empty())
             continue;
         ++classesWithSets;
         SCOPED_TRACE(id);
@@ -40,20 +41,17 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
         int k = 0;
         for (const SZE_VPARAM& param : params->save) {
             ++k;
-            if (param.type == ZE_VP_FLOAT) {
-                const float value = 0.125f * float(k);
-                filter->GetFilter()->SetValue(param.id, &value);
-            } else {
-                const int value = k;
-                filter->GetFilter()->SetValue(param.id, &value);
-            }
+            const float pair[2] = {0.125f * float(k), 0.0625f * float(k)};
+            const int value = param.type == ZE_VP_ANCHOR ? 1 : k;
+            filter->GetFilter()->SetValue(param.id, param.type == ZE_VP_INT || param.type == ZE_VP_ANCHOR ? static_cast<const void*>(&value) : pair);
         }
         CZEValueData snapshot;
         ASSERT_EQ(filter->SnapshotValues(&snapshot), 1);
         ASSERT_EQ(snapshot.GetCount(), int(params->snapshot.size()));
         for (size_t i = 0; i < params->snapshot.size(); ++i) {
             EXPECT_EQ(snapshot.GetAt(int(i))->m_nKey, params->snapshot[i].id);
-            EXPECT_EQ(snapshot.GetAt(int(i))->GetType(), params->snapshot[i].type == ZE_VP_FLOAT ? ZE_VALUE_FLOAT : ZE_VALUE_INT);
+            const EZE_VPARAM_TYPE type = params->snapshot[i].type;
+            EXPECT_EQ(snapshot.GetAt(int(i))->GetType(), type == ZE_VP_ANCHOR ? ZE_VALUE_INT : int(type));
         }
         XmlElement first("CRFilter");
         filter->SaveXml(first.get());
@@ -77,7 +75,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
             EXPECT_EQ(keyed.GetAt(keyed.GetCount() - 1)->m_nKey, 10);
         }
     }
-    EXPECT_EQ(classesWithSets, 140); // the int and float sets; the geometry classes keep key frames only
+    EXPECT_EQ(classesWithSets, 145); // the int, float, box and point sets
 }
 
 TEST_F(Effects, AttributesLoadByTheClassRule)
@@ -125,4 +123,44 @@ TEST_F(Effects, AttributesLoadByTheClassRule)
     EXPECT_EQ(crop->IsAnchored(), 1);
     crop->SetAnchored(2);
     EXPECT_EQ(crop->IsAnchored(), 0);
+}
+
+TEST_F(Effects, PairsSaveAsTextAndLoadInAnyLocale)
+{
+    // The shape mask blur saves its box between its values.
+    std::unique_ptr<CZEEIFFilter> blur(ZE_NewVideoEffectFilter(16, Engine()));
+    ASSERT_NE(blur, nullptr);
+    const float position[2] = {0.5f, 0.25f};
+    ASSERT_TRUE(blur->GetFilter()->SetValue(14, position));
+    XmlElement saved("CRFilter");
+    blur->SaveXml(saved.get());
+    EXPECT_EQ(AttributeNames(saved),
+              (std::vector<std::string>{"VID15", "VID100", "VID101", "VID102", "VID14", "VID103", "VID104", "VID105"}));
+    EXPECT_STREQ(saved.raw->Attribute("VID14"), "0.500000:0.250000");
+
+    struct Case {
+        const char* locale;
+        const char* text;
+        float x, y;
+    } cases[] = {
+        {"C", "0.500000:0.250000", 0.5f, 0.25f},
+        {"de_DE.UTF-8", "0.500000:0.250000", 0.5f, 0.25f},
+        {"C", "0.3", 0.0f, 0.0f},     // no ":" is the pair (0, 0)
+        {"C", "x:0.75", 0.0f, 0.75f}, // a side that is no number is 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        if (!std::setlocale(LC_NUMERIC, c.locale))
+            continue; // the locale is not installed
+        std::unique_ptr<CZEEIFFilter> fresh(ZE_NewVideoEffectFilter(16, Engine()));
+        XmlElement element("CRFilter");
+        element.raw->SetAttribute("VID14", c.text);
+        fresh->LoadXml(element.get());
+        float read[2] = {-1, -1};
+        fresh->GetFilter()->GetValue(14, read);
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        EXPECT_FLOAT_EQ(read[0], c.x);
+        EXPECT_FLOAT_EQ(read[1], c.y);
+    }
 }
