@@ -21,8 +21,10 @@ struct SZE_VIDEO_EFFECT_RECORD {
     const SZE_VPARAM_SET* params; // null: the class keeps only key frames
     int levelId;                  // the id behind GetLevel/SetLevel, -1 for none
     int showFrameId;              // the id ShowFrame writes, -1 for none
+    int boxOffsetId;              // the id of the box's offset (14; the transform's own 102)
 };
 
+inline constexpr int ZE_VEF_TRANSFORM = 2;
 inline constexpr int ZE_VEF_POSTERIZE = 84;
 inline constexpr int ZE_VEF_CROP_SCALE = 95;
 
@@ -37,7 +39,8 @@ constexpr int ZE_VideoEffectClassId(int id)
 // clang-format off
 inline constexpr SZE_VIDEO_EFFECT_RECORD kZEVideoEffectRecords[] = {
 #define ZE_VEF_RECORD(ID, NAME, KIND) {.id = ID, .name = #NAME, .kind = KIND, .classId = ZE_VideoEffectClassId(ID), .params = ZE_VideoParamSetOf(ID), \
-                                       .levelId = ID == ZE_VEF_POSTERIZE ? 100 : -1, .showFrameId = ID == ZE_VEF_CROP_SCALE ? 17 : -1},
+                                       .levelId = ID == ZE_VEF_POSTERIZE ? 100 : -1, .showFrameId = ID == ZE_VEF_CROP_SCALE ? 17 : -1, \
+                                       .boxOffsetId = ID == ZE_VEF_TRANSFORM ? 102 : 14},
     ZE_VIDEO_EFFECT_RECORDS(ZE_VEF_RECORD)
 #undef ZE_VEF_RECORD
 };

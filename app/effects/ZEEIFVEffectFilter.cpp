@@ -49,6 +49,12 @@ const SZE_VPARAM_SET* CZEEIFVEffectFilter::Params() const
     return record ? record->params : nullptr;
 }
 
+int CZEEIFVEffectFilter::BoxOffsetId() const
+{
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    return record ? record->boxOffsetId : 14;
+}
+
 int CZEEIFVEffectFilter::GetLevel()
 {
     const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
@@ -87,6 +93,12 @@ int CZEEIFVEffectFilter::SnapshotValues(CZEValueData* list)
             case ZE_VP_FSIZE:
                 list->SetFSize(param.id, value.f);
                 break;
+            case ZE_VP_ISIZE: {
+                int32_t size[2] = {0, 0};
+                m_pFilter->GetValue(param.id, size);
+                list->SetSize(param.id, size);
+                break;
+            }
             default:
                 list->SetInt(param.id, value.i);
                 break;
@@ -131,7 +143,7 @@ CZEEIFVEffectFilter::ParamValue CZEEIFVEffectFilter::ReadParam(const SZE_VPARAM&
         break;
     case ZE_VP_FPOINT:
         // The box getters, so that a class that moves its box is read there.
-        if (param.id == 14)
+        if (param.id == BoxOffsetId())
             GetBoxOffset(value.f);
         else
             m_pFilter->GetValue(param.id, value.f);
@@ -168,10 +180,16 @@ void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
     if (const SZE_VPARAM_SET* params = Params()) {
         if (params->load == ZE_VLOAD_ALL_FLOAT)
             type = ZE_VP_FLOAT;
+        bool listed = false;
         for (std::span<const SZE_VPARAM> list : {params->save, params->loadOnly})
             for (const SZE_VPARAM& param : list)
-                if (param.id == id && param.type != ZE_VP_ANCHOR)
-                    type = param.type;
+                if (param.id == id) {
+                    listed = true;
+                    if (param.type != ZE_VP_ANCHOR)
+                        type = param.type;
+                }
+        if (!listed && params->load == ZE_VLOAD_SET_ONLY)
+            return;
     }
     if (type == ZE_VP_FLOAT) {
         const float value = attribute->GetFloat();

@@ -40,14 +40,17 @@ public:
     CUndoValueData* MakeUndoData(CZEValueData* snapshot) override { return ZE_MakeFilterUndoData(*this, snapshot); }
     void ApplyUndoValues(CUndoValueData* record, int side) override { ZE_ApplyFilterUndoValues(*this, record, side); }
 
-    // The effect box: offset (id 14) and size (id 15), two floats each, now
-    // and at a key; the engine's result.
-    virtual int GetBoxOffset(void* out) { return m_pFilter->GetValue(14, out); }
-    virtual int SetBoxOffset(const void* in) { return m_pFilter->SetValue(14, in); }
+    // The effect box: offset (id 14, the transform's 102) and size (id 15),
+    // two floats each, now and at a key; the engine's result.
+    virtual int GetBoxOffset(void* out) { return m_pFilter->GetValue(BoxOffsetId(), out); }
+    virtual int SetBoxOffset(const void* in) { return m_pFilter->SetValue(BoxOffsetId(), in); }
     virtual int GetBoxSize(void* out) { return m_pFilter->GetValue(15, out); }
     virtual int SetBoxSize(const void* in) { return m_pFilter->SetValue(15, in); }
-    virtual int GetKeyBoxOffset(int position, void* out) { return m_pFilter->GetKeyFrameValue(14, position, out); }
-    virtual int SetKeyBoxOffset(int key, const void* in) { return m_pFilter->SetKeyFrameValue(14, key, in); }
+    virtual int GetKeyBoxOffset(int position, void* out)
+    {
+        return m_pFilter->GetKeyFrameValue(BoxOffsetId(), position, out);
+    }
+    virtual int SetKeyBoxOffset(int key, const void* in) { return m_pFilter->SetKeyFrameValue(BoxOffsetId(), key, in); }
     virtual int GetKeyBoxSize(int position, void* out) { return m_pFilter->GetKeyFrameValue(15, position, out); }
     virtual int SetKeyBoxSize(int key, const void* in) { return m_pFilter->SetKeyFrameValue(15, key, in); }
     // One attribute under id: a float for the class's float parameters, an
@@ -57,6 +60,7 @@ public:
 protected:
     // The class's parameter set (by the id it was made with), or null.
     const SZE_VPARAM_SET* Params() const;
+    int BoxOffsetId() const;
     // One parameter's current value as its type reads it (0 where the
     // engine does not answer).
     struct ParamValue {

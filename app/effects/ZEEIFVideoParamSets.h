@@ -12,6 +12,7 @@ enum EZE_VPARAM_TYPE : uint8_t {
     ZE_VP_INT = 1,
     ZE_VP_FLOAT = 2,
     ZE_VP_FPOINT = 4,  // two floats, saved "x:y"
+    ZE_VP_ISIZE = 5,   // two ints, snapshotted only
     ZE_VP_FSIZE = 6,   // two floats, saved "w:h"
     ZE_VP_ANCHOR = 13, // an int: 1 when anchored, else 0
 };
@@ -26,6 +27,7 @@ struct SZE_VPARAM {
 enum EZE_VLOAD_RULE : uint8_t {
     ZE_VLOAD_BY_SET = 0,
     ZE_VLOAD_ALL_FLOAT = 1,
+    ZE_VLOAD_SET_ONLY = 2, // ids outside the saved set change nothing
 };
 
 struct SZE_VPARAM_SET {
@@ -75,6 +77,9 @@ inline constexpr SZE_VPARAM kShapeMaskBlurSaved[] = {{15, ZE_VP_FSIZE}, {100, ZE
 inline constexpr SZE_VPARAM kFourPoints[] = {{100, ZE_VP_INT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kOffsetAndSize[] = {{14, ZE_VP_FPOINT}, {15, ZE_VP_FSIZE}};
 inline constexpr SZE_VPARAM kOffsetAndCircle[] = {{14, ZE_VP_FPOINT}, {16, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kTransform[] = {{18, ZE_VP_ISIZE}, {13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kTransformSaved[] = {{13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kLookupTable[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}};
 // clang-format on
 
 inline constexpr SZE_VPARAM_SET kSetInt100{.snapshot = kInt100, .save = kInt100};
@@ -109,6 +114,8 @@ inline constexpr SZE_VPARAM_SET kSetShapeMaskBlur{.snapshot = kShapeMaskBlur, .s
 inline constexpr SZE_VPARAM_SET kSetFourPoints{.snapshot = kFourPoints, .save = kFourPoints};
 inline constexpr SZE_VPARAM_SET kSetOffsetAndSize{.loadOnly = kOffsetAndSize};
 inline constexpr SZE_VPARAM_SET kSetOffsetAndCircle{.loadOnly = kOffsetAndCircle};
+inline constexpr SZE_VPARAM_SET kSetTransform{.snapshot = kTransform, .save = kTransformSaved, .load = ZE_VLOAD_SET_ONLY};
+inline constexpr SZE_VPARAM_SET kSetLookupTable{.snapshot = kLookupTable, .save = kLookupTable};
 
 struct SetOfIds {
     const SZE_VPARAM_SET* set;
@@ -146,6 +153,8 @@ inline constexpr int kIdsShapeMaskBlur[] = {16};
 inline constexpr int kIdsFourPoints[] = {35};
 inline constexpr int kIdsOffsetAndSize[] = {72, 73, 76, 85, 116, 123, 158};
 inline constexpr int kIdsOffsetAndCircle[] = {166};
+inline constexpr int kIdsTransform[] = {2};
+inline constexpr int kIdsLookupTable[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetInt100, kIdsInt100},
     {&kSetInts100To101, kIdsInts100To101},
@@ -179,6 +188,8 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetFourPoints, kIdsFourPoints},
     {&kSetOffsetAndSize, kIdsOffsetAndSize},
     {&kSetOffsetAndCircle, kIdsOffsetAndCircle},
+    {&kSetTransform, kIdsTransform},
+    {&kSetLookupTable, kIdsLookupTable},
 };
 
 } // namespace zevparams

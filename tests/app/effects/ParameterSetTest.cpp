@@ -10,6 +10,7 @@
 #include "EffectSuite.h"
 #include "VXIFFilter.h"
 #include "ZEEIFEffectRecords.h"
+#include "ZEEIFVEffectFilter.h"
 #include "ZEValueData.h"
 
 using namespace effecttest;
@@ -42,7 +43,8 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
         for (const SZE_VPARAM& param : params->save) {
             ++k;
             const float pair[2] = {0.125f * float(k), 0.0625f * float(k)};
-            const int value = param.type == ZE_VP_ANCHOR ? 1 : k;
+            // The lookup table's group stays its own (it names the effect).
+            const int value = param.type == ZE_VP_ANCHOR ? 1 : param.id == 101 && id >= 40 && id <= 53 ? id - 40 : k;
             filter->GetFilter()->SetValue(param.id, param.type == ZE_VP_INT || param.type == ZE_VP_ANCHOR ? static_cast<const void*>(&value) : pair);
         }
         CZEValueData snapshot;
@@ -52,6 +54,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
             EXPECT_EQ(snapshot.GetAt(int(i))->m_nKey, params->snapshot[i].id);
             const EZE_VPARAM_TYPE type = params->snapshot[i].type;
             EXPECT_EQ(snapshot.GetAt(int(i))->GetType(), type == ZE_VP_ANCHOR ? ZE_VALUE_INT : int(type));
+            EXPECT_NE(snapshot.GetAt(int(i))->m_nKey, 10); // key frames come last
         }
         XmlElement first("CRFilter");
         filter->SaveXml(first.get());
@@ -65,6 +68,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
         XmlElement second("CRFilter");
         fresh->SaveXml(second.get());
         EXPECT_EQ(second.Text(), first.Text());
+        EXPECT_EQ(fresh->GetEffectId(), id);
 
         // A key frame comes after the values, under key 10.
         filter->AddKeyFrame(0);
@@ -75,7 +79,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
             EXPECT_EQ(keyed.GetAt(keyed.GetCount() - 1)->m_nKey, 10);
         }
     }
-    EXPECT_EQ(classesWithSets, 145); // the int, float, box and point sets
+    EXPECT_EQ(classesWithSets, 160); // the int, float, box, point, transform and lookup-table sets
 }
 
 TEST_F(Effects, AttributesLoadByTheClassRule)
@@ -117,6 +121,26 @@ TEST_F(Effects, AttributesLoadByTheClassRule)
     int stored = 0;
     posterize->GetFilter()->GetValue(100, &stored);
     EXPECT_EQ(stored, 6);
+    // The transform reads only its own ids; its position is its box offset.
+    std::unique_ptr<CZEEIFFilter> transform(ZE_NewVideoEffectFilter(2, Engine()));
+    ASSERT_NE(transform, nullptr);
+    int before = -7, after = -7;
+    const int answered = transform->GetFilter()->GetValue(104, &before);
+    XmlElement element("CRFilter");
+    element.raw->SetAttribute("VID104", 9);
+    element.raw->SetAttribute("VID102", "0.25:0.75");
+    transform->LoadXml(element.get());
+    EXPECT_EQ(transform->GetFilter()->GetValue(104, &after), answered);
+    EXPECT_EQ(after, before);
+    float offset[2] = {0, 0};
+    static_cast<CZEEIFVEffectFilter&>(*transform).GetBoxOffset(offset);
+    EXPECT_FLOAT_EQ(offset[0], 0.25f);
+    EXPECT_FLOAT_EQ(offset[1], 0.75f);
+    // The lookup table keeps its id for a table number outside 0-13.
+    std::unique_ptr<CZEEIFFilter> table(ZE_NewVideoEffectFilter(43, Engine()));
+    const int outside = 99;
+    table->GetFilter()->SetValue(101, &outside);
+    EXPECT_EQ(table->GetEffectId(), 43);
     // Anchoring writes 1 for 1 only.
     std::unique_ptr<CZEEIFFilter> crop(ZE_NewVideoEffectFilter(95, Engine()));
     crop->SetAnchored(1);
