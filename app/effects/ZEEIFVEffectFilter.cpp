@@ -190,8 +190,20 @@ void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
                 }
         if (!listed && params->load == ZE_VLOAD_SET_ONLY)
             return;
+        if (params->load == ZE_VLOAD_ALL_PAIR)
+            type = ZE_VP_FPOINT;
     }
-    if (type == ZE_VP_FLOAT) {
+    if (type == ZE_VP_FLOAT && m_nId == ZE_VEF_CROP_SCALE && id == 16) {
+        // An anchored crop would move its centre with the scale; the saved
+        // centre comes as its own attribute.
+        const int anchored = IsAnchored();
+        if (anchored)
+            SetAnchored(0);
+        const float value = attribute->GetFloat();
+        m_pFilter->SetValue(id, &value);
+        if (anchored)
+            SetAnchored(1);
+    } else if (type == ZE_VP_FLOAT) {
         const float value = attribute->GetFloat();
         m_pFilter->SetValue(id, &value);
     } else if (type == ZE_VP_FPOINT || type == ZE_VP_FSIZE) {

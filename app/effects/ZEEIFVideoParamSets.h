@@ -28,6 +28,7 @@ enum EZE_VLOAD_RULE : uint8_t {
     ZE_VLOAD_BY_SET = 0,
     ZE_VLOAD_ALL_FLOAT = 1,
     ZE_VLOAD_SET_ONLY = 2, // ids outside the saved set change nothing
+    ZE_VLOAD_ALL_PAIR = 3, // every attribute is a pair, whatever its id
 };
 
 struct SZE_VPARAM_SET {
@@ -80,6 +81,21 @@ inline constexpr SZE_VPARAM kOffsetAndCircle[] = {{14, ZE_VP_FPOINT}, {16, ZE_VP
 inline constexpr SZE_VPARAM kTransform[] = {{18, ZE_VP_ISIZE}, {13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kTransformSaved[] = {{13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kLookupTable[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kRectCircleMask[] = {{100, ZE_VP_INT}, {15, ZE_VP_FSIZE}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kOutFocus[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kCropRect[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropRectSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropCircle[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kFourCorners[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kChromakey01[] = {{18, ZE_VP_ISIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_FLOAT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kChromakey01Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kChromakey02[] = {{18, ZE_VP_ISIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kChromakey02Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWavingFlag[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kCropRectMask[] = {{15, ZE_VP_FSIZE}, {101, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kCropScale[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {17, ZE_VP_INT}, {13, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropScaleSaved[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {17, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kOffsetAndFloat100[] = {{14, ZE_VP_FPOINT}, {100, ZE_VP_FLOAT}};
 // clang-format on
 
 inline constexpr SZE_VPARAM_SET kSetInt100{.snapshot = kInt100, .save = kInt100};
@@ -116,6 +132,17 @@ inline constexpr SZE_VPARAM_SET kSetOffsetAndSize{.loadOnly = kOffsetAndSize};
 inline constexpr SZE_VPARAM_SET kSetOffsetAndCircle{.loadOnly = kOffsetAndCircle};
 inline constexpr SZE_VPARAM_SET kSetTransform{.snapshot = kTransform, .save = kTransformSaved, .load = ZE_VLOAD_SET_ONLY};
 inline constexpr SZE_VPARAM_SET kSetLookupTable{.snapshot = kLookupTable, .save = kLookupTable};
+inline constexpr SZE_VPARAM_SET kSetRectCircleMask{.snapshot = kRectCircleMask, .save = kRectCircleMask};
+inline constexpr SZE_VPARAM_SET kSetOutFocus{.snapshot = kOutFocus, .save = kOutFocus};
+inline constexpr SZE_VPARAM_SET kSetCropRect{.snapshot = kCropRect, .save = kCropRectSaved, .load = ZE_VLOAD_SET_ONLY};
+inline constexpr SZE_VPARAM_SET kSetCropCircle{.snapshot = kCropCircle, .save = kCropCircle};
+inline constexpr SZE_VPARAM_SET kSetFourCorners{.snapshot = kFourCorners, .save = kFourCorners, .load = ZE_VLOAD_ALL_PAIR};
+inline constexpr SZE_VPARAM_SET kSetChromakey01{.snapshot = kChromakey01, .save = kChromakey01Saved};
+inline constexpr SZE_VPARAM_SET kSetChromakey02{.snapshot = kChromakey02, .save = kChromakey02Saved};
+inline constexpr SZE_VPARAM_SET kSetWavingFlag{.snapshot = kWavingFlag, .save = kWavingFlag};
+inline constexpr SZE_VPARAM_SET kSetCropRectMask{.snapshot = kCropRectMask, .save = kCropRectMask};
+inline constexpr SZE_VPARAM_SET kSetCropScale{.snapshot = kCropScale, .save = kCropScaleSaved};
+inline constexpr SZE_VPARAM_SET kSetOffsetAndFloat100{.loadOnly = kOffsetAndFloat100};
 
 struct SetOfIds {
     const SZE_VPARAM_SET* set;
@@ -151,10 +178,21 @@ inline constexpr int kIdsTwoStrokeRect[] = {11};
 inline constexpr int kIdsTrimPathCircle[] = {12};
 inline constexpr int kIdsShapeMaskBlur[] = {16};
 inline constexpr int kIdsFourPoints[] = {35};
-inline constexpr int kIdsOffsetAndSize[] = {72, 73, 76, 85, 116, 123, 158};
+inline constexpr int kIdsOffsetAndSize[] = {123, 158};
 inline constexpr int kIdsOffsetAndCircle[] = {166};
 inline constexpr int kIdsTransform[] = {2};
 inline constexpr int kIdsLookupTable[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
+inline constexpr int kIdsRectCircleMask[] = {72};
+inline constexpr int kIdsOutFocus[] = {73, 85};
+inline constexpr int kIdsCropRect[] = {77};
+inline constexpr int kIdsCropCircle[] = {76};
+inline constexpr int kIdsFourCorners[] = {75};
+inline constexpr int kIdsChromakey01[] = {78};
+inline constexpr int kIdsChromakey02[] = {79};
+inline constexpr int kIdsWavingFlag[] = {115};
+inline constexpr int kIdsCropRectMask[] = {116};
+inline constexpr int kIdsCropScale[] = {95};
+inline constexpr int kIdsOffsetAndFloat100[] = {149, 168};
 inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetInt100, kIdsInt100},
     {&kSetInts100To101, kIdsInts100To101},
@@ -190,6 +228,17 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetOffsetAndCircle, kIdsOffsetAndCircle},
     {&kSetTransform, kIdsTransform},
     {&kSetLookupTable, kIdsLookupTable},
+    {&kSetRectCircleMask, kIdsRectCircleMask},
+    {&kSetOutFocus, kIdsOutFocus},
+    {&kSetCropRect, kIdsCropRect},
+    {&kSetCropCircle, kIdsCropCircle},
+    {&kSetFourCorners, kIdsFourCorners},
+    {&kSetChromakey01, kIdsChromakey01},
+    {&kSetChromakey02, kIdsChromakey02},
+    {&kSetWavingFlag, kIdsWavingFlag},
+    {&kSetCropRectMask, kIdsCropRectMask},
+    {&kSetCropScale, kIdsCropScale},
+    {&kSetOffsetAndFloat100, kIdsOffsetAndFloat100},
 };
 
 } // namespace zevparams

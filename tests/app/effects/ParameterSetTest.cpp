@@ -79,7 +79,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
             EXPECT_EQ(keyed.GetAt(keyed.GetCount() - 1)->m_nKey, 10);
         }
     }
-    EXPECT_EQ(classesWithSets, 160); // the int, float, box, point, transform and lookup-table sets
+    EXPECT_EQ(classesWithSets, 171); // the int, float, box, point, transform, lookup-table and crop sets
 }
 
 TEST_F(Effects, AttributesLoadByTheClassRule)
@@ -141,6 +141,27 @@ TEST_F(Effects, AttributesLoadByTheClassRule)
     const int outside = 99;
     table->GetFilter()->SetValue(101, &outside);
     EXPECT_EQ(table->GetEffectId(), 43);
+    // An anchored crop and scale loading its scale stays anchored and keeps
+    // its centre.
+    {
+        std::unique_ptr<CZEEIFFilter> cropScale(ZE_NewVideoEffectFilter(95, Engine()));
+        ASSERT_NE(cropScale, nullptr);
+        const float centre[2] = {0.3f, 0.4f};
+        cropScale->GetFilter()->SetValue(14, centre);
+        cropScale->SetAnchored(1);
+        float before[2] = {0, 0};
+        cropScale->GetFilter()->GetValue(14, before);
+        XmlElement scale("CRFilter");
+        scale.raw->SetAttribute("VID16", "1.5");
+        cropScale->LoadXml(scale.get());
+        float read = 0, after[2] = {0, 0};
+        cropScale->GetFilter()->GetValue(16, &read);
+        cropScale->GetFilter()->GetValue(14, after);
+        EXPECT_EQ(cropScale->IsAnchored(), 1);
+        EXPECT_FLOAT_EQ(read, 1.5f);
+        EXPECT_FLOAT_EQ(after[0], before[0]);
+        EXPECT_FLOAT_EQ(after[1], before[1]);
+    }
     // Anchoring writes 1 for 1 only.
     std::unique_ptr<CZEEIFFilter> crop(ZE_NewVideoEffectFilter(95, Engine()));
     crop->SetAnchored(1);
