@@ -181,13 +181,12 @@ void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
         if (params->load == ZE_VLOAD_ALL_FLOAT)
             type = ZE_VP_FLOAT;
         bool listed = false;
-        for (std::span<const SZE_VPARAM> list : {params->save, params->loadOnly})
-            for (const SZE_VPARAM& param : list)
-                if (param.id == id) {
-                    listed = true;
-                    if (param.type != ZE_VP_ANCHOR)
-                        type = param.type;
-                }
+        for (const SZE_VPARAM& param : params->save)
+            if (param.id == id) {
+                listed = true;
+                if (param.type != ZE_VP_ANCHOR)
+                    type = param.type;
+            }
         if (!listed && params->load == ZE_VLOAD_SET_ONLY)
             return;
         if (params->load == ZE_VLOAD_ALL_PAIR)

@@ -35,9 +35,6 @@ struct SZE_VPARAM_SET {
     std::span<const SZE_VPARAM> snapshot;
     std::span<const SZE_VPARAM> save;
     EZE_VLOAD_RULE load = ZE_VLOAD_BY_SET;
-    // The ids read other than as ints when the save list does not tell them
-    // (classes whose values are not all listed yet).
-    std::span<const SZE_VPARAM> loadOnly = {};
 };
 
 namespace zevparams {
@@ -76,8 +73,6 @@ inline constexpr SZE_VPARAM kTrimPathCircle[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_F
 inline constexpr SZE_VPARAM kShapeMaskBlur[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kShapeMaskBlurSaved[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kFourPoints[] = {{100, ZE_VP_INT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kOffsetAndSize[] = {{14, ZE_VP_FPOINT}, {15, ZE_VP_FSIZE}};
-inline constexpr SZE_VPARAM kOffsetAndCircle[] = {{14, ZE_VP_FPOINT}, {16, ZE_VP_FLOAT}};
 inline constexpr SZE_VPARAM kTransform[] = {{18, ZE_VP_ISIZE}, {13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kTransformSaved[] = {{13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kLookupTable[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}};
@@ -95,7 +90,49 @@ inline constexpr SZE_VPARAM kWavingFlag[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT
 inline constexpr SZE_VPARAM kCropRectMask[] = {{15, ZE_VP_FSIZE}, {101, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kCropScale[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {17, ZE_VP_INT}, {13, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kCropScaleSaved[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {17, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
-inline constexpr SZE_VPARAM kOffsetAndFloat100[] = {{14, ZE_VP_FPOINT}, {100, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kFadeInFromColor[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFadeOutToColor[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kRadial[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kNoiseFade[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kTonemap[] = {{100, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kTonemapSaved[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kToning[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {109, ZE_VP_INT}, {106, ZE_VP_FLOAT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kLightLeak[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}, {116, ZE_VP_FLOAT}, {117, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kWiggle[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {104, ZE_VP_FLOAT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFractalNoise[] = {{105, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {108, ZE_VP_INT}, {113, ZE_VP_INT}, {110, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {111, ZE_VP_INT}, {109, ZE_VP_INT}, {112, ZE_VP_FLOAT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}, {116, ZE_VP_FLOAT}, {117, ZE_VP_FLOAT}, {118, ZE_VP_INT}, {119, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFractalNoiseSaved[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_FLOAT}, {113, ZE_VP_INT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}, {116, ZE_VP_FLOAT}, {117, ZE_VP_FLOAT}, {118, ZE_VP_INT}, {119, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kColormap[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kDirectionalBlur[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kTurbulentDisplace[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kJigsawPuzzle[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kSwirlFade[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_FLOAT}};
+inline constexpr SZE_VPARAM kNeon02[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kShake[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kHeartBeat[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kOldTV[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kFillColor[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropCircleMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCrop4PointsMask[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kWavingFlag02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWavingFlag02Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kDeLogo[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kWave01[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWave01Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWave02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {105, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWave02Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPagePeel[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPageCurl[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kMagnifyingGlass[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kOverlap[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {13, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kOverlapSaved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPIP[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPIPSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPIPAspect[] = {{103, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kPIPAspectSaved[] = {{103, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kBezierWarp[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kCircularSector[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {100, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropRoundedRectMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_FLOAT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {13, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropStarMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}};
 // clang-format on
 
 inline constexpr SZE_VPARAM_SET kSetInt100{.snapshot = kInt100, .save = kInt100};
@@ -128,8 +165,6 @@ inline constexpr SZE_VPARAM_SET kSetTwoStrokeRect{.snapshot = kTwoStrokeRect, .s
 inline constexpr SZE_VPARAM_SET kSetTrimPathCircle{.snapshot = kTrimPathCircle, .save = kTrimPathCircle};
 inline constexpr SZE_VPARAM_SET kSetShapeMaskBlur{.snapshot = kShapeMaskBlur, .save = kShapeMaskBlurSaved};
 inline constexpr SZE_VPARAM_SET kSetFourPoints{.snapshot = kFourPoints, .save = kFourPoints};
-inline constexpr SZE_VPARAM_SET kSetOffsetAndSize{.loadOnly = kOffsetAndSize};
-inline constexpr SZE_VPARAM_SET kSetOffsetAndCircle{.loadOnly = kOffsetAndCircle};
 inline constexpr SZE_VPARAM_SET kSetTransform{.snapshot = kTransform, .save = kTransformSaved, .load = ZE_VLOAD_SET_ONLY};
 inline constexpr SZE_VPARAM_SET kSetLookupTable{.snapshot = kLookupTable, .save = kLookupTable};
 inline constexpr SZE_VPARAM_SET kSetRectCircleMask{.snapshot = kRectCircleMask, .save = kRectCircleMask};
@@ -142,7 +177,41 @@ inline constexpr SZE_VPARAM_SET kSetChromakey02{.snapshot = kChromakey02, .save 
 inline constexpr SZE_VPARAM_SET kSetWavingFlag{.snapshot = kWavingFlag, .save = kWavingFlag};
 inline constexpr SZE_VPARAM_SET kSetCropRectMask{.snapshot = kCropRectMask, .save = kCropRectMask};
 inline constexpr SZE_VPARAM_SET kSetCropScale{.snapshot = kCropScale, .save = kCropScaleSaved};
-inline constexpr SZE_VPARAM_SET kSetOffsetAndFloat100{.loadOnly = kOffsetAndFloat100};
+inline constexpr SZE_VPARAM_SET kSetFadeInFromColor{.snapshot = kFadeInFromColor, .save = kFadeInFromColor};
+inline constexpr SZE_VPARAM_SET kSetFadeOutToColor{.snapshot = kFadeOutToColor, .save = kFadeOutToColor};
+inline constexpr SZE_VPARAM_SET kSetRadial{.snapshot = kRadial, .save = kRadial};
+inline constexpr SZE_VPARAM_SET kSetNoiseFade{.snapshot = kNoiseFade, .save = kNoiseFade};
+inline constexpr SZE_VPARAM_SET kSetTonemap{.snapshot = kTonemap, .save = kTonemapSaved};
+inline constexpr SZE_VPARAM_SET kSetToning{.snapshot = kToning, .save = kToning};
+inline constexpr SZE_VPARAM_SET kSetLightLeak{.snapshot = kLightLeak, .save = kLightLeak};
+inline constexpr SZE_VPARAM_SET kSetWiggle{.snapshot = kWiggle, .save = kWiggle};
+inline constexpr SZE_VPARAM_SET kSetFractalNoise{.snapshot = kFractalNoise, .save = kFractalNoiseSaved};
+inline constexpr SZE_VPARAM_SET kSetColormap{.snapshot = kColormap, .save = kColormap};
+inline constexpr SZE_VPARAM_SET kSetDirectionalBlur{.snapshot = kDirectionalBlur, .save = kDirectionalBlur};
+inline constexpr SZE_VPARAM_SET kSetTurbulentDisplace{.snapshot = kTurbulentDisplace, .save = kTurbulentDisplace};
+inline constexpr SZE_VPARAM_SET kSetJigsawPuzzle{.snapshot = kJigsawPuzzle, .save = kJigsawPuzzle};
+inline constexpr SZE_VPARAM_SET kSetSwirlFade{.snapshot = kSwirlFade, .save = kSwirlFade};
+inline constexpr SZE_VPARAM_SET kSetNeon02{.snapshot = kNeon02, .save = kNeon02};
+inline constexpr SZE_VPARAM_SET kSetShake{.snapshot = kShake, .save = kShake};
+inline constexpr SZE_VPARAM_SET kSetHeartBeat{.snapshot = kHeartBeat, .save = kHeartBeat};
+inline constexpr SZE_VPARAM_SET kSetOldTV{.snapshot = kOldTV, .save = kOldTV};
+inline constexpr SZE_VPARAM_SET kSetFillColor{.snapshot = kFillColor, .save = kFillColor};
+inline constexpr SZE_VPARAM_SET kSetCropCircleMask{.snapshot = kCropCircleMask, .save = kCropCircleMask};
+inline constexpr SZE_VPARAM_SET kSetCrop4PointsMask{.snapshot = kCrop4PointsMask, .save = kCrop4PointsMask};
+inline constexpr SZE_VPARAM_SET kSetWavingFlag02{.snapshot = kWavingFlag02, .save = kWavingFlag02Saved};
+inline constexpr SZE_VPARAM_SET kSetDeLogo{.snapshot = kDeLogo, .save = kDeLogo};
+inline constexpr SZE_VPARAM_SET kSetWave01{.snapshot = kWave01, .save = kWave01Saved};
+inline constexpr SZE_VPARAM_SET kSetWave02{.snapshot = kWave02, .save = kWave02Saved};
+inline constexpr SZE_VPARAM_SET kSetPagePeel{.snapshot = kPagePeel, .save = kPagePeel};
+inline constexpr SZE_VPARAM_SET kSetPageCurl{.snapshot = kPageCurl, .save = kPageCurl};
+inline constexpr SZE_VPARAM_SET kSetMagnifyingGlass{.snapshot = kMagnifyingGlass, .save = kMagnifyingGlass};
+inline constexpr SZE_VPARAM_SET kSetOverlap{.snapshot = kOverlap, .save = kOverlapSaved};
+inline constexpr SZE_VPARAM_SET kSetPIP{.snapshot = kPIP, .save = kPIPSaved};
+inline constexpr SZE_VPARAM_SET kSetPIPAspect{.snapshot = kPIPAspect, .save = kPIPAspectSaved};
+inline constexpr SZE_VPARAM_SET kSetBezierWarp{.snapshot = kBezierWarp, .save = kBezierWarp};
+inline constexpr SZE_VPARAM_SET kSetCircularSector{.snapshot = kCircularSector, .save = kCircularSector};
+inline constexpr SZE_VPARAM_SET kSetCropRoundedRectMask{.snapshot = kCropRoundedRectMask, .save = kCropRoundedRectMask};
+inline constexpr SZE_VPARAM_SET kSetCropStarMask{.snapshot = kCropStarMask, .save = kCropStarMask};
 
 struct SetOfIds {
     const SZE_VPARAM_SET* set;
@@ -178,8 +247,6 @@ inline constexpr int kIdsTwoStrokeRect[] = {11};
 inline constexpr int kIdsTrimPathCircle[] = {12};
 inline constexpr int kIdsShapeMaskBlur[] = {16};
 inline constexpr int kIdsFourPoints[] = {35};
-inline constexpr int kIdsOffsetAndSize[] = {123, 158};
-inline constexpr int kIdsOffsetAndCircle[] = {166};
 inline constexpr int kIdsTransform[] = {2};
 inline constexpr int kIdsLookupTable[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 inline constexpr int kIdsRectCircleMask[] = {72};
@@ -192,7 +259,41 @@ inline constexpr int kIdsChromakey02[] = {79};
 inline constexpr int kIdsWavingFlag[] = {115};
 inline constexpr int kIdsCropRectMask[] = {116};
 inline constexpr int kIdsCropScale[] = {95};
-inline constexpr int kIdsOffsetAndFloat100[] = {149, 168};
+inline constexpr int kIdsFadeInFromColor[] = {126};
+inline constexpr int kIdsFadeOutToColor[] = {127};
+inline constexpr int kIdsRadial[] = {133};
+inline constexpr int kIdsNoiseFade[] = {145};
+inline constexpr int kIdsTonemap[] = {151};
+inline constexpr int kIdsToning[] = {160};
+inline constexpr int kIdsLightLeak[] = {173};
+inline constexpr int kIdsWiggle[] = {175};
+inline constexpr int kIdsFractalNoise[] = {186};
+inline constexpr int kIdsColormap[] = {188};
+inline constexpr int kIdsDirectionalBlur[] = {189};
+inline constexpr int kIdsTurbulentDisplace[] = {193};
+inline constexpr int kIdsJigsawPuzzle[] = {201};
+inline constexpr int kIdsSwirlFade[] = {206};
+inline constexpr int kIdsNeon02[] = {122};
+inline constexpr int kIdsShake[] = {139};
+inline constexpr int kIdsHeartBeat[] = {140};
+inline constexpr int kIdsOldTV[] = {142};
+inline constexpr int kIdsFillColor[] = {183};
+inline constexpr int kIdsCropCircleMask[] = {123};
+inline constexpr int kIdsCrop4PointsMask[] = {124};
+inline constexpr int kIdsWavingFlag02[] = {149};
+inline constexpr int kIdsDeLogo[] = {158};
+inline constexpr int kIdsWave01[] = {162};
+inline constexpr int kIdsWave02[] = {163};
+inline constexpr int kIdsPagePeel[] = {164};
+inline constexpr int kIdsPageCurl[] = {165};
+inline constexpr int kIdsMagnifyingGlass[] = {166};
+inline constexpr int kIdsOverlap[] = {168};
+inline constexpr int kIdsPIP[] = {169};
+inline constexpr int kIdsPIPAspect[] = {170};
+inline constexpr int kIdsBezierWarp[] = {202};
+inline constexpr int kIdsCircularSector[] = {203};
+inline constexpr int kIdsCropRoundedRectMask[] = {204};
+inline constexpr int kIdsCropStarMask[] = {205};
 inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetInt100, kIdsInt100},
     {&kSetInts100To101, kIdsInts100To101},
@@ -224,8 +325,6 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetTrimPathCircle, kIdsTrimPathCircle},
     {&kSetShapeMaskBlur, kIdsShapeMaskBlur},
     {&kSetFourPoints, kIdsFourPoints},
-    {&kSetOffsetAndSize, kIdsOffsetAndSize},
-    {&kSetOffsetAndCircle, kIdsOffsetAndCircle},
     {&kSetTransform, kIdsTransform},
     {&kSetLookupTable, kIdsLookupTable},
     {&kSetRectCircleMask, kIdsRectCircleMask},
@@ -238,7 +337,41 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetWavingFlag, kIdsWavingFlag},
     {&kSetCropRectMask, kIdsCropRectMask},
     {&kSetCropScale, kIdsCropScale},
-    {&kSetOffsetAndFloat100, kIdsOffsetAndFloat100},
+    {&kSetFadeInFromColor, kIdsFadeInFromColor},
+    {&kSetFadeOutToColor, kIdsFadeOutToColor},
+    {&kSetRadial, kIdsRadial},
+    {&kSetNoiseFade, kIdsNoiseFade},
+    {&kSetTonemap, kIdsTonemap},
+    {&kSetToning, kIdsToning},
+    {&kSetLightLeak, kIdsLightLeak},
+    {&kSetWiggle, kIdsWiggle},
+    {&kSetFractalNoise, kIdsFractalNoise},
+    {&kSetColormap, kIdsColormap},
+    {&kSetDirectionalBlur, kIdsDirectionalBlur},
+    {&kSetTurbulentDisplace, kIdsTurbulentDisplace},
+    {&kSetJigsawPuzzle, kIdsJigsawPuzzle},
+    {&kSetSwirlFade, kIdsSwirlFade},
+    {&kSetNeon02, kIdsNeon02},
+    {&kSetShake, kIdsShake},
+    {&kSetHeartBeat, kIdsHeartBeat},
+    {&kSetOldTV, kIdsOldTV},
+    {&kSetFillColor, kIdsFillColor},
+    {&kSetCropCircleMask, kIdsCropCircleMask},
+    {&kSetCrop4PointsMask, kIdsCrop4PointsMask},
+    {&kSetWavingFlag02, kIdsWavingFlag02},
+    {&kSetDeLogo, kIdsDeLogo},
+    {&kSetWave01, kIdsWave01},
+    {&kSetWave02, kIdsWave02},
+    {&kSetPagePeel, kIdsPagePeel},
+    {&kSetPageCurl, kIdsPageCurl},
+    {&kSetMagnifyingGlass, kIdsMagnifyingGlass},
+    {&kSetOverlap, kIdsOverlap},
+    {&kSetPIP, kIdsPIP},
+    {&kSetPIPAspect, kIdsPIPAspect},
+    {&kSetBezierWarp, kIdsBezierWarp},
+    {&kSetCircularSector, kIdsCircularSector},
+    {&kSetCropRoundedRectMask, kIdsCropRoundedRectMask},
+    {&kSetCropStarMask, kIdsCropStarMask},
 };
 
 } // namespace zevparams
