@@ -18,7 +18,7 @@ struct SZE_VIDEO_EFFECT_RECORD {
     const char* name; // the class, after "CZEEIFVEF"
     int kind;         // the engine kind of CreateFilter (1, kind)
     int classId;      // the first id of the class (40 for the lookup tables)
-    const SZE_VPARAM_SET* params; // null: the class keeps only key frames
+    const SZE_VPARAM_SET* params; // what the class snapshots, saves and loads
     int levelId;                  // the id behind GetLevel/SetLevel, -1 for none
     int showFrameId;              // the id ShowFrame writes, -1 for none
     int boxOffsetId;              // the id of the box's offset (14; the transform's own 102)
@@ -70,6 +70,17 @@ constexpr bool ZE_VideoParamSetsDisjoint()
     return true;
 }
 static_assert(ZE_VideoParamSetsDisjoint(), "one parameter set per video id");
+
+// With the sets disjoint, as many listed ids in range as there are ids.
+constexpr bool ZE_EveryVideoIdHasParams()
+{
+    int listed = 0;
+    for (const zevparams::SetOfIds& entry : zevparams::kSetsOfIds)
+        for (int member : entry.ids)
+            listed += member >= 0 && member < ZE_VIDEO_EFFECT_COUNT ? 1 : 0;
+    return listed == ZE_VIDEO_EFFECT_COUNT;
+}
+static_assert(ZE_EveryVideoIdHasParams(), "every video class has its parameter set");
 
 // The record of id, or null outside the table.
 const SZE_VIDEO_EFFECT_RECORD* ZE_GetVideoEffectRecord(int id);

@@ -133,6 +133,8 @@ inline constexpr SZE_VPARAM kBezierWarp[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT
 inline constexpr SZE_VPARAM kCircularSector[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {100, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kCropRoundedRectMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_FLOAT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {13, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kCropStarMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kColorama[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {115, ZE_VP_INT}, {106, ZE_VP_INT}, {116, ZE_VP_INT}, {107, ZE_VP_INT}, {117, ZE_VP_INT}, {108, ZE_VP_INT}, {118, ZE_VP_INT}, {109, ZE_VP_INT}, {119, ZE_VP_INT}, {110, ZE_VP_INT}, {120, ZE_VP_INT}, {111, ZE_VP_INT}, {121, ZE_VP_INT}, {112, ZE_VP_INT}, {122, ZE_VP_INT}, {113, ZE_VP_INT}, {123, ZE_VP_INT}, {114, ZE_VP_INT}, {124, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kColoramaSaved[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}, {116, ZE_VP_INT}, {117, ZE_VP_INT}, {118, ZE_VP_INT}, {119, ZE_VP_INT}, {120, ZE_VP_INT}, {121, ZE_VP_INT}, {122, ZE_VP_INT}, {123, ZE_VP_INT}, {124, ZE_VP_INT}};
 // clang-format on
 
 inline constexpr SZE_VPARAM_SET kSetInt100{.snapshot = kInt100, .save = kInt100};
@@ -212,6 +214,7 @@ inline constexpr SZE_VPARAM_SET kSetBezierWarp{.snapshot = kBezierWarp, .save = 
 inline constexpr SZE_VPARAM_SET kSetCircularSector{.snapshot = kCircularSector, .save = kCircularSector};
 inline constexpr SZE_VPARAM_SET kSetCropRoundedRectMask{.snapshot = kCropRoundedRectMask, .save = kCropRoundedRectMask};
 inline constexpr SZE_VPARAM_SET kSetCropStarMask{.snapshot = kCropStarMask, .save = kCropStarMask};
+inline constexpr SZE_VPARAM_SET kSetColorama{.snapshot = kColorama, .save = kColoramaSaved};
 
 struct SetOfIds {
     const SZE_VPARAM_SET* set;
@@ -294,6 +297,7 @@ inline constexpr int kIdsBezierWarp[] = {202};
 inline constexpr int kIdsCircularSector[] = {203};
 inline constexpr int kIdsCropRoundedRectMask[] = {204};
 inline constexpr int kIdsCropStarMask[] = {205};
+inline constexpr int kIdsColorama[] = {187};
 inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetInt100, kIdsInt100},
     {&kSetInts100To101, kIdsInts100To101},
@@ -372,6 +376,7 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetCircularSector, kIdsCircularSector},
     {&kSetCropRoundedRectMask, kIdsCropRoundedRectMask},
     {&kSetCropStarMask, kIdsCropStarMask},
+    {&kSetColorama, kIdsColorama},
 };
 
 } // namespace zevparams

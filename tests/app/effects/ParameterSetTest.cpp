@@ -79,7 +79,7 @@ TEST_F(Effects, EveryParameterSetSnapshotsSavesAndLoadsInItsOrder)
             EXPECT_EQ(keyed.GetAt(keyed.GetCount() - 1)->m_nKey, 10);
         }
     }
-    EXPECT_EQ(classesWithSets, 206); // the int, float, box, point, transform, lookup-table and crop sets
+    EXPECT_EQ(classesWithSets, ZE_VIDEO_EFFECT_COUNT); // every class has its set
 }
 
 TEST_F(Effects, AttributesLoadByTheClassRule)
