@@ -137,6 +137,29 @@ CZEEIFFilter* CZEEIFFilter::CloneAt(int offset)
     return tail ? new CZEEIFFilter(tail, m_nCategory, m_nId, m_pEngine) : nullptr;
 }
 
+int CZEEIFFilter::Write(int id, const void* value) { return m_pFilter ? m_pFilter->SetValue(id, value) : 0; }
+
+int CZEEIFFilter::WriteKey(int id, int key, const void* value)
+{
+    return m_pFilter ? m_pFilter->SetKeyFrameValue(id, key, value) : 0;
+}
+
+int CZEEIFFilter::ReadIntParam(int id) const
+{
+    int value = 0;
+    if (m_pFilter)
+        m_pFilter->GetValue(id, &value);
+    return value;
+}
+
+int CZEEIFFilter::ReadKeyIntParam(int id, int position) const
+{
+    int value = 0;
+    if (m_pFilter)
+        m_pFilter->GetKeyFrameValue(id, position, &value);
+    return value;
+}
+
 void CZEEIFFilter::SnapshotKeyFrames(CZEValueData* list)
 {
     if (!list || !m_pFilter)

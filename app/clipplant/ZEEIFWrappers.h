@@ -24,6 +24,23 @@ class CZEEIFKFValues;
 class CZEProjElement;
 class CZEValueData;
 
+// The effect panels' typed accessors of one parameter each, by id: setters
+// of ints and floats, key setters (by key index) and getters (key getters by
+// frame position; 0 where the engine does not answer).
+// clang-format off
+#define ZE_EIF_FILTER_INT_GETTER_IDS(X) X(100) X(101) X(102)
+#define ZE_EIF_FILTER_INT_SETTER_IDS(X) \
+    X(11) X(12) X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(110) X(111) X(112) X(113) \
+    X(114) X(115) X(117) X(118) X(119)
+#define ZE_EIF_FILTER_FLOAT_SETTER_IDS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(110) X(112) X(116) X(117)
+#define ZE_EIF_FILTER_KEY_INT_GETTER_IDS(X) X(100) X(101) X(102)
+#define ZE_EIF_FILTER_KEY_INT_SETTER_IDS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(114) X(115)
+#define ZE_EIF_FILTER_KEY_FLOAT_SETTER_IDS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(112) X(116) X(117)
+// clang-format on
+
 class CZEEIFFeatureUnit : public CQFObject {
 public:
     CZEEIFFeatureUnit(int id, CVXInterface* engine) : m_nId(id), m_pEngine(engine) {}
@@ -199,9 +216,33 @@ public:
 
     CVXInterface* GetEngine() const { return m_pEngine; }
 
+#define ZE_EIF_INT_GETTER(id) int GetIntValue##id() const { return ReadIntParam(id); }
+#define ZE_EIF_INT_SETTER(id) int SetIntValue##id(int value) { return Write(id, &value); }
+#define ZE_EIF_FLOAT_SETTER(id) int SetFloatValue##id(float value) { return Write(id, &value); }
+#define ZE_EIF_KEY_INT_GETTER(id) int GetKeyIntValue##id(int position) const { return ReadKeyIntParam(id, position); }
+#define ZE_EIF_KEY_INT_SETTER(id) int SetKeyIntValue##id(int key, int value) { return WriteKey(id, key, &value); }
+#define ZE_EIF_KEY_FLOAT_SETTER(id) int SetKeyFloatValue##id(int key, float value) { return WriteKey(id, key, &value); }
+    ZE_EIF_FILTER_INT_GETTER_IDS(ZE_EIF_INT_GETTER)
+    ZE_EIF_FILTER_INT_SETTER_IDS(ZE_EIF_INT_SETTER)
+    ZE_EIF_FILTER_FLOAT_SETTER_IDS(ZE_EIF_FLOAT_SETTER)
+    ZE_EIF_FILTER_KEY_INT_GETTER_IDS(ZE_EIF_KEY_INT_GETTER)
+    ZE_EIF_FILTER_KEY_INT_SETTER_IDS(ZE_EIF_KEY_INT_SETTER)
+    ZE_EIF_FILTER_KEY_FLOAT_SETTER_IDS(ZE_EIF_KEY_FLOAT_SETTER)
+#undef ZE_EIF_INT_GETTER
+#undef ZE_EIF_INT_SETTER
+#undef ZE_EIF_FLOAT_SETTER
+#undef ZE_EIF_KEY_INT_GETTER
+#undef ZE_EIF_KEY_INT_SETTER
+#undef ZE_EIF_KEY_FLOAT_SETTER
+    // The sepia panel: which 0 writes id 1, any other id 0.
+    int SetSepiaValue(int which, int value) { return Write(which == 0 ? 1 : 0, &value); }
+
 protected:
-    // Keeps filter (owned) unless it is null.
-    void Adopt(CVXIFFilter* filter) { m_pFilter = filter; }
+    // The accessors' engine calls; 0 without an engine filter.
+    int Write(int id, const void* value);
+    int WriteKey(int id, int key, const void* value);
+    int ReadIntParam(int id) const;
+    int ReadKeyIntParam(int id, int position) const;
 
     CVXIFFilter* m_pFilter; // owned
     int m_nCategory;

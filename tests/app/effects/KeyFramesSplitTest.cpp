@@ -171,3 +171,42 @@ TEST_F(EffectsOnClips, AFilterSplitsWithItsValuesAndKeys)
     ASSERT_NE(clone, nullptr);
     EXPECT_EQ(clone->GetEffectId(), 16);
 }
+
+TEST_F(EffectsOnClips, TypedSettersWriteOneParameter)
+{
+    // A float setter, seen by the next snapshot.
+    std::unique_ptr<CZEEIFFilter> radial(ZE_NewVideoEffectFilter(133, Engine()));
+    ASSERT_NE(radial, nullptr);
+    EXPECT_EQ(radial->SetFloatValue107(0.75f), 1);
+    CZEValueData values;
+    radial->SnapshotValues(&values);
+    ASSERT_NE(values.Find(107), nullptr);
+    EXPECT_FLOAT_EQ(*static_cast<const float*>(values.Find(107)->GetValueAddress()), 0.75f);
+
+    // A key setter changes that key only; without key frames it answers 0.
+    CZEEIFFilter* displace = KeyedEffect(193);
+    ASSERT_NE(displace, nullptr);
+    ASSERT_EQ(displace->GetKeyFrameCount(), 3);
+    float before0 = 0, before2 = 0;
+    displace->GetFilter()->GetKeyFrameValue(103, 0, &before0);
+    displace->GetFilter()->GetKeyFrameValue(103, 30, &before2);
+    const float changed = before0 + 0.5f;
+    EXPECT_EQ(displace->SetKeyFloatValue103(1, changed), 1);
+    float at0 = 0, at15 = 0, at30 = 0;
+    displace->GetFilter()->GetKeyFrameValue(103, 0, &at0);
+    displace->GetFilter()->GetKeyFrameValue(103, 15, &at15);
+    displace->GetFilter()->GetKeyFrameValue(103, 30, &at30);
+    EXPECT_FLOAT_EQ(at0, before0);
+    EXPECT_FLOAT_EQ(at15, changed);
+    EXPECT_FLOAT_EQ(at30, before2);
+    std::unique_ptr<CZEEIFFilter> glow(ZE_NewVideoEffectFilter(172, Engine()));
+    EXPECT_EQ(glow->SetKeyFloatValue103(0, 1.0f), 0);
+
+    // The sepia panel writes id 1 for its first control.
+    std::unique_ptr<CZEEIFFilter> sepia(ZE_NewColorFilter(0, Engine()));
+    sepia->SetSepiaValue(0, 42);
+    int written = 0;
+    sepia->GetFilter()->GetValue(1, &written);
+    EXPECT_EQ(written, 42);
+    EXPECT_EQ(sepia->GetIntValue100(), 0); // an id sepia does not answer reads 0
+}
