@@ -147,7 +147,7 @@ CZETrackData* CZEClipMgr::SplitTrackClip(CZEClipTrackArray& tracks, int trackInd
     if (record->m_pFilters) {
         second->m_pFilters = new CZEFilterData;
         for (int i = 0; i < record->m_pFilters->GetCount(); ++i)
-            if (CZEEIFFilter* tail = record->m_pFilters->GetAt(i)->SplitAt(position - start))
+            if (CZEEIFFilter* tail = record->m_pFilters->GetAt(i)->CloneAt(position - start))
                 second->m_pFilters->Add(tail);
     }
     const int next = clipIndex + 1;

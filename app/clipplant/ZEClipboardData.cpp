@@ -12,14 +12,14 @@ CZEEIFKFValues::~CZEEIFKFValues() { delete m_pData; }
 int CZETrackFeatureCBData::Hold(const CZEEIFFeatureUnit* unit)
 {
     ClearItem();
-    m_pItem = unit ? unit->Duplicate() : nullptr;
+    m_pItem = unit ? unit->CreateCopy(unit->m_pEngine) : nullptr;
     return m_pItem ? 1 : 0;
 }
 
 CQFObject* CZETrackFeatureCBData::MakeItem(void* arg)
 {
     (void)arg;
-    return GetUnit() ? GetUnit()->Duplicate() : nullptr;
+    return GetUnit() ? GetUnit()->CreateCopy(GetUnit()->m_pEngine) : nullptr;
 }
 
 int CZETrackFeatureCBData::GetTrackKind() const

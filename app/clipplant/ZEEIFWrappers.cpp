@@ -3,6 +3,8 @@
 #include "VXIFFeatureUnit.h"
 #include "VXIFFilter.h"
 #include "VXInterface.h"
+#include "ZEEngInterface.h"
+#include "ZEValueData.h"
 
 // --- Feature units ---
 
@@ -25,6 +27,24 @@ int CZEEIFFeatureUnit::GetLength() const
     CVXIFFeatureUnit* feature = GetFeature();
     return feature ? feature->GetLength() : 0;
 }
+
+int CZEEIFFeatureUnit::GetSectionStart() const
+{
+    int in = 0, out = -1;
+    GetSection(in, out);
+    return in;
+}
+
+int CZEEIFFeatureUnit::GetSectionEnd() const
+{
+    int in = 0, out = -1;
+    GetSection(in, out);
+    return out + 1;
+}
+
+int CZEEIFFeatureUnit::SaveXml(CZEProjElement*) { return GetFeature() ? 1 : 0; }
+
+int CZEEIFFeatureUnit::LoadXml(CZEProjElement*) { return 1; }
 
 void CZEEIFFeatureUnit::Retime(double fromFps, double toFps)
 {
@@ -62,14 +82,31 @@ CZEEIFFeatureUnit* WithSectionOf(const CZEEIFFeatureUnit& source, CZEEIFFeatureU
 
 } // namespace
 
-CZEEIFFeatureUnit* CZEEIFTransition::Duplicate() const
+CZEEIFFeatureUnit* CZEEIFTransition::CreateCopy(CVXInterface* engine) const
 {
-    return WithSectionOf(*this, ZE_NewTransition(m_nId, m_pEngine));
+    CZEEIFTransition* copy = ZE_NewTransition(GetId(), engine);
+    CopyValuesTo(copy);
+    return copy;
 }
 
-CZEEIFFeatureUnit* CZEEIFTransFilter::Duplicate() const
+void CZEEIFTransition::CopyValuesTo(CZEEIFTransition* other) const
 {
-    return WithSectionOf(*this, ZE_NewTransFilter(m_nId, m_pEngine));
+    if (!other)
+        return;
+    WithSectionOf(*this, other);
+    CVXIFTransition* target = other->GetTransition();
+    if (!m_pTransition || !target)
+        return;
+    for (int id : {0, 2, 3, 4}) {
+        int value = 0;
+        if (m_pTransition->GetValue(id, &value))
+            target->SetValue(id, &value);
+    }
+}
+
+CZEEIFFeatureUnit* CZEEIFTransFilter::CreateCopy(CVXInterface* engine) const
+{
+    return WithSectionOf(*this, ZE_NewTransFilter(GetId(), engine));
 }
 
 // --- Filters ---
@@ -94,11 +131,66 @@ CZEEIFFilter* CZEEIFFilter::Clone() const
     return copy ? new CZEEIFFilter(copy, m_nCategory, m_nId, m_pEngine) : nullptr;
 }
 
-CZEEIFFilter* CZEEIFFilter::SplitAt(int offset)
+CZEEIFFilter* CZEEIFFilter::CloneAt(int offset)
 {
     CVXIFFilter* tail = m_pFilter ? m_pFilter->SplitAt(offset) : nullptr;
     return tail ? new CZEEIFFilter(tail, m_nCategory, m_nId, m_pEngine) : nullptr;
 }
+
+int CZEEIFFilter::Write(int id, const void* value) { return m_pFilter ? m_pFilter->SetValue(id, value) : 0; }
+
+int CZEEIFFilter::WriteKey(int id, int key, const void* value)
+{
+    return m_pFilter ? m_pFilter->SetKeyFrameValue(id, key, value) : 0;
+}
+
+int CZEEIFFilter::ReadIntParam(int id) const
+{
+    int value = 0;
+    if (m_pFilter)
+        m_pFilter->GetValue(id, &value);
+    return value;
+}
+
+int CZEEIFFilter::ReadKeyIntParam(int id, int position) const
+{
+    int value = 0;
+    if (m_pFilter)
+        m_pFilter->GetKeyFrameValue(id, position, &value);
+    return value;
+}
+
+void CZEEIFFilter::SnapshotKeyFrames(CZEValueData* list)
+{
+    if (!list || !m_pFilter)
+        return;
+    if (CVXIFObject* keys = m_pFilter->GetKeyFrameObject())
+        list->SetObjectRef(10, new CZEIFObject(keys));
+}
+
+void CZEEIFFilter::RestoreKeyFrames(CZEValueData* list, int start)
+{
+    if (!list || !m_pFilter)
+        return;
+    for (int i = start < 0 ? 0 : start; i < list->GetCount(); ++i) {
+        CZETypeValue* entry = list->GetAt(i);
+        if (entry->m_nKey != 10)
+            continue;
+        auto* held = dynamic_cast<const CZEIFObject*>(static_cast<const CQFObject*>(entry->GetValueAddress()));
+        if (held && held->m_pObject)
+            m_pFilter->SetKeyFrameObject(held->m_pObject);
+    }
+}
+
+int CZEEIFFilter::SnapshotValues(CZEValueData* list)
+{
+    if (!list)
+        return 0;
+    SnapshotKeyFrames(list);
+    return 1;
+}
+
+void CZEEIFFilter::ApplyValueList(CZEValueData* list) { RestoreKeyFrames(list, 0); }
 
 // --- Lists ---
 

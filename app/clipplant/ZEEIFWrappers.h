@@ -13,6 +13,7 @@
 #include "QFObject.h"
 #include "ZEOPtrArray.h"
 
+class CUndoValueData;
 class CVXInterface;
 class CVXIFFeatureUnit;
 class CVXIFFilter;
@@ -20,6 +21,25 @@ class CVXIFTransFilter;
 class CVXIFTransition;
 class CZEEIFFieldData;
 class CZEEIFKFValues;
+class CZEProjElement;
+class CZEValueData;
+
+// The effect panels' typed accessors of one parameter each, by id: setters
+// of ints and floats, key setters (by key index) and getters (key getters by
+// frame position; 0 where the engine does not answer).
+// clang-format off
+#define ZE_EIF_FILTER_INT_GETTER_IDS(X) X(100) X(101) X(102)
+#define ZE_EIF_FILTER_INT_SETTER_IDS(X) \
+    X(11) X(12) X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(110) X(111) X(112) X(113) \
+    X(114) X(115) X(117) X(118) X(119)
+#define ZE_EIF_FILTER_FLOAT_SETTER_IDS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(110) X(112) X(116) X(117)
+#define ZE_EIF_FILTER_KEY_INT_GETTER_IDS(X) X(100) X(101) X(102)
+#define ZE_EIF_FILTER_KEY_INT_SETTER_IDS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) X(109) X(114) X(115)
+#define ZE_EIF_FILTER_KEY_FLOAT_SETTER_IDS(X) \
+    X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(112) X(116) X(117)
+// clang-format on
 
 class CZEEIFFeatureUnit : public CQFObject {
 public:
@@ -32,14 +52,46 @@ public:
     void GetSection(int& in, int& out) const;
     void SetSection(int in, int out);
     int GetLength() const;
+    // The first frame and one past the last.
+    int GetSectionStart() const;
+    int GetSectionEnd() const;
     int GetKind() const { return 0; }
-    int GetId() const { return m_nId; }
-    bool IsSameKind(const CZEEIFFeatureUnit& other) const { return GetKind() == other.GetKind() && m_nId == other.m_nId; }
+    // The id in its factory's id space; the effect classes read it back from
+    // the engine object's variant.
+    virtual int GetId() const { return m_nId; }
+    int IsSameKind(int kind, int id) const { return GetKind() == kind && GetId() == id ? 1 : 0; }
+    bool IsSameKind(const CZEEIFFeatureUnit& other) const { return IsSameKind(other.GetKind(), other.GetId()) != 0; }
     // Re-times the engine object between frame rates.
     void Retime(double fromFps, double toFps);
-    // A new wrapper of the same effect with the same section (the caller
-    // owns it), or null when the factory cannot make one.
-    virtual CZEEIFFeatureUnit* Duplicate() const = 0;
+    // A new wrapper of the same effect with the same section and settings on
+    // engine (the caller owns it), or null when none can be made.
+    virtual CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const = 0;
+
+    // Values, undo and the XML form; the effect library's classes fill them
+    // (the plant's own wrappers keep no values).
+    virtual int SnapshotValues(CZEValueData* list) { return list ? 1 : 0; }
+    virtual void ApplyValueList(CZEValueData* list) { (void)list; }
+    // The changes since snapshot (null: the whole state, flagged), or null
+    // when nothing changed; the caller owns it.
+    virtual CUndoValueData* MakeUndoData(CZEValueData* snapshot, int flag)
+    {
+        (void)snapshot;
+        (void)flag;
+        return nullptr;
+    }
+    // side 0 writes the values before the change, 1 those after.
+    virtual void ApplyUndoValues(CUndoValueData* record, int side)
+    {
+        (void)record;
+        (void)side;
+    }
+    // 0 without an engine object, else 1.
+    virtual int SaveXml(CZEProjElement* element);
+    virtual int LoadXml(CZEProjElement* element);
+    // The texts and preview of the effect (0 for none).
+    virtual int GetGroupTextId() const { return 0; }
+    virtual int GetNameTextId() const { return 0; }
+    virtual int GetImageId() const { return 0; }
 
     int m_nId;
     CVXInterface* m_pEngine;
@@ -56,10 +108,13 @@ public:
     }
     ~CZEEIFTransition() override;
     CVXIFFeatureUnit* GetFeature() const override;
-    CZEEIFFeatureUnit* Duplicate() const override;
+    CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const override;
     CVXIFTransition* GetTransition() const { return m_pTransition; }
+    // Gives other this one's section and values 0, 2, 3 and 4 (its variant,
+    // value 1, stays its own).
+    void CopyValuesTo(CZEEIFTransition* other) const;
 
-private:
+protected:
     CVXIFTransition* m_pTransition; // owned
 };
 
@@ -71,10 +126,10 @@ public:
     }
     ~CZEEIFTransFilter() override;
     CVXIFFeatureUnit* GetFeature() const override;
-    CZEEIFFeatureUnit* Duplicate() const override;
+    CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const override;
     CVXIFTransFilter* GetTransFilter() const { return m_pTransFilter; }
 
-private:
+protected:
     CVXIFTransFilter* m_pTransFilter; // owned
 };
 
@@ -90,16 +145,58 @@ public:
     CZEEIFFilter& operator=(const CZEEIFFilter&) = delete;
     ~CZEEIFFilter() override;
 
-    int GetCategory() const { return m_nCategory; }
-    int GetEffectId() const { return m_nId; }
+    // 0 colour filter, 1 video effect, 2 audio filter.
+    virtual int GetCategory() const { return m_nCategory; }
+    virtual int GetEffectId() const { return m_nId; }
     CVXIFFilter* GetFilter() const { return m_pFilter; }
     bool IsEnabled() const;
     void SetEnable(bool on);
-    // A new wrapper over the engine's copy, or null.
+    // A new wrapper of the same class over the engine's copy, or null (also
+    // without an engine filter).
     virtual CZEEIFFilter* Clone() const;
-    // The wrapper of the part from the clip-relative offset on (this one
+    // The wrapper of the part from the section-relative offset on (this one
     // keeps the head), or null.
-    virtual CZEEIFFilter* SplitAt(int offset);
+    virtual CZEEIFFilter* CloneAt(int offset);
+
+    // The classes' accessors of the generic ids (0 where a class has none).
+    virtual int ShowFrame(int show) { return (void)show, 0; }
+    virtual int GetLevel() { return 0; }
+    virtual int SetLevel(int value) { return (void)value, 0; }
+    virtual int SetKeyLevel(int key, int value) { return (void)key, (void)value, 0; }
+    virtual int GetKeyLevel(int key) { return (void)key, 0; }
+    virtual int SetAuxValue(int value) { return (void)value, 0; }
+    virtual int GetAuxValue() { return 0; }
+    virtual int IsAnchored() { return 0; }
+    virtual void SetAnchored(int on) { (void)on; }
+    virtual int GetClipOptionFlag() { return 0; }
+
+    // Values by engine id with the key frames under key 10; 0 for a null
+    // list, else 1.
+    virtual int SnapshotValues(CZEValueData* list);
+    virtual void ApplyValueList(CZEValueData* list);
+    // The changes since snapshot (null: the whole state), or null when
+    // nothing changed; the caller owns it. The effect library fills both.
+    virtual CUndoValueData* MakeUndoData(CZEValueData* snapshot)
+    {
+        (void)snapshot;
+        return nullptr;
+    }
+    virtual void ApplyUndoValues(CUndoValueData* record, int side)
+    {
+        (void)record;
+        (void)side;
+    }
+    virtual void SaveXml(CZEProjElement* element) { (void)element; }
+    virtual void LoadXml(CZEProjElement* element) { (void)element; }
+
+    // The engine's key-frame list under key 10 (nothing without keys), and
+    // back from the entries from start on.
+    void SnapshotKeyFrames(CZEValueData* list);
+    void RestoreKeyFrames(CZEValueData* list, int start);
+    // The key frames as a "CRFKFrmArr" child of the effect's element
+    // (nothing without keys), and back: a malformed child changes nothing.
+    void SaveKeyFramesXml(CZEProjElement* element);
+    void LoadKeyFramesXml(CZEProjElement* element);
 
     // Key frames, forwarded to the engine filter. Frames count from the
     // section's in point; GetKeyFramePosition answers the clip's frame (-1
@@ -117,7 +214,36 @@ public:
     // A new record of the key's values (the caller owns it), or null.
     CZEEIFKFValues* CopyKeyFrameValues(int index) const;
 
-private:
+    CVXInterface* GetEngine() const { return m_pEngine; }
+
+#define ZE_EIF_INT_GETTER(id) int GetIntValue##id() const { return ReadIntParam(id); }
+#define ZE_EIF_INT_SETTER(id) int SetIntValue##id(int value) { return Write(id, &value); }
+#define ZE_EIF_FLOAT_SETTER(id) int SetFloatValue##id(float value) { return Write(id, &value); }
+#define ZE_EIF_KEY_INT_GETTER(id) int GetKeyIntValue##id(int position) const { return ReadKeyIntParam(id, position); }
+#define ZE_EIF_KEY_INT_SETTER(id) int SetKeyIntValue##id(int key, int value) { return WriteKey(id, key, &value); }
+#define ZE_EIF_KEY_FLOAT_SETTER(id) int SetKeyFloatValue##id(int key, float value) { return WriteKey(id, key, &value); }
+    ZE_EIF_FILTER_INT_GETTER_IDS(ZE_EIF_INT_GETTER)
+    ZE_EIF_FILTER_INT_SETTER_IDS(ZE_EIF_INT_SETTER)
+    ZE_EIF_FILTER_FLOAT_SETTER_IDS(ZE_EIF_FLOAT_SETTER)
+    ZE_EIF_FILTER_KEY_INT_GETTER_IDS(ZE_EIF_KEY_INT_GETTER)
+    ZE_EIF_FILTER_KEY_INT_SETTER_IDS(ZE_EIF_KEY_INT_SETTER)
+    ZE_EIF_FILTER_KEY_FLOAT_SETTER_IDS(ZE_EIF_KEY_FLOAT_SETTER)
+#undef ZE_EIF_INT_GETTER
+#undef ZE_EIF_INT_SETTER
+#undef ZE_EIF_FLOAT_SETTER
+#undef ZE_EIF_KEY_INT_GETTER
+#undef ZE_EIF_KEY_INT_SETTER
+#undef ZE_EIF_KEY_FLOAT_SETTER
+    // The sepia panel: which 0 writes id 1, any other id 0.
+    int SetSepiaValue(int which, int value) { return Write(which == 0 ? 1 : 0, &value); }
+
+protected:
+    // The accessors' engine calls; 0 without an engine filter.
+    int Write(int id, const void* value);
+    int WriteKey(int id, int key, const void* value);
+    int ReadIntParam(int id) const;
+    int ReadKeyIntParam(int id, int position) const;
+
     CVXIFFilter* m_pFilter; // owned
     int m_nCategory;
     int m_nId;

@@ -2,7 +2,10 @@
 
 #include <tinyxml2.h>
 
+#include "VXGeometry.h"
+#include "VXIFFilter.h"
 #include "VXInterface.h"
+#include "ZEProjElement.h"
 
 #include "ZEBitmap.h"
 #include "ZEClipMgr.h"
@@ -56,7 +59,8 @@ bool CZEFilterData::EnableUpTo(const CZEEIFFilter* filter)
     return found;
 }
 
-int CZEFilterData::LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* track, int clipIndex)
+int CZEFilterData::LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* track, int clipIndex, int sectionIn,
+                           int sectionOut)
 {
     CVXInterface* engine = ZE_GetEngine();
     for (const tinyxml2::XMLElement* child = element ? element->FirstChildElement() : nullptr; child;
@@ -66,6 +70,14 @@ int CZEFilterData::LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* tra
             continue; // unknown type or id
         if (engine && track)
             engine->AttachFilterAt(track, clipIndex, filter->GetFilter());
+        if (CVXIFFilter* engineFilter = filter->GetFilter()) {
+            const ST_SIZE section{sectionIn, sectionOut};
+            engineFilter->SetClipSize(&section);
+        }
+        // The wrappers only read the element.
+        CZEProjElement stored(const_cast<tinyxml2::XMLElement*>(child));
+        filter->LoadXml(&stored);
+        filter->LoadKeyFramesXml(&stored);
         Add(filter);
     }
     return 1;

@@ -25,9 +25,12 @@ public:
     // On up to and with filter, off after it; true when filter was found.
     bool EnableUpTo(const CZEEIFFilter* filter);
     // Reads the filters of a project's clip element (children "CRFilter" by
-    // any name, "Type" 0 colour, 1 video effect, 2 audio; others skipped),
-    // attaches each to the clip in the engine and appends it. Answers 1.
-    int LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* track, int clipIndex);
+    // any name, "Type" 0 colour, 1 video effect, 2 audio; others skipped):
+    // each is attached to the clip, given the clip's section
+    // (first and last frame) and reads its values and key frames; unknown
+    // types and ids are skipped. 1.
+    int LoadXML(const tinyxml2::XMLElement* element, CVXIFObject* track, int clipIndex, int sectionIn = 0,
+                int sectionOut = -1);
 };
 
 class CZETrackData : public CZEItemData {

@@ -8,6 +8,7 @@
 #include "VXLog.h"
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
+#include "ZEEIFWrapperFactory.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
@@ -107,6 +108,9 @@ void ZE_SetUpAppEnv()
     ZE_SetFontFaceCatalogue(g_pZEAppEnv->m_pFontInfo.get());
     g_pZEAppEnv->m_pUndoMgr = std::make_unique<CZEUndoMgr>(100);
     ZE_SetUndoHistory(g_pZEAppEnv->m_pUndoMgr.get());
+    // Every effect, transition and trans-filter the clip manager makes from
+    // here on is the program's own wrapper.
+    ZE_RegisterEIFWrappers();
     g_pZEAppEnv->m_bSetUp = true;
 }
 

@@ -34,7 +34,7 @@ CZETrackFloatTClipItem::CZETrackFloatTClipItem(CZETrackData* record, CVXIFObject
     m_pTransFilters = std::make_unique<SZE_OBJ_HOLDER_PAIR>();
     auto copy = [](const SZE_OBJ_HOLDER* source, SZE_OBJ_HOLDER*& target, int edge) {
         if (source && source->object)
-            ZE_SetObjHolder(target, source->object->Duplicate(), edge, (source->flags & 0x10) != 0);
+            ZE_SetObjHolder(target, source->object->CreateCopy(source->object->m_pEngine), edge, (source->flags & 0x10) != 0);
     };
     copy(transFilters->start, m_pTransFilters->start, 1);
     copy(transFilters->end, m_pTransFilters->end, 2);

@@ -1,0 +1,212 @@
+// Effects on a real clip: key frames saved as "CRFKFrmArr" and read back
+// through the clip's filter list (malformed children restore nothing), and a
+// filter split with its clip.
+#include <memory>
+#include <string>
+
+#include "EffectSuite.h"
+#include "VXIFDKFrameInfo.h"
+#include "VXIFFilter.h"
+#include "VXTextFunc.h"
+#include "ZEClipMgr.h"
+#include "ZEClipTrack.h"
+#include "ZEEngineEvents.h"
+#include "ZETrackData.h"
+#include "ZEValueData.h"
+
+using namespace effecttest;
+
+namespace {
+
+class EffectsOnClips : public Effects {
+protected:
+    void SetUp() override
+    {
+        Effects::SetUp();
+        m_mgr = std::make_unique<CZEClipMgr>(s_plant);
+        // The removed tracks go on their event, as the main frame does.
+        s_frame->onMessage = [this](const plantest::Posted& p) {
+            if (p.message == ui::ZE_ENGINE_EVENT && p.wParam == ZE_ENGINE_EVT_DELETE_TRACKS && m_mgr)
+                m_mgr->DeleteRemovedTracks();
+        };
+        CZEMediaData* video =
+            m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Video().c_str()).GetString(), -1, -1);
+        ASSERT_NE(video, nullptr);
+        ASSERT_NE(m_mgr->AppendTrack(0), nullptr);
+        int index = 0;
+        m_clip = m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, video, 0, index, 0, 99);
+        ASSERT_NE(m_clip, nullptr);
+        m_track = m_mgr->GetClipTrack(0, 0)->m_pTrack;
+    }
+    void TearDown() override
+    {
+        s_plant->ShowProducer(nullptr);
+        if (m_mgr && m_clip)
+            m_mgr->RemoveTrackClip(0, 0, m_clip);
+        m_mgr.reset();
+        s_frame->Take();
+        s_frame->onMessage = nullptr;
+        Effects::TearDown();
+    }
+
+    // Video effect id on the clip with keys at 0, 15 and 30.
+    CZEEIFFilter* KeyedEffect(int id)
+    {
+        CZEEIFFilter* filter = m_mgr->AddClipFilter(m_track, 0, m_clip, 1, id);
+        if (filter)
+            for (int position : {0, 15, 30})
+                filter->AddKeyFrame(position);
+        return filter;
+    }
+    // The clip's filter list read from a "CRFilterArr" of one element.
+    std::unique_ptr<CZEFilterData> Reread(const std::string& filterXml)
+    {
+        tinyxml2::XMLDocument doc;
+        const std::string text = "<CRFilterArr>" + filterXml + "</CRFilterArr>";
+        EXPECT_EQ(doc.Parse(text.c_str()), tinyxml2::XML_SUCCESS) << text;
+        auto list = std::make_unique<CZEFilterData>();
+        list->LoadXML(doc.RootElement(), m_track, 0, 0, 99);
+        return list;
+    }
+
+    std::unique_ptr<CZEClipMgr> m_mgr;
+    CZETrackData* m_clip = nullptr;
+    CVXIFObject* m_track = nullptr;
+};
+
+std::string Saved(CZEEIFFilter& filter)
+{
+    XmlElement element("CRFilter");
+    element.raw->SetAttribute("Type", filter.GetCategory());
+    element.raw->SetAttribute("ID", filter.GetEffectId());
+    filter.SaveXml(element.get());
+    filter.SaveKeyFramesXml(element.get());
+    return element.Text();
+}
+
+} // namespace
+
+TEST_F(EffectsOnClips, KeyFramesSaveAndReadBackThroughTheClipsList)
+{
+    CZEEIFFilter* filter = KeyedEffect(16);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_EQ(filter->GetKeyFrameCount(), 3);
+    const std::string saved = Saved(*filter);
+    EXPECT_NE(saved.find("Value=\"0:15:30\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<CRFKFrmArr"), std::string::npos) << saved;
+
+    std::unique_ptr<CZEFilterData> list = Reread(saved);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetAt(0)->GetEffectId(), 16);
+    EXPECT_EQ(list->GetAt(0)->GetKeyFrameCount(), 3);
+    EXPECT_EQ(Saved(*list->GetAt(0)), saved);
+}
+
+TEST_F(EffectsOnClips, MalformedKeyFramesRestoreNothing)
+{
+    CZEEIFFilter* filter = KeyedEffect(16);
+    ASSERT_NE(filter, nullptr);
+    const std::string saved = Saved(*filter);
+    ASSERT_NE(saved.find("Range=\"0:99\""), std::string::npos) << saved;
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = saved;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    // The first value track one value longer.
+    std::string longerTrack = saved;
+    const size_t track = saved.find("<ValueArr");
+    ASSERT_NE(track, std::string::npos) << saved;
+    longerTrack.insert(saved.find("Value=\"", track) + 7, "1:");
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"no Range", replaced("Range=\"0:99\"", "")},
+        {"an empty Range", replaced("Range=\"0:99\"", "Range=\"5:5\"")},
+        {"Count 3 with two positions", replaced("Value=\"0:15:30\"", "Value=\"0:10\"")},
+        {"Values one more than given", replaced("Values=\"", "Values=\"1")},
+        {"a value track of another length", longerTrack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CZEFilterData> list = Reread(c.text);
+        ASSERT_EQ(list->GetCount(), 1);
+        EXPECT_EQ(list->GetAt(0)->GetKeyFrameCount(), 0) << c.text;
+    }
+    // Numbers past 32 bits saturate: read, never overflowed.
+    std::unique_ptr<CZEFilterData> far = Reread(replaced("Value=\"0:15:30\"", "Value=\"0:15:99999999999\""));
+    ASSERT_EQ(far->GetCount(), 1);
+    EXPECT_LE(far->GetAt(0)->GetKeyFrameCount(), 3);
+}
+
+TEST_F(EffectsOnClips, AFilterSplitsWithItsValuesAndKeys)
+{
+    CZEEIFFilter* filter = KeyedEffect(16);
+    ASSERT_NE(filter, nullptr);
+    filter->AddKeyFrame(60);
+    const int value = 7;
+    filter->GetFilter()->SetValue(100, &value);
+    int set = 0;
+    filter->GetFilter()->GetValue(100, &set);
+    std::unique_ptr<CZEEIFFilter> tail(filter->CloneAt(40));
+    ASSERT_NE(tail, nullptr);
+    EXPECT_TRUE(typeid(*tail) == typeid(*filter));
+    EXPECT_EQ(tail->GetEffectId(), 16);
+    int in = -1, out = -1;
+    filter->GetFilter()->GetSection(&in, &out);
+    EXPECT_EQ(in, 0);
+    EXPECT_EQ(out, 39);
+    tail->GetFilter()->GetSection(&in, &out);
+    EXPECT_EQ(in, 40);
+    EXPECT_EQ(out, 99);
+    int copied = 0;
+    tail->GetFilter()->GetValue(100, &copied);
+    EXPECT_EQ(copied, set);
+    EXPECT_GE(tail->GetKeyFrameCount(), 1);
+    std::unique_ptr<CZEEIFFilter> clone(filter->Clone());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->GetEffectId(), 16);
+}
+
+TEST_F(EffectsOnClips, TypedSettersWriteOneParameter)
+{
+    // A float setter, seen by the next snapshot.
+    std::unique_ptr<CZEEIFFilter> radial(ZE_NewVideoEffectFilter(133, Engine()));
+    ASSERT_NE(radial, nullptr);
+    EXPECT_EQ(radial->SetFloatValue107(0.75f), 1);
+    CZEValueData values;
+    radial->SnapshotValues(&values);
+    ASSERT_NE(values.Find(107), nullptr);
+    EXPECT_FLOAT_EQ(*static_cast<const float*>(values.Find(107)->GetValueAddress()), 0.75f);
+
+    // A key setter changes that key only; without key frames it answers 0.
+    CZEEIFFilter* displace = KeyedEffect(193);
+    ASSERT_NE(displace, nullptr);
+    ASSERT_EQ(displace->GetKeyFrameCount(), 3);
+    float before0 = 0, before2 = 0;
+    displace->GetFilter()->GetKeyFrameValue(103, 0, &before0);
+    displace->GetFilter()->GetKeyFrameValue(103, 30, &before2);
+    const float changed = before0 + 0.5f;
+    EXPECT_EQ(displace->SetKeyFloatValue103(1, changed), 1);
+    float at0 = 0, at15 = 0, at30 = 0;
+    displace->GetFilter()->GetKeyFrameValue(103, 0, &at0);
+    displace->GetFilter()->GetKeyFrameValue(103, 15, &at15);
+    displace->GetFilter()->GetKeyFrameValue(103, 30, &at30);
+    EXPECT_FLOAT_EQ(at0, before0);
+    EXPECT_FLOAT_EQ(at15, changed);
+    EXPECT_FLOAT_EQ(at30, before2);
+    std::unique_ptr<CZEEIFFilter> glow(ZE_NewVideoEffectFilter(172, Engine()));
+    EXPECT_EQ(glow->SetKeyFloatValue103(0, 1.0f), 0);
+
+    // The sepia panel writes id 1 for its first control.
+    std::unique_ptr<CZEEIFFilter> sepia(ZE_NewColorFilter(0, Engine()));
+    sepia->SetSepiaValue(0, 42);
+    int written = 0;
+    sepia->GetFilter()->GetValue(1, &written);
+    EXPECT_EQ(written, 42);
+    EXPECT_EQ(sepia->GetIntValue100(), 0); // an id sepia does not answer reads 0
+}

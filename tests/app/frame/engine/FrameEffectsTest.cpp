@@ -1,0 +1,184 @@
+// The main frame over the real engine puts a video effect, a transition and
+// a trans-filter on a timeline through the calls the contents pages and the
+// effect rows make: each is the program's own wrapper, and the effect and the
+// trans-filter change the picture the player shows.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <chrono>
+#include <vector>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "../FrameScreen.h"
+#include "EngineTestServices.h"
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "VXInterface.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewWnd.h"
+#include "VXMltTest.h"
+#include "VXTextFunc.h"
+#include "ZEAppEnv.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
+#include "ZEEngineEvents.h"
+#include "ZEEIFTransitionClasses.h"
+#include "ZEEIFVEffectClasses.h"
+#include "ZEScale.h"
+#include "ZETrackData.h"
+#include "ZEVisualManager.h"
+#include "ui/Screen.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+// The main frame with its player in reach.
+class PlayerFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    CZEPlayerWnd* Player() const { return m_pPreview; }
+};
+
+class FrameEffects : public vxtest::MltTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        vxtest::RegisterEngineStandIns();
+        ui::testkit::EnsureApp();
+        frametest::UseFullHdScreen();
+        ZE_InstallVisualManager();
+        m_frame = std::make_unique<PlayerFrame>(0);
+        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+        ui::testkit::DrainPosted();
+        m_manager = m_frame->ClipManager();
+        m_plant = ZE_GetClipPlant();
+        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NE(m_frame->Player(), nullptr);
+    }
+    void TearDown() override
+    {
+        // The consumer stops before the effects it draws go; the clips go
+        // with their filters, as the timeline removes them.
+        if (m_plant) {
+            m_plant->GetEngine()->SetPreviewWindow(nullptr, 0, 0);
+            m_plant->ShowProducer(nullptr);
+        }
+        if (m_manager && m_upper)
+            m_manager->RemoveTrackClip(1, 0, m_upper);
+        if (m_manager && m_lower)
+            m_manager->RemoveTrackClip(0, 0, m_lower);
+        ui::testkit::DrainPosted();
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+    }
+
+    // The picture the engine shows for the timeline at position, after a
+    // seek the frame handles as the player's does.
+    QImage Picture(int position)
+    {
+        CZEPreviewWnd* window = m_frame->Player()->GetPreviewWnd();
+        const int before = window->GetPaintedCount();
+        m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
+        const bool shown = vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return window->GetPaintedCount() > before;
+        }, std::chrono::seconds(300));
+        return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
+    }
+
+    PrivateHome m_home;
+    std::unique_ptr<PlayerFrame> m_frame;
+    CZEClipMgr* m_manager = nullptr;
+    CZEClipPlant* m_plant = nullptr;
+    CZETrackData* m_lower = nullptr;
+    CZETrackData* m_upper = nullptr;
+};
+
+// The mean difference of two pictures per channel value.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    double sum = 0;
+    const qsizetype bytes = qsizetype(a.width()) * 4;
+    for (int row = 0; row < a.height(); ++row) {
+        const uchar* p = a.constScanLine(row);
+        const uchar* q = b.constScanLine(row);
+        for (qsizetype i = 0; i < bytes; ++i)
+            sum += std::abs(int(p[i]) - int(q[i]));
+    }
+    return sum / double(bytes * a.height());
+}
+
+} // namespace
+
+TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
+{
+    const int size[2] = {160, 90}; // small pictures: the software rasteriser is slow
+    m_manager->ChangeProfile(size, 25, false);
+    const std::string video = vxtest::Media::Make(
+        "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v", "libx264",
+                            "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+    ASSERT_NE(media, nullptr);
+    ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+    int clipIndex = 0;
+    CZETrackData* clip = m_lower = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clipIndex, 0, 49);
+    ASSERT_NE(clip, nullptr);
+    CZEClipTrack* track = m_manager->GetClipTrack(0, 0);
+    ASSERT_NE(track, nullptr);
+    const int start = 0;
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+    const QImage own = Picture(10);
+    ASSERT_FALSE(own.isNull());
+
+    // The effect rows' call: video effect 47, a colour lookup table.
+    CZEEIFFilter* effect = m_manager->AddClipFilter(track->m_pTrack, clipIndex, clip, 1, 47);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(typeid(*effect) == typeid(CZEEIFVEFColorLookupTable));
+    EXPECT_EQ(effect->GetEffectId(), 47);
+    const QImage withEffect = Picture(10);
+    EXPECT_GT(MeanDifference(withEffect, own), 1.0) << "the effect shows";
+
+    // The contents pages' trans-filter 57 over the clip's start.
+    int index = -1;
+    CZEEIFTransFilter* transFilter = track->AddTransFilter(0, 30, false, 57, index);
+    ASSERT_NE(transFilter, nullptr);
+    EXPECT_TRUE(typeid(*transFilter) == typeid(CZEEIFVETFilterBlindCollect01));
+    EXPECT_EQ(transFilter->GetId(), 57);
+    const QImage withTransFilter = Picture(10);
+    EXPECT_GT(MeanDifference(withTransFilter, withEffect), 1.0) << "the trans-filter shows";
+
+    // Transition 66 (a blend mode) between a second track's clip (the same
+    // video from frame 10 on) and this one.
+    ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+    int upperIndex = 0;
+    m_upper = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 1, media, 0, upperIndex, 10, 59);
+    ASSERT_NE(m_upper, nullptr);
+    CZEClipTrack* upper = m_manager->GetClipTrack(0, 1);
+    ASSERT_NE(upper, nullptr);
+    index = -1;
+    CZEEIFTransition* transition = upper->AddTransition(1, false, 66, index, 0, 40);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_TRUE(typeid(*transition) == typeid(CZEEIFVETBlendPhotoshop));
+    EXPECT_EQ(transition->GetId(), 66);
+    EXPECT_EQ(transition->GetNameTextId(), 6207);
+    EXPECT_EQ(transition->GetImageId(), 1619);
+    int in = -1, out = -1;
+    transition->GetSection(in, out);
+    EXPECT_EQ(in, 0);
+    EXPECT_EQ(out, 39);
+}
