@@ -3,7 +3,8 @@
 // 1 video, 2 audio, 3 transition, 4 trans-filter) and the loaded project's
 // version, bytes 1-2 the id (little-endian, signed); the rest is the effect's
 // element, read into a wrapper (values and key frames), saved again,
-// snapshotted and undone.
+// snapshotted and undone, and the same bytes as UTF-16 a stored text unit's
+// value text.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "UndoValueData.h"
 #include "ZEClipPlant.h"
 #include "ZEEIFWrapperFactory.h"
+#include "ZEEIFTextUnitValues.h"
 #include "ZEEIFWrappers.h"
 #include "ZEProjDoc.h"
 #include "ZEProjElement.h"
@@ -89,6 +91,12 @@ inline void RunEffectXml(const uint8_t* data, size_t size, CVXInterface* engine)
         }
     }
     ZE_ResetLoadedProjectVersion();
+
+    std::u16string values((size - 3) / 2, u'\0');
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = char16_t(data[3 + 2 * i] | data[4 + 2 * i] << 8);
+    CZEValueData list;
+    ZE_ParseTextUnitValues(values.c_str(), &list);
 }
 
 } // namespace vx::fuzz
