@@ -7,6 +7,7 @@
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEFrameCommands.h"
+#include "ZETrackDockWnd.h"
 #include "ZEUndoRun.h"
 #include "ui/Messages.h"
 #include "ui/MessageLoop.h"
@@ -48,6 +49,27 @@ bool PlayerClipEdge(CZEPaneShortcuts& panes, int id)
     return plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && PlayerButton(panes, id);
 }
 
+// Shift+M: the bookmark button's command (the frame has checked for an
+// open edit).
+bool DockBookmark(CZEPaneShortcuts& panes)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    dock->ToggleBookmarkAtCursor();
+    return true;
+}
+
+// Shift+Left (previous) and Shift+Right.
+bool DockGoToBookmark(CZEPaneShortcuts& panes, bool previous)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    dock->GoToBookmark(previous);
+    return true;
+}
+
 // The frame has checked the undo and redo bits of these rows already.
 constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
@@ -60,6 +82,9 @@ constexpr PaneRow kRows[] = {
     {37, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
     {38, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, false); }},
     {41, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
+    {52, [](CZEPaneShortcuts& p) { return DockBookmark(p); }},
+    {53, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, true); }},
+    {54, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, false); }},
 };
 
 } // namespace
