@@ -16,6 +16,9 @@ enum EZE_TRACKDOC_UNDO : int {
     ZE_TRACKDOC_DELETE_BMARK = 2,
     ZE_TRACKDOC_MOVE_BMARK = 3,
     ZE_TRACKDOC_DELETE_ALL_BMARK = 4,
+    ZE_TRACKDOC_ACTIVE_PART = 5,
+    ZE_TRACKDOC_DEACTIVE_PART = 6,
+    ZE_TRACKDOC_CHANGE_PART = 7,
 };
 
 // One bookmark at a list index (the copy owned).
@@ -73,6 +76,27 @@ public:
     int GetKind() const override { return ZE_TRACKDOC_DELETE_ALL_BMARK; }
 
     std::vector<CZEUndoBMarkData> m_marks;
+};
+
+// A part range (start, end exclusive; -1 and -1 for none).
+struct CZEUndoPartRange {
+    int m_nStart = -1;
+    int m_nEnd = -1;
+};
+
+// The range a step activated, the one it deactivated, or the range before
+// and after a change.
+class CZEUndoTrackPartRange : public CZEUndoObject {
+public:
+    CZEUndoTrackPartRange(int kind, CZEUndoPartRange before, CZEUndoPartRange after)
+        : m_nKind(kind), m_before(before), m_after(after)
+    {
+    }
+    int GetKind() const override { return m_nKind; }
+
+    int m_nKind;
+    CZEUndoPartRange m_before;
+    CZEUndoPartRange m_after;
 };
 
 class CZEUndoTrackDocCmd : public CZEUndoCmd {

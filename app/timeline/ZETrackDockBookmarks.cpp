@@ -226,7 +226,9 @@ int CZETrackDockWnd::ReplayTrackDocCmd(CZEUndoCmd* command, bool redo)
 {
     CZEUndoObject* object = command ? command->GetObject() : nullptr;
     CZEBMarkList* list = GetBookmarkList();
-    if (!object || !list)
+    if (!object)
+        return 0;
+    if (!list && object->GetKind() <= ZE_TRACKDOC_DELETE_ALL_BMARK)
         return 0;
     switch (object->GetKind()) {
     case ZE_TRACKDOC_INSERT_BMARK:
@@ -277,6 +279,9 @@ int CZETrackDockWnd::ReplayTrackDocCmd(CZEUndoCmd* command, bool redo)
             RestoreBookmark(it->m_nIndex, *it->m_pMark);
         return 1;
     }
+    case ZE_TRACKDOC_ACTIVE_PART:
+    case ZE_TRACKDOC_DEACTIVE_PART:
+    case ZE_TRACKDOC_CHANGE_PART: return ReplayPartRange(*static_cast<CZEUndoTrackPartRange*>(object), redo);
     default: return 0;
     }
 }

@@ -23,6 +23,7 @@
 class CZEBMarkList;
 class CZEBookmarkData;
 class CZEClipMgr;
+class CZEUndoTrackPartRange;
 class CZETrackCtrlBar;
 class CZETrackHeader;
 class CZETrackHeaderWnd;
@@ -116,6 +117,23 @@ public:
     void GoToBookmark(bool previous);
     CZEBMarkList* GetBookmarkList() const;
 
+    // --- Part range (each change one undo step) ---
+    // A range from the cursor forward (to the play length) or backward (to
+    // the start); 1 when one was shown.
+    int ActivatePartRange(int forward);
+    int ActivateWholePartRange();
+    void DeactivatePartRange();
+    // The active range's start (forward) or end moved to the cursor; 1 when
+    // it changed.
+    int ChangePartRange(int forward);
+    // The active range over the whole timeline; 1 when one was active.
+    int ResetPartRangeToWhole();
+    // The played length of the timeline (0: nothing to play).
+    int GetPlayLength() const;
+    // The range for cursor frame c over play length L from the active one
+    // (start -1: none); false when none results.
+    static bool ComputePartRange(int start, int end, int c, int L, bool forward, int& newStart, int& newEnd);
+
     // --- CZETimelineSeam ---
     int GetCursor() const override;
     void SetPlayCursorPos(int position) override { SetPlayCursorPos(position, false); }
@@ -166,6 +184,7 @@ private:
     // goes out.
     int RestoreBookmark(int index, const CZEBookmarkData& copy);
     void RemoveBookmarkAt(int index);
+    int ReplayPartRange(const CZEUndoTrackPartRange& record, bool redo);
 
     CZEClipMgr* m_pManager;
     std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;
