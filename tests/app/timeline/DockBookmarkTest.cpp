@@ -162,6 +162,23 @@ TEST_F(DockBookmarks, RefusedChangesRecordNothing)
     EXPECT_EQ(m_history.GetDoneCount(), done);
 }
 
+// A new project's reset empties the markers and the pool without an undo
+// step; an index outside the list deletes nothing.
+TEST_F(DockBookmarks, TheResetEmptiesBothWithoutUndo)
+{
+    for (int frame : {10, 20})
+        ASSERT_EQ(AddAt(frame), 1);
+    const int done = m_history.GetDoneCount();
+    for (int index : {-1, 2})
+        m_dock->DeleteBookmark(index);
+    EXPECT_EQ(Frames(), (std::vector<int>{10, 20}));
+    m_dock->ResetTimeline();
+    EXPECT_EQ(List().GetCount(), 0);
+    EXPECT_EQ(Pool().GetCount(), 0);
+    EXPECT_EQ(m_history.GetDoneCount(), done);
+    EXPECT_EQ(m_dock->ClearBookmarks(), 0);
+}
+
 // Previous stops at the first bookmark, next before the ruler's maximum;
 // the one reached is selected and the cursor stands on it.
 TEST_F(DockBookmarks, GoToStepsBetweenNeighboursWithinTheRuler)
