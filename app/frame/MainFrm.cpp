@@ -222,6 +222,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     m_pContents = static_cast<CZEPanePlaceholder*>(m_panes[0].get());
     m_pPreview = static_cast<CZEPlayerWnd*>(m_panes[1].get());
     m_pDock = m_pDockPane.get();
+    m_pPaneShortcuts->SetDock(m_pDock);
     // The clip manager moves the panes as the engine shows frames.
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(m_pDock, dynamic_cast<CZEContentsPlaceholder*>(m_pContents), m_pPreview);
@@ -339,6 +340,8 @@ void CMainFrame::ReleaseAll()
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)
         pane.reset();
+    if (m_pPaneShortcuts)
+        m_pPaneShortcuts->SetDock(nullptr);
     m_pDockPane.reset();
     m_pPreview = nullptr;
     m_pContents = nullptr;

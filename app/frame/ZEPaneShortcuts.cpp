@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEFrameCommands.h"
+#include "ZETrackDockWnd.h"
 #include "ZEUndoRun.h"
 #include "ui/Messages.h"
 #include "ui/MessageLoop.h"
@@ -48,6 +51,52 @@ bool PlayerClipEdge(CZEPaneShortcuts& panes, int id)
     return plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && PlayerButton(panes, id);
 }
 
+// Shift+M: the bookmark button's command (the frame has checked for an
+// open edit).
+bool DockBookmark(CZEPaneShortcuts& panes)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    dock->ToggleBookmarkAtCursor();
+    return true;
+}
+
+// Shift+Left (previous) and Shift+Right.
+bool DockGoToBookmark(CZEPaneShortcuts& panes, bool previous)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    dock->GoToBookmark(previous);
+    return true;
+}
+
+// Esc and Shift+D: the part range closes.
+bool DockDeactivateRange(CZEPaneShortcuts& panes)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    dock->DeactivatePartRange();
+    return true;
+}
+
+// S (start, forward) and F: the active range's edge to the cursor, else a
+// range from the cursor that way.
+bool DockPartRange(CZEPaneShortcuts& panes, int forward)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    const CZEAppState* state = ZE_GetAppState();
+    if (state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x800))
+        dock->ChangePartRange(forward);
+    else
+        dock->ActivatePartRange(forward);
+    return true;
+}
+
 // The frame has checked the undo and redo bits of these rows already.
 constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
@@ -60,6 +109,13 @@ constexpr PaneRow kRows[] = {
     {37, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
     {38, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, false); }},
     {41, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
+    {52, [](CZEPaneShortcuts& p) { return DockBookmark(p); }},
+    {53, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, true); }},
+    {54, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, false); }},
+    {57, [](CZEPaneShortcuts& p) { return DockDeactivateRange(p); }},
+    {58, [](CZEPaneShortcuts& p) { return DockPartRange(p, 1); }},
+    {59, [](CZEPaneShortcuts& p) { return DockPartRange(p, 0); }},
+    {61, [](CZEPaneShortcuts& p) { return DockDeactivateRange(p); }},
 };
 
 } // namespace

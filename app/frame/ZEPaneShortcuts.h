@@ -10,6 +10,7 @@
 #include "ui/UiTypes.h"
 
 class CZEPlayerCtrlPanel;
+class CZETrackDockWnd;
 
 class CZEPaneShortcuts final : public CZEShortcutPanes {
 public:
@@ -25,8 +26,12 @@ public:
     // panel lives.
     void SetPlayer(CZEPlayerCtrlPanel* panel) { m_pPlayer = panel; }
     CZEPlayerCtrlPanel* GetPlayer() const { return m_pPlayer; }
+    // The timeline dock (null: none), set while it lives.
+    void SetDock(CZETrackDockWnd* dock) { m_pDock = dock; }
+    CZETrackDockWnd* GetDock() const { return m_pDock; }
 
 private:
     ui::HWND m_hFrame;
     CZEPlayerCtrlPanel* m_pPlayer = nullptr;
+    CZETrackDockWnd* m_pDock = nullptr;
 };

@@ -283,7 +283,22 @@ void CZETrackCtrlBar::OnCommand(ui::UINT id)
     case ZE_TRACKBAR_INSERT: ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_ADD_SELECTED_MEDIA, 1); return;
     case ZE_TRACKBAR_OVERWRITE: ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_ADD_SELECTED_MEDIA, 2); return;
     case ZE_TRACKBAR_EXPORT: ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EXPORT); return;
-    default: return; // the selection, bookmark and part-range operations join with their work
+    case ZE_TRACKBAR_PART_FORWARD:
+    case ZE_TRACKBAR_PART_BACKWARD:
+        if (m_pOwner) {
+            const int forward = id == ZE_TRACKBAR_PART_FORWARD ? 1 : 0;
+            // 0x800: a part range is active.
+            if (Word(ZE_WORD_EDIT_CMD) & 0x800)
+                m_pOwner->ChangePartRange(forward);
+            else
+                m_pOwner->ActivatePartRange(forward);
+        }
+        return;
+    case ZE_TRACKBAR_BOOKMARK:
+        if (m_pOwner)
+            m_pOwner->ToggleBookmarkAtCursor();
+        return;
+    default: return; // the selection operations join with their work
     }
 }
 

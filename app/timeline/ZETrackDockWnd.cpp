@@ -172,6 +172,7 @@ void CZETrackDockWnd::ResetTimeline()
         return;
     m_pTracks->ClearAllRows();
     m_pHeaders->Clear();
+    ClearBookmarks();
     m_nVScroll = 0;
     m_nHScroll = 0;
     if (m_pCtrlBar) {

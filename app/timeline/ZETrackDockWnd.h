@@ -20,7 +20,10 @@
 #include "ZEScrollWnd.h"
 #include "ZEWnd.h"
 
+class CZEBMarkList;
+class CZEBookmarkData;
 class CZEClipMgr;
+class CZEUndoTrackPartRange;
 class CZETrackCtrlBar;
 class CZETrackHeader;
 class CZETrackHeaderWnd;
@@ -93,6 +96,44 @@ public:
     void ApplyZoom(float zoom);
     void RefreshCursorSelection();
 
+    // --- Bookmarks (each change one undo step inside an edit batch) ---
+    // A bookmark at frame, its marker at x; 1 when added.
+    int InsertBookmark(int x, int frame);
+    int AddBookmarkAtCursor();
+    void DeleteBookmark(int index);
+    void DeleteSelectedBookmark();
+    void DeleteAllBookmarks();
+    // Empties the markers and the pool without undo; 1 when there were any.
+    int ClearBookmarks();
+    // The marker dialog for the selected bookmark; 0 without one.
+    int EditSelectedBookmark();
+    // Edits the bookmark at the cursor or adds one there, and shows the
+    // timeline at the cursor.
+    void ToggleBookmarkAtCursor();
+    // The selected bookmark to frame (a bookmark there is replaced); 1 when
+    // it moved.
+    int MoveBookmark(int frame);
+    // The cursor to the nearest bookmark before (previous) or after it.
+    void GoToBookmark(bool previous);
+    CZEBMarkList* GetBookmarkList() const;
+
+    // --- Part range (each change one undo step) ---
+    // A range from the cursor forward (to the play length) or backward (to
+    // the start); 1 when one was shown.
+    int ActivatePartRange(int forward);
+    int ActivateWholePartRange();
+    void DeactivatePartRange();
+    // The active range's start (forward) or end moved to the cursor; 1 when
+    // it changed.
+    int ChangePartRange(int forward);
+    // The active range over the whole timeline; 1 when one was active.
+    int ResetPartRangeToWhole();
+    // The played length of the timeline (0: nothing to play).
+    int GetPlayLength() const;
+    // The range for cursor frame c over play length L from the active one
+    // (start -1: none); false when none results.
+    static bool ComputePartRange(int start, int end, int c, int L, bool forward, int& newStart, int& newEnd);
+
     // --- CZETimelineSeam ---
     int GetCursor() const override;
     void SetPlayCursorPos(int position) override { SetPlayCursorPos(position, false); }
@@ -107,6 +148,8 @@ public:
     bool HasRow(int trackKind, int row) const override;
     bool IsRowLocked(int trackKind, int row) const override;
     void RecalcHeaderLayout() override;
+    int UndoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, false); }
+    int RedoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, true); }
 
     // --- CZEMouseCmdListener: a press over either scroll bar keeps the next
     // cursor move from scrolling the view under the pointer ---
@@ -136,6 +179,12 @@ private:
     // The bars' range, page and position from the ruler and the rows.
     void SyncHBar();
     void SyncVBar();
+    int ReplayTrackDocCmd(CZEUndoCmd* command, bool redo);
+    // Pool and list at index: the copy's clone goes in, or the bookmark there
+    // goes out.
+    int RestoreBookmark(int index, const CZEBookmarkData& copy);
+    void RemoveBookmarkAt(int index);
+    int ReplayPartRange(const CZEUndoTrackPartRange& record, bool redo);
 
     CZEClipMgr* m_pManager;
     std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;

@@ -312,6 +312,32 @@ void CZETrackRulerWnd::OnSize(int cx, int cy)
 
 // ---- painting ----
 
+int CZETrackRulerWnd::GetMarkerWidth() const { return ZE_ScaleInt(9); }
+
+// Each marker in the bottom band in its bookmark's colour, the selected one
+// framed in white; the x follows the current scale.
+void CZETrackRulerWnd::DrawMarkers(gdi::Dc* dc, const ui::RECT& client)
+{
+    const int width = GetMarkerWidth();
+    const int top = client.bottom - ZE_ScaleInt(8);
+    for (int i = 0; i < m_marks.GetCount(); ++i) {
+        CZEBMarkItem* item = m_marks.GetMarker(i);
+        if (!item || !item->m_pData)
+            continue;
+        item->m_nX = MarkerX(item->m_pData->m_nStart);
+        item->m_nMarkerWidth = width;
+        const int left = item->GetLeft() - m_nScrollPos;
+        if (left + width < client.left || left > client.right)
+            continue;
+        const ui::RECT marker{left, top, left + width, client.bottom};
+        const bool selected = (item->m_nFlags & CQFListItem::FLAG_SELECTED) != 0;
+        if (selected)
+            dc->FillSolidRect(marker, 0xFFFFFF);
+        const ui::RECT inner = selected ? ui::RECT{left + 1, top + 1, left + width - 1, client.bottom - 1} : marker;
+        dc->FillSolidRect(inner, item->m_pData->m_nColor & 0xFFFFFF);
+    }
+}
+
 void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
 {
     if (m_nLength == 0 || m_fMinorSpacing <= 0)
@@ -404,6 +430,7 @@ void CZETrackRulerWnd::Paint()
                 ZE_FillRectGdiplus(memory.GetDC(), band, 0xFFFFFF, 38);
             }
             DrawTicks(memory.GetDC(), client);
+            DrawMarkers(memory.GetDC(), client);
         }
     }
     ui::EndPaint(m_hWnd, &ps);

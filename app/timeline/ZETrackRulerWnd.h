@@ -12,7 +12,10 @@
 
 #include <cstdint>
 
+#include <memory>
+
 #include "QFListWnd.h"
+#include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
 
 class CZETrackDockWnd;
@@ -90,6 +93,12 @@ public:
     int GetMaxPixel() const { return m_nMaxPixel; }
     int GetLeftBound() const { return m_nLeftBound; }
 
+    // The bookmark markers (the dock keeps them in step with the pool).
+    CZEBMarkList& GetBookmarks() { return m_marks; }
+    // The markers' width and x of a frame (before scrolling).
+    int GetMarkerWidth() const;
+    int MarkerX(int frame) { return FrameToContentPixel(frame, 1, 0); }
+
     uint8_t m_nRulerFlags = 0;
     int m_nNotifyValue = 0;
     int m_nZoomAnchor = -1;
@@ -103,11 +112,13 @@ private:
     void OnSize(int cx, int cy);
     void Paint();
     void DrawTicks(gdi::Dc* dc, const ui::RECT& client);
+    void DrawMarkers(gdi::Dc* dc, const ui::RECT& client);
     void TrackMouse(ui::POINT point, bool fromButtonDown);
     bool EditBlocksMouse() const;
     void PostScrollToParent(int code);
 
     CZETrackDockWnd* m_pDock;
+    CZEBMarkList m_marks{this};
     float m_fPixelsPerFrame = 0;
     int m_nTotalWidth = 0;
     int m_nScrollPos = 0;

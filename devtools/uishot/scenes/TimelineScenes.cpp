@@ -26,6 +26,8 @@
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZETrackData.h"
+#include "ZEBMarkList.h"
+#include "ZEBookmarkData.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -221,6 +223,18 @@ public:
         }
         rows->ActivateRow(rows->GetTrackRow(0, 1), true);
         rows->RecalcAllRows();
+        // Bookmarks on the ruler: the default light green, a red one and a
+        // blue one (selected, framed).
+        const struct {
+            int frame;
+            uint32_t color;
+        } marks[] = {{30, CZEBookmarkData::kDefaultColor}, {120, 0x3C3CE8}, {200, 0xE8903C}};
+        for (const auto& m : marks) {
+            dock->SetPlayCursorPos(m.frame, true);
+            if (dock->AddBookmarkAtCursor())
+                if (CZEBMarkList* list = dock->GetBookmarkList())
+                    list->GetData(list->GetSelectedIndex())->m_nColor = m.color;
+        }
         dock->SetPlayCursorPos(60, true);
         dock->SetHScrollPos(0, true);
         return true;
