@@ -90,6 +90,9 @@ std::vector<int> UsedIds()
     for (int id : {6123, 6124, 6125, 6126, 6127, 6128, 6129, 6130, 6131, 6138, 6804, 6805, 6865, 6955, 7491, 7653,
                    7904, 7905})
         ids.push_back(id);
+    // The project size and rate dialog and the new-project form.
+    for (int id : {6000, 6001, 6093, 6096, 6099, 6108, 6151, 6157, 6165, 6681, 6770, 6808, 6923, 6933, 7114, 7608})
+        ids.push_back(id);
     return ids;
 }
 
