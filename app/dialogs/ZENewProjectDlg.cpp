@@ -3,6 +3,7 @@
 #include "ZEFileDialogs.h"
 #include "ZEFileNameChars.h"
 #include "ZEFileUtil.h"
+#include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
 #include "ZEScale.h"
@@ -50,7 +51,8 @@ bool CZENewProjectDlg::CreateControls()
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
     auto label = [&](CZEStatic& control, int id, int textId) {
         const CVXWString text = ZE_GetResText(textId);
-        return control.Create(text.GetString() ? text.GetString() : u"", child, none, this, ui::UINT(id)) != 0;
+        return control.Create(text.GetString() ? text.GetString() : u"", child | ui::SS_CENTERIMAGE, none, this,
+                              ui::UINT(id)) != 0;
     };
     return label(m_lblHeader, ID_HEADER, 6770) && label(m_lblName, ID_NAME_LABEL, 6165) &&
            label(m_lblFolder, ID_FOLDER_LABEL, 6681) &&
@@ -64,7 +66,7 @@ ui::BOOL CZENewProjectDlg::OnInitDialog()
     ZE_SetScaledWindowSize(this, 618, 450);
     const CVXWString title = ZE_GetResText(6108);
     SetWindowText(title.GetString() ? title.GetString() : u"");
-    if (gdi::HFONT bold = ZE_GetUIFont(8, 1))
+    if (gdi::HFONT bold = ZE_HomeFont(8, true))
         m_lblHeader.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
     m_editName.SetLimitText(kNameLimit);
     ui::RECT client{};
@@ -103,6 +105,9 @@ void CZENewProjectDlg::LoadProfile()
 void CZENewProjectDlg::DoDataExchange(ui::kit::DataExchange* dx)
 {
     CZEProjectSetDlg::DoDataExchange(dx);
+    // The dialog base exchanges once before the edits are made.
+    if (!m_editName.GetSafeHwnd() || !m_editFolder.GetSafeHwnd())
+        return;
     ui::kit::DDX_Text(dx, ID_NAME, m_strName);
     std::u16string folder = m_strFolder.GetString() ? m_strFolder.GetString() : u"";
     ui::kit::DDX_Text(dx, ID_FOLDER, folder);

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "ZEClipPlant.h"
+#include "ZEHomeLook.h"
 #include "ZEProjectContent.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -133,11 +134,12 @@ bool CZEProjectSetDlg::CreateControls()
     const ui::RECT none{};
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
     auto label = [&](CZEStatic& control, int id, const CVXWString& text) {
-        return control.Create(text.GetString() ? text.GetString() : u"", child, none, this, ui::UINT(id)) != 0;
+        return control.Create(text.GetString() ? text.GetString() : u"", child | ui::SS_CENTERIMAGE, none, this,
+                              ui::UINT(id)) != 0;
     };
     bool ok = label(m_lblAspect, ID_ASPECT_LABEL, ZE_GetResText(6096)) &&
               label(m_lblResolution, ID_RES_LABEL, ZE_GetResText(6157)) &&
-              label(m_lblTimes, ID_TIMES, CVXWString(u"X")) && label(m_lblRate, ID_RATE_LABEL, ZE_GetResText(6093)) &&
+              label(m_lblTimes, ID_TIMES, CVXWString(u"X")) && (m_lblTimes.ModifyStyle(0, ui::SS_CENTER), true) && label(m_lblRate, ID_RATE_LABEL, ZE_GetResText(6093)) &&
               label(m_separator, ID_SEPARATOR, CVXWString());
     for (auto [combo, id] : {std::pair{&m_cmbAspect, int(ID_ASPECT)}, std::pair{&m_cmbResolution, int(ID_RESOLUTION)},
                              std::pair{&m_cmbRate, int(ID_RATE)}})
@@ -193,7 +195,7 @@ void CZEProjectSetDlg::InitControls()
 void CZEProjectSetDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     CZEDialog::OnAfterInit(wParam, lParam);
-    if (gdi::HFONT font = ZE_GetUIFont(9, 1))
+    if (gdi::HFONT font = ZE_HomeFont(9, true))
         for (ui::Wnd* button : {static_cast<ui::Wnd*>(&m_btnOK), static_cast<ui::Wnd*>(&m_btnCancel)})
             if (button->GetSafeHwnd())
                 button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 1);

@@ -117,6 +117,8 @@ public:
     // after the save question, saved at once under a free name in the project
     // folder, leaving the home screen.
     void NewProjectFlow();
+    // The project settings: the size and rate dialog, applied after OK.
+    void ProjectSettingsFlow();
     // The player's control panel after a preview switch (frame command 4)
     // and its section handles by preview mode (frame command 5).
     void RefreshPlayer();

@@ -79,6 +79,7 @@ void CMainFrame::OnMenuCommand(int sub)
     switch (sub) {
     case ZE_MENU_CMD_NEW_PROJECT: NewProjectFlow(); break;
     case ZE_MENU_CMD_OPEN_PROJECT: OpenProjectFromDialog(); break;
+    case ZE_MENU_CMD_PROJECT_SETTINGS: ProjectSettingsFlow(); break;
     case ZE_MENU_CMD_SAVE:
         if (ConfirmEndEdit())
             SaveCurrentProject();
@@ -255,6 +256,26 @@ void CMainFrame::NewProjectFlow()
     if (SaveProject(path.GetString()))
         documents->Projects().AddRecentProject(path.GetString());
     PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+}
+
+void CMainFrame::ProjectSettingsFlow()
+{
+    CZEProjectContent* content = ZE_GetProjectContent();
+    if (!content)
+        return;
+    CZEProjectSetDlg dialog(this);
+    if (dialog.DoModal() != 1)
+        return;
+    int width = -1, height = -1;
+    double fps = 0;
+    content->GetProfile(width, height, fps);
+    // A new size refits the preview: the window is covered while it does.
+    const bool resized = width != dialog.m_nWidth || height != dialog.m_nHeight;
+    if (resized)
+        ShowDimLayer(true, nullptr, false);
+    content->ChangeProfile(dialog.m_nWidth, dialog.m_nHeight, ZE_ParseFrameRateText(dialog.m_strFrameRate));
+    if (resized)
+        ShowDimLayer(false, nullptr, false);
 }
 
 void CMainFrame::OpenRecoveryProject()

@@ -255,4 +255,42 @@ TEST_F(FrameSettings, ANewProjectTakesTheFormsSizeAndRateAndReopensSo)
     EXPECT_EQ(profile(), "1280x720@" + std::to_string(25.0));
 }
 
+// Project settings: OK gives the engine the chosen size and rate (29.97 as
+// 30000/1001); Cancel changes nothing.
+TEST_F(FrameSettings, TheProjectSettingsChangeTheProfileOnlyOnOK)
+{
+    m_frame = std::make_unique<CMainFrame>(0);
+    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+    ui::testkit::DrainPosted();
+    CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
+    ASSERT_NE(engine, nullptr);
+    auto profile = [engine] {
+        ST_SIZE size{};
+        engine->GetProjectSize(&size);
+        return std::to_string(size.width) + "x" + std::to_string(size.height) + "@" +
+               std::to_string(engine->GetFPS());
+    };
+    const int start[2] = {1920, 1080};
+    m_frame->ClipManager()->ChangeProfile(start, 25.0, false);
+    for (const int button : {2, 1}) {
+        bool shown = false;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
+            shown = true;
+            auto pick = [dialog](int id, int item) {
+                ui::SendMessage(ui::GetDlgItem(dialog, id), ui::kit::CB_SETCURSEL, ui::WPARAM(item), 0);
+                ui::SendMessage(dialog, ui::WM_COMMAND, (ui::kit::CBN_SELCHANGE << 16) | ui::WPARAM(id), 0);
+            };
+            pick(CZEProjectSetDlg::ID_ASPECT, 4);     // 9:16, its 1080 x 1920
+            pick(CZEProjectSetDlg::ID_RESOLUTION, 1); // 720 x 1280
+            pick(CZEProjectSetDlg::ID_RATE, 3);       // 29.97 fps
+            ui::SendMessage(dialog, ui::WM_COMMAND, ui::WPARAM(button), 0);
+        });
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_PROJECT_SETTINGS);
+        ui::testkit::DrainPosted();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(profile(), button == 1 ? "720x1280@" + std::to_string(30000.0 / 1001.0)
+                                         : "1920x1080@" + std::to_string(25.0));
+    }
+}
+
 } // namespace
