@@ -91,7 +91,8 @@ std::vector<int> UsedIds()
                    7904, 7905})
         ids.push_back(id);
     // The project size and rate dialog and the new-project form.
-    for (int id : {6000, 6001, 6093, 6096, 6099, 6108, 6151, 6157, 6165, 6681, 6770, 6808, 6923, 6933, 7114, 7608})
+    // (6000, 6001, 6099, 6108, 6165 and 6808 are listed above.)
+    for (int id : {6093, 6096, 6151, 6157, 6681, 6770, 6923, 6933, 7114, 7608})
         ids.push_back(id);
     return ids;
 }
