@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kMinSide = 64, kMaxSide = 4096;
 constexpr int kCustomText = 6151;
+constexpr int kOfferedWidth = 1920, kOfferedHeight = 1080;
 
 struct SZE_RESOLUTION {
     int width, height;
@@ -207,7 +208,13 @@ void CZEProjectSetDlg::LoadProfile()
     double fps = 0;
     if (CZEProjectContent* content = ZE_GetProjectContent())
         content->GetProfile(width, height, fps);
-    if (width >= 0 && height >= 0) {
+    // An engine that was never given a size answers 0 × 0: a first project
+    // is offered at Full HD rather than at the boxes' 64 × 64 floor.
+    if (width <= 0 || height <= 0) {
+        width = kOfferedWidth;
+        height = kOfferedHeight;
+    }
+    {
         SelectBySize(width, height);
         SetBoxes(width, height);
     }

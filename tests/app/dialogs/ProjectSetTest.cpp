@@ -88,6 +88,8 @@ TEST_F(ProjectSet, AProfileOpensOnItsAspectResolutionAndRate)
         {720, 480, 24000.0 / 1001.0, 5, 1, 0, u"4 : 3", u"23.97", false},
         {1000, 700, 60, ZE_ASPECT_CUSTOM, 0, 7, u"10 : 7", u"60.00", true},
         {1280, 720, 48, 0, 1, 4, u"16 : 9", u"30.00", false},
+        // An engine never given a size: Full HD offered.
+        {0, 0, 25, 0, 2, 2, u"16 : 9", u"25.00", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.fps);
@@ -101,8 +103,8 @@ TEST_F(ProjectSet, AProfileOpensOnItsAspectResolutionAndRate)
             EXPECT_EQ(dialog.m_cmbRate.GetCurSel(), c.rate);
             EXPECT_EQ(Text(dialog.m_chkLock), c.lock);
             EXPECT_EQ(std::u16string(dialog.m_strFrameRate.GetString()), c.rateText);
-            EXPECT_EQ(dialog.m_numWidth.m_nValue, c.width);
-            EXPECT_EQ(dialog.m_numHeight.m_nValue, c.height);
+            EXPECT_EQ(dialog.m_numWidth.m_nValue, c.width ? c.width : 1920);
+            EXPECT_EQ(dialog.m_numHeight.m_nValue, c.height ? c.height : 1080);
             EXPECT_EQ(bool(ui::IsWindowEnabled(dialog.m_numWidth.GetSafeHwnd())), c.boxesEnabled);
             EXPECT_EQ(bool(ui::IsWindowEnabled(dialog.m_cmbResolution.GetSafeHwnd())), !c.boxesEnabled);
             if (c.aspect == ZE_ASPECT_CUSTOM) {
