@@ -116,7 +116,9 @@ public:
     // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): a new project
     // after the save question, saved at once under a free name in the project
     // folder, leaving the home screen.
-    void StartNewProject();
+    void NewProjectFlow();
+    // The project settings: the size and rate dialog, applied after OK.
+    void ProjectSettingsFlow();
     // The player's control panel after a preview switch (frame command 4)
     // and its section handles by preview mode (frame command 5).
     void RefreshPlayer();

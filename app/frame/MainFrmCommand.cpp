@@ -112,7 +112,7 @@ constexpr CommandRow kCommands[] = {
          if (f.ConfirmEndEdit())
              f.ShowHome(a ? 1 : 0, 0);
      }},
-    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.StartNewProject(); }},
+    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.NewProjectFlow(); }},
     {ZE_FRAME_CMD_POPUP_MSG,
      [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
     {ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},

@@ -17,6 +17,8 @@
 #include "ZEWebAddresses.h"
 #include "ZEProjectFiles.h"
 #include "ZEMessageBox.h"
+#include "ZENewProjectDlg.h"
+#include "ZEProjectContent.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"
 #include "ZEProjectFlows.h"
@@ -78,8 +80,9 @@ void CMainFrame::AttachDocuments()
 void CMainFrame::OnMenuCommand(int sub)
 {
     switch (sub) {
-    case ZE_MENU_CMD_NEW_PROJECT: StartNewProject(); break;
+    case ZE_MENU_CMD_NEW_PROJECT: NewProjectFlow(); break;
     case ZE_MENU_CMD_OPEN_PROJECT: OpenProjectFromDialog(); break;
+    case ZE_MENU_CMD_PROJECT_SETTINGS: ProjectSettingsFlow(); break;
     case ZE_MENU_CMD_SAVE:
         if (ConfirmEndEdit())
             SaveCurrentProject();
@@ -232,28 +235,52 @@ void CMainFrame::OpenHomeProject()
         OpenProjectAfterQuestion(path, true);
 }
 
-void CMainFrame::StartNewProject()
+void CMainFrame::NewProjectFlow()
 {
     CZEDocumentServices* documents = Documents();
     if (!documents || !ConfirmEndEdit() || !AskSaveProject())
         return;
-    // A free name in the project folder, saved at once so that the project
-    // heads the recent list.
-    CVXWString base;
-    documents->Settings().GetValue(5, 1, base);
-    if (base.IsEmpty())
-        base = ZE_GetResText(6808);
-    CVXWString folder = ProjectFolder(*documents), name;
-    ZE_MakeTimestampFileName(name, &folder, u"qvxp", base.GetString(), false);
-    ShowHome(0);
-    if (folder.IsEmpty()) {
-        NewProject(0, nullptr);
+    // The person names the project and chooses its size and rate; it is
+    // saved at once so that it heads the recent list.
+    CZENewProjectDlg dialog(this);
+    if (dialog.DoModal() != 1)
         return;
+    int32_t initLayout = 0;
+    documents->Settings().GetValue(5, 6, initLayout);
+    const CVXWString path = dialog.GetProjectPath();
+    if (CZEProjectContent* content = ZE_GetProjectContent())
+        content->ChangeProfile(dialog.m_nWidth, dialog.m_nHeight, ZE_ParseFrameRateText(dialog.m_strFrameRate));
+    const bool fromHome = m_pHome && m_pHome->IsWindowVisible();
+    if (initLayout)
+        ResetLayout();
+    if (fromHome) {
+        ShowHome(0);
+        UpdateWindow();
     }
-    NewProject(0, folder.GetString());
-    if (SaveProject(folder.GetString()))
-        documents->Projects().AddRecentProject(folder.GetString());
+    NewProject(0, path.GetString());
+    if (SaveProject(path.GetString()))
+        documents->Projects().AddRecentProject(path.GetString());
     PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+}
+
+void CMainFrame::ProjectSettingsFlow()
+{
+    CZEProjectContent* content = ZE_GetProjectContent();
+    if (!content)
+        return;
+    CZEProjectSetDlg dialog(this);
+    if (dialog.DoModal() != 1)
+        return;
+    int width = -1, height = -1;
+    double fps = 0;
+    content->GetProfile(width, height, fps);
+    // A new size refits the preview: the window is covered while it does.
+    const bool resized = width != dialog.m_nWidth || height != dialog.m_nHeight;
+    if (resized)
+        ShowDimLayer(true, nullptr, false);
+    content->ChangeProfile(dialog.m_nWidth, dialog.m_nHeight, ZE_ParseFrameRateText(dialog.m_strFrameRate));
+    if (resized)
+        ShowDimLayer(false, nullptr, false);
 }
 
 void CMainFrame::OpenRecoveryProject()

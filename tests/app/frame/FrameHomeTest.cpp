@@ -24,6 +24,7 @@
 #include "ZEEngineHost.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
+#include "ZENewProjectDlg.h"
 #include "ZEObjFrmHandler.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewPanel.h"
@@ -79,6 +80,21 @@ protected:
         m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument);
         ui::testkit::DrainPosted();
     }
+    // Runs a new-project command, answering the form with OK (after typing
+    // name when given) or with Cancel.
+    void NewProjectCommand(EZE_FRAME_COMMAND code, ui::LPARAM argument, const char16_t* name = nullptr,
+                           bool ok = true)
+    {
+        bool shown = false;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
+            shown = true;
+            if (name)
+                ui::SetWindowText(ui::GetDlgItem(dialog, CZENewProjectDlg::ID_NAME), name);
+            ui::SendMessage(dialog, ui::WM_COMMAND, ok ? 1 : 2, 0);
+        });
+        Command(code, argument);
+        EXPECT_TRUE(shown);
+    }
     static CZEDocumentServices& Documents() { return *ZE_GetDocumentServices(); }
     static std::vector<std::string> Recent()
     {
@@ -108,8 +124,14 @@ TEST_F(FrameHome, ATileProjectIsSavedHeadsTheListAndReopensFromTheHomeUnchanged)
     EXPECT_FALSE(panel.HasRecent());
     Documents().Settings().SetValue(4, 1, CVXWString(QString::fromStdString(m_files).toStdU16String().c_str()));
 
-    // The tile: a new project saved at once, the editor shown.
-    Command(ZE_FRAME_CMD_NEW_PROJECT, 1);
+    // The tile's form cancelled: nothing made, the home stays.
+    NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1, nullptr, false);
+    EXPECT_TRUE(HomeShown());
+    EXPECT_TRUE(fs::is_empty(m_files));
+    EXPECT_TRUE(Recent().empty());
+
+    // Its OK: a new project saved at once, the editor shown.
+    NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1);
     EXPECT_FALSE(HomeShown());
     EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
     const std::string path = ZE_ToUtf8(Documents().Projects().GetProjectPath());
@@ -148,18 +170,19 @@ TEST_F(FrameHome, ATileProjectIsSavedHeadsTheListAndReopensFromTheHomeUnchanged)
     EXPECT_EQ(Recent().front(), path);
 }
 
-TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderAFreeName)
+TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderTheChosenName)
 {
     MakeFrame(1);
     Documents().Settings().SetValue(4, 1, CVXWString(QString::fromStdString(m_files).toStdU16String().c_str()));
-    Command(ZE_FRAME_CMD_NEW_PROJECT, 1);
+    NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1);
     const std::string first = ZE_ToUtf8(Documents().Projects().GetProjectPath());
     // Ctrl+N and File > New post the menu's New: a second project beside
     // the first, which stays as it was.
     const std::string saved = ReadAll(first);
-    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NEW_PROJECT);
+    NewProjectCommand(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NEW_PROJECT, u"Second");
     const std::string second = ZE_ToUtf8(Documents().Projects().GetProjectPath());
     EXPECT_NE(second, first);
+    EXPECT_EQ(fs::path(second).filename(), "Second.qvxp");
     EXPECT_TRUE(fs::exists(second));
     EXPECT_EQ(ReadAll(first), saved);
     ASSERT_GE(Recent().size(), 2u);

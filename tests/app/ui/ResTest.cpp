@@ -93,6 +93,10 @@ std::vector<int> UsedIds()
     // The crash-recovery project's question and its not-saved notice.
     for (int id : {7669, 7733, 7734})
         ids.push_back(id);
+    // The project size and rate dialog and the new-project form.
+    // (6000, 6001, 6099, 6108, 6165 and 6808 are listed above.)
+    for (int id : {6093, 6096, 6151, 6157, 6681, 6770, 6923, 6933, 7114, 7608})
+        ids.push_back(id);
     return ids;
 }
 

@@ -21,6 +21,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDocumentServices.h"
+#include "ZENewProjectDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
@@ -28,6 +29,7 @@
 #include "ZETrackWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/Screen.h"
+#include "ui/kit/ComboBox.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -202,6 +204,93 @@ TEST_F(FrameSettings, NewAndOpenedProjectsStartFromTheDefaultTracks)
     m_frame->NewProject(0, nullptr);
     ui::testkit::DrainPosted();
     expectDefaults("after new");
+}
+
+// A new project made in the form at 1280 x 720 and 25 fps is saved at once
+// with that profile, and opening it after another profile brings it back.
+TEST_F(FrameSettings, ANewProjectTakesTheFormsSizeAndRateAndReopensSo)
+{
+    m_frame = std::make_unique<CMainFrame>(0);
+    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+    ui::testkit::DrainPosted();
+    CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
+    ASSERT_NE(engine, nullptr);
+    auto profile = [engine] {
+        ST_SIZE size{};
+        engine->GetProjectSize(&size);
+        return std::to_string(size.width) + "x" + std::to_string(size.height) + "@" +
+               std::to_string(engine->GetFPS());
+    };
+    const std::string folder = m_home.File("made");
+    ZE_GetDocumentServices()->Settings().SetValue(4, 1, ZE_FromQString(QString::fromStdString(folder)));
+    bool shown = false;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        shown = true;
+        auto pick = [dialog](int id, int item) {
+            ui::SendMessage(ui::GetDlgItem(dialog, id), ui::kit::CB_SETCURSEL, ui::WPARAM(item), 0);
+            ui::SendMessage(dialog, ui::WM_COMMAND, (ui::kit::CBN_SELCHANGE << 16) | ui::WPARAM(id), 0);
+        };
+        pick(CZEProjectSetDlg::ID_ASPECT, 0);     // 16:9
+        pick(CZEProjectSetDlg::ID_RESOLUTION, 1); // 1280 x 720
+        pick(CZEProjectSetDlg::ID_RATE, 2);       // 25 fps
+        ui::SetWindowText(ui::GetDlgItem(dialog, CZENewProjectDlg::ID_NAME), u"Made");
+        ui::SendMessage(dialog, ui::WM_COMMAND, 1, 0);
+    });
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NEW_PROJECT);
+    ui::testkit::DrainPosted();
+    ASSERT_TRUE(shown);
+    const std::string path = folder + "/Made.qvxp";
+    EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
+    EXPECT_EQ(profile(), "1280x720@" + std::to_string(25.0));
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Resolution=\"1280:720\""), std::string::npos) << text;
+
+    const int other[2] = {1920, 1080};
+    m_frame->ClipManager()->ChangeProfile(other, 30.0, false);
+    ASSERT_EQ(profile(), "1920x1080@" + std::to_string(30.0));
+    m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(profile(), "1280x720@" + std::to_string(25.0));
+}
+
+// Project settings: OK gives the engine the chosen size and rate (29.97 as
+// 30000/1001); Cancel changes nothing.
+TEST_F(FrameSettings, TheProjectSettingsChangeTheProfileOnlyOnOK)
+{
+    m_frame = std::make_unique<CMainFrame>(0);
+    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+    ui::testkit::DrainPosted();
+    CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
+    ASSERT_NE(engine, nullptr);
+    auto profile = [engine] {
+        ST_SIZE size{};
+        engine->GetProjectSize(&size);
+        return std::to_string(size.width) + "x" + std::to_string(size.height) + "@" +
+               std::to_string(engine->GetFPS());
+    };
+    const int start[2] = {1920, 1080};
+    m_frame->ClipManager()->ChangeProfile(start, 25.0, false);
+    for (const int button : {2, 1}) {
+        bool shown = false;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
+            shown = true;
+            auto pick = [dialog](int id, int item) {
+                ui::SendMessage(ui::GetDlgItem(dialog, id), ui::kit::CB_SETCURSEL, ui::WPARAM(item), 0);
+                ui::SendMessage(dialog, ui::WM_COMMAND, (ui::kit::CBN_SELCHANGE << 16) | ui::WPARAM(id), 0);
+            };
+            pick(CZEProjectSetDlg::ID_ASPECT, 4);     // 9:16, its 1080 x 1920
+            pick(CZEProjectSetDlg::ID_RESOLUTION, 1); // 720 x 1280
+            pick(CZEProjectSetDlg::ID_RATE, 3);       // 29.97 fps
+            ui::SendMessage(dialog, ui::WM_COMMAND, ui::WPARAM(button), 0);
+        });
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_PROJECT_SETTINGS);
+        ui::testkit::DrainPosted();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(profile(), button == 1 ? "720x1280@" + std::to_string(30000.0 / 1001.0)
+                                         : "1920x1080@" + std::to_string(25.0));
+    }
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+// The new-project form in the built program on Xvfb: Ctrl+N on the home
+// screen opens it over the frame (new-project-xvfb.png); its OK makes the
+// project, saved at once in the project folder, and the form goes.
+#include <filesystem>
+
+#include "SmokeSupport.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace smoke;
+
+TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
+{
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    XInput input(xvfb.Display());
+    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    const std::string dump = m_dir.File("window-tree.txt");
+    std::vector<std::string> env = ProgramEnv(xvfb.Display());
+    env.push_back("QV_WINDOW_TREE=" + dump);
+    Child program({VX_PROGRAM}, env);
+    ASSERT_TRUE(program.Started());
+    xcb_connection_t* c = input.Connection();
+    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+
+    // Ctrl+N over the home screen.
+    const WindowLocator locator(dump);
+    const std::optional<TreeWindow> top =
+        locator.Wait(WindowQuery().Class("QORVANTEL").Title("Qor Vantel"), std::chrono::seconds(30));
+    ASSERT_TRUE(top.has_value());
+    const std::optional<QPoint> centre = input.CentreOf(locator, *top);
+    ASSERT_TRUE(centre.has_value());
+    input.MoveTo(*centre);
+    ASSERT_TRUE(input.Key('n', {0xFFE3})); // Control_L
+    xcb_window_t form = 0;
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (!(form = FindWindow(c, input.Root(), "New Project")) && Clock::now() < until &&
+           !program.Wait(std::chrono::milliseconds(0)))
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(form, 0u) << "no new-project form";
+    // Its first paint: the OK button's face shows at its place.
+    const std::optional<TreeWindow> ok =
+        locator.Wait(WindowQuery().Id(1).Title("OK"), std::chrono::seconds(30));
+    ASSERT_TRUE(ok.has_value()) << "the dump does not name the form's OK";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    SaveShot(GrabWindow(c, input.Root()), "new-project");
+    SaveShot(GrabWindow(c, form), "new-project-form");
+
+    // Its OK: the form goes and the project is saved at once.
+    const std::optional<QPoint> okCentre = input.CentreOf(locator, *ok);
+    ASSERT_TRUE(okCentre.has_value());
+    input.Click(*okCentre);
+    const auto gone = Clock::now() + std::chrono::seconds(30);
+    while (IsViewable(c, form) && Clock::now() < gone)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(IsViewable(c, form));
+    bool saved = false;
+    const auto written = Clock::now() + std::chrono::seconds(30);
+    while (!saved && Clock::now() < written) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.File("")))
+            saved = saved || entry.path().extension() == ".qvxp";
+        if (!saved)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(saved) << "no project file was written";
+
+    SendDeleteRequest(c, frame);
+    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+    EXPECT_EQ(*exit, 0);
+}
+
+} // namespace
