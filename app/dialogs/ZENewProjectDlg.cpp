@@ -1,5 +1,7 @@
 #include "ZENewProjectDlg.h"
 
+#include <string>
+
 #include "ZEFileDialogs.h"
 #include "ZEFileNameChars.h"
 #include "ZEFileUtil.h"
@@ -99,6 +101,13 @@ void CZENewProjectDlg::LoadProfile()
     if (name.IsEmpty())
         name = ZE_GetResText(6808);
     m_strName = name.GetString() ? name.GetString() : u"";
+    // The proposed name is free in the folder ("Name", "Name (2)", ...), so
+    // OK on the proposal never replaces an earlier project.
+    const std::u16string base = m_strName;
+    for (int n = 2; n < 1000 && !m_strFolder.IsEmpty() && ZE_FileExists(GetProjectPath().GetString()); ++n) {
+        const std::string number = std::to_string(n);
+        m_strName = base + u" (" + std::u16string(number.begin(), number.end()) + u")";
+    }
     UpdateData(ui::FALSE);
 }
 

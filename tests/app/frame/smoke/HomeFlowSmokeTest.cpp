@@ -1,5 +1,5 @@
 // A person's round through the home screen of the built program on Xvfb,
-// with real XTEST input: a click on the new-project tile starts a project
+// with real XTEST input: a click on the new-project tile and OK in its form start a project
 // (the editor shows, the project file is written at once); the caption's
 // home button brings the home back in mode 0 listing that project
 // (home-recent-xvfb.png); a click on its row opens it in the editor again;
@@ -71,6 +71,26 @@ protected:
     }
 };
 
+// Presses OK in the new-project form the tile and Ctrl+N open (its proposed
+// name is free in the folder) and waits until the form is gone.
+void AcceptNewProjectForm(xcb_connection_t* c, XInput& input, const WindowLocator& locator)
+{
+    xcb_window_t form = 0;
+    const auto until = Clock::now() + kLong;
+    while (!(form = FindWindow(c, input.Root(), "New Project")) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(form, 0u) << "no new-project form";
+    const std::optional<TreeWindow> ok = locator.Wait(WindowQuery().Id(1).Title("OK"), kLong);
+    ASSERT_TRUE(ok.has_value()) << "the form's OK";
+    const std::optional<QPoint> okAt = input.CentreOf(locator, *ok);
+    ASSERT_TRUE(okAt.has_value());
+    input.Click(*okAt);
+    const auto gone = Clock::now() + kLong;
+    while (IsViewable(c, form) && Clock::now() < gone)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(IsViewable(c, form)) << "the form stayed";
+}
+
 TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
 {
     Xvfb xvfb;
@@ -95,6 +115,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     const std::optional<QPoint> tileAt = input.CentreOf(locator, *tile);
     ASSERT_TRUE(tileAt.has_value());
     input.Click(*tileAt);
+    ASSERT_NO_FATAL_FAILURE(AcceptNewProjectForm(c, input, locator));
     QImage shot = WaitForView(c, frame, 0x222222);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after the tile";
@@ -149,6 +170,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     ASSERT_TRUE(WaitShown(locator, 11196, true));
     input.MoveTo(*tileAt);
     ASSERT_TRUE(input.Key('n', {0xFFE3})) << "Ctrl and N have keys";
+    ASSERT_NO_FATAL_FAILURE(AcceptNewProjectForm(c, input, locator));
     shot = WaitForView(c, frame, 0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after Ctrl+N";
     const std::vector<std::string> both = WaitForProjects(2);
