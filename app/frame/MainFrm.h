@@ -113,9 +113,9 @@ public:
     // The recent project the home screen's list chose, opened after the save
     // question.
     void OpenHomeProject();
-    // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): a new project
-    // after the save question, saved at once under a free name in the project
-    // folder, leaving the home screen.
+    // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): after the save
+    // question, the new-project form; on OK a project of its name, folder,
+    // size and rate, saved at once, leaving the home screen.
     void NewProjectFlow();
     // The project settings: the size and rate dialog, applied after OK.
     void ProjectSettingsFlow();
