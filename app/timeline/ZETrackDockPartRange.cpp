@@ -139,6 +139,40 @@ int CZETrackDockWnd::ResetPartRangeToWhole()
     return 1;
 }
 
+bool CZETrackDockWnd::GetPartRange(int& start, int& end) const
+{
+    return m_pTracks && m_pTracks->GetPartRange(start, end);
+}
+
+bool CZETrackDockWnd::BeginPartRangeDrag(int start, int end)
+{
+    int from = -1, to = -1;
+    if (!GetPartRange(from, to) || start < 0 || end <= start)
+        return false;
+    m_dragFrom[0] = from;
+    m_dragFrom[1] = to;
+    return true;
+}
+
+void CZETrackDockWnd::MovePartRangeDrag(int /*edge*/, int start, int end)
+{
+    if (m_dragFrom[0] != -1 && m_pTracks && start >= 0 && end > start)
+        m_pTracks->ShowPartGuideLayer(start, end);
+}
+
+void CZETrackDockWnd::EndPartRangeDrag(bool pushUndo)
+{
+    const CZEUndoPartRange before{m_dragFrom[0], m_dragFrom[1]};
+    m_dragFrom[0] = m_dragFrom[1] = -1;
+    int start = -1, end = -1;
+    if (before.m_nStart == -1 || !GetPartRange(start, end))
+        return;
+    if (pushUndo && (start != before.m_nStart || end != before.m_nEnd)) {
+        CZERangeEditBatch batch;
+        PushRangeCmd(ZE_TRACKDOC_CHANGE_PART, before, {start, end});
+    }
+}
+
 int CZETrackDockWnd::ReplayPartRange(const CZEUndoTrackPartRange& record, bool redo)
 {
     if (!m_pTracks)

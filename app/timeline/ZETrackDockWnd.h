@@ -141,6 +141,12 @@ public:
     int GetTimelineLength() const override;
     bool GetActiveRowClipLengths(std::vector<int>& lengths) const override;
     void SetPartRange(int start, int end) override;
+    bool GetPartRange(int& start, int& end) const override;
+    // The player's marks drag the active range: one undo step from the
+    // range before the drag to the one at its end.
+    bool BeginPartRangeDrag(int start, int end) override;
+    void MovePartRangeDrag(int edge, int start, int end) override;
+    void EndPartRangeDrag(bool pushUndo) override;
     void UpdateSelectionState() override;
     void UpdateEditCommandState() override;
     void* GetActiveRow(int& index) override;
@@ -197,4 +203,6 @@ private:
     std::vector<ui::RECT> m_layout;
     int m_nHScroll = 0;
     int m_nVScroll = 0;
+    // The range a drag from the player's marks began with ({-1, -1}: none).
+    int m_dragFrom[2] = {-1, -1};
 };

@@ -116,6 +116,41 @@ TEST_F(DockPartRange, EachChangeUndoesAndRedoesTheGuidesRange)
     }
 }
 
+// The player's marks drag the active range through the timeline's hooks:
+// however many moves, one undo step from the range before to the last; a
+// drag without a range, or one that ends where it began, records nothing.
+TEST_F(DockPartRange, AMarkDragFromThePlayerIsOneUndoStep)
+{
+    CZETimelineSeam& seam = *m_dock;
+    EXPECT_FALSE(seam.BeginPartRangeDrag(10, 40)) << "no active range";
+    seam.EndPartRangeDrag(true);
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+
+    ASSERT_EQ(Rows()->ShowPartGuideLayer(10, 40), 1);
+    m_history.Clear();
+    ASSERT_TRUE(seam.BeginPartRangeDrag(10, 40));
+    seam.MovePartRangeDrag(4, 15, 40);
+    seam.MovePartRangeDrag(4, 20, 40);
+    seam.MovePartRangeDrag(5, 20, 35);
+    seam.EndPartRangeDrag(true);
+    EXPECT_EQ(Guide(), Range(20, 35));
+    int start = -1, end = -1;
+    EXPECT_TRUE(seam.GetPartRange(start, end));
+    EXPECT_EQ(Range(start, end), Range(20, 35));
+    EXPECT_EQ(m_history.GetDoneCount(), 1);
+    ZE_Undo();
+    EXPECT_EQ(Guide(), Range(10, 40));
+    ZE_Redo();
+    EXPECT_EQ(Guide(), Range(20, 35));
+
+    m_history.Clear();
+    ASSERT_TRUE(seam.BeginPartRangeDrag(20, 35));
+    seam.MovePartRangeDrag(4, 25, 35);
+    seam.MovePartRangeDrag(4, 20, 35);
+    seam.EndPartRangeDrag(true);
+    EXPECT_EQ(m_history.GetDoneCount(), 0) << "back where it began";
+}
+
 // What makes no range answers 0 and records nothing.
 TEST_F(DockPartRange, NoRangeRecordsNothing)
 {
