@@ -118,7 +118,6 @@ TEST(StyleUnits, MalformedUnitsGiveNull)
         R"(<GCUnit Type="1" VID101="10"/>)",      // a font without a face
         R"(<GCUnit Type="2" VID100="1"/>)",       // a border without SubType
         R"(<GCUnit Type="4" VID100="1"/>)",       // a brush without SubType
-        R"(<GCUnit Type="3" SubType="1"/>)",      // pens are not style parts
         R"(<GCUnit Type="9"/>)",
         R"(<NotAUnit Type="1" VID102="x"/>)",
     };
@@ -127,6 +126,9 @@ TEST(StyleUnits, MalformedUnitsGiveNull)
         std::unique_ptr<CZELogGCUnit> unit(ZE_LoadGCUnit(xml.Root()));
         EXPECT_EQ(unit, nullptr) << text;
     }
+    // A pen is a unit of its own (it reads, though no text style part holds it).
+    Xml pen(R"(<GCUnit Type="3" SubType="1"/>)");
+    EXPECT_NE(std::unique_ptr<CZELogGCUnit>(ZE_LoadGCUnit(pen.Root())), nullptr);
     Xml nullBrush(R"(<GCUnit Type="4" SubType="7" VID0="1"/>)");
     std::unique_ptr<CZELogGCUnit> unit(ZE_LoadGCUnit(nullBrush.Root()));
     ASSERT_TRUE(unit);
