@@ -17,11 +17,12 @@ CVXInterfaceHostFacts* g_pHostFacts = nullptr;
 void DestroyInterface()
 {
     CVXIFHandler* handler = g_pVXIFHandler;
+    VXEffect_RemoveEngineCatalogues();
+    handler->StopEngine();
+    // Render threads ask the facts until the engine has stopped them.
     VXHost_SetFacts(nullptr);
     delete g_pHostFacts;
     g_pHostFacts = nullptr;
-    VXEffect_RemoveEngineCatalogues();
-    handler->StopEngine();
     CVXLog::Close();
     g_pVXIFHandler = nullptr;
     delete handler;
