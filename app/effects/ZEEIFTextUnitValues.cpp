@@ -1,9 +1,9 @@
 #include "ZEEIFTextUnitValues.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <string>
@@ -35,7 +35,8 @@ int32_t ReadInt(WView text)
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// A leading float in the C locale's form; text that is no number reads 0.
+// A leading float in the C locale's form, whatever the process's locale
+// (the program runs under the user's); text that is no number reads 0.
 float ReadFloat(WView text)
 {
     std::string narrow;
@@ -44,11 +45,14 @@ float ReadFloat(WView text)
             break;
         narrow += static_cast<char>(c);
     }
-    // strtod follows LC_NUMERIC; the text always has a "." decimal point.
     const char* begin = narrow.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end == begin)
+    const char* end = begin + narrow.size();
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    if (begin < end && *begin == '+')
+        ++begin;
+    double value = 0.0;
+    if (std::from_chars(begin, end, value).ec != std::errc())
         return 0.0f;
     return static_cast<float>(value);
 }

@@ -2,6 +2,7 @@
 // describing ids into the text's style record, the text object under key 8,
 // and the code limit of the picture and text pickers.
 #include <array>
+#include <clocale>
 #include <cstring>
 #include <string>
 
@@ -106,6 +107,27 @@ TEST(TextUnitValues, DescribingIdsFillTheStyleRecord)
     EXPECT_FLOAT_EQ(real.style.m_outline.m_fWidth, 3.0f);
     // With the enable bits given (158), the brush with a type stays as given: off.
     EXPECT_EQ(real.style.m_fillBrush.m_nFlags & 1, 0);
+}
+
+// The value text's floats are C-locale numbers: a user locale with a decimal
+// comma (the program runs under it) changes nothing.
+TEST(TextUnitValues, FloatsReadAlikeUnderAUserLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the locale is not installed";
+    CZEValueData list;
+    SZETextUnitStyle s;
+    const int listed = ZE_ParseTextUnitValues(u"FUID_201=\"0.25\" FPTUID_202=\"1.5:2.75\"", &list);
+    const int read = ZE_ReadTextUnitStyle(u"FUID_106=\"3.5\"", s, nullptr);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    ASSERT_EQ(listed, 1);
+    ASSERT_EQ(read, 1);
+    EXPECT_FLOAT_EQ(Read<float>(Value(list, 201)), 0.25f);
+    const auto pair = Read<std::array<float, 2>>(Value(list, 202));
+    EXPECT_FLOAT_EQ(pair[0], 1.5f);
+    EXPECT_FLOAT_EQ(pair[1], 2.75f);
+    EXPECT_FLOAT_EQ(s.style.m_outline.m_fWidth, 3.5f);
 }
 
 TEST(TextUnitValues, TheCodeLimitKeepsOneToNine)
