@@ -120,6 +120,9 @@ void CZEListBox::DrawItem(ui::kit::DRAWITEMSTRUCT* item)
         text.right = r.right - ZE_ScaleInt(130);
         if (extra) {
             column.left = text.right - ZE_ScaleInt(10);
+            // The text ends before a highlighted row's icon instead of under it.
+            if (highlighted && extra->nNumber && m_iconSize.cx > 0)
+                column.right = IconRect(index).left - ZE_ScaleInt(6);
             dc->DrawText(extra->strText, &column, format | gdi::DT_RIGHT);
         }
     }

@@ -103,6 +103,9 @@ public:
     void ShowFirstTime();
     // ZE_FRAME_CMD_DIALOG: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
+    // The options dialog, modal: the auto-backup waits while it is open and
+    // takes its setting again after; a language change restarts the program.
+    void RunOptionDialog();
     void QuitProgram(int ask);
     // ZE_FRAME_CMD_PLAY_STATE: the preview's play state (1 play, 2 pause, other
     // stop), the plant following.

@@ -348,7 +348,7 @@ void CMainFrame::RunDialog(int id)
     // The frame's dialogs land with their own windows; until then their
     // stand-ins run. The information dialog needs a connection.
     switch (id) {
-    case 295: ZE_RunPlaceholderDialog(u"Options", m_hWnd); break;
+    case 295: RunOptionDialog(); break;
     case 400:
         if (ZE_IsInternetConnected())
             ZE_RunPlaceholderDialog(u"Information", m_hWnd);

@@ -109,6 +109,7 @@ void CMainFrame::OnMenuCommand(int sub)
         ZE_OpenUrlIfOnline(ZE_GetWebAddress(page, ZE_GetLanguageSetting()).GetString(), m_hWnd);
         break;
     }
+    case ZE_MENU_CMD_OPTIONS: PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 295); break;
     case ZE_MENU_CMD_CLEAR_RECENT:
         if (CZEDocumentServices* documents = Documents()) {
             documents->Settings().SetValue(5, 4, std::vector<CVXWString>());

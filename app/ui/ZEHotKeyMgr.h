@@ -26,6 +26,14 @@ struct SZE_HKEY_DATA {
     int nKey = -1;
 };
 
+// What the shortcut-key page answers while it exists: the owner of a key code
+// (its operation id or -1, the first row of that operation and its name) and
+// the clearing of a row's key.
+struct ST_KEYOPER_CALLBACK {
+    int (*find)(int key, int* index, std::u16string* name) = nullptr;
+    void (*clear)(int oper, int index) = nullptr;
+};
+
 class CZEHotKeyMgr {
 public:
     // Empties the table and fills the default rows and the group layout.
@@ -46,6 +54,8 @@ public:
     // from the end of group 2 to the end of the table).
     int m_groupStart[3] = {0, 0, 0};
     int m_groupCount[3] = {0, 0, 0};
+    // Asked in order when a key is given to a row; the page fills and empties it.
+    std::vector<ST_KEYOPER_CALLBACK> m_callbacks;
 };
 
 // The key code of a key message (its virtual key and the modifier keys held

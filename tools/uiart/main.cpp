@@ -19,6 +19,7 @@
 #include "DateArt.h"
 #include "HomeArt.h"
 #include "ListArt.h"
+#include "OptionArt.h"
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
@@ -521,6 +522,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : PlayerArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : TimelineArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : OptionArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

@@ -1,0 +1,72 @@
+// CZEOptionBaseDlg: the common base of the options dialog's pages. It gives
+// each page the settings store, the regular and bold fonts of the pages (the
+// skin's base size + 8) and the small helpers every page lays its controls
+// out with; each page rereads its values from the store in Refresh, which
+// writes nothing back. Pages change the store at once: there is no cancel.
+// The page objects belong to the options dialog's tab dialog; UI thread only.
+#pragma once
+
+#include <initializer_list>
+
+#include "VXWString.h"
+#include "ZEBtnContents.h"
+#include "ZECheckRadioButton.h"
+#include "ZEComboBox.h"
+#include "ZEDialog.h"
+#include "ZEStatic.h"
+
+class CZEAppSettingStore;
+
+// The page templates.
+inline constexpr ui::UINT ZE_OPTION_GENERAL_TEMPLATE = 306, ZE_OPTION_EDIT_TEMPLATE = 313,
+                          ZE_OPTION_SAVE_TEMPLATE = 469, ZE_OPTION_HOTKEY_TEMPLATE = 302;
+
+// The page's reset button pictures: normal, hot, pressed, disabled.
+inline constexpr int ZE_OPTION_RESET_IMAGES[4] = {1059, 1060, 1062, 1061};
+
+class CZEOptionBaseDlg : public CZEDialog {
+public:
+    CZEOptionBaseDlg(ui::UINT templateId, ui::Wnd* parent);
+
+    // Rereads every value of the page from the store and shows it.
+    virtual void Refresh() = 0;
+
+    // The program's store (null when none is registered: the page then shows
+    // and stores nothing).
+    CZEAppSettingStore* m_pStore;
+    gdi::HFONT m_pRegularFont = nullptr;
+    gdi::HFONT m_pBoldFont = nullptr;
+    // Set while Refresh puts values into the controls: the notifications
+    // that raises store nothing.
+    bool m_bRefreshing = false;
+
+protected:
+    // Runs fill with m_bRefreshing set.
+    template <class Fill>
+    void Refreshing(Fill fill)
+    {
+        const bool was = m_bRefreshing;
+        m_bRefreshing = true;
+        fill();
+        m_bRefreshing = was;
+    }
+    // Control makers; false when the window cannot be made.
+    bool CreateLabel(CZEStatic& label, int id, int textId);
+    bool CreateLabelText(CZEStatic& label, int id, const CVXWString& text);
+    bool CreateCheck(CZECheckRadioButton& box, int id, int textId);
+    bool CreateCombo(CZEComboBox& combo, int id);
+    bool CreateImageButton(CZEImageButton& button, int id, const int images[4]);
+    // The combo's items by text id.
+    static void FillCombo(CZEComboBox& combo, std::initializer_list<int> textIds);
+    // Positions in client pixels.
+    static void Place(ui::Wnd& control, int x, int y, int width, int height);
+    static void SetFont(ui::Wnd& control, gdi::HFONT font);
+    // The widest of the texts in font.
+    static int MaxWidth(std::initializer_list<int> textIds, gdi::HFONT font);
+    static int TextWidth(int textId, gdi::HFONT font);
+};
+
+// Both ends' blanks off (spaces, tabs, line breaks).
+CVXWString ZE_TrimBlanks(const CVXWString& text);
+
+
