@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ZEAppSettingStore.h"
+#include "ZEFileUtil.h"
+#include "ZEMessageBox.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZETextWidth.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr uint32_t kChild = ui::WS_CHILD | ui::WS_VISIBLE;
 constexpr gdi::COLORREF kLabelText = 0xAAAAAA;
 constexpr gdi::COLORREF kPageFace = 0x222222;
+constexpr int kUnwritableFolder = 7901;
 
 const char16_t* Chars(const CVXWString& text) { return text.GetString() ? text.GetString() : u""; }
 
@@ -40,6 +43,14 @@ CZEOptionBaseDlg::CZEOptionBaseDlg(ui::UINT templateId, ui::Wnd* parent)
     m_nFontSize -= 1; // the pages' size: the skin's base size + 8
     m_pRegularFont = ZE_GetUIFont(m_nFontSize, 0);
     m_pBoldFont = ZE_GetUIFont(m_nFontSize, ZE_FONT_BOLD);
+}
+
+bool CZEOptionBaseDlg::AcceptFolder(const CVXWString& folder)
+{
+    if (!folder.IsEmpty() && ZE_CanWriteFolder(folder.GetString()))
+        return true;
+    ZE_MessageBoxOKById(kUnwritableFolder, m_hWnd);
+    return false;
 }
 
 bool CZEOptionBaseDlg::CreateLabelText(CZEStatic& label, int id, const CVXWString& text)

@@ -50,6 +50,9 @@ protected:
         fill();
         m_bRefreshing = was;
     }
+    // A folder the user chose: true when files can be written there;
+    // otherwise message 7901 says so and the caller keeps its folder.
+    bool AcceptFolder(const CVXWString& folder);
     // Control makers; false when the window cannot be made.
     bool CreateLabel(CZEStatic& label, int id, int textId);
     bool CreateLabelText(CZEStatic& label, int id, const CVXWString& text);

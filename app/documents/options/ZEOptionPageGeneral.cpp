@@ -156,7 +156,7 @@ void CZEOptionPageGeneral::OnNameChange()
 void CZEOptionPageGeneral::OnFolderButton()
 {
     CVXWString folder = m_strFolder;
-    if (!ZE_BrowseForFolder(folder, m_hWnd, nullptr))
+    if (!ZE_BrowseForFolder(folder, m_hWnd, nullptr) || !AcceptFolder(folder))
         return;
     m_strFolder = folder;
     if (m_pStore)

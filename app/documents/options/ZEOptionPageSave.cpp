@@ -217,7 +217,7 @@ void CZEOptionPageSave::OnFolderButton(ui::Wnd* edit)
     if (!exportFolder && edit != &m_edtSnapshotFolder)
         return;
     CVXWString folder = exportFolder ? m_strExportFolder : m_strSnapshotFolder;
-    if (!ZE_BrowseForFolder(folder, m_hWnd, nullptr))
+    if (!ZE_BrowseForFolder(folder, m_hWnd, nullptr) || !AcceptFolder(folder))
         return;
     if (exportFolder) {
         m_strExportFolder = folder;
