@@ -32,6 +32,7 @@ CZEOptionDlg::CZEOptionDlg(ui::Wnd* parent)
     : CZEDialog(ZE_OPTION_TEMPLATE, parent), m_btnClose(kFace, false, false), m_btnResetAll(kFace, false, false)
 {
     m_nFlags |= ZE_DLG_AFTER_INIT | ZE_DLG_ESC_CLOSES;
+    m_bFramedCaption = ui::TRUE;
     // The frame's shortcuts stay away while the options are open.
     m_bKeepKeys = true;
 }

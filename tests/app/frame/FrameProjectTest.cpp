@@ -31,6 +31,12 @@
 #include "ZEEngineHost.h"
 #include "ZEHomeFrm.h"
 #include "ZEPlayerWnd.h"
+#include "ZEAutoBackup.h"
+#include "ZEMenuCommands.h"
+#include "ZEOptionDlg.h"
+#include "ZEOptionPageGeneral.h"
+#include "ZEOptionPageSave.h"
+#include "ZEOptionTabs.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
 #include "ZEPlaceholderDlg.h"
@@ -311,61 +317,104 @@ TEST_F(FrameProject, ACommandLineClipShowsTheNonProjectTextAndKeepsTheStartView)
     EXPECT_TRUE(Recent().empty());
 }
 
-// The options dialog's stand-in (F5) is a dialog of the skin: the framed dark
-// caption with its close button, the dark face, and a Close button; Escape,
-// Enter and the button each end it.
-TEST_F(FrameProject, TheOptionsStandInIsASkinnedDialogThatKeysAndItsButtonClose)
+// The options dialog (F5, or the caption menu's Options entry through
+// sub-command 16) is a dialog of the skin; the auto-backup waits while it is
+// open and takes the new interval after; Escape, the title bar and its Close
+// button each end it with the settings saved.
+TEST_F(FrameProject, TheOptionsDialogStopsTheBackupAndEveryCloseSavesIt)
 {
-    MakeFrame();
-    const struct {
-        const char* how;
-        ui::UINT message;
-        ui::WPARAM key; // 0: the Close button
-    } ways[] = {
-        {"Escape", ui::WM_KEYDOWN, ui::VK_ESCAPE},
-        {"Enter", ui::WM_KEYDOWN, ui::VK_RETURN},
-        {"the Close button", 0, 0},
-    };
-    for (const auto& way : ways) {
-        bool ran = false, ended = false, skinned = false, closeImages = false, button = false;
-        QRgb face = 0;
+    CMainFrame& frame = MakeFrame();
+    CZEAutoBackup& backup = Documents().Backup();
+    ASSERT_TRUE(backup.GetFlags() & CZEAutoBackup::TIMER_ARMED);
+    enum class Way { Escape, TitleBar, Button };
+    int minutes = 5;
+    for (const Way way : {Way::Escape, Way::TitleBar, Way::Button}) {
+        SCOPED_TRACE(int(way));
+        bool ran = false, skinned = false, backupStopped = false, ended = false;
         ui::testkit::OnNextModal([&](ui::HWND hwnd) {
-            ran = true;
-            auto* dialog = dynamic_cast<ui::kit::Dialog*>(ui::Wnd::FromHandle(hwnd));
+            ui::testkit::DrainPosted();
+            auto* dialog = dynamic_cast<CZEOptionDlg*>(ui::Wnd::FromHandle(hwnd));
             if (!dialog)
                 return;
+            ran = true;
             skinned = dialog->IsVisualManagerNCArea() && dialog->m_bFramedCaption;
-            ui::kit::Dialog::CaptionImages images;
-            closeImages = dialog->GetCaptionButtonImage(ui::SC_CLOSE, images) && images.normal != 0;
-            const ui::HWND close = ui::GetDlgItem(hwnd, 2);
-            button = close && ui::IsWindowVisible(close);
-            ui::RECT client;
-            dialog->GetClientRect(&client);
-            ui::POINT inside{client.left + 4, client.bottom / 2};
-            ui::ClientToScreen(hwnd, &inside);
-            ui::RECT window;
-            dialog->GetWindowRect(&window);
-            face = ui::testkit::Render(hwnd).pixel(inside.x - window.left, inside.y - window.top);
-            if (way.key) {
+            backupStopped = !(backup.GetFlags() & CZEAutoBackup::TIMER_ARMED);
+            CZEOptionPageSave& save = *dialog->m_pTabDlg->m_pSave;
+            save.m_numInterval.SetValue(minutes, true);
+            ui::testkit::DrainPosted();
+            switch (way) {
+            case Way::Escape: {
                 ui::MSG msg;
                 msg.hwnd = ui::GetFocus() ? ui::GetFocus() : hwnd;
-                msg.message = way.message;
-                msg.wParam = way.key;
+                msg.message = ui::WM_KEYDOWN;
+                msg.wParam = ui::VK_ESCAPE;
                 msg.lParam = 1;
                 ui::PreTranslateAndDispatch(&msg);
-            } else if (close) {
-                ui::SendMessage(close, ui::kit::BM_CLICK, 0, 0);
+                ui::testkit::DrainPosted();
+                break;
+            }
+            case Way::TitleBar: dialog->SendMessage(ui::WM_CLOSE); break;
+            case Way::Button:
+                ui::SendMessage(ui::GetDlgItem(hwnd, CZEOptionDlg::ID_CLOSE), ui::kit::BM_CLICK, 0, 0);
+                break;
             }
             ended = !dialog->IsModalRunning();
         });
-        Command(ZE_FRAME_CMD_DIALOG, 295);
-        EXPECT_TRUE(ran) << way.how;
-        EXPECT_TRUE(skinned) << way.how;
-        EXPECT_TRUE(closeImages) << way.how;
-        EXPECT_TRUE(button) << way.how;
-        EXPECT_EQ(face & 0xFFFFFF, 0x222222u) << way.how;
-        EXPECT_TRUE(ended) << way.how;
+        if (way == Way::Button)
+            Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPTIONS);
+        else
+            Command(ZE_FRAME_CMD_DIALOG, 295);
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(skinned);
+        EXPECT_TRUE(backupStopped);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(backup.GetFlags() & CZEAutoBackup::TIMER_ARMED);
+        EXPECT_EQ(backup.GetArmedElapse(), minutes * 60000);
+        std::ifstream file(ZE_ToUtf8(Documents().Settings().GetFilePath()));
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("<CRSetAutoBackupArr Enable=\"1\" Duration=\"" + std::to_string(minutes) + "\""),
+                  std::string::npos);
+        ++minutes;
     }
+    EXPECT_TRUE(ui::IsWindow(frame.GetSafeHwnd()));
+}
+
+// A language chosen in the options saves, ends the dialog and restarts the
+// program (command 15).
+TEST_F(FrameProject, ALanguageChangeInTheOptionsRestartsTheProgram)
+{
+    std::vector<QStringList> started;
+    ZE_SetProgramStarter([&started](const QString&, const QStringList& arguments) {
+        started.push_back(arguments);
+        return true;
+    });
+    CMainFrame& frame = MakeFrame();
+    MessageBoxAnswers answers({ui::kit::IDYES});
+    ui::testkit::OnNextModal([&](ui::HWND hwnd) {
+        ui::testkit::DrainPosted();
+        auto* dialog = dynamic_cast<CZEOptionDlg*>(ui::Wnd::FromHandle(hwnd));
+        if (!dialog)
+            return;
+        CZEOptionPageGeneral& general = *dialog->m_pTabDlg->m_pGeneral;
+        general.m_cmbLanguage.SetCurSel(2); // Japanese
+        general.SendMessage(ui::WM_COMMAND,
+                            ui::WPARAM((ui::kit::CBN_SELCHANGE << 16) | CZEOptionPageGeneral::ID_LANGUAGE), 0);
+        ui::testkit::DrainPosted();
+    });
+    Command(ZE_FRAME_CMD_DIALOG, 295);
+    EXPECT_EQ(answers.Shown().size(), 1u);
+    EXPECT_FALSE(ui::IsWindow(frame.GetSafeHwnd()));
+    EXPECT_EQ(started.size(), 1u);
+    // Saved before the restart: the registry holds the new language.
+    reg::HKEY key = nullptr;
+    ASSERT_EQ(reg::RegOpenKeyExW(reg::HKEY_CURRENT_USER, u"SOFTWARE\\Qor\\QorVantel", 0, reg::KEY_READ, &key),
+              reg::ERROR_SUCCESS);
+    uint32_t language = 0;
+    reg::DWORD type = 0, size = 4;
+    reg::RegQueryValueExW(key, u"LanguageType", nullptr, &type, reinterpret_cast<uint8_t*>(&language), &size);
+    reg::RegCloseKey(key);
+    EXPECT_EQ(language, 3u);
+    ZE_SetProgramStarter(nullptr);
 }
 
 // The choosers wear the skin's dark colours and the UI face, down to their
