@@ -20,7 +20,7 @@ set(VX_TEST_COST_QVUITests 10)
 set(VX_TEST_COST_QVShellTests 7)
 set(VX_TEST_COST_QVUnitsTests 30)
 set(VX_TEST_COST_QVDocumentsTests 5)
-set(VX_TEST_COST_QVOptionsTests 10)
+set(VX_TEST_COST_QVOptionsTests 40)
 set(VX_TEST_COST_QVEffectsTests 30)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests 60)
