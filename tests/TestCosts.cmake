@@ -24,7 +24,7 @@ set(VX_TEST_COST_QVOptionsTests 40)
 set(VX_TEST_COST_QVEffectsTests 30)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests 60)
-set(VX_TEST_COST_QVProgramSmokeTest 20)
+set(VX_TEST_COST_QVProgramSmokeTest 40)
 set(VX_TEST_COST_ContactSheetVideoEffects 120)
 set(VX_TEST_COST_ContactSheetTransitions 60)
 set(VX_TEST_COST_ContactSheetBackgrounds 40)

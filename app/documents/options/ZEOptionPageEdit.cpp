@@ -169,6 +169,8 @@ ui::LRESULT CZEOptionPageEdit::WindowProc(ui::UINT message, ui::WPARAM wParam, u
             return 0;
         break;
     case ui::WM_COMMAND:
+        if (m_bRefreshing)
+            break; // what Refresh puts into the controls is not stored back
         if (ui::HIWORD(wParam) == ui::kit::CBN_SELCHANGE && ui::LOWORD(wParam) == ID_DROP) {
             OnDropModeChange();
             return 0;

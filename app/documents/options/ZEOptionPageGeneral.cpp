@@ -219,6 +219,8 @@ ui::LRESULT CZEOptionPageGeneral::WindowProc(ui::UINT message, ui::WPARAM wParam
             OnFolderButton();
         return 0;
     case ui::WM_COMMAND: {
+        if (m_bRefreshing)
+            break; // what Refresh puts into the controls is not stored back
         const int id = ui::LOWORD(wParam), code = ui::HIWORD(wParam);
         if (code == ui::kit::CBN_SELCHANGE && id == ID_LANGUAGE) {
             OnLanguageChange();

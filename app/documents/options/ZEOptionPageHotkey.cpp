@@ -1,6 +1,7 @@
 #include "ZEOptionPageHotkey.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QString>
 
@@ -427,16 +428,16 @@ ui::BOOL CZEOptionPageHotkey::PreTranslateMessage(ui::MSG* msg)
 ui::LRESULT CZEOptionPageHotkey::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
     auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (code == 26 && record && record->sender == m_pGroups.get()) {
-        const int group = *static_cast<const int32_t*>(record->value);
-        if (group >= 0 && group < 3) {
-            m_nCurrentGroup = group;
-            m_pCurrentList = m_lists[size_t(group)].get();
-            m_wndHost.SetActiveTab(group, false);
-            UpdateKeyField();
-        }
-        std::free(record);
+    if (code != 26 || !record)
+        return 1;
+    const int group = *static_cast<const int32_t*>(record->value);
+    if (record->sender == m_pGroups.get() && group >= 0 && group < 3) {
+        m_nCurrentGroup = group;
+        m_pCurrentList = m_lists[size_t(group)].get();
+        m_wndHost.SetActiveTab(group, false);
+        UpdateKeyField();
     }
+    std::free(record); // the receiver's
     return 1;
 }
 

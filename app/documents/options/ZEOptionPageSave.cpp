@@ -304,6 +304,8 @@ ui::LRESULT CZEOptionPageSave::WindowProc(ui::UINT message, ui::WPARAM wParam, u
         break;
     case ui::ZE_EDIT_BUTTON_CLICK: OnFolderButton(reinterpret_cast<ui::Wnd*>(wParam)); return 0;
     case ui::WM_COMMAND: {
+        if (m_bRefreshing)
+            break; // what Refresh puts into the controls is not stored back
         const int id = ui::LOWORD(wParam), code = ui::HIWORD(wParam);
         if (id == ID_PREFIX || id == ID_SNAPSHOT_NAME) {
             if (code == ui::kit::EN_UPDATE)
