@@ -71,5 +71,3 @@ protected:
 
 // Both ends' blanks off (spaces, tabs, line breaks).
 CVXWString ZE_TrimBlanks(const CVXWString& text);
-
-
