@@ -1,0 +1,297 @@
+// The timeline window's clip edits on the real engine: the five add modes
+// with their room making, split, lift, delete and blank deletion. Each case
+// is done, undone and redone through the program's undo history, comparing
+// the rows, the engine's tracks and the rows' saved form with what they were.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <tinyxml2.h>
+
+#include "TimelineSuite.h"
+#include "VXGeometry.h"
+#include "ZETrackItem.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+
+namespace {
+
+// One item of a row: its first frame, its length, whether it is a blank.
+struct Span {
+    int start;
+    int length;
+    bool blank;
+    bool operator==(const Span&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Span& s)
+{
+    return os << (s.blank ? "blank[" : "clip[") << s.start << ", " << s.start + s.length - 1 << "]";
+}
+// A blank or a clip over [first, last].
+Span B(int first, int last) { return {first, last - first + 1, true}; }
+Span C(int first, int last) { return {first, last - first + 1, false}; }
+
+class ClipEdits : public timelinetest::TimelineSuite {
+protected:
+    void SetUp() override
+    {
+        TimelineSuite::SetUp();
+        ZE_SetUndoHistory(&m_history);
+        m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
+        Ruler()->SetLength(3000);
+        m_long = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::LongVideo().c_str()).GetString(), -1, -1);
+        ASSERT_NE(m_long, nullptr);
+        Rows()->SetActiveTrackAt(0, 0);
+    }
+    void TearDown() override
+    {
+        m_history.Clear();
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        ZE_SetUndoHistory(nullptr);
+        TimelineSuite::TearDown();
+    }
+    CZETrackListCtrl* Row(int kind = 0, int index = 0) const { return Rows()->GetTrackRow(kind, index); }
+
+    // Builds a row of spans (clips cut from the long video), unrecorded.
+    void Build(const std::vector<Span>& spans, int kind = 0, int index = 0)
+    {
+        for (const Span& s : spans)
+            AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
+                    s.blank ? 0 : 10, (s.blank ? 0 : 10) + s.length - 1, false);
+        ASSERT_EQ(Spans(kind, index), spans);
+    }
+    std::vector<Span> Spans(int kind = 0, int index = 0) const
+    {
+        std::vector<Span> spans;
+        CZETrackListCtrl* row = Row(kind, index);
+        for (int i = 0; i < row->GetItemCount(); ++i) {
+            CZETrackItem* item = row->GetTrackItem(i);
+            spans.push_back({item->m_nStart, item->GetLength(), item->IsBlank()});
+        }
+        return spans;
+    }
+    // Every row's items, the engine's clips of every track and the rows'
+    // saved form, as one text; the engine and the items must agree.
+    std::string Snapshot()
+    {
+        std::ostringstream text;
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* root = doc.NewElement("CRTrackList");
+        doc.InsertEndChild(root);
+        CVXInterface* engine = Engine();
+        for (int kind = 0; kind < 2; ++kind)
+            for (int r = 0; r < int(Rows()->GetRows(kind).size()); ++r) {
+                CZETrackListCtrl* row = Row(kind, r);
+                CVXIFObject* track = m_mgr->TracksOfKind(kind)[r]->m_pTrack;
+                text << "row " << kind << "/" << r << ":";
+                int i = 0;
+                for (;; ++i) {
+                    CVXIFObject* clip = engine->GetTrackClip(track, i);
+                    if (!clip)
+                        break;
+                    int in = -1, out = -1;
+                    engine->GetSection(clip, &in, &out);
+                    engine->ReleaseObject(&clip);
+                    const int start = engine->GetClipStartPosition(track, i);
+                    CZETrackItem* item = row->GetTrackItem(i);
+                    EXPECT_NE(item, nullptr) << "engine clip " << i << " without item";
+                    if (!item)
+                        continue;
+                    EXPECT_EQ(item->m_nStart, start) << i;
+                    EXPECT_EQ(item->m_nIn, in) << i;
+                    EXPECT_EQ(item->m_nOut, out) << i;
+                    text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")";
+                    item->WriteXml(root, i);
+                }
+                EXPECT_EQ(i, row->GetItemCount()) << "items without engine clips";
+                text << "\n";
+            }
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        doc.Print(&printer);
+        return text.str() + printer.CStr();
+    }
+    // Runs an edit that must succeed and leave spans on the active row;
+    // undo gives back the state before, redo the one after, twice.
+    void DoUndoRedo(const std::function<int()>& edit, const std::vector<Span>& spans, int kind = 0, int index = 0)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        ASSERT_EQ(edit(), 1);
+        EXPECT_EQ(Spans(kind, index), spans);
+        const std::string after = Snapshot();
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(Snapshot(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(Snapshot(), after) << "redo, round " << round;
+        }
+    }
+    // A refused edit changes nothing and records nothing.
+    void Refused(const std::function<int()>& edit)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        EXPECT_EQ(edit(), 0);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(m_history.GetDoneCount(), done);
+    }
+    static ST_SECTION Frames(int length) { return {10, 10 + length - 1}; }
+    void Select(int index, int kind = 0, int row = 0) { Row(kind, row)->SelectItem(index, 0x22, false); }
+
+    CZEUndoMgr m_history{0};
+    CZEMediaData* m_long = nullptr;
+};
+
+TEST_F(ClipEdits, AppendAfterALoneBlankStartsAtZero)
+{
+    Build({B(0, 39)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(0, m_long, Frames(30), 0, 0); }, {C(0, 29)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(0, m_long, Frames(20), 0, 0); }, {C(0, 29), C(30, 49)});
+}
+
+TEST_F(ClipEdits, InsertPastTheEndAddsABlankOfTheGapAndAtTheEndNone)
+{
+    Build({C(0, 29)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(30), 50, 0); },
+               {C(0, 29), B(30, 49), C(50, 79)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(10), 80, 0); },
+               {C(0, 29), B(30, 49), C(50, 79), C(80, 89)});
+}
+
+// A blank of 100 at 50 between two clips: a short clip eats part of it, a
+// long one all of it and pushes the later clip by what it lacks.
+TEST_F(ClipEdits, InsertIntoABlankEatsBlankSpaceFirst)
+{
+    struct Case {
+        int length;
+        std::vector<Span> spans;
+    };
+    const Case cases[] = {
+        {30, {C(0, 49), B(50, 59), C(60, 89), B(90, 149), C(150, 199)}},
+        {120, {C(0, 49), B(50, 59), C(60, 179), C(180, 229)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        m_history.Clear();
+        Rows()->ClearAllRows();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(Rows()->AppendTrackRows(0, nullptr, -1, false, i == 0, false), 1);
+        ASSERT_EQ(Rows()->AppendTrackRows(1, nullptr, -1, false, true, false), 1);
+        Rows()->SetActiveTrackAt(0, 0);
+        Build({C(0, 49), B(50, 149), C(150, 199)});
+        DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(c.length), 60, 0); }, c.spans);
+    }
+}
+
+TEST_F(ClipEdits, InsertInsideAClipSplitsIt)
+{
+    Build({C(0, 99)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(20), 40, 0); },
+               {C(0, 39), C(40, 59), C(60, 119)});
+    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, 10 + 40) << "the second part follows on in the source";
+}
+
+// On a clip of 10 at 100, positions up to its middle (105) go before it,
+// later ones after it.
+TEST_F(ClipEdits, InsertAtABlankMovesToTheNearerClipEdge)
+{
+    for (const auto& [position, spans] :
+         std::vector<std::pair<int, std::vector<Span>>>{{103, {B(0, 99), C(100, 104), C(105, 114)}},
+                                                        {105, {B(0, 99), C(100, 104), C(105, 114)}},
+                                                        {106, {B(0, 99), C(100, 109), C(110, 114)}},
+                                                        {40, {B(0, 39), C(40, 44), B(45, 99), C(100, 109)}}}) {
+        SCOPED_TRACE(position);
+        while (Row()->GetItemCount())
+            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+        m_history.Clear();
+        Build({B(0, 99), C(100, 109)});
+        DoUndoRedo([&, position = position] { return Rows()->AddTClipByMode(4, m_long, Frames(5), position, 0); },
+                   spans);
+    }
+}
+
+TEST_F(ClipEdits, OverwriteReplacesWhatLiesUnderTheNewClip)
+{
+    Build({C(0, 29), C(30, 99)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(2, m_long, Frames(50), 20, 0); },
+               {C(0, 19), C(20, 69), C(70, 99)});
+    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, 10 + 40) << "the second clip keeps its own tail";
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(2, m_long, Frames(50), 90, 0); },
+               {C(0, 19), C(20, 69), C(70, 89), C(90, 139)});
+}
+
+TEST_F(ClipEdits, AfterTheSelectedClipEveryLaterItemMovesRight)
+{
+    Build({C(0, 19), B(20, 39), C(40, 59)});
+    Refused([&] { return Rows()->AddTClipByMode(3, m_long, Frames(10), 0, 0); });
+    Select(0);
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(3, m_long, Frames(10), 0, 0); },
+               {C(0, 19), C(20, 29), B(30, 49), C(50, 69)});
+}
+
+TEST_F(ClipEdits, RowsRefuseWhatTheyCannotHold)
+{
+    CZEMediaData* picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
+    ASSERT_NE(picture, nullptr);
+    Build({C(0, 29)});
+    Rows()->SetActiveTrackAt(1, 0);
+    Refused([&] { return Rows()->AddTClipByMode(0, picture, ST_SECTION{-1, -1}, 0, 0); });
+    Rows()->SetActiveTrackAt(0, 0);
+    Refused([&] { return Rows()->AddTClipByMode(1, LoadWav(), ST_SECTION{-1, -1}, 0, 0); });
+    Refused([&] { return Rows()->AddTClipByMode(1, nullptr, Frames(10), 0, 0); });
+    Row()->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Rows()->AddTClipByMode(1, m_long, Frames(10), 0, 0); });
+    Row()->SetFlag(ZE_ROW_LOCKED, false);
+    EXPECT_EQ(Rows()->AddTClipByMode(7, m_long, Frames(10), 0, 0), 1) << "an unknown mode does nothing";
+    EXPECT_EQ(Spans(), std::vector<Span>{C(0, 29)});
+}
+
+// The engine refuses a section that starts past the media's end only once
+// the room is made: the room goes back and nothing is recorded.
+TEST_F(ClipEdits, AnInsertRefusedAfterTheRoomWasMadeTakesTheRoomBack)
+{
+    Build({C(0, 49), B(50, 149), C(150, 199)});
+    for (int mode : {1, 2, 4})
+        Refused([&] { return Rows()->AddTClipByMode(mode, m_long, ST_SECTION{400, 429}, 60, 0); });
+    Refused([&] { return Rows()->AddTClipByMode(1, m_long, ST_SECTION{400, 429}, 300, 0); });
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+}
+
+TEST_F(ClipEdits, SplitAtAPositionInsideTheSelectedClip)
+{
+    Build({B(0, 19), C(20, 79)});
+    Select(1);
+    Refused([&] { return Rows()->SplitTClipAtPos(20); });
+    Refused([&] { return Rows()->SplitTClipAtPos(80); });
+    DoUndoRedo([&] { return Rows()->SplitTClipAtPos(50); }, {B(0, 19), C(20, 49), C(50, 79)});
+    Select(0);
+    Refused([&] { return Rows()->SplitTClipAtPos(10); }) ;
+}
+
+TEST_F(ClipEdits, LiftLeavesOneBlankAndDeleteClosesTheGap)
+{
+    Build({C(0, 9), B(10, 19), C(20, 29), B(30, 39), C(40, 49)});
+    Select(2);
+    DoUndoRedo([&] { return Rows()->LiftSelTClip(); }, {C(0, 9), B(10, 39), C(40, 49)});
+    Select(2);
+    DoUndoRedo([&] { return Rows()->LiftSelTClip(); }, {C(0, 9)}) ;
+    Select(0);
+    DoUndoRedo([&] { return Rows()->DeleteSelTClip(); }, {});
+    Refused([&] { return Rows()->DeleteSelTClip(); });
+}
+
+TEST_F(ClipEdits, DeleteBeforeABlankMergesAndTheBlanksGo)
+{
+    Build({C(0, 9), C(10, 19), B(20, 29), C(30, 39), B(40, 49), C(50, 59)});
+    Select(1);
+    DoUndoRedo([&] { return Rows()->DeleteSelTClip(); }, {C(0, 9), B(10, 19), C(20, 29), B(30, 39), C(40, 49)});
+    DoUndoRedo([&] { return Rows()->DeleteBlanks(0, 1); }, {C(0, 9), C(10, 19), B(20, 29), C(30, 39)});
+    DoUndoRedo([&] { return Rows()->DeleteBlanks(1); }, {C(0, 9), C(10, 19), C(20, 29)});
+    const int done = m_history.GetDoneCount();
+    EXPECT_EQ(Rows()->DeleteBlanks(1), 1);
+    EXPECT_EQ(m_history.GetDoneCount(), done) << "no blank, nothing recorded";
+}
+
+} // namespace
