@@ -197,6 +197,24 @@ public:
     int DeleteSelTClip();
     // Form 0: the blank at blankIndex; form 1: every blank of the row.
     int DeleteBlanks(int form, int blankIndex = -1);
+    // Moves: the clip at itemIndex of the active row by shift frames, on
+    // its row or onto the row at targetRowIndex of the same kind; mode is
+    // the paste mode (0 insert at a blank, 1 insert, 2 overwrite). The
+    // clip's old place becomes a blank; a failed step puts everything back.
+    int MoveTClip(int itemIndex, int shift, int mode);
+    int MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode);
+    // The row step of both: the clip's new index on target, -1 on failure
+    // (the caller rolls the adapter back); shift gets the actual shift.
+    int MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTrack, CZETrackListCtrl* target,
+                       int targetTrack, int itemIndex, int* shift, CZEUndoTClipMakeAdt* adapter);
+    // Trims: the clip at itemIndex of the active row loses d frames at its
+    // start or end (d < 0 lengthens it into the blank there); the other end
+    // stays in place, the blank next to the trimmed end follows.
+    int TrimTClipStart(int itemIndex, int d);
+    int TrimTClipEnd(int itemIndex, int d);
+    int TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
+                            CZEUndoTClipMakeAdt* adapter);
+    int TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d, CZEUndoTClipMakeAdt* adapter);
     // Whether a row takes media (unlocked, kinds fit).
     bool AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const;
 
@@ -258,6 +276,10 @@ private:
     // The one frame of the add modes 1, 2 and 4.
     int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
     void RefreshPreviewUnlessHeld();
+    // The blank at index gets length frames (none for 0 or less).
+    bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
+    bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
+                                CZEUndoTClipMakeAdt* adapter);
     // Puts a recorded clip back at the record's index; the index or -1.
     int ReinsertRecordedClip(const CZEUndoTClipRecord& record);
     bool ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward);

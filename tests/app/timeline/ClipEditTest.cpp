@@ -31,6 +31,8 @@ std::ostream& operator<<(std::ostream& os, const Span& s)
 // A blank or a clip over [first, last].
 Span B(int first, int last) { return {first, last - first + 1, true}; }
 Span C(int first, int last) { return {first, last - first + 1, false}; }
+// Where the clips of a built row start in their source.
+constexpr int kIn = 50;
 
 class ClipEdits : public timelinetest::TimelineSuite {
 protected:
@@ -58,7 +60,7 @@ protected:
     {
         for (const Span& s : spans)
             AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
-                    s.blank ? 0 : 10, (s.blank ? 0 : 10) + s.length - 1, false);
+                    s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
         ASSERT_EQ(Spans(kind, index), spans);
     }
     std::vector<Span> Spans(int kind = 0, int index = 0) const
@@ -190,7 +192,7 @@ TEST_F(ClipEdits, InsertInsideAClipSplitsIt)
     Build({C(0, 99)});
     DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(20), 40, 0); },
                {C(0, 39), C(40, 59), C(60, 119)});
-    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, 10 + 40) << "the second part follows on in the source";
+    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, kIn + 40) << "the second part follows on in the source";
 }
 
 // On a clip of 10 at 100, positions up to its middle (105) go before it,
@@ -217,7 +219,7 @@ TEST_F(ClipEdits, OverwriteReplacesWhatLiesUnderTheNewClip)
     Build({C(0, 29), C(30, 99)});
     DoUndoRedo([&] { return Rows()->AddTClipByMode(2, m_long, Frames(50), 20, 0); },
                {C(0, 19), C(20, 69), C(70, 99)});
-    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, 10 + 40) << "the second clip keeps its own tail";
+    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, kIn + 40) << "the second clip keeps its own tail";
     DoUndoRedo([&] { return Rows()->AddTClipByMode(2, m_long, Frames(50), 90, 0); },
                {C(0, 19), C(20, 69), C(70, 89), C(90, 139)});
 }
@@ -292,6 +294,106 @@ TEST_F(ClipEdits, DeleteBeforeABlankMergesAndTheBlanksGo)
     const int done = m_history.GetDoneCount();
     EXPECT_EQ(Rows()->DeleteBlanks(1), 1);
     EXPECT_EQ(m_history.GetDoneCount(), done) << "no blank, nothing recorded";
+}
+
+// Moves in the three modes: the clip's old place becomes a blank joined
+// with its neighbours, the clip lands by the mode's room making.
+TEST_F(ClipEdits, MovesAlongTheRowLeaveABlankAndLandByTheirMode)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> before;
+        int item, shift, mode;
+        std::vector<Span> after;
+    };
+    const Case cases[] = {
+        {"insert into the blank after it",
+         {C(0, 99), C(100, 149), B(150, 299), C(300, 349)}, 1, 20, 1,
+         {C(0, 99), B(100, 119), C(120, 169), B(170, 299), C(300, 349)}},
+        {"overwrite of the clip after it",
+         {C(0, 99), C(100, 149), C(150, 299)}, 1, 20, 2,
+         {C(0, 99), B(100, 119), C(120, 169), C(170, 299)}},
+        {"the last clip past the end", {C(0, 99), C(100, 149)}, 1, 100, 0, {C(0, 99), B(100, 199), C(200, 249)}},
+        {"left into a blank", {C(0, 49), B(50, 99), C(100, 149), C(150, 199)}, 2, -30, 0,
+         {C(0, 49), B(50, 69), C(70, 119), B(120, 149), C(150, 199)}},
+        {"to the start, inserted", {C(0, 49), C(50, 79)}, 1, -50, 1, {C(0, 29), C(30, 79)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        while (Row()->GetItemCount())
+            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+        Build(c.before);
+        DoUndoRedo([&] { return Rows()->MoveTClip(c.item, c.shift, c.mode); }, c.after);
+    }
+    Refused([&] { return Rows()->MoveTClip(0, 0, 1); });
+}
+
+TEST_F(ClipEdits, AMoveToAnotherRowLeavesABlankButNoTrailingOne)
+{
+    Build({C(0, 49), C(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    DoUndoRedo([&] { return Rows()->MoveTClipToTrack(1, 1, 0, 0); }, {C(0, 29), B(30, 49), C(50, 99)}, 0, 1);
+    EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49), B(50, 99), C(100, 149)}));
+    EXPECT_EQ(Rows()->GetActiveIndex(), 1) << "the target row is active";
+    Rows()->SetActiveTrackAt(0, 0);
+    DoUndoRedo([&] { return Rows()->MoveTClipToTrack(1, 2, 10, 1); },
+               {C(0, 29), B(30, 49), C(50, 99), B(100, 109), C(110, 159)}, 0, 1);
+    EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49)})) << "no trailing blank";
+    // A locked target or another kind's row refuses, changing nothing.
+    Rows()->SetActiveTrackAt(0, 1);
+    Row(0, 0)->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Rows()->MoveTClipToTrack(0, 0, 0, 1); });
+    Row(0, 0)->SetFlag(ZE_ROW_LOCKED, false);
+    Refused([&] { return Rows()->MoveTClipToTrack(5, 0, 0, 1); });
+}
+
+TEST_F(ClipEdits, TrimsKeepTheOtherEndAndTheLaterClipsInPlace)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> before;
+        bool start;
+        int item, d;
+        std::vector<Span> after;
+    };
+    const Case cases[] = {
+        {"start +10 after a clip", {C(0, 49), C(50, 99)}, true, 1, 10, {C(0, 49), B(50, 59), C(60, 99)}},
+        {"start -30 after a blank of 20 is cut to -20", {C(0, 49), B(50, 69), C(70, 99)}, true, 2, -30,
+         {C(0, 49), C(50, 99)}},
+        {"start +10 after a blank", {B(0, 19), C(20, 79)}, true, 1, 10, {B(0, 29), C(30, 79)}},
+        {"end +5 of the last clip shortens the track", {C(0, 49), C(50, 99)}, false, 1, 5, {C(0, 49), C(50, 94)}},
+        {"end +10 before a clip", {C(0, 49), C(50, 99)}, false, 0, 10, {C(0, 39), B(40, 49), C(50, 99)}},
+        {"end -20 into a blank of 30", {C(0, 49), B(50, 79), C(80, 99)}, false, 0, -20,
+         {C(0, 69), B(70, 79), C(80, 99)}},
+        {"start trim that would leave nothing keeps a frame", {C(0, 49)}, true, 0, 80, {B(0, 48), C(49, 49)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        while (Row()->GetItemCount())
+            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+        Build(c.before);
+        DoUndoRedo([&] { return c.start ? Rows()->TrimTClipStart(c.item, c.d) : Rows()->TrimTClipEnd(c.item, c.d); },
+                   c.after);
+    }
+    // Lengthening next to a clip changes nothing.
+    while (Row()->GetItemCount())
+        Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+    Build({C(0, 49), C(50, 99)});
+    Refused([&] { return Rows()->TrimTClipStart(1, -5); });
+    Refused([&] { return Rows()->TrimTClipEnd(0, -5); });
+    Refused([&] { return Rows()->TrimTClipEnd(0, 0); });
+}
+
+// The source bounds an end trim: 10 frames after the out point allow -10.
+TEST_F(ClipEdits, AnEndTrimStopsAtTheSourcesLastFrame)
+{
+    AddClip(0, 0, m_long, 250, 309, false);
+    AddClip(0, 0, m_mgr->GetNormalPool()->GetBlank(), 0, 59, false);
+    ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 59), B(60, 119)}));
+    DoUndoRedo([&] { return Rows()->TrimTClipEnd(0, -50); }, {C(0, 69), B(70, 119)});
+    EXPECT_EQ(Row()->GetTrackItem(0)->m_nOut, 319);
 }
 
 } // namespace
