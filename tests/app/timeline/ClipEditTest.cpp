@@ -3,6 +3,7 @@
 // is done, undone and redone through the program's undo history, comparing
 // the rows, the engine's tracks and the rows' saved form with what they were.
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -394,6 +395,80 @@ TEST_F(ClipEdits, AnEndTrimStopsAtTheSourcesLastFrame)
     ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 59), B(60, 119)}));
     DoUndoRedo([&] { return Rows()->TrimTClipEnd(0, -50); }, {C(0, 69), B(70, 119)});
     EXPECT_EQ(Row()->GetTrackItem(0)->m_nOut, 319);
+}
+
+// A seeded walk of 100 edits over two video rows and an audio row of
+// twelve clips: every edit that answers 1 is one undo step, a refused one
+// changes nothing; undoing everything passes back through every state seen,
+// redoing everything forward again.
+TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
+{
+    CZEMediaData* wav = LoadWav();
+    ASSERT_NE(wav, nullptr);
+    for (int i = 0; i < 5; ++i)
+        AddClip(0, 0, m_long, 20 * i, 20 * i + 29, false);
+    for (int i = 0; i < 4; ++i) {
+        AddClip(0, 1, m_mgr->GetNormalPool()->GetBlank(), 0, 9 + 5 * i, false);
+        AddClip(0, 1, m_long, 100 + 10 * i, 139 + 10 * i, false);
+    }
+    for (int i = 0; i < 3; ++i)
+        AddClip(1, 0, wav, 0, 19 + 10 * i, false);
+
+    std::mt19937 random(20261215);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<std::string> states{Snapshot()};
+    int refused = 0;
+    for (int step = 0; step < 100; ++step) {
+        const int kind = pick(0, 3) == 0 ? 1 : 0;
+        const int index = kind ? 0 : pick(0, 1);
+        Rows()->SetActiveTrackAt(kind, index);
+        CZETrackListCtrl* row = Row(kind, index);
+        const int count = row->GetItemCount();
+        const int item = count ? pick(0, count - 1) : -1;
+        const int end = row->GetRowEnd();
+        CZEMediaData* media = kind ? wav : m_long;
+        const ST_SECTION section{pick(0, 20), pick(30, 80)};
+        const int operation = pick(0, 11);
+        if (item >= 0)
+            row->SelectItem(item, 0x22, false);
+        SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation));
+        int done = 0;
+        switch (operation) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: done = Rows()->AddTClipByMode(operation, media, section, pick(0, end + 40), 0); break;
+        case 5: done = Rows()->MoveTClip(item, pick(-60, 60), pick(0, 2)); break;
+        case 6: done = kind ? 0 : Rows()->MoveTClipToTrack(1 - index, item, pick(-40, 40), pick(0, 2)); break;
+        case 7: done = Rows()->TrimTClipStart(item, pick(-30, 30)); break;
+        case 8: done = Rows()->TrimTClipEnd(item, pick(-30, 30)); break;
+        case 9: done = Rows()->SplitTClipAtPos(pick(0, std::max(end, 1))); break;
+        case 10: done = pick(0, 1) ? Rows()->LiftSelTClip() : Rows()->DeleteSelTClip(); break;
+        default: done = Rows()->DeleteBlanks(pick(0, 1), item); break;
+        }
+        const std::string now = Snapshot();
+        if (m_history.GetDoneCount() == int(states.size()) - 1) {
+            ++refused;
+            EXPECT_EQ(now, states.back()) << "an edit that recorded nothing changed nothing";
+            continue;
+        }
+        EXPECT_EQ(done, 1);
+        ASSERT_EQ(m_history.GetDoneCount(), int(states.size())) << "one undo step per edit";
+        states.push_back(now);
+    }
+    const int steps = m_history.GetDoneCount();
+    EXPECT_GT(steps, 50) << "most edits of the walk were made (" << refused << " refused)";
+    for (int i = steps - 1; i >= 0; --i) {
+        ZE_Undo();
+        ASSERT_EQ(Snapshot(), states[size_t(i)]) << "undo back to state " << i;
+    }
+    EXPECT_EQ(m_history.GetRedoCount(), steps) << "every replay answered 1";
+    for (int i = 1; i <= steps; ++i) {
+        ZE_Redo();
+        ASSERT_EQ(Snapshot(), states[size_t(i)]) << "redo forward to state " << i;
+    }
+    EXPECT_EQ(m_history.GetDoneCount(), steps);
 }
 
 } // namespace
