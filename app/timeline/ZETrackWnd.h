@@ -197,6 +197,11 @@ public:
     int DeleteSelTClip();
     // Form 0: the blank at blankIndex; form 1: every blank of the row.
     int DeleteBlanks(int form, int blankIndex = -1);
+    // Pastes the clip the program's clipboard holds at position on the
+    // active row: mode 1 inserts, 2 overwrites (others paste nothing).
+    int PasteClipboard(int position, int mode);
+    // Puts the selected clip of the active row on the program's clipboard.
+    int CopySelectedTClip();
     // Moves: the clip at itemIndex of the active row by shift frames, on
     // its row or onto the row at targetRowIndex of the same kind; mode is
     // the paste mode (0 insert at a blank, 1 insert, 2 overwrite). The

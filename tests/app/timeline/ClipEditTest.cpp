@@ -12,6 +12,7 @@
 
 #include "TimelineSuite.h"
 #include "VXGeometry.h"
+#include "ZEClipboardData.h"
 #include "ZETrackItem.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -395,6 +396,46 @@ TEST_F(ClipEdits, AnEndTrimStopsAtTheSourcesLastFrame)
     ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 59), B(60, 119)}));
     DoUndoRedo([&] { return Rows()->TrimTClipEnd(0, -50); }, {C(0, 69), B(70, 119)});
     EXPECT_EQ(Row()->GetTrackItem(0)->m_nOut, 319);
+}
+
+// A copied clip pasted as an insert or an overwrite; a pasted clip keeps
+// its section; audio is refused on a video row.
+TEST_F(ClipEdits, PastedClipsInsertOrOverwrite)
+{
+    CZEClipboard clipboard(m_mgr.get());
+    ZE_SetClipboard(&clipboard);
+    AddClip(0, 1, m_long, 100, 139, true); // 40 frames on the second row
+    Rows()->SetActiveTrackAt(0, 1);
+    ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+    Rows()->SetActiveTrackAt(0, 0);
+    Build({C(0, 99)});
+    DoUndoRedo([&] { return Rows()->PasteClipboard(10, 2); }, {C(0, 9), C(10, 49), C(50, 99)});
+    EXPECT_EQ(Row()->GetTrackItem(1)->m_nIn, 100);
+    DoUndoRedo([&] { return Rows()->PasteClipboard(100, 1); }, {C(0, 9), C(10, 49), C(50, 99), C(100, 139)});
+    Refused([&] { return Rows()->PasteClipboard(0, 0); });
+
+    // 10, 20 and 30 frames inserted at 100 into a clip [50, 199].
+    while (Row()->GetItemCount())
+        Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+    Build({B(0, 49), C(50, 199)});
+    for (int length : {10, 20, 30}) {
+        Rows()->SetActiveTrackAt(0, 1);
+        while (Row(0, 1)->GetItemCount())
+            Rows()->RemoveTClipAt(Row(0, 1), 1, 0, nullptr);
+        AddClip(0, 1, m_long, 0, length - 1, true);
+        ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+        Rows()->SetActiveTrackAt(0, 0);
+        ASSERT_EQ(Rows()->PasteClipboard(100, 1), 1);
+    }
+    EXPECT_EQ(Spans(), (std::vector<Span>{B(0, 49), C(50, 99), C(100, 129), C(130, 149), C(150, 159), C(160, 259)}));
+
+    // Audio copied from the audio row does not go onto a video row.
+    AddClip(1, 0, LoadWav(), 0, 19, true);
+    Rows()->SetActiveTrackAt(1, 0);
+    ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+    Rows()->SetActiveTrackAt(0, 0);
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    ZE_SetClipboard(nullptr);
 }
 
 // A seeded walk of 100 edits over two video rows and an audio row of
