@@ -184,6 +184,12 @@ public:
     // (sub-command 19): it goes and the gap closes.
     bool DeleteSelection();
     bool RemoveSelection();
+    // Sub-commands 8, 9 and 10 (Ctrl+X, Ctrl+C, Ctrl+V): the selected clip
+    // cut or copied to the clipboard, the clipboard's clip pasted at the
+    // cursor (inserted).
+    bool CutSelection();
+    bool CopySelection();
+    bool PasteClipboard();
     CZETrackWnd* TimelineWindow() const;
 
     // The key listener (MainFrmKeys.cpp), the shortcut filter's handler while

@@ -111,3 +111,26 @@ bool CMainFrame::RemoveSelection()
         return false;
     return window->DeleteSelTClip() != 0;
 }
+
+bool CMainFrame::CutSelection()
+{
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    return window->CopyOrCut(true) != 0;
+}
+
+bool CMainFrame::CopySelection()
+{
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    return window->CopyOrCut(false) != 0;
+}
+
+bool CMainFrame::PasteClipboard()
+{
+    CZETrackWnd* window = TimelineWindow();
+    // The paste option's default: insert.
+    return window && window->PasteClipboard(m_pDock->GetCursor(), 1) != 0;
+}

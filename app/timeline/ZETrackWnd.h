@@ -200,8 +200,10 @@ public:
     // Pastes the clip the program's clipboard holds at position on the
     // active row: mode 1 inserts, 2 overwrites (others paste nothing).
     int PasteClipboard(int position, int mode);
-    // Puts the selected clip of the active row on the program's clipboard.
+    // Puts the selected clip of the active row on the program's clipboard;
+    // CopyOrCut with cut lifts it afterwards.
     int CopySelectedTClip();
+    int CopyOrCut(bool cut);
     // Moves: the clip at itemIndex of the active row by shift frames, on
     // its row or onto the row at targetRowIndex of the same kind; mode is
     // the paste mode (0 insert at a blank, 1 insert, 2 overwrite). The

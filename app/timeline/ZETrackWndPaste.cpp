@@ -35,6 +35,16 @@ int CZETrackWnd::CopySelectedTClip()
     return clipboard->CopyTrackClip(item->GetUnit(), track->m_pTrack, selection.front());
 }
 
+int CZETrackWnd::CopyOrCut(bool cut)
+{
+    if (!CopySelectedTClip())
+        return 0;
+    if (cut && GetEditRow())
+        LiftSelTClip();
+    UpdateEditCommandState(false);
+    return 1;
+}
+
 int CZETrackWnd::PasteClipboard(int position, int mode)
 {
     CZEClipboard* clipboard = ProgramClipboard();

@@ -192,10 +192,11 @@ TEST_F(FrameKeys, PaneOperationsPauseFirstRepeatWhereAllowedAndALockedTrackRefus
     Key(Qt::Key_Z, Qt::ControlModifier, 3);
     EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 10/1", "pane 10/2", "pane 10/3"}));
     panes.calls.clear();
-    // Ctrl+X acts on the first press only.
-    Key(Qt::Key_X, Qt::ControlModifier, 3);
-    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 12/1"}));
-    panes.calls.clear();
+    // Ctrl+X and Ctrl+C act on the first press only, Ctrl+V on each.
+    EXPECT_EQ(Key(Qt::Key_X, Qt::ControlModifier, 3), std::vector<Posted>{Command(12, 8)});
+    EXPECT_EQ(Key(Qt::Key_C, Qt::ControlModifier, 3), std::vector<Posted>{Command(12, 9)});
+    EXPECT_EQ(Key(Qt::Key_V, Qt::ControlModifier, 2), (std::vector<Posted>{Command(12, 10), Command(12, 10)}));
+    EXPECT_TRUE(panes.calls.empty());
     // Q adds media unless an edit is open; Alt+D needs its edit-command bit.
     SetWord(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
     EXPECT_TRUE(Key(Qt::Key_Q).empty());

@@ -1,6 +1,6 @@
 // The main frame's timeline edits over the real engine: media added from the
-// frame onto the active track, then Ctrl+K, Delete, Ctrl+Delete, Ctrl+Z and
-// Ctrl+Y through the real shortcut filter reach the timeline window and the
+// frame onto the active track, then Ctrl+K, Delete, Ctrl+Delete, Ctrl+Z,
+// Ctrl+Y, Ctrl+C, Ctrl+V and Ctrl+X through the real shortcut filter reach the timeline window and the
 // undo history; a refused add explains itself. One test: the frame and its
 // engine are slow to make.
 #include <cstdlib>
@@ -190,6 +190,17 @@ TEST_F(FrameEdits, TheEditKeysSplitLiftRemoveAndUndoOnTheTimeline)
     for (int i = 0; i < 4; ++i)
         Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Items(), Rows{});
+
+    // Ctrl+C copies the selected clip, Ctrl+V inserts it at the cursor,
+    // Ctrl+X cuts the pasted one, leaving a blank.
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    m_frame->Dock()->SetPlayCursorPos(30, true);
+    ui::testkit::DrainPosted();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Items(), (Rows{{0, 30, 0}, {30, 60, 0}, {90, 30, 0}}));
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Items(), (Rows{{0, 30, 0}, {30, 60, 1}, {90, 30, 0}}));
 }
 
 } // namespace
