@@ -240,6 +240,9 @@ public:
     // Puts a clip described by clip back at clipIndex (-1 appends), with
     // copies of filters (may be null) attached; the new record, null when the
     // media is no longer in its pool or the engine refused (clipIndex -1).
+    // Sets the mute flag of a track clip's unit (mute -1 only reads it);
+    // the flag before, -1 without a clip or unit.
+    int SetTrackClipMute(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int mute);
     CZETrackData* ReinsertTrackClip(CZEClipTrackArray& tracks, int trackIndex, int& clipIndex,
                                     const CZEClipIndex& clip, const CZEFilterData* filters);
     int RemoveTrackClip(int trackIndex, int clipIndex, CZETrackData* record);

@@ -5,6 +5,9 @@
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEIFClipUnit.h"
+
+#include <memory>
 
 bool CZEClipMgr::DescribeTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, CZETrackData* record,
                                    CZEClipIndex& clip)
@@ -19,11 +22,15 @@ bool CZEClipMgr::DescribeTrackClip(CZEClipTrackArray& tracks, int trackIndex, in
         return false;
     int in = -1, out = -1;
     engine->GetSection(engineClip, &in, &out);
+    int mute = 0;
+    if (const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, engineClip)); unit)
+        mute = unit->GetMute();
     engine->ReleaseObject(&engineClip);
     clip = CZEClipIndex();
     clip.m_nIn = in;
     clip.m_nOut = out;
     clip.m_nLength = out - in + 1;
+    clip.m_nMute = mute;
     if (media->GetKind() == 1) {
         clip.m_nMediaIndex = -1;
         return true;
@@ -75,5 +82,24 @@ CZETrackData* CZEClipMgr::ReinsertTrackClip(CZEClipTrackArray& tracks, int track
         record->m_pFilters = filters->Clone();
         ReattachClipFilters(record, TrackAt(tracks, trackIndex)->m_pTrack, clipIndex);
     }
+    if (record && clip.m_nMute)
+        SetTrackClipMute(tracks, trackIndex, clipIndex, 1);
     return record;
+}
+
+int CZEClipMgr::SetTrackClipMute(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int mute)
+{
+    CZEClipTrack* track = TrackAt(tracks, trackIndex);
+    CVXInterface* engine = Engine();
+    CVXIFObject* engineClip = track && engine ? engine->GetTrackClip(track->m_pTrack, clipIndex) : nullptr;
+    if (!engineClip)
+        return -1;
+    int previous = -1;
+    if (const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, engineClip)); unit) {
+        previous = unit->GetMute();
+        if (mute >= 0)
+            unit->SetMute(mute);
+    }
+    engine->ReleaseObject(&engineClip);
+    return previous;
 }

@@ -222,6 +222,8 @@ public:
     int TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
                             CZEUndoTClipMakeAdt* adapter);
     int TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d, CZEUndoTClipMakeAdt* adapter);
+    // Switches the mute flag of the selected clip of the active row.
+    int ToggleSelectedClipMute();
     // Whether a row takes media (unlocked, kinds fit).
     bool AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const;
 

@@ -69,6 +69,14 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
         row->RelayoutItemsFrom(index);
         return true;
     }
+    case ZE_TCLIP_REC_MUTE: {
+        const int mute = forward ? record.m_nNewIn : record.m_clip.m_nMute;
+        if (m_pManager->SetTrackClipMute(m_pManager->TracksOfKind(record.m_nTrackKind), record.m_nTrackIndex, index,
+                                         mute) < 0)
+            return false;
+        row->RefreshItem(index, false);
+        return true;
+    }
     default: return false;
     }
 }

@@ -104,3 +104,25 @@ int CZETrackWnd::DeleteBlanks(int form, int blankIndex)
     RefreshPreviewUnlessHeld();
     return 1;
 }
+
+int CZETrackWnd::ToggleSelectedClipMute()
+{
+    CZETrackListCtrl* row = GetEditRow();
+    const int selected = SelectedItem(row);
+    CZETrackItem* item = row ? row->GetTrackItem(selected) : nullptr;
+    if (!item || item->IsBlank())
+        return 0;
+    CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
+    const int muted = m_pManager->SetTrackClipMute(tracks, m_nActive, selected, -1);
+    if (muted < 0)
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    if (!adapter.RecordMute(row, m_nActive, selected, muted ? 0 : 1) ||
+        m_pManager->SetTrackClipMute(tracks, m_nActive, selected, muted ? 0 : 1) < 0)
+        return 0;
+    row->RefreshItem(selected, true);
+    adapter.Push(ZE_TCLIP_EDIT_MUTE, row->GetKind(), m_nActive, selected);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

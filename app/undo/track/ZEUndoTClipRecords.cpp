@@ -69,6 +69,17 @@ bool CZEUndoTClipMakeAdt::RecordSection(CZETrackListCtrl* row, int trackIndex, i
     return true;
 }
 
+bool CZEUndoTClipMakeAdt::RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute)
+{
+    CZEUndoTClipRecord record;
+    record.m_nKind = ZE_TCLIP_REC_MUTE;
+    record.m_nNewIn = newMute;
+    if (!Describe(row, trackIndex, index, record))
+        return false;
+    m_records.push_back(std::move(record));
+    return true;
+}
+
 int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selectIndex)
 {
     if (m_records.empty())

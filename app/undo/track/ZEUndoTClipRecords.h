@@ -22,6 +22,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_REMOVED = 2,  // the clip at the index was removed
     ZE_TCLIP_REC_SPLIT = 7,    // the clip at the index was split at the position
     ZE_TCLIP_REC_SECTION = 11, // the clip at the index got a new section
+    ZE_TCLIP_REC_MUTE = 12,    // the clip's mute flag: m_clip's before, m_nNewIn after
 };
 
 // One row step: its row (kind 0 video, 1 audio, and index), the item index,
@@ -63,6 +64,7 @@ enum EZE_TCLIP_EDIT : int {
     ZE_TCLIP_EDIT_LIFT = 10,
     ZE_TCLIP_EDIT_DELETE = 11,
     ZE_TCLIP_EDIT_DELETE_BLANK = 12,
+    ZE_TCLIP_EDIT_MUTE = 13,
 };
 
 // One edit: its kind, its steps, and the item each side selects afterwards
@@ -101,6 +103,7 @@ public:
     bool RecordRemoved(CZETrackListCtrl* row, int trackIndex, int index);
     bool RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position);
     bool RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut);
+    bool RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute);
 
     // Forgets the last step (its change was refused after all).
     void DropLast()

@@ -105,7 +105,8 @@ protected:
                     EXPECT_EQ(item->m_nStart, start) << i;
                     EXPECT_EQ(item->m_nIn, in) << i;
                     EXPECT_EQ(item->m_nOut, out) << i;
-                    text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")";
+                    text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")"
+                         << (item->m_nItemFlags & ZE_ITEM_MUTED ? "m" : "");
                     item->WriteXml(root, i);
                 }
                 EXPECT_EQ(i, row->GetItemCount()) << "items without engine clips";
@@ -398,6 +399,25 @@ TEST_F(ClipEdits, AnEndTrimStopsAtTheSourcesLastFrame)
     EXPECT_EQ(Row()->GetTrackItem(0)->m_nOut, 319);
 }
 
+// Mute is one undo step, and a clip keeps it when it moves and when its
+// move is undone.
+TEST_F(ClipEdits, MuteSwitchesAndStaysWithAMovedClip)
+{
+    CZEMediaData* sounding = LoadVideo(); // the long video has no sound to mute
+    ASSERT_NE(sounding, nullptr);
+    AddClip(0, 0, sounding, 0, 49, false);
+    AddClip(0, 0, sounding, 0, 49, false);
+    Select(1);
+    DoUndoRedo([&] { return Rows()->ToggleSelectedClipMute(); }, {C(0, 49), C(50, 99)});
+    EXPECT_TRUE(Row()->GetTrackItem(1)->m_nItemFlags & ZE_ITEM_MUTED);
+    DoUndoRedo([&] { return Rows()->MoveTClip(1, 20, 1); }, {C(0, 49), B(50, 69), C(70, 119)});
+    EXPECT_TRUE(Row()->GetTrackItem(2)->m_nItemFlags & ZE_ITEM_MUTED) << "the moved clip stays muted";
+    Select(0);
+    Row()->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Rows()->ToggleSelectedClipMute(); });
+    Row()->SetFlag(ZE_ROW_LOCKED, false);
+}
+
 // A copied clip pasted as an insert or an overwrite; a pasted clip keeps
 // its section; audio is refused on a video row.
 TEST_F(ClipEdits, PastedClipsInsertOrOverwrite)
@@ -438,8 +458,9 @@ TEST_F(ClipEdits, PastedClipsInsertOrOverwrite)
     ZE_SetClipboard(nullptr);
 }
 
-// A seeded walk of 100 edits over two video rows and an audio row of
-// twelve clips: every edit that answers 1 is one undo step, a refused one
+// A seeded walk of 100 edits (adds, moves, trims, splits, lifts, deletes,
+// blank deletions, mutes) over two video rows and an audio row of twelve
+// clips: every edit that answers 1 is one undo step, a refused one
 // changes nothing; undoing everything passes back through every state seen,
 // redoing everything forward again.
 TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
@@ -469,7 +490,7 @@ TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
         const int end = row->GetRowEnd();
         CZEMediaData* media = kind ? wav : m_long;
         const ST_SECTION section{pick(0, 20), pick(30, 80)};
-        const int operation = pick(0, 11);
+        const int operation = pick(0, 12);
         if (item >= 0)
             row->SelectItem(item, 0x22, false);
         SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation));
@@ -486,7 +507,8 @@ TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
         case 8: done = Rows()->TrimTClipEnd(item, pick(-30, 30)); break;
         case 9: done = Rows()->SplitTClipAtPos(pick(0, std::max(end, 1))); break;
         case 10: done = pick(0, 1) ? Rows()->LiftSelTClip() : Rows()->DeleteSelTClip(); break;
-        default: done = Rows()->DeleteBlanks(pick(0, 1), item); break;
+        case 11: done = Rows()->DeleteBlanks(pick(0, 1), item); break;
+        default: done = Rows()->ToggleSelectedClipMute(); break;
         }
         const std::string now = Snapshot();
         if (m_history.GetDoneCount() == int(states.size()) - 1) {
