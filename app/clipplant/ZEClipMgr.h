@@ -23,16 +23,28 @@
 #include "ZEUndoSeams.h"
 
 class CZEClipPlant;
+class CZETransFilterPackData;
 
 using CZEClipTrackArray = CVXPTRArray<CZEClipTrack>;
 
-// Which media a placement uses: type 0 plain media, 1 speed copy, 2
-// reference copy, 3 the media's own producer.
+// Which media a placement uses (type 0 plain media, normal unit or blank, 1
+// speed copy, 2 reference copy, 3 owned unit, 4 media made from a unit; the
+// pool index, -1 none: the blank for type 0) and how: section, level, length,
+// speed percent (-1 source speed), mute and reverse. Undo records keep it in
+// place of media pointers, which a later media deletion and its undo replace.
 class CZEClipIndex {
 public:
     virtual ~CZEClipIndex() = default;
     int32_t m_nType = 0;
     int32_t m_nMediaIndex = 0;
+    int32_t m_nIn = -1;
+    int32_t m_nOut = -1;
+    int32_t m_nLevel = 0;
+    int32_t m_nLength = 0;
+    int32_t m_nSpeed = -1;
+    int32_t m_nMute = 0;
+    int32_t m_nReverse = 0;
+    CZETransFilterPackData* m_pTransFilters = nullptr; // not owned
 };
 
 class CZETransFilterUnitData;
@@ -221,6 +233,18 @@ public:
     // Removes the clip and deletes record; the media's remaining use count
     // on the track.
     int RemoveTrackClipAt(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, CZETrackData* record);
+    // The placement of the clip at clipIndex whose record is record (false
+    // for a copy whose making is not kept: an engine copy or a media unit).
+    bool DescribeTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, CZETrackData* record,
+                           CZEClipIndex& clip);
+    // Puts a clip described by clip back at clipIndex (-1 appends), with
+    // copies of filters (may be null) attached; the new record, null when the
+    // media is no longer in its pool or the engine refused (clipIndex -1).
+    // Sets the mute flag of a track clip's unit (mute -1 only reads it);
+    // the flag before, -1 without a clip or unit.
+    int SetTrackClipMute(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int mute);
+    CZETrackData* ReinsertTrackClip(CZEClipTrackArray& tracks, int trackIndex, int& clipIndex,
+                                    const CZEClipIndex& clip, const CZEFilterData* filters);
     int RemoveTrackClip(int trackIndex, int clipIndex, CZETrackData* record);
     CZETrackData* LiftTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, CZETrackData* record);
     void ReattachClipFilters(CZETrackData* record, CVXIFObject* track, int clipIndex);

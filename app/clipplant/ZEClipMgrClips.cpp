@@ -44,7 +44,9 @@ CZETrackData* CZEClipMgr::InsertTrackMedia(CZEClipTrackArray& tracks, int trackI
         return nullptr;
     CVXIFObject* handle = track->m_pTrack;
     if (media->GetKind() == 1) {
-        clipIndex = Engine()->InsertBlank(handle, wanted, out - in);
+        // The engine takes the blank's length: section (in, out) is
+        // out - in + 1 frames, as for any other clip.
+        clipIndex = Engine()->InsertBlank(handle, wanted, out - in + 1);
         if (clipIndex < 0)
             return nullptr;
         media->AddReferrer(handle, false);

@@ -35,6 +35,8 @@ class CZEPanePlaceholder;
 class CZEHomeFrm;
 class CZEPlayerWnd;
 class CZETrackDockWnd;
+class CZETrackWnd;
+class CZEMediaData;
 class CZEShortcutPanes;
 class CZEPaneShortcuts;
 
@@ -172,6 +174,26 @@ public:
     CZEDocumentServices* Documents() const;
     // The clip manager over the engine (null without an engine).
     CZEClipMgr* ClipManager() const;
+
+    // Edit commands on the timeline (MainFrmEdit.cpp), each true when it
+    // acted. Adds put media on the active track at the cursor in an add
+    // mode (several media one undo step), explaining a refusal in a message
+    // box; frame command 6 adds the media list's selection.
+    bool AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int mode);
+    bool AddSelectedMedia(int mode);
+    // Ctrl+K: the selected clip split at the cursor.
+    bool SplitAtCursor();
+    // Delete (sub-command 18): the selected clip leaves a blank; Ctrl+Delete
+    // (sub-command 19): it goes and the gap closes.
+    bool DeleteSelection();
+    bool RemoveSelection();
+    // Sub-commands 8, 9 and 10 (Ctrl+X, Ctrl+C, Ctrl+V): the selected clip
+    // cut or copied to the clipboard, the clipboard's clip pasted at the
+    // cursor (inserted).
+    bool CutSelection();
+    bool CopySelection();
+    bool PasteClipboard();
+    CZETrackWnd* TimelineWindow() const;
 
     // The key listener (MainFrmKeys.cpp), the shortcut filter's handler while
     // the window lives: OnKeyOther pauses a playing preview (every operation

@@ -45,6 +45,7 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
+    {ZE_FRAME_CMD_ADD_SELECTED_MEDIA, [](CMainFrame& f, ui::LPARAM a) { f.AddSelectedMedia(int(a)); }},
     {ZE_FRAME_CMD_PLAY_STATE, [](CMainFrame& f, ui::LPARAM a) { f.ChangePlayState(int(a)); }},
     {ZE_FRAME_CMD_MENU, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
     {ZE_FRAME_CMD_REFRESH_PLAYER, [](CMainFrame& f, ui::LPARAM) { f.RefreshPlayer(); }},

@@ -90,6 +90,11 @@ void CMainFrame::OnMenuCommand(int sub)
     case ZE_MENU_CMD_SAVE_AS: SaveProjectAs(); break;
     case ZE_MENU_CMD_UNDO: ZE_Undo(); break;
     case ZE_MENU_CMD_REDO: ZE_Redo(); break;
+    case ZE_MENU_CMD_CUT: CutSelection(); break;
+    case ZE_MENU_CMD_COPY: CopySelection(); break;
+    case ZE_MENU_CMD_PASTE: PasteClipboard(); break;
+    case ZE_MENU_CMD_DELETE: DeleteSelection(); break;
+    case ZE_MENU_CMD_MULTI_SELECTION: RemoveSelection(); break;
     case ZE_MENU_CMD_OPEN_GIVEN_PROJECT: {
         const CVXWString path = m_wndCaptionBar.m_strPendingProject;
         m_wndCaptionBar.m_strPendingProject.Empty();

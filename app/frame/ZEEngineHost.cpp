@@ -3,6 +3,8 @@
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEClipboard.h"
+#include "ZEClipboardData.h"
 #include "ZEEIFUnit.h"
 
 std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
@@ -15,6 +17,8 @@ std::unique_ptr<CZEEngineHost> CZEEngineHost::Load()
     }
     std::unique_ptr<CZEEngineHost> host(new CZEEngineHost);
     host->m_pManager = std::make_unique<CZEClipMgr>(plant.get());
+    host->m_pClipboard = std::make_unique<CZEClipboard>(host->m_pManager.get());
+    ZE_SetClipboard(host->m_pClipboard.get());
     host->m_pPlant = std::move(plant);
     return host;
 }
@@ -28,6 +32,7 @@ CZEEngineHost::~CZEEngineHost()
 {
     if (m_pPlant)
         m_pPlant->SetFrame(nullptr); // nothing more reaches the frame
+    m_pClipboard.reset();
     m_pManager.reset(); // its tracks go while the engine is loaded
     if (m_unloadHook)
         m_unloadHook();
@@ -36,6 +41,7 @@ CZEEngineHost::~CZEEngineHost()
 
 void CZEEngineHost::ReleaseManager()
 {
+    m_pClipboard.reset();
     m_pManager.reset();
 }
 

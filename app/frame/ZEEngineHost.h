@@ -13,6 +13,7 @@
 
 class CVXInterface;
 class CZEClipMgr;
+class CZEClipboard;
 class CZEClipPlant;
 
 namespace ui {
@@ -46,5 +47,8 @@ private:
 
     std::unique_ptr<CZEClipPlant> m_pPlant;
     std::unique_ptr<CZEClipMgr> m_pManager;
+    // The program's clipboard over the manager, registered while it lives
+    // (it goes before the manager).
+    std::unique_ptr<CZEClipboard> m_pClipboard;
     std::function<void()> m_unloadHook;
 };

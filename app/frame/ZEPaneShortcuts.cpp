@@ -10,6 +10,7 @@
 #include "ZEPlayerWnd.h"
 #include "ZEFrameCommands.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackWnd.h"
 #include "ZEUndoRun.h"
 #include "ui/Messages.h"
 #include "ui/MessageLoop.h"
@@ -97,10 +98,19 @@ bool DockPartRange(CZEPaneShortcuts& panes, int forward)
     return true;
 }
 
+// Ctrl+K: the selected clip of the active track split at the cursor.
+bool DockSplitAtCursor(CZEPaneShortcuts& panes)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    CZETrackWnd* window = dock ? dock->GetTrackWnd() : nullptr;
+    return window && window->SplitTClipAtPos(dock->GetCursor()) != 0;
+}
+
 // The frame has checked the undo and redo bits of these rows already.
 constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
     {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
+    {25, [](CZEPaneShortcuts& p) { return DockSplitAtCursor(p); }},
     {32, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_PLAY); }},
     {33, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_START); }},
     {34, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_END); }},

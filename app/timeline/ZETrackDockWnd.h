@@ -154,6 +154,8 @@ public:
     bool HasRow(int trackKind, int row) const override;
     bool IsRowLocked(int trackKind, int row) const override;
     void RecalcHeaderLayout() override;
+    int UndoUnitCmd(int kind, CZEUndoCmd* command) override;
+    int RedoUnitCmd(int kind, CZEUndoCmd* command) override;
     int UndoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, false); }
     int RedoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, true); }
 

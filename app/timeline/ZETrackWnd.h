@@ -30,6 +30,10 @@ class CZETrackHeader;
 class CZETrackListCtrl;
 class CZETrackRulerWnd;
 class CZEUndoDocAdt;
+class CZEUndoCmd;
+class CZEUndoTClipMakeAdt;
+class CZEUndoTClipRecord;
+struct ST_SECTION;
 
 // Track-state bits.
 inline constexpr int32_t ZE_TRACKSTATE_MAIN = 0x1, ZE_TRACKSTATE_LOCKED = 0x2, ZE_TRACKSTATE_AUDIO = 0x4,
@@ -173,6 +177,91 @@ public:
     // transition list of every video and audio effect row.
     void SendEnableParam(const CQFEnableParam* param);
 
+    // --- Clip edits on the active row (1 done, 0 refused; each one undo
+    // step). Add modes: 0 append, 1 insert, 2 overwrite, 3 after the
+    // selected clip, 4 insert at a blank; a section of (-1, -1) is the
+    // media's own. ---
+    int AddTClipByMode(int mode, CZEMediaData* media, const ST_SECTION& section, int position, int moveCursor);
+    int AddTClip(CZEMediaData* media, const ST_SECTION& section);
+    int InsertTClip(CZEMediaData* media, const ST_SECTION* section, int position, bool refreshPreview,
+                    bool moveCursor);
+    int OverwriteTClip(CZEMediaData* media, const ST_SECTION& section, int position, bool refreshPreview,
+                       bool moveCursor);
+    int InsertTClipAfterSel(CZEMediaData* media, const ST_SECTION& section);
+    int InsertTClipAtBlank(CZEMediaData* media, const ST_SECTION& section, int position, bool refreshPreview);
+    // Splits the selected clip of the active row at position (after its
+    // first frame).
+    int SplitTClipAtPos(int position);
+    // The selected clip leaves a blank of its length / closes its gap.
+    int LiftSelTClip();
+    int DeleteSelTClip();
+    // Form 0: the blank at blankIndex; form 1: every blank of the row.
+    int DeleteBlanks(int form, int blankIndex = -1);
+    // Pastes the clip the program's clipboard holds at position on the
+    // active row: mode 1 inserts, 2 overwrites (others paste nothing).
+    int PasteClipboard(int position, int mode);
+    // Puts the selected clip of the active row on the program's clipboard;
+    // CopyOrCut with cut lifts it afterwards.
+    int CopySelectedTClip();
+    int CopyOrCut(bool cut);
+    // Moves: the clip at itemIndex of the active row by shift frames, on
+    // its row or onto the row at targetRowIndex of the same kind; mode is
+    // the paste mode (0 insert at a blank, 1 insert, 2 overwrite). The
+    // clip's old place becomes a blank; a failed step puts everything back.
+    int MoveTClip(int itemIndex, int shift, int mode);
+    int MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode);
+    // The row step of both: the clip's new index on target, -1 on failure
+    // (the caller rolls the adapter back); shift gets the actual shift.
+    int MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTrack, CZETrackListCtrl* target,
+                       int targetTrack, int itemIndex, int* shift, CZEUndoTClipMakeAdt* adapter);
+    // Trims: the clip at itemIndex of the active row loses d frames at its
+    // start or end (d < 0 lengthens it into the blank there); the other end
+    // stays in place, the blank next to the trimmed end follows.
+    int TrimTClipStart(int itemIndex, int d);
+    int TrimTClipEnd(int itemIndex, int d);
+    int TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
+                            CZEUndoTClipMakeAdt* adapter);
+    int TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d, CZEUndoTClipMakeAdt* adapter);
+    // Switches the mute flag of the selected clip of the active row.
+    int ToggleSelectedClipMute();
+    // Whether a row takes media (unlocked, kinds fit).
+    bool AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const;
+
+    // --- Row-level steps (the new item's index or -1; adapter may be null:
+    // nothing recorded) ---
+    int InsertTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media, const ST_SECTION* section,
+                         int position, CZEUndoTClipMakeAdt* adapter);
+    int OverwriteTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media, const ST_SECTION* section,
+                            int position, CZEUndoTClipMakeAdt* adapter);
+    int InsertTClipAtBlankOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                                const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter);
+    // Room for a clip of length frames at position; the item index where it
+    // goes (movedIndex, when given, follows an item of the row that moves).
+    int MakeInsertRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
+                       CZEUndoTClipMakeAdt* adapter);
+    int MakeOverwriteRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
+                          CZEUndoTClipMakeAdt* adapter);
+    int MakeInsertAtBlankRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
+                              CZEUndoTClipMakeAdt* adapter);
+    int SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool redraw,
+                     CZEUndoTClipMakeAdt* adapter);
+    int RemoveTClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
+    // A lone blank on the row goes; whether one went.
+    bool RemoveOnlyClipIfMatching(CZETrackListCtrl* row, int trackIndex, CZEUndoTClipMakeAdt* adapter);
+    // Joins neighbouring blanks (and drops a trailing one when asked).
+    void MergeBlanks(CZETrackListCtrl* row, int trackIndex, bool removeTrailing, CZEUndoTClipMakeAdt* adapter);
+    // The timeline length, the row, the part range and the edit commands
+    // after an edit of row.
+    void RefreshAfterClipEdit(CZETrackListCtrl* row);
+
+    // --- Undo and redo of the unit commands (kinds 5-10) ---
+    int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }
+    int RedoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, true); }
+    int ReplayCmd(int kind, CZEUndoCmd* command, bool redo);
+    // Makes the recorded steps again (redo, first to last) or takes them
+    // back (last to first); 0 when a step failed (the rest are still tried).
+    int ReplayTClipRecords(const std::vector<CZEUndoTClipRecord>& records, bool redo);
+
     // --- Notices ---
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
     ui::LRESULT OnDeferredCommand(ui::WPARAM code, ui::LPARAM argument) override;
@@ -188,6 +277,21 @@ private:
     void ChangeTrackBits(int32_t set, int32_t clear, bool direct);
     void HandOverScroll(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
     void Paint();
+    // The active row when it takes edits (exists, unlocked), else null.
+    CZETrackListCtrl* GetEditRow() const;
+    // Inserts media's frames [in, out] as a new clip at index (-1 the end).
+    int InsertClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEMediaData* media, int in, int out,
+                     bool select, CZEUndoTClipMakeAdt* adapter);
+    // The one frame of the add modes 1, 2 and 4.
+    int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
+    void RefreshPreviewUnlessHeld();
+    // The blank at index gets length frames (none for 0 or less).
+    bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
+    bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
+                                CZEUndoTClipMakeAdt* adapter);
+    // Puts a recorded clip back at the record's index; the index or -1.
+    int ReinsertRecordedClip(const CZEUndoTClipRecord& record);
+    bool ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward);
 
     CZETrackDockWnd* m_pDock;
     CZEClipMgr* m_pManager;

@@ -167,7 +167,9 @@ TEST_F(ManagerCalls, AudioTracksFollowTheVideoTracksInTheEngine)
     EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"RemoveTrack 4"}));
 }
 
-TEST_F(ManagerCalls, ABlankFromTenToThirtyNineAsksForTwentyNine)
+// A section of 30 frames makes a blank of 30 frames (the engine takes the
+// length).
+TEST_F(ManagerCalls, ABlankFromTenToThirtyNineAsksForThirtyFrames)
 {
     m_mgr->AppendTrack(0);
     m_engine.calls.clear();
@@ -176,7 +178,7 @@ TEST_F(ManagerCalls, ABlankFromTenToThirtyNineAsksForTwentyNine)
         m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, m_mgr->GetNormalPool()->GetBlank(), 0, index, 10, 39);
     ASSERT_NE(gap, nullptr);
     EXPECT_TRUE(gap->IsBlank());
-    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"InsertBlank 2 29"}));
+    EXPECT_EQ(m_engine.calls, (std::vector<std::string> {"InsertBlank 2 30"}));
     delete gap;
 }
 

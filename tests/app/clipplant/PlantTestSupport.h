@@ -135,6 +135,14 @@ struct TestMedia {
                                     "sine=frequency=440:duration=4.04", "-frames:v", "101", "-c:v", "libx264",
                                     "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"});
     }
+    // 320 frames of testsrc2 at 25 fps without sound, for edits that need
+    // long clips.
+    static std::string LongVideo()
+    {
+        return vxtest::Media::Make("testsrc2_320.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25",
+                                                        "-frames:v", "320", "-c:v", "libx264", "-preset",
+                                                        "ultrafast", "-pix_fmt", "yuv420p"});
+    }
     static std::string Wav() { return vxtest::Media::Tone(); }
     static std::string Png()
     {

@@ -174,8 +174,11 @@ TEST_F(FrameKeys, PaneOperationsPauseFirstRepeatWhereAllowedAndALockedTrackRefus
 {
     // Playing: every key but Space pauses first.
     panes.playing = true;
-    Key(Qt::Key_Delete);
-    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pause", "pane 16/1"}));
+    EXPECT_EQ(Key(Qt::Key_Delete), std::vector<Posted>{Command(12, 18)}) << "the frame's delete";
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pause"}));
+    panes.calls.clear();
+    EXPECT_EQ(Key(Qt::Key_Delete, Qt::ControlModifier, 2), std::vector<Posted>{Command(12, 19)})
+        << "the frame's removal, on the first press";
     panes.calls.clear();
     panes.playing = true;
     Key(Qt::Key_Space);
@@ -189,21 +192,25 @@ TEST_F(FrameKeys, PaneOperationsPauseFirstRepeatWhereAllowedAndALockedTrackRefus
     Key(Qt::Key_Z, Qt::ControlModifier, 3);
     EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 10/1", "pane 10/2", "pane 10/3"}));
     panes.calls.clear();
-    // Ctrl+X acts on the first press only.
-    Key(Qt::Key_X, Qt::ControlModifier, 3);
-    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 12/1"}));
-    panes.calls.clear();
+    // Ctrl+X and Ctrl+C act on the first press only, Ctrl+V on each.
+    EXPECT_EQ(Key(Qt::Key_X, Qt::ControlModifier, 3), std::vector<Posted>{Command(12, 8)});
+    EXPECT_EQ(Key(Qt::Key_C, Qt::ControlModifier, 3), std::vector<Posted>{Command(12, 9)});
+    EXPECT_EQ(Key(Qt::Key_V, Qt::ControlModifier, 2), (std::vector<Posted>{Command(12, 10), Command(12, 10)}));
+    EXPECT_TRUE(panes.calls.empty());
     // Q adds media unless an edit is open; Alt+D needs its edit-command bit.
     SetWord(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
-    Key(Qt::Key_Q);
+    EXPECT_TRUE(Key(Qt::Key_Q).empty());
+    EXPECT_TRUE(Key(Qt::Key_Delete).empty());
     Key(Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(panes.calls.empty());
     SetWord(ZE_WORD_DOCUMENT, 0, ZE_DOC_EDIT_OPEN);
-    Key(Qt::Key_Q);
+    // Q, W, E and R add the selected media in modes 0, 3, 1 and 2.
+    for (const auto& [key, mode] : {std::pair{Qt::Key_Q, 0}, {Qt::Key_W, 3}, {Qt::Key_E, 1}, {Qt::Key_R, 2}})
+        EXPECT_EQ(Key(key), std::vector<Posted>{Command(6, mode)}) << mode;
     Key(Qt::Key_D, Qt::AltModifier);
     SetWord(ZE_WORD_EDIT_CMD, 0x80, 0);
     Key(Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 21/1", "pane 27/1"}));
+    EXPECT_EQ(panes.calls, (std::vector<std::string>{"pane 27/1"}));
     panes.calls.clear();
     // A locked track: Ctrl+K and Alt+D show 6773 and change nothing.
     SetWord(ZE_WORD_TRACK, 0x2, 0);

@@ -35,9 +35,10 @@ TEST_F(RowsItems, ABlankInsertedWithSelectSelectsNothing)
 {
     int index = -1;
     CZETrackData* gap =
-        m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 1, m_mgr->GetNormalPool()->GetBlank(), 0, index, 0, 30);
+        m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 1, m_mgr->GetNormalPool()->GetBlank(), 0, index, 0, 29);
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(Row(0, 1)->InsertClipItem(gap, index, true, true), 0);
+    EXPECT_EQ(Row(0, 1)->GetTrackItem(0)->GetLength(), 30) << "section (0, 29) is 30 frames";
     EXPECT_EQ(Row(0, 1)->GetSelectedCount(), 0);
     EXPECT_EQ(Rows()->GetMultiSel()->GetListCount(), 0);
     // A clip after it is selected and makes the row the only member.

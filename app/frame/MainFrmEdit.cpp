@@ -1,0 +1,136 @@
+// The main frame's edit commands on the timeline: media added from the
+// frame (the add keys and library drops) with the texts that explain a
+// refusal, split at the cursor, lift and delete of the selected clip. Until
+// the media list lands there is no selected media to add; the dock's
+// command table is not there yet either, so the frame calls the timeline
+// window itself.
+#include "MainFrm.h"
+#include "VXGeometry.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEAutoBackup.h"
+#include "ZEDocumentServices.h"
+#include "ZEMediaData.h"
+#include "ZEMessageBox.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+
+namespace {
+
+int32_t Word(EZE_STATE_WORD word)
+{
+    const CZEAppState* state = ZE_GetAppState();
+    return state ? state->GetWord(word).GetValue() : 0;
+}
+
+// The text that explains why nothing was added (0: none).
+int RefusalText(const std::vector<CZEMediaData*>& media, int mode)
+{
+    const int32_t track = Word(ZE_WORD_TRACK);
+    if (track & ZE_TRACKSTATE_LOCKED)
+        return ZE_TEXT_TRACK_LOCKED;
+    if (track & ZE_TRACKSTATE_TOO_LONG)
+        return 7374;
+    if (mode == 3 && !(Word(ZE_WORD_EDIT_CMD) & ZE_EDITCMD_SEL_CLIPS))
+        return 6775;
+    for (CZEMediaData* item : media) {
+        const int kind = item ? item->GetKind() : 0;
+        if (!(track & ZE_TRACKSTATE_AUDIO) && (kind == 4 || kind == 10))
+            return 6787;
+        if ((track & ZE_TRACKSTATE_AUDIO) && kind != 3 && kind != 4 && kind != 10)
+            return 6774;
+    }
+    return 0;
+}
+
+} // namespace
+
+CZETrackWnd* CMainFrame::TimelineWindow() const { return m_pDock ? m_pDock->GetTrackWnd() : nullptr; }
+
+bool CMainFrame::AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int mode)
+{
+    if (media.empty())
+        return false;
+    CZETrackWnd* window = TimelineWindow();
+    bool added = false;
+    if (window) {
+        CZEAutoBackup* backup = Documents() ? &Documents()->Backup() : nullptr;
+        if (backup)
+            backup->BeginEditBatch();
+        // Several media are one undo step, one after the other from the cursor.
+        CZEUndoMgr* history = ZE_GetUndoHistory();
+        const int group = history && media.size() > 1 ? history->BeginGroup() : 0;
+        int position = m_pDock->GetCursor();
+        for (CZEMediaData* item : media) {
+            if (!window->AddTClipByMode(mode, item, ST_SECTION{-1, -1}, position, media.size() == 1))
+                continue;
+            added = true;
+            CZETrackListCtrl* row = window->GetActiveRow();
+            if (const int end = row ? row->GetSelectionFrame(2) : -1; end >= 0)
+                position = end;
+        }
+        if (history && media.size() > 1)
+            history->EndGroup(group);
+        if (backup)
+            backup->EndEditBatch();
+    }
+    if (!added)
+        if (const int text = RefusalText(media, mode))
+            ZE_MessageBoxOKById(text, m_hWnd);
+    return added;
+}
+
+bool CMainFrame::AddSelectedMedia(int mode)
+{
+    // The media list's selection is the source; none until the list lands.
+    (void)mode;
+    return false;
+}
+
+bool CMainFrame::SplitAtCursor()
+{
+    CZETrackWnd* window = TimelineWindow();
+    return window && window->SplitTClipAtPos(m_pDock->GetCursor()) != 0;
+}
+
+bool CMainFrame::DeleteSelection()
+{
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    return window->LiftSelTClip() != 0;
+}
+
+bool CMainFrame::RemoveSelection()
+{
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    return window->DeleteSelTClip() != 0;
+}
+
+bool CMainFrame::CutSelection()
+{
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    return window->CopyOrCut(true) != 0;
+}
+
+bool CMainFrame::CopySelection()
+{
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    return window->CopyOrCut(false) != 0;
+}
+
+bool CMainFrame::PasteClipboard()
+{
+    CZETrackWnd* window = TimelineWindow();
+    // The paste option's default: insert.
+    return window && window->PasteClipboard(m_pDock->GetCursor(), 1) != 0;
+}

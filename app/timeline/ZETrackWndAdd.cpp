@@ -1,0 +1,203 @@
+// The timeline window's five add modes: media put onto the active row as a
+// new clip (append, insert, overwrite, after the selected clip, insert at a
+// blank), each one undo step. An insert the engine refuses after room was
+// made takes the room back, so the history never meets a row it did not
+// record.
+#include <vector>
+
+#include "VXGeometry.h"
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+namespace {
+
+// The section to insert: the given one, or the media's own for (-1, -1);
+// false when there is none to insert (no frames).
+bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out)
+{
+    in = section ? section->in : -1;
+    out = section ? section->out : -1;
+    if (in == -1 && out == -1) {
+        CVXInterface* engine = ZE_GetEngine();
+        CVXIFObject* producer = media->GetKind() == 1 ? nullptr : media->GetProducer(nullptr);
+        if (!engine || !producer || !engine->GetSection(producer, &in, &out))
+            return false;
+    }
+    return in >= 0 && out >= in;
+}
+
+} // namespace
+
+void CZETrackWnd::RefreshPreviewUnlessHeld()
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    if (plant && !plant->IsRefreshLocked())
+        if (CVXInterface* engine = plant->GetEngine())
+            engine->RefreshPreview(0, 0, 0);
+}
+
+void CZETrackWnd::RefreshAfterClipEdit(CZETrackListCtrl* row)
+{
+    if (row)
+        row->RefreshAllItems();
+    const int changed = m_pDock ? m_pDock->UpdateTimelineLength() : 0;
+    if (changed == 1)
+        RecalcAllRows();
+    else if (changed == 2)
+        RefreshAll();
+    else if (row)
+        row->Invalidate(ui::TRUE);
+    ClampPartRange();
+    UpdateEditCommandState(false);
+}
+
+int CZETrackWnd::AddTClipByMode(int mode, CZEMediaData* media, const ST_SECTION& section, int position, int moveCursor)
+{
+    if (mode < 0 || mode > 4)
+        return 1;
+    if (!AcceptsMedia(GetEditRow(), media))
+        return 0;
+    if (CheckAddLengthLimit(media, mode, position))
+        return 0;
+    switch (mode) {
+    case 0: return AddTClip(media, section);
+    case 1: return InsertTClip(media, &section, position, true, moveCursor != 0);
+    case 2: return OverwriteTClip(media, section, position, true, moveCursor != 0);
+    case 3: return InsertTClipAfterSel(media, section);
+    default: return InsertTClipAtBlank(media, section, position, true);
+    }
+}
+
+int CZETrackWnd::AddTClip(CZEMediaData* media, const ST_SECTION& section)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    int in = -1, out = -1;
+    if (!AcceptsMedia(row, media) || !ResolveSection(media, &section, in, out))
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    RemoveOnlyClipIfMatching(row, m_nActive, &adapter);
+    const int item = InsertClipAt(row, m_nActive, -1, media, in, out, true, &adapter);
+    if (item < 0) {
+        adapter.Rollback();
+        RefreshAfterClipEdit(row);
+        return 0;
+    }
+    adapter.Push(ZE_TCLIP_EDIT_ADD, row->GetKind(), m_nActive, item);
+    RefreshAfterClipEdit(row);
+    return 1;
+}
+
+int CZETrackWnd::InsertTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                                  const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+{
+    int in = -1, out = -1;
+    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
+        return -1;
+    const int index = MakeInsertRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
+    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+}
+
+int CZETrackWnd::OverwriteTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                                     const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+{
+    int in = -1, out = -1;
+    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
+        return -1;
+    const int index = MakeOverwriteRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
+    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+}
+
+int CZETrackWnd::InsertTClipAtBlankOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                                         const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+{
+    int in = -1, out = -1;
+    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
+        return -1;
+    const int index = MakeInsertAtBlankRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
+    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+}
+
+int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position,
+                               bool moveCursor)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    if (!AcceptsMedia(row, media))
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    CZEClipPlant* plant = m_pManager->GetPlant();
+    const bool held = plant && (plant->GetFlags() & ZE_PLANT_SEEK_LOCK);
+    if (plant)
+        plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+    int item = -1;
+    switch (mode) {
+    case 1: item = InsertTClipOnRow(row, m_nActive, media, section, position, &adapter); break;
+    case 2: item = OverwriteTClipOnRow(row, m_nActive, media, section, position, &adapter); break;
+    default: item = InsertTClipAtBlankOnRow(row, m_nActive, media, section, position, &adapter); break;
+    }
+    if (item < 0)
+        adapter.Rollback();
+    if (plant && !held)
+        plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
+    if (item < 0) {
+        RefreshAfterClipEdit(row);
+        return 0;
+    }
+    static constexpr int kKinds[] = {0, ZE_TCLIP_EDIT_INSERT, ZE_TCLIP_EDIT_OVERWRITE, 0,
+                                     ZE_TCLIP_EDIT_INSERT_AT_BLANK};
+    adapter.Push(kKinds[mode], row->GetKind(), m_nActive, item);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    if (moveCursor)
+        if (CZETrackItem* added = row->GetTrackItem(item))
+            m_pManager->SeekTo(added->m_nStart, 2, false);
+    return 1;
+}
+
+int CZETrackWnd::InsertTClip(CZEMediaData* media, const ST_SECTION* section, int position, bool refreshPreview,
+                             bool moveCursor)
+{
+    (void)refreshPreview;
+    return AddAtPosition(1, media, section, position, moveCursor);
+}
+
+int CZETrackWnd::OverwriteTClip(CZEMediaData* media, const ST_SECTION& section, int position, bool refreshPreview,
+                                bool moveCursor)
+{
+    (void)refreshPreview;
+    return AddAtPosition(2, media, &section, position, moveCursor);
+}
+
+int CZETrackWnd::InsertTClipAtBlank(CZEMediaData* media, const ST_SECTION& section, int position, bool refreshPreview)
+{
+    (void)refreshPreview;
+    return AddAtPosition(4, media, &section, position, false);
+}
+
+int CZETrackWnd::InsertTClipAfterSel(CZEMediaData* media, const ST_SECTION& section)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    int in = -1, out = -1;
+    if (!AcceptsMedia(row, media) || row->GetItemCount() == 0 || !ResolveSection(media, &section, in, out))
+        return 0;
+    std::vector<int> selection;
+    row->GetSelectedIndices(selection);
+    const int selected = selection.empty() ? -1 : selection.front();
+    if (selected < 0)
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    const int item = InsertClipAt(row, m_nActive, selected + 1, media, in, out, true, &adapter);
+    if (item < 0)
+        return 0;
+    adapter.Push(ZE_TCLIP_EDIT_INSERT_AFTER, row->GetKind(), m_nActive, item);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

@@ -1,0 +1,123 @@
+// The timeline window's clip moves, along the clip's row or onto another row
+// of its kind. The clip leaves a blank of its length behind (joined with
+// the blanks next to it), then lands by the room-making rule of the paste
+// mode; a step that fails puts every recorded step back, so the clip stays
+// where it was and nothing is recorded.
+#include <memory>
+
+#include "ZEClipMgr.h"
+#include "ZETrackData.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+namespace {
+
+int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
+{
+    for (int i = 0; i < row->GetItemCount(); ++i)
+        if (row->GetTrackItem(i)->GetUnit() == unit)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTrack, CZETrackListCtrl* target,
+                                int targetTrack, int itemIndex, int* shift, CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = source ? source->GetTrackItem(itemIndex) : nullptr;
+    if (!item || !target || item->IsBlank() || source->GetKind() != target->GetKind() ||
+        (target->GetFlags() & ZE_ROW_LOCKED))
+        return -1;
+    const int start = item->m_nStart;
+    const int length = item->GetLength();
+    const int position = start + *shift;
+    if (position < 0 || length < 1)
+        return -1;
+    CZEClipTrackArray& tracks = m_pManager->TracksOfKind(source->GetKind());
+    CZEClipIndex clip;
+    if (!m_pManager->DescribeTrackClip(tracks, sourceTrack, itemIndex, item->GetUnit(), clip))
+        return -1;
+    std::unique_ptr<CZEFilterData> filters(item->GetUnit()->m_pFilters ? item->GetUnit()->m_pFilters->Clone()
+                                                                       : nullptr);
+    if (!RemoveTClipAt(source, sourceTrack, itemIndex, adapter))
+        return -1;
+    // Its place keeps the later clips where they are.
+    if (itemIndex < source->GetItemCount() &&
+        InsertClipAt(source, sourceTrack, itemIndex, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false,
+                     adapter) < 0)
+        return -1;
+    MergeBlanks(source, sourceTrack, true, adapter);
+    int at = -1;
+    switch (mode) {
+    case 1: at = MakeInsertRoom(target, targetTrack, nullptr, length, position, adapter); break;
+    case 2: at = MakeOverwriteRoom(target, targetTrack, nullptr, length, position, adapter); break;
+    default: at = MakeInsertAtBlankRoom(target, targetTrack, nullptr, length, position, adapter); break;
+    }
+    if (at < 0)
+        return -1;
+    int clipIndex = at;
+    CZETrackData* unit = m_pManager->ReinsertTrackClip(tracks, targetTrack, clipIndex, clip, filters.get());
+    if (!unit)
+        return -1;
+    const int index = target->InsertClipItem(unit, clipIndex, false, true);
+    if (index < 0) {
+        m_pManager->RemoveTrackClipAt(tracks, targetTrack, clipIndex, unit);
+        return -1;
+    }
+    target->RelayoutItemsFrom(index);
+    if (adapter)
+        adapter->RecordInserted(target, targetTrack, index);
+    MergeBlanks(target, targetTrack, true, adapter);
+    const int moved = IndexOfUnit(target, unit);
+    if (moved >= 0) {
+        *shift = target->GetTrackItem(moved)->m_nStart - start;
+        target->SelectItem(moved, 0x22, false);
+    }
+    return moved;
+}
+
+int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    if (!row || shift == 0 || !row->GetTrackItem(itemIndex))
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    const int index = MoveTClipToRow(mode, row, m_nActive, row, m_nActive, itemIndex, &shift, &adapter);
+    if (index < 0) {
+        adapter.Rollback();
+        RefreshAfterClipEdit(row);
+        return 0;
+    }
+    adapter.Push(ZE_TCLIP_EDIT_MOVE, row->GetKind(), m_nActive, index);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}
+
+int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode)
+{
+    CZETrackListCtrl* source = GetEditRow();
+    CZETrackListCtrl* target = source ? GetTrackRow(source->GetKind(), targetRowIndex) : nullptr;
+    if (!source || !target || (target == source && shift == 0) || !source->GetTrackItem(itemIndex))
+        return 0;
+    const int kind = source->GetKind();
+    CZEUndoTClipMakeAdt adapter(this);
+    const int index = MoveTClipToRow(mode, source, m_nActive, target, targetRowIndex, itemIndex, &shift, &adapter);
+    if (index < 0) {
+        // The clip goes back to its source; the answer says it did not move.
+        adapter.Rollback();
+        RefreshAfterClipEdit(source);
+        RefreshAfterClipEdit(target);
+        return 0;
+    }
+    adapter.Push(ZE_TCLIP_EDIT_MOVE, kind, targetRowIndex, index);
+    source->LeaveMultiSel();
+    SetActiveTrackAt(kind, targetRowIndex);
+    RefreshAfterClipEdit(source);
+    RefreshAfterClipEdit(target);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

@@ -1,0 +1,101 @@
+// The timeline window's copy and paste of a single clip through the
+// program's clipboard: the copy keeps the clip's media, section and filters;
+// the paste puts it at a position as an insert or an overwrite, one undo
+// step. A clip whose media has left the pool is refused.
+#include <memory>
+#include <vector>
+
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipboard.h"
+#include "ZEClipboardData.h"
+#include "ZETrackData.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+namespace {
+
+CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
+
+} // namespace
+
+int CZETrackWnd::CopySelectedTClip()
+{
+    CZEClipboard* clipboard = ProgramClipboard();
+    CZETrackListCtrl* row = GetActiveRow();
+    std::vector<int> selection;
+    if (row)
+        row->GetSelectedIndices(selection);
+    CZETrackItem* item = selection.size() == 1 ? row->GetTrackItem(selection.front()) : nullptr;
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(row ? row->GetKind() : 0, m_nActive) : nullptr;
+    if (!clipboard || !item || item->IsBlank() || !track)
+        return 0;
+    return clipboard->CopyTrackClip(item->GetUnit(), track->m_pTrack, selection.front());
+}
+
+int CZETrackWnd::CopyOrCut(bool cut)
+{
+    if (!CopySelectedTClip())
+        return 0;
+    if (cut && GetEditRow())
+        LiftSelTClip();
+    UpdateEditCommandState(false);
+    return 1;
+}
+
+int CZETrackWnd::PasteClipboard(int position, int mode)
+{
+    CZEClipboard* clipboard = ProgramClipboard();
+    CZETrackListCtrl* row = GetEditRow();
+    if (!clipboard || !row || (mode != 1 && mode != 2) || position < 0)
+        return 0;
+    SZE_TRACK_CLIP_OPT options;
+    std::unique_ptr<CZETrackData> record(static_cast<CZETrackData*>(clipboard->GetItemOfKind(2, &options)));
+    // Copies the engine made or units the clip owned are not kept by the
+    // clipboard's placement: plain media and speed copies only.
+    if (!record || !AcceptsMedia(row, record->m_pMedia) || options.clipIndex.m_nMediaIndex < 0 ||
+        options.clipIndex.m_nType > 1)
+        return 0;
+    CZEClipIndex clip;
+    clip.m_nType = options.clipIndex.m_nType;
+    clip.m_nMediaIndex = options.clipIndex.m_nMediaIndex;
+    clip.m_nIn = options.in;
+    clip.m_nOut = options.out;
+    clip.m_nSpeed = options.speedPercent;
+    if (clip.m_nIn == -1 && clip.m_nOut == -1) {
+        CVXInterface* engine = ZE_GetEngine();
+        CVXIFObject* producer = record->m_pMedia->GetProducer(nullptr);
+        if (!engine || !producer || !engine->GetSection(producer, &clip.m_nIn, &clip.m_nOut))
+            return 0;
+    }
+    const int length = clip.m_nOut - clip.m_nIn + 1;
+    if (clip.m_nIn < 0 || length < 1)
+        return 0;
+    clip.m_nLength = length;
+    CZEUndoTClipMakeAdt adapter(this);
+    const int at = mode == 1 ? MakeInsertRoom(row, m_nActive, nullptr, length, position, &adapter)
+                             : MakeOverwriteRoom(row, m_nActive, nullptr, length, position, &adapter);
+    int index = -1;
+    if (at >= 0) {
+        CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
+        int clipIndex = at;
+        if (CZETrackData* unit = m_pManager->ReinsertTrackClip(tracks, m_nActive, clipIndex, clip, record->m_pFilters)) {
+            index = row->InsertClipItem(unit, clipIndex, false, true);
+            if (index < 0)
+                m_pManager->RemoveTrackClipAt(tracks, m_nActive, clipIndex, unit);
+        }
+    }
+    if (index < 0) {
+        adapter.Rollback();
+        RefreshAfterClipEdit(row);
+        return 0;
+    }
+    row->RelayoutItemsFrom(index);
+    adapter.RecordInserted(row, m_nActive, index);
+    adapter.Push(ZE_TCLIP_EDIT_PASTE, row->GetKind(), m_nActive, index);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

@@ -1,0 +1,126 @@
+// The timeline window's undo and redo of its clip commands: the recorded row
+// steps taken back from the last to the first, or made again from the first
+// to the last, then the rows, the timeline length and the part range
+// follow. Replaying records nothing.
+#include <set>
+#include <utility>
+
+#include "ZEClipMgr.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+int CZETrackWnd::ReinsertRecordedClip(const CZEUndoTClipRecord& record)
+{
+    CZETrackListCtrl* row = GetTrackRow(record.m_nTrackKind, record.m_nTrackIndex);
+    if (!row || record.m_nIndex < 0 || record.m_nIndex > row->GetItemCount())
+        return -1;
+    CZEClipTrackArray& tracks = m_pManager->TracksOfKind(record.m_nTrackKind);
+    int clipIndex = record.m_nIndex;
+    CZETrackData* unit =
+        m_pManager->ReinsertTrackClip(tracks, record.m_nTrackIndex, clipIndex, record.m_clip, record.m_pFilters.get());
+    if (!unit)
+        return -1;
+    const int item = row->InsertClipItem(unit, clipIndex, false, false);
+    if (item < 0) {
+        m_pManager->RemoveTrackClipAt(tracks, record.m_nTrackIndex, clipIndex, unit);
+        return -1;
+    }
+    row->RelayoutItemsFrom(item);
+    return item;
+}
+
+bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward)
+{
+    CZETrackListCtrl* row = GetTrackRow(record.m_nTrackKind, record.m_nTrackIndex);
+    if (!row)
+        return false;
+    const int index = record.m_nIndex;
+    switch (record.m_nKind) {
+    case ZE_TCLIP_REC_INSERTED:
+    case ZE_TCLIP_REC_REMOVED:
+        if (forward == (record.m_nKind == ZE_TCLIP_REC_INSERTED))
+            return ReinsertRecordedClip(record) == index;
+        return RemoveTClipAt(row, record.m_nTrackIndex, index, nullptr) != 0;
+    case ZE_TCLIP_REC_SPLIT:
+        if (forward)
+            return SplitTClipAt(row, record.m_nTrackIndex, index, record.m_nPosition, false, nullptr) != 0;
+        // The two parts give way to the clip as it was (its filters stay on
+        // the first part, whose section comes back).
+        if (!row->GetTrackItem(index + 1) || !RemoveTClipAt(row, record.m_nTrackIndex, index + 1, nullptr))
+            return false;
+        if (row->GetTrackItem(index)->IsBlank()) {
+            RemoveTClipAt(row, record.m_nTrackIndex, index, nullptr);
+            return ReinsertRecordedClip(record) == index;
+        }
+        if (!m_pManager->SetTrackClipSection(record.m_nTrackKind, record.m_nTrackIndex, index, record.m_clip.m_nIn,
+                                             record.m_clip.m_nOut))
+            return false;
+        row->RelayoutItemsFrom(index);
+        return true;
+    case ZE_TCLIP_REC_SECTION: {
+        const int in = forward ? record.m_nNewIn : record.m_clip.m_nIn;
+        const int out = forward ? record.m_nNewOut : record.m_clip.m_nOut;
+        if (!m_pManager->SetTrackClipSection(record.m_nTrackKind, record.m_nTrackIndex, index, in, out))
+            return false;
+        row->RelayoutItemsFrom(index);
+        return true;
+    }
+    case ZE_TCLIP_REC_MUTE: {
+        const int mute = forward ? record.m_nNewIn : record.m_clip.m_nMute;
+        if (m_pManager->SetTrackClipMute(m_pManager->TracksOfKind(record.m_nTrackKind), record.m_nTrackIndex, index,
+                                         mute) < 0)
+            return false;
+        row->RefreshItem(index, false);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+int CZETrackWnd::ReplayTClipRecords(const std::vector<CZEUndoTClipRecord>& records, bool redo)
+{
+    if (!m_pManager)
+        return 0;
+    int done = 1;
+    const int count = int(records.size());
+    for (int n = 0; n < count; ++n)
+        if (!ReplayTClipRecord(records[size_t(redo ? n : count - 1 - n)], redo))
+            done = 0;
+    return done;
+}
+
+int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
+{
+    auto* edit = command && kind == ZE_UNDO_CMD_TCLIP ? dynamic_cast<CZEUndoTClipEdit*>(command->GetObject())
+                                                       : nullptr;
+    if (!edit || !m_pManager)
+        return 0;
+    const int done = ReplayTClipRecords(edit->m_records, redo);
+    std::set<std::pair<int, int>> touched;
+    for (const CZEUndoTClipRecord& record : edit->m_records)
+        touched.emplace(record.m_nTrackKind, record.m_nTrackIndex);
+    for (const auto& [trackKind, trackIndex] : touched)
+        if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex)) {
+            row->DropAllSelection(false, true);
+            if (redo && trackKind == edit->m_nSelect[0] && trackIndex == edit->m_nSelect[1] && edit->m_nSelect[2] >= 0)
+                row->SelectItem(edit->m_nSelect[2], 0x22, false);
+            RefreshAfterClipEdit(row);
+        }
+    RefreshPreviewUnlessHeld();
+    return done;
+}
+
+// The dock hands the unit commands to its timeline window.
+int CZETrackDockWnd::UndoUnitCmd(int kind, CZEUndoCmd* command)
+{
+    return GetTrackWnd() ? GetTrackWnd()->UndoCmd(kind, command) : 0;
+}
+
+int CZETrackDockWnd::RedoUnitCmd(int kind, CZEUndoCmd* command)
+{
+    return GetTrackWnd() ? GetTrackWnd()->RedoCmd(kind, command) : 0;
+}

@@ -1,0 +1,183 @@
+// The timeline window's room making and item primitives: a clip inserted,
+// split or removed on a row (engine and items together, each step recorded
+// when an adapter is given), the three ways of making room for a new clip
+// (insert, overwrite, insert at a blank), the lone and neighbouring blanks.
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+CZETrackListCtrl* CZETrackWnd::GetEditRow() const
+{
+    CZETrackListCtrl* row = GetActiveRow();
+    return row && !(row->GetFlags() & ZE_ROW_LOCKED) && m_pManager ? row : nullptr;
+}
+
+bool CZETrackWnd::AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const
+{
+    if (!row || !media || (row->GetFlags() & ZE_ROW_LOCKED))
+        return false;
+    const int kind = media->GetKind();
+    if (row->GetKind() == 0)
+        return kind != 4 && kind != 10;
+    if (row->GetKind() == 1)
+        return kind == 3 || kind == 4 || kind == 10;
+    return true;
+}
+
+int CZETrackWnd::InsertClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEMediaData* media, int in,
+                              int out, bool select, CZEUndoTClipMakeAdt* adapter)
+{
+    CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
+    int clipIndex = index;
+    CZETrackData* record = m_pManager->InsertTrackMedia(tracks, trackIndex, media, row->GetKind(), clipIndex, in, out);
+    if (!record)
+        return -1;
+    const int item = row->InsertClipItem(record, clipIndex, false, select && !record->IsBlank());
+    if (item < 0) {
+        // The row cannot show it: the engine must not keep it either.
+        m_pManager->RemoveTrackClipAt(tracks, trackIndex, clipIndex, record);
+        return -1;
+    }
+    row->RelayoutItemsFrom(item);
+    if (adapter)
+        adapter->RecordInserted(row, trackIndex, item);
+    return item;
+}
+
+int CZETrackWnd::SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool redraw,
+                              CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
+    if (!item || !item->GetUnit() || position <= item->m_nStart || position >= item->GetEnd())
+        return 0;
+    const bool recorded = adapter && adapter->RecordSplit(row, trackIndex, index, position);
+    CZETrackData* second = m_pManager->SplitTrackClip(m_pManager->TracksOfKind(row->GetKind()), trackIndex, index,
+                                                      position, item->GetUnit());
+    if (!second) {
+        if (recorded)
+            adapter->DropLast();
+        return 0;
+    }
+    row->RefreshItem(index, redraw);
+    if (row->InsertClipItem(second, index + 1, redraw, redraw && !second->IsBlank()) < 0)
+        delete second;
+    row->RelayoutItemsFrom(index);
+    return 1;
+}
+
+int CZETrackWnd::RemoveTClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter)
+{
+    if (!row || !row->GetTrackItem(index))
+        return 0;
+    if (adapter)
+        adapter->RecordRemoved(row, trackIndex, index);
+    CZETrackData* record = row->RemoveClipItem(index);
+    m_pManager->RemoveTrackClipAt(m_pManager->TracksOfKind(row->GetKind()), trackIndex, index, record);
+    row->RelayoutItemsFrom(index);
+    return 1;
+}
+
+bool CZETrackWnd::RemoveOnlyClipIfMatching(CZETrackListCtrl* row, int trackIndex, CZEUndoTClipMakeAdt* adapter)
+{
+    if (!row || row->GetItemCount() != 1 || !row->GetTrackItem(0)->IsBlank())
+        return false;
+    return RemoveTClipAt(row, trackIndex, 0, adapter) != 0;
+}
+
+void CZETrackWnd::MergeBlanks(CZETrackListCtrl* row, int trackIndex, bool removeTrailing, CZEUndoTClipMakeAdt* adapter)
+{
+    if (!row)
+        return;
+    if (removeTrailing)
+        while (row->GetItemCount() && row->GetTrackItem(row->GetItemCount() - 1)->IsBlank())
+            RemoveTClipAt(row, trackIndex, row->GetItemCount() - 1, adapter);
+    for (int i = row->GetItemCount() - 2; i >= 0; --i) {
+        CZETrackItem* first = row->GetTrackItem(i);
+        CZETrackItem* second = row->GetTrackItem(i + 1);
+        if (!first->IsBlank() || !second->IsBlank())
+            continue;
+        // One blank of both lengths in their place.
+        const int length = first->GetLength() + second->GetLength();
+        RemoveTClipAt(row, trackIndex, i + 1, adapter);
+        RemoveTClipAt(row, trackIndex, i, adapter);
+        InsertClipAt(row, trackIndex, i, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false, adapter);
+    }
+}
+
+int CZETrackWnd::MakeInsertRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
+                                CZEUndoTClipMakeAdt* adapter)
+{
+    (void)movedIndex;
+    int end = row->GetRowEnd();
+    if (position >= end) {
+        RemoveOnlyClipIfMatching(row, trackIndex, adapter);
+        end = row->GetRowEnd();
+        if (const int gap = position - end; gap > 0)
+            InsertClipAt(row, trackIndex, -1, m_pManager->GetNormalPool()->GetBlank(), 0, gap - 1, false, adapter);
+        return row->GetItemCount();
+    }
+    int i = row->ItemAtFrame(position);
+    if (i < 0)
+        return row->GetItemCount();
+    const int start = row->GetTrackItem(i)->m_nStart;
+    const int itemEnd = row->GetTrackItem(i)->GetEnd();
+    if (start < position && SplitTClipAt(row, trackIndex, i, position, false, adapter))
+        ++i;
+    CZETrackItem* item = row->GetTrackItem(i);
+    if (item && item->IsBlank() && length != -1 && item->m_nStart == position) {
+        // The new clip eats blank space first.
+        if (position + length < itemEnd)
+            SplitTClipAt(row, trackIndex, i, position + length, false, adapter);
+        RemoveTClipAt(row, trackIndex, i, adapter);
+    }
+    return i;
+}
+
+int CZETrackWnd::MakeOverwriteRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
+                                   CZEUndoTClipMakeAdt* adapter)
+{
+    if (position >= row->GetRowEnd())
+        return MakeInsertRoom(row, trackIndex, movedIndex, length, position, adapter);
+    int i = row->ItemAtFrame(position);
+    if (i < 0)
+        return row->GetItemCount();
+    if (row->GetTrackItem(i)->m_nStart < position && SplitTClipAt(row, trackIndex, i, position, false, adapter))
+        ++i;
+    while (length >= 1 && i < row->GetItemCount()) {
+        CZETrackItem* item = row->GetTrackItem(i);
+        int n = item->GetLength();
+        if (n < 1)
+            return -1;
+        if (length < n && SplitTClipAt(row, trackIndex, i, item->m_nStart + length, false, adapter))
+            n = length;
+        else if (length < n)
+            return -1;
+        if (!RemoveTClipAt(row, trackIndex, i, adapter))
+            return -1;
+        length -= n;
+    }
+    return i;
+}
+
+int CZETrackWnd::MakeInsertAtBlankRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length,
+                                       int position, CZEUndoTClipMakeAdt* adapter)
+{
+    if (row->GetItemCount() && position != 0 && position < row->GetRowEnd()) {
+        const int i = row->ItemAtFrame(position);
+        CZETrackItem* item = row->GetTrackItem(i);
+        if (item && !item->IsBlank()) {
+            // Never inside a clip: to its nearer edge.
+            const int n = item->GetLength();
+            const int mid = n == 0 ? item->m_nStart : item->m_nStart + n - n / 2;
+            position = mid < position ? item->m_nStart + n : item->m_nStart;
+        }
+    }
+    return MakeInsertRoom(row, trackIndex, movedIndex, length, position, adapter);
+}

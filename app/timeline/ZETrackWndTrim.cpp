@@ -1,0 +1,144 @@
+// The timeline window's trims: a clip's start or end moved in; the other end
+// stays on the timeline and so do the later clips, the frames given up
+// becoming blank and the frames taken coming from the blank next to the
+// trimmed end. Amounts are cut to the source and to that blank.
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEMediaData.h"
+#include "ZETrackData.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+bool CZETrackWnd::SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length,
+                                 CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* blank = row->GetTrackItem(index);
+    if (!blank || !blank->IsBlank())
+        return false;
+    if (blank->GetLength() == length)
+        return true;
+    if (!RemoveTClipAt(row, trackIndex, index, adapter))
+        return false;
+    return length < 1 ||
+           InsertClipAt(row, trackIndex, index, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false, adapter) >= 0;
+}
+
+bool CZETrackWnd::SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
+                                         CZEUndoTClipMakeAdt* adapter)
+{
+    const bool recorded = adapter && adapter->RecordSection(row, trackIndex, index, in, out);
+    if (!m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out)) {
+        if (recorded)
+            adapter->DropLast();
+        return false;
+    }
+    row->RelayoutItemsFrom(index);
+    return true;
+}
+
+int CZETrackWnd::TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
+                                     CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row ? row->GetTrackItem(itemIndex) : nullptr;
+    if (!item || item->IsBlank())
+        return -1;
+    const int in = item->m_nIn, out = item->m_nOut;
+    CZETrackItem* before = row->GetTrackItem(itemIndex - 1);
+    const bool blankBefore = before && before->IsBlank();
+    const int gap = blankBefore ? before->GetLength() : 0;
+    // One frame stays, the source's first frame bounds it, and a start grows
+    // only into the blank before it.
+    if (in + *d < 0)
+        *d = -in;
+    else if (in + *d > out)
+        *d = out - in;
+    if (blankBefore && gap < -*d)
+        *d = -gap;
+    if (*d == 0 || !SetClipSectionRecorded(row, trackIndex, itemIndex, in + *d, out, adapter))
+        return -1;
+    if (blankBefore) {
+        if (!SetBlankLength(row, trackIndex, itemIndex - 1, gap + *d, adapter))
+            return -1;
+        return gap + *d < 1 ? itemIndex - 1 : itemIndex;
+    }
+    if (*d >= 1) {
+        if (InsertClipAt(row, trackIndex, itemIndex, m_pManager->GetNormalPool()->GetBlank(), 0, *d - 1, false,
+                         adapter) < 0)
+            return -1;
+        return itemIndex + 1;
+    }
+    return itemIndex;
+}
+
+int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
+                                   CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row ? row->GetTrackItem(itemIndex) : nullptr;
+    if (!item || item->IsBlank())
+        return -1;
+    const int in = item->m_nIn, out = item->m_nOut;
+    CVXInterface* engine = ZE_GetEngine();
+    CZEMediaData* media = item->GetUnit()->m_pMedia;
+    const int sourceLength = engine && media ? engine->GetLength(media->GetProducer(nullptr)) : 0;
+    CZETrackItem* next = row->GetTrackItem(itemIndex + 1);
+    const bool blankAfter = next && next->IsBlank();
+    const int gap = blankAfter ? next->GetLength() : 0;
+    if (out - *d < in)
+        *d = out - in;
+    else if (sourceLength > 0 && out - *d >= sourceLength)
+        *d = out - sourceLength + 1;
+    if (blankAfter && gap < -*d)
+        *d = -gap;
+    if (*d == 0)
+        return -1;
+    // The blank after it first, so that the clip never pushes later clips.
+    if (blankAfter) {
+        if (!SetBlankLength(row, trackIndex, itemIndex + 1, gap + *d, adapter))
+            return -1;
+    } else if (next && *d > 0 &&
+               InsertClipAt(row, trackIndex, itemIndex + 1, m_pManager->GetNormalPool()->GetBlank(), 0, *d - 1,
+                            false, adapter) < 0) {
+        return -1;
+    }
+    return SetClipSectionRecorded(row, trackIndex, itemIndex, in, out - *d, adapter) ? itemIndex : -1;
+}
+
+int CZETrackWnd::TrimTClipStart(int itemIndex, int d)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackItem* before = row ? row->GetTrackItem(itemIndex - 1) : nullptr;
+    if (!row || (d < 0 && before && !before->IsBlank()))
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    const int index = TrimTClipStartOnRow(row, m_nActive, itemIndex, &d, &adapter);
+    if (index < 0) {
+        adapter.Rollback();
+        RefreshAfterClipEdit(row);
+        return 0;
+    }
+    adapter.Push(ZE_TCLIP_EDIT_TRIM, row->GetKind(), m_nActive, index);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}
+
+int CZETrackWnd::TrimTClipEnd(int itemIndex, int d)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackItem* next = row ? row->GetTrackItem(itemIndex + 1) : nullptr;
+    if (!row || (d < 0 && next && !next->IsBlank()))
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    const int index = TrimTClipEndOnRow(row, m_nActive, itemIndex, &d, &adapter);
+    if (index < 0) {
+        adapter.Rollback();
+        RefreshAfterClipEdit(row);
+        return 0;
+    }
+    adapter.Push(ZE_TCLIP_EDIT_TRIM, row->GetKind(), m_nActive, index);
+    RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

@@ -1,0 +1,127 @@
+// The undo of edits of the clips of track rows: each edit records its row
+// steps in order (a clip inserted, a clip removed, a clip split, a section
+// changed) as they are made; undo takes them back from the last to the first
+// and redo makes them again from the first to the last, through the timeline
+// window. Records name rows and items by numbers and clips by placement
+// (CZEClipIndex), never by pointer. UI thread.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ZEClipMgr.h"
+#include "ZEUndoSeams.h"
+
+class CZEFilterData;
+class CZETrackListCtrl;
+class CZETrackWnd;
+
+// The kinds of a row step.
+enum EZE_TCLIP_RECORD : int {
+    ZE_TCLIP_REC_INSERTED = 1, // a clip was inserted at the index
+    ZE_TCLIP_REC_REMOVED = 2,  // the clip at the index was removed
+    ZE_TCLIP_REC_SPLIT = 7,    // the clip at the index was split at the position
+    ZE_TCLIP_REC_SECTION = 11, // the clip at the index got a new section
+    ZE_TCLIP_REC_MUTE = 12,    // the clip's mute flag: m_clip's before, m_nNewIn after
+};
+
+// One row step: its row (kind 0 video, 1 audio, and index), the item index,
+// the clip's placement (inserted or removed clips: the clip; a split or a
+// section change: the section before in m_nIn, m_nOut and after in
+// m_nNewIn, m_nNewOut), the split position, and copies of a removed or
+// inserted clip's filters.
+class CZEUndoTClipRecord {
+public:
+    CZEUndoTClipRecord() = default;
+    CZEUndoTClipRecord(CZEUndoTClipRecord&&) noexcept;
+    CZEUndoTClipRecord& operator=(CZEUndoTClipRecord&&) noexcept;
+    ~CZEUndoTClipRecord();
+
+    int m_nKind = 0;
+    int m_nTrackKind = 0;
+    int m_nTrackIndex = -1;
+    int m_nIndex = -1;
+    int m_nPosition = -1;
+    int m_nNewIn = -1;
+    int m_nNewOut = -1;
+    CZEClipIndex m_clip;
+    std::unique_ptr<CZEFilterData> m_pFilters;
+};
+
+using CZEUndoTClipRecords = std::vector<CZEUndoTClipRecord>;
+
+// The kinds of a clip edit (the undo object's kind).
+enum EZE_TCLIP_EDIT : int {
+    ZE_TCLIP_EDIT_ADD = 1,
+    ZE_TCLIP_EDIT_INSERT = 2,
+    ZE_TCLIP_EDIT_OVERWRITE = 3,
+    ZE_TCLIP_EDIT_INSERT_AFTER = 4,
+    ZE_TCLIP_EDIT_INSERT_AT_BLANK = 5,
+    ZE_TCLIP_EDIT_PASTE = 6,
+    ZE_TCLIP_EDIT_MOVE = 7,
+    ZE_TCLIP_EDIT_TRIM = 8,
+    ZE_TCLIP_EDIT_SPLIT = 9,
+    ZE_TCLIP_EDIT_LIFT = 10,
+    ZE_TCLIP_EDIT_DELETE = 11,
+    ZE_TCLIP_EDIT_DELETE_BLANK = 12,
+    ZE_TCLIP_EDIT_MUTE = 13,
+};
+
+// One edit: its kind, its steps, and the item each side selects afterwards
+// (row kind, row index, item index; -1 none).
+class CZEUndoTClipEdit : public CZEUndoObject {
+public:
+    CZEUndoTClipEdit(int kind, CZEUndoTClipRecords records) : m_nKind(kind), m_records(std::move(records)) {}
+    int GetKind() const override { return m_nKind; }
+    int GetIndex() const override { return m_nSelect[2]; }
+
+    int m_nKind;
+    CZEUndoTClipRecords m_records;
+    int m_nSelect[3] = {0, -1, -1};
+};
+
+// The command of one clip edit (kind 6: the timeline window replays it).
+class CZEUndoTClipCmd : public CZEUndoCmd {
+public:
+    using CZEUndoCmd::CZEUndoCmd;
+    int GetKind() const override { return ZE_UNDO_CMD_TCLIP; }
+};
+
+// What an edit operation holds on its stack: it snapshots each row step
+// before (removal, split, section) or after (insertion) it is made. Push
+// hands the steps to the history as one command; Rollback takes back what
+// was made when the edit fails halfway. Without records both do nothing.
+class CZEUndoTClipMakeAdt {
+public:
+    explicit CZEUndoTClipMakeAdt(CZETrackWnd* window) : m_pWnd(window) {}
+    CZEUndoTClipMakeAdt(const CZEUndoTClipMakeAdt&) = delete;
+    CZEUndoTClipMakeAdt& operator=(const CZEUndoTClipMakeAdt&) = delete;
+
+    // Each answers whether the step was recorded (false: the clip cannot be
+    // described; the edit then goes on unrecorded).
+    bool RecordInserted(CZETrackListCtrl* row, int trackIndex, int index);
+    bool RecordRemoved(CZETrackListCtrl* row, int trackIndex, int index);
+    bool RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position);
+    bool RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut);
+    bool RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute);
+
+    // Forgets the last step (its change was refused after all).
+    void DropLast()
+    {
+        if (!m_records.empty())
+            m_records.pop_back();
+    }
+    bool IsEmpty() const { return m_records.empty(); }
+    int GetCount() const { return int(m_records.size()); }
+    // Pushes the steps as one command of the kind, selecting the given item
+    // on redo; 1 when pushed.
+    int Push(int kind, int selectKind, int selectRow, int selectIndex);
+    // Takes every recorded step back (last to first) and forgets them.
+    void Rollback();
+
+private:
+    bool Describe(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipRecord& record);
+
+    CZETrackWnd* m_pWnd;
+    CZEUndoTClipRecords m_records;
+};

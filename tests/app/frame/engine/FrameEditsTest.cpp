@@ -1,0 +1,206 @@
+// The main frame's timeline edits over the real engine: media added from the
+// frame onto the active track, then Ctrl+K, Delete, Ctrl+Delete, Ctrl+Z,
+// Ctrl+Y, Ctrl+C, Ctrl+V and Ctrl+X through the real shortcut filter reach the timeline window and the
+// undo history; a refused add explains itself. One test: the frame and its
+// engine are slow to make.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "../FrameScreen.h"
+#include "EngineTestServices.h"
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "VXMltTest.h"
+#include "VXTextFunc.h"
+#include "ZEAppEnv.h"
+#include "ZEClipMgr.h"
+#include "ZEHotKeyMgr.h"
+#include "ZEScale.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ZEVisualManager.h"
+#include "ui/Input.h"
+#include "ui/MessageLoop.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+class EditFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    CZETrackDockWnd* Dock() const { return m_pDock; }
+};
+
+class FrameEdits : public vxtest::MltTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        vxtest::RegisterEngineStandIns();
+        ui::testkit::EnsureApp();
+        frametest::UseFullHdScreen();
+        ZE_InstallVisualManager();
+        ZE_CreateHotKeys();
+        ZE_InstallAppPreTranslate();
+        m_frame = std::make_unique<EditFrame>(0);
+        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
+        ui::testkit::DrainPosted();
+        m_manager = m_frame->ClipManager();
+        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(m_frame->Dock(), nullptr);
+        ui::SetFocus(*m_frame);
+    }
+    void TearDown() override
+    {
+        for (int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+            Send(QEvent::KeyRelease, key, Qt::NoModifier);
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ui::SetPreTranslateHook(nullptr);
+        ZE_ReleaseHotKeys();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+        CZEScaleInfo().Init();
+    }
+    void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods)
+    {
+        const ui::HWND to = ui::GetFocus() ? ui::GetFocus() : m_frame ? m_frame->GetSafeHwnd() : nullptr;
+        if (!to)
+            return;
+        QKeyEvent event(type, key, mods, QString(), false);
+        QCoreApplication::sendEvent(ui::GetWindowWidget(to), &event);
+    }
+    // One press and release, then what the frame posted runs.
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        if (mods & Qt::ControlModifier)
+            Send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+        Send(QEvent::KeyPress, key, mods);
+        Send(QEvent::KeyRelease, key, mods);
+        if (mods & Qt::ControlModifier)
+            Send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+        ui::testkit::DrainPosted();
+    }
+    CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 0); }
+    // The active row's items as (start, length, blank) triples.
+    std::vector<std::vector<int>> Items() const
+    {
+        std::vector<std::vector<int>> items;
+        for (int i = 0; i < Row()->GetItemCount(); ++i) {
+            const CZETrackItem* item = Row()->GetTrackItem(i);
+            items.push_back({item->m_nStart, item->GetLength(), item->IsBlank() ? 1 : 0});
+        }
+        return items;
+    }
+    CZEMediaData* LoadVideo()
+    {
+        const int size[2] = {160, 90};
+        m_manager->ChangeProfile(size, 25, false);
+        const std::string video = vxtest::Media::Make(
+            "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v",
+                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+        return m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+    }
+
+    PrivateHome m_home;
+    std::unique_ptr<EditFrame> m_frame;
+    CZEClipMgr* m_manager = nullptr;
+};
+
+using Rows = std::vector<std::vector<int>>;
+
+TEST_F(FrameEdits, TheEditKeysSplitLiftRemoveAndUndoOnTheTimeline)
+{
+    CZEMediaData* video = LoadVideo();
+    ASSERT_NE(video, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    window->SetActiveTrackAt(0, 0);
+    // A refused add explains itself: no selected clip for mode 3, a locked
+    // track.
+    {
+        ui::testkit::MessageBoxAnswers answers({1});
+        EXPECT_FALSE(m_frame->AddMediaToTimeline({video}, 3));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_NE(answers.Shown()[0].text.find(u"Select a clip"), std::u16string::npos) << "6775";
+    }
+    window->SetTrackLocked(true, 0, 0);
+    {
+        ui::testkit::MessageBoxAnswers answers({1});
+        EXPECT_FALSE(m_frame->AddMediaToTimeline({video}, 0));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_NE(answers.Shown()[0].text.find(u"locked"), std::u16string::npos) << "6773";
+    }
+    window->SetTrackLocked(false, 0, 0);
+    EXPECT_FALSE(m_frame->AddMediaToTimeline({}, 0)) << "nothing to add, nothing shown";
+    EXPECT_TRUE(Items().empty());
+
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_EQ(Items(), (Rows{{0, 60, 0}, {60, 60, 0}}));
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->GetDoneCount(), 2);
+
+    // Ctrl+K at frame 80 splits the selected second clip there.
+    m_frame->Dock()->SetPlayCursorPos(80, true);
+    ui::testkit::DrainPosted();
+    Key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(Items(), (Rows{{0, 60, 0}, {60, 20, 0}, {80, 40, 0}}));
+    // Delete lifts the selected tail (the last clip leaves no blank), then
+    // the first clip: a blank of its length stays.
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Items(), (Rows{{0, 60, 0}, {60, 20, 0}}));
+    Row()->SelectItem(0, 0x22, false);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Items(), (Rows{{0, 60, 1}, {60, 20, 0}}));
+    // Ctrl+Delete removes the selected clip, the gap closes.
+    Row()->SelectItem(1, 0x22, false);
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Items(), Rows{});
+    EXPECT_EQ(history->GetDoneCount(), 6);
+
+    // Ctrl+Z walks back through every step, Ctrl+Y forward again.
+    const std::vector<Rows> back = {
+        {{0, 60, 1}, {60, 20, 0}},
+        {{0, 60, 0}, {60, 20, 0}},
+        {{0, 60, 0}, {60, 20, 0}, {80, 40, 0}},
+        {{0, 60, 0}, {60, 60, 0}},
+    };
+    for (const Rows& expected : back) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Items(), expected);
+    }
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Items(), Rows{});
+
+    // Ctrl+C copies the selected clip, Ctrl+V inserts it at the cursor,
+    // Ctrl+X cuts the pasted one, leaving a blank.
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    m_frame->Dock()->SetPlayCursorPos(30, true);
+    ui::testkit::DrainPosted();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Items(), (Rows{{0, 30, 0}, {30, 60, 0}, {90, 30, 0}}));
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Items(), (Rows{{0, 30, 0}, {30, 60, 1}, {90, 30, 0}}));
+}
+
+} // namespace

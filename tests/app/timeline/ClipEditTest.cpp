@@ -1,0 +1,537 @@
+// The timeline window's clip edits on the real engine: the five add modes
+// with their room making, split, lift, delete and blank deletion. Each case
+// is done, undone and redone through the program's undo history, comparing
+// the rows, the engine's tracks and the rows' saved form with what they were.
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <tinyxml2.h>
+
+#include "TimelineSuite.h"
+#include "VXGeometry.h"
+#include "ZEClipboardData.h"
+#include "ZETrackItem.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+
+namespace {
+
+// One item of a row: its first frame, its length, whether it is a blank.
+struct Span {
+    int start;
+    int length;
+    bool blank;
+    bool operator==(const Span&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Span& s)
+{
+    return os << (s.blank ? "blank[" : "clip[") << s.start << ", " << s.start + s.length - 1 << "]";
+}
+// A blank or a clip over [first, last].
+Span B(int first, int last) { return {first, last - first + 1, true}; }
+Span C(int first, int last) { return {first, last - first + 1, false}; }
+// Where the clips of a built row start in their source.
+constexpr int kIn = 50;
+
+class ClipEdits : public timelinetest::TimelineSuite {
+protected:
+    void SetUp() override
+    {
+        TimelineSuite::SetUp();
+        ZE_SetUndoHistory(&m_history);
+        m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
+        Ruler()->SetLength(3000);
+        m_long = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::LongVideo().c_str()).GetString(), -1, -1);
+        ASSERT_NE(m_long, nullptr);
+        Rows()->SetActiveTrackAt(0, 0);
+    }
+    void TearDown() override
+    {
+        m_history.Clear();
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        ZE_SetUndoHistory(nullptr);
+        TimelineSuite::TearDown();
+    }
+    CZETrackListCtrl* Row(int kind = 0, int index = 0) const { return Rows()->GetTrackRow(kind, index); }
+
+    // Builds a row of spans (clips cut from the long video), unrecorded.
+    void Build(const std::vector<Span>& spans, int kind = 0, int index = 0)
+    {
+        for (const Span& s : spans)
+            AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
+                    s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
+        ASSERT_EQ(Spans(kind, index), spans);
+    }
+    std::vector<Span> Spans(int kind = 0, int index = 0) const
+    {
+        std::vector<Span> spans;
+        CZETrackListCtrl* row = Row(kind, index);
+        for (int i = 0; i < row->GetItemCount(); ++i) {
+            CZETrackItem* item = row->GetTrackItem(i);
+            spans.push_back({item->m_nStart, item->GetLength(), item->IsBlank()});
+        }
+        return spans;
+    }
+    // Every row's items, the engine's clips of every track and the rows'
+    // saved form, as one text; the engine and the items must agree.
+    std::string Snapshot()
+    {
+        std::ostringstream text;
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* root = doc.NewElement("CRTrackList");
+        doc.InsertEndChild(root);
+        CVXInterface* engine = Engine();
+        for (int kind = 0; kind < 2; ++kind)
+            for (int r = 0; r < int(Rows()->GetRows(kind).size()); ++r) {
+                CZETrackListCtrl* row = Row(kind, r);
+                CVXIFObject* track = m_mgr->TracksOfKind(kind)[r]->m_pTrack;
+                text << "row " << kind << "/" << r << ":";
+                int i = 0;
+                for (;; ++i) {
+                    CVXIFObject* clip = engine->GetTrackClip(track, i);
+                    if (!clip)
+                        break;
+                    int in = -1, out = -1;
+                    engine->GetSection(clip, &in, &out);
+                    engine->ReleaseObject(&clip);
+                    const int start = engine->GetClipStartPosition(track, i);
+                    CZETrackItem* item = row->GetTrackItem(i);
+                    EXPECT_NE(item, nullptr) << "engine clip " << i << " without item";
+                    if (!item)
+                        continue;
+                    EXPECT_EQ(item->m_nStart, start) << i;
+                    EXPECT_EQ(item->m_nIn, in) << i;
+                    EXPECT_EQ(item->m_nOut, out) << i;
+                    text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")"
+                         << (item->m_nItemFlags & ZE_ITEM_MUTED ? "m" : "");
+                    item->WriteXml(root, i);
+                }
+                EXPECT_EQ(i, row->GetItemCount()) << "items without engine clips";
+                text << "\n";
+            }
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        doc.Print(&printer);
+        return text.str() + printer.CStr();
+    }
+    // Runs an edit that must succeed and leave spans on the active row;
+    // undo gives back the state before, redo the one after, twice.
+    void DoUndoRedo(const std::function<int()>& edit, const std::vector<Span>& spans, int kind = 0, int index = 0)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        ASSERT_EQ(edit(), 1);
+        EXPECT_EQ(Spans(kind, index), spans);
+        const std::string after = Snapshot();
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(Snapshot(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(Snapshot(), after) << "redo, round " << round;
+        }
+    }
+    // A refused edit changes nothing and records nothing.
+    void Refused(const std::function<int()>& edit)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        EXPECT_EQ(edit(), 0);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(m_history.GetDoneCount(), done);
+    }
+    static ST_SECTION Frames(int length) { return {10, 10 + length - 1}; }
+    void Select(int index, int kind = 0, int row = 0) { Row(kind, row)->SelectItem(index, 0x22, false); }
+
+    CZEUndoMgr m_history{0};
+    CZEMediaData* m_long = nullptr;
+};
+
+TEST_F(ClipEdits, AppendAfterALoneBlankStartsAtZero)
+{
+    Build({B(0, 39)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(0, m_long, Frames(30), 0, 0); }, {C(0, 29)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(0, m_long, Frames(20), 0, 0); }, {C(0, 29), C(30, 49)});
+}
+
+TEST_F(ClipEdits, InsertPastTheEndAddsABlankOfTheGapAndAtTheEndNone)
+{
+    Build({C(0, 29)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(30), 50, 0); },
+               {C(0, 29), B(30, 49), C(50, 79)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(10), 80, 0); },
+               {C(0, 29), B(30, 49), C(50, 79), C(80, 89)});
+}
+
+// A blank of 100 at 50 between two clips: a short clip eats part of it, a
+// long one all of it and pushes the later clip by what it lacks.
+TEST_F(ClipEdits, InsertIntoABlankEatsBlankSpaceFirst)
+{
+    struct Case {
+        int length;
+        std::vector<Span> spans;
+    };
+    const Case cases[] = {
+        {30, {C(0, 49), B(50, 59), C(60, 89), B(90, 149), C(150, 199)}},
+        {120, {C(0, 49), B(50, 59), C(60, 179), C(180, 229)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        m_history.Clear();
+        Rows()->ClearAllRows();
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(Rows()->AppendTrackRows(0, nullptr, -1, false, i == 0, false), 1);
+        ASSERT_EQ(Rows()->AppendTrackRows(1, nullptr, -1, false, true, false), 1);
+        Rows()->SetActiveTrackAt(0, 0);
+        Build({C(0, 49), B(50, 149), C(150, 199)});
+        DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(c.length), 60, 0); }, c.spans);
+    }
+}
+
+TEST_F(ClipEdits, InsertInsideAClipSplitsIt)
+{
+    Build({C(0, 99)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(1, m_long, Frames(20), 40, 0); },
+               {C(0, 39), C(40, 59), C(60, 119)});
+    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, kIn + 40) << "the second part follows on in the source";
+}
+
+// On a clip of 10 at 100, positions up to its middle (105) go before it,
+// later ones after it.
+TEST_F(ClipEdits, InsertAtABlankMovesToTheNearerClipEdge)
+{
+    for (const auto& [position, spans] :
+         std::vector<std::pair<int, std::vector<Span>>>{{103, {B(0, 99), C(100, 104), C(105, 114)}},
+                                                        {105, {B(0, 99), C(100, 104), C(105, 114)}},
+                                                        {106, {B(0, 99), C(100, 109), C(110, 114)}},
+                                                        {40, {B(0, 39), C(40, 44), B(45, 99), C(100, 109)}}}) {
+        SCOPED_TRACE(position);
+        while (Row()->GetItemCount())
+            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+        m_history.Clear();
+        Build({B(0, 99), C(100, 109)});
+        DoUndoRedo([&, position = position] { return Rows()->AddTClipByMode(4, m_long, Frames(5), position, 0); },
+                   spans);
+    }
+}
+
+TEST_F(ClipEdits, OverwriteReplacesWhatLiesUnderTheNewClip)
+{
+    Build({C(0, 29), C(30, 99)});
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(2, m_long, Frames(50), 20, 0); },
+               {C(0, 19), C(20, 69), C(70, 99)});
+    EXPECT_EQ(Row()->GetTrackItem(2)->m_nIn, kIn + 40) << "the second clip keeps its own tail";
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(2, m_long, Frames(50), 90, 0); },
+               {C(0, 19), C(20, 69), C(70, 89), C(90, 139)});
+}
+
+TEST_F(ClipEdits, AfterTheSelectedClipEveryLaterItemMovesRight)
+{
+    Build({C(0, 19), B(20, 39), C(40, 59)});
+    Refused([&] { return Rows()->AddTClipByMode(3, m_long, Frames(10), 0, 0); });
+    Select(0);
+    DoUndoRedo([&] { return Rows()->AddTClipByMode(3, m_long, Frames(10), 0, 0); },
+               {C(0, 19), C(20, 29), B(30, 49), C(50, 69)});
+}
+
+TEST_F(ClipEdits, RowsRefuseWhatTheyCannotHold)
+{
+    CZEMediaData* picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
+    ASSERT_NE(picture, nullptr);
+    Build({C(0, 29)});
+    Rows()->SetActiveTrackAt(1, 0);
+    Refused([&] { return Rows()->AddTClipByMode(0, picture, ST_SECTION{-1, -1}, 0, 0); });
+    Rows()->SetActiveTrackAt(0, 0);
+    Refused([&] { return Rows()->AddTClipByMode(1, LoadWav(), ST_SECTION{-1, -1}, 0, 0); });
+    Refused([&] { return Rows()->AddTClipByMode(1, nullptr, Frames(10), 0, 0); });
+    Row()->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Rows()->AddTClipByMode(1, m_long, Frames(10), 0, 0); });
+    Row()->SetFlag(ZE_ROW_LOCKED, false);
+    EXPECT_EQ(Rows()->AddTClipByMode(7, m_long, Frames(10), 0, 0), 1) << "an unknown mode does nothing";
+    EXPECT_EQ(Spans(), std::vector<Span>{C(0, 29)});
+}
+
+// The engine refuses a section that starts past the media's end only once
+// the room is made: the room goes back and nothing is recorded.
+TEST_F(ClipEdits, AnInsertRefusedAfterTheRoomWasMadeTakesTheRoomBack)
+{
+    Build({C(0, 49), B(50, 149), C(150, 199)});
+    for (int mode : {1, 2, 4})
+        Refused([&] { return Rows()->AddTClipByMode(mode, m_long, ST_SECTION{400, 429}, 60, 0); });
+    Refused([&] { return Rows()->AddTClipByMode(1, m_long, ST_SECTION{400, 429}, 300, 0); });
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+}
+
+TEST_F(ClipEdits, SplitAtAPositionInsideTheSelectedClip)
+{
+    Build({B(0, 19), C(20, 79)});
+    Select(1);
+    Refused([&] { return Rows()->SplitTClipAtPos(20); });
+    Refused([&] { return Rows()->SplitTClipAtPos(80); });
+    DoUndoRedo([&] { return Rows()->SplitTClipAtPos(50); }, {B(0, 19), C(20, 49), C(50, 79)});
+    Select(0);
+    Refused([&] { return Rows()->SplitTClipAtPos(10); }) ;
+}
+
+TEST_F(ClipEdits, LiftLeavesOneBlankAndDeleteClosesTheGap)
+{
+    Build({C(0, 9), B(10, 19), C(20, 29), B(30, 39), C(40, 49)});
+    Select(2);
+    DoUndoRedo([&] { return Rows()->LiftSelTClip(); }, {C(0, 9), B(10, 39), C(40, 49)});
+    Select(2);
+    DoUndoRedo([&] { return Rows()->LiftSelTClip(); }, {C(0, 9)}) ;
+    Select(0);
+    DoUndoRedo([&] { return Rows()->DeleteSelTClip(); }, {});
+    Refused([&] { return Rows()->DeleteSelTClip(); });
+}
+
+TEST_F(ClipEdits, DeleteBeforeABlankMergesAndTheBlanksGo)
+{
+    Build({C(0, 9), C(10, 19), B(20, 29), C(30, 39), B(40, 49), C(50, 59)});
+    Select(1);
+    DoUndoRedo([&] { return Rows()->DeleteSelTClip(); }, {C(0, 9), B(10, 19), C(20, 29), B(30, 39), C(40, 49)});
+    DoUndoRedo([&] { return Rows()->DeleteBlanks(0, 1); }, {C(0, 9), C(10, 19), B(20, 29), C(30, 39)});
+    DoUndoRedo([&] { return Rows()->DeleteBlanks(1); }, {C(0, 9), C(10, 19), C(20, 29)});
+    const int done = m_history.GetDoneCount();
+    EXPECT_EQ(Rows()->DeleteBlanks(1), 1);
+    EXPECT_EQ(m_history.GetDoneCount(), done) << "no blank, nothing recorded";
+}
+
+// Moves in the three modes: the clip's old place becomes a blank joined
+// with its neighbours, the clip lands by the mode's room making.
+TEST_F(ClipEdits, MovesAlongTheRowLeaveABlankAndLandByTheirMode)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> before;
+        int item, shift, mode;
+        std::vector<Span> after;
+    };
+    const Case cases[] = {
+        {"insert into the blank after it",
+         {C(0, 99), C(100, 149), B(150, 299), C(300, 349)}, 1, 20, 1,
+         {C(0, 99), B(100, 119), C(120, 169), B(170, 299), C(300, 349)}},
+        {"overwrite of the clip after it",
+         {C(0, 99), C(100, 149), C(150, 299)}, 1, 20, 2,
+         {C(0, 99), B(100, 119), C(120, 169), C(170, 299)}},
+        {"the last clip past the end", {C(0, 99), C(100, 149)}, 1, 100, 0, {C(0, 99), B(100, 199), C(200, 249)}},
+        {"left into a blank", {C(0, 49), B(50, 99), C(100, 149), C(150, 199)}, 2, -30, 0,
+         {C(0, 49), B(50, 69), C(70, 119), B(120, 149), C(150, 199)}},
+        {"to the start, inserted", {C(0, 49), C(50, 79)}, 1, -50, 1, {C(0, 29), C(30, 79)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        while (Row()->GetItemCount())
+            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+        Build(c.before);
+        DoUndoRedo([&] { return Rows()->MoveTClip(c.item, c.shift, c.mode); }, c.after);
+    }
+    Refused([&] { return Rows()->MoveTClip(0, 0, 1); });
+}
+
+TEST_F(ClipEdits, AMoveToAnotherRowLeavesABlankButNoTrailingOne)
+{
+    Build({C(0, 49), C(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    DoUndoRedo([&] { return Rows()->MoveTClipToTrack(1, 1, 0, 0); }, {C(0, 29), B(30, 49), C(50, 99)}, 0, 1);
+    EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49), B(50, 99), C(100, 149)}));
+    EXPECT_EQ(Rows()->GetActiveIndex(), 1) << "the target row is active";
+    Rows()->SetActiveTrackAt(0, 0);
+    DoUndoRedo([&] { return Rows()->MoveTClipToTrack(1, 2, 10, 1); },
+               {C(0, 29), B(30, 49), C(50, 99), B(100, 109), C(110, 159)}, 0, 1);
+    EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49)})) << "no trailing blank";
+    // A locked target or another kind's row refuses, changing nothing.
+    Rows()->SetActiveTrackAt(0, 1);
+    Row(0, 0)->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Rows()->MoveTClipToTrack(0, 0, 0, 1); });
+    Row(0, 0)->SetFlag(ZE_ROW_LOCKED, false);
+    Refused([&] { return Rows()->MoveTClipToTrack(5, 0, 0, 1); });
+}
+
+TEST_F(ClipEdits, TrimsKeepTheOtherEndAndTheLaterClipsInPlace)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> before;
+        bool start;
+        int item, d;
+        std::vector<Span> after;
+    };
+    const Case cases[] = {
+        {"start +10 after a clip", {C(0, 49), C(50, 99)}, true, 1, 10, {C(0, 49), B(50, 59), C(60, 99)}},
+        {"start -30 after a blank of 20 is cut to -20", {C(0, 49), B(50, 69), C(70, 99)}, true, 2, -30,
+         {C(0, 49), C(50, 99)}},
+        {"start +10 after a blank", {B(0, 19), C(20, 79)}, true, 1, 10, {B(0, 29), C(30, 79)}},
+        {"end +5 of the last clip shortens the track", {C(0, 49), C(50, 99)}, false, 1, 5, {C(0, 49), C(50, 94)}},
+        {"end +10 before a clip", {C(0, 49), C(50, 99)}, false, 0, 10, {C(0, 39), B(40, 49), C(50, 99)}},
+        {"end -20 into a blank of 30", {C(0, 49), B(50, 79), C(80, 99)}, false, 0, -20,
+         {C(0, 69), B(70, 79), C(80, 99)}},
+        {"start trim that would leave nothing keeps a frame", {C(0, 49)}, true, 0, 80, {B(0, 48), C(49, 49)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        while (Row()->GetItemCount())
+            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+        Build(c.before);
+        DoUndoRedo([&] { return c.start ? Rows()->TrimTClipStart(c.item, c.d) : Rows()->TrimTClipEnd(c.item, c.d); },
+                   c.after);
+    }
+    // Lengthening next to a clip changes nothing.
+    while (Row()->GetItemCount())
+        Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+    Build({C(0, 49), C(50, 99)});
+    Refused([&] { return Rows()->TrimTClipStart(1, -5); });
+    Refused([&] { return Rows()->TrimTClipEnd(0, -5); });
+    Refused([&] { return Rows()->TrimTClipEnd(0, 0); });
+}
+
+// The source bounds an end trim: 10 frames after the out point allow -10.
+TEST_F(ClipEdits, AnEndTrimStopsAtTheSourcesLastFrame)
+{
+    AddClip(0, 0, m_long, 250, 309, false);
+    AddClip(0, 0, m_mgr->GetNormalPool()->GetBlank(), 0, 59, false);
+    ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 59), B(60, 119)}));
+    DoUndoRedo([&] { return Rows()->TrimTClipEnd(0, -50); }, {C(0, 69), B(70, 119)});
+    EXPECT_EQ(Row()->GetTrackItem(0)->m_nOut, 319);
+}
+
+// Mute is one undo step, and a clip keeps it when it moves and when its
+// move is undone.
+TEST_F(ClipEdits, MuteSwitchesAndStaysWithAMovedClip)
+{
+    CZEMediaData* sounding = LoadVideo(); // the long video has no sound to mute
+    ASSERT_NE(sounding, nullptr);
+    AddClip(0, 0, sounding, 0, 49, false);
+    AddClip(0, 0, sounding, 0, 49, false);
+    Select(1);
+    DoUndoRedo([&] { return Rows()->ToggleSelectedClipMute(); }, {C(0, 49), C(50, 99)});
+    EXPECT_TRUE(Row()->GetTrackItem(1)->m_nItemFlags & ZE_ITEM_MUTED);
+    DoUndoRedo([&] { return Rows()->MoveTClip(1, 20, 1); }, {C(0, 49), B(50, 69), C(70, 119)});
+    EXPECT_TRUE(Row()->GetTrackItem(2)->m_nItemFlags & ZE_ITEM_MUTED) << "the moved clip stays muted";
+    Select(0);
+    Row()->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Rows()->ToggleSelectedClipMute(); });
+    Row()->SetFlag(ZE_ROW_LOCKED, false);
+}
+
+// A copied clip pasted as an insert or an overwrite; a pasted clip keeps
+// its section; audio is refused on a video row.
+TEST_F(ClipEdits, PastedClipsInsertOrOverwrite)
+{
+    CZEClipboard clipboard(m_mgr.get());
+    ZE_SetClipboard(&clipboard);
+    AddClip(0, 1, m_long, 100, 139, true); // 40 frames on the second row
+    Rows()->SetActiveTrackAt(0, 1);
+    ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+    Rows()->SetActiveTrackAt(0, 0);
+    Build({C(0, 99)});
+    DoUndoRedo([&] { return Rows()->PasteClipboard(10, 2); }, {C(0, 9), C(10, 49), C(50, 99)});
+    EXPECT_EQ(Row()->GetTrackItem(1)->m_nIn, 100);
+    DoUndoRedo([&] { return Rows()->PasteClipboard(100, 1); }, {C(0, 9), C(10, 49), C(50, 99), C(100, 139)});
+    Refused([&] { return Rows()->PasteClipboard(0, 0); });
+
+    // 10, 20 and 30 frames inserted at 100 into a clip [50, 199].
+    while (Row()->GetItemCount())
+        Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+    Build({B(0, 49), C(50, 199)});
+    for (int length : {10, 20, 30}) {
+        Rows()->SetActiveTrackAt(0, 1);
+        while (Row(0, 1)->GetItemCount())
+            Rows()->RemoveTClipAt(Row(0, 1), 1, 0, nullptr);
+        AddClip(0, 1, m_long, 0, length - 1, true);
+        ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+        Rows()->SetActiveTrackAt(0, 0);
+        ASSERT_EQ(Rows()->PasteClipboard(100, 1), 1);
+    }
+    EXPECT_EQ(Spans(), (std::vector<Span>{B(0, 49), C(50, 99), C(100, 129), C(130, 149), C(150, 159), C(160, 259)}));
+
+    // Audio copied from the audio row does not go onto a video row.
+    AddClip(1, 0, LoadWav(), 0, 19, true);
+    Rows()->SetActiveTrackAt(1, 0);
+    ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+    Rows()->SetActiveTrackAt(0, 0);
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    ZE_SetClipboard(nullptr);
+}
+
+// A seeded walk of 100 edits (adds, moves, trims, splits, lifts, deletes,
+// blank deletions, mutes) over two video rows and an audio row of twelve
+// clips: every edit that answers 1 is one undo step, a refused one
+// changes nothing; undoing everything passes back through every state seen,
+// redoing everything forward again.
+TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
+{
+    CZEMediaData* wav = LoadWav();
+    ASSERT_NE(wav, nullptr);
+    for (int i = 0; i < 5; ++i)
+        AddClip(0, 0, m_long, 20 * i, 20 * i + 29, false);
+    for (int i = 0; i < 4; ++i) {
+        AddClip(0, 1, m_mgr->GetNormalPool()->GetBlank(), 0, 9 + 5 * i, false);
+        AddClip(0, 1, m_long, 100 + 10 * i, 139 + 10 * i, false);
+    }
+    for (int i = 0; i < 3; ++i)
+        AddClip(1, 0, wav, 0, 19 + 10 * i, false);
+
+    std::mt19937 random(20261215);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<std::string> states{Snapshot()};
+    int refused = 0;
+    for (int step = 0; step < 100; ++step) {
+        const int kind = pick(0, 3) == 0 ? 1 : 0;
+        const int index = kind ? 0 : pick(0, 1);
+        Rows()->SetActiveTrackAt(kind, index);
+        CZETrackListCtrl* row = Row(kind, index);
+        const int count = row->GetItemCount();
+        const int item = count ? pick(0, count - 1) : -1;
+        const int end = row->GetRowEnd();
+        CZEMediaData* media = kind ? wav : m_long;
+        const ST_SECTION section{pick(0, 20), pick(30, 80)};
+        const int operation = pick(0, 12);
+        if (item >= 0)
+            row->SelectItem(item, 0x22, false);
+        SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation));
+        int done = 0;
+        switch (operation) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4: done = Rows()->AddTClipByMode(operation, media, section, pick(0, end + 40), 0); break;
+        case 5: done = Rows()->MoveTClip(item, pick(-60, 60), pick(0, 2)); break;
+        case 6: done = kind ? 0 : Rows()->MoveTClipToTrack(1 - index, item, pick(-40, 40), pick(0, 2)); break;
+        case 7: done = Rows()->TrimTClipStart(item, pick(-30, 30)); break;
+        case 8: done = Rows()->TrimTClipEnd(item, pick(-30, 30)); break;
+        case 9: done = Rows()->SplitTClipAtPos(pick(0, std::max(end, 1))); break;
+        case 10: done = pick(0, 1) ? Rows()->LiftSelTClip() : Rows()->DeleteSelTClip(); break;
+        case 11: done = Rows()->DeleteBlanks(pick(0, 1), item); break;
+        default: done = Rows()->ToggleSelectedClipMute(); break;
+        }
+        const std::string now = Snapshot();
+        if (m_history.GetDoneCount() == int(states.size()) - 1) {
+            ++refused;
+            EXPECT_EQ(now, states.back()) << "an edit that recorded nothing changed nothing";
+            continue;
+        }
+        EXPECT_EQ(done, 1);
+        ASSERT_EQ(m_history.GetDoneCount(), int(states.size())) << "one undo step per edit";
+        states.push_back(now);
+    }
+    const int steps = m_history.GetDoneCount();
+    EXPECT_GT(steps, 50) << "most edits of the walk were made (" << refused << " refused)";
+    for (int i = steps - 1; i >= 0; --i) {
+        ZE_Undo();
+        ASSERT_EQ(Snapshot(), states[size_t(i)]) << "undo back to state " << i;
+    }
+    EXPECT_EQ(m_history.GetRedoCount(), steps) << "every replay answered 1";
+    for (int i = 1; i <= steps; ++i) {
+        ZE_Redo();
+        ASSERT_EQ(Snapshot(), states[size_t(i)]) << "redo forward to state " << i;
+    }
+    EXPECT_EQ(m_history.GetDoneCount(), steps);
+}
+
+} // namespace
