@@ -2,10 +2,6 @@
 # sanitizers (measured with scripts/test.sh on two cores; remeasure when a
 # program grows a lot). Programs not listed run in VX_TEST_SHARDS shards.
 # Test programs, split into shards of about VX_TEST_SHARD_SECONDS each.
-set(VX_TEST_COST_VXEngineTests 1000)
-set(VX_TEST_COST_VXGLVFilterTests 600)
-set(VX_TEST_COST_QVClipPlantTests 330)
-set(VX_TEST_COST_QVTimelineTests 120)
 set(VX_TEST_COST_VXMLTIFTests 120)
 set(VX_TEST_COST_VXDRenderTests 100)
 set(VX_TEST_COST_VXGraphicTests 60)
@@ -23,7 +19,8 @@ set(VX_TEST_COST_QVDocumentsTests 5)
 set(VX_TEST_COST_QVOptionsTests 40)
 set(VX_TEST_COST_QVEffectsTests 30)
 # Single tests.
-set(VX_TEST_COST_QVFrameEngineTests 60)
+set(VX_TEST_COST_QVFrameEngineTests 120)
+set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)
 set(VX_TEST_COST_QVProgramSmokeTest 40)
 set(VX_TEST_COST_ContactSheetVideoEffects 120)
 set(VX_TEST_COST_ContactSheetTransitions 60)
@@ -35,6 +32,28 @@ foreach(scale 1.0 1.5)
   set(VX_TEST_COST_uishot.scenes.offscreen.${scale} 18)
   set(VX_TEST_COST_uishot.scenes.xvfb.${scale} 23)
 endforeach()
-set(VX_TEST_COST_QVPlayerTests 300)
+set(VX_TEST_COST_QVPlayerTests 290)
 set(VX_TEST_COST_VXCoreModuleTests 60)
 set(VX_TEST_COST_VXMLCoreTests 35)
+
+# Seconds of each suite of the programs whose shards are whole suites (see
+# vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
+# time on a busy machine; "*" is every suite not listed.
+set(VX_SUITE_COSTS_VXEngineTests # 1231 s
+    VideoCatalogueExportTest 246 RealMediaTest 214 ExportTest 149 LoadTest 90 ExportPictureTest 83
+    EffectExportTest 76 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
+    ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
+    AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 18 ColourFilterTest 14 InterfaceTest 10
+    EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
+    ColorUnitTest 5 EngineTestServicesTest 5 * 36)
+set(VX_SUITE_COSTS_VXGLVFilterTests # 1033 s
+    Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
+    TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26
+    TextSourceTest 25 LookupTableLook 20 PictureEffectLook 17 Families/EffectGolden 16 GeneratorLook 14
+    EndToEndLookTest 12 GeneratorPictures 10 GeneratorBadInput 9 GeneratorUniformsActive 6 GeneratorUniforms 6
+    * 52)
+set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
+    PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)
+set(VX_SUITE_COSTS_QVTimelineTests # 86 s
+    DockPartRange 24 TimelineWindow 17 RowsItems 15 DockBookmarks 12 RulerZoom 7 DockScroll 6 TrackHeader 5
+    * 3)

@@ -9,10 +9,12 @@
 #include "VXIFHandler.h"
 #include "VXIFObject.h"
 #include "VXLog.h"
+#include "VXMIConsumer.h"
 #include "VXMIProfile.h"
 #include "VXMultiTrack.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
+#include "VXServiceLock.h"
 #include "VXTractor.h"
 
 namespace {
@@ -47,7 +49,19 @@ int CVXIFHandler::IsUnlimitedClip(CVXIFObject* clip)
 CVXIFObject* CVXIFHandler::GetClipFrame(CVXIFObject* clip, int position)
 {
     CVXRProducer* producer = ClipOf(clip);
-    CVXFrame* frame = producer ? producer->GetFrame(position) : nullptr;
+    if (!producer)
+        return nullptr;
+    CVXFrame* frame = nullptr;
+    {
+        // The preview's consumer thread may be pulling from this producer:
+        // its pulls hold the consumer's lock, so this one waits for them,
+        // and the preview keeps the position it showed.
+        CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
+        CVXServiceLock lock(controller ? controller->GetConsumer() : nullptr);
+        const int shown = producer->GetPosition();
+        frame = producer->GetFrame(position);
+        producer->Seek(shown);
+    }
     return frame ? new CVXIFObject(EVX_IFOBJ_FRAME, frame) : nullptr;
 }
 

@@ -148,10 +148,13 @@ TEST_F(ClipInfoTest, ClipsAnswerLengthsSectionsPositionsAndTimes)
     ExpectTime(time, Time(0, 0, 0, 7));
     EXPECT_EQ(m_if->GetPosition(clip.get(), nullptr), 7);
 
-    // A frame of the clip as a kind-2 handle, read through RenderFrameImage.
+    // A frame of the clip as a kind-2 handle, read through RenderFrameImage;
+    // taking it leaves the preview where it was.
     Handle frame(m_if->GetClipFrame(clip.get(), 3));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame.get()->GetKind(), EVX_IFOBJ_FRAME);
+    EXPECT_EQ(static_cast<CVXFrame*>(frame.get()->GetObject(EVX_IFOBJ_FRAME))->GetPosition(), 3);
+    EXPECT_EQ(m_if->GetPosition(clip.get(), nullptr), 7);
     SVX_IMGDATA image;
     EXPECT_EQ(m_if->RenderFrameImage(frame.get(), 0, 2, &image), frame.get());
     ASSERT_NE(image.pixels, nullptr);

@@ -1,7 +1,8 @@
 // Fixture of the engine-interface tests: the engine loaded through VXIEG_Load
 // once per suite on MLT with the engine's stand-in services, SDL's dummy
 // audio driver, a host double as preview window and callback, handles
-// released by RAII, and the timeline handle. No preview window is given: the
+// released by RAII, the timeline handle and a small preview profile
+// (PreviewSize.h) for each test. No preview window is given: the
 // consumer runs without drawing, because llvmpipe's run-time compiled code
 // deadlocks the slow unwinder of the leak check (VXMltTest.h). Unloading the
 // engine closes MLT, so the fixture starts it again for the program's other
@@ -12,10 +13,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "EngineTestServices.h"
 #include "PreviewHost.h"
+#include "PreviewSize.h"
 #include "VXEngine.h"
 #include "VXEngineHandler.h"
 #include "VXExportSettings.h"
@@ -80,8 +83,15 @@ protected:
         m_if = g_pEngIFHandler;
         ASSERT_NE(m_if, nullptr);
         m_timeline = Handle(m_if->GetMultiTrack());
+        // The engine draws each preview frame in software; no test of these
+        // fixtures has the preview's own size as its subject.
+        m_previewSize.emplace(kSmallPreviewWidth, kSmallPreviewHeight);
     }
-    void TearDown() override { m_timeline = Handle(); }
+    void TearDown() override
+    {
+        m_timeline = Handle();
+        m_previewSize.reset();
+    }
 
     static CVXEngine* Engine() { return g_pVXEngine; }
     static CVXGLController* Controller() { return g_pVXEngine->GetController(); }
@@ -131,6 +141,7 @@ protected:
     static inline PreviewHost* s_host = nullptr;
     CVXInterface* m_if = nullptr;
     Handle m_timeline;
+    std::optional<PreviewSize> m_previewSize;
 };
 
 } // namespace vxtest

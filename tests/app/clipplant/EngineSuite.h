@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "EngineTestServices.h"
 #include "PlantTestSupport.h"
+#include "PreviewSize.h"
 #include "VXIETransFilter.h"
 #include "VXIETransition.h"
 #include "VXInterface.h"
@@ -59,6 +61,9 @@ protected:
         ASSERT_NE(s_plant, nullptr);
         m_previous = VXEffect_SetTransitionCatalogue(&m_catalogue);
         m_mgr = std::make_unique<CZEClipMgr>(s_plant);
+        // The engine draws every frame it shows in software; no test here
+        // checks the preview's pictures or size.
+        m_previewSize.emplace(vxtest::kSmallPreviewWidth, vxtest::kSmallPreviewHeight);
         // The removed tracks go on their event, as the main frame does.
         s_frame->onMessage = [this](const Posted& p) {
             ++m_events[p.message == ui::ZE_ENGINE_EVENT ? p.wParam : 10 + p.wParam];
@@ -74,6 +79,7 @@ protected:
         s_frame->onMessage = nullptr;
         VXEffect_SetTransitionCatalogue(m_previous);
         s_plant->ClearFlags(0xFF);
+        m_previewSize.reset();
     }
     CVXInterface* Engine() const { return s_plant->GetEngine(); }
     CZEMediaData* LoadVideo() { return m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Video().c_str()).GetString(), -1, -1); }
@@ -81,6 +87,7 @@ protected:
     static inline FrameRecorder* s_frame = nullptr;
     static inline CZEClipPlant* s_plant = nullptr;
     std::unique_ptr<CZEClipMgr> m_mgr;
+    std::optional<vxtest::PreviewSize> m_previewSize;
     int m_events[20] = {};
     ThirtyFrameCatalogue m_catalogue;
     CVXTransitionCatalogue* m_previous = nullptr;

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "EngineTestServices.h"
 #include "PlantTestSupport.h"
+#include "PreviewSize.h"
 #include "TempDir.h"
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
@@ -32,9 +34,11 @@ protected:
         ASSERT_NE(m_plant, nullptr);
         ASSERT_NE(m_plant->GetEngine(), nullptr);
         ASSERT_NE(m_plant->GetTimeline(), nullptr);
+        SmallPreview();
     }
     void TearDown() override
     {
+        m_previewSize.reset();
         m_plant.reset();
         m_frame.reset();
         ui::testkit::DrainPosted();
@@ -47,8 +51,17 @@ protected:
         return {in, out};
     }
 
+    // The engine draws every frame it shows in software; these tests check
+    // the plant's states and threads, not the pictures.
+    void SmallPreview()
+    {
+        m_previewSize.reset();
+        m_previewSize.emplace(vxtest::kSmallPreviewWidth, vxtest::kSmallPreviewHeight);
+    }
+
     std::unique_ptr<FrameRecorder> m_frame;
     std::unique_ptr<CZEClipPlant> m_plant;
+    std::optional<vxtest::PreviewSize> m_previewSize;
 };
 
 TEST_F(PlantEngine, APlayRequestNarrowsTheSectionAndThePauseRestoresIt)
@@ -146,6 +159,7 @@ TEST_F(PlantEngine, DeletingThePlantWhileTheTimelinePlaysLeavesNoThreadBehind)
         vxtest::RegisterEngineStandIns();
         m_plant.reset(CZEClipPlant::Create(m_frame.get()));
         ASSERT_NE(m_plant, nullptr);
+        SmallPreview();
     }
 }
 
