@@ -157,6 +157,53 @@ SZE_VIDEO_PAGE_VALUES ZE_LoadVideoValues(CZEEIFObjProperty* set, double engineFp
     return v;
 }
 
+namespace {
+
+// The settings store's side of the video page (stored without the engine
+// hand-over; the engine takes the whole records at export start).
+void StoreVideoValues(const SZE_VIDEO_PAGE_VALUES& v, CZEAppSettingStore& store, int container)
+{
+    // FLV carries no MPEG-4 part 2 here: the engine encodes H.264 instead.
+    const int codec = container == ZE_CONTAINER_FLV && v.codec == ZE_CODEC_MPEG4 ? ZE_CODEC_H264_CPU : v.codec;
+    store.StoreExportValue(1, 2, uint8_t(codec));
+    store.StoreExportValue(1, 14, int32_t(v.width));
+    store.StoreExportValue(1, 15, int32_t(v.height));
+    if (!v.frameRateText.empty())
+        store.StoreExportValue(1, 1, ZE_ParseNumber(v.frameRateText));
+    store.StoreExportValue(1, 7, int32_t(v.gop));
+    store.StoreExportValue(1, 6, int32_t(v.bFrames));
+    store.StoreExportValue(1, 4, int32_t(2));
+    switch (v.mode) {
+    case ZE_RATE_BITRATE:
+        store.StoreExportValue(1, 10, int32_t(v.bitRate));
+        break;
+    case ZE_RATE_CONSTANT:
+    case ZE_RATE_QUALITY_CAPPED:
+        store.StoreExportValue(1, 10, int32_t(v.bitRate));
+        store.StoreExportValue(1, 11, int32_t(v.buffer));
+        break;
+    default: break;
+    }
+    if (v.mode == ZE_RATE_QUALITY || v.mode == ZE_RATE_QUALITY_CAPPED) {
+        store.StoreExportValue(1, 9, int32_t(v.quality));
+        store.StoreExportValue(1, 8, int32_t(ZE_CrfOfQuality(v.quality)));
+    }
+    // The engine's record reads the mode: without it a bit-rate choice would
+    // export in quality mode.
+    store.StoreExportValue(1, 5, int32_t(v.mode));
+}
+
+void StoreAudioValues(const SZE_AUDIO_PAGE_VALUES& a, CZEAppSettingStore& store)
+{
+    store.StoreExportValue(2, 2, uint8_t(a.codec));
+    store.StoreExportValue(2, 13, int32_t(a.channelsIndex == 1 ? 2 : 1));
+    store.StoreExportValue(2, 12, int32_t(a.rateIndex == 1 ? 48000 : 44100));
+    if (!a.bitRateText.empty())
+        store.StoreExportValue(2, 10, int32_t(ZE_ParseNumber(a.bitRateText)));
+}
+
+} // namespace
+
 bool ZE_SaveVideoValues(const SZE_VIDEO_PAGE_VALUES& v, CZEEIFObjProperty* set, CZEAppSettingStore& store,
                         int container)
 {
@@ -165,61 +212,53 @@ bool ZE_SaveVideoValues(const SZE_VIDEO_PAGE_VALUES& v, CZEEIFObjProperty* set, 
     for (const char* name : {"vb", "vminrate", "vmaxrate", "vbufsize", "crf"})
         ZE_PropDelete(set, name);
     ZE_PropSetText(set, "vcodec", ZE_ExportCodecName(v.codec));
-    // FLV carries no MPEG-4 part 2 here: the engine encodes H.264 instead.
-    const int stored = container == ZE_CONTAINER_FLV && v.codec == ZE_CODEC_MPEG4 ? ZE_CODEC_H264_CPU : v.codec;
-    store.StoreExportValue(1, 2, uint8_t(stored));
-
     ZE_PropSetText(set, "width", std::to_string(v.width));
     ZE_PropSetText(set, "height", std::to_string(v.height));
-    store.StoreExportValue(1, 14, int32_t(v.width));
-    store.StoreExportValue(1, 15, int32_t(v.height));
-
     if (!v.frameRateText.empty()) {
-        const double rate = ZE_ParseNumber(v.frameRateText);
-        store.StoreExportValue(1, 1, rate);
         int numerator = 0, denominator = 1;
-        ZE_ExportRateFraction(rate, numerator, denominator);
+        ZE_ExportRateFraction(ZE_ParseNumber(v.frameRateText), numerator, denominator);
         ZE_PropSetInt(set, "frame_rate_num", numerator);
         ZE_PropSetInt(set, "frame_rate_den", denominator);
     }
     ZE_PropSetInt(set, "g", v.gop);
-    store.StoreExportValue(1, 7, int32_t(v.gop));
     ZE_PropSetInt(set, "bf", v.bFrames);
-    store.StoreExportValue(1, 6, int32_t(v.bFrames));
     ZE_PropSetText(set, "vprofile", "high");
-    store.StoreExportValue(1, 4, int32_t(2));
     ZE_PropSetInt(set, "vResRatio", v.keepAspect ? 1 : 0);
 
     const std::string bitRate = std::to_string(v.bitRate);
     switch (v.mode) {
     case ZE_RATE_BITRATE:
         ZE_PropSetText(set, "vb", bitRate);
-        store.StoreExportValue(1, 10, int32_t(v.bitRate));
         break;
     case ZE_RATE_CONSTANT:
         for (const char* name : {"vb", "vminrate", "vmaxrate"})
             ZE_PropSetText(set, name, bitRate);
-        store.StoreExportValue(1, 10, int32_t(v.bitRate));
         ZE_PropSetInt(set, "vbufsize", v.buffer);
-        store.StoreExportValue(1, 11, int32_t(v.buffer));
         break;
     case ZE_RATE_QUALITY_CAPPED:
         // A preset's crf under a buffer and a maximum rate: all three go back.
         ZE_PropSetText(set, "vmaxrate", bitRate);
-        store.StoreExportValue(1, 10, int32_t(v.bitRate));
         ZE_PropSetInt(set, "vbufsize", v.buffer);
-        store.StoreExportValue(1, 11, int32_t(v.buffer));
-        [[fallthrough]];
-    default:
-        store.StoreExportValue(1, 9, int32_t(v.quality));
         ZE_PropSetInt(set, "crf", ZE_CrfOfQuality(v.quality));
-        store.StoreExportValue(1, 8, int32_t(ZE_CrfOfQuality(v.quality)));
+        break;
+    default:
+        ZE_PropSetInt(set, "crf", ZE_CrfOfQuality(v.quality));
         break;
     }
-    // The engine's record reads the mode: without it a bit-rate choice would
-    // export in quality mode.
-    store.StoreExportValue(1, 5, int32_t(v.mode));
+    StoreVideoValues(v, store, container);
     return true;
+}
+
+void ZE_StoreEncoderSettings(CZEEIFObjProperty* set, CZEAppSettingStore& store, double engineFps, const bool available[5])
+{
+    if (!set)
+        return;
+    const int container = ZE_ExportContainerOf(ZE_PropGetText(set, "f"));
+    int32_t keep = 0;
+    store.GetValue(5, 11, keep);
+    StoreVideoValues(ZE_LoadVideoValues(set, engineFps, keep != 0, available), store, container);
+    StoreAudioValues(ZE_LoadAudioValues(set, container == ZE_CONTAINER_MP3), store);
+    store.StoreExportValue(3, 3, uint8_t(container));
 }
 
 SZE_AUDIO_PAGE_VALUES ZE_LoadAudioValues(CZEEIFObjProperty* set, bool mp3Container)
@@ -242,15 +281,11 @@ bool ZE_SaveAudioValues(const SZE_AUDIO_PAGE_VALUES& a, CZEEIFObjProperty* set, 
     if (!set)
         return false;
     ZE_PropSetText(set, "acodec", a.codec == 1 ? "MP3" : "AAC");
-    store.StoreExportValue(2, 2, uint8_t(a.codec));
     ZE_PropSetInt(set, "channels", a.channelsIndex == 1 ? 2 : 1);
-    store.StoreExportValue(2, 13, int32_t(a.channelsIndex == 1 ? 2 : 1));
     ZE_PropSetInt(set, "ar", a.rateIndex == 1 ? 48000 : 44100);
-    store.StoreExportValue(2, 12, int32_t(a.rateIndex == 1 ? 48000 : 44100));
-    if (!a.bitRateText.empty()) {
+    if (!a.bitRateText.empty())
         ZE_PropSetText(set, "ab", a.bitRateText);
-        store.StoreExportValue(2, 10, int32_t(ZE_ParseNumber(a.bitRateText)));
-    }
+    StoreAudioValues(a, store);
     return true;
 }
 
@@ -292,4 +327,47 @@ CVXWString ZE_ProposeExportName(const CVXWString& current, const CVXWString& fol
     CVXWString name, path = folder;
     ZE_MakeTimestampFileName(name, &path, ZE_ExportExtension(container), stem.GetString(), (options & 4) != 0);
     return name;
+}
+
+bool ZE_ApplyAspectLock(bool locked, bool widthChanged, int& width, int& height, double& ratio)
+{
+    auto round = [](double value) { return int(std::lround(value)); };
+    const int w = width, h = height;
+    const double r = ratio;
+    if (!locked) {
+        if ((w >= ZE_SIDE_MIN || h >= ZE_SIDE_MIN) && h > 0) {
+            ratio = double(w) / double(h);
+            return true;
+        }
+        return false;
+    }
+    if (r <= 0 || !std::isfinite(r))
+        return false;
+    if (widthChanged) {
+        const int h2 = round(w / r);
+        if (w < ZE_SIDE_MIN && h2 < ZE_SIDE_MIN)
+            return false;
+        if (r < 1 && h2 >= ZE_SIDE_MAX)
+            width = ClampSide(round(r * ZE_SIDE_MAX));
+        else if (r >= 1 && h2 <= ZE_SIDE_MIN)
+            width = ClampSide(round(r * ZE_SIDE_MIN));
+        height = ClampSide(h2);
+    } else {
+        const int w2 = round(h * r);
+        if (w2 < ZE_SIDE_MIN && h < ZE_SIDE_MIN)
+            return false;
+        if (r < 1 && w2 <= ZE_SIDE_MIN)
+            height = ClampSide(round(ZE_SIDE_MIN / r));
+        else if (r >= 1 && w2 >= ZE_SIDE_MAX)
+            height = ClampSide(round(ZE_SIDE_MAX / r));
+        width = ClampSide(w2);
+    }
+    return true;
+}
+
+std::string ZE_RatioText(int first, int second)
+{
+    if ((first == 3 && second == 2) || (first == 5 && second == 4))
+        first = 4, second = 3;
+    return std::to_string(first) + " : " + std::to_string(second);
 }

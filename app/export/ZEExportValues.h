@@ -78,6 +78,11 @@ SZE_VIDEO_PAGE_VALUES ZE_LoadVideoValues(CZEEIFObjProperty* set, double engineFp
 // False for a null set.
 bool ZE_SaveVideoValues(const SZE_VIDEO_PAGE_VALUES& values, CZEEIFObjProperty* set, CZEAppSettingStore& store,
                         int container);
+// Stores what set holds for the engine's records (video, audio, container)
+// in the settings store, as the pages would after OK: a chosen preset then
+// exports with its own codec, size, rate and quality.
+void ZE_StoreEncoderSettings(CZEEIFObjProperty* set, CZEAppSettingStore& store, double engineFps,
+                             const bool available[5]);
 // The frame-rate entry of a rate (its floor × 100), else the custom entry.
 int ZE_FrameRateEntry(double rate);
 // "%.2f" of the rate in the C locale, and a rate text back to a number (0
@@ -108,3 +113,12 @@ int ZE_QualityAudioBitRate(int index);
 // current name that does not contain the stem is kept.
 CVXWString ZE_ProposeExportName(const CVXWString& current, const CVXWString& folder, int container, int options,
                                 const CVXWString& prefix, const CVXWString& base, int width, int height);
+
+// The size boxes after one of them changed to (width, height), ratio the kept
+// width / height: without the lock only the ratio follows (when a side is at
+// least 64); with it the other side follows, both kept in 64-4096. Answers
+// false when nothing changes.
+bool ZE_ApplyAspectLock(bool locked, bool widthChanged, int& width, int& height, double& ratio);
+// The ratio text "%d : %d" of a reduced width : height (3 : 2 and 5 : 4 shown
+// as 4 : 3).
+std::string ZE_RatioText(int first, int second);
