@@ -143,9 +143,11 @@ void CZEExportSetWnd::GetOutputSize(int& width, int& height) const
         engine->GetProjectSize(&size);
     width = size.width;
     height = size.height;
-    if (ZE_PropertyHasValue(m_pSettings, "width") && ZE_PropertyHasValue(m_pSettings, "height")) {
-        width = ZE_PropGetInt(m_pSettings, "width");
-        height = ZE_PropGetInt(m_pSettings, "height");
+    // A preset's size that is no positive number leaves the project's.
+    const int w = ZE_PropGetInt(m_pSettings, "width", 0), h = ZE_PropGetInt(m_pSettings, "height", 0);
+    if (w > 0 && h > 0) {
+        width = w;
+        height = h;
     }
 }
 

@@ -119,7 +119,8 @@ void ZE_ListPresets(CZEClipPlant* plant, std::vector<SZE_PRESET_ENTRY>& shipped,
     CVXIFObjProperty* bag = presets ? presets->GetProperty() : nullptr;
     if (!bag)
         return;
-    const int count = bag->GetCount();
+    // The bag's last entry is the engine's mark of the bag itself.
+    const int count = bag->GetCount() - 1;
     for (int i = 0; i < count; ++i) {
         const char* name = bag->GetName(i);
         CVXIFObjProperty* nested = nullptr;

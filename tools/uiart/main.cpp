@@ -17,6 +17,7 @@
 
 #include "ColourArt.h"
 #include "DateArt.h"
+#include "ExportArt.h"
 #include "HomeArt.h"
 #include "ListArt.h"
 #include "KitArt.h"
@@ -521,6 +522,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : PlayerArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : TimelineArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : ExportArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
