@@ -23,7 +23,7 @@ set(VX_TEST_COST_QVDocumentsTests 5)
 set(VX_TEST_COST_QVEffectsTests 30)
 set(VX_TEST_COST_QVExportTests 150)
 # Single tests.
-set(VX_TEST_COST_QVFrameEngineTests 60)
+set(VX_TEST_COST_QVFrameEngineTests 120)
 set(VX_TEST_COST_QVProgramSmokeTest 20)
 set(VX_TEST_COST_ContactSheetVideoEffects 120)
 set(VX_TEST_COST_ContactSheetTransitions 60)
