@@ -43,7 +43,7 @@ bool ZE_CreateExportLabel(CZEStatic& label, ui::Wnd* parent, int id, int textId,
 
 bool ZE_CreateExportCombo(CZEComboBox& combo, ui::Wnd* parent, int id)
 {
-    if (!combo.Create(ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_VSCROLL | ui::kit::CBS_DROPDOWNLIST,
+    if (!combo.Create(ui::WS_CHILD | ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST,
                       ui::RECT{0, 0, 10, ZE_ScaleInt(300)}, parent, ui::UINT(id)))
         return false;
     combo.SendMessage(ui::kit::CB_SETITEMHEIGHT, ui::WPARAM(-1), ui::LPARAM(ZE_ScaleInt(30) - 2 * ZE_ScaleInt(3)));

@@ -167,6 +167,10 @@ int CZEExportSetTabDlg::OnCreate(ui::CREATESTRUCTW* create)
         return -1;
     m_wndTab.AddTab(m_pVideo.get(), ZE_ExportText(kVideoText));
     m_wndTab.AddTab(m_pAudio.get(), ZE_ExportText(kAudioText));
+    // The tab window makes the first page active without showing it.
+    m_pVideo->ShowDialog(1);
+    m_pAudio->ShowDialog(0);
+    m_nActiveTab = 0;
     return 0;
 }
 
