@@ -18,6 +18,7 @@ set(VX_TEST_COST_QVUnitsTests 30)
 set(VX_TEST_COST_QVDocumentsTests 5)
 set(VX_TEST_COST_QVOptionsTests 40)
 set(VX_TEST_COST_QVEffectsTests 30)
+set(VX_TEST_COST_QVExportTests 150)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests 120)
 set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)

@@ -230,6 +230,9 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     // Project files read and write the panes' sections from here on.
     if (CZEClipMgr* manager = ClipManager())
         m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager, m_pDock);
+    // The hardware encoders the export dialog offers, probed once.
+    if (CZEClipMgr* manager = ClipManager())
+        manager->GetPlant()->ProbeHWEncoders();
 
     m_nFlags |= ZE_FRM_CREATED;
     for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
@@ -621,6 +624,12 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
             manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
         }
         return 1;
+    case ui::WM_TIMER:
+        if (wParam == ZE_EXPORT_POLL_TIMER) {
+            OnExportTimer();
+            return 0;
+        }
+        return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_CTRL_NOTIFY:
         // Code 26 carries a malloc'd record the frame frees.
         if (wParam == 26 && lParam)

@@ -194,6 +194,19 @@ public:
     bool CopySelection();
     bool PasteClipboard();
     CZETrackWnd* TimelineWindow() const;
+    // Export start (MainFrmExport.cpp). Sub-command 12: the whole timeline
+    // through the export dialog; nothing for an empty timeline or while an
+    // export runs. The written file is reported once the encoder stopped.
+    void ExportProject();
+    // Runs the export dialog for name and, after OK, starts the engine's
+    // export into the folder and name it chose.
+    void RunExport(const CVXWString& name);
+    // The export's poll: once the encoder stopped, ends the export and shows
+    // the file written.
+    void OnExportTimer();
+    bool IsExporting() const { return !m_strExportPath.IsEmpty(); }
+    // The file the running export writes (empty while none runs).
+    CVXWString m_strExportPath;
 
     // The key listener (MainFrmKeys.cpp), the shortcut filter's handler while
     // the window lives: OnKeyOther pauses a playing preview (every operation
@@ -324,6 +337,9 @@ private:
     bool IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const;
     int m_nHomeScreen = 1;
 };
+
+// The timer that polls a running export for its end.
+inline constexpr uintptr_t ZE_EXPORT_POLL_TIMER = 0x45585054;
 
 // The registered message of a second instance's hand-over.
 ui::UINT ZE_GetExtCommandMessage();

@@ -103,6 +103,7 @@ void CMainFrame::OnMenuCommand(int sub)
         break;
     }
     case ZE_MENU_CMD_OPEN_HOME_PROJECT: OpenHomeProject(); break;
+    case ZE_MENU_CMD_EXPORT: ExportProject(); break;
     case ZE_MENU_CMD_GUIDE_PAGE:
     case ZE_MENU_CMD_TUTORIAL_VIDEO:
     case ZE_MENU_CMD_HELP_CENTRE:

@@ -3,8 +3,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "VXLog.h"
 
@@ -38,10 +41,16 @@ void VXExport_LoadPresetFolder(mlt_properties list, const char* prefix, const ch
         VXI_LogOut(EVX_LOG_WARNING, "presets: no folder %s", folder);
         return;
     }
-    while (const dirent* entry = readdir(dir)) {
-        const char* name = entry->d_name;
-        if (Skipped(name))
-            continue;
+    // readdir's order is the file system's; byte order lists time-stamped
+    // user presets oldest first, the same on every machine.
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir))
+        if (!Skipped(entry->d_name))
+            names.emplace_back(entry->d_name);
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& entry : names) {
+        const char* name = entry.c_str();
         char path[kMaxPath];
         char key[kMaxKey];
         if (!Join(path, sizeof(path), folder, name) || !Join(key, sizeof(key), prefix, name)) {
@@ -62,5 +71,4 @@ void VXExport_LoadPresetFolder(mlt_properties list, const char* prefix, const ch
         else if (preset)
             mlt_properties_close(preset);
     }
-    closedir(dir);
 }

@@ -67,6 +67,9 @@ int CVXRClipProperty::Get(const char* name, uint16_t type, void* out, int* size)
         return 1;
     }
     case kList: {
+        // The bag's own mark is a pointer to this object, never a list.
+        if (std::strcmp(name, kSelfProperty) == 0)
+            return 0;
         auto nested = static_cast<mlt_properties>(m_pProperties->GetData(name));
         if (!nested || !out)
             return 0;

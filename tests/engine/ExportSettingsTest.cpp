@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "VXExportEncoder.h"
@@ -301,6 +302,20 @@ TEST_F(ExportEncoderTest, PresetFilesAreKeyedByTheirPathInTheFolder)
     EXPECT_NE(preset("lead/avformat/custom"), nullptr);
     VXExport_LoadPresetFolder(m_props->GetPropertyHandle(), nullptr, dir.File("missing").c_str());
     EXPECT_EQ(m_props->GetCount(), 3);
+}
+
+TEST_F(ExportEncoderTest, PresetFilesAreListedInByteOrderOfTheirNames)
+{
+    TempDir dir;
+    // Created out of order: the list must not follow the file system's order.
+    const std::vector<std::string> names = {"20250102000000-b", "20240101000000-a", "B", "20251231235959-c", "a"};
+    for (const std::string& name : names)
+        std::ofstream(dir.File(name)) << "f=mp4\n";
+    VXExport_LoadPresetFolder(m_props->GetPropertyHandle(), nullptr, dir.Path().c_str());
+    std::vector<std::string> listed;
+    for (int i = 0; i < m_props->GetCount(); ++i)
+        listed.emplace_back(m_props->GetName(i));
+    EXPECT_EQ(listed, (std::vector<std::string>{"20240101000000-a", "20250102000000-b", "20251231235959-c", "B", "a"}));
 }
 
 } // namespace

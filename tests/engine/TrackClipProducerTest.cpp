@@ -167,6 +167,11 @@ TEST_F(TrackClipProducerTest, NestedListsComeBackAsBagsOfTheirOwn)
     innerBag.reset();
     EXPECT_EQ(mlt_properties_ref_count(nested), 1);
     mlt_properties_close(nested);
+    // The bag's mark of itself is no nested list.
+    CVXRClipProperty* self = nullptr;
+    BagPtr other(new CVXRClipProperty);
+    EXPECT_EQ(other->Get("clip_pro", CVXRClipProperty::kList, &self, nullptr), 0);
+    EXPECT_EQ(self, nullptr);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include "ColourArt.h"
 #include "DateArt.h"
+#include "ExportArt.h"
 #include "HomeArt.h"
 #include "ListArt.h"
 #include "OptionArt.h"
@@ -524,6 +525,8 @@ int main(int argc, char** argv)
     for (auto& [id, draw] : TimelineArt())
         art.push_back({id, std::move(draw)});
     for (auto& [id, draw] : OptionArt())
+        art.push_back({id, std::move(draw)});
+    for (auto& [id, draw] : ExportArt())
         art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);

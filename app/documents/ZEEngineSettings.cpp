@@ -22,13 +22,10 @@ uint8_t Byte(const CZEAppSettingStore& store, int section, int key)
 
 } // namespace
 
-bool ZE_HandExportSettingsToEngine(CZEAppSettingStore& store, CVXInterface* engine)
+bool ZE_SendExportRecords(const CZEAppSettingStore& store, CVXInterface* engine)
 {
-    if (!engine || store.IsHandedToEngine())
+    if (!engine)
         return false;
-    if (!store.IsInitialised())
-        store.StartUp();
-
     SVX_EXPORT_VIDEO video;
     video.rateControl = Int(store, 1, 5);
     video.profile = Int(store, 1, 4);
@@ -57,6 +54,17 @@ bool ZE_HandExportSettingsToEngine(CZEAppSettingStore& store, CVXInterface* engi
     SVX_EXPORT_FORMAT format;
     format.format = Byte(store, 3, 3);
     engine->SetExportSettings(EVX_EXPORT_FORMAT, &format);
+    return true;
+}
+
+bool ZE_HandExportSettingsToEngine(CZEAppSettingStore& store, CVXInterface* engine)
+{
+    if (!engine || store.IsHandedToEngine())
+        return false;
+    if (!store.IsInitialised())
+        store.StartUp();
+
+    ZE_SendExportRecords(store, engine);
 
     SVX_EXPORT_EXTRA durations;
     for (int key = 0; key < 7; ++key)

@@ -11,3 +11,7 @@ class CZEAppSettingStore;
 // are not yet, hands the four records to the engine and sets the bit. False
 // when nothing was handed (no engine, or handed before).
 bool ZE_HandExportSettingsToEngine(CZEAppSettingStore& store, CVXInterface* engine);
+
+// Hands the video, audio and format records (kinds 1-3) as the store holds
+// them now, as an export start does; false without an engine.
+bool ZE_SendExportRecords(const CZEAppSettingStore& store, CVXInterface* engine);

@@ -1,0 +1,38 @@
+// What the export windows share of their look: the skin's fonts, scaled
+// placement of children, labels and lists made with their texts. UI thread.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "VXWString.h"
+#include "gdi/GdiObjects.h"
+#include "ui/Wnd.h"
+
+class CZEComboBox;
+class CZEStatic;
+
+inline constexpr gdi::COLORREF ZE_EXPORT_BACK = 0x222222, ZE_EXPORT_LINE = 0x111111, ZE_EXPORT_LABEL = 0xAAAAAA;
+
+// The UI font of the skin's base size + plus, bold or regular.
+gdi::HFONT ZE_ExportFont(int plus, bool bold);
+// The text of a resource id as a UTF-16 string (empty when missing).
+std::u16string ZE_ExportText(int id);
+std::u16string ZE_ExportText(const CVXWString& text);
+// Moves a made child to (x, y, w, h) given at 100 %; nothing for no window.
+void ZE_PlaceScaled(ui::Wnd& control, int x, int y, int w, int h);
+// The same in pixels.
+void ZE_PlacePixels(ui::Wnd& control, int x, int y, int w, int h);
+// A visible label (vertically centred) with a text id (0: text) and colour.
+bool ZE_CreateExportLabel(CZEStatic& label, ui::Wnd* parent, int id, int textId, const std::u16string& text = {});
+// A drop-down list with its entries and a selection field 30 − 2 × 3 high.
+bool ZE_CreateExportCombo(CZEComboBox& combo, ui::Wnd* parent, int id);
+void ZE_FillExportCombo(CZEComboBox& combo, std::initializer_list<std::u16string> entries);
+// Sends font to every listed child.
+void ZE_SetExportFont(std::initializer_list<ui::Wnd*> children, gdi::HFONT font);
+// Fills the client with the export background (painting the dialog).
+void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> lines);
+// Without leading and trailing blanks (ideographic ones too).
+std::u16string ZE_ExportTrim(std::u16string text);
+// A UTF-16 text as CVXWString and back.
+CVXWString ZE_ExportWide(const std::u16string& text);
