@@ -22,7 +22,6 @@ set(VX_TEST_COST_QVExportTests 150)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests 120)
 set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)
-set(VX_TEST_COST_QVProgramSmokeTest 40)
 set(VX_TEST_COST_ContactSheetVideoEffects 120)
 set(VX_TEST_COST_ContactSheetTransitions 60)
 set(VX_TEST_COST_ContactSheetBackgrounds 40)
@@ -58,3 +57,5 @@ set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
 set(VX_SUITE_COSTS_QVTimelineTests # 86 s
     DockPartRange 24 TimelineWindow 17 RowsItems 15 DockBookmarks 12 RulerZoom 7 DockScroll 6 TrackHeader 5
     * 3)
+set(VX_SUITE_COSTS_QVProgramSmokeTest # 645 s, on a machine twice as busy
+    ProgramSmoke 351 Screens/WindowLayoutSmoke 263 HomeFlow 33 * 1)
