@@ -53,6 +53,9 @@ public:
     CZEScrollCtrlBar& GetVScrollBar() { return m_wndVScroll; }
     int GetHScrollPos() const { return m_nHScroll; }
     int GetVScrollPos() const { return m_nVScroll; }
+    // Whether dragged units snap within a catch width (else only exactly).
+    bool IsSnapOn() const { return m_bSnap; }
+    void SetSnap(bool on) { m_bSnap = on; }
     // The rectangles of the last layout (dock client coordinates).
     const std::vector<ui::RECT>& GetLayoutRects() const { return m_layout; }
 
@@ -169,6 +172,7 @@ public:
     ui::LRESULT OnCtrlScroll(ui::WPARAM packed, ui::LPARAM sender) override;
 
     uint8_t m_nDockFlags = 0;
+    bool m_bSnap = true;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

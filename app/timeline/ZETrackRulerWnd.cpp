@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "QFSnap.h"
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
 #include "ZEDraw.h"
 #include "ZEMemDC.h"
 #include "ZENotify.h"
 #include "ZEScale.h"
+#include "ZEBookmarkData.h"
 #include "ZETimecode.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackWnd.h"
@@ -522,4 +524,25 @@ ui::LRESULT CZETrackRulerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         break;
     }
     return CQFListWnd::WindowProc(message, wParam, lParam);
+}
+
+int CZETrackRulerWnd::VisitSnapTargets(CQFHitTestPos* hitPos, const void* excluded)
+{
+    if (!hitPos)
+        return 0;
+    if (hitPos->TestPoint(FrameToContentPixel(m_nCursorFrame, 1, 0), m_nCursorFrame) == CQFHitTestPos::TEST_EXACT)
+        return 1;
+    if (excluded == &m_marks)
+        return 0;
+    for (int i = 0; i < m_marks.GetCount(); ++i) {
+        const CZEBookmarkData* mark = m_marks.GetData(i);
+        if (!mark)
+            continue;
+        const int answer = hitPos->TestPoint(MarkerX(mark->m_nStart), mark->m_nStart);
+        if (answer == CQFHitTestPos::TEST_EXACT)
+            return 1;
+        if (answer == CQFHitTestPos::TEST_BEYOND)
+            break;
+    }
+    return 0;
 }

@@ -18,6 +18,7 @@
 #include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
 
+class CQFHitTestPos;
 class CZETrackDockWnd;
 
 // Flags of CZETrackRulerWnd::m_nRulerFlags.
@@ -98,6 +99,10 @@ public:
     // The markers' width and x of a frame (before scrolling).
     int GetMarkerWidth() const;
     int MarkerX(int frame) { return FrameToContentPixel(frame, 1, 0); }
+    // Offers a drag's hit position the play cursor, then each bookmark
+    // (none when excluded is the bookmark list, the one being dragged); the
+    // first exact hit ends the visit. 1 on an exact hit, else 0.
+    int VisitSnapTargets(CQFHitTestPos* hitPos, const void* excluded);
 
     uint8_t m_nRulerFlags = 0;
     int m_nNotifyValue = 0;

@@ -24,6 +24,8 @@ class CZEClipMgr;
 class CZEMediaData;
 class CZEMultiSelTrackUnit;
 class CZETrackData;
+class CZETrackHitPos;
+class CZETrackSnapUnit;
 class CZETrackDockWnd;
 class CZETrackEffectListCtrl;
 class CZETrackHeader;
@@ -58,6 +60,15 @@ CZETrackListCtrl* ZE_GetRowClamped(const CZETrackRowArray& rows, int index);
 // unit kind (1 clip, 2 transition, 3 trans-filter) shows its edge cursor;
 // everything else the arrow. The id shown (IDC_ARROW for the arrow).
 int32_t ZE_SetTrackHitCursor(ui::Wnd* row, int hit, int unitKind, bool audio);
+
+// Offer a hit position the snap targets of rows: the item ends of clip rows
+// (blanks too), the clips' ranges, the effect items' ranges; a skipped row
+// offers none.
+void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* skippedRow, CZETrackHitPos* hitPos);
+void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectListCtrl* skippedRow,
+                            CZETrackHitPos* hitPos);
+void ZE_ScanClipRowRanges(const CZETrackRowArray& rows, CZETrackHitPos* hitPos);
+void ZE_ScanEffectRowRangesAll(const CZEEffectRowArray& rows, CZETrackHitPos* hitPos);
 
 class CZETrackWnd : public CZEWnd {
 public:
@@ -208,8 +219,10 @@ public:
     // its row or onto the row at targetRowIndex of the same kind; mode is
     // the paste mode (0 insert at a blank, 1 insert, 2 overwrite). The
     // clip's old place becomes a blank; a failed step puts everything back.
-    int MoveTClip(int itemIndex, int shift, int mode);
-    int MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode);
+    // With snap, the clip's landing edges are first pulled onto the nearest
+    // snap target.
+    int MoveTClip(int itemIndex, int shift, int mode, bool snap = false);
+    int MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode, bool snap = false);
     // The row step of both: the clip's new index on target, -1 on failure
     // (the caller rolls the adapter back); shift gets the actual shift.
     int MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTrack, CZETrackListCtrl* target,
@@ -217,11 +230,27 @@ public:
     // Trims: the clip at itemIndex of the active row loses d frames at its
     // start or end (d < 0 lengthens it into the blank there); the other end
     // stays in place, the blank next to the trimmed end follows.
-    int TrimTClipStart(int itemIndex, int d);
-    int TrimTClipEnd(int itemIndex, int d);
+    // With snap, the trimmed edge is first pulled onto the nearest snap
+    // target of another row.
+    int TrimTClipStart(int itemIndex, int d, bool snap = false);
+    int TrimTClipEnd(int itemIndex, int d, bool snap = false);
     int TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
                             CZEUndoTClipMakeAdt* adapter);
     int TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d, CZEUndoTClipMakeAdt* adapter);
+    // --- Snapping of a dragged unit (1 snapped or already snapped, 0 not):
+    // the ruler's targets first, then the rows in the order of the drag's
+    // kind, each later group only while nothing was hit exactly. A move's
+    // excluded list goes to the ruler's visit. ---
+    int SnapTClipTrim(CZETrackSnapUnit* unit);
+    int SnapTEffectTrim(CZETrackSnapUnit* unit);
+    int SnapTClipMove(CZETrackSnapUnit* unit, const void* excludedList);
+    int SnapTEffectMove(CZETrackSnapUnit* unit);
+    // The dock's snap setting (on without a dock).
+    bool IsSnapOn() const;
+    // The trim amount d of the clip at itemIndex of row (start or end) and
+    // a move's shift, pulled onto the nearest snap target.
+    void SnapTrimAmount(CZETrackListCtrl* row, int itemIndex, bool start, int& d);
+    void SnapMoveShift(CZETrackListCtrl* row, int itemIndex, int& shift);
     // Switches the mute flag of the selected clip of the active row.
     int ToggleSelectedClipMute();
     // Whether a row takes media (unlocked, kinds fit).

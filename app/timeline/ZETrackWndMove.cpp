@@ -79,9 +79,11 @@ int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTr
     return moved;
 }
 
-int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode)
+int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode, bool snap)
 {
     CZETrackListCtrl* row = GetEditRow();
+    if (row && snap && row->GetTrackItem(itemIndex))
+        SnapMoveShift(row, itemIndex, shift);
     if (!row || shift == 0 || !row->GetTrackItem(itemIndex))
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
@@ -97,10 +99,12 @@ int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode)
     return 1;
 }
 
-int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode)
+int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode, bool snap)
 {
     CZETrackListCtrl* source = GetEditRow();
     CZETrackListCtrl* target = source ? GetTrackRow(source->GetKind(), targetRowIndex) : nullptr;
+    if (target && snap && source->GetTrackItem(itemIndex))
+        SnapMoveShift(source, itemIndex, shift);
     if (!source || !target || (target == source && shift == 0) || !source->GetTrackItem(itemIndex))
         return 0;
     const int kind = source->GetKind();

@@ -105,9 +105,11 @@ int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int it
     return SetClipSectionRecorded(row, trackIndex, itemIndex, in, out - *d, adapter) ? itemIndex : -1;
 }
 
-int CZETrackWnd::TrimTClipStart(int itemIndex, int d)
+int CZETrackWnd::TrimTClipStart(int itemIndex, int d, bool snap)
 {
     CZETrackListCtrl* row = GetEditRow();
+    if (row && snap && row->GetTrackItem(itemIndex))
+        SnapTrimAmount(row, itemIndex, true, d);
     CZETrackItem* before = row ? row->GetTrackItem(itemIndex - 1) : nullptr;
     if (!row || (d < 0 && before && !before->IsBlank()))
         return 0;
@@ -124,9 +126,11 @@ int CZETrackWnd::TrimTClipStart(int itemIndex, int d)
     return 1;
 }
 
-int CZETrackWnd::TrimTClipEnd(int itemIndex, int d)
+int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
 {
     CZETrackListCtrl* row = GetEditRow();
+    if (row && snap && row->GetTrackItem(itemIndex))
+        SnapTrimAmount(row, itemIndex, false, d);
     CZETrackItem* next = row ? row->GetTrackItem(itemIndex + 1) : nullptr;
     if (!row || (d < 0 && next && !next->IsBlank()))
         return 0;

@@ -13,6 +13,8 @@
 #include "TimelineSuite.h"
 #include "VXGeometry.h"
 #include "ZEClipboardData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackHitPos.h"
 #include "ZETrackItem.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -535,3 +537,133 @@ TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
 }
 
 } // namespace
+
+namespace {
+
+// A dragged unit as the drag layer hands it to the window: pixel edges and
+// frames (end exclusive) that the snap moves.
+struct DragDouble : CZETrackSnapUnit {
+    int left = 0, right = 0, start = 0, end = 0, hit = ZE_DRAG_HIT_BODY;
+    uint8_t state = 0;
+    void GetSnapEdges(int& l, int& r, int& s, int& e) const override { l = left, r = right, s = start, e = end; }
+    int GetHitCode() const override { return hit; }
+    uint8_t GetDragState() const override { return state; }
+    void SetDragState(uint8_t value) override { state = value; }
+    void SnapMoveTo(int x, int frame) override
+    {
+        right += x - left, end += frame - start;
+        left = x, start = frame;
+    }
+    void SnapEdgeTo(int side, int x, int frame) override { (side ? left : right) = x, (side ? start : end) = frame; }
+};
+
+} // namespace
+
+// Snapping of dragged clips, on rows of one pixel per frame: row 0 (active)
+// B(0, 9) C(10, 99) B(100, 199) C(200, 299); row 1 B(0, 49) C(50, 149).
+TEST_F(ClipEdits, DraggedEdgesSnapToTheCursorBookmarksAndOtherUnits)
+{
+    Ruler()->SetZoom(20, false);
+    ASSERT_FLOAT_EQ(Ruler()->GetPixelsPerFrame(), 1.0f);
+    Build({B(0, 9), C(10, 99), B(100, 199), C(200, 299)});
+    Build({B(0, 49), C(50, 149)}, 0, 1);
+    const int x0 = Row()->FrameToContentPixel(0, 1, 0);
+    struct Case {
+        const char* name;
+        bool snap, move, leftward;
+        int hit, cursor, mark, start, end; // the dragged unit's frames
+        int answer, snappedStart, snappedEnd;
+    };
+    const Case cases[] = {
+        {"snap off: an out edge 3 px from another row's clip end stays", false, false, false, ZE_DRAG_HIT_OUT, 2000,
+         -1, 10, 147, 0, 10, 147},
+        {"snap off: exactly on it snaps", false, false, false, ZE_DRAG_HIT_OUT, 2000, -1, 10, 150, 1, 10, 150},
+        {"snap on: 3 px away snaps", true, false, false, ZE_DRAG_HIT_OUT, 2000, -1, 10, 147, 1, 10, 150},
+        {"a trim ignores the ends on its own row", true, false, false, ZE_DRAG_HIT_OUT, 2000, -1, 10, 197, 0, 10,
+         197},
+        {"an in edge moving left takes a blank's end on another row", true, false, true, ZE_DRAG_HIT_IN, 2000, -1,
+         53, 90, 1, 50, 90},
+        {"a trim snaps to a bookmark", true, false, false, ZE_DRAG_HIT_OUT, 2000, 170, 10, 165, 1, 10, 170},
+        {"a move snaps its end to a clip of its own row", true, true, false, ZE_DRAG_HIT_BODY, 2000, -1, 102, 197, 1,
+         105, 200},
+        {"a move ignores blanks", true, true, true, ZE_DRAG_HIT_BODY, 2000, -1, 3, 40, 0, 3, 40},
+        {"a move's start takes the cursor", true, true, false, ZE_DRAG_HIT_BODY, 154, -1, 152, 180,
+         1, 154, 182},
+        {"snap off: a move 3 px from a clip's start stays", false, true, false, ZE_DRAG_HIT_BODY, 2000, -1, 47, 60, 0,
+         47, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dock->SetSnap(c.snap);
+        Ruler()->SetCursorFrame(c.cursor);
+        while (Ruler()->GetBookmarks().GetCount())
+            m_dock->GetBookmarkList()->SelectItem(0, true), m_dock->DeleteSelectedBookmark();
+        if (c.mark >= 0) {
+            m_dock->SetPlayCursorPos(c.mark, true);
+            m_dock->AddBookmarkAtCursor();
+            ASSERT_EQ(Ruler()->GetBookmarks().GetCount(), 1);
+            Ruler()->SetCursorFrame(c.cursor);
+        }
+        DragDouble unit;
+        unit.left = x0 + c.start, unit.right = x0 + c.end, unit.start = c.start, unit.end = c.end, unit.hit = c.hit;
+        unit.state = c.leftward ? ZE_DRAG_LEFTWARD : 0;
+        const int answer = c.move ? Rows()->SnapTClipMove(&unit, nullptr) : Rows()->SnapTClipTrim(&unit);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(unit.start, c.snappedStart);
+        EXPECT_EQ(unit.end, c.snappedEnd);
+        EXPECT_EQ(unit.left, x0 + c.snappedStart);
+        EXPECT_EQ(unit.right, x0 + c.snappedEnd);
+        EXPECT_EQ((unit.state & ZE_DRAG_SNAPPED) != 0, c.answer == 1);
+        // A unit already snapped stays where it is.
+        const DragDouble kept = unit;
+        unit.state |= ZE_DRAG_SNAPPED;
+        EXPECT_EQ(c.move ? Rows()->SnapTClipMove(&unit, nullptr) : Rows()->SnapTClipTrim(&unit), 1);
+        EXPECT_EQ(unit.start, kept.start);
+        EXPECT_EQ(unit.end, kept.end);
+    }
+    EXPECT_EQ(Rows()->SnapTClipMove(nullptr, nullptr), 0);
+
+    // The cursor wins a tie: zoomed out to less than a pixel per frame, a
+    // cursor frame on the same pixel as another row's clip end (150) is
+    // taken.
+    Ruler()->SetZoom(10, false);
+    ASSERT_LT(Ruler()->GetPixelsPerFrame(), 1.0f);
+    m_dock->SetSnap(true);
+    auto x = [&](int frame) { return Row()->FrameToContentPixel(frame, 1, 0); };
+    int cursor = -1, end = -1;
+    for (int f = 140; f <= 160; ++f) {
+        if (f != 150 && x(f) == x(150) && cursor < 0)
+            cursor = f;
+        if (x(150) - x(f) >= 2 && x(150) - x(f) <= 5)
+            end = f;
+    }
+    ASSERT_GE(cursor, 0);
+    ASSERT_GE(end, 0);
+    Ruler()->SetCursorFrame(cursor);
+    DragDouble unit;
+    unit.left = x(10), unit.right = x(end), unit.start = 10, unit.end = end, unit.hit = ZE_DRAG_HIT_OUT;
+    EXPECT_EQ(Rows()->SnapTClipTrim(&unit), 1);
+    EXPECT_EQ(unit.end, cursor);
+    EXPECT_EQ(unit.right, x(150));
+}
+
+// The row edits snap when asked: the end lengthened to 3 frames short of
+// another row's clip end lands on it, a moved clip's start on the cursor;
+// each is one undo step. With snap off the amounts are kept.
+TEST_F(ClipEdits, TrimsAndMovesLandOnSnapTargets)
+{
+    Ruler()->SetZoom(20, false);
+    ASSERT_FLOAT_EQ(Ruler()->GetPixelsPerFrame(), 1.0f);
+    Ruler()->SetCursorFrame(2000);
+    Build({C(0, 99), B(100, 299), C(300, 349)});
+    Build({C(0, 149)}, 0, 1);
+    DoUndoRedo([&] { return Rows()->TrimTClipEnd(0, -47, true); }, {C(0, 149), B(150, 299), C(300, 349)});
+    ZE_Undo();
+    m_dock->SetSnap(false);
+    DoUndoRedo([&] { return Rows()->TrimTClipEnd(0, -47, true); }, {C(0, 146), B(147, 299), C(300, 349)});
+    ZE_Undo();
+    m_dock->SetSnap(true);
+    Ruler()->SetCursorFrame(200);
+    // Its own old place never catches the moved clip.
+    DoUndoRedo([&] { return Rows()->MoveTClip(2, -97, 0, true); }, {C(0, 99), B(100, 199), C(200, 249)});
+}

@@ -1,0 +1,242 @@
+// The timeline window's snapping: a dragged clip or effect unit (or one of
+// its edges) is pulled onto the play cursor, a bookmark or an edge of another
+// unit. The ruler's targets come first, so the cursor wins a tie; a row stops
+// its scan at an exact hit or at the first target past the reach, and the
+// scan of the rows ends once an exact hit was found.
+#include "ZEFieldList.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackHitPos.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+
+namespace {
+
+bool Stops(int answer) { return answer == CQFHitTestPos::TEST_EXACT || answer == CQFHitTestPos::TEST_BEYOND; }
+
+} // namespace
+
+// The end of every item of each clip row but the skipped one, blanks too.
+void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* skippedRow, CZETrackHitPos* hitPos)
+{
+    for (CZETrackListCtrl* row : rows) {
+        if (row == skippedRow)
+            continue;
+        for (int i = 0; i < row->GetItemCount(); ++i) {
+            const int end = row->GetTrackItem(i)->GetEnd();
+            if (Stops(hitPos->TestPoint(row->FrameToContentPixel(end, 1, 0), end)))
+                break;
+        }
+        if (hitPos->m_nBestDist == 0)
+            return;
+    }
+}
+
+// Both ends of every clip (not blank) of each clip row; the dragged clip's
+// own item never catches it.
+void ZE_ScanClipRowRanges(const CZETrackRowArray& rows, CZETrackHitPos* hitPos)
+{
+    const CZETrackItem* own = hitPos->m_pUnit ? hitPos->m_pUnit->GetSourceItem() : nullptr;
+    for (CZETrackListCtrl* row : rows) {
+        for (int i = 0; i < row->GetItemCount(); ++i) {
+            const CZETrackItem* item = row->GetTrackItem(i);
+            if (item->IsBlank() || item == own)
+                continue;
+            const int frames[2] = {item->m_nStart, item->GetEnd()};
+            const int xs[2] = {row->FrameToContentPixel(frames[0], 1, 0), row->FrameToContentPixel(frames[1], 1, 0)};
+            if (Stops(hitPos->TestRange(xs, frames)))
+                break;
+        }
+        if (hitPos->m_nBestDist == 0)
+            return;
+    }
+}
+
+// Both ends of every item of each effect row but the skipped one.
+void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectListCtrl* skippedRow,
+                            CZETrackHitPos* hitPos)
+{
+    for (CZETrackEffectListCtrl* row : rows) {
+        if (row == skippedRow)
+            continue;
+        const CZEFieldList& list = row->GetList();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            const CZEFieldItem* item = list.GetItem(i);
+            if (!item)
+                continue;
+            // The item's end is already one past its last frame.
+            const int frames[2] = {item->m_nStart, item->m_nEnd};
+            const int xs[2] = {row->FrameToContentPixel(frames[0], 1, 0), row->FrameToContentPixel(frames[1], 1, 0)};
+            if (Stops(hitPos->TestRange(xs, frames)))
+                break;
+        }
+        if (hitPos->m_nBestDist == 0)
+            return;
+    }
+}
+
+void ZE_ScanEffectRowRangesAll(const CZEEffectRowArray& rows, CZETrackHitPos* hitPos)
+{
+    ZE_ScanEffectRowRanges(rows, nullptr, hitPos);
+}
+
+bool CZETrackWnd::IsSnapOn() const { return !m_pDock || m_pDock->IsSnapOn(); }
+
+namespace {
+
+// Attaches hitPos to unit and offers the ruler's targets; true when the
+// rows are still to be visited.
+bool StartSnap(CZETrackWnd* wnd, CZETrackHitPos& hitPos, CZETrackSnapUnit* unit, const void* excluded)
+{
+    hitPos.AttachUnit(unit, wnd->IsSnapOn());
+    if (CZETrackRulerWnd* ruler = wnd->GetRuler())
+        ruler->VisitSnapTargets(&hitPos, excluded);
+    return hitPos.m_nBestDist != 0;
+}
+
+bool Open(const CZETrackHitPos& hitPos) { return hitPos.m_nBestDist != 0; }
+
+} // namespace
+
+int CZETrackWnd::SnapTClipTrim(CZETrackSnapUnit* unit)
+{
+    if (!unit)
+        return 0;
+    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
+        return 1;
+    CZETrackTrimHitPos hitPos;
+    if (StartSnap(this, hitPos, unit, nullptr)) {
+        CZETrackListCtrl* active = GetActiveRow();
+        ZE_ScanClipRowEnds(m_videoRows, active, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanClipRowEnds(m_audioRows, active, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
+    }
+    return hitPos.Apply();
+}
+
+int CZETrackWnd::SnapTEffectTrim(CZETrackSnapUnit* unit)
+{
+    if (!unit)
+        return 0;
+    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
+        return 1;
+    CZETrackTrimHitPos hitPos;
+    if (StartSnap(this, hitPos, unit, nullptr)) {
+        CZETrackEffectListCtrl* active = GetActiveEffectRow();
+        ZE_ScanEffectRowRanges(m_videoEffects, active, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanEffectRowRanges(m_audioEffects, active, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanClipRowEnds(m_videoRows, nullptr, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanClipRowEnds(m_audioRows, nullptr, &hitPos);
+    }
+    return hitPos.Apply();
+}
+
+int CZETrackWnd::SnapTClipMove(CZETrackSnapUnit* unit, const void* excludedList)
+{
+    if (!unit)
+        return 0;
+    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
+        return 1;
+    CZETrackMoveHitPos hitPos;
+    if (StartSnap(this, hitPos, unit, excludedList)) {
+        ZE_ScanClipRowRanges(m_videoRows, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanClipRowRanges(m_audioRows, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
+    }
+    return hitPos.Apply();
+}
+
+int CZETrackWnd::SnapTEffectMove(CZETrackSnapUnit* unit)
+{
+    if (!unit)
+        return 0;
+    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
+        return 1;
+    CZETrackMoveHitPos hitPos;
+    if (StartSnap(this, hitPos, unit, nullptr)) {
+        ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanClipRowRanges(m_videoRows, &hitPos);
+        if (Open(hitPos))
+            ZE_ScanClipRowRanges(m_audioRows, &hitPos);
+    }
+    return hitPos.Apply();
+}
+
+namespace {
+
+// A clip of a row as the trim or move edit would leave it: its frames
+// [start, end) on the row's pixels, the item it comes from.
+class CZEClipEditUnit : public CZETrackSnapUnit {
+public:
+    CZEClipEditUnit(CZETrackListCtrl* row, const CZETrackItem* item, int start, int end, int hitCode, bool leftward)
+        : m_nStart(start), m_nEnd(end), m_pRow(row), m_pItem(item), m_nHit(hitCode),
+          m_nState(leftward ? ZE_DRAG_LEFTWARD : 0)
+    {
+    }
+    void GetSnapEdges(int& left, int& right, int& start, int& end) const override
+    {
+        left = m_pRow->FrameToContentPixel(m_nStart, 1, 0);
+        right = m_pRow->FrameToContentPixel(m_nEnd, 1, 0);
+        start = m_nStart;
+        end = m_nEnd;
+    }
+    int GetHitCode() const override { return m_nHit; }
+    uint8_t GetDragState() const override { return m_nState; }
+    void SetDragState(uint8_t state) override { m_nState = state; }
+    void SnapMoveTo(int, int start) override
+    {
+        m_nEnd += start - m_nStart;
+        m_nStart = start;
+    }
+    void SnapEdgeTo(int side, int, int frame) override { (side ? m_nStart : m_nEnd) = frame; }
+    const CZETrackItem* GetSourceItem() const override { return m_pItem; }
+
+    int m_nStart, m_nEnd;
+
+private:
+    CZETrackListCtrl* m_pRow;
+    const CZETrackItem* m_pItem;
+    int m_nHit;
+    uint8_t m_nState;
+};
+
+} // namespace
+
+void CZETrackWnd::SnapTrimAmount(CZETrackListCtrl* row, int itemIndex, bool start, int& d)
+{
+    const CZETrackItem* item = row ? row->GetTrackItem(itemIndex) : nullptr;
+    if (!item || item->IsBlank())
+        return;
+    const int first = item->m_nStart, end = item->GetEnd();
+    CZEClipEditUnit unit(row, item, start ? first + d : first, start ? end : end - d,
+                         start ? ZE_DRAG_HIT_IN : ZE_DRAG_HIT_OUT, start ? d < 0 : d > 0);
+    if (SnapTClipTrim(&unit))
+        d = start ? unit.m_nStart - first : end - unit.m_nEnd;
+}
+
+void CZETrackWnd::SnapMoveShift(CZETrackListCtrl* row, int itemIndex, int& shift)
+{
+    const CZETrackItem* item = row ? row->GetTrackItem(itemIndex) : nullptr;
+    if (!item || item->IsBlank())
+        return;
+    const int first = item->m_nStart;
+    CZEClipEditUnit unit(row, item, first + shift, item->GetEnd() + shift, ZE_DRAG_HIT_BODY, shift < 0);
+    if (SnapTClipMove(&unit, nullptr))
+        shift = unit.m_nStart - first;
+}
