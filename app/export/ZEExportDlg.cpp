@@ -201,12 +201,7 @@ bool CZEExportDlg::OnExport()
         m_pSetWnd->FocusFileName();
         return false;
     }
-    CVXWString path = folder;
-    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != u'/')
-        path += u"/";
-    path += name;
-    path += u".";
-    path += ZE_ExportExtension(GetContainer());
+    const CVXWString path = ZE_ExportOutputPath(folder, name, GetContainer());
     if (ZE_FileExists(path.GetString()) && !ZE_AskYesNoById(kReplaceText, m_hWnd))
         return false;
     if (CZEAppSettingStore* store = ZE_GetExportStore())

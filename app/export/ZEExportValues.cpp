@@ -45,6 +45,17 @@ const VXWChar* ZE_ExportExtension(int container)
     return container == ZE_CONTAINER_FLV ? u"flv" : container == ZE_CONTAINER_MP3 ? u"mp3" : u"mp4";
 }
 
+CVXWString ZE_ExportOutputPath(const CVXWString& folder, const CVXWString& name, int container)
+{
+    CVXWString path = folder;
+    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != u'/')
+        path += u"/";
+    path += name;
+    path += u".";
+    path += ZE_ExportExtension(container);
+    return path;
+}
+
 int ZE_ExportContainerOf(const std::string& format)
 {
     return format == "flv" ? ZE_CONTAINER_FLV : format == "mp3" ? ZE_CONTAINER_MP3 : ZE_CONTAINER_MP4;

@@ -30,6 +30,9 @@ const VXWChar* ZE_ExportExtension(int container);
 // "flv" 1, "mp3" 2, anything else 0.
 int ZE_ExportContainerOf(const std::string& format);
 const char* ZE_ExportFormatName(int container);
+// folder/name.<extension of container>; a folder without a closing "/" gets
+// one, an empty folder none.
+CVXWString ZE_ExportOutputPath(const CVXWString& folder, const CVXWString& name, int container);
 
 // Rate-control modes of (1, 5).
 enum EZE_RATE_MODE : int { ZE_RATE_BITRATE = 0, ZE_RATE_CONSTANT = 1, ZE_RATE_QUALITY = 2, ZE_RATE_QUALITY_CAPPED = 3 };

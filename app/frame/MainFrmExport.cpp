@@ -76,15 +76,9 @@ void CMainFrame::RunExport(const CVXWString& name)
     CZEExportDlg dialog(manager, name.GetString(), this);
     if (dialog.DoModal() != 1)
         return;
-    CVXWString path = dialog.m_strOutFolder;
-    ZE_CreateFolderPath(path.GetString());
-    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) != u'/')
-        path += u"/";
-    path += dialog.m_strOutName;
-    path += u".";
-    path += ZE_ExportExtension(dialog.GetContainer());
-    m_strExportPath = path;
-    engine->StartExport(ZE_ToUtf8(path).c_str());
+    ZE_CreateFolderPath(dialog.m_strOutFolder.GetString());
+    m_strExportPath = ZE_ExportOutputPath(dialog.m_strOutFolder, dialog.m_strOutName, dialog.GetContainer());
+    engine->StartExport(ZE_ToUtf8(m_strExportPath).c_str());
     // The export progress window reports the end where it exists; until
     // then the frame polls the encoder and reports the written file.
     SetTimer(ZE_EXPORT_POLL_TIMER, kPollMs, nullptr);

@@ -39,6 +39,24 @@ TEST(ExportQuality, CrfAndQualityConvertBothWays)
         EXPECT_EQ(ZE_QualityOfCrf(crf), quality) << crf;
 }
 
+TEST(ExportOutputPath, JoinsFolderNameAndTheContainersExtension)
+{
+    struct Case {
+        const char16_t* folder;
+        int container;
+        const char16_t* path;
+    };
+    const Case cases[] = {
+        {u"/home/me/Videos", ZE_CONTAINER_MP4, u"/home/me/Videos/Trip.mp4"},
+        {u"/home/me/Videos/", ZE_CONTAINER_FLV, u"/home/me/Videos/Trip.flv"},
+        {u"/", ZE_CONTAINER_MP3, u"/Trip.mp3"},
+        {u"", ZE_CONTAINER_MP4, u"Trip.mp4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::u16string(ZE_ExportOutputPath(c.folder, u"Trip", c.container).GetString()), c.path)
+            << std::string(c.folder, c.folder + std::char_traits<char16_t>::length(c.folder));
+}
+
 class ExportValues : public ExportSuite {};
 
 TEST_F(ExportValues, CopyTakesTheEncoderNamesAndTheDenominatorOnlyWithItsNumerator)
