@@ -25,12 +25,12 @@ constexpr int kNameLimit = 100;
 CVXWString Proposal(int counter)
 {
     std::u16string text = ZE_ExportText(kProposalText);
-    const std::string number = std::to_string(counter);
+    const std::u16string number = ZE_ExportAscii(std::to_string(counter));
     const size_t at = text.find(u"%d");
     if (at == std::u16string::npos)
-        text += u" " + std::u16string(number.begin(), number.end());
+        text += u" " + number;
     else
-        text.replace(at, 2, std::u16string(number.begin(), number.end()));
+        text.replace(at, 2, number);
     return ZE_ExportWide(text);
 }
 

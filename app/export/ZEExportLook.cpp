@@ -96,3 +96,14 @@ std::u16string ZE_ExportTrim(std::u16string text)
 }
 
 CVXWString ZE_ExportWide(const std::u16string& text) { return CVXWString(text.c_str()); }
+
+std::u16string ZE_ExportAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+std::string ZE_ExportNarrow(const std::u16string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char16_t c : text)
+        out += c < 128 ? char(c) : '?';
+    return out;
+}

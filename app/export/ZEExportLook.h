@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "VXWString.h"
 #include "gdi/GdiObjects.h"
@@ -36,3 +37,7 @@ void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> l
 std::u16string ZE_ExportTrim(std::u16string text);
 // A UTF-16 text as CVXWString and back.
 CVXWString ZE_ExportWide(const std::u16string& text);
+// A number or other ASCII text as UTF-16, and typed UTF-16 back as ASCII
+// (anything else as "?", which no number parse reads as a digit).
+std::u16string ZE_ExportAscii(std::string_view text);
+std::string ZE_ExportNarrow(const std::u16string& text);

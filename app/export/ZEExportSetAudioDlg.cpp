@@ -18,9 +18,6 @@ namespace {
 
 constexpr int kLabelIds[] = {6092, 6157, 6093, 6156, 6160, 6156, 6090, 6091, 6162, 6089};
 
-std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 } // namespace
 
 CZEExportSetAudioDlg::CZEExportSetAudioDlg(CZEClipPlant* plant, CZEEIFObjProperty* settings, CZEExportDlg* exportDlg,
@@ -95,7 +92,7 @@ void CZEExportSetAudioDlg::PushToControls()
     m_cmbChannels.SetCurSel(m_values.channelsIndex);
     m_cmbRate.SetCurSel(m_values.rateIndex);
     m_cmbBitRate.SetCurSel(m_values.bitRateIndex);
-    m_edtBitRate.ClampText(Wide(m_values.bitRateText), false);
+    m_edtBitRate.ClampText(ZE_ExportAscii(m_values.bitRateText), false);
     m_edtBitRate.ShowWindow(m_values.bitRateIndex == 5 ? ui::SW_SHOW : ui::SW_HIDE);
     m_bUpdating = false;
 }
@@ -130,10 +127,10 @@ void CZEExportSetAudioDlg::OnListChanged(int id)
         if (item < 0)
             return;
         m_values.bitRateIndex = item;
-        const int value = item < 5 ? g_ZEAudioBitRates[item] : ZE_LeadingInt(Wide(m_values.bitRateText));
+        const int value = item < 5 ? g_ZEAudioBitRates[item] : ZE_LeadingInt(ZE_ExportAscii(m_values.bitRateText));
         m_values.bitRateText = std::to_string(value);
         m_bUpdating = true;
-        m_edtBitRate.ClampText(Wide(m_values.bitRateText), false);
+        m_edtBitRate.ClampText(ZE_ExportAscii(m_values.bitRateText), false);
         m_bUpdating = false;
         m_edtBitRate.ShowWindow(item == 5 ? ui::SW_SHOW : ui::SW_HIDE);
         break;
@@ -158,7 +155,7 @@ void CZEExportSetAudioDlg::OnBitRateLeft()
     m_bUpdating = true;
     if (digits)
         m_values.bitRateText = std::to_string(ZE_LeadingInt(text));
-    m_edtBitRate.ClampText(Wide(m_values.bitRateText), false);
+    m_edtBitRate.ClampText(ZE_ExportAscii(m_values.bitRateText), false);
     m_bUpdating = false;
 }
 

@@ -23,15 +23,7 @@ namespace {
 constexpr int kCustomText = 6151;
 constexpr int kLabelIds[] = {6092, 6157, 6093, 6156, 6160, 6156, 6090, 6091, 6162, 6089};
 
-std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
-std::string Narrow(const std::u16string& text)
-{
-    std::string out;
-    for (char16_t c : text)
-        out += c < 128 ? char(c) : '?';
-    return out;
-}
-std::u16string Number(int value) { return Wide(std::to_string(value)); }
+std::u16string Number(int value) { return ZE_ExportAscii(std::to_string(value)); }
 
 // Digits only (a leading zero of a longer text dropped); empty for anything else.
 std::u16string DigitsOnly(const std::u16string& text)
@@ -126,7 +118,7 @@ ui::BOOL CZEExportSetVideoDlg::OnInitDialog()
     m_cmbCodec.ResetContent();
     for (int codec = ZE_CODEC_MPEG4; codec <= ZE_CODEC_H264_INTEL; ++codec)
         if (m_available[codec])
-            m_cmbCodec.AddString(Wide(ZE_ExportCodecName(codec)).c_str());
+            m_cmbCodec.AddString(ZE_ExportAscii(ZE_ExportCodecName(codec)).c_str());
     m_cmbResolution.ResetContent();
     for (const SZE_SIZE_ENTRY& size : g_ZEExportSizes) {
         int first = 0, second = 0;
@@ -134,7 +126,7 @@ ui::BOOL CZEExportSetVideoDlg::OnInitDialog()
             m_pPlant->CalcAspectRatio(double(size.width) / size.height, first, second);
         char text[64];
         std::snprintf(text, sizeof text, "%d x %d (%s)", size.width, size.height, ZE_RatioText(first, second).c_str());
-        m_cmbResolution.AddString(Wide(text).c_str());
+        m_cmbResolution.AddString(ZE_ExportAscii(text).c_str());
     }
     m_cmbResolution.AddString(ZE_ExportText(kCustomText).c_str());
     ZE_FillExportCombo(m_cmbRate, {u"15 fps", u"23.97 fps", u"24 fps", u"25 fps", u"29.97 fps", u"30 fps", u"50 fps",
@@ -194,7 +186,7 @@ void CZEExportSetVideoDlg::PushToControls()
     m_numWidth.EnableWindow(custom ? ui::TRUE : ui::FALSE);
     m_numHeight.EnableWindow(custom ? ui::TRUE : ui::FALSE);
     m_cmbRate.SetCurSel(m_values.frameRateIndex);
-    m_strRate = Wide(m_values.frameRateText);
+    m_strRate = ZE_ExportAscii(m_values.frameRateText);
     m_edtRate.SetWindowText(m_strRate.c_str());
     m_edtRate.ShowWindow(m_values.frameRateIndex == ZE_FRAMERATE_CUSTOM ? ui::SW_SHOW : ui::SW_HIDE);
     m_cmbMode.SetCurSel(std::min<int>(m_values.mode, ZE_RATE_QUALITY));
@@ -247,14 +239,14 @@ void CZEExportSetVideoDlg::UpdateRatio()
     int first = 0, second = 0;
     if (m_pPlant && m_dRatio > 0)
         m_pPlant->CalcAspectRatio(m_dRatio, first, second);
-    m_chkLock.SetWindowText(Wide(ZE_RatioText(first, second)).c_str());
+    m_chkLock.SetWindowText(ZE_ExportAscii(ZE_RatioText(first, second)).c_str());
 }
 
 void CZEExportSetVideoDlg::UpdateCrfLabel()
 {
     char text[32];
     std::snprintf(text, sizeof text, "crf: %d", ZE_CrfOfQuality(ZE_LeadingInt(m_strQuality)));
-    m_lblCrf.SetWindowText(Wide(text).c_str());
+    m_lblCrf.SetWindowText(ZE_ExportAscii(text).c_str());
     ui::RECT client{};
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right, client.bottom);
@@ -262,9 +254,9 @@ void CZEExportSetVideoDlg::UpdateCrfLabel()
 
 void CZEExportSetVideoDlg::UpdateDurationLabel()
 {
-    const double bitRate = ZE_ParseNumber(Narrow(m_strBitRate));
+    const double bitRate = ZE_ParseNumber(ZE_ExportNarrow(m_strBitRate));
     const double seconds = bitRate > 0 ? ZE_LeadingInt(m_strBuffer) / bitRate : 0.0;
-    m_lblDuration.SetWindowText(Wide(ZE_RateText(seconds) + " s").c_str());
+    m_lblDuration.SetWindowText(ZE_ExportAscii(ZE_RateText(seconds) + " s").c_str());
 }
 
 void CZEExportSetVideoDlg::OnCodecChanged(int item)
@@ -306,7 +298,7 @@ void CZEExportSetVideoDlg::OnFrameRateChanged(int item)
     const float rate = item < ZE_FRAMERATE_CUSTOM ? float(g_ZEExportRates[item])
                                                   : float(int(ZE_ParseNumber(m_values.frameRateText)));
     m_values.frameRateText = ZE_RateText(rate);
-    m_strRate = Wide(m_values.frameRateText);
+    m_strRate = ZE_ExportAscii(m_values.frameRateText);
     m_bUpdating = true;
     m_edtRate.SetWindowText(m_strRate.c_str());
     m_bUpdating = false;
@@ -325,7 +317,7 @@ void CZEExportSetVideoDlg::OnFrameRateTyped()
         m_edtRate.SetWindowText(m_strRate.c_str());
         m_edtRate.SetSel(int(m_strRate.size()), int(m_strRate.size()));
     } else {
-        const double value = ZE_ParseNumber(Narrow(text));
+        const double value = ZE_ParseNumber(ZE_ExportNarrow(text));
         m_strRate = value > 60 ? u"60.0" : text;
         if (value > 60) {
             int start = 0, end = 0;
@@ -333,7 +325,7 @@ void CZEExportSetVideoDlg::OnFrameRateTyped()
             m_edtRate.SetWindowText(m_strRate.c_str());
             m_edtRate.SetSel(start, end);
         }
-        m_values.frameRateText = Narrow(m_strRate);
+        m_values.frameRateText = ZE_ExportNarrow(m_strRate);
     }
     m_bUpdating = false;
 }
@@ -342,9 +334,9 @@ void CZEExportSetVideoDlg::OnFrameRateLeft()
 {
     if (m_strRate.empty())
         return;
-    const double value = ZE_ParseNumber(Narrow(m_strRate));
-    m_strRate = Wide(int(value) < 15 ? ZE_RateText(15) : ZE_RateText(value, 1));
-    m_values.frameRateText = Narrow(m_strRate);
+    const double value = ZE_ParseNumber(ZE_ExportNarrow(m_strRate));
+    m_strRate = ZE_ExportAscii(int(value) < 15 ? ZE_RateText(15) : ZE_RateText(value, 1));
+    m_values.frameRateText = ZE_ExportNarrow(m_strRate);
     m_bUpdating = true;
     m_edtRate.SetWindowText(m_strRate.c_str());
     m_bUpdating = false;
@@ -470,7 +462,7 @@ bool CZEExportSetVideoDlg::SaveToSet(CZEEIFObjProperty* set)
     if (!set || !store)
         return false;
     m_values.keepAspect = IsAspectLocked();
-    m_values.frameRateText = Narrow(m_strRate);
+    m_values.frameRateText = ZE_ExportNarrow(m_strRate);
     if (!m_strBitRate.empty())
         m_values.bitRate = ZE_LeadingInt(m_strBitRate);
     m_values.buffer = ZE_LeadingInt(m_strBuffer);

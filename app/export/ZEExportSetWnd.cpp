@@ -29,8 +29,6 @@ constexpr int kLabelIds[] = {6152, 6153, 6155, 6156, 6157, 6167, 6093};
 constexpr int kHighText = 7541, kNormalText = 7542, kLowText = 7543, kInfoTip = 7544, kBrowseTitle = 6545;
 constexpr int kNotWritable = 7901, kNameLimit = 100;
 
-std::u16string Ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
-
 } // namespace
 
 CZEExportSetWnd::CZEExportSetWnd(CZEClipPlant* plant, const CVXWString& baseName, ui::Wnd* parent)
@@ -95,7 +93,7 @@ ui::BOOL CZEExportSetWnd::OnInitDialog()
     }
     char length[32];
     std::snprintf(length, sizeof length, "%02d:%02d:%02d", m_nHours, m_nMinutes, m_nSeconds);
-    m_lblLengthValue.SetWindowText(Ascii(length).c_str());
+    m_lblLengthValue.SetWindowText(ZE_ExportAscii(length).c_str());
     ui::RECT client{};
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right, client.bottom);
@@ -183,7 +181,7 @@ void CZEExportSetWnd::UpdateResolutionText()
     char text[64];
     std::snprintf(text, sizeof text, "%d  x  %d", width, height);
     if (m_lblResValue.GetSafeHwnd())
-        m_lblResValue.SetWindowText(Ascii(text).c_str());
+        m_lblResValue.SetWindowText(ZE_ExportAscii(text).c_str());
     if (CZEAppSettingStore* store = ZE_GetExportStore()) {
         store->SetValue(1, 14, int32_t(width));
         store->SetValue(1, 15, int32_t(height));
@@ -200,7 +198,7 @@ void CZEExportSetWnd::UpdateFrameRateText()
     }
     if (m_lblRateValue.GetSafeHwnd()) {
         const std::string text = ZE_RateText(rate);
-        m_lblRateValue.SetWindowText(std::u16string(text.begin(), text.end()).c_str());
+        m_lblRateValue.SetWindowText(ZE_ExportAscii(text).c_str());
     }
 }
 

@@ -45,8 +45,7 @@ CVXWString CZESaveUserPresetDlg::ProposeName() const
 {
     const std::u16string base = ZE_ExportText(kProposalText);
     for (int number = 1;; ++number) {
-        const std::string digits = std::to_string(number);
-        const std::u16string name = base + u" " + std::u16string(digits.begin(), digits.end());
+        const std::u16string name = base + u" " + ZE_ExportAscii(std::to_string(number));
         if (FindItem(name) < 0 || number > 100000)
             return ZE_ExportWide(name);
     }
