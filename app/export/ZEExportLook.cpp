@@ -1,11 +1,13 @@
 #include "ZEExportLook.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ZEComboBox.h"
 #include "ZEMemDC.h"
 #include "ZEScale.h"
 #include "ZEStatic.h"
+#include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/DialogTemplates.h"
@@ -55,6 +57,12 @@ void ZE_FillExportCombo(CZEComboBox& combo, std::initializer_list<std::u16string
     combo.ResetContent();
     for (const std::u16string& entry : entries)
         combo.AddString(entry.c_str());
+}
+
+int ZE_ExportPageLabelWidth()
+{
+    static constexpr int kLabelIds[] = {6092, 6157, 6093, 6156, 6160, 6156, 6090, 6091, 6162, 6089};
+    return ZE_GetMaxTextWidthById(kLabelIds, int(std::size(kLabelIds)), ZE_ExportFont(8, true)) + ZE_ScaleInt(20);
 }
 
 void ZE_SetExportFont(std::initializer_list<ui::Wnd*> children, gdi::HFONT font)

@@ -29,6 +29,9 @@ bool ZE_CreateExportLabel(CZEStatic& label, ui::Wnd* parent, int id, int textId,
 // A drop-down list with its entries and a selection field 30 − 2 × 3 high.
 bool ZE_CreateExportCombo(CZEComboBox& combo, ui::Wnd* parent, int id);
 void ZE_FillExportCombo(CZEComboBox& combo, std::initializer_list<std::u16string> entries);
+// The label column of the advanced settings' pages: the widest of the video
+// page's labels in bold + 20 (at 100 %), so the audio page lines up with it.
+int ZE_ExportPageLabelWidth();
 // Sends font to every listed child.
 void ZE_SetExportFont(std::initializer_list<ui::Wnd*> children, gdi::HFONT font);
 // Fills the client with the export background (painting the dialog).

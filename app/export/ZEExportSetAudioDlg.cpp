@@ -9,16 +9,9 @@
 #include "ZEExportLook.h"
 #include "ZEPresetWnd.h"
 #include "ZEScale.h"
-#include "ZETextWidth.h"
 #include "ZEUIResources.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
-
-namespace {
-
-constexpr int kLabelIds[] = {6092, 6157, 6093, 6156, 6160, 6156, 6090, 6091, 6162, 6089};
-
-} // namespace
 
 CZEExportSetAudioDlg::CZEExportSetAudioDlg(CZEClipPlant* plant, CZEEIFObjProperty* settings, CZEExportDlg* exportDlg,
                                            ui::Wnd* parent)
@@ -164,8 +157,7 @@ void CZEExportSetAudioDlg::Layout(int cx, int cy)
     (void)cx, (void)cy;
     if (!m_lblCodec.GetSafeHwnd())
         return;
-    const int labelWidth = ZE_GetMaxTextWidthById(kLabelIds, int(std::size(kLabelIds)), ZE_ExportFont(8, true)) +
-                           ZE_ScaleInt(20);
+    const int labelWidth = ZE_ExportPageLabelWidth();
     const int x0 = ZE_ScaleInt(24), x1 = x0 + labelWidth + ZE_ScaleInt(5);
     auto S = [](int v) { return ZE_ScaleInt(v); };
     ZE_PlacePixels(m_btnReset, S(458), S(12), S(18), S(18));

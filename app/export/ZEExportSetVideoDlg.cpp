@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kCustomText = 6151;
-constexpr int kLabelIds[] = {6092, 6157, 6093, 6156, 6160, 6156, 6090, 6091, 6162, 6089};
 
 std::u16string Number(int value) { return ZE_ExportAscii(std::to_string(value)); }
 
@@ -485,8 +484,7 @@ void CZEExportSetVideoDlg::Layout(int cx, int cy)
     (void)cy;
     if (cx <= 0 || !m_lblCodec.GetSafeHwnd())
         return;
-    const int labelWidth = ZE_GetMaxTextWidthById(kLabelIds, int(std::size(kLabelIds)), ZE_ExportFont(8, true)) +
-                           ZE_ScaleInt(20);
+    const int labelWidth = ZE_ExportPageLabelWidth();
     const int x0 = ZE_ScaleInt(24), x1 = x0 + labelWidth + ZE_ScaleInt(5);
     auto S = [](int v) { return ZE_ScaleInt(v); };
     auto label = [&](CZEStatic& l, int y, int h = 30) { ZE_PlacePixels(l, x0, S(y), labelWidth, S(h)); };
