@@ -147,9 +147,7 @@ void CZEExportSetVideoDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
                       &m_edtQuality, &m_edtBitRate, &m_edtBuffer, &m_edtGop, &m_edtBFrames},
                      regular);
     ZE_SetExportFont({&m_lblTitle}, ZE_ExportFont(8, true));
-    ui::RECT client{};
-    ui::GetClientRect(m_hWnd, &client);
-    Layout(client.right, client.bottom);
+    Relayout();
 }
 
 bool CZEExportSetVideoDlg::IsAspectLocked() const { return m_chkLock.GetSafeHwnd() && m_chkLock.GetCheck() != 0; }
@@ -207,9 +205,6 @@ void CZEExportSetVideoDlg::PushToControls()
     UpdateDurationLabel();
     EnableRateControls();
     ShowCustomBitRate();
-    ui::RECT client{};
-    ui::GetClientRect(m_hWnd, &client);
-    Layout(client.right, client.bottom);
 }
 
 void CZEExportSetVideoDlg::EnableRateControls()
@@ -231,6 +226,14 @@ void CZEExportSetVideoDlg::ShowCustomBitRate()
     const bool show = m_values.bitRateIndex == ZE_BITRATE_CUSTOM && m_values.mode != ZE_RATE_QUALITY &&
                       m_values.mode != ZE_RATE_QUALITY_CAPPED;
     m_edtBitRate.ShowWindow(show ? ui::SW_SHOW : ui::SW_HIDE);
+    Relayout();
+}
+
+void CZEExportSetVideoDlg::Relayout()
+{
+    ui::RECT client{};
+    ui::GetClientRect(m_hWnd, &client);
+    Layout(client.right, client.bottom);
 }
 
 void CZEExportSetVideoDlg::UpdateRatio()
@@ -246,9 +249,7 @@ void CZEExportSetVideoDlg::UpdateCrfLabel()
     char text[32];
     std::snprintf(text, sizeof text, "crf: %d", ZE_CrfOfQuality(ZE_LeadingInt(m_strQuality)));
     m_lblCrf.SetWindowText(ZE_ExportAscii(text).c_str());
-    ui::RECT client{};
-    ui::GetClientRect(m_hWnd, &client);
-    Layout(client.right, client.bottom);
+    Relayout();
 }
 
 void CZEExportSetVideoDlg::UpdateDurationLabel()
@@ -348,9 +349,6 @@ void CZEExportSetVideoDlg::OnModeChanged(int item)
     m_values.mode = item;
     EnableRateControls();
     ShowCustomBitRate();
-    ui::RECT client{};
-    ui::GetClientRect(m_hWnd, &client);
-    Layout(client.right, client.bottom);
 }
 
 void CZEExportSetVideoDlg::OnBitRateChanged(int item)
@@ -365,9 +363,6 @@ void CZEExportSetVideoDlg::OnBitRateChanged(int item)
     m_bUpdating = false;
     UpdateDurationLabel();
     ShowCustomBitRate();
-    ui::RECT client{};
-    ui::GetClientRect(m_hWnd, &client);
-    Layout(client.right, client.bottom);
 }
 
 void CZEExportSetVideoDlg::OnSizeBoxChanged(bool width)

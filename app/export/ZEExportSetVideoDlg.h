@@ -80,7 +80,11 @@ private:
     void UpdateRatio();
     void UpdateCrfLabel();
     void UpdateDurationLabel();
+    // Shows the custom bit rate box when it applies and lays the page out again.
     void ShowCustomBitRate();
+    // Places the children in the client again (the crf text and the custom
+    // bit rate box move what follows them).
+    void Relayout();
     CZEEditNumExtra* NumberEdit(int id);
     std::u16string& NumberText(int id);
 
