@@ -16,8 +16,6 @@ namespace {
 constexpr gdi::COLORREF kRowBack = 0x111111, kSelected = 0x353535, kHot = 0x2D2D2D, kFrame = 0x2D2D2D;
 constexpr int kDeleteNormal = 3249, kDeleteHot = 3248, kDeletePressed = 3250;
 
-QColor Qc(gdi::COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 const gdi::Image* DeletePicture(int id)
 {
     static ZEImagePtr pictures[3];
@@ -83,8 +81,8 @@ void CZEPresetListItem::DrawBackground(gdi::Dc* dc, const ui::RECT& rect)
         if (dc->BeginPainter(painter)) {
             painter.setRenderHint(QPainter::Antialiasing);
             const gdi::COLORREF colour = selected ? kSelected : kHot;
-            painter.setPen(QPen(Qc(colour), 1.0));
-            painter.setBrush(Qc(colour));
+            painter.setPen(QPen(gdi::QColorFromColorRef(colour), 1.0));
+            painter.setBrush(gdi::QColorFromColorRef(colour));
             const double radius = ZE_ScaleInt(7);
             painter.drawRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.Width() - 1, box.Height() - 1), radius,
                                     radius);
@@ -189,8 +187,8 @@ void CZEPresetListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
         QPainter painter;
         if (dc->BeginPainter(painter)) {
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(Qc(kFrame), 1.0));
-            painter.setBrush(Qc(ZE_EXPORT_BACK));
+            painter.setPen(QPen(gdi::QColorFromColorRef(kFrame), 1.0));
+            painter.setBrush(gdi::QColorFromColorRef(ZE_EXPORT_BACK));
             const double radius = ZE_ScaleInt(7);
             painter.drawRoundedRect(QRectF(client.left + 1.5, client.top + 1.5, client.Width() - 3, client.Height() - 3),
                                     radius, radius);
