@@ -119,12 +119,12 @@ void ZE_ListPresets(CZEClipPlant* plant, std::vector<SZE_PRESET_ENTRY>& shipped,
     CVXIFObjProperty* bag = presets ? presets->GetProperty() : nullptr;
     if (!bag)
         return;
-    // The bag's last entry is the engine's mark of the bag itself.
-    const int count = bag->GetCount() - 1;
+    const int count = bag->GetCount();
     for (int i = 0; i < count; ++i) {
         const char* name = bag->GetName(i);
         CVXIFObjProperty* nested = nullptr;
-        // Entries without a nested set (the bag's own reference) are no presets.
+        // Entries without a nested set (the engine's mark of the bag itself)
+        // are no presets, wherever they stand.
         if (!name || !bag->Get(name, EVX_OBJPROP_LIST, &nested, nullptr) || !nested)
             continue;
         CZEEIFObjProperty preset(nested, plant->GetEngine());
