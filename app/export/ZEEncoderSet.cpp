@@ -9,27 +9,23 @@ namespace {
 
 CVXIFObjProperty* Bag(CZEEIFObjProperty* set) { return set ? set->GetProperty() : nullptr; }
 
-const char* Text(CZEEIFObjProperty* set, const char* name)
+// The value of name read as type; a zero value when the set or the value is missing.
+template <typename T> T Read(CZEEIFObjProperty* set, const char* name, short type)
 {
     CVXIFObjProperty* bag = Bag(set);
-    const char* text = nullptr;
-    if (!bag || !name || !bag->Get(name, EVX_OBJPROP_TEXT, &text, nullptr))
-        return nullptr;
-    return text;
+    T value{};
+    if (!bag || !name || !bag->Get(name, type, &value, nullptr))
+        return T{};
+    return value;
 }
+
+const char* Text(CZEEIFObjProperty* set, const char* name) { return Read<const char*>(set, name, EVX_OBJPROP_TEXT); }
 
 } // namespace
 
 int ZE_PropertyHasValue(CZEEIFObjProperty* set, const char* name) { return Text(set, name) ? 1 : 0; }
 
-int ZE_PropGetInt(CZEEIFObjProperty* set, const char* name)
-{
-    CVXIFObjProperty* bag = Bag(set);
-    int value = 0;
-    if (!bag || !name || !bag->Get(name, EVX_OBJPROP_INT, &value, nullptr))
-        return 0;
-    return value;
-}
+int ZE_PropGetInt(CZEEIFObjProperty* set, const char* name) { return Read<int>(set, name, EVX_OBJPROP_INT); }
 
 int ZE_PropGetInt(CZEEIFObjProperty* set, const char* name, int fallback)
 {
@@ -38,11 +34,7 @@ int ZE_PropGetInt(CZEEIFObjProperty* set, const char* name, int fallback)
 
 float ZE_PropGetFloat(CZEEIFObjProperty* set, const char* name)
 {
-    CVXIFObjProperty* bag = Bag(set);
-    float value = 0;
-    if (!bag || !name || !bag->Get(name, EVX_OBJPROP_FLOAT, &value, nullptr))
-        return 0;
-    return value;
+    return Read<float>(set, name, EVX_OBJPROP_FLOAT);
 }
 
 std::string ZE_PropGetText(CZEEIFObjProperty* set, const char* name)
