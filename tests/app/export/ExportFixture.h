@@ -91,8 +91,9 @@ protected:
                                    "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
         CZEMediaData* video = m_mgr->LoadMediaFile(ZE_FromUtf8(file.c_str()).GetString(), -1, -1);
         ASSERT_NE(video, nullptr);
-        if (m_mgr->GetVideoTracks().GetCount() == 0)
+        if (m_mgr->GetVideoTracks().GetCount() == 0) {
             ASSERT_NE(m_mgr->AppendTrack(0), nullptr);
+        }
         int index = 0;
         m_clip = m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, video, 0, index, 0, frames - 1);
         ASSERT_NE(m_clip, nullptr);
