@@ -70,10 +70,12 @@ public:
     }
 
 protected:
-    static void Place(ui::Wnd& window)
+    // Shows a made window at (40, 40) as one of the shot's top-level windows.
+    void Show(ui::Wnd& window)
     {
         window.SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
         window.ShowWindow(ui::SW_SHOW);
+        AddTopLevel(window);
     }
     void WriteUserPreset(const char* name, const char* text)
     {
@@ -93,8 +95,7 @@ protected:
         if (!m_export->Create(ZE_EXPORT_DLG_TEMPLATE, nullptr))
             return false;
         if (show) {
-            Place(*m_export);
-            AddTopLevel(*m_export);
+            Show(*m_export);
         }
         return true;
     }
@@ -150,8 +151,7 @@ public:
             m_settings->GetTabBar()->Select(1);
             m_settings->GetTabDlg()->SelectTab(1);
         }
-        Place(*m_settings);
-        AddTopLevel(*m_settings);
+        Show(*m_settings);
         return true;
     }
 
@@ -184,8 +184,7 @@ public:
         m_add = std::make_unique<CZEAddPresetDlg>(m_export->GetPresetWnd(), m_export->GetExportSettings(), nullptr);
         if (!m_add->Create(ZE_ADD_PRESET_TEMPLATE, nullptr))
             return false;
-        Place(*m_add);
-        AddTopLevel(*m_add);
+        Show(*m_add);
         return true;
     }
 
@@ -205,8 +204,7 @@ public:
         m_dialog = std::make_unique<CZESaveUserPresetDlg>(&m_items, CZESaveUserPresetDlg::kTextUnit, nullptr);
         if (!m_dialog->Create(ZE_SAVE_USER_ITEM_TEMPLATE, nullptr))
             return false;
-        Place(*m_dialog);
-        AddTopLevel(*m_dialog);
+        Show(*m_dialog);
         return true;
     }
 
