@@ -63,7 +63,7 @@ int32_t ZE_SetTrackHitCursor(ui::Wnd* row, int hit, int unitKind, bool audio);
 
 // Offer a hit position the snap targets of rows: the item ends of clip rows
 // (blanks too), the clips' ranges, the effect items' ranges; a skipped row
-// offers none.
+// offers none, and none is offered once an exact hit was found.
 void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* skippedRow, CZETrackHitPos* hitPos);
 void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectListCtrl* skippedRow,
                             CZETrackHitPos* hitPos);
