@@ -20,7 +20,9 @@
 #include "ZEWnd.h"
 
 class CQFEnableParam;
+class CZEClipIndex;
 class CZEClipMgr;
+class CZEFilterData;
 class CZEMediaData;
 class CZEMultiSelTrackUnit;
 class CZETrackData;
@@ -311,6 +313,17 @@ private:
     // Inserts media's frames [in, out] as a new clip at index (-1 the end).
     int InsertClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEMediaData* media, int in, int out,
                      bool select, CZEUndoTClipMakeAdt* adapter);
+    // A blank of length frames at index (-1 the end).
+    int InsertBlankAt(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
+    // Makes a described clip again at index, with copies of filters (may be
+    // null).
+    int InsertDescribedClip(CZETrackListCtrl* row, int trackIndex, int index, const CZEClipIndex& clip,
+                            const CZEFilterData* filters, bool select, CZEUndoTClipMakeAdt* adapter);
+    // Shows record, which the engine has just taken at clipIndex, as an item
+    // of row (a clip selected when asked). Each of these answers the new
+    // item's index, or -1 with the engine left as it was.
+    int ShowInsertedClip(CZETrackListCtrl* row, int trackIndex, int clipIndex, CZETrackData* record, bool select,
+                         CZEUndoTClipMakeAdt* adapter);
     // The one frame of the add modes 1, 2 and 4.
     int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
     void RefreshPreviewUnlessHeld();

@@ -45,9 +45,7 @@ int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTr
     if (!RemoveTClipAt(source, sourceTrack, itemIndex, adapter))
         return -1;
     // Its place keeps the later clips where they are.
-    if (itemIndex < source->GetItemCount() &&
-        InsertClipAt(source, sourceTrack, itemIndex, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false,
-                     adapter) < 0)
+    if (itemIndex < source->GetItemCount() && InsertBlankAt(source, sourceTrack, itemIndex, length, adapter) < 0)
         return -1;
     MergeBlanks(source, sourceTrack, true, adapter);
     int at = -1;
@@ -58,18 +56,10 @@ int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTr
     }
     if (at < 0)
         return -1;
-    int clipIndex = at;
-    CZETrackData* unit = m_pManager->ReinsertTrackClip(tracks, targetTrack, clipIndex, clip, filters.get());
-    if (!unit)
+    const int index = InsertDescribedClip(target, targetTrack, at, clip, filters.get(), true, adapter);
+    if (index < 0)
         return -1;
-    const int index = target->InsertClipItem(unit, clipIndex, false, true);
-    if (index < 0) {
-        m_pManager->RemoveTrackClipAt(tracks, targetTrack, clipIndex, unit);
-        return -1;
-    }
-    target->RelayoutItemsFrom(index);
-    if (adapter)
-        adapter->RecordInserted(target, targetTrack, index);
+    const CZETrackData* unit = target->GetTrackItem(index)->GetUnit();
     MergeBlanks(target, targetTrack, true, adapter);
     const int moved = IndexOfUnit(target, unit);
     if (moved >= 0) {

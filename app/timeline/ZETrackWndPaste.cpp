@@ -77,23 +77,13 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
     CZEUndoTClipMakeAdt adapter(this);
     const int at = mode == 1 ? MakeInsertRoom(row, m_nActive, nullptr, length, position, &adapter)
                              : MakeOverwriteRoom(row, m_nActive, nullptr, length, position, &adapter);
-    int index = -1;
-    if (at >= 0) {
-        CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
-        int clipIndex = at;
-        if (CZETrackData* unit = m_pManager->ReinsertTrackClip(tracks, m_nActive, clipIndex, clip, record->m_pFilters)) {
-            index = row->InsertClipItem(unit, clipIndex, false, true);
-            if (index < 0)
-                m_pManager->RemoveTrackClipAt(tracks, m_nActive, clipIndex, unit);
-        }
-    }
+    const int index =
+        at < 0 ? -1 : InsertDescribedClip(row, m_nActive, at, clip, record->m_pFilters, true, &adapter);
     if (index < 0) {
         adapter.Rollback();
         RefreshAfterClipEdit(row);
         return 0;
     }
-    row->RelayoutItemsFrom(index);
-    adapter.RecordInserted(row, m_nActive, index);
     adapter.Push(ZE_TCLIP_EDIT_PASTE, row->GetKind(), m_nActive, index);
     RefreshAfterClipEdit(row);
     RefreshPreviewUnlessHeld();

@@ -53,8 +53,7 @@ int CZETrackWnd::LiftSelTClip()
     // A blank of the clip's length keeps the later clips in place; the last
     // clip leaves none.
     if (selected < row->GetItemCount())
-        InsertClipAt(row, m_nActive, selected, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false,
-                     &adapter);
+        InsertBlankAt(row, m_nActive, selected, length, &adapter);
     MergeBlanks(row, m_nActive, true, &adapter);
     row->LeaveMultiSel();
     adapter.Push(ZE_TCLIP_EDIT_LIFT, row->GetKind(), m_nActive, -1);
