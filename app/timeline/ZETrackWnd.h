@@ -267,13 +267,17 @@ public:
     int InsertTClipAtBlankOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
                                 const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter);
     // Room for a clip of length frames at position; the item index where it
-    // goes (movedIndex, when given, follows an item of the row that moves).
+    // goes. movedIndex is not followed: a moved clip leaves its row first.
     int MakeInsertRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
                        CZEUndoTClipMakeAdt* adapter);
     int MakeOverwriteRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
                           CZEUndoTClipMakeAdt* adapter);
     int MakeInsertAtBlankRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
                               CZEUndoTClipMakeAdt* adapter);
+    // The room a mode makes: 1 insert, 2 overwrite, any other insert at a
+    // blank.
+    int MakeRoomByMode(int mode, CZETrackListCtrl* row, int trackIndex, int length, int position,
+                       CZEUndoTClipMakeAdt* adapter);
     int SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool redraw,
                      CZEUndoTClipMakeAdt* adapter);
     int RemoveTClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
@@ -324,6 +328,10 @@ private:
     // item's index, or -1 with the engine left as it was.
     int ShowInsertedClip(CZETrackListCtrl* row, int trackIndex, int clipIndex, CZETrackData* record, bool select,
                          CZEUndoTClipMakeAdt* adapter);
+    // The row step of the add modes 1, 2 and 4: media's section at position,
+    // in the room of the mode.
+    int AddTClipOnRow(int mode, CZETrackListCtrl* row, int trackIndex, CZEMediaData* media, const ST_SECTION* section,
+                      int position, CZEUndoTClipMakeAdt* adapter);
     // The one frame of the add modes 1, 2 and 4.
     int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
     void RefreshPreviewUnlessHeld();

@@ -95,34 +95,32 @@ int CZETrackWnd::AddTClip(CZEMediaData* media, const ST_SECTION& section)
     return 1;
 }
 
-int CZETrackWnd::InsertTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
-                                  const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+int CZETrackWnd::AddTClipOnRow(int mode, CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                               const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
 {
     int in = -1, out = -1;
     if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
         return -1;
-    const int index = MakeInsertRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
+    const int index = MakeRoomByMode(mode, row, trackIndex, out - in + 1, position, adapter);
     return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+}
+
+int CZETrackWnd::InsertTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                                  const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+{
+    return AddTClipOnRow(1, row, trackIndex, media, section, position, adapter);
 }
 
 int CZETrackWnd::OverwriteTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
                                      const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
 {
-    int in = -1, out = -1;
-    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
-        return -1;
-    const int index = MakeOverwriteRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
-    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+    return AddTClipOnRow(2, row, trackIndex, media, section, position, adapter);
 }
 
 int CZETrackWnd::InsertTClipAtBlankOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
                                          const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
 {
-    int in = -1, out = -1;
-    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
-        return -1;
-    const int index = MakeInsertAtBlankRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
-    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+    return AddTClipOnRow(4, row, trackIndex, media, section, position, adapter);
 }
 
 int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position,
@@ -136,12 +134,7 @@ int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* 
     const bool held = plant && (plant->GetFlags() & ZE_PLANT_SEEK_LOCK);
     if (plant)
         plant->SetFlags(ZE_PLANT_SEEK_LOCK);
-    int item = -1;
-    switch (mode) {
-    case 1: item = InsertTClipOnRow(row, m_nActive, media, section, position, &adapter); break;
-    case 2: item = OverwriteTClipOnRow(row, m_nActive, media, section, position, &adapter); break;
-    default: item = InsertTClipAtBlankOnRow(row, m_nActive, media, section, position, &adapter); break;
-    }
+    const int item = AddTClipOnRow(mode, row, m_nActive, media, section, position, &adapter);
     if (item < 0)
         adapter.Rollback();
     if (plant && !held)

@@ -48,12 +48,7 @@ int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTr
     if (itemIndex < source->GetItemCount() && InsertBlankAt(source, sourceTrack, itemIndex, length, adapter) < 0)
         return -1;
     MergeBlanks(source, sourceTrack, true, adapter);
-    int at = -1;
-    switch (mode) {
-    case 1: at = MakeInsertRoom(target, targetTrack, nullptr, length, position, adapter); break;
-    case 2: at = MakeOverwriteRoom(target, targetTrack, nullptr, length, position, adapter); break;
-    default: at = MakeInsertAtBlankRoom(target, targetTrack, nullptr, length, position, adapter); break;
-    }
+    const int at = MakeRoomByMode(mode, target, targetTrack, length, position, adapter);
     if (at < 0)
         return -1;
     const int index = InsertDescribedClip(target, targetTrack, at, clip, filters.get(), true, adapter);

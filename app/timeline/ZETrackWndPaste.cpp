@@ -75,8 +75,7 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
         return 0;
     clip.m_nLength = length;
     CZEUndoTClipMakeAdt adapter(this);
-    const int at = mode == 1 ? MakeInsertRoom(row, m_nActive, nullptr, length, position, &adapter)
-                             : MakeOverwriteRoom(row, m_nActive, nullptr, length, position, &adapter);
+    const int at = MakeRoomByMode(mode, row, m_nActive, length, position, &adapter);
     const int index =
         at < 0 ? -1 : InsertDescribedClip(row, m_nActive, at, clip, record->m_pFilters, true, &adapter);
     if (index < 0) {

@@ -203,3 +203,13 @@ int CZETrackWnd::MakeInsertAtBlankRoom(CZETrackListCtrl* row, int trackIndex, in
     }
     return MakeInsertRoom(row, trackIndex, movedIndex, length, position, adapter);
 }
+
+int CZETrackWnd::MakeRoomByMode(int mode, CZETrackListCtrl* row, int trackIndex, int length, int position,
+                                CZEUndoTClipMakeAdt* adapter)
+{
+    switch (mode) {
+    case 1: return MakeInsertRoom(row, trackIndex, nullptr, length, position, adapter);
+    case 2: return MakeOverwriteRoom(row, trackIndex, nullptr, length, position, adapter);
+    default: return MakeInsertAtBlankRoom(row, trackIndex, nullptr, length, position, adapter);
+    }
+}
