@@ -335,6 +335,10 @@ private:
     // The one frame of the add modes 1, 2 and 4.
     int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
     void RefreshPreviewUnlessHeld();
+    // Ends an edit of the active row: done, its steps go to the history as
+    // one undo step selecting item select on redo and the preview follows;
+    // else they are taken back. The row follows either way; 1 when done.
+    int EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select);
     // The blank at index gets length frames (none for 0 or less).
     bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
     bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,

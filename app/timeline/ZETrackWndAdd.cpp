@@ -44,6 +44,19 @@ void CZETrackWnd::RefreshPreviewUnlessHeld()
             engine->RefreshPreview(0, 0, 0);
 }
 
+int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select)
+{
+    if (done)
+        adapter.Push(kind, row->GetKind(), m_nActive, select);
+    else
+        adapter.Rollback();
+    RefreshAfterClipEdit(row);
+    if (!done)
+        return 0;
+    RefreshPreviewUnlessHeld();
+    return 1;
+}
+
 void CZETrackWnd::RefreshAfterClipEdit(CZETrackListCtrl* row)
 {
     if (row)
@@ -139,15 +152,10 @@ int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* 
         adapter.Rollback();
     if (plant && !held)
         plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
-    if (item < 0) {
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
     static constexpr int kKinds[] = {0, ZE_TCLIP_EDIT_INSERT, ZE_TCLIP_EDIT_OVERWRITE, 0,
                                      ZE_TCLIP_EDIT_INSERT_AT_BLANK};
-    adapter.Push(kKinds[mode], row->GetKind(), m_nActive, item);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
+    if (!EndTClipEdit(adapter, item >= 0, kKinds[mode], row, item))
+        return 0;
     if (moveCursor)
         if (CZETrackItem* added = row->GetTrackItem(item))
             m_pManager->SeekTo(added->m_nStart, 2, false);
@@ -189,8 +197,5 @@ int CZETrackWnd::InsertTClipAfterSel(CZEMediaData* media, const ST_SECTION& sect
     const int item = InsertClipAt(row, m_nActive, selected + 1, media, in, out, true, &adapter);
     if (item < 0)
         return 0;
-    adapter.Push(ZE_TCLIP_EDIT_INSERT_AFTER, row->GetKind(), m_nActive, item);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_INSERT_AFTER, row, item);
 }

@@ -73,15 +73,7 @@ int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode, bool snap)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     const int index = MoveTClipToRow(mode, row, m_nActive, row, m_nActive, itemIndex, &shift, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_MOVE, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_MOVE, row, index);
 }
 
 int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode, bool snap)

@@ -78,13 +78,5 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
     const int at = MakeRoomByMode(mode, row, m_nActive, length, position, &adapter);
     const int index =
         at < 0 ? -1 : InsertDescribedClip(row, m_nActive, at, clip, record->m_pFilters, true, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_PASTE, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_PASTE, row, index);
 }

@@ -111,15 +111,7 @@ int CZETrackWnd::TrimTClipStart(int itemIndex, int d, bool snap)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     const int index = TrimTClipStartOnRow(row, m_nActive, itemIndex, &d, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_TRIM, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index);
 }
 
 int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
@@ -132,13 +124,5 @@ int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     const int index = TrimTClipEndOnRow(row, m_nActive, itemIndex, &d, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_TRIM, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index);
 }
