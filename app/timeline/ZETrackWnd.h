@@ -334,6 +334,7 @@ private:
                       int position, CZEUndoTClipMakeAdt* adapter);
     // The one frame of the add modes 1, 2 and 4.
     int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
+    // The engine redraws the preview unless the plant holds refreshes.
     void RefreshPreviewUnlessHeld();
     // Ends an edit of the active row: done, its steps go to the history as
     // one undo step selecting item select on redo and the preview follows;

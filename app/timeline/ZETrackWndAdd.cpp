@@ -36,14 +36,6 @@ bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int
 
 } // namespace
 
-void CZETrackWnd::RefreshPreviewUnlessHeld()
-{
-    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    if (plant && !plant->IsRefreshLocked())
-        if (CVXInterface* engine = plant->GetEngine())
-            engine->RefreshPreview(0, 0, 0);
-}
-
 int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select)
 {
     if (done)
