@@ -328,6 +328,9 @@ private:
     // item's index, or -1 with the engine left as it was.
     int ShowInsertedClip(CZETrackListCtrl* row, int trackIndex, int clipIndex, CZETrackData* record, bool select,
                          CZEUndoTClipMakeAdt* adapter);
+    // The section to insert: the given one, or the media's own for (-1, -1);
+    // false when there is none to insert (no frames).
+    static bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out);
     // The row step of the add modes 1, 2 and 4: media's section at position,
     // in the room of the mode.
     int AddTClipOnRow(int mode, CZETrackListCtrl* row, int trackIndex, CZEMediaData* media, const ST_SECTION* section,

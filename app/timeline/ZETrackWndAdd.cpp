@@ -17,11 +17,7 @@
 #include "ZETrackWnd.h"
 #include "ZEUndoTClipRecords.h"
 
-namespace {
-
-// The section to insert: the given one, or the media's own for (-1, -1);
-// false when there is none to insert (no frames).
-bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out)
+bool CZETrackWnd::ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out)
 {
     in = section ? section->in : -1;
     out = section ? section->out : -1;
@@ -33,8 +29,6 @@ bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int
     }
     return in >= 0 && out >= in;
 }
-
-} // namespace
 
 int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select)
 {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "VXInterface.h"
+#include "VXGeometry.h"
 #include "ZEClipMgr.h"
 #include "ZEClipboard.h"
 #include "ZEClipboardData.h"
@@ -61,18 +61,11 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
     CZEClipIndex clip;
     clip.m_nType = options.clipIndex.m_nType;
     clip.m_nMediaIndex = options.clipIndex.m_nMediaIndex;
-    clip.m_nIn = options.in;
-    clip.m_nOut = options.out;
     clip.m_nSpeed = options.speedPercent;
-    if (clip.m_nIn == -1 && clip.m_nOut == -1) {
-        CVXInterface* engine = ZE_GetEngine();
-        CVXIFObject* producer = record->m_pMedia->GetProducer(nullptr);
-        if (!engine || !producer || !engine->GetSection(producer, &clip.m_nIn, &clip.m_nOut))
-            return 0;
-    }
-    const int length = clip.m_nOut - clip.m_nIn + 1;
-    if (clip.m_nIn < 0 || length < 1)
+    const ST_SECTION section{options.in, options.out};
+    if (!ResolveSection(record->m_pMedia, &section, clip.m_nIn, clip.m_nOut))
         return 0;
+    const int length = clip.m_nOut - clip.m_nIn + 1;
     clip.m_nLength = length;
     CZEUndoTClipMakeAdt adapter(this);
     const int at = MakeRoomByMode(mode, row, m_nActive, length, position, &adapter);
