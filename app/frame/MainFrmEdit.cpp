@@ -46,6 +46,13 @@ int RefusalText(const std::vector<CZEMediaData*>& media, int mode)
     return 0;
 }
 
+// The timeline window while no document edit is open (the clip edits wait
+// for it), else null.
+CZETrackWnd* UnlessEditOpen(CZETrackWnd* window)
+{
+    return window && !(Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN) ? window : nullptr;
+}
+
 } // namespace
 
 CZETrackWnd* CMainFrame::TimelineWindow() const { return m_pDock ? m_pDock->GetTrackWnd() : nullptr; }
@@ -98,34 +105,26 @@ bool CMainFrame::SplitAtCursor()
 
 bool CMainFrame::DeleteSelection()
 {
-    CZETrackWnd* window = TimelineWindow();
-    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
-        return false;
-    return window->LiftSelTClip() != 0;
+    CZETrackWnd* window = UnlessEditOpen(TimelineWindow());
+    return window && window->LiftSelTClip() != 0;
 }
 
 bool CMainFrame::RemoveSelection()
 {
-    CZETrackWnd* window = TimelineWindow();
-    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
-        return false;
-    return window->DeleteSelTClip() != 0;
+    CZETrackWnd* window = UnlessEditOpen(TimelineWindow());
+    return window && window->DeleteSelTClip() != 0;
 }
 
 bool CMainFrame::CutSelection()
 {
-    CZETrackWnd* window = TimelineWindow();
-    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
-        return false;
-    return window->CopyOrCut(true) != 0;
+    CZETrackWnd* window = UnlessEditOpen(TimelineWindow());
+    return window && window->CopyOrCut(true) != 0;
 }
 
 bool CMainFrame::CopySelection()
 {
-    CZETrackWnd* window = TimelineWindow();
-    if (!window || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
-        return false;
-    return window->CopyOrCut(false) != 0;
+    CZETrackWnd* window = UnlessEditOpen(TimelineWindow());
+    return window && window->CopyOrCut(false) != 0;
 }
 
 bool CMainFrame::PasteClipboard()

@@ -723,10 +723,7 @@ int CZETrackWnd::CreateTrackRows(int kind, CZETrackHeader* header, int index)
     rows.insert(rows.begin() + index, row);
     row->SetFlag(ZE_ROW_EXPANDED, true);
     row->RecalcLayout();
-    CZEClipPlant* plant = m_pManager->GetPlant();
-    if (plant && !plant->IsRefreshLocked())
-        if (CVXInterface* engine = plant->GetEngine())
-            engine->RefreshPreview(0, 0, 0);
+    RefreshPreviewUnlessHeld();
     RecalcLayout();
     row->RecalcLayout();
     if (effect)
@@ -763,6 +760,14 @@ int CZETrackWnd::InsertTracks(int kind, int count, bool expanded, const CQFEnabl
     return last;
 }
 
+void CZETrackWnd::RefreshPreviewUnlessHeld()
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    if (plant && !plant->IsRefreshLocked())
+        if (CVXInterface* engine = plant->GetEngine())
+            engine->RefreshPreview(0, 0, 0);
+}
+
 int CZETrackWnd::DeleteActiveTrack(int& kind)
 {
     CZETrackListCtrl* row = GetActiveRow();
@@ -787,10 +792,7 @@ int CZETrackWnd::DeleteActiveTrack(int& kind)
     else
         UpdateEditCommandState(false);
     ClampPartRange();
-    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    if (plant && !plant->IsRefreshLocked())
-        if (CVXInterface* engine = plant->GetEngine())
-            engine->RefreshPreview(0, 0, 0);
+    RefreshPreviewUnlessHeld();
     return index;
 }
 

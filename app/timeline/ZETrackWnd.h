@@ -20,7 +20,9 @@
 #include "ZEWnd.h"
 
 class CQFEnableParam;
+class CZEClipIndex;
 class CZEClipMgr;
+class CZEFilterData;
 class CZEMediaData;
 class CZEMultiSelTrackUnit;
 class CZETrackData;
@@ -63,7 +65,7 @@ int32_t ZE_SetTrackHitCursor(ui::Wnd* row, int hit, int unitKind, bool audio);
 
 // Offer a hit position the snap targets of rows: the item ends of clip rows
 // (blanks too), the clips' ranges, the effect items' ranges; a skipped row
-// offers none.
+// offers none, and none is offered once an exact hit was found.
 void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* skippedRow, CZETrackHitPos* hitPos);
 void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectListCtrl* skippedRow,
                             CZETrackHitPos* hitPos);
@@ -265,13 +267,17 @@ public:
     int InsertTClipAtBlankOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
                                 const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter);
     // Room for a clip of length frames at position; the item index where it
-    // goes (movedIndex, when given, follows an item of the row that moves).
+    // goes. movedIndex is not followed: a moved clip leaves its row first.
     int MakeInsertRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
                        CZEUndoTClipMakeAdt* adapter);
     int MakeOverwriteRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
                           CZEUndoTClipMakeAdt* adapter);
     int MakeInsertAtBlankRoom(CZETrackListCtrl* row, int trackIndex, int* movedIndex, int length, int position,
                               CZEUndoTClipMakeAdt* adapter);
+    // The room a mode makes: 1 insert, 2 overwrite, any other insert at a
+    // blank.
+    int MakeRoomByMode(int mode, CZETrackListCtrl* row, int trackIndex, int length, int position,
+                       CZEUndoTClipMakeAdt* adapter);
     int SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool redraw,
                      CZEUndoTClipMakeAdt* adapter);
     int RemoveTClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
@@ -311,9 +317,32 @@ private:
     // Inserts media's frames [in, out] as a new clip at index (-1 the end).
     int InsertClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEMediaData* media, int in, int out,
                      bool select, CZEUndoTClipMakeAdt* adapter);
+    // A blank of length frames at index (-1 the end).
+    int InsertBlankAt(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
+    // Makes a described clip again at index, with copies of filters (may be
+    // null).
+    int InsertDescribedClip(CZETrackListCtrl* row, int trackIndex, int index, const CZEClipIndex& clip,
+                            const CZEFilterData* filters, bool select, CZEUndoTClipMakeAdt* adapter);
+    // Shows record, which the engine has just taken at clipIndex, as an item
+    // of row (a clip selected when asked). Each of these answers the new
+    // item's index, or -1 with the engine left as it was.
+    int ShowInsertedClip(CZETrackListCtrl* row, int trackIndex, int clipIndex, CZETrackData* record, bool select,
+                         CZEUndoTClipMakeAdt* adapter);
+    // The section to insert: the given one, or the media's own for (-1, -1);
+    // false when there is none to insert (no frames).
+    static bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out);
+    // The row step of the add modes 1, 2 and 4: media's section at position,
+    // in the room of the mode.
+    int AddTClipOnRow(int mode, CZETrackListCtrl* row, int trackIndex, CZEMediaData* media, const ST_SECTION* section,
+                      int position, CZEUndoTClipMakeAdt* adapter);
     // The one frame of the add modes 1, 2 and 4.
     int AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position, bool moveCursor);
+    // The engine redraws the preview unless the plant holds refreshes.
     void RefreshPreviewUnlessHeld();
+    // Ends an edit of the active row: done, its steps go to the history as
+    // one undo step selecting item select on redo and the preview follows;
+    // else they are taken back. The row follows either way; 1 when done.
+    int EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select);
     // The blank at index gets length frames (none for 0 or less).
     bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
     bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,

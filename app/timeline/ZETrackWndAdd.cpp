@@ -17,11 +17,7 @@
 #include "ZETrackWnd.h"
 #include "ZEUndoTClipRecords.h"
 
-namespace {
-
-// The section to insert: the given one, or the media's own for (-1, -1);
-// false when there is none to insert (no frames).
-bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out)
+bool CZETrackWnd::ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int& out)
 {
     in = section ? section->in : -1;
     out = section ? section->out : -1;
@@ -34,14 +30,17 @@ bool ResolveSection(CZEMediaData* media, const ST_SECTION* section, int& in, int
     return in >= 0 && out >= in;
 }
 
-} // namespace
-
-void CZETrackWnd::RefreshPreviewUnlessHeld()
+int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select)
 {
-    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    if (plant && !plant->IsRefreshLocked())
-        if (CVXInterface* engine = plant->GetEngine())
-            engine->RefreshPreview(0, 0, 0);
+    if (done)
+        adapter.Push(kind, row->GetKind(), m_nActive, select);
+    else
+        adapter.Rollback();
+    RefreshAfterClipEdit(row);
+    if (!done)
+        return 0;
+    RefreshPreviewUnlessHeld();
+    return 1;
 }
 
 void CZETrackWnd::RefreshAfterClipEdit(CZETrackListCtrl* row)
@@ -95,34 +94,32 @@ int CZETrackWnd::AddTClip(CZEMediaData* media, const ST_SECTION& section)
     return 1;
 }
 
-int CZETrackWnd::InsertTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
-                                  const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+int CZETrackWnd::AddTClipOnRow(int mode, CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                               const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
 {
     int in = -1, out = -1;
     if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
         return -1;
-    const int index = MakeInsertRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
+    const int index = MakeRoomByMode(mode, row, trackIndex, out - in + 1, position, adapter);
     return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+}
+
+int CZETrackWnd::InsertTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
+                                  const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
+{
+    return AddTClipOnRow(1, row, trackIndex, media, section, position, adapter);
 }
 
 int CZETrackWnd::OverwriteTClipOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
                                      const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
 {
-    int in = -1, out = -1;
-    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
-        return -1;
-    const int index = MakeOverwriteRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
-    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+    return AddTClipOnRow(2, row, trackIndex, media, section, position, adapter);
 }
 
 int CZETrackWnd::InsertTClipAtBlankOnRow(CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
                                          const ST_SECTION* section, int position, CZEUndoTClipMakeAdt* adapter)
 {
-    int in = -1, out = -1;
-    if (!AcceptsMedia(row, media) || position < 0 || !ResolveSection(media, section, in, out))
-        return -1;
-    const int index = MakeInsertAtBlankRoom(row, trackIndex, nullptr, out - in + 1, position, adapter);
-    return index < 0 ? -1 : InsertClipAt(row, trackIndex, index, media, in, out, true, adapter);
+    return AddTClipOnRow(4, row, trackIndex, media, section, position, adapter);
 }
 
 int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* section, int position,
@@ -136,25 +133,15 @@ int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* 
     const bool held = plant && (plant->GetFlags() & ZE_PLANT_SEEK_LOCK);
     if (plant)
         plant->SetFlags(ZE_PLANT_SEEK_LOCK);
-    int item = -1;
-    switch (mode) {
-    case 1: item = InsertTClipOnRow(row, m_nActive, media, section, position, &adapter); break;
-    case 2: item = OverwriteTClipOnRow(row, m_nActive, media, section, position, &adapter); break;
-    default: item = InsertTClipAtBlankOnRow(row, m_nActive, media, section, position, &adapter); break;
-    }
+    const int item = AddTClipOnRow(mode, row, m_nActive, media, section, position, &adapter);
     if (item < 0)
         adapter.Rollback();
     if (plant && !held)
         plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
-    if (item < 0) {
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
     static constexpr int kKinds[] = {0, ZE_TCLIP_EDIT_INSERT, ZE_TCLIP_EDIT_OVERWRITE, 0,
                                      ZE_TCLIP_EDIT_INSERT_AT_BLANK};
-    adapter.Push(kKinds[mode], row->GetKind(), m_nActive, item);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
+    if (!EndTClipEdit(adapter, item >= 0, kKinds[mode], row, item))
+        return 0;
     if (moveCursor)
         if (CZETrackItem* added = row->GetTrackItem(item))
             m_pManager->SeekTo(added->m_nStart, 2, false);
@@ -196,8 +183,5 @@ int CZETrackWnd::InsertTClipAfterSel(CZEMediaData* media, const ST_SECTION& sect
     const int item = InsertClipAt(row, m_nActive, selected + 1, media, in, out, true, &adapter);
     if (item < 0)
         return 0;
-    adapter.Push(ZE_TCLIP_EDIT_INSERT_AFTER, row->GetKind(), m_nActive, item);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_INSERT_AFTER, row, item);
 }

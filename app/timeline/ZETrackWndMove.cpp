@@ -45,31 +45,16 @@ int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTr
     if (!RemoveTClipAt(source, sourceTrack, itemIndex, adapter))
         return -1;
     // Its place keeps the later clips where they are.
-    if (itemIndex < source->GetItemCount() &&
-        InsertClipAt(source, sourceTrack, itemIndex, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false,
-                     adapter) < 0)
+    if (itemIndex < source->GetItemCount() && InsertBlankAt(source, sourceTrack, itemIndex, length, adapter) < 0)
         return -1;
     MergeBlanks(source, sourceTrack, true, adapter);
-    int at = -1;
-    switch (mode) {
-    case 1: at = MakeInsertRoom(target, targetTrack, nullptr, length, position, adapter); break;
-    case 2: at = MakeOverwriteRoom(target, targetTrack, nullptr, length, position, adapter); break;
-    default: at = MakeInsertAtBlankRoom(target, targetTrack, nullptr, length, position, adapter); break;
-    }
+    const int at = MakeRoomByMode(mode, target, targetTrack, length, position, adapter);
     if (at < 0)
         return -1;
-    int clipIndex = at;
-    CZETrackData* unit = m_pManager->ReinsertTrackClip(tracks, targetTrack, clipIndex, clip, filters.get());
-    if (!unit)
+    const int index = InsertDescribedClip(target, targetTrack, at, clip, filters.get(), true, adapter);
+    if (index < 0)
         return -1;
-    const int index = target->InsertClipItem(unit, clipIndex, false, true);
-    if (index < 0) {
-        m_pManager->RemoveTrackClipAt(tracks, targetTrack, clipIndex, unit);
-        return -1;
-    }
-    target->RelayoutItemsFrom(index);
-    if (adapter)
-        adapter->RecordInserted(target, targetTrack, index);
+    const CZETrackData* unit = target->GetTrackItem(index)->GetUnit();
     MergeBlanks(target, targetTrack, true, adapter);
     const int moved = IndexOfUnit(target, unit);
     if (moved >= 0) {
@@ -88,15 +73,7 @@ int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode, bool snap)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     const int index = MoveTClipToRow(mode, row, m_nActive, row, m_nActive, itemIndex, &shift, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_MOVE, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_MOVE, row, index);
 }
 
 int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode, bool snap)

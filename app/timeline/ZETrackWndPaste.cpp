@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "VXInterface.h"
+#include "VXGeometry.h"
 #include "ZEClipMgr.h"
 #include "ZEClipboard.h"
 #include "ZEClipboardData.h"
@@ -61,41 +61,15 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
     CZEClipIndex clip;
     clip.m_nType = options.clipIndex.m_nType;
     clip.m_nMediaIndex = options.clipIndex.m_nMediaIndex;
-    clip.m_nIn = options.in;
-    clip.m_nOut = options.out;
     clip.m_nSpeed = options.speedPercent;
-    if (clip.m_nIn == -1 && clip.m_nOut == -1) {
-        CVXInterface* engine = ZE_GetEngine();
-        CVXIFObject* producer = record->m_pMedia->GetProducer(nullptr);
-        if (!engine || !producer || !engine->GetSection(producer, &clip.m_nIn, &clip.m_nOut))
-            return 0;
-    }
-    const int length = clip.m_nOut - clip.m_nIn + 1;
-    if (clip.m_nIn < 0 || length < 1)
+    const ST_SECTION section{options.in, options.out};
+    if (!ResolveSection(record->m_pMedia, &section, clip.m_nIn, clip.m_nOut))
         return 0;
+    const int length = clip.m_nOut - clip.m_nIn + 1;
     clip.m_nLength = length;
     CZEUndoTClipMakeAdt adapter(this);
-    const int at = mode == 1 ? MakeInsertRoom(row, m_nActive, nullptr, length, position, &adapter)
-                             : MakeOverwriteRoom(row, m_nActive, nullptr, length, position, &adapter);
-    int index = -1;
-    if (at >= 0) {
-        CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
-        int clipIndex = at;
-        if (CZETrackData* unit = m_pManager->ReinsertTrackClip(tracks, m_nActive, clipIndex, clip, record->m_pFilters)) {
-            index = row->InsertClipItem(unit, clipIndex, false, true);
-            if (index < 0)
-                m_pManager->RemoveTrackClipAt(tracks, m_nActive, clipIndex, unit);
-        }
-    }
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    row->RelayoutItemsFrom(index);
-    adapter.RecordInserted(row, m_nActive, index);
-    adapter.Push(ZE_TCLIP_EDIT_PASTE, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    const int at = MakeRoomByMode(mode, row, m_nActive, length, position, &adapter);
+    const int index =
+        at < 0 ? -1 : InsertDescribedClip(row, m_nActive, at, clip, record->m_pFilters, true, &adapter);
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_PASTE, row, index);
 }

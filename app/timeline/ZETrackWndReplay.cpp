@@ -18,19 +18,8 @@ int CZETrackWnd::ReinsertRecordedClip(const CZEUndoTClipRecord& record)
     CZETrackListCtrl* row = GetTrackRow(record.m_nTrackKind, record.m_nTrackIndex);
     if (!row || record.m_nIndex < 0 || record.m_nIndex > row->GetItemCount())
         return -1;
-    CZEClipTrackArray& tracks = m_pManager->TracksOfKind(record.m_nTrackKind);
-    int clipIndex = record.m_nIndex;
-    CZETrackData* unit =
-        m_pManager->ReinsertTrackClip(tracks, record.m_nTrackIndex, clipIndex, record.m_clip, record.m_pFilters.get());
-    if (!unit)
-        return -1;
-    const int item = row->InsertClipItem(unit, clipIndex, false, false);
-    if (item < 0) {
-        m_pManager->RemoveTrackClipAt(tracks, record.m_nTrackIndex, clipIndex, unit);
-        return -1;
-    }
-    row->RelayoutItemsFrom(item);
-    return item;
+    return InsertDescribedClip(row, record.m_nTrackIndex, record.m_nIndex, record.m_clip, record.m_pFilters.get(),
+                               false, nullptr);
 }
 
 bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward)

@@ -34,15 +34,37 @@ bool CZETrackWnd::AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media)
 int CZETrackWnd::InsertClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEMediaData* media, int in,
                               int out, bool select, CZEUndoTClipMakeAdt* adapter)
 {
-    CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
     int clipIndex = index;
-    CZETrackData* record = m_pManager->InsertTrackMedia(tracks, trackIndex, media, row->GetKind(), clipIndex, in, out);
+    CZETrackData* record = m_pManager->InsertTrackMedia(m_pManager->TracksOfKind(row->GetKind()), trackIndex, media,
+                                                        row->GetKind(), clipIndex, in, out);
+    return ShowInsertedClip(row, trackIndex, clipIndex, record, select, adapter);
+}
+
+int CZETrackWnd::InsertBlankAt(CZETrackListCtrl* row, int trackIndex, int index, int length,
+                               CZEUndoTClipMakeAdt* adapter)
+{
+    return InsertClipAt(row, trackIndex, index, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false,
+                        adapter);
+}
+
+int CZETrackWnd::InsertDescribedClip(CZETrackListCtrl* row, int trackIndex, int index, const CZEClipIndex& clip,
+                                     const CZEFilterData* filters, bool select, CZEUndoTClipMakeAdt* adapter)
+{
+    int clipIndex = index;
+    CZETrackData* record =
+        m_pManager->ReinsertTrackClip(m_pManager->TracksOfKind(row->GetKind()), trackIndex, clipIndex, clip, filters);
+    return ShowInsertedClip(row, trackIndex, clipIndex, record, select, adapter);
+}
+
+int CZETrackWnd::ShowInsertedClip(CZETrackListCtrl* row, int trackIndex, int clipIndex, CZETrackData* record,
+                                  bool select, CZEUndoTClipMakeAdt* adapter)
+{
     if (!record)
         return -1;
     const int item = row->InsertClipItem(record, clipIndex, false, select && !record->IsBlank());
     if (item < 0) {
         // The row cannot show it: the engine must not keep it either.
-        m_pManager->RemoveTrackClipAt(tracks, trackIndex, clipIndex, record);
+        m_pManager->RemoveTrackClipAt(m_pManager->TracksOfKind(row->GetKind()), trackIndex, clipIndex, record);
         return -1;
     }
     row->RelayoutItemsFrom(item);
@@ -107,7 +129,7 @@ void CZETrackWnd::MergeBlanks(CZETrackListCtrl* row, int trackIndex, bool remove
         const int length = first->GetLength() + second->GetLength();
         RemoveTClipAt(row, trackIndex, i + 1, adapter);
         RemoveTClipAt(row, trackIndex, i, adapter);
-        InsertClipAt(row, trackIndex, i, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false, adapter);
+        InsertBlankAt(row, trackIndex, i, length, adapter);
     }
 }
 
@@ -120,7 +142,7 @@ int CZETrackWnd::MakeInsertRoom(CZETrackListCtrl* row, int trackIndex, int* move
         RemoveOnlyClipIfMatching(row, trackIndex, adapter);
         end = row->GetRowEnd();
         if (const int gap = position - end; gap > 0)
-            InsertClipAt(row, trackIndex, -1, m_pManager->GetNormalPool()->GetBlank(), 0, gap - 1, false, adapter);
+            InsertBlankAt(row, trackIndex, -1, gap, adapter);
         return row->GetItemCount();
     }
     int i = row->ItemAtFrame(position);
@@ -180,4 +202,14 @@ int CZETrackWnd::MakeInsertAtBlankRoom(CZETrackListCtrl* row, int trackIndex, in
         }
     }
     return MakeInsertRoom(row, trackIndex, movedIndex, length, position, adapter);
+}
+
+int CZETrackWnd::MakeRoomByMode(int mode, CZETrackListCtrl* row, int trackIndex, int length, int position,
+                                CZEUndoTClipMakeAdt* adapter)
+{
+    switch (mode) {
+    case 1: return MakeInsertRoom(row, trackIndex, nullptr, length, position, adapter);
+    case 2: return MakeOverwriteRoom(row, trackIndex, nullptr, length, position, adapter);
+    default: return MakeInsertAtBlankRoom(row, trackIndex, nullptr, length, position, adapter);
+    }
 }

@@ -16,12 +16,17 @@ namespace {
 
 bool Stops(int answer) { return answer == CQFHitTestPos::TEST_EXACT || answer == CQFHitTestPos::TEST_BEYOND; }
 
+// An exact hit ends the whole search: no later row can do better.
+bool Found(const CZETrackHitPos& hitPos) { return hitPos.m_nBestDist == 0; }
+
 } // namespace
 
 // The end of every item of each clip row but the skipped one, blanks too.
 void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* skippedRow, CZETrackHitPos* hitPos)
 {
     for (CZETrackListCtrl* row : rows) {
+        if (Found(*hitPos))
+            return;
         if (row == skippedRow)
             continue;
         for (int i = 0; i < row->GetItemCount(); ++i) {
@@ -29,8 +34,6 @@ void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* sk
             if (Stops(hitPos->TestPoint(row->FrameToContentPixel(end, 1, 0), end)))
                 break;
         }
-        if (hitPos->m_nBestDist == 0)
-            return;
     }
 }
 
@@ -40,6 +43,8 @@ void ZE_ScanClipRowRanges(const CZETrackRowArray& rows, CZETrackHitPos* hitPos)
 {
     const CZETrackItem* own = hitPos->m_pUnit ? hitPos->m_pUnit->GetSourceItem() : nullptr;
     for (CZETrackListCtrl* row : rows) {
+        if (Found(*hitPos))
+            return;
         for (int i = 0; i < row->GetItemCount(); ++i) {
             const CZETrackItem* item = row->GetTrackItem(i);
             if (item->IsBlank() || item == own)
@@ -49,8 +54,6 @@ void ZE_ScanClipRowRanges(const CZETrackRowArray& rows, CZETrackHitPos* hitPos)
             if (Stops(hitPos->TestRange(xs, frames)))
                 break;
         }
-        if (hitPos->m_nBestDist == 0)
-            return;
     }
 }
 
@@ -59,6 +62,8 @@ void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectL
                             CZETrackHitPos* hitPos)
 {
     for (CZETrackEffectListCtrl* row : rows) {
+        if (Found(*hitPos))
+            return;
         if (row == skippedRow)
             continue;
         const CZEFieldList& list = row->GetList();
@@ -72,8 +77,6 @@ void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectL
             if (Stops(hitPos->TestRange(xs, frames)))
                 break;
         }
-        if (hitPos->m_nBestDist == 0)
-            return;
     }
 }
 
@@ -86,17 +89,13 @@ bool CZETrackWnd::IsSnapOn() const { return !m_pDock || m_pDock->IsSnapOn(); }
 
 namespace {
 
-// Attaches hitPos to unit and offers the ruler's targets; true when the
-// rows are still to be visited.
-bool StartSnap(CZETrackWnd* wnd, CZETrackHitPos& hitPos, CZETrackSnapUnit* unit, const void* excluded)
+// Attaches hitPos to unit and offers the ruler's targets.
+void StartSnap(CZETrackWnd* wnd, CZETrackHitPos& hitPos, CZETrackSnapUnit* unit, const void* excluded)
 {
     hitPos.AttachUnit(unit, wnd->IsSnapOn());
     if (CZETrackRulerWnd* ruler = wnd->GetRuler())
         ruler->VisitSnapTargets(&hitPos, excluded);
-    return hitPos.m_nBestDist != 0;
 }
-
-bool Open(const CZETrackHitPos& hitPos) { return hitPos.m_nBestDist != 0; }
 
 } // namespace
 
@@ -107,16 +106,12 @@ int CZETrackWnd::SnapTClipTrim(CZETrackSnapUnit* unit)
     if (unit->GetDragState() & ZE_DRAG_SNAPPED)
         return 1;
     CZETrackTrimHitPos hitPos;
-    if (StartSnap(this, hitPos, unit, nullptr)) {
-        CZETrackListCtrl* active = GetActiveRow();
-        ZE_ScanClipRowEnds(m_videoRows, active, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanClipRowEnds(m_audioRows, active, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
-    }
+    StartSnap(this, hitPos, unit, nullptr);
+    CZETrackListCtrl* active = GetActiveRow();
+    ZE_ScanClipRowEnds(m_videoRows, active, &hitPos);
+    ZE_ScanClipRowEnds(m_audioRows, active, &hitPos);
+    ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
+    ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
     return hitPos.Apply();
 }
 
@@ -127,16 +122,12 @@ int CZETrackWnd::SnapTEffectTrim(CZETrackSnapUnit* unit)
     if (unit->GetDragState() & ZE_DRAG_SNAPPED)
         return 1;
     CZETrackTrimHitPos hitPos;
-    if (StartSnap(this, hitPos, unit, nullptr)) {
-        CZETrackEffectListCtrl* active = GetActiveEffectRow();
-        ZE_ScanEffectRowRanges(m_videoEffects, active, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanEffectRowRanges(m_audioEffects, active, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanClipRowEnds(m_videoRows, nullptr, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanClipRowEnds(m_audioRows, nullptr, &hitPos);
-    }
+    StartSnap(this, hitPos, unit, nullptr);
+    CZETrackEffectListCtrl* active = GetActiveEffectRow();
+    ZE_ScanEffectRowRanges(m_videoEffects, active, &hitPos);
+    ZE_ScanEffectRowRanges(m_audioEffects, active, &hitPos);
+    ZE_ScanClipRowEnds(m_videoRows, nullptr, &hitPos);
+    ZE_ScanClipRowEnds(m_audioRows, nullptr, &hitPos);
     return hitPos.Apply();
 }
 
@@ -147,15 +138,11 @@ int CZETrackWnd::SnapTClipMove(CZETrackSnapUnit* unit, const void* excludedList)
     if (unit->GetDragState() & ZE_DRAG_SNAPPED)
         return 1;
     CZETrackMoveHitPos hitPos;
-    if (StartSnap(this, hitPos, unit, excludedList)) {
-        ZE_ScanClipRowRanges(m_videoRows, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanClipRowRanges(m_audioRows, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
-    }
+    StartSnap(this, hitPos, unit, excludedList);
+    ZE_ScanClipRowRanges(m_videoRows, &hitPos);
+    ZE_ScanClipRowRanges(m_audioRows, &hitPos);
+    ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
+    ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
     return hitPos.Apply();
 }
 
@@ -166,15 +153,11 @@ int CZETrackWnd::SnapTEffectMove(CZETrackSnapUnit* unit)
     if (unit->GetDragState() & ZE_DRAG_SNAPPED)
         return 1;
     CZETrackMoveHitPos hitPos;
-    if (StartSnap(this, hitPos, unit, nullptr)) {
-        ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanClipRowRanges(m_videoRows, &hitPos);
-        if (Open(hitPos))
-            ZE_ScanClipRowRanges(m_audioRows, &hitPos);
-    }
+    StartSnap(this, hitPos, unit, nullptr);
+    ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
+    ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
+    ZE_ScanClipRowRanges(m_videoRows, &hitPos);
+    ZE_ScanClipRowRanges(m_audioRows, &hitPos);
     return hitPos.Apply();
 }
 

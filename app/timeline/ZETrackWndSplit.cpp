@@ -34,10 +34,7 @@ int CZETrackWnd::SplitTClipAtPos(int position)
     CZEUndoTClipMakeAdt adapter(this);
     if (!SplitTClipAt(row, m_nActive, selected, position, true, &adapter))
         return 0;
-    adapter.Push(ZE_TCLIP_EDIT_SPLIT, row->GetKind(), m_nActive, selected);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_SPLIT, row, selected);
 }
 
 int CZETrackWnd::LiftSelTClip()
@@ -53,14 +50,10 @@ int CZETrackWnd::LiftSelTClip()
     // A blank of the clip's length keeps the later clips in place; the last
     // clip leaves none.
     if (selected < row->GetItemCount())
-        InsertClipAt(row, m_nActive, selected, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false,
-                     &adapter);
+        InsertBlankAt(row, m_nActive, selected, length, &adapter);
     MergeBlanks(row, m_nActive, true, &adapter);
     row->LeaveMultiSel();
-    adapter.Push(ZE_TCLIP_EDIT_LIFT, row->GetKind(), m_nActive, -1);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_LIFT, row, -1);
 }
 
 int CZETrackWnd::DeleteSelTClip()
@@ -74,10 +67,7 @@ int CZETrackWnd::DeleteSelTClip()
     RemoveTClipAt(row, m_nActive, selected, &adapter);
     MergeBlanks(row, m_nActive, true, &adapter);
     row->LeaveMultiSel();
-    adapter.Push(ZE_TCLIP_EDIT_DELETE, row->GetKind(), m_nActive, -1);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_DELETE, row, -1);
 }
 
 int CZETrackWnd::DeleteBlanks(int form, int blankIndex)
@@ -99,10 +89,7 @@ int CZETrackWnd::DeleteBlanks(int form, int blankIndex)
     if (adapter.IsEmpty())
         return 1;
     MergeBlanks(row, m_nActive, true, &adapter);
-    adapter.Push(ZE_TCLIP_EDIT_DELETE_BLANK, row->GetKind(), m_nActive, -1);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_DELETE_BLANK, row, -1);
 }
 
 int CZETrackWnd::ToggleSelectedClipMute()
@@ -121,8 +108,5 @@ int CZETrackWnd::ToggleSelectedClipMute()
         m_pManager->SetTrackClipMute(tracks, m_nActive, selected, muted ? 0 : 1) < 0)
         return 0;
     row->RefreshItem(selected, true);
-    adapter.Push(ZE_TCLIP_EDIT_MUTE, row->GetKind(), m_nActive, selected);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_MUTE, row, selected);
 }

@@ -21,8 +21,7 @@ bool CZETrackWnd::SetBlankLength(CZETrackListCtrl* row, int trackIndex, int inde
         return true;
     if (!RemoveTClipAt(row, trackIndex, index, adapter))
         return false;
-    return length < 1 ||
-           InsertClipAt(row, trackIndex, index, m_pManager->GetNormalPool()->GetBlank(), 0, length - 1, false, adapter) >= 0;
+    return length < 1 || InsertBlankAt(row, trackIndex, index, length, adapter) >= 0;
 }
 
 bool CZETrackWnd::SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
@@ -64,8 +63,7 @@ int CZETrackWnd::TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int 
         return gap + *d < 1 ? itemIndex - 1 : itemIndex;
     }
     if (*d >= 1) {
-        if (InsertClipAt(row, trackIndex, itemIndex, m_pManager->GetNormalPool()->GetBlank(), 0, *d - 1, false,
-                         adapter) < 0)
+        if (InsertBlankAt(row, trackIndex, itemIndex, *d, adapter) < 0)
             return -1;
         return itemIndex + 1;
     }
@@ -97,9 +95,7 @@ int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int it
     if (blankAfter) {
         if (!SetBlankLength(row, trackIndex, itemIndex + 1, gap + *d, adapter))
             return -1;
-    } else if (next && *d > 0 &&
-               InsertClipAt(row, trackIndex, itemIndex + 1, m_pManager->GetNormalPool()->GetBlank(), 0, *d - 1,
-                            false, adapter) < 0) {
+    } else if (next && *d > 0 && InsertBlankAt(row, trackIndex, itemIndex + 1, *d, adapter) < 0) {
         return -1;
     }
     return SetClipSectionRecorded(row, trackIndex, itemIndex, in, out - *d, adapter) ? itemIndex : -1;
@@ -115,15 +111,7 @@ int CZETrackWnd::TrimTClipStart(int itemIndex, int d, bool snap)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     const int index = TrimTClipStartOnRow(row, m_nActive, itemIndex, &d, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_TRIM, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index);
 }
 
 int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
@@ -136,13 +124,5 @@ int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     const int index = TrimTClipEndOnRow(row, m_nActive, itemIndex, &d, &adapter);
-    if (index < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_TRIM, row->GetKind(), m_nActive, index);
-    RefreshAfterClipEdit(row);
-    RefreshPreviewUnlessHeld();
-    return 1;
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index);
 }

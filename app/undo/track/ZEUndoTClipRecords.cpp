@@ -10,74 +10,64 @@ CZEUndoTClipRecord::CZEUndoTClipRecord(CZEUndoTClipRecord&&) noexcept = default;
 CZEUndoTClipRecord& CZEUndoTClipRecord::operator=(CZEUndoTClipRecord&&) noexcept = default;
 CZEUndoTClipRecord::~CZEUndoTClipRecord() = default;
 
-bool CZEUndoTClipMakeAdt::Describe(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipRecord& record)
+CZEUndoTClipRecord* CZEUndoTClipMakeAdt::Add(int kind, CZETrackListCtrl* row, int trackIndex, int index)
 {
     CZEClipMgr* manager = m_pWnd ? m_pWnd->GetManager() : nullptr;
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
     if (!manager || !item)
-        return false;
+        return nullptr;
+    CZEUndoTClipRecord record;
+    record.m_nKind = kind;
     record.m_nTrackKind = row->GetKind();
     record.m_nTrackIndex = trackIndex;
     record.m_nIndex = index;
-    return manager->DescribeTrackClip(manager->TracksOfKind(row->GetKind()), trackIndex, index, item->GetUnit(),
-                                      record.m_clip);
+    if (!manager->DescribeTrackClip(manager->TracksOfKind(row->GetKind()), trackIndex, index, item->GetUnit(),
+                                    record.m_clip))
+        return nullptr;
+    m_records.push_back(std::move(record));
+    return &m_records.back();
 }
 
 bool CZEUndoTClipMakeAdt::RecordInserted(CZETrackListCtrl* row, int trackIndex, int index)
 {
-    CZEUndoTClipRecord record;
-    record.m_nKind = ZE_TCLIP_REC_INSERTED;
-    if (!Describe(row, trackIndex, index, record))
-        return false;
-    m_records.push_back(std::move(record));
-    return true;
+    return Add(ZE_TCLIP_REC_INSERTED, row, trackIndex, index) != nullptr;
 }
 
 bool CZEUndoTClipMakeAdt::RecordRemoved(CZETrackListCtrl* row, int trackIndex, int index)
 {
-    CZEUndoTClipRecord record;
-    record.m_nKind = ZE_TCLIP_REC_REMOVED;
-    if (!Describe(row, trackIndex, index, record))
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_REMOVED, row, trackIndex, index);
+    if (!record)
         return false;
     // The clip's filters come back with it.
     if (CZEFilterData* filters = row->GetTrackItem(index)->GetUnit()->m_pFilters)
-        record.m_pFilters.reset(filters->Clone());
-    m_records.push_back(std::move(record));
+        record->m_pFilters.reset(filters->Clone());
     return true;
 }
 
 bool CZEUndoTClipMakeAdt::RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position)
 {
-    CZEUndoTClipRecord record;
-    record.m_nKind = ZE_TCLIP_REC_SPLIT;
-    record.m_nPosition = position;
-    if (!Describe(row, trackIndex, index, record))
-        return false;
-    m_records.push_back(std::move(record));
-    return true;
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_SPLIT, row, trackIndex, index);
+    if (record)
+        record->m_nPosition = position;
+    return record != nullptr;
 }
 
 bool CZEUndoTClipMakeAdt::RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut)
 {
-    CZEUndoTClipRecord record;
-    record.m_nKind = ZE_TCLIP_REC_SECTION;
-    record.m_nNewIn = newIn;
-    record.m_nNewOut = newOut;
-    if (!Describe(row, trackIndex, index, record))
-        return false;
-    m_records.push_back(std::move(record));
-    return true;
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_SECTION, row, trackIndex, index);
+    if (record) {
+        record->m_nNewIn = newIn;
+        record->m_nNewOut = newOut;
+    }
+    return record != nullptr;
 }
 
 bool CZEUndoTClipMakeAdt::RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute)
 {
-    CZEUndoTClipRecord record;
-    record.m_nKind = ZE_TCLIP_REC_MUTE;
-    record.m_nNewIn = newMute;
-    if (!Describe(row, trackIndex, index, record))
-        return false;
-    m_records.push_back(std::move(record));
-    return true;
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_MUTE, row, trackIndex, index);
+    if (record)
+        record->m_nNewIn = newMute;
+    return record != nullptr;
 }
 
 int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selectIndex)

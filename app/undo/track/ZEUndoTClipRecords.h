@@ -120,7 +120,9 @@ public:
     void Rollback();
 
 private:
-    bool Describe(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipRecord& record);
+    // Appends a record of kind describing the clip at index of row; the
+    // record, or null when the clip cannot be described.
+    CZEUndoTClipRecord* Add(int kind, CZETrackListCtrl* row, int trackIndex, int index);
 
     CZETrackWnd* m_pWnd;
     CZEUndoTClipRecords m_records;

@@ -67,6 +67,19 @@ protected:
                     s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
         ASSERT_EQ(Spans(kind, index), spans);
     }
+    // Empties a row, unrecorded.
+    void ClearRow(int kind = 0, int index = 0)
+    {
+        while (Row(kind, index)->GetItemCount())
+            Rows()->RemoveTClipAt(Row(kind, index), index, 0, nullptr);
+    }
+    // A case of a table starts afresh: no history, the first row rebuilt.
+    void Rebuild(const std::vector<Span>& spans)
+    {
+        m_history.Clear();
+        ClearRow();
+        Build(spans);
+    }
     std::vector<Span> Spans(int kind = 0, int index = 0) const
     {
         std::vector<Span> spans;
@@ -210,10 +223,7 @@ TEST_F(ClipEdits, InsertAtABlankMovesToTheNearerClipEdge)
                                                         {106, {B(0, 99), C(100, 109), C(110, 114)}},
                                                         {40, {B(0, 39), C(40, 44), B(45, 99), C(100, 109)}}}) {
         SCOPED_TRACE(position);
-        while (Row()->GetItemCount())
-            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
-        m_history.Clear();
-        Build({B(0, 99), C(100, 109)});
+        Rebuild({B(0, 99), C(100, 109)});
         DoUndoRedo([&, position = position] { return Rows()->AddTClipByMode(4, m_long, Frames(5), position, 0); },
                    spans);
     }
@@ -325,10 +335,7 @@ TEST_F(ClipEdits, MovesAlongTheRowLeaveABlankAndLandByTheirMode)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_history.Clear();
-        while (Row()->GetItemCount())
-            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
-        Build(c.before);
+        Rebuild(c.before);
         DoUndoRedo([&] { return Rows()->MoveTClip(c.item, c.shift, c.mode); }, c.after);
     }
     Refused([&] { return Rows()->MoveTClip(0, 0, 1); });
@@ -375,16 +382,12 @@ TEST_F(ClipEdits, TrimsKeepTheOtherEndAndTheLaterClipsInPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m_history.Clear();
-        while (Row()->GetItemCount())
-            Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
-        Build(c.before);
+        Rebuild(c.before);
         DoUndoRedo([&] { return c.start ? Rows()->TrimTClipStart(c.item, c.d) : Rows()->TrimTClipEnd(c.item, c.d); },
                    c.after);
     }
     // Lengthening next to a clip changes nothing.
-    while (Row()->GetItemCount())
-        Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+    ClearRow();
     Build({C(0, 49), C(50, 99)});
     Refused([&] { return Rows()->TrimTClipStart(1, -5); });
     Refused([&] { return Rows()->TrimTClipEnd(0, -5); });
@@ -437,13 +440,11 @@ TEST_F(ClipEdits, PastedClipsInsertOrOverwrite)
     Refused([&] { return Rows()->PasteClipboard(0, 0); });
 
     // 10, 20 and 30 frames inserted at 100 into a clip [50, 199].
-    while (Row()->GetItemCount())
-        Rows()->RemoveTClipAt(Row(), 0, 0, nullptr);
+    ClearRow();
     Build({B(0, 49), C(50, 199)});
     for (int length : {10, 20, 30}) {
         Rows()->SetActiveTrackAt(0, 1);
-        while (Row(0, 1)->GetItemCount())
-            Rows()->RemoveTClipAt(Row(0, 1), 1, 0, nullptr);
+        ClearRow(0, 1);
         AddClip(0, 1, m_long, 0, length - 1, true);
         ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
         Rows()->SetActiveTrackAt(0, 0);
