@@ -287,10 +287,14 @@ void CZEOptionHotkeyBaseDlg::ClearAllKeys()
     for (int row = 0; row < m_nCount; ++row)
         if (SZE_HKEY_DATA* entry = Entry(row))
             entry->nKey = 0;
-    if (m_pPage) {
-        m_pPage->ShowKeyText(Text(CZEOptionPageHotkey::kNoKeyText), false);
-        m_pPage->m_btnAssign.EnableWindow(ui::FALSE);
-    }
+    ForgetCapturedKey(false);
+}
+
+void CZEOptionHotkeyBaseDlg::ForgetCapturedKey(bool focus)
+{
+    // The no-key text also disables the assign button.
+    if (m_pPage)
+        m_pPage->ShowKeyText(Text(CZEOptionPageHotkey::kNoKeyText), focus);
     m_nCaptured = 0;
 }
 
@@ -301,14 +305,8 @@ ui::LRESULT CZEOptionHotkeyBaseDlg::OnCtrlNotify2(ui::WPARAM wParam, ui::LPARAM 
     const int row = int(lParam);
     if (row < 0 || row >= m_list.GetCount())
         return 1;
-    m_list.SetItemExtra(row, nullptr, true);
-    if (SZE_HKEY_DATA* entry = Entry(row))
-        entry->nKey = 0;
-    if (m_pPage) {
-        m_pPage->ShowKeyText(Text(CZEOptionPageHotkey::kNoKeyText), true);
-        m_pPage->m_btnAssign.EnableWindow(ui::FALSE);
-    }
-    m_nCaptured = 0;
+    ClearKeyAt(m_nStart + row);
+    ForgetCapturedKey(true);
     return 1;
 }
 
@@ -375,14 +373,13 @@ int CZEOptionPageHotkey::OnCreate(ui::CREATESTRUCTW* create)
     m_pGroups = std::make_unique<CZEOptionHotkeyTabDlg>(this);
     if (!m_pGroups->Create(ZE_OPTION_HOTKEY_GROUPS_TEMPLATE, this) || !m_wndHost.Create(ui::RECT{}, this))
         return -1;
-    static constexpr int kTabTexts[3] = {6675, 6038, 6098};
     for (int group = 0; group < 3; ++group) {
         const int start = m_pMgr ? m_pMgr->m_groupStart[group] : 0;
         const int count = m_pMgr ? m_pMgr->m_groupCount[group] : 0;
         m_lists[size_t(group)] = std::make_unique<CZEOptionHotkeyBaseDlg>(start, count, this, &m_wndHost);
         if (!m_lists[size_t(group)]->Create(ZE_OPTION_HOTKEY_LIST_TEMPLATE, &m_wndHost))
             return -1;
-        m_wndHost.AddTab(m_lists[size_t(group)].get(), Text(kTabTexts[group]));
+        m_wndHost.AddTab(m_lists[size_t(group)].get(), Text(CZEOptionHotkeyTabDlg::kTextIds[size_t(group)]));
         m_lists[size_t(group)]->ShowWindow(group == 0 ? ui::SW_SHOW : ui::SW_HIDE);
     }
     m_pCurrentList = m_lists[0].get();
@@ -491,25 +488,17 @@ int CZEOptionPageHotkey::FindKeyOwner(int key, int* index, std::u16string* name)
     return oper;
 }
 
-void CZEOptionPageHotkey::ClearKeyOwner(int oper, int index)
+void CZEOptionPageHotkey::ClearKeyOwner(int /*oper*/, int index)
 {
-    (void)oper;
     CZEOptionPageHotkey* page = g_pCurrentPage;
     if (!page || !page->m_pMgr || index == -1)
         return;
-    CZEHotKeyMgr& mgr = *page->m_pMgr;
-    if (index < mgr.m_groupStart[2]) {
-        CZEOptionHotkeyBaseDlg* list = page->m_lists[index < mgr.m_groupStart[1] ? 0 : 1].get();
-        if (list)
-            list->ClearKeyAt(index);
-        return;
-    }
-    if (index >= 0 && index < int(mgr.m_rows.size()))
-        mgr.m_rows[size_t(index)].nKey = 0;
-    CZEOptionHotkeyBaseDlg* list = page->m_lists[2].get();
-    const int row = index - mgr.m_groupStart[2];
-    if (list && row < list->m_list.GetCount())
-        list->m_list.SetItemExtra(row, nullptr, true);
+    const CZEHotKeyMgr& mgr = *page->m_pMgr;
+    // Group 2's list also takes the entries after its rows: only their key
+    // codes change.
+    const int group = index < mgr.m_groupStart[1] ? 0 : index < mgr.m_groupStart[2] ? 1 : 2;
+    if (CZEOptionHotkeyBaseDlg* list = page->m_lists[size_t(group)].get())
+        list->ClearKeyAt(index);
 }
 
 void CZEOptionPageHotkey::OnReset()

@@ -64,6 +64,8 @@ public:
     virtual void ClearAllKeys();
     // 0 for -1; else the row's key goes (code 0) and 1.
     int ClearKeyAt(int index);
+    // The key field shows no key (focused or not) and nothing is captured.
+    void ForgetCapturedKey(bool focus);
     void SelectRow();
     // Key-downs while a row is selected: the captured key and the key field.
     void CaptureKey(const ui::MSG* msg);
