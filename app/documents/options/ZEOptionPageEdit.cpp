@@ -5,7 +5,6 @@
 #include "VXInterface.h"
 #include "ZEAppSettingStore.h"
 #include "ZEItemData.h"
-#include "ZEOptionTabs.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
@@ -122,10 +121,8 @@ void CZEOptionPageEdit::OnDropModeChange()
 
 void CZEOptionPageEdit::OnReset()
 {
-    if (m_pStore) {
+    if (m_pStore)
         m_pStore->ResetDurations();
-        ZE_HandDurationsToEngine(m_pStore);
-    }
     Refresh();
 }
 

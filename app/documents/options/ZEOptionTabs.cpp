@@ -28,17 +28,6 @@ int ZE_OptionTabOfButton(int buttonId)
     return -1;
 }
 
-void ZE_HandDurationsToEngine(CZEAppSettingStore* store)
-{
-    if (!store)
-        return;
-    for (int key = 0; key < 7; ++key) {
-        int32_t seconds = 0;
-        store->GetValue(7, key, seconds);
-        store->SetValue(7, key, seconds);
-    }
-}
-
 // ---- tab strip ----
 
 CZEOptionTabBar::CZEOptionTabBar(ui::Wnd* parent) : CZEDialog(ZE_OPTION_TAB_BAR_TEMPLATE, parent)
@@ -232,14 +221,14 @@ void CZEOptionTabDlg::ResetAll()
     if (!ZE_AskYesNoById(kResetAllQuestion, m_hWnd))
         return;
     if (CZEAppSettingStore* store = m_pGeneral ? m_pGeneral->m_pStore : nullptr) {
-        // The interface language stays whatever the registry says.
+        // The interface language keeps its value: the resets reread the
+        // registry, which may not give it back (no registry key).
         uint8_t language = 0;
         store->GetValue(4, 0, language);
         store->ResetFolders(0);
         store->ResetAll();
         if (language)
             store->SetValue(4, 0, language);
-        ZE_HandDurationsToEngine(store);
     }
     for (int i = 0; i < 4; ++i)
         if (CZEOptionBaseDlg* page = GetPage(i))

@@ -47,9 +47,10 @@ TEST_F(OptionDialog, TabsChooseTheirPagesAndTheShownTabChangesNothing)
         EXPECT_EQ(Tabs().m_nActivePage, c.page);
         EXPECT_EQ(dialog.m_pTabBar->m_nCurrent, c.tab);
         EXPECT_TRUE(Tabs().GetPage(c.page)->IsWindowVisible());
-        for (int other = 0; other < 4; ++other)
+        for (int other = 0; other < 4; ++other) {
             if (other != c.page)
                 EXPECT_FALSE(Tabs().GetPage(other)->IsWindowVisible()) << other;
+        }
     }
     // An id that is no tab is ignored.
     dialog.SendMessage(ui::ZE_CTRL_NOTIFY, 4, 12345);
@@ -263,8 +264,9 @@ TEST_F(OptionDialog, TheProjectFolderTakesAWritableChoiceOnly)
         EXPECT_EQ(Text(4, 1), expected);
         EXPECT_EQ(Narrow(CVXWString(General().m_edtFolder.GetWindowText().c_str())), expected);
         EXPECT_EQ(answers.Shown().size(), c.writable ? 0u : 1u);
-        if (!c.writable && !answers.Shown().empty())
+        if (!c.writable && !answers.Shown().empty()) {
             EXPECT_EQ(answers.Shown()[0].text, U(Narrow(ZE_GetResText(7901))));
+        }
     }
 }
 
