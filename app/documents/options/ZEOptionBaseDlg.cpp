@@ -45,6 +45,20 @@ CZEOptionBaseDlg::CZEOptionBaseDlg(ui::UINT templateId, ui::Wnd* parent)
     m_pBoldFont = ZE_GetUIFont(m_nFontSize, ZE_FONT_BOLD);
 }
 
+void CZEOptionBaseDlg::LayoutClient()
+{
+    ui::RECT client{};
+    GetClientRect(&client);
+    Layout(client.right, client.bottom);
+}
+
+ui::LRESULT CZEOptionBaseDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == ui::WM_SIZE && ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
+        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
 bool CZEOptionBaseDlg::AcceptFolder(const CVXWString& folder)
 {
     if (!folder.IsEmpty() && ZE_CanWriteFolder(folder.GetString()))

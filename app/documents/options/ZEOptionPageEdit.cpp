@@ -63,9 +63,7 @@ ui::BOOL CZEOptionPageEdit::OnInitDialog()
     CZEOptionBaseDlg::OnInitDialog();
     FillCombo(m_cmbDrop, {7763, 7762});
     Refresh();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -126,7 +124,7 @@ void CZEOptionPageEdit::OnReset()
     Refresh();
 }
 
-void CZEOptionPageEdit::Layout(int cx)
+void CZEOptionPageEdit::Layout(int cx, int /*cy*/)
 {
     if (cx <= 0 || !m_lblRows[0].GetSafeHwnd())
         return;
@@ -157,10 +155,6 @@ ui::LRESULT CZEOptionPageEdit::WindowProc(ui::UINT message, ui::WPARAM wParam, u
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam));
-        break;
     case ui::WM_HSCROLL:
         if (OnBoxChanged(reinterpret_cast<ui::HWND>(lParam)))
             return 0;

@@ -97,8 +97,7 @@ void CZEOptionHotkeyTabDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     CZEDialog::OnAfterInit(wParam, lParam);
     for (CZEButton& button : m_buttons)
-        if (button.GetSafeHwnd() && m_pBoldFont)
-            button.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_pBoldFont), ui::TRUE);
+        CZEOptionBaseDlg::SetFont(button, m_pBoldFont);
     Layout();
 }
 
@@ -107,9 +106,7 @@ void CZEOptionHotkeyTabDlg::Layout()
     const int width = ZE_GetMaxTextWidthById(kTextIds.data(), int(kTextIds.size()), m_pBoldFont) + 2 * ZE_ScaleInt(10);
     int y = ZE_ScaleInt(22);
     for (CZEButton& button : m_buttons) {
-        if (button.GetSafeHwnd())
-            ui::SetWindowPos(button.GetSafeHwnd(), nullptr, ZE_ScaleInt(24), y, width, ZE_ScaleInt(15),
-                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        CZEOptionBaseDlg::Place(button, ZE_ScaleInt(24), y, width, ZE_ScaleInt(15));
         y += ZE_ScaleInt(15) + ZE_ScaleInt(18);
     }
 }
@@ -324,11 +321,7 @@ ui::LRESULT CZEOptionHotkeyBaseDlg::WindowProc(ui::UINT message, ui::WPARAM wPar
         ZE_SetScrollBarLook(m_list.GetSafeHwnd(), ui::SB_VERT, 0x111111);
         return 0;
     }
-    case ui::WM_SIZE:
-        if (m_list.GetSafeHwnd())
-            ui::SetWindowPos(m_list.GetSafeHwnd(), nullptr, 0, 0, ui::LOWORD(lParam), ui::HIWORD(lParam),
-                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
-        break;
+    case ui::WM_SIZE: CZEOptionBaseDlg::Place(m_list, 0, 0, ui::LOWORD(lParam), ui::HIWORD(lParam)); break;
     case ui::WM_COMMAND:
         if (ui::LOWORD(wParam) == ID_LIST && ui::HIWORD(wParam) == ui::kit::LBN_SELCHANGE) {
             SelectRow();
@@ -400,9 +393,7 @@ ui::BOOL CZEOptionPageHotkey::OnInitDialog()
 {
     CZEOptionBaseDlg::OnInitDialog();
     UpdateKeyField();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right, client.bottom);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -545,10 +536,6 @@ ui::LRESULT CZEOptionPageHotkey::WindowProc(ui::UINT message, ui::WPARAM wParam,
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        break;
     case ui::WM_COMMAND:
         if (ui::HIWORD(wParam) != ui::BN_CLICKED)
             break;

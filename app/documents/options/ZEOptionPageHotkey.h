@@ -104,7 +104,7 @@ public:
     void ShowKeyText(const std::u16string& text, bool focus);
     void EnableAssign(const std::u16string& shown);
     void OnReset();
-    void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
 
     CZEHotKeyMgr* m_pMgr;
     std::unique_ptr<CZEOptionHotkeyTabDlg> m_pGroups;

@@ -67,9 +67,7 @@ ui::BOOL CZEOptionPageSave::OnInitDialog()
     for (const char16_t* format : {u"BMP", u"JPG", u"GIF", u"PNG"})
         m_cmbFormat.AddString(format);
     Refresh();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -241,7 +239,7 @@ void CZEOptionPageSave::OnReset()
     Refresh();
 }
 
-void CZEOptionPageSave::Layout(int cx)
+void CZEOptionPageSave::Layout(int cx, int /*cy*/)
 {
     if (cx <= 0 || !m_btnReset.GetSafeHwnd())
         return;
@@ -292,10 +290,6 @@ ui::LRESULT CZEOptionPageSave::WindowProc(ui::UINT message, ui::WPARAM wParam, u
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam));
-        break;
     case ui::WM_HSCROLL:
         if (reinterpret_cast<ui::HWND>(lParam) == m_numInterval.GetSafeHwnd()) {
             OnIntervalChanged();

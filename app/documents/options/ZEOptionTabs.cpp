@@ -106,8 +106,7 @@ void CZEOptionTabBar::Layout(int width)
             button.ShowWindow(ui::SW_HIDE);
             continue;
         }
-        ui::SetWindowPos(button.GetSafeHwnd(), nullptr, x, y, m_widths[size_t(i)], ZE_ScaleInt(34),
-                         ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        CZEOptionBaseDlg::Place(button, x, y, m_widths[size_t(i)], ZE_ScaleInt(34));
         button.ShowWindow(ui::SW_SHOW);
         x += m_widths[size_t(i)] + ZE_ScaleInt(5);
     }

@@ -57,6 +57,35 @@ TEST_F(OptionDialog, TabsChooseTheirPagesAndTheShownTabChangesNothing)
     EXPECT_EQ(Tabs().m_nActivePage, 0);
 }
 
+TEST_F(OptionDialog, EveryPageLaysItselfOutForItsSize)
+{
+    CZEOptionDlg& dialog = Open();
+    ui::RECT window{};
+    dialog.GetWindowRect(&window);
+    const int wider = window.right - window.left + ZE_ScaleInt(120);
+    dialog.SetWindowPos(nullptr, 0, 0, wider, window.bottom - window.top + ZE_ScaleInt(60),
+                        ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+    ui::testkit::DrainPosted();
+    const int resetIds[] = {CZEOptionPageGeneral::ID_RESET, CZEOptionPageEdit::ID_RESET,
+                            CZEOptionPageSave::ID_RESET, CZEOptionPageHotkey::ID_RESET};
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        dialog.m_pTabBar->ChooseTab(page);
+        CZEOptionBaseDlg& shown = *Tabs().GetPage(page);
+        ui::RECT client{};
+        shown.GetClientRect(&client);
+        ASSERT_GT(client.right, 0);
+        // The reset button keeps its margin from the page's right edge.
+        ui::RECT reset{};
+        const ui::HWND button = ui::GetDlgItem(shown.GetSafeHwnd(), resetIds[page]);
+        ui::GetWindowRect(button, &reset);
+        ui::POINT corner{reset.left, reset.top};
+        ui::ScreenToClient(shown.GetSafeHwnd(), &corner);
+        EXPECT_EQ(corner.x, client.right - ZE_ScaleInt(24) - ZE_ScaleInt(18));
+        EXPECT_EQ(corner.y, ZE_ScaleInt(12));
+    }
+}
+
 TEST_F(OptionDialog, TabsTooWideForTheStripShowOnlyTheFirstRow)
 {
     CZEOptionDlg& dialog = Open();
