@@ -24,18 +24,6 @@ const char16_t* Chars(const CVXWString& text) { return text.GetString() ? text.G
 
 } // namespace
 
-CVXWString ZE_TrimBlanks(const CVXWString& text)
-{
-    std::u16string value(text.GetString() ? text.GetString() : u"");
-    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; };
-    while (!value.empty() && blank(value.back()))
-        value.pop_back();
-    size_t start = 0;
-    while (start < value.size() && blank(value[start]))
-        ++start;
-    return CVXWString(value.substr(start).c_str());
-}
-
 CZEOptionBaseDlg::CZEOptionBaseDlg(ui::UINT templateId, ui::Wnd* parent)
     : CZEDialog(templateId, parent), m_pStore(dynamic_cast<CZEAppSettingStore*>(ZE_GetSettingStore()))
 {

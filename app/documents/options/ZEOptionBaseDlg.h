@@ -77,6 +77,3 @@ protected:
     static int MaxWidth(std::initializer_list<int> textIds, gdi::HFONT font);
     static int TextWidth(int textId, gdi::HFONT font);
 };
-
-// Both ends' blanks off (spaces, tabs, line breaks).
-CVXWString ZE_TrimBlanks(const CVXWString& text);

@@ -145,10 +145,9 @@ void CZEOptionPageGeneral::OnNameChange()
     if (m_bRefreshing)
         return;
     UpdateData(ui::TRUE);
-    const CVXWString trimmed = ZE_TrimBlanks(CVXWString(m_strName.c_str()));
-    m_strName = trimmed.GetString() ? trimmed.GetString() : u"";
+    m_strName = ZE_TrimBlanks(m_strName);
     if (m_pStore)
-        m_pStore->SetValue(5, 1, trimmed);
+        m_pStore->SetValue(5, 1, CVXWString(m_strName.c_str()));
 }
 
 void CZEOptionPageGeneral::OnFolderButton()

@@ -203,10 +203,9 @@ void CZEOptionPageSave::OnTextChange(int id)
         return;
     UpdateData(ui::TRUE);
     std::u16string& text = id == ID_PREFIX ? m_strPrefix : m_strSnapshotName;
-    const CVXWString trimmed = ZE_TrimBlanks(CVXWString(text.c_str()));
-    text = Chars(trimmed);
+    text = ZE_TrimBlanks(text);
     if (m_pStore)
-        m_pStore->SetValue(5, id == ID_PREFIX ? 2 : 9, trimmed);
+        m_pStore->SetValue(5, id == ID_PREFIX ? 2 : 9, CVXWString(text.c_str()));
 }
 
 void CZEOptionPageSave::OnFolderButton(ui::Wnd* edit)
