@@ -33,22 +33,11 @@ std::u16string Text(int id)
     return text.GetString() ? text.GetString() : u"";
 }
 
-// A key code a row can show: a shortcut key with any modifiers. Codes from
-// an edited settings file that name no such key show as none.
-bool IsShortcutCode(int code)
-{
-    if (code <= 0 || (code & ~(0xFF | ZE_HKEY_CTRL | ZE_HKEY_SHIFT | ZE_HKEY_ALT)))
-        return false;
-    const int k = code & 0xFF;
-    return k == 13 || k == 27 || k == 32 || (k >= 35 && k <= 40) || k == 44 || k == 46 || k == 188 || k == 190 ||
-           (k >= 0x30 && k <= 0x39) || (k >= 0x41 && k <= 0x5A) || (k >= 0x61 && k <= 0x7A) ||
-           (k >= 112 && k <= 123);
-}
-
+// Codes from an edited settings file that name no shortcut key show as none.
 std::u16string KeyText(int code)
 {
     std::u16string text;
-    if (IsShortcutCode(code))
+    if (ZE_IsShortcutCode(code))
         ZE_GetHotKeyText(code, &text);
     return text;
 }
@@ -227,7 +216,7 @@ ui::BOOL CZEOptionHotkeyBaseDlg::PreTranslateMessage(ui::MSG* msg)
 void CZEOptionHotkeyBaseDlg::AssignKey(const std::u16string& keyText)
 {
     SZE_HKEY_DATA* selected = Entry(m_nSelected);
-    if (!selected || m_nSelected >= m_list.GetCount() || !IsShortcutCode(m_nCaptured) || !m_pMgr)
+    if (!selected || m_nSelected >= m_list.GetCount() || !ZE_IsShortcutCode(m_nCaptured) || !m_pMgr)
         return;
     int oper = -1, index = -1;
     std::u16string owner;
