@@ -92,6 +92,16 @@ bool CZEOptionBaseDlg::CreateImageButton(CZEImageButton& button, int id, const i
     return true;
 }
 
+bool CZEOptionBaseDlg::CreateTabButton(CZEButton& button, ui::Wnd* parent, int id, int textId, uint32_t style)
+{
+    const CVXWString text = ZE_GetResText(textId);
+    if (!button.Create(Chars(text), style, ui::RECT{}, parent, ui::UINT(id)))
+        return false;
+    button.SetFaceColors(kPageFace, kPageFace, kPageFace, kPageFace, false);
+    button.SetTextColors(kLabelText, 0xFFFFFF, 0xFFFFFF, 0x444444);
+    return true;
+}
+
 void CZEOptionBaseDlg::FillCombo(CZEComboBox& combo, std::initializer_list<int> textIds)
 {
     combo.ResetContent();

@@ -10,6 +10,7 @@
 
 #include "VXWString.h"
 #include "ZEBtnContents.h"
+#include "ZEButton.h"
 #include "ZECheckRadioButton.h"
 #include "ZEComboBox.h"
 #include "ZEDialog.h"
@@ -48,6 +49,9 @@ public:
     // them too.
     static void Place(ui::Wnd& control, int x, int y, int width, int height);
     static void SetFont(ui::Wnd& control, gdi::HFONT font);
+    // A tab or group button of the options (dark face, grey text that turns
+    // white when hot or chosen); false when it cannot be made.
+    static bool CreateTabButton(CZEButton& button, ui::Wnd* parent, int id, int textId, uint32_t style);
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

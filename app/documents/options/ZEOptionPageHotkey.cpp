@@ -68,14 +68,8 @@ CZEOptionHotkeyTabDlg::CZEOptionHotkeyTabDlg(ui::Wnd* parent) : CZEDialog(ZE_OPT
 
 ui::BOOL CZEOptionHotkeyTabDlg::OnInitDialog()
 {
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        CZEButton& button = m_buttons[i];
-        if (!button.Create(Text(kTextIds[i]).c_str(), ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this,
-                           ui::UINT(kButtonIds[i])))
-            continue;
-        button.SetFaceColors(kFace, kFace, kFace, kFace, false);
-        button.SetTextColors(0xAAAAAA, 0xFFFFFF, 0xFFFFFF, 0x444444);
-    }
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        CZEOptionBaseDlg::CreateTabButton(m_buttons[i], this, kButtonIds[i], kTextIds[i], ui::WS_CHILD | ui::WS_VISIBLE);
     CZEDialog::OnInitDialog();
     m_buttons[size_t(m_nCurrent)].SetSelect(true, false);
     Layout();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x222222;
 constexpr int kResetAllQuestion = 6680;
 
 } // namespace
@@ -39,15 +38,10 @@ CZEOptionTabBar::CZEOptionTabBar(ui::Wnd* parent) : CZEDialog(ZE_OPTION_TAB_BAR_
 
 ui::BOOL CZEOptionTabBar::OnInitDialog()
 {
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        CZEButton& button = m_buttons[i];
-        const CVXWString text = ZE_GetResText(ZE_OPTION_TABS[i].textId);
-        if (!button.Create(text.GetString() ? text.GetString() : u"", ui::WS_CHILD, ui::RECT{}, this,
-                           ui::UINT(ZE_OPTION_TABS[i].buttonId)))
-            continue;
-        button.SetFaceColors(kFace, kFace, kFace, kFace, false);
-        button.SetTextColors(0xAAAAAA, 0xFFFFFF, 0xFFFFFF, 0x444444);
-    }
+    // Shown once laid out: only the first row may fit.
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        CZEOptionBaseDlg::CreateTabButton(m_buttons[i], this, ZE_OPTION_TABS[i].buttonId, ZE_OPTION_TABS[i].textId,
+                                          ui::WS_CHILD);
     CZEDialog::OnInitDialog();
     for (CZEButton& button : m_buttons)
         if (button.GetSafeHwnd() && m_pTabFont)
