@@ -115,13 +115,15 @@ void CZEListBox::DrawItem(ui::kit::DRAWITEMSTRUCT* item)
     const uint32_t format = gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_END_ELLIPSIS | gdi::DT_NOPREFIX;
     ui::RECT text{r.left + ZE_ScaleInt(10), r.top, r.right - ZE_ScaleInt(10), r.bottom};
     const CZESubListItem* extra = GetItemExtra(index);
+    // A highlighted row shows its extra's icon when the list has icons.
+    const bool showsIcon = highlighted && extra && extra->nNumber && m_iconSize.cx > 0;
     if (RecordsInStep()) {
         ui::RECT column = text;
         text.right = r.right - ZE_ScaleInt(130);
         if (extra) {
             column.left = text.right - ZE_ScaleInt(10);
             // The text ends before a highlighted row's icon instead of under it.
-            if (highlighted && extra->nNumber && m_iconSize.cx > 0)
+            if (showsIcon)
                 column.right = IconRect(index).left - ZE_ScaleInt(6);
             dc->DrawText(extra->strText, &column, format | gdi::DT_RIGHT);
         }
@@ -129,7 +131,7 @@ void CZEListBox::DrawItem(ui::kit::DRAWITEMSTRUCT* item)
     dc->DrawText(GetText(index), &text, format | gdi::DT_LEFT);
     if (old)
         dc->SelectObject(old);
-    if (highlighted && extra && extra->nNumber && m_iconSize.cx > 0) {
+    if (showsIcon) {
         const bool pressedHere = m_bIconPressed && index == GetHotItem();
         const bool hoveredHere = m_bIconHovered && index == GetHotItem();
         const QImage* picture = &m_icons[0];

@@ -19,17 +19,6 @@ namespace {
 
 constexpr int kBadNameChar = 7608, kNameOrFolderMissing = 6923, kReplaceProject = 6933;
 
-std::u16string Trimmed(std::u16string text)
-{
-    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; };
-    while (!text.empty() && blank(text.back()))
-        text.pop_back();
-    size_t start = 0;
-    while (start < text.size() && blank(text[start]))
-        ++start;
-    return text.substr(start);
-}
-
 CVXWString ProjectFolderSetting()
 {
     CVXWString folder;
@@ -139,7 +128,7 @@ void CZENewProjectDlg::OnNameChange()
 {
     const std::u16string text = m_editName.GetWindowText();
     if (!ZE_HasBadFileNameChar(text))
-        m_strName = Trimmed(text);
+        m_strName = ZE_TrimBlanks(text);
 }
 
 void CZENewProjectDlg::OnFolderButton(int kind)
@@ -170,7 +159,7 @@ CVXWString CZENewProjectDlg::GetProjectPath() const
 
 void CZENewProjectDlg::OnOK()
 {
-    const std::u16string name = Trimmed(m_strName);
+    const std::u16string name = ZE_TrimBlanks(m_strName);
     if (m_strFolder.IsEmpty() || name.empty() || !ZE_IsValidFileName(name.c_str())) {
         ZE_MessageBoxOKById(kNameOrFolderMissing, m_hWnd);
         SelectName();

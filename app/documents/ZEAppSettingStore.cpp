@@ -461,8 +461,10 @@ void CZEAppSettingStore::ResetDurations()
 {
     const auto table = ZE_GetSettingTable();
     for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].section == 7)
+        if (table[i].section == 7) {
             ApplyReset(i);
+            HandToEngine(i);
+        }
     m_values[size_t(ZE_SettingRowIndex(5, 8))].number = 0;
 }
 

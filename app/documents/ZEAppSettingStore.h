@@ -88,6 +88,8 @@ public:
 
     void ResetEncoders();
     void ResetFolders(int mode); // 0 all, 1 project folder and exit type, 2 the others
+    // The seven durations (each handed to the engine, as a set is) and the
+    // drop mode.
     void ResetDurations();
     void ResetSaveOptions();
     void ResetAll();

@@ -13,7 +13,6 @@ void CMainFrame::RunOptionDialog()
         documents->Backup().StopSaver();
     }
     CZEOptionDlg dialog(this);
-    dialog.m_nFlags |= ZE_DLG_AFTER_INIT | ZE_DLG_ESC_CLOSES;
     dialog.DoModal();
     // The auto-backup takes its (maybe changed) setting and interval again.
     if (documents)

@@ -8,6 +8,17 @@ bool ZE_HasBadFileNameChar(std::u16string_view text)
     return text.find_first_of(u"\"*/:<>?\\|") != std::u16string_view::npos;
 }
 
+std::u16string ZE_TrimBlanks(std::u16string_view text)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; };
+    size_t first = 0, last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return std::u16string(text.substr(first, last - first));
+}
+
 bool ZE_RevertOnBadFileNameChar(ui::kit::Dialog* dialog, int editId)
 {
     if (!dialog || !dialog->GetSafeHwnd())

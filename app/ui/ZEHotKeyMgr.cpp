@@ -145,13 +145,29 @@ bool CZEHotKeyMgr::GetCommandOper(unsigned id, int* oper) const
     return true;
 }
 
+namespace {
+
+// Enter, Esc, Space, End, Home, the arrows, Print Screen, Delete, comma,
+// period, the digits, the letters and F1 to F12.
+bool IsShortcutKey(int k)
+{
+    return k == 13 || k == 27 || k == 32 || (k >= 35 && k <= 40) || k == 44 || k == 46 || k == 188 || k == 190 ||
+           (k >= 0x30 && k <= 0x39) || (k >= 0x41 && k <= 0x5A) || (k >= 0x61 && k <= 0x7A) || (k >= 112 && k <= 123);
+}
+
+} // namespace
+
+bool ZE_IsShortcutCode(int code)
+{
+    if (code <= 0 || (code & ~(0xFF | ZE_HKEY_CTRL | ZE_HKEY_SHIFT | ZE_HKEY_ALT)))
+        return false;
+    return IsShortcutKey(code & 0xFF);
+}
+
 int ZE_GetHotKeyCode(const ui::MSG& msg)
 {
     const int k = int(msg.wParam);
-    const bool accepted = k == 13 || k == 27 || k == 32 || (k >= 35 && k <= 40) || k == 44 || k == 46 || k == 188 ||
-                          k == 190 || (k >= 0x30 && k <= 0x39) || (k >= 0x41 && k <= 0x5A) ||
-                          (k >= 0x61 && k <= 0x7A) || (k >= 112 && k <= 123);
-    if (!accepted)
+    if (!IsShortcutKey(k))
         return 0;
     int code = k;
     if (ui::GetKeyState(ui::VK_CONTROL) & 0x8000)

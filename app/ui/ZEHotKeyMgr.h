@@ -61,6 +61,9 @@ public:
 // The key code of a key message (its virtual key and the modifier keys held
 // now), 0 for a key that cannot be a shortcut.
 int ZE_GetHotKeyCode(const ui::MSG& msg);
+// True for a code such a message can give: a shortcut key with any of Ctrl,
+// Shift and Alt (codes from an edited settings file may be anything).
+bool ZE_IsShortcutCode(int code);
 // "Ctrl + Shift + S" and the like; answers 0 (text empty) for -1.
 int ZE_GetHotKeyText(int key, std::u16string* text);
 

@@ -24,18 +24,6 @@ const char16_t* Chars(const CVXWString& text) { return text.GetString() ? text.G
 
 } // namespace
 
-CVXWString ZE_TrimBlanks(const CVXWString& text)
-{
-    std::u16string value(text.GetString() ? text.GetString() : u"");
-    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; };
-    while (!value.empty() && blank(value.back()))
-        value.pop_back();
-    size_t start = 0;
-    while (start < value.size() && blank(value[start]))
-        ++start;
-    return CVXWString(value.substr(start).c_str());
-}
-
 CZEOptionBaseDlg::CZEOptionBaseDlg(ui::UINT templateId, ui::Wnd* parent)
     : CZEDialog(templateId, parent), m_pStore(dynamic_cast<CZEAppSettingStore*>(ZE_GetSettingStore()))
 {
@@ -43,6 +31,20 @@ CZEOptionBaseDlg::CZEOptionBaseDlg(ui::UINT templateId, ui::Wnd* parent)
     m_nFontSize -= 1; // the pages' size: the skin's base size + 8
     m_pRegularFont = ZE_GetUIFont(m_nFontSize, 0);
     m_pBoldFont = ZE_GetUIFont(m_nFontSize, ZE_FONT_BOLD);
+}
+
+void CZEOptionBaseDlg::LayoutClient()
+{
+    ui::RECT client{};
+    GetClientRect(&client);
+    Layout(client.right, client.bottom);
+}
+
+ui::LRESULT CZEOptionBaseDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == ui::WM_SIZE && ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
+        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
+    return CZEDialog::WindowProc(message, wParam, lParam);
 }
 
 bool CZEOptionBaseDlg::AcceptFolder(const CVXWString& folder)
@@ -87,6 +89,16 @@ bool CZEOptionBaseDlg::CreateImageButton(CZEImageButton& button, int id, const i
         return false;
     button.SetImages(images[0], images[1], images[3], 0, images[2]);
     button.SetFaceColors(kPageFace, kPageFace, kPageFace, kPageFace, false);
+    return true;
+}
+
+bool CZEOptionBaseDlg::CreateTabButton(CZEButton& button, ui::Wnd* parent, int id, int textId, uint32_t style)
+{
+    const CVXWString text = ZE_GetResText(textId);
+    if (!button.Create(Chars(text), style, ui::RECT{}, parent, ui::UINT(id)))
+        return false;
+    button.SetFaceColors(kPageFace, kPageFace, kPageFace, kPageFace, false);
+    button.SetTextColors(kLabelText, 0xFFFFFF, 0xFFFFFF, 0x444444);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "VXWString.h"
 #include "ZEBtnContents.h"
+#include "ZEButton.h"
 #include "ZECheckRadioButton.h"
 #include "ZEComboBox.h"
 #include "ZEDialog.h"
@@ -30,6 +31,9 @@ public:
 
     // Rereads every value of the page from the store and shows it.
     virtual void Refresh() = 0;
+    // Lays the page's controls out for a client area of cx × cy; the base
+    // runs it on every non-empty WM_SIZE.
+    virtual void Layout(int cx, int cy) = 0;
 
     // The program's store (null when none is registered: the page then shows
     // and stores nothing).
@@ -40,7 +44,19 @@ public:
     // that raises store nothing.
     bool m_bRefreshing = false;
 
+    // A made child at client pixels (negative sizes as 0); the font of a made
+    // child. Nothing for a window not made; the options' other windows use
+    // them too.
+    static void Place(ui::Wnd& control, int x, int y, int width, int height);
+    static void SetFont(ui::Wnd& control, gdi::HFONT font);
+    // A tab or group button of the options (dark face, grey text that turns
+    // white when hot or chosen); false when it cannot be made.
+    static bool CreateTabButton(CZEButton& button, ui::Wnd* parent, int id, int textId, uint32_t style);
+
 protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // Layout for the client area the page has now (its initialisation).
+    void LayoutClient();
     // Runs fill with m_bRefreshing set.
     template <class Fill>
     void Refreshing(Fill fill)
@@ -61,13 +77,7 @@ protected:
     bool CreateImageButton(CZEImageButton& button, int id, const int images[4]);
     // The combo's items by text id.
     static void FillCombo(CZEComboBox& combo, std::initializer_list<int> textIds);
-    // Positions in client pixels.
-    static void Place(ui::Wnd& control, int x, int y, int width, int height);
-    static void SetFont(ui::Wnd& control, gdi::HFONT font);
     // The widest of the texts in font.
     static int MaxWidth(std::initializer_list<int> textIds, gdi::HFONT font);
     static int TextWidth(int textId, gdi::HFONT font);
 };
-
-// Both ends' blanks off (spaces, tabs, line breaks).
-CVXWString ZE_TrimBlanks(const CVXWString& text);

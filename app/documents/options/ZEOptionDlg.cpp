@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEAppSettingStore.h"
+#include "ZEOptionBaseDlg.h"
 #include "ZEOptionPageEdit.h"
 #include "ZEOptionTabs.h"
 #include "ZEScale.h"
@@ -24,7 +25,14 @@ gdi::HFONT ButtonFont()
     return ZE_GetUIFont((resources ? resources->GetFontSizeBase() : 0) + 9, ZE_FONT_BOLD);
 }
 
-CZEAppSettingStore* Store() { return dynamic_cast<CZEAppSettingStore*>(ZE_GetSettingStore()); }
+// The settings file and the registry values, as the dialog ends.
+void SaveSettings()
+{
+    if (auto* store = dynamic_cast<CZEAppSettingStore*>(ZE_GetSettingStore())) {
+        store->Save();
+        store->WriteRegistry();
+    }
+}
 
 } // namespace
 
@@ -86,27 +94,23 @@ ui::BOOL CZEOptionDlg::OnInitDialog()
 void CZEOptionDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     CZEDialog::OnAfterInit(wParam, lParam);
-    if (gdi::HFONT font = ButtonFont())
-        for (ui::Wnd* button : {static_cast<ui::Wnd*>(&m_btnClose), static_cast<ui::Wnd*>(&m_btnResetAll)})
-            if (button->GetSafeHwnd())
-                button->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), ui::TRUE);
+    const gdi::HFONT font = ButtonFont();
+    CZEOptionBaseDlg::SetFont(m_btnClose, font);
+    CZEOptionBaseDlg::SetFont(m_btnResetAll, font);
 }
 
 void CZEOptionDlg::Layout(int cx, int cy)
 {
     if (cx <= 0 || cy <= 0 || !m_btnResetAll.GetSafeHwnd())
         return;
-    const auto place = [](ui::Wnd* window, int x, int y, int w, int h) {
-        if (window && window->GetSafeHwnd())
-            ui::SetWindowPos(window->GetSafeHwnd(), nullptr, x, y, std::max(0, w), std::max(0, h),
-                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
-    };
     const int strip = ZE_ScaleInt(kStripHeight), top = strip + ZE_ScaleInt(kSeparator);
-    place(m_pTabBar.get(), 0, 0, cx, strip);
-    place(m_pTabDlg.get(), 0, top, cx, cy - top - ZE_ScaleInt(kBottomBand));
+    if (m_pTabBar)
+        CZEOptionBaseDlg::Place(*m_pTabBar, 0, 0, cx, strip);
+    if (m_pTabDlg)
+        CZEOptionBaseDlg::Place(*m_pTabDlg, 0, top, cx, cy - top - ZE_ScaleInt(kBottomBand));
     const int y = cy - ZE_ScaleInt(54), w = m_nButtonWidth, h = ZE_ScaleInt(30);
-    place(&m_btnResetAll, ZE_ScaleInt(24), y, w, h);
-    place(&m_btnClose, cx - ZE_ScaleInt(24) - w, y, w, h);
+    CZEOptionBaseDlg::Place(m_btnResetAll, ZE_ScaleInt(24), y, w, h);
+    CZEOptionBaseDlg::Place(m_btnClose, cx - ZE_ScaleInt(24) - w, y, w, h);
     Invalidate();
 }
 
@@ -133,10 +137,7 @@ ui::LRESULT CZEOptionDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
             m_pTabDlg->SetActivePage(page);
     } else if (code == 5) {
         // The language changed: saved now, the program starts again.
-        if (CZEAppSettingStore* store = Store()) {
-            store->Save();
-            store->WriteRegistry();
-        }
+        SaveSettings();
         EndDialog(ui::kit::IDOK);
         m_bRestart = 1;
     }
@@ -145,10 +146,7 @@ ui::LRESULT CZEOptionDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 
 void CZEOptionDlg::Close()
 {
-    if (CZEAppSettingStore* store = Store()) {
-        store->Save();
-        store->WriteRegistry();
-    }
+    SaveSettings();
     EndDialog(ui::kit::IDOK);
 }
 

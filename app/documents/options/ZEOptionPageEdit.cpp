@@ -5,7 +5,6 @@
 #include "VXInterface.h"
 #include "ZEAppSettingStore.h"
 #include "ZEItemData.h"
-#include "ZEOptionTabs.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
@@ -64,9 +63,7 @@ ui::BOOL CZEOptionPageEdit::OnInitDialog()
     CZEOptionBaseDlg::OnInitDialog();
     FillCombo(m_cmbDrop, {7763, 7762});
     Refresh();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -122,14 +119,12 @@ void CZEOptionPageEdit::OnDropModeChange()
 
 void CZEOptionPageEdit::OnReset()
 {
-    if (m_pStore) {
+    if (m_pStore)
         m_pStore->ResetDurations();
-        ZE_HandDurationsToEngine(m_pStore);
-    }
     Refresh();
 }
 
-void CZEOptionPageEdit::Layout(int cx)
+void CZEOptionPageEdit::Layout(int cx, int /*cy*/)
 {
     if (cx <= 0 || !m_lblRows[0].GetSafeHwnd())
         return;
@@ -160,10 +155,6 @@ ui::LRESULT CZEOptionPageEdit::WindowProc(ui::UINT message, ui::WPARAM wParam, u
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam));
-        break;
     case ui::WM_HSCROLL:
         if (OnBoxChanged(reinterpret_cast<ui::HWND>(lParam)))
             return 0;

@@ -39,7 +39,7 @@ public:
     ui::BOOL OnInitDialog() override;
     void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void Refresh() override;
-    void Layout(int cx);
+    void Layout(int cx, int cy) override;
     // A number box's change (false for any other window).
     bool OnBoxChanged(ui::HWND box);
     void OnDropModeChange();

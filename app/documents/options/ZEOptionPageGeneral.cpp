@@ -52,9 +52,7 @@ ui::BOOL CZEOptionPageGeneral::OnInitDialog()
     FillCombo(m_cmbLanguage, {6692, 6693, 7369});
     FillCombo(m_cmbExit, {7006, 6879, 7007});
     Refresh();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -147,10 +145,9 @@ void CZEOptionPageGeneral::OnNameChange()
     if (m_bRefreshing)
         return;
     UpdateData(ui::TRUE);
-    const CVXWString trimmed = ZE_TrimBlanks(CVXWString(m_strName.c_str()));
-    m_strName = trimmed.GetString() ? trimmed.GetString() : u"";
+    m_strName = ZE_TrimBlanks(m_strName);
     if (m_pStore)
-        m_pStore->SetValue(5, 1, trimmed);
+        m_pStore->SetValue(5, 1, CVXWString(m_strName.c_str()));
 }
 
 void CZEOptionPageGeneral::OnFolderButton()
@@ -176,7 +173,7 @@ void CZEOptionPageGeneral::OnReset()
     Refresh();
 }
 
-void CZEOptionPageGeneral::Layout(int cx)
+void CZEOptionPageGeneral::Layout(int cx, int /*cy*/)
 {
     if (cx <= 0 || !m_btnReset.GetSafeHwnd())
         return;
@@ -210,10 +207,6 @@ ui::LRESULT CZEOptionPageGeneral::WindowProc(ui::UINT message, ui::WPARAM wParam
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam));
-        break;
     case ui::ZE_EDIT_BUTTON_CLICK:
         if (reinterpret_cast<ui::Wnd*>(wParam) == &m_edtFolder)
             OnFolderButton();

@@ -24,7 +24,7 @@ public:
     void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void DoDataExchange(ui::kit::DataExchange* dx) override;
     void Refresh() override;
-    void Layout(int cx);
+    void Layout(int cx, int cy) override;
 
     void OnLanguageChange();
     void OnExitChange();

@@ -33,22 +33,11 @@ std::u16string Text(int id)
     return text.GetString() ? text.GetString() : u"";
 }
 
-// A key code a row can show: a shortcut key with any modifiers. Codes from
-// an edited settings file that name no such key show as none.
-bool IsShortcutCode(int code)
-{
-    if (code <= 0 || (code & ~(0xFF | ZE_HKEY_CTRL | ZE_HKEY_SHIFT | ZE_HKEY_ALT)))
-        return false;
-    const int k = code & 0xFF;
-    return k == 13 || k == 27 || k == 32 || (k >= 35 && k <= 40) || k == 44 || k == 46 || k == 188 || k == 190 ||
-           (k >= 0x30 && k <= 0x39) || (k >= 0x41 && k <= 0x5A) || (k >= 0x61 && k <= 0x7A) ||
-           (k >= 112 && k <= 123);
-}
-
+// Codes from an edited settings file that name no shortcut key show as none.
 std::u16string KeyText(int code)
 {
     std::u16string text;
-    if (IsShortcutCode(code))
+    if (ZE_IsShortcutCode(code))
         ZE_GetHotKeyText(code, &text);
     return text;
 }
@@ -79,14 +68,8 @@ CZEOptionHotkeyTabDlg::CZEOptionHotkeyTabDlg(ui::Wnd* parent) : CZEDialog(ZE_OPT
 
 ui::BOOL CZEOptionHotkeyTabDlg::OnInitDialog()
 {
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        CZEButton& button = m_buttons[i];
-        if (!button.Create(Text(kTextIds[i]).c_str(), ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this,
-                           ui::UINT(kButtonIds[i])))
-            continue;
-        button.SetFaceColors(kFace, kFace, kFace, kFace, false);
-        button.SetTextColors(0xAAAAAA, 0xFFFFFF, 0xFFFFFF, 0x444444);
-    }
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        CZEOptionBaseDlg::CreateTabButton(m_buttons[i], this, kButtonIds[i], kTextIds[i], ui::WS_CHILD | ui::WS_VISIBLE);
     CZEDialog::OnInitDialog();
     m_buttons[size_t(m_nCurrent)].SetSelect(true, false);
     Layout();
@@ -97,8 +80,7 @@ void CZEOptionHotkeyTabDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     CZEDialog::OnAfterInit(wParam, lParam);
     for (CZEButton& button : m_buttons)
-        if (button.GetSafeHwnd() && m_pBoldFont)
-            button.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_pBoldFont), ui::TRUE);
+        CZEOptionBaseDlg::SetFont(button, m_pBoldFont);
     Layout();
 }
 
@@ -107,9 +89,7 @@ void CZEOptionHotkeyTabDlg::Layout()
     const int width = ZE_GetMaxTextWidthById(kTextIds.data(), int(kTextIds.size()), m_pBoldFont) + 2 * ZE_ScaleInt(10);
     int y = ZE_ScaleInt(22);
     for (CZEButton& button : m_buttons) {
-        if (button.GetSafeHwnd())
-            ui::SetWindowPos(button.GetSafeHwnd(), nullptr, ZE_ScaleInt(24), y, width, ZE_ScaleInt(15),
-                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        CZEOptionBaseDlg::Place(button, ZE_ScaleInt(24), y, width, ZE_ScaleInt(15));
         y += ZE_ScaleInt(15) + ZE_ScaleInt(18);
     }
 }
@@ -230,7 +210,7 @@ ui::BOOL CZEOptionHotkeyBaseDlg::PreTranslateMessage(ui::MSG* msg)
 void CZEOptionHotkeyBaseDlg::AssignKey(const std::u16string& keyText)
 {
     SZE_HKEY_DATA* selected = Entry(m_nSelected);
-    if (!selected || m_nSelected >= m_list.GetCount() || !IsShortcutCode(m_nCaptured) || !m_pMgr)
+    if (!selected || m_nSelected >= m_list.GetCount() || !ZE_IsShortcutCode(m_nCaptured) || !m_pMgr)
         return;
     int oper = -1, index = -1;
     std::u16string owner;
@@ -287,10 +267,14 @@ void CZEOptionHotkeyBaseDlg::ClearAllKeys()
     for (int row = 0; row < m_nCount; ++row)
         if (SZE_HKEY_DATA* entry = Entry(row))
             entry->nKey = 0;
-    if (m_pPage) {
-        m_pPage->ShowKeyText(Text(CZEOptionPageHotkey::kNoKeyText), false);
-        m_pPage->m_btnAssign.EnableWindow(ui::FALSE);
-    }
+    ForgetCapturedKey(false);
+}
+
+void CZEOptionHotkeyBaseDlg::ForgetCapturedKey(bool focus)
+{
+    // The no-key text also disables the assign button.
+    if (m_pPage)
+        m_pPage->ShowKeyText(Text(CZEOptionPageHotkey::kNoKeyText), focus);
     m_nCaptured = 0;
 }
 
@@ -301,14 +285,8 @@ ui::LRESULT CZEOptionHotkeyBaseDlg::OnCtrlNotify2(ui::WPARAM wParam, ui::LPARAM 
     const int row = int(lParam);
     if (row < 0 || row >= m_list.GetCount())
         return 1;
-    m_list.SetItemExtra(row, nullptr, true);
-    if (SZE_HKEY_DATA* entry = Entry(row))
-        entry->nKey = 0;
-    if (m_pPage) {
-        m_pPage->ShowKeyText(Text(CZEOptionPageHotkey::kNoKeyText), true);
-        m_pPage->m_btnAssign.EnableWindow(ui::FALSE);
-    }
-    m_nCaptured = 0;
+    ClearKeyAt(m_nStart + row);
+    ForgetCapturedKey(true);
     return 1;
 }
 
@@ -326,11 +304,7 @@ ui::LRESULT CZEOptionHotkeyBaseDlg::WindowProc(ui::UINT message, ui::WPARAM wPar
         ZE_SetScrollBarLook(m_list.GetSafeHwnd(), ui::SB_VERT, 0x111111);
         return 0;
     }
-    case ui::WM_SIZE:
-        if (m_list.GetSafeHwnd())
-            ui::SetWindowPos(m_list.GetSafeHwnd(), nullptr, 0, 0, ui::LOWORD(lParam), ui::HIWORD(lParam),
-                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
-        break;
+    case ui::WM_SIZE: CZEOptionBaseDlg::Place(m_list, 0, 0, ui::LOWORD(lParam), ui::HIWORD(lParam)); break;
     case ui::WM_COMMAND:
         if (ui::LOWORD(wParam) == ID_LIST && ui::HIWORD(wParam) == ui::kit::LBN_SELCHANGE) {
             SelectRow();
@@ -375,14 +349,13 @@ int CZEOptionPageHotkey::OnCreate(ui::CREATESTRUCTW* create)
     m_pGroups = std::make_unique<CZEOptionHotkeyTabDlg>(this);
     if (!m_pGroups->Create(ZE_OPTION_HOTKEY_GROUPS_TEMPLATE, this) || !m_wndHost.Create(ui::RECT{}, this))
         return -1;
-    static constexpr int kTabTexts[3] = {6675, 6038, 6098};
     for (int group = 0; group < 3; ++group) {
         const int start = m_pMgr ? m_pMgr->m_groupStart[group] : 0;
         const int count = m_pMgr ? m_pMgr->m_groupCount[group] : 0;
         m_lists[size_t(group)] = std::make_unique<CZEOptionHotkeyBaseDlg>(start, count, this, &m_wndHost);
         if (!m_lists[size_t(group)]->Create(ZE_OPTION_HOTKEY_LIST_TEMPLATE, &m_wndHost))
             return -1;
-        m_wndHost.AddTab(m_lists[size_t(group)].get(), Text(kTabTexts[group]));
+        m_wndHost.AddTab(m_lists[size_t(group)].get(), Text(CZEOptionHotkeyTabDlg::kTextIds[size_t(group)]));
         m_lists[size_t(group)]->ShowWindow(group == 0 ? ui::SW_SHOW : ui::SW_HIDE);
     }
     m_pCurrentList = m_lists[0].get();
@@ -403,9 +376,7 @@ ui::BOOL CZEOptionPageHotkey::OnInitDialog()
 {
     CZEOptionBaseDlg::OnInitDialog();
     UpdateKeyField();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right, client.bottom);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -491,25 +462,17 @@ int CZEOptionPageHotkey::FindKeyOwner(int key, int* index, std::u16string* name)
     return oper;
 }
 
-void CZEOptionPageHotkey::ClearKeyOwner(int oper, int index)
+void CZEOptionPageHotkey::ClearKeyOwner(int /*oper*/, int index)
 {
-    (void)oper;
     CZEOptionPageHotkey* page = g_pCurrentPage;
     if (!page || !page->m_pMgr || index == -1)
         return;
-    CZEHotKeyMgr& mgr = *page->m_pMgr;
-    if (index < mgr.m_groupStart[2]) {
-        CZEOptionHotkeyBaseDlg* list = page->m_lists[index < mgr.m_groupStart[1] ? 0 : 1].get();
-        if (list)
-            list->ClearKeyAt(index);
-        return;
-    }
-    if (index >= 0 && index < int(mgr.m_rows.size()))
-        mgr.m_rows[size_t(index)].nKey = 0;
-    CZEOptionHotkeyBaseDlg* list = page->m_lists[2].get();
-    const int row = index - mgr.m_groupStart[2];
-    if (list && row < list->m_list.GetCount())
-        list->m_list.SetItemExtra(row, nullptr, true);
+    const CZEHotKeyMgr& mgr = *page->m_pMgr;
+    // Group 2's list also takes the entries after its rows: only their key
+    // codes change.
+    const int group = index < mgr.m_groupStart[1] ? 0 : index < mgr.m_groupStart[2] ? 1 : 2;
+    if (CZEOptionHotkeyBaseDlg* list = page->m_lists[size_t(group)].get())
+        list->ClearKeyAt(index);
 }
 
 void CZEOptionPageHotkey::OnReset()
@@ -556,10 +519,6 @@ ui::LRESULT CZEOptionPageHotkey::WindowProc(ui::UINT message, ui::WPARAM wParam,
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        break;
     case ui::WM_COMMAND:
         if (ui::HIWORD(wParam) != ui::BN_CLICKED)
             break;

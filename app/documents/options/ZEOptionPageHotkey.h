@@ -64,6 +64,8 @@ public:
     virtual void ClearAllKeys();
     // 0 for -1; else the row's key goes (code 0) and 1.
     int ClearKeyAt(int index);
+    // The key field shows no key (focused or not) and nothing is captured.
+    void ForgetCapturedKey(bool focus);
     void SelectRow();
     // Key-downs while a row is selected: the captured key and the key field.
     void CaptureKey(const ui::MSG* msg);
@@ -102,7 +104,7 @@ public:
     void ShowKeyText(const std::u16string& text, bool focus);
     void EnableAssign(const std::u16string& shown);
     void OnReset();
-    void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
 
     CZEHotKeyMgr* m_pMgr;
     std::unique_ptr<CZEOptionHotkeyTabDlg> m_pGroups;

@@ -67,9 +67,7 @@ ui::BOOL CZEOptionPageSave::OnInitDialog()
     for (const char16_t* format : {u"BMP", u"JPG", u"GIF", u"PNG"})
         m_cmbFormat.AddString(format);
     Refresh();
-    ui::RECT client{};
-    GetClientRect(&client);
-    Layout(client.right);
+    LayoutClient();
     return ui::TRUE;
 }
 
@@ -205,10 +203,9 @@ void CZEOptionPageSave::OnTextChange(int id)
         return;
     UpdateData(ui::TRUE);
     std::u16string& text = id == ID_PREFIX ? m_strPrefix : m_strSnapshotName;
-    const CVXWString trimmed = ZE_TrimBlanks(CVXWString(text.c_str()));
-    text = Chars(trimmed);
+    text = ZE_TrimBlanks(text);
     if (m_pStore)
-        m_pStore->SetValue(5, id == ID_PREFIX ? 2 : 9, trimmed);
+        m_pStore->SetValue(5, id == ID_PREFIX ? 2 : 9, CVXWString(text.c_str()));
 }
 
 void CZEOptionPageSave::OnFolderButton(ui::Wnd* edit)
@@ -241,7 +238,7 @@ void CZEOptionPageSave::OnReset()
     Refresh();
 }
 
-void CZEOptionPageSave::Layout(int cx)
+void CZEOptionPageSave::Layout(int cx, int /*cy*/)
 {
     if (cx <= 0 || !m_btnReset.GetSafeHwnd())
         return;
@@ -292,10 +289,6 @@ ui::LRESULT CZEOptionPageSave::WindowProc(ui::UINT message, ui::WPARAM wParam, u
 {
     switch (message) {
     case ui::WM_CREATE: return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam));
-        break;
     case ui::WM_HSCROLL:
         if (reinterpret_cast<ui::HWND>(lParam) == m_numInterval.GetSafeHwnd()) {
             OnIntervalChanged();

@@ -29,7 +29,7 @@ public:
     void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void DoDataExchange(ui::kit::DataExchange* dx) override;
     void Refresh() override;
-    void Layout(int cx);
+    void Layout(int cx, int cy) override;
 
     void OnOptionCheck(int id);
     void OnSnapshotAdd();

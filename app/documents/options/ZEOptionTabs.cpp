@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x222222;
 constexpr int kResetAllQuestion = 6680;
 
 } // namespace
@@ -26,17 +25,6 @@ int ZE_OptionTabOfButton(int buttonId)
         if (ZE_OPTION_TABS[i].buttonId == buttonId)
             return int(i);
     return -1;
-}
-
-void ZE_HandDurationsToEngine(CZEAppSettingStore* store)
-{
-    if (!store)
-        return;
-    for (int key = 0; key < 7; ++key) {
-        int32_t seconds = 0;
-        store->GetValue(7, key, seconds);
-        store->SetValue(7, key, seconds);
-    }
 }
 
 // ---- tab strip ----
@@ -50,15 +38,10 @@ CZEOptionTabBar::CZEOptionTabBar(ui::Wnd* parent) : CZEDialog(ZE_OPTION_TAB_BAR_
 
 ui::BOOL CZEOptionTabBar::OnInitDialog()
 {
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        CZEButton& button = m_buttons[i];
-        const CVXWString text = ZE_GetResText(ZE_OPTION_TABS[i].textId);
-        if (!button.Create(text.GetString() ? text.GetString() : u"", ui::WS_CHILD, ui::RECT{}, this,
-                           ui::UINT(ZE_OPTION_TABS[i].buttonId)))
-            continue;
-        button.SetFaceColors(kFace, kFace, kFace, kFace, false);
-        button.SetTextColors(0xAAAAAA, 0xFFFFFF, 0xFFFFFF, 0x444444);
-    }
+    // Shown once laid out: only the first row may fit.
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        CZEOptionBaseDlg::CreateTabButton(m_buttons[i], this, ZE_OPTION_TABS[i].buttonId, ZE_OPTION_TABS[i].textId,
+                                          ui::WS_CHILD);
     CZEDialog::OnInitDialog();
     for (CZEButton& button : m_buttons)
         if (button.GetSafeHwnd() && m_pTabFont)
@@ -117,8 +100,7 @@ void CZEOptionTabBar::Layout(int width)
             button.ShowWindow(ui::SW_HIDE);
             continue;
         }
-        ui::SetWindowPos(button.GetSafeHwnd(), nullptr, x, y, m_widths[size_t(i)], ZE_ScaleInt(34),
-                         ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        CZEOptionBaseDlg::Place(button, x, y, m_widths[size_t(i)], ZE_ScaleInt(34));
         button.ShowWindow(ui::SW_SHOW);
         x += m_widths[size_t(i)] + ZE_ScaleInt(5);
     }
@@ -232,14 +214,14 @@ void CZEOptionTabDlg::ResetAll()
     if (!ZE_AskYesNoById(kResetAllQuestion, m_hWnd))
         return;
     if (CZEAppSettingStore* store = m_pGeneral ? m_pGeneral->m_pStore : nullptr) {
-        // The interface language stays whatever the registry says.
+        // The interface language keeps its value: the resets reread the
+        // registry, which may not give it back (no registry key).
         uint8_t language = 0;
         store->GetValue(4, 0, language);
         store->ResetFolders(0);
         store->ResetAll();
         if (language)
             store->SetValue(4, 0, language);
-        ZE_HandDurationsToEngine(store);
     }
     for (int i = 0; i < 4; ++i)
         if (CZEOptionBaseDlg* page = GetPage(i))

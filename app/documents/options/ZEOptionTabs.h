@@ -14,7 +14,6 @@
 #include "ZEDialog.h"
 #include "ZETabDialog.h"
 
-class CZEAppSettingStore;
 class CZEOptionBaseDlg;
 class CZEOptionPageGeneral;
 class CZEOptionPageEdit;
@@ -89,7 +88,3 @@ protected:
 private:
     ui::Wnd* m_pOptionDlg;
 };
-
-// Hands the seven default durations to the engine again (through the
-// store's sets): a reset changes them without a hand-over.
-void ZE_HandDurationsToEngine(CZEAppSettingStore* store);

@@ -353,6 +353,32 @@ TEST_F(SettingStore, EngineHandOverOfSets)
     EXPECT_EQ(carried, 4500);
 }
 
+// Resetting the durations reaches the engine like setting them; the drop
+// mode is no engine value.
+TEST_F(SettingStore, ResetDurationsHandsTheDefaultsToTheEngine)
+{
+    CZEAppSettingStore store(m_key);
+    for (int key = 0; key < 7; ++key)
+        store.SetValue(7, key, int32_t(9));
+    store.SetValue(5, 8, uint8_t(1));
+    std::map<std::pair<int, int>, int32_t> handed;
+    store.SetExportValueSink([&](int section, int key, const void* value) {
+        handed[{section, key}] = *static_cast<const int32_t*>(value);
+    });
+    store.ResetDurations();
+    ASSERT_EQ(handed.size(), 7u);
+    for (int key = 0; key < 7; ++key) {
+        int32_t seconds = 0;
+        store.GetValue(7, key, seconds);
+        EXPECT_EQ(seconds, key < 5 ? 4 : 2) << key;
+        // The engine keeps the durations as kind 4, keys 16 to 22.
+        EXPECT_EQ((handed[{4, 16 + key}]), seconds) << key;
+    }
+    uint8_t drop = 1;
+    store.GetValue(5, 8, drop);
+    EXPECT_EQ(drop, 0);
+}
+
 // Durations below one frame (0, negative, text, NaN, beyond 32 bits) load as
 // their reset values; the engine gets the frame rate as the float it reads.
 TEST_F(SettingStore, DamagedDurationsAndTheFrameRateHandOver)

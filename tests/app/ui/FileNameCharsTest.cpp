@@ -21,6 +21,20 @@ public:
 
 class FileNameCharsTest : public vxtest::WindowTest {};
 
+TEST_F(FileNameCharsTest, TrimmingTakesTheBlanksOffBothEndsOnly)
+{
+    const struct {
+        std::u16string given, trimmed;
+    } cases[] = {{u"", u""},
+                 {u" \t\r\n\u3000", u""},
+                 {u"Holiday", u"Holiday"},
+                 {u"\u3000 Summer trip\t\n", u"Summer trip"},
+                 {u"a  \u3000 b", u"a  \u3000 b"},
+                 {u"\u00A0x ", u"\u00A0x"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZE_TrimBlanks(c.given), c.trimmed) << c.given.size();
+}
+
 TEST_F(FileNameCharsTest, OnlyTheNineCharactersAreRefused)
 {
     for (char16_t c : std::u16string(u"\"*/:<>?\\|"))

@@ -180,6 +180,13 @@ TEST_F(HotKeyTest, KeyCodesAndTheirTexts)
     std::u16string none = u"x";
     EXPECT_EQ(ZE_GetHotKeyText(-1, &none), 0);
     EXPECT_TRUE(none.empty());
+    // The codes a captured key can have, and the ones an edited file may hold.
+    const int good[] = {0x30053, VK_F1 + 11, ZE_HKEY_ALT | VK_OEM_COMMA, VK_RETURN, ZE_HKEY_CTRL | '7'};
+    for (int code : good)
+        EXPECT_TRUE(ZE_IsShortcutCode(code)) << code;
+    const int bad[] = {0, -1, 5, VK_CONTROL, 0x92, 0x7FFFFFFF, 0x80000 | 'S', ZE_HKEY_CTRL};
+    for (int code : bad)
+        EXPECT_FALSE(ZE_IsShortcutCode(code)) << code;
 }
 
 TEST_F(HotKeyTest, HeldSpaceCountsItsRepeatsAndTheKeyUpResets)

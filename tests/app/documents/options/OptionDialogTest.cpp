@@ -47,13 +47,43 @@ TEST_F(OptionDialog, TabsChooseTheirPagesAndTheShownTabChangesNothing)
         EXPECT_EQ(Tabs().m_nActivePage, c.page);
         EXPECT_EQ(dialog.m_pTabBar->m_nCurrent, c.tab);
         EXPECT_TRUE(Tabs().GetPage(c.page)->IsWindowVisible());
-        for (int other = 0; other < 4; ++other)
+        for (int other = 0; other < 4; ++other) {
             if (other != c.page)
                 EXPECT_FALSE(Tabs().GetPage(other)->IsWindowVisible()) << other;
+        }
     }
     // An id that is no tab is ignored.
     dialog.SendMessage(ui::ZE_CTRL_NOTIFY, 4, 12345);
     EXPECT_EQ(Tabs().m_nActivePage, 0);
+}
+
+TEST_F(OptionDialog, EveryPageLaysItselfOutForItsSize)
+{
+    CZEOptionDlg& dialog = Open();
+    ui::RECT window{};
+    dialog.GetWindowRect(&window);
+    const int wider = window.right - window.left + ZE_ScaleInt(120);
+    dialog.SetWindowPos(nullptr, 0, 0, wider, window.bottom - window.top + ZE_ScaleInt(60),
+                        ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+    ui::testkit::DrainPosted();
+    const int resetIds[] = {CZEOptionPageGeneral::ID_RESET, CZEOptionPageEdit::ID_RESET,
+                            CZEOptionPageSave::ID_RESET, CZEOptionPageHotkey::ID_RESET};
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        dialog.m_pTabBar->ChooseTab(page);
+        CZEOptionBaseDlg& shown = *Tabs().GetPage(page);
+        ui::RECT client{};
+        shown.GetClientRect(&client);
+        ASSERT_GT(client.right, 0);
+        // The reset button keeps its margin from the page's right edge.
+        ui::RECT reset{};
+        const ui::HWND button = ui::GetDlgItem(shown.GetSafeHwnd(), resetIds[page]);
+        ui::GetWindowRect(button, &reset);
+        ui::POINT corner{reset.left, reset.top};
+        ui::ScreenToClient(shown.GetSafeHwnd(), &corner);
+        EXPECT_EQ(corner.x, client.right - ZE_ScaleInt(24) - ZE_ScaleInt(18));
+        EXPECT_EQ(corner.y, ZE_ScaleInt(12));
+    }
 }
 
 TEST_F(OptionDialog, TabsTooWideForTheStripShowOnlyTheFirstRow)
@@ -263,8 +293,9 @@ TEST_F(OptionDialog, TheProjectFolderTakesAWritableChoiceOnly)
         EXPECT_EQ(Text(4, 1), expected);
         EXPECT_EQ(Narrow(CVXWString(General().m_edtFolder.GetWindowText().c_str())), expected);
         EXPECT_EQ(answers.Shown().size(), c.writable ? 0u : 1u);
-        if (!c.writable && !answers.Shown().empty())
+        if (!c.writable && !answers.Shown().empty()) {
             EXPECT_EQ(answers.Shown()[0].text, U(Narrow(ZE_GetResText(7901))));
+        }
     }
 }
 

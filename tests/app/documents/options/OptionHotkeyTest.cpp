@@ -173,6 +173,32 @@ TEST_F(OptionHotkey, ARowsDeleteImageClearsItsKeyAtOnce)
     EXPECT_EQ(KeyOf(3), C | 'S');
 }
 
+TEST_F(OptionHotkey, AMovedKeyLeavesTheListThatShowsItsOwner)
+{
+    const int start = Mgr().m_groupStart[2], count = Mgr().m_groupCount[2];
+    int row = 0;
+    while (row < count && RowKey(2, row).empty())
+        ++row;
+    ASSERT_LT(row, count) << "group 2 shows a key";
+    CZEOptionPageHotkey::ClearKeyOwner(Mgr().m_rows[size_t(start + row)].nOper, start + row);
+    EXPECT_EQ(KeyOf(start + row), 0);
+    EXPECT_EQ(RowKey(2, row), u"");
+    // An entry after group 2's rows changes only its key code.
+    const int last = int(Mgr().m_rows.size()) - 1;
+    ASSERT_GE(last, start + count);
+    ASSERT_NE(KeyOf(last), 0);
+    CZEOptionPageHotkey::ClearKeyOwner(Mgr().m_rows[size_t(last)].nOper, last);
+    EXPECT_EQ(KeyOf(last), 0);
+    EXPECT_EQ(List(2).m_list.GetCount(), count);
+    // Group 1's entries go through group 1's list; -1 clears nothing.
+    const int first1 = Mgr().m_groupStart[1];
+    CZEOptionPageHotkey::ClearKeyOwner(0, -1);
+    EXPECT_EQ(KeyOf(first1), 'Q');
+    CZEOptionPageHotkey::ClearKeyOwner(Mgr().m_rows[size_t(first1)].nOper, first1);
+    EXPECT_EQ(KeyOf(first1), 0);
+    EXPECT_EQ(RowKey(1, 0), u"");
+}
+
 TEST_F(OptionHotkey, ResetBringsEveryDefaultKeyBackWithoutAQuestion)
 {
     KeyOf(0) = 0;
