@@ -20,7 +20,6 @@ set(VX_TEST_COST_QVOptionsTests 40)
 set(VX_TEST_COST_QVEffectsTests 30)
 set(VX_TEST_COST_QVExportTests 150)
 # Single tests.
-set(VX_TEST_COST_QVFrameEngineTests 120)
 set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)
 set(VX_TEST_COST_ContactSheetVideoEffects 120)
 set(VX_TEST_COST_ContactSheetTransitions 60)
@@ -59,3 +58,5 @@ set(VX_SUITE_COSTS_QVTimelineTests # 211 s
     TrackHeader 5 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 645 s, on a machine twice as busy
     ProgramSmoke 390 Screens/WindowLayoutSmoke 263 HomeFlow 33 * 1)
+set(VX_SUITE_COSTS_QVFrameEngineTests # 385 s
+    FrameSettings 172 FrameExport 69 FramePlayback 56 FrameEdits 46 FrameEffects 42 * 1)

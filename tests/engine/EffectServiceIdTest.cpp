@@ -57,10 +57,8 @@ bool RegisteredAs(const char* id, mlt_service_type type)
     // Transition filters are kept apart from MLT's own service lists.
     if (type == mlt_service_transfilter_type)
         return vxmlcore_repository_has_transfilter(repository, id) && !IsTransFilterStandIn(id);
-    mlt_properties list = type == mlt_service_filter_type       ? mlt_repository_filters(repository)
-                          : type == mlt_service_transition_type ? mlt_repository_transitions(repository)
-                          : type == mlt_service_producer_type   ? mlt_repository_producers(repository)
-                                                                : nullptr;
+    mlt_properties list = type == mlt_service_filter_type ? mlt_repository_filters(repository)
+                                                          : mlt_repository_transitions(repository);
     return list && mlt_properties_get_data(list, id, nullptr) && !IsStandIn(id);
 }
 

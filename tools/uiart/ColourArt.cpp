@@ -4,14 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+#include "ArtCanvas.h"
 
-QImage Blank(int w, int h)
-{
-    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
+namespace {
 
 // A painter's palette: an outlined blob with a thumb hole and three dots.
 QImage PaletteIcon(QColor tint, bool colouredDots)

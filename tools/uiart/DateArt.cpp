@@ -3,14 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+#include "ArtCanvas.h"
 
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
+namespace {
 
 // A month chevron pointing left or right.
 QImage Chevron(bool right, QColor colour)

@@ -6,14 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+#include "ArtCanvas.h"
 
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
+namespace {
 
 const QColor kNormal(0xAA, 0xAA, 0xAA), kHot(0xFF, 0xFF, 0xFF), kDisabled(0x44, 0x44, 0x44);
 

@@ -1,6 +1,6 @@
-// The export windows' pictures uiart draws: the pages' reset button
-// (1059-1062), the information marks (3868-3870), the preset rows' delete
-// button (3248-3250) and the preset categories' icons (3831-3858, 4087-4090).
+// The export windows' pictures uiart draws: the information marks
+// (3868-3870) and the preset categories' icons (3831-3858, 4087-4090). Their
+// reset and delete buttons are the options pages' (OptionArt).
 #pragma once
 
 #include <functional>

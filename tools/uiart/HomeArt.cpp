@@ -5,19 +5,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ArtCanvas.h"
+
 namespace {
 
 const QColor kAccent(0xF2, 0x36, 0x56);
 // The four state colours of a line icon: normal, hot, pressed, disabled.
 const QColor kStates[4] = {QColor(0xAA, 0xAA, 0xAA), QColor(0xFF, 0xFF, 0xFF), QColor(0xF2, 0x36, 0x56),
                            QColor(0x55, 0x55, 0x55)};
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 QFont Face(int pixels, bool bold)
 {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ArtCanvas.h"
 #include "VXIFDKFrameInfo.h"
 #include "VXMIEase.h"
 
@@ -12,13 +13,6 @@ const QColor kAccent(0xF2, 0x36, 0x56);
 const QColor kGrey(0xAA, 0xAA, 0xAA);
 const QColor kDisabled(0x44, 0x44, 0x44);
 const QColor kAxis(0x55, 0x55, 0x55);
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 // One easing curve in a 44 x 40 picture: the frame of the change (start and
 // end levels dotted), the curve in white from the key's value to the next.

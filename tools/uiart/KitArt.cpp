@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ArtCanvas.h"
 #include "ZEPopupPresets.h"
 
 namespace {
@@ -14,13 +15,6 @@ namespace {
 const QColor kAccent(0xF2, 0x36, 0x56); // the skin's accent 0x5636F2
 const QColor kGrey(0xAA, 0xAA, 0xAA);
 const QColor kDark(0x22, 0x22, 0x22);
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 // A 9 x 9 handle: a disc for corners and points, a square for edges and the
 // move handle, in a colour with a dark rim that shows on light pictures.

@@ -5,16 +5,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ArtCanvas.h"
+
 namespace {
 
 constexpr int kWideFirst = 3345, kWideFrames = 24, kRoundFirst = 3455, kRoundFrames = 12;
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 // A rounded dark plate with five dots; a bright accent travels along them and
 // wraps, one step per frame.

@@ -5,14 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+#include "ArtCanvas.h"
 
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
+namespace {
 
 // A 2 × 2 grid of rounded squares: the category icon.
 QImage Category(QColor color)

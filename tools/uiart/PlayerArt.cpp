@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "ArtCanvas.h"
+
 namespace {
 
 enum class Glyph { Play, Pause, Start, End, StepBack, StepForward, PrevEdit, NextEdit, Snapshot, Repeat, Zoom,
@@ -13,13 +15,6 @@ enum class Glyph { Play, Pause, Start, End, StepBack, StepForward, PrevEdit, Nex
 // The four states' colours: normal, hover, pressed, disabled.
 const QColor kNormal(0xAA, 0xAA, 0xAA), kHover(0xFF, 0xFF, 0xFF), kPressed(0xF2, 0x36, 0x56), kDisabled(0x44, 0x44, 0x44);
 const QColor kOn(0xF2, 0x36, 0x56), kOnHover(0xFF, 0x6E, 0x86);
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 // The zoom tool's cursor (32 x 32): a white lens with a dark rim, readable
 // over any picture, with a plus (in), a minus (out) or nothing inside.

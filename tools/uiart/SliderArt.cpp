@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ArtCanvas.h"
+
 namespace {
 
 // Thumb and halo: 9 x 9, as the 9-pixel groove the sliders are laid out in
@@ -13,13 +15,6 @@ constexpr int kThumb = 9;
 constexpr int kTrackAcross = 14;   // the default track's pictures across the track
 constexpr int kThinAcross = 9;     // the thin track's
 constexpr int kCap = 3, kMiddle = 4;
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 enum class Segment { First, Middle, Last };
 

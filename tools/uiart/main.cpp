@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ArtCanvas.h"
 #include "ColourArt.h"
 #include "DateArt.h"
 #include "ExportArt.h"
@@ -32,13 +33,6 @@ namespace {
 
 constexpr int kSpinnerFirst = 3607, kSpinnerFrames = 12, kSpinnerSize = 33;
 constexpr int kCorner = 6; // skin corner segments, at 100 %
-
-QImage Blank(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    return picture;
-}
 
 // Twelve dots on a ring; the head dot is white and the ones behind it fade,
 // so that showing the frames in order turns the ring clockwise.
@@ -504,30 +498,11 @@ int main(int argc, char** argv)
     };
     for (int i = 0; i < kSpinnerFrames; ++i)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
-    for (auto& [id, draw] : SliderArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : ListArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : KitArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : LayerArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : ColourArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : DateArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : KeyFrameArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : HomeArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : PlayerArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : TimelineArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : OptionArt())
-        art.push_back({id, std::move(draw)});
-    for (auto& [id, draw] : ExportArt())
-        art.push_back({id, std::move(draw)});
+    // Each window family's pictures, drawn in files of their own.
+    for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
+                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt})
+        for (auto& [id, draw] : family())
+            art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
         const QString path = QStringLiteral("%1/%2.png").arg(out).arg(entry.id);
         if (!entry.draw().save(path, "PNG")) {

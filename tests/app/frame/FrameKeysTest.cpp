@@ -7,12 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "FrameKeyInput.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -74,8 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
-            Send(QEvent::KeyRelease, key, Qt::NoModifier);
+        frametest::ReleaseModifiers(m_frame.get());
         if (m_frame)
             m_frame->m_pShortcutPanes = nullptr;
         m_frame.reset();
@@ -90,11 +88,7 @@ protected:
 
     void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods, bool repeat = false)
     {
-        const ui::HWND to = ui::GetFocus() ? ui::GetFocus() : m_frame ? m_frame->GetSafeHwnd() : nullptr;
-        if (!to)
-            return;
-        QKeyEvent event(type, key, mods, QString(), repeat);
-        QCoreApplication::sendEvent(ui::GetWindowWidget(to), &event);
+        frametest::SendKey(m_frame.get(), type, key, mods, repeat);
     }
     // A key pressed (count times, the later ones auto-repeats) and released;
     // answers what the frame posted meanwhile, taken off the queue.

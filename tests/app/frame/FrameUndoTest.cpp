@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 
+#include "FrameKeyInput.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
 #include "../shell/ProjectContentStandIn.h"
@@ -61,8 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        for (int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
-            Send(QEvent::KeyRelease, key, Qt::NoModifier);
+        frametest::ReleaseModifiers(m_frame.get());
         m_frame.reset();
         ui::testkit::DrainPosted();
         ui::SetPreTranslateHook(nullptr);
@@ -74,11 +72,7 @@ protected:
     }
     void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods, bool repeat = false)
     {
-        const ui::HWND to = ui::GetFocus() ? ui::GetFocus() : m_frame ? m_frame->GetSafeHwnd() : nullptr;
-        if (!to)
-            return;
-        QKeyEvent event(type, key, mods, QString(), repeat);
-        QCoreApplication::sendEvent(ui::GetWindowWidget(to), &event);
+        frametest::SendKey(m_frame.get(), type, key, mods, repeat);
     }
     // Ctrl with key, pressed count times (the later ones auto-repeats).
     void Ctrl(int key, int count = 1)

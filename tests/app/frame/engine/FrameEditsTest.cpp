@@ -3,44 +3,31 @@
 // Ctrl+Y, Ctrl+C, Ctrl+V and Ctrl+X through the real shortcut filter reach the timeline window and the
 // undo history; a refused add explains itself. One test: the frame and its
 // engine are slow to make.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 
-#include "../FrameScreen.h"
-#include "EngineTestServices.h"
+#include "../FrameKeyInput.h"
+#include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXMltTest.h"
-#include "VXTextFunc.h"
-#include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
-#include "ZEHotKeyMgr.h"
-#include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
-#include "ZEVisualManager.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
-#include "ui/Screen.h"
-#include "ui/Window.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
-
-const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 class EditFrame : public CMainFrame {
 public:
@@ -53,15 +40,8 @@ protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        vxtest::RegisterEngineStandIns();
-        ui::testkit::EnsureApp();
-        frametest::UseFullHdScreen();
-        ZE_InstallVisualManager();
-        ZE_CreateHotKeys();
-        ZE_InstallAppPreTranslate();
-        m_frame = std::make_unique<EditFrame>(0);
-        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-        ui::testkit::DrainPosted();
+        frametest::PrepareEngineFrame(true);
+        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_manager = m_frame->ClipManager();
         ASSERT_NE(m_manager, nullptr);
         ASSERT_NE(m_frame->Dock(), nullptr);
@@ -69,23 +49,12 @@ protected:
     }
     void TearDown() override
     {
-        for (int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
-            Send(QEvent::KeyRelease, key, Qt::NoModifier);
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ui::SetPreTranslateHook(nullptr);
-        ZE_ReleaseHotKeys();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-        CZEScaleInfo().Init();
+        frametest::ReleaseModifiers(m_frame.get());
+        frametest::CloseEngineFrame(m_frame, true);
     }
     void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods)
     {
-        const ui::HWND to = ui::GetFocus() ? ui::GetFocus() : m_frame ? m_frame->GetSafeHwnd() : nullptr;
-        if (!to)
-            return;
-        QKeyEvent event(type, key, mods, QString(), false);
-        QCoreApplication::sendEvent(ui::GetWindowWidget(to), &event);
+        frametest::SendKey(m_frame.get(), type, key, mods);
     }
     // One press and release, then what the frame posted runs.
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -109,15 +78,6 @@ protected:
         }
         return items;
     }
-    CZEMediaData* LoadVideo()
-    {
-        const int size[2] = {160, 90};
-        m_manager->ChangeProfile(size, 25, false);
-        const std::string video = vxtest::Media::Make(
-            "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v",
-                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
-        return m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
-    }
 
     PrivateHome m_home;
     std::unique_ptr<EditFrame> m_frame;
@@ -128,7 +88,7 @@ using Rows = std::vector<std::vector<int>>;
 
 TEST_F(FrameEdits, TheEditKeysSplitLiftRemoveAndUndoOnTheTimeline)
 {
-    CZEMediaData* video = LoadVideo();
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
     ASSERT_NE(video, nullptr);
     CZETrackWnd* window = m_frame->TimelineWindow();
     window->SetActiveTrackAt(0, 0);

@@ -2,7 +2,6 @@
 // a trans-filter on a timeline through the calls the contents pages and the
 // effect rows make: each is the program's own wrapper, and the effect and the
 // trans-filter change the picture the player shows.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -13,32 +12,23 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameScreen.h"
-#include "EngineTestServices.h"
+#include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXInterface.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
 #include "VXMltTest.h"
-#include "VXTextFunc.h"
-#include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
 #include "ZEEngineEvents.h"
 #include "ZEEIFTransitionClasses.h"
 #include "ZEEIFVEffectClasses.h"
-#include "ZEScale.h"
 #include "ZETrackData.h"
-#include "ZEVisualManager.h"
-#include "ui/Screen.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
-
-const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 // The main frame with its player in reach.
 class PlayerFrame : public CMainFrame {
@@ -52,13 +42,8 @@ protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        vxtest::RegisterEngineStandIns();
-        ui::testkit::EnsureApp();
-        frametest::UseFullHdScreen();
-        ZE_InstallVisualManager();
-        m_frame = std::make_unique<PlayerFrame>(0);
-        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-        ui::testkit::DrainPosted();
+        frametest::PrepareEngineFrame();
+        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_manager = m_frame->ClipManager();
         m_plant = ZE_GetClipPlant();
         ASSERT_NE(m_manager, nullptr);
@@ -78,11 +63,7 @@ protected:
         if (m_manager && m_lower)
             m_manager->RemoveTrackClip(0, 0, m_lower);
         ui::testkit::DrainPosted();
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-        CZEScaleInfo().Init();
+        frametest::CloseEngineFrame(m_frame);
     }
 
     // The picture the engine shows for the timeline at position, after a
@@ -127,12 +108,7 @@ double MeanDifference(const QImage& a, const QImage& b)
 
 TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
 {
-    const int size[2] = {160, 90}; // small pictures: the software rasteriser is slow
-    m_manager->ChangeProfile(size, 25, false);
-    const std::string video = vxtest::Media::Make(
-        "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v", "libx264",
-                            "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
-    CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+    CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
     ASSERT_NE(media, nullptr);
     ASSERT_NE(m_manager->AppendTrack(0), nullptr);
     int clipIndex = 0;

@@ -2,20 +2,17 @@
 // opens on a timeline with a clip, its export button starts the engine's
 // export, and once the encoder stopped the frame reports the written file,
 // which ffprobe reads; an empty timeline opens no dialog.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "../FrameScreen.h"
-#include "EngineTestServices.h"
+#include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
 #include "VXMltTest.h"
-#include "ZEAppEnv.h"
 #include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -23,29 +20,18 @@
 #include "ZEFrameCommands.h"
 #include "ZEMenuCommands.h"
 #include "ZEQtText.h"
-#include "ZEScale.h"
-#include "ZEVisualManager.h"
-#include "ui/Screen.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
-
-const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 class FrameExport : public vxtest::MltTest {
 protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        vxtest::RegisterEngineStandIns();
-        ui::testkit::EnsureApp();
-        frametest::UseFullHdScreen();
-        ZE_InstallVisualManager();
-        m_frame = std::make_unique<CMainFrame>(0);
-        ASSERT_TRUE(m_frame->InitFrame());
-        ui::testkit::DrainPosted();
+        frametest::PrepareEngineFrame();
+        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_manager = m_frame->ClipManager();
         ASSERT_NE(m_manager, nullptr);
         ASSERT_NE(m_frame->Documents(), nullptr);
@@ -55,21 +41,12 @@ protected:
     {
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-        CZEScaleInfo().Init();
+        frametest::CloseEngineFrame(m_frame);
     }
     // Ten frames of a small video on the first video track.
     void MakeTimeline()
     {
-        const int size[2] = {160, 90}; // small pictures: the software rasteriser is slow
-        m_manager->ChangeProfile(size, 25, false);
-        const std::string video = vxtest::Media::Make(
-            "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v",
-                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
-        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+        CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
         ASSERT_NE(media, nullptr);
         ASSERT_NE(m_manager->AppendTrack(0), nullptr);
         int clip = 0;

@@ -1,7 +1,6 @@
 // The main frame over the real engine (ffmpeg-made media, SDL's dummy audio,
 // Mesa's softpipe): a 50-frame timeline plays, and the engine's events reach
 // the frame, whose clip manager moves the player and the placeholder panes.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,34 +9,23 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameScreen.h"
-#include "EngineTestServices.h"
+#include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXMltTest.h"
-#include "VXTextFunc.h"
-#include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEEngineEvents.h"
 #include "ZEPlaybackPanes.h"
 #include "ZEPlayerWnd.h"
-#include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETimecode.h"
 #include "ZETrackRulerWnd.h"
-#include "ZEVisualManager.h"
 #include "gdi/GdiTypes.h"
 #include "ui/MessageLoop.h"
-#include "ui/Screen.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
-
-// Mesa's softpipe: llvmpipe's JIT registers its unwind frames under a lock
-// that the sanitizer's slow unwinder (see VXMltTest.h) also takes.
-const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 // What the panes showed after each engine event the frame handled.
 struct Seen {
@@ -72,13 +60,8 @@ protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        vxtest::RegisterEngineStandIns();
-        ui::testkit::EnsureApp();
-        frametest::UseFullHdScreen();
-        ZE_InstallVisualManager();
-        m_frame = std::make_unique<RecordingFrame>(0);
-        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-        ui::testkit::DrainPosted();
+        frametest::PrepareEngineFrame();
+        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_manager = m_frame->ClipManager();
         m_plant = ZE_GetClipPlant();
         ASSERT_NE(m_manager, nullptr);
@@ -86,25 +69,13 @@ protected:
         ASSERT_NE(m_frame->Dock(), nullptr);
         ASSERT_NE(m_frame->Player(), nullptr);
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-        CZEScaleInfo().Init();
-    }
+    void TearDown() override { frametest::CloseEngineFrame(m_frame); }
 
     // A timeline of one track holding the first 50 frames of a video; the
     // clip's record (the caller's).
     CZETrackData* MakeTimeline()
     {
-        const int size[2] = {160, 90}; // small pictures: the software rasteriser is slow
-        m_manager->ChangeProfile(size, 25, false);
-        const std::string video = vxtest::Media::Make(
-            "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v",
-                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
-        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+        CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
         if (!media || !m_manager->AppendTrack(0))
             return nullptr;
         int clip = 0;

@@ -1,7 +1,6 @@
 // The main frame hands the real engine the export settings of the settings
 // store as whole records when it starts, once per process; a saved project
 // keeps the engine's profile and opening it puts the profile back.
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -9,52 +8,34 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameScreen.h"
-#include "EngineTestServices.h"
+#include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXExportSettings.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "VXMltTest.h"
-#include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDocumentServices.h"
 #include "ZENewProjectDlg.h"
 #include "ZEQtText.h"
-#include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHeader.h"
 #include "ZETrackWnd.h"
-#include "ZEVisualManager.h"
-#include "ui/Screen.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
-
-const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 class FrameSettings : public vxtest::MltTest {
 protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        vxtest::RegisterEngineStandIns();
-        ui::testkit::EnsureApp();
-        frametest::UseFullHdScreen();
-        ZE_InstallVisualManager();
+        frametest::PrepareEngineFrame();
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-        CZEScaleInfo().Init();
-    }
+    void TearDown() override { frametest::CloseEngineFrame(m_frame); }
 
     PrivateHome m_home;
     std::unique_ptr<CMainFrame> m_frame;
@@ -123,9 +104,7 @@ TEST_F(FrameSettings, TheEngineGetsTheStoresRecordsOnceAtStart)
 // profile it was saved at: the file holds "Fps" and "Resolution".
 TEST_F(FrameSettings, AProjectKeepsItsProfileThroughSaveAndOpen)
 {
-    m_frame = std::make_unique<CMainFrame>(0);
-    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-    ui::testkit::DrainPosted();
+    ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
     CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
     CZEClipMgr* manager = m_frame->ClipManager();
     ASSERT_NE(engine, nullptr);
@@ -163,9 +142,7 @@ TEST_F(FrameSettings, AProjectKeepsItsProfileThroughSaveAndOpen)
 // the engine are gone.
 TEST_F(FrameSettings, NewAndOpenedProjectsStartFromTheDefaultTracks)
 {
-    m_frame = std::make_unique<CMainFrame>(0);
-    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-    ui::testkit::DrainPosted();
+    ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
     CZETrackDockWnd* dock = m_frame->m_pDock;
     CZEClipMgr* manager = m_frame->ClipManager();
     ASSERT_NE(dock, nullptr);
@@ -210,9 +187,7 @@ TEST_F(FrameSettings, NewAndOpenedProjectsStartFromTheDefaultTracks)
 // with that profile, and opening it after another profile brings it back.
 TEST_F(FrameSettings, ANewProjectTakesTheFormsSizeAndRateAndReopensSo)
 {
-    m_frame = std::make_unique<CMainFrame>(0);
-    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-    ui::testkit::DrainPosted();
+    ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
     CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
     ASSERT_NE(engine, nullptr);
     auto profile = [engine] {
@@ -259,9 +234,7 @@ TEST_F(FrameSettings, ANewProjectTakesTheFormsSizeAndRateAndReopensSo)
 // 30000/1001); Cancel changes nothing.
 TEST_F(FrameSettings, TheProjectSettingsChangeTheProfileOnlyOnOK)
 {
-    m_frame = std::make_unique<CMainFrame>(0);
-    ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-    ui::testkit::DrainPosted();
+    ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
     CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
     ASSERT_NE(engine, nullptr);
     auto profile = [engine] {

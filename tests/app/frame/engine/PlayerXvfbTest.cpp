@@ -13,25 +13,20 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameScreen.h"
 #include "../smoke/XInput.h"
+#include "EngineFrame.h"
 #include "EngineTestServices.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXMltTest.h"
 #include "VXTextFunc.h"
-#include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
-#include "ZEHotKeyMgr.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewPanel.h"
 #include "ZEPreviewWnd.h"
-#include "ZEScale.h"
-#include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
-#include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/testkit/TestKit.h"
 
@@ -66,29 +61,13 @@ protected:
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QV_WINDOW_TREE", m_dump.File("window-tree.txt").c_str(), 1);
         vxtest::MltTest::SetUp();
-        vxtest::RegisterEngineStandIns();
-        ui::testkit::EnsureApp();
+        frametest::PrepareEngineFrame(true);
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        frametest::UseFullHdScreen();
-        ZE_InstallVisualManager();
-        ZE_CreateHotKeys();
-        ZE_InstallAppPreTranslate();
-        m_frame = std::make_unique<CMainFrame>(0);
-        ASSERT_TRUE(m_frame->InitFrame()); // the real engine
-        ui::testkit::DrainPosted();
+        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_input = std::make_unique<XInput>(m_xvfb->Display());
         ASSERT_TRUE(m_input->Ok());
     }
-    void TearDown() override
-    {
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ui::SetPreTranslateHook(nullptr);
-        ZE_ReleaseHotKeys();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-        CZEScaleInfo().Init();
-    }
+    void TearDown() override { frametest::CloseEngineFrame(m_frame, true); }
     // Long limits: the software rasteriser under the sanitizer on a busy
     // machine draws a few pictures a second.
     template <typename Done>

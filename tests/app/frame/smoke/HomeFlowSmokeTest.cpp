@@ -75,19 +75,14 @@ protected:
 // name is free in the folder) and waits until the form is gone.
 void AcceptNewProjectForm(xcb_connection_t* c, XInput& input, const WindowLocator& locator)
 {
-    xcb_window_t form = 0;
-    const auto until = Clock::now() + kLong;
-    while (!(form = FindWindow(c, input.Root(), "New Project")) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", kLong);
     ASSERT_NE(form, 0u) << "no new-project form";
     const std::optional<TreeWindow> ok = locator.Wait(WindowQuery().Id(1).Title("OK"), kLong);
     ASSERT_TRUE(ok.has_value()) << "the form's OK";
     const std::optional<QPoint> okAt = input.CentreOf(locator, *ok);
     ASSERT_TRUE(okAt.has_value());
     input.Click(*okAt);
-    const auto gone = Clock::now() + kLong;
-    while (IsViewable(c, form) && Clock::now() < gone)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitUntilHidden(c, form, kLong);
     ASSERT_FALSE(IsViewable(c, form)) << "the form stayed";
 }
 
@@ -99,9 +94,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
     xcb_connection_t* c = input.Connection();
     const std::string dump = m_dir.File("window-tree.txt");
-    std::vector<std::string> env = ProgramEnv(xvfb.Display());
-    env.push_back("QV_WINDOW_TREE=" + dump);
-    Child program({VX_PROGRAM}, env);
+    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
     ASSERT_TRUE(program.Started());
     const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";

@@ -17,9 +17,7 @@ TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
     XInput input(xvfb.Display());
     ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
     const std::string dump = m_dir.File("window-tree.txt");
-    std::vector<std::string> env = ProgramEnv(xvfb.Display());
-    env.push_back("QV_WINDOW_TREE=" + dump);
-    Child program({VX_PROGRAM}, env);
+    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
     ASSERT_TRUE(program.Started());
     xcb_connection_t* c = input.Connection();
     const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
@@ -34,11 +32,7 @@ TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
     ASSERT_TRUE(centre.has_value());
     input.MoveTo(*centre);
     ASSERT_TRUE(input.Key('n', {0xFFE3})); // Control_L
-    xcb_window_t form = 0;
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    while (!(form = FindWindow(c, input.Root(), "New Project")) && Clock::now() < until &&
-           !program.Wait(std::chrono::milliseconds(0)))
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", std::chrono::seconds(60), &program);
     ASSERT_NE(form, 0u) << "no new-project form";
     // Its first paint: the OK button's face shows at its place.
     const std::optional<TreeWindow> ok =
@@ -52,9 +46,7 @@ TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
     const std::optional<QPoint> okCentre = input.CentreOf(locator, *ok);
     ASSERT_TRUE(okCentre.has_value());
     input.Click(*okCentre);
-    const auto gone = Clock::now() + std::chrono::seconds(30);
-    while (IsViewable(c, form) && Clock::now() < gone)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitUntilHidden(c, form, std::chrono::seconds(30));
     EXPECT_FALSE(IsViewable(c, form));
     bool saved = false;
     const auto written = Clock::now() + std::chrono::seconds(30);

@@ -31,9 +31,7 @@ TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
     XInput input(xvfb.Display());
     ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
     const std::string dump = m_dir.File("window-tree.txt");
-    std::vector<std::string> env = ProgramEnv(xvfb.Display());
-    env.push_back("QV_WINDOW_TREE=" + dump);
-    Child program({VX_PROGRAM}, env);
+    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
     ASSERT_TRUE(program.Started());
     xcb_connection_t* c = input.Connection();
     const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
@@ -47,11 +45,7 @@ TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
     ASSERT_TRUE(centre.has_value());
     input.MoveTo(*centre);
     ASSERT_TRUE(input.Key(0xFFC2)); // F5
-    xcb_window_t options = 0;
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    while (!(options = FindWindow(c, input.Root(), "Options")) && Clock::now() < until &&
-           !program.Wait(std::chrono::milliseconds(0)))
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const xcb_window_t options = WaitForWindow(c, input.Root(), "Options", std::chrono::seconds(60), &program);
     ASSERT_NE(options, 0u) << "no options dialog";
     const std::optional<TreeWindow> editTab = locator.Wait(WindowQuery().Id(11008), std::chrono::seconds(30));
     ASSERT_TRUE(editTab.has_value()) << "the dump does not name the Edit tab";
@@ -86,9 +80,7 @@ TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
     const std::optional<QPoint> closeCentre = input.CentreOf(locator, *close);
     ASSERT_TRUE(closeCentre.has_value());
     input.Click(*closeCentre);
-    const auto gone = Clock::now() + std::chrono::seconds(30);
-    while (IsViewable(c, options) && Clock::now() < gone)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitUntilHidden(c, options, std::chrono::seconds(30));
     EXPECT_FALSE(IsViewable(c, options));
     std::string text;
     const auto written = Clock::now() + std::chrono::seconds(30);

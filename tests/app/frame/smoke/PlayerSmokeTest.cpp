@@ -17,9 +17,7 @@ TEST_F(ProgramSmoke, TheEditorShowsThePlayerStripAndItsFramedBlackPreview)
     const std::string project = m_dir.File("player.qvxp");
     std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
     const std::string dump = m_dir.File("window-tree.txt");
-    std::vector<std::string> env = ProgramEnv(xvfb.Display());
-    env.push_back("QV_WINDOW_TREE=" + dump);
-    Child program({VX_PROGRAM, project}, env);
+    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display(), dump));
     ASSERT_TRUE(program.Started());
     const xcb_window_t frame = WaitForFrame(x.c, x.Root(), program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";

@@ -58,9 +58,7 @@ TEST_F(ProgramSmoke, ATruncatedProjectIsRefusedAndTheNewProjectStays)
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its first paint
     SaveShot(GrabWindow(c, root), "project-refused");
     SendDeleteRequest(c, message);
-    const auto gone = Clock::now() + std::chrono::seconds(30);
-    while (IsViewable(c, message) && Clock::now() < gone)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitUntilHidden(c, message, std::chrono::seconds(30));
     EXPECT_FALSE(IsViewable(c, message));
     EXPECT_TRUE(IsViewable(c, frame)) << "the program goes on with its new project";
     EXPECT_EQ(ReadAll(project).size(), 93u) << "the refused file is left as it was";

@@ -251,6 +251,29 @@ inline bool HasRegistryValue(const char16_t* name)
     return found;
 }
 
+// The viewable top-level window titled name once it shows within limit; 0
+// when none came, or the program, when given, ended first.
+inline xcb_window_t WaitForWindow(xcb_connection_t* c, xcb_window_t root, const std::string& name,
+                                  std::chrono::seconds limit, Child* program = nullptr)
+{
+    xcb_window_t found = 0;
+    const auto until = Clock::now() + limit;
+    while (!(found = FindWindow(c, root, name)) && Clock::now() < until) {
+        if (program && program->Wait(std::chrono::milliseconds(0)))
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return found;
+}
+
+// Waits, up to limit, until w is no longer viewable (a dialog closed).
+inline void WaitUntilHidden(xcb_connection_t* c, xcb_window_t w, std::chrono::seconds limit)
+{
+    const auto until = Clock::now() + limit;
+    while (IsViewable(c, w) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 // A connection to the test's X server, closed with the object.
 struct XConnection {
     explicit XConnection(const std::string& display) : c(xcb_connect(display.c_str(), nullptr)) {}
@@ -273,9 +296,11 @@ protected:
         setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
     }
 
-    std::vector<std::string> ProgramEnv(const std::string& display) const
+    // The program's environment on display; with treeDump, the program dumps
+    // its window tree there (XInput.h's WindowLocator reads it).
+    std::vector<std::string> ProgramEnv(const std::string& display, const std::string& treeDump = {}) const
     {
-        return {"DISPLAY=" + display,
+        std::vector<std::string> env = {"DISPLAY=" + display,
                 "QT_QPA_PLATFORM=xcb",
                 "XDG_RUNTIME_DIR=" + m_dir.File("run"),
                 "XDG_CONFIG_HOME=" + m_dir.File("config"),
@@ -293,19 +318,16 @@ protected:
                 // the program ended, not what the libraries leave behind.
                 "ASAN_OPTIONS=detect_leaks=0",
                 "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
+        if (!treeDump.empty())
+            env.push_back("QV_WINDOW_TREE=" + treeDump);
+        return env;
     }
 
     // Waits for the running program's viewable "Qor Vantel" window and its
     // first paint; 0 when none came (or the program ended first).
     static xcb_window_t WaitForFrame(xcb_connection_t* c, xcb_window_t root, Child& program)
     {
-        xcb_window_t frame = 0;
-        const auto until = Clock::now() + std::chrono::seconds(120);
-        while (!(frame = FindWindow(c, root, "Qor Vantel")) && Clock::now() < until) {
-            if (program.Wait(std::chrono::milliseconds(0)))
-                return 0;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        const xcb_window_t frame = WaitForWindow(c, root, "Qor Vantel", std::chrono::seconds(120), &program);
         if (frame)
             std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the first paint
         return frame;

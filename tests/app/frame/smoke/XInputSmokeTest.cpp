@@ -15,9 +15,7 @@ TEST_F(ProgramSmoke, TheWindowTreeDumpLocatesWindowsAndXTestMovesThePointerThere
     XInput input(xvfb.Display());
     ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
     const std::string dump = m_dir.File("window-tree.txt");
-    std::vector<std::string> env = ProgramEnv(xvfb.Display());
-    env.push_back("QV_WINDOW_TREE=" + dump);
-    Child program({VX_PROGRAM}, env);
+    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
     ASSERT_TRUE(program.Started());
     const xcb_window_t frame = WaitForFrame(input.Connection(), input.Root(), program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
