@@ -14,8 +14,10 @@
 #include "ZENotify.h"
 #include "ZETrackDocUndo.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEditMarkerDlg.h"
 #include "ZETrackRulerWnd.h"
 #include "ZEUndoRun.h"
+#include "ZEWnd.h"
 #include "ui/Input.h"
 
 namespace {
@@ -160,9 +162,19 @@ int CZETrackDockWnd::ClearBookmarks()
 int CZETrackDockWnd::EditSelectedBookmark()
 {
     CZEBMarkList* list = GetBookmarkList();
-    // The marker dialog opens here once it exists; until then only whether
-    // a bookmark is selected is answered.
-    return list && list->GetSelectedIndex() >= 0 ? 1 : 0;
+    if (!list || list->GetSelectedIndex() < 0)
+        return 0;
+    ui::Wnd* main = ui::Wnd::FromHandle(ZE_GetMainWindow());
+    CZETrackEditMarkerDlg dialog(this, main ? main : this);
+    if (dialog.DoModal() == ui::kit::IDOK && (dialog.m_nMarkerFlags & ZE_MARKER_DLG_DELETE)) {
+        // Prev and Next may have moved the selection: the bookmark shown last
+        // is the one deleted.
+        if (const int selected = list->GetSelectedIndex(); selected >= 0) {
+            CZEEditBatch batch;
+            DeleteBookmark(selected);
+        }
+    }
+    return 1;
 }
 
 void CZETrackDockWnd::ToggleBookmarkAtCursor()

@@ -49,6 +49,7 @@ public:
     CZETrackHeaderWnd* GetHeaderColumn() const { return m_pHeaders.get(); }
     CZETrackWnd* GetTrackWnd() const { return m_pTracks.get(); }
     CZEZoomCtrlBar* GetZoomBar() const { return m_pZoomBar.get(); }
+    CZEClipMgr* GetClipMgr() const { return m_pManager; }
     CZEScrollCtrlBar& GetHScrollBar() { return m_wndHScroll; }
     CZEScrollCtrlBar& GetVScrollBar() { return m_wndVScroll; }
     int GetHScrollPos() const { return m_nHScroll; }

@@ -219,7 +219,12 @@ TEST_F(DockBookmarks, TheBarsButtonAddsAMarkerDrawnOnTheRuler)
     ui::SendMessage(bar->GetSafeHwnd(), ui::WM_COMMAND, ZE_TRACKBAR_BOOKMARK, 0);
     ASSERT_EQ(Frames(), (std::vector<int>{40}));
     EXPECT_EQ(m_history.GetDoneCount(), 1);
+    // Pressed again on the new (selected) bookmark's frame, the button opens
+    // its editor; cancelled, it changes and records nothing.
+    int edited = 0;
+    ui::testkit::OnNextModal([&](ui::HWND) { ++edited; });
     ui::SendMessage(bar->GetSafeHwnd(), ui::WM_COMMAND, ZE_TRACKBAR_BOOKMARK, 0);
+    EXPECT_EQ(edited, 1);
     EXPECT_EQ(Frames(), (std::vector<int>{40}));
     EXPECT_EQ(m_history.GetDoneCount(), 1);
 
