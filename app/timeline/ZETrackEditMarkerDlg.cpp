@@ -189,7 +189,7 @@ bool CZETrackEditMarkerDlg::ExchangeBookmark(bool save)
     SZE_PLAY_TIME time{};
     CZEClipMgr* manager = m_pOwner ? m_pOwner->GetClipMgr() : nullptr;
     if (CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr; plant && plant->GetEngine())
-        plant->GetPlayTimeAt(nullptr, m_nPosition, &time);
+        plant->GetPlayTimeAt(plant->GetTimeline(), m_nPosition, &time);
     m_time.m_nHours = time.hours;
     m_time.m_nMinutes = time.minutes;
     m_time.m_nSeconds = time.seconds;

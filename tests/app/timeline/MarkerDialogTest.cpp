@@ -176,17 +176,26 @@ TEST_F(MarkerDialog, NextAfterANameEditLeavesTheFirstUnchanged)
     List().SelectItem(first, true);
     std::u16string nameAfterNext;
     bool prevBefore = true, nextBefore = false, prevAfter = false, nextAfter = true;
+    int framesBefore = -1, framesAfter = -1; // the shown time, in frames
+    const int fps = int(m_mgr->GetPlant()->GetEngine()->GetFPS() + 0.5);
+    const auto shownFrames = [fps](const CZETimeStatic& time) {
+        return ((time.m_nHours * 60 + time.m_nMinutes) * 60 + time.m_nSeconds) * fps + time.m_nFrames;
+    };
     EditThroughDock([&](CZETrackEditMarkerDlg& dialog) {
+        framesBefore = shownFrames(dialog.m_time);
         prevBefore = ui::IsWindowEnabled(dialog.m_btnPrev.GetSafeHwnd()) != 0;
         nextBefore = ui::IsWindowEnabled(dialog.m_btnNext.GetSafeHwnd()) != 0;
         Type(dialog.m_edtName, u"Changed");
         Press(dialog, CZETrackEditMarkerDlg::ID_NEXT);
         nameAfterNext = dialog.m_edtName.GetWindowText();
+        framesAfter = shownFrames(dialog.m_time);
         prevAfter = ui::IsWindowEnabled(dialog.m_btnPrev.GetSafeHwnd()) != 0;
         nextAfter = ui::IsWindowEnabled(dialog.m_btnNext.GetSafeHwnd()) != 0;
         Press(dialog, ui::kit::IDOK);
     });
     EXPECT_EQ(nameAfterNext, u"B");
+    EXPECT_EQ(framesBefore, 10) << "the time of the bookmark's position";
+    EXPECT_EQ(framesAfter, 50);
     EXPECT_FALSE(prevBefore);
     EXPECT_TRUE(nextBefore);
     EXPECT_TRUE(prevAfter);
