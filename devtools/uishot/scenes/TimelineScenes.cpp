@@ -29,6 +29,7 @@
 #include "ZEBMarkList.h"
 #include "ZEBookmarkData.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEditMarkerDlg.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
@@ -349,9 +350,51 @@ private:
     std::vector<std::unique_ptr<CZEZoomCtrlBar>> m_bars;
 };
 
+
+// The marker dialog over the dock: the selected bookmark's name, its colour
+// chosen among the seven, its time and a comment that wraps; Prev enabled
+// (a bookmark lies before it), Next not.
+class CMarkerDialogScene : public CTimelineSceneBase {
+public:
+    ~CMarkerDialogScene() override { m_dialog.reset(); }
+
+    bool Build() override
+    {
+        if (!MakeDock(u"Timeline", 900, 360))
+            return false;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        dock->GetRuler()->SetLength(3000);
+        CZEBMarkList* list = dock->GetBookmarkList();
+        for (const auto& [frame, name] : {std::pair{250, u"Opening"}, std::pair{1375, u"Sunset over the bay"}}) {
+            dock->SetPlayCursorPos(frame, true);
+            if (dock->AddBookmarkAtCursor() != 1)
+                return false;
+            if (CZEBookmarkData* mark = list->GetData(list->FindFrame(frame)))
+                mark->m_name = name;
+        }
+        const int index = list->FindFrame(1375);
+        CZEBookmarkData* mark = list->GetData(index);
+        if (!mark)
+            return false;
+        mark->m_nColor = ZE_GetMarkerPalette().at(4);
+        mark->m_desc = u"Hold the wide shot until the boat leaves the frame, then cut to the close-up of the harbour lights.";
+        list->SelectItem(index, true);
+        m_dialog = std::make_unique<CZETrackEditMarkerDlg>(dock, m_host.m_window.get());
+        if (!m_dialog->Create(ZE_EDIT_MARKER_TEMPLATE, m_host.m_window.get()))
+            return false;
+        m_dialog->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_dialog);
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZETrackEditMarkerDlg> m_dialog;
+};
+
 } // namespace
 
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
 ZE_SHOT_SCENE(time-ruler, CTimeRulerScene);
 ZE_SHOT_SCENE(track-headers, CTrackHeadersScene);
 ZE_SHOT_SCENE(zoom-bar, CZoomBarScene);
+ZE_SHOT_SCENE(marker-dialog, CMarkerDialogScene);
