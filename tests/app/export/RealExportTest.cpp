@@ -94,7 +94,10 @@ TEST_F(RealExport, TheDialogsChoicesReachTheFile)
 
         const std::string file = ZE_ToUtf8(dialog.m_strOutFolder) + "/" + ZE_ToUtf8(dialog.m_strOutName) + "." + c.extension;
         Engine()->StartExport(file.c_str());
-        ASSERT_TRUE(vxtest::WaitFor([] { return s_plant->CallCommand("IsEncodeStopped", VXValue()).intValue != 0; }))
+        // The limit only catches a hung encoder: on a loaded machine the
+        // 640 x 480 case alone renders for minutes through the software rasteriser.
+        ASSERT_TRUE(vxtest::WaitFor([] { return s_plant->CallCommand("IsEncodeStopped", VXValue()).intValue != 0; },
+                                    std::chrono::seconds(900)))
             << c.name;
         Engine()->StopExport();
         std::vector<std::string> streams = Streams(file);
