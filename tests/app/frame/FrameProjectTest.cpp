@@ -854,8 +854,9 @@ TEST_F(FrameProject, AMessageBalloonPointsAtItsPointAndGoesWhenItAsks)
         EXPECT_EQ(window.top + balloon.m_ptTailTip.y, 300 - ZE_ScaleInt(10));
         EXPECT_EQ(balloon.m_strText, request.text);
         // A new message replaces the old balloon.
-        if (previous)
+        if (previous) {
             EXPECT_FALSE(ui::IsWindow(previous));
+        }
         previous = balloon.GetSafeHwnd();
     }
     // Five seconds later the balloon asks the frame (command 46, no request)

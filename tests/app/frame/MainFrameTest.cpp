@@ -710,8 +710,9 @@ TEST_F(MainFrame, TheFrameSwitchesToTheLanguageOfTheSettings)
         ASSERT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
         EXPECT_EQ(resources->GetLanguage(), c.language);
         EXPECT_EQ(QString::fromStdU16String(ZE_GetResText(7227).GetString()).toStdString(), c.text7227);
-        if (c.face)
+        if (c.face) {
             EXPECT_EQ(ui::kit::GetDefaultFont()->Log().lfFaceName, std::u16string(c.face));
+        }
         m_frame.reset();
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();

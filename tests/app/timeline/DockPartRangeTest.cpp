@@ -98,8 +98,9 @@ TEST_F(DockPartRange, EachChangeUndoesAndRedoesTheGuidesRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rows()->ClosePartGuideLayer(nullptr);
-        if (c.start.first != -1)
+        if (c.start.first != -1) {
             ASSERT_EQ(Rows()->ShowPartGuideLayer(c.start.first, c.start.second), 1);
+        }
         m_history.Clear();
         Cursor(c.cursor);
         EXPECT_EQ(c.change(*m_dock), 1);

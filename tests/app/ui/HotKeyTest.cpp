@@ -139,7 +139,7 @@ TEST_F(HotKeyTest, TheDefaultTableGroupsAndCommandMap)
     EXPECT_EQ(keys.m_rows[28].nOper, 47);
     struct Row {
         int row, oper, nameId, key;
-    } rows[] = {{0, 1, 6108, ZE_HKEY_CTRL | 'N'}, {14, 0, 6879, ZE_HKEY_ALT | VK_F1 + 3}, {45, 32, 7026, VK_SPACE},
+    } rows[] = {{0, 1, 6108, ZE_HKEY_CTRL | 'N'}, {14, 0, 6879, ZE_HKEY_ALT | (VK_F1 + 3)}, {45, 32, 7026, VK_SPACE},
                 {59, 57, 7906, VK_ESCAPE}, {44, 61, 7911, ZE_HKEY_SHIFT | 'D'}};
     for (const Row& r : rows) {
         EXPECT_EQ(keys.m_rows[size_t(r.row)].nOper, r.oper) << r.row;

@@ -48,8 +48,9 @@ TEST_F(OptionDialog, TabsChooseTheirPagesAndTheShownTabChangesNothing)
         EXPECT_EQ(dialog.m_pTabBar->m_nCurrent, c.tab);
         EXPECT_TRUE(Tabs().GetPage(c.page)->IsWindowVisible());
         for (int other = 0; other < 4; ++other) {
-            if (other != c.page)
+            if (other != c.page) {
                 EXPECT_FALSE(Tabs().GetPage(other)->IsWindowVisible()) << other;
+            }
         }
     }
     // An id that is no tab is ignored.

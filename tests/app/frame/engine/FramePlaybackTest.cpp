@@ -136,8 +136,9 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
         EXPECT_EQ(s.position, s.cursor) << "the preview and the dock show one frame";
         if (s.event == 1)
             shown.push_back(s.cursor);
-        if (s.event == 1 && !HasSeenBefore(2, &s))
+        if (s.event == 1 && !HasSeenBefore(2, &s)) {
             EXPECT_EQ(s.state, ZE_PLAY_PLAYING);
+        }
     }
     ASSERT_GE(shown.size(), 3u) << "the cursor moves while the timeline plays";
     for (size_t i = 1; i < shown.size(); ++i)
