@@ -5,6 +5,7 @@
 
 #include "ZEEncoderSet.h"
 #include "ZEExportLook.h"
+#include "ZEFileNameChars.h"
 #include "ZEMessageBox.h"
 #include "ZEPresetFiles.h"
 #include "ZEPresetWnd.h"
@@ -94,7 +95,7 @@ void CZEAddPresetDlg::DoDataExchange(ui::kit::DataExchange* dx)
 
 void CZEAddPresetDlg::OnOK()
 {
-    const std::u16string name = ZE_ExportTrim(m_edtName.GetWindowText());
+    const std::u16string name = ZE_TrimBlanks(m_edtName.GetWindowText());
     if (name.empty()) {
         const CVXWString text = ZE_GetResText(kEmptyNameText);
         const int ok[] = {1};

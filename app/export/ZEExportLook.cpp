@@ -92,16 +92,6 @@ void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> l
     ui::EndPaint(window->GetSafeHwnd(), &ps);
 }
 
-std::u16string ZE_ExportTrim(std::u16string text)
-{
-    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; };
-    while (!text.empty() && blank(text.back()))
-        text.pop_back();
-    size_t start = 0;
-    while (start < text.size() && blank(text[start]))
-        ++start;
-    return text.substr(start);
-}
 
 CVXWString ZE_ExportWide(const std::u16string& text) { return CVXWString(text.c_str()); }
 

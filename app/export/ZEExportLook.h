@@ -36,8 +36,6 @@ int ZE_ExportPageLabelWidth();
 void ZE_SetExportFont(std::initializer_list<ui::Wnd*> children, gdi::HFONT font);
 // Fills the client with the export background (painting the dialog).
 void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> lines);
-// Without leading and trailing blanks (ideographic ones too).
-std::u16string ZE_ExportTrim(std::u16string text);
 // A UTF-16 text as CVXWString and back.
 CVXWString ZE_ExportWide(const std::u16string& text);
 // A number or other ASCII text as UTF-16, and typed UTF-16 back as ASCII

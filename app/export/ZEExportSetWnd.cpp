@@ -160,7 +160,7 @@ void CZEExportSetWnd::UpdateFileName()
     int width = 0, height = 0;
     GetOutputSize(width, height);
     if (m_edtName.GetSafeHwnd())
-        m_strFileName = ZE_ExportWide(ZE_ExportTrim(m_edtName.GetWindowText()));
+        m_strFileName = ZE_ExportWide(ZE_TrimBlanks(m_edtName.GetWindowText()));
     m_strFileName = ZE_ProposeExportName(m_strFileName, m_strFolder, m_nContainer, options, prefix, m_strBaseName,
                                          width, height);
     if (m_edtName.GetSafeHwnd())
@@ -367,7 +367,7 @@ ui::LRESULT CZEExportSetWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
         if (id == ID_NAME && code == ui::kit::EN_CHANGE) {
             const std::u16string text = m_edtName.GetWindowText();
             if (!ZE_HasBadFileNameChar(text))
-                m_strFileName = ZE_ExportWide(ZE_ExportTrim(text));
+                m_strFileName = ZE_ExportWide(ZE_TrimBlanks(text));
             return 0;
         }
         if (id == ID_NAME && code == ui::kit::EN_KILLFOCUS) {

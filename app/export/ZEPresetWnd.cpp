@@ -11,6 +11,7 @@
 #include "ZEEncoderSet.h"
 #include "ZEExportDlg.h"
 #include "ZEExportLook.h"
+#include "ZEFileNameChars.h"
 #include "ZEExportSetWnd.h"
 #include "ZEExportValues.h"
 #include "ZEFileUtil.h"
@@ -224,7 +225,7 @@ void CZEPresetWnd::SaveUserPreset()
     }
     SetButtonSelected(m_nCategory, false);
     ZE_CreateFolderPath(folder.GetString());
-    const CVXWString name = ZE_ExportWide(ZE_ExportTrim(ZE_ExportText(dialog.m_strFileName)));
+    const CVXWString name = ZE_ExportWide(ZE_TrimBlanks(ZE_ExportText(dialog.m_strFileName)));
     if (name.IsEmpty()) {
         ZE_MessageBoxOKById(kBadNameText, m_hWnd);
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEExportLook.h"
+#include "ZEFileNameChars.h"
 #include "ZEItemData.h"
 #include "ZEMessageBox.h"
 #include "ZEScale.h"
@@ -102,7 +103,7 @@ ui::LRESULT CZESaveUserPresetDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lPa
 void CZESaveUserPresetDlg::OnOK()
 {
     const std::u16string text = m_edtName.GetWindowText();
-    const std::u16string trimmed = ZE_ExportTrim(text);
+    const std::u16string trimmed = ZE_TrimBlanks(text);
     if (text.empty() || trimmed.empty()) {
         ZE_MessageBoxOKById(kEmptyText, m_hWnd);
         m_edtName.SetSel(0, -1);
@@ -140,7 +141,7 @@ ui::LRESULT CZESaveUserPresetDlg::WindowProc(ui::UINT message, ui::WPARAM wParam
     switch (message) {
     case ui::WM_COMMAND:
         if (ui::LOWORD(wParam) == ID_NAME && ui::HIWORD(wParam) == ui::kit::EN_CHANGE) {
-            m_strName = ZE_ExportTrim(m_edtName.GetWindowText());
+            m_strName = ZE_TrimBlanks(m_edtName.GetWindowText());
             return 0;
         }
         break;

@@ -10,6 +10,7 @@
 #include "ZEBookmarkData.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEFileNameChars.h"
 #include "ZEMemDC.h"
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
@@ -34,17 +35,6 @@ std::u16string Res(int id)
 }
 
 std::u16string Wide(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
-
-std::u16string Trim(std::u16string text)
-{
-    auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; };
-    while (!text.empty() && blank(text.back()))
-        text.pop_back();
-    size_t start = 0;
-    while (start < text.size() && blank(text[start]))
-        ++start;
-    return text.substr(start);
-}
 
 gdi::HFONT SkinFont(int plus, bool bold)
 {
@@ -176,7 +166,7 @@ bool CZETrackEditMarkerDlg::ExchangeBookmark(bool save)
         if (!m_strComment.empty() && m_strComment != Res(kPlaceholderText)) {
             // Each place the edit wrapped a line becomes a line break, so the
             // comment keeps the lines the user saw.
-            comment = m_edtComment.GetSafeHwnd() ? Trim(m_edtComment.GetWrappedText()) : m_strComment;
+            comment = m_edtComment.GetSafeHwnd() ? ZE_TrimBlanks(m_edtComment.GetWrappedText()) : m_strComment;
             for (size_t at = comment.find(u"\r\r\n"); at != std::u16string::npos; at = comment.find(u"\r\r\n", at + 2))
                 comment.replace(at, 3, u"\r\n");
         }
@@ -315,7 +305,7 @@ void CZETrackEditMarkerDlg::OnEditChange(int id)
         return;
     UpdateData(ui::TRUE);
     std::u16string& changed = id == ID_NAME ? m_strName : m_strComment;
-    changed = Trim(changed);
+    changed = ZE_TrimBlanks(changed);
 }
 
 void CZETrackEditMarkerDlg::WriteBackEdits()

@@ -5,6 +5,7 @@
 #include "VXInterface.h"
 #include "ZEChildInput.h"
 #include "ZEClipPlant.h"
+#include "ZEFileNameChars.h"
 #include "ZEFrameCommands.h"
 #include "ZEItemData.h"
 #include "ZEMessageBox.h"
@@ -39,18 +40,6 @@ int FontSizeBase()
 {
     const CZEUIResources* resources = CZEUIResources::Get();
     return resources ? resources->GetFontSizeBase() : 0;
-}
-
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000; }
-
-std::u16string Trimmed(const std::u16string& text)
-{
-    size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
 }
 
 std::u16string Number(int value)
@@ -234,7 +223,7 @@ void CZETrackHeader::UpdateLabel(const char16_t* name)
     bool automatic = name == nullptr;
     if (name) {
         const std::u16string given(name);
-        const std::u16string t = Trimmed(given);
+        const std::u16string t = ZE_TrimBlanks(given);
         const size_t at = t.find_last_of(m_nKind == 1 ? u'A' : u'V');
         const bool labelForm = at != std::u16string::npos &&
                                std::all_of(t.begin() + ptrdiff_t(at) + 1, t.end(),
@@ -343,7 +332,7 @@ void CZETrackHeader::CommitNameEdit()
     if (!m_nameEdit.IsWindowVisible())
         return;
     const std::u16string old = m_displayedName;
-    std::u16string typed = Trimmed(m_nameEdit.GetWindowText());
+    std::u16string typed = ZE_TrimBlanks(m_nameEdit.GetWindowText());
     if (typed.empty()) {
         typed = m_savedName;
         m_nameEdit.SetWindowText(typed.c_str());
