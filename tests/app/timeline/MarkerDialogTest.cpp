@@ -268,4 +268,22 @@ TEST_F(MarkerDialog, AChipReleasedOverIsTheColourSaved)
     EXPECT_EQ(Mark(index)->m_nColor, ZE_GetMarkerPalette()[5]);
 }
 
+// Without a selected bookmark the editor opens nothing (a modal run here
+// would fail the test) and answers 0; the bookmarks stay as they were.
+TEST_F(MarkerDialog, NoSelectedBookmarkOpensNothing)
+{
+    AddAt(20, u"A");
+    List().SetSelection(CQFItemSelect(), 0, false);
+    ASSERT_LT(List().GetSelectedIndex(), 0);
+    bool opened = false;
+    ui::testkit::OnNextModal([&](ui::HWND window) {
+        opened = true;
+        ui::SendMessage(window, ui::WM_COMMAND, ui::kit::IDCANCEL, 0);
+    });
+    EXPECT_EQ(m_dock->EditSelectedBookmark(), 0);
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(Wide(Mark(0)->m_name), u"A");
+}
+
 } // namespace
