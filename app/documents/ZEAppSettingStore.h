@@ -42,7 +42,7 @@ public:
     // Typed sets; a pair outside the table or of another type does nothing.
     // Sections 1-3 are handed to the engine as (section, key), section 7 as
     // (4, 16 + key).
-    void SetValue(int section, int key, uint8_t value);
+    void SetValue(int section, int key, uint8_t value) override;
     void SetValue(int section, int key, int32_t value);
     void SetValue(int section, int key, double value);
     void SetValue(int section, int key, const CVXWString& value);

@@ -3,6 +3,9 @@
 #include "ZEAutoBackup.h"
 #include "ZEDocumentServices.h"
 #include "ZEOptionDlg.h"
+#include "ZESettingStore.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackHeaderCtrlBar.h"
 
 void CMainFrame::RunOptionDialog()
 {
@@ -17,6 +20,12 @@ void CMainFrame::RunOptionDialog()
     // The auto-backup takes its (maybe changed) setting and interval again.
     if (documents)
         documents->Backup().Enable(true);
+    // The header bar shows the drop mode the Edit page may have changed.
+    uint8_t dropMode = dialog.GetOpenDropMode();
+    if (CZESettingStore* store = ZE_GetSettingStore())
+        store->GetValue(5, 8, dropMode);
+    if (dropMode != dialog.GetOpenDropMode() && m_pDock && m_pDock->GetHeaderBar())
+        m_pDock->GetHeaderBar()->RefreshDropModeButton();
     if (dialog.m_bRestart)
         PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_RESTART, 0);
 }

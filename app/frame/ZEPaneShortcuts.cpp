@@ -10,6 +10,7 @@
 #include "ZEPlayerWnd.h"
 #include "ZEFrameCommands.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackHeaderCtrlBar.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoRun.h"
 #include "ui/Messages.h"
@@ -98,6 +99,18 @@ bool DockPartRange(CZEPaneShortcuts& panes, int forward)
     return true;
 }
 
+// Alt+M (snap), Ctrl+Shift+Q (every effect row) and Ctrl+Shift+M (every
+// track expanded): the header bar's toggles.
+bool HeaderBarCommand(CZEPaneShortcuts& panes, ui::UINT id)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    CZETrackHeaderCtrlBar* bar = dock ? dock->GetHeaderBar() : nullptr;
+    if (!bar)
+        return false;
+    bar->OnCommand(id);
+    return true;
+}
+
 // Ctrl+K: the selected clip of the active track split at the cursor.
 bool DockSplitAtCursor(CZEPaneShortcuts& panes)
 {
@@ -111,6 +124,8 @@ constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
     {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
     {25, [](CZEPaneShortcuts& p) { return DockSplitAtCursor(p); }},
+    {29, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_HDRBAR_SNAP_BTN); }},
+    {31, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_CMD_SHOW_ALL_EFFECT_ROWS); }},
     {32, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_PLAY); }},
     {33, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_START); }},
     {34, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_END); }},
@@ -119,6 +134,7 @@ constexpr PaneRow kRows[] = {
     {37, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
     {38, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, false); }},
     {41, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
+    {43, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_CMD_EXPAND_ALL_TRACKS); }},
     {52, [](CZEPaneShortcuts& p) { return DockBookmark(p); }},
     {53, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, true); }},
     {54, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, false); }},

@@ -17,6 +17,7 @@
 #include "ZETrackCtrlBar.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
+#include "ZETrackHeaderCtrlBar.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -64,6 +65,9 @@ int CZETrackDockWnd::OnCreate()
     m_pRuler = std::make_unique<CZETrackRulerWnd>(this);
     if (!m_pRuler->Create(this, ZE_DOCK_RULER_ID))
         return -1;
+    m_pHeaderBar = std::make_unique<CZETrackHeaderCtrlBar>(this);
+    if (!m_pHeaderBar->Create(this))
+        return -1;
     m_pHeaders = std::make_unique<CZETrackHeaderWnd>(this);
     if (!m_pHeaders->CreateColumn(this, ZE_DOCK_HEADERS_ID))
         return -1;
@@ -89,6 +93,7 @@ int CZETrackDockWnd::OnCreate()
     InitTracks(true, true);
     UpdateTimelineLength();
     m_pCtrlBar->ShowWindow(ui::SW_SHOW);
+    m_pHeaderBar->ShowWindow(ui::SW_SHOW);
     m_pZoomBar->ShowWindow(ui::SW_SHOW);
     return 0;
 }
@@ -102,6 +107,7 @@ void CZETrackDockWnd::OnDestroy()
         m_pTracks->DestroyWindow();
     m_pHeaders.reset();
     m_pTracks.reset();
+    m_pHeaderBar.reset();
     m_pRuler.reset();
     m_pCtrlBar.reset();
     for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
@@ -133,6 +139,9 @@ void CZETrackDockWnd::Layout()
     if (m_pCtrlBar && m_pCtrlBar->GetSafeHwnd())
         m_pCtrlBar->MoveWindow(bar.left, bar.top, bar.Width(), bar.Height(), ui::TRUE);
     m_layout.push_back(bar);
+    const ui::RECT headerBar{0, t1, column, t1 + S(32)};
+    if (m_pHeaderBar && m_pHeaderBar->GetSafeHwnd())
+        m_pHeaderBar->MoveWindow(headerBar.left, headerBar.top, headerBar.Width(), headerBar.Height(), ui::TRUE);
     const ui::RECT ruler{left, t1, w, t1 + S(32)};
     m_pRuler->MoveWindow(ruler.left, ruler.top, ruler.Width(), ruler.Height(), ui::TRUE);
     m_layout.push_back(ruler);
@@ -204,6 +213,24 @@ int CZETrackDockWnd::AddTrack(int kind, bool main, bool relayout)
     if (relayout)
         UpdateVScroll();
     return index;
+}
+
+void CZETrackDockWnd::AddTrackAndScroll(int kind)
+{
+    if (AddTrack(kind, false, true) < 0 || !m_pTracks)
+        return;
+    ui::RECT rows{};
+    m_pTracks->GetClientRect(&rows);
+    // Audio rows grow at the bottom, video rows at the top.
+    SetVScrollPos(m_nVScroll + (kind == 1 ? rows.Height() : -rows.Height()));
+}
+
+bool CZETrackDockWnd::IsSnapOn() const { return !m_pHeaderBar || m_pHeaderBar->IsSnapOn(); }
+
+void CZETrackDockWnd::SetSnap(bool on)
+{
+    if (m_pHeaderBar)
+        m_pHeaderBar->SetSnap(on);
 }
 
 void CZETrackDockWnd::InitTracks(bool keepProject, bool noRowRefresh)
@@ -652,6 +679,12 @@ ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
         if (!record)
             return 1;
+        if (m_pHeaderBar && record->sender == static_cast<ui::Wnd*>(m_pHeaderBar.get())) {
+            if (record->kind == ZE_HDRBAR_ADD_TRACK && record->value)
+                AddTrackAndScroll(*static_cast<const int32_t*>(record->value));
+            else if (record->kind == ZE_HDRBAR_DELETE_TRACK)
+                DeleteActiveTrack();
+        }
         if (m_pZoomBar && record->sender == static_cast<ui::Wnd*>(m_pZoomBar.get())) {
             if (record->kind == ZE_ZOOM_REPORT_VALUE && record->value && m_pRuler)
                 ApplyZoom(*static_cast<const float*>(record->value));

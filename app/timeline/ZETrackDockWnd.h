@@ -26,6 +26,7 @@ class CZEClipMgr;
 class CZEUndoTrackPartRange;
 class CZETrackCtrlBar;
 class CZETrackHeader;
+class CZETrackHeaderCtrlBar;
 class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
 class CZETrackWnd;
@@ -46,6 +47,7 @@ public:
 
     CZETrackCtrlBar* GetCtrlBar() const { return m_pCtrlBar.get(); }
     CZETrackRulerWnd* GetRuler() const { return m_pRuler.get(); }
+    CZETrackHeaderCtrlBar* GetHeaderBar() const { return m_pHeaderBar.get(); }
     CZETrackHeaderWnd* GetHeaderColumn() const { return m_pHeaders.get(); }
     CZETrackWnd* GetTrackWnd() const { return m_pTracks.get(); }
     CZEZoomCtrlBar* GetZoomBar() const { return m_pZoomBar.get(); }
@@ -54,9 +56,10 @@ public:
     CZEScrollCtrlBar& GetVScrollBar() { return m_wndVScroll; }
     int GetHScrollPos() const { return m_nHScroll; }
     int GetVScrollPos() const { return m_nVScroll; }
-    // Whether dragged units snap within a catch width (else only exactly).
-    bool IsSnapOn() const { return m_bSnap; }
-    void SetSnap(bool on) { m_bSnap = on; }
+    // Whether dragged units snap within a catch width (else only exactly):
+    // the header bar's switch.
+    bool IsSnapOn() const;
+    void SetSnap(bool on);
     // The rectangles of the last layout (dock client coordinates).
     const std::vector<ui::RECT>& GetLayoutRects() const { return m_layout; }
 
@@ -69,6 +72,9 @@ public:
     // A new track of the kind at the end: its header, then its rows; the
     // new index, -1 when either fails.
     int AddTrack(int kind, bool main, bool relayout);
+    // The header bar's add: a track of the kind at the end, the view moved a
+    // page towards it (down for audio, up for video).
+    void AddTrackAndScroll(int kind);
     // Deletes the active track and its header.
     void DeleteActiveTrack();
     // A track of the active track's kind next to it on screen (below:
@@ -173,7 +179,6 @@ public:
     ui::LRESULT OnCtrlScroll(ui::WPARAM packed, ui::LPARAM sender) override;
 
     uint8_t m_nDockFlags = 0;
-    bool m_bSnap = true;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
@@ -202,6 +207,7 @@ private:
     CZEClipMgr* m_pManager;
     std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;
     std::unique_ptr<CZETrackRulerWnd> m_pRuler;
+    std::unique_ptr<CZETrackHeaderCtrlBar> m_pHeaderBar;
     std::unique_ptr<CZETrackHeaderWnd> m_pHeaders;
     std::unique_ptr<CZETrackWnd> m_pTracks;
     std::unique_ptr<CZEZoomCtrlBar> m_pZoomBar;

@@ -29,6 +29,9 @@ public:
     // Writes a number (the preview volume (4, 9)); a store without the pair
     // ignores it.
     virtual void SetValue(int section, int key, int32_t value) { (void)section, (void)key, (void)value; }
+    // Writes a byte option (the drop mode (5, 8)); a store without the pair
+    // ignores it.
+    virtual void SetValue(int section, int key, uint8_t value) { (void)section, (void)key, (void)value; }
     // Lists of colours (the user colours (5, 0)); a store without the pair
     // leaves the list untouched or ignores the write.
     virtual void GetValue(int section, int key, std::vector<uint32_t>& value) const

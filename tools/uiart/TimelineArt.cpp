@@ -315,7 +315,7 @@ QImage EdgeCursor(bool end, QColor accent)
 // ---- the control bar's buttons (20 x 20) ----
 
 enum class Bar { Undo, Redo, AddEnd, AddAfter, Insert, Overwrite, Delete, Ripple, Split, Speed, Effects, Properties,
-                 Bookmark, PartForward, PartBackward };
+                 Bookmark, PartForward, PartBackward, Menu, Magnet };
 
 QImage BarButton(Bar kind, QColor color)
 {
@@ -405,6 +405,23 @@ QImage BarButton(Bar kind, QColor color)
         flag.lineTo(15, 6.5);
         flag.lineTo(6, 9.5);
         p.drawPath(flag);
+        break;
+    }
+    case Bar::Menu:
+        // Three lines: the track menu.
+        for (double y : {6.0, 10.0, 14.0})
+            p.drawLine(QPointF(5, y), QPointF(15, y));
+        break;
+    case Bar::Magnet: {
+        // A horseshoe magnet, poles down: snapping.
+        QPainterPath shoe;
+        shoe.moveTo(6, 15);
+        shoe.lineTo(6, 9);
+        shoe.arcTo(QRectF(6, 4, 8, 8), 180, -180);
+        shoe.lineTo(14, 15);
+        p.drawPath(shoe);
+        p.drawLine(QPointF(4.5, 13), QPointF(7.5, 13));
+        p.drawLine(QPointF(12.5, 13), QPointF(15.5, 13));
         break;
     }
     case Bar::PartForward:
@@ -528,6 +545,27 @@ std::vector<std::pair<int, std::function<QImage()>>> TimelineArt()
             const QColor c = colours[i];
             art.push_back({ids[size_t(i)], [k, c] { return BarButton(k, c); }});
         }
+    }
+    // The header bar's buttons: normal, selected, disabled, held. The drop
+    // mode shows the insert or the overwrite glyph; snapping on is drawn in
+    // the accent.
+    const std::pair<Bar, std::array<int, 4>> headerBar[] = {{Bar::Menu, {3000, 2998, 2999, 3001}},
+                                                             {Bar::Insert, {4132, 4133, 4134, 4135}},
+                                                             {Bar::Overwrite, {4136, 4137, 4138, 4139}},
+                                                             {Bar::Magnet, {3007, 3005, 3006, 3008}}};
+    for (const auto& [kind, ids] : headerBar) {
+        const Bar k = kind;
+        const QColor colours[4] = {kNormal, kHot, kDisabled, kHeld};
+        for (int i = 0; i < 4; ++i) {
+            const QColor c = colours[i];
+            art.push_back({ids[size_t(i)], [k, c] { return BarButton(k, c); }});
+        }
+    }
+    const QColor snapOn[4] = {kVideoAccent, kHot, kDisabled, kVideoAccent.lighter(120)};
+    const int snapOnIds[4] = {3004, 3002, 3003, 3009};
+    for (int i = 0; i < 4; ++i) {
+        const QColor c = snapOn[i];
+        art.push_back({snapOnIds[i], [c] { return BarButton(Bar::Magnet, c); }});
     }
     return art;
 }

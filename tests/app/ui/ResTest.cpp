@@ -77,6 +77,8 @@ std::vector<int> UsedIds()
                             6061, 6108, 6165, 7224, 7225, 7226, 7230, 7231, 7232, 7234, 7235, 7236, 7237, 7239,
                             // The timeline: the zoom bar, the track headers and their menu.
                             6135, 6136, 6137, 6171, 6957, 7117, 7118, 7119, 7238, 8100, 8101, 8102, 8103,
+                            // The header bar and its track menu (7050, 7762 and 7763 are listed below).
+                            6132, 8110, 8111, 8112, 8113, 8114, 8115,
                             // The timeline's add refusals.
                             6773, 6774, 6775, 6787, 7374};
     for (const auto& [first, last] : {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}})
