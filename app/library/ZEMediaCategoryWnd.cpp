@@ -385,6 +385,7 @@ ui::LRESULT CZEMediaCategoryWnd::WindowProc(ui::UINT message, ui::WPARAM wParam,
             m_pDlg.reset();
             return -1;
         }
+        m_pDlg->ShowWindow(ui::SW_SHOW);
         return result;
     }
     case ui::WM_SIZE: {
