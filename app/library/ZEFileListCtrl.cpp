@@ -306,7 +306,7 @@ void CZEFileListCtrl::RedrawItem(int index)
 
 void CZEFileListCtrl::NotifyFocusMedia()
 {
-    if (m_nFlags & 0x10)
+    if (m_nFlags & ZE_FILE_LIST_QUIET_FOCUS)
         return;
     CZEMediaData* media = m_current.item ? static_cast<CZEFileListItem*>(m_current.item)->GetMedia() : nullptr;
     ZE_PostNotifyToParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_FOCUS_MEDIA, 0, media);
@@ -444,7 +444,14 @@ ui::LRESULT CZEFileListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
     const ui::POINT point{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
     switch (message) {
     case ui::WM_LBUTTONDOWN: {
+        // A press on the empty list focuses nothing: only the import request
+        // goes to the parent.
+        const bool quiet = IsImportInvitation() && !(m_nFlags & ZE_FILE_LIST_QUIET_FOCUS);
+        if (quiet)
+            m_nFlags |= ZE_FILE_LIST_QUIET_FOCUS;
         const ui::LRESULT result = CZEObjListCtrl::WindowProc(message, wParam, lParam);
+        if (quiet)
+            m_nFlags &= ~ZE_FILE_LIST_QUIET_FOCUS;
         OnLButtonDown(point);
         return result;
     }

@@ -28,6 +28,8 @@ enum : int {
     ZE_MEDIA_FILTER_MULTI_IMAGE = 5,
     ZE_MEDIA_FILTER_BACKGROUND = 6,
 };
+// The list's flag that keeps focus changes from the parent.
+inline constexpr uint16_t ZE_FILE_LIST_QUIET_FOCUS = 0x10;
 // Empty-notice style of the import invitation.
 inline constexpr uint8_t ZE_FILE_LIST_IMPORT_NOTICE = 1;
 // ZE_CTRL_NOTIFY code 26 payload kinds the list posts.
