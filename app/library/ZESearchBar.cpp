@@ -65,7 +65,7 @@ void CZESearchBar::InitSharedControls()
 
     const std::u16string hint = HintText();
     for (CZEEdit* edit : {&m_editA, &m_editB}) {
-        edit->m_clrBack = m_clrBack;
+        edit->SetBackColor(m_clrBack);
         edit->SetWindowText(hint.c_str());
     }
     m_editB.ShowWindow(ui::SW_HIDE);

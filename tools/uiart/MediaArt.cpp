@@ -203,6 +203,13 @@ std::vector<std::pair<int, std::function<QImage()>>> MediaArt()
         }
     }
     // The filter pop-up's first entry: normal, hot, held, pressed.
-    States(art, Icon::All, {2852, 2853, 2854, 2855}, {kNormal, kHot, kOn, kPressed});
+    States(art, Icon::All, {2852, 2853, 2854, 2855}, {kNormal, kHot, kOn, kPressed}, 16);
+    // The pressed looks of the video, audio, pictures and backgrounds entries.
+    const std::pair<Icon, int> pressed[] = {
+        {Icon::Film, 2827}, {Icon::Note, 2839}, {Icon::Picture, 2831}, {Icon::Background, 2843}};
+    for (const auto& [icon, id] : pressed) {
+        const Icon i = icon;
+        art.push_back({id, [i] { return IconPicture(i, kPressed, 16); }});
+    }
     return art;
 }
