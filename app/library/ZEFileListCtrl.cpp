@@ -24,7 +24,10 @@
 
 namespace {
 
-ui::RECT Offset(const ui::RECT& r, ui::POINT o) { return ui::RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y}; }
+ui::RECT Offset(const ui::RECT& r, ui::POINT o)
+{
+    return ui::RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
+}
 
 int FontSizeBase()
 {
@@ -212,9 +215,10 @@ void CZEFileListItem::DrawTypeIcon(gdi::Dc* dc, ui::POINT origin)
     const int id = m_pMedia ? ZE_GetMediaBadgeId(m_pMedia->GetKind()) : 0;
     if (!id)
         return;
-    if (ZEImagePtr badge = ZE_LoadScaledPngResource(id); badge && !badge->isNull())
-        dc->DrawImage(ui::RECT{origin.x + 3, origin.y + 3, origin.x + 3 + badge->width(), origin.y + 3 + badge->height()},
-                      *badge);
+    if (ZEImagePtr badge = ZE_LoadScaledPngResource(id); badge && !badge->isNull()) {
+        const int x = origin.x + 3, y = origin.y + 3;
+        dc->DrawImage(ui::RECT{x, y, x + badge->width(), y + badge->height()}, *badge);
+    }
 }
 
 void CZEFileListItem::GetInfoText(std::u16string& first, std::u16string& second)

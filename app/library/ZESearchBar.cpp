@@ -138,7 +138,10 @@ void CZESearchBar::LayoutSearch(int width, int height, int right)
     m_btnSearch.MoveWindow(right - w - 2 * m - s6, y, 2 * m, g, ui::FALSE);
 }
 
-void CZESearchBar::NotifyChanged() { ZE_PostNotifyToParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_SEARCH_CHANGED, 0, nullptr); }
+void CZESearchBar::NotifyChanged()
+{
+    ZE_PostNotifyToParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_SEARCH_CHANGED, 0, nullptr);
+}
 
 void CZESearchBar::OnViewTypeButton()
 {

@@ -11,7 +11,9 @@
 
 namespace {
 
-enum class Icon { Film, Note, Picture, Layers, Background, All, Star, Search, Import, ImportLayers, Rows, Large, Grid, Voice };
+enum class Icon {
+    Film, Note, Picture, Layers, Background, All, Star, Search, Import, ImportLayers, Rows, Large, Grid, Voice
+};
 
 const QColor kNormal(0xAA, 0xAA, 0xAA), kHot(0xFF, 0xFF, 0xFF), kOn(0x8C, 0x74, 0xFF), kPressed(0x77, 0x77, 0x77),
     kDisabled(0x55, 0x55, 0x55);

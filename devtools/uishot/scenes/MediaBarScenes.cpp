@@ -1,11 +1,19 @@
-// The media bin's bars and category column without the bin: the media bar
-// with its filter pop-up open, the bars with committed search texts (media
-// page, favourites page, an effect page's content bar) and the category
-// column with the backgrounds row open.
+// The media bin's bars, list and category column without the bin: the media
+// bar with its filter pop-up open, the bars with committed search texts
+// (media page, favourites page, an effect page's content bar), the category
+// column with the backgrounds row open, and the file list's items in the
+// grid and the row view (records without an engine, so without their
+// information line) beside its import invitation.
 #include <memory>
 #include <vector>
 
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "ZEBitmap.h"
 #include "ZEContentBar.h"
+#include "ZEFileListCtrl.h"
+#include "ZEMediaData.h"
 #include "ZEMediaBar.h"
 #include "ZEMediaCategoryWnd.h"
 #include "ZEPopupTracker.h"
@@ -150,8 +158,88 @@ private:
     std::unique_ptr<CZEMediaCategoryWnd> m_column;
 };
 
+// A gradient picture of width x height.
+CZEBitmap* Picture(QColor from, QColor to, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGBA8888);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(picture.rect(), gradient);
+    painter.end();
+    SZE_RAW_IMAGE raw;
+    raw.format = 1;
+    raw.width = picture.width();
+    raw.height = -picture.height();
+    raw.pixels = picture.constBits();
+    auto* bitmap = new CZEBitmap;
+    bitmap->CreateFrom(raw, gdi::SIZE{width, height}, nullptr);
+    return bitmap;
+}
+
+class CMediaFileListScene : public CZEShotScene {
+public:
+    ~CMediaFileListScene() override
+    {
+        m_lists.clear();
+        m_host.reset();
+        m_media.clear();
+    }
+    bool Build() override
+    {
+        m_host = MakeHost(900, 330);
+        if (!m_host)
+            return false;
+        AddTopLevel(*m_host);
+        const struct {
+            int kind;
+            const char16_t* name;
+            QColor from, to;
+            int width, height;
+        } items[] = {{3, u"Beach walk.mp4", QColor(0x1E, 0x88, 0xE5), QColor(0xFF, 0xD5, 0x4F), 160, 90},
+                     {2, u"Portrait.jpg", QColor(0x8E, 0x24, 0xAA), QColor(0xF4, 0x8F, 0xB1), 60, 90},
+                     {4, u"Theme song.wav", QColor(), QColor(), 0, 0},
+                     {11, u"Poster layers.psd", QColor(0x2E, 0x7D, 0x32), QColor(0xC0, 0xCA, 0x33), 120, 90},
+                     {3, u"A clip whose name is far too long to show.mov", QColor(0x37, 0x47, 0x4F),
+                      QColor(0xB0, 0xBE, 0xC5), 160, 90}};
+        for (const auto& item : items) {
+            auto media = std::make_unique<CZENormalMData>(uint8_t(item.kind), u"/media/x", nullptr, item.name);
+            if (item.width)
+                media->m_pThumb = Picture(item.from, item.to, ZE_ScaleInt(item.width), ZE_ScaleInt(item.height));
+            m_media.push_back(std::move(media));
+        }
+        const struct {
+            int x, width, mode;
+            bool empty;
+        } lists[] = {{0, 360, 2, false}, {370, 300, 0, false}, {680, 220, 2, true}};
+        for (const auto& l : lists) {
+            auto list = std::make_unique<CZEFileListCtrl>();
+            const ui::RECT r{ZE_ScaleInt(l.x), 0, ZE_ScaleInt(l.x + l.width), ZE_ScaleInt(330)};
+            if (!list->Create(ui::WS_VISIBLE, r, m_host.get(), 1))
+                return false;
+            list->SetEmptyNotice(3412, u"No files added yet", u"Add media files here.", ZE_FILE_LIST_IMPORT_NOTICE);
+            list->ChangeViewMode(l.mode, false, false);
+            if (!l.empty)
+                for (const auto& media : m_media)
+                    list->AddMedia(media.get(), -1, false);
+            list->UpdateLayout(true);
+            if (!l.empty)
+                list->SelectItem(1, 0x24, true);
+            m_lists.push_back(std::move(list));
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEShotColorWnd> m_host;
+    std::vector<std::unique_ptr<CZEMediaData>> m_media;
+    std::vector<std::unique_ptr<CZEFileListCtrl>> m_lists;
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(media-file-list, CMediaFileListScene);
 ZE_SHOT_SCENE(media-filter-popup, CMediaFilterPopupScene);
 ZE_SHOT_SCENE(media-bar-search, CMediaBarSearchScene);
 ZE_SHOT_SCENE(media-categories-row2, CMediaCategoriesScene);

@@ -131,15 +131,35 @@ TEST_F(BarsTest, EnterCommitsOnceEscRestoresAndTheHintIsNeverASearchText)
     EXPECT_EQ(bar->m_editA.GetWindowText(), u"abc");
     EXPECT_EQ(Changes(), 1);
 
-    // Emptied and left: the hint shows again and the empty text is committed.
+    // Emptied by the user and committed: one notification, the hint again.
     Focus(bar->m_editA);
-    bar->m_editA.SetWindowText(u"");
-    Type(bar->m_editA, u"");
-    bar->m_strSearchA.clear();
-    Focus(*spy);
-    EXPECT_EQ(bar->m_editA.GetWindowText(), hint);
+    bar->m_editA.SetSel(0, -1);
+    Type(bar->m_editA, u"\b");
     EXPECT_EQ(bar->m_strSearchA, u"");
+    EXPECT_FALSE(bar->m_btnClear.IsWindowVisible());
+    Key(bar->m_editA, VK_RETURN);
+    EXPECT_EQ(bar->m_editA.GetWindowText(), hint);
     EXPECT_EQ(Changes(), 2);
+}
+
+TEST_F(BarsTest, FocusingAnEmptyFieldAndLeavingItCommitsNothing)
+{
+    MakeContentBar();
+    content->SetCategory(1, 0); // favourites: edit B
+    ASSERT_TRUE(content->m_editB.IsWindowVisible());
+    Focus(content->m_editB);
+    EXPECT_EQ(content->m_editB.GetWindowText(), u"");
+    Focus(*spy);
+    EXPECT_EQ(content->m_editB.GetWindowText(), CZESearchBar::HintText());
+    EXPECT_EQ(content->m_strSearchB, u"");
+    EXPECT_EQ(Changes(), 0);
+    // Typed and committed on this page, the text stays B's: A is untouched.
+    Focus(content->m_editB);
+    Type(content->m_editB, u"glow");
+    Key(content->m_editB, VK_RETURN);
+    EXPECT_EQ(content->GetSearchTextFor(0), u"glow");
+    EXPECT_EQ(content->GetSearchTextFor(2), u"");
+    EXPECT_EQ(Changes(), 1);
 }
 
 TEST_F(BarsTest, TheSearchFieldTakesThirtyCharactersAtMost)

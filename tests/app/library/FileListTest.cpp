@@ -16,6 +16,7 @@
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ui/Input.h"
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
@@ -51,7 +52,10 @@ protected:
         ZE_ReleaseUIFontCache();
         EngineSuite::TearDown();
     }
-    CZEMediaData* Load(const std::string& path) { return m_mgr->LoadMediaFile(ZE_FromUtf8(path.c_str()).GetString(), -1, -1); }
+    CZEMediaData* Load(const std::string& path)
+    {
+        return m_mgr->LoadMediaFile(ZE_FromUtf8(path.c_str()).GetString(), -1, -1);
+    }
     // A record without producer or thumbnail.
     CZEMediaData* Bare(int kind)
     {
@@ -156,6 +160,15 @@ TEST_F(FileList, FindRemoveAndTheCategoryFilter)
 
 TEST_F(FileList, AClickOnTheEmptyListAsksForAnImportAndSelectsNothing)
 {
+    // The hand shows over the invitation's frame only.
+    const struct {
+        POINT at;
+        int cursor;
+    } cursors[] = {{{200, 150}, IDC_HAND}, {{200, 350}, IDC_ARROW}, {{3, 150}, IDC_ARROW}};
+    for (const auto& c : cursors) {
+        list->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(c.at.x, c.at.y));
+        EXPECT_EQ(GetWindowCursor(*list), c.cursor) << c.at.x << "," << c.at.y;
+    }
     Press(POINT{200, 150});
     const auto requests = Notices(26);
     ASSERT_EQ(requests.size(), 1u);
