@@ -107,21 +107,22 @@ CZEAudioThumbMakeData::~CZEAudioThumbMakeData() { Release(m_pSource); }
 
 void CZEAudioThumbMakeData::Retarget(CVXIFObject* clip) { ZE_ReadAudioLevelRange(clip, m_nStart, m_nEnd, m_nId); }
 
+CZEBitmap* ZE_MakeWaveThumb(const CZEAudioThumbData& data, int start, int end)
+{
+    auto* wave = new CZEWaveBitmap(gdi::SIZE {end - start + 1, kWaveHeight}, 0, 0);
+    if (wave->IsEmpty()) {
+        delete wave;
+        return nullptr;
+    }
+    ZE_DrawAudioWaveform(wave->Picture(), data.m_levels, start, std::min(end + 1, data.m_levels.GetCount()), 1.0);
+    return wave;
+}
+
 bool CZEAudioThumbMakeData::Make(CZEAudioThumbData* data)
 {
     delete m_pPicture;
-    m_pPicture = nullptr;
-    if (!data)
-        return false;
-    auto* wave = new CZEWaveBitmap(gdi::SIZE {m_nEnd - m_nStart + 1, kWaveHeight}, 0, 0);
-    if (wave->IsEmpty()) {
-        delete wave;
-        return false;
-    }
-    ZE_DrawAudioWaveform(wave->Picture(), data->m_levels, m_nStart, std::min(m_nEnd + 1, data->m_levels.GetCount()),
-                         1.0);
-    m_pPicture = wave;
-    return true;
+    m_pPicture = data ? ZE_MakeWaveThumb(*data, m_nStart, m_nEnd) : nullptr;
+    return m_pPicture != nullptr;
 }
 
 // --- the maker ---
@@ -133,6 +134,12 @@ CZEThumbMaker::~CZEThumbMaker()
     Stop(true);
     if (g_maker == this)
         g_maker = nullptr;
+}
+
+void CZEThumbMaker::SetOwnerWindow(ui::HWND owner)
+{
+    std::lock_guard<std::mutex> hold(m_queueLock);
+    m_owner = owner;
 }
 
 void CZEThumbMaker::Wake()

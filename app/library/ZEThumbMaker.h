@@ -120,6 +120,10 @@ struct CZEThumbImgData {
     std::unique_ptr<CZEBitmap> picture;
 };
 
+// A transparent waveform picture of data's levels start..end, one pixel per
+// frame and 54 high; null without memory. The caller owns it.
+CZEBitmap* ZE_MakeWaveThumb(const CZEAudioThumbData& data, int start, int end);
+
 // The clip's audio level information {start, end, id}; {0, 0, 100} without.
 void ZE_ReadAudioLevelRange(CVXIFObject* clip, int& start, int& end, int& id);
 
@@ -135,6 +139,9 @@ public:
     CZEThumbMaker(const CZEThumbMaker&) = delete;
     CZEThumbMaker& operator=(const CZEThumbMaker&) = delete;
     virtual ~CZEThumbMaker();
+
+    // The window the result notifications go to (null: none posted).
+    void SetOwnerWindow(ui::HWND owner);
 
     // Queues a picture request of owner for clip (re-targeting the owner's
     // queued job instead of adding a second); starts the worker on first use.
