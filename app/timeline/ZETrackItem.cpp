@@ -359,7 +359,8 @@ void CZETrackItem::RequestThumb(CVXIFObject* clip)
         int start, end, id;
         ZE_ReadAudioLevelRange(clip, start, end, id);
         std::unique_lock<std::mutex> lock(maker->GetLock());
-        if (const CZEAudioThumbData* data = maker->FindThumbData(m_pUnit->m_pMedia); data && data->Covers(start, end, id)) {
+        const CZEAudioThumbData* data = maker->FindThumbData(m_pUnit->m_pMedia);
+        if (data && data->Covers(start, end, id)) {
             // The kept levels cover the clip: the waveform is drawn at once.
             if (CZEBitmap* made = ZE_MakeWaveThumb(*data, start, end)) {
                 delete m_pUnit->m_pPendingThumb;
@@ -435,17 +436,18 @@ void CZETrackItem::DrawPicture(gdi::Dc* dc, const ui::RECT& item, int top)
     ZE_FitAspectSize(gdi::SIZE{picture.width(), picture.height()}, box, &offset, &size);
     const int width = item.right - item.left;
     if (size.cx < box.cx || size.cy < box.cy)
-        dc->FillSolidRect(ui::RECT{item.left, top, item.left + std::min(box.cx, width), item.bottom}, gdi::RGB(17, 17, 17));
+        dc->FillSolidRect(ui::RECT{item.left, top, item.left + std::min(box.cx, width), item.bottom},
+                          gdi::RGB(17, 17, 17));
     if (size.cx <= 0 || size.cy <= 0)
         return;
     const int shown = std::min(size.cx, width - offset.x);
     if (shown <= 0)
         return;
     // Only the part that fits a narrow item, its source cut in proportion.
-    const QImage part = shown < size.cx ? picture.copy(0, 0, std::max(1, picture.width() * shown / size.cx), picture.height())
-                                        : picture;
-    dc->DrawImage(ui::RECT{item.left + offset.x, top + offset.y, item.left + offset.x + shown, top + offset.y + size.cy},
-                  part);
+    const int sourceWidth = std::max(1, picture.width() * shown / size.cx);
+    const QImage part = shown < size.cx ? picture.copy(0, 0, sourceWidth, picture.height()) : picture;
+    const int x = item.left + offset.x, y = top + offset.y;
+    dc->DrawImage(ui::RECT{x, y, x + shown, y + size.cy}, part);
 }
 
 void CZETrackItem::DrawWaveform(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible, int top)

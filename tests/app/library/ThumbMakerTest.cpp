@@ -2,6 +2,7 @@
 // its request, re-target, cancel and load-mode rules, results named by owner
 // id, and cancel and stop under load.
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "ZEBitmap.h"
 #include "ZEMediaData.h"
 #include "ZEMediaThumb.h"
+#include "ZENotify.h"
 #include "ZEThumbMaker.h"
 #include "ZETrackData.h"
 #include "ui/testkit/SpyParent.h"
@@ -127,13 +129,10 @@ TEST_F(ThumbMaker, VideoAndAudioRequestsPostPicturesTheOwnerTakesUp)
     SZE_THUMB_NOTIFY value;
     std::memcpy(&value, message.value.data(), sizeof value);
     EXPECT_EQ(value.ownerKind, 1);
-    struct {
-        int32_t kind;
-        void* sender;
-        void* value;
-    } record {2, m_maker.get(), &value};
-    CZETrackData* taken = m_maker->DeliverResult(reinterpret_cast<ui::SZE_NOTIFY_DATA*>(&record),
-                                                 [&](uint64_t id) { return id == audio->m_nOwnerId ? audio.get() : nullptr; });
+    const std::unique_ptr<ui::SZE_NOTIFY_DATA, decltype(&std::free)> record(ZE_NewNotifyData(2, 3, &value, m_maker.get()),
+                                                                           &std::free);
+    const auto resolve = [&](uint64_t id) { return id == audio->m_nOwnerId ? audio.get() : nullptr; };
+    CZETrackData* taken = m_maker->DeliverResult(record.get(), resolve);
     EXPECT_EQ(taken, audio.get());
     CZEBitmap* wave = audio->GetThumbImage();
     ASSERT_NE(wave, nullptr);
@@ -156,13 +155,9 @@ TEST_F(ThumbMaker, ResultsOfARemovedOwnerAreDropped)
     const ui::testkit::SpyMessage message = m_spy->Of(ui::ZE_CTRL_NOTIFY).back();
     SZE_THUMB_NOTIFY value;
     std::memcpy(&value, message.value.data(), sizeof value);
-    struct {
-        int32_t kind;
-        void* sender;
-        void* value;
-    } record {2, m_maker.get(), &value};
-    EXPECT_EQ(m_maker->DeliverResult(reinterpret_cast<ui::SZE_NOTIFY_DATA*>(&record), [](uint64_t) { return nullptr; }),
-              nullptr);
+    const std::unique_ptr<ui::SZE_NOTIFY_DATA, decltype(&std::free)> record(ZE_NewNotifyData(2, 3, &value, m_maker.get()),
+                                                                           &std::free);
+    EXPECT_EQ(m_maker->DeliverResult(record.get(), [](uint64_t) -> CZETrackData* { return nullptr; }), nullptr);
     EXPECT_EQ(m_maker->TakeResult(id), nullptr) << "the picture went with its owner";
     // A cancelled owner's finished picture is dropped too.
     auto other = Owner(m_video, 0);
