@@ -1,5 +1,7 @@
 #include "ZETrackData.h"
 
+#include <atomic>
+
 #include <tinyxml2.h>
 
 #include "VXGeometry.h"
@@ -10,6 +12,12 @@
 #include "ZEBitmap.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaData.h"
+
+uint64_t ZE_NewTrackDataId()
+{
+    static std::atomic<uint64_t> next {0};
+    return ++next;
+}
 
 // --- CZEFilterData ---
 

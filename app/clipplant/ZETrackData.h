@@ -5,6 +5,8 @@
 // timeline row, a snapshot or the clipboard; UI thread.
 #pragma once
 
+#include <cstdint>
+
 #include "ZEEIFWrappers.h"
 #include "ZEItemData.h"
 
@@ -33,6 +35,9 @@ public:
                 int sectionOut = -1);
 };
 
+// A new process-wide unique id for a track record (never 0).
+uint64_t ZE_NewTrackDataId();
+
 class CZETrackData : public CZEItemData {
 public:
     // trackKind 0 video, 1 audio.
@@ -58,4 +63,7 @@ public:
     CZEEIFTransFilter* m_pStartTransFilter = nullptr;
     CZEEIFTransFilter* m_pEndTransFilter = nullptr;
     CZEBitmap* m_pPendingThumb = nullptr; // owned
+    // Names this record in work handed to other threads (the thumbnail
+    // maker's results), which must never hold the record itself.
+    const uint64_t m_nOwnerId = ZE_NewTrackDataId();
 };

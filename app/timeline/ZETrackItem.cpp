@@ -11,8 +11,10 @@
 #include "VXInterface.h"
 #include "ZEDraw.h"
 #include "ZEEIFClipUnit.h"
+#include "ZEBitmap.h"
 #include "ZEImageHelpers.h"
 #include "ZEMediaData.h"
+#include "ZEThumbMaker.h"
 #include "ZEScale.h"
 #include "ZETrackData.h"
 #include "ZETrackListCtrl.h"
@@ -85,10 +87,15 @@ CZETrackItem::CZETrackItem(CZETrackData* unit, CZETrackListCtrl* row) : CZEListI
 {
 }
 
-CZETrackItem::~CZETrackItem() { delete m_pUnit; }
+CZETrackItem::~CZETrackItem()
+{
+    CancelThumb();
+    delete m_pUnit;
+}
 
 CZETrackData* CZETrackItem::TakeUnit()
 {
+    CancelThumb();
     CZETrackData* unit = m_pUnit;
     m_pUnit = nullptr;
     m_pUserData = nullptr;
@@ -117,16 +124,16 @@ int CZETrackItem::UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow)
     const int width = m_pRow ? m_pRow->FrameToContentPixel(start + length, 1, 0) - m_pRow->FrameToContentPixel(start, 1, 0)
                              : 0;
     m_nExtent = width;
-    bool refresh = (m_pUnit && !IsBlank() && !m_pUnit->GetThumbImage()) || (m_nIn != -1 && m_nIn != in) ||
-                   (m_pRow && m_pRow->GetKind() == 1 && length != oldLength) || (m_nItemFlags & ZE_ITEM_REVERSED);
+    // A picture is asked for once while none exists, and again whenever the
+    // section, an audio item's length or the direction changes.
+    const bool changed = (m_nIn != -1 && m_nIn != in) || (m_pRow && m_pRow->GetKind() == 1 && length != oldLength) ||
+                         (m_nItemFlags & ZE_ITEM_REVERSED);
+    const bool missing = m_pUnit && !IsBlank() && !m_pUnit->GetThumbImage() && !(m_nItemFlags & ZE_ITEM_THUMB_WANTED);
     m_nIn = in;
     m_nOut = out;
-    if (refresh) {
-        if (refreshNow)
-            m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED; // the picture maker takes the request once it exists
-        else
-            m_nItemFlags |= ZE_ITEM_THUMB_WANTED;
-    }
+    (void)refreshNow; // the maker's worker makes every picture, whatever the caller's batch
+    if (m_pUnit && !IsBlank() && (changed || missing))
+        RequestThumb(clip);
     return width;
 }
 
@@ -338,33 +345,141 @@ void CZETrackItem::DrawHeader(gdi::Dc* dc, const ui::RECT& item)
         dc->SelectObject(old);
 }
 
+static CZEThumbMaker* MakerOf(const CZETrackListCtrl* row)
+{
+    return row && row->GetOwner() ? row->GetOwner()->GetThumbMaker() : nullptr;
+}
+
+void CZETrackItem::RequestThumb(CVXIFObject* clip)
+{
+    CZEThumbMaker* maker = MakerOf(m_pRow);
+    if (!maker || !m_pUnit || !clip)
+        return;
+    if (m_pUnit->GetTrackKind() == 1) {
+        int start, end, id;
+        ZE_ReadAudioLevelRange(clip, start, end, id);
+        std::unique_lock<std::mutex> lock(maker->GetLock());
+        const CZEAudioThumbData* data = maker->FindThumbData(m_pUnit->m_pMedia);
+        if (data && data->Covers(start, end, id)) {
+            // The kept levels cover the clip: the waveform is drawn at once.
+            if (CZEBitmap* made = ZE_MakeWaveThumb(*data, start, end)) {
+                delete m_pUnit->m_pPendingThumb;
+                m_pUnit->m_pPendingThumb = made;
+                m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED;
+                return;
+            }
+        }
+        maker->RemoveThumbData(m_pUnit->m_pMedia); // stale for this range
+        lock.unlock();
+    }
+    m_nItemFlags |= ZE_ITEM_THUMB_WANTED;
+    maker->AddJob(m_pUnit, clip);
+}
+
+void CZETrackItem::OnThumbDelivered()
+{
+    m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED;
+    if (m_pRow && m_pRow->GetSafeHwnd())
+        m_pRow->Invalidate(ui::FALSE);
+}
+
+void CZETrackItem::CancelThumb()
+{
+    if (m_pUnit && (m_nItemFlags & ZE_ITEM_THUMB_WANTED))
+        if (CZEThumbMaker* maker = MakerOf(m_pRow))
+            maker->CancelOwner(m_pUnit->m_nOwnerId);
+    m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED;
+}
+
 void CZETrackItem::DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible)
 {
-    if (!m_pRow || !(m_pRow->GetFlags() & ZE_ROW_EXPANDED) || m_pRow->GetKind() != 1 || !m_pRow->GetOwner())
+    if (!m_pRow || !(m_pRow->GetFlags() & ZE_ROW_EXPANDED) || !m_pRow->GetOwner())
         return;
     const int top = item.top + S(ZE_ITEM_HEADER_CY);
-    const int height = item.bottom - top;
-    const int width = visible.right - visible.left;
-    if (height <= 0 || width <= 0 || GetLength() <= 0)
+    if (item.bottom - top <= 0 || visible.right <= visible.left || GetLength() <= 0)
         return;
-    // The item holds the record while it draws.
-    const std::shared_ptr<const SZE_AUDIO_LEVELS> record =
-        m_pRow->GetOwner()->GetAudioLevels().Get(m_pUnit->m_pMedia);
-    if (!record)
+    const bool audio = m_pRow->GetKind() == 1;
+    if (audio)
+        DrawWaveform(dc, item, visible, top);
+    else
+        DrawPicture(dc, item, top);
+    if (m_pRow->GetFlags() & ZE_ROW_LOCKED)
+        ZE_FillRectAlpha(dc, ui::RECT{visible.left, top, visible.right, item.bottom},
+                         audio ? gdi::RGB(32, 30, 38) : gdi::RGB(32, 29, 29), 153);
+}
+
+namespace {
+
+QImage PictureOf(const CZEBitmap* bitmap)
+{
+    if (!bitmap)
+        return QImage();
+    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
+        return *bitmap->GetPicture();
+    if (bitmap->GetHandle())
+        return bitmap->GetHandle()->Picture();
+    return QImage();
+}
+
+} // namespace
+
+void CZETrackItem::DrawPicture(gdi::Dc* dc, const ui::RECT& item, int top)
+{
+    const QImage picture = PictureOf(m_pUnit->GetThumbImage());
+    if (picture.isNull())
         return;
+    // The 96 x 54 box scaled to the strip's height; the picture keeps its aspect.
+    const int h = item.bottom - top;
+    const gdi::SIZE box{h * 96 / 54, h};
+    gdi::POINT offset{};
+    gdi::SIZE size{};
+    ZE_FitAspectSize(gdi::SIZE{picture.width(), picture.height()}, box, &offset, &size);
+    const int width = item.right - item.left;
+    if (size.cx < box.cx || size.cy < box.cy)
+        dc->FillSolidRect(ui::RECT{item.left, top, item.left + std::min(box.cx, width), item.bottom},
+                          gdi::RGB(17, 17, 17));
+    if (size.cx <= 0 || size.cy <= 0)
+        return;
+    const int shown = std::min(size.cx, width - offset.x);
+    if (shown <= 0)
+        return;
+    // Only the part that fits a narrow item, its source cut in proportion.
+    const int sourceWidth = std::max(1, picture.width() * shown / size.cx);
+    const QImage part = shown < size.cx ? picture.copy(0, 0, sourceWidth, picture.height()) : picture;
+    const int x = item.left + offset.x, y = top + offset.y;
+    dc->DrawImage(ui::RECT{x, y, x + shown, y + size.cy}, part);
+}
+
+void CZETrackItem::DrawWaveform(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible, int top)
+{
+    const QImage stored = PictureOf(m_pUnit->GetThumbImage());
+    const int itemWidth = item.right - item.left;
+    if (!stored.isNull() && stored.width() >= itemWidth) {
+        dc->DrawImage(ui::RECT{item.left, top, item.right, item.bottom}, stored);
+        return;
+    }
+    CZEThumbMaker* maker = m_pRow->GetOwner()->GetThumbMaker();
+    std::unique_lock<std::mutex> lock(maker->GetLock());
+    const CZEAudioThumbData* record = maker->FindThumbData(m_pUnit->m_pMedia);
+    if (!record || record->m_levels.GetCount() == 0) {
+        lock.unlock();
+        if (!stored.isNull())
+            dc->DrawImage(ui::RECT{item.left, top, item.right, item.bottom}, stored);
+        return;
+    }
+    // The visible span drawn on the fly from the kept levels.
+    const int count = record->m_levels.GetCount();
     const double ratio = double(m_nExtent) / GetLength();
-    const int first = std::clamp(m_nIn + int((visible.left - item.left) / ratio), 0, record->levels.GetCount());
-    const int last =
-        std::clamp(m_nIn + int(std::ceil((visible.right - item.left) / ratio)), first, record->levels.GetCount());
+    const int first = std::clamp(m_nIn + int((visible.left - item.left) / ratio), 0, count);
+    const int last = std::clamp(m_nIn + int(std::ceil((visible.right - item.left) / ratio)), first, count);
     const int end = std::min(last, m_nOut + 1);
     if (end <= first)
         return;
-    gdi::Image wave(width, height, QImage::Format_ARGB32_Premultiplied);
+    gdi::Image wave(visible.right - visible.left, item.bottom - top, QImage::Format_ARGB32_Premultiplied);
     wave.fill(Qt::transparent);
-    ZE_DrawAudioWaveform(&wave, record->levels, first, end, ratio);
+    ZE_DrawAudioWaveform(&wave, record->m_levels, first, end, ratio);
+    lock.unlock();
     dc->DrawImage(ui::RECT{visible.left, top, visible.right, item.bottom}, wave);
-    if (m_pRow->GetFlags() & ZE_ROW_LOCKED)
-        ZE_FillRectAlpha(dc, ui::RECT{visible.left, top, visible.right, item.bottom}, gdi::RGB(32, 30, 38), 153);
 }
 
 void CZETrackItem::DrawBadges(gdi::Dc* dc, const ui::RECT& item)

@@ -20,7 +20,7 @@ class XMLElement;
 
 // Hit codes.
 inline constexpr int ZE_ITEM_HIT_NONE = 0, ZE_ITEM_HIT_BODY = 1, ZE_ITEM_HIT_START = 4, ZE_ITEM_HIT_END = 5;
-// Item flags (m_nItemFlags).
+// Item flags (m_nItemFlags); THUMB_WANTED: a picture request is out.
 inline constexpr uint8_t ZE_ITEM_THUMB_WANTED = 0x1, ZE_ITEM_MUTED = 0x2, ZE_ITEM_REVERSED = 0x4;
 // The height of the header band at 100 %.
 inline constexpr int ZE_ITEM_HEADER_CY = 27;
@@ -35,6 +35,13 @@ public:
     int UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow);
     // UpdateGeometry, the unit flag, then kind, title, speed and reverse.
     int UpdateFromClip(CVXIFObject* clip, int start, bool refreshNow);
+    // Asks for the picture of clip: an audio item draws its waveform at once
+    // from the maker's kept levels when they cover the clip's range, else
+    // (and for every other item) the maker queues a job. Marks the item
+    // ZE_ITEM_THUMB_WANTED until the picture arrives.
+    void RequestThumb(CVXIFObject* clip);
+    // The maker's picture reached the record: repaints the item.
+    void OnThumbDelivered();
     // The mute state of the clip's unit as ZE_ITEM_MUTED.
     void UpdateUnitFlag(CVXIFObject* clip);
     // Writes "CRTrackClip" under parent; 1.
@@ -67,6 +74,10 @@ private:
     void DrawHeader(gdi::Dc* dc, const ui::RECT& item);
     // The picture or waveform strip under the header band (expanded rows).
     void DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible);
+    void DrawPicture(gdi::Dc* dc, const ui::RECT& item, int top);
+    void DrawWaveform(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible, int top);
+    // Drops the record's queued or running picture job.
+    void CancelThumb();
     void DrawBadges(gdi::Dc* dc, const ui::RECT& item);
     void DrawFrame(gdi::Dc* dc, const ui::RECT& item);
 };

@@ -14,6 +14,7 @@
 #include "ZEClipboardData.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
+#include "ZEMediaThumb.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZEScale.h"
 #include "ZETrackData.h"
@@ -71,9 +72,11 @@ CZETrackListCtrl* ZE_GetRowClamped(const CZETrackRowArray& rows, int index)
 
 CZETrackWnd::CZETrackWnd(CZETrackDockWnd* dock, CZEClipMgr* manager, CZETrackRulerWnd* ruler)
     : m_pDock(dock), m_pManager(manager), m_pRuler(ruler), m_pMultiSel(std::make_unique<CZEMultiSelTrackUnit>(this)),
-      m_preset(manager)
+      m_preset(manager), m_pThumbMaker(std::make_unique<CZEThumbMaker>(nullptr))
 {
     m_nZEFlags = 0;
+    ZE_InstallMediaThumbMaker();
+    ZE_SetThumbMaker(m_pThumbMaker.get());
 }
 
 CZETrackWnd::~CZETrackWnd()
@@ -82,12 +85,28 @@ CZETrackWnd::~CZETrackWnd()
         DestroyWindow();
     // Rows whose window never existed.
     ClearAllRows();
+    m_pThumbMaker->SetOwnerWindow(nullptr);
 }
 
 ui::BOOL CZETrackWnd::CreateWnd(ui::Wnd* parent, ui::UINT id)
 {
     const ui::RECT empty{};
-    return ZE_CreateZEWnd(this, ui::WS_CHILD | ui::WS_VISIBLE, &empty, parent, id);
+    const ui::BOOL made = ZE_CreateZEWnd(this, ui::WS_CHILD | ui::WS_VISIBLE, &empty, parent, id);
+    if (made)
+        m_pThumbMaker->SetOwnerWindow(m_hWnd);
+    return made;
+}
+
+CZETrackItem* CZETrackWnd::FindItemByOwner(uint64_t ownerId) const
+{
+    for (const CZETrackRowArray* rows : {&m_videoRows, &m_audioRows})
+        for (CZETrackListCtrl* row : *rows)
+            for (int i = 0; i < row->GetItemCount(); ++i) {
+                auto* item = static_cast<CZETrackItem*>(row->GetItem(i));
+                if (item && item->m_pUnit && item->m_pUnit->m_nOwnerId == ownerId)
+                    return item;
+            }
+    return nullptr;
 }
 
 // ---- layout and painting ----
@@ -881,7 +900,7 @@ void CZETrackWnd::DeleteAllRows(CZETrackRowArray& rows)
 void CZETrackWnd::ClearAllRows()
 {
     m_pMultiSel->Reset();
-    m_audioLevels.Clear();
+    m_pThumbMaker->CancelAll();
     ClosePartGuideLayer(nullptr);
     DeleteAllEffectRows(m_audioEffects, 1);
     DeleteAllEffectRows(m_videoEffects, 0);
@@ -1093,6 +1112,18 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         return 1;
     case 26: {
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
+        if (record && record->kind == 2 && record->sender == m_pThumbMaker.get()) {
+            // A finished picture: its item (if it still exists) takes it up.
+            CZETrackItem* found = nullptr;
+            m_pThumbMaker->DeliverResult(record, [&](uint64_t id) {
+                found = FindItemByOwner(id);
+                return found ? found->m_pUnit : nullptr;
+            });
+            std::free(record);
+            if (found)
+                found->OnThumbDelivered();
+            return 1;
+        }
         CZETrackListCtrl* row = record ? FindRow(record->sender) : nullptr;
         const bool selection = record && record->kind == 1;
         std::free(record);

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "ZEAudioLevels.h"
+#include "ZEThumbMaker.h"
 #include "ZETrackPreSet.h"
 #include "ZETrackState.h"
 #include "ZEWnd.h"
@@ -27,6 +27,7 @@ class CZEMediaData;
 class CZEMultiSelTrackUnit;
 class CZETrackData;
 class CZETrackHitPos;
+class CZETrackItem;
 class CZETrackSnapUnit;
 class CZETrackDockWnd;
 class CZETrackEffectListCtrl;
@@ -88,9 +89,11 @@ public:
     CZETrackPreSet* GetPresetAnchor() { return &m_preset; }
     // The active track's snapshot around the replay of undo objects.
     CZETrackState& GetTrackState() { return m_trackState; }
-    // The audio levels the audio items draw (until the thumbnail maker
-    // lands, read here).
-    CZEAudioLevelList& GetAudioLevels() { return m_audioLevels; }
+    // The maker of the clip items' pictures and waveforms (with the audio
+    // levels the audio items draw from).
+    CZEThumbMaker* GetThumbMaker() const { return m_pThumbMaker.get(); }
+    // The clip item whose record has the owner id, or null.
+    CZETrackItem* FindItemByOwner(uint64_t ownerId) const;
     const CZETrackRowArray& GetRows(int kind) const { return kind == 1 ? m_audioRows : m_videoRows; }
     const CZEEffectRowArray& GetEffectRows(int kind) const { return kind == 1 ? m_audioEffects : m_videoEffects; }
     int GetVScrollOffset() const { return m_nVScroll; }
@@ -367,7 +370,7 @@ private:
     CZEEffectRowArray m_audioEffects;
     std::vector<ui::RECT> m_rowRects;
     ui::RECT m_rcContent{};
-    CZEAudioLevelList m_audioLevels;
+    std::unique_ptr<CZEThumbMaker> m_pThumbMaker;
     // The part range's guide (start, end exclusive); -1 while inactive.
     int m_nPartStart = -1;
     int m_nPartEnd = -1;

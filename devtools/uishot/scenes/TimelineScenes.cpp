@@ -4,9 +4,11 @@
 // levels 0, 2 and 7, the track headers in their states, and the zoom bar.
 // The media are made in a temporary folder (the video by ffmpeg when it is
 // installed; the picture and the tone by the scene itself).
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <QDataStream>
@@ -34,6 +36,7 @@
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
+#include "ui/testkit/TestKit.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEWaitWnd.h"
@@ -215,6 +218,10 @@ public:
         Add(0, 0, videoMedia, 50, 174, false);
         if (CZETrackItem* item = rows->GetTrackRow(0, 0)->GetTrackItem(1))
             item->m_nFlags |= ZE_LIST_ITEM_HOVERED;
+        // V1 and V2 expanded: their clips show their first frames.
+        for (int track : {0, 1})
+            if (CZETrackHeader* header = dock->GetHeaderColumn()->GetHeader(0, track))
+                header->SetExpanded(true);
         // A1: the tone with its waveform; A2: locked, collapsed.
         Add(1, 0, toneMedia, 0, 249, false);
         Add(1, 1, toneMedia, 50, 199, false);
@@ -239,6 +246,24 @@ public:
         dock->SetPlayCursorPos(60, true);
         dock->SetHScrollPos(0, true);
         return true;
+    }
+    // The clip pictures and waveforms come from the thumbnail maker's worker.
+    void BeforeShot() override
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            ui::testkit::DrainPosted();
+            bool waiting = false;
+            for (int kind : {0, 1})
+                for (CZETrackListCtrl* row : Rows()->GetRows(kind))
+                    for (int i = 0; i < row->GetItemCount(); ++i)
+                        if (CZETrackItem* item = row->GetTrackItem(i))
+                            waiting |= (item->m_nItemFlags & ZE_ITEM_THUMB_WANTED) != 0;
+            if (!waiting)
+                break;
+            std::this_thread::yield();
+        }
+        ui::testkit::DrainPosted();
     }
 };
 

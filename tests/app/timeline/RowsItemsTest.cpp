@@ -2,6 +2,10 @@
 // rows, speed badges, the project element), the timeline window's notices,
 // the rows' switches, the multi-selection's pools, the field list and the
 // floating unit items.
+#include <chrono>
+#include <set>
+#include <thread>
+
 #include <tinyxml2.h>
 
 #include "TimelineSuite.h"
@@ -12,7 +16,10 @@
 #include "ZENotify.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
+#include "ZEThumbMaker.h"
 #include "ZETrackItem.h"
+#include "ZEBitmap.h"
+#include "ZETrackData.h"
 #include "ui/Input.h"
 #include "ui/kit/Edit.h"
 
@@ -28,6 +35,23 @@ protected:
         Ruler()->SetLength(1000);
         Ruler()->SetZoom(20, false);
         Rows()->RecalcAllRows();
+    }
+    // Drains the queue until the thumbnail maker's pictures for every item
+    // of row arrived (a long bound only against a hang).
+    bool WaitForPictures(CZETrackListCtrl* row)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            ui::testkit::DrainPosted();
+            bool waiting = false;
+            for (int i = 0; i < row->GetItemCount(); ++i)
+                waiting |= (static_cast<CZETrackItem*>(row->GetItem(i))->m_nItemFlags & ZE_ITEM_THUMB_WANTED) != 0;
+            if (!waiting)
+                return true;
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::yield();
+        }
     }
 };
 
@@ -500,6 +524,7 @@ TEST_F(RowsItems, AnExpandedAudioRowDrawsItsClipsWaveform)
     ASSERT_NE(tone, nullptr);
     AddClip(1, 0, tone, 0, 49, false);
     ASSERT_TRUE(Row(1, 0)->GetFlags() & ZE_ROW_EXPANDED);
+    ASSERT_TRUE(WaitForPictures(Row(1, 0)));
     const QImage picture = Picture(Row(1, 0));
     int wave = 0;
     for (int y = ZE_ScaleInt(ZE_ITEM_HEADER_CY); y < picture.height(); ++y)
@@ -507,14 +532,22 @@ TEST_F(RowsItems, AnExpandedAudioRowDrawsItsClipsWaveform)
             if ((picture.pixel(x, y) & 0xFFFFFF) == 0x664E96u)
                 ++wave;
     EXPECT_GT(wave, 100) << "the tone's waveform under the header band";
-    // The record is shared: the list may drop it while a holder draws.
-    std::shared_ptr<const SZE_AUDIO_LEVELS> held = Rows()->GetAudioLevels().Get(tone);
-    ASSERT_NE(held, nullptr);
-    EXPECT_EQ(Rows()->GetAudioLevels().Get(tone), held) << "read once per media";
-    Rows()->GetAudioLevels().Clear();
-    EXPECT_EQ(Rows()->GetAudioLevels().GetCount(), 0);
-    EXPECT_GE(held->levels.GetCount(), 50) << "a level per frame of the clip at least";
-    EXPECT_GT(held->levels[20], 0);
+    {
+        // The maker keeps the media's levels, read once.
+        CZEThumbMaker* maker = Rows()->GetThumbMaker();
+        std::lock_guard<std::mutex> lock(maker->GetLock());
+        const CZEAudioThumbData* held = maker->FindThumbData(tone);
+        ASSERT_NE(held, nullptr);
+        EXPECT_TRUE(held->Covers(0, 49, 100));
+        EXPECT_GE(held->m_levels.GetCount(), 50) << "a level per frame of the clip at least";
+        EXPECT_GT(held->m_levels[20], 0);
+    }
+    // A second clip within the kept range draws at once, without a job.
+    AddClip(1, 0, tone, 10, 29, false);
+    auto* second = static_cast<CZETrackItem*>(Row(1, 0)->GetItem(1));
+    EXPECT_FALSE(second->m_nItemFlags & ZE_ITEM_THUMB_WANTED);
+    ASSERT_NE(second->GetUnit()->GetThumbImage(), nullptr);
+    EXPECT_EQ(second->GetUnit()->GetThumbImage()->GetSize().cx, 20);
     // A collapsed row draws no strip.
     Row(1, 0)->SetExpanded(false);
     Rows()->RecalcLayout();
@@ -524,6 +557,44 @@ TEST_F(RowsItems, AnExpandedAudioRowDrawsItsClipsWaveform)
         for (int x = 1; x < 49; ++x)
             wave += (collapsed.pixel(x, y) & 0xFFFFFF) == 0x664E96u;
     EXPECT_EQ(wave, 0);
+}
+
+TEST_F(RowsItems, AnExpandedVideoRowShowsTheClipsFirstFrameFromTheMaker)
+{
+    OnePixelPerFrame();
+    CZEMediaData* video = LoadVideo();
+    ASSERT_NE(video, nullptr);
+    AddClip(0, 0, video, 0, 99, false);
+    Row(0, 0)->SetExpanded(true);
+    Rows()->RecalcLayout();
+    ASSERT_TRUE(WaitForPictures(Row(0, 0)));
+    auto* item = static_cast<CZETrackItem*>(Row(0, 0)->GetItem(0));
+    ASSERT_NE(item->GetUnit()->GetThumbImage(), nullptr);
+    EXPECT_EQ(item->GetUnit()->GetThumbImage()->GetSize().cx, 142);
+    const QImage picture = Picture(Row(0, 0));
+    // testsrc2 is colourful: the strip holds more than the row's fills.
+    std::set<QRgb> colours;
+    for (int y = ZE_ScaleInt(ZE_ITEM_HEADER_CY); y < picture.height(); ++y)
+        for (int x = 1; x < 60; ++x)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 20u) << "the first frame under the header band";
+}
+
+TEST_F(RowsItems, APictureForARemovedItemIsDropped)
+{
+    CZEMediaData* video = LoadVideo();
+    ASSERT_NE(video, nullptr);
+    AddClip(0, 0, video, 0, 99, false);
+    auto* item = static_cast<CZETrackItem*>(Row(0, 0)->GetItem(0));
+    const uint64_t id = item->GetUnit()->m_nOwnerId;
+    ASSERT_TRUE(item->m_nItemFlags & ZE_ITEM_THUMB_WANTED);
+    // The record leaves the row while its picture is being made.
+    std::unique_ptr<CZETrackData> taken(Row(0, 0)->RemoveClipItem(0));
+    ASSERT_NE(taken, nullptr);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(Rows()->FindItemByOwner(id), nullptr);
+    EXPECT_EQ(Rows()->GetThumbMaker()->TakeResult(id), nullptr) << "nothing kept for the gone owner";
+    EXPECT_EQ(taken->m_pPendingThumb, nullptr) << "the record was not written to";
 }
 
 } // namespace
