@@ -247,6 +247,11 @@ void CZEExportProgressDlg::OnExportProgress()
     SVX_EXPORT_FRAME_INFO info;
     if (!m_pPlant->CallCommand("GetExportFrameInfo", VXValue::Object(&info)).boolValue)
         return;
+    ShowFrameInfo(info);
+}
+
+void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
+{
     if (m_chkPreview.GetCheck() && info.image.pixels && info.image.width > 0 && info.image.height > 0) {
         const gdi::RECT area = m_pPreview->GetHostRect();
         gdi::POINT offset{};
@@ -262,6 +267,7 @@ void CZEExportProgressDlg::OnExportProgress()
             m_pPreview->Invalidate(false);
     }
     std::free(info.image.pixels);
+    info.image.pixels = nullptr;
 
     m_nPercent = ZE_ExportPercent(info.position, info.last);
     if (m_nPercent == 0 && m_nStartClock == 0)

@@ -26,6 +26,7 @@
 class CZEClipMgr;
 class CZEClipPlant;
 class CZEFrameSourceInfo;
+struct SVX_EXPORT_FRAME_INFO;
 
 inline constexpr ui::UINT ZE_EXPORT_PROGRESS_TEMPLATE = 137;
 
@@ -70,8 +71,12 @@ public:
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
 
     void InitControls();
-    // The frame calls this for every export-progress engine event.
+    // The frame calls this for every export-progress engine event: the
+    // engine's newest record, when it has one, goes to ShowFrameInfo.
     void OnExportProgress();
+    // Shows a record: preview, percent, time left, the end at 100 %; frees
+    // its pixels.
+    void ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info);
     void OnMainButton();
     void OnCancelButton();
     void OnOpenFolder();

@@ -173,6 +173,10 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
     bool ended = false;
     ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
         file = ZE_ToUtf8(dialog.GetOutputPath());
+        ASSERT_TRUE(vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return fs::exists(file);
+        }));
         ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
         Click(dialog, CZEExportProgressDlg::ID_CANCEL);
         ended = !ui::IsWindowEnabled(dialog.m_btnCancel.GetSafeHwnd());
@@ -183,8 +187,22 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
     EXPECT_EQ(bytes(project), saved);
 }
 
-TEST_F(FrameExport, TheQuickExportWritesTheRateAsAFraction)
+TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFraction)
 {
+    MakeTimeline();
+    const fs::path folder = m_out.Path() / "shots" / "deep";
+    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
+    Settings().SetValue(4, 5, uint8_t(3));
+    Settings().SetValue(5, 9, CVXWString());
+    for (int i = 0; i < 3; ++i)
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
+    for (const char* name : {"Snapshot.png", "Snapshot_01.png", "Snapshot_02.png"}) {
+        const QImage shot(QString::fromUtf8((folder / name).c_str()));
+        EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
+    }
+
+    // The quick export's fixed settings carry the profile's rate as a fraction.
+
     struct Case {
         double rate;
         int numerator, denominator;
@@ -200,21 +218,6 @@ TEST_F(FrameExport, TheQuickExportWritesTheRateAsAFraction)
         EXPECT_EQ(ZE_PropGetText(set.get(), "vcodec"), "H264(CPU)");
         EXPECT_EQ(ZE_PropGetText(set.get(), "width"), "160");
         EXPECT_EQ(ZE_PropGetText(set.get(), "f"), "mp4");
-    }
-}
-
-TEST_F(FrameExport, SnapshotsTakeFreeNamesInTheSnapshotFolder)
-{
-    MakeTimeline();
-    const fs::path folder = m_out.Path() / "shots" / "deep";
-    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
-    Settings().SetValue(4, 5, uint8_t(3));
-    Settings().SetValue(5, 9, CVXWString());
-    for (int i = 0; i < 3; ++i)
-        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
-    for (const char* name : {"Snapshot.png", "Snapshot_01.png", "Snapshot_02.png"}) {
-        const QImage shot(QString::fromUtf8((folder / name).c_str()));
-        EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
     }
 }
 
