@@ -213,6 +213,10 @@ void CMainFrame::RunExport(CZEFrameSourceInfo& source, const CVXWString& name, b
         store->GetValue(3, 3, container);
         ZE_StoreEncoderSettings(set.get(), *store, engine->GetFPS(), available);
         store->SetValue(3, 3, container);
+        // An MP3 file holds MP3 audio only: the fixed AAC would fail the
+        // encoder's start.
+        if (container == ZE_CONTAINER_MP3)
+            store->StoreExportValue(2, 2, uint8_t(1));
         ZE_SendExportRecords(*store, engine);
         store->GetValue(4, 3, folder);
         outName = ZE_MakeExportFileName(folder, name, CVXWString());

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../FrameKeyInput.h"
 #include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -26,6 +27,8 @@
 #include "ZEFrameCommands.h"
 #include "ZEMenuCommands.h"
 #include "ZEQtText.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
 #include "ui/Messages.h"
@@ -44,7 +47,7 @@ protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
+        frametest::PrepareEngineFrame(true);
         ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_manager = m_frame->ClipManager();
         ASSERT_NE(m_manager, nullptr);
@@ -56,7 +59,8 @@ protected:
     {
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
-        frametest::CloseEngineFrame(m_frame);
+        frametest::ReleaseModifiers(m_frame.get());
+        frametest::CloseEngineFrame(m_frame, true);
     }
     CZEAppSettingStore& Settings() { return m_frame->Documents()->Settings(); }
     // Ten frames of a small video on the first video track.
@@ -68,6 +72,22 @@ protected:
         int clip = 0;
         m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, 9);
         ASSERT_NE(m_clip, nullptr);
+    }
+    // The progress dialog the next command opens, run to its end and closed;
+    // the file it wrote.
+    std::string RunToTheEnd(const std::function<void()>& command)
+    {
+        std::string file;
+        ui::testkit::OnNextModal([&](ui::HWND) {
+            ASSERT_NE(m_frame->m_pExportProgressDlg, nullptr);
+            CZEExportProgressDlg& dialog = *m_frame->m_pExportProgressDlg;
+            file = ZE_ToUtf8(dialog.GetOutputPath());
+            ASSERT_TRUE(WaitForDone(dialog));
+            Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+        });
+        command();
+        ui::testkit::OnNextModal(nullptr);
+        return file;
     }
     // The menu's export: OK in the export dialog, then act inside the running
     // progress dialog; whether the export dialog opened.
@@ -219,6 +239,69 @@ TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFract
         EXPECT_EQ(ZE_PropGetText(set.get(), "width"), "160");
         EXPECT_EQ(ZE_PropGetText(set.get(), "f"), "mp4");
     }
+}
+
+TEST_F(FrameExport, TheQuickExportWritesMp4ForAVideoClipAndMp3ForAnAudioClipAndCtrlESavesThenExports)
+{
+    // Ten frames of video, 0.4 s of tone: the software rasteriser is slow.
+    ASSERT_NE(frametest::LoadSmallVideo(m_manager), nullptr);
+    const std::string clip = vxtest::Media::Make(
+        "testsrc2_10.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "10", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    CZEMediaData* video = m_manager->LoadMediaFile(ZE_FromUtf8(clip.c_str()).GetString(), -1, -1);
+    ASSERT_NE(video, nullptr);
+    const std::string tone = vxtest::Media::Make(
+        "tone_04s.m4a", {"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4", "-c:a", "aac"});
+    CZEMediaData* audio = m_manager->LoadMediaFile(ZE_FromUtf8(tone.c_str()).GetString(), -1, -1);
+    ASSERT_NE(audio, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        int kind;
+        CZEMediaData* media;
+        std::pair<std::string, std::string> stream;
+    };
+    for (const Case& c : {Case{0, video, {"video", "h264"}}, Case{1, audio, {"audio", "mp3"}}}) {
+        SCOPED_TRACE(c.kind);
+        window->SetActiveTrackAt(c.kind, 0);
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({c.media}, 0));
+        window->GetTrackRow(c.kind, 0)->SelectItem(0, 0x22, false);
+        ui::testkit::DrainPosted();
+        const std::string file = RunToTheEnd(
+            [&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EXPORT_CLIP); });
+        ASSERT_FALSE(file.empty()) << "no progress dialog";
+        EXPECT_EQ(fs::path(file).parent_path(), m_out.Path());
+        EXPECT_EQ(fs::path(file).extension(), c.kind == 0 ? ".mp4" : ".mp3");
+        const vxtest::ProbeResult probe = vxtest::Probe(file);
+        ASSERT_FALSE(probe.streams.empty()) << file;
+        EXPECT_EQ(probe.streams[0], c.stream);
+    }
+
+    // Ctrl+E: the untitled project is saved where the user says, then the
+    // export dialog and the progress run.
+    Settings().SetValue(3, 3, uint8_t(0));
+    const std::string project = (m_out.Path() / "ctrl-e.qvxp").string();
+    ui::testkit::AnswerNextFileDialog(QString::fromStdString(project).toStdU16String());
+    std::string file;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ui::testkit::DrainPosted();
+        ui::testkit::OnNextModal([&](ui::HWND) {
+            file = ZE_ToUtf8(m_frame->m_pExportProgressDlg->GetOutputPath());
+            ASSERT_TRUE(WaitForDone(*m_frame->m_pExportProgressDlg));
+            Click(*m_frame->m_pExportProgressDlg, CZEExportProgressDlg::ID_CANCEL);
+        });
+        ui::SendMessage(dialog, ui::WM_COMMAND, 1, 0);
+    });
+    ui::SetFocus(*m_frame);
+    frametest::SendKey(m_frame.get(), QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    frametest::SendKey(m_frame.get(), QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    frametest::SendKey(m_frame.get(), QEvent::KeyRelease, Qt::Key_E, Qt::ControlModifier);
+    frametest::SendKey(m_frame.get(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    ui::testkit::DrainPosted();
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_TRUE(fs::exists(project));
+    ASSERT_FALSE(file.empty()) << "Ctrl+E opened no export";
+    EXPECT_EQ(vxtest::Probe(file).streams.at(0).second, "h264");
 }
 
 } // namespace
