@@ -16,6 +16,7 @@
 #include "ZEExportLook.h"
 #include "ZEExportValues.h"
 #include "ZEFileUtil.h"
+#include "ZEFrameCommands.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEImageHelpers.h"
 #include "ZEMemDC.h"
@@ -26,6 +27,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEWnd.h"
 #include "ui/Messages.h"
 #include "ui/Timers.h"
 #include "ui/Window.h"
@@ -466,6 +468,18 @@ ui::LRESULT CZEExportProgressDlg::WindowProc(ui::UINT message, ui::WPARAM wParam
     case ui::WM_PAINT:
         OnPaint();
         return 0;
+    case ui::WM_SYSCOMMAND:
+        // The frame hides the dialog and minimises itself: the export goes on
+        // behind the minimised program.
+        if ((wParam & 0xFFF0) == ui::SC_MINIMIZE) {
+            ZE_PostToMainFrame(ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 1);
+            return 0;
+        }
+        break;
+    case ui::WM_ACTIVATEAPP:
+        if (wParam && (m_nMinimised & 1))
+            ZE_PostToMainFrame(ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 0);
+        break;
     case ui::WM_DESTROY:
         if (m_pPlant && m_pPlant->GetEngine()) {
             // The export is started on the starter; stopping before it ran

@@ -9,6 +9,7 @@
 #include "HomeFixture.h"
 #include "VXExportSettings.h"
 #include "ZEExportProgressDlg.h"
+#include "ZEFrameCommands.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEQtText.h"
 #include "ui/testkit/Clock.h"
@@ -100,6 +101,13 @@ TEST_F(ExportProgress, ShowsPercentTimeLeftAndTheEnd)
         EXPECT_EQ(Text(dialog.m_btnCancel), Res(6544));
         ui::testkit::DrainPosted();
         EXPECT_TRUE(ui::IsWindow(dialog.GetSafeHwnd())) << "no after-export action: the dialog stays";
+        // Minimising goes through the frame, and so does coming back.
+        Posted();
+        dialog.SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE, 0);
+        dialog.m_nMinimised |= 1;
+        dialog.SendMessage(ui::WM_ACTIVATEAPP, 1, 0);
+        using Commands = std::vector<std::pair<ui::WPARAM, ui::LPARAM>>;
+        EXPECT_EQ(Posted(), (Commands{{ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 1}, {ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 0}}));
         dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0);
     });
     EXPECT_EQ(result, 1);

@@ -209,20 +209,8 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
 
 TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFraction)
 {
-    MakeTimeline();
-    const fs::path folder = m_out.Path() / "shots" / "deep";
-    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
-    Settings().SetValue(4, 5, uint8_t(3));
-    Settings().SetValue(5, 9, CVXWString());
-    for (int i = 0; i < 3; ++i)
-        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
-    for (const char* name : {"Snapshot.png", "Snapshot_01.png", "Snapshot_02.png"}) {
-        const QImage shot(QString::fromUtf8((folder / name).c_str()));
-        EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
-    }
-
-    // The quick export's fixed settings carry the profile's rate as a fraction.
-
+    // The quick export's fixed settings carry the profile's rate as a fraction
+    // (the rate changes on an empty timeline: nothing plays while it does).
     struct Case {
         double rate;
         int numerator, denominator;
@@ -238,6 +226,18 @@ TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFract
         EXPECT_EQ(ZE_PropGetText(set.get(), "vcodec"), "H264(CPU)");
         EXPECT_EQ(ZE_PropGetText(set.get(), "width"), "160");
         EXPECT_EQ(ZE_PropGetText(set.get(), "f"), "mp4");
+    }
+
+    MakeTimeline();
+    const fs::path folder = m_out.Path() / "shots" / "deep";
+    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
+    Settings().SetValue(4, 5, uint8_t(3));
+    Settings().SetValue(5, 9, CVXWString());
+    for (int i = 0; i < 3; ++i)
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
+    for (const char* name : {"Snapshot.png", "Snapshot_01.png", "Snapshot_02.png"}) {
+        const QImage shot(QString::fromUtf8((folder / name).c_str()));
+        EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
     }
 }
 
