@@ -12,6 +12,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDimDlg.h"
+#include "ZEExportProgressDlg.h"
 #include "ZEDocumentServices.h"
 #include "ZEDropData.h"
 #include "ZEEngineEvents.h"
@@ -618,18 +619,17 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         // progress belongs to the export dialog. A seek request is ignored
         // while the plant suppresses seeks: the panes would move to a frame
         // the engine never shows.
-        if (CZEClipMgr* manager = ClipManager(); manager && wParam != ZE_ENGINE_EVT_EXPORT_PROGRESS) {
+        if (wParam == ZE_ENGINE_EVT_EXPORT_PROGRESS) {
+            if (m_pExportProgressDlg)
+                m_pExportProgressDlg->OnExportProgress();
+            return 1;
+        }
+        if (CZEClipMgr* manager = ClipManager()) {
             if (wParam == ZE_ENGINE_EVT_SEEK && manager->GetPlant()->HasFlags(ZE_PLANT_SEEK_LOCK))
                 return 1;
             manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
         }
         return 1;
-    case ui::WM_TIMER:
-        if (wParam == ZE_EXPORT_POLL_TIMER) {
-            OnExportTimer();
-            return 0;
-        }
-        return FrameWnd::WindowProc(message, wParam, lParam);
     case ui::ZE_CTRL_NOTIFY:
         // Code 26 carries a malloc'd record the frame frees.
         if (wParam == 26 && lParam)

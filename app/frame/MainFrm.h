@@ -34,6 +34,8 @@ class CZEInstanceListener;
 class CZEPanePlaceholder;
 class CZEHomeFrm;
 class CZEPlayerWnd;
+class CZEExportProgressDlg;
+class CZEFrameSourceInfo;
 class CZETrackDockWnd;
 class CZETrackWnd;
 class CZEMediaData;
@@ -194,19 +196,24 @@ public:
     bool CopySelection();
     bool PasteClipboard();
     CZETrackWnd* TimelineWindow() const;
-    // Export start (MainFrmExport.cpp). Sub-command 12: the whole timeline
-    // through the export dialog; nothing for an empty timeline or while an
-    // export runs. The written file is reported once the encoder stopped.
-    void ExportProject();
-    // Runs the export dialog for name and, after OK, starts the engine's
-    // export into the folder and name it chose.
-    void RunExport(const CVXWString& name);
-    // The export's poll: once the encoder stopped, ends the export and shows
-    // the file written.
-    void OnExportTimer();
-    bool IsExporting() const { return !m_strExportPath.IsEmpty(); }
-    // The file the running export writes (empty while none runs).
-    CVXWString m_strExportPath;
+    // Export start and snapshot (MainFrmExport.cpp). Sub-command 12 (and
+    // Ctrl+E): the whole timeline through the export dialog and the progress
+    // dialog; nothing for an empty timeline or while an export runs. With
+    // snapshot (sub-command 13 in timeline mode): the shown frame saved.
+    void ExportProject(bool snapshot = false);
+    // Sub-command 39: the active track's selected clip, quick: H.264/AAC
+    // (MP3 for an audio track) into the export folder without the dialog.
+    void ExportTimelineClip();
+    // The common run: the export dialog (unless quick), then the progress
+    // dialog over source; a cancelled export's file is removed, an
+    // after-export action saves the project and posts frame command 28.
+    void RunExport(CZEFrameSourceInfo& source, const CVXWString& name, bool quick);
+    // The shown frame as a picture in the snapshot folder (Snapshot.png,
+    // Snapshot_01.png, ...); its path, empty when nothing was written.
+    CVXWString TakeSnapshot(CZEFrameSourceInfo& source);
+    bool IsExporting() const { return m_pExportProgressDlg != nullptr; }
+    // The progress dialog while it runs (export-progress events go to it).
+    CZEExportProgressDlg* m_pExportProgressDlg = nullptr;
 
     // The key listener (MainFrmKeys.cpp), the shortcut filter's handler while
     // the window lives: OnKeyOther pauses a playing preview (every operation
@@ -337,9 +344,6 @@ private:
     bool IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const;
     int m_nHomeScreen = 1;
 };
-
-// The timer that polls a running export for its end.
-inline constexpr uintptr_t ZE_EXPORT_POLL_TIMER = 0x45585054;
 
 // The registered message of a second instance's hand-over.
 ui::UINT ZE_GetExtCommandMessage();

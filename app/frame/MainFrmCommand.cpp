@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "MainFrm.h"
+#include "ZEExportProgressDlg.h"
 #include "ZEUpdateCheck.h"
 #include "Registry.h"
 #include "VXLog.h"
@@ -270,9 +271,18 @@ void CMainFrame::MinimizeAroundExport(int minimize)
 {
     if (minimize) {
         SendMessage(ui::ZE_CTRL_NOTIFY, 22, 0); // freeze
+        // The running export's dialog hides until the program comes back.
+        if (m_pExportProgressDlg) {
+            m_pExportProgressDlg->ShowWindow(ui::SW_HIDE);
+            m_pExportProgressDlg->m_nMinimised |= 1;
+        }
         m_nSavedMaximized = (m_nFrmOption & ZE_FRMOPT_MAXIMIZED) ? 1 : 0;
         SendMessage(ui::WM_SYSCOMMAND, ui::SC_MINIMIZE, 0);
         return;
+    }
+    if (m_pExportProgressDlg && (m_pExportProgressDlg->m_nMinimised & 1)) {
+        m_pExportProgressDlg->m_nMinimised &= ~1;
+        m_pExportProgressDlg->ShowWindow(ui::SW_SHOW);
     }
     SendMessage(ui::WM_SYSCOMMAND, m_nSavedMaximized ? ui::SC_MAXIMIZE : ui::SC_RESTORE, 0);
 }

@@ -104,6 +104,9 @@ void CMainFrame::OnMenuCommand(int sub)
     }
     case ZE_MENU_CMD_OPEN_HOME_PROJECT: OpenHomeProject(); break;
     case ZE_MENU_CMD_EXPORT: ExportProject(); break;
+    case ZE_MENU_CMD_SNAPSHOT: ExportProject(true); break;
+    case ZE_MENU_CMD_PREVIEW_SNAPSHOT: ExportProject(true); break;
+    case ZE_MENU_CMD_EXPORT_CLIP: ExportTimelineClip(); break;
     case ZE_MENU_CMD_GUIDE_PAGE:
     case ZE_MENU_CMD_TUTORIAL_VIDEO:
     case ZE_MENU_CMD_HELP_CENTRE:

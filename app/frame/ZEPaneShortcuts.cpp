@@ -9,6 +9,7 @@
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEFrameCommands.h"
+#include "ZEMenuCommands.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHeaderCtrlBar.h"
 #include "ZETrackWnd.h"
@@ -119,10 +120,20 @@ bool DockSplitAtCursor(CZEPaneShortcuts& panes)
     return window && window->SplitTClipAtPos(dock->GetCursor()) != 0;
 }
 
+// Ctrl+E: the project saved, then exported (the frame has checked that the
+// timeline holds clips).
+bool SaveAndExport(CZEPaneShortcuts& panes)
+{
+    ui::SendMessage(panes.GetFrame(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE);
+    ui::SendMessage(panes.GetFrame(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EXPORT);
+    return true;
+}
+
 // The frame has checked the undo and redo bits of these rows already.
 constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
     {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
+    {20, [](CZEPaneShortcuts& p) { return SaveAndExport(p); }},
     {25, [](CZEPaneShortcuts& p) { return DockSplitAtCursor(p); }},
     {29, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_HDRBAR_SNAP_BTN); }},
     {31, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_CMD_SHOW_ALL_EFFECT_ROWS); }},

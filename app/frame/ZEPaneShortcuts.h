@@ -29,6 +29,7 @@ public:
     // The timeline dock (null: none), set while it lives.
     void SetDock(CZETrackDockWnd* dock) { m_pDock = dock; }
     CZETrackDockWnd* GetDock() const { return m_pDock; }
+    ui::HWND GetFrame() const { return m_hFrame; }
 
 private:
     ui::HWND m_hFrame;

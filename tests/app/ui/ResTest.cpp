@@ -118,6 +118,11 @@ std::vector<int> UsedIds()
                    7530, 7531, 7532, 7533, 7534, 7539, 7541, 7542, 7543, 7544, 7545, 7546, 7547, 7548, 7549, 7572,
                    7573, 7574, 7640, 7783, 7784, 7868})
         ids.push_back(id);
+    // The export progress dialog: resume, open folder, the end and
+    // audio-only messages, time left, the cancel question (its other texts
+    // are listed above).
+    for (int id : {6159, 6937, 7111, 7693, 7187, 7120})
+        ids.push_back(id);
     // The timeline's marker dialog: title, labels, comment placeholder (its
     // buttons' and other labels' texts are listed above).
     for (int id : {7654, 7657, 7658, 7659})

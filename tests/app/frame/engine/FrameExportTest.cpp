@@ -1,13 +1,17 @@
-// File → Export in the main frame over the real engine: the export dialog
-// opens on a timeline with a clip, its export button starts the engine's
-// export, and once the encoder stopped the frame reports the written file,
-// which ffprobe reads; an empty timeline opens no dialog.
+// The export start in the main frame over the real engine: File → Export runs
+// the export dialog, then the progress dialog, which reaches 100 % on the
+// engine's own progress events; pause, resume and cancel act on the real
+// encoder; a cancelled export leaves no file; the quick export's rate
+// fraction; snapshots of the shown frame. Exports are 160 × 90, ten frames.
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../FrameKeyInput.h"
 #include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -17,32 +21,48 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDocumentServices.h"
+#include "ZEEIFObjProperty.h"
+#include "ZEEncoderSet.h"
+#include "ZEExportProgressDlg.h"
 #include "ZEFrameCommands.h"
 #include "ZEMenuCommands.h"
 #include "ZEQtText.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUIResources.h"
+#include "ui/Window.h"
+#include "ui/Messages.h"
+#include "ui/kit/MessageBox.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
+void ZE_SetQuickExportProperties(CZEClipPlant* plant, CZEEIFObjProperty* set);
+
 namespace {
+
+namespace fs = std::filesystem;
 
 class FrameExport : public vxtest::MltTest {
 protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
+        frametest::PrepareEngineFrame(true);
         ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
         m_manager = m_frame->ClipManager();
         ASSERT_NE(m_manager, nullptr);
         ASSERT_NE(m_frame->Documents(), nullptr);
-        m_frame->Documents()->Settings().SetValue(4, 3, ZE_FromUtf8(m_out.Path().c_str()));
+        Settings().SetValue(4, 3, ZE_FromUtf8(m_out.Path().c_str()));
+        Settings().SetValue(4, 8, uint8_t(0));
     }
     void TearDown() override
     {
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
-        frametest::CloseEngineFrame(m_frame);
+        frametest::ReleaseModifiers(m_frame.get());
+        frametest::CloseEngineFrame(m_frame, true);
     }
+    CZEAppSettingStore& Settings() { return m_frame->Documents()->Settings(); }
     // Ten frames of a small video on the first video track.
     void MakeTimeline()
     {
@@ -53,19 +73,53 @@ protected:
         m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, 9);
         ASSERT_NE(m_clip, nullptr);
     }
-    // Sends the menu's export and clicks the dialog's export button; whether
-    // the dialog opened.
-    bool ExportFromMenu()
+    // The progress dialog the next command opens, run to its end and closed;
+    // the file it wrote.
+    std::string RunToTheEnd(const std::function<void()>& command)
+    {
+        std::string file;
+        ui::testkit::OnNextModal([&](ui::HWND) {
+            ASSERT_NE(m_frame->m_pExportProgressDlg, nullptr);
+            CZEExportProgressDlg& dialog = *m_frame->m_pExportProgressDlg;
+            file = ZE_ToUtf8(dialog.GetOutputPath());
+            ASSERT_TRUE(WaitForDone(dialog));
+            Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+        });
+        command();
+        ui::testkit::OnNextModal(nullptr);
+        return file;
+    }
+    // The menu's export: OK in the export dialog, then act inside the running
+    // progress dialog; whether the export dialog opened.
+    bool ExportFromMenu(std::function<void(CZEExportProgressDlg&)> act)
     {
         bool opened = false;
         ui::testkit::OnNextModal([&](ui::HWND dialog) {
             ui::testkit::DrainPosted();
             opened = true;
+            ui::testkit::OnNextModal([&](ui::HWND) {
+                ASSERT_NE(m_frame->m_pExportProgressDlg, nullptr);
+                act(*m_frame->m_pExportProgressDlg);
+            });
             ui::SendMessage(dialog, ui::WM_COMMAND, 1, 0);
         });
         m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EXPORT);
+        ui::testkit::OnNextModal(nullptr);
         return opened;
     }
+    static void Click(CZEExportProgressDlg& dialog, int id)
+    {
+        dialog.SendMessage(ui::WM_COMMAND, ui::WPARAM(uint16_t(id)) | (ui::WPARAM(ui::BN_CLICKED) << 16), 0);
+    }
+    static bool WaitForDone(CZEExportProgressDlg& dialog)
+    {
+        return vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return dialog.IsDone();
+        });
+    }
+    static std::string Text(ui::Wnd& window) { return ZE_ToUtf8(window.GetWindowText().c_str()); }
+    static std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
 
     PrivateHome m_home;
     TempDir m_out;
@@ -74,26 +128,180 @@ protected:
     CZETrackData* m_clip = nullptr;
 };
 
-TEST_F(FrameExport, FileExportWritesTheTimelineAndReportsTheFile)
+TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
 {
-    EXPECT_FALSE(ExportFromMenu()) << "an empty timeline opens no dialog";
-    ui::testkit::OnNextModal(nullptr);
+    EXPECT_FALSE(ExportFromMenu([](CZEExportProgressDlg&) {})) << "an empty timeline opens no dialog";
     MakeTimeline();
-    ui::testkit::MessageBoxAnswers answers({1});
-    ASSERT_TRUE(ExportFromMenu());
-    ASSERT_TRUE(m_frame->IsExporting());
-    const std::string file = ZE_ToUtf8(m_frame->m_strExportPath);
-    ASSERT_TRUE(vxtest::WaitFor([&] {
-        ui::testkit::DrainPosted();
-        return !m_frame->IsExporting();
+    std::string file;
+    ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
+        file = ZE_ToUtf8(dialog.GetOutputPath());
+        ASSERT_TRUE(WaitForDone(dialog));
+        EXPECT_EQ(Text(dialog.m_lblPercent), "100%");
+        EXPECT_EQ(dialog.m_pProgress->m_nPos, 100);
+        EXPECT_EQ(Text(dialog.m_lblTime), Res(6167) + " : 00:00:00  ") << "ten frames last 0.4 s";
+        EXPECT_EQ(Text(dialog.m_btnMain), Res(6097));
+        EXPECT_EQ(Text(dialog.m_btnCancel), Res(6544));
+        EXPECT_TRUE(dialog.m_pDoneMessage->m_nVisible);
+        EXPECT_FALSE(ui::IsWindowEnabled(dialog.m_chkPreview.GetSafeHwnd()));
+        std::vector<CVXWString> opened;
+        CZEExportProgressDlg::SetShellOpener([&](const CVXWString& path) { return opened.push_back(path), true; });
+        Click(dialog, CZEExportProgressDlg::ID_MAIN);
+        CZEExportProgressDlg::SetShellOpener(nullptr);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(ZE_ToUtf8(opened[0]), file) << "Play opens the result";
+        Click(dialog, CZEExportProgressDlg::ID_CANCEL);
     }));
-    ASSERT_EQ(answers.Shown().size(), 1u);
-    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), file);
-    EXPECT_EQ(std::filesystem::path(file).parent_path(), m_out.Path());
+    EXPECT_FALSE(m_frame->IsExporting());
+    EXPECT_EQ(fs::path(file).parent_path(), m_out.Path());
     const vxtest::ProbeResult probe = vxtest::Probe(file);
     ASSERT_FALSE(probe.streams.empty()) << file;
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"}));
     EXPECT_EQ(probe.videoFrames, 10);
+}
+
+TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
+{
+    MakeTimeline();
+    std::string file;
+    // Paused, then Cancel and Cancel in the question: the export runs on.
+    ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
+        file = ZE_ToUtf8(dialog.GetOutputPath());
+        Click(dialog, CZEExportProgressDlg::ID_MAIN);
+        EXPECT_EQ(Text(dialog.m_btnMain), Res(6159));
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDCANCEL});
+        Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(Text(dialog.m_btnMain), Res(6801)) << "running again";
+        ASSERT_TRUE(WaitForDone(dialog));
+        Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+    }));
+    EXPECT_EQ(vxtest::Probe(file).videoFrames, 10);
+
+    // Cancel and OK: result 2, the partial file removed, the project as it was.
+    fs::remove(file);
+    const std::string project = (m_out.Path() / "kept.qvxp").string();
+    const CVXWString projectPath = ZE_FromUtf8(project.c_str());
+    ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string saved = bytes(project);
+    ASSERT_FALSE(saved.empty());
+    bool ended = false;
+    ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
+        file = ZE_ToUtf8(dialog.GetOutputPath());
+        ASSERT_TRUE(vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return fs::exists(file);
+        }));
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+        ended = !ui::IsWindowEnabled(dialog.m_btnCancel.GetSafeHwnd());
+    }));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(fs::exists(file)) << file;
+    ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
+    EXPECT_EQ(bytes(project), saved);
+}
+
+TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFraction)
+{
+    // The quick export's fixed settings carry the profile's rate as a fraction
+    // (the rate changes on an empty timeline: nothing plays while it does).
+    struct Case {
+        double rate;
+        int numerator, denominator;
+    };
+    const int size[2] = {160, 90};
+    for (const Case& c : {Case{30000.0 / 1001.0, 30000, 1001}, Case{25.0, 25000000, 1000000}}) {
+        SCOPED_TRACE(c.rate);
+        m_manager->ChangeProfile(size, c.rate, false);
+        std::unique_ptr<CZEEIFObjProperty> set(m_manager->GetPlant()->CreateNewProperty());
+        ZE_SetQuickExportProperties(m_manager->GetPlant(), set.get());
+        EXPECT_EQ(ZE_PropGetInt(set.get(), "frame_rate_num"), c.numerator);
+        EXPECT_EQ(ZE_PropGetInt(set.get(), "frame_rate_den"), c.denominator);
+        EXPECT_EQ(ZE_PropGetText(set.get(), "vcodec"), "H264(CPU)");
+        EXPECT_EQ(ZE_PropGetText(set.get(), "width"), "160");
+        EXPECT_EQ(ZE_PropGetText(set.get(), "f"), "mp4");
+    }
+
+    MakeTimeline();
+    const fs::path folder = m_out.Path() / "shots" / "deep";
+    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
+    Settings().SetValue(4, 5, uint8_t(3));
+    Settings().SetValue(5, 9, CVXWString());
+    for (int i = 0; i < 3; ++i)
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
+    for (const char* name : {"Snapshot.png", "Snapshot_01.png", "Snapshot_02.png"}) {
+        const QImage shot(QString::fromUtf8((folder / name).c_str()));
+        EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
+    }
+}
+
+TEST_F(FrameExport, TheQuickExportWritesMp4ForAVideoClipAndMp3ForAnAudioClipAndCtrlESavesThenExports)
+{
+    // Ten frames of video, 0.4 s of tone: the software rasteriser is slow.
+    ASSERT_NE(frametest::LoadSmallVideo(m_manager), nullptr);
+    const std::string clip = vxtest::Media::Make(
+        "testsrc2_10.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "10", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    CZEMediaData* video = m_manager->LoadMediaFile(ZE_FromUtf8(clip.c_str()).GetString(), -1, -1);
+    ASSERT_NE(video, nullptr);
+    const std::string tone = vxtest::Media::Make(
+        "tone_04s.m4a", {"-f", "lavfi", "-i", "sine=frequency=440:duration=0.4", "-c:a", "aac"});
+    CZEMediaData* audio = m_manager->LoadMediaFile(ZE_FromUtf8(tone.c_str()).GetString(), -1, -1);
+    ASSERT_NE(audio, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        int kind;
+        CZEMediaData* media;
+        std::pair<std::string, std::string> stream;
+    };
+    for (const Case& c : {Case{0, video, {"video", "h264"}}, Case{1, audio, {"audio", "mp3"}}}) {
+        SCOPED_TRACE(c.kind);
+        window->SetActiveTrackAt(c.kind, 0);
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({c.media}, 0));
+        window->GetTrackRow(c.kind, 0)->SelectItem(0, 0x22, false);
+        ui::testkit::DrainPosted();
+        const std::string file = RunToTheEnd(
+            [&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EXPORT_CLIP); });
+        ASSERT_FALSE(file.empty()) << "no progress dialog";
+        EXPECT_EQ(fs::path(file).parent_path(), m_out.Path());
+        EXPECT_EQ(fs::path(file).extension(), c.kind == 0 ? ".mp4" : ".mp3");
+        const vxtest::ProbeResult probe = vxtest::Probe(file);
+        ASSERT_FALSE(probe.streams.empty()) << file;
+        EXPECT_EQ(probe.streams[0], c.stream);
+    }
+
+    // Ctrl+E: the untitled project is saved where the user says, then the
+    // export dialog and the progress run.
+    Settings().SetValue(3, 3, uint8_t(0));
+    const std::string project = (m_out.Path() / "ctrl-e.qvxp").string();
+    ui::testkit::AnswerNextFileDialog(QString::fromStdString(project).toStdU16String());
+    std::string file;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ui::testkit::DrainPosted();
+        ui::testkit::OnNextModal([&](ui::HWND) {
+            file = ZE_ToUtf8(m_frame->m_pExportProgressDlg->GetOutputPath());
+            ASSERT_TRUE(WaitForDone(*m_frame->m_pExportProgressDlg));
+            Click(*m_frame->m_pExportProgressDlg, CZEExportProgressDlg::ID_CANCEL);
+        });
+        ui::SendMessage(dialog, ui::WM_COMMAND, 1, 0);
+    });
+    ui::SetFocus(*m_frame);
+    frametest::SendKey(m_frame.get(), QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    frametest::SendKey(m_frame.get(), QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    frametest::SendKey(m_frame.get(), QEvent::KeyRelease, Qt::Key_E, Qt::ControlModifier);
+    frametest::SendKey(m_frame.get(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    ui::testkit::DrainPosted();
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_TRUE(fs::exists(project));
+    ASSERT_FALSE(file.empty()) << "Ctrl+E opened no export";
+    EXPECT_EQ(vxtest::Probe(file).streams.at(0).second, "h264");
 }
 
 } // namespace
