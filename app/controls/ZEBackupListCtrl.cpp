@@ -56,12 +56,12 @@ void DrawRowText(gdi::Dc* dc, const std::u16string& text, ui::RECT box, gdi::COL
 
 // ---- rows ----
 
-CZEFileListItem::CZEFileListItem(CZEListCtrl* owner, CZEItemData* data)
+CZEPathListItem::CZEPathListItem(CZEListCtrl* owner, CZEItemData* data)
     : CZEListItem(owner ? owner->m_itemSize.cy : 0, data), m_pData(data), m_pOwner(owner)
 {
 }
 
-void CZEFileListItem::DrawBackground(gdi::Dc* dc, const ui::RECT& rect) const
+void CZEPathListItem::DrawBackground(gdi::Dc* dc, const ui::RECT& rect) const
 {
     dc->FillSolidRect(rect, kBackground);
     if (!IsHover())
@@ -152,12 +152,12 @@ void CZEBadFileListItem::Draw(gdi::Dc* dc, ui::RECT& running)
 
 // ---- lists ----
 
-CZEFileListCtrl::~CZEFileListCtrl() { DeleteAllItems(); }
+CZEPathListCtrl::~CZEPathListCtrl() { DeleteAllItems(); }
 
-void CZEFileListCtrl::DeleteAllItems()
+void CZEPathListCtrl::DeleteAllItems()
 {
     for (int i = 0; i < GetItemCount(); ++i)
-        if (auto* row = dynamic_cast<CZEFileListItem*>(GetItem(i))) {
+        if (auto* row = dynamic_cast<CZEPathListItem*>(GetItem(i))) {
             CZEItemData* data = row->m_pData;
             row->m_pData = nullptr;
             row->m_pUserData = nullptr;
@@ -174,7 +174,7 @@ void CZEFileListCtrl::DeleteAllItems()
         Invalidate();
 }
 
-void CZEFileListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
+void CZEPathListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
 {
     ui::RECT client;
     GetClientRect(&client);
@@ -184,12 +184,12 @@ void CZEFileListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
     dc->FillSolidRect(client, kBackground);
 }
 
-void CZEFileListCtrl::PopupPathTip(CZEToolTipCtrl& tip, CZEListItem* item, ui::POINT at)
+void CZEPathListCtrl::PopupPathTip(CZEToolTipCtrl& tip, CZEListItem* item, ui::POINT at)
 {
     ClientToScreen(&at);
     tip.m_nFixedX = at.x;
     tip.m_nFixedY = at.y;
-    const auto* row = dynamic_cast<CZEFileListItem*>(item);
+    const auto* row = dynamic_cast<CZEPathListItem*>(item);
     const VXWChar* path = row && row->m_pData ? row->m_pData->GetName() : nullptr;
     tip.SetText(path ? std::u16string(path) : std::u16string());
     tip.Popup(at);

@@ -32,10 +32,10 @@ public:
 
 // A row of a file list: the row height from its list, the file record (owned
 // by the list), the list.
-class CZEFileListItem : public CZEListItem {
+class CZEPathListItem : public CZEListItem {
 public:
-    CZEFileListItem(CZEListCtrl* owner, CZEItemData* data);
-    ~CZEFileListItem() override { m_pData = nullptr; }
+    CZEPathListItem(CZEListCtrl* owner, CZEItemData* data);
+    ~CZEPathListItem() override { m_pData = nullptr; }
 
     bool IsHover() const { return m_nFlags & ZE_LIST_ITEM_HOVERED; }
     // 0x111111, with the hover row's rounded 0x353535 highlight.
@@ -45,9 +45,9 @@ public:
     CZEListCtrl* m_pOwner;
 };
 
-class CZEBackupListItem : public CZEFileListItem {
+class CZEBackupListItem : public CZEPathListItem {
 public:
-    using CZEFileListItem::CZEFileListItem;
+    using CZEPathListItem::CZEPathListItem;
 
     // Name, time and trash icon (the name left, icon at the right end).
     void Draw(gdi::Dc* dc, ui::RECT& running) override;
@@ -64,19 +64,19 @@ public:
     static std::u16string TimeText(int64_t seconds);
 };
 
-class CZEBadFileListItem : public CZEFileListItem {
+class CZEBadFileListItem : public CZEPathListItem {
 public:
-    using CZEFileListItem::CZEFileListItem;
+    using CZEPathListItem::CZEPathListItem;
 
     void Draw(gdi::Dc* dc, ui::RECT& running) override;
 };
 
 // What both lists share: the dark background and the records they own.
-class CZEFileListCtrl : public CZEListCtrl {
+class CZEPathListCtrl : public CZEListCtrl {
 public:
-    CZEFileListCtrl() : CZEListCtrl(0, true) {}
+    CZEPathListCtrl() : CZEListCtrl(0, true) {}
     // Deletes the records, then the rows.
-    ~CZEFileListCtrl() override;
+    ~CZEPathListCtrl() override;
 
     // Deletes every row's record and every row; the list is left empty.
     virtual void DeleteAllItems();
@@ -88,7 +88,7 @@ protected:
     void PopupPathTip(CZEToolTipCtrl& tip, CZEListItem* item, ui::POINT at);
 };
 
-class CZEBackupListCtrl : public CZEFileListCtrl {
+class CZEBackupListCtrl : public CZEPathListCtrl {
 public:
     CZEBackupListCtrl();
 
@@ -106,7 +106,7 @@ private:
     bool m_bTrashLoaded = false;
 };
 
-class CZEBadFileListCtrl : public CZEFileListCtrl {
+class CZEBadFileListCtrl : public CZEPathListCtrl {
 public:
     ~CZEBadFileListCtrl() override;
 

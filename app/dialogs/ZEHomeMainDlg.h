@@ -18,9 +18,9 @@
 #include "ZEWBrowserEx.h"
 
 // A recent project's row: name, modification date and size columns.
-class CZEHomeProjectListItem : public CZEFileListItem {
+class CZEHomeProjectListItem : public CZEPathListItem {
 public:
-    using CZEFileListItem::CZEFileListItem;
+    using CZEPathListItem::CZEPathListItem;
 
     void Draw(gdi::Dc* dc, ui::RECT& running) override;
     // The columns of a row rectangle (the vertical bar's room kept while the
@@ -34,7 +34,7 @@ public:
     static std::u16string DateText(const VXWChar* path);
 };
 
-class CZEHomeProjectListCtrl : public CZEFileListCtrl {
+class CZEHomeProjectListCtrl : public CZEPathListCtrl {
 public:
     static constexpr int kId = 11196;
     static constexpr int kRowHeight = 68; // at 100 %

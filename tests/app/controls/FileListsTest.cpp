@@ -172,7 +172,7 @@ TEST_F(FileListsTest, InsertionsOtherKindsHoverAndTheRecordsLifetime)
         EXPECT_EQ(list.AddBackupItem(second, -1), 0);
         EXPECT_EQ(list.AddBackupItem(first, 0), 0);
         ASSERT_EQ(list.GetItemCount(), 2);
-        EXPECT_EQ(static_cast<CZEFileListItem*>(list.GetItem(0))->m_pData, first);
+        EXPECT_EQ(static_cast<CZEPathListItem*>(list.GetItem(0))->m_pData, first);
         EXPECT_EQ(list.GetItem(0)->m_nExtent, S(40));
         QImage shot = testkit::Render(list.GetSafeHwnd());
         EXPECT_EQ(LightPixels(shot, 0, 500, 0, S(40)), 0);      // kind 1: background only
