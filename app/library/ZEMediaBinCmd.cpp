@@ -80,9 +80,5 @@ int CZEMediaBinCmd::RedoStep(CZEClipMgr* manager, CZEObjListCtrl* list)
 
 bool ZE_PushMediaBinCmd(std::unique_ptr<CZEMediaBinCmd> command)
 {
-    CZEUndoMgr* history = ZE_GetUndoHistory();
-    if (!history || !command)
-        return false;
-    history->Push(std::shared_ptr<CZEUndoCmd>(command.release()));
-    return true;
+    return command && ZE_RunUndoCommand(std::shared_ptr<CZEUndoCmd>(command.release())) != 0;
 }

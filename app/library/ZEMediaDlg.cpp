@@ -12,7 +12,9 @@
 #include "ZEClipPlant.h"
 #include "ZEDBMgr.h"
 #include "ZEFileDialogs.h"
+#include "ZEFileListCtrl.h"
 #include "ZEFrameCommands.h"
+#include "ZEMediaBar.h"
 #include "ZELayerWnd.h"
 #include "ZEMediaBinCmd.h"
 #include "ZEMediaData.h"
@@ -37,13 +39,14 @@ QString Lower(const VXWChar* text) { return QString::fromUtf16(text ? text : u""
 CZEMediaData* MediaOf(CZEObjItem* item) { return item ? dynamic_cast<CZEMediaData*>(item->m_pData) : nullptr; }
 
 // The media list: every change of its selection updates the bin's state
-// and preview.
-class CBinList : public CZEObjListCtrl {
+// and preview at once (the import and undo steps suppress it while they
+// change the list).
+class CBinList : public CZEFileListCtrl {
 public:
-    CBinList(int kind, CZEMediaDlg* bin) : CZEObjListCtrl(kind, true), m_pBin(bin) {}
+    explicit CBinList(CZEMediaDlg* bin) : m_pBin(bin) {}
     void OnSelectionChanged() override
     {
-        if (m_nSuppress == 0 && m_pBin && m_nKind == 1)
+        if (m_nSuppress == 0 && m_pBin)
             m_pBin->OnChildNotify(26, 0);
     }
     int m_nSuppress = 0;
@@ -95,18 +98,7 @@ int CZEExtraRegObjData::GetType() const { return m_pRow ? m_pRow->m_nType : -1; 
 int CZEExtraRegObjData::GetSubType() const { return m_pRow ? m_pRow->m_nSubType : -1; }
 int CZEExtraRegObjData::GetThumbID() const { return m_pRow ? m_pRow->m_nThumb : 0; }
 
-bool ZE_MediaCategoryAccepts(int category, int kind)
-{
-    switch (category) {
-    case 1: return true;
-    case 2: return kind == 3;
-    case 3: return kind == 4 || kind == 10;
-    case 4: return kind == 2;
-    case 5: return kind == 11;
-    case 6: return kind == 8;
-    default: return false;
-    }
-}
+bool ZE_MediaCategoryAccepts(int category, int kind) { return CZEFileListCtrl::IsFilterMatch(category, kind); }
 
 // --- Creation and layout ---
 
@@ -115,6 +107,9 @@ CZEMediaDlg::CZEMediaDlg(ui::Wnd* parent) : CZEDialog(ZE_MEDIA_DLG_TEMPLATE, par
 CZEMediaDlg::~CZEMediaDlg()
 {
     m_pPreSet.reset();
+    if (m_pBar)
+        m_pBar->DestroyWindow();
+    m_pBar.reset();
     for (CZEObjListCtrl* list : {m_pMediaList.get(), m_pFavouriteList.get(), m_pBackgroundList.get(), m_pSampleList.get()})
         if (list)
             list->DeleteAllItems();
@@ -133,6 +128,8 @@ bool CZEMediaDlg::CreateBin(ui::Wnd* parent) { return Create(ZE_MEDIA_DLG_TEMPLA
 void CZEMediaDlg::SetClipMgr(CZEClipMgr* manager)
 {
     m_pClipMgr = manager;
+    if (m_pMediaList)
+        static_cast<CBinList*>(m_pMediaList.get())->SetClipMgr(manager);
     RefillMediaList();
 }
 
@@ -148,11 +145,18 @@ int CZEMediaDlg::OnCreate()
                             {m_pFavouriteList, 32, ZE_MEDIA_FAVOURITE_LIST_ID},
                             {m_pBackgroundList, 2, ZE_MEDIA_BACKGROUND_LIST_ID},
                             {m_pSampleList, 4, ZE_MEDIA_SAMPLE_LIST_ID}};
+    m_pBar = std::make_unique<CZEMediaBar>(this);
+    if (!m_pBar->Create(this))
+        return -1;
     for (const ListRow& row : rows) {
-        row.list = std::make_unique<CBinList>(row.kind, this);
+        if (row.id == ZE_MEDIA_LIST_ID)
+            row.list = std::make_unique<CBinList>(this);
+        else
+            row.list = std::make_unique<CZEObjListCtrl>(row.kind, true);
         if (!row.list->Create(ui::WS_VISIBLE, empty, this, row.id))
             return -1;
     }
+    static_cast<CBinList*>(m_pMediaList.get())->SetClipMgr(m_pClipMgr);
     m_pMediaList->SetEmptyNotice(2577, ZE_GetResText(7068).GetString(), ZE_GetResText(7069).GetString(), 1);
     m_pMediaList->m_nNoticeEnabled = 1;
     // The loader may still be appending rows: the libraries are read once it
@@ -169,10 +173,12 @@ void CZEMediaDlg::Layout(int cx, int cy)
 {
     if (cx <= 0 || cy <= 0)
         return;
-    const int x = ZE_ScaleInt(17);
+    const int x = ZE_ScaleInt(17), top = m_pBar && m_pBar->GetSafeHwnd() ? ZE_ScaleInt(60) : 0;
+    if (top)
+        m_pBar->MoveWindow(0, 0, cx, top, ui::TRUE);
     for (CZEObjListCtrl* list : {m_pMediaList.get(), m_pFavouriteList.get(), m_pBackgroundList.get(), m_pSampleList.get()})
         if (list && list->GetSafeHwnd())
-            list->MoveWindow(x, 0, cx - x, cy, ui::TRUE);
+            list->MoveWindow(x, top, cx - x, cy - top, ui::TRUE);
 }
 
 ui::LRESULT CZEMediaDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
@@ -220,6 +226,8 @@ void CZEMediaDlg::ShowPage(int page, int key)
     if (page < 0 || page > 3)
         return;
     m_nPage = page;
+    if (m_pBar)
+        m_pBar->SetMode(page);
     if (!m_pMediaList)
         return;
     if (page == 1)
@@ -283,6 +291,7 @@ void CZEMediaDlg::RefillMediaList()
             list->SelectItem(-1, 0, false);
             list->DeleteAllItems();
         }
+        static_cast<CBinList*>(list)->m_nMediaFilter = m_nMediaCategory;
         if (!search.isEmpty())
             SearchNotice(list, search);
         else if (m_nMediaCategory == 1)
@@ -300,7 +309,7 @@ void CZEMediaDlg::RefillMediaList()
                 const VXWChar* title = media->GetTitle() ? media->GetTitle() : media->GetName();
                 if ((search.isEmpty() || Lower(title).contains(search)) &&
                     ZE_MediaCategoryAccepts(m_nMediaCategory, media->GetKind()))
-                    list->AddItem(media, false);
+                    static_cast<CBinList*>(list)->AddMedia(media, -1, false);
             }
         }
     }
@@ -487,7 +496,7 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
             CZEMediaData* media = m_pClipMgr->LoadMediaFile(path.GetString(), -1, -1);
             int position = media ? m_pClipMgr->GetNormalPool()->IndexOf(media) : -1;
             if (media && list && ZE_MediaCategoryAccepts(m_nMediaCategory, media->GetKind())) {
-                list->AddItem(media, true);
+                list->AddMedia(media, -1, false);
                 if (list->IndexOfData(media) < 0) {
                     m_pClipMgr->ReleaseMedia(media);
                     media = nullptr;
@@ -563,7 +572,9 @@ int CZEMediaDlg::AddMediaItem(CZEMediaData* media, bool beginEdit, bool select, 
 {
     if (!media || !m_pMediaList)
         return -1;
-    m_pMediaList->AddItem(media, refresh);
+    static_cast<CBinList*>(m_pMediaList.get())->AddMedia(media, -1, refresh);
+    if (refresh)
+        m_pMediaList->UpdateLayout(true);
     const int index = m_pMediaList->IndexOfData(media);
     if (index < 0) {
         if (m_pClipMgr)
@@ -810,14 +821,38 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
         break;
     case 21: RemoveSelected(); break;
     case 24: ImportQueue(); break;
-    case 26:
-        // The media list's focus changed (lParam 0: from the list itself).
+    case 26: {
+        // The media list's focus changed (lParam 0: told by the list at once).
         if (!lParam) {
             PreviewFocus();
             UpdateSelectionState();
-        } else {
-            free(reinterpret_cast<void*>(lParam));
+            break;
         }
+        auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
+        const int kind = data->kind;
+        const bool fromBar = data->sender == m_pBar.get(), fromList = data->sender == m_pMediaList.get();
+        free(data); // the payload is the bin's on every path
+        if ((fromBar && kind == 6) || (fromList && kind == 6))
+            ImportMedia(nullptr, true);
+        else if (fromBar && kind == 7)
+            RemoveSelected();
+        else if (fromBar && kind == 28)
+            AddUnitFileFromDialog();
+        else if (fromBar && kind == 13) {
+            m_nMediaCategory = m_pBar->m_nFilter0;
+            m_strMediaSearch = m_pBar->GetSearchText(0).c_str();
+            m_nFavouriteCategory = m_pBar->m_nFilter1;
+            m_strFavouriteSearch = m_pBar->GetSearchText(1).c_str();
+            if (m_nPage == 0)
+                RefillMediaList();
+            else if (m_nPage == 1)
+                RefillFavouriteList();
+        }
+        break;
+    }
+    case 12:
+        if (lParam)
+            free(reinterpret_cast<void*>(lParam));
         break;
     default: break;
     }

@@ -21,6 +21,7 @@
 
 class CZEClipMgr;
 class CZEDBTUnitData;
+class CZEMediaBar;
 class CZEMediaData;
 class CZEMediaBinCmd;
 class CZEObjListCtrl;
@@ -80,6 +81,7 @@ public:
     void RefillBackgroundList(int key);
     void RefillSampleList(int key);
     CZEObjListCtrl* GetMediaList() const { return m_pMediaList.get(); }
+    CZEMediaBar* GetMediaBar() const { return m_pBar.get(); }
     CZEObjListCtrl* GetFavouriteList() const { return m_pFavouriteList.get(); }
     const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetBackgrounds() const { return m_backgrounds; }
     const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetSamples() const { return m_samples; }
@@ -163,6 +165,7 @@ private:
     bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
 
     CZEClipMgr* m_pClipMgr = nullptr;
+    std::unique_ptr<CZEMediaBar> m_pBar;
     std::unique_ptr<CZEContentsPreSet> m_pPreSet;
     std::unique_ptr<CZEObjListCtrl> m_pMediaList;
     std::unique_ptr<CZEObjListCtrl> m_pFavouriteList;
