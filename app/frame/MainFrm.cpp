@@ -27,6 +27,7 @@
 #include "ZEPaneShortcuts.h"
 #include "ZEContentsPreSet.h"
 #include "ZEMediaDlg.h"
+#include "ZEMediaThumb.h"
 #include "ZEMediaWnd.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
@@ -218,6 +219,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         manager->SetWindows(m_pDock, m_pContents, m_pPreview);
     // The bin shows the manager's media pool and starts its own preset edits.
     if (CZEMediaDlg* bin = MediaBin(); bin && ClipManager()) {
+        ZE_RegisterMediaThumbMaker();
         bin->SetClipMgr(ClipManager());
         bin->SetPreSet(std::make_unique<CZEContentsPreSet>(0, ClipManager(), -1));
     }

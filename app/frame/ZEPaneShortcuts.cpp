@@ -110,6 +110,11 @@ bool DockSplitAtCursor(CZEPaneShortcuts& panes)
 constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
     {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
+    // Ctrl+I: the media bin's import chooser.
+    {19, [](CZEPaneShortcuts& p) {
+         return ui::PostMessage(p.GetFrame(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_IMPORT_MEDIA) !=
+                ui::FALSE;
+     }},
     {25, [](CZEPaneShortcuts& p) { return DockSplitAtCursor(p); }},
     {32, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_PLAY); }},
     {33, [](CZEPaneShortcuts& p) { return PlayerClipEdge(p, ZE_PLAYER_ID_START); }},
