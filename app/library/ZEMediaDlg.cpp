@@ -178,7 +178,7 @@ void CZEMediaDlg::Layout(int cx, int cy)
         m_pBar->MoveWindow(0, 0, cx, top, ui::TRUE);
     for (CZEObjListCtrl* list : {m_pMediaList.get(), m_pFavouriteList.get(), m_pBackgroundList.get(), m_pSampleList.get()})
         if (list && list->GetSafeHwnd())
-            list->MoveWindow(x, top, cx - x, cy - top, ui::TRUE);
+            list->SetWindowPos(nullptr, x, top, cx - x, cy - top, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 }
 
 ui::LRESULT CZEMediaDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -66,9 +66,9 @@ void CZEMediaWnd::Layout(int cx, int cy)
         return;
     ui::RECT column, bin;
     LayoutRects(cx, cy, column, bin);
-    m_pCategory->MoveWindow(column.left, column.top, column.Width(), column.Height(), ui::FALSE);
+    m_pCategory->MoveWindow(column.left, column.top, column.Width(), column.Height(), ui::TRUE);
     if (m_pBin)
-        m_pBin->MoveWindow(bin.left, bin.top, bin.Width(), bin.Height(), ui::FALSE);
+        m_pBin->MoveWindow(bin.left, bin.top, bin.Width(), bin.Height(), ui::TRUE);
     Invalidate(ui::TRUE);
 }
 
