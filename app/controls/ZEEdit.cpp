@@ -13,6 +13,15 @@ CZEEdit::~CZEEdit()
     gdi::DeleteObject(m_pBrush);
 }
 
+void CZEEdit::SetBackColor(gdi::COLORREF color)
+{
+    m_clrBack = color;
+    gdi::DeleteObject(m_pBrush);
+    m_pBrush = gdi::CreateSolidBrush(color);
+    if (m_hWnd)
+        Invalidate(ui::TRUE);
+}
+
 ui::BOOL CZEEdit::PreTranslateMessage(ui::MSG* msg)
 {
     using namespace ui;

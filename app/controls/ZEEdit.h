@@ -23,6 +23,8 @@ public:
     ~CZEEdit() override;
 
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
+    // The theme's background colour, with the brush the edit paints with.
+    void SetBackColor(gdi::COLORREF color);
 
     int m_nFrameImage = 0;
     gdi::COLORREF m_clrFocusText = 0xFFFFFF;

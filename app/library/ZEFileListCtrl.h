@@ -28,6 +28,8 @@ enum : int {
     ZE_MEDIA_FILTER_MULTI_IMAGE = 5,
     ZE_MEDIA_FILTER_BACKGROUND = 6,
 };
+// The list's flag that keeps focus changes from the parent.
+inline constexpr uint16_t ZE_FILE_LIST_QUIET_FOCUS = 0x10;
 // Empty-notice style of the import invitation.
 inline constexpr uint8_t ZE_FILE_LIST_IMPORT_NOTICE = 1;
 // ZE_CTRL_NOTIFY code 26 payload kinds the list posts.
@@ -37,9 +39,9 @@ inline constexpr int ZE_FILE_LIST_IMPORT_TEXT = 7270;
 
 // The badge picture of a media kind; 0 for none.
 int ZE_GetMediaBadgeId(int kind);
-// The information line's texts of a media: "hh:mm:ss" of durationSeconds,
-// then " / WxH" when size has both lengths.
-std::u16string ZE_FormatMediaInfo(int64_t durationSeconds, int width, int height);
+// A media's information line: "hh:mm:ss", then " / WxH" when both lengths
+// are positive.
+std::u16string ZE_FormatMediaInfo(int hours, int minutes, int seconds, int width, int height);
 
 class CZEFileListCtrl;
 
@@ -63,8 +65,11 @@ public:
     void GetCaptionTexts(std::u16string& first, std::u16string& second) override { GetInfoText(first, second); }
 
 private:
-    // The thumbnail to show; null when the media has none (and no default).
+    // Fits the media's picture (or the default audio picture) into box;
+    // false when there is none to draw.
     bool DrawPicture(gdi::Dc* dc, const ui::RECT& box, bool grid);
+    void DrawBackground(gdi::Dc* dc, const ui::RECT& item);
+    void DrawInfoLine(gdi::Dc* dc, const ui::RECT& box);
 
     CZEFileListCtrl* m_pOwner;
     CZEMediaData* m_pMedia; // not owned
@@ -98,7 +103,9 @@ public:
     // 4 pictures (2), 5 kind 11, 6 backgrounds (8); other filters none.
     static bool IsFilterMatch(int filter, int mediaKind);
 
-    void DrawEmptyNotice(gdi::Dc* dc, const ui::RECT& rect) override;
+    // The import invitation the list paints while empty (notice style 1):
+    // a frame, the notice picture, the notice texts and a button.
+    void DrawCustomNotice(gdi::Dc* dc, const ui::RECT& rect) override;
     void OnSelectionChanged() override { NotifyFocusMedia(); }
 
     int m_nMediaFilter = ZE_MEDIA_FILTER_ALL;
@@ -111,7 +118,7 @@ protected:
 private:
     bool IsImportInvitation() const;
     void OnLButtonDown(ui::POINT point);
-    void OnMouseMove(ui::WPARAM keys);
+    void OnMouseMove(ui::WPARAM keys, ui::POINT point);
     void OnRButtonDown(ui::POINT point);
     void PrepareDrag();
     void RedrawNow();

@@ -17,8 +17,8 @@ class CZEViewTypePopupWnd;
 inline constexpr ui::UINT ZE_MEDIA_BAR_TEMPLATE = 120;
 inline constexpr ui::UINT ZE_MEDIA_BAR_IMPORT = 10000, ZE_MEDIA_BAR_IMPORT_UNIT = 11069, ZE_MEDIA_BAR_LABEL = 10364,
                           ZE_MEDIA_BAR_FILTER = 11063;
-// ZE_CTRL_NOTIFY code 26 payload kind of the second import button.
-inline constexpr int ZE_NOTIFY_KIND_IMPORT_UNIT = 28;
+// ZE_CTRL_NOTIFY code 26 payload kinds of the two import buttons.
+inline constexpr int ZE_NOTIFY_KIND_IMPORT_MEDIA_FILES = 6, ZE_NOTIFY_KIND_IMPORT_UNIT = 28;
 
 class CZEMediaBar : public CZESearchBar {
 public:

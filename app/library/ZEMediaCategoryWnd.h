@@ -17,6 +17,13 @@
 
 class CZESubCategoryWnd;
 
+// A category button whose row opens below it: a chevron at the right end
+// (880 on the open form, 873 on the closed one).
+class CZERoundIconTextDropButton : public CZERoundIconTextButton {
+public:
+    CZERoundIconTextDropButton(gdi::COLORREF outer, bool rounded, gdi::COLORREF border, int chevronImage);
+};
+
 inline constexpr ui::UINT ZE_MEDIA_CATEGORY_TEMPLATE = 121;
 inline constexpr ui::UINT ZE_MCAT_MEDIA = 10354, ZE_MCAT_FAVOURITES = 10355, ZE_MCAT_BACKGROUND_OPEN = 10542,
                           ZE_MCAT_BACKGROUND_CLOSED = 10543, ZE_MCAT_SAMPLE_OPEN = 10356,

@@ -25,6 +25,7 @@
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
+#include "MediaArt.h"
 #include "PlayerArt.h"
 #include "SliderArt.h"
 #include "TimelineArt.h"
@@ -500,7 +501,7 @@ int main(int argc, char** argv)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
-                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt})
+                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

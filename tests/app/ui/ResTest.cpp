@@ -120,6 +120,11 @@ std::vector<int> UsedIds()
     // buttons' and other labels' texts are listed above).
     for (int id : {7654, 7657, 7658, 7659})
         ids.push_back(id);
+    // The media bin's bars, file list and category column and the view-type
+    // button.
+    for (int id : {6026, 6063, 6027, 10000, 6935, 6245, 6246, 6247, 6248, 6249, 7267, 7268, 7269, 7650, 7070,
+                   6008, 6010, 7228, 7071, 7072, 6039, 6963, 6064, 6065, 6066, 7270})
+        ids.push_back(id);
     return ids;
 }
 
