@@ -148,6 +148,7 @@ int CZEMediaDlg::OnCreate()
     m_pBar = std::make_unique<CZEMediaBar>(this);
     if (!m_pBar->Create(this))
         return -1;
+    m_pBar->ShowWindow(ui::SW_SHOW);
     for (const ListRow& row : rows) {
         if (row.id == ZE_MEDIA_LIST_ID)
             row.list = std::make_unique<CBinList>(this);
