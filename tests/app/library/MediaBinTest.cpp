@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QString>
@@ -13,6 +14,8 @@
 #include <tinyxml2.h>
 
 #include "EngineSuite.h"
+#include "ZEBadFileDlg.h"
+#include "ZEDBMgr.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
 #include "ZEObjListCtrl.h"
@@ -22,6 +25,7 @@
 #include "ZEUndoRun.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
 
 namespace {
 
@@ -181,6 +185,65 @@ TEST_F(MediaBin, CategoriesFilterTheList)
     }
     Bin()->SetMediaFilter(1, CVXWString(u"PATTERN"));
     EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 1);
+}
+
+// An import by path shows the unusable file in the bad-file dialog, mode 1,
+// listing its path.
+TEST_F(MediaBin, TheBadFileDialogListsWhatCouldNotBeImported)
+{
+    CZEMediaDlg::s_pShowBadFiles = [](const std::vector<CVXWString>& paths, int mode, ui::HWND owner) {
+        ZE_ShowBadFiles(paths, mode, owner);
+    };
+    const std::string bad = Bytes("broken.mov", "plain text, no movie");
+    int rows = -1;
+    std::u16string title;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        auto* box = dynamic_cast<CZEBadFileDlg*>(ui::Wnd::FromHandle(dialog));
+        if (box) {
+            rows = box->GetList().GetItemCount();
+            title = ZE_GetResText(CZEBadFileDlg::TitleTextOf(1)).GetString();
+            box->SendMessage(ui::WM_COMMAND, ZE_BADFILE_OK_ID, 0);
+        }
+    });
+    EXPECT_TRUE(Bin()->ImportMedia(Wide(bad).GetString(), false));
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(title, u"Some files could not be imported");
+    ASSERT_EQ(Bin()->GetLastFailed().size(), 1u);
+    EXPECT_EQ(PoolCount(), 0);
+}
+
+// The library entries are read once the asset loader is done: rows it
+// appends while the bin is being made are all there.
+TEST_F(MediaBin, BackgroundsWaitForTheAssetLoader)
+{
+    CZEDBMgr set;
+    for (int i = 0; i < 8; ++i)
+        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
+    CZEDB* backgrounds = set.m_presetPool[6];
+    backgrounds->AddTable("Basic");
+    ASSERT_EQ(backgrounds->m_tables.GetCount(), 1);
+    CQFDBTable* table = backgrounds->m_tables[0];
+    constexpr int kRows = 300;
+    g_pZEDBMgr = &set;
+    std::thread loader([&] {
+        for (int i = 0; i < kRows; ++i) {
+            auto* row = new CZEDBTUnitData(table);
+            row->m_nType = 12;
+            row->m_nSubType = int16_t(i);
+            row->m_strTitle = "Colour " + std::to_string(i);
+            table->m_rows.Add(row);
+        }
+        set.LoadAll();
+    });
+    m_pane.reset();
+    MakePane();
+    loader.join();
+    g_pZEDBMgr = nullptr;
+    EXPECT_EQ(Bin()->GetBackgrounds().size(), size_t(kRows));
+    ASSERT_NE(Bin()->FindBackground(12, 2), nullptr);
+    EXPECT_EQ(Bin()->FindBackground(12, 2)->m_nCategory, 1);
+    m_pane.reset();
+    MakePane();
 }
 
 class MediaBinSection : public MediaBin {
