@@ -4,6 +4,8 @@
 // UI thread only.
 #pragma once
 
+#include <vector>
+
 #include "VXWString.h"
 #include "ui/UiTypes.h"
 
@@ -15,6 +17,13 @@ bool ZE_BrowseOpenProject(const VXWChar* title, ui::HWND owner, CVXWString& path
 // file name without extension.
 bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path, const VXWChar* proposed,
                           CVXWString& folder);
+
+// The media import chooser (several files): true with the chosen picture,
+// video and audio files in paths (in the chooser's order) and folder set to
+// their folder; false when cancelled or nothing was chosen.
+bool ZE_BrowseMediaFiles(const VXWChar* title, ui::HWND owner, std::vector<CVXWString>& paths, CVXWString& folder);
+// One file of any kind (the unit file chooser): true with path and folder set.
+bool ZE_BrowseOpenFile(const VXWChar* title, ui::HWND owner, CVXWString& path, CVXWString& folder);
 
 // True with folder replaced by the chosen one; false (folder unchanged) when
 // cancelled. Starts at folder; title null for the picker's own.

@@ -26,7 +26,10 @@
 #include "ZEPlaceholderDlg.h"
 #include "ZEProjectFiles.h"
 #include "ZEPaneShortcuts.h"
-#include "ZEPlaybackPanes.h"
+#include "ZEContentsPreSet.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaThumb.h"
+#include "ZEMediaWnd.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
@@ -53,26 +56,8 @@ constexpr ui::UINT kFrameResource = 10;
 constexpr uint32_t kFrameStyle = 0xCF8000; // overlapped window + the kit's add-to-title flag
 constexpr ui::UINT kCaptionBarId = 10;
 
-// The placeholder panes: name, face, minimum size at 100 %.
-struct PaneInfo {
-    const char16_t* name;
-    gdi::COLORREF face;
-    int minCx;
-    int minCy;
-};
-constexpr PaneInfo kPanes[2] = {
-    {u"Contents", 0x222222, 360, 240}, // contents window
-    {u"Preview", 0x161616, 320, 240},  // preview pane
-};
-
-// The window of pane i (kPanes' order); both follow playback.
-std::unique_ptr<CZEWnd> MakePane(int i)
-{
-    const PaneInfo& p = kPanes[i];
-    if (i == 0)
-        return std::make_unique<CZEContentsPlaceholder>(p.name, p.face, p.minCx, p.minCy);
-    return std::make_unique<CZEPlayerWnd>();
-}
+// The preview pane's window; it follows playback.
+std::unique_ptr<CZEWnd> MakePreviewPane() { return std::make_unique<CZEPlayerWnd>(); }
 
 ui::BOOL RegisterFrameClass()
 {
@@ -103,6 +88,8 @@ CMainFrame::CMainFrame(int homeScreen) : m_nHomeScreen(homeScreen ? 1 : 0)
     if (CZEAppState* state = ZE_GetAppState())
         state->SetUntitled();
 }
+
+CZEMediaDlg* CMainFrame::MediaBin() const { return m_pContents ? m_pContents->GetBin() : nullptr; }
 
 CZEClipMgr* CMainFrame::ClipManager() const { return m_pEngine ? m_pEngine->GetManager() : nullptr; }
 
@@ -172,17 +159,21 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
     if (!m_wndInnerSplitter.CreateStatic(&m_wndSplitter, 1, 2, ui::WS_CHILD | ui::WS_VISIBLE, 0))
         return ui::FALSE;
     m_wndSplitter.SetPane(0, 0, m_wndInnerSplitter);
-    for (int i = 0; i < 2; ++i) {
-        m_panes[i] = MakePane(i);
-        if (!ZE_CreateZEWnd(m_panes[i].get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, &m_wndInnerSplitter, 0))
-            return ui::FALSE;
-    }
+    // The contents pane is the media library pane until the contents window
+    // with its tabs lands.
+    m_pMediaPane = std::make_unique<CZEMediaWnd>();
+    if (!m_pMediaPane->CreatePane(&m_wndInnerSplitter))
+        return ui::FALSE;
+    m_pMediaPane->ShowWindow(ui::SW_SHOW);
+    m_panes[1] = MakePreviewPane();
+    if (!ZE_CreateZEWnd(m_panes[1].get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, &m_wndInnerSplitter, 0))
+        return ui::FALSE;
     m_pDockPane = std::make_unique<CZETrackDockWnd>();
     if (!m_pDockPane->CreateDock(&m_wndSplitter, 0))
         return ui::FALSE;
     // Contents left and preview right, unless the option puts the preview left.
     const bool previewLeft = (m_nFrmOption & ZE_FRMOPT_PREVIEW_LEFT) != 0;
-    m_wndInnerSplitter.SetPane(0, previewLeft ? 1 : 0, *m_panes[0]);
+    m_wndInnerSplitter.SetPane(0, previewLeft ? 1 : 0, *m_pMediaPane);
     m_wndInnerSplitter.SetPane(0, previewLeft ? 0 : 1, *m_panes[1]);
     m_wndInnerSplitter.SetColumnInfo(0, w / 2, 0);
     m_wndInnerSplitter.SetColumnInfo(1, w - w / 2, 0);
@@ -220,17 +211,23 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         ZE_RunBackupPlaceholderDialog(backups, owner);
     });
 
-    m_pContents = static_cast<CZEPanePlaceholder*>(m_panes[0].get());
+    m_pContents = m_pMediaPane.get();
     m_pPreview = static_cast<CZEPlayerWnd*>(m_panes[1].get());
     m_pDock = m_pDockPane.get();
     m_pPaneShortcuts->SetDock(m_pDock);
     // The clip manager moves the panes as the engine shows frames.
     if (CZEClipMgr* manager = ClipManager())
-        manager->SetWindows(m_pDock, dynamic_cast<CZEContentsPlaceholder*>(m_pContents), m_pPreview);
+        manager->SetWindows(m_pDock, m_pContents, m_pPreview);
+    // The bin shows the manager's media pool and starts its own preset edits.
+    if (CZEMediaDlg* bin = MediaBin(); bin && ClipManager()) {
+        ZE_InstallMediaThumbMaker();
+        bin->SetClipMgr(ClipManager());
+        bin->SetPreSet(std::make_unique<CZEContentsPreSet>(0, ClipManager(), -1));
+    }
     WirePlayer();
     // Project files read and write the panes' sections from here on.
     if (CZEClipMgr* manager = ClipManager())
-        m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager, m_pDock);
+        m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager, m_pDock, MediaBin());
     // The hardware encoders the export dialog offers, probed once.
     if (CZEClipMgr* manager = ClipManager())
         manager->GetPlant()->ProbeHWEncoders();
@@ -344,6 +341,7 @@ void CMainFrame::ReleaseAll()
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)
         pane.reset();
+    m_pMediaPane.reset();
     if (m_pPaneShortcuts)
         m_pPaneShortcuts->SetDock(nullptr);
     m_pDockPane.reset();

@@ -31,7 +31,8 @@ class CZETargetDropData;
 class CZEEngineHost;
 class CZEFrameProjectContent;
 class CZEInstanceListener;
-class CZEPanePlaceholder;
+class CZEMediaWnd;
+class CZEMediaDlg;
 class CZEHomeFrm;
 class CZEPlayerWnd;
 class CZEExportProgressDlg;
@@ -175,6 +176,8 @@ public:
     void OfferBackups(const std::vector<CVXWString>& backups);
     CZEDocumentServices* Documents() const;
     // The clip manager over the engine (null without an engine).
+    // The media bin of the contents pane (null before the panes exist).
+    CZEMediaDlg* MediaBin() const;
     CZEClipMgr* ClipManager() const;
 
     // Edit commands on the timeline (MainFrmEdit.cpp), each true when it
@@ -304,7 +307,7 @@ public:
     CZESplitterWnd m_wndSplitter;      // outer: 2 rows
     CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
     CZEPlayerWnd* m_pPreview = nullptr;
-    CZEPanePlaceholder* m_pContents = nullptr;
+    CZEMediaWnd* m_pContents = nullptr; // the media library pane (contents)
     CZETrackDockWnd* m_pDock = nullptr;
     std::unique_ptr<CZEHomeFrm> m_pHome;
 
@@ -333,7 +336,8 @@ private:
     void WirePlayer();
     void UnwirePlayer();
 
-    std::unique_ptr<CZEWnd> m_panes[2];               // contents, preview
+    std::unique_ptr<CZEMediaWnd> m_pMediaPane;        // contents
+    std::unique_ptr<CZEWnd> m_panes[2];               // [1] preview
     std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
     std::unique_ptr<CZEFrameProjectContent> m_pProjectContent; // made once the panes exist
@@ -341,7 +345,8 @@ private:
     std::unique_ptr<CZETargetDropData> m_pDropData;
     // The drop target for the drag at client (sets m_nDropTarget).
     uint32_t RouteDrag(ui::POINT client);
-    bool IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const;
+    bool IsOverPane(const ui::Wnd* pane, ui::POINT client) const;
+
     int m_nHomeScreen = 1;
 };
 

@@ -9,6 +9,7 @@
 
 #include "MainFrm.h"
 #include "ZEExportProgressDlg.h"
+#include "ZEMediaDlg.h"
 #include "ZEUpdateCheck.h"
 #include "Registry.h"
 #include "VXLog.h"
@@ -25,7 +26,7 @@
 #include "ZEHomeMainDlg.h"
 #include "ZEClipPlant.h"
 #include "ZEEngineHost.h"
-#include "ZEPlaybackPanes.h"
+#include "ZEClipPlant.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEClipMgr.h"
@@ -79,8 +80,13 @@ constexpr CommandRow kCommands[] = {
     // A layer record: the wide animation (the media list) or the round one
     // (undo and redo); kept until the window can show it.
     {ZE_FRAME_CMD_LOADING_WIDE, [](CMainFrame& f, ui::LPARAM a) {
-         if (auto* request = reinterpret_cast<SZE_LOADING_WORK*>(a))
-             f.ShowLoadingLayer(request, ui::TRUE, 1);
+         // No record: the layer goes (the media bin's import has ended).
+         f.ShowLoadingLayer(reinterpret_cast<SZE_LOADING_WORK*>(a), ui::TRUE, 1);
+     }},
+    {ZE_FRAME_CMD_IMPORT_MEDIA, [](CMainFrame& f, ui::LPARAM a) {
+         // A path to import, or none for the chooser.
+         if (CZEMediaDlg* bin = f.MediaBin())
+             bin->ImportMedia(reinterpret_cast<const VXWChar*>(a), true);
      }},
     {ZE_FRAME_CMD_OPEN_PROJECT, [](CMainFrame& f, ui::LPARAM a) {
          // The path stays the sender's (the frame's own dropped path).

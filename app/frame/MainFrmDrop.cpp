@@ -1,11 +1,11 @@
 // The main frame as the drop target of its window: routing by what is
 // dragged and where, and the drop itself.
 #include "MainFrm.h"
-
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEDropData.h"
-#include "ZEPanePlaceholder.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaWnd.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ enum : int { kTargetNone = 0, kTargetFrame = 1, kTargetContents = 2, kTargetDock
 
 } // namespace
 
-bool CMainFrame::IsOverPane(const CZEPanePlaceholder* pane, ui::POINT client) const
+bool CMainFrame::IsOverPane(const ui::Wnd* pane, ui::POINT client) const
 {
     if (!pane || !pane->GetSafeHwnd() || !ui::IsWindowVisible(pane->GetSafeHwnd()))
         return false;
@@ -47,10 +47,9 @@ uint32_t CMainFrame::RouteDrag(ui::POINT client)
         return ui::kit::DROPEFFECT_COPY;
     }
     if (kind == 1) {
-        // Refused (the drag shows it) until the contents window takes files.
+        // The media bin of the contents pane takes them.
         m_nDropTarget = kTargetContents;
-        return IsOverPane(m_pContents, client) && m_pContents->TakesMediaFiles() ? ui::kit::DROPEFFECT_COPY
-                                                                                 : ui::kit::DROPEFFECT_NONE;
+        return IsOverPane(m_pContents, client) && MediaBin() ? ui::kit::DROPEFFECT_COPY : ui::kit::DROPEFFECT_NONE;
     }
     // Clips and library objects: the timeline dock decides once it lands; its
     // stand-in takes nothing.
@@ -109,8 +108,14 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
             return false;
         for (const CZEDropMediaData& file : files->m_files)
             m_importFiles.push_back(file.path);
-        if (!m_importFiles.empty() && m_pContents)
-            m_pContents->SendMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
+        // The bin imports its queue once the drag has ended (code 24).
+        CZEMediaDlg* bin = MediaBin();
+        if (m_importFiles.empty() || !bin)
+            return !m_importFiles.empty();
+        for (const CVXWString& path : m_importFiles)
+            bin->QueueImport(path);
+        m_importFiles.clear();
+        m_pContents->PostMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
         return true;
     }
     return false;

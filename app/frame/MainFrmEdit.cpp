@@ -1,7 +1,7 @@
 // The main frame's edit commands on the timeline: media added from the
 // frame (the add keys and library drops) with the texts that explain a
-// refusal, split at the cursor, lift and delete of the selected clip. Until
-// the media list lands there is no selected media to add; the dock's
+// refusal, split at the cursor, lift and delete of the selected clip. The
+// add keys take the media bin's selected media; the dock's
 // command table is not there yet either, so the frame calls the timeline
 // window itself.
 #include "MainFrm.h"
@@ -11,6 +11,7 @@
 #include "ZEAutoBackup.h"
 #include "ZEDocumentServices.h"
 #include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
 #include "ZEMessageBox.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackListCtrl.h"
@@ -92,9 +93,9 @@ bool CMainFrame::AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int
 
 bool CMainFrame::AddSelectedMedia(int mode)
 {
-    // The media list's selection is the source; none until the list lands.
-    (void)mode;
-    return false;
+    // The media bin's selected media, in list order.
+    CZEMediaDlg* bin = MediaBin();
+    return bin && AddMediaToTimeline(bin->GetSelectedMedia(), mode);
 }
 
 bool CMainFrame::SplitAtCursor()

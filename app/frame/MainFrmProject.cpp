@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "MainFrm.h"
+#include "ZEMediaDlg.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
@@ -119,6 +120,14 @@ void CMainFrame::OnMenuCommand(int sub)
         break;
     }
     case ZE_MENU_CMD_OPTIONS: PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 295); break;
+    case ZE_MENU_CMD_IMPORT_MEDIA:
+        if (CZEMediaDlg* bin = MediaBin())
+            bin->ImportMedia(nullptr, true);
+        break;
+    case ZE_MENU_CMD_ADD_FILES:
+        if (CZEMediaDlg* bin = MediaBin())
+            bin->AddUnitFileFromDialog();
+        break;
     case ZE_MENU_CMD_CLEAR_RECENT:
         if (CZEDocumentServices* documents = Documents()) {
             documents->Settings().SetValue(5, 4, std::vector<CVXWString>());

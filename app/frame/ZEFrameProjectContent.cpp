@@ -3,11 +3,12 @@
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
+#include "ZEMediaDlg.h"
 #include "ZEProjElement.h"
 #include "ZETrackDockWnd.h"
 
-CZEFrameProjectContent::CZEFrameProjectContent(CZEClipMgr* manager, CZETrackDockWnd* dock)
-    : m_pManager(manager), m_pDock(dock)
+CZEFrameProjectContent::CZEFrameProjectContent(CZEClipMgr* manager, CZETrackDockWnd* dock, CZEMediaDlg* bin)
+    : m_pManager(manager), m_pDock(dock), m_pBin(bin)
 {
     if (!ZE_GetProjectContent()) {
         ZE_SetProjectContent(this);
@@ -47,14 +48,31 @@ void CZEFrameProjectContent::Clear(bool /*keepProfile*/)
     // is read, an opened project also starts from the default tracks.
     if (m_pDock)
         m_pDock->InitTracks(false, false);
-    if (m_pManager)
+    // The bin's tiles point at pool records: they go first.
+    m_clipIndexMap.clear();
+    if (m_pBin && m_pManager) {
+        CZEClipMgr* manager = m_pManager;
+        m_pBin->SetClipMgr(nullptr);
+        manager->ClearMediaPools();
+        m_pBin->SetClipMgr(manager);
+    } else if (m_pManager) {
         m_pManager->ClearMediaPools();
+    }
 }
 
 // Sections of windows that have not landed are skipped, not reported as
 // damaged, so their files still open.
-int CZEFrameProjectContent::ReadSection(CZEProjElement& /*section*/, const CVXWString& /*folder*/, bool /*relative*/)
+int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative)
 {
+    if (!m_pBin)
+        return 0;
+    if (section.IsNamed("CRClipArr")) {
+        m_pBin->m_strMediaFolder = relative ? folder : CVXWString();
+        m_clipIndexMap.clear();
+        return m_pBin->LoadClipArr(&section, m_clipIndexMap);
+    }
+    if (section.IsNamed("CROwneUnitArr"))
+        return m_pBin->LoadOwneUnitArr(&section);
     return 0;
 }
 
@@ -62,6 +80,8 @@ int CZEFrameProjectContent::ReadSection(CZEProjElement& /*section*/, const CVXWS
 // and opening it puts the profile back (it goes with the media section).
 bool CZEFrameProjectContent::WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* /*mediaToCopy*/)
 {
+    if (m_pBin)
+        return m_pBin->SaveClipArr(root) && m_pBin->SaveOwneUnitArr(root);
     for (const char* name : {"CRClipArr", "CROwneUnitArr"}) {
         auto section = root.InsertNewChild(name);
         if (!section)

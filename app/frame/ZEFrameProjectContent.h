@@ -5,21 +5,27 @@
 // default tracks. The sections belong to the windows that own them
 // (the media bin's "CRClipArr" and "CROwneUnitArr", the timeline's
 // "CRTrackArr"); each section's owner is called from here once it exists;
-// until then the sections are written empty and skipped when read. Made and registered by the main
+// until then its section is written empty and skipped when read. The bin's
+// clip index map of the last read is kept for the track section. Made and registered by the main
 // frame once its panes exist, and deleted before them. GetProfile also runs
 // on the auto-backup saver thread: it only reads the engine's profile.
 #pragma once
 
 #include "ZEProjectContent.h"
 
+#include <map>
+#include <utility>
+
 class CZEClipMgr;
+class CZEMediaDlg;
 class CZETrackDockWnd;
 
 class CZEFrameProjectContent final : public CZEProjectContent {
 public:
     // Registers itself unless another content is registered (a test's).
     // dock (may be null) is the timeline reset with the project.
-    CZEFrameProjectContent(CZEClipMgr* manager, CZETrackDockWnd* dock);
+    // bin (may be null) reads and writes the media sections.
+    CZEFrameProjectContent(CZEClipMgr* manager, CZETrackDockWnd* dock, CZEMediaDlg* bin = nullptr);
     CZEFrameProjectContent(const CZEFrameProjectContent&) = delete;
     CZEFrameProjectContent& operator=(const CZEFrameProjectContent&) = delete;
     ~CZEFrameProjectContent() override;
@@ -31,8 +37,12 @@ public:
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override;
     bool WriteTracks(CZEProjElement& root) override;
 
+    // Read position of a "CRClip" -> (type, pool position).
+    std::map<int, std::pair<int, int>> m_clipIndexMap;
+
 private:
     CZEClipMgr* m_pManager;
     CZETrackDockWnd* m_pDock;
+    CZEMediaDlg* m_pBin;
     bool m_bRegistered = false;
 };

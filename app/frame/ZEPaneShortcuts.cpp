@@ -133,6 +133,11 @@ bool SaveAndExport(CZEPaneShortcuts& panes)
 constexpr PaneRow kRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
     {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
+    // Ctrl+I: the media bin's import chooser.
+    {19, [](CZEPaneShortcuts& p) {
+         return ui::PostMessage(p.GetFrame(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_IMPORT_MEDIA) !=
+                ui::FALSE;
+     }},
     {20, [](CZEPaneShortcuts& p) { return SaveAndExport(p); }},
     {25, [](CZEPaneShortcuts& p) { return DockSplitAtCursor(p); }},
     {29, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_HDRBAR_SNAP_BTN); }},

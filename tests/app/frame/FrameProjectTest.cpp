@@ -32,6 +32,7 @@
 #include "ZEHomeFrm.h"
 #include "ZEPlayerWnd.h"
 #include "ZEAutoBackup.h"
+#include "ZEMediaWnd.h"
 #include "ZEMenuCommands.h"
 #include "ZEOptionDlg.h"
 #include "ZEOptionPageGeneral.h"
@@ -561,10 +562,10 @@ TEST_F(FrameDrop, AProjectFileDroppedAnywhereOpensEvenOnTheHomeScreen)
     EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
 }
 
-// Media files land nowhere until the media bin takes them: on the start view,
-// where a project is expected, the drop gets the message a chooser gives a
-// file that is no project and the start view stays; in the editor every pane
-// refuses them while they are dragged (the contents stand-in included).
+// Media files land only in the media bin: on the start view, where a
+// project is expected, the drop gets the message a chooser gives a file that
+// is no project and the start view stays; in the editor the preview and the
+// timeline refuse them while they are dragged, the contents pane takes them.
 TEST_F(FrameDrop, MediaFilesAreRefusedVisiblyWhereNothingTakesThem)
 {
     CMainFrame& frame = MakeFrame(1);
@@ -590,11 +591,13 @@ TEST_F(FrameDrop, MediaFilesAreRefusedVisiblyWhereNothingTakesThem)
     ui::testkit::DrainPosted();
     ASSERT_TRUE(ui::IsWindowVisible(frame.m_pContents->GetSafeHwnd()));
     for (const ui::Wnd* pane : {static_cast<const ui::Wnd*>(frame.m_pPreview),
-                                static_cast<const ui::Wnd*>(frame.m_pContents),
                                 static_cast<const ui::Wnd*>(frame.m_pDock)})
         EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *pane), *media),
                   ui::kit::DROPEFFECT_NONE);
     EXPECT_TRUE(frame.m_importFiles.empty());
+    // The media bin in the contents pane takes them (dragged over, not dropped).
+    EXPECT_EQ(ui::testkit::ScriptDrag(frame.GetSafeHwnd(), Inside(frame, *frame.m_pContents), *media, false),
+              ui::kit::DROPEFFECT_COPY);
 
     // What is not a local media or project file is refused everywhere.
     const auto web = Urls({QUrl(QStringLiteral("https://example.com/clip.mp4"))});

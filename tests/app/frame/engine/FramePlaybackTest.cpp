@@ -14,9 +14,10 @@
 #include "PrivateHome.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
+#include "ZEMediaWnd.h"
 #include "ZEClipPlant.h"
 #include "ZEEngineEvents.h"
-#include "ZEPlaybackPanes.h"
+#include "ZEClipPlant.h"
 #include "ZEPlayerWnd.h"
 #include "ZETrackDockWnd.h"
 #include "ZETimecode.h"
@@ -43,7 +44,7 @@ public:
 
     CZETrackDockWnd* Dock() const { return m_pDock; }
     CZEPlayerWnd* Player() const { return m_pPreview; }
-    CZEContentsPlaceholder* Contents() const { return dynamic_cast<CZEContentsPlaceholder*>(m_pContents); }
+    CZEMediaWnd* Contents() const { return m_pContents; }
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override

@@ -1,0 +1,188 @@
+// CZEMediaDlg: the media bin, the right-hand side of the media library pane.
+// It shows the clip manager's media pool and the library's backgrounds and
+// sample music, and it is where media enter and leave the pool: import of
+// files (chooser, drop, paste), removal, favourites, the category and search
+// filters, and the pool's section of the project file ("CRClipArr",
+// "CROwneUnitArr"). The bin holds no media: its lists point at pool records
+// and at its own library entries. Everything runs on the UI thread; a list is
+// refilled under its own lock.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "VXWString.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEContentsPreSet.h"
+#include "ZEDialog.h"
+#include "ZEItemData.h"
+
+class CZEClipMgr;
+class CZEDBTUnitData;
+class CZEMediaBar;
+class CZEMediaData;
+class CZEMediaBinCmd;
+class CZEObjListCtrl;
+class CZEProjElement;
+class CZEUndoCmd;
+
+// Template and child ids of the bin.
+inline constexpr ui::UINT ZE_MEDIA_DLG_TEMPLATE = 109;
+inline constexpr ui::UINT ZE_MEDIA_LIST_ID = 1, ZE_MEDIA_FAVOURITE_LIST_ID = 2, ZE_MEDIA_BACKGROUND_LIST_ID = 3,
+                          ZE_MEDIA_SAMPLE_LIST_ID = 5;
+
+// Bits of the contents state word the bin keeps.
+inline constexpr int32_t ZE_MEDIA_STATE_FOCUS = 0x01, ZE_MEDIA_STATE_PAGE = 0x02, ZE_MEDIA_STATE_COPIED = 0x04,
+                         ZE_MEDIA_STATE_GENERATED = 0x08, ZE_MEDIA_STATE_MULTI = 0x40;
+
+// A library entry of the bin: a background (kind 8) or a sample (kind 10)
+// row of a preset database. It owns nothing of the row.
+class CZEExtraRegObjData : public CZEItemData {
+public:
+    CZEExtraRegObjData(int kind, int table, CZEDBTUnitData* row);
+
+    int GetType() const;
+    int GetSubType() const;
+    int GetThumbID() const;
+    bool IsMatch(int type, int subType) const { return GetType() == type && GetSubType() == subType; }
+    bool IsFavourite() const { return m_nFlags & 0x1; }
+
+    int m_nCategory; // the table index + 1
+    int m_nTable;
+    CZEDBTUnitData* m_pRow; // the database's
+};
+
+// Which media-list category accepts a pool item of a kind: 1 every kind, 2
+// videos, 3 audio and samples, 4 pictures, 5 multi-track image units, 6
+// backgrounds.
+bool ZE_MediaCategoryAccepts(int category, int kind);
+
+class CZEMediaDlg : public CZEDialog, public CZEPreSetEditParter {
+public:
+    explicit CZEMediaDlg(ui::Wnd* parent);
+    ~CZEMediaDlg() override;
+
+    // Creates the window as a child of parent.
+    bool CreateBin(ui::Wnd* parent);
+    void SetClipMgr(CZEClipMgr* manager);
+    CZEClipMgr* GetClipMgr() const { return m_pClipMgr; }
+    void SetPreSet(std::unique_ptr<CZEContentsPreSet> anchor) { m_pPreSet = std::move(anchor); }
+    CZEContentsPreSet* GetPreSet() const { return m_pPreSet.get(); }
+
+    // --- Pages and lists ---
+    void ShowPage(int page, int key);
+    int GetPage() const { return m_nPage; }
+    // The media page's category and search text (lower-cased when matched).
+    void SetMediaFilter(int category, const CVXWString& search);
+    void RefillMediaList();
+    void RefillFavouriteList();
+    void RefillBackgroundList(int key);
+    void RefillSampleList(int key);
+    CZEObjListCtrl* GetMediaList() const { return m_pMediaList.get(); }
+    CZEMediaBar* GetMediaBar() const { return m_pBar.get(); }
+    CZEObjListCtrl* GetFavouriteList() const { return m_pFavouriteList.get(); }
+    const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetBackgrounds() const { return m_backgrounds; }
+    const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetSamples() const { return m_samples; }
+    const std::vector<CZEItemData*>& GetFavourites() const { return m_favourites; }
+    // The selected pool items of the media list in list order.
+    std::vector<CZEMediaData*> GetSelectedMedia();
+
+    // --- Library entries ---
+    // Makes the entries of preset database db once its loader finished.
+    void LoadRegisteredEntries(bool backgrounds, int db);
+    CZEExtraRegObjData* FindBackground(int type, int subType) const;
+    CZEExtraRegObjData* FindSample(int number) const;
+    void ToggleFavourite(CZEItemData* entry, bool append);
+
+    // --- Import ---
+    // Imports paths in order; the paths that could not be opened go to
+    // failed. Answers the number of items added.
+    int ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWString>& failed, bool busy);
+    // Null path: the chooser. True when files were handed to the import.
+    bool ImportMedia(const VXWChar* path, bool busy);
+    // The import queue of dropped files (the frame fills it, then code 24).
+    void QueueImport(const CVXWString& path) { m_importQueue.push_back(path); }
+    void ImportQueue();
+    int AddMediaItem(CZEMediaData* media, bool beginEdit, bool select, bool refresh);
+    int AddSampleFile(const VXWChar* path, const VXWChar* title, int number, bool select);
+    bool AddUnitFileFromDialog();
+    // Whether a pool item other than a kind-11 unit has path (case ignored).
+    bool IsInPool(const VXWChar* path) const;
+
+    // --- Removal and state ---
+    int RemoveSelected();
+    void UpdateSelectionState();
+    // The paths shown by the last bad-file report (tests read them).
+    const std::vector<CVXWString>& GetLastFailed() const { return m_lastFailed; }
+    // Shows the bad-file dialog; replaceable so that tests see the call.
+    static void (*s_pShowBadFiles)(const std::vector<CVXWString>& paths, int mode, ui::HWND owner);
+
+    // --- Undo and redo of bin commands ---
+    int UndoClipCommand(CZEUndoCmd* command);
+    int RedoClipCommand(CZEUndoCmd* command);
+    int RedoClipsCommand(CZEUndoCmd* command);
+
+    // --- Project section ---
+    int SaveClipArr(CZEProjElement& parent);
+    int SaveOwneUnitArr(CZEProjElement& parent);
+    // The clip index map: p -> (type, pool position).
+    using ClipIndexMap = std::map<int, std::pair<int, int>>;
+    int LoadClipArr(CZEProjElement* element, ClipIndexMap& map);
+    int LoadOwneUnitArr(CZEProjElement* element);
+    void LoadFavourites(CZEProjElement* element);
+    // Where media paths of a loaded project are relative to (empty: as
+    // stored).
+    CVXWString m_strMediaFolder;
+
+    // --- CZEPreSetEditParter ---
+    void JoinPreset(CZEPreSetAnchor* anchor, int kind) override { (void)anchor, (void)kind; }
+    void OnPresetEnd(int result) override { OnPresetEditEnded(result != 0); }
+    CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo* info, intptr_t extra) override
+    {
+        return (void)section, (void)info, (void)extra, nullptr;
+    }
+    void OnPresetUpdate(int code) override { (void)code; }
+    int TakeOverPresetEnd(CZEPreSetAnchor* anchor) override { return CommitPresetEdit(anchor); }
+    int CommitPresetEdit(CZEPreSetAnchor* anchor);
+    void OnPresetEditEnded(bool cancelled);
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
+    int OnChildNotify(int code, ui::LPARAM lParam);
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    int OnCreate();
+    void Layout(int cx, int cy);
+    void Paint();
+    CZEObjListCtrl* ListOfPage(int page) const;
+    void SetStateBits(int32_t set, int32_t clear);
+    void PreviewFocus();
+    int LoadMediaFileItem(CZEProjElement& clip, int length, int& index);
+    bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
+
+    CZEClipMgr* m_pClipMgr = nullptr;
+    std::unique_ptr<CZEMediaBar> m_pBar;
+    std::unique_ptr<CZEContentsPreSet> m_pPreSet;
+    std::unique_ptr<CZEObjListCtrl> m_pMediaList;
+    std::unique_ptr<CZEObjListCtrl> m_pFavouriteList;
+    std::unique_ptr<CZEObjListCtrl> m_pBackgroundList;
+    std::unique_ptr<CZEObjListCtrl> m_pSampleList;
+    std::vector<CZEItemData*> m_favourites;
+    std::vector<std::unique_ptr<CZEExtraRegObjData>> m_backgrounds;
+    std::vector<std::unique_ptr<CZEExtraRegObjData>> m_samples;
+    std::vector<CVXWString> m_importQueue;
+    std::vector<CVXWString> m_lastFailed;
+    std::vector<CVXWString> m_savedTexts;
+    int m_nPage = 0;
+    int m_nMediaCategory = 1;
+    int m_nFavouriteCategory = 1;
+    CVXWString m_strMediaSearch;
+    CVXWString m_strFavouriteSearch;
+    uint16_t m_nCommandMask = 0;
+    uint32_t m_nSampleDblClk = 0;
+    bool m_bEntriesLoaded = false;
+};

@@ -1,0 +1,115 @@
+// The media library pane: the category column beside the media bin with a
+// few media tiles (two videos, a picture, an audio file; the picture
+// selected), and the same pane with an empty bin inviting an import.
+#include <memory>
+#include <vector>
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "ZEBitmap.h"
+#include "ZEDib.h"
+#include "ZEFileListCtrl.h"
+#include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaWnd.h"
+#include "ZEScale.h"
+#include "ZEShotScene.h"
+#include "ui/Window.h"
+
+namespace {
+
+// A tile picture: a gradient with a light disc, at the tile's size.
+CZEBitmap* Picture(QColor from, QColor to)
+{
+    const int width = ZE_ScaleInt(142), height = ZE_ScaleInt(80);
+    QImage picture(width, height, QImage::Format_RGBA8888);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(picture.rect(), gradient);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 80));
+    painter.drawEllipse(QPointF(width * 0.7, height * 0.35), height * 0.18, height * 0.18);
+    painter.end();
+    SZE_RAW_IMAGE raw;
+    raw.format = 1;
+    raw.width = picture.width();
+    raw.height = -picture.height();
+    raw.pixels = picture.constBits();
+    auto* bitmap = new CZEBitmap;
+    bitmap->CreateFrom(raw, gdi::SIZE{width, height}, nullptr);
+    return bitmap;
+}
+
+class CMediaBinScene : public CZEShotScene {
+public:
+    explicit CMediaBinScene(bool withItems) : m_bItems(withItems) {}
+    ~CMediaBinScene() override
+    {
+        m_pane.reset();
+        m_media.clear();
+        m_host.reset();
+    }
+
+    bool Build() override
+    {
+        m_host = std::make_unique<CZEShotColorWnd>(0x111111);
+        if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
+            return false;
+        const int width = ZE_ScaleInt(760), height = ZE_ScaleInt(420);
+        m_host->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), width, height,
+                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_host->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_host);
+        m_pane = std::make_unique<CZEMediaWnd>();
+        if (!m_pane->CreatePane(m_host.get()))
+            return false;
+        m_pane->MoveWindow(0, 0, width, height, ui::TRUE);
+        m_pane->ShowWindow(ui::SW_SHOW);
+        if (m_bItems) {
+            const struct {
+                int kind;
+                const char16_t* name;
+                QColor from, to;
+            } items[] = {{3, u"beach-sunset.mp4", QColor(0xF2, 0x8C, 0x38), QColor(0x5A, 0x2D, 0x82)},
+                         {3, u"city-timelapse.mov", QColor(0x1E, 0x2A, 0x5A), QColor(0x3F, 0xA4, 0xD4)},
+                         {2, u"mountains.jpg", QColor(0x2E, 0x7D, 0x32), QColor(0xC0, 0xCA, 0x33)},
+                         {4, u"theme-music.mp3", QColor(0x30, 0x30, 0x30), QColor(0x50, 0x50, 0x50)}};
+            auto* list = static_cast<CZEFileListCtrl*>(m_pane->GetBin()->GetMediaList());
+            for (const auto& item : items) {
+                auto media = std::make_unique<CZENormalMData>(uint8_t(item.kind), item.name, nullptr, item.name);
+                if (item.kind != 4)
+                    media->m_pThumb = Picture(item.from, item.to);
+                list->AddMedia(media.get(), -1, false);
+                m_media.push_back(std::move(media));
+            }
+            list->UpdateLayout(true);
+            list->SelectItem(2, 0x22, true);
+        }
+        return true;
+    }
+
+private:
+    bool m_bItems;
+    std::unique_ptr<CZEShotColorWnd> m_host;
+    std::vector<std::unique_ptr<CZENormalMData>> m_media;
+    std::unique_ptr<CZEMediaWnd> m_pane;
+};
+
+class CMediaBinItemsScene : public CMediaBinScene {
+public:
+    CMediaBinItemsScene() : CMediaBinScene(true) {}
+};
+
+class CMediaBinEmptyScene : public CMediaBinScene {
+public:
+    CMediaBinEmptyScene() : CMediaBinScene(false) {}
+};
+
+} // namespace
+
+ZE_SHOT_SCENE(media-bin, CMediaBinItemsScene);
+ZE_SHOT_SCENE(media-bin-empty, CMediaBinEmptyScene);

@@ -1,0 +1,363 @@
+// The media bin on the real engine with ffmpeg-made media: import (good,
+// duplicate and unusable files, one undo step), and its section of the
+// project file written, read back into a fresh clip manager and written
+// again.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "EngineSuite.h"
+#include "ZEBadFileDlg.h"
+#include "ZEDBMgr.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaWnd.h"
+#include "ZEObjListCtrl.h"
+#include "ZEProjElement.h"
+#include "ZEUIResources.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+using ui::testkit::MessageBoxAnswers;
+
+CVXWString Wide(const std::string& path) { return CVXWString(QString::fromStdString(path).toStdU16String().c_str()); }
+
+// A file of bytes in the media folder.
+std::string Bytes(const std::string& name, const std::string& bytes)
+{
+    const std::string path = vxtest::Media::Folder() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string ToXml(tinyxml2::XMLDocument& document)
+{
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return printer.CStr();
+}
+
+class MediaBin : public plantest::EngineSuite {
+protected:
+    void SetUp() override
+    {
+        plantest::EngineSuite::SetUp();
+        ZE_SetUndoHistory(&m_history);
+        m_saved = CZEMediaDlg::s_pShowBadFiles;
+        CZEMediaDlg::s_pShowBadFiles = [](const std::vector<CVXWString>& paths, int mode, ui::HWND) {
+            s_badFiles = paths;
+            s_badMode = mode;
+            ++s_badReports;
+        };
+        s_badFiles.clear();
+        s_badReports = 0;
+        MakePane();
+    }
+    void TearDown() override
+    {
+        m_history.Clear();
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        m_pane.reset();
+        ZE_SetUndoHistory(nullptr);
+        CZEMediaDlg::s_pShowBadFiles = m_saved;
+        plantest::EngineSuite::TearDown();
+    }
+    void MakePane()
+    {
+        m_pane = std::make_unique<CZEMediaWnd>();
+        ASSERT_TRUE(m_pane->CreatePane(&m_parent));
+        m_pane->MoveWindow(0, 0, 800, 500, ui::TRUE);
+        Bin()->SetClipMgr(m_mgr.get());
+        m_mgr->SetWindows(nullptr, m_pane.get(), nullptr);
+    }
+    CZEMediaDlg* Bin() const { return m_pane->GetBin(); }
+    int PoolCount() const { return m_mgr->GetNormalPool()->GetCount(); }
+    int Import(std::vector<std::string> files)
+    {
+        std::vector<CVXWString> paths, failed;
+        for (const std::string& file : files)
+            paths.push_back(Wide(file));
+        const int added = Bin()->ImportFiles(paths, failed, false);
+        s_badFiles = failed;
+        return added;
+    }
+
+    CZEUIResources m_resources; // the texts and the dialog templates
+    static inline std::vector<CVXWString> s_badFiles;
+    static inline int s_badMode = -1;
+    static inline int s_badReports = 0;
+    ui::testkit::SpyParent m_parent{{26}, 1000, 600};
+    CZEUndoMgr m_history;
+    std::unique_ptr<CZEMediaWnd> m_pane;
+    void (*m_saved)(const std::vector<CVXWString>&, int, ui::HWND) = nullptr;
+};
+
+// Good files are added and selected with one undo step; unusable ones go
+// to the bad-file list; undo and redo take the batch out and put it back.
+TEST_F(MediaBin, ImportsAMixAsOneUndoStep)
+{
+    const std::vector<std::string> good = {vxtest::Media::Pattern(), vxtest::Media::Tone(),
+                                           vxtest::Media::Still("still.png")};
+    const std::vector<std::string> bad = {Bytes("empty.mp4", ""), Bytes("text.mov", "not a movie at all\n"),
+                                          vxtest::Media::Folder() + "/vanished.mp4"};
+    std::vector<CVXWString> paths, failed;
+    for (const auto* list : {&good, &bad})
+        for (const std::string& file : *list)
+            paths.push_back(Wide(file));
+    EXPECT_EQ(Bin()->ImportFiles(paths, failed, false), 3);
+    EXPECT_TRUE(paths.empty());
+    ASSERT_EQ(failed.size(), bad.size());
+    for (size_t i = 0; i < bad.size(); ++i)
+        EXPECT_EQ(QString::fromUtf16(failed[i].GetString()).toStdString(), bad[i]);
+    EXPECT_EQ(PoolCount(), 3);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 3);
+    EXPECT_EQ(Bin()->GetSelectedMedia().size(), 3u);
+    const int kinds[] = {3, 4, 2};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m_mgr->GetNormalPool()->GetAt(i)->GetKind(), kinds[i]);
+    EXPECT_EQ(m_history.GetDoneCount(), 1);
+
+    m_history.Undo();
+    EXPECT_EQ(PoolCount(), 0);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 0);
+    m_history.Redo();
+    EXPECT_EQ(PoolCount(), 3);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 3);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetAt(1)->GetKind(), 4);
+}
+
+// A path equal ignoring case to a pool item's is skipped, and however many
+// there were, 6780 shows once.
+TEST_F(MediaBin, SkipsDuplicatesWithOneNotice)
+{
+    const std::string clip = vxtest::Media::Clip("red");
+    ASSERT_EQ(Import({clip}), 1);
+    std::string upper = clip;
+    const size_t slash = upper.rfind('/');
+    for (size_t i = slash + 1; i < upper.size(); ++i)
+        upper[i] = char(std::toupper(upper[i]));
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose, MessageBoxAnswers::kClose});
+    EXPECT_EQ(Import({clip, upper, vxtest::Media::Clip("blue")}), 1);
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(PoolCount(), 2);
+    EXPECT_EQ(m_history.GetDoneCount(), 2);
+}
+
+// Dropped files wait in the bin's queue; code 24 imports them and lists the
+// unusable ones in the bad-file dialog (mode 1).
+TEST_F(MediaBin, DroppedFilesImportOnCode24)
+{
+    Bin()->QueueImport(Wide(vxtest::Media::Clip("green")));
+    Bin()->QueueImport(Wide(Bytes("damaged.mp4", std::string(200, '\x07'))));
+    m_pane->SendMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
+    EXPECT_EQ(PoolCount(), 1);
+    EXPECT_EQ(s_badReports, 1);
+    EXPECT_EQ(s_badMode, 1);
+    ASSERT_EQ(s_badFiles.size(), 1u);
+    // The queue is empty afterwards.
+    m_pane->SendMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
+    EXPECT_EQ(s_badReports, 1);
+    EXPECT_EQ(PoolCount(), 1);
+}
+
+// The category filters of the media page and the selection state.
+TEST_F(MediaBin, CategoriesFilterTheList)
+{
+    ASSERT_EQ(Import({vxtest::Media::Pattern(), vxtest::Media::Tone(), vxtest::Media::Still("still.png")}), 3);
+    const struct {
+        int category;
+        int count;
+    } cases[] = {{1, 3}, {2, 1}, {3, 1}, {4, 1}, {5, 0}, {6, 0}};
+    for (const auto& c : cases) {
+        Bin()->SetMediaFilter(c.category, CVXWString());
+        EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), c.count) << c.category;
+    }
+    Bin()->SetMediaFilter(1, CVXWString(u"PATTERN"));
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 1);
+}
+
+// An import by path shows the unusable file in the bad-file dialog, mode 1,
+// listing its path.
+TEST_F(MediaBin, TheBadFileDialogListsWhatCouldNotBeImported)
+{
+    CZEMediaDlg::s_pShowBadFiles = [](const std::vector<CVXWString>& paths, int mode, ui::HWND owner) {
+        ZE_ShowBadFiles(paths, mode, owner);
+    };
+    const std::string bad = Bytes("broken.mov", "plain text, no movie");
+    int rows = -1;
+    std::u16string title;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        auto* box = dynamic_cast<CZEBadFileDlg*>(ui::Wnd::FromHandle(dialog));
+        if (box) {
+            rows = box->GetList().GetItemCount();
+            title = ZE_GetResText(CZEBadFileDlg::TitleTextOf(1)).GetString();
+            box->SendMessage(ui::WM_COMMAND, ZE_BADFILE_OK_ID, 0);
+        }
+    });
+    EXPECT_TRUE(Bin()->ImportMedia(Wide(bad).GetString(), false));
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(title, u"Some files could not be imported");
+    ASSERT_EQ(Bin()->GetLastFailed().size(), 1u);
+    EXPECT_EQ(PoolCount(), 0);
+}
+
+// The library entries are read once the asset loader is done: rows it
+// appends while the bin is being made are all there.
+TEST_F(MediaBin, BackgroundsWaitForTheAssetLoader)
+{
+    CZEDBMgr set;
+    for (int i = 0; i < 8; ++i)
+        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
+    CZEDB* backgrounds = set.m_presetPool[6];
+    backgrounds->AddTable("Basic");
+    ASSERT_EQ(backgrounds->m_tables.GetCount(), 1);
+    CQFDBTable* table = backgrounds->m_tables[0];
+    constexpr int kRows = 300;
+    g_pZEDBMgr = &set;
+    std::thread loader([&] {
+        for (int i = 0; i < kRows; ++i) {
+            auto* row = new CZEDBTUnitData(table);
+            row->m_nType = 12;
+            row->m_nSubType = int16_t(i);
+            row->m_strTitle = "Colour " + std::to_string(i);
+            table->m_rows.Add(row);
+        }
+        set.LoadAll();
+    });
+    m_pane.reset();
+    MakePane();
+    loader.join();
+    g_pZEDBMgr = nullptr;
+    EXPECT_EQ(Bin()->GetBackgrounds().size(), size_t(kRows));
+    ASSERT_NE(Bin()->FindBackground(12, 2), nullptr);
+    EXPECT_EQ(Bin()->FindBackground(12, 2)->m_nCategory, 1);
+    m_pane.reset();
+    MakePane();
+}
+
+class MediaBinSection : public MediaBin {
+protected:
+    // The bin's two sections under a fresh root, as XML.
+    std::string Save()
+    {
+        tinyxml2::XMLDocument document;
+        tinyxml2::XMLElement* root = document.NewElement("Root");
+        document.InsertEndChild(root);
+        CZEProjElement element(root);
+        EXPECT_EQ(Bin()->SaveClipArr(element), 1);
+        EXPECT_EQ(Bin()->SaveOwneUnitArr(element), 1);
+        return ToXml(document);
+    }
+    int Load(const std::string& xml, CZEMediaDlg::ClipIndexMap& map)
+    {
+        tinyxml2::XMLDocument document;
+        EXPECT_EQ(document.Parse(xml.c_str()), tinyxml2::XML_SUCCESS);
+        CZEProjElement root(document.RootElement());
+        auto clips = root.FirstChildElement();
+        return Bin()->LoadClipArr(clips.get(), map);
+    }
+    // A fresh clip manager and bin, as a project opened after a restart.
+    void Fresh()
+    {
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        m_pane.reset();
+        m_mgr.reset();
+        m_mgr = std::make_unique<CZEClipMgr>(s_plant);
+        MakePane();
+    }
+};
+
+// A video, a picture of 125 frames and sample number 3.
+TEST_F(MediaBinSection, WritesTheExampleAndReadsItBack)
+{
+    const std::string video = vxtest::Media::Pattern(), picture = vxtest::Media::Still("still.png");
+    ASSERT_TRUE(m_mgr->LoadMediaFile(Wide(video).GetString(), -1, -1));
+    ASSERT_TRUE(m_mgr->LoadMediaFile(Wide(picture).GetString(), 125, -1));
+    ASSERT_TRUE(m_mgr->LoadAudioFileKind10(Wide(vxtest::Media::Tone()).GetString(), u"Sample", 3));
+    const std::string xml = Save();
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(xml.c_str()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* clips = document.RootElement()->FirstChildElement("CRClipArr");
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->IntAttribute("Count"), 3);
+    const tinyxml2::XMLElement* clip = clips->FirstChildElement("CRClip");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->IntAttribute("Type"), 3);
+    EXPECT_STREQ(clip->Attribute("Path"), video.c_str());
+    clip = clip->NextSiblingElement("CRClip");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->IntAttribute("Type"), 2);
+    EXPECT_STREQ(clip->Attribute("Path"), picture.c_str());
+    EXPECT_EQ(clip->IntAttribute("ClipLength"), 125);
+    EXPECT_STREQ(clip->FirstAttribute()->Name(), "Type");
+    clip = clip->NextSiblingElement("CRClip");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->IntAttribute("Type"), 10);
+    EXPECT_EQ(clip->IntAttribute("Sample"), 1);
+    EXPECT_EQ(clip->IntAttribute("ID"), 3);
+    EXPECT_EQ(clip->Attribute("Path"), nullptr);
+}
+
+// Files round-trip: save, open into a fresh clip manager, save: the same
+// XML; the index map holds pool positions, also for items the list's
+// category hides.
+TEST_F(MediaBinSection, RoundTripsFilesWithPoolPositions)
+{
+    ASSERT_EQ(Import({vxtest::Media::Pattern(), vxtest::Media::Tone(), vxtest::Media::Still("still.png")}), 3);
+    const std::string first = Save();
+    Fresh();
+    Bin()->SetMediaFilter(2, CVXWString()); // videos only
+    CZEMediaDlg::ClipIndexMap map;
+    ASSERT_EQ(Load(first, map), 0);
+    EXPECT_EQ(PoolCount(), 3);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 1);
+    ASSERT_EQ(map.size(), 3u);
+    EXPECT_EQ(map[0], std::make_pair(3, 0));
+    EXPECT_EQ(map[1], std::make_pair(4, 1));
+    EXPECT_EQ(map[2], std::make_pair(2, 2));
+    EXPECT_EQ(Save(), first);
+}
+
+// A damaged section answers 3 and keeps what was read before the damage.
+TEST_F(MediaBinSection, DamagedSectionsKeepWhatWasRead)
+{
+    const std::string clip = vxtest::Media::Clip("yellow");
+    const std::string good = "<CRClip Type=\"3\" Path=\"" + clip + "\"/>";
+    const struct {
+        const char* name;
+        std::string body;
+        int kept;
+    } cases[] = {
+        {"missing file", good + "<CRClip Type=\"3\" Path=\"" + vxtest::Media::Folder() + "/gone.mp4\"/>", 1},
+        {"wrong name", good + "<CRClp Type=\"3\" Path=\"" + clip + "\"/>", 1},
+        {"unknown sample", good + "<CRClip Type=\"10\" Sample=\"1\" ID=\"99\"/>", 1},
+        {"no path", "<CRClip Type=\"2\"/>" + good, 0},
+    };
+    for (const auto& c : cases) {
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        Fresh();
+        CZEMediaDlg::ClipIndexMap map;
+        EXPECT_EQ(Load("<Root><CRClipArr Count=\"99999999\">" + c.body + "</CRClipArr></Root>", map), 3) << c.name;
+        EXPECT_EQ(PoolCount(), c.kept) << c.name;
+    }
+    // Without "Type" an element is skipped and takes no position.
+    Fresh();
+    CZEMediaDlg::ClipIndexMap map;
+    EXPECT_EQ(Load("<Root><CRClipArr Count=\"2\"><CRClip Path=\"x\"/>" + good + "</CRClipArr></Root>", map), 0);
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(map[0], std::make_pair(3, 0));
+    EXPECT_EQ(Bin()->LoadClipArr(nullptr, map), 3);
+}
+
+} // namespace
