@@ -28,7 +28,6 @@ public:
     CZEPlayerCtrlPanel* GetPlayer() const { return m_pPlayer; }
     // The timeline dock (null: none), set while it lives.
     void SetDock(CZETrackDockWnd* dock) { m_pDock = dock; }
-    ui::HWND GetFrame() const { return m_hFrame; }
     CZETrackDockWnd* GetDock() const { return m_pDock; }
     ui::HWND GetFrame() const { return m_hFrame; }
 
