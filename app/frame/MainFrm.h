@@ -124,6 +124,10 @@ public:
     void NewProjectFlow();
     // The project settings: the size and rate dialog, applied after OK.
     void ProjectSettingsFlow();
+    // The menu's save with media: the folder and name dialog, then the
+    // project saved into folder/name/name.qvxp with copies of its media; a
+    // save or copy that fails leaves nothing of the package behind.
+    void SaveWithMediaFlow();
     // The player's control panel after a preview switch (frame command 4)
     // and its section handles by preview mode (frame command 5).
     void RefreshPlayer();
