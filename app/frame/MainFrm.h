@@ -166,7 +166,8 @@ public:
     // Frame commands 24 and 25: after the save question, the editor opens
     // path; on success it joins the recent list (saved now when asked).
     void OpenProjectAfterQuestion(const CVXWString& path, bool saveRecentNow);
-    // ZE_FRAME_CMD_OPEN_RECOVERY: the crash-recovery project, opened as a new one.
+    // ZE_FRAME_CMD_OPEN_RECOVERY: the backup chosen in the backup list (else the
+    // crash-recovery project), opened as a new one.
     void OpenRecoveryProject();
     // A recovered project opened as new: asks to save it and runs save-as;
     // false when it was not loaded, not wanted or not saved.

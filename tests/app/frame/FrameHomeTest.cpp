@@ -328,7 +328,8 @@ TEST_F(FrameHome, ABackupChosenInTheBackupListIsTheOneRecovered)
     int rows = -1;
     ui::testkit::OnNextModal([&](ui::HWND dialog) {
         ui::testkit::DrainPosted();
-        auto* list = dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(ui::GetDlgItem(dialog, CZEBackupDlg::ID_LIST)));
+        auto* list =
+            dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(ui::GetDlgItem(dialog, CZEBackupDlg::ID_LIST)));
         ASSERT_NE(list, nullptr);
         rows = list->GetItemCount();
         const ui::LPARAM at = ui::MAKELPARAM(ZE_ScaleInt(30), ZE_ScaleInt(19));
@@ -342,7 +343,8 @@ TEST_F(FrameHome, ABackupChosenInTheBackupListIsTheOneRecovered)
     ui::testkit::DrainPosted();
     EXPECT_EQ(rows, 1);
     ASSERT_EQ(answers.Shown().size(), 2u) << "the chosen backup was loaded (a missing one shows 6859 alone)";
-    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(7669)) + ZE_ToUtf8(ZE_GetResText(7733)));
+    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()),
+              ZE_ToUtf8(ZE_GetResText(7669)) + ZE_ToUtf8(ZE_GetResText(7733)));
     EXPECT_TRUE(Documents().Backup().m_chosenBackupPath.IsEmpty()) << "the choice is used once";
 }
 
