@@ -23,7 +23,7 @@
 #include "ZEPanePlaceholder.h"
 #include "ZEAutoBackup.h"
 #include "ZEHomeFrm.h"
-#include "ZEPlaceholderDlg.h"
+#include "ZEBackupDlg.h"
 #include "ZEProjectFiles.h"
 #include "ZEPaneShortcuts.h"
 #include "ZEContentsPreSet.h"
@@ -200,15 +200,10 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     ZE_SetViewMode(m_nHomeScreen ? 1 : 0); // the start view keeps most shortcuts off
     if (!m_pHome->Create(this, m_nHomeScreen != 0))
         return -1;
-    // The header's backup button runs the backup dialog over the backups.
+    // The header's backup button runs the backup dialog.
     CZEHomeHeader::SetBackupRunner([](ui::HWND owner) {
-        CVXArray<CVXWString> paths;
-        CZEAutoBackup* backup = ZE_GetAutoBackup();
-        ZE_ListBackupFiles(backup ? backup->GetBackupName().GetString() : nullptr, paths);
-        std::vector<CVXWString> backups;
-        for (int i = 0; i < paths.GetCount(); ++i)
-            backups.push_back(paths[i]);
-        ZE_RunBackupPlaceholderDialog(backups, owner);
+        CZEBackupDlg dialog(ui::Wnd::FromHandle(owner));
+        dialog.DoModal();
     });
 
     m_pContents = m_pMediaPane.get();

@@ -127,6 +127,10 @@ public:
     void NewProjectFlow();
     // The project settings: the size and rate dialog, applied after OK.
     void ProjectSettingsFlow();
+    // The menu's save with media: the folder and name dialog, then the
+    // project saved into folder/name/name.qvxp with copies of its media; a
+    // save or copy that fails leaves nothing of the package behind.
+    void SaveWithMediaFlow();
     // The player's control panel after a preview switch (frame command 4)
     // and its section handles by preview mode (frame command 5).
     void RefreshPlayer();
@@ -165,7 +169,8 @@ public:
     // Frame commands 24 and 25: after the save question, the editor opens
     // path; on success it joins the recent list (saved now when asked).
     void OpenProjectAfterQuestion(const CVXWString& path, bool saveRecentNow);
-    // ZE_FRAME_CMD_OPEN_RECOVERY: the crash-recovery project, opened as a new one.
+    // ZE_FRAME_CMD_OPEN_RECOVERY: the backup chosen in the backup list (else the
+    // crash-recovery project), opened as a new one.
     void OpenRecoveryProject();
     // A recovered project opened as new: asks to save it and runs save-as;
     // false when it was not loaded, not wanted or not saved.

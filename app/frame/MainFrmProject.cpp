@@ -11,6 +11,9 @@
 #include "ZEDocumentServices.h"
 #include "ZEFileDialogs.h"
 #include "ZEFileUtil.h"
+#include "ZEMediaCopy.h"
+#include "ZEMessagePump.h"
+#include "ZESaveCollectDlg.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
 #include "ZEConnection.h"
@@ -21,7 +24,7 @@
 #include "ZENewProjectDlg.h"
 #include "ZEProjectContent.h"
 #include "ZEPaths.h"
-#include "ZEPlaceholderDlg.h"
+#include "ZEBackupDlg.h"
 #include "ZEProjectFlows.h"
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
@@ -89,6 +92,7 @@ void CMainFrame::OnMenuCommand(int sub)
             SaveCurrentProject();
         break;
     case ZE_MENU_CMD_SAVE_AS: SaveProjectAs(); break;
+    case ZE_MENU_CMD_SAVE_WITH_MEDIA: SaveWithMediaFlow(); break;
     case ZE_MENU_CMD_UNDO: ZE_Undo(); break;
     case ZE_MENU_CMD_REDO: ZE_Redo(); break;
     case ZE_MENU_CMD_CUT: CutSelection(); break;
@@ -205,6 +209,31 @@ bool CMainFrame::SaveProjectAs()
     return true;
 }
 
+void CMainFrame::SaveWithMediaFlow()
+{
+    CZEDocumentServices* documents = Documents();
+    if (!documents || !ConfirmEndEdit())
+        return;
+    CZESaveCollectDlg dialog;
+    if (dialog.DoModal() != 1)
+        return;
+    CZEAppState* state = ZE_GetAppState();
+    const CVXWString name(dialog.m_strName.c_str());
+    const bool saved = documents->Projects().SaveWithMedia(
+        dialog.m_strFolder.GetString(), name.GetString(),
+        [state](const CVXWString& /*package*/, const std::vector<CVXWString>& media) {
+            // Closing waits for the copy; the pump reports a close request.
+            if (state)
+                state->ChangeProcessFlags(ZE_PROCESS_BACKGROUND_WORK, 0);
+            const int answer = ZE_CopyPackageMedia(media, [] { return ZE_PumpPendingMessages(); });
+            if (state)
+                state->ChangeProcessFlags(0, ZE_PROCESS_BACKGROUND_WORK);
+            return answer;
+        });
+    if (saved)
+        documents->Projects().AddRecentProject(dialog.GetProjectPath().GetString());
+}
+
 void CMainFrame::OpenProjectFromDialog()
 {
     CZEDocumentServices* documents = Documents();
@@ -307,9 +336,14 @@ void CMainFrame::OpenRecoveryProject()
     CZEDocumentServices* documents = Documents();
     if (!documents || !AskSaveProject())
         return;
+    // The backup chosen in the backup list, else the crash backup.
+    CVXWString chosen = documents->Backup().m_chosenBackupPath;
+    documents->Backup().m_chosenBackupPath.Empty();
+    if (chosen.IsEmpty())
+        chosen = documents->Backup().GetBackupPath();
     CVXWString checked;
     int asNew = 0;
-    if (!ZE_CheckBackupProject(documents->Backup().GetBackupPath().GetString(), checked, asNew)) {
+    if (!ZE_CheckBackupProject(chosen.GetString(), checked, asNew)) {
         // Nothing to recover: the open project and the view stay.
         ZE_MessageBoxOKById(ZE_TEXT_PROJECT_UNREADABLE, m_hWnd);
         return;
@@ -366,9 +400,9 @@ void CMainFrame::OfferBackups(const std::vector<CVXWString>& backups)
 {
     for (const CVXWString& path : backups)
         VXI_LogOut(EVX_LOG_INFO, "CMainFrame: backup offered: %s", ZE_ToUtf8(path).c_str());
-    // The backup dialog lands with the frame dialogs; its stand-in lists the
-    // backups and answers Cancel, which keeps every backup for the next offer.
-    ZE_RunBackupPlaceholderDialog(backups, m_hWnd);
+    // A chosen backup opens through ZE_FRAME_CMD_OPEN_RECOVERY, posted.
+    CZEBackupDlg dialog(this);
+    dialog.DoModal();
     // The home screen lists what the dialog left.
     if (m_pHome && m_pHome->GetHeader() && m_pHome->GetMainDlg()) {
         m_pHome->GetMainDlg()->RefreshRecentProjects();

@@ -1,8 +1,5 @@
 #include "ZEPlaceholderDlg.h"
 
-#include <QFileInfo>
-
-#include "ZEBackupListCtrl.h"
 #include "ZEButtonFaces.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
@@ -96,39 +93,6 @@ private:
     ui::kit::Button m_close;
 };
 
-// The backups stand-in's dialog: the list fills the client area between the
-// name and the Close button.
-class CBackupPlaceholderDlg : public CPlaceholderDlg {
-public:
-    CBackupPlaceholderDlg(const ui::DialogTemplate& tmpl, ui::Wnd* owner, const std::vector<CVXWString>& backups)
-        : CPlaceholderDlg(tmpl, owner), m_backups(backups)
-    {
-    }
-
-    ui::BOOL OnInitDialog() override
-    {
-        CPlaceholderDlg::OnInitDialog();
-        ui::RECT client;
-        GetClientRect(&client);
-        const int margin = ZE_ScaleInt(10), top = ZE_ScaleInt(40);
-        const ui::RECT place{margin, top, client.right - margin, ContentBottom()};
-        if (!m_list.Create(ui::SIZE{place.Width(), ZE_ScaleInt(40)}, place, this, ZE_PLACEHOLDER_BACKUP_LIST_ID))
-            return ui::FALSE;
-        for (const CVXWString& path : m_backups) {
-            auto* record = new CZEBackupFileData(ZE_FILE_ITEM_KIND);
-            record->SetName(path.GetString());
-            const QFileInfo info(QString::fromUtf16(path.GetString() ? path.GetString() : u""));
-            record->m_nValue = info.exists() ? info.lastModified().toSecsSinceEpoch() : 0;
-            m_list.AddBackupItem(record, -1);
-        }
-        return ui::FALSE;
-    }
-
-private:
-    std::vector<CVXWString> m_backups;
-    CZEBackupListCtrl m_list;
-};
-
 ui::DialogTemplate PlaceholderTemplate(const char16_t* name, ui::RECT units)
 {
     ui::DialogTemplate tmpl;
@@ -144,12 +108,5 @@ ui::DialogTemplate PlaceholderTemplate(const char16_t* name, ui::RECT units)
 intptr_t ZE_RunPlaceholderDialog(const char16_t* name, ui::HWND owner)
 {
     CPlaceholderDlg dialog(PlaceholderTemplate(name, ui::RECT{0, 0, 200, 80}), ui::Wnd::FromHandle(owner));
-    return dialog.DoModal();
-}
-
-intptr_t ZE_RunBackupPlaceholderDialog(const std::vector<CVXWString>& backups, ui::HWND owner)
-{
-    CBackupPlaceholderDlg dialog(PlaceholderTemplate(u"Backups", ui::RECT{0, 0, 320, 190}), ui::Wnd::FromHandle(owner),
-                                 backups);
     return dialog.DoModal();
 }

@@ -297,6 +297,9 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
             ZE_DeleteFileIfExists(project.GetString());
     };
     std::vector<CVXWString> media;
+    const CVXWString previousPath = m_path;
+    const int32_t previousDocument =
+        m_state ? m_state->GetDocumentWord() & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED) : 0;
     if (!SaveProject(project.GetString(), &media)) {
         undo();
         return false;
@@ -309,6 +312,12 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     if (answer == ZE_COPY_NO_ROOM)
         Show(ZE_TEXT_NO_ROOM_FOR_MEDIA);
     undo();
+    // The package is gone: the open project is again the one it was, with
+    // its unsaved changes, so the save question still guards them.
+    SetProjectPath(previousPath.GetString());
+    if (m_state)
+        m_state->ChangeState(ZE_WORD_DOCUMENT, previousDocument, 0);
+    RestartBackup(previousPath.GetString());
     if (answer == ZE_COPY_CANCELLED && requestClose)
         requestClose();
     return false;

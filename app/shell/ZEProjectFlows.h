@@ -33,6 +33,7 @@ enum : int {
     ZE_COPY_DONE = 0,      // every file copied
     ZE_COPY_NOTHING = 1,   // nothing to do: the package stays
     ZE_COPY_CANCELLED = 2, // the wait reported a close or a cancel
+    ZE_COPY_FAILED = 3,    // a file could not be copied
     ZE_COPY_NO_ROOM = 100,
 };
 

@@ -75,6 +75,24 @@ QImage Plus(QColor color)
     return picture;
 }
 
+// The backup list's picture (80 x 80): the backup icon large, in the
+// accent colour on a dark disc.
+QImage BackupPicture()
+{
+    QImage picture = Blank(80, 80);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawEllipse(QRectF(2, 2, 76, 76));
+    painter.translate(16, 16);
+    painter.scale(2.4, 2.4);
+    painter.setPen(QPen(kAccent, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    Backups(painter);
+    return picture;
+}
+
 void Bell(QPainter& p)
 {
     QPainterPath bell;
@@ -259,5 +277,6 @@ std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
         const QColor color = plus[state];
         art.push_back({plusIds[state], [color] { return Plus(color); }});
     }
+    art.push_back({4048, [] { return BackupPicture(); }});
     return art;
 }

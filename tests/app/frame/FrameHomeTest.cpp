@@ -19,6 +19,7 @@
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEBackupDlg.h"
 #include "ZEConnection.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
@@ -26,9 +27,11 @@
 #include "ZEHomeMainDlg.h"
 #include "ZENewProjectDlg.h"
 #include "ZEObjFrmHandler.h"
+#include "ZEPaths.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewPanel.h"
 #include "ZEQtText.h"
+#include "ZESaveCollectDlg.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ZEVisualManager.h"
@@ -309,6 +312,63 @@ TEST_F(FrameHome, TheRecoveredProjectIsKeptOnlyWhenSavedUnderANameElseTheHomeSta
 }
 
 } // namespace
+
+// The home header's backup button runs the backup list; a backup clicked
+// there (not the crash backup) is the one the frame recovers.
+TEST_F(FrameHome, ABackupChosenInTheBackupListIsTheOneRecovered)
+{
+    MakeFrame(1);
+    fs::remove(ZE_ToUtf8(Documents().Backup().GetBackupPath())); // no crash backup
+    CVXWString folder;
+    ASSERT_TRUE(ZE_GetBackupFolder(folder));
+    const std::string chosen = ZE_ToUtf8(folder) + "/Chosen.bqvxp";
+    std::ofstream(chosen) << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\"/>";
+    CZEHomeHeader& header = *m_frame->m_pHome->GetHeader();
+    header.UpdateBackupButton();
+    int rows = -1;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ui::testkit::DrainPosted();
+        auto* list =
+            dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(ui::GetDlgItem(dialog, CZEBackupDlg::ID_LIST)));
+        ASSERT_NE(list, nullptr);
+        rows = list->GetItemCount();
+        const ui::LPARAM at = ui::MAKELPARAM(ZE_ScaleInt(30), ZE_ScaleInt(19));
+        list->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        list->SendMessage(ui::WM_LBUTTONUP, 0, at);
+    });
+    // Not kept under a name: the recovered project's question, then 7734.
+    MessageBoxAnswers answers({ui::kit::IDCANCEL, MessageBoxAnswers::kClose});
+    header.SendMessage(ui::WM_COMMAND, CZEHomeHeader::ID_BACKUPS,
+                       ui::LPARAM(ui::GetDlgItem(header.GetSafeHwnd(), CZEHomeHeader::ID_BACKUPS)));
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(rows, 1);
+    ASSERT_EQ(answers.Shown().size(), 2u) << "the chosen backup was loaded (a missing one shows 6859 alone)";
+    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()),
+              ZE_ToUtf8(ZE_GetResText(7669)) + ZE_ToUtf8(ZE_GetResText(7733)));
+    EXPECT_TRUE(Documents().Backup().m_chosenBackupPath.IsEmpty()) << "the choice is used once";
+}
+
+// File > Save with media: the dialog's folder and name give the package
+// folder/name/name.qvxp, saved and put first in the recent list.
+TEST_F(FrameHome, SaveWithMediaWritesThePackageProject)
+{
+    MakeFrame(0);
+    const std::string base = m_files + "/Packages";
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ui::testkit::DrainPosted();
+        auto* form = dynamic_cast<CZESaveCollectDlg*>(ui::Wnd::FromHandle(dialog));
+        ASSERT_NE(form, nullptr);
+        form->m_strFolder = CVXWString(QString::fromStdString(base).toStdU16String().c_str());
+        form->m_strName = u"Trip";
+        ui::SendMessage(dialog, ui::WM_COMMAND, ui::kit::IDOK, 0);
+    });
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE_WITH_MEDIA);
+    const std::string project = base + "/Trip/Trip.qvxp";
+    EXPECT_TRUE(fs::exists(project));
+    EXPECT_EQ(ZE_ToUtf8(Documents().Projects().GetProjectPath()), project);
+    ASSERT_FALSE(Recent().empty());
+    EXPECT_EQ(Recent().front(), project);
+}
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "Registry.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEBackupDlg.h"
 #include "ZEBackupListCtrl.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
@@ -497,8 +498,8 @@ TEST_F(FrameProject, AnUncleanLastRunOffersItsBackupsOnlyWhenThereAreAny)
         bool buttonDuringOffer = false;
         ui::testkit::OnNextModal([&](ui::HWND dialog) {
             ++dialogs;
-            // The stand-in lists the backup.
-            const ui::HWND list = ui::GetDlgItem(dialog, ZE_PLACEHOLDER_BACKUP_LIST_ID);
+            // The backup dialog lists the backup.
+            const ui::HWND list = ui::GetDlgItem(dialog, CZEBackupDlg::ID_LIST);
             if (auto* backups = dynamic_cast<CZEBackupListCtrl*>(ui::Wnd::FromHandle(list)))
                 rows = backups->GetItemCount();
             // The home's backup button shows the backup; the dialog then

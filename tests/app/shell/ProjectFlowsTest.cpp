@@ -1,7 +1,7 @@
 // The project flows over the document layer and the clip plant's stand-in:
 // open, save, the old-format rule, missing media, damaged files, save names,
-// the recent list, favourites, user styles, the package save and a hand-over
-// during a save.
+// the recent list, favourites, user styles, the package save with its media
+// copy and a hand-over during a save.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "TempDir.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
+#include "ZEMediaCopy.h"
 #include "ZEPaths.h"
 #include "ZEProjectFlows.h"
 #include "ZEProjectProducer.h"
@@ -433,4 +434,50 @@ TEST_F(ProjectFlows, ASaveThatCannotBeWrittenFails)
     EXPECT_EQ(ReadAll(blocker), "x");
     EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp");
     EXPECT_FALSE(m_state.GetProcessFlags() & ZE_PROCESS_SAVING);
+}
+
+TEST_F(ProjectFlows, APackageSaveCountsOnlyMediaReallyCopied)
+{
+    const std::string target = m_dir.File("copies");
+    fs::create_directories(target);
+    const std::string empty = Write("silence.wav", "");
+    const struct {
+        const char* name;
+        std::string source, copy; // the copy's path below target/name
+        int pumpAnswer;           // what the message pump reports
+        bool saved;
+    } cases[] = {
+        {"Good", m_media, "medias/clip.mp4", 0, true},
+        {"Empty", empty, "medias/silence.wav", 0, true}, // nothing to copy: the package stays
+        {"Unreadable", m_dir.File("gone.mp4"), "medias/gone.mp4", 0, false},
+        {"Unwritable", m_media, "Unwritable.qvxp/clip.mp4", 0, false}, // its folder is the project file
+        {"Closed", m_media, "medias/clip.mp4", 2, false},
+    };
+    for (const auto& c : cases) {
+        m_flows.SetProjectPath(u"/open/current.qvxp");
+        m_state.ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_MODIFIED, 0);
+        const std::string package = target + "/" + c.name;
+        m_content.media = {W(c.source), W(package + "/" + c.copy)};
+        const int closes = m_closeRequests;
+        const bool saved = m_flows.SaveWithMedia(W(target).GetString(), W(c.name).GetString(),
+                                                 [&](const CVXWString&, const std::vector<CVXWString>& media) {
+                                                     return ZE_CopyPackageMedia(media, [&] { return c.pumpAnswer; });
+                                                 });
+        EXPECT_EQ(saved, c.saved) << c.name;
+        EXPECT_EQ(fs::exists(package), c.saved) << c.name << ": a failed copy leaves no package";
+        if (saved) {
+            EXPECT_EQ(U(m_flows.GetProjectPath()), package + "/" + c.name + ".qvxp");
+            if (fs::file_size(c.source) > 0) {
+                std::ifstream copy(package + "/" + c.copy);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "media") << c.name;
+            }
+        } else {
+            // The open project is still the one it was, with its changes unsaved.
+            EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp") << c.name;
+            EXPECT_TRUE(m_state.GetDocumentWord() & ZE_DOC_MODIFIED) << c.name;
+        }
+        EXPECT_EQ(m_closeRequests - closes, c.pumpAnswer ? 1 : 0) << c.name;
+    }
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_EQ(ZE_CopyPackageMedia({W(m_media)}, nullptr), ZE_COPY_FAILED) << "a source without its copy";
 }

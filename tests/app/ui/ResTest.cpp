@@ -97,6 +97,11 @@ std::vector<int> UsedIds()
     // The crash-recovery project's question and its not-saved notice.
     for (int id : {7669, 7733, 7734})
         ids.push_back(id);
+    // The backup list and the save-with-media dialog, the media copy's
+    // no-room notice. (6000, 6001, 6155, 6165, 6535, 6681, 6770, 6923, 6933
+    // and 7237 are listed elsewhere.)
+    for (int id : {7664, 7665, 7666, 7667, 7668, 6877, 7338})
+        ids.push_back(id);
     // The project size and rate dialog and the new-project form.
     // (6000, 6001, 6099, 6108, 6165 and 6808 are listed above.)
     for (int id : {6093, 6096, 6151, 6157, 6681, 6770, 6923, 6933, 7114, 7608})

@@ -1,0 +1,134 @@
+// The backup list dialog: the backup folder listed newest first, a click on
+// a row opening that backup through the main frame, the trash mark deleting
+// a file only after Yes, OK answering 2.
+#include <filesystem>
+#include <fstream>
+
+#include "HomeFixture.h"
+#include "ZEAutoBackup.h"
+#include "ZEBackupDlg.h"
+#include "ZEFrameCommands.h"
+#include "ZEPaths.h"
+#include "ZEQtText.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BackupDlg : public HomeFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        CVXWString folder;
+        ASSERT_TRUE(ZE_GetBackupFolder(folder));
+        m_folder = fs::path(ZE_ToUtf8(folder));
+    }
+    // A backup file modified at hour:00 of one day.
+    std::string Backup(const std::string& name, int hour)
+    {
+        const fs::path path = m_folder / name;
+        std::ofstream(path) << "<?xml version=\"1.0\"?><CBRANWEKP/>";
+        const auto day = fs::file_time_type::clock::now() - std::chrono::hours(48);
+        fs::last_write_time(path, day + std::chrono::hours(hour));
+        return path.string();
+    }
+    // Runs the dialog with act inside; answers DoModal's result.
+    intptr_t Run(CZEBackupDlg& dialog, const std::function<void()>& act)
+    {
+        bool ran = false;
+        ui::testkit::OnNextModal([&](ui::HWND) {
+            ui::testkit::DrainPosted();
+            ran = true;
+            act();
+        });
+        const intptr_t result = dialog.DoModal();
+        EXPECT_TRUE(ran);
+        return result;
+    }
+    std::vector<std::string> Rows(const CZEBackupDlg& dialog) const
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < dialog.m_list.GetItemCount(); ++i)
+            rows.push_back(fs::path(ZE_ToUtf8(dialog.GetBackupPath(i))).filename().string());
+        return rows;
+    }
+    // A click released on row index: on its trash mark or elsewhere on it.
+    void Click(CZEBackupDlg& dialog, int index, bool trash)
+    {
+        ui::RECT client{};
+        dialog.m_list.GetClientRect(&client);
+        const int x = trash ? client.right - VScroll() - S(35) : S(30);
+        const ui::LPARAM at = ui::MAKELPARAM(x, index * S(38) + S(19));
+        dialog.m_list.SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        dialog.m_list.SendMessage(ui::WM_LBUTTONUP, 0, at);
+        ui::testkit::DrainPosted();
+    }
+
+    fs::path m_folder;
+};
+
+} // namespace
+
+TEST_F(BackupDlg, BackupsListNewestFirstWithoutTheRunningProjectsOwn)
+{
+    CZEAutoBackup running(nullptr, nullptr); // its own "crpback.bqvxp" is not offered
+    Backup("Ten.bqvxp", 10);
+    Backup("Eleven.bqvxp", 11);
+    Backup("Nine.bqvxp", 9);
+    Backup(ZE_ToUtf8(running.GetBackupName()), 12);
+    std::ofstream(m_folder / "notes.txt") << "not a backup";
+    CZEBackupDlg dialog(&m_spy);
+    const intptr_t result = Run(dialog, [&] {
+        EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Eleven.bqvxp", "Ten.bqvxp", "Nine.bqvxp"}));
+        // The frame of the dialog: title, three lines, notes, list and OK.
+        for (int id : {0, 1, 2, 3, 4, 5, 6, int(CZEBackupDlg::ID_LIST), int(CZEBackupDlg::ID_OK)})
+            EXPECT_TRUE(Visible(dialog, id)) << id;
+        EXPECT_EQ(dialog.m_title.GetWindowText(), std::u16string(ZE_GetResText(7664).GetString()));
+        ui::RECT client{};
+        dialog.GetClientRect(&client);
+        const ui::RECT list = ChildRect(dialog, CZEBackupDlg::ID_LIST);
+        EXPECT_EQ(list.top, client.bottom - S(225));
+        EXPECT_EQ(list.Height(), S(150));
+        EXPECT_EQ(ChildRect(dialog, CZEBackupDlg::ID_OK).left, client.right - S(114));
+        dialog.SendMessage(ui::WM_COMMAND, CZEBackupDlg::ID_OK, 0);
+    });
+    EXPECT_EQ(result, 2) << "OK chooses nothing";
+    EXPECT_TRUE(Posted().empty());
+}
+
+TEST_F(BackupDlg, TheTrashMarkDeletesOnlyAfterYes)
+{
+    const std::string keep = Backup("Keep.bqvxp", 11), drop = Backup("Drop.bqvxp", 10);
+    ui::testkit::MessageBoxAnswers answers({ui::kit::IDNO, ui::kit::IDYES});
+    CZEBackupDlg dialog(&m_spy);
+    const intptr_t result = Run(dialog, [&] {
+        Click(dialog, 0, true); // No
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(7668).GetString()));
+        EXPECT_TRUE(fs::exists(keep));
+        EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Keep.bqvxp", "Drop.bqvxp"}));
+        Click(dialog, 1, true); // Yes
+        EXPECT_FALSE(fs::exists(drop));
+        EXPECT_EQ(Rows(dialog), std::vector<std::string>{"Keep.bqvxp"});
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        dialog.SendMessage(ui::WM_COMMAND, CZEBackupDlg::ID_OK, 0);
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(answers.Shown().size(), 2u);
+    EXPECT_TRUE(Posted().empty()) << "deleting opens nothing";
+}
+
+TEST_F(BackupDlg, AClickOnARowHasTheFrameOpenThatBackup)
+{
+    CZEAutoBackup running(nullptr, nullptr);
+    Backup("Older.bqvxp", 9);
+    const std::string newer = Backup("Newer.bqvxp", 10);
+    CZEBackupDlg dialog(&m_spy);
+    const intptr_t result = Run(dialog, [&] { Click(dialog, 0, false); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ZE_ToUtf8(running.m_chosenBackupPath), newer);
+    EXPECT_EQ(Posted(), (std::vector<std::pair<ui::WPARAM, ui::LPARAM>>{{ZE_FRAME_CMD_OPEN_RECOVERY, 0}}));
+    EXPECT_TRUE(fs::exists(newer));
+}
