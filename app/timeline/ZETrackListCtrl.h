@@ -126,6 +126,9 @@ public:
     // Shows in this row the drag of source begun in another row; point in
     // this row's client coordinates. 1 when the copy moved.
     int DragForeignItem(CZETrackVirItem* source, ui::POINT point);
+    // Invalidates a client rectangle of the row and the part of it under
+    // the effect strips that paint over the row.
+    void InvalidateDragRect(const ui::RECT& rect);
     CZETrackVirItem* GetDragItem() const { return m_pDragItem.get(); }
     int GetDragIndex() const { return m_nDragIndex; }
     // The room of a start or end trim of the item at index.

@@ -15,6 +15,7 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETrackData.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -437,6 +438,32 @@ void CZETrackListCtrl::CancelDrag()
     if (source)
         source->Invalidate();
     m_nDragIndex = -1;
+}
+
+void CZETrackListCtrl::InvalidateDragRect(const ui::RECT& rect)
+{
+    if (!m_hWnd)
+        return;
+    InvalidateRect(&rect, ui::TRUE);
+    if (!m_pOwner)
+        return;
+    ui::POINT corner{rect.left, rect.top};
+    ClientToScreen(&corner);
+    const ui::RECT screen{corner.x, corner.y, corner.x + rect.Width(), corner.y + rect.Height()};
+    for (int kind = 0; kind < 2; ++kind)
+        for (CZETrackEffectListCtrl* strip : m_pOwner->GetEffectRows(kind)) {
+            if (!strip || !strip->GetSafeHwnd() || !strip->IsWindowVisible())
+                continue;
+            ui::RECT stripRect;
+            strip->GetWindowRect(&stripRect);
+            const ui::RECT meet{std::max(screen.left, stripRect.left), std::max(screen.top, stripRect.top),
+                                std::min(screen.right, stripRect.right), std::min(screen.bottom, stripRect.bottom)};
+            if (meet.IsEmpty())
+                continue;
+            const ui::RECT local{meet.left - stripRect.left, meet.top - stripRect.top, meet.right - stripRect.left,
+                                 meet.bottom - stripRect.top};
+            strip->InvalidateRect(&local, ui::TRUE);
+        }
 }
 
 void CZETrackListCtrl::DrawItems(gdi::Dc* dc, const ui::POINT* offset)

@@ -69,8 +69,7 @@ void CZETrackVirItem::Invalidate() const
 {
     if (!m_pOwner || !m_pOwner->GetSafeHwnd())
         return;
-    const ui::RECT r{m_rect.left - m_nMargin, m_rect.top, m_rect.right + m_nMargin, m_rect.bottom};
-    m_pOwner->InvalidateRect(&r, ui::TRUE);
+    m_pOwner->InvalidateDragRect(ui::RECT{m_rect.left - m_nMargin, m_rect.top, m_rect.right + m_nMargin, m_rect.bottom});
 }
 
 void CZETrackVirItem::Changed(const ui::RECT& old, int edge)
@@ -79,9 +78,8 @@ void CZETrackVirItem::Changed(const ui::RECT& old, int edge)
         return;
     m_nState |= ZE_VIR_CHANGED;
     if (m_pOwner && m_pOwner->GetSafeHwnd()) {
-        const ui::RECT r{std::min(old.left, m_rect.left) - m_nMargin, m_rect.top,
-                         std::max(old.right, m_rect.right) + m_nMargin, m_rect.bottom};
-        m_pOwner->InvalidateRect(&r, ui::TRUE);
+        m_pOwner->InvalidateDragRect(ui::RECT{std::min(old.left, m_rect.left) - m_nMargin, m_rect.top,
+                                              std::max(old.right, m_rect.right) + m_nMargin, m_rect.bottom});
     }
     if (edge != m_nLastX) {
         m_nState = edge < m_nLastX ? (m_nState | ZE_VIR_LEFTWARD) : (m_nState & ~ZE_VIR_LEFTWARD);
