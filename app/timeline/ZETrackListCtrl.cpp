@@ -98,6 +98,8 @@ void CZETrackListCtrl::ScrollToPos(int x)
     if (change == 0)
         return;
     m_nScrollOffset = -x;
+    if (m_pDragItem)
+        m_pDragItem->Shift(change);
     UpdateFirstVisible();
     if (m_hWnd)
         Invalidate(ui::TRUE);

@@ -174,6 +174,20 @@ void CZETrackVirItem::MoveTo(int x, int frame)
     }
 }
 
+void CZETrackVirItem::Shift(int dx)
+{
+    m_ptPress.x += dx;
+    m_nLastX += dx;
+    if (m_limits.leftX != -1)
+        m_limits.leftX += dx;
+    if (m_limits.rightX != -1)
+        m_limits.rightX += dx;
+    m_pressRect.left += dx;
+    m_pressRect.right += dx;
+    m_rect.left += dx;
+    m_rect.right += dx;
+}
+
 void CZETrackVirItem::Paint(gdi::Dc* dc, const ui::POINT* offset) const
 {
     if (!dc || m_pShownIn || m_nType == 0)

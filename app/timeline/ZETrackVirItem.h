@@ -57,6 +57,8 @@ public:
     void DragMove(int d);
     // The whole item to (client x, frame), width and length kept; state 0x02.
     void MoveTo(int x, int frame);
+    // The row scrolled by dx client pixels: every x the drag keeps follows.
+    void Shift(int dx);
     // Fill and outline in the drag's colour; nothing when shown in another
     // row or of type 0.
     void Paint(gdi::Dc* dc, const ui::POINT* offset) const;

@@ -268,6 +268,49 @@ TEST_F(ClipDrags, AMoveOntoAnotherRowLandsThere)
     EXPECT_EQ(Snapshot(), before) << "one undo gives back both rows";
 }
 
+// With the dock's snap on, a moved clip's start within the catch width of
+// another row's clip end lands on it; off, it follows the pointer.
+TEST_F(ClipDrags, SnapPullsAMovedClipOntoAnotherRowsClipEnd)
+{
+    for (const bool snap : {true, false}) {
+        SCOPED_TRACE(snap);
+        Rebuild({C(0, 49), B(50, 99), C(100, 149)});
+        ClearRow(0, 1);
+        Build({C(0, 62)}, 0, 1);
+        Rows()->SetActiveTrackAt(0, 0);
+        m_dock->SetSnap(snap);
+        const int landing = snap ? 63 : 64;
+        DoUndoRedo(
+            [&] {
+                const int done = m_history.GetDoneCount();
+                Press(At(X(120)));
+                MoveTo(At(X(84)));
+                const CZETrackVirItem* item = Row()->GetDragItem();
+                EXPECT_TRUE(item && item->m_nFirst == landing) << (item ? item->m_nFirst : -1);
+                Release(At(X(84)));
+                return m_history.GetDoneCount() > done ? 1 : 0;
+            },
+            {C(0, 49), B(50, landing - 1), C(landing, landing + 49)});
+    }
+}
+
+// Past the row's right edge the timeline scrolls by the overshoot and the
+// clip lands under the pointer in timeline terms.
+TEST_F(ClipDrags, DraggingPastTheRightEdgeScrolls)
+{
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    ui::RECT client;
+    Row()->GetClientRect(&client);
+    // 600 px = 150 frames right, 40 px past the edge.
+    const int from = client.right + 40 - 600;
+    Press(At(from));
+    MoveTo(At(client.right + 40));
+    EXPECT_EQ(Ruler()->GetScrollPos(), 40);
+    EXPECT_EQ(Row()->m_nScrollOffset, -40);
+    Release(At(client.right + 40));
+    EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 49), B(50, 249), C(250, 299)}));
+}
+
 // A locked row selects at the press but never moves or trims.
 TEST_F(ClipDrags, ALockedRowOnlySelects)
 {
