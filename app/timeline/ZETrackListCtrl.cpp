@@ -540,6 +540,8 @@ ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         if (OnDragMouseMove(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)}))
             return 0;
         break;
+    case ui::WM_LBUTTONDBLCLK:
+        return OnLeftDoubleClick(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
     case ui::WM_RBUTTONDOWN:
         CancelDrag();
         break;

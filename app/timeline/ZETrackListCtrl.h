@@ -158,6 +158,8 @@ protected:
 private:
     ui::LRESULT OnLeftDown(ui::WPARAM flags, ui::POINT point);
     ui::LRESULT OnLeftUp(ui::WPARAM flags, ui::POINT point);
+    // Selects the clip alone and posts the edit-mode request (code 11).
+    ui::LRESULT OnLeftDoubleClick(ui::POINT point);
     // Whether the move belongs to the drag (handled), else to the hover.
     bool OnDragMouseMove(ui::WPARAM flags, ui::POINT point);
     // The source frame count of the item's media; -1 unknown.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "VXInterface.h"
+#include "ZEAppState.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
 #include "ZENotify.h"
@@ -139,6 +140,26 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
             Invalidate(ui::TRUE);
         ZE_PostToMainFrame(ZE_FRAME_CMD_TIMELINE_THAW, 1);
     }
+    return 0;
+}
+
+ui::LRESULT CZETrackListCtrl::OnLeftDoubleClick(ui::POINT point)
+{
+    CZEItemSelect hit;
+    HitTest(point, &hit);
+    if (!hit.item && !m_current.item && !m_hover.item)
+        return 0;
+    // The edit mode of an owned unit (one owned unit selected) is 3.
+    const CZEAppState* state = dynamic_cast<CZEAppState*>(ZE_GetAppStateWords());
+    const bool owned = state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x200);
+    const int32_t value = owned ? 3 : 1;
+    SetRedraw(false);
+    SetSelection(&hit, hit.item ? 0x24 : 0, true);
+    SetRedraw(true);
+    if (m_hWnd)
+        RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    // A block the receiver frees; never the row itself.
+    ZE_PostNotifyToParent(this, 11, 0, 4, &value);
     return 0;
 }
 

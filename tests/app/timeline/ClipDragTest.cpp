@@ -311,14 +311,34 @@ TEST_F(ClipDrags, DraggingPastTheRightEdgeScrolls)
     EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 49), B(50, 249), C(250, 299)}));
 }
 
-// A locked row selects at the press but never moves or trims.
-TEST_F(ClipDrags, ALockedRowOnlySelects)
+// A locked row selects at the press but never moves or trims; a locked
+// target row refuses the clip, which stays where it was.
+TEST_F(ClipDrags, LockedRowsRefuseDrags)
 {
     Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
     Row()->SetFlag(ZE_ROW_LOCKED, true);
     Refused([&] { return Drag(At(X(120)), At(X(90))); });
     EXPECT_EQ(Selected(), std::vector<int>{2});
     Row()->SetFlag(ZE_ROW_LOCKED, false);
+    Row(0, 1)->SetFlag(ZE_ROW_LOCKED, true);
+    Refused([&] { return Drag(At(X(120)), OverRow(X(120), 1)); });
+    Row(0, 1)->SetFlag(ZE_ROW_LOCKED, false);
+}
+
+// A double click selects the clip alone and posts the edit-mode request as
+// a block the timeline window frees (the row itself is never handed over).
+TEST_F(ClipDrags, ADoubleClickSelectsTheClipAlone)
+{
+    Build({C(0, 49), C(50, 99), C(100, 149)});
+    Row()->SelectItem(0, 0x24, false);
+    Row()->SelectItem(2, 0x44, false);
+    const ui::POINT point = At(X(75));
+    Send(ui::WM_LBUTTONDBLCLK, ui::MK_LBUTTON, point);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(Selected(), std::vector<int>{1});
+    EXPECT_NE(Row()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
 }
 
 } // namespace
