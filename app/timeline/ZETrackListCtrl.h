@@ -5,7 +5,10 @@
 // engine after the timeline window's edits, paints them over the row colour
 // (0x1C1C1C, 0x111111 when locked), answers hit tests and tells the timeline
 // window of presses (ZE_CTRL_NOTIFY code 4: make this row active) and of its
-// selection (the multi-selection's membership). The row's flag word is the
+// selection (the multi-selection's membership). Its mouse selects (Ctrl
+// toggles, Shift extends) and drags one clip: moved along the row or onto
+// another row of the kind, or trimmed by either edge, shown by a drag item
+// and carried out at the release as one edit. The row's flag word is the
 // track's "State". Owned by the timeline window; UI thread.
 #pragma once
 

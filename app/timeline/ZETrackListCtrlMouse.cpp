@@ -425,7 +425,9 @@ void CZETrackListCtrl::OnDragTo(ui::POINT point)
     // overshoot.
     ui::RECT client;
     GetClientRect(&client);
-    const int overshoot = point.x < client.left ? point.x - client.left : point.x > client.right ? point.x - client.right : 0;
+    const int overshoot = point.x < client.left    ? point.x - client.left
+                          : point.x > client.right ? point.x - client.right
+                                                   : 0;
     if (overshoot && m_pOwner)
         m_pOwner->SendMessage(ui::ZE_DEFERRED_COMMAND, 0, -m_nScrollOffset + overshoot);
     if (m_hWnd)

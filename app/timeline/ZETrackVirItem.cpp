@@ -69,7 +69,8 @@ void CZETrackVirItem::Invalidate() const
 {
     if (!m_pOwner || !m_pOwner->GetSafeHwnd())
         return;
-    m_pOwner->InvalidateDragRect(ui::RECT{m_rect.left - m_nMargin, m_rect.top, m_rect.right + m_nMargin, m_rect.bottom});
+    m_pOwner->InvalidateDragRect(
+        ui::RECT{m_rect.left - m_nMargin, m_rect.top, m_rect.right + m_nMargin, m_rect.bottom});
 }
 
 void CZETrackVirItem::Changed(const ui::RECT& old, int edge)
