@@ -11,6 +11,7 @@
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
 #include "ZETrackRulerWnd.h"
+#include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
@@ -33,6 +34,7 @@ CZETrackListCtrl::~CZETrackListCtrl()
 {
     if (m_pHeader && m_pHeader->GetRow() == this)
         m_pHeader->SetRow(nullptr);
+    CancelDrag();
     // The items go with the list (and their units with them).
     DestroyWindow();
 }
@@ -96,6 +98,8 @@ void CZETrackListCtrl::ScrollToPos(int x)
     if (change == 0)
         return;
     m_nScrollOffset = -x;
+    if (m_pDragItem)
+        m_pDragItem->Shift(change);
     UpdateFirstVisible();
     if (m_hWnd)
         Invalidate(ui::TRUE);
@@ -528,7 +532,21 @@ ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         if (const ui::HWND parent = ui::GetParent(m_hWnd))
             return ui::SendMessage(parent, message, wParam, lParam);
         return 0;
+    case ui::WM_LBUTTONDOWN:
+        return OnLeftDown(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+    case ui::WM_LBUTTONUP:
+        return OnLeftUp(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+    case ui::WM_MOUSEMOVE:
+        if (OnDragMouseMove(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)}))
+            return 0;
+        break;
+    case ui::WM_LBUTTONDBLCLK:
+        return OnLeftDoubleClick(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+    case ui::WM_RBUTTONDOWN:
+        CancelDrag();
+        break;
     case ui::WM_DESTROY:
+        CancelDrag();
         ReleaseAll();
         break;
     default:

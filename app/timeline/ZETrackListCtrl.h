@@ -5,11 +5,15 @@
 // engine after the timeline window's edits, paints them over the row colour
 // (0x1C1C1C, 0x111111 when locked), answers hit tests and tells the timeline
 // window of presses (ZE_CTRL_NOTIFY code 4: make this row active) and of its
-// selection (the multi-selection's membership). The row's flag word is the
+// selection (the multi-selection's membership). Its mouse selects (Ctrl
+// toggles, Shift extends) and drags one clip: moved along the row or onto
+// another row of the kind, or trimmed by either edge, shown by a drag item
+// and carried out at the release as one edit. The row's flag word is the
 // track's "State". Owned by the timeline window; UI thread.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ZEListCtrl.h"
 #include "ZERulerConversions.h"
@@ -19,7 +23,9 @@ class CZEMediaData;
 class CZETrackData;
 class CZETrackHeader;
 class CZETrackItem;
+class CZETrackVirItem;
 class CZETrackWnd;
+struct SZE_VIR_LIMITS;
 
 // The row's flags ("State").
 inline constexpr uint32_t ZE_ROW_VIDEO_HIDDEN = 0x01, ZE_ROW_MUTED = 0x02, ZE_ROW_ACTIVE = 0x04, ZE_ROW_MAIN = 0x08,
@@ -103,6 +109,47 @@ public:
     // Draws the background and the items into dc moved by offset (the
     // effect strips over this row paint the row under them so).
     void PaintInto(gdi::Dc* dc, const ui::POINT& offset);
+    // The items, then the drag item over them.
+    void DrawItems(gdi::Dc* dc, const ui::POINT* offset) override;
+
+    // --- Mouse and drag of one clip (move, start or end trim) ---
+    // Selection by the press (Ctrl toggles, Shift extends, a plain press in
+    // a selection selects at the release); the press zone is kept.
+    void OnPress(ui::POINT point);
+    // Capture released; the selection deferred by the press is made unless
+    // the drag item moved; the hover follows.
+    void OnRelease(bool select, ui::POINT point);
+    // The drag item of the pressed clip (zone 1, 4 or 5; type 0 on a locked
+    // row).
+    void BeginItemDrag(int code, ui::POINT point);
+    // One pointer step of the drag.
+    void OnDragTo(ui::POINT point);
+    // Ends a drag without an edit (and a copy of it in another row).
+    void CancelDrag();
+    // Shows in this row the drag of source begun in another row; point in
+    // this row's client coordinates. 1 when the copy moved.
+    int DragForeignItem(CZETrackVirItem* source, ui::POINT point);
+    // Invalidates a client rectangle of the row and the part of it under
+    // the effect strips that paint over the row.
+    void InvalidateDragRect(const ui::RECT& rect);
+    CZETrackVirItem* GetDragItem() const { return m_pDragItem.get(); }
+    int GetDragIndex() const { return m_nDragIndex; }
+    // The room of a start or end trim of the item at index.
+    void GetStartTrimLimits(int index, SZE_VIR_LIMITS& limits);
+    void GetEndTrimLimits(int index, SZE_VIR_LIMITS& limits);
+    // Where a dragged start or end edge may go for pointer x (x becomes the
+    // pointer x that puts it there).
+    void DragStartEdge(int& x);
+    void DragEndEdge(int& x);
+    // A moved item's left x within the ruler, aligned to a frame (x
+    // follows); the new left.
+    int ClampMoveX(const CZETrackVirItem* item, int& x);
+    // The change of a move snapped by the paste mode: to the nearer edge of
+    // the clip under the new start (mode 0), else to a frame. 1.
+    int SnapMoveX(const CZETrackVirItem* item, int& change, int excluded);
+    // x onto the nearer edge of the clip holding its frame; 1 when snapped
+    // (or already on an edge).
+    int SnapToItemEdge(int& x, int& frame, int excluded);
 
     uint32_t m_nContextState = 0;
     uint32_t m_nPressFlags = 0;
@@ -112,6 +159,16 @@ protected:
     CZETrackRulerWnd* ConversionRuler() const override;
 
 private:
+    ui::LRESULT OnLeftDown(ui::WPARAM flags, ui::POINT point);
+    ui::LRESULT OnLeftUp(ui::WPARAM flags, ui::POINT point);
+    // Selects the clip alone and posts the edit-mode request (code 11).
+    ui::LRESULT OnLeftDoubleClick(ui::POINT point);
+    // Whether the move belongs to the drag (handled), else to the hover.
+    bool OnDragMouseMove(ui::WPARAM flags, ui::POINT point);
+    // The source frame count of the item's media; -1 unknown.
+    int GetUnitMediaLength(int index) const;
+    int AlignX(int x) const;
+
     int EngineStart(int index) const;
     CVXIFObject* EngineClip(int index) const;
     // An item of the row refreshed from its clip; the total width follows.
@@ -122,4 +179,6 @@ private:
     CZETrackWnd* m_pOwner;
     CVXIFObject* m_pEngineTrack;
     CZETrackHeader* m_pHeader;
+    std::unique_ptr<CZETrackVirItem> m_pDragItem;
+    int32_t m_nDragIndex = -1;
 };

@@ -256,6 +256,14 @@ public:
     // a move's shift, pulled onto the nearest snap target.
     void SnapTrimAmount(CZETrackListCtrl* row, int itemIndex, bool start, int& d);
     void SnapMoveShift(CZETrackListCtrl* row, int itemIndex, int& shift);
+    // --- A clip dragged with the mouse ---
+    // Offers the drag of row's clip at a screen point to the clip row of the
+    // kind under it; whether another row took it (and shows it).
+    bool PassDraggedClipItem(CZETrackListCtrl* row, const ui::POINT& screen);
+    // The release of a clip move: the clip at itemIndex of source by shift
+    // frames onto target (source's row or another of the kind) in mode; one
+    // undo step. 1 done, 0 refused or unchanged.
+    int MoveDraggedTClip(CZETrackListCtrl* source, int itemIndex, CZETrackListCtrl* target, int shift, int mode);
     // Switches the mute flag of the selected clip of the active row.
     int ToggleSelectedClipMute();
     // Whether a row takes media (unlocked, kinds fit).

@@ -416,6 +416,80 @@ private:
     std::unique_ptr<CZETrackEditMarkerDlg> m_dialog;
 };
 
+
+// Clips dragged with the mouse, each held mid-drag: V3's first clip trimmed
+// by its end into the blank up to the next clip (the limit's highlight), V1's
+// second clip moved up over V2 (painted there, not in its own row), A1's
+// clip trimmed by its start.
+class CTimelineClipDragScene : public CTimelineSceneBase {
+public:
+    bool Build() override
+    {
+        if (!MakeDock(u"Timeline", 1000, 420))
+            return false;
+        const QString tone = m_media.filePath(QStringLiteral("tone.wav"));
+        const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
+        CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
+        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        CZETrackWnd* rows = Rows();
+        dock->AddTrack(0, false, true);
+        dock->GetZoomBar()->SetZoom(40);
+        dock->ApplyZoom(40);
+        dock->SetSnap(false);
+        Add(0, 2, videoMedia, 0, 49, false);
+        if (CZEClipMgr* manager = Manager()) {
+            int index = -1;
+            if (CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), 2,
+                                                              manager->GetNormalPool()->GetBlank(), 0, index, 0, 29))
+                rows->GetTrackRow(0, 2)->InsertClipItem(gap, index, true, false);
+        }
+        Add(0, 2, videoMedia, 100, 159, false);
+        Add(0, 1, videoMedia, 0, 39, false);
+        Add(0, 0, videoMedia, 0, 59, false);
+        Add(0, 0, videoMedia, 60, 119, false);
+        Add(1, 0, toneMedia, 0, 99, false);
+        rows->RecalcAllRows();
+        dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        CZETrackListCtrl* v3 = rows->GetTrackRow(0, 2);
+        CZETrackListCtrl* v2 = rows->GetTrackRow(0, 1);
+        CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
+        CZETrackListCtrl* a1 = rows->GetTrackRow(1, 0);
+        if (!v3 || !v2 || !v1 || !a1)
+            return false;
+        const auto x = [&](int frame) { return v1->FrameToPixel(frame, 1); };
+        // V3: the end of [0, 50) towards 100, held at the clip at 80.
+        Hold(v3, x(50) - 1, {x(50) - 1 + 4 * 45});
+        // V1: [60, 120) moved 30 frames right and up over V2.
+        ui::POINT over{x(90) + 4 * 30, 0};
+        ui::RECT v2Client;
+        v2->GetClientRect(&v2Client);
+        over.y = v2Client.Height() / 2;
+        v2->ClientToScreen(&over);
+        v1->ScreenToClient(&over);
+        Hold(v1, x(90), {x(90) + 8, over.x}, over.y);
+        // A1: the start moved 20 frames right.
+        Hold(a1, x(0) + 2, {x(0) + 2 + 4 * 20});
+        return true;
+    }
+
+private:
+    // Presses row at x (mid-height) and moves the pointer through xs, the
+    // last step at lastY when given; the button stays down.
+    static void Hold(CZETrackListCtrl* row, int x, std::vector<int> xs, int lastY = -1)
+    {
+        ui::RECT client;
+        row->GetClientRect(&client);
+        const int y = client.Height() / 2;
+        row->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(x, y));
+        for (size_t i = 0; i < xs.size(); ++i) {
+            const int stepY = i + 1 == xs.size() && lastY != -1 ? lastY : y;
+            row->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(xs[i], stepY));
+        }
+    }
+};
+
 } // namespace
 
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
@@ -423,3 +497,4 @@ ZE_SHOT_SCENE(time-ruler, CTimeRulerScene);
 ZE_SHOT_SCENE(track-headers, CTrackHeadersScene);
 ZE_SHOT_SCENE(zoom-bar, CZoomBarScene);
 ZE_SHOT_SCENE(marker-dialog, CMarkerDialogScene);
+ZE_SHOT_SCENE(timeline-clip-drag, CTimelineClipDragScene);

@@ -1,0 +1,168 @@
+// The clip edit tests' fixture: a timeline on the real engine with one video
+// row built from spans of the long test video, snapshots of every row, the
+// engine's tracks and the saved form, and an undo history to check that an
+// edit is one step that undoes and redoes exactly.
+#pragma once
+
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <tinyxml2.h>
+#include "TimelineSuite.h"
+#include "VXGeometry.h"
+#include "ZEClipboardData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackHitPos.h"
+#include "ZETrackItem.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+
+namespace clipedit {
+
+
+// One item of a row: its first frame, its length, whether it is a blank.
+struct Span {
+    int start;
+    int length;
+    bool blank;
+    bool operator==(const Span&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const Span& s)
+{
+    return os << (s.blank ? "blank[" : "clip[") << s.start << ", " << s.start + s.length - 1 << "]";
+}
+// A blank or a clip over [first, last].
+inline Span B(int first, int last) { return {first, last - first + 1, true}; }
+inline Span C(int first, int last) { return {first, last - first + 1, false}; }
+// Where the clips of a built row start in their source.
+constexpr int kIn = 50;
+
+class ClipEdits : public timelinetest::TimelineSuite {
+protected:
+    void SetUp() override
+    {
+        TimelineSuite::SetUp();
+        ZE_SetUndoHistory(&m_history);
+        m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
+        Ruler()->SetLength(3000);
+        m_long = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::LongVideo().c_str()).GetString(), -1, -1);
+        ASSERT_NE(m_long, nullptr);
+        Rows()->SetActiveTrackAt(0, 0);
+    }
+    void TearDown() override
+    {
+        m_history.Clear();
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        ZE_SetUndoHistory(nullptr);
+        TimelineSuite::TearDown();
+    }
+    CZETrackListCtrl* Row(int kind = 0, int index = 0) const { return Rows()->GetTrackRow(kind, index); }
+
+    // Builds a row of spans (clips cut from the long video), unrecorded.
+    void Build(const std::vector<Span>& spans, int kind = 0, int index = 0)
+    {
+        for (const Span& s : spans)
+            AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
+                    s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
+        ASSERT_EQ(Spans(kind, index), spans);
+    }
+    // Empties a row, unrecorded.
+    void ClearRow(int kind = 0, int index = 0)
+    {
+        while (Row(kind, index)->GetItemCount())
+            Rows()->RemoveTClipAt(Row(kind, index), index, 0, nullptr);
+    }
+    // A case of a table starts afresh: no history, the first row rebuilt.
+    void Rebuild(const std::vector<Span>& spans)
+    {
+        m_history.Clear();
+        ClearRow();
+        Build(spans);
+    }
+    std::vector<Span> Spans(int kind = 0, int index = 0) const
+    {
+        std::vector<Span> spans;
+        CZETrackListCtrl* row = Row(kind, index);
+        for (int i = 0; i < row->GetItemCount(); ++i) {
+            CZETrackItem* item = row->GetTrackItem(i);
+            spans.push_back({item->m_nStart, item->GetLength(), item->IsBlank()});
+        }
+        return spans;
+    }
+    // Every row's items, the engine's clips of every track and the rows'
+    // saved form, as one text; the engine and the items must agree.
+    std::string Snapshot()
+    {
+        std::ostringstream text;
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* root = doc.NewElement("CRTrackList");
+        doc.InsertEndChild(root);
+        CVXInterface* engine = Engine();
+        for (int kind = 0; kind < 2; ++kind)
+            for (int r = 0; r < int(Rows()->GetRows(kind).size()); ++r) {
+                CZETrackListCtrl* row = Row(kind, r);
+                CVXIFObject* track = m_mgr->TracksOfKind(kind)[r]->m_pTrack;
+                text << "row " << kind << "/" << r << ":";
+                int i = 0;
+                for (;; ++i) {
+                    CVXIFObject* clip = engine->GetTrackClip(track, i);
+                    if (!clip)
+                        break;
+                    int in = -1, out = -1;
+                    engine->GetSection(clip, &in, &out);
+                    engine->ReleaseObject(&clip);
+                    const int start = engine->GetClipStartPosition(track, i);
+                    CZETrackItem* item = row->GetTrackItem(i);
+                    EXPECT_NE(item, nullptr) << "engine clip " << i << " without item";
+                    if (!item)
+                        continue;
+                    EXPECT_EQ(item->m_nStart, start) << i;
+                    EXPECT_EQ(item->m_nIn, in) << i;
+                    EXPECT_EQ(item->m_nOut, out) << i;
+                    text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")"
+                         << (item->m_nItemFlags & ZE_ITEM_MUTED ? "m" : "");
+                    item->WriteXml(root, i);
+                }
+                EXPECT_EQ(i, row->GetItemCount()) << "items without engine clips";
+                text << "\n";
+            }
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        doc.Print(&printer);
+        return text.str() + printer.CStr();
+    }
+    // Runs an edit that must succeed and leave spans on the active row;
+    // undo gives back the state before, redo the one after, twice.
+    void DoUndoRedo(const std::function<int()>& edit, const std::vector<Span>& spans, int kind = 0, int index = 0)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        ASSERT_EQ(edit(), 1);
+        EXPECT_EQ(Spans(kind, index), spans);
+        const std::string after = Snapshot();
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(Snapshot(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(Snapshot(), after) << "redo, round " << round;
+        }
+    }
+    // A refused edit changes nothing and records nothing.
+    void Refused(const std::function<int()>& edit)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        EXPECT_EQ(edit(), 0);
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_EQ(m_history.GetDoneCount(), done);
+    }
+    static ST_SECTION Frames(int length) { return {10, 10 + length - 1}; }
+    void Select(int index, int kind = 0, int row = 0) { Row(kind, row)->SelectItem(index, 0x22, false); }
+
+    CZEUndoMgr m_history{0};
+    CZEMediaData* m_long = nullptr;
+};
+
+} // namespace clipedit
