@@ -137,6 +137,10 @@ std::vector<int> UsedIds()
     for (int id : {6026, 6063, 6027, 10000, 6935, 6245, 6246, 6247, 6248, 6249, 7267, 7268, 7269, 7650, 7070,
                    6008, 6010, 7228, 7071, 7072, 6039, 6963, 6064, 6065, 6066, 7270})
         ids.push_back(id);
+    // The media bin: import and removal notices, the bad-file dialog, the
+    // chooser's filter name, the empty lists' texts.
+    for (int id : {6586, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273})
+        ids.push_back(id);
     return ids;
 }
 
