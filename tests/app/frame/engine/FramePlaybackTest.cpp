@@ -1,6 +1,7 @@
 // The main frame over the real engine (ffmpeg-made media, SDL's dummy audio,
 // Mesa's softpipe): a 50-frame timeline plays, and the engine's events reach
-// the frame, whose clip manager moves the player and the placeholder panes.
+// the frame, whose clip manager moves the player and the placeholder panes;
+// profile changes while two clips play.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
+#include "VXGeometry.h"
+#include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaWnd.h"
@@ -192,6 +195,77 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     EXPECT_EQ(ZE_GetClipMgr(), nullptr);
     EXPECT_EQ(ZE_GetClipPlant(), nullptr);
     EXPECT_EQ(g_pZEAppEnv, nullptr);
+}
+
+// Profile changes while the timeline preview plays two clips: each change of
+// rate (25 and 30000/1001 in turn) and size retimes the clips' lengths to the
+// new rate, the engine takes the new size, and the preview goes on showing
+// frames.
+TEST_F(FramePlayback, ProfileChangesWhileTheTimelinePlaysRetimeTheClipsAndKeepThePreviewShowing)
+{
+    CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(media, nullptr);
+    ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+    CZETrackData* clips[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        int index = i;
+        clips[i] = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, index, 0, 24);
+        ASSERT_NE(clips[i], nullptr);
+        ASSERT_EQ(index, i);
+    }
+    CVXInterface* engine = m_manager->Engine();
+    CVXIFObject* track = m_manager->GetClipTrack(0, 0)->m_pTrack;
+    auto lengths = [&] {
+        std::vector<int> result;
+        for (int i = 0; i < 2; ++i) {
+            CVXIFObject* clip = engine->GetTrackClip(track, i);
+            int length = -1;
+            if (clip)
+                engine->GetPositionAndLength(clip, &length);
+            engine->ReleaseObject(&clip);
+            result.push_back(length);
+        }
+        return result;
+    };
+    const std::vector<int> atPal = lengths();
+    ASSERT_EQ(atPal, (std::vector<int>{25, 25}));
+
+    const int start = 0;
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the first frame is shown";
+    struct Step {
+        int size[2];
+        double rate;
+    };
+    const Step steps[] = {{{192, 108}, 30000.0 / 1001.0}, {{160, 90}, 25.0}};
+    for (int round = 0; round < 10; ++round) {
+        const Step& step = steps[round % 2];
+        SCOPED_TRACE("round " + std::to_string(round));
+        // From the start, playing: the consumer renders while the profile changes.
+        m_frame->SendMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 0);
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PLAYING);
+        m_frame->seen.clear();
+        ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "frames are shown while playing";
+        m_manager->ChangeProfile(step.size, step.rate, false);
+        EXPECT_DOUBLE_EQ(engine->GetFPS(), step.rate);
+        ST_SIZE size;
+        engine->GetProjectSize(&size);
+        EXPECT_EQ(size.width, step.size[0]);
+        EXPECT_EQ(size.height, step.size[1]);
+        const std::vector<int> now = lengths();
+        if (step.rate == 25.0) {
+            EXPECT_EQ(now, atPal) << "back at 25 the clips keep their lengths";
+        } else {
+            for (int i = 0; i < 2; ++i)
+                EXPECT_GT(now[i], atPal[i]) << "a second of video takes more frames at 29.97, clip " << i;
+        }
+        m_frame->seen.clear();
+        m_frame->SendMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 10);
+        ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the preview shows frames after the change";
+    }
+
+    for (int i = 1; i >= 0; --i)
+        m_manager->RemoveTrackClip(0, i, clips[i]);
 }
 
 } // namespace
