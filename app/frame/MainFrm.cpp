@@ -28,7 +28,6 @@
 #include "ZEPaneShortcuts.h"
 #include "ZEContentsPreSet.h"
 #include "ZEMediaDlg.h"
-#include "ZEMediaThumb.h"
 #include "ZEMediaWnd.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
@@ -213,9 +212,10 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     // The clip manager moves the panes as the engine shows frames.
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(m_pDock, m_pContents, m_pPreview);
-    // The bin shows the manager's media pool and starts its own preset edits.
+    // The bin shows the manager's media pool and starts its own preset edits
+    // (its pictures come through the thumbnail service the timeline window
+    // installed when the dock was made).
     if (CZEMediaDlg* bin = MediaBin(); bin && ClipManager()) {
-        ZE_InstallMediaThumbMaker();
         bin->SetClipMgr(ClipManager());
         bin->SetPreSet(std::make_unique<CZEContentsPreSet>(0, ClipManager(), -1));
     }
