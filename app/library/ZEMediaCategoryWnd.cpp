@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ZECtrlBG.h"
+#include "ZEDraw.h"
 #include "ZEFrameCommands.h"
 #include "ZENotify.h"
 #include "ZEScale.h"
@@ -307,9 +308,7 @@ void CZEMediaCategoryDlg::Paint()
     gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
     if (!dc)
         return;
-    ui::RECT client;
-    GetClientRect(&client);
-    dc->FillSolidRect(client, m_clrBack);
+    ZE_FillClientRect(m_hWnd, dc, m_clrBack);
     ui::EndPaint(m_hWnd, &ps);
 }
 

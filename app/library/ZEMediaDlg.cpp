@@ -11,6 +11,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDBMgr.h"
+#include "ZEDraw.h"
 #include "ZEFileDialogs.h"
 #include "ZEFileListCtrl.h"
 #include "ZEFrameCommands.h"
@@ -197,12 +198,7 @@ ui::LRESULT CZEMediaDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         return result;
     }
     case ui::WM_ERASEBKGND:
-        if (wParam) {
-            auto* dc = reinterpret_cast<gdi::Dc*>(wParam);
-            ui::RECT box;
-            dc->GetClipBox(&box);
-            dc->FillSolidRect(box, kFace);
-        }
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kFace);
         return 1;
     default: break;
     }

@@ -23,6 +23,7 @@ class CZEClipMgr;
 class CZEDBTUnitData;
 class CZEMediaBar;
 class CZEMediaData;
+class CZEMediaDataPool;
 class CZEMediaBinCmd;
 class CZEObjListCtrl;
 class CZEProjElement;
@@ -163,6 +164,8 @@ private:
     void PreviewFocus();
     int LoadMediaFileItem(CZEProjElement& clip, int length, int& index);
     bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
+    // One array element holding an item element per pool record.
+    int SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName, CZEMediaDataPool* pool);
 
     CZEClipMgr* m_pClipMgr = nullptr;
     std::unique_ptr<CZEMediaBar> m_pBar;

@@ -90,36 +90,26 @@ bool CZEMediaDlg::WriteClip(CZEProjElement& clip, CZEMediaData* media)
 
 int CZEMediaDlg::SaveClipArr(CZEProjElement& parent)
 {
-    auto array = parent.InsertNewChild("CRClipArr");
-    if (!array)
-        return 0;
-    CZENormalMDataPool* pool = m_pClipMgr ? m_pClipMgr->GetNormalPool() : nullptr;
-    array->SetIntAttribute("Count", pool ? pool->GetCount() : 0);
-    int answer = 1;
-    for (int i = 0; pool && i < pool->GetCount(); ++i) {
-        CZEMediaData* media = pool->GetAt(i);
-        auto clip = array->InsertNewChild("CRClip");
-        if (!media || !clip || !WriteClip(*clip, media)) {
-            answer = 0;
-            break;
-        }
-    }
-    m_savedTexts.clear();
-    return answer;
+    return SavePoolArr(parent, "CRClipArr", "CRClip", m_pClipMgr ? m_pClipMgr->GetNormalPool() : nullptr);
 }
 
 int CZEMediaDlg::SaveOwneUnitArr(CZEProjElement& parent)
 {
-    auto array = parent.InsertNewChild("CROwneUnitArr");
+    return SavePoolArr(parent, "CROwneUnitArr", "CROwneUnit", m_pClipMgr ? m_pClipMgr->GetOwnedPool() : nullptr);
+}
+
+int CZEMediaDlg::SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName,
+                             CZEMediaDataPool* pool)
+{
+    auto array = parent.InsertNewChild(arrayName);
     if (!array)
         return 0;
-    CZEOwneUnitDataPool* pool = m_pClipMgr ? m_pClipMgr->GetOwnedPool() : nullptr;
     array->SetIntAttribute("Count", pool ? pool->GetCount() : 0);
     int answer = 1;
     for (int i = 0; pool && i < pool->GetCount(); ++i) {
         CZEMediaData* media = pool->GetAt(i);
-        auto unit = array->InsertNewChild("CROwneUnit");
-        if (!media || !unit || !WriteClip(*unit, media)) {
+        auto item = array->InsertNewChild(itemName);
+        if (!media || !item || !WriteClip(*item, media)) {
             answer = 0;
             break;
         }

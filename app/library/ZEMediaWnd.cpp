@@ -4,6 +4,7 @@
 
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
+#include "ZEDraw.h"
 #include "ZEMediaCategoryWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEScale.h"
@@ -99,12 +100,7 @@ ui::LRESULT CZEMediaWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         return result;
     }
     case ui::WM_ERASEBKGND:
-        if (wParam) {
-            auto* dc = reinterpret_cast<gdi::Dc*>(wParam);
-            ui::RECT box;
-            dc->GetClipBox(&box);
-            dc->FillSolidRect(box, kFace);
-        }
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kFace);
         return 1;
     default: break;
     }

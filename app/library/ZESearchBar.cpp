@@ -1,5 +1,6 @@
 #include "ZESearchBar.h"
 
+#include "ZEDraw.h"
 #include "ZENotify.h"
 #include "ZERoundEditCtrl.h"
 #include "ZEScale.h"
@@ -247,9 +248,7 @@ void CZESearchBar::Paint()
     gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
     if (!dc)
         return;
-    ui::RECT client;
-    GetClientRect(&client);
-    dc->FillSolidRect(client, m_clrBack);
+    ZE_FillClientRect(m_hWnd, dc, m_clrBack);
     ui::EndPaint(m_hWnd, &ps);
 }
 
