@@ -8,6 +8,7 @@
 #include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
+#include "ZEProjectTarget.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr gdi::COLORREF kFace = 0x222222;
-constexpr int kTitle = 6877, kNameOrFolderMissing = 6923, kReplaceProject = 6933;
+constexpr int kTitle = 6877;
 
 std::u16string Res(int id)
 {
@@ -148,22 +149,13 @@ CVXWString CZESaveCollectDlg::GetProjectPath() const
 
 void CZESaveCollectDlg::OnOK()
 {
-    const std::u16string name = ZE_TrimBlanks(m_strName);
-    if (m_strFolder.IsEmpty() || name.empty() || !ZE_IsValidFileName(name.c_str())) {
-        ZE_MessageBoxOKById(kNameOrFolderMissing, m_hWnd);
+    if (!ZE_CheckProjectTarget(m_strFolder, m_strName, m_hWnd)) {
         SelectName();
         return;
     }
-    if (!ZE_FileExists(m_strFolder.GetString()))
-        ZE_CreateFolderPath(m_strFolder.GetString());
-    m_strName = name;
     // The project's own folder is the save's to make.
-    if (ZE_FileExists(GetProjectPath().GetString())) {
-        const int buttons[] = {ui::kit::IDOK, ui::kit::IDCANCEL};
-        const CVXWString text = ZE_GetResText(kReplaceProject);
-        if (ZE_MessageBox(text.GetString(), buttons, 2, m_hWnd, nullptr) != ui::kit::IDOK)
-            return;
-    }
+    if (!ZE_ConfirmReplaceProject(GetProjectPath(), m_hWnd))
+        return;
     EndDialog(1);
 }
 
