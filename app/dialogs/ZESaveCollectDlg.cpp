@@ -181,9 +181,7 @@ void CZESaveCollectDlg::Layout(int cx, int cy)
     place(m_editName, s(122), s(66), editWidth, s(30));
     place(m_lblFolder, s(24), s(106), s(98), s(30));
     place(m_editFolder, s(122), s(106), editWidth, s(30));
-    place(m_btnCancel, cx - s(114), cy - s(54), s(90), s(30));
-    place(m_btnOK, cx - s(214), cy - s(54), s(90), s(30));
-    place(m_separator, 0, cy - s(65), cx, std::max(1, s(1)));
+    ZE_PlaceOkCancelBand(m_btnOK, m_btnCancel, m_separator, cx, cy);
 }
 
 ui::LRESULT CZESaveCollectDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
