@@ -1,6 +1,10 @@
 #include "ZEHomeLook.h"
 
+#include <algorithm>
+
+#include "ZEExportLook.h"
 #include "ZEImageHelpers.h"
+#include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/DialogTemplates.h"
@@ -64,4 +68,11 @@ bool ZE_IsChildVisible(ui::Wnd* parent, int id)
 {
     const ui::HWND child = parent ? ui::GetDlgItem(parent->GetSafeHwnd(), id) : nullptr;
     return child && ui::IsWindowVisible(child);
+}
+
+void ZE_PlaceOkCancelBand(ui::Wnd& ok, ui::Wnd& cancel, ui::Wnd& separator, int cx, int cy)
+{
+    ZE_PlacePixels(cancel, cx - ZE_ScaleInt(114), cy - ZE_ScaleInt(54), ZE_ScaleInt(90), ZE_ScaleInt(30));
+    ZE_PlacePixels(ok, cx - ZE_ScaleInt(214), cy - ZE_ScaleInt(54), ZE_ScaleInt(90), ZE_ScaleInt(30));
+    ZE_PlacePixels(separator, 0, cy - ZE_ScaleInt(65), cx, std::max(1, ZE_ScaleInt(1)));
 }

@@ -31,6 +31,9 @@ bool ZE_CreateHomePicture(CZEStatic& label, int id, int pictureId, gdi::COLORREF
 // Creates button as child id of parent with text id (0: none).
 bool ZE_CreateHomeButton(CZEButton& button, int id, int textId, ui::Wnd* parent);
 
+// Places a dialog's foot in its cx x cy client: OK left of Cancel at the
+// bottom right, a separator line across above them.
+void ZE_PlaceOkCancelBand(ui::Wnd& ok, ui::Wnd& cancel, ui::Wnd& separator, int cx, int cy);
 // Moves child id of parent (no-op when absent).
 void ZE_PlaceChild(ui::Wnd* parent, int id, int x, int y, int cx, int cy);
 // Shows or hides child id of parent.

@@ -8,6 +8,7 @@
 #include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
+#include "ZEProjectTarget.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kBadNameChar = 7608, kNameOrFolderMissing = 6923, kReplaceProject = 6933;
+constexpr int kBadNameChar = 7608;
 
 CVXWString ProjectFolderSetting()
 {
@@ -159,21 +160,12 @@ CVXWString CZENewProjectDlg::GetProjectPath() const
 
 void CZENewProjectDlg::OnOK()
 {
-    const std::u16string name = ZE_TrimBlanks(m_strName);
-    if (m_strFolder.IsEmpty() || name.empty() || !ZE_IsValidFileName(name.c_str())) {
-        ZE_MessageBoxOKById(kNameOrFolderMissing, m_hWnd);
+    if (!ZE_CheckProjectTarget(m_strFolder, m_strName, m_hWnd)) {
         SelectName();
         return;
     }
-    if (!ZE_FileExists(m_strFolder.GetString()))
-        ZE_CreateFolderPath(m_strFolder.GetString());
-    m_strName = name;
-    if (ZE_FileExists(GetProjectPath().GetString())) {
-        const int buttons[] = {ui::kit::IDOK, ui::kit::IDCANCEL};
-        const CVXWString text = ZE_GetResText(kReplaceProject);
-        if (ZE_MessageBox(text.GetString(), buttons, 2, m_hWnd, nullptr) != ui::kit::IDOK)
-            return;
-    }
+    if (!ZE_ConfirmReplaceProject(GetProjectPath(), m_hWnd))
+        return;
     StoreKeepAspect();
     EndDialog(1);
 }

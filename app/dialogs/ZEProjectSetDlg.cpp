@@ -423,13 +423,7 @@ void CZEProjectSetDlg::Layout(int cx, int cy)
     place(m_lblRate, 24, top + 120, 98, 30);
     place(m_cmbRate, 122, top + 120, wide, 30);
     // The bottom band is measured from the client's own edges.
-    auto placePx = [](ui::Wnd& control, int x, int y, int w, int h) {
-        if (control.GetSafeHwnd())
-            ui::SetWindowPos(control.GetSafeHwnd(), nullptr, x, y, w, h, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
-    };
-    placePx(m_btnCancel, cx - ZE_ScaleInt(114), cy - ZE_ScaleInt(54), ZE_ScaleInt(90), ZE_ScaleInt(30));
-    placePx(m_btnOK, cx - ZE_ScaleInt(214), cy - ZE_ScaleInt(54), ZE_ScaleInt(90), ZE_ScaleInt(30));
-    placePx(m_separator, 0, cy - ZE_ScaleInt(65), cx, std::max(1, ZE_ScaleInt(1)));
+    ZE_PlaceOkCancelBand(m_btnOK, m_btnCancel, m_separator, cx, cy);
 }
 
 ui::LRESULT CZEProjectSetDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -8,6 +8,7 @@
 #include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
+#include "ZEProjectTarget.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr gdi::COLORREF kFace = 0x222222;
-constexpr int kTitle = 6877, kNameOrFolderMissing = 6923, kReplaceProject = 6933;
+constexpr int kTitle = 6877;
 
 std::u16string Res(int id)
 {
@@ -148,22 +149,13 @@ CVXWString CZESaveCollectDlg::GetProjectPath() const
 
 void CZESaveCollectDlg::OnOK()
 {
-    const std::u16string name = ZE_TrimBlanks(m_strName);
-    if (m_strFolder.IsEmpty() || name.empty() || !ZE_IsValidFileName(name.c_str())) {
-        ZE_MessageBoxOKById(kNameOrFolderMissing, m_hWnd);
+    if (!ZE_CheckProjectTarget(m_strFolder, m_strName, m_hWnd)) {
         SelectName();
         return;
     }
-    if (!ZE_FileExists(m_strFolder.GetString()))
-        ZE_CreateFolderPath(m_strFolder.GetString());
-    m_strName = name;
     // The project's own folder is the save's to make.
-    if (ZE_FileExists(GetProjectPath().GetString())) {
-        const int buttons[] = {ui::kit::IDOK, ui::kit::IDCANCEL};
-        const CVXWString text = ZE_GetResText(kReplaceProject);
-        if (ZE_MessageBox(text.GetString(), buttons, 2, m_hWnd, nullptr) != ui::kit::IDOK)
-            return;
-    }
+    if (!ZE_ConfirmReplaceProject(GetProjectPath(), m_hWnd))
+        return;
     EndDialog(1);
 }
 
@@ -189,9 +181,7 @@ void CZESaveCollectDlg::Layout(int cx, int cy)
     place(m_editName, s(122), s(66), editWidth, s(30));
     place(m_lblFolder, s(24), s(106), s(98), s(30));
     place(m_editFolder, s(122), s(106), editWidth, s(30));
-    place(m_btnCancel, cx - s(114), cy - s(54), s(90), s(30));
-    place(m_btnOK, cx - s(214), cy - s(54), s(90), s(30));
-    place(m_separator, 0, cy - s(65), cx, std::max(1, s(1)));
+    ZE_PlaceOkCancelBand(m_btnOK, m_btnCancel, m_separator, cx, cy);
 }
 
 ui::LRESULT CZESaveCollectDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

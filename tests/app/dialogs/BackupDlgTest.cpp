@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "HomeFixture.h"
+#include "ModalRun.h"
 #include "ZEAutoBackup.h"
 #include "ZEBackupDlg.h"
 #include "ZEFrameCommands.h"
@@ -33,19 +34,6 @@ protected:
         const auto day = fs::file_time_type::clock::now() - std::chrono::hours(48);
         fs::last_write_time(path, day + std::chrono::hours(hour));
         return path.string();
-    }
-    // Runs the dialog with act inside; answers DoModal's result.
-    intptr_t Run(CZEBackupDlg& dialog, const std::function<void()>& act)
-    {
-        bool ran = false;
-        ui::testkit::OnNextModal([&](ui::HWND) {
-            ui::testkit::DrainPosted();
-            ran = true;
-            act();
-        });
-        const intptr_t result = dialog.DoModal();
-        EXPECT_TRUE(ran);
-        return result;
     }
     std::vector<std::string> Rows(const CZEBackupDlg& dialog) const
     {
@@ -80,7 +68,7 @@ TEST_F(BackupDlg, BackupsListNewestFirstWithoutTheRunningProjectsOwn)
     Backup(ZE_ToUtf8(running.GetBackupName()), 12);
     std::ofstream(m_folder / "notes.txt") << "not a backup";
     CZEBackupDlg dialog(&m_spy);
-    const intptr_t result = Run(dialog, [&] {
+    const intptr_t result = RunModal(dialog, [&] {
         EXPECT_EQ(Rows(dialog), (std::vector<std::string>{"Eleven.bqvxp", "Ten.bqvxp", "Nine.bqvxp"}));
         // The frame of the dialog: title, three lines, notes, list and OK.
         for (int id : {0, 1, 2, 3, 4, 5, 6, int(CZEBackupDlg::ID_LIST), int(CZEBackupDlg::ID_OK)})
@@ -103,7 +91,7 @@ TEST_F(BackupDlg, TheTrashMarkDeletesOnlyAfterYes)
     const std::string keep = Backup("Keep.bqvxp", 11), drop = Backup("Drop.bqvxp", 10);
     ui::testkit::MessageBoxAnswers answers({ui::kit::IDNO, ui::kit::IDYES});
     CZEBackupDlg dialog(&m_spy);
-    const intptr_t result = Run(dialog, [&] {
+    const intptr_t result = RunModal(dialog, [&] {
         Click(dialog, 0, true); // No
         ASSERT_EQ(answers.Shown().size(), 1u);
         EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(7668).GetString()));
@@ -126,7 +114,7 @@ TEST_F(BackupDlg, AClickOnARowHasTheFrameOpenThatBackup)
     Backup("Older.bqvxp", 9);
     const std::string newer = Backup("Newer.bqvxp", 10);
     CZEBackupDlg dialog(&m_spy);
-    const intptr_t result = Run(dialog, [&] { Click(dialog, 0, false); });
+    const intptr_t result = RunModal(dialog, [&] { Click(dialog, 0, false); });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ZE_ToUtf8(running.m_chosenBackupPath), newer);
     EXPECT_EQ(Posted(), (std::vector<std::pair<ui::WPARAM, ui::LPARAM>>{{ZE_FRAME_CMD_OPEN_RECOVERY, 0}}));

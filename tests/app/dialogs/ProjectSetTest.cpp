@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "HomeFixture.h"
+#include "ModalRun.h"
 #include "ZENewProjectDlg.h"
 #include "ZEProjectContent.h"
 #include "ZEProjectSetDlg.h"
@@ -48,19 +49,6 @@ protected:
         ZE_SetProjectContent(nullptr);
         HomeFixture::TearDown();
     }
-    // Runs dialog modally with act inside; answers DoModal's result.
-    intptr_t Run(CZEProjectSetDlg& dialog, const std::function<void()>& act)
-    {
-        bool ran = false;
-        ui::testkit::OnNextModal([&](ui::HWND) {
-            ui::testkit::DrainPosted();
-            ran = true;
-            act();
-        });
-        const intptr_t result = dialog.DoModal();
-        EXPECT_TRUE(ran);
-        return result;
-    }
     int32_t StoredLock() const
     {
         int32_t keep = -1;
@@ -97,7 +85,7 @@ TEST_F(ProjectSet, AProfileOpensOnItsAspectResolutionAndRate)
         m_content.m_height = c.height;
         m_content.m_fps = c.fps;
         CZEProjectSetDlg dialog(&m_spy);
-        Run(dialog, [&] {
+        RunModal(dialog, [&] {
             EXPECT_EQ(dialog.m_cmbAspect.GetCurSel(), c.aspect);
             EXPECT_EQ(dialog.m_cmbResolution.GetCurSel(), c.resolution);
             EXPECT_EQ(dialog.m_cmbRate.GetCurSel(), c.rate);
@@ -134,7 +122,7 @@ TEST_F(ProjectSet, TheLockKeepsTheRatioWithinTheSidesLimits)
         m_content.m_width = c.width;
         m_content.m_height = c.height;
         CZEProjectSetDlg dialog(&m_spy);
-        Run(dialog, [&] {
+        RunModal(dialog, [&] {
             ASSERT_TRUE(dialog.m_chkLock.GetCheck());
             // The custom aspect frees the boxes and keeps their size.
             dialog.m_cmbAspect.SetCurSel(ZE_ASPECT_CUSTOM);
@@ -154,7 +142,7 @@ TEST_F(ProjectSet, TheLockKeepsTheRatioWithinTheSidesLimits)
 TEST_F(ProjectSet, PickingAnAspectTakesItsResolutionAndOKHandsTheValuesOn)
 {
     CZEProjectSetDlg dialog(&m_spy);
-    const intptr_t result = Run(dialog, [&] {
+    const intptr_t result = RunModal(dialog, [&] {
         dialog.m_cmbAspect.SetCurSel(3); // 4:5 (Instagram)
         dialog.SendMessage(ui::WM_COMMAND, (ui::kit::CBN_SELCHANGE << 16) | CZEProjectSetDlg::ID_ASPECT, 0);
         EXPECT_EQ(Text(dialog.m_cmbResolution), u"1080 x 1350");
@@ -174,7 +162,7 @@ TEST_F(ProjectSet, TheLockStateIsKeptAfterCancel)
     m_store.SetValue(5, 11, int32_t(0));
     for (int round = 0; round < 2; ++round) {
         CZEProjectSetDlg dialog(&m_spy);
-        const intptr_t result = Run(dialog, [&] {
+        const intptr_t result = RunModal(dialog, [&] {
             EXPECT_EQ(dialog.m_chkLock.GetCheck(), round);
             dialog.m_chkLock.SetCheck(round ? 0 : 1);
             dialog.SendMessage(ui::WM_COMMAND, 2, 0);
@@ -191,7 +179,7 @@ TEST_F(ProjectSet, TheNewProjectNameRefusesWhatFileNamesCannotHold)
     m_store.SetValue(5, 1, CVXWString(u"Holiday"));
     ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK, ui::kit::IDOK, ui::kit::IDOK});
     CZENewProjectDlg dialog(&m_spy);
-    const intptr_t result = Run(dialog, [&] {
+    const intptr_t result = RunModal(dialog, [&] {
         EXPECT_EQ(Text(dialog.m_editName), u"Holiday");
         EXPECT_EQ(Text(dialog.m_editFolder), U(folder.string()));
         // A typed colon is refused with its message.
@@ -231,7 +219,7 @@ TEST_F(ProjectSet, AnExistingProjectIsReplacedOnlyWhenTheUserAgrees)
     std::ofstream(folder / "Work.qvxp") << "kept";
     ui::testkit::MessageBoxAnswers answers({ui::kit::IDCANCEL, ui::kit::IDOK});
     CZENewProjectDlg dialog(&m_spy);
-    const intptr_t result = Run(dialog, [&] {
+    const intptr_t result = RunModal(dialog, [&] {
         dialog.m_editName.SetWindowText(u"Work");
         dialog.SendMessage(ui::WM_COMMAND, 1, 0);
         ui::testkit::DrainPosted();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "HomeFixture.h"
+#include "ModalRun.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
 #include "ZESaveCollectDlg.h"
@@ -19,18 +20,6 @@ std::u16string Res(int id) { return std::u16string(ZE_GetResText(id).GetString()
 
 class SaveCollect : public HomeFixture {
 protected:
-    intptr_t Run(CZESaveCollectDlg& dialog, const std::function<void()>& act)
-    {
-        bool ran = false;
-        ui::testkit::OnNextModal([&](ui::HWND) {
-            ui::testkit::DrainPosted();
-            ran = true;
-            act();
-        });
-        const intptr_t result = dialog.DoModal();
-        EXPECT_TRUE(ran);
-        return result;
-    }
     void SetProjectFolder(const fs::path& folder) { m_store.SetValue(4, 1, CVXWString(U(folder.string()).c_str())); }
 };
 
@@ -61,7 +50,7 @@ TEST_F(SaveCollect, OKChecksTheNameAndAsksOnlyForThePackagesOwnProjectFile)
         SetProjectFolder(work);
         ui::testkit::MessageBoxAnswers answers(c.answers);
         CZESaveCollectDlg dialog;
-        const intptr_t result = Run(dialog, [&] {
+        const intptr_t result = RunModal(dialog, [&] {
             EXPECT_EQ(dialog.m_editFolder.GetWindowText(), U(work.string()));
             EXPECT_TRUE(dialog.m_editName.GetWindowText().empty());
             dialog.m_strName = U(c.name);
@@ -92,7 +81,7 @@ TEST_F(SaveCollect, TheDefaultButtonGivesTheUserDataFolderAndTypedBadCharactersA
     ASSERT_TRUE(ZE_GetUserDataFolder(userData));
     ui::testkit::MessageBoxAnswers answers({});
     CZESaveCollectDlg dialog;
-    Run(dialog, [&] {
+    RunModal(dialog, [&] {
         dialog.SendMessage(ui::ZE_EDIT_BUTTON_CLICK, reinterpret_cast<ui::WPARAM>(&dialog.m_editFolder), 1);
         EXPECT_EQ(ZE_ToUtf8(dialog.m_strFolder), ZE_ToUtf8(userData));
         EXPECT_EQ(dialog.m_editFolder.GetWindowText(), std::u16string(userData.GetString()));

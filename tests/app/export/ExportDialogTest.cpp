@@ -25,7 +25,7 @@ protected:
     intptr_t RunExport(const std::function<void(CZEExportDlg&)>& act, const VXWChar* base = u"My Video")
     {
         CZEExportDlg dialog(m_mgr.get(), base, &m_spy);
-        const intptr_t result = Run(dialog, [&] { act(dialog); });
+        const intptr_t result = RunModal(dialog, [&] { act(dialog); });
         m_outFolder = dialog.m_strOutFolder;
         m_outName = dialog.m_strOutName;
         return result;
@@ -138,7 +138,7 @@ TEST_F(ExportDialog, TheSettingsDialogWritesThePagesOnOkOnlyAndStoresTheLockAlwa
     RunExport([&](CZEExportDlg& dialog) {
         // Cancel: nothing but the keep-aspect lock.
         CZEExportSetDlg settings(s_plant, dialog.GetExportSettings(), &dialog);
-        Run(settings, [&] {
+        RunModal(settings, [&] {
             CZEExportSetVideoDlg* video = settings.GetTabDlg()->GetVideoPage();
             video->m_cmbResolution.SetCurSel(1);
             video->OnResolutionChanged(1);
@@ -150,7 +150,7 @@ TEST_F(ExportDialog, TheSettingsDialogWritesThePagesOnOkOnlyAndStoresTheLockAlwa
 
         // OK: MPEG-4, 640 x 480, 30 fps, bit rate 4000.
         CZEExportSetDlg again(s_plant, dialog.GetExportSettings(), &dialog);
-        Run(again, [&] {
+        RunModal(again, [&] {
             CZEExportSetVideoDlg* video = again.GetTabDlg()->GetVideoPage();
             EXPECT_TRUE(video->IsAspectLocked());
             video->OnCodecChanged(0);
@@ -180,7 +180,7 @@ TEST_F(ExportDialog, AnMp3ContainerOpensTheSettingsOnTheAudioPage)
         dialog.GetPresetWnd()->ApplyPreset(9, false);
         ZE_PropSetInt(dialog.GetExportSettings(), "ab", 160);
         CZEExportSetDlg settings(s_plant, dialog.GetExportSettings(), &dialog);
-        Run(settings, [&] {
+        RunModal(settings, [&] {
             EXPECT_FALSE(settings.GetTabBar()->IsShown(0));
             EXPECT_TRUE(settings.GetTabBar()->IsShown(1));
             EXPECT_EQ(settings.GetTabDlg()->m_nActiveTab, 1);
@@ -212,7 +212,7 @@ TEST_F(ExportDialog, ResetWithoutAPresetGivesTheDefaults)
         ZE_PropSetInt(dialog.GetExportSettings(), "ab", 96);
         ZE_PropSetInt(dialog.GetExportSettings(), "crf", 40);
         CZEExportSetDlg settings(s_plant, dialog.GetExportSettings(), &dialog);
-        Run(settings, [&] {
+        RunModal(settings, [&] {
             CZEExportSetAudioDlg* audio = settings.GetTabDlg()->GetAudioPage();
             EXPECT_EQ(audio->GetValues().codec, 1);
             settings.OnReset();
@@ -229,7 +229,7 @@ TEST_F(ExportDialog, TheVideoPageKeepsTheAspectAndCorrectsTypedRates)
 {
     RunExport([&](CZEExportDlg& dialog) {
         CZEExportSetDlg settings(s_plant, dialog.GetExportSettings(), &dialog);
-        Run(settings, [&] {
+        RunModal(settings, [&] {
             CZEExportSetVideoDlg* video = settings.GetTabDlg()->GetVideoPage();
             video->OnResolutionChanged(7); // 1920 x 1080
             video->m_chkLock.SetCheck(1);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineSuite.h"
+#include "ModalRun.h"
 #include "ProcessScale.h"
 #include "TempDir.h"
 #include "UserFolders.h"
@@ -124,20 +125,6 @@ protected:
     {
         std::error_code error;
         std::filesystem::remove_all(PresetsFolderPath() + "/custom", error);
-    }
-    // Runs the dialog modally with act inside (after its posted steps ran);
-    // answers DoModal's result.
-    template <typename Dialog> intptr_t Run(Dialog& dialog, const std::function<void()>& act)
-    {
-        bool ran = false;
-        ui::testkit::OnNextModal([&](ui::HWND) {
-            ui::testkit::DrainPosted();
-            ran = true;
-            act();
-        });
-        const intptr_t result = dialog.DoModal();
-        EXPECT_TRUE(ran);
-        return result;
     }
     static std::u16string Res(int id) { return std::u16string(ZE_GetResText(id).GetString()); }
 

@@ -37,7 +37,7 @@ protected:
     void RunExport(const std::function<void(CZEExportDlg&)>& act)
     {
         CZEExportDlg dialog(m_mgr.get(), u"Clip", &m_spy);
-        Run(dialog, [&] { act(dialog); });
+        RunModal(dialog, [&] { act(dialog); });
     }
     // Saves the export settings as a user preset named name (typed into the
     // add-preset dialog).
@@ -236,7 +236,7 @@ TEST_F(SaveUserItem, ProposesAFreeNameRefusesBlanksAndAsksBeforeReplacing)
     third.SetName(u"Logo");
     const std::vector<CZEItemData*> items = {&first, &second, &third};
     CZESaveUserPresetDlg dialog(&items, CZESaveUserPresetDlg::kTextUnit, &m_spy);
-    const intptr_t result = Run(dialog, [&] {
+    const intptr_t result = RunModal(dialog, [&] {
         EXPECT_EQ(dialog.m_edtName.GetWindowText(), base + u" 3");
         EXPECT_EQ(ui::GetWindowText(ui::GetDlgItem(dialog.GetSafeHwnd(), CZESaveUserPresetDlg::ID_FIRST)), Res(7497));
         // A refused character is reported and leaves the text alone.

@@ -53,7 +53,7 @@ TEST_F(RealExport, TheDialogsChoicesReachTheFile)
         {"mpeg4-640x480-30",
          [this](CZEExportDlg& dialog) {
              CZEExportSetDlg settings(s_plant, dialog.GetExportSettings(), &dialog);
-             Run(settings, [&] {
+             RunModal(settings, [&] {
                  CZEExportSetVideoDlg* video = settings.GetTabDlg()->GetVideoPage();
                  video->OnCodecChanged(0);
                  video->OnResolutionChanged(1);
@@ -75,7 +75,7 @@ TEST_F(RealExport, TheDialogsChoicesReachTheFile)
     };
     for (const Case& c : cases) {
         CZEExportDlg dialog(m_mgr.get(), ZE_FromUtf8(c.name).GetString(), &m_spy);
-        const intptr_t result = Run(dialog, [&] {
+        const intptr_t result = RunModal(dialog, [&] {
             c.choose(dialog);
             EXPECT_TRUE(dialog.OnExport()) << c.name;
         });
