@@ -88,50 +88,40 @@ void CZETrackVirItem::Changed(const ui::RECT& old, int edge)
     }
 }
 
-void CZETrackVirItem::DragLeftEdge(int d)
-{
-    const ui::RECT old = m_rect;
-    int left = std::min(m_pressRect.left + d, m_rect.right - m_nMargin);
-    bool hit = false;
-    if (m_limits.leftX != -1 && left <= m_limits.leftX) {
-        left = m_limits.leftX;
-        hit = true;
-    }
-    int first = hit && m_limits.firstFrame != -1 ? m_limits.firstFrame : FrameAt(left);
-    if (!hit && m_limits.firstFrame != -1 && first <= m_limits.firstFrame) {
-        first = m_limits.firstFrame;
-        left = m_limits.leftX != -1 ? m_limits.leftX : XOf(first, true);
-        hit = true;
-    }
-    m_nFirst = std::min(first, m_nEnd - 1);
-    m_rect.left = left;
-    m_nState &= ~(ZE_VIR_HIGHLIGHT | ZE_VIR_AT_LIMIT);
-    if (hit)
-        m_nState |= ZE_VIR_AT_LIMIT | ((m_limits.flags & ZE_VIR_LIMIT_CLIP_LEFT) ? ZE_VIR_HIGHLIGHT : 0);
-    Changed(old, m_rect.left);
-}
+void CZETrackVirItem::DragLeftEdge(int d) { DragEdge(true, std::min(m_pressRect.left + d, m_rect.right - m_nMargin)); }
 
-void CZETrackVirItem::DragRightEdge(int d)
+void CZETrackVirItem::DragRightEdge(int d) { DragEdge(false, std::max(m_pressRect.right + d, m_rect.left + m_nMargin)); }
+
+void CZETrackVirItem::DragEdge(bool startEdge, int x)
 {
     const ui::RECT old = m_rect;
-    int right = std::max(m_pressRect.right + d, m_rect.left + m_nMargin);
+    const int limitX = startEdge ? m_limits.leftX : m_limits.rightX;
+    const int limitFrame = startEdge ? m_limits.firstFrame : m_limits.lastFrame;
+    // Past a limit is at or left of it for the start edge, at or right of it for the end edge.
+    const auto past = [startEdge](int value, int limit) { return startEdge ? value <= limit : value >= limit; };
     bool hit = false;
-    if (m_limits.rightX != -1 && right >= m_limits.rightX) {
-        right = m_limits.rightX;
+    if (limitX != -1 && past(x, limitX)) {
+        x = limitX;
         hit = true;
     }
-    int end = hit && m_limits.lastFrame != -1 ? m_limits.lastFrame : FrameAt(right);
-    if (!hit && m_limits.lastFrame != -1 && end >= m_limits.lastFrame) {
-        end = m_limits.lastFrame;
-        right = m_limits.rightX != -1 ? m_limits.rightX : XOf(end, false);
+    int frame = hit && limitFrame != -1 ? limitFrame : FrameAt(x);
+    if (!hit && limitFrame != -1 && past(frame, limitFrame)) {
+        frame = limitFrame;
+        x = limitX != -1 ? limitX : XOf(frame, startEdge);
         hit = true;
     }
-    m_nEnd = std::max(end, m_nFirst + 1);
-    m_rect.right = right;
+    if (startEdge) {
+        m_nFirst = std::min(frame, m_nEnd - 1);
+        m_rect.left = x;
+    } else {
+        m_nEnd = std::max(frame, m_nFirst + 1);
+        m_rect.right = x;
+    }
+    const uint8_t clipFlag = startEdge ? ZE_VIR_LIMIT_CLIP_LEFT : ZE_VIR_LIMIT_CLIP_RIGHT;
     m_nState &= ~(ZE_VIR_HIGHLIGHT | ZE_VIR_AT_LIMIT);
     if (hit)
-        m_nState |= ZE_VIR_AT_LIMIT | ((m_limits.flags & ZE_VIR_LIMIT_CLIP_RIGHT) ? ZE_VIR_HIGHLIGHT : 0);
-    Changed(old, m_rect.right);
+        m_nState |= ZE_VIR_AT_LIMIT | ((m_limits.flags & clipFlag) ? ZE_VIR_HIGHLIGHT : 0);
+    Changed(old, x);
 }
 
 void CZETrackVirItem::DragMove(int d)

@@ -97,6 +97,8 @@ public:
 private:
     // Redraws the union of old and the rectangle now; notes the direction.
     void Changed(const ui::RECT& old, int edge);
+    // Moves the start or end edge to x, held at that edge's pixel and frame limits.
+    void DragEdge(bool startEdge, int x);
     // A client x of the owner to a frame and back.
     int FrameAt(int x) const;
     int XOf(int frame, bool startEdge) const;

@@ -97,68 +97,63 @@ void StartSnap(CZETrackWnd* wnd, CZETrackHitPos& hitPos, CZETrackSnapUnit* unit,
         ruler->VisitSnapTargets(&hitPos, excluded);
 }
 
+// The frame shared by every snap: no unit snaps nothing, a unit already
+// snapped stays; otherwise the ruler's targets, then scanRows, pick the pull.
+template <class HitPos, class ScanRows>
+int RunSnap(CZETrackWnd* wnd, CZETrackSnapUnit* unit, const void* excluded, ScanRows scanRows)
+{
+    if (!unit)
+        return 0;
+    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
+        return 1;
+    HitPos hitPos;
+    StartSnap(wnd, hitPos, unit, excluded);
+    scanRows(&hitPos);
+    return hitPos.Apply();
+}
+
 } // namespace
 
 int CZETrackWnd::SnapTClipTrim(CZETrackSnapUnit* unit)
 {
-    if (!unit)
-        return 0;
-    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
-        return 1;
-    CZETrackTrimHitPos hitPos;
-    StartSnap(this, hitPos, unit, nullptr);
-    CZETrackListCtrl* active = GetActiveRow();
-    ZE_ScanClipRowEnds(m_videoRows, active, &hitPos);
-    ZE_ScanClipRowEnds(m_audioRows, active, &hitPos);
-    ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
-    ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
-    return hitPos.Apply();
+    return RunSnap<CZETrackTrimHitPos>(this, unit, nullptr, [this](CZETrackHitPos* hitPos) {
+        CZETrackListCtrl* active = GetActiveRow();
+        ZE_ScanClipRowEnds(m_videoRows, active, hitPos);
+        ZE_ScanClipRowEnds(m_audioRows, active, hitPos);
+        ZE_ScanEffectRowRangesAll(m_videoEffects, hitPos);
+        ZE_ScanEffectRowRangesAll(m_audioEffects, hitPos);
+    });
 }
 
 int CZETrackWnd::SnapTEffectTrim(CZETrackSnapUnit* unit)
 {
-    if (!unit)
-        return 0;
-    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
-        return 1;
-    CZETrackTrimHitPos hitPos;
-    StartSnap(this, hitPos, unit, nullptr);
-    CZETrackEffectListCtrl* active = GetActiveEffectRow();
-    ZE_ScanEffectRowRanges(m_videoEffects, active, &hitPos);
-    ZE_ScanEffectRowRanges(m_audioEffects, active, &hitPos);
-    ZE_ScanClipRowEnds(m_videoRows, nullptr, &hitPos);
-    ZE_ScanClipRowEnds(m_audioRows, nullptr, &hitPos);
-    return hitPos.Apply();
+    return RunSnap<CZETrackTrimHitPos>(this, unit, nullptr, [this](CZETrackHitPos* hitPos) {
+        CZETrackEffectListCtrl* active = GetActiveEffectRow();
+        ZE_ScanEffectRowRanges(m_videoEffects, active, hitPos);
+        ZE_ScanEffectRowRanges(m_audioEffects, active, hitPos);
+        ZE_ScanClipRowEnds(m_videoRows, nullptr, hitPos);
+        ZE_ScanClipRowEnds(m_audioRows, nullptr, hitPos);
+    });
 }
 
 int CZETrackWnd::SnapTClipMove(CZETrackSnapUnit* unit, const void* excludedList)
 {
-    if (!unit)
-        return 0;
-    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
-        return 1;
-    CZETrackMoveHitPos hitPos;
-    StartSnap(this, hitPos, unit, excludedList);
-    ZE_ScanClipRowRanges(m_videoRows, &hitPos);
-    ZE_ScanClipRowRanges(m_audioRows, &hitPos);
-    ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
-    ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
-    return hitPos.Apply();
+    return RunSnap<CZETrackMoveHitPos>(this, unit, excludedList, [this](CZETrackHitPos* hitPos) {
+        ZE_ScanClipRowRanges(m_videoRows, hitPos);
+        ZE_ScanClipRowRanges(m_audioRows, hitPos);
+        ZE_ScanEffectRowRangesAll(m_videoEffects, hitPos);
+        ZE_ScanEffectRowRangesAll(m_audioEffects, hitPos);
+    });
 }
 
 int CZETrackWnd::SnapTEffectMove(CZETrackSnapUnit* unit)
 {
-    if (!unit)
-        return 0;
-    if (unit->GetDragState() & ZE_DRAG_SNAPPED)
-        return 1;
-    CZETrackMoveHitPos hitPos;
-    StartSnap(this, hitPos, unit, nullptr);
-    ZE_ScanEffectRowRangesAll(m_videoEffects, &hitPos);
-    ZE_ScanEffectRowRangesAll(m_audioEffects, &hitPos);
-    ZE_ScanClipRowRanges(m_videoRows, &hitPos);
-    ZE_ScanClipRowRanges(m_audioRows, &hitPos);
-    return hitPos.Apply();
+    return RunSnap<CZETrackMoveHitPos>(this, unit, nullptr, [this](CZETrackHitPos* hitPos) {
+        ZE_ScanEffectRowRangesAll(m_videoEffects, hitPos);
+        ZE_ScanEffectRowRangesAll(m_audioEffects, hitPos);
+        ZE_ScanClipRowRanges(m_videoRows, hitPos);
+        ZE_ScanClipRowRanges(m_audioRows, hitPos);
+    });
 }
 
 namespace {
