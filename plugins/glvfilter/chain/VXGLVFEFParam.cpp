@@ -2,6 +2,8 @@
 
 #include "VXLog.h"
 
+#include <mutex>
+
 namespace {
 
 template <class T>
@@ -74,6 +76,11 @@ CVXGLVFEFParam* VXGLVF_GetEffectParam(mlt_properties service)
         VXI_LogOut(EVX_LOG_ERROR, "VXGLVF_GetEffectParam: no service");
         return nullptr;
     }
+    // The preview consumer and a frame grab on the UI thread render the same
+    // filter at once: without the lock both create a store and the second
+    // set_data frees the one the first is writing through.
+    static std::mutex creating;
+    std::lock_guard<std::mutex> hold(creating);
     if (auto* param = static_cast<CVXGLVFEFParam*>(mlt_properties_get_data(service, kKey, nullptr)))
         return param;
     auto* param = new CVXGLVFEFParam(service);

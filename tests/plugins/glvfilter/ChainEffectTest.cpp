@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <framework/mlt.h>
 
@@ -76,6 +78,22 @@ TEST(ChainEffect, TablesGrowByFourAndDestroyDroppedEntries)
     EXPECT_EQ(effect.GetValues(EVXGLVF_U_FLOATARRAY).Get(0).m_nCount, 5);
     EXPECT_FALSE(effect.BindUniform(EVXGLVF_U_INT, nullptr, curve));
     EXPECT_FALSE(effect.BindFloatArray("Bad", curve, 0));
+}
+
+TEST(ChainEffect, ThreadsAskingAtOnceShareOneStore)
+{
+    for (int round = 0; round < 50; ++round) {
+        vxtest::PropertiesPtr service(mlt_properties_new());
+        std::vector<CVXGLVFEFParam*> seen(8, nullptr);
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < seen.size(); ++i)
+            threads.emplace_back([&, i] { seen[i] = VXGLVF_GetEffectParam(service.get()); });
+        for (std::thread& t : threads)
+            t.join();
+        ASSERT_NE(seen[0], nullptr);
+        for (CVXGLVFEFParam* store : seen)
+            ASSERT_EQ(store, seen[0]) << "round " << round;
+    }
 }
 
 TEST(ChainEffect, StoreIsSizedOnceAndReadsZeroBeyondItsCount)
