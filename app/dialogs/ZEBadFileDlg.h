@@ -24,6 +24,7 @@ public:
 
     ui::BOOL OnInitDialog() override;
     CZEBadFileListCtrl& GetList() { return m_list; }
+    int GetMode() const { return m_nMode; }
     // The title text id of a mode (6860, 6858, 6958).
     static int TitleTextOf(int mode);
 

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include "MainFrm.h"
+
+#include "ZEBadFileDlg.h"
 #include "ZEMediaDlg.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
@@ -59,13 +61,8 @@ void CMainFrame::AttachDocuments()
     CZEProjectFlows& flows = documents->Projects();
     const ui::HWND self = m_hWnd;
     flows.showMessage = [self](int textId) { ZE_MessageBoxOKById(textId, self); };
-    flows.showMissingMedia = [self](const std::vector<CVXWString>& missing) {
-        // The missing-media list dialog comes with the dialogs; the log keeps
-        // the paths and the open project stays as it was.
-        for (const CVXWString& path : missing)
-            VXI_LogOut(EVX_LOG_WARNING, "CMainFrame: missing media %s", ZE_ToUtf8(path).c_str());
-        ZE_MessageBoxOKById(ZE_TEXT_PROJECT_UNREADABLE, self);
-    };
+    flows.showMissingMedia = [self](const std::vector<CVXWString>& missing) { ZE_ShowBadFiles(missing, 0, self); };
+    flows.showUnrestoredItems = [self](const std::vector<CVXWString>& items) { ZE_ShowBadFiles(items, 2, self); };
     flows.applyPaneRatios = [this](float ratioX, float ratioY) {
         if (ratioX > 0 && ratioX < 1)
             m_fWidthRatio = ratioX;

@@ -222,8 +222,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         ok = true;
         // Font faces the sections named but this system lacks: they show in
         // the default face, and the person is told which.
-        if (!loader.GetMissingItems().empty() && showMissingMedia)
-            showMissingMedia(loader.GetMissingItems());
+        if (!loader.GetMissingItems().empty() && showUnrestoredItems)
+            showUnrestoredItems(loader.GetMissingItems());
     }
     if (m_state) {
         m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);

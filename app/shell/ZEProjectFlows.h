@@ -46,6 +46,8 @@ public:
     std::function<void(int textId)> showMessage;
     // The missing-media dialog (mode 0) with the missing paths.
     std::function<void(const std::vector<CVXWString>& missing)> showMissingMedia;
+    // The list of what an opened project could not restore (mode 2).
+    std::function<void(const std::vector<CVXWString>& items)> showUnrestoredItems;
     // The root's pane ratios of an opened project.
     std::function<void(float ratioX, float ratioY)> applyPaneRatios;
     // ZE_FRAME_CMD_QUIT with 1: close after the questions.

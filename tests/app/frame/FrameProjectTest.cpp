@@ -27,6 +27,7 @@
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEBackupDlg.h"
+#include "ZEBadFileDlg.h"
 #include "ZEBackupListCtrl.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
@@ -232,6 +233,35 @@ TEST_F(FrameProject, AFileThatIsNoProjectShowsItsTextAndKeepsTheOpenProject)
         EXPECT_EQ(ProjectPath(), before) << c.name;
         EXPECT_TRUE(Recent().empty()) << c.name;
     }
+}
+
+TEST_F(FrameProject, MissingMediaAreListedAndTheOpenProjectStays)
+{
+    MakeFrame();
+    const std::string before = ProjectPath();
+    const std::string gone = File("gone away.mp4");
+    const std::string path = File("moved.qvxp");
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\">"
+                        << "<CRClipArr Count=\"1\"><CRClip Path=\"" << gone << "\"/></CRClipArr><CRTrackArr/></CBRANWEKP>\n";
+    int mode = -1;
+    std::vector<std::string> listed;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        auto* box = dynamic_cast<CZEBadFileDlg*>(ui::Wnd::FromHandle(dialog));
+        ASSERT_NE(box, nullptr);
+        mode = box->GetMode();
+        for (int i = 0; i < box->GetList().GetItemCount(); ++i)
+            listed.push_back(ZE_ToUtf8(static_cast<CZEPathListItem*>(box->GetList().GetItem(i))->m_pData->GetName()));
+        box->SendMessage(ui::WM_COMMAND, ZE_BADFILE_OK_ID, 0);
+    });
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    ui::testkit::AnswerNextFileDialog(U16(path));
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_PROJECT);
+
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(listed, std::vector<std::string>{gone});
+    EXPECT_TRUE(answers.Shown().empty()) << "the list is the whole answer";
+    EXPECT_EQ(ProjectPath(), before);
+    EXPECT_TRUE(Recent().empty());
 }
 
 TEST_F(FrameProject, YesToTheSaveQuestionSavesBeforeTheWindowCloses)

@@ -1,6 +1,7 @@
 // The clip plant's side of a project file for the shell's tests: a media bin
 // "CRClipArr" of "CRClip" "Path" entries and an empty track section, with
-// hooks to block or fail a write. Registered while it lives.
+// hooks to block or fail a write; a clip's "Unrestored" text is reported as
+// an item the load could not restore. Registered while it lives.
 #pragma once
 
 #include <functional>
@@ -41,6 +42,10 @@ public:
             CVXWString path = relative ? folder : CVXWString();
             path += clip->GetWideTextAttribute("Path");
             media.push_back(path);
+            // What the real readers report when a font face or picture is gone.
+            const CVXWString lost = clip->GetWideTextAttribute("Unrestored");
+            if (!lost.IsEmpty() && clip->GetOwner())
+                clip->GetOwner()->AddMissingItem(lost.GetString());
         }
         return readAnswer;
     }

@@ -47,6 +47,7 @@ protected:
         m_settings.StartUp();
         m_flows.showMessage = [this](int id) { m_shown.push_back(id); };
         m_flows.showMissingMedia = [this](const std::vector<CVXWString>& missing) { m_missing = missing; };
+        m_flows.showUnrestoredItems = [this](const std::vector<CVXWString>& items) { m_unrestored = items; };
         m_flows.requestClose = [this] { ++m_closeRequests; };
         m_media = m_dir.File("clip.mp4");
         std::ofstream(m_media) << "media";
@@ -84,6 +85,7 @@ protected:
     CZEProjectFlows m_flows{&m_state, &m_settings, nullptr};
     std::vector<int> m_shown;
     std::vector<CVXWString> m_missing;
+    std::vector<CVXWString> m_unrestored;
     int m_closeRequests = 0;
     std::string m_media;
 };
@@ -180,6 +182,17 @@ TEST_F(ProjectFlows, MissingMediaLeaveTheProjectUnchanged)
             EXPECT_EQ(U(m_missing[0]), n.stored);
         }
     }
+}
+
+TEST_F(ProjectFlows, ItemsALoadCouldNotRestoreAreListedAfterTheProjectOpens)
+{
+    const std::string path = Write("faces.qvxp", Project("<CRClipArr Count=\"1\"><CRClip Path=\"" + m_media +
+                                                         "\" Unrestored=\"Gone Sans\"/></CRClipArr><CRTrackArr/>"));
+    EXPECT_TRUE(m_flows.LoadProject(W(path).GetString()));
+    EXPECT_TRUE(m_missing.empty());
+    ASSERT_EQ(m_unrestored.size(), 1u);
+    EXPECT_EQ(U(m_unrestored[0]), "Gone Sans");
+    EXPECT_EQ(U(m_flows.GetProjectPath()), path);
 }
 
 TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
