@@ -164,15 +164,27 @@ inline bool IsViewable(xcb_connection_t* c, xcb_window_t w)
     return viewable;
 }
 
-// The viewable top-level window titled name, or 0.
-inline xcb_window_t FindWindow(xcb_connection_t* c, xcb_window_t root, const std::string& name)
+inline QSize WindowSize(xcb_connection_t* c, xcb_window_t w)
+{
+    QSize size;
+    if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) {
+        size = QSize(g->width, g->height);
+        free(g);
+    }
+    return size;
+}
+
+// The viewable top-level window titled name, or 0; with a size, only one of
+// that size (the program's dialogs carry the main window's title).
+inline xcb_window_t FindWindow(xcb_connection_t* c, xcb_window_t root, const std::string& name, QSize size = {})
 {
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     xcb_window_t found = 0;
     if (tree) {
         const xcb_window_t* children = xcb_query_tree_children(tree);
         for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
-            if (WindowName(c, children[i]) == name && IsViewable(c, children[i]))
+            if (WindowName(c, children[i]) == name && IsViewable(c, children[i]) &&
+                (!size.isValid() || WindowSize(c, children[i]) == size))
                 found = children[i];
     }
     free(tree);

@@ -172,13 +172,16 @@ public:
 
     // The root-window point of a point given relative to a dumped window's
     // top-left corner; the window's top-level is found on the server by its
-    // title (the program's X top-level windows are children of the root).
+    // title and size (the program's X top-level windows are children of the
+    // root).
     std::optional<QPoint> ToRoot(const WindowLocator& locator, const TreeWindow& w, int dx, int dy) const
     {
         const std::optional<TreeWindow> top = locator.TopOf(w);
         if (!top)
             return std::nullopt;
-        const xcb_window_t xTop = FindWindow(m_x.c, Root(), top->title);
+        xcb_window_t xTop = FindWindow(m_x.c, Root(), top->title, QSize(top->Width(), top->Height()));
+        if (!xTop)
+            xTop = FindWindow(m_x.c, Root(), top->title);
         if (!xTop)
             return std::nullopt;
         xcb_translate_coordinates_reply_t* origin =
