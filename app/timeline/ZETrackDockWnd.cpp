@@ -251,6 +251,8 @@ void CZETrackDockWnd::InitTracks(bool keepProject, bool noRowRefresh)
     m_pTracks->RecalcLayout();
     if (keepProject)
         return;
+    // A new or reset project snaps.
+    SetSnap(true);
     if (!noRowRefresh)
         m_pTracks->RecalcAllRows();
     UpdateTimelineLength();
