@@ -289,7 +289,7 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
     struct Case {
         const char* name;
         std::string text;
-        int answer;
+        int answer; // -1: read or refused
         // Checked when the read succeeded.
         std::function<void()> check;
     };
@@ -332,6 +332,31 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
              EXPECT_EQ(row()->GetTrackItem(0)->GetLength(), 30);
              EXPECT_EQ(row()->GetTrackItem(2)->m_nStart, 40) << "later clips keep their places";
          }},
+        {"an unknown clip type", Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\"", "Type=\"99\" ClipIndex=\"0\" Pos=\"0\""),
+         3, nullptr},
+        {"an owned unit that is not there becomes a blank",
+         Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\"", "Type=\"3\" ClipIndex=\"99\" Pos=\"0\""), 0,
+         [&] { EXPECT_TRUE(row()->GetTrackItem(0)->IsBlank()); }},
+        // The engine takes or refuses these; either way nothing breaks.
+        {"a huge speed", Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-1\" Speed=\"-1\"",
+                                "Type=\"1\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-1\" Speed=\"2000000000\""),
+         -1, nullptr},
+        {"an engine copy of a negative length",
+         Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-1\"",
+                "Type=\"2\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-5\""),
+         -1, nullptr},
+        {"a section past the media's end", Edited("Pos=\"5\" Length=\"20\"", "Pos=\"2000000000\" Length=\"20\""), -1,
+         nullptr},
+        {"a huge level and mute", Edited("Level=\"0\" Mute=\"0\"", "Level=\"-2147483648\" Mute=\"77\""), -1, nullptr},
+        {"a trans-filter past the row's clips stays unlinked",
+         Edited("ClipIndex=\"0\" Type=\"2\"", "ClipIndex=\"9\" Type=\"18\""), 0,
+         [&] {
+             EXPECT_EQ(Track(0, 0)->m_transFilters.GetCount(), 1);
+             for (int i = 0; i < row()->GetItemCount(); ++i) {
+                 EXPECT_EQ(row()->GetTrackItem(i)->GetUnit()->m_pStartTransFilter, nullptr);
+                 EXPECT_EQ(row()->GetTrackItem(i)->GetUnit()->m_pEndTransFilter, nullptr);
+             }
+         }},
         {"a range that is not two integers", Edited("Range=\"25:50\"", "Range=\"25-50\""), 0,
          [&] { EXPECT_EQ(Track(0, 1)->m_transitions.GetCount(), 0); }},
         {"a range ending before it starts", Edited("Range=\"25:50\"", "Range=\"50:25\""), 0,
@@ -355,7 +380,11 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Read(c.text, PoolMap()), c.answer);
+        const int answer = Read(c.text, PoolMap());
+        if (c.answer != -1)
+            EXPECT_EQ(answer, c.answer);
+        else
+            EXPECT_TRUE(answer == 0 || answer == 3) << answer;
         if (c.answer == 0 && c.check)
             c.check();
         ui::testkit::DrainPosted();
