@@ -240,6 +240,8 @@ TEST_F(TrackSection, AResetGivesTheDefaultTracks)
         EXPECT_EQ(Rows()->GetActiveIndex(), 0);
         EXPECT_TRUE(m_dock->IsSnapOn());
         EXPECT_EQ(m_dock->GetZoomBar()->GetZoom(), 25);
+        EXPECT_EQ(Ruler()->GetCursorFrame(), 0);
+        EXPECT_EQ(m_dock->GetBookmarkList()->GetCount(), 0);
         EXPECT_EQ(Row(0, 0)->GetItemCount(), 0);
         EXPECT_EQ(m_mgr->GetVideoTracks().GetCount(), 2);
         EXPECT_EQ(m_mgr->GetAudioTracks().GetCount(), 1);
