@@ -2,10 +2,9 @@
 // profile, emptying the project and the sections it reads and writes (media
 // bin "CRClipArr", owned units "CROwneUnitArr", tracks "CRTrackArr"). The clip
 // plant registers it with ZE_SetProjectContent and keeps ownership; without
-// one a project holds no media and no tracks. Reads run on the UI thread;
-// GetProfile and the two writes also run on the auto-backup saver thread,
-// under the backup lock that every edit batch takes, so the model does not
-// change meanwhile.
+// one a project holds no media and no tracks. Reads and writes run on the UI
+// thread (the auto-backup builds its document there too; only the printing
+// and writing of the file run on its saver thread).
 #pragma once
 
 #include <vector>

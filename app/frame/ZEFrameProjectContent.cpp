@@ -1,5 +1,7 @@
 #include "ZEFrameProjectContent.h"
 
+#include <tinyxml2.h>
+
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
@@ -64,15 +66,21 @@ void CZEFrameProjectContent::Clear(bool /*keepProfile*/)
 // damaged, so their files still open.
 int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative)
 {
-    if (!m_pBin)
-        return 0;
-    if (section.IsNamed("CRClipArr")) {
+    if (section.IsNamed("CRClipArr") && m_pBin) {
         m_pBin->m_strMediaFolder = relative ? folder : CVXWString();
         m_clipIndexMap.clear();
         return m_pBin->LoadClipArr(&section, m_clipIndexMap);
     }
-    if (section.IsNamed("CROwneUnitArr"))
+    if (section.IsNamed("CROwneUnitArr") && m_pBin)
         return m_pBin->LoadOwneUnitArr(&section);
+    if (section.IsNamed("CRTrackArr") && m_pDock) {
+        // Files written before the timeline saved its tracks hold an empty
+        // section: they open with the default tracks.
+        if (!section.GetElement()->FirstChildElement())
+            return 0;
+        m_pDock->ResetTimeline();
+        return m_pDock->LoadXml(section.GetElement(), m_clipIndexMap);
+    }
     return 0;
 }
 
@@ -91,4 +99,9 @@ bool CZEFrameProjectContent::WriteMediaBin(CZEProjElement& root, std::vector<CVX
     return true;
 }
 
-bool CZEFrameProjectContent::WriteTracks(CZEProjElement& root) { return root.InsertNewChild("CRTrackArr") != nullptr; }
+bool CZEFrameProjectContent::WriteTracks(CZEProjElement& root)
+{
+    if (m_pDock)
+        return m_pDock->SaveXml(root.GetElement()) != 0;
+    return root.InsertNewChild("CRTrackArr") != nullptr;
+}

@@ -3,10 +3,11 @@
 // put back through the manager, and emptying the project empties the
 // manager's media pools; a new or opened project starts from the timeline's
 // default tracks. The sections belong to the windows that own them
-// (the media bin's "CRClipArr" and "CROwneUnitArr", the timeline's
-// "CRTrackArr"); each section's owner is called from here once it exists;
-// until then its section is written empty and skipped when read. The bin's
-// clip index map of the last read is kept for the track section. Made and registered by the main
+// (the media bin's "CRClipArr" and "CROwneUnitArr", the timeline dock's
+// "CRTrackArr"); without its owner a section is written empty and skipped
+// when read. The bin's clip index map of the last read resolves the clips of
+// the track section, which is read into an emptied timeline; an empty one
+// (files from before the tracks were saved) leaves the default tracks. Made and registered by the main
 // frame once its panes exist, and deleted before them. GetProfile also runs
 // on the auto-backup saver thread: it only reads the engine's profile.
 #pragma once

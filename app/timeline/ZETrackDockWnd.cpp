@@ -184,6 +184,9 @@ void CZETrackDockWnd::ResetTimeline()
     ClearBookmarks();
     m_nVScroll = 0;
     m_nHScroll = 0;
+    // The emptied timeline starts at its first frame.
+    if (m_pRuler && m_pRuler->GetCursorFrame() != 0)
+        m_pRuler->SetCursorFrame(0);
     if (m_pCtrlBar) {
         m_pCtrlBar->DisableEditButtons();
         for (ui::UINT id : {ZE_TRACKBAR_UNDO, ZE_TRACKBAR_REDO})
@@ -251,6 +254,8 @@ void CZETrackDockWnd::InitTracks(bool keepProject, bool noRowRefresh)
     m_pTracks->RecalcLayout();
     if (keepProject)
         return;
+    // A new or reset project snaps.
+    SetSnap(true);
     if (!noRowRefresh)
         m_pTracks->RecalcAllRows();
     UpdateTimelineLength();

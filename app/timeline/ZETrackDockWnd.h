@@ -19,6 +19,7 @@
 #include "ZEPlayerSeams.h"
 #include "ZEScrollWnd.h"
 #include "ZEWnd.h"
+#include "ZETrackSection.h"
 
 class CZEBMarkList;
 class CZEBookmarkData;
@@ -31,6 +32,9 @@ class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
 class CZETrackWnd;
 class CZEZoomCtrlBar;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 // Dock flags.
 inline constexpr uint8_t ZE_DOCK_SCRUBBING = 0x1, ZE_DOCK_OVER_SCROLLBAR = 0x2;
@@ -91,6 +95,16 @@ public:
     // recording nothing until the track undo records land.
     void RecordTrackRename(CZETrackHeader* header, const std::u16string& oldName);
     void RecordTrackAttributes(CZETrackHeader* header);
+
+    // --- Track section of the project file ---
+    // Appends "CRTrackArr" (snap, zoom, length, the four track arrays, the
+    // bookmarks) to parent; 1 when the track arrays were written.
+    int SaveXml(tinyxml2::XMLElement* parent);
+    // Reads "CRTrackArr" into the emptied timeline; clips resolve through
+    // map. 0 read, 3 a damaged section, else the message pump's stop.
+    int LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMap& map);
+    // 1 when bookmarks were read.
+    int ReadBookmarks(const tinyxml2::XMLElement* element);
 
     // --- Cursor, scrolling and zoom ---
     // Moves the cursor and keeps it in view; the ruler reports it.

@@ -91,6 +91,9 @@ public:
 
     // The label for name (null: the automatic label).
     void UpdateLabel(const char16_t* name);
+    // The same without the warning about a name in the automatic form (a
+    // read project's).
+    void UpdateLabelQuietly(const char16_t* name);
     void SetExpanded(bool on);
     void SetVideoHidden(bool on);
     void SetAudioMuted(bool on);

@@ -1,4 +1,5 @@
 #include "ZETrackItem.h"
+#include "ZEProjElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +218,12 @@ int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
             filters->InsertEndChild(entry);
             entry->SetAttribute("Type", filter ? filter->GetCategory() : 0);
             entry->SetAttribute("ID", filter ? filter->GetEffectId() : 0);
+            // The values and key frames, as the clip's filter reader takes them.
+            if (filter) {
+                CZEProjElement stored(entry);
+                filter->SaveXml(&stored);
+                filter->SaveKeyFramesXml(&stored);
+            }
         }
     }
     return 1;

@@ -17,6 +17,7 @@
 
 #include "ZEListCtrl.h"
 #include "ZERulerConversions.h"
+#include "ZETrackSection.h"
 
 class CVXIFObject;
 class CZEMediaData;
@@ -26,6 +27,9 @@ class CZETrackItem;
 class CZETrackVirItem;
 class CZETrackWnd;
 struct SZE_VIR_LIMITS;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 // The row's flags ("State").
 inline constexpr uint32_t ZE_ROW_VIDEO_HIDDEN = 0x01, ZE_ROW_MUTED = 0x02, ZE_ROW_ACTIVE = 0x04, ZE_ROW_MAIN = 0x08,
@@ -73,6 +77,11 @@ public:
     void SetExpanded(bool on);
     // Key 1 switches the selection off, 3 holds the notices, 4 drops it.
     void ApplyOptions(const CQFEnableParam* options);
+
+    // Reads the track's "CRTrackList": state, name and clips (saved clip
+    // indices resolve through map). 0 read, 3 the track cannot be built,
+    // else the message pump's stop.
+    int LoadItemsXml(const tinyxml2::XMLElement* element, int trackIndex, const CZEClipIndexMap& map);
 
     // --- Queries ---
     CZETrackData* GetSelectedUnit();

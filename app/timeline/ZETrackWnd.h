@@ -16,6 +16,7 @@
 
 #include "ZEThumbMaker.h"
 #include "ZETrackPreSet.h"
+#include "ZETrackSection.h"
 #include "ZETrackState.h"
 #include "ZEWnd.h"
 
@@ -39,6 +40,9 @@ class CZEUndoCmd;
 class CZEUndoTClipMakeAdt;
 class CZEUndoTClipRecord;
 struct ST_SECTION;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 // Track-state bits.
 inline constexpr int32_t ZE_TRACKSTATE_MAIN = 0x1, ZE_TRACKSTATE_LOCKED = 0x2, ZE_TRACKSTATE_AUDIO = 0x4,
@@ -187,6 +191,22 @@ public:
     // record, when given, gets the range that was active.
     int ClosePartGuideLayer(int* record);
     void ClampPartRange();
+
+    // --- Track arrays of the project file (1 written, 0 failed; readers
+    // 0 read, 3 damaged, else the message pump's stop) ---
+    int WriteTrackArray(tinyxml2::XMLElement* parent, const CZETrackRowArray& rows);
+    int WriteEffectTrackArray(tinyxml2::XMLElement* parent, const CZEEffectRowArray& rows, bool audio);
+    int ReadTrackArray(tinyxml2::XMLElement* array, int kind, const CZEClipIndexMap& map);
+    int ReadEffectTrackArray(tinyxml2::XMLElement* array, bool audio);
+    // Geometry, thumbnails and a refresh after the arrays were read.
+    int FinishTrackLoad();
+    // The trans-filters of a track as "CRTrackTransEFList" (nothing without
+    // any), and back; a child that cannot be placed is dropped.
+    int WriteTransFilters(tinyxml2::XMLElement* array, int kind, int index);
+    int ReadTransFilters(const tinyxml2::XMLElement* list, int kind, int index);
+    // The transitions of an effect row as "CRTrackEFList", and back.
+    int WriteTransitions(tinyxml2::XMLElement* array, CZETrackEffectListCtrl* row, int index, bool audio);
+    int ReadTransitions(const tinyxml2::XMLElement* list, CZETrackEffectListCtrl* row, int index, bool audio);
 
     // --- Rows' switches ---
     // Hands the parameter to every video and audio clip row, then to the

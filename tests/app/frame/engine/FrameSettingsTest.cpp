@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include "EngineFrame.h"
 #include "MainFrm.h"
@@ -22,6 +23,8 @@
 #include "ZEQtText.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHeader.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/testkit/TestKit.h"
@@ -136,11 +139,12 @@ TEST_F(FrameSettings, AProjectKeepsItsProfileThroughSaveAndOpen)
     EXPECT_EQ(profile(), "1280x720@" + std::to_string(30.0));
 }
 
-// A new project and an opened one start from the default tracks (main video,
-// video, main audio; the main video track active), whatever the timeline
-// held before: its extra tracks, deleted tracks and their clips' tracks in
-// the engine are gone.
-TEST_F(FrameSettings, NewAndOpenedProjectsStartFromTheDefaultTracks)
+// A new project starts from the default tracks (main video, video, main
+// audio; the main video track active), whatever the timeline held before;
+// an opened one comes back with the tracks, names and clips it was saved
+// with (its media through the media bin's section), whatever the timeline
+// held between.
+TEST_F(FrameSettings, NewProjectsStartFromTheDefaultTracksAndOpenedOnesFromTheirOwn)
 {
     ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
     CZETrackDockWnd* dock = m_frame->m_pDock;
@@ -158,24 +162,53 @@ TEST_F(FrameSettings, NewAndOpenedProjectsStartFromTheDefaultTracks)
         EXPECT_EQ(dock->GetHeaderColumn()->GetCount(1), 1);
         EXPECT_EQ(rows->GetActiveKind(), 0);
         EXPECT_EQ(rows->GetActiveIndex(), 0);
+        EXPECT_EQ(rows->GetRows(0)[0]->GetItemCount(), 0);
     };
     auto changeTracks = [&] {
+        const size_t video = rows->GetRows(0).size();
         ASSERT_GE(dock->AddTrack(0, false, true), 0);
         ASSERT_GE(dock->AddTrack(1, false, true), 0);
         rows->SetActiveTrackAt(1, 0);
         dock->DeleteActiveTrack(); // the main audio track
-        ASSERT_EQ(rows->GetRows(0).size(), 3u);
+        ASSERT_EQ(rows->GetRows(0).size(), video + 1);
+    };
+    auto trackSection = [&] {
+        tinyxml2::XMLDocument document;
+        tinyxml2::XMLElement* root = document.NewElement("CRProject");
+        document.InsertEndChild(root);
+        EXPECT_EQ(dock->SaveXml(root), 1);
+        tinyxml2::XMLPrinter printer;
+        document.Print(&printer);
+        return std::string(printer.CStr());
     };
     expectDefaults("at start");
 
     changeTracks();
+    CZEMediaData* video = frametest::LoadSmallVideo(manager);
+    ASSERT_NE(video, nullptr);
+    int clipIndex = -1;
+    CZETrackData* clip = manager->InsertTrackMedia(manager->GetVideoTracks(), 1, video, 0, clipIndex, 5, 34);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(rows->GetRows(0)[1]->InsertClipItem(clip, clipIndex, true, false), 0);
+    rows->GetRows(0)[2]->GetHeader()->UpdateLabel(u"Titles");
+    const std::string saved = trackSection();
     const std::string path = m_home.File("tracks.qvxp");
     ASSERT_TRUE(m_frame->SaveProject(ZE_FromQString(QString::fromStdString(path)).GetString()));
+
+    changeTracks();
     m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
     m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
     ui::testkit::DrainPosted();
     EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
-    expectDefaults("after open");
+    ASSERT_EQ(rows->GetRows(0).size(), 3u);
+    ASSERT_EQ(rows->GetRows(1).size(), 1u);
+    EXPECT_EQ(manager->GetVideoTracks().GetCount(), 3);
+    EXPECT_EQ(manager->GetAudioTracks().GetCount(), 1);
+    ASSERT_EQ(rows->GetRows(0)[1]->GetItemCount(), 1) << "the clip came back";
+    EXPECT_FALSE(rows->GetRows(0)[1]->GetTrackItem(0)->IsBlank());
+    EXPECT_EQ(rows->GetRows(0)[1]->GetTrackItem(0)->m_nIn, 5);
+    EXPECT_EQ(rows->GetRows(0)[2]->GetHeader()->GetDisplayedName(), u"Titles");
+    EXPECT_EQ(trackSection(), saved);
 
     changeTracks();
     m_frame->NewProject(0, nullptr);

@@ -1,0 +1,162 @@
+// A clip row reads its track from the project file: the "CRTrackList" with
+// the track's state and name and one "CRTrackClip" per clip or blank, in
+// track order (a track has no gaps, so the order gives every clip's place).
+#include <memory>
+
+#include <tinyxml2.h>
+
+#include "VXInterface.h"
+#include "VXLog.h"
+#include "ZEClipMgr.h"
+#include "ZEEIFClipUnit.h"
+#include "ZEMediaData.h"
+#include "ZEMessagePump.h"
+#include "ZEQtText.h"
+#include "ZETrackHeader.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+
+void CZETrackHeader::UpdateLabelQuietly(const char16_t* name)
+{
+    const int before = m_nMenuState;
+    m_nMenuState |= ZE_HDRMENU_QUIET;
+    UpdateLabel(name);
+    m_nMenuState = (m_nMenuState & ~ZE_HDRMENU_QUIET) | (before & ZE_HDRMENU_QUIET);
+}
+
+namespace {
+
+// The map's kinds of owned generated units.
+bool IsOwnedUnitKind(int kind) { return kind == 6 || kind == 9; }
+
+} // namespace
+
+int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trackIndex, const CZEClipIndexMap& map)
+{
+    if (!element)
+        return 0;
+    // The active bit is the timeline window's to give (one row has it).
+    const uint32_t state = uint32_t(element->IntAttribute("State", 0));
+    m_nRowFlags = (state & ~ZE_ROW_ACTIVE) | (m_nRowFlags & ZE_ROW_ACTIVE);
+    SetExpanded((state & ZE_ROW_EXPANDED) != 0);
+    const char* name = element->Attribute("Name");
+    if (name && *name && m_pHeader) {
+        const CVXWString wide = ZE_FromQString(QString::fromUtf8(name));
+        m_pHeader->UpdateLabelQuietly(wide.GetString());
+        if (state & ZE_ROW_EXPANDED)
+            m_pHeader->SetExpanded(true);
+        if (m_nKind == 0 && (state & ZE_ROW_VIDEO_HIDDEN))
+            m_pHeader->SetVideoHidden(true);
+        if (state & ZE_ROW_MUTED)
+            m_pHeader->SetAudioMuted(true);
+        if (state & ZE_ROW_LOCKED)
+            m_pHeader->SetLocked(true);
+        if (m_nKind == 0 && !(state & ZE_ROW_MAIN) && (state & ZE_ROW_EFFECT_OPEN))
+            m_pHeader->SetEffectRowOpen(true);
+    }
+    if (element->IntAttribute("Count", 0) <= 0)
+        return 0;
+    const tinyxml2::XMLElement* clip = element->FirstChildElement();
+    if (!clip)
+        return 3;
+    CZEClipMgr* manager = m_pOwner ? m_pOwner->GetManager() : nullptr;
+    CVXInterface* engine = manager ? manager->Engine() : nullptr;
+    if (!manager || !engine)
+        return 3;
+    CZEClipTrackArray& tracks = manager->TracksOfKind(m_nKind);
+    CZEMediaData* blank = manager->GetNormalPool()->GetBlank();
+    for (;;) {
+        int type = clip->IntAttribute("Type", 0);
+        int clipIndex = clip->IntAttribute("ClipIndex", 0);
+        const int pos = clip->IntAttribute("Pos", 0);
+        const int length = clip->IntAttribute("Length", 0);
+        if (length <= 0 || pos < 0 || pos > INT32_MAX - length) {
+            VXI_LogOut(EVX_LOG_WARNING, "CZETrackListCtrl::LoadItemsXml: a clip of %d frames at %d is refused", length,
+                       pos);
+            return 3;
+        }
+        const int last = pos + length - 1;
+        CZEMediaData* media = nullptr;
+        if (clipIndex != -1) {
+            bool found = true;
+            if (type != 3) {
+                const auto entry = map.find(clipIndex);
+                found = entry != map.end() && entry->second.second >= 0;
+                if (found) {
+                    if (IsOwnedUnitKind(entry->second.first))
+                        type = 3;
+                    clipIndex = entry->second.second;
+                }
+            }
+            media = found ? manager->GetPoolMediaAt(clipIndex, type == 3) : nullptr;
+            if (!media)
+                VXI_LogOut(EVX_LOG_WARNING,
+                           "CZETrackListCtrl::LoadItemsXml: the media of clip index %d is missing: a blank keeps its "
+                           "%d frames",
+                           clip->IntAttribute("ClipIndex", 0), length);
+        }
+        CZETrackData* unit = nullptr;
+        int index = -1;
+        if (!media) {
+            // A blank, or a clip whose media is gone: the later clips keep
+            // their places.
+            const int first = clipIndex == -1 ? pos : 0;
+            unit = manager->InsertTrackMedia(tracks, trackIndex, blank, m_nKind, index, first, first + length - 1);
+        } else {
+            SZE_TRACK_CLIP_OPT options;
+            options.clipIndex.m_nType = type;
+            options.clipIndex.m_nMediaIndex = clipIndex;
+            options.in = pos;
+            options.out = last;
+            options.clipIndex.m_nIn = pos;
+            options.clipIndex.m_nOut = last;
+            if (type == 2 || type == 3) {
+                options.clipIndex.m_nLength = clip->IntAttribute("ClipLength", 0);
+                options.referenceValue = options.clipIndex.m_nLength;
+            } else if (type == 1) {
+                options.speedPercent = clip->IntAttribute("Speed", 0);
+                if (options.speedPercent <= 0) {
+                    VXI_LogOut(EVX_LOG_WARNING, "CZETrackListCtrl::LoadItemsXml: speed %d is refused",
+                               options.speedPercent);
+                    return 3;
+                }
+            }
+            options.clipIndex.m_nSpeed = options.speedPercent;
+            unit = manager->InsertTrackMediaWithOptions(tracks, trackIndex, media, m_nKind, index, &options);
+        }
+        if (!unit)
+            return 3;
+        const int itemIndex = InsertClipItem(unit, -1, false, false);
+        if (itemIndex < 0) {
+            manager->RemoveTrackClipAt(tracks, trackIndex, index, unit);
+            return 3;
+        }
+        if (media) {
+            if (const tinyxml2::XMLElement* filters = clip->FirstChildElement()) {
+                auto list = std::make_unique<CZEFilterData>();
+                if (list->LoadXML(filters, m_pEngineTrack, index, pos, last) && list->GetCount() > 0) {
+                    delete unit->m_pFilters;
+                    unit->m_pFilters = list.release();
+                }
+            }
+            CVXIFObject* trackClip = engine->GetTrackClip(m_pEngineTrack, index);
+            if (const std::unique_ptr<CZEEIFClipUnit> wrapper{ZE_NewClipUnitOf(engine, trackClip)}) {
+                wrapper->SetLevel(clip->IntAttribute("Level", 0));
+                wrapper->SetMute(clip->IntAttribute("Mute", 0));
+            }
+            if (CZETrackItem* item = GetTrackItem(itemIndex); item && trackClip) {
+                item->UpdateUnitFlag(trackClip);
+                if (m_nKind == 0)
+                    item->RequestThumb(trackClip);
+            }
+            if (trackClip)
+                engine->ReleaseObject(&trackClip);
+        }
+        clip = clip->NextSiblingElement();
+        if (!clip)
+            return 0;
+        if (const int pump = ZE_PumpPendingMessages())
+            return pump;
+    }
+}

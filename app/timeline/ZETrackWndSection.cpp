@@ -1,0 +1,331 @@
+// The timeline window's track arrays of the project file: the video and
+// audio clip rows ("CRVideoTrackArr", "CRAudioTrackArr", one "CRTrackList"
+// per row, then the row's trans-filters), the effect rows
+// ("CRVideoEFTrackArr", "CRAudioEFTrackArr", one "CRTrackEFList" per row with
+// its transitions), and the closing step of a read.
+#include <cstring>
+#include <thread>
+
+#include <tinyxml2.h>
+
+#include "VXLog.h"
+#include "ZEBitmap.h"
+#include "ZEClipMgr.h"
+#include "ZEMessagePump.h"
+#include "ZEProjElement.h"
+#include "ZEQtText.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackHeader.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+
+namespace {
+
+tinyxml2::XMLElement* AppendChild(tinyxml2::XMLElement* parent, const char* name)
+{
+    tinyxml2::XMLElement* child = parent->GetDocument()->NewElement(name);
+    parent->InsertEndChild(child);
+    return child;
+}
+
+void SetRange(tinyxml2::XMLElement* element, int start, int end)
+{
+    const std::string range = std::to_string(start) + ":" + std::to_string(end);
+    element->SetAttribute("Range", range.c_str());
+}
+
+} // namespace
+
+// ---- writing ----
+
+int CZETrackWnd::WriteTrackArray(tinyxml2::XMLElement* parent, const CZETrackRowArray& rows)
+{
+    if (!parent || rows.empty())
+        return 0;
+    const int kind = rows.front()->GetKind();
+    tinyxml2::XMLElement* array = AppendChild(parent, kind == 1 ? "CRAudioTrackArr" : "CRVideoTrackArr");
+    array->SetAttribute("Count", int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        CZETrackListCtrl* row = rows[size_t(i)];
+        tinyxml2::XMLElement* list = AppendChild(array, "CRTrackList");
+        const CZETrackHeader* header = row->GetHeader();
+        list->SetAttribute("Name", header ? ZE_ToUtf8(header->GetDisplayedName().c_str()).c_str() : "");
+        list->SetAttribute("State", row->GetFlags());
+        list->SetAttribute("Count", row->GetItemCount());
+        for (int j = 0; j < row->GetItemCount(); ++j) {
+            CZETrackItem* item = row->GetTrackItem(j);
+            if (!item || !item->WriteXml(list, j))
+                return 0;
+        }
+        if (kind == 0 && !WriteTransFilters(array, kind, i))
+            return 0;
+    }
+    return 1;
+}
+
+int CZETrackWnd::WriteEffectTrackArray(tinyxml2::XMLElement* parent, const CZEEffectRowArray& rows, bool audio)
+{
+    if (!parent)
+        return 0;
+    if (rows.empty())
+        return 1;
+    tinyxml2::XMLElement* array = AppendChild(parent, audio ? "CRAudioEFTrackArr" : "CRVideoEFTrackArr");
+    array->SetAttribute("Count", int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i)
+        if (!WriteTransitions(array, rows[size_t(i)], i, audio))
+            return 0;
+    return 1;
+}
+
+int CZETrackWnd::WriteTransFilters(tinyxml2::XMLElement* array, int kind, int index)
+{
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(kind, index) : nullptr;
+    CZETrackListCtrl* row = GetTrackRow(kind, index);
+    if (!track || !row || track->m_transFilters.GetCount() == 0)
+        return 1;
+    tinyxml2::XMLElement* list = AppendChild(array, "CRTrackTransEFList");
+    list->SetAttribute("Count", track->m_transFilters.GetCount());
+    for (int i = 0; i < track->m_transFilters.GetCount(); ++i) {
+        CZEEIFTransFilter* filter = track->GetTransFilter(i);
+        tinyxml2::XMLElement* child = AppendChild(list, "CRTransFilter");
+        if (!filter)
+            return 0;
+        // The clips it covers: the one whose start it lies over, the one
+        // whose end it lies over.
+        int startClip = -1, endClip = -1;
+        for (int j = 0; j < row->GetItemCount(); ++j) {
+            const CZETrackData* unit = row->GetTrackItem(j)->GetUnit();
+            if (unit && unit->m_pStartTransFilter == filter && startClip == -1)
+                startClip = j;
+            if (unit && unit->m_pEndTransFilter == filter && endClip == -1)
+                endClip = j;
+        }
+        const int clipIndex = startClip != -1 ? startClip : endClip;
+        const int start = filter->GetSectionStart(), end = filter->GetSectionEnd();
+        if (clipIndex == -1 || (start == -1 && end == -1))
+            continue;
+        const int type = startClip != -1 && endClip != -1 ? 16 : startClip != -1 ? 1 : 2;
+        child->SetAttribute("ID", filter->GetId());
+        SetRange(child, start, end);
+        child->SetAttribute("ClipIndex", clipIndex);
+        child->SetAttribute("Type", type);
+        CZEProjElement element(child);
+        if (!filter->SaveXml(&element))
+            return 0;
+    }
+    return 1;
+}
+
+int CZETrackWnd::WriteTransitions(tinyxml2::XMLElement* array, CZETrackEffectListCtrl* row, int index, bool audio)
+{
+    if (!row)
+        return 0;
+    tinyxml2::XMLElement* list = AppendChild(array, "CRTrackEFList");
+    list->SetAttribute("State", unsigned(row->GetList().m_nFlags & 0x1C));
+    CZEClipTrack* track = !audio && m_pManager ? m_pManager->GetClipTrack(0, index) : nullptr;
+    const int count = track ? track->m_transitions.GetCount() : 0;
+    list->SetAttribute("Count", count);
+    for (int i = 0; i < count; ++i) {
+        CZEEIFTransition* transition = track->GetTransition(i);
+        if (!transition)
+            return 0;
+        tinyxml2::XMLElement* child = AppendChild(list, "CRTransition");
+        child->SetAttribute("ID", transition->GetId());
+        SetRange(child, transition->GetSectionStart(), transition->GetSectionEnd());
+        CZEProjElement element(child);
+        if (!transition->SaveXml(&element))
+            return 0;
+    }
+    return 1;
+}
+
+// ---- reading ----
+
+int CZETrackWnd::ReadTrackArray(tinyxml2::XMLElement* array, int kind, const CZEClipIndexMap& map)
+{
+    CZETrackHeaderWnd* column = m_pDock ? m_pDock->GetHeaderColumn() : nullptr;
+    if (!array || !column || array->IntAttribute("Count", 0) == 0 || !array->FirstChildElement())
+        return 3;
+    int last = -1; // the track the last "CRTrackList" made
+    for (tinyxml2::XMLElement* child = array->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        int answer = 0;
+        if (std::strcmp(child->Name(), "CRTrackTransEFList") == 0) {
+            if (last != -1 && kind == 0)
+                ReadTransFilters(child, kind, last);
+        } else {
+            const int state = child->IntAttribute("State", 0);
+            const bool main = (state & ZE_ROW_MAIN) != 0;
+            const bool expanded = (state & ZE_ROW_EXPANDED) != 0;
+            const bool effectOpen = kind == 0 && !main && (state & ZE_ROW_EFFECT_OPEN);
+            int headerIndex = -1;
+            CZETrackHeader* header = column->AddHeader(kind, headerIndex, main, expanded, effectOpen, false);
+            if (!header)
+                return 3;
+            if (!AppendTrackRows(kind, header, headerIndex, false, main, expanded)) {
+                column->RemoveHeader(kind, headerIndex, false);
+                return 3;
+            }
+            last = int(GetRows(kind).size()) - 1;
+            answer = GetTrackRow(kind, last)->LoadItemsXml(child, last, map);
+            if (state & ZE_ROW_ACTIVE) {
+                SetActiveTrackAt(kind, last);
+                UpdateActiveTrackState(false);
+                UpdateEditCommandState(false);
+            }
+        }
+        if (answer != 0)
+            return answer;
+        if (const int pump = ZE_PumpPendingMessages())
+            return pump;
+    }
+    if (m_pDock)
+        m_pDock->UpdateTimelineLength();
+    RecalcLayout();
+    column->RecalcLayout();
+    return 0;
+}
+
+int CZETrackWnd::ReadEffectTrackArray(tinyxml2::XMLElement* array, bool audio)
+{
+    const CZEEffectRowArray& rows = GetEffectRows(audio ? 1 : 0);
+    if (!array || array->IntAttribute("Count", 0) == 0 || !array->FirstChildElement() || rows.empty())
+        return 3;
+    int index = 0;
+    for (tinyxml2::XMLElement* child = array->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        if (index >= int(rows.size())) {
+            VXI_LogOut(EVX_LOG_WARNING, "CZETrackWnd::ReadEffectTrackArray: more effect lists than effect rows");
+            return 3;
+        }
+        if (!ReadTransitions(child, rows[size_t(index)], index, audio))
+            return 3;
+        ++index;
+        if (const int pump = ZE_PumpPendingMessages())
+            return pump;
+    }
+    return 0;
+}
+
+namespace {
+
+// The frames of a child's "Range", checked against the longest timeline.
+bool ReadChildRange(const tinyxml2::XMLElement* child, int maxFrames, int& start, int& end, const char* reader)
+{
+    if (!ZE_ParseFrameRange(child->Attribute("Range"), start, end) || end <= start || start < 0 ||
+        (maxFrames > 0 && end > maxFrames)) {
+        VXI_LogOut(EVX_LOG_WARNING, "%s: the range \"%s\" is dropped", reader,
+                   child->Attribute("Range") ? child->Attribute("Range") : "");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int CZETrackWnd::ReadTransFilters(const tinyxml2::XMLElement* list, int kind, int index)
+{
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    CZETrackListCtrl* row = GetTrackRow(kind, index);
+    if (!list || !engine || !row || list->IntAttribute("Count", 0) == 0)
+        return 0;
+    const int maxFrames = m_pRuler ? m_pRuler->GetMaxFrames() : -1;
+    for (const tinyxml2::XMLElement* child = list->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        const int clipIndex = child->IntAttribute("ClipIndex", 0);
+        if (child->Attribute("ClipIndex") && clipIndex == -1)
+            continue;
+        int start = 0, end = 0;
+        if (!ReadChildRange(child, maxFrames, start, end, "CZETrackWnd::ReadTransFilters"))
+            continue;
+        std::unique_ptr<CZEEIFTransFilter> filter(ZE_NewTransFilter(child->IntAttribute("ID", 0), engine));
+        if (!filter)
+            continue;
+        CZEProjElement element(const_cast<tinyxml2::XMLElement*>(child));
+        if (!filter->LoadXml(&element))
+            continue;
+        filter->SetSection(start, end - 1);
+        if (m_pManager->InsertTrackTransFilter(filter.get(), kind == 1, index, start, end) == -1)
+            continue;
+        CZEEIFTransFilter* placed = filter.release();
+        if (clipIndex < 0 || clipIndex >= row->GetItemCount())
+            continue;
+        const int type = child->IntAttribute("Type", 0);
+        CZETrackData* unit = row->GetTrackItem(clipIndex)->GetUnit();
+        // Over the end of clip i (and, shared, the start of i + 1), or over
+        // the start of clip i (and, shared, the end of i - 1).
+        const bool overEnd = (type & 0xF) == 2;
+        const int other = overEnd ? clipIndex + 1 : clipIndex - 1;
+        CZETrackData* neighbour = (type & 0x10) && other >= 0 && other < row->GetItemCount()
+                                      ? row->GetTrackItem(other)->GetUnit()
+                                      : nullptr;
+        (overEnd ? unit->m_pEndTransFilter : unit->m_pStartTransFilter) = placed;
+        if (neighbour) {
+            (overEnd ? neighbour->m_pStartTransFilter : neighbour->m_pEndTransFilter) = placed;
+            placed->m_bShared = true;
+        }
+    }
+    return 0;
+}
+
+int CZETrackWnd::ReadTransitions(const tinyxml2::XMLElement* list, CZETrackEffectListCtrl* row, int index, bool audio)
+{
+    if (!list || !row)
+        return 1;
+    CZEFieldList& items = row->GetList();
+    items.m_nFlags = (items.m_nFlags & ~0x1Cu) | (uint32_t(list->IntAttribute("State", 0)) & 0x1Cu);
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    if (audio || !engine || list->IntAttribute("Count", 0) == 0)
+        return 1;
+    CZEClipTrack* track = m_pManager->GetClipTrack(0, index);
+    const int maxFrames = m_pRuler ? m_pRuler->GetMaxFrames() : -1;
+    const float scale = m_pRuler ? m_pRuler->GetPixelsPerFrame() : 1.0f;
+    for (const tinyxml2::XMLElement* child = list->FirstChildElement(); child && track;
+         child = child->NextSiblingElement()) {
+        int start = 0, end = 0;
+        if (!ReadChildRange(child, maxFrames, start, end, "CZETrackWnd::ReadTransitions"))
+            continue;
+        std::unique_ptr<CZEEIFTransition> transition(ZE_NewTransition(child->IntAttribute("ID", 0), engine));
+        if (!transition)
+            continue;
+        CZEProjElement element(const_cast<tinyxml2::XMLElement*>(child));
+        if (!transition->LoadXml(&element))
+            continue;
+        transition->SetSection(start, end - 1);
+        if (m_pManager->InsertTrackTransition(track, index, start, transition.get()) == -1)
+            continue;
+        auto item = std::make_unique<CZEFieldItem>();
+        item->m_pData = transition.release();
+        item->SetSection(scale, start, end);
+        items.InsertItem(std::move(item), -1);
+    }
+    return 1;
+}
+
+int CZETrackWnd::FinishTrackLoad()
+{
+    for (const CZETrackRowArray* rows : {&m_videoRows, &m_audioRows})
+        for (CZETrackListCtrl* row : *rows)
+            row->RecalcLayout();
+    if (m_pThumbMaker && m_pThumbMaker->IsLoadMode()) {
+        // The pictures of the read clips are made before the rows show.
+        while (m_pThumbMaker->GetPendingLoadJobs() > 0) {
+            if (const int pump = ZE_PumpPendingMessages())
+                return pump;
+            std::this_thread::yield();
+        }
+        m_pThumbMaker->SetBatchDone();
+        for (CZEThumbImgData& result : m_pThumbMaker->TakeLoadResults()) {
+            CZETrackItem* item = FindItemByOwner(result.ownerId);
+            if (!item || !item->m_pUnit)
+                continue;
+            delete item->m_pUnit->m_pPendingThumb;
+            item->m_pUnit->m_pPendingThumb = result.picture.release();
+            item->m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED;
+            item->OnThumbDelivered();
+        }
+        m_pThumbMaker->SetLoadMode(false);
+    }
+    RefreshAll();
+    return 0;
+}

@@ -1,0 +1,174 @@
+// A project the program wrote comes back with its timeline: a picture
+// imported (Ctrl+I), put on the timeline (Q) and saved (Ctrl+S); the program
+// started again on that file shows the clip on its row, and Ctrl+S writes the
+// same track section again. The reopened timeline is written as
+// track-section-xvfb.png.
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <QColor>
+
+#include "SmokeSupport.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace smoke;
+
+constexpr uint32_t kShift = 0xFFE1, kControl = 0xFFE3, kReturn = 0xFF0D;
+
+bool Type(XInput& input, const std::string& text)
+{
+    for (char c : text) {
+        const bool ok = std::isupper(static_cast<unsigned char>(c)) ? input.Key(uint32_t(std::tolower(c)), {kShift})
+                                                                    : input.Key(uint32_t(c));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+int Reds(const QImage& picture, const QRect& box)
+{
+    int count = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), picture.height() - 1); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(box.right(), picture.width() - 1); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
+                ++count;
+        }
+    return count;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The file's "CRTrackArr" element as written, or "" without one.
+std::string TrackSection(const std::string& text)
+{
+    const size_t start = text.find("<CRTrackArr");
+    const size_t end = text.find("</CRTrackArr>");
+    return start == std::string::npos || end == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// Waits up to a minute for the whole file to hold a track section with a
+// clip; the section.
+std::string WaitForSavedClip(const std::string& path)
+{
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    std::string section;
+    do {
+        const std::string text = ReadFile(path);
+        section = TrackSection(text);
+        if (section.find("<CRTrackClip") != std::string::npos && text.find("</CBRANWEKP>") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } while (Clock::now() < until);
+    return section;
+}
+
+// The window once the lower half (the timeline) holds more than `more` red
+// pixels, for at most a minute; the last picture.
+QImage WaitForRedRows(xcb_connection_t* c, xcb_window_t frame, int more)
+{
+    QImage shot;
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    do {
+        shot = GrabWindow(c, frame);
+        if (!shot.isNull() && Reds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height() / 2)) > more)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } while (Clock::now() < until);
+    return shot;
+}
+
+void MovePointerToMiddle(XInput& input, xcb_window_t frame)
+{
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(input.Connection(), xcb_get_geometry(input.Connection(), frame), nullptr);
+    if (!geometry)
+        return;
+    input.MoveTo(QPoint(geometry->x + geometry->width / 2, geometry->y + geometry->height / 2));
+    free(geometry);
+}
+
+TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
+{
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    XInput input(xvfb.Display());
+    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    xcb_connection_t* c = input.Connection();
+    const std::string project = m_dir.File("tracks.qvxp");
+    std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(QColor(0xE0, 0x30, 0x30));
+    ASSERT_TRUE(picture.save(QString::fromStdString(m_dir.File("red.png"))));
+
+    std::string saved;
+    {
+        // The first run imports the picture, puts it on the timeline, saves;
+        // it runs in the picture's folder, where the chooser starts.
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.Path());
+        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
+        std::filesystem::current_path(previous);
+        ASSERT_TRUE(program.Started());
+        const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+        ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+        MovePointerToMiddle(input, frame);
+        ASSERT_TRUE(input.Key('i', {kControl}));
+        const xcb_window_t chooser = WaitForWindow(c, input.Root(), "Import Media", std::chrono::seconds(30));
+        ASSERT_NE(chooser, 0u) << "no import chooser";
+        ASSERT_TRUE(Type(input, "red.png"));
+        ASSERT_TRUE(input.Key(kReturn));
+        WaitUntilHidden(c, chooser, std::chrono::seconds(30));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the bin selects the new tile
+        ASSERT_TRUE(input.Key('q'));
+        ASSERT_FALSE(WaitForRedRows(c, frame, 500).isNull());
+        ASSERT_TRUE(input.Key('s', {kControl}));
+        saved = WaitForSavedClip(project);
+        // The import may still be finishing its media: the test ends the
+        // program once the file is written.
+    }
+    ASSERT_NE(saved.find("<CRTrackClip"), std::string::npos) << "the saved clip:\n" << saved;
+    EXPECT_EQ(saved.find("ClipIndex=\"-1\" Pos=\"0\" Length=\"1"), std::string::npos) << saved;
+
+    {
+        // The second run opens that file: the clip is back on its row, and a
+        // save writes the same section.
+        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
+        ASSERT_TRUE(program.Started());
+        const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+        ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+        const QImage shot = WaitForRedRows(c, frame, 500);
+        ASSERT_FALSE(shot.isNull());
+        SaveShot(shot, "track-section");
+        EXPECT_GT(Reds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height() / 2)), 500)
+            << "the reopened clip on the timeline";
+        // An emptied file shows that the save below wrote it; a bookmark
+        // (Shift+M) gives the save something to write (Ctrl+S saves only a
+        // changed project) and leaves the tracks as they are.
+        std::ofstream(project, std::ios::trunc).flush();
+        MovePointerToMiddle(input, frame);
+        ASSERT_TRUE(input.Key(0x6D, {kShift}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_TRUE(input.Key('s', {kControl}));
+        std::string again = WaitForSavedClip(project);
+        const size_t marks = again.find("<CRBookmarkArr");
+        ASSERT_NE(marks, std::string::npos) << "the bookmark was saved:\n" << again;
+        again.erase(marks, again.find("</CRBookmarkArr>") + std::strlen("</CRBookmarkArr>") - marks);
+        EXPECT_EQ(again.substr(0, again.find_last_not_of(" \n") + 1), saved.substr(0, saved.find_last_not_of(" \n") + 1));
+        SendDeleteRequest(c, frame);
+        const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(exit.has_value()) << "the program did not end after the save";
+        EXPECT_EQ(*exit, 0);
+    }
+}
+
+} // namespace
