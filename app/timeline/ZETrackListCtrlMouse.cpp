@@ -135,11 +135,11 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
         default: break;
         }
     }
-    if (!done) {
-        if (m_hWnd)
-            Invalidate(ui::TRUE);
-        ZE_PostToMainFrame(ZE_FRAME_CMD_TIMELINE_THAW, 1);
-    }
+    if (!done && m_hWnd)
+        Invalidate(ui::TRUE);
+    // The drag is over whatever came of it: a done trim or same-row move
+    // would otherwise leave the frame's hold (command 2) standing.
+    ZE_PostToMainFrame(ZE_FRAME_CMD_TIMELINE_THAW, 1);
     return 0;
 }
 
