@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClipEditFixture.h"
+#include "ZEClipboard.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZESettingStore.h"
 #include "ZETrackSelUnitMouse.h"
@@ -16,13 +17,13 @@ namespace {
 
 using namespace clipedit;
 
-// The paste-mode setting (5, 8): insert.
+// The paste-mode setting (5, 8): 0, insert.
 class InsertStore : public CZESettingStore {
 public:
     void GetValue(int section, int key, uint8_t& value) const override
     {
         if (section == 5 && key == 8)
-            value = 1;
+            value = 0;
     }
     void GetValue(int, int, CVXWString&) const override {}
 };
@@ -327,6 +328,69 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
             EXPECT_EQ(Spans(0, 0), (std::vector<Span>{B(0, 19), C(20, 69), B(70, 99), C(100, 149)}));
             EXPECT_EQ(Spans(0, 1), (std::vector<Span>{B(0, 19), C(20, 49)}));
         });
+}
+
+// Copy, cut and paste of clips selected on two rows through the program's
+// clipboard: the paste lays the copied rows out from the active row at the
+// frame, each edit one undo step; a pack past the last row, a locked row and
+// removed media paste nothing.
+TEST_F(MultiSel, CopyCutAndPasteOfTheSelectedClipsRoundTrip)
+{
+    CZEClipboard clipboard(m_mgr.get());
+    ZE_SetClipboard(&clipboard);
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    const Selection copied = {{{0, 0}, {2}}, {{0, 1}, {0}}};
+    SelectUnits(copied);
+    const std::string before = Snapshot();
+    ASSERT_EQ(Rows()->CopyOrCut(false), 1);
+    EXPECT_EQ(Snapshot(), before) << "a copy changes nothing";
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+    ASSERT_NE(clipboard.GetData(), nullptr);
+    EXPECT_EQ(clipboard.GetData()->GetKind(), 7);
+
+    // Pasted at 200 from V1: the copied span (150 frames) opens on both rows.
+    Rows()->SetActiveTrackAt(0, 0);
+    OneStep([&] { return Rows()->PasteClipboard(200, 1); },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49), B(50, 99), C(100, 149), B(150, 299), C(300, 349)}));
+                EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 29), B(30, 199), C(200, 229)}));
+                EXPECT_EQ(Selected(), (Selection{{{0, 0}, {4}}, {{0, 1}, {2}}})) << "the pasted clips are selected";
+            });
+
+    // Cut lifts the copied clips (one step), a paste at 0 brings them back
+    // in front of what stayed.
+    m_history.Clear();
+    ClearRow(0, 0);
+    ClearRow(0, 1);
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    SelectUnits(copied);
+    OneStep([&] { return Rows()->CopyOrCut(true); },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49)}));
+                EXPECT_EQ(Spans(0, 1), std::vector<Span>{});
+            });
+    Rows()->SetActiveTrackAt(0, 0);
+    OneStep([&] { return Rows()->PasteClipboard(0, 1); },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), (std::vector<Span>{B(0, 99), C(100, 149), C(150, 199)}));
+                EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 29)}));
+            });
+
+    // From the last video row the second pack has no row; onto a locked row
+    // nothing lands either.
+    const int last = int(Rows()->GetRows(0).size()) - 1;
+    Rows()->SetActiveTrackAt(0, last);
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    Rows()->SetActiveTrackAt(0, 0);
+    Rows()->SetTrackLocked(true, 0, 1);
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    Rows()->SetTrackLocked(false, 0, 1);
+    // The copied clips' media leave the pool: the clipboard empties.
+    EXPECT_TRUE(clipboard.DropIfUses(m_long));
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    ZE_SetClipboard(nullptr);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -123,6 +125,44 @@ TEST_F(FrameTimelineHold, ADraggedClipHoldsTheFrameUntilItsRelease)
         EXPECT_FALSE(Frozen()) << "the release lets go";
         EXPECT_EQ(history->GetDoneCount(), done + (c.edited ? 1 : 0));
     }
+}
+
+// The frame's cut of a clip while the timeline plays pauses first; its copy
+// and paste of clips selected on two rows reach the timeline's
+// multi-selection (one undo step).
+TEST_F(FrameTimelineHold, EditCommandsPauseAndReachTheMultiSelection)
+{
+    Row()->SelectItem(1, 0x22, false);
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PLAYING);
+    ASSERT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    ASSERT_TRUE(m_frame->CutSelection());
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PAUSED) << "paused before the clip left";
+    ASSERT_EQ(Row()->GetItemCount(), 1);
+
+    // The clip on V1 and a copy of it on V2, both selected: copy, paste at
+    // the end of V1, one step for both rows.
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    window->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({Row()->GetTrackItem(0)->GetUnit()->m_pMedia}, 0));
+    CZETrackListCtrl* v2 = window->GetTrackRow(0, 1);
+    ASSERT_EQ(v2->GetItemCount(), 1);
+    Row()->SelectItem(0, 0x22, false);
+    window->GetMultiSel()->Clear();
+    Row()->SelectItem(0, 0x44, false);
+    v2->SelectItem(0, 0x44, false);
+    window->GetMultiSel()->AddTrackRow(Row());
+    window->GetMultiSel()->AddTrackRow(v2);
+    ASSERT_TRUE(window->HasMultiSelection());
+    ASSERT_TRUE(m_frame->CopySelection());
+    window->SetActiveTrackAt(0, 0);
+    m_frame->Dock()->SetPlayCursorPos(60, true);
+    ui::testkit::DrainPosted();
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    ASSERT_TRUE(m_frame->PasteClipboard());
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    EXPECT_EQ(Row()->GetItemCount(), 2);
+    EXPECT_EQ(v2->GetItemCount(), 2);
 }
 
 } // namespace
