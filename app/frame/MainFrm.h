@@ -102,6 +102,15 @@ public:
     void SwapPanes();
     // The layout (size and both ratios) is not the default one.
     bool LayoutDiffersFromDefault() const;
+    // A layout hold: playback pauses and the document word's layout-frozen
+    // bit is set until EndLayoutHold. With the timeline dock as source and
+    // keepTimeline (frame commands 2 and 3, around a timeline edit) nothing
+    // else is held.
+    void BeginLayoutHold(ui::Wnd* source, bool redraw, bool keepTimeline);
+    void EndLayoutHold(ui::Wnd* source, bool redraw, bool keepTimeline);
+    // Frame commands 2 and 3: the hold of the timeline dock around an edit.
+    void BeginTimelineEdit(bool redraw);
+    void EndTimelineEdit(bool redraw);
 
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);

@@ -49,6 +49,8 @@ struct CommandRow {
 constexpr CommandRow kCommands[] = {
     {ZE_FRAME_CMD_ADD_SELECTED_MEDIA, [](CMainFrame& f, ui::LPARAM a) { f.AddSelectedMedia(int(a)); }},
     {ZE_FRAME_CMD_PLAY_STATE, [](CMainFrame& f, ui::LPARAM a) { f.ChangePlayState(int(a)); }},
+    {ZE_FRAME_CMD_TIMELINE_FREEZE, [](CMainFrame& f, ui::LPARAM a) { f.BeginTimelineEdit(a != 0); }},
+    {ZE_FRAME_CMD_TIMELINE_THAW, [](CMainFrame& f, ui::LPARAM a) { f.EndTimelineEdit(a != 0); }},
     {ZE_FRAME_CMD_MENU, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
     {ZE_FRAME_CMD_REFRESH_PLAYER, [](CMainFrame& f, ui::LPARAM) { f.RefreshPlayer(); }},
     {ZE_FRAME_CMD_SHOW_SECTION, [](CMainFrame& f, ui::LPARAM) { f.ShowPlayerSection(); }},

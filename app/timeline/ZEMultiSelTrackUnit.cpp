@@ -8,6 +8,7 @@
 #include "ZETrackData.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackSelUnitMouse.h"
 #include "ZETrackWnd.h"
 
 // ---- the lists ----

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "QFObject.h"
+#include "ui/UiTypes.h"
 
 class CZEFieldList;
 class CZETrackEffectListCtrl;
 class CZETrackListCtrl;
+class CZETrackSelUnitMouse;
 class CZETrackWnd;
 
 // Flags of the multi-selection.
@@ -137,6 +139,20 @@ public:
     // The single list when exactly one row has selected units, else null.
     const CZETrackUnitList* GetOnlyList() const;
 
+    // --- The rubber band (screen points) ---
+    // Opens the hidden band at a press on empty row space; false when its
+    // layer cannot be made.
+    bool OpenSelectLayer(ui::POINT screen);
+    // A pointer step with the button held: false without a band. The band
+    // shows once the pointer is more than 1 px from the press, then follows.
+    bool ShowLayerOnMove(ui::POINT screen);
+    // The button released: false without a shown band (a press without a
+    // move closes the band at once and the row handles its release).
+    bool ReleaseLayer(ui::POINT screen);
+    // Destroys the band; whether it had been shown.
+    bool CloseSelectLayer();
+    CZETrackSelUnitMouse* GetBandLayer() const { return m_pBand.get(); }
+
     uint8_t m_nFlags = 0;
 
 private:
@@ -148,6 +164,7 @@ private:
     void UpdateSeveral();
 
     CZETrackWnd* m_pOwner;
+    std::unique_ptr<CZETrackSelUnitMouse> m_pBand;
     uint32_t m_nKinds = 0;
     CZETrackUnitListPool m_pools[6] = {CZETrackUnitListPool(1), CZETrackUnitListPool(1), CZETrackUnitListPool(2),
                                        CZETrackUnitListPool(2), CZETrackUnitListPool(3), CZETrackUnitListPool(3)};

@@ -223,20 +223,19 @@ void CZETrackListCtrl::RelayoutItemsFrom(int index)
 {
     if (index < 0 || index >= GetItemCount())
         return;
-    CZETrackItem* first = GetTrackItem(index);
     int running = EngineStart(index);
-    int shift = running - first->m_nStart;
     CVXInterface* engine = ZE_GetEngine();
     for (int i = index; i < GetItemCount(); ++i) {
         CZETrackItem* item = GetTrackItem(i);
+        // The row is gapless: once a later item already starts where it
+        // should, so do all after it.
+        if (i > index && item->m_nStart == running)
+            break;
         CVXIFObject* clip = EngineClip(i);
         Refresh(item, clip, running, false);
         if (clip && engine)
             engine->ReleaseObject(&clip);
         running += item->GetLength();
-        shift -= item->GetLength();
-        if (shift < 1)
-            break;
     }
     RecalcLayout();
 }

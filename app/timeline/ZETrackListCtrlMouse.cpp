@@ -13,6 +13,7 @@
 #include "ZEAppState.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
+#include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETrackData.h"
@@ -43,8 +44,14 @@ ui::LRESULT CZETrackListCtrl::OnLeftDown(ui::WPARAM flags, ui::POINT point)
     const int code = m_current.part;
     if (m_pOwner)
         m_pOwner->EndRunningEdits();
-    if (code)
+    if (code) {
         BeginItemDrag(code, point);
+    } else if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr) {
+        // A press on empty row space starts the rubber band.
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        selection->OpenSelectLayer(screen);
+    }
     return 0;
 }
 
@@ -77,10 +84,14 @@ void CZETrackListCtrl::OnPress(ui::POINT point)
             m_nPressFlags |= 0x1u;
         else
             SetSelection(&hit, flags, true);
-        // A press inside a selection of several clips drags none of them
-        // alone: the group is the multi-selection's.
+        // A press inside a selection of several units drags them as one
+        // group by the pressed clip's body.
+        CZETrackWnd* window = m_pOwner;
+        const bool group = deferred && window && window->HasMultiSelection();
         if (hit.item && m_current.item == hit.item && !(deferred && GetSelectedCount() > 1))
-            m_current.part = hit.part;
+            m_current.part = group ? ZE_ITEM_HIT_BODY : hit.part;
+        else if (hit.item && group && (hit.item->m_nFlags & ZE_LIST_ITEM_SELECTED))
+            m_current = CZEItemSelect{hit.index, ZE_ITEM_HIT_BODY, hit.item};
         SetRedraw(true);
         if (m_hWnd)
             RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
@@ -107,6 +118,16 @@ void CZETrackListCtrl::OnRelease(bool select, ui::POINT point)
 
 ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
 {
+    // The band's release comes first: it ends the band's selection.
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr) {
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        if (selection->ReleaseLayer(screen)) {
+            m_nPressFlags &= ~0x1u;
+            CZEListCtrl::OnButtonUp(true, point);
+            return 0;
+        }
+    }
     if (!m_pDragItem) {
         OnRelease(true, point);
         return 0;
@@ -116,6 +137,9 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
     const bool moved = item.HasMoved();
     const int first = item.m_nFirst, end = item.m_nEnd, pressFirst = item.m_nPressFirst, pressEnd = item.m_nPressEnd;
     CZETrackListCtrl* target = item.m_pShownIn ? item.m_pShownIn : this;
+    const CZETrackItem* pressed = GetTrackItem(index);
+    const bool group = m_pOwner && m_pOwner->HasMultiSelection() && pressed &&
+                       (pressed->m_nFlags & ZE_LIST_ITEM_SELECTED);
     OnRelease(true, point);
     CancelDrag();
     int done = 0;
@@ -130,16 +154,22 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
                 done = m_pOwner->TrimTClipStart(index, first - pressFirst, false);
             break;
         case ZE_ITEM_HIT_BODY:
-            done = m_pOwner->MoveDraggedTClip(this, index, target, first - pressFirst, mode);
+            if (group) {
+                // The pressed clip leads the whole multi-selection.
+                const int rows = m_pOwner->IndexOfRow(GetKind() == 1, target) - m_pOwner->IndexOfRow(GetKind() == 1, this);
+                done = m_pOwner->MoveMultiSelection(first - pressFirst, GetKind(), rows, mode == 2 ? 2 : 1);
+            } else {
+                done = m_pOwner->MoveDraggedTClip(this, index, target, first - pressFirst, mode);
+            }
             break;
         default: break;
         }
     }
-    if (!done) {
-        if (m_hWnd)
-            Invalidate(ui::TRUE);
-        ZE_PostToMainFrame(ZE_FRAME_CMD_TIMELINE_THAW, 1);
-    }
+    if (!done && m_hWnd)
+        Invalidate(ui::TRUE);
+    // The drag is over whatever came of it: a done trim or same-row move
+    // would otherwise leave the frame's hold (command 2) standing.
+    ZE_PostToMainFrame(ZE_FRAME_CMD_TIMELINE_THAW, 1);
     return 0;
 }
 
@@ -165,6 +195,14 @@ ui::LRESULT CZETrackListCtrl::OnLeftDoubleClick(ui::POINT point)
 
 bool CZETrackListCtrl::OnDragMouseMove(ui::WPARAM flags, ui::POINT point)
 {
+    // The band sees the pointer first.
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+        selection && (flags & ui::MK_LBUTTON)) {
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        if (selection->ShowLayerOnMove(screen))
+            return true;
+    }
     if (!(flags & ui::MK_LBUTTON) || !m_pDragItem)
         return false;
     // The drag threshold: nothing starts within 1 px of the press.

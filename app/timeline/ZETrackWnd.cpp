@@ -1,4 +1,5 @@
 #include "ZETrackWnd.h"
+#include "ZETrackSelUnitMouse.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -599,6 +600,8 @@ bool CZETrackWnd::CheckAddLengthLimit(CZEMediaData* media, int mode, int positio
 
 void CZETrackWnd::SetRowsScrollPos(int x)
 {
+    if (CZETrackSelUnitMouse* band = m_pMultiSel ? m_pMultiSel->GetBandLayer() : nullptr)
+        band->OnRowsScrolled(x);
     for (CZETrackListCtrl* row : m_videoRows)
         row->ScrollToPos(x);
     for (CZETrackEffectListCtrl* row : m_videoEffects) {
@@ -1107,8 +1110,9 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         std::free(reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument));
         return 1;
     case 23:
-        // The end of a drag of the multi-selection: its layers come with the
-        // pointer-and-drag work.
+        // The band's release: posted, so the layer goes after its handler.
+        if (argument == reinterpret_cast<ui::LPARAM>(m_pMultiSel.get()))
+            m_pMultiSel->CloseSelectLayer();
         return 1;
     case 26: {
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);

@@ -286,6 +286,37 @@ public:
     int MoveDraggedTClip(CZETrackListCtrl* source, int itemIndex, CZETrackListCtrl* target, int shift, int mode);
     // Switches the mute flag of the selected clip of the active row.
     int ToggleSelectedClipMute();
+
+    // --- The multi-selection's clips (several units on one or more rows) ---
+    // The clip rows in the multi-selection, video rows first.
+    std::vector<CZETrackListCtrl*> GetMultiSelClipRows() const;
+    // Whether several units are selected on clip rows.
+    bool HasMultiSelection() const;
+    // The rubber band (window client coordinates): the multi-selection
+    // becomes every clip under it, row by row.
+    void SelectUnitsInBand(const ui::RECT& band);
+    // Adds every clip of row meeting band (row client coordinates) to its
+    // selection; 1 when one was added, 0 on a locked row.
+    int SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band);
+    // Each one undo step over all rows; 0 without a multi-selection or when
+    // nothing changed. Lift leaves blanks, ripple delete closes the gaps,
+    // split cuts per row the selected clip under position.
+    int LiftMultiSelection();
+    int RippleDeleteMultiSelection();
+    int SplitMultiSelection(int position);
+    // Moves every selected clip by shift frames, the rows of trackKind by
+    // trackShift rows as well; mode 2 overwrites, any other inserts the
+    // group's span on every row it lands on. One undo step; a refused step
+    // puts every clip back and records nothing (0).
+    int MoveMultiSelection(int shift, int trackKind, int trackShift, int mode);
+    // Puts the multi-selection's clips on the program's clipboard as one
+    // unit tractor; 0 without a multi-selection.
+    int CopyMultiSelection();
+    // Pastes the clipboard's tractor from the active row at position: mode
+    // 2 overwrites, any other inserts the copied span on every row. 0 when
+    // the clipboard holds none or a pack would land on a missing or locked
+    // row.
+    int PasteMultiSelection(int position, int mode);
     // Whether a row takes media (unlocked, kinds fit).
     bool AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const;
 
@@ -378,6 +409,8 @@ private:
     bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
     bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
                                 CZEUndoTClipMakeAdt* adapter);
+    // The lift, ripple delete (edit kinds) and split of the multi-selection.
+    int EditMultiSelection(int kind, int position);
     // Puts a recorded clip back at the record's index; the index or -1.
     int ReinsertRecordedClip(const CZEUndoTClipRecord& record);
     bool ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward);

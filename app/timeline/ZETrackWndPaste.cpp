@@ -8,7 +8,11 @@
 #include "VXGeometry.h"
 #include "ZEClipMgr.h"
 #include "ZEClipboard.h"
+#include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
+#include "ZEFrameCommands.h"
+#include "ZETrackVirItem.h"
+#include "ZEWnd.h"
 #include "ZETrackData.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -37,10 +41,21 @@ int CZETrackWnd::CopySelectedTClip()
 
 int CZETrackWnd::CopyOrCut(bool cut)
 {
+    if (HasMultiSelection() && CopyMultiSelection()) {
+        if (cut)
+            LiftMultiSelection();
+        UpdateEditCommandState(false);
+        return 1;
+    }
     if (!CopySelectedTClip())
         return 0;
-    if (cut && GetEditRow())
+    if (cut && GetEditRow()) {
+        // The preview stops before the clip leaves the timeline.
+        CZEClipPlant* plant = ZE_GetClipPlant();
+        if (plant && plant->GetPlayState() == ZE_PLAY_PLAYING)
+            ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
         LiftSelTClip();
+    }
     UpdateEditCommandState(false);
     return 1;
 }
@@ -51,6 +66,8 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
     CZETrackListCtrl* row = GetEditRow();
     if (!clipboard || !row || (mode != 1 && mode != 2) || position < 0)
         return 0;
+    if (clipboard->GetData() && clipboard->GetData()->GetKind() == 7)
+        return PasteMultiSelection(position, ZE_GetPasteMode() == 2 ? 2 : 1);
     SZE_TRACK_CLIP_OPT options;
     std::unique_ptr<CZETrackData> record(static_cast<CZETrackData*>(clipboard->GetItemOfKind(2, &options)));
     // Copies the engine made or units the clip owned are not kept by the

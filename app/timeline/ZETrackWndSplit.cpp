@@ -25,6 +25,8 @@ int SelectedItem(CZETrackListCtrl* row)
 
 int CZETrackWnd::SplitTClipAtPos(int position)
 {
+    if (HasMultiSelection())
+        return SplitMultiSelection(position);
     CZETrackListCtrl* row = GetEditRow();
     const int selected = SelectedItem(row);
     CZETrackItem* item = row ? row->GetTrackItem(selected) : nullptr;
@@ -39,6 +41,8 @@ int CZETrackWnd::SplitTClipAtPos(int position)
 
 int CZETrackWnd::LiftSelTClip()
 {
+    if (HasMultiSelection())
+        return LiftMultiSelection();
     CZETrackListCtrl* row = GetEditRow();
     const int selected = SelectedItem(row);
     CZETrackItem* item = row ? row->GetTrackItem(selected) : nullptr;
@@ -58,6 +62,8 @@ int CZETrackWnd::LiftSelTClip()
 
 int CZETrackWnd::DeleteSelTClip()
 {
+    if (HasMultiSelection())
+        return RippleDeleteMultiSelection();
     CZETrackListCtrl* row = GetEditRow();
     const int selected = SelectedItem(row);
     CZETrackItem* item = row ? row->GetTrackItem(selected) : nullptr;

@@ -38,6 +38,8 @@
 #include "ZETrackListCtrl.h"
 #include "ui/testkit/TestKit.h"
 #include "ZETrackRulerWnd.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZETrackSelUnitMouse.h"
 #include "ZETrackWnd.h"
 #include "ZEWaitWnd.h"
 #include "ZEZoomCtrlBar.h"
@@ -490,6 +492,65 @@ private:
     }
 };
 
+
+// A rubber band held mid-drag from V3's gap down to the audio row: the clips
+// it meets on V3, V2, V1 and A1 are selected, the band drawn over the rows.
+class CTimelineRubberBandScene : public CTimelineSceneBase {
+public:
+    bool Build() override
+    {
+        if (!MakeDock(u"Timeline", 1000, 420))
+            return false;
+        const QString tone = m_media.filePath(QStringLiteral("tone.wav"));
+        const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
+        CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
+        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        CZETrackWnd* rows = Rows();
+        dock->AddTrack(0, false, true);
+        dock->GetZoomBar()->SetZoom(40);
+        dock->ApplyZoom(40);
+        dock->SetSnap(false);
+        Add(0, 2, videoMedia, 0, 39, false);
+        if (CZEClipMgr* manager = Manager()) {
+            int index = -1;
+            if (CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), 2,
+                                                              manager->GetNormalPool()->GetBlank(), 0, index, 0, 59))
+                rows->GetTrackRow(0, 2)->InsertClipItem(gap, index, true, false);
+        }
+        Add(0, 2, videoMedia, 100, 159, false);
+        Add(0, 1, videoMedia, 0, 69, false);
+        Add(0, 1, videoMedia, 70, 129, false);
+        Add(0, 0, videoMedia, 0, 59, false);
+        Add(0, 0, videoMedia, 60, 119, false);
+        Add(0, 0, videoMedia, 120, 179, false);
+        Add(1, 0, toneMedia, 0, 99, false);
+        Add(1, 0, toneMedia, 100, 199, false);
+        rows->RecalcAllRows();
+        dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        CZETrackListCtrl* v3 = rows->GetTrackRow(0, 2);
+        CZETrackListCtrl* a1 = rows->GetTrackRow(1, 0);
+        if (!v3 || !a1)
+            return false;
+        ui::RECT client;
+        v3->GetClientRect(&client);
+        // From V3's gap at frame 70 down and right to A1 at frame 140.
+        const ui::POINT press{v3->FrameToPixel(70, 1), client.Height() / 2};
+        ui::POINT to{a1->FrameToPixel(140, 1), 0};
+        ui::RECT a1Client;
+        a1->GetClientRect(&a1Client);
+        to.y = a1Client.Height() / 2;
+        a1->ClientToScreen(&to);
+        v3->ScreenToClient(&to);
+        v3->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(press.x, press.y));
+        v3->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(press.x + 20, press.y + 10));
+        v3->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(to.x, to.y));
+        if (CZETrackSelUnitMouse* band = rows->GetMultiSel()->GetBandLayer())
+            AddTopLevel(*band);
+        return true;
+    }
+};
 } // namespace
 
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
@@ -498,3 +559,4 @@ ZE_SHOT_SCENE(track-headers, CTrackHeadersScene);
 ZE_SHOT_SCENE(zoom-bar, CZoomBarScene);
 ZE_SHOT_SCENE(marker-dialog, CMarkerDialogScene);
 ZE_SHOT_SCENE(timeline-clip-drag, CTimelineClipDragScene);
+ZE_SHOT_SCENE(timeline-rubber-band, CTimelineRubberBandScene);

@@ -1,0 +1,89 @@
+#include "ZECBUTUnitTractor.h"
+
+#include <algorithm>
+
+#include "ZETrackData.h"
+
+CZECBUTClip::CZECBUTClip(const CZECBUTClip& other)
+    : m_clip(other.m_clip), m_pMedia(other.m_pMedia),
+      m_pFilters(other.m_pFilters ? other.m_pFilters->Clone() : nullptr), m_nPosition(other.m_nPosition)
+{
+}
+
+CZECBUTClip::~CZECBUTClip() = default;
+
+CZECBUTUnitPackList& CZECBUTUnitPackMTList::PackOf(int key)
+{
+    for (CZECBUTUnitPackList& pack : m_packs)
+        if (pack.m_nKey == key)
+            return pack;
+    m_packs.push_back(CZECBUTUnitPackList{});
+    m_packs.back().m_nKey = key;
+    return m_packs.back();
+}
+
+bool CZECBUTUnitPackMTList::GetSpan(int& start, int& end) const
+{
+    bool found = false;
+    for (const CZECBUTUnitPackList& pack : m_packs) {
+        if (pack.m_clips.empty())
+            continue;
+        const int first = pack.m_clips.front().m_nPosition;
+        const int last = pack.m_clips.back().m_nPosition + pack.m_clips.back().GetLength();
+        start = found ? std::min(start, first) : first;
+        end = found ? std::max(end, last) : last;
+        found = true;
+    }
+    return found;
+}
+
+void CZECBUTUnitPackMTList::Offset(int rowDelta, int frameDelta)
+{
+    for (CZECBUTUnitPackList& pack : m_packs) {
+        pack.m_nKey += rowDelta;
+        for (CZECBUTClip& clip : pack.m_clips)
+            clip.m_nPosition += frameDelta;
+    }
+}
+
+bool CZECBUTUnitPackMTList::RefersTo(const void* object) const
+{
+    for (const CZECBUTUnitPackList& pack : m_packs)
+        for (const CZECBUTClip& clip : pack.m_clips)
+            if (object && clip.m_pMedia == object)
+                return true;
+    return false;
+}
+
+CZECBUnitTractor* CZECBUTUnitTractor::Clone() const
+{
+    return m_nLength > 0 ? new CZECBUTUnitTractor(*this) : nullptr;
+}
+
+int CZECBUTUnitTractor::RefersTo(const void* object) const
+{
+    return m_video.RefersTo(object) || m_audio.RefersTo(object) ? 1 : 0;
+}
+
+CZECBUTClip& CZECBUTUnitTractor::AddClip(int audio, int row, int position)
+{
+    CZECBUTUnitPackList& pack = (audio ? m_audio : m_video).PackOf(row);
+    pack.m_clips.emplace_back();
+    pack.m_clips.back().m_nPosition = position;
+    return pack.m_clips.back();
+}
+
+void CZECBUTUnitTractor::Normalize()
+{
+    int start = 0, end = 0, s = 0, e = 0;
+    bool any = false;
+    for (const CZECBUTUnitPackMTList* list : {&m_video, &m_audio})
+        if (list->GetSpan(s, e)) {
+            start = any ? std::min(start, s) : s;
+            end = any ? std::max(end, e) : e;
+            any = true;
+        }
+    m_nLength = any ? end - start : 0;
+    m_video.Offset(0, -start);
+    m_audio.Offset(0, -start);
+}

@@ -1,0 +1,166 @@
+// The timeline window's copy and paste of the multi-selection's clips: the
+// copy is a unit tractor on the program's clipboard; the paste lays its
+// packs out from the active row and a frame, the first pack of the active
+// row's kind on the active row, the rows of the other kind moved by the
+// same number of rows. One undo step; a pack that cannot land puts
+// everything back.
+#include <algorithm>
+#include <memory>
+
+#include "ZECBUTUnitTractor.h"
+#include "ZEClipMgr.h"
+#include "ZEClipboard.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZETrackData.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackVirItem.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+namespace {
+
+CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
+
+int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
+{
+    for (int i = 0; i < row->GetItemCount(); ++i)
+        if (row->GetTrackItem(i)->GetUnit() == unit)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int CZETrackWnd::CopyMultiSelection()
+{
+    CZEClipboard* clipboard = ProgramClipboard();
+    if (!clipboard || !HasMultiSelection())
+        return 0;
+    CZECBUTUnitTractor tractor;
+    for (CZETrackListCtrl* row : GetMultiSelClipRows()) {
+        const bool audio = row->GetKind() == 1;
+        const int track = IndexOfRow(audio, row);
+        std::vector<int> indices;
+        row->GetSelectedIndices(indices);
+        std::sort(indices.begin(), indices.end());
+        CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
+        for (int i : indices) {
+            CZETrackItem* item = row->GetTrackItem(i);
+            if (!item || item->IsBlank())
+                continue;
+            CZEClipIndex clip;
+            if (!m_pManager->DescribeTrackClip(tracks, track, i, item->GetUnit(), clip))
+                continue;
+            // Trans-filters stay with their row.
+            clip.m_pTransFilters = nullptr;
+            CZECBUTClip& copy = tractor.AddClip(audio ? 1 : 0, track, item->m_nStart);
+            copy.m_clip = clip;
+            copy.m_pMedia = item->GetUnit()->m_pMedia;
+            if (item->GetUnit()->m_pFilters)
+                copy.m_pFilters.reset(item->GetUnit()->m_pFilters->Clone());
+        }
+    }
+    tractor.Normalize();
+    return tractor.m_nLength > 0 ? clipboard->CopyUnits(&tractor) : 0;
+}
+
+int CZETrackWnd::PasteMultiSelection(int position, int mode)
+{
+    CZEClipboard* clipboard = ProgramClipboard();
+    CZETrackListCtrl* active = GetEditRow();
+    if (!clipboard || !active || position < 0)
+        return 0;
+    std::unique_ptr<CQFObject> item(clipboard->GetItemOfKind(7, nullptr));
+    auto* tractor = dynamic_cast<CZECBUTUnitTractor*>(item.get());
+    if (!tractor || tractor->m_nLength <= 0)
+        return 0;
+    // The first pack of the active kind lands on the active row; without
+    // one the other kind's first pack does.
+    const int kind = active->GetKind();
+    CZECBUTUnitPackMTList& primary = kind == 1 ? tractor->m_audio : tractor->m_video;
+    CZECBUTUnitPackMTList& secondary = kind == 1 ? tractor->m_video : tractor->m_audio;
+    if (!primary.m_packs.empty()) {
+        const int delta = m_nActive - primary.m_packs.front().m_nKey;
+        primary.Offset(delta, position);
+        secondary.Offset(delta, position);
+    } else if (!secondary.m_packs.empty()) {
+        secondary.Offset(m_nActive - secondary.m_packs.front().m_nKey, position);
+    }
+    // Every pack needs an existing, unlocked row of its kind.
+    for (const CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
+        for (const CZECBUTUnitPackList& pack : list->m_packs) {
+            CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
+            if (!row || (row->GetFlags() & ZE_ROW_LOCKED))
+                return 0;
+        }
+    EndRunningEdits();
+    CZEUndoTClipMakeAdt adapter(this);
+    std::vector<CZETrackListCtrl*> touched;
+    const auto refuse = [&] {
+        adapter.Rollback();
+        for (CZETrackListCtrl* row : touched)
+            RefreshAfterClipEdit(row);
+        return 0;
+    };
+    const int spanStart = position, spanEnd = position + tractor->m_nLength;
+    for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
+        for (CZECBUTUnitPackList& pack : list->m_packs) {
+            CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
+            const int track = pack.m_nKey;
+            touched.push_back(row);
+            if (mode == 2) {
+                for (CZECBUTClip& clip : pack.m_clips) {
+                    const int at = MakeOverwriteRoom(row, track, nullptr, clip.GetLength(), clip.m_nPosition, &adapter);
+                    const int index =
+                        at < 0 ? -1
+                               : InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, &adapter);
+                    if (index < 0)
+                        return refuse();
+                    clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
+                }
+            } else {
+                int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, &adapter);
+                if (at < 0)
+                    return refuse();
+                int running = spanStart;
+                for (CZECBUTClip& clip : pack.m_clips) {
+                    if (clip.m_nPosition > running &&
+                        InsertBlankAt(row, track, at++, clip.m_nPosition - running, &adapter) < 0)
+                        return refuse();
+                    const int index =
+                        InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, &adapter);
+                    if (index < 0)
+                        return refuse();
+                    clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
+                    at = index + 1;
+                    running = clip.m_nPosition + clip.GetLength();
+                }
+                if (running < spanEnd && at < row->GetItemCount() &&
+                    InsertBlankAt(row, track, at, spanEnd - running, &adapter) < 0)
+                    return refuse();
+            }
+            MergeBlanks(row, track, true, &adapter);
+        }
+    if (adapter.IsEmpty())
+        return refuse();
+    adapter.Push(ZE_TCLIP_EDIT_PASTE, kind, m_nActive, -1);
+    // What was pasted becomes the multi-selection.
+    m_pMultiSel->Clear();
+    for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
+        for (const CZECBUTUnitPackList& pack : list->m_packs) {
+            CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
+            for (const CZECBUTClip& clip : pack.m_clips)
+                if (const int index = IndexOfUnit(row, clip.m_pPlaced); index >= 0) {
+                    const uint8_t quiet = row->m_nState & ZE_LIST_QUIET;
+                    row->m_nState |= ZE_LIST_QUIET;
+                    row->SelectItem(index, 0x44, false);
+                    row->m_nState = uint8_t((row->m_nState & ~ZE_LIST_QUIET) | quiet);
+                }
+            m_pMultiSel->AddTrackRow(row);
+        }
+    for (CZETrackListCtrl* row : touched)
+        RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

@@ -1,0 +1,311 @@
+// The timeline window's work on the multi-selection: the rubber band's
+// selection, and the lift, ripple delete, split and group move of the
+// selected clips of every selected row. Each edit is one undo step over all
+// its rows; a step that fails takes every recorded step back, so a refused
+// group move leaves every clip where it was.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ZEClipMgr.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackSelUnitMouse.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
+
+namespace {
+
+bool Meets(const ui::RECT& a, const ui::RECT& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
+{
+    for (int i = 0; i < row->GetItemCount(); ++i)
+        if (row->GetTrackItem(i)->GetUnit() == unit)
+            return i;
+    return -1;
+}
+
+// Adds the item to the row's selection without a selection notice (the
+// window publishes once at the end).
+void AddToSelection(CZETrackListCtrl* row, int index)
+{
+    const uint8_t quiet = row->m_nState & ZE_LIST_QUIET;
+    row->m_nState |= ZE_LIST_QUIET;
+    row->SelectItem(index, 0x44, false);
+    row->m_nState = uint8_t((row->m_nState & ~ZE_LIST_QUIET) | quiet);
+}
+
+// The selected clips of a row (no blanks), in row order.
+std::vector<int> SelectedClips(CZETrackListCtrl* row)
+{
+    std::vector<int> indices;
+    row->GetSelectedIndices(indices);
+    std::erase_if(indices, [row](int i) {
+        const CZETrackItem* item = row->GetTrackItem(i);
+        return !item || item->IsBlank();
+    });
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+// A clip taken off its row for a group move.
+struct SZE_FLOATING_CLIP {
+    CZEClipIndex clip;
+    std::unique_ptr<CZEFilterData> filters;
+    int start = 0;
+    int length = 0;
+    CZETrackData* landed = nullptr; // its record once back on a row
+};
+
+// One selected row of a group move.
+struct SZE_MOVE_PACK {
+    CZETrackListCtrl* source = nullptr;
+    int sourceTrack = -1;
+    CZETrackListCtrl* target = nullptr;
+    int targetTrack = -1;
+    std::vector<int> indices;
+    std::vector<SZE_FLOATING_CLIP> clips; // row order
+};
+
+} // namespace
+
+std::vector<CZETrackListCtrl*> CZETrackWnd::GetMultiSelClipRows() const
+{
+    std::vector<CZETrackListCtrl*> rows;
+    for (int pool = 0; pool < 2; ++pool) {
+        const CZETrackUnitListPool& lists = m_pMultiSel->GetPool(pool);
+        for (int i = 0; i < lists.GetCount(); ++i)
+            if (auto* list = dynamic_cast<CZETClipUnitList*>(lists.GetAt(i)); list && FindRow(list->Row()))
+                rows.push_back(list->Row());
+    }
+    return rows;
+}
+
+bool CZETrackWnd::HasMultiSelection() const { return m_pMultiSel->IsSeveral() && !GetMultiSelClipRows().empty(); }
+
+int CZETrackWnd::SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band)
+{
+    if (!row || (row->GetFlags() & ZE_ROW_LOCKED))
+        return 0;
+    int added = 0;
+    for (int i = 0; i < row->GetItemCount(); ++i) {
+        if (row->GetTrackItem(i)->IsBlank())
+            continue;
+        ui::RECT item;
+        row->GetItemRect(&item, i);
+        if (item.right > item.left && Meets(item, band)) {
+            AddToSelection(row, i);
+            added = 1;
+        }
+    }
+    return added;
+}
+
+void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
+{
+    m_pMultiSel->Clear();
+    for (int kind = 0; kind < 2; ++kind)
+        for (CZETrackListCtrl* row : GetRows(kind)) {
+            if (!row->GetSafeHwnd())
+                continue;
+            ui::RECT rect;
+            row->GetWindowRect(&rect);
+            ui::POINT topLeft{rect.left, rect.top};
+            ScreenToClient(&topLeft);
+            const ui::RECT inRow{band.left - topLeft.x, band.top - topLeft.y, band.right - topLeft.x,
+                                 band.bottom - topLeft.y};
+            const ui::RECT client{0, 0, rect.Width(), rect.Height()};
+            if (Meets(client, inRow) && SelectClipsInRect(row, inRow))
+                m_pMultiSel->AddTrackRow(row);
+            row->Invalidate(ui::TRUE);
+        }
+    UpdateEditCommandState(false);
+}
+
+int CZETrackWnd::EditMultiSelection(int kind, int position)
+{
+    if (!HasMultiSelection())
+        return 0;
+    EndRunningEdits();
+    const std::vector<CZETrackListCtrl*> rows = GetMultiSelClipRows();
+    CZEUndoTClipMakeAdt adapter(this);
+    bool done = false;
+    for (CZETrackListCtrl* row : rows) {
+        const int track = IndexOfRow(row->GetKind() == 1, row);
+        if (track < 0 || (row->GetFlags() & ZE_ROW_LOCKED))
+            continue;
+        const std::vector<int> clips = SelectedClips(row);
+        // From the last to the first: earlier indices stay valid.
+        for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
+            CZETrackItem* item = row->GetTrackItem(*it);
+            if (kind == ZE_TCLIP_EDIT_SPLIT) {
+                // Only the selected clip under the cursor, once per row.
+                if (position > item->m_nStart && position < item->GetEnd() &&
+                    SplitTClipAt(row, track, *it, position, false, &adapter)) {
+                    done = true;
+                    break;
+                }
+                continue;
+            }
+            const int length = item->GetLength();
+            if (!RemoveTClipAt(row, track, *it, &adapter))
+                continue;
+            done = true;
+            if (kind == ZE_TCLIP_EDIT_LIFT && *it < row->GetItemCount())
+                InsertBlankAt(row, track, *it, length, &adapter);
+        }
+        MergeBlanks(row, track, true, &adapter);
+    }
+    if (!done || adapter.IsEmpty()) {
+        adapter.Rollback();
+        for (CZETrackListCtrl* row : rows)
+            row->RefreshAllItems();
+        return 0;
+    }
+    adapter.Push(kind, rows.front()->GetKind(), IndexOfRow(rows.front()->GetKind() == 1, rows.front()), -1);
+    if (kind != ZE_TCLIP_EDIT_SPLIT)
+        m_pMultiSel->Clear();
+    for (CZETrackListCtrl* row : rows)
+        RefreshAfterClipEdit(row);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}
+
+int CZETrackWnd::LiftMultiSelection() { return EditMultiSelection(ZE_TCLIP_EDIT_LIFT, -1); }
+
+int CZETrackWnd::RippleDeleteMultiSelection() { return EditMultiSelection(ZE_TCLIP_EDIT_DELETE, -1); }
+
+int CZETrackWnd::SplitMultiSelection(int position) { return EditMultiSelection(ZE_TCLIP_EDIT_SPLIT, position); }
+
+int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, int mode)
+{
+    if (!HasMultiSelection() || (shift == 0 && trackShift == 0))
+        return 0;
+    EndRunningEdits();
+    std::vector<SZE_MOVE_PACK> packs;
+    int first = -1, end = -1;
+    for (CZETrackListCtrl* row : GetMultiSelClipRows()) {
+        SZE_MOVE_PACK pack;
+        pack.source = row;
+        pack.sourceTrack = IndexOfRow(row->GetKind() == 1, row);
+        pack.targetTrack = pack.sourceTrack + (row->GetKind() == trackKind ? trackShift : 0);
+        pack.target = GetTrackRow(row->GetKind(), pack.targetTrack);
+        pack.indices = SelectedClips(row);
+        if (pack.indices.empty())
+            continue;
+        // A locked row neither gives nor takes, and no clip lands before
+        // the timeline's start.
+        if (pack.sourceTrack < 0 || !pack.target || (row->GetFlags() & ZE_ROW_LOCKED) ||
+            (pack.target->GetFlags() & ZE_ROW_LOCKED))
+            return 0;
+        const int packFirst = row->GetTrackItem(pack.indices.front())->m_nStart;
+        const int packEnd = row->GetTrackItem(pack.indices.back())->GetEnd();
+        first = first < 0 ? packFirst : std::min(first, packFirst);
+        end = std::max(end, packEnd);
+        packs.push_back(std::move(pack));
+    }
+    if (packs.empty() || first + shift < 0)
+        return 0;
+
+    CZEUndoTClipMakeAdt adapter(this);
+    const auto refresh = [&] {
+        for (SZE_MOVE_PACK& pack : packs) {
+            RefreshAfterClipEdit(pack.source);
+            if (pack.target != pack.source)
+                RefreshAfterClipEdit(pack.target);
+        }
+    };
+    const auto refuse = [&] {
+        // Every lifted clip goes back to its own place; nothing is recorded.
+        adapter.Rollback();
+        refresh();
+        return 0;
+    };
+    m_pMultiSel->Clear();
+    // Every pack is lifted before any lands, so a pack may land on a row
+    // whose own selected clips are on their way.
+    for (SZE_MOVE_PACK& pack : packs) {
+        CZEClipTrackArray& tracks = m_pManager->TracksOfKind(pack.source->GetKind());
+        for (auto it = pack.indices.rbegin(); it != pack.indices.rend(); ++it) {
+            CZETrackItem* item = pack.source->GetTrackItem(*it);
+            SZE_FLOATING_CLIP floating;
+            floating.start = item->m_nStart;
+            floating.length = item->GetLength();
+            if (!m_pManager->DescribeTrackClip(tracks, pack.sourceTrack, *it, item->GetUnit(), floating.clip))
+                return refuse();
+            if (item->GetUnit()->m_pFilters)
+                floating.filters.reset(item->GetUnit()->m_pFilters->Clone());
+            if (!RemoveTClipAt(pack.source, pack.sourceTrack, *it, &adapter))
+                return refuse();
+            if (*it < pack.source->GetItemCount() &&
+                InsertBlankAt(pack.source, pack.sourceTrack, *it, floating.length, &adapter) < 0)
+                return refuse();
+            pack.clips.insert(pack.clips.begin(), std::move(floating));
+        }
+        MergeBlanks(pack.source, pack.sourceTrack, true, &adapter);
+    }
+    const int spanStart = first + shift, spanEnd = end + shift;
+    for (SZE_MOVE_PACK& pack : packs) {
+        CZETrackListCtrl* row = pack.target;
+        const int track = pack.targetTrack;
+        if (mode == 2) {
+            for (SZE_FLOATING_CLIP& clip : pack.clips) {
+                const int at = MakeOverwriteRoom(row, track, nullptr, clip.length, clip.start + shift, &adapter);
+                const int index = at < 0 ? -1
+                                         : InsertDescribedClip(row, track, at, clip.clip, clip.filters.get(), false,
+                                                               &adapter);
+                if (index < 0)
+                    return refuse();
+                clip.landed = row->GetTrackItem(index)->GetUnit();
+            }
+        } else {
+            // The whole group's span opens on every row, so the rows stay in
+            // step; blanks keep the gaps between the clips.
+            int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, &adapter);
+            if (at < 0)
+                return refuse();
+            int running = spanStart;
+            for (SZE_FLOATING_CLIP& clip : pack.clips) {
+                const int start = clip.start + shift;
+                if (start > running && InsertBlankAt(row, track, at++, start - running, &adapter) < 0)
+                    return refuse();
+                const int index = InsertDescribedClip(row, track, at, clip.clip, clip.filters.get(), false, &adapter);
+                if (index < 0)
+                    return refuse();
+                clip.landed = row->GetTrackItem(index)->GetUnit();
+                at = index + 1;
+                running = start + clip.length;
+            }
+            if (running < spanEnd && at < row->GetItemCount() &&
+                InsertBlankAt(row, track, at, spanEnd - running, &adapter) < 0)
+                return refuse();
+        }
+        MergeBlanks(row, track, true, &adapter);
+    }
+    if (adapter.IsEmpty())
+        return refuse();
+    const SZE_MOVE_PACK& lead = packs.front();
+    adapter.Push(ZE_TCLIP_EDIT_MOVE, lead.target->GetKind(), lead.targetTrack, -1);
+    // The moved clips stay selected as one group.
+    for (SZE_MOVE_PACK& pack : packs) {
+        bool any = false;
+        for (const SZE_FLOATING_CLIP& clip : pack.clips)
+            if (const int index = IndexOfUnit(pack.target, clip.landed); index >= 0) {
+                AddToSelection(pack.target, index);
+                any = true;
+            }
+        if (any)
+            m_pMultiSel->AddTrackRow(pack.target);
+    }
+    SetActiveTrackAt(lead.target->GetKind(), lead.targetTrack);
+    refresh();
+    RefreshPreviewUnlessHeld();
+    return 1;
+}

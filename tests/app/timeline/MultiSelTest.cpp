@@ -1,0 +1,396 @@
+// The multi-selection on the real engine: the rubber band started on empty
+// row space selects the clips under it across rows and scrolls past the
+// window's edge; the selected clips of several rows are lifted, ripple
+// deleted, split and moved as one group, each one undo step that gives back
+// the saved track section; a refused group move changes nothing.
+#include <map>
+#include <vector>
+
+#include "ClipEditFixture.h"
+#include "ZEClipboard.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZESettingStore.h"
+#include "ZETrackSelUnitMouse.h"
+#include "ui/Input.h"
+
+namespace {
+
+using namespace clipedit;
+
+// The paste-mode setting (5, 8): 0, insert.
+class InsertStore : public CZESettingStore {
+public:
+    void GetValue(int section, int key, uint8_t& value) const override
+    {
+        if (section == 5 && key == 8)
+            value = 0;
+    }
+    void GetValue(int, int, CVXWString&) const override {}
+};
+
+// Row (kind, index) -> its selected item indices.
+using Selection = std::map<std::pair<int, int>, std::vector<int>>;
+
+class MultiSel : public ClipEdits {
+protected:
+    void SetUp() override
+    {
+        ClipEdits::SetUp();
+        ZE_SetSettingStore(&m_store);
+        Ruler()->SetZoom(40, false);
+        ui::testkit::DrainPosted();
+        m_dock->UpdateHScroll();
+        m_dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        m_dock->SetSnap(false);
+        m_audio = LoadWav();
+        ASSERT_NE(m_audio, nullptr);
+    }
+    void TearDown() override
+    {
+        for (int vk : {ui::VK_CONTROL, ui::VK_SHIFT, ui::VK_LBUTTON})
+            ui::detail::SetKeyDown(vk, false);
+        ZE_SetSettingStore(nullptr);
+        ClipEdits::TearDown();
+    }
+    CZEMultiSelTrackUnit* Sel() const { return Rows()->GetMultiSel(); }
+    // The client point of frame at mid-height of a row, in the client
+    // coordinates of the row `in` (which holds the capture while it drags).
+    ui::POINT At(int frame, int kind, int index, CZETrackListCtrl* in) const
+    {
+        CZETrackListCtrl* row = Row(kind, index);
+        ui::RECT client;
+        row->GetClientRect(&client);
+        ui::POINT point{row->FrameToPixel(frame, 1), client.Height() / 2};
+        row->ClientToScreen(&point);
+        in->ScreenToClient(&point);
+        return point;
+    }
+    static void Send(CZETrackListCtrl* row, ui::UINT message, ui::WPARAM flags, ui::POINT p)
+    {
+        row->SendMessage(message, flags, ui::MAKELPARAM(p.x, p.y));
+    }
+    void Press(CZETrackListCtrl* row, ui::POINT p)
+    {
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+        Send(row, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, p);
+    }
+    void Release(CZETrackListCtrl* row, ui::POINT p)
+    {
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        Send(row, ui::WM_LBUTTONUP, 0, p);
+        ui::testkit::DrainPosted();
+    }
+    Selection Selected() const
+    {
+        Selection selection;
+        for (int kind = 0; kind < 2; ++kind)
+            for (int i = 0; i < int(Rows()->GetRows(kind).size()); ++i) {
+                std::vector<int> indices;
+                Row(kind, i)->GetSelectedIndices(indices);
+                if (!indices.empty())
+                    selection[{kind, i}] = indices;
+            }
+        return selection;
+    }
+    // Selects the items of rows the way Ctrl presses do: each row joins the
+    // multi-selection.
+    void SelectUnits(const Selection& units)
+    {
+        Sel()->Clear();
+        for (const auto& [row, indices] : units) {
+            for (int i : indices)
+                Row(row.first, row.second)->SelectItem(i, 0x44, false);
+            Sel()->AddTrackRow(Row(row.first, row.second));
+        }
+    }
+    // V1: clips at 0-49 and 100-149; V2: a clip at 0-29 and one at 60-119;
+    // A1: a clip at 0-39.
+    void BuildThreeRows()
+    {
+        Build({C(0, 49), B(50, 99), C(100, 149)});
+        Build({C(0, 29), B(30, 59), C(60, 119)}, 0, 1);
+        AddClip(1, 0, m_audio, 0, 39, false);
+        Rows()->RecalcAllRows();
+        Sel()->Clear();
+    }
+    // An edit that must be one undo step: undo gives back the track section
+    // before, redo the one after, twice.
+    void OneStep(const std::function<int()>& edit, const std::function<void()>& check)
+    {
+        const std::string before = Snapshot();
+        const int done = m_history.GetDoneCount();
+        ASSERT_EQ(edit(), 1);
+        check();
+        const std::string after = Snapshot();
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(Snapshot(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(Snapshot(), after) << "redo, round " << round;
+        }
+    }
+
+    InsertStore m_store;
+    CZEMediaData* m_audio = nullptr;
+};
+
+// A band from a press on V1's blank to a point over another row selects
+// every clip it meets on the rows between, whichever way it is drawn.
+TEST_F(MultiSel, TheRubberBandSelectsTheClipsUnderItAcrossRows)
+{
+    BuildThreeRows();
+    struct Case {
+        const char* name;
+        int fromFrame;
+        int toFrame, toKind, toIndex;
+        Selection selected;
+        bool several;
+    };
+    const Case cases[] = {
+        {"up and right", 75, 110, 0, 1, {{{0, 0}, {2}}, {{0, 1}, {2}}}, true},
+        {"up and left", 75, 20, 0, 1, {{{0, 0}, {0}}, {{0, 1}, {0, 2}}}, true},
+        {"within the row", 75, 120, 0, 0, {{{0, 0}, {2}}}, false},
+        {"down onto the audio row", 75, 30, 1, 0, {{{0, 0}, {0}}, {{1, 0}, {0}}}, true},
+        {"over blank space only", 60, 90, 0, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sel()->Clear();
+        CZETrackListCtrl* row = Row();
+        Press(row, At(c.fromFrame, 0, 0, row));
+        ASSERT_NE(Sel()->GetBandLayer(), nullptr) << "a press on empty space opens the band";
+        EXPECT_FALSE(Sel()->GetBandLayer()->IsWindowVisible()) << "hidden until the pointer moves";
+        Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(c.toFrame, c.toKind, c.toIndex, row));
+        EXPECT_TRUE(Sel()->GetBandLayer()->IsWindowVisible());
+        EXPECT_EQ(Selected(), c.selected);
+        EXPECT_EQ(Sel()->IsSeveral(), c.several);
+        EXPECT_EQ((EditWord() & ZE_EDITCMD_SEVERAL) != 0, c.several) << "published";
+        Release(row, At(c.toFrame, c.toKind, c.toIndex, row));
+        EXPECT_EQ(Sel()->GetBandLayer(), nullptr) << "code 23 closed the band";
+        EXPECT_EQ(Selected(), c.selected) << "the selection stays";
+    }
+    // A press and release without a move selects nothing and leaves no band.
+    Sel()->Clear();
+    Press(Row(), At(75, 0, 0, Row()));
+    Send(Row(), ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::POINT{At(75, 0, 0, Row()).x + 1, At(75, 0, 0, Row()).y});
+    EXPECT_FALSE(Sel()->GetBandLayer()->IsWindowVisible()) << "within a pixel nothing starts";
+    Release(Row(), At(75, 0, 0, Row()));
+    EXPECT_EQ(Sel()->GetBandLayer(), nullptr);
+    EXPECT_EQ(Selected(), Selection{});
+}
+
+// The pointer 30 px left of the window with the rows scrolled to 200 asks for
+// 170; the band keeps its anchor on the timeline.
+TEST_F(MultiSel, TheBandScrollsPastTheWindowsEdge)
+{
+    Build({C(0, 49), B(50, 299), C(300, 349)});
+    m_dock->UpdateHScroll();
+    m_dock->SetHScrollPos(200, true);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(Ruler()->GetScrollPos(), 200);
+    CZETrackListCtrl* row = Row();
+    Press(row, At(100, 0, 0, row));
+    ASSERT_NE(Sel()->GetBandLayer(), nullptr);
+    const int anchor = Sel()->GetBandLayer()->m_ptAnchor.x;
+    EXPECT_EQ(Sel()->GetBandLayer()->m_nXScroll, 200);
+    ui::RECT window;
+    Rows()->GetWindowRect(&window);
+    ui::POINT outside{window.left - 30, window.top + 10};
+    row->ScreenToClient(&outside);
+    Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, outside);
+    EXPECT_EQ(Ruler()->GetScrollPos(), 170);
+    EXPECT_EQ(Sel()->GetBandLayer()->m_nXScroll, 170);
+    EXPECT_EQ(Sel()->GetBandLayer()->m_ptAnchor.x, anchor + 30) << "the anchor stays on its frame";
+    Release(row, outside);
+    EXPECT_EQ(Sel()->GetBandLayer(), nullptr);
+}
+
+// Lift, ripple delete and split of clips selected on two rows: each one
+// undo step over both rows.
+TEST_F(MultiSel, LiftDeleteAndSplitWorkOnEverySelectedRow)
+{
+    struct Case {
+        const char* name;
+        std::function<int(CZETrackWnd*)> edit;
+        std::vector<Span> v1, v2;
+    };
+    const Case cases[] = {
+        {"lift", [](CZETrackWnd* w) { return w->LiftSelTClip(); },
+         {C(0, 49), B(50, 99), C(100, 149)}, {C(0, 29)}},
+        {"ripple delete", [](CZETrackWnd* w) { return w->DeleteSelTClip(); },
+         {C(0, 49), C(50, 99)}, {C(0, 29)}},
+        {"split at 60", [](CZETrackWnd* w) { return w->SplitTClipAtPos(60); },
+         {C(0, 49), C(50, 59), C(60, 99), C(100, 149)}, {C(0, 29), C(30, 59), C(60, 89)}},
+        // Only the selected clip under the cursor is split: V1's is not.
+        {"split at 40", [](CZETrackWnd* w) { return w->SplitTClipAtPos(40); },
+         {C(0, 49), C(50, 99), C(100, 149)}, {C(0, 29), C(30, 39), C(40, 89)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        Build({C(0, 49), C(50, 99), C(100, 149)});
+        Build({C(0, 29), C(30, 89)}, 0, 1);
+        SelectUnits({{{0, 0}, {1}}, {{0, 1}, {1}}});
+        ASSERT_TRUE(Rows()->HasMultiSelection());
+        OneStep([&] { return c.edit(Rows()); },
+                [&] {
+                    EXPECT_EQ(Spans(0, 0), c.v1);
+                    EXPECT_EQ(Spans(0, 1), c.v2);
+                });
+    }
+}
+
+// Group moves of a clip on V1 and one on V2 (and A1): by insert the group's
+// span opens on each row, by overwrite each clip clears its frames; across
+// tracks the video packs change rows while the audio pack stays.
+TEST_F(MultiSel, AGroupMoveIsOneUndoStep)
+{
+    struct Case {
+        const char* name;
+        Selection selected;
+        int shift, trackShift, mode;
+        std::vector<Span> v1, v2;
+    };
+    const Selection all = {{{0, 0}, {0}}, {{0, 1}, {0}}, {{1, 0}, {0}}};
+    const Case cases[] = {
+        {"insert 20 right", all, 20, 0, 1, {B(0, 19), C(20, 69), B(70, 99), C(100, 149)}, {B(0, 19), C(20, 49)}},
+        {"insert 60 right", all, 60, 0, 1, {B(0, 59), C(60, 109), C(110, 159)}, {B(0, 59), C(60, 89)}},
+        {"overwrite 60 right", all, 60, 0, 2, {B(0, 59), C(60, 109), C(110, 149)}, {B(0, 59), C(60, 89)}},
+        {"one video row up", {{{0, 0}, {0}}, {{1, 0}, {0}}}, 0, 1, 1, {B(0, 99), C(100, 149)},
+         {C(0, 49), C(50, 79)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        ClearRow(1, 0);
+        Build({C(0, 49), B(50, 99), C(100, 149)});
+        Build({C(0, 29)}, 0, 1);
+        AddClip(1, 0, m_audio, 0, 39, false);
+        SelectUnits(c.selected);
+        ASSERT_EQ(Selected(), c.selected);
+        const std::vector<Span> audio = Spans(1, 0);
+        OneStep([&] { return Rows()->MoveMultiSelection(c.shift, 0, c.trackShift, c.mode); },
+                [&] {
+                    EXPECT_EQ(Spans(0, 0), c.v1);
+                    EXPECT_EQ(Spans(0, 1), c.v2);
+                    if (c.trackShift)
+                        EXPECT_EQ(Spans(1, 0), audio) << "the audio pack stays";
+                    EXPECT_TRUE(Sel()->IsSeveral()) << "the moved clips stay selected";
+                });
+    }
+}
+
+// A group move that cannot land changes nothing and records nothing.
+TEST_F(MultiSel, ARefusedGroupMoveChangesNothing)
+{
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({B(0, 9), C(10, 39)}, 0, 1);
+    const auto select = [&] { SelectUnits({{{0, 0}, {2}}, {{0, 1}, {1}}}); };
+    struct Case {
+        const char* name;
+        int shift, trackShift;
+        bool lock;
+    };
+    for (const Case& c : {Case{"past the timeline start", -120, 0, false}, Case{"past the last track", 0, 9, false},
+                          Case{"onto a locked row", 10, 0, true}, Case{"nowhere", 0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        select();
+        Rows()->SetTrackLocked(c.lock, 0, 1);
+        Refused([&] { return Rows()->MoveMultiSelection(c.shift, 0, c.trackShift, 1); });
+        Rows()->SetTrackLocked(false, 0, 1);
+    }
+}
+
+// The pointer drags a selected clip of the group: every selected clip moves
+// by the same frames, one undo step.
+TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
+{
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    SelectUnits({{{0, 0}, {0}}, {{0, 1}, {0}}});
+    CZETrackListCtrl* row = Row();
+    OneStep(
+        [&] {
+            const int done = m_history.GetDoneCount();
+            Press(row, At(25, 0, 0, row));
+            Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(35, 0, 0, row));
+            Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(45, 0, 0, row));
+            Release(row, At(45, 0, 0, row));
+            return m_history.GetDoneCount() > done ? 1 : 0;
+        },
+        [&] {
+            EXPECT_EQ(Spans(0, 0), (std::vector<Span>{B(0, 19), C(20, 69), B(70, 99), C(100, 149)}));
+            EXPECT_EQ(Spans(0, 1), (std::vector<Span>{B(0, 19), C(20, 49)}));
+        });
+}
+
+// Copy, cut and paste of clips selected on two rows through the program's
+// clipboard: the paste lays the copied rows out from the active row at the
+// frame, each edit one undo step; a pack past the last row, a locked row and
+// removed media paste nothing.
+TEST_F(MultiSel, CopyCutAndPasteOfTheSelectedClipsRoundTrip)
+{
+    CZEClipboard clipboard(m_mgr.get());
+    ZE_SetClipboard(&clipboard);
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    const Selection copied = {{{0, 0}, {2}}, {{0, 1}, {0}}};
+    SelectUnits(copied);
+    const std::string before = Snapshot();
+    ASSERT_EQ(Rows()->CopyOrCut(false), 1);
+    EXPECT_EQ(Snapshot(), before) << "a copy changes nothing";
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+    ASSERT_NE(clipboard.GetData(), nullptr);
+    EXPECT_EQ(clipboard.GetData()->GetKind(), 7);
+
+    // Pasted at 200 from V1: the copied span (150 frames) opens on both rows.
+    Rows()->SetActiveTrackAt(0, 0);
+    OneStep([&] { return Rows()->PasteClipboard(200, 1); },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49), B(50, 99), C(100, 149), B(150, 299), C(300, 349)}));
+                EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 29), B(30, 199), C(200, 229)}));
+                EXPECT_EQ(Selected(), (Selection{{{0, 0}, {4}}, {{0, 1}, {2}}})) << "the pasted clips are selected";
+            });
+
+    // Cut lifts the copied clips (one step), a paste at 0 brings them back
+    // in front of what stayed.
+    m_history.Clear();
+    ClearRow(0, 0);
+    ClearRow(0, 1);
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Build({C(0, 29)}, 0, 1);
+    SelectUnits(copied);
+    OneStep([&] { return Rows()->CopyOrCut(true); },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49)}));
+                EXPECT_EQ(Spans(0, 1), std::vector<Span>{});
+            });
+    Rows()->SetActiveTrackAt(0, 0);
+    OneStep([&] { return Rows()->PasteClipboard(0, 1); },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), (std::vector<Span>{B(0, 99), C(100, 149), C(150, 199)}));
+                EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 29)}));
+            });
+
+    // From the last video row the second pack has no row; onto a locked row
+    // nothing lands either.
+    const int last = int(Rows()->GetRows(0).size()) - 1;
+    Rows()->SetActiveTrackAt(0, last);
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    Rows()->SetActiveTrackAt(0, 0);
+    Rows()->SetTrackLocked(true, 0, 1);
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    Rows()->SetTrackLocked(false, 0, 1);
+    // The copied clips' media leave the pool: the clipboard empties.
+    EXPECT_TRUE(clipboard.DropIfUses(m_long));
+    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    ZE_SetClipboard(nullptr);
+}
+
+} // namespace
