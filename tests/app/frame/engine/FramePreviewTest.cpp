@@ -146,6 +146,12 @@ TEST_F(FramePreview, PicturesAddedAtTheCursorShowInThePreviewInTheirOwnColours)
     ASSERT_NE(red, nullptr);
     ASSERT_NE(blue, nullptr);
 
+    // A project's profile comes first, as a load sets it; the preview rests
+    // rewound at the start.
+    const int size[2] = {320, 180};
+    m_manager->ChangeProfile(size, 25, false);
+    ui::testkit::DrainPosted();
+
     ASSERT_TRUE(m_frame->AddMediaToTimeline({red}, 0));
     EXPECT_EQ(NameOf(WaitForHue(Hue::kRed)), std::string("red")) << "the added picture after the edit";
 
