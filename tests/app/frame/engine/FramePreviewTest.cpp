@@ -137,8 +137,8 @@ protected:
 
 // A red and a blue picture added at the timeline cursor, as the bin's Q key
 // adds them: each edit brings its picture into the preview in its own
-// colour; a seek back shows the red again, and playing from the start
-// passes from red to blue.
+// colour; a seek back shows the red again, and playing from the red's last
+// frames passes into the blue.
 TEST_F(FramePreview, PicturesAddedAtTheCursorShowInThePreviewInTheirOwnColours)
 {
     CZEMediaData* red = LoadStill("red");
@@ -165,6 +165,9 @@ TEST_F(FramePreview, PicturesAddedAtTheCursorShowInThePreviewInTheirOwnColours)
     m_frame->SendMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 0);
     EXPECT_EQ(NameOf(WaitForHue(Hue::kRed)), std::string("red")) << "a seek back to the first";
 
+    // Played from just before the second, the preview passes into it.
+    m_frame->SendMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, blueStart - 2);
+    EXPECT_EQ(NameOf(WaitForHue(Hue::kRed)), std::string("red")) << "the first's last frames";
     m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PLAYING);
     EXPECT_EQ(NameOf(WaitForHue(Hue::kBlue)), std::string("blue")) << "playing reaches the second";
     m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
