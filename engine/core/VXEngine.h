@@ -79,6 +79,8 @@ public:
     void PlaceTrackClip(CVXRTrackClip* clip, int trackIndex, int position);
     void PrepareTimelinePlay();
     void ReattachTimeline();
+    // Re-times the tracks from the project rate to the preview rate with the
+    // preview consumer at rest, then seeks (reseek) or refreshes.
     void RetimeToProfile(int reseek);
     // The preview profile's size, or the export profile's while exporting
     // (active export profile, null when none); isExport (may be null) says which.

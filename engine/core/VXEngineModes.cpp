@@ -51,6 +51,31 @@ void RetimeRange(CVXRTRTorProcucer* view, float from, float to)
         view->ApplySection();
 }
 
+// Keeps the preview consumer stopped for a scope when it ran: its threads
+// pull frames from the tracks and time-warp producers that a re-timing
+// changes and rebuilds. Started again at the scope's end.
+class CConsumerRest {
+public:
+    explicit CConsumerRest(CVXGLController* controller)
+        : m_pController(controller),
+          m_bRunning(controller->GetConsumer() && !controller->GetConsumer()->IsStopped())
+    {
+        if (m_bRunning)
+            m_pController->StopConsumer();
+    }
+    ~CConsumerRest()
+    {
+        if (m_bRunning)
+            m_pController->StartConsumer();
+    }
+    CConsumerRest(const CConsumerRest&) = delete;
+    CConsumerRest& operator=(const CConsumerRest&) = delete;
+
+private:
+    CVXGLController* m_pController;
+    bool m_bRunning;
+};
+
 } // namespace
 
 CVXRTRTorProcucer* CVXEngine::GetTimelineView() const
@@ -271,19 +296,22 @@ void CVXEngine::RetimeToProfile(int reseek)
         return;
 
     CVXTractor* tractor = m_pTimeline->GetTractor();
-    if (tractor && tractor->GetCount() > tractor->GetFirstUserIndex()) {
-        for (int i = tractor->GetFirstUserIndex(); i < tractor->GetCount(); ++i) {
-            std::unique_ptr<CVXTrack> track(tractor->GetTrack(i));
-            if (track)
-                track->ReCalcDuration(from, to);
+    {
+        CConsumerRest rest(controller);
+        if (tractor && tractor->GetCount() > tractor->GetFirstUserIndex()) {
+            for (int i = tractor->GetFirstUserIndex(); i < tractor->GetCount(); ++i) {
+                std::unique_ptr<CVXTrack> track(tractor->GetTrack(i));
+                if (track)
+                    track->ReCalcDuration(from, to);
+            }
+            if (CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(tractor))
+                RetimeRange(view, from, to);
         }
-        if (CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(tractor))
-            RetimeRange(view, from, to);
-    }
 
-    // Whole seconds at the old rate, times the new rate.
-    const int length = int(float(int(float(m_pTimeline->GetLength()) / from)) * to);
-    SetTimelineLength(length);
+        // Whole seconds at the old rate, times the new rate.
+        const int length = int(float(int(float(m_pTimeline->GetLength()) / from)) * to);
+        SetTimelineLength(length);
+    }
 
     if (m_nMode == EVX_ENGINE_MODE_TIMELINE) {
         if (!reseek || !tractor)

@@ -1,5 +1,7 @@
 #include "VXTrack.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "VXLog.h"
@@ -112,13 +114,25 @@ int CVXTrack::ReCalcDuration(double oldRate, double newRate)
         if (speed == -1.0 && reverse == 0) {
             view->ReCalcDuration(oldRate, newRate);
         } else {
-            // Back to normal speed, re-time, then the old speed again.
-            view->SetWarpSpeed(100, -1, 0, &oldRate, 1);
-            view->SetWarpReverse(0);
-            view->SetWarpPitch(0);
+            // Back to normal speed, re-time, then the old speed again. The
+            // section at normal speed is worked out here, at the old rate:
+            // the time-warp producer would read the section's frames at the
+            // profile's rate, which is already the new one, and each round
+            // trip would stretch the clip.
             int in = 0;
             int out = 0;
             view->GetSection(in, out);
+            const bool outAtEnd = out >= view->GetClipLength() - 1;
+            const double factor = speed == -1.0 ? 1.0 : std::fabs(speed);
+            in = static_cast<int>(std::floor(in * factor + 0.5));
+            out = static_cast<int>(std::floor(out * factor + 0.5));
+            view->SetWarpSpeed(100, -1, 0, &oldRate, 1);
+            view->SetWarpReverse(0);
+            view->SetWarpPitch(0);
+            const int last = view->GetClipLength() - 1;
+            if (outAtEnd || out > last)
+                out = last;
+            in = std::min(in, out);
             UpdateList(i);
             SetSection(i, in, out);
             view->ReCalcDuration(oldRate, newRate);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "IVXHostTarget.h"
+#include "VXColorOrder.h"
 #include "VXLog.h"
 #include "VXMIConsumer.h"
 #include "VXMIEvent.h"
@@ -166,10 +167,27 @@ void CVXXController::RefreshOrRedraw()
 {
     if (!m_pConsumer)
         return;
-    if (m_nPlayState == EVX_PLAY_STATE_PLAYING || m_nPlayState == EVX_PLAY_STATE_PAUSED)
+    // A rewound consumer still runs: after an edit it must render the frame
+    // again, not repaint the picture it showed before. The frames read ahead
+    // while at rest show the timeline as it was: they go first.
+    const bool running = m_pProducer && !m_pConsumer->IsStopped();
+    switch (m_nPlayState) {
+    case EVX_PLAY_STATE_PLAYING:
         Refresh();
-    else
+        break;
+    case EVX_PLAY_STATE_PAUSED:
+    case EVX_PLAY_STATE_REWOUND:
+        if (running) {
+            Purge();
+            Refresh();
+        } else {
+            Redraw();
+        }
+        break;
+    default:
         Redraw();
+        break;
+    }
 }
 
 int CVXXController::ConnectConsumer(CVXRProducer* producer)
@@ -341,6 +359,9 @@ CVXRProducer* CVXXController::OpenProducer(const char* path, EVX_OBJ_TYPE type, 
 void CVXXController::GiveTypeExtras(CVXRProducer* producer, EVX_OBJ_TYPE type)
 {
     producer->IsHasVideo(); // loads the stream kinds of its object type
+    // Our picture producers draw blue-first: their frames leave in the usual order.
+    if (type != EVX_OBJ_VIDEO && type != EVX_OBJ_AUDIO)
+        VXI_AttachColorOrderFilter(producer->GetProducerHandle());
     if (type == EVX_OBJ_AUDIO) {
         if (CVXMIFilter* background = m_pEngine ? m_pEngine->GetBGFilter() : nullptr)
             producer->SetAudioBGFilter(background);
@@ -406,6 +427,7 @@ CVXRProducer* CVXXController::CreateProxyClip(CVXRProducer* source, int show, in
     }
     producer->Set("HRefClip", static_cast<void*>(source->GetProducerHandle()));
     producer->IsHasVideo();
+    VXI_AttachColorOrderFilter(producer->GetProducerHandle());
     if (show)
         ShowNewProducer(producer);
     return producer;

@@ -85,7 +85,9 @@ public:
     void StopConsumer();
     // "refresh" = 1 on the consumer (the paused consumer shows one more frame).
     void Refresh();
-    // Refresh while playing or paused, else Redraw; nothing without a consumer.
+    // Refresh while playing; paused or rewound with the consumer running, the
+    // read-ahead frames purged and then Refresh; else Redraw. Nothing without
+    // a consumer.
     void RefreshOrRedraw();
 
     // --- Producers ---

@@ -39,6 +39,9 @@ public:
     int UploadPixels(const void* pixels, int stride);
     // Frees the GL objects and drops the sampler reference; empties the record.
     void DestroyTexture();
+    // Samples red where blue is stored and the reverse (for blue-first
+    // pictures), or as stored; nothing without a texture.
+    void SetRedBlueSwapped(bool swapped);
 
     bool Exists() const { return m_nName != 0; }
     // Bytes per row in the pixel buffer: rows padded to 4 bytes.

@@ -29,7 +29,8 @@ public:
     void GetTargetSize(ST_SIZE& size) override;
     // 0 for null, a frame without a picture or a picture of a bad size; a
     // failed upload leaves the previous picture. The colour space and range
-    // are read from every frame.
+    // are read from every frame; a blue-first picture (colour order 1) is
+    // drawn in its true colours.
     int Upload(CVXIFGPFrame* frame) override;
     // 0 without a picture or without draw effect 0 and its "Draw" technique.
     int Convert() override;
@@ -54,6 +55,7 @@ private:
     ST_SIZE m_frameSize;
     int32_t m_nColorSpace = 0;
     int32_t m_nPixelFormat = kPixelFormat;
+    int32_t m_nUploadOrder = 0; // the colour order the upload texture samples in
     float m_rangeMin[3] = {};
     float m_rangeMax[3] = {};
     std::unique_ptr<CVXGPTexRender> m_pRender;

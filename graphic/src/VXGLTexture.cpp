@@ -116,6 +116,16 @@ int CVXGLTexture::CreateTexture(ST_SIZE size, int format, int flags)
     return 1;
 }
 
+void CVXGLTexture::SetRedBlueSwapped(bool swapped)
+{
+    if (!m_nName)
+        return;
+    const GLint order[4] = {swapped ? GL_BLUE : GL_RED, GL_GREEN, swapped ? GL_RED : GL_BLUE, GL_ALPHA};
+    CKeepBinding keep;
+    glBindTexture(m_nTarget, m_nName);
+    glTexParameteriv(m_nTarget, GL_TEXTURE_SWIZZLE_RGBA, order);
+}
+
 int CVXGLTexture::UploadPixels(const void* pixels, int stride)
 {
     if (!m_nName || !m_nPixelBuffer || !pixels || stride <= 0)

@@ -105,10 +105,19 @@ bool CVXGPSource::TakePicture(const SVX_FRAME_IMAGE& image, ST_SIZE size)
             m_upload.DestroyTexture();
             if (!m_upload.CreateTexture(size, EVXGL_TEX_FORMAT_RGBA, EVXGL_TEX_FLAG_UNPACK_BUFFER))
                 return false;
+            m_nUploadOrder = 0;
         }
         m_frameSize = size;
     }
-    return m_upload.UploadPixels(image.pPixels, image.nStride) != 0;
+    if (!m_upload.UploadPixels(image.pPixels, image.nStride))
+        return false;
+    // Blue-first pictures are sampled with red and blue exchanged.
+    const int order = image.nColorOrder ? 1 : 0;
+    if (order != m_nUploadOrder) {
+        m_upload.SetRedBlueSwapped(order != 0);
+        m_nUploadOrder = order;
+    }
+    return true;
 }
 
 void CVXGPSource::ReadColorSpace(CVXIFGPFrame& frame)

@@ -203,6 +203,38 @@ TEST(PreviewSizeTest, FitInside)
     }
 }
 
+// An edit while the preview rests (paused after a seek, or rewound as a new
+// profile leaves it) is followed by a refresh: the window shows the changed
+// picture, not the one it showed before the edit.
+TEST_F(PreviewTest, ARefreshAfterAnEditShowsTheChangedPictureWhilePausedOrRewound)
+{
+    for (const bool rewound : {true, false}) {
+        SCOPED_TRACE(rewound ? "rewound" : "paused");
+        m_host.ClearCalls();
+        CVXRProducer* clip = NewClip("color:#ff0000", 50);
+        ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+        clip->Release();
+        ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+        m_host.ClearCalls();
+        if (rewound)
+            m_controller->Rewind();
+        else
+            m_controller->Seek(0);
+        ASSERT_EQ(m_controller->GetPlayState(), rewound ? EVX_PLAY_STATE_REWOUND : EVX_PLAY_STATE_PAUSED);
+        ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+        auto centre = [this] {
+            const QImage picture = m_host.LastPicture();
+            return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        };
+        ASSERT_GT(centre().red(), 200);
+
+        clip->Set("resource", "#0000ff");
+        m_controller->RefreshOrRedraw();
+        EXPECT_TRUE(vxtest::WaitFor([&] { return centre().blue() > 200 && centre().red() < 60; }))
+            << "the window still shows red " << centre().red();
+    }
+}
+
 TEST_F(PreviewTest, PreviewSizeFollowsTheProjectWithinTheLimit)
 {
     vxtest::PreviewHost wide({960, 540});

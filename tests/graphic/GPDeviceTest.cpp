@@ -140,6 +140,26 @@ TEST_F(VXGPDeviceTest, ColoursSurviveTheRoundTrip)
     }
 }
 
+// Frames of either colour order (1: blue before red in each pixel), one
+// after the other on the same upload texture, show their true colour.
+TEST_F(VXGPDeviceTest, BlueFirstPicturesShowInTheirTrueColours)
+{
+    constexpr uint32_t kRed = 0xFFE03030;
+    const QImage picture = Filled(192, 108, kRed);
+    for (const int order : {0, 1, 1, 0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "colour order " << order);
+        VXIGP_DeleteFrame(&m_pFrame);
+        m_pEngineFrame = new CTestFrame(order ? picture.rgbSwapped() : picture);
+        m_pEngineFrame->Image().nColorOrder = order;
+        m_pFrame = VXIGP_CreateFrame(m_pEngineFrame);
+        ASSERT_EQ(m_pSource->Upload(m_pFrame), 1);
+        m_pDevice->DrawSource(m_pSource);
+        const QImage image = m_window.Take();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(Near(image.pixel(kWidth / 2, kHeight / 2), kRed));
+    }
+}
+
 TEST_F(VXGPDeviceTest, SetSizeRedrawsAtTheNewSize)
 {
     EXPECT_EQ(m_pDevice->SetSize(320, 180), 1);

@@ -3,6 +3,8 @@
 // transitions and trans-filters placed, and an edit session end to end.
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <tinyxml2.h>
 
@@ -291,6 +293,50 @@ TEST_F(ClipMgrEngine, AnEditSessionEndToEnd)
     EXPECT_EQ(m_events[5], 1);
     EXPECT_EQ(m_mgr->GetRemovedTracks().GetCount(), 0);
     EXPECT_EQ(m_mgr->GetVideoTracks().GetCount(), 1);
+}
+
+// A frame-rate round trip (25 -> 29.97 -> 25) brings every clip back to its
+// length at 25, at normal and at half speed, however many rounds are made.
+TEST_F(ClipMgrEngine, FrameRateRoundTripsBringClipsAtAnySpeedBackToTheirLength)
+{
+    CZEMediaData* video = LoadVideo();
+    ASSERT_NE(video, nullptr);
+    ASSERT_NE(m_mgr->AppendTrack(0), nullptr);
+    const int size[2] = {160, 90};
+    m_mgr->ChangeProfile(size, 25.0, false);
+    int first = 0, second = 1;
+    CZETrackData* normal = m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, video, 0, first, 0, 24);
+    CZETrackData* slow = m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, video, 0, second, 0, 24);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_NE(m_mgr->SetTrackClipSpeed(Track(0, 0), 1, slow, 0.5f, 0), nullptr);
+    CVXInterface* engine = m_mgr->Engine();
+    auto lengths = [&] {
+        std::vector<int> result;
+        for (int i = 0; i < 2; ++i) {
+            CVXIFObject* clip = engine->GetTrackClip(Track(0, 0), i);
+            int length = -1;
+            if (clip)
+                engine->GetPositionAndLength(clip, &length);
+            engine->ReleaseObject(&clip);
+            result.push_back(length);
+        }
+        return result;
+    };
+    const std::vector<int> atPal = lengths();
+    ASSERT_EQ(atPal[0], 25);
+    ASSERT_NEAR(atPal[1], 50, 1) << "twice as long at half speed";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        m_mgr->ChangeProfile(size, 30000.0 / 1001.0, false);
+        const std::vector<int> atNtsc = lengths();
+        EXPECT_EQ(atNtsc[0], 30);
+        EXPECT_NEAR(atNtsc[1], 60, 1);
+        m_mgr->ChangeProfile(size, 25.0, false);
+        EXPECT_EQ(lengths(), atPal) << lengths()[0] << " " << lengths()[1];
+    }
+    m_mgr->RemoveTrackClip(0, 1, slow);
+    m_mgr->RemoveTrackClip(0, 0, normal);
 }
 
 TEST_F(ClipMgrEngine, ClipFiltersFollowTheEngineOrder)

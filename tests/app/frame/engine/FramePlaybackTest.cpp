@@ -197,9 +197,10 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     EXPECT_EQ(g_pZEAppEnv, nullptr);
 }
 
-// Profile changes while the timeline preview plays two clips: each change of
-// rate (25 and 30000/1001 in turn) and size retimes the clips' lengths to the
-// new rate, the engine takes the new size, and the preview goes on showing
+// Profile changes while the timeline preview plays two clips, one at half
+// speed: each change of rate (25 and 30000/1001 in turn) and size retimes the
+// clips' lengths to the new rate (back at 25 both have their first lengths
+// again), the engine takes the new size, and the preview goes on showing
 // frames.
 TEST_F(FramePlayback, ProfileChangesWhileTheTimelinePlaysRetimeTheClipsAndKeepThePreviewShowing)
 {
@@ -215,6 +216,9 @@ TEST_F(FramePlayback, ProfileChangesWhileTheTimelinePlaysRetimeTheClipsAndKeepTh
     }
     CVXInterface* engine = m_manager->Engine();
     CVXIFObject* track = m_manager->GetClipTrack(0, 0)->m_pTrack;
+    // The second plays at half speed: its time-warp producer is rebuilt by
+    // every change.
+    ASSERT_NE(m_manager->SetTrackClipSpeed(track, 1, clips[1], 0.5f, 0), nullptr);
     auto lengths = [&] {
         std::vector<int> result;
         for (int i = 0; i < 2; ++i) {
@@ -228,7 +232,8 @@ TEST_F(FramePlayback, ProfileChangesWhileTheTimelinePlaysRetimeTheClipsAndKeepTh
         return result;
     };
     const std::vector<int> atPal = lengths();
-    ASSERT_EQ(atPal, (std::vector<int>{25, 25}));
+    ASSERT_EQ(atPal[0], 25);
+    ASSERT_NEAR(atPal[1], 50, 1);
 
     const int start = 0;
     m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
