@@ -157,11 +157,7 @@ protected:
     // no clip lies yet.
     bool ClickRow(size_t index)
     {
-        std::vector<TreeWindow> rows;
-        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
-            if (w.visible && w.id == 1 && w.className.rfind("CZELISTCTRL", 0) == 0 && w.Width() > 500)
-                rows.push_back(w);
-        std::sort(rows.begin(), rows.end(), [](const TreeWindow& a, const TreeWindow& b) { return a.topEdge < b.topEdge; });
+        const std::vector<TreeWindow> rows = Rows();
         if (index >= rows.size())
             return false;
         const std::optional<QPoint> at =
@@ -216,9 +212,11 @@ protected:
         ASSERT_TRUE(m_input->Key(kReturn));
         WaitUntilHidden(C(), chooser, kLong);
     }
-    // Ctrl+S, then the project file once it has changed from before.
-    std::string Save(const std::string& before)
+    // Ctrl+S, then the project file once it has been written again.
+    std::string Save()
     {
+        std::error_code error;
+        const auto before = fs::last_write_time(m_project, error);
         PointAtFrame();
         EXPECT_TRUE(m_input->Key('s', {kControl}));
         std::string text;
@@ -226,8 +224,35 @@ protected:
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             text = ReadFile(m_project);
-        } while ((text == before || text.find("</CBRANWEKP>") == std::string::npos) && Clock::now() < until);
+        } while ((fs::last_write_time(m_project, error) == before || text.find("</CBRANWEKP>") == std::string::npos) &&
+                 Clock::now() < until);
         return text;
+    }
+    // The x of the right end of the last clip in a clip row's picture: the
+    // first pixel from the right on the row's middle line that is not the
+    // row's empty face.
+    std::optional<int> ClipEnd(const QImage& shot, const TreeWindow& row) const
+    {
+        const std::optional<QPoint> origin = m_input->ToRoot(*m_locator, row, 0, 0);
+        const QRect frame = FrameRect();
+        if (!origin)
+            return std::nullopt;
+        const int y = origin->y() - frame.top() + row.Height() / 2;
+        const int left = origin->x() - frame.left();
+        const QRgb empty = shot.pixel(left + row.Width() - 5, y);
+        for (int x = left + row.Width() - 5; x > left; --x)
+            if (shot.pixel(x, y) != empty)
+                return x - left;
+        return std::nullopt;
+    }
+    std::vector<TreeWindow> Rows() const
+    {
+        std::vector<TreeWindow> rows;
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+            if (w.visible && w.id == 1 && w.className.rfind("CZELISTCTRL", 0) == 0 && w.Width() > 500)
+                rows.push_back(w);
+        std::sort(rows.begin(), rows.end(), [](const TreeWindow& a, const TreeWindow& b) { return a.topEdge < b.topEdge; });
+        return rows;
     }
     // The editor's upper left (the contents pane) and lower half (the rows).
     QRect Contents(const QImage& shot) const { return QRect(0, 40, shot.width() / 2, shot.height() / 2 - 40); }
@@ -308,7 +333,7 @@ TEST_F(Journey, FromStartToExport)
         shot = WaitForSettled(before, Contents(before), 1000);
         EXPECT_GT(Changed(shot, before, Contents(before)), 1000) << "step 3: a tile for " << file;
     }
-    std::string xml = Save(ReadFile(m_project));
+    std::string xml = Save();
     EXPECT_EQ(Count(xml, "<CRClip "), 5) << "step 3: five media in the saved bin\n" << xml;
     Record("03-imported.png", "Five files imported through Ctrl+I's chooser: each has its tile with a picture.", shot);
 
@@ -320,7 +345,7 @@ TEST_F(Journey, FromStartToExport)
            refusedShot);
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10053))) << "step 3: OK of the refusal";
     EXPECT_TRUE(WaitGone(WindowQuery().Id(10053))) << "step 3: the refusal closed";
-    xml = Save(xml);
+    xml = Save();
     EXPECT_EQ(Count(xml, "<CRClip "), 5) << "step 3: the refused file changed nothing";
 
     // 4. A click on a tile selects it; Q puts it on the timeline at the
@@ -338,6 +363,41 @@ TEST_F(Journey, FromStartToExport)
     Record("04-on-timeline.png", "A click on a tile and Q put two clips on the main video track and the sound on the "
                                  "audio track.", shot);
 
+    // 5. The second clip's end dragged 20 pixels to the left: a trim.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_GE(rows.size(), 2u) << "step 5: the clip rows";
+        const QImage before = Grab();
+        const std::optional<int> end = ClipEnd(before, rows[1]);
+        ASSERT_TRUE(end.has_value()) << "step 5: the main track's last clip";
+        const std::optional<QPoint> from = m_input->ToRoot(*m_locator, rows[1], *end - 1, rows[1].Height() / 2);
+        ASSERT_TRUE(from.has_value());
+        m_input->Drag(*from, *from - QPoint(20, 0), 10);
+        shot = WaitForSettled(before, Rows(before), 200);
+        const std::optional<int> trimmed = ClipEnd(shot, rows[1]);
+        ASSERT_TRUE(trimmed.has_value());
+        EXPECT_LT(*trimmed, *end - 10) << "step 5: the clip ends earlier";
+        Record("05-trimmed.png", "The second clip's end edge dragged to the left shortens it.", shot);
+    }
+
+    // 8. Three undos take back the trim and the last two adds; three redos
+    // bring them back: the saved project is the one before the undos.
+    {
+        const std::string edited = Save();
+        const QImage before = Grab();
+        PointAtFrame();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(m_input->Key('z', {kControl}));
+        shot = WaitForSettled(before, Rows(before), 500);
+        Record("08-undone.png", "Ctrl+Z three times: the trim and the last two clips are taken back.", shot);
+        PointAtFrame();
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(m_input->Key('y', {kControl}));
+        shot = WaitForSettled(shot, Rows(before), 500);
+        EXPECT_EQ(Save(), edited) << "step 8: after the redos the saved project is the one before the undos";
+        Record("08-redone.png", "Ctrl+Y three times brings them back.", shot);
+    }
+
     // 7. Play for two seconds: the preview shows moving pictures.
     const QImage before = Grab();
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10392))) << "step 7: the play button";
@@ -349,7 +409,7 @@ TEST_F(Journey, FromStartToExport)
 
     // 9. Save, quit by the window's close button, start again and open the
     // project from the recent list: the same project file.
-    xml = Save(xml);
+    xml = Save();
     const std::string saved = ReadFile(m_project);
     const QRect frameRect = FrameRect();
     m_input->Click(QPoint(frameRect.right() - 32, frameRect.top() + 20));
@@ -367,7 +427,7 @@ TEST_F(Journey, FromStartToExport)
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 9: the editor after the recent row";
     shot = WaitForSettled(emptyEditor, Contents(emptyEditor), 1000);
-    const std::string reopened = Save(std::string());
+    const std::string reopened = Save();
     EXPECT_EQ(reopened, saved) << "step 9: saved again after reopening, the file is the same";
     Record("09-reopened.png", "A click on the recent row reopens the project with its media.", shot);
 
