@@ -124,7 +124,14 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
     CVXWString path = clip.GetWideTextAttribute("Path");
     if (path.IsEmpty())
         return 3;
-    if (!m_strMediaFolder.IsEmpty()) {
+    if (CZEProjElementOwner* document = clip.GetOwner()) {
+        // The document's own rule, the one its media check used: a package
+        // project names its copies inside the package's media folder.
+        CVXWString resolved;
+        if (!document->ResolveStoredPath(1, path, resolved))
+            return 3;
+        path = resolved;
+    } else if (!m_strMediaFolder.IsEmpty()) {
         CVXWString full = m_strMediaFolder;
         full += u"/";
         full += path;
