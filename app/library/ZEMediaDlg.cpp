@@ -1,5 +1,7 @@
 #include "ZEMediaDlg.h"
 
+#include <cstring>
+
 #include <QString>
 
 #include "VXInterface.h"
@@ -24,6 +26,7 @@
 #include "ZEObjListCtrl.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "ZEUndoDeleteClip.h"
 #include "ZEWnd.h"
 #include "gdi/Dc.h"
 
@@ -200,6 +203,10 @@ ui::LRESULT CZEMediaDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
     case ui::WM_ERASEBKGND:
         ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kFace);
         return 1;
+    case ui::WM_COMMAND:
+        if (lParam == 0 && OnBinCommand(ui::LOWORD(wParam)))
+            return 0;
+        break;
     default: break;
     }
     return CZEDialog::WindowProc(message, wParam, lParam);
@@ -756,6 +763,8 @@ void CZEMediaDlg::OnPresetEditEnded(bool cancelled)
 
 int CZEMediaDlg::UndoClipCommand(CZEUndoCmd* command)
 {
+    if (dynamic_cast<CZEUndoClipsCmd*>(command))
+        return UndoDeletion(command);
     auto* bin = dynamic_cast<CZEMediaBinCmd*>(command);
     if (!bin || bin->GetSubKind() != CZEMediaBinCmd::SUB_CREATED)
         return 0;
@@ -776,6 +785,8 @@ int CZEMediaDlg::UndoClipCommand(CZEUndoCmd* command)
 
 int CZEMediaDlg::RedoClipCommand(CZEUndoCmd* command)
 {
+    if (dynamic_cast<CZEUndoClipsCmd*>(command))
+        return RedoDeletion(command);
     auto* bin = dynamic_cast<CZEMediaBinCmd*>(command);
     if (!bin || bin->GetSubKind() != CZEMediaBinCmd::SUB_CREATED)
         return 0;
@@ -786,6 +797,61 @@ int CZEMediaDlg::RedoClipCommand(CZEUndoCmd* command)
 }
 
 int CZEMediaDlg::RedoClipsCommand(CZEUndoCmd* command) { return RedoClipCommand(command); }
+
+int CZEMediaDlg::UndoDeletion(CZEUndoCmd* command)
+{
+    auto* deletion = static_cast<CZEUndoClipsCmd*>(command)->GetClips();
+    auto* list = static_cast<CBinList*>(m_pMediaList.get());
+    if (!m_pClipMgr || !list)
+        return 0;
+    ++list->m_nSuppress;
+    list->SelectItem(-1, 0, false);
+    const int done = deletion->UndoAll(m_pClipMgr);
+    if (done) {
+        // The list shows the pool in its order: refilled, the media made
+        // again are the selection.
+        RefillMediaList();
+        int last = -1;
+        for (CZEMediaData* media : deletion->GetMedia())
+            if (const int index = media ? list->IndexOfData(media) : -1; index >= 0) {
+                media->MakeThumbImage();
+                list->SelectItem(index, last < 0 ? 0x22 : 0x42, false);
+                last = index;
+            }
+    }
+    --list->m_nSuppress;
+    list->UpdateLayout(true);
+    if (!done)
+        return 0;
+    PreviewFocus();
+    UpdateSelectionState();
+    return 1;
+}
+
+int CZEMediaDlg::RedoDeletion(CZEUndoCmd* command)
+{
+    auto* deletion = static_cast<CZEUndoClipsCmd*>(command)->GetClips();
+    auto* list = static_cast<CBinList*>(m_pMediaList.get());
+    if (!m_pClipMgr || !list)
+        return 0;
+    ++list->m_nSuppress;
+    {
+        // The tiles go before the records they point at.
+        std::lock_guard<std::recursive_mutex> lock(list->GetLock());
+        list->SelectItem(-1, 0, false);
+        for (CZEMediaData* media : deletion->GetMedia())
+            if (const int index = media ? list->IndexOfData(media) : -1; index >= 0)
+                list->RemoveItemAt(index);
+    }
+    const int done = deletion->RedoAll(m_pClipMgr);
+    --list->m_nSuppress;
+    list->UpdateLayout(true);
+    if (!done)
+        return 0;
+    ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+    UpdateSelectionState();
+    return 1;
+}
 
 // --- Notifications ---
 
@@ -801,6 +867,8 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
         }
         break;
     case 11:
+        if (sender == m_pMediaList.get())
+            EditSelected();
         if (sender == m_pSampleList.get()) {
             ZE_PostToMainFrame(ZE_FRAME_CMD_PLAY_STATE, 1);
             m_nSampleDblClk = 1;
@@ -848,8 +916,16 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
         break;
     }
     case 12:
-        if (lParam)
-            free(reinterpret_cast<void*>(lParam));
+        if (lParam) {
+            auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
+            int32_t point[2] = {0, 0};
+            const bool fromList = data->sender == m_pMediaList.get() && data->value;
+            if (fromList)
+                std::memcpy(point, data->value, sizeof(point));
+            free(data); // the payload is the bin's on every path
+            if (fromList)
+                ShowContextMenu(point[0], point[1]);
+        }
         break;
     default: break;
     }
