@@ -59,4 +59,4 @@ set(VX_SUITE_COSTS_QVTimelineTests # 216 s
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 645 s, on a machine twice as busy
     ProgramSmoke 390 Screens/WindowLayoutSmoke 263 HomeFlow 33 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 610 s
-    FrameSettings 172 FrameExport 165 FramePlayback 150 FrameEdits 46 FrameEffects 42 FrameThumbs 40 FramePackage 20 * 1)
+    FrameSettings 172 FrameExport 165 FramePlayback 150 FrameEdits 46 FrameEffects 42 FrameThumbs 40 FramePackage 20 FrameBinEdit 20 * 1)

@@ -220,6 +220,12 @@ TEST_F(MediaBinCommands, RemovalIsUndoneAndRedoneInOneStep)
             EXPECT_EQ(PoolCount(), 4 - int(c.removed.size()));
             EXPECT_EQ(List()->GetItemCount(), PoolCount());
         }
+        // The import's own undo takes back the items the removal's undo made
+        // again.
+        m_history.Undo();
+        m_history.Undo();
+        EXPECT_EQ(PoolTitles(), std::vector<std::string>{vxtest::Media::Clip("green")});
+        EXPECT_EQ(List()->GetItemCount(), 1);
     }
 }
 
