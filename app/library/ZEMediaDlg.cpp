@@ -110,6 +110,10 @@ CZEMediaDlg::CZEMediaDlg(ui::Wnd* parent) : CZEDialog(ZE_MEDIA_DLG_TEMPLATE, par
 
 CZEMediaDlg::~CZEMediaDlg()
 {
+    // A manager that went first took the engine's producers with it.
+    if (m_pClipMgr != ZE_GetClipMgr())
+        m_pClipMgr = nullptr;
+    ReleasePendingPreview();
     m_pPreSet.reset();
     if (m_pBar)
         m_pBar->DestroyWindow();
@@ -131,6 +135,8 @@ bool CZEMediaDlg::CreateBin(ui::Wnd* parent) { return Create(ZE_MEDIA_DLG_TEMPLA
 
 void CZEMediaDlg::SetClipMgr(CZEClipMgr* manager)
 {
+    if (manager != m_pClipMgr)
+        ReleasePendingPreview();
     m_pClipMgr = manager;
     if (m_pMediaList)
         static_cast<CBinList*>(m_pMediaList.get())->SetClipMgr(manager);
@@ -862,9 +868,11 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
     auto* sender = reinterpret_cast<ui::Wnd*>(lParam);
     switch (code) {
     case 4:
-        if (sender == m_pSampleList.get() && m_nSampleDblClk) {
+        // The click that ends a double click on a sample previews nothing.
+        if (sender == m_pSampleList.get() && m_nSampleDblClk)
             m_nSampleDblClk = 0;
-        }
+        else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
+            OnLibraryListNotify(4, sender);
         break;
     case 11:
         if (sender == m_pMediaList.get())
@@ -883,6 +891,8 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
     case 20:
         if (sender == m_pMediaList.get())
             ZE_PostToMainFrame(ZE_FRAME_CMD_ADD_SELECTED_MEDIA, 0);
+        else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
+            OnLibraryListNotify(20, sender);
         break;
     case 21: RemoveSelected(); break;
     case 24: ImportQueue(); break;

@@ -91,6 +91,8 @@ public:
     CZEObjListCtrl* GetMediaList() const { return m_pMediaList.get(); }
     CZEMediaBar* GetMediaBar() const { return m_pBar.get(); }
     CZEObjListCtrl* GetFavouriteList() const { return m_pFavouriteList.get(); }
+    CZEObjListCtrl* GetBackgroundList() const { return m_pBackgroundList.get(); }
+    CZEObjListCtrl* GetSampleList() const { return m_pSampleList.get(); }
     const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetBackgrounds() const { return m_backgrounds; }
     const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetSamples() const { return m_samples; }
     const std::vector<CZEItemData*>& GetFavourites() const { return m_favourites; }
@@ -115,6 +117,15 @@ public:
     void ImportQueue();
     int AddMediaItem(CZEMediaData* media, bool beginEdit, bool select, bool refresh);
     int AddSampleFile(const VXWChar* path, const VXWChar* title, int number, bool select);
+    // Sample number from the program's pack: added to the pool (add, the
+    // list index or -1), or, without add or when it is there already,
+    // played in the preview until the next sample (-1).
+    int AddSample(int number, const VXWChar* title, bool add, bool select);
+    // A background entry as a generated unit in the pool, selected, its
+    // preset edit begun; the list index or -1.
+    int AddBackgroundUnit(int type, const VXWChar* title, int thumb, int subType);
+    // The sample the preview plays without it being in the pool.
+    CVXIFObject* GetPendingPreview() const { return m_pPendingPreview; }
     bool AddUnitFileFromDialog();
     // Whether a pool item other than a kind-11 unit has path (case ignored).
     bool IsInPool(const VXWChar* path) const;
@@ -190,10 +201,15 @@ private:
     CZEObjListCtrl* ListOfPage(int page) const;
     void SetStateBits(int32_t set, int32_t clear);
     void PreviewFocus();
+    // Clicks (4) and add marks (20) of the samples, backgrounds and
+    // favourites lists.
+    void OnLibraryListNotify(int code, ui::Wnd* sender);
+    void ReleasePendingPreview();
     // Sub-kind 2: the deleted media made again, or removed again.
     int UndoDeletion(CZEUndoCmd* command);
     int RedoDeletion(CZEUndoCmd* command);
     int LoadMediaFileItem(CZEProjElement& clip, int length, int& index);
+    int LoadSampleItem(CZEExtraRegObjData& entry, int& index);
     bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
     // One array element holding an item element per pool record.
     int SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName, CZEMediaDataPool* pool);
@@ -218,5 +234,6 @@ private:
     CVXWString m_strFavouriteSearch;
     uint16_t m_nCommandMask = 0;
     uint32_t m_nSampleDblClk = 0;
+    CVXIFObject* m_pPendingPreview = nullptr; // the engine's, released by the bin
     bool m_bEntriesLoaded = false;
 };

@@ -10,6 +10,7 @@
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
 #include "ZEProjElement.h"
+#include "ZEResData.h"
 
 namespace {
 
@@ -147,6 +148,23 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
     return 0;
 }
 
+// A stored sample: the file written again from the program's pack and
+// opened as sample music at the pool's end (the list is refilled after the
+// section). Reading a project records no undo step.
+int CZEMediaDlg::LoadSampleItem(CZEExtraRegObjData& entry, int& index)
+{
+    index = -1;
+    CVXWString path;
+    if (!ZE_ExtractSampleMusic(entry.GetSubType(), path))
+        return 3;
+    CZEMediaData* media = m_pClipMgr->LoadAudioFileKind10(path.GetString(), entry.GetName(), entry.GetSubType());
+    if (!media)
+        return 3;
+    index = m_pClipMgr->GetNormalPool()->IndexOf(media);
+    media->MakeThumbImage();
+    return 0;
+}
+
 int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
 {
     if (!element)
@@ -185,9 +203,7 @@ int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
                         result = 3;
                         break;
                     }
-                    // The sample file itself comes from the program's
-                    // resources with the library that writes it.
-                    result = 3;
+                    result = LoadSampleItem(*entry, index);
                 } else {
                     result = LoadMediaFileItem(*child, -1, index);
                 }

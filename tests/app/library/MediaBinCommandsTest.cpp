@@ -9,10 +9,13 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include "EngineSuite.h"
 #include "ZEAppState.h"
 #include "ZEClipboardData.h"
+#include "ZEDBMgr.h"
+#include "ZEProjElement.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaShell.h"
@@ -42,6 +45,10 @@ protected:
         ZE_CreateContextMenuMgr();
         m_clipboard = std::make_unique<CZEClipboard>(m_mgr.get());
         ZE_SetClipboard(m_clipboard.get());
+        MakePane();
+    }
+    void MakePane()
+    {
         m_pane = std::make_unique<CZEMediaWnd>();
         ASSERT_TRUE(m_pane->CreatePane(&m_parent));
         m_pane->MoveWindow(0, 0, 800, 500, ui::TRUE);
@@ -311,6 +318,94 @@ TEST_F(MediaBinCommands, OpenAndShowInFolderHandTheDesktopPaths)
     Select({});
     EXPECT_FALSE(Bin()->OpenSelectedFile());
     EXPECT_EQ(opened.size(), 2u);
+}
+
+// The library's entries join the pool: a sample's click plays it without
+// adding it, its add mark adds it (one undo step) and turns the pane back to
+// its media page; a background's add mark adds a unit of the entry; a
+// project holding the sample opens again with it.
+TEST_F(MediaBinCommands, SamplesAndBackgroundsJoinThePool)
+{
+    CZEDBMgr set;
+    for (int i = 0; i < 8; ++i)
+        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
+    const struct {
+        int db, type, subType;
+        const char* title;
+    } rows[] = {{6, 12, 2, "Red"}, {7, 1, 8, "Fall"}};
+    for (const auto& r : rows) {
+        CZEDB* db = set.m_presetPool[r.db];
+        db->AddTable("Basic");
+        auto* row = new CZEDBTUnitData(db->m_tables[0]);
+        row->m_nType = int16_t(r.type);
+        row->m_nSubType = int16_t(r.subType);
+        row->m_strTitle = r.title;
+        db->m_tables[0]->m_rows.Add(row);
+    }
+    set.LoadAll();
+    g_pZEDBMgr = &set;
+    m_mgr->SetWindows(nullptr, nullptr, nullptr);
+    m_pane.reset();
+    MakePane();
+    g_pZEDBMgr = nullptr;
+    CZEObjListCtrl* samples = Bin()->GetSampleList();
+    ASSERT_EQ(samples->GetItemCount(), 1);
+    samples->SelectItem(0, 0x22, false);
+
+    // A click plays the sample in the preview; the pool stays as it was.
+    Bin()->OnChildNotify(4, ui::LPARAM(samples));
+    EXPECT_EQ(PoolCount(), 0);
+    ASSERT_NE(Bin()->GetPendingPreview(), nullptr);
+    EXPECT_EQ(s_plant->GetPreviewMode(), ZE_PREVIEW_PRODUCER);
+    // The add mark adds it and the media page shows it.
+    Bin()->ShowPage(3, 0);
+    samples->SelectItem(0, 0x22, false);
+    const int done = m_history.GetDoneCount();
+    Bin()->OnChildNotify(20, ui::LPARAM(samples));
+    ASSERT_EQ(PoolCount(), 1);
+    CZEMediaData* sample = m_mgr->GetNormalPool()->GetAt(0);
+    EXPECT_EQ(sample->GetKind(), 10);
+    EXPECT_EQ(sample->GetSampleId(), 8);
+    EXPECT_EQ(Bin()->GetPage(), 0);
+    EXPECT_EQ(List()->GetItemCount(), 1);
+    EXPECT_EQ(m_history.GetDoneCount(), done + 1);
+    // Added again: it is there already (7266) and is played instead.
+    {
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        Bin()->OnChildNotify(20, ui::LPARAM(samples));
+        EXPECT_EQ(answers.Shown().size(), 1u);
+    }
+    EXPECT_EQ(PoolCount(), 1);
+
+    // A background's add mark: a unit of the entry, kept as one undo step.
+    CZEObjListCtrl* backgrounds = Bin()->GetBackgroundList();
+    ASSERT_EQ(backgrounds->GetItemCount(), 1);
+    backgrounds->SelectItem(0, 0x22, false);
+    Bin()->OnChildNotify(20, ui::LPARAM(backgrounds));
+    ASSERT_EQ(PoolCount(), 2);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetAt(1)->GetKind(), 8);
+    EXPECT_EQ(Narrow(m_mgr->GetNormalPool()->GetAt(1)->GetName()), "Red");
+    EXPECT_EQ(m_history.GetDoneCount(), done + 2);
+    m_history.Undo();
+    EXPECT_EQ(PoolCount(), 1);
+    m_history.Redo();
+    EXPECT_EQ(PoolCount(), 2);
+
+    // The section with the sample, read again into an emptied pool.
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* root = document.NewElement("Root");
+    document.InsertEndChild(root);
+    CZEProjElement element(root);
+    ASSERT_EQ(Bin()->SaveClipArr(element), 1);
+    m_history.Clear();
+    m_mgr->ClearMediaPools();
+    Bin()->RefillMediaList();
+    CZEMediaDlg::ClipIndexMap map;
+    ASSERT_EQ(Bin()->LoadClipArr(element.FirstChildElement().get(), map), 0);
+    ASSERT_GE(PoolCount(), 1);
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetAt(0)->GetSampleId(), 8);
+    EXPECT_EQ(map[0], std::make_pair(10, 0));
+    EXPECT_EQ(m_history.GetDoneCount(), 0) << "reading records no undo step";
 }
 
 } // namespace
