@@ -24,8 +24,10 @@ public:
     // Reads one section; media paths are relative to folder when relative.
     // 0 read, 2 the program must close, anything else: the section is damaged.
     virtual int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) = 0;
-    // Writes the media bin under root; with mediaToCopy (a package save) the
-    // media to copy into the package are listed. False on failure.
+    // Writes the media bin under root, storing paths through the element's
+    // ConvertPath (in a package save the saver maps them to their copies and
+    // lists each pair itself); mediaToCopy (a package save) takes any further
+    // (source, copy) pairs. False on failure.
     virtual bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) = 0;
     virtual bool WriteTracks(CZEProjElement& root) = 0;
 };

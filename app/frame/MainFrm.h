@@ -200,6 +200,9 @@ public:
     // box; frame command 6 adds the media list's selection.
     bool AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int mode);
     bool AddSelectedMedia(int mode);
+    // The edit sub-commands the media bin takes while it is the active part
+    // (MainFrmBinEdit.cpp); false: they go on to the timeline.
+    bool BinEditCommand(int sub);
     // Ctrl+K: the selected clip split at the cursor.
     bool SplitAtCursor();
     // Delete (sub-command 18): the selected clip leaves a blank; Ctrl+Delete

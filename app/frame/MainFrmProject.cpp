@@ -80,6 +80,8 @@ void CMainFrame::AttachDocuments()
 
 void CMainFrame::OnMenuCommand(int sub)
 {
+    if (BinEditCommand(sub))
+        return;
     switch (sub) {
     case ZE_MENU_CMD_NEW_PROJECT: NewProjectFlow(); break;
     case ZE_MENU_CMD_OPEN_PROJECT: OpenProjectFromDialog(); break;

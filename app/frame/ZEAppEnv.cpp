@@ -10,6 +10,7 @@
 #include "ZEDocumentServices.h"
 #include "ZEEIFWrapperFactory.h"
 #include "ZEFontInfoMgr.h"
+#include "ZEPopupMenu.h"
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
@@ -64,6 +65,11 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
         ZE_CreatePopupTracker();
         m_bPopupTracker = true;
     }
+    // The context menus (the media bin's, the track headers') show through it.
+    if (!ZE_GetContextMenuMgr()) {
+        ZE_CreateContextMenuMgr();
+        m_bContextMenus = true;
+    }
 }
 
 CZEAppEnv::~CZEAppEnv()
@@ -86,6 +92,8 @@ CZEAppEnv::~CZEAppEnv()
     m_hKey = nullptr;
     if (m_bPopupTracker)
         ZE_ReleasePopupTracker();
+    if (m_bContextMenus)
+        ZE_ReleaseContextMenuMgr();
     m_pAppState.reset();
 }
 

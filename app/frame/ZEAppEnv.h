@@ -49,6 +49,7 @@ public:
     std::unique_ptr<CZEScaleInfo> m_pScale;
     bool m_bFontCache = false;
     bool m_bPopupTracker = false;
+    bool m_bContextMenus = false; // the context-menu manager is the environment's
     // Made by the set-up: the font catalogue (its loader started when the
     // program asks for it, ZE_SetFontCatalogueLoading).
     std::unique_ptr<CZEFontInfoMgr> m_pFontInfo;

@@ -44,11 +44,11 @@ int CZEMediaBinCmd::UndoStep(CZEClipMgr* manager, CZEObjListCtrl* list)
         return 0;
     // Last made first, so the earlier positions stay right.
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        // An item removed from the bin since is no longer the command's.
-        if (!manager->GetNormalPool()->Contains(it->media)) {
-            it->media = nullptr;
+        // The item is the one at its pool position: a removal undone since
+        // made it again as a new record. None there: nothing to take back.
+        it->media = manager->GetNormalPool()->GetAt(it->position);
+        if (!it->media)
             continue;
-        }
         if (list) {
             std::lock_guard<std::recursive_mutex> lock(list->GetLock());
             const int index = list->IndexOfData(it->media);

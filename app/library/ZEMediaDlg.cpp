@@ -1,5 +1,7 @@
 #include "ZEMediaDlg.h"
 
+#include <cstring>
+
 #include <QString>
 
 #include "VXInterface.h"
@@ -24,6 +26,7 @@
 #include "ZEObjListCtrl.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "ZEUndoDeleteClip.h"
 #include "ZEWnd.h"
 #include "gdi/Dc.h"
 
@@ -107,6 +110,10 @@ CZEMediaDlg::CZEMediaDlg(ui::Wnd* parent) : CZEDialog(ZE_MEDIA_DLG_TEMPLATE, par
 
 CZEMediaDlg::~CZEMediaDlg()
 {
+    // A manager that went first took the engine's producers with it.
+    if (m_pClipMgr != ZE_GetClipMgr())
+        m_pClipMgr = nullptr;
+    ReleasePendingPreview();
     m_pPreSet.reset();
     if (m_pBar)
         m_pBar->DestroyWindow();
@@ -128,6 +135,8 @@ bool CZEMediaDlg::CreateBin(ui::Wnd* parent) { return Create(ZE_MEDIA_DLG_TEMPLA
 
 void CZEMediaDlg::SetClipMgr(CZEClipMgr* manager)
 {
+    if (manager != m_pClipMgr)
+        ReleasePendingPreview();
     m_pClipMgr = manager;
     if (m_pMediaList)
         static_cast<CBinList*>(m_pMediaList.get())->SetClipMgr(manager);
@@ -200,6 +209,10 @@ ui::LRESULT CZEMediaDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
     case ui::WM_ERASEBKGND:
         ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kFace);
         return 1;
+    case ui::WM_COMMAND:
+        if (lParam == 0 && OnBinCommand(ui::LOWORD(wParam)))
+            return 0;
+        break;
     default: break;
     }
     return CZEDialog::WindowProc(message, wParam, lParam);
@@ -756,6 +769,8 @@ void CZEMediaDlg::OnPresetEditEnded(bool cancelled)
 
 int CZEMediaDlg::UndoClipCommand(CZEUndoCmd* command)
 {
+    if (dynamic_cast<CZEUndoClipsCmd*>(command))
+        return UndoDeletion(command);
     auto* bin = dynamic_cast<CZEMediaBinCmd*>(command);
     if (!bin || bin->GetSubKind() != CZEMediaBinCmd::SUB_CREATED)
         return 0;
@@ -776,6 +791,8 @@ int CZEMediaDlg::UndoClipCommand(CZEUndoCmd* command)
 
 int CZEMediaDlg::RedoClipCommand(CZEUndoCmd* command)
 {
+    if (dynamic_cast<CZEUndoClipsCmd*>(command))
+        return RedoDeletion(command);
     auto* bin = dynamic_cast<CZEMediaBinCmd*>(command);
     if (!bin || bin->GetSubKind() != CZEMediaBinCmd::SUB_CREATED)
         return 0;
@@ -787,6 +804,61 @@ int CZEMediaDlg::RedoClipCommand(CZEUndoCmd* command)
 
 int CZEMediaDlg::RedoClipsCommand(CZEUndoCmd* command) { return RedoClipCommand(command); }
 
+int CZEMediaDlg::UndoDeletion(CZEUndoCmd* command)
+{
+    auto* deletion = static_cast<CZEUndoClipsCmd*>(command)->GetClips();
+    auto* list = static_cast<CBinList*>(m_pMediaList.get());
+    if (!m_pClipMgr || !list)
+        return 0;
+    ++list->m_nSuppress;
+    list->SelectItem(-1, 0, false);
+    const int done = deletion->UndoAll(m_pClipMgr);
+    if (done) {
+        // The list shows the pool in its order: refilled, the media made
+        // again are the selection.
+        RefillMediaList();
+        int last = -1;
+        for (CZEMediaData* media : deletion->GetMedia())
+            if (const int index = media ? list->IndexOfData(media) : -1; index >= 0) {
+                media->MakeThumbImage();
+                list->SelectItem(index, last < 0 ? 0x22 : 0x42, false);
+                last = index;
+            }
+    }
+    --list->m_nSuppress;
+    list->UpdateLayout(true);
+    if (!done)
+        return 0;
+    PreviewFocus();
+    UpdateSelectionState();
+    return 1;
+}
+
+int CZEMediaDlg::RedoDeletion(CZEUndoCmd* command)
+{
+    auto* deletion = static_cast<CZEUndoClipsCmd*>(command)->GetClips();
+    auto* list = static_cast<CBinList*>(m_pMediaList.get());
+    if (!m_pClipMgr || !list)
+        return 0;
+    ++list->m_nSuppress;
+    {
+        // The tiles go before the records they point at.
+        std::lock_guard<std::recursive_mutex> lock(list->GetLock());
+        list->SelectItem(-1, 0, false);
+        for (CZEMediaData* media : deletion->GetMedia())
+            if (const int index = media ? list->IndexOfData(media) : -1; index >= 0)
+                list->RemoveItemAt(index);
+    }
+    const int done = deletion->RedoAll(m_pClipMgr);
+    --list->m_nSuppress;
+    list->UpdateLayout(true);
+    if (!done)
+        return 0;
+    ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+    UpdateSelectionState();
+    return 1;
+}
+
 // --- Notifications ---
 
 ui::LRESULT CZEMediaDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) { return OnChildNotify(int(wParam), lParam); }
@@ -796,11 +868,15 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
     auto* sender = reinterpret_cast<ui::Wnd*>(lParam);
     switch (code) {
     case 4:
-        if (sender == m_pSampleList.get() && m_nSampleDblClk) {
+        // The click that ends a double click on a sample previews nothing.
+        if (sender == m_pSampleList.get() && m_nSampleDblClk)
             m_nSampleDblClk = 0;
-        }
+        else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
+            OnLibraryListNotify(4, sender);
         break;
     case 11:
+        if (sender == m_pMediaList.get())
+            EditSelected();
         if (sender == m_pSampleList.get()) {
             ZE_PostToMainFrame(ZE_FRAME_CMD_PLAY_STATE, 1);
             m_nSampleDblClk = 1;
@@ -815,6 +891,8 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
     case 20:
         if (sender == m_pMediaList.get())
             ZE_PostToMainFrame(ZE_FRAME_CMD_ADD_SELECTED_MEDIA, 0);
+        else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
+            OnLibraryListNotify(20, sender);
         break;
     case 21: RemoveSelected(); break;
     case 24: ImportQueue(); break;
@@ -848,8 +926,16 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
         break;
     }
     case 12:
-        if (lParam)
-            free(reinterpret_cast<void*>(lParam));
+        if (lParam) {
+            auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
+            int32_t point[2] = {0, 0};
+            const bool fromList = data->sender == m_pMediaList.get() && data->value;
+            if (fromList)
+                std::memcpy(point, data->value, sizeof(point));
+            free(data); // the payload is the bin's on every path
+            if (fromList)
+                ShowContextMenu(point[0], point[1]);
+        }
         break;
     default: break;
     }

@@ -34,6 +34,13 @@ inline constexpr ui::UINT ZE_MEDIA_DLG_TEMPLATE = 109;
 inline constexpr ui::UINT ZE_MEDIA_LIST_ID = 1, ZE_MEDIA_FAVOURITE_LIST_ID = 2, ZE_MEDIA_BACKGROUND_LIST_ID = 3,
                           ZE_MEDIA_SAMPLE_LIST_ID = 5;
 
+// The media list's context menu and its commands.
+inline constexpr int ZE_MEDIA_MENU = 101;
+inline constexpr ui::UINT ZE_MEDIA_CMD_OPEN = 40004, ZE_MEDIA_CMD_SHOW_FOLDER = 40005, ZE_MEDIA_CMD_EDIT = 40006,
+                          ZE_MEDIA_CMD_PROPERTIES = 40007, ZE_MEDIA_CMD_DELETE = 40008, ZE_MEDIA_CMD_SNAPSHOT = 40060,
+                          ZE_MEDIA_CMD_CUT = 40066, ZE_MEDIA_CMD_COPY = 40067, ZE_MEDIA_CMD_PASTE = 40068,
+                          ZE_MEDIA_CMD_DUPLICATE = 40088;
+
 // Bits of the contents state word the bin keeps.
 inline constexpr int32_t ZE_MEDIA_STATE_FOCUS = 0x01, ZE_MEDIA_STATE_PAGE = 0x02, ZE_MEDIA_STATE_COPIED = 0x04,
                          ZE_MEDIA_STATE_GENERATED = 0x08, ZE_MEDIA_STATE_MULTI = 0x40;
@@ -84,6 +91,8 @@ public:
     CZEObjListCtrl* GetMediaList() const { return m_pMediaList.get(); }
     CZEMediaBar* GetMediaBar() const { return m_pBar.get(); }
     CZEObjListCtrl* GetFavouriteList() const { return m_pFavouriteList.get(); }
+    CZEObjListCtrl* GetBackgroundList() const { return m_pBackgroundList.get(); }
+    CZEObjListCtrl* GetSampleList() const { return m_pSampleList.get(); }
     const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetBackgrounds() const { return m_backgrounds; }
     const std::vector<std::unique_ptr<CZEExtraRegObjData>>& GetSamples() const { return m_samples; }
     const std::vector<CZEItemData*>& GetFavourites() const { return m_favourites; }
@@ -108,6 +117,15 @@ public:
     void ImportQueue();
     int AddMediaItem(CZEMediaData* media, bool beginEdit, bool select, bool refresh);
     int AddSampleFile(const VXWChar* path, const VXWChar* title, int number, bool select);
+    // Sample number from the program's pack: added to the pool (add, the
+    // list index or -1), or, without add or when it is there already,
+    // played in the preview until the next sample (-1).
+    int AddSample(int number, const VXWChar* title, bool add, bool select);
+    // A background entry as a generated unit in the pool, selected, its
+    // preset edit begun; the list index or -1.
+    int AddBackgroundUnit(int type, const VXWChar* title, int thumb, int subType);
+    // The sample the preview plays without it being in the pool.
+    CVXIFObject* GetPendingPreview() const { return m_pPendingPreview; }
     bool AddUnitFileFromDialog();
     // Whether a pool item other than a kind-11 unit has path (case ignored).
     bool IsInPool(const VXWChar* path) const;
@@ -119,6 +137,27 @@ public:
     const std::vector<CVXWString>& GetLastFailed() const { return m_lastFailed; }
     // Shows the bad-file dialog; replaceable so that tests see the call.
     static void (*s_pShowBadFiles)(const std::vector<CVXWString>& paths, int mode, ui::HWND owner);
+
+    // --- Commands ---
+    // The menu's enable mask for the current selection and clipboard (kept
+    // until the next opening).
+    uint16_t ComputeCommandMask();
+    uint16_t GetCommandMask() const { return m_nCommandMask; }
+    bool IsCommandEnabled(ui::UINT id) const;
+    // Menu 101 at a screen point, its items enabled by a fresh mask.
+    bool ShowContextMenu(int x, int y);
+    // A menu command; false when its item was not enabled.
+    bool OnBinCommand(ui::UINT id);
+    bool OpenSelectedFile();
+    bool ShowSelectedInFolder();
+    void EditSelected();
+    // Generated items only (state bit 0x08): copies the selection to the
+    // program's clipboard; with remove the items leave the bin afterwards.
+    bool CopySelectionToClipboard(bool remove);
+    // The clipboard's media items, made anew, join the pool and the list as
+    // one undo step.
+    bool PasteFromClipboard();
+    bool DuplicateSelection();
 
     // --- Undo and redo of bin commands ---
     int UndoClipCommand(CZEUndoCmd* command);
@@ -162,7 +201,15 @@ private:
     CZEObjListCtrl* ListOfPage(int page) const;
     void SetStateBits(int32_t set, int32_t clear);
     void PreviewFocus();
+    // Clicks (4) and add marks (20) of the samples, backgrounds and
+    // favourites lists.
+    void OnLibraryListNotify(int code, ui::Wnd* sender);
+    void ReleasePendingPreview();
+    // Sub-kind 2: the deleted media made again, or removed again.
+    int UndoDeletion(CZEUndoCmd* command);
+    int RedoDeletion(CZEUndoCmd* command);
     int LoadMediaFileItem(CZEProjElement& clip, int length, int& index);
+    int LoadSampleItem(CZEExtraRegObjData& entry, int& index);
     bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
     // One array element holding an item element per pool record.
     int SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName, CZEMediaDataPool* pool);
@@ -187,5 +234,6 @@ private:
     CVXWString m_strFavouriteSearch;
     uint16_t m_nCommandMask = 0;
     uint32_t m_nSampleDblClk = 0;
+    CVXIFObject* m_pPendingPreview = nullptr; // the engine's, released by the bin
     bool m_bEntriesLoaded = false;
 };

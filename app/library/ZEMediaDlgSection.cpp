@@ -10,6 +10,7 @@
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
 #include "ZEProjElement.h"
+#include "ZEResData.h"
 
 namespace {
 
@@ -124,7 +125,14 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
     CVXWString path = clip.GetWideTextAttribute("Path");
     if (path.IsEmpty())
         return 3;
-    if (!m_strMediaFolder.IsEmpty()) {
+    if (CZEProjElementOwner* document = clip.GetOwner()) {
+        // The document's own rule, the one its media check used: a package
+        // project names its copies inside the package's media folder.
+        CVXWString resolved;
+        if (!document->ResolveStoredPath(1, path, resolved))
+            return 3;
+        path = resolved;
+    } else if (!m_strMediaFolder.IsEmpty()) {
         CVXWString full = m_strMediaFolder;
         full += u"/";
         full += path;
@@ -135,6 +143,23 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
     CZEMediaData* media = m_pClipMgr->LoadMediaFile(path.GetString(), length, -1);
     if (!media)
         return 0;
+    index = m_pClipMgr->GetNormalPool()->IndexOf(media);
+    media->MakeThumbImage();
+    return 0;
+}
+
+// A stored sample: the file written again from the program's pack and
+// opened as sample music at the pool's end (the list is refilled after the
+// section). Reading a project records no undo step.
+int CZEMediaDlg::LoadSampleItem(CZEExtraRegObjData& entry, int& index)
+{
+    index = -1;
+    CVXWString path;
+    if (!ZE_ExtractSampleMusic(entry.GetSubType(), path))
+        return 3;
+    CZEMediaData* media = m_pClipMgr->LoadAudioFileKind10(path.GetString(), entry.GetName(), entry.GetSubType());
+    if (!media)
+        return 3;
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
     media->MakeThumbImage();
     return 0;
@@ -178,9 +203,7 @@ int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
                         result = 3;
                         break;
                     }
-                    // The sample file itself comes from the program's
-                    // resources with the library that writes it.
-                    result = 3;
+                    result = LoadSampleItem(*entry, index);
                 } else {
                     result = LoadMediaFileItem(*child, -1, index);
                 }

@@ -14,6 +14,7 @@
 #include "ZEPaths.h"
 #include "ZEProjectContent.h"
 #include "ZEProjectNames.h"
+#include "ZEProjectProducer.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
 
@@ -32,6 +33,18 @@ CVXWString ProductFile(const VXWChar* name)
 {
     CVXWString folder;
     return ZE_GetProductAppDataFolder(folder) ? Join(folder, name) : CVXWString();
+}
+
+// The saver's stored names of a package save as (source, copy) pairs.
+void ListPackageCopies(CZEProjectSaver& saver, std::vector<CVXWString>& pairs)
+{
+    const std::unique_ptr<CQFFilePathMapArray> map = saver.TakePathMap();
+    if (!map)
+        return;
+    for (const CQFFilePathMap* entry : map->m_entries) {
+        pairs.push_back(entry->m_strSource);
+        pairs.push_back(entry->m_strDest);
+    }
 }
 
 } // namespace
@@ -249,8 +262,12 @@ bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* 
         m_state->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_SAVING, 0);
     }
     CZEProjectSaver saver(view);
-    saver.SetPath(path, 0);
+    // A package save stores every media path as a name in the package and
+    // hands back the copies those names promise.
+    saver.SetPath(path, mediaToCopy ? 1 : 0);
     const bool ok = path && *path && saver.Run(mediaToCopy);
+    if (ok && mediaToCopy)
+        ListPackageCopies(saver, *mediaToCopy);
     if (ok) {
         if (!mediaToCopy && !m_recoveryPath.IsEmpty())
             ZE_DeleteFileIfExists(m_recoveryPath.GetString());

@@ -74,8 +74,9 @@ public:
     // saved under a name of the user's choice); false when the file is no
     // project document or did not load.
     bool OpenBackupProject(const VXWChar* path);
-    // Saves to path; with mediaToCopy (a package save) the media to copy are
-    // handed out.
+    // Saves to path; with mediaToCopy (a package save) the file stores every
+    // media path as its copy's name in the package's folders and the
+    // (source, copy) pairs to make are handed out.
     bool SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy = nullptr);
     // Saves into the package folder target/name/name.qvxp and has copyMedia
     // copy the media there. A refused name does nothing; a failure removes

@@ -3,6 +3,8 @@
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
 #include "ZEAutoBackup.h"
+#include "ZEClipMgr.h"
+#include "ZEUndoDeleteClip.h"
 #include "ZEUndoMgr.h"
 
 namespace {
@@ -42,8 +44,14 @@ public:
             ZE_RunUndoCommand(std::move(command));
         g_history->EndGroup(previous);
     }
-    std::unique_ptr<CZEUndoCmd> MakeDeleteClipCmd(CZEMediaData*, int) override { return nullptr; }
-    std::unique_ptr<CZEUndoCmd> MakeDeleteClipsCmd(const CVXPTRArray<CZEMediaData>&) override { return nullptr; }
+    std::unique_ptr<CZEUndoCmd> MakeDeleteClipCmd(CZEMediaData* media, int) override
+    {
+        return ZE_MakeDeleteClipsCmd(ZE_GetClipMgr(), {media});
+    }
+    std::unique_ptr<CZEUndoCmd> MakeDeleteClipsCmd(const CVXPTRArray<CZEMediaData>& media) override
+    {
+        return ZE_MakeDeleteClipsCmd(ZE_GetClipMgr(), std::vector<CZEMediaData*>(media.begin(), media.end()));
+    }
     std::unique_ptr<CZEUndoCmd> MakeTracksCmd(int, int) override { return nullptr; }
 };
 

@@ -1,6 +1,7 @@
 // The media library pane: the category column beside the media bin with a
 // few media tiles (two videos, a picture, an audio file; the picture
-// selected), and the same pane with an empty bin inviting an import.
+// selected), the same pane with the media list's context menu open over the
+// picture, and the pane with an empty bin inviting an import.
 #include <memory>
 #include <vector>
 
@@ -13,9 +14,13 @@
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
+#include "ZEPopupMenu.h"
+#include "ZEUIFont.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
+#include "ZEObjListCtrl.h"
 #include "ui/Window.h"
+#include "ui/kit/PopupMenu.h"
 
 namespace {
 
@@ -92,6 +97,9 @@ public:
         return true;
     }
 
+protected:
+    CZEMediaDlg* Bin() const { return m_pane->GetBin(); }
+
 private:
     bool m_bItems;
     std::unique_ptr<CZEShotColorWnd> m_host;
@@ -109,7 +117,46 @@ public:
     CMediaBinEmptyScene() : CMediaBinScene(false) {}
 };
 
+// The right button on the selected picture: menu 101 with the items its
+// kind enables.
+class CMediaBinMenuScene : public CMediaBinScene {
+public:
+    CMediaBinMenuScene() : CMediaBinScene(true) {}
+    ~CMediaBinMenuScene() override
+    {
+        ui::kit::PopupMenu::CloseActive();
+        if (m_bOwnMenus)
+            ZE_ReleaseContextMenuMgr();
+    }
+    bool Build() override
+    {
+        if (!CMediaBinScene::Build())
+            return false;
+        if (!ZE_GetContextMenuMgr()) {
+            ZE_CreateContextMenuMgr();
+            m_bOwnMenus = true;
+        }
+        ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(9, 0));
+        CZEObjListCtrl* list = Bin()->GetMediaList();
+        const ui::RECT cell = list->GetItemRect(2);
+        ui::POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        list->ClientToScreen(&at);
+        if (!Bin()->ShowContextMenu(at.x, at.y))
+            return false;
+        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
+        if (!popup)
+            return false;
+        popup->SetHotItem(1, false);
+        AddTopLevel(*popup);
+        return true;
+    }
+
+private:
+    bool m_bOwnMenus = false;
+};
+
 } // namespace
 
 ZE_SHOT_SCENE(media-bin, CMediaBinItemsScene);
+ZE_SHOT_SCENE(media-bin-menu, CMediaBinMenuScene);
 ZE_SHOT_SCENE(media-bin-empty, CMediaBinEmptyScene);

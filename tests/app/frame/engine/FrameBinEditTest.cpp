@@ -1,0 +1,120 @@
+// The frame's edit keys while the media bin is the active part, over the
+// real engine and the real shortcut filter: Ctrl+C and Ctrl+V copy and paste
+// the bin's generated items, Delete removes the bin's selection, Ctrl+Z and
+// Ctrl+Y undo and redo each as one step; with the timeline shown the keys
+// leave the bin alone.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "../FrameKeyInput.h"
+#include "EngineFrame.h"
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
+#include "ZEMenuCommands.h"
+#include "ZEObjListCtrl.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/MessageLoop.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+class FrameBinEdit : public vxtest::MltTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        frametest::PrepareEngineFrame(true);
+        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
+        m_manager = m_frame->ClipManager();
+        ASSERT_NE(m_frame->MediaBin(), nullptr);
+        ui::SetFocus(*m_frame);
+    }
+    void TearDown() override
+    {
+        frametest::ReleaseModifiers(m_frame.get());
+        frametest::CloseEngineFrame(m_frame, true);
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        auto send = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) { frametest::SendKey(m_frame.get(), type, k, m); };
+        if (mods & Qt::ControlModifier)
+            send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+        send(QEvent::KeyPress, key, mods);
+        send(QEvent::KeyRelease, key, mods);
+        if (mods & Qt::ControlModifier)
+            send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+        ui::testkit::DrainPosted();
+    }
+    CZEMediaDlg* Bin() const { return m_frame->MediaBin(); }
+    int PoolCount() const { return m_manager->GetNormalPool()->GetCount(); }
+    void SelectOnly(int index)
+    {
+        Bin()->GetMediaList()->SelectItem(index, 0x22, false);
+        Bin()->UpdateSelectionState();
+        ui::testkit::DrainPosted();
+    }
+
+    PrivateHome m_home;
+    std::unique_ptr<CMainFrame> m_frame;
+    CZEClipMgr* m_manager = nullptr;
+};
+
+TEST_F(FrameBinEdit, TheEditKeysReachTheBinWhileItIsTheActivePart)
+{
+    for (const char16_t* title : {u"Back A", u"Back B"}) {
+        CZEMediaData* unit = m_manager->CreateNormalUnitData(8, 0, nullptr, 1, title, 0, 50, -1);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_GE(Bin()->AddMediaItem(unit, false, false, true), 0);
+    }
+    SelectOnly(0);
+    ASSERT_EQ(m_manager->GetPlant()->GetPreviewMode(), ZE_PREVIEW_PRODUCER);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    ASSERT_NE(history, nullptr);
+    const int done = history->GetDoneCount();
+
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(PoolCount(), 3);
+    EXPECT_EQ(std::u16string(m_manager->GetNormalPool()->GetAt(2)->GetName()), u"Back A");
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    // Duplicate (the Edit menu's) of the pasted copy.
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_DUPLICATE);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(PoolCount(), 4);
+
+    // Delete removes the bin's selection (the duplicate); undo and redo.
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(PoolCount(), 3);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 3);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PoolCount(), 4);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 4);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(PoolCount(), 3);
+    // Undo all the way back: the paste and the duplicate go too.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(PoolCount(), 2);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 2);
+
+    // With the timeline shown the keys are the timeline's.
+    SelectOnly(0);
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, nullptr);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(m_manager->GetPlant()->GetPreviewMode(), ZE_PREVIEW_TIMELINE);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(PoolCount(), 2);
+}
+
+} // namespace
