@@ -31,6 +31,7 @@ class CZETargetDropData;
 class CZEEngineHost;
 class CZEFrameProjectContent;
 class CZEInstanceListener;
+class CZEMainContentsWnd;
 class CZEMediaWnd;
 class CZEMediaDlg;
 class CZEHomeFrm;
@@ -312,7 +313,7 @@ public:
     CZESplitterWnd m_wndSplitter;      // outer: 2 rows
     CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
     CZEPlayerWnd* m_pPreview = nullptr;
-    CZEMediaWnd* m_pContents = nullptr; // the media library pane (contents)
+    CZEMainContentsWnd* m_pContents = nullptr; // the contents pane (tabs over pages)
     CZETrackDockWnd* m_pDock = nullptr;
     std::unique_ptr<CZEHomeFrm> m_pHome;
 
@@ -341,7 +342,7 @@ private:
     void WirePlayer();
     void UnwirePlayer();
 
-    std::unique_ptr<CZEMediaWnd> m_pMediaPane;        // contents
+    std::unique_ptr<CZEMainContentsWnd> m_pMediaPane; // contents
     std::unique_ptr<CZEWnd> m_panes[2];               // [1] preview
     std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
