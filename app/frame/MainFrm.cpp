@@ -236,6 +236,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::SC_MAXIMIZE, 0);
     }
     AttachDocuments();
+    LoadFavourites();
     ui::kit::RegisterDragDrop(m_hWnd, this);
     // The system stays awake while the program runs.
     ZE_KeepSystemAwake(true);
@@ -319,6 +320,7 @@ void CMainFrame::ReleaseAll()
     // The auto-backup stops and leaves no backup behind, and the settings
     // are written; background works and the usage collector stop here once
     // they exist; the panes go before the environment and the engine.
+    SaveFavourites();
     if (CZEDocumentServices* documents = Documents())
         documents->Shutdown();
     if (m_hWnd)

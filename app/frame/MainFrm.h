@@ -331,6 +331,10 @@ private:
     void OnDestroy();
     // Hooks of the project flows into this frame's windows.
     void AttachDocuments();
+    // The contents pages' favourites: read once the panes exist, written
+    // while they still do.
+    void LoadFavourites();
+    void SaveFavourites();
     ui::BOOL EraseBackground(gdi::Dc* dc);
     // The frame around the client area (window coordinates' insets), its hit
     // codes and its painting.

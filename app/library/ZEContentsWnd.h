@@ -15,6 +15,9 @@
 #include "ZETabDialog.h"
 
 class CZEMediaWnd;
+namespace tinyxml2 {
+class XMLElement;
+}
 
 inline constexpr ui::UINT ZE_CONTENTS_WND_TEMPLATE = 9114; // also the plain pages
 inline constexpr ui::UINT ZE_CONTENTS_TAB_BAR_TEMPLATE = 9107;
@@ -87,6 +90,14 @@ public:
     int GetActivePage() const { return m_nActiveTab; }
     ui::Wnd* GetPage(int index) const;
     CZEMediaWnd* GetMediaWnd() const;
+
+    // The favourites document: the eight sections (media units first to
+    // last, the other pages' favourites last to first, as their readers put
+    // each entry at the front) appended to root.
+    void SaveXml(tinyxml2::XMLElement* root) const;
+    // Each section from first on, by its exact name, to its page's reader;
+    // other elements are skipped.
+    void LoadXml(tinyxml2::XMLElement* first);
 
 protected:
     int OnCreate(ui::CREATESTRUCTW* create) override;

@@ -20,6 +20,9 @@
 #include "TempDir.h"
 #include "ZEAppState.h"
 #include "ZEContentBar.h"
+#include "ZEContentsWnd.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaWnd.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
 #include "ZEDataSource.h"
@@ -116,7 +119,8 @@ protected:
         const struct {
             int db, table, type, sub, title, opt;
         } rows[] = {{2, 0, 1, 5, 6407, 0}, {2, 0, 1, 6, 6406, 2}, {2, 1, 1, 7, 6412, 1},
-                    {3, 0, 2, 1, 6414, 0}, {4, 0, 4, 2, 6453, 0}, {5, 0, 3, 1, 6452, 0}};
+                    {3, 0, 2, 1, 6414, 0}, {4, 0, 4, 2, 6453, 0}, {5, 0, 3, 1, 6452, 0},
+                    {7, 0, 0, 3, 6417, 0}};
         for (const auto& r : rows) {
             CZEDB* db = s_set->m_presetPool[r.db];
             while (db->m_tables.GetCount() <= r.table)
@@ -393,6 +397,70 @@ TEST_F(EffectPages, DragPayload)
     payload = dynamic_cast<CZEDropContentsObjData*>(List()->GetDragSource()->GetPayload());
     ASSERT_NE(payload, nullptr);
     EXPECT_EQ(payload->m_nKind, 2);
+}
+
+// The favourites document: every section is written, empty ones with
+// "Count" 0; the media units first to last, the effect favourites last to
+// first, so that a load (each entry put at the front) gives the same lists;
+// a section named in another case is skipped.
+TEST_F(EffectPages, FavouritesDocumentRoundTrip)
+{
+    CZEContentsWnd contents;
+    ASSERT_TRUE(contents.CreateWnd(&m_parent));
+    testkit::DrainPosted();
+    CZEContentsTabDlg* pages = contents.GetTabDlg();
+    tinyxml2::XMLDocument empty;
+    tinyxml2::XMLElement* root = empty.InsertFirstChild(empty.NewElement("CBRANWEKF"))->ToElement();
+    pages->SaveXml(root);
+    std::vector<std::string> names;
+    for (tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        names.push_back(e->Name());
+        EXPECT_EQ(e->IntAttribute("Count", -1), 0) << e->Name();
+        EXPECT_EQ(e->FirstChildElement(), nullptr) << e->Name();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"CRCUnitArr", "CRTextArr", "CRImageArr", "CRObjectArr", "CREffectArr",
+                                               "CROverlayArr", "CRTransFilterArr", "CRTransArr"}));
+
+    // The sample S and the effects [Retro, Blur] (Retro marked last).
+    CZEMediaDlg* bin = pages->GetMediaWnd()->GetBin();
+    ASSERT_NE(bin->FindSample(3), nullptr);
+    bin->ToggleFavourite(bin->FindSample(3), false);
+    auto* effects = static_cast<CZEEffectContentWnd*>(pages->GetPage(4))->GetCategories();
+    effects->ToggleFavourite(effects->GetItems()[0].get());
+    effects->ToggleFavourite(effects->GetItems()[2].get());
+    tinyxml2::XMLDocument doc;
+    root = doc.InsertFirstChild(doc.NewElement("CBRANWEKF"))->ToElement();
+    pages->SaveXml(root);
+    tinyxml2::XMLElement* media = root->FirstChildElement("CRCUnitArr");
+    ASSERT_NE(media, nullptr);
+    EXPECT_EQ(media->IntAttribute("Count"), 1);
+    ASSERT_NE(media->FirstChildElement("CRSampleMedia"), nullptr);
+    EXPECT_EQ(media->FirstChildElement("CRSampleMedia")->IntAttribute("ID"), 3);
+    tinyxml2::XMLElement* section = root->FirstChildElement("CREffectArr");
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->IntAttribute("Count"), 2);
+    std::vector<int> ids;
+    for (tinyxml2::XMLElement* e = section->FirstChildElement("CRFilter"); e; e = e->NextSiblingElement("CRFilter"))
+        ids.push_back(e->IntAttribute("Type") * 100 + e->IntAttribute("ID"));
+    EXPECT_EQ(ids, (std::vector<int>{105, 107}));
+
+    CZEContentsWnd again;
+    ASSERT_TRUE(again.CreateWnd(&m_parent));
+    testkit::DrainPosted();
+    again.GetTabDlg()->LoadXml(root->FirstChildElement());
+    auto* loaded = static_cast<CZEEffectContentWnd*>(again.GetTabDlg()->GetPage(4))->GetCategories();
+    ASSERT_EQ(loaded->GetFavourites().size(), 2u);
+    EXPECT_EQ(std::u16string(loaded->GetFavourites()[0]->GetName()), u"Retro");
+    EXPECT_EQ(std::u16string(loaded->GetFavourites()[1]->GetName()), u"Blur");
+    EXPECT_EQ(again.GetTabDlg()->GetMediaWnd()->GetBin()->GetFavourites().size(), 1u);
+
+    // Another case is another name.
+    CZEContentsWnd third;
+    ASSERT_TRUE(third.CreateWnd(&m_parent));
+    testkit::DrainPosted();
+    section->SetName("CREFFECTARR");
+    third.GetTabDlg()->LoadXml(root->FirstChildElement());
+    EXPECT_TRUE(static_cast<CZEEffectContentWnd*>(third.GetTabDlg()->GetPage(4))->GetCategories()->GetFavourites().empty());
 }
 
 } // namespace
