@@ -222,11 +222,10 @@ int CZEEffectCategoryDlg::SelectCategory(int id)
     }
     m_nSelectedId = id;
     SetCurrentButtonSelected(true);
+    // Sent, not posted: a posted record would be lost with a window that
+    // goes before the queue is drained.
     const int32_t category = id - ZE_EFFECT_CATEGORY_FIRST_ID;
-    if (ui::Wnd* parent = GetParent())
-        if (ui::SZE_NOTIFY_DATA* data = ZE_NewNotifyData(ZE_NOTIFY_KIND_EFFECT_CATEGORY, 4, &category, this))
-            if (!parent->PostMessage(ui::ZE_CTRL_NOTIFY, 26, reinterpret_cast<ui::LPARAM>(data)))
-                std::free(data);
+    ZE_NotifyParent(this, 26, ZE_NOTIFY_KIND_EFFECT_CATEGORY, 4, &category);
     return 1;
 }
 

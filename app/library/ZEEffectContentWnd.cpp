@@ -325,6 +325,9 @@ int CZEEffectContentWnd::OnCreate()
     if (!m_pListDlg->Create(this))
         return -1;
     m_pListDlg->ShowWindow(ui::SW_SHOW);
+    // The column chose its first category before the list existed.
+    if (CZEEffectCategoryDlg* categories = m_pCategory->GetDialog())
+        m_pListDlg->Refresh(categories->GetSelectedCategory(), false);
     return 0;
 }
 
