@@ -28,6 +28,7 @@
 #include "ZEPaneShortcuts.h"
 #include "ZEContentsPreSet.h"
 #include "ZEMediaDlg.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
@@ -158,9 +159,8 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
     if (!m_wndInnerSplitter.CreateStatic(&m_wndSplitter, 1, 2, ui::WS_CHILD | ui::WS_VISIBLE, 0))
         return ui::FALSE;
     m_wndSplitter.SetPane(0, 0, m_wndInnerSplitter);
-    // The contents pane is the media library pane until the contents window
-    // with its tabs lands.
-    m_pMediaPane = std::make_unique<CZEMediaWnd>();
+    // The contents pane: the library's tabs over its pages, media first.
+    m_pMediaPane = std::make_unique<CZEMainContentsWnd>();
     if (!m_pMediaPane->CreatePane(&m_wndInnerSplitter))
         return ui::FALSE;
     m_pMediaPane->ShowWindow(ui::SW_SHOW);
@@ -206,6 +206,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     });
 
     m_pContents = m_pMediaPane.get();
+    m_pContents->SetClipMgr(ClipManager());
     m_pPreview = static_cast<CZEPlayerWnd*>(m_panes[1].get());
     m_pDock = m_pDockPane.get();
     m_pPaneShortcuts->SetDock(m_pDock);
@@ -235,6 +236,7 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::SC_MAXIMIZE, 0);
     }
     AttachDocuments();
+    LoadFavourites();
     ui::kit::RegisterDragDrop(m_hWnd, this);
     // The system stays awake while the program runs.
     ZE_KeepSystemAwake(true);
@@ -318,6 +320,7 @@ void CMainFrame::ReleaseAll()
     // The auto-backup stops and leaves no backup behind, and the settings
     // are written; background works and the usage collector stop here once
     // they exist; the panes go before the environment and the engine.
+    SaveFavourites();
     if (CZEDocumentServices* documents = Documents())
         documents->Shutdown();
     if (m_hWnd)

@@ -31,6 +31,7 @@ class CZETargetDropData;
 class CZEEngineHost;
 class CZEFrameProjectContent;
 class CZEInstanceListener;
+class CZEMainContentsWnd;
 class CZEMediaWnd;
 class CZEMediaDlg;
 class CZEHomeFrm;
@@ -324,7 +325,7 @@ public:
     CZESplitterWnd m_wndSplitter;      // outer: 2 rows
     CZESplitterWnd m_wndInnerSplitter; // inner: 2 columns
     CZEPlayerWnd* m_pPreview = nullptr;
-    CZEMediaWnd* m_pContents = nullptr; // the media library pane (contents)
+    CZEMainContentsWnd* m_pContents = nullptr; // the contents pane (tabs over pages)
     CZETrackDockWnd* m_pDock = nullptr;
     std::unique_ptr<CZEHomeFrm> m_pHome;
 
@@ -342,6 +343,10 @@ private:
     void OnDestroy();
     // Hooks of the project flows into this frame's windows.
     void AttachDocuments();
+    // The contents pages' favourites: read once the panes exist, written
+    // while they still do.
+    void LoadFavourites();
+    void SaveFavourites();
     ui::BOOL EraseBackground(gdi::Dc* dc);
     // The frame around the client area (window coordinates' insets), its hit
     // codes and its painting.
@@ -353,7 +358,7 @@ private:
     void WirePlayer();
     void UnwirePlayer();
 
-    std::unique_ptr<CZEMediaWnd> m_pMediaPane;        // contents
+    std::unique_ptr<CZEMainContentsWnd> m_pMediaPane; // contents
     std::unique_ptr<CZEWnd> m_panes[2];               // [1] preview
     std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;

@@ -5,6 +5,7 @@
 #include "ZEAppState.h"
 #include "ZEDropData.h"
 #include "ZEMediaDlg.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 
 namespace {
@@ -115,7 +116,8 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
         for (const CVXWString& path : m_importFiles)
             bin->QueueImport(path);
         m_importFiles.clear();
-        m_pContents->PostMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
+        if (CZEMediaWnd* media = m_pContents->GetMediaWnd())
+            media->PostMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "ZEAppEnv.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 #include "ZEEngineSettings.h"
 #include "ZEFileDialogs.h"

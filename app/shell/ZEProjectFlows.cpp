@@ -1,6 +1,7 @@
 #include "ZEProjectFlows.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include <QString>
 #include <tinyxml2.h>
@@ -390,13 +391,23 @@ bool CZEProjectFlows::LoadFavorites(const std::function<bool(tinyxml2::XMLElemen
 {
     auto doc = std::make_unique<CZEFavorityDoc>();
     const CVXWString file = ProductFile(u"favority.dat");
-    if (file.IsEmpty() || !doc->LoadFile(file.GetString()) || !doc->GetRoot())
+    m_bFavoritesKept = false;
+    if (file.IsEmpty())
         return false;
+    if (!doc->LoadFile(file.GetString()) || !doc->GetRoot()) {
+        std::error_code ec;
+        m_bFavoritesKept = std::filesystem::exists(ZE_ToUtf8(file), ec);
+        if (m_bFavoritesKept)
+            VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: favority.dat could not be read; it is kept as it is");
+        return false;
+    }
     return read && read(doc->GetRoot()->FirstChildElement());
 }
 
 bool CZEProjectFlows::SaveFavorites(const std::function<bool(tinyxml2::XMLElement*)>& write)
 {
+    if (m_bFavoritesKept)
+        return false;
     auto doc = std::make_unique<CZEFavorityDoc>();
     const CVXWString file = ProductFile(u"favority.dat");
     if (file.IsEmpty() || !doc->NewDocument() || !doc->GetRoot() || !write || !write(doc->GetRoot()))

@@ -106,12 +106,16 @@ public:
     // product's data folder: load hands the root's first child element to
     // read (false: no file, a damaged or refused one, or read answered false);
     // save lets write fill the root and writes the file when it answers true.
+    // A favourites file that exists but was refused (damaged, another root,
+    // a newer version) is never written over: what it holds stays for a
+    // program that can read it.
     bool LoadFavorites(const std::function<bool(tinyxml2::XMLElement*)>& read);
     bool SaveFavorites(const std::function<bool(tinyxml2::XMLElement*)>& write);
     bool LoadUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& read);
     bool SaveUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& write);
 
 private:
+    bool m_bFavoritesKept = false; // a refused favourites file is kept as it is
     bool Load(const VXWChar* path, bool asRecovery);
     void StopBackup();
     void RestartBackup(const VXWChar* path);

@@ -34,6 +34,7 @@
 #include "ZEHomeFrm.h"
 #include "ZEPlayerWnd.h"
 #include "ZEAutoBackup.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 #include "ZEMenuCommands.h"
 #include "ZEOptionDlg.h"

@@ -21,6 +21,7 @@
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 #include "ZETrackDockWnd.h"
 #include "ZEPopupToggles.h"

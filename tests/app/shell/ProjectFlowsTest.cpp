@@ -335,6 +335,33 @@ TEST_F(ProjectFlows, FavouritesRoundTripAndDamage)
     EXPECT_FALSE(m_flows.LoadFavorites([](tinyxml2::XMLElement*) { return true; }));
 }
 
+// A favourites file that is there but cannot be read (damaged, another root,
+// a newer version) is not written over by the save at exit; once a file
+// loads again, saving works.
+TEST_F(ProjectFlows, ARefusedFavouritesFileIsKept)
+{
+    CVXWString folder;
+    ZE_GetProductAppDataFolder(folder);
+    const std::string path = U(folder) + "/favority.dat";
+    const auto write = [](tinyxml2::XMLElement* root) {
+        root->InsertNewChildElement("CREffectArr")->SetAttribute("Count", 0);
+        return true;
+    };
+    for (const std::string text : {"<CBRANWEKF Version=\"1, 0, 0, 5\"><CREffectArr", "<OTHER Version=\"1, 0, 0, 5\"/>",
+                                   "<CBRANWEKF Version=\"9, 0, 0, 0\"><CREffectArr Count=\"1\"/></CBRANWEKF>"}) {
+        std::ofstream(path, std::ios::trunc) << text;
+        EXPECT_FALSE(m_flows.LoadFavorites([](tinyxml2::XMLElement*) { return true; })) << text;
+        EXPECT_FALSE(m_flows.SaveFavorites(write)) << text;
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    }
+    fs::remove(path);
+    EXPECT_FALSE(m_flows.LoadFavorites([](tinyxml2::XMLElement*) { return true; })) << "no file";
+    ASSERT_TRUE(m_flows.SaveFavorites(write));
+    EXPECT_TRUE(m_flows.LoadFavorites([](tinyxml2::XMLElement* e) { return e && e->IntAttribute("Count", -1) == 0; }));
+    EXPECT_TRUE(m_flows.SaveFavorites(write));
+}
+
 TEST_F(ProjectFlows, PackageSaveRemovesOnlyWhatItMade)
 {
     const std::string target = m_dir.File("target");

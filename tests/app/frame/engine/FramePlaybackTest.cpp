@@ -17,6 +17,7 @@
 #include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 #include "ZEClipPlant.h"
 #include "ZEEngineEvents.h"
@@ -47,7 +48,7 @@ public:
 
     CZETrackDockWnd* Dock() const { return m_pDock; }
     CZEPlayerWnd* Player() const { return m_pPreview; }
-    CZEMediaWnd* Contents() const { return m_pContents; }
+    CZEMainContentsWnd* Contents() const { return m_pContents; }
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override

@@ -1,0 +1,95 @@
+// The favourites document's sections of the contents window's pages.
+#include <cstring>
+
+#include <tinyxml2.h>
+
+#include "ZEContentsWnd.h"
+#include "ZEEffectCategoryWnd.h"
+#include "ZEEffectContentWnd.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaWnd.h"
+#include "ZEProjElement.h"
+
+namespace {
+
+// Sections in the order written; the tab whose page reads each.
+constexpr struct {
+    const char* name;
+    int tab;
+} kSections[] = {{"CRCUnitArr", 0},      {"CRTextArr", 1},    {"CRImageArr", 2},       {"CRObjectArr", 3},
+                 {"CREffectArr", 4},     {"CROverlayArr", 5}, {"CRTransFilterArr", 6}, {"CRTransArr", 7}};
+
+CZEEffectCategoryDlg* EffectCategories(ui::Wnd* page)
+{
+    auto* effects = dynamic_cast<CZEEffectContentWnd*>(page);
+    return effects ? effects->GetCategories() : nullptr;
+}
+
+} // namespace
+
+void CZEContentsTabDlg::SaveXml(tinyxml2::XMLElement* root) const
+{
+    if (!root)
+        return;
+    for (const auto& section : kSections) {
+        tinyxml2::XMLElement* element = root->InsertNewChildElement(section.name);
+        if (!element)
+            return;
+        if (section.tab == 0) {
+            const CZEMediaDlg* bin = GetMediaWnd() ? GetMediaWnd()->GetBin() : nullptr;
+            int count = 0;
+            if (bin)
+                for (CZEItemData* entry : bin->GetFavourites()) {
+                    auto* unit = dynamic_cast<CZEExtraRegObjData*>(entry);
+                    if (!unit)
+                        continue;
+                    // Only samples and backgrounds are the media page's favourites.
+                    if (unit->GetKind() == 10) {
+                        element->InsertNewChildElement("CRSampleMedia")->SetAttribute("ID", unit->GetSubType());
+                    } else if (unit->GetKind() == 8) {
+                        tinyxml2::XMLElement* child = element->InsertNewChildElement("CRBackground");
+                        child->SetAttribute("Type", unit->GetType());
+                        child->SetAttribute("ID", unit->GetSubType());
+                    } else {
+                        continue;
+                    }
+                    ++count;
+                }
+            element->SetAttribute("Count", count);
+            continue;
+        }
+        const CZEEffectCategoryDlg* categories = EffectCategories(GetPage(section.tab));
+        if (!categories) {
+            // The object pages keep no favourites yet.
+            element->SetAttribute("Count", 0);
+            continue;
+        }
+        const auto& favourites = categories->GetFavourites();
+        element->SetAttribute("Count", int(favourites.size()));
+        for (auto it = favourites.rbegin(); it != favourites.rend(); ++it)
+            if (auto* item = dynamic_cast<CZEExtraRegObjData*>(*it)) {
+                tinyxml2::XMLElement* child = element->InsertNewChildElement("CRFilter");
+                child->SetAttribute("Type", item->GetType());
+                child->SetAttribute("ID", item->GetSubType());
+            }
+    }
+}
+
+void CZEContentsTabDlg::LoadXml(tinyxml2::XMLElement* first)
+{
+    for (tinyxml2::XMLElement* element = first; element; element = element->NextSiblingElement()) {
+        int tab = -1;
+        for (const auto& section : kSections)
+            if (std::strcmp(element->Name(), section.name) == 0)
+                tab = section.tab;
+        if (tab == 0) {
+            if (CZEMediaDlg* bin = GetMediaWnd() ? GetMediaWnd()->GetBin() : nullptr) {
+                CZEProjElement wrapper(element);
+                bin->LoadFavourites(&wrapper);
+            }
+        } else if (tab > 0) {
+            if (CZEEffectCategoryDlg* categories = EffectCategories(GetPage(tab)))
+                categories->LoadFavourites(element);
+        }
+    }
+}

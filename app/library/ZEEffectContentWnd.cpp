@@ -1,0 +1,385 @@
+#include "ZEEffectContentWnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+#include <QString>
+
+#include "ZEClipPlant.h"
+#include "ZEContentBar.h"
+#include "ZEDataSource.h"
+#include "ZEDraw.h"
+#include "ZEDropData.h"
+#include "ZEEffectCategoryWnd.h"
+#include "ZENotify.h"
+#include "ZEScale.h"
+#include "ZESearchBar.h"
+#include "ZESettingStore.h"
+#include "ZETextWidth.h"
+#include "VXInterface.h"
+
+namespace {
+
+constexpr int kColumnWidth = 177, kGap = 2, kBarHeight = 60, kListLeft = 17;
+
+std::u16string Res(int id)
+{
+    const CVXWString text = ZE_LoadString(id);
+    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
+}
+
+QString Lower(const VXWChar* text) { return text ? QString::fromUtf16(text).toLower() : QString(); }
+
+} // namespace
+
+EZE_FRAME_COMMAND ZE_EffectClickCommand(int type)
+{
+    switch (type) {
+    case 4:
+    case 5: return ZE_FRAME_CMD_SHOW_EFFECT_PANE;
+    case 7: return ZE_FRAME_CMD_SHOW_TRANSITION_PANE;
+    default: return ZE_FRAME_CMD_NONE;
+    }
+}
+
+EZE_FRAME_COMMAND ZE_EffectAddCommand(int type)
+{
+    switch (type) {
+    case 4:
+    case 5: return ZE_FRAME_CMD_ADD_LIBRARY_EFFECT;
+    case 6: return ZE_FRAME_CMD_TRANSITION_AT_END;
+    case 7: return ZE_FRAME_CMD_ADD_TRANSITION;
+    default: return ZE_FRAME_CMD_NONE;
+    }
+}
+
+// --- Grid ---
+
+CZEContentsListCtrl::CZEContentsListCtrl(int contentKind) : CZEObjListCtrl(0, true), m_nContentKind(contentKind) {}
+
+CZEContentsListCtrl::~CZEContentsListCtrl() { m_pDragSource.reset(); }
+
+int CZEContentsListCtrl::DurationFrames(double seconds, double fps) { return int(std::lround(seconds * fps)); }
+
+void CZEContentsListCtrl::PrepareDrag()
+{
+    CZEObjItem* anchor = m_current.item;
+    if (!anchor || (anchor->m_nHitPart != 2 && anchor->m_nHitPart != 3))
+        return;
+    int kind = 0, duration = -1;
+    const auto defaultFrames = [](int key) {
+        int32_t seconds = 2;
+        if (CZESettingStore* store = ZE_GetSettingStore())
+            store->GetValue(7, key, seconds);
+        double fps = 0;
+        if (CZEClipPlant* plant = ZE_GetClipPlant(); plant && plant->GetEngine())
+            fps = plant->GetEngine()->GetFPS();
+        return DurationFrames(seconds, fps);
+    };
+    switch (m_nContentKind) {
+    case 4:
+    case 5: kind = 1; break;
+    case 6:
+        kind = 3;
+        duration = defaultFrames(6);
+        break;
+    case 7:
+        kind = 2;
+        duration = defaultFrames(5);
+        break;
+    default: return;
+    }
+    if (!anchor->m_pData)
+        return;
+    m_pDragSource = std::make_unique<CZEDataSource>(8);
+    auto payload = std::make_unique<CZEDropContentsObjData>();
+    payload->m_nKind = kind;
+    payload->m_nLength = duration;
+    payload->m_pObject = anchor->m_pData;
+    if (m_pDragSource->SetPayload(payload.release()))
+        m_pDragSource->CachePayload();
+}
+
+ui::LRESULT CZEContentsListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_LBUTTONDOWN: {
+        const ui::LRESULT result = CZEObjListCtrl::WindowProc(message, wParam, lParam);
+        m_pDragSource.reset();
+        PrepareDrag();
+        return result;
+    }
+    case ui::WM_MOUSEMOVE: {
+        const ui::LRESULT result = CZEObjListCtrl::WindowProc(message, wParam, lParam);
+        if (!m_current.item || !m_pDragSource)
+            return result;
+        if (wParam & ui::MK_LBUTTON)
+            m_pDragSource->StartDrag(m_hWnd);
+        else
+            m_pDragSource.reset();
+        return result;
+    }
+    default: break;
+    }
+    return CZEObjListCtrl::WindowProc(message, wParam, lParam);
+}
+
+// --- List dialog ---
+
+CZEEffectContentListDlg::CZEEffectContentListDlg(ui::Wnd* parent, CZEEffectCategoryDlg* categories, int type,
+                                                 CZEContentBar* bar)
+    : CZEDialog(ZE_EFFECT_LIST_TEMPLATE, parent), m_pCategories(categories), m_pBar(bar), m_nType(type),
+      m_pList(std::make_unique<CZEContentsListCtrl>(type))
+{
+}
+
+CZEEffectContentListDlg::~CZEEffectContentListDlg()
+{
+    CZEViewTypeNotifier::Get().RemoveListener(this);
+    if (m_pList)
+        m_pList->DestroyWindow();
+    m_pList.reset();
+    DestroyWindow();
+}
+
+ui::BOOL CZEEffectContentListDlg::Create(ui::Wnd* parent) { return CZEDialog::Create(ZE_EFFECT_LIST_TEMPLATE, parent); }
+
+ui::BOOL CZEEffectContentListDlg::OnInitDialog()
+{
+    CZEDialog::OnInitDialog();
+    if (m_pList->Create(ui::WS_VISIBLE, ui::RECT{}, this, 1)) {
+        Refresh(1, false);
+        m_pList->m_nMarginSwitch = 0;
+        m_pList->m_nLeftMargin = 0;
+        m_pList->m_nBadges |= ZE_OBJ_BADGE1 | ZE_OBJ_BADGE2;
+    }
+    CZEViewTypeNotifier::Get().AddListener(this);
+    return ui::TRUE;
+}
+
+void CZEEffectContentListDlg::AddEntry(CZEItemData* entry)
+{
+    if (m_pList->m_nColumns == 0)
+        m_pList->UpdateColumnCount();
+    m_pList->SelectItem(-1, 0, true);
+    m_pList->AddItem(entry, false);
+    if (m_pList->m_nFirstVisible == -1)
+        m_pList->m_nFirstVisible = 0;
+}
+
+void CZEEffectContentListDlg::Refresh(int category, bool force)
+{
+    if (category == m_nCategory && !force)
+        return;
+    m_nCategory = category;
+    if (!m_pList || !m_pList->GetSafeHwnd())
+        return;
+    QString search;
+    if (category <= 2 && m_pBar) {
+        const std::u16string& typed = m_pBar->GetSearchTextFor(m_pBar->GetCategory() == 0 ? 0 : 2);
+        search = QString::fromStdU16String(typed);
+        if (!search.isEmpty()) {
+            const std::u16string title = u"|\"" + typed + u"\"|";
+            if (typed.size() < 15)
+                m_pList->SetEmptyNotice(3545, title + Res(7272) + u" " + Res(7273), u"", 2);
+            else
+                m_pList->SetEmptyNotice(3545, title + Res(7272), Res(7273), 2);
+        }
+    }
+    const QString lower = search.toLower();
+    const auto matches = [&lower](CZEItemData* item) { return lower.isEmpty() || Lower(item->GetName()).contains(lower); };
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_pList->GetLock());
+        if (m_pList->GetItemCount() > 0) {
+            m_pList->SelectItem(-1, 0, false);
+            m_pList->DeleteAllItems();
+            m_pList->m_nFirstVisible = -1;
+        }
+        if (m_pCategories) {
+            switch (category) {
+            case 0:
+                if (search.isEmpty())
+                    m_pList->SetEmptyNotice(3412, Res(7105), Res(7106), 0);
+                for (CZEItemData* item : m_pCategories->GetFavourites())
+                    if (matches(item))
+                        AddEntry(item);
+                break;
+            case 1:
+                for (CZEItemData* item : m_pCategories->GetFlagged())
+                    AddEntry(item);
+                break;
+            case 2:
+                for (const auto& item : m_pCategories->GetItems())
+                    if (matches(item.get()))
+                        AddEntry(item.get());
+                break;
+            default:
+                for (const auto& item : m_pCategories->GetItems())
+                    if (item->m_nCategory == category)
+                        AddEntry(item.get());
+                break;
+            }
+        }
+    }
+    m_pList->UpdateContentHeight();
+    m_pList->UpdateFirstVisible();
+    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+}
+
+ui::LRESULT CZEEffectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (!m_pList || reinterpret_cast<ui::Wnd*>(lParam) != m_pList.get())
+        return 1;
+    CZEItemData* entry = m_pList->m_current.item ? m_pList->m_current.item->m_pData : nullptr;
+    switch (wParam) {
+    case 4:
+        if (const EZE_FRAME_COMMAND command = ZE_EffectClickCommand(m_nType); command != ZE_FRAME_CMD_NONE && entry) {
+            ZE_PostToMainFrame(command, reinterpret_cast<ui::LPARAM>(entry));
+            m_pList->SelectItem(-1, 0, true);
+        }
+        break;
+    case 19:
+        if (entry && m_pCategories) {
+            m_pCategories->ToggleFavourite(entry);
+            Refresh(m_nCategory, m_nCategory == 0);
+            if (m_nCategory != 0)
+                m_pList->Invalidate();
+        }
+        break;
+    case 20:
+        if (const EZE_FRAME_COMMAND command = ZE_EffectAddCommand(m_nType); command != ZE_FRAME_CMD_NONE && entry)
+            ZE_PostToMainFrame(command, reinterpret_cast<ui::LPARAM>(entry));
+        break;
+    default: break;
+    }
+    return 1;
+}
+
+void CZEEffectContentListDlg::OnViewTypeChanged(int mode)
+{
+    if (m_pBar)
+        CZEViewTypeNotifier::Get().ApplyButtonLook(&m_pBar->m_btnViewType);
+    if (!m_pList || !m_pList->GetSafeHwnd() || m_pList->m_nViewMode == mode)
+        return;
+    m_pList->m_nFlags |= ZE_OBJ_NO_REDRAW;
+    m_pList->SendMessage(ui::WM_SETREDRAW, ui::FALSE);
+    m_pList->ChangeViewMode(mode, true, false);
+    m_pList->m_nFlags &= ~ZE_OBJ_NO_REDRAW;
+    m_pList->SendMessage(ui::WM_SETREDRAW, ui::TRUE);
+    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+}
+
+ui::LRESULT CZEEffectContentListDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        const int cx = ui::LOWORD(lParam), cy = ui::HIWORD(lParam), left = ZE_ScaleInt(kListLeft);
+        if (m_pList && m_pList->GetSafeHwnd() && cx > 0 && cy > 0)
+            m_pList->MoveWindow(left, 0, std::max(0, cx - left), cy, ui::TRUE);
+        return result;
+    }
+    case ui::WM_ERASEBKGND:
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x222222);
+        return 1;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
+// --- Page ---
+
+CZEEffectContentWnd::CZEEffectContentWnd(int type) : CZEDialog(ZE_EFFECT_PAGE_TEMPLATE, nullptr), m_nType(type) {}
+
+CZEEffectContentWnd::~CZEEffectContentWnd()
+{
+    if (m_pBar)
+        m_pBar->DestroyWindow();
+    m_pBar.reset();
+    if (m_pCategory)
+        m_pCategory->DestroyWindow();
+    m_pCategory.reset();
+    m_pListDlg.reset();
+    DestroyWindow();
+}
+
+bool CZEEffectContentWnd::CreatePage(ui::Wnd* parent) { return Create(ZE_EFFECT_PAGE_TEMPLATE, parent) != ui::FALSE; }
+
+CZEEffectCategoryDlg* CZEEffectContentWnd::GetCategories() const
+{
+    return m_pCategory ? m_pCategory->GetDialog() : nullptr;
+}
+
+int CZEEffectContentWnd::OnCreate()
+{
+    m_pBar = std::make_unique<CZEContentBar>(this);
+    if (!m_pBar->Create(this))
+        return -1;
+    m_pBar->ShowWindow(ui::SW_SHOW);
+    m_pCategory = std::make_unique<CZEEffectCategoryWnd>(m_nType);
+    if (!m_pCategory->Create(ui::WS_VISIBLE, ui::RECT{}, this, 3))
+        return -1;
+    m_pListDlg = std::make_unique<CZEEffectContentListDlg>(this, m_pCategory->GetDialog(), m_nType, m_pBar.get());
+    if (!m_pListDlg->Create(this))
+        return -1;
+    m_pListDlg->ShowWindow(ui::SW_SHOW);
+    // The column chose its first category before the list existed.
+    if (CZEEffectCategoryDlg* categories = m_pCategory->GetDialog())
+        m_pListDlg->Refresh(categories->GetSelectedCategory(), false);
+    return 0;
+}
+
+void CZEEffectContentWnd::Layout(int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0 || !m_pCategory || !m_pCategory->GetSafeHwnd())
+        return;
+    const int column = ZE_ScaleInt(kColumnWidth), x = column + ZE_ScaleInt(kGap), bar = ZE_ScaleInt(kBarHeight);
+    m_pCategory->MoveWindow(0, 0, column, cy, ui::TRUE);
+    if (m_pBar && m_pBar->GetSafeHwnd())
+        m_pBar->MoveWindow(x, 0, std::max(0, cx - x), bar, ui::TRUE);
+    if (m_pListDlg && m_pListDlg->GetSafeHwnd())
+        m_pListDlg->MoveWindow(x, bar, std::max(0, cx - x), std::max(0, cy - bar), ui::TRUE);
+}
+
+ui::LRESULT CZEEffectContentWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (wParam != 26 || !lParam)
+        return 1;
+    auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
+    const int kind = data->kind;
+    const void* sender = data->sender;
+    const int value = data->value ? *static_cast<const int32_t*>(data->value) : 0;
+    std::free(data);
+    if (sender == m_pCategory.get() && kind == ZE_NOTIFY_KIND_EFFECT_CATEGORY) {
+        if (m_pBar)
+            m_pBar->SetCategory(m_nType, value);
+        if (m_pListDlg)
+            m_pListDlg->Refresh(value, false);
+    } else if (sender == m_pBar.get() && kind == ZE_NOTIFY_KIND_SEARCH_CHANGED) {
+        if (m_pListDlg && m_pBar)
+            m_pListDlg->Refresh(m_pBar->GetCategory(), true);
+    }
+    return 1;
+}
+
+ui::LRESULT CZEEffectContentWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_CREATE:
+        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreate();
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
+        return result;
+    }
+    case ui::WM_ERASEBKGND:
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x111111);
+        return 1;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
