@@ -139,12 +139,37 @@ protected:
         }
         return last;
     }
+    // Whether w and all its parents are visible in the dump.
+    static bool Shown(const std::vector<TreeWindow>& windows, const TreeWindow& w)
+    {
+        const TreeWindow* at = &w;
+        for (int depth = 0; at && depth < 64; ++depth) {
+            if (!at->visible)
+                return false;
+            const TreeWindow* parent = nullptr;
+            for (const TreeWindow& p : windows)
+                if (p.handle == at->parent)
+                    parent = &p;
+            at = parent;
+        }
+        return true;
+    }
     // Clicks the media bin's tile (0 first, four to a row at scale 1.0: the
     // tiles are drawn items of the bin's list window, not windows).
     bool ClickTile(int index)
     {
-        const std::optional<TreeWindow> list =
-            m_locator->Wait(WindowQuery().Class("CZEObjListCtrl:400000:8:7f00:10").Id(1), kLong);
+        // The effect pages hold lists of the same class and id: the bin's is
+        // the one whose every parent is shown.
+        std::optional<TreeWindow> list;
+        const auto until = Clock::now() + kLong;
+        while (!list && Clock::now() < until) {
+            const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
+            for (const TreeWindow& w : windows)
+                if (w.id == 1 && w.className == "CZEObjListCtrl:400000:8:7f00:10" && Shown(windows, w))
+                    list = w;
+            if (!list)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         if (!list)
             return false;
         const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, 55 + 110 * (index % 4), 45 + 103 * (index / 4));
@@ -353,8 +378,9 @@ TEST_F(Journey, FromStartToExport)
     // audio track.
     for (int tile : {0, 1, 4}) {
         const QImage before = Grab();
-        if (tile == 4) // the sound goes to the audio track: a click makes it the active row
+        if (tile == 4) { // the sound goes to the audio track: a click makes it the active row
             ASSERT_TRUE(ClickRow(2)) << "step 4: the audio row";
+        }
         ASSERT_TRUE(ClickTile(tile)) << "step 4: tile " << tile;
         ASSERT_TRUE(m_input->Key('q'));
         shot = WaitForSettled(before, Rows(before), 500);
