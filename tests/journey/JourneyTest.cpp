@@ -22,14 +22,7 @@ using vxtest::ProbeResult;
 namespace fs = std::filesystem;
 
 constexpr auto kLong = std::chrono::seconds(180);
-constexpr uint32_t kShift = 0xFFE1, kControl = 0xFFE3, kReturn = 0xFF0D;
 constexpr int kX = 100, kY = 300; // the home's new-project tile; the contents window in the editor
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 int Count(const std::string& text, const std::string& what)
 {
@@ -50,32 +43,6 @@ std::vector<std::string> FilesUnder(const std::string& folder, const std::string
             found.push_back(it->path().string());
     std::sort(found.begin(), found.end());
     return found;
-}
-
-// Pixels of the box that differ between two pictures of one size.
-int Changed(const QImage& a, const QImage& b, const QRect& box)
-{
-    if (a.size() != b.size())
-        return box.width() * box.height();
-    int count = 0;
-    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), a.height() - 1); ++y)
-        for (int x = std::max(0, box.left()); x <= std::min(box.right(), a.width() - 1); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                ++count;
-    return count;
-}
-
-// Types text as a person would on a US keyboard.
-bool Type(XInput& input, const std::string& text)
-{
-    for (char c : text) {
-        const bool ok = std::isupper(static_cast<unsigned char>(c)) ? input.Key(uint32_t(std::tolower(c)), {kShift})
-                        : c == '_'                                 ? input.Key('-', {kShift})
-                                                                   : input.Key(uint32_t(static_cast<unsigned char>(c)));
-        if (!ok)
-            return false;
-    }
-    return true;
 }
 
 class Journey : public ProgramSmoke {

@@ -33,12 +33,6 @@ std::vector<std::string> ProjectFiles(const std::string& folder)
     return found;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 class HomeFlow : public ProgramSmoke {
 protected:
     // Grabs the frame until the start-view pixel shows rgb.

@@ -16,49 +16,6 @@ namespace {
 
 using namespace smoke;
 
-constexpr uint32_t kShift = 0xFFE1, kControl = 0xFFE3, kReturn = 0xFF0D;
-
-// Types text as a person would on a US keyboard.
-bool Type(XInput& input, const std::string& text)
-{
-    for (char c : text) {
-        bool ok;
-        if (std::isupper(static_cast<unsigned char>(c)))
-            ok = input.Key(uint32_t(std::tolower(c)), {kShift});
-        else if (c == '_')
-            ok = input.Key('-', {kShift});
-        else
-            ok = input.Key(uint32_t(c));
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-// Pixels of picture in the box that differ from the same pixels of other.
-int Changed(const QImage& picture, const QImage& other, const QRect& box)
-{
-    int count = 0;
-    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), picture.height() - 1); ++y)
-        for (int x = std::max(0, box.left()); x <= std::min(box.right(), picture.width() - 1); ++x)
-            if (picture.pixel(x, y) != other.pixel(x, y))
-                ++count;
-    return count;
-}
-
-// Pixels of the picture's red in the box.
-int Reds(const QImage& picture, const QRect& box)
-{
-    int count = 0;
-    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), picture.height() - 1); ++y)
-        for (int x = std::max(0, box.left()); x <= std::min(box.right(), picture.width() - 1); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
-                ++count;
-        }
-    return count;
-}
-
 // Pixels of the picture's red with red and blue exchanged in the box.
 int Blues(const QImage& picture, const QRect& box)
 {

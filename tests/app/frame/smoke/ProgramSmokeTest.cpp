@@ -64,12 +64,6 @@ namespace {
 
 using namespace smoke;
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A second start naming an existing project (a path with a space, which the
 // start quotes) hands it to the running program, which leaves its start view
 // for the editor's panes and opens the project: it heads the recent list the

@@ -13,6 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -348,6 +351,40 @@ protected:
     TempDir m_dir;
     std::unique_ptr<LocalSite> m_site;
 };
+
+// The whole text of a file ("" when it cannot be read).
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Pixels of the box that differ between two pictures (the whole box when
+// their sizes differ).
+inline int Changed(const QImage& a, const QImage& b, const QRect& box)
+{
+    if (a.size() != b.size())
+        return box.width() * box.height();
+    int count = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), a.height() - 1); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(box.right(), a.width() - 1); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++count;
+    return count;
+}
+
+// Pixels of a strong red in the box (the test pictures' red).
+inline int Reds(const QImage& picture, const QRect& box)
+{
+    int count = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), picture.height() - 1); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(box.right(), picture.width() - 1); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
+                ++count;
+        }
+    return count;
+}
 
 inline void SaveShot(const QImage& shot, const std::string& what)
 {

@@ -17,37 +17,6 @@ namespace {
 
 using namespace smoke;
 
-constexpr uint32_t kShift = 0xFFE1, kControl = 0xFFE3, kReturn = 0xFF0D;
-
-bool Type(XInput& input, const std::string& text)
-{
-    for (char c : text) {
-        const bool ok = std::isupper(static_cast<unsigned char>(c)) ? input.Key(uint32_t(std::tolower(c)), {kShift})
-                                                                    : input.Key(uint32_t(c));
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-int Reds(const QImage& picture, const QRect& box)
-{
-    int count = 0;
-    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), picture.height() - 1); ++y)
-        for (int x = std::max(0, box.left()); x <= std::min(box.right(), picture.width() - 1); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
-                ++count;
-        }
-    return count;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The file's "CRTrackArr" element as written, or "" without one.
 std::string TrackSection(const std::string& text)
 {

@@ -10,6 +10,7 @@
 
 #include <xcb/xtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -17,6 +18,9 @@
 #include "SmokeSupport.h"
 
 namespace smoke {
+
+// Key symbols the tests press.
+inline constexpr uint32_t kShift = 0xFFE1, kControl = 0xFFE3, kReturn = 0xFF0D;
 
 // One line of the window-tree dump.
 struct TreeWindow {
@@ -278,5 +282,18 @@ private:
 
     XConnection m_x;
 };
+
+// Types text as a person would on a US keyboard.
+inline bool Type(XInput& input, const std::string& text)
+{
+    for (char c : text) {
+        const bool ok = std::isupper(static_cast<unsigned char>(c)) ? input.Key(uint32_t(std::tolower(c)), {kShift})
+                        : c == '_'                                 ? input.Key('-', {kShift})
+                                                                   : input.Key(uint32_t(static_cast<unsigned char>(c)));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
 
 } // namespace smoke
