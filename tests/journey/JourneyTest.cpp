@@ -53,25 +53,15 @@ protected:
     // with its window tree dumped for the locator.
     void Start()
     {
-        const fs::path previous = fs::current_path();
-        fs::current_path(Media::Folder());
-        m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, ProgramEnv(m_xvfb->Display(), m_dump));
-        fs::current_path(previous);
+        m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, ProgramEnv(m_xvfb->Display(), m_dump),
+                                            Media::Folder());
         ASSERT_TRUE(m_program->Started());
         m_frame = WaitForFrame(C(), m_input->Root(), *m_program);
         ASSERT_NE(m_frame, 0u) << "no \"Qor Vantel\" window";
     }
     xcb_connection_t* C() const { return m_input->Connection(); }
     QImage Grab() const { return GrabWindow(C(), m_frame); }
-    QRect FrameRect() const
-    {
-        QRect rect;
-        if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(C(), xcb_get_geometry(C(), m_frame), nullptr)) {
-            rect = QRect(g->x, g->y, g->width, g->height);
-            free(g);
-        }
-        return rect;
-    }
+    QRect FrameRect() const { return WindowRect(C(), m_frame); }
     // The pointer over the frame's middle, where the keys reach the program.
     void PointAtFrame() { m_input->MoveTo(FrameRect().center()); }
 
@@ -196,13 +186,7 @@ protected:
     // Ctrl+I, the name typed into the chooser, Enter.
     void Import(const std::string& name)
     {
-        PointAtFrame();
-        ASSERT_TRUE(m_input->Key('i', {kControl}));
-        const xcb_window_t chooser = WaitForWindow(C(), m_input->Root(), "Import Media", kLong);
-        ASSERT_NE(chooser, 0u) << "no import chooser for " << name;
-        ASSERT_TRUE(Type(*m_input, name));
-        ASSERT_TRUE(m_input->Key(kReturn));
-        WaitUntilHidden(C(), chooser, kLong);
+        ASSERT_TRUE(ImportByChooser(*m_input, m_frame, name, kLong)) << "no import chooser for " << name;
     }
     // Ctrl+S, then the project file once it has been written again.
     std::string Save()

@@ -59,10 +59,7 @@ TEST_F(ProgramSmoke, AFileImportedThroughTheChooserLandsInTheBinAndQPutsItOnTheT
     ASSERT_TRUE(picture.save(QString::fromStdString(media)));
 
     // The program runs in the picture's folder.
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(m_dir.Path());
-    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
-    std::filesystem::current_path(previous);
+    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()), m_dir.Path().string());
     ASSERT_TRUE(program.Started());
     const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
@@ -76,18 +73,8 @@ TEST_F(ProgramSmoke, AFileImportedThroughTheChooserLandsInTheBinAndQPutsItOnTheT
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     ASSERT_FALSE(empty.isNull());
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr);
-    ASSERT_NE(geometry, nullptr);
-    input.MoveTo(QPoint(geometry->x + geometry->width / 2, geometry->y + geometry->height / 2));
-    free(geometry);
-
-    ASSERT_TRUE(input.Key('i', {kControl}));
-    const xcb_window_t chooser = WaitForWindow(c, input.Root(), "Import Media", std::chrono::seconds(30));
-    ASSERT_NE(chooser, 0u) << "no import chooser";
     // The chooser starts in the program's working folder, the picture's.
-    ASSERT_TRUE(Type(input, "red.png"));
-    ASSERT_TRUE(input.Key(kReturn));
-    WaitUntilHidden(c, chooser, std::chrono::seconds(30));
+    ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
 
     // The contents pane (upper left) shows the new tile with the picture.
     const QRect contents(0, 40, empty.width() / 2, empty.height() / 2 - 40);

@@ -41,11 +41,11 @@ namespace smoke {
 
 using Clock = std::chrono::steady_clock;
 
-// A child process with an environment of its own; killed if still running
-// when the object goes.
+// A child process with an environment of its own, started in folder when one
+// is given; killed if still running when the object goes.
 class Child {
 public:
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& env)
+    Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder = {})
     {
         std::vector<char*> argv, envp;
         for (const std::string& a : args)
@@ -54,8 +54,13 @@ public:
         for (const std::string& e : env)
             envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
-        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -167,15 +172,17 @@ inline bool IsViewable(xcb_connection_t* c, xcb_window_t w)
     return viewable;
 }
 
-inline QSize WindowSize(xcb_connection_t* c, xcb_window_t w)
+// A window's rectangle in its parent (the root for top-level windows).
+inline QRect WindowRect(xcb_connection_t* c, xcb_window_t w)
 {
-    QSize size;
+    QRect rect;
     if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) {
-        size = QSize(g->width, g->height);
+        rect = QRect(g->x, g->y, g->width, g->height);
         free(g);
     }
-    return size;
+    return rect;
 }
+inline QSize WindowSize(xcb_connection_t* c, xcb_window_t w) { return WindowRect(c, w).size(); }
 
 // The viewable top-level window titled name, or 0; with a size, only one of
 // that size (the program's dialogs carry the main window's title).

@@ -100,13 +100,12 @@ TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
     const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
     ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
     ASSERT_FALSE(WaitForTicks(c, frame).isNull());
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr);
-    ASSERT_NE(geometry, nullptr);
-    input.MoveTo(QPoint(geometry->x + geometry->width / 2, geometry->y + geometry->height / 2));
-    free(geometry);
+    const QRect frameRect = WindowRect(c, frame);
+    ASSERT_FALSE(frameRect.isNull());
+    input.MoveTo(frameRect.center());
 
     constexpr QRgb kMarker = 0x72C853; // the default bookmark colour
-    ASSERT_TRUE(input.Key(0x6D, {0xFFE1}));
+    ASSERT_TRUE(input.Key(0x6D, {kShift}));
     QImage shot = WaitForColour(c, frame, kMarker, 10);
     SaveShot(shot, "timeline-dock");
     EXPECT_GT(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 10) << "the bookmark's marker";

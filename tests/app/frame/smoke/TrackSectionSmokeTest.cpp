@@ -56,16 +56,6 @@ QImage WaitForRedRows(xcb_connection_t* c, xcb_window_t frame, int more)
     return shot;
 }
 
-void MovePointerToMiddle(XInput& input, xcb_window_t frame)
-{
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(input.Connection(), xcb_get_geometry(input.Connection(), frame), nullptr);
-    if (!geometry)
-        return;
-    input.MoveTo(QPoint(geometry->x + geometry->width / 2, geometry->y + geometry->height / 2));
-    free(geometry);
-}
-
 TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
 {
     Xvfb xvfb;
@@ -83,20 +73,11 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
     {
         // The first run imports the picture, puts it on the timeline, saves;
         // it runs in the picture's folder, where the chooser starts.
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.Path());
-        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
-        std::filesystem::current_path(previous);
+        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()), m_dir.Path().string());
         ASSERT_TRUE(program.Started());
         const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
         ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-        MovePointerToMiddle(input, frame);
-        ASSERT_TRUE(input.Key('i', {kControl}));
-        const xcb_window_t chooser = WaitForWindow(c, input.Root(), "Import Media", std::chrono::seconds(30));
-        ASSERT_NE(chooser, 0u) << "no import chooser";
-        ASSERT_TRUE(Type(input, "red.png"));
-        ASSERT_TRUE(input.Key(kReturn));
-        WaitUntilHidden(c, chooser, std::chrono::seconds(30));
+        ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
         std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the bin selects the new tile
         ASSERT_TRUE(input.Key('q'));
         ASSERT_FALSE(WaitForRedRows(c, frame, 500).isNull());
@@ -124,7 +105,7 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         // (Shift+M) gives the save something to write (Ctrl+S saves only a
         // changed project) and leaves the tracks as they are.
         std::ofstream(project, std::ios::trunc).flush();
-        MovePointerToMiddle(input, frame);
+        input.MoveTo(WindowRect(c, frame).center());
         ASSERT_TRUE(input.Key(0x6D, {kShift}));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         ASSERT_TRUE(input.Key('s', {kControl}));

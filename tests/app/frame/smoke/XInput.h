@@ -296,4 +296,18 @@ inline bool Type(XInput& input, const std::string& text)
     return true;
 }
 
+// Ctrl+I with the pointer over the frame's middle, the name typed into the
+// import chooser and Enter; false when no chooser came within limit.
+inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string& name, std::chrono::seconds limit)
+{
+    input.MoveTo(WindowRect(input.Connection(), frame).center());
+    if (!input.Key('i', {kControl}))
+        return false;
+    const xcb_window_t chooser = WaitForWindow(input.Connection(), input.Root(), "Import Media", limit);
+    if (!chooser || !Type(input, name) || !input.Key(kReturn))
+        return false;
+    WaitUntilHidden(input.Connection(), chooser, limit);
+    return true;
+}
+
 } // namespace smoke
