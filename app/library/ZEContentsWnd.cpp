@@ -363,14 +363,8 @@ ui::LRESULT CZEContentsWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
     if (wParam != 4)
         return 1;
     const int index = ZE_ContentsTabOfButton(int(lParam));
-    if (index < 0 || !m_pTabDlg)
-        return 1;
-    if (index <= 3) {
+    if (index >= 0)
         ShowPage(index);
-    } else if (m_pTabDlg->GetActivePage() != index) {
-        m_pTabDlg->SetActivePage(index);
-        ZE_ChangeContentsWord(0, ZE_CONTENTS_OBJECT_PAGE);
-    }
     return 1;
 }
 
