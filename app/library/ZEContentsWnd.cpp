@@ -172,9 +172,7 @@ void CZEContentsTabBar::Paint()
     gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
     if (!dc)
         return;
-    ui::RECT client;
-    GetClientRect(&client);
-    dc->FillSolidRect(client, m_clrBack);
+    ZE_FillClientRect(m_hWnd, dc, m_clrBack);
     ui::EndPaint(m_hWnd, &ps);
 }
 
