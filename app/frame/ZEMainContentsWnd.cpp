@@ -92,13 +92,6 @@ int CZEMainContentsWnd::RedoCmd(int kind, CZEUndoCmd* command)
     return media ? media->RedoCmd(kind, command) : 0;
 }
 
-ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
-{
-    (void)code;
-    (void)argument;
-    return 1;
-}
-
 ui::LRESULT CZEMainContentsWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {

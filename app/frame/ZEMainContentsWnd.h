@@ -45,8 +45,6 @@ public:
     int RedoCmd(int kind, CZEUndoCmd* command) override;
     int GetPlayPosition() const { return m_nPosition; }
 
-    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;
-
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 

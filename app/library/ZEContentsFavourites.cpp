@@ -25,6 +25,45 @@ CZEEffectCategoryDlg* EffectCategories(ui::Wnd* page)
     return effects ? effects->GetCategories() : nullptr;
 }
 
+// Only samples and backgrounds are the media page's favourites, first to last.
+void WriteMediaFavourites(const CZEMediaDlg* bin, tinyxml2::XMLElement* section)
+{
+    int count = 0;
+    if (bin)
+        for (CZEItemData* entry : bin->GetFavourites()) {
+            auto* unit = dynamic_cast<CZEExtraRegObjData*>(entry);
+            if (unit && unit->GetKind() == 10) {
+                section->InsertNewChildElement("CRSampleMedia")->SetAttribute("ID", unit->GetSubType());
+            } else if (unit && unit->GetKind() == 8) {
+                tinyxml2::XMLElement* child = section->InsertNewChildElement("CRBackground");
+                child->SetAttribute("Type", unit->GetType());
+                child->SetAttribute("ID", unit->GetSubType());
+            } else {
+                continue;
+            }
+            ++count;
+        }
+    section->SetAttribute("Count", count);
+}
+
+// Last to first, as the reader puts each entry at the front; the object
+// pages keep no favourites yet and write an empty section.
+void WriteEffectFavourites(const CZEEffectCategoryDlg* categories, tinyxml2::XMLElement* section)
+{
+    if (!categories) {
+        section->SetAttribute("Count", 0);
+        return;
+    }
+    const auto& favourites = categories->GetFavourites();
+    section->SetAttribute("Count", int(favourites.size()));
+    for (auto it = favourites.rbegin(); it != favourites.rend(); ++it)
+        if (auto* item = dynamic_cast<CZEExtraRegObjData*>(*it)) {
+            tinyxml2::XMLElement* child = section->InsertNewChildElement("CRFilter");
+            child->SetAttribute("Type", item->GetType());
+            child->SetAttribute("ID", item->GetSubType());
+        }
+}
+
 } // namespace
 
 void CZEContentsTabDlg::SaveXml(tinyxml2::XMLElement* root) const
@@ -35,43 +74,10 @@ void CZEContentsTabDlg::SaveXml(tinyxml2::XMLElement* root) const
         tinyxml2::XMLElement* element = root->InsertNewChildElement(section.name);
         if (!element)
             return;
-        if (section.tab == 0) {
-            const CZEMediaDlg* bin = GetMediaWnd() ? GetMediaWnd()->GetBin() : nullptr;
-            int count = 0;
-            if (bin)
-                for (CZEItemData* entry : bin->GetFavourites()) {
-                    auto* unit = dynamic_cast<CZEExtraRegObjData*>(entry);
-                    if (!unit)
-                        continue;
-                    // Only samples and backgrounds are the media page's favourites.
-                    if (unit->GetKind() == 10) {
-                        element->InsertNewChildElement("CRSampleMedia")->SetAttribute("ID", unit->GetSubType());
-                    } else if (unit->GetKind() == 8) {
-                        tinyxml2::XMLElement* child = element->InsertNewChildElement("CRBackground");
-                        child->SetAttribute("Type", unit->GetType());
-                        child->SetAttribute("ID", unit->GetSubType());
-                    } else {
-                        continue;
-                    }
-                    ++count;
-                }
-            element->SetAttribute("Count", count);
-            continue;
-        }
-        const CZEEffectCategoryDlg* categories = EffectCategories(GetPage(section.tab));
-        if (!categories) {
-            // The object pages keep no favourites yet.
-            element->SetAttribute("Count", 0);
-            continue;
-        }
-        const auto& favourites = categories->GetFavourites();
-        element->SetAttribute("Count", int(favourites.size()));
-        for (auto it = favourites.rbegin(); it != favourites.rend(); ++it)
-            if (auto* item = dynamic_cast<CZEExtraRegObjData*>(*it)) {
-                tinyxml2::XMLElement* child = element->InsertNewChildElement("CRFilter");
-                child->SetAttribute("Type", item->GetType());
-                child->SetAttribute("ID", item->GetSubType());
-            }
+        if (section.tab == 0)
+            WriteMediaFavourites(GetMediaWnd() ? GetMediaWnd()->GetBin() : nullptr, element);
+        else
+            WriteEffectFavourites(EffectCategories(GetPage(section.tab)), element);
     }
 }
 

@@ -122,20 +122,18 @@ void CZEContentsTabBar::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 void CZEContentsTabBar::LayoutButtons()
 {
     const gdi::HFONT font = m_hBarFont ? m_hBarFont : ZE_GetUIFont(FontSizeBase() + 9, ZE_FONT_BOLD);
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        const std::u16string caption = m_buttons[i].GetSafeHwnd() ? m_buttons[i].GetWindowText() : std::u16string();
-        m_widths[i] = ButtonWidth(caption.empty() ? 0 : ZE_GetTextWidth(caption.c_str(), font));
-    }
     m_nLayoutFlags |= 0x2;
     const int gap = ButtonGap(ZE_GetLanguageSetting());
     const int top = ZE_ScaleInt(kButtonTop), height = ZE_ScaleInt(kBarHeight) - ZE_ScaleInt(kButtonTop);
     int x = ZE_ScaleInt(10) - 3;
-    for (size_t i = 0; i < m_buttons.size(); ++i) {
-        if (!m_buttons[i].GetSafeHwnd())
+    for (CZEIconTextButton& button : m_buttons) {
+        if (!button.GetSafeHwnd())
             continue;
-        m_buttons[i].MoveWindow(x, top, m_widths[i], height, ui::FALSE);
-        m_buttons[i].ShowWindow(ui::SW_SHOW);
-        x += m_widths[i] + gap;
+        const std::u16string caption = button.GetWindowText();
+        const int width = ButtonWidth(caption.empty() ? 0 : ZE_GetTextWidth(caption.c_str(), font));
+        button.MoveWindow(x, top, width, height, ui::FALSE);
+        button.ShowWindow(ui::SW_SHOW);
+        x += width + gap;
     }
 }
 
@@ -172,9 +170,7 @@ void CZEContentsTabBar::Paint()
     gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
     if (!dc)
         return;
-    ui::RECT client;
-    GetClientRect(&client);
-    dc->FillSolidRect(client, m_clrBack);
+    ZE_FillClientRect(m_hWnd, dc, m_clrBack);
     ui::EndPaint(m_hWnd, &ps);
 }
 
@@ -363,14 +359,8 @@ ui::LRESULT CZEContentsWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
     if (wParam != 4)
         return 1;
     const int index = ZE_ContentsTabOfButton(int(lParam));
-    if (index < 0 || !m_pTabDlg)
-        return 1;
-    if (index <= 3) {
+    if (index >= 0)
         ShowPage(index);
-    } else if (m_pTabDlg->GetActivePage() != index) {
-        m_pTabDlg->SetActivePage(index);
-        ZE_ChangeContentsWord(0, ZE_CONTENTS_OBJECT_PAGE);
-    }
     return 1;
 }
 

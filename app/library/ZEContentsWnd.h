@@ -76,7 +76,6 @@ private:
     void Paint();
 
     std::array<CZEIconTextButton, ZE_CONTENTS_TAB_COUNT> m_buttons;
-    std::array<int, ZE_CONTENTS_TAB_COUNT> m_widths{};
     int m_nCurrentTab = 0;
 };
 

@@ -216,10 +216,7 @@ int CZEEffectCategoryDlg::SelectCategory(int id)
 {
     if (id == m_nSelectedId)
         return 0;
-    if (CZERoundIconTextButton* old = ButtonOfCategory(m_nSelectedId - ZE_EFFECT_CATEGORY_FIRST_ID)) {
-        old->SetSelect(false, false);
-        old->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
-    }
+    SetCurrentButtonSelected(false);
     m_nSelectedId = id;
     SetCurrentButtonSelected(true);
     // Sent, not posted: a posted record would be lost with a window that

@@ -107,8 +107,9 @@ public:
     ~CZEEffectCategoryWnd() override;
 
     CZEEffectCategoryDlg* GetDialog() const { return m_pDlg.get(); }
+    // Laid out from its own WM_SIZE with the full client size, so the
+    // scrolling window's narrowed layout hook is left alone.
     void RecalcLayout(int width, int height);
-    void LayoutContent(int width, int height) override { RecalcLayout(width, height); }
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

@@ -127,8 +127,9 @@ TEST_F(ContentsTabs, ButtonWidthsAndGaps)
             EXPECT_EQ(r.Height(), 50);
             EXPECT_GE(r.Width(), 30);
             EXPECT_TRUE(IsWindowVisible(bar->GetButton(i)->GetSafeHwnd()));
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(r.left - ButtonRect(bar, i - 1).right, g.gap) << int(g.language) << " " << i;
+            }
         }
         const RECT before = ButtonRect(bar, 3);
         bar->MoveWindow(0, 0, 0, 0, TRUE);
@@ -184,8 +185,9 @@ TEST_F(ContentsTabs, PagesAndObjectPageBit)
             EXPECT_EQ(IsWindowVisible(pages->GetPage(i)->GetSafeHwnd()), i == s.tab) << s.tab << " " << i;
         EXPECT_EQ((Word() & ZE_CONTENTS_OBJECT_PAGE) != 0, s.objectPage) << s.tab;
         ASSERT_EQ(m_listener.calls.size(), s.reports) << s.tab;
-        if (s.reports)
+        if (s.reports) {
             EXPECT_EQ(m_listener.calls.back().changed & ZE_CONTENTS_OBJECT_PAGE, ZE_CONTENTS_OBJECT_PAGE);
+        }
     }
 }
 
