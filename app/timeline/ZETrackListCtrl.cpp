@@ -51,6 +51,22 @@ int CZETrackListCtrl::CreateRow(bool expanded)
 
 CZETrackItem* CZETrackListCtrl::GetTrackItem(int index) const { return static_cast<CZETrackItem*>(GetItem(index)); }
 
+int CZETrackListCtrl::IndexOfUnit(const CZETrackData* unit) const
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetTrackItem(i)->GetUnit() == unit)
+            return i;
+    return -1;
+}
+
+void CZETrackListCtrl::AddToSelectionQuietly(int index)
+{
+    const uint8_t quiet = m_nState & ZE_LIST_QUIET;
+    m_nState |= ZE_LIST_QUIET;
+    SelectItem(index, 0x44, false);
+    m_nState = uint8_t((m_nState & ~ZE_LIST_QUIET) | quiet);
+}
+
 // ---- geometry ----
 
 CZETrackRulerWnd* CZETrackListCtrl::ConversionRuler() const { return m_pOwner ? m_pOwner->GetRuler() : nullptr; }

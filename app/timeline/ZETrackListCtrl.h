@@ -56,6 +56,11 @@ public:
     CZETrackWnd* GetOwner() const { return m_pOwner; }
     bool HasPress() const { return m_current.part != 0; }
     CZETrackItem* GetTrackItem(int index) const;
+    // The index of the item holding unit, or -1.
+    int IndexOfUnit(const CZETrackData* unit) const;
+    // Adds the item to the selection without a selection notice (the caller
+    // publishes once when its whole selection is made).
+    void AddToSelectionQuietly(int index);
 
     // --- Items ---
     // A new item for a unit the clip manager just put at index (-1: the

@@ -22,14 +22,6 @@ namespace {
 
 CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
 
-int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
-{
-    for (int i = 0; i < row->GetItemCount(); ++i)
-        if (row->GetTrackItem(i)->GetUnit() == unit)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 int CZETrackWnd::CopyMultiSelection()
@@ -151,12 +143,8 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
         for (const CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
             for (const CZECBUTClip& clip : pack.m_clips)
-                if (const int index = IndexOfUnit(row, clip.m_pPlaced); index >= 0) {
-                    const uint8_t quiet = row->m_nState & ZE_LIST_QUIET;
-                    row->m_nState |= ZE_LIST_QUIET;
-                    row->SelectItem(index, 0x44, false);
-                    row->m_nState = uint8_t((row->m_nState & ~ZE_LIST_QUIET) | quiet);
-                }
+                if (const int index = row->IndexOfUnit(clip.m_pPlaced); index >= 0)
+                    row->AddToSelectionQuietly(index);
             m_pMultiSel->AddTrackRow(row);
         }
     for (CZETrackListCtrl* row : touched)

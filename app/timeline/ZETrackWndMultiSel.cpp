@@ -24,24 +24,6 @@ bool Meets(const ui::RECT& a, const ui::RECT& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
-{
-    for (int i = 0; i < row->GetItemCount(); ++i)
-        if (row->GetTrackItem(i)->GetUnit() == unit)
-            return i;
-    return -1;
-}
-
-// Adds the item to the row's selection without a selection notice (the
-// window publishes once at the end).
-void AddToSelection(CZETrackListCtrl* row, int index)
-{
-    const uint8_t quiet = row->m_nState & ZE_LIST_QUIET;
-    row->m_nState |= ZE_LIST_QUIET;
-    row->SelectItem(index, 0x44, false);
-    row->m_nState = uint8_t((row->m_nState & ~ZE_LIST_QUIET) | quiet);
-}
-
 // The selected clips of a row (no blanks), in row order.
 std::vector<int> SelectedClips(CZETrackListCtrl* row)
 {
@@ -101,7 +83,7 @@ int CZETrackWnd::SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band)
         ui::RECT item;
         row->GetItemRect(&item, i);
         if (item.right > item.left && Meets(item, band)) {
-            AddToSelection(row, i);
+            row->AddToSelectionQuietly(i);
             added = 1;
         }
     }
@@ -297,8 +279,8 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
     for (SZE_MOVE_PACK& pack : packs) {
         bool any = false;
         for (const SZE_FLOATING_CLIP& clip : pack.clips)
-            if (const int index = IndexOfUnit(pack.target, clip.landed); index >= 0) {
-                AddToSelection(pack.target, index);
+            if (const int index = pack.target->IndexOfUnit(clip.landed); index >= 0) {
+                pack.target->AddToSelectionQuietly(index);
                 any = true;
             }
         if (any)
