@@ -95,44 +95,12 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
             RefreshAfterClipEdit(row);
         return 0;
     };
-    const int spanStart = position, spanEnd = position + tractor->m_nLength;
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            const int track = pack.m_nKey;
             touched.push_back(row);
-            if (mode == 2) {
-                for (CZECBUTClip& clip : pack.m_clips) {
-                    const int at = MakeOverwriteRoom(row, track, nullptr, clip.GetLength(), clip.m_nPosition, &adapter);
-                    const int index =
-                        at < 0 ? -1
-                               : InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, &adapter);
-                    if (index < 0)
-                        return refuse();
-                    clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
-                }
-            } else {
-                int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, &adapter);
-                if (at < 0)
-                    return refuse();
-                int running = spanStart;
-                for (CZECBUTClip& clip : pack.m_clips) {
-                    if (clip.m_nPosition > running &&
-                        InsertBlankAt(row, track, at++, clip.m_nPosition - running, &adapter) < 0)
-                        return refuse();
-                    const int index =
-                        InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, &adapter);
-                    if (index < 0)
-                        return refuse();
-                    clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
-                    at = index + 1;
-                    running = clip.m_nPosition + clip.GetLength();
-                }
-                if (running < spanEnd && at < row->GetItemCount() &&
-                    InsertBlankAt(row, track, at, spanEnd - running, &adapter) < 0)
-                    return refuse();
-            }
-            MergeBlanks(row, track, true, &adapter);
+            if (!LandClips(row, pack.m_nKey, pack.m_clips, position, position + tractor->m_nLength, mode, &adapter))
+                return refuse();
         }
     if (adapter.IsEmpty())
         return refuse();
@@ -142,9 +110,7 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (const CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            for (const CZECBUTClip& clip : pack.m_clips)
-                if (const int index = row->IndexOfUnit(clip.m_pPlaced); index >= 0)
-                    row->AddToSelectionQuietly(index);
+            SelectLandedClips(row, pack.m_clips);
             m_pMultiSel->AddTrackRow(row);
         }
     for (CZETrackListCtrl* row : touched)
