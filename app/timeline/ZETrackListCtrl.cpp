@@ -67,6 +67,18 @@ void CZETrackListCtrl::AddToSelectionQuietly(int index)
     m_nState = uint8_t((m_nState & ~ZE_LIST_QUIET) | quiet);
 }
 
+std::vector<int> CZETrackListCtrl::GetSelectedClipIndices()
+{
+    std::vector<int> indices;
+    GetSelectedIndices(indices);
+    std::erase_if(indices, [this](int i) {
+        const CZETrackItem* item = GetTrackItem(i);
+        return !item || item->IsBlank();
+    });
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
 // ---- geometry ----
 
 CZETrackRulerWnd* CZETrackListCtrl::ConversionRuler() const { return m_pOwner ? m_pOwner->GetRuler() : nullptr; }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ZEListCtrl.h"
 #include "ZERulerConversions.h"
@@ -61,6 +62,8 @@ public:
     // Adds the item to the selection without a selection notice (the caller
     // publishes once when its whole selection is made).
     void AddToSelectionQuietly(int index);
+    // The selected clips (no blanks), in row order.
+    std::vector<int> GetSelectedClipIndices();
 
     // --- Items ---
     // A new item for a unit the clip manager just put at index (-1: the

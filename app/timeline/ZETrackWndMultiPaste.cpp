@@ -4,7 +4,6 @@
 // row's kind on the active row, the rows of the other kind moved by the
 // same number of rows. One undo step; a pack that cannot land puts
 // everything back.
-#include <algorithm>
 #include <memory>
 
 #include "ZECBUTUnitTractor.h"
@@ -33,14 +32,9 @@ int CZETrackWnd::CopyMultiSelection()
     for (CZETrackListCtrl* row : GetMultiSelClipRows()) {
         const bool audio = row->GetKind() == 1;
         const int track = IndexOfRow(audio, row);
-        std::vector<int> indices;
-        row->GetSelectedIndices(indices);
-        std::sort(indices.begin(), indices.end());
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
-        for (int i : indices) {
+        for (int i : row->GetSelectedClipIndices()) {
             CZETrackItem* item = row->GetTrackItem(i);
-            if (!item || item->IsBlank())
-                continue;
             CZEClipIndex clip;
             if (!m_pManager->DescribeTrackClip(tracks, track, i, item->GetUnit(), clip))
                 continue;

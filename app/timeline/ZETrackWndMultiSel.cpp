@@ -24,19 +24,6 @@ bool Meets(const ui::RECT& a, const ui::RECT& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// The selected clips of a row (no blanks), in row order.
-std::vector<int> SelectedClips(CZETrackListCtrl* row)
-{
-    std::vector<int> indices;
-    row->GetSelectedIndices(indices);
-    std::erase_if(indices, [row](int i) {
-        const CZETrackItem* item = row->GetTrackItem(i);
-        return !item || item->IsBlank();
-    });
-    std::sort(indices.begin(), indices.end());
-    return indices;
-}
-
 // One selected row of a group move.
 struct SZE_MOVE_PACK {
     CZETrackListCtrl* source = nullptr;
@@ -114,7 +101,7 @@ int CZETrackWnd::EditMultiSelection(int kind, int position)
         const int track = IndexOfRow(row->GetKind() == 1, row);
         if (track < 0 || (row->GetFlags() & ZE_ROW_LOCKED))
             continue;
-        const std::vector<int> clips = SelectedClips(row);
+        const std::vector<int> clips = row->GetSelectedClipIndices();
         // From the last to the first: earlier indices stay valid.
         for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
             CZETrackItem* item = row->GetTrackItem(*it);
@@ -170,7 +157,7 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
         pack.sourceTrack = IndexOfRow(row->GetKind() == 1, row);
         pack.targetTrack = pack.sourceTrack + (row->GetKind() == trackKind ? trackShift : 0);
         pack.target = GetTrackRow(row->GetKind(), pack.targetTrack);
-        pack.indices = SelectedClips(row);
+        pack.indices = row->GetSelectedClipIndices();
         if (pack.indices.empty())
             continue;
         // A locked row neither gives nor takes, and no clip lands before
