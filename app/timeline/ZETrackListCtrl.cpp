@@ -51,6 +51,34 @@ int CZETrackListCtrl::CreateRow(bool expanded)
 
 CZETrackItem* CZETrackListCtrl::GetTrackItem(int index) const { return static_cast<CZETrackItem*>(GetItem(index)); }
 
+int CZETrackListCtrl::IndexOfUnit(const CZETrackData* unit) const
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetTrackItem(i)->GetUnit() == unit)
+            return i;
+    return -1;
+}
+
+void CZETrackListCtrl::AddToSelectionQuietly(int index)
+{
+    const uint8_t quiet = m_nState & ZE_LIST_QUIET;
+    m_nState |= ZE_LIST_QUIET;
+    SelectItem(index, 0x44, false);
+    m_nState = uint8_t((m_nState & ~ZE_LIST_QUIET) | quiet);
+}
+
+std::vector<int> CZETrackListCtrl::GetSelectedClipIndices()
+{
+    std::vector<int> indices;
+    GetSelectedIndices(indices);
+    std::erase_if(indices, [this](int i) {
+        const CZETrackItem* item = GetTrackItem(i);
+        return !item || item->IsBlank();
+    });
+    std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
 // ---- geometry ----
 
 CZETrackRulerWnd* CZETrackListCtrl::ConversionRuler() const { return m_pOwner ? m_pOwner->GetRuler() : nullptr; }

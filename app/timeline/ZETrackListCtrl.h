@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ZEListCtrl.h"
 #include "ZERulerConversions.h"
@@ -56,6 +57,13 @@ public:
     CZETrackWnd* GetOwner() const { return m_pOwner; }
     bool HasPress() const { return m_current.part != 0; }
     CZETrackItem* GetTrackItem(int index) const;
+    // The index of the item holding unit, or -1.
+    int IndexOfUnit(const CZETrackData* unit) const;
+    // Adds the item to the selection without a selection notice (the caller
+    // publishes once when its whole selection is made).
+    void AddToSelectionQuietly(int index);
+    // The selected clips (no blanks), in row order.
+    std::vector<int> GetSelectedClipIndices();
 
     // --- Items ---
     // A new item for a unit the clip manager just put at index (-1: the

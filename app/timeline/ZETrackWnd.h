@@ -21,6 +21,7 @@
 #include "ZEWnd.h"
 
 class CQFEnableParam;
+class CZECBUTClip;
 class CZEClipIndex;
 class CZEClipMgr;
 class CZEFilterData;
@@ -411,6 +412,15 @@ private:
                                 CZEUndoTClipMakeAdt* adapter);
     // The lift, ripple delete (edit kinds) and split of the multi-selection.
     int EditMultiSelection(int kind, int position);
+    // Lands a row's share of a group move or paste, the clips in row order at
+    // their positions: mode 2 overwrites clip by clip; any other opens
+    // [spanStart, spanEnd) so every row stays in step, blanks keeping the gaps
+    // between the clips. Each clip's record goes to its m_pPlaced; false when
+    // a step fails (the caller rolls the adapter back).
+    bool LandClips(CZETrackListCtrl* row, int track, std::vector<CZECBUTClip>& clips, int spanStart, int spanEnd,
+                   int mode, CZEUndoTClipMakeAdt* adapter);
+    // Adds the landed clips to the row's selection; whether any was found.
+    static bool SelectLandedClips(CZETrackListCtrl* row, const std::vector<CZECBUTClip>& clips);
     // Puts a recorded clip back at the record's index; the index or -1.
     int ReinsertRecordedClip(const CZEUndoTClipRecord& record);
     bool ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward);

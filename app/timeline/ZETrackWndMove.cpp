@@ -12,18 +12,6 @@
 #include "ZETrackWnd.h"
 #include "ZEUndoTClipRecords.h"
 
-namespace {
-
-int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
-{
-    for (int i = 0; i < row->GetItemCount(); ++i)
-        if (row->GetTrackItem(i)->GetUnit() == unit)
-            return i;
-    return -1;
-}
-
-} // namespace
-
 int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTrack, CZETrackListCtrl* target,
                                 int targetTrack, int itemIndex, int* shift, CZEUndoTClipMakeAdt* adapter)
 {
@@ -56,7 +44,7 @@ int CZETrackWnd::MoveTClipToRow(int mode, CZETrackListCtrl* source, int sourceTr
         return -1;
     const CZETrackData* unit = target->GetTrackItem(index)->GetUnit();
     MergeBlanks(target, targetTrack, true, adapter);
-    const int moved = IndexOfUnit(target, unit);
+    const int moved = target->IndexOfUnit(unit);
     if (moved >= 0) {
         *shift = target->GetTrackItem(moved)->m_nStart - start;
         target->SelectItem(moved, 0x22, false);

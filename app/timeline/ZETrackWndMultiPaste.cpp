@@ -4,7 +4,6 @@
 // row's kind on the active row, the rows of the other kind moved by the
 // same number of rows. One undo step; a pack that cannot land puts
 // everything back.
-#include <algorithm>
 #include <memory>
 
 #include "ZECBUTUnitTractor.h"
@@ -22,14 +21,6 @@ namespace {
 
 CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
 
-int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
-{
-    for (int i = 0; i < row->GetItemCount(); ++i)
-        if (row->GetTrackItem(i)->GetUnit() == unit)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 int CZETrackWnd::CopyMultiSelection()
@@ -41,14 +32,9 @@ int CZETrackWnd::CopyMultiSelection()
     for (CZETrackListCtrl* row : GetMultiSelClipRows()) {
         const bool audio = row->GetKind() == 1;
         const int track = IndexOfRow(audio, row);
-        std::vector<int> indices;
-        row->GetSelectedIndices(indices);
-        std::sort(indices.begin(), indices.end());
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(row->GetKind());
-        for (int i : indices) {
+        for (int i : row->GetSelectedClipIndices()) {
             CZETrackItem* item = row->GetTrackItem(i);
-            if (!item || item->IsBlank())
-                continue;
             CZEClipIndex clip;
             if (!m_pManager->DescribeTrackClip(tracks, track, i, item->GetUnit(), clip))
                 continue;
@@ -103,44 +89,12 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
             RefreshAfterClipEdit(row);
         return 0;
     };
-    const int spanStart = position, spanEnd = position + tractor->m_nLength;
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            const int track = pack.m_nKey;
             touched.push_back(row);
-            if (mode == 2) {
-                for (CZECBUTClip& clip : pack.m_clips) {
-                    const int at = MakeOverwriteRoom(row, track, nullptr, clip.GetLength(), clip.m_nPosition, &adapter);
-                    const int index =
-                        at < 0 ? -1
-                               : InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, &adapter);
-                    if (index < 0)
-                        return refuse();
-                    clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
-                }
-            } else {
-                int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, &adapter);
-                if (at < 0)
-                    return refuse();
-                int running = spanStart;
-                for (CZECBUTClip& clip : pack.m_clips) {
-                    if (clip.m_nPosition > running &&
-                        InsertBlankAt(row, track, at++, clip.m_nPosition - running, &adapter) < 0)
-                        return refuse();
-                    const int index =
-                        InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, &adapter);
-                    if (index < 0)
-                        return refuse();
-                    clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
-                    at = index + 1;
-                    running = clip.m_nPosition + clip.GetLength();
-                }
-                if (running < spanEnd && at < row->GetItemCount() &&
-                    InsertBlankAt(row, track, at, spanEnd - running, &adapter) < 0)
-                    return refuse();
-            }
-            MergeBlanks(row, track, true, &adapter);
+            if (!LandClips(row, pack.m_nKey, pack.m_clips, position, position + tractor->m_nLength, mode, &adapter))
+                return refuse();
         }
     if (adapter.IsEmpty())
         return refuse();
@@ -150,13 +104,7 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (const CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            for (const CZECBUTClip& clip : pack.m_clips)
-                if (const int index = IndexOfUnit(row, clip.m_pPlaced); index >= 0) {
-                    const uint8_t quiet = row->m_nState & ZE_LIST_QUIET;
-                    row->m_nState |= ZE_LIST_QUIET;
-                    row->SelectItem(index, 0x44, false);
-                    row->m_nState = uint8_t((row->m_nState & ~ZE_LIST_QUIET) | quiet);
-                }
+            SelectLandedClips(row, pack.m_clips);
             m_pMultiSel->AddTrackRow(row);
         }
     for (CZETrackListCtrl* row : touched)

@@ -4,9 +4,9 @@
 // its rows; a step that fails takes every recorded step back, so a refused
 // group move leaves every clip where it was.
 #include <algorithm>
-#include <memory>
 #include <vector>
 
+#include "ZECBUTUnitTractor.h"
 #include "ZEClipMgr.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackData.h"
@@ -24,46 +24,6 @@ bool Meets(const ui::RECT& a, const ui::RECT& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-int IndexOfUnit(CZETrackListCtrl* row, const CZETrackData* unit)
-{
-    for (int i = 0; i < row->GetItemCount(); ++i)
-        if (row->GetTrackItem(i)->GetUnit() == unit)
-            return i;
-    return -1;
-}
-
-// Adds the item to the row's selection without a selection notice (the
-// window publishes once at the end).
-void AddToSelection(CZETrackListCtrl* row, int index)
-{
-    const uint8_t quiet = row->m_nState & ZE_LIST_QUIET;
-    row->m_nState |= ZE_LIST_QUIET;
-    row->SelectItem(index, 0x44, false);
-    row->m_nState = uint8_t((row->m_nState & ~ZE_LIST_QUIET) | quiet);
-}
-
-// The selected clips of a row (no blanks), in row order.
-std::vector<int> SelectedClips(CZETrackListCtrl* row)
-{
-    std::vector<int> indices;
-    row->GetSelectedIndices(indices);
-    std::erase_if(indices, [row](int i) {
-        const CZETrackItem* item = row->GetTrackItem(i);
-        return !item || item->IsBlank();
-    });
-    std::sort(indices.begin(), indices.end());
-    return indices;
-}
-
-// A clip taken off its row for a group move.
-struct SZE_FLOATING_CLIP {
-    CZEClipIndex clip;
-    std::unique_ptr<CZEFilterData> filters;
-    int start = 0;
-    int length = 0;
-    CZETrackData* landed = nullptr; // its record once back on a row
-};
-
 // One selected row of a group move.
 struct SZE_MOVE_PACK {
     CZETrackListCtrl* source = nullptr;
@@ -71,7 +31,7 @@ struct SZE_MOVE_PACK {
     CZETrackListCtrl* target = nullptr;
     int targetTrack = -1;
     std::vector<int> indices;
-    std::vector<SZE_FLOATING_CLIP> clips; // row order
+    std::vector<CZECBUTClip> clips; // row order, at the frames they land on
 };
 
 } // namespace
@@ -101,7 +61,7 @@ int CZETrackWnd::SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band)
         ui::RECT item;
         row->GetItemRect(&item, i);
         if (item.right > item.left && Meets(item, band)) {
-            AddToSelection(row, i);
+            row->AddToSelectionQuietly(i);
             added = 1;
         }
     }
@@ -141,7 +101,7 @@ int CZETrackWnd::EditMultiSelection(int kind, int position)
         const int track = IndexOfRow(row->GetKind() == 1, row);
         if (track < 0 || (row->GetFlags() & ZE_ROW_LOCKED))
             continue;
-        const std::vector<int> clips = SelectedClips(row);
+        const std::vector<int> clips = row->GetSelectedClipIndices();
         // From the last to the first: earlier indices stay valid.
         for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
             CZETrackItem* item = row->GetTrackItem(*it);
@@ -197,7 +157,7 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
         pack.sourceTrack = IndexOfRow(row->GetKind() == 1, row);
         pack.targetTrack = pack.sourceTrack + (row->GetKind() == trackKind ? trackShift : 0);
         pack.target = GetTrackRow(row->GetKind(), pack.targetTrack);
-        pack.indices = SelectedClips(row);
+        pack.indices = row->GetSelectedClipIndices();
         if (pack.indices.empty())
             continue;
         // A locked row neither gives nor takes, and no clip lands before
@@ -233,79 +193,85 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
     // whose own selected clips are on their way.
     for (SZE_MOVE_PACK& pack : packs) {
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(pack.source->GetKind());
-        for (auto it = pack.indices.rbegin(); it != pack.indices.rend(); ++it) {
-            CZETrackItem* item = pack.source->GetTrackItem(*it);
-            SZE_FLOATING_CLIP floating;
-            floating.start = item->m_nStart;
-            floating.length = item->GetLength();
-            if (!m_pManager->DescribeTrackClip(tracks, pack.sourceTrack, *it, item->GetUnit(), floating.clip))
+        pack.clips.resize(pack.indices.size());
+        // From the last to the first: earlier indices stay valid.
+        for (size_t k = pack.indices.size(); k-- > 0;) {
+            const int index = pack.indices[k];
+            CZETrackItem* item = pack.source->GetTrackItem(index);
+            CZECBUTClip& floating = pack.clips[k];
+            floating.m_nPosition = item->m_nStart + shift;
+            const int length = item->GetLength();
+            if (!m_pManager->DescribeTrackClip(tracks, pack.sourceTrack, index, item->GetUnit(), floating.m_clip))
                 return refuse();
             if (item->GetUnit()->m_pFilters)
-                floating.filters.reset(item->GetUnit()->m_pFilters->Clone());
-            if (!RemoveTClipAt(pack.source, pack.sourceTrack, *it, &adapter))
+                floating.m_pFilters.reset(item->GetUnit()->m_pFilters->Clone());
+            if (!RemoveTClipAt(pack.source, pack.sourceTrack, index, &adapter))
                 return refuse();
-            if (*it < pack.source->GetItemCount() &&
-                InsertBlankAt(pack.source, pack.sourceTrack, *it, floating.length, &adapter) < 0)
+            if (index < pack.source->GetItemCount() &&
+                InsertBlankAt(pack.source, pack.sourceTrack, index, length, &adapter) < 0)
                 return refuse();
-            pack.clips.insert(pack.clips.begin(), std::move(floating));
         }
         MergeBlanks(pack.source, pack.sourceTrack, true, &adapter);
     }
-    const int spanStart = first + shift, spanEnd = end + shift;
-    for (SZE_MOVE_PACK& pack : packs) {
-        CZETrackListCtrl* row = pack.target;
-        const int track = pack.targetTrack;
-        if (mode == 2) {
-            for (SZE_FLOATING_CLIP& clip : pack.clips) {
-                const int at = MakeOverwriteRoom(row, track, nullptr, clip.length, clip.start + shift, &adapter);
-                const int index = at < 0 ? -1
-                                         : InsertDescribedClip(row, track, at, clip.clip, clip.filters.get(), false,
-                                                               &adapter);
-                if (index < 0)
-                    return refuse();
-                clip.landed = row->GetTrackItem(index)->GetUnit();
-            }
-        } else {
-            // The whole group's span opens on every row, so the rows stay in
-            // step; blanks keep the gaps between the clips.
-            int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, &adapter);
-            if (at < 0)
-                return refuse();
-            int running = spanStart;
-            for (SZE_FLOATING_CLIP& clip : pack.clips) {
-                const int start = clip.start + shift;
-                if (start > running && InsertBlankAt(row, track, at++, start - running, &adapter) < 0)
-                    return refuse();
-                const int index = InsertDescribedClip(row, track, at, clip.clip, clip.filters.get(), false, &adapter);
-                if (index < 0)
-                    return refuse();
-                clip.landed = row->GetTrackItem(index)->GetUnit();
-                at = index + 1;
-                running = start + clip.length;
-            }
-            if (running < spanEnd && at < row->GetItemCount() &&
-                InsertBlankAt(row, track, at, spanEnd - running, &adapter) < 0)
-                return refuse();
-        }
-        MergeBlanks(row, track, true, &adapter);
-    }
+    for (SZE_MOVE_PACK& pack : packs)
+        if (!LandClips(pack.target, pack.targetTrack, pack.clips, first + shift, end + shift, mode, &adapter))
+            return refuse();
     if (adapter.IsEmpty())
         return refuse();
     const SZE_MOVE_PACK& lead = packs.front();
     adapter.Push(ZE_TCLIP_EDIT_MOVE, lead.target->GetKind(), lead.targetTrack, -1);
     // The moved clips stay selected as one group.
-    for (SZE_MOVE_PACK& pack : packs) {
-        bool any = false;
-        for (const SZE_FLOATING_CLIP& clip : pack.clips)
-            if (const int index = IndexOfUnit(pack.target, clip.landed); index >= 0) {
-                AddToSelection(pack.target, index);
-                any = true;
-            }
-        if (any)
+    for (SZE_MOVE_PACK& pack : packs)
+        if (SelectLandedClips(pack.target, pack.clips))
             m_pMultiSel->AddTrackRow(pack.target);
-    }
     SetActiveTrackAt(lead.target->GetKind(), lead.targetTrack);
     refresh();
     RefreshPreviewUnlessHeld();
     return 1;
+}
+
+bool CZETrackWnd::LandClips(CZETrackListCtrl* row, int track, std::vector<CZECBUTClip>& clips, int spanStart,
+                            int spanEnd, int mode, CZEUndoTClipMakeAdt* adapter)
+{
+    if (mode == 2) {
+        for (CZECBUTClip& clip : clips) {
+            const int at = MakeOverwriteRoom(row, track, nullptr, clip.GetLength(), clip.m_nPosition, adapter);
+            const int index =
+                at < 0 ? -1 : InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, adapter);
+            if (index < 0)
+                return false;
+            clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
+        }
+    } else {
+        int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, adapter);
+        if (at < 0)
+            return false;
+        int running = spanStart;
+        for (CZECBUTClip& clip : clips) {
+            if (clip.m_nPosition > running && InsertBlankAt(row, track, at++, clip.m_nPosition - running, adapter) < 0)
+                return false;
+            const int index = InsertDescribedClip(row, track, at, clip.m_clip, clip.m_pFilters.get(), false, adapter);
+            if (index < 0)
+                return false;
+            clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
+            at = index + 1;
+            running = clip.m_nPosition + clip.GetLength();
+        }
+        if (running < spanEnd && at < row->GetItemCount() &&
+            InsertBlankAt(row, track, at, spanEnd - running, adapter) < 0)
+            return false;
+    }
+    MergeBlanks(row, track, true, adapter);
+    return true;
+}
+
+bool CZETrackWnd::SelectLandedClips(CZETrackListCtrl* row, const std::vector<CZECBUTClip>& clips)
+{
+    bool any = false;
+    for (const CZECBUTClip& clip : clips)
+        if (const int index = row->IndexOfUnit(clip.m_pPlaced); index >= 0) {
+            row->AddToSelectionQuietly(index);
+            any = true;
+        }
+    return any;
 }

@@ -172,6 +172,41 @@ protected:
             manager->InsertTrackMediaWithOptions(manager->TracksOfKind(kind), track, media, kind, index, &options);
         return unit ? row->InsertClipItem(unit, index, true, select) : -1;
     }
+    // A blank of frames at the end of video row track.
+    void AddGap(int track, int frames)
+    {
+        CZEClipMgr* manager = Manager();
+        if (!manager)
+            return;
+        int index = -1;
+        if (CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), track,
+                                                          manager->GetNormalPool()->GetBlank(), 0, index, 0, frames - 1))
+            Rows()->GetTrackRow(0, track)->InsertClipItem(gap, index, true, false);
+    }
+    // The dock of the mouse scenes: three video tracks, zoomed so the clips
+    // are wide, no snapping; the written video and tone loaded.
+    bool MakeDragDock(CZEMediaData*& video, CZEMediaData*& tone)
+    {
+        if (!MakeDock(u"Timeline", 1000, 420))
+            return false;
+        const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
+        const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
+        tone = WriteTone(tonePath, 12) ? Load(tonePath) : nullptr;
+        video = WriteVideo(videoPath) ? Load(videoPath) : nullptr;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        dock->AddTrack(0, false, true);
+        dock->GetZoomBar()->SetZoom(40);
+        dock->ApplyZoom(40);
+        dock->SetSnap(false);
+        return true;
+    }
+    // Lays the rows out from the timeline's start and lets them settle.
+    void SettleRows()
+    {
+        Rows()->RecalcAllRows();
+        m_host.m_dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+    }
 
     std::unique_ptr<CZEAppState> m_state;
     std::unique_ptr<CZEEngineHost> m_engine;
@@ -201,13 +236,7 @@ public:
         dock->ApplyZoom(40);
         // V3: a video clip, a blank and a picture; its effect row open.
         Add(0, 2, videoMedia, 0, 124, false);
-        if (CZEClipMgr* manager = Manager()) {
-            int index = -1;
-            CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), 2,
-                                                          manager->GetNormalPool()->GetBlank(), 0, index, 0, 40);
-            if (gap)
-                rows->GetTrackRow(0, 2)->InsertClipItem(gap, index, true, false);
-        }
+        AddGap(2, 41);
         Add(0, 2, barsMedia, 0, 99, false);
         if (CZETrackHeader* header = dock->GetHeaderColumn()->GetHeader(0, 2))
             header->SetEffectRowOpen(true);
@@ -427,33 +456,19 @@ class CTimelineClipDragScene : public CTimelineSceneBase {
 public:
     bool Build() override
     {
-        if (!MakeDock(u"Timeline", 1000, 420))
+        CZEMediaData* videoMedia = nullptr;
+        CZEMediaData* toneMedia = nullptr;
+        if (!MakeDragDock(videoMedia, toneMedia))
             return false;
-        const QString tone = m_media.filePath(QStringLiteral("tone.wav"));
-        const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
-        CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
-        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
-        CZETrackDockWnd* dock = m_host.m_dock.get();
         CZETrackWnd* rows = Rows();
-        dock->AddTrack(0, false, true);
-        dock->GetZoomBar()->SetZoom(40);
-        dock->ApplyZoom(40);
-        dock->SetSnap(false);
         Add(0, 2, videoMedia, 0, 49, false);
-        if (CZEClipMgr* manager = Manager()) {
-            int index = -1;
-            if (CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), 2,
-                                                              manager->GetNormalPool()->GetBlank(), 0, index, 0, 29))
-                rows->GetTrackRow(0, 2)->InsertClipItem(gap, index, true, false);
-        }
+        AddGap(2, 30);
         Add(0, 2, videoMedia, 100, 159, false);
         Add(0, 1, videoMedia, 0, 39, false);
         Add(0, 0, videoMedia, 0, 59, false);
         Add(0, 0, videoMedia, 60, 119, false);
         Add(1, 0, toneMedia, 0, 99, false);
-        rows->RecalcAllRows();
-        dock->SetHScrollPos(0, true);
-        ui::testkit::DrainPosted();
+        SettleRows();
         CZETrackListCtrl* v3 = rows->GetTrackRow(0, 2);
         CZETrackListCtrl* v2 = rows->GetTrackRow(0, 1);
         CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
@@ -499,25 +514,13 @@ class CTimelineRubberBandScene : public CTimelineSceneBase {
 public:
     bool Build() override
     {
-        if (!MakeDock(u"Timeline", 1000, 420))
+        CZEMediaData* videoMedia = nullptr;
+        CZEMediaData* toneMedia = nullptr;
+        if (!MakeDragDock(videoMedia, toneMedia))
             return false;
-        const QString tone = m_media.filePath(QStringLiteral("tone.wav"));
-        const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
-        CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
-        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
-        CZETrackDockWnd* dock = m_host.m_dock.get();
         CZETrackWnd* rows = Rows();
-        dock->AddTrack(0, false, true);
-        dock->GetZoomBar()->SetZoom(40);
-        dock->ApplyZoom(40);
-        dock->SetSnap(false);
         Add(0, 2, videoMedia, 0, 39, false);
-        if (CZEClipMgr* manager = Manager()) {
-            int index = -1;
-            if (CZETrackData* gap = manager->InsertTrackMedia(manager->GetVideoTracks(), 2,
-                                                              manager->GetNormalPool()->GetBlank(), 0, index, 0, 59))
-                rows->GetTrackRow(0, 2)->InsertClipItem(gap, index, true, false);
-        }
+        AddGap(2, 60);
         Add(0, 2, videoMedia, 100, 159, false);
         Add(0, 1, videoMedia, 0, 69, false);
         Add(0, 1, videoMedia, 70, 129, false);
@@ -526,9 +529,7 @@ public:
         Add(0, 0, videoMedia, 120, 179, false);
         Add(1, 0, toneMedia, 0, 99, false);
         Add(1, 0, toneMedia, 100, 199, false);
-        rows->RecalcAllRows();
-        dock->SetHScrollPos(0, true);
-        ui::testkit::DrainPosted();
+        SettleRows();
         CZETrackListCtrl* v3 = rows->GetTrackRow(0, 2);
         CZETrackListCtrl* a1 = rows->GetTrackRow(1, 0);
         if (!v3 || !a1)

@@ -136,10 +136,16 @@ protected:
     // undo gives back the state before, redo the one after, twice.
     void DoUndoRedo(const std::function<int()>& edit, const std::vector<Span>& spans, int kind = 0, int index = 0)
     {
+        OneStep(edit, [&] { EXPECT_EQ(Spans(kind, index), spans); });
+    }
+    // An edit that must succeed as one undo step: check looks at the result;
+    // undo gives back the track section before, redo the one after, twice.
+    void OneStep(const std::function<int()>& edit, const std::function<void()>& check)
+    {
         const std::string before = Snapshot();
         const int done = m_history.GetDoneCount();
         ASSERT_EQ(edit(), 1);
-        EXPECT_EQ(Spans(kind, index), spans);
+        check();
         const std::string after = Snapshot();
         EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
         for (int round = 0; round < 2; ++round) {

@@ -114,23 +114,6 @@ protected:
         Rows()->RecalcAllRows();
         Sel()->Clear();
     }
-    // An edit that must be one undo step: undo gives back the track section
-    // before, redo the one after, twice.
-    void OneStep(const std::function<int()>& edit, const std::function<void()>& check)
-    {
-        const std::string before = Snapshot();
-        const int done = m_history.GetDoneCount();
-        ASSERT_EQ(edit(), 1);
-        check();
-        const std::string after = Snapshot();
-        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
-        for (int round = 0; round < 2; ++round) {
-            ZE_Undo();
-            EXPECT_EQ(Snapshot(), before) << "undo, round " << round;
-            ZE_Redo();
-            EXPECT_EQ(Snapshot(), after) << "redo, round " << round;
-        }
-    }
 
     InsertStore m_store;
     CZEMediaData* m_audio = nullptr;
