@@ -20,6 +20,7 @@
 #include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEDesktopOpen.h"
 #include "ZEDocumentServices.h"
 #include "ZEEIFObjProperty.h"
 #include "ZEEncoderSet.h"
@@ -136,9 +137,9 @@ TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
         EXPECT_TRUE(dialog.m_pDoneMessage->m_nVisible);
         EXPECT_FALSE(ui::IsWindowEnabled(dialog.m_chkPreview.GetSafeHwnd()));
         std::vector<CVXWString> opened;
-        CZEExportProgressDlg::SetShellOpener([&](const CVXWString& path) { return opened.push_back(path), true; });
+        ZE_SetDesktopOpener([&](const CVXWString& path) { return opened.push_back(path), true; });
         Click(dialog, CZEExportProgressDlg::ID_MAIN);
-        CZEExportProgressDlg::SetShellOpener(nullptr);
+        ZE_SetDesktopOpener(nullptr);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(ZE_ToUtf8(opened[0]), file) << "Play opens the result";
         Click(dialog, CZEExportProgressDlg::ID_CANCEL);
