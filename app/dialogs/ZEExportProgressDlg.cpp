@@ -4,15 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "VXExportSettings.h"
 #include "VXInterface.h"
 #include "VXValue.h"
 #include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEDesktopOpen.h"
 #include "ZEExportLook.h"
 #include "ZEExportValues.h"
 #include "ZEFileUtil.h"
@@ -35,19 +33,6 @@
 namespace {
 
 constexpr gdi::COLORREF kBack = 0x222222, kBar = 0x5636F2, kLine = 0x111111, kBorder = 0x2D2D2D;
-
-CZEExportProgressDlg::ShellOpener& Opener()
-{
-    static CZEExportProgressDlg::ShellOpener opener;
-    return opener;
-}
-
-bool ShellOpen(const CVXWString& path)
-{
-    if (Opener())
-        return Opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(ZE_ToUtf8(path).c_str())));
-}
 
 CZEAppSettingStore* Store() { return dynamic_cast<CZEAppSettingStore*>(ZE_GetSettingStore()); }
 
@@ -85,7 +70,6 @@ void ZE_ExportDuration(int last, double rate, int hms[3])
     hms[2] = int(total % 60);
 }
 
-void CZEExportProgressDlg::SetShellOpener(ShellOpener opener) { Opener() = std::move(opener); }
 
 CZEExportProgressDlg::CZEExportProgressDlg(CZEClipMgr* clipMgr, const CZEFrameSourceInfo& source, ui::Wnd* parent)
     : CZEDialog(ZE_EXPORT_PROGRESS_TEMPLATE, parent), m_fFrameRate(source.m_fRate), m_btnMain(kBack, false, false),
@@ -336,7 +320,7 @@ void CZEExportProgressDlg::OnMainButton()
     const std::u16string text = m_btnMain.GetWindowText();
     if (text == ZE_ExportText(kPlayText)) {
         if (!m_strOutputPath.IsEmpty() && ZE_FileExists(m_strOutputPath.GetString()))
-            ShellOpen(m_strOutputPath);
+            ZE_OpenWithDesktop(m_strOutputPath);
         else
             ZE_MessageBoxOKById(kMissingResult, m_hWnd);
     } else if (text == ZE_ExportText(kPauseText)) {
@@ -370,7 +354,7 @@ void CZEExportProgressDlg::OnOpenFolder()
     CVXWString folder;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(4, 3, folder);
-    ShellOpen(folder);
+    ZE_OpenWithDesktop(folder);
 }
 
 void CZEExportProgressDlg::OnPreviewToggle()

@@ -11,7 +11,6 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -57,11 +56,6 @@ public:
                          kAudioText = 7693, kTimeLeftText = 7187, kLengthText = 6167, kCancelQuestion = 7120,
                          kMissingResult = 6815;
     static constexpr int kPreviewEvery = 40;
-
-    // What opens a file or folder in the desktop's program for it (tests
-    // record the path instead); null restores the desktop's.
-    using ShellOpener = std::function<bool(const CVXWString& path)>;
-    static void SetShellOpener(ShellOpener opener);
 
     CZEExportProgressDlg(CZEClipMgr* clipMgr, const CZEFrameSourceInfo& source, ui::Wnd* parent);
     ~CZEExportProgressDlg() override;

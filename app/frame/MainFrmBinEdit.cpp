@@ -14,12 +14,6 @@
 
 namespace {
 
-int32_t StateWord(EZE_STATE_WORD word)
-{
-    const CZEAppState* state = ZE_GetAppState();
-    return state ? state->GetWord(word).GetValue() : 0;
-}
-
 bool ClipboardHoldsBinItems()
 {
     const auto* clipboard = dynamic_cast<const CZEClipboard*>(ZE_GetClipboard());
@@ -36,9 +30,9 @@ bool CMainFrame::BinEditCommand(int sub)
     const CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
     if (!bin || !plant || plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE)
         return false;
-    const int32_t contents = StateWord(ZE_WORD_CONTENTS);
+    const int32_t contents = ZE_GetAppStateWord(ZE_WORD_CONTENTS);
     const bool focused = (contents & ZE_MEDIA_STATE_FOCUS) != 0;
-    const bool editOpen = (StateWord(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN) != 0;
+    const bool editOpen = (ZE_GetAppStateWord(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN) != 0;
     switch (sub) {
     case ZE_MENU_CMD_CUT:
     case ZE_MENU_CMD_COPY:

@@ -21,21 +21,15 @@
 
 namespace {
 
-int32_t Word(EZE_STATE_WORD word)
-{
-    const CZEAppState* state = ZE_GetAppState();
-    return state ? state->GetWord(word).GetValue() : 0;
-}
-
 // The text that explains why nothing was added (0: none).
 int RefusalText(const std::vector<CZEMediaData*>& media, int mode)
 {
-    const int32_t track = Word(ZE_WORD_TRACK);
+    const int32_t track = ZE_GetAppStateWord(ZE_WORD_TRACK);
     if (track & ZE_TRACKSTATE_LOCKED)
         return ZE_TEXT_TRACK_LOCKED;
     if (track & ZE_TRACKSTATE_TOO_LONG)
         return 7374;
-    if (mode == 3 && !(Word(ZE_WORD_EDIT_CMD) & ZE_EDITCMD_SEL_CLIPS))
+    if (mode == 3 && !(ZE_GetAppStateWord(ZE_WORD_EDIT_CMD) & ZE_EDITCMD_SEL_CLIPS))
         return 6775;
     for (CZEMediaData* item : media) {
         const int kind = item ? item->GetKind() : 0;
@@ -51,7 +45,7 @@ int RefusalText(const std::vector<CZEMediaData*>& media, int mode)
 // for it), else null.
 CZETrackWnd* UnlessEditOpen(CZETrackWnd* window)
 {
-    return window && !(Word(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN) ? window : nullptr;
+    return window && !(ZE_GetAppStateWord(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN) ? window : nullptr;
 }
 
 } // namespace

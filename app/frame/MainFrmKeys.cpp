@@ -104,12 +104,6 @@ constexpr ShortcutRow kRows[] = {
 // The releases the frame leaves to the focus window.
 constexpr int kReleasesPassed[] = {15, 18, 19, 20, 26, 27, 28, 37, 38, 41, 57};
 
-int32_t Word(EZE_STATE_WORD word)
-{
-    const CZEAppState* state = ZE_GetAppState();
-    return state ? state->GetWord(word).GetValue() : 0;
-}
-
 } // namespace
 
 int CMainFrame::OnKeyOther()
@@ -134,25 +128,25 @@ int CMainFrame::OnKeyUp(const SZE_HKEY_OPER& oper)
 
 ui::BOOL CMainFrame::OnShortcut(int oper, int repeat)
 {
-    if (ui::kit::PopupMenu::GetActive() || (Word(ZE_WORD_DOCUMENT) & ZE_DOC_LAYOUT_FROZEN))
+    if (ui::kit::PopupMenu::GetActive() || (ZE_GetAppStateWord(ZE_WORD_DOCUMENT) & ZE_DOC_LAYOUT_FROZEN))
         return ui::FALSE;
     const auto* row = std::find_if(std::begin(kRows), std::end(kRows), [oper](const ShortcutRow& r) { return r.oper == oper; });
     if (row == std::end(kRows))
         return ui::FALSE;
-    const int32_t document = Word(ZE_WORD_DOCUMENT);
+    const int32_t document = ZE_GetAppStateWord(ZE_WORD_DOCUMENT);
     if ((row->flags & kFirst) && repeat != 1)
         return ui::FALSE;
     if ((row->flags & kNoEdit) && (document & ZE_DOC_EDIT_OPEN))
         return ui::FALSE;
     if ((row->flags & kModified) && !ZE_IsDocumentModified())
         return ui::FALSE;
-    if (row->editBits && (Word(ZE_WORD_EDIT_CMD) & row->editBits) != row->editBits)
+    if (row->editBits && (ZE_GetAppStateWord(ZE_WORD_EDIT_CMD) & row->editBits) != row->editBits)
         return ui::FALSE;
     if (row->docBits && (document & row->docBits) != row->docBits)
         return ui::FALSE;
     if ((row->flags & kPaneCond) && !(m_pShortcutPanes && m_pShortcutPanes->Allows(oper)))
         return ui::FALSE;
-    if ((row->flags & kLocked) && (Word(ZE_WORD_TRACK) & 0x2)) {
+    if ((row->flags & kLocked) && (ZE_GetAppStateWord(ZE_WORD_TRACK) & 0x2)) {
         ZE_MessageBoxOKById(ZE_TEXT_TRACK_LOCKED, m_hWnd);
         return ui::TRUE;
     }

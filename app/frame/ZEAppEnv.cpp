@@ -136,4 +136,10 @@ CZEDocumentServices* ZE_GetDocumentServices() { return g_pZEAppEnv ? g_pZEAppEnv
 
 CZEAppState* ZE_GetAppState() { return g_pZEAppEnv ? g_pZEAppEnv->m_pAppState.get() : nullptr; }
 
+int32_t ZE_GetAppStateWord(EZE_STATE_WORD word)
+{
+    const CZEAppState* state = ZE_GetAppState();
+    return state ? state->GetWord(word).GetValue() : 0;
+}
+
 CZEFontInfoMgr* ZE_GetFontInfoMgr() { return g_pZEAppEnv ? g_pZEAppEnv->m_pFontInfo.get() : nullptr; }

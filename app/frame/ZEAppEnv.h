@@ -18,6 +18,7 @@
 #include "Registry.h"
 
 class CZEAppState;
+enum EZE_STATE_WORD : int32_t;
 class CZEDocumentServices;
 class CZEFontInfoMgr;
 class CZEScaleInfo;
@@ -70,6 +71,8 @@ void ZE_DestroyAppEnv();
 reg::HKEY ZE_GetAppRegistryKey();
 CZEScaleInfo* ZE_GetScaleInfo();
 CZEAppState* ZE_GetAppState();
+// The value of one of the application state's words (0 without one).
+int32_t ZE_GetAppStateWord(EZE_STATE_WORD word);
 // The font catalogue (null before the set-up and without an environment).
 CZEFontInfoMgr* ZE_GetFontInfoMgr();
 // Whether the set-up starts the font catalogue's loader (off until turned

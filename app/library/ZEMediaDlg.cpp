@@ -61,26 +61,6 @@ private:
 
 void SendFrame(int code, ui::LPARAM argument) { ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument); }
 
-// An edit batch for the auto backup for the scope's length.
-class CEditBatch {
-public:
-    CEditBatch() : m_pBackup(ZE_GetAutoBackup())
-    {
-        if (m_pBackup)
-            m_pBackup->BeginEditBatch();
-    }
-    ~CEditBatch()
-    {
-        if (m_pBackup)
-            m_pBackup->EndEditBatch();
-    }
-    CEditBatch(const CEditBatch&) = delete;
-    CEditBatch& operator=(const CEditBatch&) = delete;
-
-private:
-    CZEAutoBackup* m_pBackup;
-};
-
 } // namespace
 
 void (*CZEMediaDlg::s_pShowBadFiles)(const std::vector<CVXWString>&, int, ui::HWND) =
@@ -490,7 +470,7 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
     SZE_LOADING_WORK layer;
     if (busy)
         SendFrame(ZE_FRAME_CMD_LOADING_WIDE, reinterpret_cast<ui::LPARAM>(&layer));
-    CEditBatch batch;
+    CZEBackupBatch batch;
     if (m_pMediaList)
         m_pMediaList->SelectItem(-1, 0, false);
     bool duplicate = false;
@@ -635,7 +615,7 @@ bool CZEMediaDlg::AddUnitFileFromDialog()
         return false;
     bool added = false;
     {
-        CEditBatch batch;
+        CZEBackupBatch batch;
         if (CZEMediaData* unit = m_pClipMgr->LoadUnitFile(path.GetString(), -1, -1)) {
             auto* list = static_cast<CBinList*>(m_pMediaList.get());
             ++list->m_nSuppress;
@@ -660,7 +640,7 @@ int CZEMediaDlg::RemoveSelected()
     std::vector<CZEMediaData*> media = GetSelectedMedia();
     if (media.empty())
         return 0;
-    CEditBatch batch;
+    CZEBackupBatch batch;
     for (CZEMediaData* item : media)
         if (item->IsReferenced()) {
             if (!ZE_AskYesNoById(6789, GetSafeHwnd()))

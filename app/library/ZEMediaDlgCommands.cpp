@@ -2,19 +2,22 @@
 // the mask that enables its items, the clipboard commands (copy, cut,
 // paste, duplicate) that the frame's edit commands also call, and open,
 // show in folder, edit and snapshot for the focus item.
+#include <QFileInfo>
+
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
+#include "ZEDesktopOpen.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaBinCmd.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
-#include "ZEMediaShell.h"
 #include "ZEMenuCommands.h"
 #include "ZEObjListCtrl.h"
 #include "ZEPopupMenu.h"
+#include "ZEQtText.h"
 #include "ZEWnd.h"
 #include "ui/Menu.h"
 
@@ -122,13 +125,16 @@ bool CZEMediaDlg::OnBinCommand(ui::UINT id)
 bool CZEMediaDlg::OpenSelectedFile()
 {
     CZEMediaData* media = FocusMedia(m_pMediaList.get());
-    return media && ZE_OpenMediaFile(media->GetPath());
+    return media && ZE_OpenWithDesktop(media->GetPath());
 }
 
 bool CZEMediaDlg::ShowSelectedInFolder()
 {
     CZEMediaData* media = FocusMedia(m_pMediaList.get());
-    return media && ZE_ShowMediaInFolder(media->GetPath());
+    // The folder only: the desktop offers no portable way to select the
+    // file in it.
+    return media && media->GetPath() && *media->GetPath() &&
+           ZE_OpenWithDesktop(ZE_FromQString(QFileInfo(ZE_ToQString(media->GetPath())).absolutePath()));
 }
 
 void CZEMediaDlg::EditSelected()

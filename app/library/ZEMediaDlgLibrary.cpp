@@ -18,26 +18,6 @@
 
 namespace {
 
-// The auto backup waits while the pool changes.
-class CBatch {
-public:
-    CBatch() : m_pBackup(ZE_GetAutoBackup())
-    {
-        if (m_pBackup)
-            m_pBackup->BeginEditBatch();
-    }
-    ~CBatch()
-    {
-        if (m_pBackup)
-            m_pBackup->EndEditBatch();
-    }
-    CBatch(const CBatch&) = delete;
-    CBatch& operator=(const CBatch&) = delete;
-
-private:
-    CZEAutoBackup* m_pBackup;
-};
-
 CZEExtraRegObjData* FocusEntry(CZEObjListCtrl* list)
 {
     return list && list->m_current.item ? dynamic_cast<CZEExtraRegObjData*>(list->m_current.item->m_pData) : nullptr;
@@ -54,7 +34,7 @@ int CZEMediaDlg::AddSample(int number, const VXWChar* title, bool add, bool sele
     m_pPendingPreview = nullptr;
     int index = -1;
     {
-        CBatch batch;
+        CZEBackupBatch batch;
         CVXWString path;
         if (!ZE_ExtractSampleMusic(number, path)) {
             m_pClipMgr->SetPreviewMode(ZE_PREVIEW_PRODUCER, nullptr, nullptr);
@@ -101,7 +81,7 @@ int CZEMediaDlg::AddBackgroundUnit(int type, const VXWChar* title, int thumb, in
 {
     if (!m_pClipMgr)
         return -1;
-    CBatch batch;
+    CZEBackupBatch batch;
     int params[1] = {subType};
     CZEMediaData* unit =
         m_pClipMgr->CreateNormalUnitData(8, type, subType == -1 ? nullptr : params, thumb, title, 0, -1, -1);

@@ -130,6 +130,27 @@ private:
 // The one object, registered while it lives (the timer procedure finds it here).
 CZEAutoBackup* ZE_GetAutoBackup();
 
+// Holds the automatic backup (when there is one) in an edit batch while an
+// edit changes the project; the end of the scope re-arms its timer.
+class CZEBackupBatch {
+public:
+    CZEBackupBatch() : m_pBackup(ZE_GetAutoBackup())
+    {
+        if (m_pBackup)
+            m_pBackup->BeginEditBatch();
+    }
+    ~CZEBackupBatch()
+    {
+        if (m_pBackup)
+            m_pBackup->EndEditBatch();
+    }
+    CZEBackupBatch(const CZEBackupBatch&) = delete;
+    CZEBackupBatch& operator=(const CZEBackupBatch&) = delete;
+
+private:
+    CZEAutoBackup* m_pBackup;
+};
+
 // Empties out and sets flag to 1; true (and out = path) when the file exists
 // and loads as a project document with a root.
 bool ZE_CheckBackupProject(const VXWChar* path, CVXWString& out, int& flag);

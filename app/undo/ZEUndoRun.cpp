@@ -57,27 +57,6 @@ public:
 
 CZEHistoryUndoService g_service;
 
-// The automatic backup stays held while the history changes the project
-// (a running saver is asked to stop) and re-arms its timer afterwards.
-class CZEBackupHold {
-public:
-    CZEBackupHold() : m_pBackup(ZE_GetAutoBackup())
-    {
-        if (m_pBackup)
-            m_pBackup->BeginEditBatch();
-    }
-    CZEBackupHold(const CZEBackupHold&) = delete;
-    CZEBackupHold& operator=(const CZEBackupHold&) = delete;
-    ~CZEBackupHold()
-    {
-        if (m_pBackup)
-            m_pBackup->EndEditBatch();
-    }
-
-private:
-    CZEAutoBackup* m_pBackup;
-};
-
 } // namespace
 
 void ZE_SetUndoHistory(CZEUndoMgr* history)
@@ -111,14 +90,14 @@ int ZE_PushUndoCmd(CZEUndoCmd* command)
 
 void ZE_Undo()
 {
-    CZEBackupHold hold;
+    CZEBackupBatch hold;
     if (g_history)
         g_history->Undo();
 }
 
 void ZE_Redo()
 {
-    CZEBackupHold hold;
+    CZEBackupBatch hold;
     if (g_history)
         g_history->Redo();
 }

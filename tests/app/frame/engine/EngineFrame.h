@@ -8,12 +8,17 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "../FrameKeyInput.h"
 #include "../FrameScreen.h"
 #include "EngineTestServices.h"
+#include "PrivateHome.h"
 #include "VXMltTest.h"
 #include "VXTextFunc.h"
 #include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
 #include "ZEHotKeyMgr.h"
 #include "ZEScale.h"
 #include "ZEVisualManager.h"
@@ -82,5 +87,35 @@ inline CZEMediaData* LoadSmallVideo(CZEClipMgr* manager)
                             "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
     return manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
 }
+
+// A fixture holding Frame opened over the real engine (with the program's
+// shortcuts when Keys), its clip manager and the clip plant; a private home
+// keeps settings apart. A fixture that adds to the set-up calls
+// ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp()) first.
+template <typename Frame, bool Keys = false>
+class EngineFrameTest : public vxtest::MltTest {
+protected:
+    void SetUp() override
+    {
+        vxtest::MltTest::SetUp();
+        PrepareEngineFrame(Keys);
+        ASSERT_TRUE(OpenEngineFrame(m_frame));
+        m_manager = m_frame->ClipManager();
+        m_plant = ZE_GetClipPlant();
+        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NE(m_plant, nullptr);
+    }
+    void TearDown() override
+    {
+        if (Keys)
+            ReleaseModifiers(m_frame.get());
+        CloseEngineFrame(m_frame, Keys);
+    }
+
+    PrivateHome m_home;
+    std::unique_ptr<Frame> m_frame;
+    CZEClipMgr* m_manager = nullptr;
+    CZEClipPlant* m_plant = nullptr;
+};
 
 } // namespace frametest

@@ -27,21 +27,13 @@
 
 namespace {
 
-class FrameBinEdit : public vxtest::MltTest {
+class FrameBinEdit : public frametest::EngineFrameTest<CMainFrame, true> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame(true);
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->MediaBin(), nullptr);
         ui::SetFocus(*m_frame);
-    }
-    void TearDown() override
-    {
-        frametest::ReleaseModifiers(m_frame.get());
-        frametest::CloseEngineFrame(m_frame, true);
     }
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -62,10 +54,6 @@ protected:
         Bin()->UpdateSelectionState();
         ui::testkit::DrainPosted();
     }
-
-    PrivateHome m_home;
-    std::unique_ptr<CMainFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
 };
 
 TEST_F(FrameBinEdit, TheEditKeysReachTheBinWhileItIsTheActivePart)

@@ -35,22 +35,13 @@ public:
     CZETrackDockWnd* Dock() const { return m_pDock; }
 };
 
-class FrameEdits : public vxtest::MltTest {
+class FrameEdits : public frametest::EngineFrameTest<EditFrame, true> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame(true);
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
-        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->Dock(), nullptr);
         ui::SetFocus(*m_frame);
-    }
-    void TearDown() override
-    {
-        frametest::ReleaseModifiers(m_frame.get());
-        frametest::CloseEngineFrame(m_frame, true);
     }
     void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods)
     {
@@ -78,10 +69,6 @@ protected:
         }
         return items;
     }
-
-    PrivateHome m_home;
-    std::unique_ptr<EditFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
 };
 
 using Rows = std::vector<std::vector<int>>;

@@ -37,17 +37,11 @@ public:
     CZEPlayerWnd* Player() const { return m_pPreview; }
 };
 
-class FrameEffects : public vxtest::MltTest {
+class FrameEffects : public frametest::EngineFrameTest<PlayerFrame> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
-        m_plant = ZE_GetClipPlant();
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->Player(), nullptr);
     }
     void TearDown() override
@@ -63,7 +57,7 @@ protected:
         if (m_manager && m_lower)
             m_manager->RemoveTrackClip(0, 0, m_lower);
         ui::testkit::DrainPosted();
-        frametest::CloseEngineFrame(m_frame);
+        EngineFrameTest::TearDown();
     }
 
     // The picture the engine shows for the timeline at position, after a
@@ -80,10 +74,6 @@ protected:
         return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
     }
 
-    PrivateHome m_home;
-    std::unique_ptr<PlayerFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
-    CZEClipPlant* m_plant = nullptr;
     CZETrackData* m_lower = nullptr;
     CZETrackData* m_upper = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEDesktopOpen.h"
 #include "ZEDocumentServices.h"
 #include "ZEEIFObjProperty.h"
 #include "ZEEncoderSet.h"
@@ -42,15 +43,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FrameExport : public vxtest::MltTest {
+class FrameExport : public frametest::EngineFrameTest<CMainFrame, true> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame(true);
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
-        ASSERT_NE(m_manager, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->Documents(), nullptr);
         Settings().SetValue(4, 3, ZE_FromUtf8(m_out.Path().c_str()));
         Settings().SetValue(4, 8, uint8_t(0));
@@ -59,8 +56,7 @@ protected:
     {
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
-        frametest::ReleaseModifiers(m_frame.get());
-        frametest::CloseEngineFrame(m_frame, true);
+        EngineFrameTest::TearDown();
     }
     CZEAppSettingStore& Settings() { return m_frame->Documents()->Settings(); }
     // Ten frames of a small video on the first video track.
@@ -121,10 +117,7 @@ protected:
     static std::string Text(ui::Wnd& window) { return ZE_ToUtf8(window.GetWindowText().c_str()); }
     static std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
 
-    PrivateHome m_home;
     TempDir m_out;
-    std::unique_ptr<CMainFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
     CZETrackData* m_clip = nullptr;
 };
 
@@ -144,9 +137,9 @@ TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
         EXPECT_TRUE(dialog.m_pDoneMessage->m_nVisible);
         EXPECT_FALSE(ui::IsWindowEnabled(dialog.m_chkPreview.GetSafeHwnd()));
         std::vector<CVXWString> opened;
-        CZEExportProgressDlg::SetShellOpener([&](const CVXWString& path) { return opened.push_back(path), true; });
+        ZE_SetDesktopOpener([&](const CVXWString& path) { return opened.push_back(path), true; });
         Click(dialog, CZEExportProgressDlg::ID_MAIN);
-        CZEExportProgressDlg::SetShellOpener(nullptr);
+        ZE_SetDesktopOpener(nullptr);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(ZE_ToUtf8(opened[0]), file) << "Play opens the result";
         Click(dialog, CZEExportProgressDlg::ID_CANCEL);

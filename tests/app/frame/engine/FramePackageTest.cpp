@@ -27,16 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FramePackage : public vxtest::MltTest {
+class FramePackage : public frametest::EngineFrameTest<CMainFrame> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->MediaBin(), nullptr);
     }
-    void TearDown() override { frametest::CloseEngineFrame(m_frame); }
 
     // The pool's file paths in pool order.
     std::vector<std::string> PoolPaths() const
@@ -47,9 +44,6 @@ protected:
             paths.push_back(ZE_ToUtf8(pool->GetAt(i)->GetPath()));
         return paths;
     }
-
-    PrivateHome m_home; // settings and recent list stay private
-    std::unique_ptr<CMainFrame> m_frame;
 };
 
 TEST_F(FramePackage, SaveWithMediaCopiesTheMediaAndTheProjectUsesTheCopies)

@@ -60,21 +60,14 @@ protected:
     }
 };
 
-class FramePlayback : public vxtest::MltTest {
+class FramePlayback : public frametest::EngineFrameTest<RecordingFrame> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
-        m_plant = ZE_GetClipPlant();
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->Dock(), nullptr);
         ASSERT_NE(m_frame->Player(), nullptr);
     }
-    void TearDown() override { frametest::CloseEngineFrame(m_frame); }
 
     // A timeline of one track holding the first 50 frames of a video; the
     // clip's record (the caller's).
@@ -108,11 +101,6 @@ protected:
         }
         return false;
     }
-
-    PrivateHome m_home;
-    std::unique_ptr<RecordingFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
-    CZEClipPlant* m_plant = nullptr;
 };
 
 // The timeline plays to its end: each shown frame (event 1) moves the dock's

@@ -53,17 +53,11 @@ Hue HueOf(QRgb p)
 
 const char* NameOf(Hue hue) { return hue == Hue::kRed ? "red" : hue == Hue::kBlue ? "blue" : "other"; }
 
-class FramePreview : public vxtest::MltTest {
+class FramePreview : public frametest::EngineFrameTest<PreviewFrame> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
-        m_plant = ZE_GetClipPlant();
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ASSERT_NE(m_frame->Player(), nullptr);
         m_window = m_frame->Player()->GetPreviewWnd();
         ASSERT_NE(m_window, nullptr);
@@ -75,7 +69,7 @@ protected:
             m_plant->ShowProducer(nullptr);
         }
         ui::testkit::DrainPosted();
-        frametest::CloseEngineFrame(m_frame);
+        EngineFrameTest::TearDown();
     }
 
     // A still picture of one colour, loaded into the clip manager.
@@ -128,10 +122,6 @@ protected:
         });
     }
 
-    PrivateHome m_home;
-    std::unique_ptr<PreviewFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
-    CZEClipPlant* m_plant = nullptr;
     CZEPreviewWnd* m_window = nullptr;
 };
 

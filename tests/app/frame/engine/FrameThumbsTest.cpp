@@ -34,17 +34,8 @@ public:
     CZETrackDockWnd* Dock() const { return m_pDock; }
 };
 
-class FrameThumbs : public vxtest::MltTest {
+class FrameThumbs : public frametest::EngineFrameTest<ThumbsFrame> {
 protected:
-    void SetUp() override
-    {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        ASSERT_NE(m_frame->ClipManager(), nullptr);
-    }
-    void TearDown() override { frametest::CloseEngineFrame(m_frame); }
-
     // Drains the queue until no item of row waits for its picture (a long
     // bound only against a hang).
     static bool WaitForPictures(CZETrackListCtrl* row)
@@ -62,9 +53,6 @@ protected:
             std::this_thread::yield();
         }
     }
-
-    PrivateHome m_home;
-    std::unique_ptr<ThumbsFrame> m_frame;
 };
 
 TEST_F(FrameThumbs, ClipRowsShowTheMakersPicturesAndWaveform)

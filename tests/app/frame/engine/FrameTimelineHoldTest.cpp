@@ -35,17 +35,11 @@ public:
     CZETrackDockWnd* Dock() const { return m_pDock; }
 };
 
-class FrameTimelineHold : public vxtest::MltTest {
+class FrameTimelineHold : public frametest::EngineFrameTest<HoldFrame> {
 protected:
     void SetUp() override
     {
-        vxtest::MltTest::SetUp();
-        frametest::PrepareEngineFrame();
-        ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
-        m_manager = m_frame->ClipManager();
-        m_plant = ZE_GetClipPlant();
-        ASSERT_NE(m_manager, nullptr);
-        ASSERT_NE(m_plant, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
         ASSERT_NE(video, nullptr);
         m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
@@ -56,7 +50,7 @@ protected:
     void TearDown() override
     {
         ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
-        frametest::CloseEngineFrame(m_frame);
+        EngineFrameTest::TearDown();
     }
     static bool Frozen() { return (ZE_GetAppState()->GetDocumentWord() & ZE_DOC_LAYOUT_FROZEN) != 0; }
     CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 0); }
@@ -64,11 +58,6 @@ protected:
     {
         Row()->SendMessage(message, flags, ui::MAKELPARAM(point.x, point.y));
     }
-
-    PrivateHome m_home;
-    std::unique_ptr<HoldFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
-    CZEClipPlant* m_plant = nullptr;
 };
 
 TEST_F(FrameTimelineHold, CommandsTwoAndThreePauseAndFreezeTheLayout)
