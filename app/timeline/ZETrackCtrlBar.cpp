@@ -86,7 +86,7 @@ int32_t Word(EZE_STATE_WORD word)
 } // namespace
 
 CZETrackCtrlBar::CZETrackCtrlBar(CZETrackDockWnd* owner)
-    : CZEDialog(ZE_TRACKBAR_TEMPLATE, owner), m_pOwner(owner), m_btnExport(ZE_TRACKBAR_FACE, false, false)
+    : CZEBarDialog(ZE_TRACKBAR_TEMPLATE, owner), m_pOwner(owner), m_btnExport(ZE_TRACKBAR_FACE, false, false)
 {
 }
 
@@ -379,28 +379,3 @@ void CZETrackCtrlBar::Paint()
     ui::EndPaint(GetSafeHwnd(), &ps);
 }
 
-ui::LRESULT CZETrackCtrlBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT:
-        Paint();
-        return 0;
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        return result;
-    }
-    case ui::WM_COMMAND:
-        if (ui::HIWORD(wParam) == 0 && !ZE_IsSwallowedClick(wParam, lParam)) {
-            OnCommand(ui::LOWORD(wParam));
-            return 0;
-        }
-        break;
-    default:
-        break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
-}

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ZEButton.h"
-#include "ZEDialog.h"
+#include "ZEBarDialog.h"
 #include "ZEPlayInfo.h"
 #include "ZEStateListener.h"
 #include "ZEStatic.h"
@@ -33,7 +33,7 @@ inline constexpr ui::UINT ZE_TRACKBAR_CHANGE = 10440, ZE_TRACKBAR_LENGTH = 10441
 inline constexpr gdi::COLORREF ZE_TRACKBAR_FACE = 0x1C1C1C, ZE_TRACKBAR_ACCENT = 0x5636F2;
 inline constexpr int ZE_TRACKBAR_BUTTONS = 15, ZE_TRACKBAR_STATICS = 10;
 
-class CZETrackCtrlBar : public CZEDialog, public CZEStateListener, public CZEPlayInfoListener {
+class CZETrackCtrlBar : public CZEBarDialog, public CZEStateListener, public CZEPlayInfoListener {
 public:
     explicit CZETrackCtrlBar(CZETrackDockWnd* owner);
     ~CZETrackCtrlBar() override;
@@ -58,12 +58,14 @@ public:
     // --- CZEPlayInfoListener: the time codes of a move or trim ---
     int OnPlayInfo(const CZEPlayInfo& info, uint32_t bits) override;
 
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
 private:
-    void Layout(int width, int height);
-    void Paint();
+    void Layout(int width, int height) override;
+    void Paint() override;
+    bool OnBarCommand(ui::UINT id) override
+    {
+        OnCommand(id);
+        return true;
+    }
     void OnCommand(ui::UINT id);
     void Enable(ui::UINT id, bool on);
     bool IsEnabled(ui::UINT id);

@@ -60,7 +60,7 @@ uint8_t StoredDropMode()
 } // namespace
 
 CZETrackHeaderCtrlBar::CZETrackHeaderCtrlBar(CZETrackDockWnd* owner)
-    : CZEDialog(ZE_HDRBAR_TEMPLATE, owner), m_pOwner(owner)
+    : CZEBarDialog(ZE_HDRBAR_TEMPLATE, owner), m_pOwner(owner)
 {
 }
 
@@ -242,28 +242,3 @@ void CZETrackHeaderCtrlBar::Paint()
     ui::EndPaint(m_hWnd, &ps);
 }
 
-ui::LRESULT CZETrackHeaderCtrlBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT:
-        Paint();
-        return 0;
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        return result;
-    }
-    case ui::WM_COMMAND:
-        if (ui::HIWORD(wParam) == 0 && !ZE_IsSwallowedClick(wParam, lParam)) {
-            OnCommand(ui::LOWORD(wParam));
-            return 0;
-        }
-        break;
-    default:
-        break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
-}

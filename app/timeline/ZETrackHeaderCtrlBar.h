@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "ZEDialog.h"
+#include "ZEBarDialog.h"
 #include "ZEStatic.h"
 #include "ZETimelineButton.h"
 
@@ -26,7 +26,7 @@ inline constexpr ui::UINT ZE_CMD_ADD_VIDEO_TRACK = 40000, ZE_CMD_ADD_AUDIO_TRACK
 // The dock's code-26 payload kinds from this bar.
 inline constexpr int32_t ZE_HDRBAR_ADD_TRACK = 3, ZE_HDRBAR_DELETE_TRACK = 4;
 
-class CZETrackHeaderCtrlBar : public CZEDialog {
+class CZETrackHeaderCtrlBar : public CZEBarDialog {
 public:
     explicit CZETrackHeaderCtrlBar(CZETrackDockWnd* owner);
     ~CZETrackHeaderCtrlBar() override;
@@ -54,12 +54,14 @@ public:
     int m_nEffectRowsShown = 1;
     int m_nAllExpanded = 1;
 
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
 private:
-    void Layout(int width, int height);
-    void Paint();
+    void Layout(int width, int height) override;
+    void Paint() override;
+    bool OnBarCommand(ui::UINT id) override
+    {
+        OnCommand(id);
+        return true;
+    }
     void OpenTrackMenu();
     void FlipDropMode();
     void ShowAllEffectRows();

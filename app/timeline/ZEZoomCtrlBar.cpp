@@ -33,7 +33,7 @@ std::u16string Text(int id)
 } // namespace
 
 CZEZoomCtrlBar::CZEZoomCtrlBar(ui::Wnd* parent)
-    : CZEDialog(ZE_ZOOMBAR_TEMPLATE, parent), m_slider(ZE_ZOOMBAR_FACE, false, false, false)
+    : CZEBarDialog(ZE_ZOOMBAR_TEMPLATE, parent), m_slider(ZE_ZOOMBAR_FACE, false, false, false)
 {
 }
 
@@ -178,25 +178,6 @@ void CZEZoomCtrlBar::Paint()
 ui::LRESULT CZEZoomCtrlBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT:
-        Paint();
-        return 0;
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        Layout(int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam)));
-        return result;
-    }
-    case ui::WM_COMMAND:
-        if (ui::HIWORD(wParam) == 0 && !ZE_IsSwallowedClick(wParam, lParam)) {
-            const ui::UINT id = ui::LOWORD(wParam);
-            if (id == ZE_ZOOMBAR_OUT_ALL || id == ZE_ZOOMBAR_MINUS || id == ZE_ZOOMBAR_PLUS) {
-                OnCommand(id);
-                return 0;
-            }
-        }
-        break;
     case ui::WM_HSCROLL:
         if (m_slider.GetSafeHwnd() && reinterpret_cast<ui::HWND>(lParam) == m_slider.GetSafeHwnd()) {
             const bool changed = m_slider.GetPos() != m_nZoom;
@@ -209,5 +190,13 @@ ui::LRESULT CZEZoomCtrlBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
     default:
         break;
     }
-    return CZEDialog::WindowProc(message, wParam, lParam);
+    return CZEBarDialog::WindowProc(message, wParam, lParam);
+}
+
+bool CZEZoomCtrlBar::OnBarCommand(ui::UINT id)
+{
+    if (id != ZE_ZOOMBAR_OUT_ALL && id != ZE_ZOOMBAR_MINUS && id != ZE_ZOOMBAR_PLUS)
+        return false;
+    OnCommand(id);
+    return true;
 }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "ZETimelineButton.h"
-#include "ZEDialog.h"
+#include "ZEBarDialog.h"
 #include "ZESliderCtrl.h"
 
 inline constexpr ui::UINT ZE_ZOOMBAR_TEMPLATE = 152;
@@ -20,7 +20,7 @@ inline constexpr ui::UINT ZE_ZOOMBAR_OUT_ALL = 10018, ZE_ZOOMBAR_MINUS = 10019, 
 inline constexpr int ZE_ZOOM_REPORT_VALUE = 5, ZE_ZOOM_REPORT_RESET = 30;
 inline constexpr gdi::COLORREF ZE_ZOOMBAR_FACE = 0x111111;
 
-class CZEZoomCtrlBar : public CZEDialog {
+class CZEZoomCtrlBar : public CZEBarDialog {
 public:
     explicit CZEZoomCtrlBar(ui::Wnd* parent);
     ~CZEZoomCtrlBar() override;
@@ -44,8 +44,9 @@ protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
 private:
-    void Layout(int cx, int cy);
-    void Paint();
+    void Layout(int cx, int cy) override;
+    void Paint() override;
+    bool OnBarCommand(ui::UINT id) override;
     void OnCommand(ui::UINT id);
     // Sets the value from a user change (clamped); true when it changed.
     bool ChangeZoom(int value);
