@@ -127,24 +127,7 @@ void CZEExportDlg::ApplyDefaultSettings()
     uint8_t codec = ZE_CODEC_H264_CPU;
     if (CZEAppSettingStore* store = ZE_GetExportStore())
         store->GetValue(1, 2, codec);
-    ZE_PropSetText(work, "vcodec", codec == ZE_CODEC_H264_NVIDIA ? "H264(NVIDIA)" : "H264(CPU)");
-    ST_SIZE size{};
-    if (engine)
-        engine->GetProjectSize(&size);
-    ZE_PropSetText(work, "width", std::to_string(size.width));
-    ZE_PropSetText(work, "height", std::to_string(size.height));
-    int numerator = 0, denominator = 1;
-    ZE_ExportRateFraction(engine ? engine->GetFPS() : 0.0, numerator, denominator);
-    ZE_PropSetInt(work, "frame_rate_num", numerator);
-    ZE_PropSetInt(work, "frame_rate_den", denominator);
-    ZE_PropSetInt(work, "g", 125);
-    ZE_PropSetInt(work, "bf", 3);
-    ZE_PropSetInt(work, "crf", 23);
-    ZE_PropSetText(work, "acodec", "AAC");
-    ZE_PropSetInt(work, "channels", 2);
-    ZE_PropSetInt(work, "ar", 48000);
-    ZE_PropSetInt(work, "ab", 192);
-    ZE_PropSetText(work, "f", "mp4");
+    ZE_WriteDefaultExportSet(engine, codec, work);
     m_selected = SZE_SELECTED_PRESET{};
     CopyEncoderSettings(work, false);
     if (m_pSetWnd)

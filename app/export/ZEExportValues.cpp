@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "VXGeometry.h"
+#include "VXInterface.h"
 #include "ZEAppSettingStore.h"
 #include "ZEEncoderSet.h"
 #include "ZEExportRate.h"
@@ -381,4 +383,26 @@ std::string ZE_RatioText(int first, int second)
     if ((first == 3 && second == 2) || (first == 5 && second == 4))
         first = 4, second = 3;
     return std::to_string(first) + " : " + std::to_string(second);
+}
+
+void ZE_WriteDefaultExportSet(CVXInterface* engine, int codec, CZEEIFObjProperty* set)
+{
+    ZE_PropSetText(set, "vcodec", codec == ZE_CODEC_H264_NVIDIA ? "H264(NVIDIA)" : "H264(CPU)");
+    ST_SIZE size{};
+    if (engine)
+        engine->GetProjectSize(&size);
+    ZE_PropSetText(set, "width", std::to_string(size.width));
+    ZE_PropSetText(set, "height", std::to_string(size.height));
+    int numerator = 0, denominator = 1;
+    ZE_ExportRateFraction(engine ? engine->GetFPS() : 0.0, numerator, denominator);
+    ZE_PropSetInt(set, "frame_rate_num", numerator);
+    ZE_PropSetInt(set, "frame_rate_den", denominator);
+    ZE_PropSetInt(set, "g", 125);
+    ZE_PropSetInt(set, "bf", 3);
+    ZE_PropSetInt(set, "crf", 23);
+    ZE_PropSetText(set, "acodec", "AAC");
+    ZE_PropSetInt(set, "channels", 2);
+    ZE_PropSetInt(set, "ar", 48000);
+    ZE_PropSetInt(set, "ab", 192);
+    ZE_PropSetText(set, "f", "mp4");
 }

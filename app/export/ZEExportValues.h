@@ -9,6 +9,7 @@
 
 #include "VXWString.h"
 
+class CVXInterface;
 class CZEAppSettingStore;
 class CZEEIFObjProperty;
 
@@ -33,6 +34,12 @@ const char* ZE_ExportFormatName(int container);
 // folder/name.<extension of container>; a folder without a closing "/" gets
 // one, an empty folder none.
 CVXWString ZE_ExportOutputPath(const CVXWString& folder, const CVXWString& name, int container);
+
+// The settings every export starts from before a preset or the user changes
+// them: codec (ZE_CODEC_H264_NVIDIA or else H.264 on the processor) at the
+// project's size and rate (engine may be null: 0 × 0, rate 0), GOP 125,
+// 3 B-frames, crf 23, AAC stereo 48 kHz 192 kbps, MP4.
+void ZE_WriteDefaultExportSet(CVXInterface* engine, int codec, CZEEIFObjProperty* set);
 
 // Rate-control modes of (1, 5).
 enum EZE_RATE_MODE : int { ZE_RATE_BITRATE = 0, ZE_RATE_CONSTANT = 1, ZE_RATE_QUALITY = 2, ZE_RATE_QUALITY_CAPPED = 3 };

@@ -89,24 +89,7 @@ void ZE_SetQuickExportProperties(CZEClipPlant* plant, CZEEIFObjProperty* set)
     uint8_t hardware = 0;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(1, 2, hardware);
-    ZE_PropSetText(set, "vcodec", hardware == ZE_CODEC_H264_NVIDIA ? "H264(NVIDIA)" : "H264(CPU)");
-    ST_SIZE size{};
-    if (engine)
-        engine->GetProjectSize(&size);
-    ZE_PropSetText(set, "width", std::to_string(size.width));
-    ZE_PropSetText(set, "height", std::to_string(size.height));
-    int numerator = 0, denominator = 1;
-    ZE_ExportRateFraction(engine ? engine->GetFPS() : 0.0, numerator, denominator);
-    ZE_PropSetInt(set, "frame_rate_num", numerator);
-    ZE_PropSetInt(set, "frame_rate_den", denominator);
-    ZE_PropSetInt(set, "g", 125);
-    ZE_PropSetInt(set, "bf", 3);
-    ZE_PropSetInt(set, "crf", 23);
-    ZE_PropSetText(set, "acodec", "AAC");
-    ZE_PropSetInt(set, "channels", 2);
-    ZE_PropSetInt(set, "ar", 48000);
-    ZE_PropSetInt(set, "ab", 192);
-    ZE_PropSetText(set, "f", "mp4");
+    ZE_WriteDefaultExportSet(engine, hardware, set);
 }
 
 CVXWString ZE_MakeExportFileName(const CVXWString& folder, const CVXWString& base, const CVXWString& current)
