@@ -341,35 +341,30 @@ void CZEMediaDlg::RefillFavouriteList()
     list->UpdateLayout(true);
 }
 
-void CZEMediaDlg::RefillBackgroundList(int key)
+namespace {
+
+// A list of library entries refilled with the entries of one category (0 all),
+// nothing left selected.
+void RefillEntryList(CZEObjListCtrl* list, const std::vector<std::unique_ptr<CZEExtraRegObjData>>& entries, int key)
 {
-    if (CZEObjListCtrl* list = m_pBackgroundList.get()) {
-        {
-            std::lock_guard<std::recursive_mutex> lock(list->GetLock());
-            list->SelectItem(-1, 0, false);
-            list->DeleteAllItems();
-            for (const auto& entry : m_backgrounds)
-                if (key == 0 || entry->m_nCategory == key)
-                    list->AddItem(entry.get(), false);
-        }
-        list->UpdateLayout(true);
+    if (!list)
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> lock(list->GetLock());
+        list->SelectItem(-1, 0, false);
+        list->DeleteAllItems();
+        for (const auto& entry : entries)
+            if (key == 0 || entry->m_nCategory == key)
+                list->AddItem(entry.get(), false);
     }
+    list->UpdateLayout(true);
 }
 
-void CZEMediaDlg::RefillSampleList(int key)
-{
-    if (CZEObjListCtrl* list = m_pSampleList.get()) {
-        {
-            std::lock_guard<std::recursive_mutex> lock(list->GetLock());
-            list->SelectItem(-1, 0, false);
-            list->DeleteAllItems();
-            for (const auto& entry : m_samples)
-                if (key == 0 || entry->m_nCategory == key)
-                    list->AddItem(entry.get(), false);
-        }
-        list->UpdateLayout(true);
-    }
-}
+} // namespace
+
+void CZEMediaDlg::RefillBackgroundList(int key) { RefillEntryList(m_pBackgroundList.get(), m_backgrounds, key); }
+
+void CZEMediaDlg::RefillSampleList(int key) { RefillEntryList(m_pSampleList.get(), m_samples, key); }
 
 std::vector<CZEMediaData*> CZEMediaDlg::GetSelectedMedia()
 {
