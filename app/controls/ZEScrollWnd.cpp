@@ -52,12 +52,18 @@ ui::LRESULT CZEScrollWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
     case ui::WM_SIZE: {
         const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
         m_scroll.UpdateScrollBars();
-        int width = ui::LOWORD(uintptr_t(lParam));
-        const int height = ui::HIWORD(uintptr_t(lParam));
+        // Showing or hiding a bar resized the client again (a nested size
+        // message laid it out); lay out for the client as it is now, not for
+        // the size this message carried.
+        ui::RECT client{};
+        GetClientRect(&client);
+        int width = client.right - client.left;
+        const int height = client.bottom - client.top;
+        if (width <= 0 || height <= 0)
+            return result;
         if (!(GetStyle() & ui::WS_VSCROLL))
             width -= ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
-        if (ui::LOWORD(uintptr_t(lParam)) && height)
-            LayoutContent(width, height);
+        LayoutContent(width, height);
         return result;
     }
     case ui::WM_HSCROLL:

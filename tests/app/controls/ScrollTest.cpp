@@ -135,6 +135,32 @@ TEST_F(ScrollTest, WheelNotchesScrollLinesOrPagesWithinTheContent)
     EXPECT_EQ(s.Wheel(SB_HORZ, -120), 0);
 }
 
+// A resize that shows or hides the bar resizes the client again inside the
+// size message; the contents end laid out for the final client, never for
+// the size the outer message carried.
+TEST_F(ScrollTest, AResizeThatShowsOrHidesTheBarLaysTheContentsOutForTheFinalClient)
+{
+    struct Recording : CZEScrollWnd {
+        void LayoutContent(int width, int height) override { last = {width, height}; }
+        SIZE last{};
+    };
+    const int bar = Screen::GetSystemMetrics(SM_CXVSCROLL);
+    const struct {
+        int fromHeight, toHeight;
+        bool barAfter;
+    } cases[] = {{500, 100, true}, {100, 500, false}};
+    for (const auto& c : cases) {
+        Recording wnd;
+        Make(wnd);
+        wnd.SetWindowPos(nullptr, 0, 0, 200, c.fromHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        wnd.SetWindowPos(nullptr, 0, 0, 200, c.toHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_EQ(bool(wnd.GetStyle() & WS_VSCROLL), c.barAfter) << c.toHeight;
+        // The layout width never counts the bar's strip, shown or not.
+        EXPECT_EQ(wnd.last.cx, 200 - bar) << c.toHeight;
+        EXPECT_EQ(wnd.last.cy, c.toHeight) << c.toHeight;
+    }
+}
+
 TEST_F(ScrollTest, EnsureVisibleScrollsTheFarOrNearEdgeIn)
 {
     CZEScrollWnd wnd;
