@@ -184,6 +184,8 @@ public:
     // RenewClipInfo gets what happened to the unit after it.
     int SetUnitLength(int trackKind, int row, int index, int length, int extra, CZEUndoTBKClipInfo* info) override;
     CZEUndoTBKClipInfo* RenewClipInfo() override;
+    // The edit pane's new section of a row's clip: one undo step.
+    bool SetClipSection(int trackKind, int row, int index, int in, int out) override;
     int UndoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, false); }
     int RedoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, true); }
 

@@ -376,6 +376,12 @@ public:
     // after it. 1 done, 0 refused.
     int SetUnitLength(CZETrackListCtrl* row, int trackIndex, int index, int length, const ST_SECTION& section,
                       bool keepFollowing, int* flags, CZEUndoTBKClipInfo* note, CZEUndoTClipMakeAdt* adapter);
+    // The clip's edit pane gives the clip at index of row the section (in,
+    // out) of at most maxLength frames of its source: a blank after it gives
+    // way or fills what it frees; never into a clip after it. 1 done, 0
+    // refused (nothing changed).
+    int ApplyClipRange(CZETrackListCtrl* row, int trackIndex, int index, int in, int out, int maxLength,
+                       CZEUndoTClipMakeAdt* adapter);
     // The cut trans-filters of the clip at index on sides (1 its start, 2 its
     // end) leave the track; 1 when one did.
     int RemoveClipTransFilters(CZETrackListCtrl* row, int trackIndex, int index, int sides,

@@ -330,3 +330,53 @@ CZEUndoTBKClipInfo* CZETrackDockWnd::RenewClipInfo()
     m_pClipInfo = std::make_shared<CZEUndoTBKClipInfo>();
     return m_pClipInfo.get();
 }
+
+int CZETrackWnd::ApplyClipRange(CZETrackListCtrl* row, int trackIndex, int index, int in, int out, int maxLength,
+                                CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
+    if (!item || item->IsBlank() || in < 0 || out < in || maxLength < out - in + 1 || maxLength < out)
+        return 0;
+    const int S = item->m_nStart;
+    const int N = S + out - in + 1;
+    if (CZETrackItem* next = row->GetTrackItem(index + 1)) {
+        const int nextStart = next->m_nStart, nextEnd = next->GetEnd();
+        // Never into a clip after it; a blank after it gives way.
+        if (nextEnd < N || (nextStart < N && !next->IsBlank()))
+            return 0;
+        bool done = true;
+        if (nextEnd == N)
+            done = RemoveTClipAt(row, trackIndex, index + 1, adapter) != 0;
+        else if (next->IsBlank() && N != nextStart)
+            done = SetBlankLength(row, trackIndex, index + 1, nextEnd - N, adapter);
+        else if (N < nextStart)
+            done = InsertBlankAt(row, trackIndex, index + 1, nextStart - N, adapter) >= 0;
+        if (!done)
+            return 0;
+    }
+    if (!SetClipSectionRecorded(row, trackIndex, index, in, out, adapter))
+        return 0;
+    row->RefreshItem(index, true);
+    return 1;
+}
+
+bool CZETrackDockWnd::SetClipSection(int trackKind, int row, int index, int in, int out)
+{
+    CZETrackWnd* window = GetTrackWnd();
+    CZETrackListCtrl* control = window ? window->GetTrackRow(trackKind, row) : nullptr;
+    CZETrackItem* item = control ? control->GetTrackItem(index) : nullptr;
+    CVXInterface* engine = ZE_GetEngine();
+    CZEMediaData* media = item && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
+    if (!media || !engine || (control->GetFlags() & ZE_ROW_LOCKED))
+        return false;
+    // As many frames as its source has.
+    const int maxLength = engine->GetLength(media->GetProducer(nullptr));
+    CZEUndoTClipMakeAdt adapter(window);
+    const bool done = window->ApplyClipRange(control, row, index, in, out, maxLength, &adapter) != 0;
+    if (done)
+        adapter.Push(ZE_TCLIP_EDIT_TRIM, trackKind, row, index);
+    else
+        adapter.Rollback();
+    window->RefreshAfterClipEdit(control);
+    return done;
+}

@@ -259,6 +259,40 @@ TEST_F(ClipSpeed, EditPaneLengthReachesTheRow)
          });
 }
 
+TEST_F(ClipSpeed, EditPaneSectionFollowsTheUnitAfterTheClip)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> row;
+        int in, out;
+        std::vector<Span> expected; // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"longer into a blank", {C(0, 99), B(100, 149), C(150, 249)}, kIn, kIn + 119,
+         {C(0, 119), B(120, 149), C(150, 249)}},
+        {"longer over the whole blank", {C(0, 99), B(100, 149), C(150, 249)}, kIn, kIn + 149,
+         {C(0, 149), C(150, 249)}},
+        {"shorter widens the blank", {C(0, 99), B(100, 149), C(150, 249)}, kIn + 10, kIn + 59,
+         {C(0, 49), B(50, 149), C(150, 249)}},
+        {"shorter before a clip inserts a blank", {C(0, 99), C(100, 199)}, kIn, kIn + 79,
+         {C(0, 79), B(80, 99), C(100, 199)}},
+        {"past the blank into a clip", {C(0, 99), B(100, 149), C(150, 249)}, kIn, kIn + 159, {}},
+        {"into the clip after it", {C(0, 99), C(100, 199)}, kIn, kIn + 109, {}},
+        {"past the source's end", {C(0, 99)}, kIn, 400, {}},
+    };
+    CZETimelineSeam* timeline = m_mgr->GetTimeline();
+    ASSERT_NE(timeline, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.row);
+        auto edit = [&] { return timeline->SetClipSection(0, 0, 0, c.in, c.out) ? 1 : 0; };
+        if (c.expected.empty())
+            Refused(edit);
+        else
+            Step(edit, [&] { EXPECT_EQ(Spans(), c.expected); });
+    }
+}
+
 TEST_F(ClipSpeed, RefitTable)
 {
     // A clip [100, 200) whose start or end moved, with its in and out
