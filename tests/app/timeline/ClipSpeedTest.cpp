@@ -245,6 +245,21 @@ TEST_F(ClipSpeed, ClipLengthOfTheSelectedPictureTwice)
          [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 69), B(70, 99), C(100, 199)})); });
 }
 
+TEST_F(ClipSpeed, PictureOfItsOwnLengthLeavesAndComesBack)
+{
+    BuildPicture(100, {C(100, 199)});
+    Select(0);
+    ASSERT_TRUE(Rows()->SetClipLength(40, {0, 39}, false));
+    m_history.Clear();
+    // Its engine copy splits and leaves the row and comes back by undo.
+    Select(0);
+    Step([&] { return Rows()->SplitTClipAtPos(20); },
+         [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 19), C(20, 39), B(40, 99), C(100, 199)})); });
+    Select(0);
+    Step([&] { return Rows()->DeleteSelTClip(); },
+         [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 19), B(20, 79), C(80, 179)})); });
+}
+
 TEST_F(ClipSpeed, EditPaneLengthReachesTheRow)
 {
     BuildPicture(100, {B(100, 149), C(150, 159)});
