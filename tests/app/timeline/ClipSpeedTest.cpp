@@ -4,6 +4,9 @@
 // section (rows, engine clips and trans-filters) before it and whose redo the
 // one after it.
 #include "ClipEditFixture.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEObjEditData.h"
+#include "ZEObjEditModeData.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
@@ -262,16 +265,24 @@ TEST_F(ClipSpeed, PictureOfItsOwnLengthLeavesAndComesBack)
 
 TEST_F(ClipSpeed, EditPaneLengthReachesTheRow)
 {
+    // The clip's edit pane sets the length through its edit data and the
+    // clip manager, which hand it to the timeline.
     BuildPicture(100, {B(100, 149), C(150, 159)});
-    CZETimelineSeam* timeline = m_mgr->GetTimeline();
-    ASSERT_NE(timeline, nullptr);
-    CZEUndoTBKClipInfo* note = timeline->RenewClipInfo();
-    ASSERT_NE(note, nullptr);
-    Step([&] { return timeline->SetUnitLength(0, 0, 0, 120, 0, note) ? 1 : 0; },
+    CVXIFObject* trackClip = Engine()->GetTrackClip(m_mgr->GetClipTrack(0, 0)->m_pTrack, 0);
+    CZEClipEditAnchor* anchor = m_mgr->BeginClipEdit(
+        nullptr, new CZETClipEditModeData(Engine(), 0, Row()->GetTrackItem(0)->GetUnit(), trackClip, 0, 0, 0, 1));
+    auto* edit = dynamic_cast<CZETClipEditData*>(anchor->GetEditData());
+    ASSERT_NE(edit, nullptr);
+    Step([&] { return edit->SetClipLength(nullptr, 120, 0); },
          [&] {
              EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 119), B(120, 149), C(150, 159)}));
-             EXPECT_EQ(note->m_nKind, 6);
+             EXPECT_EQ(edit->m_nResult, 0x4);
+             EXPECT_EQ(edit->m_nPrevLength, 100);
+             ASSERT_NE(edit->m_pClipInfo, nullptr);
+             EXPECT_EQ(edit->m_pClipInfo->m_nKind, 6);
+             EXPECT_EQ(edit->m_pClipInfo->m_nLength, 50);
          });
+    anchor->EndEdit(nullptr, 1);
 }
 
 TEST_F(ClipSpeed, EditPaneSectionFollowsTheUnitAfterTheClip)
