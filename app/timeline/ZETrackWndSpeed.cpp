@@ -11,6 +11,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
+#include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
@@ -29,6 +30,16 @@ int SelectedIndex(CZETrackListCtrl* row)
     if (row)
         row->GetSelectedIndices(selection);
     return selection.size() == 1 ? selection.front() : -1;
+}
+
+// Before a clip changes under it the preview stops, and the running edit of
+// the clip ends.
+void PrepareClipChange(CZETrackWnd* window)
+{
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    if (plant && plant->GetPlayState() == ZE_PLAY_PLAYING)
+        ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
+    window->EndRunningEdits();
 }
 
 } // namespace
@@ -111,7 +122,7 @@ int CZETrackWnd::SetClipSpeed(int speed, int reverse)
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
     if (!item || item->IsBlank() || (speed != -1 && speed <= 0))
         return 0;
-    EndRunningEdits();
+    PrepareClipChange(this);
     CZEUndoTClipMakeAdt adapter(this);
     const int done = speed == -1 ? ResetClipSpeed(row, m_nActive, index, false, &adapter)
                                  : ApplyClipSpeed(row, m_nActive, index, speed, reverse, false, &adapter);
@@ -210,6 +221,10 @@ int CZETrackWnd::ApplyClipSpeed(CZETrackListCtrl* row, int trackIndex, int index
 bool CZETrackWnd::SetClipLength(int length, const ST_SECTION& section, bool keepFollowing)
 {
     CZETrackListCtrl* row = GetEditRow();
+    CZETrackItem* item = row ? row->GetTrackItem(SelectedIndex(row)) : nullptr;
+    if (!item || item->IsBlank())
+        return false;
+    PrepareClipChange(this);
     CZEUndoTBKClipInfo note;
     return ResizeClipLength(row, m_nActive, SelectedIndex(row), length, section, keepFollowing, &note) != 0;
 }
@@ -220,7 +235,6 @@ int CZETrackWnd::ResizeClipLength(CZETrackListCtrl* row, int trackIndex, int ind
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
     if (!item || item->IsBlank() || (row->GetFlags() & ZE_ROW_LOCKED))
         return 0;
-    EndRunningEdits();
     CZEUndoTClipMakeAdt adapter(this);
     int flags = 0;
     if (!SetUnitLength(row, trackIndex, index, length, section, keepFollowing, &flags, note, &adapter)) {
