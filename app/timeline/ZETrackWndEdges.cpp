@@ -147,10 +147,6 @@ SZE_TF_SPAN SpanOf(const CZEEIFTransFilter* filter)
     return {true, filter->GetSectionStart(), filter->GetSectionEnd(), filter->GetLength()};
 }
 
-} // namespace
-
-namespace {
-
 // The trans-filter at a place of a track, or null.
 CZEEIFTransFilter* TransFilterAt(CZEClipMgr* manager, int kind, int trackIndex, int index)
 {
@@ -168,6 +164,17 @@ bool PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex
         return false;
     LinkTransFilter(row, filter, place.startClip, place.endClip);
     return true;
+}
+
+// Takes the trans-filter off its clips and its track, recording a copy of
+// it with its place.
+void RemoveTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place,
+                       CZEEIFTransFilter* filter, CZEUndoTClipMakeAdt* adapter)
+{
+    if (adapter)
+        adapter->RecordTransFilterRemoved(row->GetKind(), trackIndex, place, filter->CreateCopy(manager->Engine()));
+    LinkTransFilter(row, filter, -1, -1);
+    manager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, place.index);
 }
 
 } // namespace
@@ -192,10 +199,7 @@ int CZETrackWnd::RemoveClipTransFilters(CZETrackListCtrl* row, int trackIndex, i
         const SZE_TCLIP_TF place = DescribeTransFilter(row, track, filter);
         if (place.index < 0 || place.startClip == -1 || place.endClip == -1)
             continue;
-        if (adapter)
-            adapter->RecordTransFilterRemoved(row->GetKind(), trackIndex, place, filter->CreateCopy(m_pManager->Engine()));
-        LinkTransFilter(row, filter, -1, -1);
-        m_pManager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, place.index);
+        RemoveTransFilter(m_pManager, row, trackIndex, place, filter, adapter);
         removed = 1;
     }
     return removed;
@@ -216,13 +220,8 @@ int CZETrackWnd::RefitClipTransitions(CZETrackListCtrl* row, int trackIndex, int
     const SZE_TF_REFIT refit = ZE_RefitTransFilters(S, E, startSide, SpanOf(in), SpanOf(out));
     if (refit.which == 0)
         return 0;
-    if (CZEEIFTransFilter* gone = refit.removed == 1 ? in : refit.removed == 2 ? out : nullptr) {
-        const SZE_TCLIP_TF place = DescribeTransFilter(row, track, gone);
-        if (adapter)
-            adapter->RecordTransFilterRemoved(row->GetKind(), trackIndex, place, gone->CreateCopy(m_pManager->Engine()));
-        LinkTransFilter(row, gone, -1, -1);
-        m_pManager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, place.index);
-    }
+    if (CZEEIFTransFilter* gone = refit.removed == 1 ? in : refit.removed == 2 ? out : nullptr)
+        RemoveTransFilter(m_pManager, row, trackIndex, DescribeTransFilter(row, track, gone), gone, adapter);
     CZEEIFTransFilter* chosen = refit.which == 1 ? in : out;
     const SZE_TCLIP_TF before = DescribeTransFilter(row, track, chosen);
     SZE_TCLIP_TF after = before;
@@ -250,7 +249,8 @@ void CZETrackWnd::RefitTransFiltersAfterSplit(CZETrackListCtrl* row, int trackIn
 {
     CZETrackItem* first = row ? row->GetTrackItem(index) : nullptr;
     CZETrackItem* second = row ? row->GetTrackItem(index + 1) : nullptr;
-    CZEClipTrack* track = first && second && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
+    CZEClipTrack* track =
+        first && second && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
     if (!track || !first->GetUnit() || !second->GetUnit())
         return;
     const int S = first->m_nStart, E1 = first->GetEnd(), E2 = second->GetEnd();
@@ -296,8 +296,7 @@ bool CZETrackWnd::ReplayTClipEdgeRecord(const CZEUndoTClipRecord& record, bool f
             CZEEIFTransFilter* filter = TransFilterAt(m_pManager, row->GetKind(), record.m_nTrackIndex, place.index);
             if (!filter)
                 return false;
-            LinkTransFilter(row, filter, -1, -1);
-            m_pManager->RemoveTrackTransFilter(row->GetKind() == 1, record.m_nTrackIndex, place.index);
+            RemoveTransFilter(m_pManager, row, record.m_nTrackIndex, place, filter, nullptr);
             return true;
         }
         std::unique_ptr<CZEEIFTransFilter> copy(
