@@ -7,6 +7,7 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEObjEditData.h"
 #include "ZEObjEditModeData.h"
+#include "ZEThumbMaker.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
@@ -21,6 +22,10 @@ protected:
     void SetUp() override
     {
         ClipEdits::SetUp();
+        // The thumbnails' worker gives the engine's clip views back on its own
+        // thread, racing the edits' use of the same views: these cases look
+        // at no picture, so it is held and only the UI thread touches them.
+        Rows()->GetThumbMaker()->Stop(true);
         m_picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
         ASSERT_NE(m_picture, nullptr);
     }
