@@ -41,6 +41,12 @@ bool CZEClipMgr::DescribeTrackClip(CZEClipTrackArray& tracks, int trackIndex, in
         clip.m_nType = 3;
         clip.m_nMediaIndex = m_ownedPool.IndexOf(media);
         break;
+    case ZE_STORE_ENGINE_COPY:
+        // A copy of its own length: that length makes it again.
+        clip.m_nType = 2;
+        clip.m_nMediaIndex = m_normalPool.IndexOf(media->GetSourceMedia());
+        clip.m_nLength = engine->GetClipLength(media->GetProducer(nullptr));
+        break;
     case ZE_STORE_SPEED_COPY:
         clip.m_nType = 1;
         clip.m_nMediaIndex = m_normalPool.IndexOf(media->GetSourceMedia());
@@ -75,6 +81,8 @@ CZETrackData* CZEClipMgr::ReinsertTrackClip(CZEClipTrackArray& tracks, int track
             options.out = clip.m_nOut;
             options.speedPercent = clip.m_nSpeed;
             options.reverse = clip.m_nReverse;
+            if (clip.m_nType == 2)
+                options.referenceValue = clip.m_nLength;
             record = InsertTrackMediaWithOptions(tracks, trackIndex, media, kind, clipIndex, &options);
         }
     }

@@ -104,6 +104,14 @@ public:
 // values, -1 when made); the undo command of the change reads it.
 struct CZEUndoTBKClipInfo {
     int32_t value[2] = {-1, -1};
+    // What the change did to the unit after the clip: kind 1 a blank was
+    // inserted (length: the following unit's), 2 the blank was removed, 6
+    // it was resized (length: the blank's former one); 0 nothing.
+    int32_t m_nKind = 0;
+    int32_t m_nIndex = -1;
+    int32_t m_nLength = -1;
+    void Reset() { m_nKind = 0, m_nIndex = -1, m_nLength = -1; }
+    void Set(int kind, int index, int length) { m_nKind = kind, m_nIndex = index, m_nLength = length; }
 };
 
 inline CZEUndoService* g_pZEUndoService = nullptr;

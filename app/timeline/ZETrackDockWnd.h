@@ -180,6 +180,12 @@ public:
     void RecalcHeaderLayout() override;
     int UndoUnitCmd(int kind, CZEUndoCmd* command) override;
     int RedoUnitCmd(int kind, CZEUndoCmd* command) override;
+    // The edit pane's length of a row's clip: one undo step; the note of
+    // RenewClipInfo gets what happened to the unit after it.
+    int SetUnitLength(int trackKind, int row, int index, int length, int extra, CZEUndoTBKClipInfo* info) override;
+    CZEUndoTBKClipInfo* RenewClipInfo() override;
+    // The edit pane's new section of a row's clip: one undo step.
+    bool SetClipSection(int trackKind, int row, int index, int in, int out) override;
     int UndoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, false); }
     int RedoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, true); }
 
@@ -230,6 +236,7 @@ private:
     std::vector<ui::RECT> m_layout;
     int m_nHScroll = 0;
     int m_nVScroll = 0;
+    std::shared_ptr<CZEUndoTBKClipInfo> m_pClipInfo; // the last length change's note
     // The range a drag from the player's marks began with ({-1, -1}: none).
     int m_dragFrom[2] = {-1, -1};
 };

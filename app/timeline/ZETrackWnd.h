@@ -40,6 +40,8 @@ class CZEUndoDocAdt;
 class CZEUndoCmd;
 class CZEUndoTClipMakeAdt;
 class CZEUndoTClipRecord;
+struct CZEUndoTBKClipInfo;
+struct SZE_TCLIP_FORM;
 struct ST_SECTION;
 namespace tinyxml2 {
 class XMLElement;
@@ -351,6 +353,54 @@ public:
     // The timeline length, the row, the part range and the edit commands
     // after an edit of row.
     void RefreshAfterClipEdit(CZETrackListCtrl* row);
+
+    // --- A clip's speed and length, and its edges (trans-filters, blanks) ---
+    // The selected clip of the active row at speed percent (-1: the
+    // source's own speed), played backwards when reverse; one undo step.
+    // A clip followed directly by a clip keeps at most its length (a blank
+    // fills what it frees); a blank after it gives it room.
+    int SetClipSpeed(int speed, int reverse);
+    // The row steps of SetClipSpeed (1 done, 0 the engine refused).
+    int ResetClipSpeed(CZETrackListCtrl* row, int trackIndex, int index, bool refresh, CZEUndoTClipMakeAdt* adapter);
+    int ApplyClipSpeed(CZETrackListCtrl* row, int trackIndex, int index, int speed, int reverse, bool refresh,
+                       CZEUndoTClipMakeAdt* adapter);
+    // The selected clip of the active row (a picture or a unit of free
+    // length) gets length frames and the section; one undo step.
+    bool SetClipLength(int length, const ST_SECTION& section, bool keepFollowing);
+    // The same for the clip at index of a row; the result flags (0 refused).
+    int ResizeClipLength(CZETrackListCtrl* row, int trackIndex, int index, int length, const ST_SECTION& section,
+                         bool keepFollowing, CZEUndoTBKClipInfo* note);
+    // The clip at index (-1: the last) of row gets length frames of its
+    // own and the section (out < length); the following units follow unless
+    // keepFollowing. flags get ZE_UNITLEN_*; note what became of the unit
+    // after it. 1 done, 0 refused.
+    int SetUnitLength(CZETrackListCtrl* row, int trackIndex, int index, int length, const ST_SECTION& section,
+                      bool keepFollowing, int* flags, CZEUndoTBKClipInfo* note, CZEUndoTClipMakeAdt* adapter);
+    // The clip's edit pane gives the clip at index of row the section (in,
+    // out) of at most maxLength frames of its source: a blank after it gives
+    // way or fills what it frees; never into a clip after it. 1 done, 0
+    // refused (nothing changed).
+    int ApplyClipRange(CZETrackListCtrl* row, int trackIndex, int index, int in, int out, int maxLength,
+                       CZEUndoTClipMakeAdt* adapter);
+    // The cut trans-filters of the clip at index on sides (1 its start, 2 its
+    // end) leave the track; 1 when one did.
+    int RemoveClipTransFilters(CZETrackListCtrl* row, int trackIndex, int index, int sides,
+                               CZEUndoTClipMakeAdt* adapter);
+    // After the clip's start (startSide) or end moved: the trans-filters at
+    // its edges fit it again; 1 when one changed.
+    int RefitClipTransitions(CZETrackListCtrl* row, int trackIndex, int index, bool startSide,
+                             CZEUndoTClipMakeAdt* adapter);
+    // After the clip at index was split: its in trans-filter ends by the
+    // split point (centred on its cut), its out one goes to the second half.
+    void RefitTransFiltersAfterSplit(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
+    // Runs MergeBlanks (dropping trailing blanks, unrecorded) on the video and
+    // audio rows of the named track indices.
+    void MergeBlanksOfTracks(const std::vector<int>& video, const std::vector<int>& audio);
+    // The form of a clip and the row step that gives it one (replay).
+    bool ReadClipForm(CZETrackListCtrl* row, int trackIndex, int index, SZE_TCLIP_FORM& form) const;
+    bool ApplyClipForm(CZETrackListCtrl* row, int trackIndex, int index, const SZE_TCLIP_FORM& form);
+    // The replay of the speed, length and trans-filter records.
+    bool ReplayTClipEdgeRecord(const CZEUndoTClipRecord& record, bool forward);
 
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }

@@ -66,7 +66,7 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
         row->RefreshItem(index, false);
         return true;
     }
-    default: return false;
+    default: return ReplayTClipEdgeRecord(record, forward);
     }
 }
 

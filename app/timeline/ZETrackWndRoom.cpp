@@ -91,6 +91,7 @@ int CZETrackWnd::SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, 
     if (row->InsertClipItem(second, index + 1, redraw, redraw && !second->IsBlank()) < 0)
         delete second;
     row->RelayoutItemsFrom(index);
+    RefitTransFiltersAfterSplit(row, trackIndex, index, adapter);
     return 1;
 }
 

@@ -57,17 +57,18 @@ int CZETrackWnd::TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int 
         *d = -gap;
     if (*d == 0 || !SetClipSectionRecorded(row, trackIndex, itemIndex, in + *d, out, adapter))
         return -1;
+    int index = itemIndex;
     if (blankBefore) {
         if (!SetBlankLength(row, trackIndex, itemIndex - 1, gap + *d, adapter))
             return -1;
-        return gap + *d < 1 ? itemIndex - 1 : itemIndex;
-    }
-    if (*d >= 1) {
+        index = gap + *d < 1 ? itemIndex - 1 : itemIndex;
+    } else if (*d >= 1) {
         if (InsertBlankAt(row, trackIndex, itemIndex, *d, adapter) < 0)
             return -1;
-        return itemIndex + 1;
+        index = itemIndex + 1;
     }
-    return itemIndex;
+    RefitClipTransitions(row, trackIndex, index, true, adapter);
+    return index;
 }
 
 int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
@@ -98,7 +99,10 @@ int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int it
     } else if (next && *d > 0 && InsertBlankAt(row, trackIndex, itemIndex + 1, *d, adapter) < 0) {
         return -1;
     }
-    return SetClipSectionRecorded(row, trackIndex, itemIndex, in, out - *d, adapter) ? itemIndex : -1;
+    if (!SetClipSectionRecorded(row, trackIndex, itemIndex, in, out - *d, adapter))
+        return -1;
+    RefitClipTransitions(row, trackIndex, itemIndex, false, adapter);
+    return itemIndex;
 }
 
 int CZETrackWnd::TrimTClipStart(int itemIndex, int d, bool snap)

@@ -1,5 +1,6 @@
 #include "ZEUndoTClipRecords.h"
 
+#include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -87,4 +88,41 @@ void CZEUndoTClipMakeAdt::Rollback()
     if (m_pWnd && !m_records.empty())
         m_pWnd->ReplayTClipRecords(m_records, false);
     m_records.clear();
+}
+
+void CZEUndoTClipMakeAdt::RecordForm(int trackKind, int trackIndex, int index, const SZE_TCLIP_FORM& before,
+                                     const SZE_TCLIP_FORM& after)
+{
+    CZEUndoTClipRecord record;
+    record.m_nKind = ZE_TCLIP_REC_FORM;
+    record.m_nTrackKind = trackKind;
+    record.m_nTrackIndex = trackIndex;
+    record.m_nIndex = index;
+    record.m_forms[0] = before;
+    record.m_forms[1] = after;
+    m_records.push_back(std::move(record));
+}
+
+void CZEUndoTClipMakeAdt::RecordTransFilterRange(int trackKind, int trackIndex, const SZE_TCLIP_TF& before,
+                                                 const SZE_TCLIP_TF& after)
+{
+    CZEUndoTClipRecord record;
+    record.m_nKind = ZE_TCLIP_REC_TF_RANGE;
+    record.m_nTrackKind = trackKind;
+    record.m_nTrackIndex = trackIndex;
+    record.m_tf[0] = before;
+    record.m_tf[1] = after;
+    m_records.push_back(std::move(record));
+}
+
+void CZEUndoTClipMakeAdt::RecordTransFilterRemoved(int trackKind, int trackIndex, const SZE_TCLIP_TF& place,
+                                                   CZEEIFFeatureUnit* copy)
+{
+    CZEUndoTClipRecord record;
+    record.m_nKind = ZE_TCLIP_REC_TF_REMOVED;
+    record.m_nTrackKind = trackKind;
+    record.m_nTrackIndex = trackIndex;
+    record.m_tf[0] = place;
+    record.m_pTransFilter.reset(copy);
+    m_records.push_back(std::move(record));
 }

@@ -12,6 +12,7 @@
 #include "ZEClipMgr.h"
 #include "ZEUndoSeams.h"
 
+class CZEEIFFeatureUnit;
 class CZEFilterData;
 class CZETrackListCtrl;
 class CZETrackWnd;
@@ -23,6 +24,31 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_SPLIT = 7,    // the clip at the index was split at the position
     ZE_TCLIP_REC_SECTION = 11, // the clip at the index got a new section
     ZE_TCLIP_REC_MUTE = 12,    // the clip's mute flag: m_clip's before, m_nNewIn after
+    ZE_TCLIP_REC_FORM = 13,    // the clip's speed or own length: m_forms before and after
+    ZE_TCLIP_REC_TF_RANGE = 14,   // a trans-filter's range and links: m_tf before and after
+    ZE_TCLIP_REC_TF_REMOVED = 15, // a trans-filter left the track: m_tf[0] and its copy
+};
+
+// What makes a clip play as it does: kind 0 its media, 1 a copy at value
+// percent (reverse), 2 an engine copy of value frames, 3 an owned unit of
+// value frames; and its section.
+struct SZE_TCLIP_FORM {
+    int kind = 0;
+    int value = -1;
+    int reverse = 0;
+    int in = -1;
+    int out = -1;
+};
+
+// A trans-filter on a track: its index in the track's list, its range
+// [start, end) and the clips it lies over (start of startClip, end of
+// endClip; -1 none).
+struct SZE_TCLIP_TF {
+    int index = -1;
+    int start = -1;
+    int end = -1;
+    int startClip = -1;
+    int endClip = -1;
 };
 
 // One row step: its row (kind 0 video, 1 audio, and index), the item index,
@@ -46,6 +72,9 @@ public:
     int m_nNewOut = -1;
     CZEClipIndex m_clip;
     std::unique_ptr<CZEFilterData> m_pFilters;
+    SZE_TCLIP_FORM m_forms[2];
+    SZE_TCLIP_TF m_tf[2];
+    std::unique_ptr<CZEEIFFeatureUnit> m_pTransFilter; // a removed trans-filter's copy
 };
 
 using CZEUndoTClipRecords = std::vector<CZEUndoTClipRecord>;
@@ -65,6 +94,8 @@ enum EZE_TCLIP_EDIT : int {
     ZE_TCLIP_EDIT_DELETE = 11,
     ZE_TCLIP_EDIT_DELETE_BLANK = 12,
     ZE_TCLIP_EDIT_MUTE = 13,
+    ZE_TCLIP_EDIT_SPEED = 14,
+    ZE_TCLIP_EDIT_LENGTH = 15,
 };
 
 // One edit: its kind, its steps, and the item each side selects afterwards
@@ -104,6 +135,12 @@ public:
     bool RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position);
     bool RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut);
     bool RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute);
+    // A clip's form, a trans-filter's range and links, and a trans-filter
+    // leaving its track (copy: a copy of it, taken over).
+    void RecordForm(int trackKind, int trackIndex, int index, const SZE_TCLIP_FORM& before,
+                    const SZE_TCLIP_FORM& after);
+    void RecordTransFilterRange(int trackKind, int trackIndex, const SZE_TCLIP_TF& before, const SZE_TCLIP_TF& after);
+    void RecordTransFilterRemoved(int trackKind, int trackIndex, const SZE_TCLIP_TF& place, CZEEIFFeatureUnit* copy);
 
     // Forgets the last step (its change was refused after all).
     void DropLast()

@@ -1,0 +1,40 @@
+// The rules that keep a clip's edges valid after its length changed: how the
+// trans-filters at its start and end fit it again, how a cut trans-filter is
+// centred on its cut after a split, and the joining of neighbouring blanks
+// around one unit. Ranges are [start, end) in timeline frames. UI thread.
+#pragma once
+
+class CZETrackListCtrl;
+class CZETrackWnd;
+
+// One trans-filter at a clip's edge: present, its range [lo, hi) and its
+// engine length.
+struct SZE_TF_SPAN {
+    bool present = false;
+    int lo = 0;
+    int hi = 0;
+    int len = 0;
+};
+
+// What becomes of the clip's trans-filters: which one gets [a, b) (0 none,
+// 1 the in trans-filter, 2 the out one) and which one goes (0 none, 1, 2).
+struct SZE_TF_REFIT {
+    int which = 0;
+    int a = 0;
+    int b = 0;
+    int removed = 0;
+    bool operator==(const SZE_TF_REFIT&) const = default;
+};
+
+// The refit of a clip [S, E) whose start (startMoved) or end moved, with its
+// in and out trans-filters after the cut one at the moved edge went.
+SZE_TF_REFIT ZE_RefitTransFilters(int S, int E, bool startMoved, const SZE_TF_SPAN& in, const SZE_TF_SPAN& out);
+
+// A trans-filter from near to far over the cut: centred on the cut with the
+// shorter side's width (one frame less before the cut for an odd sum);
+// equal sides keep [near, far).
+void ZE_CentreOnCut(int near, int cut, int far, int& a, int& b);
+
+// Joins the blanks among the units i - 1 to i + 1 of row (and drops a
+// trailing blank when asked), unrecorded; nothing for an invalid index.
+void ZE_MergeBlanksAround(CZETrackWnd* window, CZETrackListCtrl* row, int trackIndex, int index, bool removeTrailing);

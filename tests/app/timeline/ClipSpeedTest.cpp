@@ -1,0 +1,466 @@
+// A clip's speed and own length on the real engine, the units after it that
+// follow, the trans-filters at its edges refitted, split and removed, and
+// blanks joined; every edit one undo step whose undo gives back the track
+// section (rows, engine clips and trans-filters) before it and whose redo the
+// one after it.
+#include "ClipEditFixture.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEObjEditData.h"
+#include "ZEObjEditModeData.h"
+#include "ZEThumbMaker.h"
+#include "ZEClipTrack.h"
+#include "ZEEIFWrappers.h"
+#include "ZETrackData.h"
+#include "ZETrackEdges.h"
+#include "ZEUndoSeams.h"
+
+namespace clipedit {
+namespace {
+
+class ClipSpeed : public ClipEdits {
+protected:
+    void SetUp() override
+    {
+        ClipEdits::SetUp();
+        // The thumbnails' worker gives the engine's clip views back on its own
+        // thread, racing the edits' use of the same views: these cases look
+        // at no picture, so it is held and only the UI thread touches them.
+        Rows()->GetThumbMaker()->Stop(true);
+        m_picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
+        ASSERT_NE(m_picture, nullptr);
+    }
+    // A row of a picture clip [0, length) and spans after it, unrecorded.
+    void BuildPicture(int length, const std::vector<Span>& after)
+    {
+        m_history.Clear();
+        ClearRow();
+        AddClip(0, 0, m_picture, 0, length - 1, false);
+        for (const Span& s : after)
+            AddClip(0, 0, s.blank ? m_mgr->GetNormalPool()->GetBlank() : m_long, s.blank ? 0 : kIn,
+                    (s.blank ? 0 : kIn) + s.length - 1, false);
+    }
+    // The trans-filters of track 0 as saved.
+    std::string TransFilters()
+    {
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* root = doc.NewElement("CRTrackArr");
+        doc.InsertEndChild(root);
+        Rows()->WriteTransFilters(root, 0, 0);
+        tinyxml2::XMLPrinter printer(nullptr, true);
+        doc.Print(&printer);
+        return printer.CStr();
+    }
+    // A trans-filter over [start, end) lying over the start of inClip and
+    // the end of outClip (-1: none).
+    CZEEIFTransFilter* AddTransFilter(int start, int end, int inClip, int outClip)
+    {
+        int index = -1;
+        CZEEIFTransFilter* filter = m_mgr->GetClipTrack(0, 0)->AddTransFilter(start, end, false, 1, index);
+        EXPECT_NE(filter, nullptr);
+        if (!filter)
+            return nullptr;
+        if (inClip >= 0)
+            Row()->GetTrackItem(inClip)->GetUnit()->m_pStartTransFilter = filter;
+        if (outClip >= 0)
+            Row()->GetTrackItem(outClip)->GetUnit()->m_pEndTransFilter = filter;
+        filter->m_bShared = inClip >= 0 && outClip >= 0;
+        return filter;
+    }
+    std::string State() { return Snapshot() + TransFilters(); }
+    // One undo step whose undo and redo give back the rows, the engine and
+    // the trans-filters as they were before and after, twice.
+    void Step(const std::function<int()>& edit, const std::function<void()>& check)
+    {
+        const std::string before = State();
+        const int done = m_history.GetDoneCount();
+        ASSERT_EQ(edit(), 1);
+        check();
+        const std::string after = State();
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(State(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(State(), after) << "redo, round " << round;
+        }
+    }
+    int Speed(int index, int speed, int reverse = 0)
+    {
+        Select(index);
+        return Rows()->SetClipSpeed(speed, reverse);
+    }
+
+    CZEMediaData* m_picture = nullptr;
+};
+
+TEST_F(ClipSpeed, SpeedFollowsTheUnitAfterTheClip)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> row;
+        int speed;
+        int reverse;
+        std::vector<Span> expected;
+    };
+    const std::vector<Case> cases = {
+        {"twice as fast before a clip frees a blank", {C(0, 99), C(100, 199)}, 200, 0,
+         {C(0, 49), B(50, 99), C(100, 199)}},
+        {"slower before a clip keeps its length", {C(0, 99), C(100, 199)}, 50, 0, {C(0, 99), C(100, 199)}},
+        {"slower takes the whole blank", {C(0, 99), B(100, 149), C(150, 249)}, 50, 0, {C(0, 149), C(150, 249)}},
+        // Slower by half, the engine makes 199 frames of the 100.
+        {"slower takes part of the blank", {C(0, 99), B(100, 299), C(300, 349)}, 50, 0,
+         {C(0, 198), B(199, 299), C(300, 349)}},
+        {"faster before a blank widens it", {C(0, 99), B(100, 119), C(120, 159)}, 200, 0,
+         {C(0, 49), B(50, 119), C(120, 159)}},
+        {"the last clip is free", {C(0, 99)}, 25, 0, {C(0, 396)}},
+        {"reversed at its own speed", {C(0, 99), C(100, 199)}, 100, 1, {C(0, 99), C(100, 199)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.row);
+        Step([&] { return Speed(0, c.speed, c.reverse); }, [&] { EXPECT_EQ(Spans(), c.expected); });
+        // The item shows the speed it plays at.
+        EXPECT_EQ(Row()->GetTrackItem(0)->m_nSpeed, c.speed);
+    }
+}
+
+TEST_F(ClipSpeed, SourceSpeedCutsAtTheNextClip)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> row; // a clip at 200 % first
+        std::vector<Span> expected; // it has 99 frames at its own speed again
+    };
+    const std::vector<Case> cases = {
+        {"a clip right after it", {C(0, 49), C(50, 149)}, {C(0, 49), C(50, 149)}},
+        {"a short blank first", {C(0, 49), B(50, 59), C(60, 159)}, {C(0, 59), C(60, 159)}},
+        {"the blank it frees exactly", {C(0, 49), B(50, 98), C(99, 198)}, {C(0, 98), C(99, 198)}},
+        {"a long blank", {C(0, 49), B(50, 149), C(150, 249)}, {C(0, 98), B(99, 149), C(150, 249)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first clip at twice its speed, with the row after it as given.
+        Rebuild({C(0, 99)});
+        ASSERT_EQ(Speed(0, 200), 1);
+        std::vector<Span> rest(c.row.begin() + 1, c.row.end());
+        for (const Span& s : rest)
+            AddClip(0, 0, s.blank ? m_mgr->GetNormalPool()->GetBlank() : m_long, s.blank ? 0 : kIn,
+                    (s.blank ? 0 : kIn) + s.length - 1, false);
+        ASSERT_EQ(Spans(), c.row);
+        m_history.Clear();
+        Step([&] { return Speed(0, -1); }, [&] {
+            EXPECT_EQ(Spans(), c.expected);
+            EXPECT_EQ(Row()->GetTrackItem(0)->m_nIn, kIn) << "its source frames again";
+            EXPECT_EQ(Row()->GetTrackItem(0)->m_nSpeed, -1);
+        });
+    }
+    // A clip at its source speed already: done, nothing recorded.
+    Rebuild({C(0, 99)});
+    EXPECT_EQ(Speed(0, -1), 1);
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+}
+
+TEST_F(ClipSpeed, SpeedIsRefusedWhereItCannotApply)
+{
+    Rebuild({C(0, 99), B(100, 109), C(110, 119)});
+    Refused([&] { return Speed(1, 200); });  // a blank
+    Refused([&] { return Speed(0, 0); });    // no speed
+    Refused([&] { return Speed(0, -50); });  // no speed
+    Row()->DropAllSelection(false, true);
+    Refused([&] { return Rows()->SetClipSpeed(200, 0); }); // nothing selected
+    Rows()->SetTrackLocked(true, 0, 0);
+    Refused([&] { return Speed(0, 200); });
+    Rows()->SetTrackLocked(false, 0, 0);
+}
+
+TEST_F(ClipSpeed, UnitLengthFollowsAndNotes)
+{
+    struct Case {
+        const char* name;
+        int length; // the picture's before
+        std::vector<Span> after;
+        int newLength;
+        ST_SECTION section;
+        bool keep;
+        int flags;
+        std::vector<Span> expected;
+        int note[3];
+    };
+    const std::vector<Case> cases = {
+        {"shorter before a clip inserts a blank", 100, {C(100, 199)}, 60, {0, 59}, false, 0x4,
+         {C(0, 59), B(60, 99), C(100, 199)}, {1, 1, 100}},
+        {"longer before a clip keeps its end", 100, {C(100, 199)}, 150, {0, 149}, false, 0x4,
+         {C(0, 99), C(100, 199)}, {0, -1, -1}},
+        {"longer into a blank resizes it", 100, {B(100, 149), C(150, 159)}, 120, {0, 119}, false, 0x4,
+         {C(0, 119), B(120, 149), C(150, 159)}, {6, 1, 50}},
+        {"longer over a blank removes it", 100, {B(100, 149), C(150, 159)}, 200, {0, 199}, false, 0x4,
+         {C(0, 149), C(150, 159)}, {2, 1, 50}},
+        {"shorter into a blank widens it", 100, {B(100, 149), C(150, 159)}, 80, {0, 79}, false, 0x4,
+         {C(0, 79), B(80, 149), C(150, 159)}, {6, 1, 50}},
+        {"the units after are left alone", 100, {C(100, 199)}, 60, {0, 59}, true, 0x14, {C(0, 59), C(60, 159)},
+         {0, -1, -1}},
+        {"the last unit", 100, {}, 30, {0, 29}, false, 0x4, {C(0, 29)}, {0, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildPicture(c.length, c.after);
+        CZEUndoTBKClipInfo note;
+        int flags = 0;
+        Step(
+            [&] {
+                flags = Rows()->ResizeClipLength(Row(), 0, 0, c.newLength, c.section, c.keep, &note);
+                return flags ? 1 : 0;
+            },
+            [&] {
+                EXPECT_EQ(Spans(), c.expected);
+                EXPECT_EQ(flags, c.flags);
+                EXPECT_EQ(note.m_nKind, c.note[0]);
+                EXPECT_EQ(note.m_nIndex, c.note[1]);
+                EXPECT_EQ(note.m_nLength, c.note[2]);
+            });
+    }
+}
+
+TEST_F(ClipSpeed, UnitLengthRefusals)
+{
+    BuildPicture(100, {C(100, 199)});
+    CZEUndoTBKClipInfo note;
+    auto resize = [&](int index, int length, ST_SECTION section) {
+        return Rows()->ResizeClipLength(Row(), 0, index, length, section, false, &note) ? 1 : 0;
+    };
+    Refused([&] { return resize(0, 50, {0, 59}); });  // the section outside the length
+    Refused([&] { return resize(0, 50, {50, 50}); }); // one frame: out - in is 0
+    Refused([&] { return resize(0, 0, {0, 9}); });
+    Refused([&] { return resize(1, 50, {0, 9}); });   // a media clip has no length of its own
+    Refused([&] { return resize(5, 50, {0, 9}); });
+    // SetUnitLength itself: the last unit by -1, its note cleared first.
+    note.Set(6, 3, 3);
+    int flags = -1;
+    EXPECT_EQ(Rows()->SetUnitLength(Row(), 0, -1, 50, {0, 59}, false, &flags, &note, nullptr), 0);
+    EXPECT_EQ(flags, 0);
+    EXPECT_EQ(note.m_nKind, 0);
+}
+
+TEST_F(ClipSpeed, ClipLengthOfTheSelectedPictureTwice)
+{
+    BuildPicture(100, {C(100, 199)});
+    Select(0);
+    Step([&] { return Rows()->SetClipLength(40, {0, 39}, false) ? 1 : 0; },
+         [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 39), B(40, 99), C(100, 199)})); });
+    // Its engine copy gets a new length again.
+    Select(0);
+    Step([&] { return Rows()->SetClipLength(70, {0, 69}, false) ? 1 : 0; },
+         [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 69), B(70, 99), C(100, 199)})); });
+}
+
+TEST_F(ClipSpeed, PictureOfItsOwnLengthLeavesAndComesBack)
+{
+    BuildPicture(100, {C(100, 199)});
+    Select(0);
+    ASSERT_TRUE(Rows()->SetClipLength(40, {0, 39}, false));
+    m_history.Clear();
+    // Its engine copy splits and leaves the row and comes back by undo.
+    Select(0);
+    Step([&] { return Rows()->SplitTClipAtPos(20); },
+         [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 19), C(20, 39), B(40, 99), C(100, 199)})); });
+    Select(0);
+    Step([&] { return Rows()->DeleteSelTClip(); },
+         [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 19), B(20, 79), C(80, 179)})); });
+}
+
+TEST_F(ClipSpeed, EditPaneLengthReachesTheRow)
+{
+    // The clip's edit pane sets the length through its edit data and the
+    // clip manager, which hand it to the timeline.
+    BuildPicture(100, {B(100, 149), C(150, 159)});
+    CVXIFObject* trackClip = Engine()->GetTrackClip(m_mgr->GetClipTrack(0, 0)->m_pTrack, 0);
+    CZEClipEditAnchor* anchor = m_mgr->BeginClipEdit(
+        nullptr, new CZETClipEditModeData(Engine(), 0, Row()->GetTrackItem(0)->GetUnit(), trackClip, 0, 0, 0, 1));
+    auto* edit = dynamic_cast<CZETClipEditData*>(anchor->GetEditData());
+    ASSERT_NE(edit, nullptr);
+    Step([&] { return edit->SetClipLength(nullptr, 120, 0); },
+         [&] {
+             EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 119), B(120, 149), C(150, 159)}));
+             EXPECT_EQ(edit->m_nResult, 0x4);
+             EXPECT_EQ(edit->m_nPrevLength, 100);
+             ASSERT_NE(edit->m_pClipInfo, nullptr);
+             EXPECT_EQ(edit->m_pClipInfo->m_nKind, 6);
+             EXPECT_EQ(edit->m_pClipInfo->m_nLength, 50);
+         });
+    anchor->EndEdit(nullptr, 1);
+}
+
+TEST_F(ClipSpeed, EditPaneSectionFollowsTheUnitAfterTheClip)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> row;
+        int in, out;
+        std::vector<Span> expected; // empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"longer into a blank", {C(0, 99), B(100, 149), C(150, 249)}, kIn, kIn + 119,
+         {C(0, 119), B(120, 149), C(150, 249)}},
+        {"longer over the whole blank", {C(0, 99), B(100, 149), C(150, 249)}, kIn, kIn + 149,
+         {C(0, 149), C(150, 249)}},
+        {"shorter widens the blank", {C(0, 99), B(100, 149), C(150, 249)}, kIn + 10, kIn + 59,
+         {C(0, 49), B(50, 149), C(150, 249)}},
+        {"shorter before a clip inserts a blank", {C(0, 99), C(100, 199)}, kIn, kIn + 79,
+         {C(0, 79), B(80, 99), C(100, 199)}},
+        {"past the blank into a clip", {C(0, 99), B(100, 149), C(150, 249)}, kIn, kIn + 159, {}},
+        {"into the clip after it", {C(0, 99), C(100, 199)}, kIn, kIn + 109, {}},
+        {"past the source's end", {C(0, 99)}, kIn, 400, {}},
+    };
+    CZETimelineSeam* timeline = m_mgr->GetTimeline();
+    ASSERT_NE(timeline, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.row);
+        auto edit = [&] { return timeline->SetClipSection(0, 0, 0, c.in, c.out) ? 1 : 0; };
+        if (c.expected.empty())
+            Refused(edit);
+        else
+            Step(edit, [&] { EXPECT_EQ(Spans(), c.expected); });
+    }
+}
+
+TEST_F(ClipSpeed, RefitTable)
+{
+    // A clip [100, 200) whose start or end moved, with its in and out
+    // trans-filters ([lo, hi), engine length).
+    constexpr int S = 100, E = 200;
+    const SZE_TF_SPAN none;
+    auto span = [](int lo, int hi) { return SZE_TF_SPAN{true, lo, hi, hi - lo}; };
+    struct Case {
+        const char* name;
+        SZE_TF_SPAN in, out;
+        bool start;
+        SZE_TF_REFIT expected;
+    };
+    const std::vector<Case> cases = {
+        {"out only, end, shorter than the clip", none, span(150, 200), false, {}},
+        {"out only, end, as long as the clip", none, span(80, 200), false, {2, S, E, 0}},
+        {"out only, start outside it", none, span(150, 200), true, {}},
+        {"out only, start inside it, on a cut", none, span(90, 210), true, {2, S, 2 * E - S, 0}},
+        {"out only, start inside it, at the end", none, span(90, 200), true, {2, S, E, 0}},
+        {"in only, end outside it", span(100, 150), none, false, {}},
+        {"in only, end inside it, on a cut", span(90, 210), none, false, {1, 2 * S - E, E, 0}},
+        {"in only, start, shorter than the clip", span(100, 150), none, true, {}},
+        {"in only, start, as long as the clip", span(100, 220), none, true, {1, S, E, 0}},
+        {"both, end inside the in one", span(95, 205), span(190, 200), false, {1, 2 * S - E, E, 2}},
+        {"both, end, out too short", span(100, 120), span(150, 200), false, {}},
+        {"both, end, out reaches the in one", span(100, 120), span(110, 200), false, {2, 120, E, 0}},
+        {"both, start inside the out one", span(100, 110), span(95, 200), true, {2, S, E, 1}},
+        {"both, start, in too short", span(100, 120), span(180, 200), true, {}},
+        {"both, start, in reaches the out one", span(100, 190), span(180, 200), true, {1, S, 180, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZE_RefitTransFilters(S, E, c.start, c.in, c.out), c.expected) << c.name;
+}
+
+TEST_F(ClipSpeed, CentredOnTheCut)
+{
+    constexpr int S = 100;
+    struct Case {
+        int near, far;
+        int a, b;
+    };
+    const std::vector<Case> cases = {
+        {S - 5, S + 3, S - 3, S + 3},     // 5 before, 3 after
+        {S - 4, S + 3, S - 3 + 1, S + 3}, // odd: one frame less before
+        {S - 3, S + 3, S - 3, S + 3},     // equal
+        {S - 2, S + 5, S - 2, S + 2},     // fewer before
+    };
+    for (const Case& c : cases) {
+        int a = 0, b = 0;
+        ZE_CentreOnCut(c.near, S, c.far, a, b);
+        EXPECT_EQ(a, c.a) << c.near << " " << c.far;
+        EXPECT_EQ(b, c.b) << c.near << " " << c.far;
+    }
+}
+
+TEST_F(ClipSpeed, SplitCentresTheCutTransFilter)
+{
+    struct Case {
+        int before, after; // frames of the trans-filter on each side of the cut at 100
+        int lo, hi;
+    };
+    const std::vector<Case> cases = {{5, 5, 97, 103}, {4, 3, 98, 103}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Rebuild({C(0, 99), C(100, 199)});
+        CZEEIFTransFilter* filter = AddTransFilter(100 - c.before, 100 + c.after, 1, 0);
+        ASSERT_NE(filter, nullptr);
+        Select(1);
+        Step([&] { return Rows()->SplitTClipAtPos(103); },
+             [&] {
+                 EXPECT_EQ(filter->GetSectionStart(), c.lo);
+                 EXPECT_EQ(filter->GetSectionEnd(), c.hi);
+                 EXPECT_EQ(Row()->GetTrackItem(0)->GetUnit()->m_pEndTransFilter, filter);
+                 EXPECT_EQ(Row()->GetTrackItem(1)->GetUnit()->m_pStartTransFilter, filter);
+             });
+    }
+}
+
+TEST_F(ClipSpeed, SplitHandsTheOutTransFilterOn)
+{
+    Rebuild({C(0, 99), C(100, 199)});
+    CZEEIFTransFilter* filter = AddTransFilter(90, 100, -1, 0); // over the first clip's end
+    Select(0);
+    Step([&] { return Rows()->SplitTClipAtPos(40); },
+         [&] {
+             EXPECT_EQ(Row()->GetTrackItem(0)->GetUnit()->m_pEndTransFilter, nullptr);
+             EXPECT_EQ(Row()->GetTrackItem(1)->GetUnit()->m_pEndTransFilter, filter);
+             EXPECT_EQ(filter->GetSectionStart(), 90);
+         });
+}
+
+TEST_F(ClipSpeed, SpeedTakesTheCutTransFilterOff)
+{
+    Rebuild({C(0, 99), C(100, 199)});
+    AddTransFilter(95, 105, 1, 0);
+    Step([&] { return Speed(0, 200); },
+         [&] {
+             EXPECT_EQ(m_mgr->GetClipTrack(0, 0)->m_transFilters.GetCount(), 0);
+             EXPECT_EQ(Row()->GetTrackItem(2)->GetUnit()->m_pStartTransFilter, nullptr);
+         });
+}
+
+TEST_F(ClipSpeed, LengthRefitsTheOutTransFilter)
+{
+    // The picture's out trans-filter covers it whole once it is as long.
+    BuildPicture(100, {B(100, 199)});
+    CZEEIFTransFilter* filter = AddTransFilter(40, 100, -1, 0);
+    Select(0);
+    Step([&] { return Rows()->SetClipLength(50, {0, 49}, false) ? 1 : 0; },
+         [&] {
+             EXPECT_EQ(filter->GetSectionStart(), 0);
+             EXPECT_EQ(filter->GetSectionEnd(), 50);
+         });
+}
+
+TEST_F(ClipSpeed, TrimRemovesTheCutTransFilterAtTheTrimmedEdge)
+{
+    Rebuild({C(0, 99), C(100, 199)});
+    AddTransFilter(95, 105, 1, 0);
+    Step([&] { return Rows()->TrimTClipEnd(0, 10); },
+         [&] { EXPECT_EQ(m_mgr->GetClipTrack(0, 0)->m_transFilters.GetCount(), 0); });
+}
+
+TEST_F(ClipSpeed, BlanksJoin)
+{
+    Rebuild({B(0, 9), B(10, 19), B(20, 29), C(30, 39)});
+    ZE_MergeBlanksAround(Rows(), Row(), 0, 1, false);
+    EXPECT_EQ(Spans(), (std::vector<Span>{B(0, 29), C(30, 39)}));
+    Rebuild({C(0, 9), B(10, 19), B(20, 29)});
+    ZE_MergeBlanksAround(Rows(), Row(), 0, 1, true);
+    EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 9)}));
+    ZE_MergeBlanksAround(Rows(), Row(), 0, 7, true); // no such unit
+    EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 9)}));
+    Rebuild({B(0, 9), B(10, 19), B(20, 29), C(30, 39), B(40, 44), B(45, 49)});
+    Rows()->MergeBlanksOfTracks({0}, {});
+    EXPECT_EQ(Spans(), (std::vector<Span>{B(0, 29), C(30, 39)}));
+}
+
+} // namespace
+} // namespace clipedit
