@@ -23,6 +23,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_SPLIT = 7,    // the clip at the index was split at the position
     ZE_TCLIP_REC_SECTION = 11, // the clip at the index got a new section
     ZE_TCLIP_REC_MUTE = 12,    // the clip's mute flag: m_clip's before, m_nNewIn after
+    ZE_TCLIP_REC_FILTERS = 13, // the clip's filters: m_pFilters before, m_pNewFilters after
 };
 
 // One row step: its row (kind 0 video, 1 audio, and index), the item index,
@@ -46,6 +47,7 @@ public:
     int m_nNewOut = -1;
     CZEClipIndex m_clip;
     std::unique_ptr<CZEFilterData> m_pFilters;
+    std::unique_ptr<CZEFilterData> m_pNewFilters;
 };
 
 using CZEUndoTClipRecords = std::vector<CZEUndoTClipRecord>;
@@ -65,6 +67,7 @@ enum EZE_TCLIP_EDIT : int {
     ZE_TCLIP_EDIT_DELETE = 11,
     ZE_TCLIP_EDIT_DELETE_BLANK = 12,
     ZE_TCLIP_EDIT_MUTE = 13,
+    ZE_TCLIP_EDIT_FILTERS = 14,
 };
 
 // One edit: its kind, its steps, and the item each side selects afterwards
@@ -104,6 +107,9 @@ public:
     bool RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position);
     bool RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut);
     bool RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute);
+    // The clip's filters changed: before is the list they had (null: none),
+    // the clip's present list is copied as the one after.
+    bool RecordFilters(CZETrackListCtrl* row, int trackIndex, int index, std::unique_ptr<CZEFilterData> before);
 
     // Forgets the last step (its change was refused after all).
     void DropLast()
