@@ -1,5 +1,6 @@
 #include "ShippedRows.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -29,8 +30,12 @@ const SClass kColour[] = {{1, "CVXCFilterSepia"},      {2, "CVXCFilterGray"},
 const SClass kAudio[] = {{1, "CVXAEFilterFadeIn"}, {2, "CVXAEFilterFadeOut"}, {3, "CVXAEFilterGain"},
                          {4, "CVXAEFilterAudioWave"}};
 
-// A category by the words a class name holds; the first match wins, the
-// group without words takes the rest.
+// The text ids of the names: base + kind.
+constexpr int kColourTexts = 8300, kAudioTexts = 8310, kVideoTexts = 8400, kTransFilterTexts = 8600,
+              kTransitionTexts = 8700;
+
+// A category by the words a class name holds ("=name": the whole name); the
+// first match wins, the group without words takes the rest.
 struct SGroup {
     const char* table;
     std::vector<const char*> words;
@@ -43,14 +48,14 @@ int GroupOf(const std::vector<SGroup>& groups, const std::string& name)
         if (groups[g].words.empty())
             rest = int(g);
         for (const char* word : groups[g].words)
-            if (name.find(word) != std::string::npos)
+            if (word[0] == '=' ? name == word + 1 : name.find(word) != std::string::npos)
                 return int(g);
     }
     return rest;
 }
 
 std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, const SClass* classes, size_t count,
-                                   const char* prefix, const std::vector<std::string>& skip = {})
+                                   const char* prefix, int textBase, const std::vector<std::string>& skip = {})
 {
     std::vector<SShippedTable> tables;
     for (const SGroup& group : groups)
@@ -62,7 +67,7 @@ std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, 
             skipped = skipped || name.find(word) != std::string::npos;
         if (!skipped)
             tables[size_t(GroupOf(groups, name))].rows.push_back(
-                {type, classes[i].kind, ZE_TitleFromClassName(name, prefix)});
+                {type, classes[i].kind, ZE_TitleFromClassName(name, prefix), textBase + classes[i].kind});
     }
     return tables;
 }
@@ -75,7 +80,7 @@ const std::vector<std::string> kOverlayWords = {"Particle", "Confetti", "Petals"
 std::vector<SShippedTable> Effects()
 {
     const std::vector<SGroup> groups = {
-        {"Basic", {"FilterMirror", "FilterFlip", "FilterTransform", "FilterBlur"}},
+        {"Basic", {"=CVXVEFilterMirror", "=CVXVEFilterFlip", "=CVXVEFilterTransform", "=CVXVEFilterBlur"}},
         {"Colour", {"Color", "Balance", "Tint", "Luminance", "Vibrance", "Skin", "tone", "Exposure", "Brightness",
                     "Gamma", "Toning", "Posterize", "Invert", "Isolate", "Sepia", "Gray", "Saturation", "Threshold"}},
         {"Blur", {"Blur", "Sharpen", "Gauss", "OutFocus", "DeNoise"}},
@@ -90,13 +95,13 @@ std::vector<SShippedTable> Effects()
         {"Art", {}},
         {"Audio", {"\x01"}}, // filled from the audio classes below
     };
-    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), "CVXVEFilter", kOverlayWords);
+    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), "CVXVEFilter", kVideoTexts, kOverlayWords);
     for (const SClass& colour : kColour)
         tables[1].rows.insert(tables[1].rows.begin() + (&colour - kColour),
-                              {0, colour.kind, ZE_TitleFromClassName(colour.name, "CVXCFilter")});
+                              {0, colour.kind, ZE_TitleFromClassName(colour.name, "CVXCFilter"), kColourTexts + colour.kind});
     for (const SClass& audio : kAudio)
         if (audio.kind != 4) // the wave is a picture of the sound, not an effect on it
-            tables[10].rows.push_back({2, audio.kind, ZE_TitleFromClassName(audio.name, "CVXAEFilter")});
+            tables[10].rows.push_back({2, audio.kind, ZE_TitleFromClassName(audio.name, "CVXAEFilter"), kAudioTexts + audio.kind});
     return tables;
 }
 
@@ -117,7 +122,7 @@ std::vector<SShippedTable> Overlays()
                 overlays.push_back(effect);
                 break;
             }
-    return Grouped(groups, 1, overlays.data(), overlays.size(), "CVXVEFilter");
+    return Grouped(groups, 1, overlays.data(), overlays.size(), "CVXVEFilter", kVideoTexts);
 }
 
 std::vector<SGroup> UnitGroups(bool transitions)
@@ -169,8 +174,20 @@ std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
     if (database == "zepovlunitdb")
         return Overlays();
     if (database == "zeptftunitdb")
-        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter");
+        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter", kTransFilterTexts);
     if (database == "zeptstunitdb")
-        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition");
+        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition", kTransitionTexts);
     return {};
+}
+
+std::vector<std::pair<int, std::string>> ZE_ShippedTexts()
+{
+    std::vector<std::pair<int, std::string>> texts;
+    for (const char* database : {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb"})
+        for (const SShippedTable& table : ZE_ShippedTables(database))
+            for (const SShippedRow& row : table.rows)
+                texts.emplace_back(row.titleId, row.title);
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    return texts;
 }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SShippedRow {
     int type;    // effects: 0 colour, 1 video, 2 audio; units: 0
     int subType; // the class's kind
     std::string title;
+    int titleId; // the name's text id: the databases store it, the text tables hold the name
 };
 
 struct SShippedTable {
@@ -21,6 +23,9 @@ struct SShippedTable {
 // The tables of a preset database by its name; empty for the databases
 // that ship without rows.
 std::vector<SShippedTable> ZE_ShippedTables(const std::string& database);
+
+// The name of every listed class by its text id (the text tables' lines).
+std::vector<std::pair<int, std::string>> ZE_ShippedTexts();
 
 // "CVXVEFilterColorLevel" -> "Color Level" (the prefix and digits split).
 std::string ZE_TitleFromClassName(const std::string& className, const std::string& prefix);

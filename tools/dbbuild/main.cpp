@@ -7,6 +7,7 @@
 // Pure data: nothing is fetched. Each file is written beside its
 // target and renamed over it, so an interrupted build leaves no half file.
 //   qvdbbuild <data folder>
+//   qvdbbuild --texts   (prints the names' text-table lines)
 #include <cstdio>
 #include <sqlite3.h>
 #include <string>
@@ -40,7 +41,7 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns)
             const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
             char* sql = sqlite3_mprintf(
                 "INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) VALUES (%d, '%q', 0, %d, '', -1)",
-                tables[t].name.c_str(), row.type << 16 | row.subType, row.title.c_str(), opt);
+                tables[t].name.c_str(), row.type << 16 | row.subType, std::to_string(row.titleId).c_str(), opt);
             const bool ok = sql && db.Exec(sql);
             sqlite3_free(sql);
             if (!ok)
@@ -73,6 +74,12 @@ bool Write(const std::string& folder, const std::string& name, const char* colum
 
 int main(int argc, char** argv)
 {
+    // The names' lines for the text tables.
+    if (argc == 2 && std::string(argv[1]) == "--texts") {
+        for (const auto& [id, title] : ZE_ShippedTexts())
+            printf("%d\t%s\n", id, title.c_str());
+        return 0;
+    }
     if (argc != 2) {
         fprintf(stderr, "usage: qvdbbuild <data folder>\n");
         return 2;
