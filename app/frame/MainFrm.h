@@ -32,6 +32,7 @@ class CZEEngineHost;
 class CZEFrameProjectContent;
 class CZEInstanceListener;
 class CZEMainContentsWnd;
+class CZEItemData;
 class CZEMediaWnd;
 class CZEMediaDlg;
 class CZEHomeFrm;
@@ -217,6 +218,16 @@ public:
     bool CopySelection();
     bool PasteClipboard();
     CZETrackWnd* TimelineWindow() const;
+    // Effects from the library's pages (MainFrmEffects.cpp), each one undo
+    // step explained by a message box when refused. Command 30: the effect
+    // item on the selected clip; 32: the transition item at the cursor on the
+    // active track's effect row; 40 and 41: the trans-filter item on the
+    // start or end side of the selected clip. Sub-command 24: every filter
+    // of the selected clip goes.
+    bool AddLibraryEffect(CZEItemData* item);
+    bool AddTransitionAtCursor(CZEItemData* item);
+    bool ApplyTransitionEffect(CZEItemData* item, bool atStart);
+    void RemoveAllClipFilters();
     // Export start and snapshot (MainFrmExport.cpp). Sub-command 12 (and
     // Ctrl+E): the whole timeline through the export dialog and the progress
     // dialog; nothing for an empty timeline or while an export runs. With

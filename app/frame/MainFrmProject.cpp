@@ -99,6 +99,7 @@ void CMainFrame::OnMenuCommand(int sub)
     case ZE_MENU_CMD_PASTE: PasteClipboard(); break;
     case ZE_MENU_CMD_DELETE: DeleteSelection(); break;
     case ZE_MENU_CMD_MULTI_SELECTION: RemoveSelection(); break;
+    case ZE_MENU_CMD_REMOVE_CLIP_FILTERS: RemoveAllClipFilters(); break;
     case ZE_MENU_CMD_OPEN_GIVEN_PROJECT: {
         const CVXWString path = m_wndCaptionBar.m_strPendingProject;
         m_wndCaptionBar.m_strPendingProject.Empty();

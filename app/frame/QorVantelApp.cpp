@@ -51,6 +51,7 @@ ui::BOOL CQorVantelApp::InitInstance()
     ZE_InstallVisualManager();
     ShowSplash(ui::TRUE);
     ZE_SetFontCatalogueLoading(true);
+    ZE_SetAssetDatabaseLoading(true);
     if (!m_pFrame->InitFrame(m_engineLoader)) {
         m_pMainWnd = nullptr;
         m_pFrame.reset();

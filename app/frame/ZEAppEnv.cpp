@@ -15,16 +15,20 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEDBMgr.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 
 namespace {
 
 bool g_bLoadFontCatalogue = false;
+bool g_bLoadAssetDatabases = false;
 
 } // namespace
 
 void ZE_SetFontCatalogueLoading(bool load) { g_bLoadFontCatalogue = load; }
+
+void ZE_SetAssetDatabaseLoading(bool load) { g_bLoadAssetDatabases = load; }
 
 int ZE_CountryCodeOf(const std::string& iso)
 {
@@ -79,6 +83,13 @@ CZEAppEnv::~CZEAppEnv()
         ZE_SetUndoHistory(nullptr);
         m_pUndoMgr.reset();
     }
+    // The databases' loader is joined before their rows go.
+    if (m_pAssetDBs) {
+        if (g_pZEDBMgr == m_pAssetDBs.get())
+            g_pZEDBMgr = nullptr;
+        m_pAssetDBs->CloseAll();
+        m_pAssetDBs.reset();
+    }
     // The loader is joined before the pools and the library go.
     ZE_SetFontFaceCatalogue(nullptr);
     m_pFontInfo.reset();
@@ -116,6 +127,16 @@ void ZE_SetUpAppEnv()
     ZE_SetFontFaceCatalogue(g_pZEAppEnv->m_pFontInfo.get());
     g_pZEAppEnv->m_pUndoMgr = std::make_unique<CZEUndoMgr>(100);
     ZE_SetUndoHistory(g_pZEAppEnv->m_pUndoMgr.get());
+    // The library's pages read the databases' rows once the loader is done.
+    if (g_bLoadAssetDatabases && !g_pZEDBMgr) {
+        auto databases = std::make_unique<CZEDBMgr>();
+        if (databases->Start()) {
+            g_pZEAppEnv->m_pAssetDBs = std::move(databases);
+            g_pZEDBMgr = g_pZEAppEnv->m_pAssetDBs.get();
+        } else {
+            VXI_LogOut(EVX_LOG_ERROR, "ZE_SetUpAppEnv: the asset databases do not open");
+        }
+    }
     // Every effect, transition and trans-filter the clip manager makes from
     // here on is the program's own wrapper.
     ZE_RegisterEIFWrappers();

@@ -24,6 +24,7 @@ class CZEFontInfoMgr;
 class CZEScaleInfo;
 class CZEUIResources;
 class CZEUndoMgr;
+class CZEDBMgr;
 
 // The program's registry key under the current user.
 inline constexpr char16_t ZE_APP_REGISTRY_KEY[] = u"SOFTWARE\\Qor\\QorVantel";
@@ -56,6 +57,9 @@ public:
     std::unique_ptr<CZEFontInfoMgr> m_pFontInfo;
     // The project's undo history (limit 100), registered while it lives.
     std::unique_ptr<CZEUndoMgr> m_pUndoMgr;
+    // The content library's asset databases with their loader, registered
+    // (g_pZEDBMgr) while they live; made when the program asks for them.
+    std::unique_ptr<CZEDBMgr> m_pAssetDBs;
 };
 
 inline CZEAppEnv* g_pZEAppEnv = nullptr;
@@ -81,6 +85,10 @@ CZEFontInfoMgr* ZE_GetFontInfoMgr();
 // the loader's installation of the embedded fonts (hundreds of milliseconds,
 // waited for at shut-down) neither slows them nor changes their pictures.
 void ZE_SetFontCatalogueLoading(bool load);
+// Whether the set-up opens the asset databases and starts their loader (off
+// until turned on): the program turns it on; frames made without the
+// application fill the set they need themselves.
+void ZE_SetAssetDatabaseLoading(bool load);
 // The environment's document services (null without an environment).
 CZEDocumentServices* ZE_GetDocumentServices();
 

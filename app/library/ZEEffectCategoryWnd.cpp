@@ -6,6 +6,7 @@
 
 #include <tinyxml2.h>
 
+#include "VXLog.h"
 #include "ZEBitmap.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
@@ -18,6 +19,9 @@
 #include "ui/Screen.h"
 
 namespace {
+
+// How long a page waits for the asset databases' loader.
+constexpr int kLoaderWaitMs = 10000;
 
 constexpr SZEEffectTypeInfo kTypes[] = {
     {4, 2, 3, "CREffectArr"},
@@ -138,7 +142,13 @@ ui::BOOL CZEEffectCategoryDlg::Create(ui::Wnd* parent) { return CZEDialog::Creat
 void CZEEffectCategoryDlg::LoadItems(int firstCategory, int presetDB)
 {
     CZEDBMgr* set = g_pZEDBMgr;
-    if (!set || presetDB < 0 || presetDB >= set->m_presetPool.GetCount())
+    if (!set)
+        return;
+    // The loader thread appends the rows until it signals completion: the
+    // page made at start-up must not read a half-filled pool.
+    if (!set->IsLoaded() && !set->WaitLoaded(kLoaderWaitMs))
+        VXI_LogOut(EVX_LOG_WARNING, "CZEEffectCategoryDlg: the asset databases did not finish loading");
+    if (presetDB < 0 || presetDB >= set->m_presetPool.GetCount())
         return;
     CZEDB* database = set->m_presetPool[presetDB];
     if (!database)

@@ -31,6 +31,8 @@ class CZETrackHeaderCtrlBar;
 class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
 class CZETrackWnd;
+class CZEEIFFilter;
+class CZEEIFTransition;
 class CZEZoomCtrlBar;
 namespace tinyxml2 {
 class XMLElement;
@@ -119,6 +121,14 @@ public:
     // Applies a zoom value (0-100) as the zoom bar reports it.
     void ApplyZoom(float zoom);
     void RefreshCursorSelection();
+
+    // --- Effects on the timeline (each one undo step inside an edit batch) ---
+    // The effect (category, id) on the active row's selected clip; the
+    // filter or null.
+    CZEEIFFilter* AddEffectToSelectedClip(int kind, int index);
+    // The transition (kind, id) at the cursor on the active track's effect
+    // row; the transition or null.
+    CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index);
 
     // --- Bookmarks (each change one undo step inside an edit batch) ---
     // A bookmark at frame, its marker at x; 1 when added.

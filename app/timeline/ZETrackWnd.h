@@ -24,6 +24,10 @@ class CQFEnableParam;
 class CZECBUTClip;
 class CZEClipIndex;
 class CZEClipMgr;
+class CZEEIFFilter;
+class CZEEIFTransFilter;
+class CZEEIFTransition;
+class CZEUndoTEffectUnitData;
 class CZEFilterData;
 class CZEMediaData;
 class CZEMultiSelTrackUnit;
@@ -402,6 +406,34 @@ public:
     // The replay of the speed, length and trans-filter records.
     bool ReplayTClipEdgeRecord(const CZEUndoTClipRecord& record, bool forward);
 
+    // --- Effects, transitions and trans-filters on the timeline (each
+    // addition or removal one undo step unless said otherwise) ---
+    // A filter (category 0 colour, 1 video effect, 2 audio) of id on the
+    // selected clip of the active row; the filter or null (locked row, no
+    // clip, refused by the engine). Records nothing: the caller does (a
+    // previewed preset is committed or taken back as a whole).
+    CZEEIFFilter* AddEffectToSelectedClip(int category, int id);
+    // The same, recorded as one undo step.
+    CZEEIFFilter* AddEffectToSelectedClipRecorded(int category, int id);
+    // Every filter of the selected clip goes, as one undo step.
+    void RemoveAllClipFilters();
+    // A transition of id at position on the active track's effect row, cut
+    // to the next transition and to the timeline's end; its index or -1.
+    int AddTEffectAtPos(int kind, int id, int position);
+    // Transition index of the effect row (kind, trackIndex) gets the range
+    // [its start, its start + n + 1); 0 when refused (n < 1, apply 0, the
+    // next transition or the timeline's end in the way).
+    int ApplyTransitionRange(int kind, int trackIndex, int index, int n, int apply);
+    // A trans-filter of id on the start (atStart) or end side of the
+    // selected clip of the active video row, as long as the setting says
+    // and the clip allows; one there is replaced. The trans-filter or null.
+    CZEEIFTransFilter* AddTransFilterToSelectedClip(int kind, int id, bool atStart);
+    // The trans-filter length a new one gets (the setting's seconds at the
+    // engine's rate).
+    int DefaultTransFilterLength() const;
+    // Replays transition (8) and trans-filter (10) commands.
+    int ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo);
+
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }
     int RedoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, true); }
@@ -471,6 +503,18 @@ private:
                    int mode, CZEUndoTClipMakeAdt* adapter);
     // Adds the landed clips to the row's selection; whether any was found.
     static bool SelectLandedClips(CZETrackListCtrl* row, const std::vector<CZECBUTClip>& clips);
+    // --- Effect units ---
+    // The clip's filters become copies of list (null: none).
+    bool ReplaceClipFilters(CZETrackListCtrl* row, int trackIndex, int index, const CZEFilterData* list);
+    // A transition / trans-filter made again from its record; the list
+    // index or -1.
+    int RecreateTransition(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record);
+    int RecreateTransFilter(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record);
+    // The unit starting at the record's start goes; false when none.
+    bool RemoveRecordedTransition(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record);
+    bool RemoveRecordedTransFilter(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record);
+    // Unlinks a trans-filter from the clips of row and removes it.
+    void RemoveTransFilter(CZETrackListCtrl* row, int trackIndex, CZEEIFTransFilter* filter);
     // Puts a recorded clip back at the record's index; the index or -1.
     int ReinsertRecordedClip(const CZEUndoTClipRecord& record);
     bool ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward);

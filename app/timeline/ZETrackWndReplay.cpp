@@ -58,6 +58,9 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
         row->RelayoutItemsFrom(index);
         return true;
     }
+    case ZE_TCLIP_REC_FILTERS:
+        return ReplaceClipFilters(row, record.m_nTrackIndex, index,
+                                  forward ? record.m_pNewFilters.get() : record.m_pFilters.get());
     case ZE_TCLIP_REC_MUTE: {
         const int mute = forward ? record.m_nNewIn : record.m_clip.m_nMute;
         if (m_pManager->SetTrackClipMute(m_pManager->TracksOfKind(record.m_nTrackKind), record.m_nTrackIndex, index,
@@ -84,6 +87,8 @@ int CZETrackWnd::ReplayTClipRecords(const std::vector<CZEUndoTClipRecord>& recor
 
 int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
 {
+    if (kind == ZE_UNDO_CMD_TEFFECT || kind == ZE_UNDO_CMD_TTRANS_EFFECT)
+        return ReplayEffectCmd(kind, command, redo);
     auto* edit = command && kind == ZE_UNDO_CMD_TCLIP ? dynamic_cast<CZEUndoTClipEdit*>(command->GetObject())
                                                        : nullptr;
     if (!edit || !m_pManager)

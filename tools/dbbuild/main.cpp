@@ -1,15 +1,20 @@
 // qvdbbuild: writes the shipped asset databases into a data folder: the nine
 // preset databases (the text presets once per language) and the attribute
 // database, each encrypted with the program's key, at schema version 2, with
-// one table "Basic" of its class's columns. Each file is written beside its
+// the tables of its class's columns: the effect, overlay, trans-filter and
+// transition databases one table per category with a row for each class
+// of the engine's effect catalogue, the others one empty table "Basic".
+// Pure data: nothing is fetched. Each file is written beside its
 // target and renamed over it, so an interrupted build leaves no half file.
 //   qvdbbuild <data folder>
+//   qvdbbuild --texts   (prints the names' text-table lines)
 #include <cstdio>
 #include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 
 #include "QFDB.h"
+#include "ShippedRows.h"
 #include "ZEDB.h"
 
 namespace {
@@ -18,6 +23,33 @@ class CShippedDB : public CQFDB {
 public:
     bool CreateTables() override { return true; }
 };
+
+// The first rows of a database's first table are its featured ones (OPT
+// bit 1: listed under "Featured" too).
+constexpr int kFeatured = 4;
+
+bool WriteTables(CShippedDB& db, const std::string& name, const char* columns)
+{
+    std::vector<SShippedTable> tables = ZE_ShippedTables(name);
+    if (tables.empty())
+        tables.push_back({"Basic", {}});
+    for (size_t t = 0; t < tables.size(); ++t) {
+        if (!db.ExecF("CREATE TABLE \"%s\" ( %s )", tables[t].name.c_str(), columns))
+            return false;
+        int n = 0;
+        for (const SShippedRow& row : tables[t].rows) {
+            const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
+            char* sql = sqlite3_mprintf(
+                "INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) VALUES (%d, '%q', 0, %d, '', -1)",
+                tables[t].name.c_str(), row.type << 16 | row.subType, std::to_string(row.titleId).c_str(), opt);
+            const bool ok = sql && db.Exec(sql);
+            sqlite3_free(sql);
+            if (!ok)
+                return false;
+        }
+    }
+    return true;
+}
 
 bool Write(const std::string& folder, const std::string& name, const char* columns)
 {
@@ -28,7 +60,7 @@ bool Write(const std::string& folder, const std::string& name, const char* colum
     if (sqlite3_open_v2(temp.c_str(), &db.m_pConn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != 0)
         return false;
     bool ok = db.ExecF("PRAGMA key = '%s'", ZE_FormatDBKey(ZE_GetAssetDBKey()).c_str()) &&
-              db.ExecF("CREATE TABLE \"Basic\" ( %s )", columns) && db.Exec("PRAGMA user_version = 2");
+              WriteTables(db, name, columns) && db.Exec("PRAGMA user_version = 2");
     db.Close();
     ok = ok && ZE_IsEncryptedDBFile(temp.c_str()) && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -42,6 +74,12 @@ bool Write(const std::string& folder, const std::string& name, const char* colum
 
 int main(int argc, char** argv)
 {
+    // The names' lines for the text tables.
+    if (argc == 2 && std::string(argv[1]) == "--texts") {
+        for (const auto& [id, title] : ZE_ShippedTexts())
+            printf("%d\t%s\n", id, title.c_str());
+        return 0;
+    }
     if (argc != 2) {
         fprintf(stderr, "usage: qvdbbuild <data folder>\n");
         return 2;

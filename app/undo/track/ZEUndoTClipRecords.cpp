@@ -71,6 +71,18 @@ bool CZEUndoTClipMakeAdt::RecordMute(CZETrackListCtrl* row, int trackIndex, int 
     return record != nullptr;
 }
 
+bool CZEUndoTClipMakeAdt::RecordFilters(CZETrackListCtrl* row, int trackIndex, int index,
+                                        std::unique_ptr<CZEFilterData> before)
+{
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_FILTERS, row, trackIndex, index);
+    if (!record)
+        return false;
+    record->m_pFilters = std::move(before);
+    if (CZEFilterData* filters = row->GetTrackItem(index)->GetUnit()->m_pFilters)
+        record->m_pNewFilters.reset(filters->Clone());
+    return true;
+}
+
 int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selectIndex)
 {
     if (m_records.empty())

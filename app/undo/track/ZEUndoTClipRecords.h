@@ -27,6 +27,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_FORM = 13,    // the clip's speed or own length: m_forms before and after
     ZE_TCLIP_REC_TF_RANGE = 14,   // a trans-filter's range and links: m_tf before and after
     ZE_TCLIP_REC_TF_REMOVED = 15, // a trans-filter left the track: m_tf[0] and its copy
+    ZE_TCLIP_REC_FILTERS = 16, // the clip's filters: m_pFilters before, m_pNewFilters after
 };
 
 // What makes a clip play as it does: kind 0 its media, 1 a copy at value
@@ -75,6 +76,7 @@ public:
     SZE_TCLIP_FORM m_forms[2];
     SZE_TCLIP_TF m_tf[2];
     std::unique_ptr<CZEEIFFeatureUnit> m_pTransFilter; // a removed trans-filter's copy
+    std::unique_ptr<CZEFilterData> m_pNewFilters;
 };
 
 using CZEUndoTClipRecords = std::vector<CZEUndoTClipRecord>;
@@ -96,6 +98,7 @@ enum EZE_TCLIP_EDIT : int {
     ZE_TCLIP_EDIT_MUTE = 13,
     ZE_TCLIP_EDIT_SPEED = 14,
     ZE_TCLIP_EDIT_LENGTH = 15,
+    ZE_TCLIP_EDIT_FILTERS = 16,
 };
 
 // One edit: its kind, its steps, and the item each side selects afterwards
@@ -141,6 +144,9 @@ public:
                     const SZE_TCLIP_FORM& after);
     void RecordTransFilterRange(int trackKind, int trackIndex, const SZE_TCLIP_TF& before, const SZE_TCLIP_TF& after);
     void RecordTransFilterRemoved(int trackKind, int trackIndex, const SZE_TCLIP_TF& place, CZEEIFFeatureUnit* copy);
+    // The clip's filters changed: before is the list they had (null: none),
+    // the clip's present list is copied as the one after.
+    bool RecordFilters(CZETrackListCtrl* row, int trackIndex, int index, std::unique_ptr<CZEFilterData> before);
 
     // Forgets the last step (its change was refused after all).
     void DropLast()

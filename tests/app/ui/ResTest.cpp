@@ -129,8 +129,14 @@ std::vector<int> UsedIds()
     // timeline's refusals of library items.
     for (int id : {6037, 7865, 6005, 6025, 6043, 6406, 6407, 6321, 6408, 6409, 6411, 6412, 6410, 6413, 6414, 6028,
                    6415, 6416, 6417, 6418, 6452, 6453, 6454, 6117, 6455, 6456, 6457, 6458, 7097, 6459, 6214, 6834,
-                   6776, 6777, 6778, 6779, 7521, 7862})
+                   6776, 6777, 6778, 6779, 7521, 7862, 6840})
         ids.push_back(id);
+    // The names of the library's effects, overlays, clip transitions and
+    // transitions: colour 1-6, audio 1-3, video 1-194, clip transitions
+    // 1-35, transitions 1-38 (the shipped preset rows' titles).
+    for (const auto& [base, count] : {std::pair{8300, 6}, {8310, 3}, {8400, 194}, {8600, 35}, {8700, 38}})
+        for (int kind = 1; kind <= count; ++kind)
+            ids.push_back(base + kind);
     // The export progress dialog: resume, open folder, the end and
     // audio-only messages, time left, the cancel question (its other texts
     // are listed above).

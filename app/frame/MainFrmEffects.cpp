@@ -1,0 +1,119 @@
+// The main frame's effect commands from the library's pages: an effect on
+// the selected clip (30), a transition at the cursor (32), a trans-filter on
+// a side of the selected clip (40, 41), and the removal of every filter of
+// the selected clip (sub-command 24). A refusal is explained in a message
+// box and changes nothing.
+#include "MainFrm.h"
+#include "ZEAutoBackup.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
+#include "ZEMessageBox.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+
+namespace {
+
+// The library item's effect identity: kind (the row's type) and index (its
+// sub-type); false for anything else.
+bool ReadEffect(CZEItemData* item, int& kind, int& index)
+{
+    auto* effect = dynamic_cast<CZEExtraRegObjData*>(item);
+    if (!effect)
+        return false;
+    kind = effect->GetType();
+    index = effect->GetSubType();
+    return kind >= 0 && index > 0;
+}
+
+// The refusals every timeline command checks first (0: none): a locked
+// active track, then a multi-selection.
+int LockOrMultiRefusal(CZETrackWnd* window)
+{
+    CZETrackListCtrl* row = window->GetActiveRow();
+    if (row && (row->GetFlags() & ZE_ROW_LOCKED))
+        return ZE_TEXT_TRACK_LOCKED;
+    if (window->HasMultiSelection())
+        return 7862;
+    return 0;
+}
+
+// Media kinds without sound.
+bool IsSilentKind(int kind) { return kind == 2 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 13; }
+
+} // namespace
+
+bool CMainFrame::AddLibraryEffect(CZEItemData* item)
+{
+    int kind = 0, index = 0;
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || !ReadEffect(item, kind, index))
+        return false;
+    CZETrackListCtrl* row = window->GetActiveRow();
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    int text = LockOrMultiRefusal(window);
+    if (!text && (!unit || unit->IsBlank()))
+        text = 6775;
+    else if (!text && row->GetKind() == 1 && kind != 2)
+        text = 6778;
+    else if (!text && kind == 2 && unit->m_pMedia && IsSilentKind(unit->m_pMedia->GetKind()))
+        text = 6779;
+    if (text) {
+        ZE_MessageBoxOKById(text, m_hWnd);
+        return false;
+    }
+    // The clip already carries it: nothing is added twice.
+    if (unit->m_pFilters && unit->m_pFilters->FindIndex(kind, index) != -1)
+        return false;
+    return m_pDock->AddEffectToSelectedClip(kind, index) != nullptr;
+}
+
+bool CMainFrame::AddTransitionAtCursor(CZEItemData* item)
+{
+    int kind = 0, index = 0;
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || !ReadEffect(item, kind, index))
+        return false;
+    int text = LockOrMultiRefusal(window);
+    CZETrackEffectListCtrl* effects = window->GetActiveEffectRow();
+    if (!text && (!effects || (effects->m_nFlags & ZE_EFROW_BOTTOM)))
+        text = 6776;
+    if (!text && !m_pDock->AddEffectUnitAtCursor(kind, index))
+        text = 6840;
+    if (text) {
+        ZE_MessageBoxOKById(text, m_hWnd);
+        return false;
+    }
+    return true;
+}
+
+bool CMainFrame::ApplyTransitionEffect(CZEItemData* item, bool atStart)
+{
+    int kind = 0, index = 0;
+    CZETrackWnd* window = TimelineWindow();
+    if (!window || !ReadEffect(item, kind, index))
+        return false;
+    CZETrackListCtrl* row = window->GetActiveRow();
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    int text = LockOrMultiRefusal(window);
+    if (!text && (!unit || unit->IsBlank()))
+        text = 6775;
+    else if (!text && row->GetKind() == 1)
+        text = 7521;
+    if (text) {
+        ZE_MessageBoxOKById(text, m_hWnd);
+        return false;
+    }
+    CZEBackupBatch batch;
+    return window->AddTransFilterToSelectedClip(kind, index, atStart) != nullptr;
+}
+
+void CMainFrame::RemoveAllClipFilters()
+{
+    if (CZETrackWnd* window = TimelineWindow()) {
+        CZEBackupBatch batch;
+        window->RemoveAllClipFilters();
+    }
+}

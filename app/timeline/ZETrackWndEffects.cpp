@@ -1,0 +1,432 @@
+// The timeline window's effects on the timeline: clip filters on the
+// selected clip, transitions on the effect rows and trans-filters on the
+// sides of a clip, each addition or removal one undo step; and their
+// replay. Units are found again by their range, never by pointer, since
+// redo makes new engine objects.
+#include <algorithm>
+#include <memory>
+
+#include "VXInterface.h"
+#include "VXLog.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
+#include "ZEEIFWrappers.h"
+#include "ZESettingStore.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoRun.h"
+#include "ZEUndoTClipRecords.h"
+#include "ZEUndoTEffectRecords.h"
+
+namespace {
+
+// The item flag of a preset preview's target.
+constexpr uint8_t kEditMark = 0x04;
+
+// The index of the unit of list starting at start, or -1.
+int FindUnitStarting(const CZEEIFFieldData& list, int start)
+{
+    for (int i = 0; i < list.GetCount(); ++i)
+        if (list[i] && list[i]->GetSectionStart() == start)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// ---- Clip filters ----
+
+CZEEIFFilter* CZETrackWnd::AddEffectToSelectedClip(int category, int id)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    const int index = unit ? row->IndexOfUnit(unit) : -1;
+    if (index < 0)
+        return nullptr;
+    CZEEIFFilter* filter = m_pManager->AddClipFilter(row->GetEngineTrack(), index, unit, category, id);
+    if (!filter)
+        return nullptr;
+    if (m_preset.GetMode() != 0) {
+        if (CZETrackItem* item = row->GetTrackItem(index))
+            item->m_nFlags |= kEditMark;
+        if (m_preset.GetMode() == 2) {
+            m_preset.m_nTrackIndex = m_nActive;
+            m_preset.m_nClipIndex = index;
+            m_preset.m_nTrackKind = row->GetKind();
+        }
+    } else if (CZETrackItem* item = row->GetTrackItem(index)) {
+        item->m_nFlags &= uint8_t(~kEditMark);
+    }
+    row->InvalidateItem(index);
+    return filter;
+}
+
+CZEEIFFilter* CZETrackWnd::AddEffectToSelectedClipRecorded(int category, int id)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    const int index = unit ? row->IndexOfUnit(unit) : -1;
+    if (index < 0 || unit->IsBlank())
+        return nullptr;
+    std::unique_ptr<CZEFilterData> before(unit->m_pFilters ? unit->m_pFilters->Clone() : nullptr);
+    CZEEIFFilter* filter = AddEffectToSelectedClip(category, id);
+    if (!filter)
+        return nullptr;
+    CZEUndoTClipMakeAdt adapter(this);
+    if (adapter.RecordFilters(row, m_nActive, index, std::move(before)))
+        adapter.Push(ZE_TCLIP_EDIT_FILTERS, row->GetKind(), m_nActive, index);
+    UpdateEditCommandState(false);
+    RefreshPreviewUnlessHeld();
+    return filter;
+}
+
+void CZETrackWnd::RemoveAllClipFilters()
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    const int index = unit ? row->IndexOfUnit(unit) : -1;
+    if (index < 0 || unit->IsBlank() || !unit->m_pFilters || unit->m_pFilters->IsEmpty())
+        return;
+    std::unique_ptr<CZEFilterData> before(unit->m_pFilters->Clone());
+    if (!ReplaceClipFilters(row, m_nActive, index, nullptr))
+        return;
+    CZEUndoTClipMakeAdt adapter(this);
+    if (adapter.RecordFilters(row, m_nActive, index, std::move(before)))
+        adapter.Push(ZE_TCLIP_EDIT_FILTERS, row->GetKind(), m_nActive, index);
+    row->InvalidateItem(index);
+    UpdateEditCommandState(false);
+    RefreshPreviewUnlessHeld();
+}
+
+bool CZETrackWnd::ReplaceClipFilters(CZETrackListCtrl* row, int trackIndex, int index, const CZEFilterData* list)
+{
+    (void)trackIndex;
+    CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
+    CZETrackData* unit = item ? item->GetUnit() : nullptr;
+    if (!unit || unit->IsBlank() || !m_pManager)
+        return false;
+    CVXIFObject* track = row->GetEngineTrack();
+    // The filters leave in order from the last, so the engine chain never
+    // holds a gap.
+    while (unit->m_pFilters && !unit->m_pFilters->IsEmpty())
+        m_pManager->RemoveClipFilter(track, index, unit, unit->m_pFilters->GetCount() - 1);
+    if (list && !list->IsEmpty()) {
+        unit->m_pFilters = list->Clone();
+        m_pManager->ReattachClipFilters(unit, track, index);
+    }
+    row->InvalidateItem(index);
+    return true;
+}
+
+// ---- Transitions ----
+
+int CZETrackWnd::AddTEffectAtPos(int kind, int id, int position)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackEffectListCtrl* effects = GetActiveEffectRow();
+    if (!row || !effects || row->GetKind() != 0 || (effects->m_nFlags & (ZE_EFROW_LOCKED | ZE_EFROW_BOTTOM)) ||
+        position < 0)
+        return -1;
+    const int length = m_pDock ? m_pDock->GetTimelineLength() : 0;
+    if (position >= length)
+        return -1;
+    CZEUndoTEffectUnitData record(-1, nullptr);
+    record.m_nKind = kind;
+    record.m_nId = id;
+    record.m_nStart = position;
+    const int index = RecreateTransition(0, m_nActive, record);
+    if (index < 0)
+        return -1;
+    CZEClipTrack* track = m_pManager->GetClipTrack(0, m_nActive);
+    auto inserted = std::make_unique<CZEUndoTEffectInsertData>(index, track->GetTransition(index));
+    ZE_PushUndoCmd(new CZEUndoTEffectCmd(new CZEUndoInsertTEffect(m_nActive, 0, std::move(inserted))));
+    effects->GetList().SelectItem(index, 0x22, false);
+    UpdateEditCommandState(false);
+    RefreshPreviewUnlessHeld();
+    return index;
+}
+
+int CZETrackWnd::RecreateTransition(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record)
+{
+    CZETrackEffectListCtrl* effects = GetEffectRow(trackKind, trackIndex);
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(trackKind, trackIndex) : nullptr;
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    if (!effects || !track || !engine || record.m_nStart < 0)
+        return -1;
+    std::unique_ptr<CZEEIFTransition> transition(
+        record.m_pCopy ? static_cast<CZEEIFTransition*>(record.m_pCopy->CreateCopy(engine))
+                       : ZE_NewTransition(record.m_nId, engine));
+    if (!transition)
+        return -1;
+    // Its own length (the recorded range when there is one), cut so that its
+    // last frame stays inside the timeline.
+    int length = record.m_nEnd > record.m_nStart ? record.m_nEnd - record.m_nStart : transition->GetLength();
+    const int timeline = m_pDock ? m_pDock->GetTimelineLength() : 0;
+    if (timeline > 0)
+        length = std::min(length, timeline - record.m_nStart);
+    if (length < 1)
+        return -1;
+    transition->SetSection(record.m_nStart, record.m_nStart + length - 1);
+    const int index = m_pManager->InsertTrackTransition(track, trackIndex, record.m_nStart, transition.get());
+    if (index < 0)
+        return -1;
+    auto item = std::make_unique<CZEFieldItem>();
+    item->m_pData = transition.get();
+    item->SetSection(m_pRuler ? m_pRuler->GetPixelsPerFrame() : 1.0f, transition->GetSectionStart(),
+                     transition->GetSectionEnd());
+    transition.release();
+    effects->GetList().InsertItem(std::move(item), index, true);
+    effects->Invalidate(ui::TRUE);
+    return index;
+}
+
+bool CZETrackWnd::RemoveRecordedTransition(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record)
+{
+    CZETrackEffectListCtrl* effects = GetEffectRow(trackKind, trackIndex);
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(trackKind, trackIndex) : nullptr;
+    const int index = track ? FindUnitStarting(track->m_transitions, record.m_nStart) : -1;
+    if (!effects || index < 0)
+        return false;
+    const int item = effects->GetList().FindItemByData(track->GetTransition(index));
+    if (item >= 0)
+        effects->GetList().RemoveItem(item, true);
+    m_pManager->RemoveTrackTransition(trackKind == 1, trackIndex, index);
+    effects->Invalidate(ui::TRUE);
+    return true;
+}
+
+int CZETrackWnd::ApplyTransitionRange(int kind, int trackIndex, int index, int n, int apply)
+{
+    if (n < 1 || !apply)
+        return 0;
+    CZETrackEffectListCtrl* effects = GetEffectRow(kind, trackIndex);
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(kind, trackIndex) : nullptr;
+    if (!effects || !track || index < 0 || index >= track->m_transitions.GetCount())
+        return 0;
+    CZEEIFTransition* transition = track->GetTransition(index);
+    const int start = transition->GetSectionStart();
+    if (index + 1 < track->m_transitions.GetCount()) {
+        if (track->GetTransition(index + 1)->GetSectionStart() < start + n + 1)
+            return 0;
+    } else if (start + n >= (m_pDock ? m_pDock->GetTimelineLength() : 0)) {
+        return 0;
+    }
+    transition->SetSection(start, start + n);
+    const int item = effects->GetList().FindItemByData(transition);
+    if (CZEFieldItem* field = effects->GetList().GetItem(item))
+        field->SetSection(m_pRuler ? m_pRuler->GetPixelsPerFrame() : 1.0f, start, start + n + 1);
+    effects->Invalidate(ui::TRUE);
+    RefreshPreviewUnlessHeld();
+    return 1;
+}
+
+// ---- Trans-filters ----
+
+int CZETrackWnd::DefaultTransFilterLength() const
+{
+    int32_t seconds = 2;
+    if (CZESettingStore* store = ZE_GetSettingStore())
+        store->GetValue(7, 6, seconds);
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    const double fps = engine ? engine->GetFPS() : 0.0;
+    return std::max(1, int(seconds * fps + 0.5));
+}
+
+void CZETrackWnd::RemoveTransFilter(CZETrackListCtrl* row, int trackIndex, CZEEIFTransFilter* filter)
+{
+    if (!row || !filter)
+        return;
+    for (int i = 0; i < row->GetItemCount(); ++i)
+        if (CZETrackData* unit = row->GetTrackItem(i)->GetUnit()) {
+            if (unit->m_pStartTransFilter == filter)
+                unit->m_pStartTransFilter = nullptr;
+            if (unit->m_pEndTransFilter == filter)
+                unit->m_pEndTransFilter = nullptr;
+        }
+    CZEClipTrack* track = m_pManager->GetClipTrack(row->GetKind(), trackIndex);
+    const int index = track ? track->m_transFilters.GetIndex(filter) : -1;
+    if (index >= 0)
+        m_pManager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, index);
+}
+
+CZEEIFTransFilter* CZETrackWnd::AddTransFilterToSelectedClip(int kind, int id, bool atStart)
+{
+    CZETrackListCtrl* row = GetEditRow();
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    const int clip = unit ? row->IndexOfUnit(unit) : -1;
+    CZEClipTrack* track = clip >= 0 ? m_pManager->GetClipTrack(row->GetKind(), m_nActive) : nullptr;
+    if (!track || row->GetKind() != 0 || unit->IsBlank())
+        return nullptr;
+    int start = 0, end = 0;
+    if (!row->GetItemRange(clip, start, end) || end <= start)
+        return nullptr;
+    // The side's trans-filters that the new one replaces; the other side's
+    // one only shortens the room.
+    std::vector<CZEEIFTransFilter*> replaced;
+    CZEEIFTransFilter* in = unit->m_pStartTransFilter;
+    CZEEIFTransFilter* out = unit->m_pEndTransFilter;
+    if (atStart) {
+        if (in)
+            replaced.push_back(in);
+        if (out && out != in) {
+            if (out->GetSectionStart() <= start)
+                replaced.push_back(out);
+            else
+                end = out->GetSectionStart();
+        }
+        end = std::min(end, start + DefaultTransFilterLength());
+    } else {
+        if (out)
+            replaced.push_back(out);
+        if (in && in != out) {
+            if (in->GetSectionEnd() >= end)
+                replaced.push_back(in);
+            else
+                start = in->GetSectionEnd();
+        }
+        start = std::max(start, end - DefaultTransFilterLength());
+    }
+    if (end <= start)
+        return nullptr;
+    auto object = std::make_unique<CZEUndoInsertTTransEffect>(m_nActive, row->GetKind(), nullptr);
+    for (CZEEIFTransFilter* filter : replaced) {
+        auto kept = std::make_unique<CZEUndoTEffectDeleteData>(track->m_transFilters.GetIndex(filter), filter);
+        const bool cut = filter == unit->m_pStartTransFilter ? clip > 0 && row->GetTrackItem(clip - 1)->GetUnit() &&
+                                                                   row->GetTrackItem(clip - 1)->GetUnit()->m_pEndTransFilter == filter
+                                                             : clip + 1 < row->GetItemCount() &&
+                                                                   row->GetTrackItem(clip + 1)->GetUnit() &&
+                                                                   row->GetTrackItem(clip + 1)->GetUnit()->m_pStartTransFilter == filter;
+        if (cut) {
+            kept->m_nClipIndex = filter == unit->m_pStartTransFilter ? clip - 1 : clip;
+            kept->m_nSide = 16;
+        } else {
+            kept->m_nClipIndex = clip;
+            kept->m_nSide = filter == unit->m_pStartTransFilter ? 1 : 2;
+        }
+        object->m_kept.push_back(std::move(kept));
+    }
+    for (CZEEIFTransFilter* filter : replaced)
+        RemoveTransFilter(row, m_nActive, filter);
+    CZEUndoTEffectUnitData record(-1, nullptr);
+    record.m_nKind = kind;
+    record.m_nId = id;
+    record.m_nStart = start;
+    record.m_nEnd = end;
+    record.m_nClipIndex = clip;
+    record.m_nSide = atStart ? 1 : 2;
+    const int index = RecreateTransFilter(row->GetKind(), m_nActive, record);
+    if (index < 0) {
+        // Refused: the replaced ones come back as they were.
+        for (auto& kept : object->m_kept)
+            RecreateTransFilter(row->GetKind(), m_nActive, *kept);
+        return nullptr;
+    }
+    CZEEIFTransFilter* filter = track->GetTransFilter(index);
+    object->m_pRecord = std::make_unique<CZEUndoTEffectInsertData>(index, filter);
+    object->m_pRecord->m_nClipIndex = clip;
+    object->m_pRecord->m_nSide = record.m_nSide;
+    ZE_PushUndoCmd(new CZEUndoTTransEffectCmd(object.release()));
+    row->InvalidateItem(clip);
+    UpdateEditCommandState(false);
+    RefreshPreviewUnlessHeld();
+    return filter;
+}
+
+int CZETrackWnd::RecreateTransFilter(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record)
+{
+    CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex);
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    CZETrackItem* item = row ? row->GetTrackItem(record.m_nClipIndex) : nullptr;
+    CZETrackData* unit = item ? item->GetUnit() : nullptr;
+    if (!unit || unit->IsBlank() || !engine || record.m_nEnd <= record.m_nStart)
+        return -1;
+    std::unique_ptr<CZEEIFTransFilter> filter(
+        record.m_pCopy ? static_cast<CZEEIFTransFilter*>(record.m_pCopy->CreateCopy(engine))
+                       : ZE_NewTransFilter(record.m_nId, engine));
+    if (!filter)
+        return -1;
+    filter->SetSection(record.m_nStart, record.m_nEnd - 1);
+    const int index =
+        m_pManager->InsertTrackTransFilter(filter.get(), trackKind == 1, trackIndex, record.m_nStart, record.m_nEnd);
+    if (index < 0)
+        return -1;
+    CZEEIFTransFilter* placed = filter.release();
+    if (record.m_nSide == 1) {
+        unit->m_pStartTransFilter = placed;
+    } else {
+        unit->m_pEndTransFilter = placed;
+        CZETrackItem* next = record.m_nSide == 16 ? row->GetTrackItem(record.m_nClipIndex + 1) : nullptr;
+        if (next && next->GetUnit()) {
+            next->GetUnit()->m_pStartTransFilter = placed;
+            placed->m_bShared = true;
+        }
+    }
+    row->InvalidateItem(record.m_nClipIndex);
+    return index;
+}
+
+bool CZETrackWnd::RemoveRecordedTransFilter(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record)
+{
+    CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex);
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(trackKind, trackIndex) : nullptr;
+    const int index = track ? FindUnitStarting(track->m_transFilters, record.m_nStart) : -1;
+    if (!row || index < 0)
+        return false;
+    RemoveTransFilter(row, trackIndex, track->GetTransFilter(index));
+    row->InvalidateItem(record.m_nClipIndex);
+    return true;
+}
+
+// ---- Replay ----
+
+int CZETrackWnd::ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo)
+{
+    if (!command || !m_pManager)
+        return 0;
+    int done = 0;
+    if (kind == ZE_UNDO_CMD_TEFFECT) {
+        auto* edit = dynamic_cast<CZEUndoTEffect*>(command->GetObject());
+        if (!edit || !edit->m_pRecord)
+            return 0;
+        // An insert undone and a delete redone remove the unit; the other
+        // two make it again.
+        if (edit->IsInsert() != redo)
+            done = RemoveRecordedTransition(edit->m_nTrackKind, edit->m_nTrackIndex, *edit->m_pRecord) ? 1 : 0;
+        else
+            done = RecreateTransition(edit->m_nTrackKind, edit->m_nTrackIndex, *edit->m_pRecord) >= 0 ? 1 : 0;
+        if (CZETrackEffectListCtrl* effects = GetEffectRow(edit->m_nTrackKind, edit->m_nTrackIndex))
+            effects->GetList().ClearSelection(false);
+    } else if (kind == ZE_UNDO_CMD_TTRANS_EFFECT) {
+        auto* edit = dynamic_cast<CZEUndoTTransEffect*>(command->GetObject());
+        if (!edit || !edit->m_pRecord)
+            return 0;
+        const int trackKind = edit->m_nTrackKind, trackIndex = edit->m_nTrackIndex;
+        done = 1;
+        if (edit->IsInsert() != redo) {
+            done = RemoveRecordedTransFilter(trackKind, trackIndex, *edit->m_pRecord) ? 1 : 0;
+            // The ones the insert replaced come back, in their order.
+            for (auto& kept : edit->m_kept)
+                if (RecreateTransFilter(trackKind, trackIndex, *kept) < 0)
+                    done = 0;
+        } else {
+            for (auto& kept : edit->m_kept)
+                if (!RemoveRecordedTransFilter(trackKind, trackIndex, *kept))
+                    done = 0;
+            if (RecreateTransFilter(trackKind, trackIndex, *edit->m_pRecord) < 0)
+                done = 0;
+        }
+        if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex))
+            row->Invalidate(ui::TRUE);
+    } else {
+        return 0;
+    }
+    UpdateEditCommandState(false);
+    RefreshPreviewUnlessHeld();
+    return done;
+}

@@ -1,0 +1,283 @@
+// The library pages' add marks over the real engine: frame commands 30 (an
+// effect on the selected clip), 32 (a transition at the cursor), 41 (a
+// trans-filter at the end of the selected clip) and sub-command 24 (every
+// filter of the clip off) each make one undo step; Ctrl+Z gives back the
+// saved track section from before, Ctrl+Y the one from after. The effect
+// changes the picture the player shows.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "../FrameKeyInput.h"
+#include "EngineFrame.h"
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "VXInterface.h"
+#include "VXMltTest.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
+#include "ZEDB.h"
+#include "ZEEngineEvents.h"
+#include "ZEMediaDlg.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewWnd.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/Input.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+class LibraryFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    CZETrackDockWnd* Dock() const { return m_pDock; }
+    CZEPlayerWnd* Player() const { return m_pPreview; }
+};
+
+// A library item as the pages hold it: a preset row of type and sub-type.
+struct LibraryItem {
+    LibraryItem(int type, int subType) : row(nullptr)
+    {
+        row.m_nType = int16_t(type);
+        row.m_nSubType = int16_t(subType);
+        item = std::make_unique<CZEExtraRegObjData>(0, 0, &row);
+    }
+    ~LibraryItem() { item->m_pRow = nullptr; }
+    CZEDBTUnitData row;
+    std::unique_ptr<CZEExtraRegObjData> item;
+};
+
+class FrameLibraryEffects : public frametest::EngineFrameTest<LibraryFrame, true> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
+        ui::SetFocus(*m_frame);
+    }
+    void TearDown() override
+    {
+        if (m_plant) {
+            m_plant->GetEngine()->SetPreviewWindow(nullptr, 0, 0);
+            m_plant->ShowProducer(nullptr);
+        }
+        ui::testkit::DrainPosted();
+        EngineFrameTest::TearDown();
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        auto send = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) {
+            frametest::SendKey(m_frame.get(), type, k, m);
+        };
+        if (mods & Qt::ControlModifier)
+            send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+        send(QEvent::KeyPress, key, mods);
+        send(QEvent::KeyRelease, key, mods);
+        if (mods & Qt::ControlModifier)
+            send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+        ui::testkit::DrainPosted();
+    }
+    // The page's add mark: the command posted with the item, then run.
+    void Post(EZE_FRAME_COMMAND command, const LibraryItem& item)
+    {
+        m_frame->PostMessage(ui::ZE_FRAME_COMMAND, command, reinterpret_cast<ui::LPARAM>(item.item.get()));
+        ui::testkit::DrainPosted();
+    }
+    // The track section as the project file holds it.
+    std::string Section() const
+    {
+        tinyxml2::XMLDocument document;
+        tinyxml2::XMLElement* root = document.NewElement("Project");
+        document.InsertEndChild(root);
+        EXPECT_EQ(m_frame->Dock()->SaveXml(root), 1);
+        tinyxml2::XMLPrinter printer;
+        document.Print(&printer);
+        return printer.CStr();
+    }
+    // Ctrl+Z gives before back, Ctrl+Y after.
+    void ExpectUndoRedo(const std::string& before, const std::string& after)
+    {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Section(), before);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Section(), after);
+    }
+    QImage Picture(int position)
+    {
+        CZEPreviewWnd* window = m_frame->Player()->GetPreviewWnd();
+        const int before = window->GetPaintedCount();
+        m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
+        const bool shown = vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return window->GetPaintedCount() > before;
+        }, std::chrono::seconds(300));
+        return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
+    }
+    CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
+    CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
+    CZETrackData* Unit(int index) const { return Row()->GetTrackItem(index)->GetUnit(); }
+    std::vector<int> FilterIds(int index) const
+    {
+        std::vector<int> ids;
+        for (int i = 0; Unit(index)->m_pFilters && i < Unit(index)->m_pFilters->GetCount(); ++i)
+            ids.push_back(Unit(index)->m_pFilters->GetAt(i)->GetEffectId());
+        return ids;
+    }
+};
+
+TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneUndoStepEach)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    // Two clips on the upper video track, the one with an effect row.
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_EQ(Row()->GetItemCount(), 2);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    ASSERT_NE(history, nullptr);
+
+    // 30: a blur on the selected second clip, seen in the preview.
+    const QImage plain = Picture(80);
+    ASSERT_FALSE(plain.isNull());
+    const LibraryItem blur(1, 20);
+    std::string before = Section();
+    int done = history->GetDoneCount();
+    Row()->SelectItem(1, 0x22, false);
+    Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, blur);
+    EXPECT_EQ(FilterIds(1), std::vector<int>{20});
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    std::string after = Section();
+    EXPECT_NE(after.find("CRFilter"), std::string::npos) << after;
+    const QImage blurred = Picture(80);
+    ASSERT_FALSE(blurred.isNull());
+    EXPECT_NE(blurred, plain) << "the effect shows in the preview";
+    ExpectUndoRedo(before, after);
+    // The same effect again adds nothing.
+    Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, blur);
+    EXPECT_EQ(FilterIds(1), std::vector<int>{20});
+
+    // 32: a fade at the cursor on the effect row; the bottom track has none.
+    const LibraryItem fade(0, 1);
+    m_frame->Dock()->SetPlayCursorPos(50, true);
+    ui::testkit::DrainPosted();
+    before = Section();
+    done = history->GetDoneCount();
+    Post(ZE_FRAME_CMD_ADD_TRANSITION, fade);
+    CZEClipTrack* track = m_manager->GetClipTrack(0, 1);
+    ASSERT_EQ(track->m_transitions.GetCount(), 1);
+    EXPECT_EQ(track->GetTransition(0)->GetSectionStart(), 50);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    after = Section();
+    EXPECT_NE(after.find("CRTransition"), std::string::npos) << after;
+    ExpectUndoRedo(before, after);
+    Window()->SetActiveTrackAt(0, 0);
+    {
+        ui::testkit::MessageBoxAnswers answers({1});
+        Post(ZE_FRAME_CMD_ADD_TRANSITION, fade);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_NE(answers.Shown()[0].text.find(u"no row for transitions"), std::u16string::npos) << "6776";
+    }
+    Window()->SetActiveTrackAt(0, 1);
+
+    // 41: a trans-filter at the end of the first clip, as long as the
+    // setting's two seconds at 25 frames a second; one there is replaced.
+    const LibraryItem push(0, 3);
+    Row()->SelectItem(0, 0x22, false);
+    before = Section();
+    done = history->GetDoneCount();
+    Post(ZE_FRAME_CMD_TRANSITION_AT_END, push);
+    CZEEIFTransFilter* filter = Unit(0)->m_pEndTransFilter;
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->GetSectionStart(), 10);
+    EXPECT_EQ(filter->GetSectionEnd(), 60);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    after = Section();
+    EXPECT_NE(after.find("CRTransFilter"), std::string::npos) << after;
+    ExpectUndoRedo(before, after);
+    const LibraryItem fadeFilter(0, 1);
+    const std::string withPush = Section();
+    Post(ZE_FRAME_CMD_TRANSITION_AT_END, fadeFilter);
+    ASSERT_EQ(track->m_transFilters.GetCount(), 1);
+    EXPECT_EQ(track->GetTransFilter(0)->GetId(), 1);
+    const std::string withFade = Section();
+    ExpectUndoRedo(withPush, withFade);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(track->GetTransFilter(0)->GetId(), 3) << "the replaced one came back";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+
+    // Sub-command 24: three filters leave as one command and come back in
+    // their order.
+    Row()->SelectItem(1, 0x22, false);
+    Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, LibraryItem(0, 1));
+    Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, LibraryItem(1, 1));
+    ASSERT_EQ(FilterIds(1), (std::vector<int>{20, 1, 1}));
+    before = Section();
+    done = history->GetDoneCount();
+    m_frame->PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_REMOVE_CLIP_FILTERS);
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(FilterIds(1).empty());
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    after = Section();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(FilterIds(1), (std::vector<int>{20, 1, 1}));
+    EXPECT_EQ(Unit(1)->m_pFilters->GetAt(0)->GetCategory(), 1);
+    EXPECT_EQ(Unit(1)->m_pFilters->GetAt(1)->GetCategory(), 0);
+    EXPECT_EQ(Section(), before);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Section(), after);
+}
+
+TEST_F(FrameLibraryEffects, TransitionRangesStayInsideTheTimelineAndBeforeTheNextOne)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_EQ(m_frame->Dock()->GetTimelineLength(), 60);
+    // Two transitions: the later one is cut to the timeline, the earlier
+    // one to the later one.
+    ASSERT_EQ(Window()->AddTEffectAtPos(0, 1, 40), 0);
+    ASSERT_EQ(Window()->AddTEffectAtPos(0, 1, 0), 0);
+    CZEClipTrack* track = m_manager->GetClipTrack(0, 1);
+    ASSERT_EQ(track->m_transitions.GetCount(), 2);
+    EXPECT_EQ(track->GetTransition(0)->GetSectionEnd(), 40);
+    EXPECT_EQ(track->GetTransition(1)->GetSectionEnd(), 60);
+    EXPECT_EQ(Window()->AddTEffectAtPos(0, 1, 60), -1) << "nothing past the end";
+    struct Case {
+        int index, n, apply, answer;
+    } cases[] = {
+        {0, 0, 1, 0},  // no length
+        {0, 5, 0, 0},  // not applied
+        {0, 40, 1, 0}, // runs into the next transition (40)
+        {0, 9, 1, 1},  // [0, 10)
+        {1, 20, 1, 0}, // the last one: s + n reaches the timeline's length (60)
+        {1, 10, 1, 1}, // [40, 51)
+        {2, 5, 1, 0},  // no such transition
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Window()->ApplyTransitionRange(0, 1, c.index, c.n, c.apply), c.answer) << c.index << " " << c.n;
+    EXPECT_EQ(track->GetTransition(0)->GetSectionEnd(), 10);
+    EXPECT_EQ(track->GetTransition(1)->GetSectionEnd(), 51);
+    // Each addition was one undo step; undone, the row is empty again.
+    ZE_Undo();
+    ZE_Undo();
+    EXPECT_EQ(track->m_transitions.GetCount(), 0);
+    EXPECT_EQ(Window()->GetEffectRow(0, 1)->GetList().GetCount(), 0);
+}
+
+} // namespace

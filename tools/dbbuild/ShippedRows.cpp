@@ -1,0 +1,193 @@
+#include "ShippedRows.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <utility>
+
+#include "VXTransitionKinds.h"
+#include "VXVideoEffectKinds.h"
+
+namespace {
+
+struct SClass {
+    int kind;
+    const char* name;
+};
+
+#define VX_ROW4(kind, Name, service, family) {kind, #Name},
+#define VX_ROW3(kind, Name, service) {kind, #Name},
+const SClass kVideo[] = {VX_VIDEO_EFFECT_KINDS(VX_ROW4)};
+const SClass kTransFilters[] = {VX_TRANSFILTER_KINDS(VX_ROW3)};
+const SClass kTransitions[] = {VX_TRANSITION_KINDS(VX_ROW3)};
+#undef VX_ROW4
+#undef VX_ROW3
+
+// The colour and audio classes (kinds 1-6 and 1-4 of their categories).
+const SClass kColour[] = {{1, "CVXCFilterSepia"},      {2, "CVXCFilterGray"},
+                          {3, "CVXCFilterBrightness"}, {4, "CVXCFilterSaturation"},
+                          {5, "CVXCFilterMultiLevelThreshold"}, {6, "CVXCFilterHueSaturationBrightness"}};
+const SClass kAudio[] = {{1, "CVXAEFilterFadeIn"}, {2, "CVXAEFilterFadeOut"}, {3, "CVXAEFilterGain"},
+                         {4, "CVXAEFilterAudioWave"}};
+
+// The text ids of the names: base + kind.
+constexpr int kColourTexts = 8300, kAudioTexts = 8310, kVideoTexts = 8400, kTransFilterTexts = 8600,
+              kTransitionTexts = 8700;
+
+// A category by the words a class name holds ("=name": the whole name); the
+// first match wins, the group without words takes the rest.
+struct SGroup {
+    const char* table;
+    std::vector<const char*> words;
+};
+
+int GroupOf(const std::vector<SGroup>& groups, const std::string& name)
+{
+    int rest = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].words.empty())
+            rest = int(g);
+        for (const char* word : groups[g].words)
+            if (word[0] == '=' ? name == word + 1 : name.find(word) != std::string::npos)
+                return int(g);
+    }
+    return rest;
+}
+
+std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, const SClass* classes, size_t count,
+                                   const char* prefix, int textBase, const std::vector<std::string>& skip = {})
+{
+    std::vector<SShippedTable> tables;
+    for (const SGroup& group : groups)
+        tables.push_back({group.table, {}});
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name = classes[i].name;
+        bool skipped = false;
+        for (const std::string& word : skip)
+            skipped = skipped || name.find(word) != std::string::npos;
+        if (!skipped)
+            tables[size_t(GroupOf(groups, name))].rows.push_back(
+                {type, classes[i].kind, ZE_TitleFromClassName(name, prefix), textBase + classes[i].kind});
+    }
+    return tables;
+}
+
+// Video effects that lay something over the picture: the overlay page's.
+const std::vector<std::string> kOverlayWords = {"Particle", "Confetti", "Petals", "Sparks", "LightLeak", "Bokeh",
+                                                "Snow", "Rain", "Garland", "Grunge", "BumpMapping", "MakeBorder",
+                                                "Space", "Overlay", "Stripes", "Heart"};
+
+std::vector<SShippedTable> Effects()
+{
+    const std::vector<SGroup> groups = {
+        {"Basic", {"=CVXVEFilterMirror", "=CVXVEFilterFlip", "=CVXVEFilterTransform", "=CVXVEFilterBlur"}},
+        {"Colour", {"Color", "Balance", "Tint", "Luminance", "Vibrance", "Skin", "tone", "Exposure", "Brightness",
+                    "Gamma", "Toning", "Posterize", "Invert", "Isolate", "Sepia", "Gray", "Saturation", "Threshold"}},
+        {"Blur", {"Blur", "Sharpen", "Gauss", "OutFocus", "DeNoise"}},
+        {"Distort", {"Wave", "Warp", "Sphere", "Cylinder", "Cube", "Stretch", "Swirl", "Magnifying", "Displace",
+                     "Perspective", "Wiggle", "Shake", "Trembling", "Pendulum", "Crop", "Zoom", "Flag", "Page"}},
+        {"Stylise", {"Emboss", "Cartoon", "Mosaic", "Halftone", "Billboard", "Rotoscope", "Impasto", "Crosshatch",
+                     "Neon", "WaterColor", "Ink", "Warhol"}},
+        {"Light", {"Glow", "Bloom", "Halo", "Light", "Brilliant", "Vignette", "Flame", "Shadow"}},
+        {"Film", {"OldVideo", "Film", "Grain", "Leter", "ScanLine", "Blinking", "Flicker", "Fade"}},
+        {"Retro", {"OldTV", "TVNoise", "CRT", "ToyCamera", "VideoWall", "Screen"}},
+        {"Glitch", {"Glitch", "Noise"}},
+        {"Art", {}},
+        {"Audio", {"\x01"}}, // filled from the audio classes below
+    };
+    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), "CVXVEFilter", kVideoTexts, kOverlayWords);
+    for (const SClass& colour : kColour)
+        tables[1].rows.insert(tables[1].rows.begin() + (&colour - kColour),
+                              {0, colour.kind, ZE_TitleFromClassName(colour.name, "CVXCFilter"), kColourTexts + colour.kind});
+    for (const SClass& audio : kAudio)
+        if (audio.kind != 4) // the wave is a picture of the sound, not an effect on it
+            tables[10].rows.push_back({2, audio.kind, ZE_TitleFromClassName(audio.name, "CVXAEFilter"), kAudioTexts + audio.kind});
+    return tables;
+}
+
+std::vector<SShippedTable> Overlays()
+{
+    const std::vector<SGroup> groups = {
+        {"Frames", {"MakeBorder", "Stripes", "Overlay"}},
+        {"Particles", {"Particle", "Confetti", "Petals", "Sparks", "Garland", "Heart", "Space"}},
+        {"LightLeaks", {"LightLeak"}},
+        {"Bokeh", {"Bokeh"}},
+        {"Weather", {"Snow", "Rain"}},
+        {"Textures", {}},
+    };
+    std::vector<SClass> overlays;
+    for (const SClass& effect : kVideo)
+        for (const std::string& word : kOverlayWords)
+            if (std::string(effect.name).find(word) != std::string::npos) {
+                overlays.push_back(effect);
+                break;
+            }
+    return Grouped(groups, 1, overlays.data(), overlays.size(), "CVXVEFilter", kVideoTexts);
+}
+
+std::vector<SGroup> UnitGroups(bool transitions)
+{
+    std::vector<SGroup> groups = {
+        {"Fade", {"Fade", "Melt"}},
+        {"Wipe", {"Wipe", "Blind", "Doorway"}},
+        {"Slide", {"Push", "Pull", "Cover", "Shift", "Slide", "Split"}},
+        {"Zoom", {"Zoom", "FishEye", "Warp"}},
+        {"Spin", {"Rotate"}},
+        {"Shape", {"OpenClose", "Circle", "Heart", "Diamond", "Ellipse", "Spread"}},
+        {"Blur", {"Sprinkle", "Morph"}},
+        {"Light", {"Flying", "Luminance"}},
+        {"Glitch", {"Pixelate", "Doom"}},
+        {"ThreeD", {"Cube", "Swap"}},
+    };
+    if (transitions) {
+        groups.push_back({"Blend", {"Blend", "Matte", "Displacement"}});
+        groups.push_back({"Other", {}});
+    }
+    return groups;
+}
+
+} // namespace
+
+std::string ZE_TitleFromClassName(const std::string& className, const std::string& prefix)
+{
+    std::string name = className.rfind(prefix, 0) == 0 ? className.substr(prefix.size()) : className;
+    std::string title;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char before = i ? name[i - 1] : ' ';
+        const bool upperStart = std::isupper(static_cast<unsigned char>(c)) &&
+                                (std::islower(static_cast<unsigned char>(before)) ||
+                                 (std::isupper(static_cast<unsigned char>(before)) && i + 1 < name.size() &&
+                                  std::islower(static_cast<unsigned char>(name[i + 1]))));
+        const bool digitStart = std::isdigit(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(before));
+        if (i && (upperStart || digitStart))
+            title += ' ';
+        title += c;
+    }
+    return title;
+}
+
+std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
+{
+    if (database == "zepeftunitdb")
+        return Effects();
+    if (database == "zepovlunitdb")
+        return Overlays();
+    if (database == "zeptftunitdb")
+        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter", kTransFilterTexts);
+    if (database == "zeptstunitdb")
+        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition", kTransitionTexts);
+    return {};
+}
+
+std::vector<std::pair<int, std::string>> ZE_ShippedTexts()
+{
+    std::vector<std::pair<int, std::string>> texts;
+    for (const char* database : {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb"})
+        for (const SShippedTable& table : ZE_ShippedTables(database))
+            for (const SShippedRow& row : table.rows)
+                texts.emplace_back(row.titleId, row.title);
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    return texts;
+}

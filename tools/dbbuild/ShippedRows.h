@@ -1,0 +1,31 @@
+// The rows qvdbbuild ships in the effect, overlay, trans-filter and
+// transition databases: one per class of the engine's effect catalogue
+// (its kind tables, so a class the engine lacks can never be listed),
+// grouped into the tables the pages show as categories.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SShippedRow {
+    int type;    // effects: 0 colour, 1 video, 2 audio; units: 0
+    int subType; // the class's kind
+    std::string title;
+    int titleId; // the name's text id: the databases store it, the text tables hold the name
+};
+
+struct SShippedTable {
+    std::string name;
+    std::vector<SShippedRow> rows;
+};
+
+// The tables of a preset database by its name; empty for the databases
+// that ship without rows.
+std::vector<SShippedTable> ZE_ShippedTables(const std::string& database);
+
+// The name of every listed class by its text id (the text tables' lines).
+std::vector<std::pair<int, std::string>> ZE_ShippedTexts();
+
+// "CVXVEFilterColorLevel" -> "Color Level" (the prefix and digits split).
+std::string ZE_TitleFromClassName(const std::string& className, const std::string& prefix);
