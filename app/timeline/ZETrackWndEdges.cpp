@@ -168,8 +168,8 @@ bool PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex
 
 // Takes the trans-filter off its clips and its track, recording a copy of
 // it with its place.
-void RemoveTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place,
-                       CZEEIFTransFilter* filter, CZEUndoTClipMakeAdt* adapter)
+void TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place,
+                        CZEEIFTransFilter* filter, CZEUndoTClipMakeAdt* adapter)
 {
     if (adapter)
         adapter->RecordTransFilterRemoved(row->GetKind(), trackIndex, place, filter->CreateCopy(manager->Engine()));
@@ -199,7 +199,7 @@ int CZETrackWnd::RemoveClipTransFilters(CZETrackListCtrl* row, int trackIndex, i
         const SZE_TCLIP_TF place = DescribeTransFilter(row, track, filter);
         if (place.index < 0 || place.startClip == -1 || place.endClip == -1)
             continue;
-        RemoveTransFilter(m_pManager, row, trackIndex, place, filter, adapter);
+        TakeTransFilterOff(m_pManager, row, trackIndex, place, filter, adapter);
         removed = 1;
     }
     return removed;
@@ -221,7 +221,7 @@ int CZETrackWnd::RefitClipTransitions(CZETrackListCtrl* row, int trackIndex, int
     if (refit.which == 0)
         return 0;
     if (CZEEIFTransFilter* gone = refit.removed == 1 ? in : refit.removed == 2 ? out : nullptr)
-        RemoveTransFilter(m_pManager, row, trackIndex, DescribeTransFilter(row, track, gone), gone, adapter);
+        TakeTransFilterOff(m_pManager, row, trackIndex, DescribeTransFilter(row, track, gone), gone, adapter);
     CZEEIFTransFilter* chosen = refit.which == 1 ? in : out;
     const SZE_TCLIP_TF before = DescribeTransFilter(row, track, chosen);
     SZE_TCLIP_TF after = before;
@@ -296,7 +296,7 @@ bool CZETrackWnd::ReplayTClipEdgeRecord(const CZEUndoTClipRecord& record, bool f
             CZEEIFTransFilter* filter = TransFilterAt(m_pManager, row->GetKind(), record.m_nTrackIndex, place.index);
             if (!filter)
                 return false;
-            RemoveTransFilter(m_pManager, row, record.m_nTrackIndex, place, filter, nullptr);
+            TakeTransFilterOff(m_pManager, row, record.m_nTrackIndex, place, filter, nullptr);
             return true;
         }
         std::unique_ptr<CZEEIFTransFilter> copy(
