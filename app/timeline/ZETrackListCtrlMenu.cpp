@@ -357,10 +357,15 @@ void CZETrackListCtrl::OnContextCommand(ui::UINT id)
         if (window)
             window->ToggleSelectedClipMute();
         break;
+    case ZE_CMD_ROW_PUSH_TO_CURSOR:
+    case ZE_CMD_ROW_PULL_TO_CURSOR:
+        if (window)
+            window->MoveSelectedClipToCursor(id == ZE_CMD_ROW_PUSH_TO_CURSOR ? 0 : 1);
+        break;
     case ZE_CMD_ROW_EXPORT_CLIP: PostMenuCommand(ZE_MENU_CMD_EXPORT_CLIP); break;
     default:
-        // The cursor moves of the clip, the trans-filter paste and the
-        // spoken-voice clip have no operation to carry them yet.
+        // The trans-filter paste and the spoken-voice clip have no operation
+        // to carry them yet.
         break;
     }
 }

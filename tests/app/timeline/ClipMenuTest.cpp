@@ -397,6 +397,34 @@ TEST_F(ClipMenu, AChosenItemReachesItsOperation)
             });
     ZE_Undo();
 
+    // The clip's start to the cursor: pushed later (the blank before grows,
+    // or one is made in front of the first clip), pulled earlier (the blank
+    // shrinks or goes).
+    const struct {
+        const char* name;
+        int frame, cursor;
+        unsigned id;
+        std::vector<Span> after;
+    } cursorMoves[] = {
+        {"push, blank before", 120, 130, ZE_CMD_ROW_PUSH_TO_CURSOR, {C(0, 49), B(50, 129), C(130, 179)}},
+        {"push, first clip", 10, 20, ZE_CMD_ROW_PUSH_TO_CURSOR, {B(0, 19), C(20, 69), B(70, 119), C(120, 169)}},
+        {"pull into the blank", 120, 70, ZE_CMD_ROW_PULL_TO_CURSOR, {C(0, 49), B(50, 69), C(70, 119)}},
+        {"pull to the blank's start", 120, 50, ZE_CMD_ROW_PULL_TO_CURSOR, {C(0, 49), C(50, 99)}},
+    };
+    for (const auto& c : cursorMoves) {
+        SCOPED_TRACE(c.name);
+        m_dock->SetPlayCursorPos(c.cursor, true);
+        ui::testkit::DrainPosted();
+        ASSERT_NE(RightClick(Row(), c.frame), nullptr);
+        // The sub-menu's command, as its click posts it.
+        OneStep([&] {
+            Row()->PostMessage(ui::WM_COMMAND, c.id, 0);
+            ui::testkit::DrainPosted();
+            return 1;
+        }, [&] { EXPECT_EQ(Spans(), c.after); });
+        ZE_Undo();
+    }
+
     // The seeks.
     const std::pair<unsigned, int> seeks[] = {
         {ZE_CMD_ROW_GO_START, 100}, {ZE_CMD_ROW_GO_LAST, 149}, {ZE_CMD_ROW_GO_END, 150}};
