@@ -575,6 +575,10 @@ public:
             return false;
         ZE_CreateContextMenuMgr();
         ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(9, 0));
+        // The press activates V1: the preview must not start playing out
+        // sound for a picture.
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->SetFlags(ZE_PLANT_SEEK_LOCK);
         CZETrackWnd* rows = Rows();
         Add(0, 1, videoMedia, 0, 39, false);
         Add(0, 0, videoMedia, 0, 59, false);
