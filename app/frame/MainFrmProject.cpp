@@ -31,6 +31,7 @@
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
+#include "ZETrackDockWnd.h"
 #include "ZEUndoRun.h"
 #include "ui/NonClient.h"
 
@@ -112,6 +113,23 @@ void CMainFrame::OnMenuCommand(int sub)
     case ZE_MENU_CMD_SNAPSHOT: ExportProject(true); break;
     case ZE_MENU_CMD_PREVIEW_SNAPSHOT: ExportProject(true); break;
     case ZE_MENU_CMD_EXPORT_CLIP: ExportTimelineClip(); break;
+    case ZE_MENU_CMD_PART_RANGE_ON:
+    case ZE_MENU_CMD_PART_RANGE_OFF:
+        // The active range's edge to the cursor, else a range from the
+        // cursor: forward for the start, backward for the end.
+        if (m_pDock) {
+            const int forward = sub == ZE_MENU_CMD_PART_RANGE_ON ? 1 : 0;
+            const CZEAppState* state = ZE_GetAppState();
+            if (state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x800))
+                m_pDock->ChangePartRange(forward);
+            else
+                m_pDock->ActivatePartRange(forward);
+        }
+        break;
+    case ZE_MENU_CMD_END_PART_RANGE:
+        if (m_pDock)
+            m_pDock->DeactivatePartRange();
+        break;
     case ZE_MENU_CMD_GUIDE_PAGE:
     case ZE_MENU_CMD_TUTORIAL_VIDEO:
     case ZE_MENU_CMD_HELP_CENTRE:

@@ -571,7 +571,14 @@ ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         return OnLeftDoubleClick(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
     case ui::WM_RBUTTONDOWN:
         CancelDrag();
-        break;
+        OnRButtonDown(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+        return 0;
+    case ui::WM_RBUTTONUP:
+        OnRButtonUp(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+        return 0;
+    case ui::WM_COMMAND:
+        OnContextCommand(ui::UINT(wParam & 0xFFFF));
+        return 0;
     case ui::WM_DESTROY:
         CancelDrag();
         ReleaseAll();

@@ -168,8 +168,30 @@ public:
     // (or already on an edge).
     int SnapToItemEdge(int& x, int& frame, int excluded);
 
+    // --- Right-button menu (ZETrackListCtrlMenu.cpp) ---
+    // The press pauses playback, ends running edits, selects as a left
+    // press does and works out the context word; the release asks for the
+    // menu through a deferred command.
+    void OnRButtonDown(ui::WPARAM flags, ui::POINT point);
+    void OnRButtonUp(ui::WPARAM flags, ui::POINT point);
+    // The context word (ZE_CTX_*) for a press at client x.
+    void PrepareContextState(int x);
+    // The menu the context word chooses; 0 for none.
+    int GetContextMenuId() const;
+    bool IsContextCommandEnabled(ui::UINT id) const;
+    // Shows the chosen menu at a screen point (nothing on a locked row).
+    void ShowContextMenu(ui::POINT screen);
+    // A command of the menu, carried out where it belongs.
+    void OnContextCommand(ui::UINT id);
+    void OnContextMenu(ui::POINT point) override;
+    // 1 when frame lies in the blank that ends at start (the item holding
+    // start - 1), at or after that blank's start.
+    int IsPosInBlankBefore(int frame, int start) const;
+
     uint32_t m_nContextState = 0;
     uint32_t m_nPressFlags = 0;
+    int32_t m_nRClickBlank = -1;
+    ui::POINT m_ptRClick{};
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

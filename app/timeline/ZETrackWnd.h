@@ -293,6 +293,11 @@ public:
     int MoveDraggedTClip(CZETrackListCtrl* source, int itemIndex, CZETrackListCtrl* target, int shift, int mode);
     // Switches the mute flag of the selected clip of the active row.
     int ToggleSelectedClipMute();
+    // The selected clip's start to the play cursor (the last clip's without
+    // a selection): form 0 pushes it later when the cursor lies after its
+    // start, form 1 pulls it earlier when the cursor lies in the blank before
+    // it; the blank before it takes the change. One undo step.
+    int MoveSelectedClipToCursor(int form);
 
     // --- The multi-selection's clips (several units on one or more rows) ---
     // The clip rows in the multi-selection, video rows first.

@@ -43,6 +43,9 @@
 #include "ZETrackWnd.h"
 #include "ZEWaitWnd.h"
 #include "ZEZoomCtrlBar.h"
+#include "ZEPopupMenu.h"
+#include "ZEUIFont.h"
+#include "ui/kit/PopupMenu.h"
 #include "ui/Window.h"
 #include "ui/testkit/TestKit.h"
 
@@ -552,6 +555,62 @@ public:
         return true;
     }
 };
+
+// A clip's right-button menu: V1's second clip right-clicked with the play
+// cursor inside it, the menu enabled for one video clip and its cursor
+// sub-menu open.
+class CTimelineClipMenuScene : public CTimelineSceneBase {
+public:
+    ~CTimelineClipMenuScene() override
+    {
+        ui::kit::PopupMenu::CloseActive();
+        ui::testkit::DrainPosted();
+        ZE_ReleaseContextMenuMgr();
+    }
+    bool Build() override
+    {
+        CZEMediaData* videoMedia = nullptr;
+        CZEMediaData* toneMedia = nullptr;
+        if (!MakeDragDock(videoMedia, toneMedia))
+            return false;
+        ZE_CreateContextMenuMgr();
+        ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(9, 0));
+        // The press activates V1: the preview must not start playing out
+        // sound for a picture.
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+        CZETrackWnd* rows = Rows();
+        Add(0, 1, videoMedia, 0, 39, false);
+        Add(0, 0, videoMedia, 0, 59, false);
+        Add(0, 0, videoMedia, 60, 119, false);
+        Add(1, 0, toneMedia, 0, 99, false);
+        SettleRows();
+        m_host.m_dock->SetPlayCursorPos(80, true);
+        ui::testkit::DrainPosted();
+        CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
+        if (!v1)
+            return false;
+        ui::RECT client;
+        v1->GetClientRect(&client);
+        const ui::POINT at{v1->FrameToPixel(100, 1), client.Height() / 2};
+        v1->SendMessage(ui::WM_RBUTTONDOWN, ui::MK_RBUTTON, ui::MAKELPARAM(at.x, at.y));
+        v1->SendMessage(ui::WM_RBUTTONUP, 0, ui::MAKELPARAM(at.x, at.y));
+        ui::testkit::DrainPosted();
+        // Without the engine the rows stay empty and no menu opens: the
+        // dock is shot alone, as the other timeline scenes are.
+        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
+        if (!popup)
+            return true;
+        AddTopLevel(*popup);
+        // The cursor item (position 17) opens its sub-menu.
+        popup->SetHotItem(17, true);
+        if (ui::kit::PopupMenu* sub = popup->GetSubMenuPopup()) {
+            sub->SetHotItem(0, false);
+            AddTopLevel(*sub);
+        }
+        return true;
+    }
+};
 } // namespace
 
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
@@ -561,3 +620,4 @@ ZE_SHOT_SCENE(zoom-bar, CZoomBarScene);
 ZE_SHOT_SCENE(marker-dialog, CMarkerDialogScene);
 ZE_SHOT_SCENE(timeline-clip-drag, CTimelineClipDragScene);
 ZE_SHOT_SCENE(timeline-rubber-band, CTimelineRubberBandScene);
+ZE_SHOT_SCENE(timeline-clip-menu, CTimelineClipMenuScene);

@@ -296,15 +296,46 @@ inline bool Type(XInput& input, const std::string& text)
     return true;
 }
 
+// Whether the X input focus lies in w (w itself or a window inside it).
+inline bool HasFocusIn(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    xcb_window_t at = focus ? focus->focus : XCB_NONE;
+    free(focus);
+    while (at != XCB_NONE && at != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        if (at == w)
+            return true;
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, at), nullptr);
+        const xcb_window_t parent = tree && tree->root != at ? tree->parent : XCB_NONE;
+        free(tree);
+        at = parent;
+    }
+    return false;
+}
+
+// Waits, up to limit, until the input focus lies in w: keys sent before a
+// new dialog has taken the focus go to the window under the pointer.
+inline bool WaitForFocus(xcb_connection_t* c, xcb_window_t w, std::chrono::seconds limit)
+{
+    const auto until = Clock::now() + limit;
+    while (!HasFocusIn(c, w)) {
+        if (Clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
 // Ctrl+I with the pointer over the frame's middle, the name typed into the
-// import chooser and Enter; false when no chooser came within limit.
+// import chooser once it has the focus and Enter; false when no chooser came
+// or took the focus within limit.
 inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string& name, std::chrono::seconds limit)
 {
     input.MoveTo(WindowRect(input.Connection(), frame).center());
     if (!input.Key('i', {kControl}))
         return false;
     const xcb_window_t chooser = WaitForWindow(input.Connection(), input.Root(), "Import Media", limit);
-    if (!chooser || !Type(input, name) || !input.Key(kReturn))
+    if (!chooser || !WaitForFocus(input.Connection(), chooser, limit) || !Type(input, name) || !input.Key(kReturn))
         return false;
     WaitUntilHidden(input.Connection(), chooser, limit);
     return true;

@@ -1,0 +1,122 @@
+// The clip row's right-button menu in the main frame over the real engine: a
+// right click on a clip of the frame's timeline opens the clip menu; its
+// Delete reaches the frame's command and lifts the clip as one undo step;
+// the part-range items make and remove a range through the frame. One test:
+// the frame and its engine are slow to make.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineFrame.h"
+#include "MainFrm.h"
+#include "ZEClipMgr.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackListCtrlMenu.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/Input.h"
+#include "ui/kit/PopupMenu.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+class MenuFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    CZETrackDockWnd* Dock() const { return m_pDock; }
+};
+
+class FrameClipMenu : public frametest::EngineFrameTest<MenuFrame, true> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
+        ASSERT_NE(m_frame->Dock(), nullptr);
+    }
+    void TearDown() override
+    {
+        ui::kit::PopupMenu::CloseActive();
+        ui::testkit::DrainPosted();
+        EngineFrameTest::TearDown();
+    }
+    CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 0); }
+    std::vector<std::vector<int>> Items() const
+    {
+        std::vector<std::vector<int>> items;
+        for (int i = 0; i < Row()->GetItemCount(); ++i) {
+            const CZETrackItem* item = Row()->GetTrackItem(i);
+            items.push_back({item->m_nStart, item->GetLength(), item->IsBlank() ? 1 : 0});
+        }
+        return items;
+    }
+    // A right click at frame of the first video row; the menu it opened.
+    ui::kit::PopupMenu* RightClick(int frame)
+    {
+        ui::RECT client;
+        Row()->GetClientRect(&client);
+        const ui::POINT p{Row()->FrameToPixel(frame, 1) + 1, client.Height() / 2};
+        Row()->SendMessage(ui::WM_RBUTTONDOWN, ui::MK_RBUTTON, ui::MAKELPARAM(p.x, p.y));
+        Row()->SendMessage(ui::WM_RBUTTONUP, 0, ui::MAKELPARAM(p.x, p.y));
+        ui::testkit::DrainPosted();
+        return ui::kit::PopupMenu::GetActive();
+    }
+    static bool Choose(unsigned id)
+    {
+        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
+        if (!popup)
+            return false;
+        const auto& items = popup->Items();
+        const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.id == id; });
+        if (found == items.end())
+            return false;
+        popup->Invoke(int(found - items.begin()));
+        ui::testkit::DrainPosted();
+        return true;
+    }
+};
+
+using Rows = std::vector<std::vector<int>>;
+
+TEST_F(FrameClipMenu, TheClipMenuDeletesAndMarksThePartRangeThroughTheFrame)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    window->SetActiveTrackAt(0, 0);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_EQ(Items(), (Rows{{0, 60, 0}, {60, 60, 0}}));
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    ASSERT_NE(history, nullptr);
+    const int done = history->GetDoneCount();
+
+    // The first clip's menu: Delete leaves a blank of its length.
+    ui::kit::PopupMenu* popup = RightClick(10);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Row()->GetContextMenuId(), ZE_ROWMENU_CLIP);
+    ASSERT_TRUE(Choose(ZE_CMD_ROW_DELETE));
+    EXPECT_EQ(Items(), (Rows{{0, 60, 1}, {60, 60, 0}}));
+    EXPECT_EQ(history->GetDoneCount(), done + 1) << "one undo step";
+    ZE_Undo();
+    EXPECT_EQ(Items(), (Rows{{0, 60, 0}, {60, 60, 0}}));
+
+    // A range from the cursor forward, then removed.
+    m_frame->Dock()->SetPlayCursorPos(30, true);
+    ui::testkit::DrainPosted();
+    ASSERT_NE(RightClick(70), nullptr);
+    ASSERT_TRUE(Choose(ZE_CMD_ROW_PART_START));
+    int start = -1, end = -1;
+    ASSERT_TRUE(window->GetPartRange(start, end));
+    EXPECT_EQ(start, 30);
+    EXPECT_EQ(end, 120);
+    ASSERT_NE(RightClick(70), nullptr);
+    ASSERT_TRUE(Choose(ZE_CMD_ROW_PART_OFF));
+    EXPECT_FALSE(window->GetPartRange(start, end));
+}
+
+} // namespace
