@@ -10,6 +10,7 @@
 #include "VXImageFunc.h"
 #include "VXLog.h"
 #include "VXMIConsumer.h"
+#include "VXMIEditLock.h"
 #include "VXMIEvent.h"
 #include "VXMIFrame.h"
 #include "VXMIProfile.h"
@@ -412,6 +413,8 @@ int CVXExportController::GetShownFrameImage(CVXXController* controller, SVX_IMGD
     mlt_frame handle = nullptr;
     {
         CVXControllerLock lock(controller->GetMutex());
+        // The fetch holds the preview consumer's lock, the edit lock.
+        CVXMIEditFetch fetch;
         mlt_environment_set("sv_enc", "1");
         handle = mlt_consumer_get_frame(preview->GetConsumerHandle());
         mlt_environment_set("sv_enc", "0");
