@@ -62,4 +62,4 @@ set(VX_SUITE_COSTS_QVProgramSmokeTest # 645 s, on a machine twice as busy
     ProgramSmoke 420 Screens/WindowLayoutSmoke 263 HomeFlow 33 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 790 s
     FrameSettings 172 FrameExport 165 FramePlayback 150 FrameEdits 46 FrameTimelineHold 90 FrameEffects 42 FrameThumbs 40
-    FramePreview 70 FramePackage 20 FrameBinEdit 20 * 1)
+    FramePreview 70 FramePackage 20 FrameBinEdit 60 * 1)
