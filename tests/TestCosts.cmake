@@ -41,12 +41,12 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 # vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
 # time on a busy machine; "*" is every suite not listed.
 set(VX_SUITE_COSTS_VXEngineTests # 1231 s
-    VideoCatalogueExportTest 246 RealMediaTest 214 ExportTest 149 LoadTest 90 ExportPictureTest 83
+    VideoCatalogueExportTest 246 RealMediaTest 214 ExportTest 165 LoadTest 90 ExportPictureTest 83
     EffectExportTest 76 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 18 ColourFilterTest 14 InterfaceTest 10
     EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
-    ColorUnitTest 5 EngineTestServicesTest 5 * 36)
+    ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 * 36)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1033 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
     TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26
@@ -62,4 +62,4 @@ set(VX_SUITE_COSTS_QVProgramSmokeTest # 645 s, on a machine twice as busy
     ProgramSmoke 445 Screens/WindowLayoutSmoke 263 HomeFlow 33 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 790 s
     FrameSettings 172 FrameExport 165 FramePlayback 150 FrameEdits 46 FrameTimelineHold 90 FrameEffects 42 FrameThumbs 40
-    FramePreview 70 FramePackage 20 FrameBinEdit 20 FrameLibraryEffects 130 FrameClipMenu 60 * 1)
+    FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 130 FrameClipMenu 60 * 1)

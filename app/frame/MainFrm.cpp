@@ -288,6 +288,8 @@ void CMainFrame::OnMove()
 void CMainFrame::OnClose()
 {
     CZEAppState* state = ZE_GetAppState();
+    if (DeferCloseWhileBusy())
+        return;
     const bool confirmed = state && (state->GetProcessFlags() & ZE_PROCESS_CLOSING);
     if (!confirmed) {
         if (!ConfirmEndEdit() || !AskSaveProject())
@@ -459,15 +461,23 @@ ui::BOOL CMainFrame::EraseBackground(gdi::Dc* dc)
     return ui::TRUE;
 }
 
+bool CMainFrame::DeferCloseWhileBusy()
+{
+    // A load, a save or an import pumping messages below this call still
+    // uses the panes: it stops at its next step and asks for the close again.
+    CZEAppState* state = ZE_GetAppState();
+    if (!state || !state->IsBusy())
+        return false;
+    state->ChangeProcessFlags(ZE_PROCESS_CLOSE_PENDING_FLAG, 0);
+    return true;
+}
+
 ui::LRESULT CMainFrame::OnSysCommand(ui::WPARAM id, ui::LPARAM lParam)
 {
     const ui::WPARAM command = id & 0xFFF0;
     CZEAppState* state = ZE_GetAppState();
-    if (command == ui::SC_CLOSE && state && state->IsBusy()) {
-        // A project loading or saving, or a background work, finishes first.
-        state->ChangeProcessFlags(ZE_PROCESS_CLOSE_PENDING_FLAG, 0);
+    if (command == ui::SC_CLOSE && DeferCloseWhileBusy())
         return 0;
-    }
     if (command != ui::SC_MAXIMIZE && command != ui::SC_RESTORE)
         return FrameWnd::WindowProc(ui::WM_SYSCOMMAND, id, lParam);
     if (command == ui::SC_MAXIMIZE)

@@ -251,9 +251,13 @@ public:
     // the window lives: OnKeyOther pauses a playing preview (every operation
     // but Space), OnKeyDown dispatches the operation, OnKeyUp eats the
     // release of every operation 0-61 but a few.
+    // While the dim cover is up (an import, a load, a profile change), every
+    // key for the frame and its panes is eaten: nothing acts under the work.
     int OnKeyOther() override;
     int OnKeyDown(const SZE_HKEY_OPER& oper) override;
     int OnKeyUp(const SZE_HKEY_OPER& oper) override;
+    ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
+    bool IsInputCovered() const { return m_pDimDlg != nullptr; }
     // Operation oper at press count repeat; TRUE when handled.
     ui::BOOL OnShortcut(int oper, int repeat);
     // The panes the shortcuts reach: the frame's own from its creation on.
@@ -348,6 +352,9 @@ private:
     void OnSize(ui::WPARAM kind, int cx, int cy);
     void OnMove();
     void OnClose();
+    // While a long work runs (app state busy) a close only marks itself
+    // pending (the work asks again when it ends): true then.
+    bool DeferCloseWhileBusy();
     // System commands: a close while the program is busy only marks the
     // close as pending; maximise and restore record the maximised option.
     ui::LRESULT OnSysCommand(ui::WPARAM id, ui::LPARAM lParam);

@@ -271,6 +271,8 @@ void CMainFrame::ShowFirstTime()
 
 void CMainFrame::QuitProgram(int ask)
 {
+    if (DeferCloseWhileBusy())
+        return;
     CZEAppState* state = ZE_GetAppState();
     if (state)
         state->ChangeProcessFlags(ZE_PROCESS_CLOSING, 0);

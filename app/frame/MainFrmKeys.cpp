@@ -109,15 +109,22 @@ constexpr int kReleasesPassed[] = {15, 18, 19, 20, 26, 27, 28, 37, 38, 41, 57};
 int CMainFrame::OnKeyOther()
 {
     // Every operation but Space pauses a playing preview first.
-    if (m_pShortcutPanes && m_pShortcutPanes->IsPlaying())
+    if (!IsInputCovered() && m_pShortcutPanes && m_pShortcutPanes->IsPlaying())
         m_pShortcutPanes->Pause();
     return 0;
 }
 
-int CMainFrame::OnKeyDown(const SZE_HKEY_OPER& oper) { return OnShortcut(oper.nOper, oper.nRepeat); }
+int CMainFrame::OnKeyDown(const SZE_HKEY_OPER& oper)
+{
+    if (IsInputCovered())
+        return ui::TRUE;
+    return OnShortcut(oper.nOper, oper.nRepeat);
+}
 
 int CMainFrame::OnKeyUp(const SZE_HKEY_OPER& oper)
 {
+    if (IsInputCovered())
+        return ui::TRUE;
     // A key without an operation (-1) keeps its release too, so the focus
     // window that took its press also sees it go up.
     if (oper.nOper < 0 || oper.nOper > 61 || std::find(std::begin(kReleasesPassed), std::end(kReleasesPassed), oper.nOper) !=
@@ -167,4 +174,12 @@ ui::BOOL CMainFrame::OnShortcut(int oper, int repeat)
     if (row->flags & kUnhandled)
         return ui::FALSE;
     return handled ? ui::TRUE : ui::FALSE;
+}
+
+ui::BOOL CMainFrame::PreTranslateMessage(ui::MSG* msg)
+{
+    // Keys without a shortcut, for the frame or a pane under the cover.
+    if (msg && IsInputCovered() && msg->message >= ui::WM_KEYFIRST && msg->message <= ui::WM_KEYLAST)
+        return ui::TRUE;
+    return FrameWnd::PreTranslateMessage(msg);
 }

@@ -462,6 +462,12 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
 {
     if (!m_pClipMgr)
         return 0;
+    // The loop below pumps messages: a close asked for meanwhile only marks
+    // itself pending while this bin is in use, and is asked again at the end.
+    CZEAppState* state = AppState();
+    const bool marked = state && !(state->GetProcessFlags() & ZE_PROCESS_BACKGROUND_WORK);
+    if (marked)
+        state->ChangeProcessFlags(ZE_PROCESS_BACKGROUND_WORK, 0);
     SZE_LOADING_WORK layer;
     if (busy)
         SendFrame(ZE_FRAME_CMD_LOADING_WIDE, reinterpret_cast<ui::LPARAM>(&layer));
@@ -518,7 +524,9 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
     if (duplicate && pump != 2)
         ZE_MessageBoxOKById(6780, GetSafeHwnd());
     UpdateSelectionState();
-    if (pump == 2)
+    if (marked)
+        state->ChangeProcessFlags(0, ZE_PROCESS_BACKGROUND_WORK);
+    if (pump == 2 || (marked && (state->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG)))
         ZE_PostToMainFrame(ZE_FRAME_CMD_QUIT, 1);
     return int(made.size());
 }

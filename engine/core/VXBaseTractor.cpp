@@ -4,6 +4,7 @@
 
 #include "VXBase.h"
 #include "VXLog.h"
+#include "VXMIEditLock.h"
 #include "VXMIField.h"
 #include "VXMIProfile.h"
 #include "VXRTrackClip.h"
@@ -137,6 +138,7 @@ void CVXBaseTractor::CreateBaseTrack(CVXMIProfile* profile)
 
 void CVXBaseTractor::SetBaseLength(int length)
 {
+    CVXMIEditLock edit;
     if (!m_pBaseTrack || !m_pBaseTrack->GetPlayListHandle() || length <= 0)
         return;
     mlt_producer cut = m_pBaseTrack->GetClipHandle(0);

@@ -10,6 +10,7 @@
 #include "VXImageFunc.h"
 #include "VXLog.h"
 #include "VXMIConsumer.h"
+#include "VXMIEditLock.h"
 #include "VXMIEvent.h"
 #include "VXMIFrame.h"
 #include "VXMIProfile.h"
@@ -258,6 +259,10 @@ void CVXExportController::RestorePreview()
 {
     mlt_environment_set("sv_enc", "0");
     CVXXController* controller = m_pController;
+    // The preview's threads read the export's state, its profile (through
+    // its consumer) and producer while they render: all of it goes before
+    // they run again.
+    ReleaseExport(1);
     if (!controller)
         return;
     CVXRProducer* shown = controller->GetShownProducer();
@@ -277,18 +282,18 @@ void CVXExportController::RestorePreview()
 
 void CVXExportController::ReleaseExport(int deleteConsumer)
 {
+    // Stopped and joined before anything its thread reads goes: its
+    // listeners, the flags its effects ask for, the profile, the producer.
+    if (m_pConsumer && !m_pConsumer->IsStopped()) {
+        if (m_pConsumer->GetInt("encode_pause"))
+            Resume();
+        m_pConsumer->Stop();
+    }
     m_nFlags = 0;
     m_pFrameEvent.reset();
     m_pStoppedEvent.reset();
-    if (deleteConsumer && m_pConsumer) {
-        if (!m_pConsumer->IsStopped()) {
-            // Never left running behind a release: its thread reads this object.
-            if (m_pConsumer->GetInt("encode_pause"))
-                Resume();
-            m_pConsumer->Stop();
-        }
+    if (deleteConsumer)
         m_pConsumer.reset();
-    }
     m_pProfile.reset();
     ReleaseProducer();
     if (m_pTimeline && (m_rect.right != m_rect.left))
@@ -412,6 +417,8 @@ int CVXExportController::GetShownFrameImage(CVXXController* controller, SVX_IMGD
     mlt_frame handle = nullptr;
     {
         CVXControllerLock lock(controller->GetMutex());
+        // The fetch holds the preview consumer's lock, the edit lock.
+        CVXMIEditFetch fetch;
         mlt_environment_set("sv_enc", "1");
         handle = mlt_consumer_get_frame(preview->GetConsumerHandle());
         mlt_environment_set("sv_enc", "0");

@@ -53,12 +53,14 @@ public:
     int StartExport(CVXXController* controller, CVXTractor* timeline, CVXExportStore& store,
                     const char* path, int singleClip);
     // The two halves of the stop: the encoder ends (a paused one is released
-    // first), then the preview gets its producer and consumer back; the
-    // engine restores the timeline between them. ReleaseExport (0) follows.
+    // first), then the export is released (ReleaseExport (1)) and the preview
+    // gets its producer and consumer back; the engine restores the timeline
+    // between them.
     void StopEncoding();
     void RestorePreview();
-    // Clears the flags, drops the listeners, the profile, the producer, the
-    // consumer when deleteConsumer is set, and every queued record.
+    // Stops a running export consumer (joined), then clears the flags, drops
+    // the listeners, the profile, the producer, the consumer when
+    // deleteConsumer is set, and every queued record.
     void ReleaseExport(int deleteConsumer);
 
     // "EncodePause" / "EncodePlay": hold or release the encoder before its

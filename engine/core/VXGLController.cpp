@@ -10,6 +10,7 @@
 #include "VXIFGPSource.h"
 #include "VXLog.h"
 #include "VXMIConsumer.h"
+#include "VXMIEditLock.h"
 #include "VXMIFilter.h"
 #include "VXMIProfile.h"
 #include "VXRProducer.h"
@@ -77,6 +78,8 @@ int CVXGLController::CreateConsumer(IVXHostTarget* window)
             m_pConsumer.reset();
             return 0;
         }
+        // Timeline edits on this thread wait for the frame it is fetching.
+        CVXMIEditLock::Guard(m_pConsumer->GetServiceHandle());
     }
     m_pConsumer->Set("CreateWindowFrom", static_cast<void*>(window));
     m_pWindow = window;

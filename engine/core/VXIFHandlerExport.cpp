@@ -94,7 +94,6 @@ void CVXIFHandler::StopExport()
     }
     engine.ApplyTimelineLength();
     m_pExport->controller.RestorePreview();
-    m_pExport->controller.ReleaseExport(0);
 }
 
 void CVXIFHandler::SetExportValue(int kind, int key, void* value)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "VXMIEditLock.h"
 #include "VXMIProperty.h"
 #include "VXPlayList.h"
 #include "VXRObjUnit.h"
@@ -138,6 +139,7 @@ void CVXRTrackClip::LoadFrameType(EVX_OBJ_TYPE type)
 
 int CVXRTrackClip::SetWarpSpeed(int speedPercent, int maxSpan, int reverse, double* rate, int recompute)
 {
+    CVXMIEditLock edit;
     mlt_producer parentHandle = GetCutParent();
     if (!GetProducerHandle() || !parentHandle)
         return 0;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "VXLog.h"
+#include "VXMIEditLock.h"
 #include "VXRObjUnit.h"
 #include "VXRTrackClip.h"
 #include "VXRTrackClipUnit.h"
@@ -168,6 +169,7 @@ void CVXTrack::ApplyClipSpeed(int index, int speedPercent, int maxSpan, int reve
 
 int CVXTrack::ReplaceSource(CVXMIProducer* source, int index, int flag)
 {
+    CVXMIEditLock edit;
     CVXRTrackClipPtr view(GetTrackClip(index, 1, 1));
     if (!view)
         return 0;

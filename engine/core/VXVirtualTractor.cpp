@@ -1,6 +1,7 @@
 #include "VXVirtualTractor.h"
 
 #include "VXLog.h"
+#include "VXMIEditLock.h"
 #include "VXMIField.h"
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
@@ -109,6 +110,7 @@ int CVXVirtualTractor::PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip
 
 void CVXVirtualTractor::RemoveTempTrack()
 {
+    CVXMIEditLock edit;
     std::unique_ptr<CVXMIField> field(m_pTractor->GetField());
     CVXBaseTractor::DropEngineTransitions(field.get(), m_nTempIndex);
     // The object layer keeps track removal to the tractor classes; the

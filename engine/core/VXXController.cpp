@@ -10,6 +10,7 @@
 #include "VXColorOrder.h"
 #include "VXLog.h"
 #include "VXMIConsumer.h"
+#include "VXMIEditLock.h"
 #include "VXMIEvent.h"
 #include "VXMIFilter.h"
 #include "VXMIProfile.h"
@@ -62,6 +63,8 @@ CVXXController::~CVXXController()
     StopConsumer();
     RemoveListeners();
     ConnectConsumer(nullptr);
+    if (m_pConsumer)
+        CVXMIEditLock::Forget(m_pConsumer->GetServiceHandle());
     m_pConsumer.reset();
 }
 
@@ -113,8 +116,10 @@ void CVXXController::StopConsumer()
     SetFlags(kFlagConsumerStopped, 1);
     {
         // The stop joins the consumer's threads, which may be waiting for
-        // this lock in the frame-shown handler.
+        // this lock in the frame-shown handler, or for the edit lock in a
+        // frame fetch.
         CVXControllerUnlock unlock(m_mutex);
+        CVXMIEditUnlock editUnlock;
         const double speed = ParkConsumer();
         m_pConsumer->Stop();
         if (speed != 0 && m_pProducer)
@@ -214,6 +219,7 @@ void CVXXController::DeleteConsumer()
     StopConsumer();
     RemoveListeners();
     ConnectConsumer(nullptr);
+    CVXMIEditLock::Forget(m_pConsumer->GetServiceHandle());
     CVXControllerUnlock unlock(m_mutex);
     m_pConsumer.reset();
 }

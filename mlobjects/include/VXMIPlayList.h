@@ -2,8 +2,8 @@
 // (cuts of producers) and blanks plus the transition filters the core keeps
 // between its clips. Adding a clip carries its source's object type onto the
 // cut. Holds one reference on its play list; owned by the engine's track,
-// edited on the user-interface thread (callers lock the service while a
-// consumer plays it).
+// edited on the user-interface thread; each edit holds the edit lock
+// (CVXMIEditLock), so no consumer fetches a frame from it meanwhile.
 #pragma once
 
 #include <framework/mlt.h>

@@ -3,7 +3,9 @@
 // fields: connects services, attaches and orders filters, pulls frames and
 // exposes the service lock. Holds one reference on its handle; owned by its
 // maker. Called from the user-interface thread; the engine brackets changes
-// of services a consumer thread reads with LockService/UnLockService.
+// of services a consumer thread reads with LockService/UnLockService, which
+// take the edit lock (CVXMIEditLock) first, as a consumer's fetch does;
+// connections and filters change under the edit lock.
 #pragma once
 
 #include <framework/mlt.h>

@@ -1,5 +1,7 @@
 #include "VXMIField.h"
 
+#include "VXMIEditLock.h"
+
 CVXMIField::CVXMIField(mlt_field field)
 {
     if (!field)
@@ -36,6 +38,7 @@ mlt_service CVXMIField::GetServiceHandle() const
 
 void CVXMIField::Disconnect(CVXMIService* service)
 {
+    CVXMIEditLock edit;
     if (GetFieldHandle() && service && service->GetServiceHandle())
         mlt_field_disconnect_service(GetFieldHandle(), service->GetServiceHandle());
 }

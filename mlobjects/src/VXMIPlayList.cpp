@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "VXMICore.h"
+#include "VXMIEditLock.h"
 #include "VXMIProfile.h"
 #include "VXMITransFilter.h"
 
@@ -53,6 +54,7 @@ void CVXMIPlayList::Unload()
 
 void CVXMIPlayList::Clear()
 {
+    CVXMIEditLock edit;
     if (GetPlayListHandle())
         mlt_playlist_clear(GetPlayListHandle());
 }
@@ -79,6 +81,7 @@ mlt_producer CVXMIPlayList::GetClipHandle(int index) const
 
 int CVXMIPlayList::AddBlank(int out)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle() || mlt_playlist_blank(GetPlayListHandle(), out) != 0)
         return -1;
     return GetCount() - 1;
@@ -86,6 +89,7 @@ int CVXMIPlayList::AddBlank(int out)
 
 int CVXMIPlayList::InsertBlank(int index, int out)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle() || out < 0)
         return -1;
     mlt_playlist_insert_blank(GetPlayListHandle(), index, out);
@@ -94,6 +98,7 @@ int CVXMIPlayList::InsertBlank(int index, int out)
 
 int CVXMIPlayList::ReplaceToBlank(int index)
 {
+    CVXMIEditLock edit;
     if (!IsClipIndex(index))
         return 0;
     mlt_producer taken = mlt_playlist_replace_with_blank(GetPlayListHandle(), index);
@@ -105,6 +110,7 @@ int CVXMIPlayList::ReplaceToBlank(int index)
 
 mlt_producer CVXMIPlayList::ReplaceWithBlank(int index)
 {
+    CVXMIEditLock edit;
     return IsClipIndex(index) ? mlt_playlist_replace_with_blank(GetPlayListHandle(), index) : nullptr;
 }
 
@@ -116,6 +122,7 @@ void CVXMIPlayList::MarkNewClip(CVXMIProducer* source, int index)
 
 int CVXMIPlayList::Add(CVXMIProducer* producer, int in, int out)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle() || !producer || !producer->GetProducerHandle() ||
         mlt_playlist_append_io(GetPlayListHandle(), producer->GetProducerHandle(), in, out) != 0)
         return -1;
@@ -126,6 +133,7 @@ int CVXMIPlayList::Add(CVXMIProducer* producer, int in, int out)
 
 int CVXMIPlayList::Insert(CVXMIProducer* producer, int index, int in, int out)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle() || !producer || !producer->GetProducerHandle())
         return -1;
     // Where the core puts it: an index outside the list appends.
@@ -140,11 +148,13 @@ int CVXMIPlayList::Insert(CVXMIProducer* producer, int index, int in, int out)
 
 int CVXMIPlayList::Remove(int index)
 {
+    CVXMIEditLock edit;
     return IsClipIndex(index) ? Succeeded(mlt_playlist_remove(GetPlayListHandle(), index)) : 0;
 }
 
 int CVXMIPlayList::Move(int from, int to)
 {
+    CVXMIEditLock edit;
     if (!IsClipIndex(from) || to < 0)
         return 0;
     return Succeeded(mlt_playlist_move(GetPlayListHandle(), from, to));
@@ -175,6 +185,7 @@ int CVXMIPlayList::GetSection(int index, int& in, int& out) const
 
 int CVXMIPlayList::SetSection(int index, int in, int out)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle())
         return 0;
     return Succeeded(mlt_playlist_resize_clip(GetPlayListHandle(), index, in, out));
@@ -217,6 +228,7 @@ void CVXMIPlayList::UpdateObjectType(CVXMIProducer* source, CVXMIProducer* cut)
 
 int CVXMIPlayList::UpdateList(int index)
 {
+    CVXMIEditLock edit;
     mlt_producer clip = IsClipIndex(index) ? GetClipHandle(index) : nullptr;
     if (!clip)
         return 0;
@@ -230,6 +242,7 @@ int CVXMIPlayList::UpdateList(int index)
 
 int CVXMIPlayList::InsertTransFilter(CVXMITransFilter* transFilter, int index)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle() || !transFilter || !transFilter->GetTransFilterHandle())
         return 0;
     return mlt_playlist_insert_transfilter(GetPlayListHandle(), transFilter->GetTransFilterHandle(), index) != -1 ? 1
@@ -238,12 +251,14 @@ int CVXMIPlayList::InsertTransFilter(CVXMITransFilter* transFilter, int index)
 
 void CVXMIPlayList::RemoveTransFilter(CVXMITransFilter* transFilter)
 {
+    CVXMIEditLock edit;
     if (GetPlayListHandle() && transFilter && transFilter->GetTransFilterHandle())
         mlt_playlist_remove_transfilter_by_handle(GetPlayListHandle(), transFilter->GetTransFilterHandle());
 }
 
 int CVXMIPlayList::MoveTransFilter(int from, int to, const ST_SECTION& section)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle())
         return 0;
     return Succeeded(mlt_playlist_move_transfilter(GetPlayListHandle(), from, to, section.in, section.out));
@@ -251,6 +266,7 @@ int CVXMIPlayList::MoveTransFilter(int from, int to, const ST_SECTION& section)
 
 int CVXMIPlayList::SetTransFilterSection(int index, const ST_SECTION& section)
 {
+    CVXMIEditLock edit;
     if (!GetPlayListHandle())
         return 0;
     return Succeeded(mlt_playlist_resize_transfilter(GetPlayListHandle(), index, section.in, section.out));
@@ -258,10 +274,12 @@ int CVXMIPlayList::SetTransFilterSection(int index, const ST_SECTION& section)
 
 int CVXMIPlayList::UpdateTransFilterSection(int index)
 {
+    CVXMIEditLock edit;
     return GetPlayListHandle() ? Succeeded(mlt_playlist_update_transfilter_inout(GetPlayListHandle(), index)) : 0;
 }
 
 int CVXMIPlayList::UpdateTransFiltersSection()
 {
+    CVXMIEditLock edit;
     return GetPlayListHandle() ? Succeeded(mlt_playlist_update_transfilters_inout(GetPlayListHandle())) : 0;
 }

@@ -5,6 +5,7 @@
 
 #include "VXHostFacts.h"
 #include "VXMICore.h"
+#include "VXMIEditLock.h"
 #include "VXMIProfile.h"
 #include "vxmlcore.h"
 
@@ -371,6 +372,7 @@ const char* CVXMIProducer::GetResource()
 
 void CVXMIProducer::Seek(int position)
 {
+    CVXMIEditLock edit;
     if (GetProducerHandle())
         mlt_producer_seek(GetProducerHandle(), position);
 }
@@ -419,6 +421,7 @@ void CVXMIProducer::GetSection(CVXSection& section) const
 
 void CVXMIProducer::SetSection(int in, int out)
 {
+    CVXMIEditLock edit;
     if (!GetProducerHandle())
         return;
     if (in < 0)

@@ -1,5 +1,6 @@
 #include "VXMIService.h"
 
+#include "VXMIEditLock.h"
 #include "VXMIFilter.h"
 #include "VXMIProducer.h"
 #include "VXMIProfile.h"
@@ -26,6 +27,7 @@ mlt_service CVXMIService::GetServiceHandle() const
 
 int CVXMIService::Attach(CVXMIFilter* filter)
 {
+    CVXMIEditLock edit;
     if (!GetServiceHandle() || !filter || !filter->GetFilterHandle())
         return 0;
     return Succeeded(mlt_service_attach(GetServiceHandle(), filter->GetFilterHandle()));
@@ -33,6 +35,7 @@ int CVXMIService::Attach(CVXMIFilter* filter)
 
 void CVXMIService::Detach(CVXMIFilter* filter)
 {
+    CVXMIEditLock edit;
     if (GetServiceHandle() && filter && filter->GetFilterHandle())
         mlt_service_detach(GetServiceHandle(), filter->GetFilterHandle());
 }
@@ -44,6 +47,7 @@ int CVXMIService::GetType() const
 
 int CVXMIService::Connect(CVXMIProducer* producer, int index)
 {
+    CVXMIEditLock edit;
     if (!GetServiceHandle() || !producer)
         return 0;
     return Succeeded(mlt_service_connect_producer(GetServiceHandle(), producer->GetServiceHandle(), index));
@@ -51,11 +55,13 @@ int CVXMIService::Connect(CVXMIProducer* producer, int index)
 
 int CVXMIService::Disconnect(int index)
 {
+    CVXMIEditLock edit;
     return GetServiceHandle() ? Succeeded(mlt_service_disconnect_producer(GetServiceHandle(), index)) : 0;
 }
 
 void CVXMIService::DisconnectAll()
 {
+    CVXMIEditLock edit;
     if (GetServiceHandle())
         mlt_service_disconnect_all_producers(GetServiceHandle());
 }
@@ -93,6 +99,7 @@ CVXMIFilter* CVXMIService::GetFilter(int index) const
 
 int CVXMIService::MoveFilter(int from, int to)
 {
+    CVXMIEditLock edit;
     return GetServiceHandle() ? Succeeded(mlt_service_move_filter(GetServiceHandle(), from, to)) : 0;
 }
 
@@ -112,14 +119,23 @@ mlt_frame CVXMIService::GetFrame(int index)
 
 void CVXMIService::LockService()
 {
-    if (GetServiceHandle())
+    if (!GetServiceHandle())
+        return;
+    // A consumer's fetch holds the consumer's lock before this one: the
+    // editing thread takes them in the same order.
+    // The guarded consumer's own lock is the edit lock itself.
+    CVXMIEditLock::Enter();
+    if (!CVXMIEditLock::IsHeld(GetServiceHandle()))
         mlt_service_lock(GetServiceHandle());
 }
 
 void CVXMIService::UnLockService()
 {
-    if (GetServiceHandle())
+    if (!GetServiceHandle())
+        return;
+    if (!CVXMIEditLock::IsHeld(GetServiceHandle()))
         mlt_service_unlock(GetServiceHandle());
+    CVXMIEditLock::Leave();
 }
 
 CVXMIProfile* CVXMIService::GetProfile() const

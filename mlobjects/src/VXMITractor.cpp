@@ -1,6 +1,7 @@
 #include "VXMITractor.h"
 
 #include "VXMICore.h"
+#include "VXMIEditLock.h"
 #include "VXMIField.h"
 #include "VXMIProfile.h"
 #include "VXMITransition.h"
@@ -49,6 +50,7 @@ int CVXMITractor::GetCount() const
 
 int CVXMITractor::InsertTrack(mlt_producer producer, int index)
 {
+    CVXMIEditLock edit;
     if (!GetTractorHandle() || !producer)
         return 0;
     return Succeeded(mlt_tractor_insert_track(GetTractorHandle(), producer, index));
@@ -56,6 +58,7 @@ int CVXMITractor::InsertTrack(mlt_producer producer, int index)
 
 int CVXMITractor::SetTrack(mlt_producer producer, int index)
 {
+    CVXMIEditLock edit;
     if (!GetTractorHandle() || !producer)
         return 0;
     return Succeeded(mlt_tractor_set_track(GetTractorHandle(), producer, index));
@@ -63,6 +66,7 @@ int CVXMITractor::SetTrack(mlt_producer producer, int index)
 
 int CVXMITractor::RemoveTrack(int index)
 {
+    CVXMIEditLock edit;
     if (!GetTractorHandle() || index < 0 || index >= GetCount())
         return 0;
     return Succeeded(mlt_tractor_remove_track(GetTractorHandle(), index));
@@ -70,6 +74,7 @@ int CVXMITractor::RemoveTrack(int index)
 
 void CVXMITractor::PlantTransition(CVXMITransition* transition, int aTrack, int bTrack)
 {
+    CVXMIEditLock edit;
     if (!GetTractorHandle() || !transition || !transition->GetTransitionHandle())
         return;
     mlt_field_plant_transition(mlt_tractor_field(GetTractorHandle()), transition->GetTransitionHandle(), aTrack,
@@ -78,6 +83,7 @@ void CVXMITractor::PlantTransition(CVXMITransition* transition, int aTrack, int 
 
 void CVXMITractor::Refresh()
 {
+    CVXMIEditLock edit;
     if (GetTractorHandle())
         mlt_tractor_refresh(GetTractorHandle());
 }

@@ -297,6 +297,43 @@ TEST_F(ExportTest, WhileExportingSizesComeFromTheExportProfileAndThePreviewRests
     }));
 }
 
+// The preview's threads read the export's state while they render (its
+// profile for the output size, its consumer for the state). When the export
+// stops, all of it is released before the preview's consumer runs again: the
+// preview's first thread finds no export profile, producer or state.
+TEST_F(ExportTest, ThePreviewRunsAgainOnlyAfterTheExportIsReleased)
+{
+    SetVideoSettings();
+    // Held at its first frame: the stop comes while the encoder still runs.
+    s_host->SetOnCall([](const vxtest::HostCall& call) {
+        if (call.type == 0)
+            VXExport_EncodePause();
+    });
+    m_if->StartExport(m_dir.File("release.mp4").c_str());
+    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        return !calls.empty() && calls.back().type == 0;
+    }));
+    s_host->SetOnCall(nullptr);
+    struct Seen {
+        std::atomic<int> starts{0};
+        std::atomic<int> exporting{0};
+    } seen;
+    mlt_properties preview = Controller()->GetConsumer()->GetPropertyHandle();
+    mlt_events_listen(preview, &seen, "consumer-thread-started", [](mlt_properties, void* self, mlt_event_data) {
+        auto* s = static_cast<Seen*>(self);
+        CVXExportController* exporter = g_pVXIFHandler->GetExportController();
+        const bool left = exporter->GetFlags() != 0 || exporter->GetActiveProfile() != nullptr ||
+                          exporter->GetProfile() != nullptr || Controller()->HasExportProducer();
+        s->exporting += left ? 1 : 0;
+        ++s->starts;
+    });
+    m_if->StopExport();
+    mlt_events_disconnect(preview, &seen);
+    EXPECT_EQ(seen.starts.load(), 1);
+    EXPECT_EQ(seen.exporting.load(), 0);
+    EXPECT_EQ(ExportState(nullptr), 0);
+}
+
 TEST_F(ExportTest, AProjectThatDoesNotFillTheOutputIsLetterBoxed)
 {
     SetVideoSettings();

@@ -244,6 +244,34 @@ TEST_F(FrameKeys, AKeyTheFilterEatsNeverReachesTheFocus)
     EXPECT_EQ(probe.downs, std::vector<ui::WPARAM>{ui::WPARAM('G')});
 }
 
+// While the busy cover is up (an import, a load) no key acts: shortcuts post
+// nothing and pause nothing, other keys reach no pane. Once it goes, keys act
+// again.
+TEST_F(FrameKeys, UnderTheBusyCoverNoKeyReachesTheFrameOrItsPanes)
+{
+    KeyProbe probe;
+    ASSERT_TRUE(ZE_CreateZEWnd(&probe, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, m_frame.get(), 0));
+    ZE_GetAppState()->SetModified();
+    panes.playing = true;
+    m_frame->ShowDimLayer(true, nullptr, false);
+    ASSERT_TRUE(m_frame->IsInputCovered());
+    ui::SetFocus(probe);
+    EXPECT_TRUE(Key(Qt::Key_S, Qt::ControlModifier).empty()) << "Ctrl+S saved under the cover";
+    EXPECT_TRUE(Key(Qt::Key_N, Qt::ControlModifier).empty());
+    EXPECT_TRUE(Key(Qt::Key_Delete).empty());
+    EXPECT_TRUE(Key(Qt::Key_Space).empty());
+    EXPECT_TRUE(Key(Qt::Key_G).empty());
+    EXPECT_TRUE(panes.calls.empty());
+    EXPECT_TRUE(probe.downs.empty());
+
+    m_frame->ShowDimLayer(false, nullptr, false);
+    ui::testkit::DrainPosted();
+    ui::SetFocus(probe);
+    EXPECT_EQ(Key(Qt::Key_S, Qt::ControlModifier), std::vector<Posted>{Command(12, 3)});
+    Key(Qt::Key_G);
+    EXPECT_EQ(probe.downs, std::vector<ui::WPARAM>{ui::WPARAM('G')});
+}
+
 TEST_F(FrameKeys, ReleasesAreEatenButForAFewOperations)
 {
     const std::vector<int> passed = {15, 18, 19, 20, 26, 27, 28, 37, 38, 41, 57};

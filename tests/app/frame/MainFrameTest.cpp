@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -577,11 +579,22 @@ TEST_F(MainFrame, AHandOverDuringALongOperationOnlyBringsTheFrameToTheFront)
 TEST_F(MainFrame, ACloseWhileBusyIsOnlyMarkedPending)
 {
     CMainFrame& frame = MakeFrame();
+    // The caption's close, the quit command with and without its question,
+    // and a plain close: the work below pumping messages still uses the panes.
+    const std::vector<std::pair<const char*, std::function<void()>>> closes = {
+        {"system close", [&] { frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0); }},
+        {"quit", [&] { frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 0); }},
+        {"quit after asking", [&] { frame.SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 1); }},
+        {"close", [&] { frame.SendMessage(ui::WM_CLOSE); }},
+    };
     for (const int32_t busy : {ZE_PROCESS_LOADING, ZE_PROCESS_SAVING, ZE_PROCESS_BACKGROUND_WORK}) {
-        ZE_GetAppState()->ChangeProcessFlags(busy, ZE_PROCESS_CLOSE_PENDING_FLAG);
-        frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0);
-        EXPECT_TRUE(ui::IsWindow(frame)) << busy;
-        EXPECT_TRUE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG) << busy;
+        for (const auto& [name, close] : closes) {
+            ZE_GetAppState()->ChangeProcessFlags(busy, ZE_PROCESS_CLOSE_PENDING_FLAG);
+            close();
+            ASSERT_TRUE(ui::IsWindow(frame)) << busy << " " << name;
+            EXPECT_TRUE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG) << busy << " " << name;
+            EXPECT_FALSE(ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_CLOSING) << busy << " " << name;
+        }
         ZE_GetAppState()->ChangeProcessFlags(0, busy);
     }
     frame.SendMessage(ui::WM_SYSCOMMAND, ui::SC_CLOSE, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -14,8 +15,11 @@
 #include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
+#include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEFrameCommands.h"
+#include "ZEItemData.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMenuCommands.h"
@@ -23,6 +27,7 @@
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 #include "ui/MessageLoop.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -103,6 +108,35 @@ TEST_F(FrameBinEdit, TheEditKeysReachTheBinWhileItIsTheActivePart)
     Key(Qt::Key_Delete);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(PoolCount(), 2);
+}
+
+// Closing the program while an import pumps its messages: the import runs
+// under the busy cover and keeps the program busy, so the quit only marks
+// itself pending; the bin lives until the import has returned, and the quit
+// the import asks for again then ends the program.
+TEST_F(FrameBinEdit, AQuitDuringAnImportWaitsUntilTheImportHasReturned)
+{
+    bool covered = false;
+    bool busy = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            covered = m_frame->IsInputCovered();
+            busy = ZE_GetAppState()->IsBusy();
+            ui::PostMessage(m_frame->GetSafeHwnd(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 0);
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(Bin()->ImportMedia(ZE_FromUtf8(vxtest::Media::Clip("red").c_str()).GetString(), true));
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(busy);
+    ASSERT_TRUE(ui::IsWindow(m_frame->GetSafeHwnd()));
+    EXPECT_EQ(PoolCount(), 1);
+    EXPECT_FALSE(ZE_GetAppState()->IsBusy());
+    EXPECT_FALSE(m_frame->IsInputCovered());
+
+    ui::testkit::MessageBoxAnswers answers({7}); // no save
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd()));
 }
 
 } // namespace
