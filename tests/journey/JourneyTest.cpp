@@ -108,6 +108,13 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 class Journey : public ProgramSmoke {
 protected:
+    void SetUp() override
+    {
+        ProgramSmoke::SetUp();
+        // The pictures of an earlier run would pass for this one's.
+        for (const std::string& old : FilesUnder(VX_SHOT_DIR, ".png"))
+            fs::remove(old);
+    }
     void TearDown() override { WritePage(); }
 
     // The program started in the media folder (the chooser opens there),
@@ -195,6 +202,15 @@ protected:
             return false;
         m_input->Click(*at);
         return true;
+    }
+    // The frame-relative box of the bin's tile (see ClickTile).
+    QRect TileBox(int index) const
+    {
+        const std::optional<TreeWindow> list = m_locator->Find(WindowQuery().Id(1).Class("CZEObjListCtrl:400000:8:7f00:10"));
+        if (!list)
+            return {};
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, 110 * (index % 4), 103 * (index / 4));
+        return at ? QRect(*at - FrameRect().topLeft() + QPoint(5, 5), QSize(100, 93)) : QRect();
     }
     // Clicks the right end of the timeline's clip row (0 the top row), where
     // no clip lies yet.
@@ -481,6 +497,7 @@ TEST_F(Journey, FromStartToExport)
     ASSERT_TRUE(ClickId(11325)) << "step 1: the options' Save page";
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(ClickId(11146)) << "step 1: the backup interval's minus";
+    EXPECT_TRUE(m_locator->Wait(WindowQuery().Id(11089).Title("1"), kLong)) << "step 1: a backup every minute";
     Record("01-options.png", "The options' Save page: an auto backup every minute.", GrabWindow(C(), options));
     ASSERT_TRUE(ClickId(10867)) << "step 1: the options' Close";
     WaitUntilHidden(C(), options, kLong);
@@ -525,9 +542,10 @@ TEST_F(Journey, FromStartToExport)
            Grab());
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10053))) << "step 3: OK of the refusal";
     EXPECT_TRUE(WaitGone(WindowQuery().Id(10053))) << "step 3: the refusal closed";
-    shot = WaitForShot([&](const QImage& s) { return Changed(s, beforeBroken, Contents(beforeBroken)) < 200; },
-                       std::chrono::seconds(30));
-    EXPECT_LT(Changed(shot, beforeBroken, Contents(beforeBroken)), 200) << "step 3: the bin is as before";
+    // Where a sixth tile would go stays empty.
+    const QRect sixth = TileBox(5);
+    shot = WaitForShot([&](const QImage& s) { return Changed(s, beforeBroken, sixth) == 0; }, std::chrono::seconds(30));
+    EXPECT_EQ(Changed(shot, beforeBroken, sixth), 0) << "step 3: no tile for the refused file";
     EXPECT_EQ(ReadFile(m_project), xml) << "step 3: the refused file changed nothing";
 
     // 4. A click on a row makes its track the active one, a click on a tile
@@ -566,6 +584,9 @@ TEST_F(Journey, FromStartToExport)
 
     // 5. Trim, split and move; the rows and the saved clip positions agree.
     std::string edited;
+    // Where the main track ends and the V2 clip starts before and after the
+    // edits (row-relative x).
+    int plainEnd = 0, plainUpper = 0, editedEnd = 0, editedUpper = 0;
     {
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
@@ -574,6 +595,7 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<int> mainStart = ClipStart(before, main);
         const std::optional<int> end = ClipEnd(before, main);
         ASSERT_TRUE(mainStart && end) << "step 5: the main track's clips";
+        plainEnd = *end;
         const double perFrame = double(*end - *mainStart) / 100; // two clips of 50 frames
         // The second clip's end dragged to the left.
         const std::optional<QPoint> from = m_input->ToRoot(*m_locator, main, *end - 1, main.Height() / 2);
@@ -615,6 +637,7 @@ TEST_F(Journey, FromStartToExport)
         before = Grab();
         const std::optional<int> upperStart = ClipStart(before, upper);
         ASSERT_TRUE(upperStart.has_value()) << "step 5: the V2 clip";
+        plainUpper = *upperStart;
         const std::optional<QPoint> body = m_input->ToRoot(*m_locator, upper, *upperStart + 20, upper.Height() / 2);
         ASSERT_TRUE(body.has_value());
         m_input->Drag(*body, *body + QPoint(40, 0), 10);
@@ -622,6 +645,8 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<int> moved = ClipStart(shot, upper);
         ASSERT_TRUE(moved.has_value());
         EXPECT_GT(*moved, *upperStart + 20) << "step 5: the V2 clip moved";
+        editedUpper = *moved;
+        editedEnd = *trimmed;
         xml = Save();
         tracks = SavedTracks(xml);
         ASSERT_EQ(tracks["V2"].size(), 2u) << "step 5: a blank, then the clip\n" << Describe(tracks["V2"]);
@@ -637,17 +662,24 @@ TEST_F(Journey, FromStartToExport)
     // redos bring them back: the project saved under a new name is the one
     // before the undos.
     {
-        const QImage before = Grab();
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        // The main track's end and the V2 clip's start as the rows show them.
+        const auto showing = [&](const QImage& s, int end, int upper) {
+            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
+            return e && u && std::abs(*e - end) <= 1 && std::abs(*u - upper) <= 1;
+        };
         PointAtFrame();
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(m_input->Key('z', {kControl}));
-        shot = WaitForSettled(before, Rows(before), 500);
+        shot = WaitForShot([&](const QImage& s) { return showing(s, plainEnd, plainUpper); });
+        EXPECT_TRUE(showing(shot, plainEnd, plainUpper)) << "step 8: the trim and the move taken back";
         Record("08-undone.png", "Ctrl+Z three times: the move, the split and the trim are taken back.", shot);
         PointAtFrame();
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(m_input->Key('y', {kControl}));
-        shot = WaitForShot([&](const QImage& s) { return Changed(s, before, Rows(before)) < 50; });
-        EXPECT_LT(Changed(shot, before, Rows(before)), 50) << "step 8: the rows are back";
+        shot = WaitForShot([&](const QImage& s) { return showing(s, editedEnd, editedUpper); });
+        EXPECT_TRUE(showing(shot, editedEnd, editedUpper)) << "step 8: the trim and the move back again";
         Record("08-redone.png", "Ctrl+Y three times brings them back.", shot);
     }
 
