@@ -556,7 +556,7 @@ TEST_F(Journey, FromStartToExport)
         const struct {
             int tile;
             size_t row;
-        } adds[] = {{0, 1}, {1, 1}, {2, 0}, {4, 2}};
+        } adds[] = {{0, 1}, {1, 1}, {4, 2}, {2, 0}};
         for (const auto& add : adds) {
             const std::vector<TreeWindow> rows = Rows();
             ASSERT_EQ(rows.size(), 3u) << "step 4: V2, Main V1 and Main A1";
