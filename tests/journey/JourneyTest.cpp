@@ -390,32 +390,55 @@ protected:
         }
         return false;
     }
-    // A file dialog titled title: the whole name replaced by path, Enter.
+    // A file dialog titled title: the whole name replaced by a plain name
+    // (the dialog's folder stays; its completer takes keys typed after a
+    // slash), Enter.
     bool ChooseInDialog(const std::string& title, const std::string& path)
     {
         const xcb_window_t dialog = WaitForWindow(C(), m_input->Root(), title, kLong);
         if (!dialog)
             return false;
         m_input->MoveTo(WindowRect(C(), dialog).center());
+        // Keys typed before the dialog has laid itself out and focused its
+        // name field are lost: its picture holds still first.
+        QImage last;
+        const auto until = Clock::now() + kLong;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            const QImage now = GrabWindow(C(), dialog);
+            if ((!now.isNull() && now == last) || Clock::now() > until)
+                break;
+            last = now;
+        }
         if (!m_input->Key('a', {kControl}) || !Type(*m_input, path) || !m_input->Key(kReturn))
             return false;
         WaitUntilHidden(C(), dialog, kLong);
         return true;
     }
-    // Ctrl+Shift+S, path typed into the save dialog; the file's text once it
-    // is written (empty when it never was).
-    std::string SaveAs(const std::string& path)
+    // The project file name.qvxp once it is written whole, wherever the
+    // save dialog put it; empty when none came within limit.
+    std::string Saved(const std::string& name, std::chrono::seconds limit = kLong) const
     {
-        std::error_code error;
-        fs::remove(path, error);
+        const auto until = Clock::now() + limit;
+        do {
+            for (const std::string& file : FilesUnder(m_dir.Path().string(), ".qvxp"))
+                if (fs::path(file).filename() == name + ".qvxp") {
+                    const std::string text = ReadFile(file);
+                    if (text.find("</CBRANWEKP>") != std::string::npos)
+                        return file;
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (Clock::now() < until);
+        return {};
+    }
+    // Ctrl+Shift+S, name typed into the save dialog; the file once it is
+    // written (empty when it never was).
+    std::string SaveAs(const std::string& name)
+    {
         PointAtFrame();
         EXPECT_TRUE(m_input->Key('s', {kControl, kShift}));
-        EXPECT_TRUE(ChooseInDialog("Save Project As", path)) << "no save dialog";
-        std::string text;
-        const auto until = Clock::now() + kLong;
-        while ((text = ReadFile(path)).find("</CBRANWEKP>") == std::string::npos && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return text;
+        EXPECT_TRUE(ChooseInDialog("Save Project As", name)) << "no save dialog";
+        return Saved(name);
     }
     // The window-tree button with id (the first shown one).
     bool ClickId(long long id) { return ClickOn(WindowQuery().Id(id)); }
@@ -696,10 +719,11 @@ TEST_F(Journey, FromStartToExport)
 
     // 9. Save under a typed name, quit by the caption's close button, start
     // again and open the project from the recent list.
-    const std::string named = m_dir.File("journey.qvxp");
-    const std::string saved = SaveAs(named);
+    m_project = SaveAs("journey");
+    ASSERT_FALSE(m_project.empty()) << "step 9: saved as journey.qvxp";
+    const std::string saved = ReadFile(m_project);
     EXPECT_EQ(saved, edited) << "step 8: after the redos the project is the one before the undos";
-    m_project = named;
+    const std::string folder = fs::path(m_project).parent_path().string();
     NotePeak();
     ASSERT_TRUE(ClickId(61536)) << "step 9: the caption's close button";
     std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
@@ -716,19 +740,21 @@ TEST_F(Journey, FromStartToExport)
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 9: the editor after the recent row";
     shot = WaitForSettled(emptyEditor, Rows(emptyEditor), 1000);
-    EXPECT_EQ(SaveAs(m_dir.File("reopened.qvxp")), saved) << "step 9: the reopened project saves as it was saved";
+    // Saved under another name, the project continues in that file.
+    m_project = SaveAs("reopened");
+    EXPECT_EQ(ReadFile(m_project), saved) << "step 9: the reopened project saves as it was saved";
     Record("09-reopened.png", "A click on the recent row reopens the project with its media and clips.", shot);
 
     // Bad input: a project file cut short, opened from the File menu: a
     // message, and the open project stays.
     {
-        const std::string cut = m_dir.File("cut.qvxp");
+        const std::string cut = folder + "/cut.qvxp";
         std::ofstream(cut) << saved.substr(0, saved.size() / 2);
         const QImage before = Grab();
         ASSERT_TRUE(ClickId(5025)) << "the File menu";
         std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the menu opens on the release
         ASSERT_TRUE(m_input->Key(0xFF54) && m_input->Key(0xFF54) && m_input->Key(kReturn)) << "File > Open Project";
-        ASSERT_TRUE(ChooseInDialog("Open Project", cut)) << "the open dialog";
+        ASSERT_TRUE(ChooseInDialog("Open Project", "cut.qvxp")) << "the open dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
         ASSERT_TRUE(message.has_value()) << "a project cut short: no message";
         Record("12-cut-project.png", "A project file cut short, opened from File > Open Project, is refused with a message.",
@@ -736,7 +762,8 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(AnswerMessage(*message));
         shot = WaitForShot([&](const QImage& s) { return Changed(s, before, Rows(before)) < 50; }, std::chrono::seconds(30));
         EXPECT_LT(Changed(shot, before, Rows(before)), 50) << "the open project stays";
-        EXPECT_EQ(SaveAs(m_dir.File("after-cut.qvxp")), saved) << "the open project stays";
+        m_project = SaveAs("after-cut");
+        EXPECT_EQ(ReadFile(m_project), saved) << "the open project stays";
     }
 
     // Bad input: a save into a folder that cannot be written: a message, and
@@ -749,21 +776,26 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(ClickTile(3));
         ASSERT_TRUE(m_input->Key('q'));
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
-        // Root writes into folders without write rights: /proc takes no files.
-        std::string locked = "/proc/journey.qvxp";
-        if (geteuid() != 0) {
-            fs::create_directories(m_dir.File("locked"));
-            fs::permissions(m_dir.File("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-            locked = m_dir.File("locked/journey.qvxp");
-        }
+        // The project's folder made read-only; root writes past the rights,
+        // not past the immutable attribute.
+        const bool root = geteuid() == 0;
+        const auto lockFolder = [&](bool on) {
+            if (root)
+                vxtest::RunProgram({"/usr/bin/chattr", on ? "+i" : "-i", folder});
+            else
+                fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        };
+        lockFolder(true);
         PointAtFrame();
         ASSERT_TRUE(m_input->Key('s', {kControl, kShift}));
-        ASSERT_TRUE(ChooseInDialog("Save Project As", locked)) << "the save dialog";
+        ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
-        ASSERT_TRUE(message.has_value()) << "a save into a folder that takes no files: no message";
-        Record("13-read-only-save.png", "A save into a folder that takes no files is refused with a message.", Grab());
-        ASSERT_TRUE(AnswerMessage(*message));
-        EXPECT_FALSE(fs::exists(locked));
+        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.", Grab());
+        if (message)
+            AnswerMessage(*message);
+        lockFolder(false);
+        ASSERT_TRUE(message.has_value()) << "a save into a read-only folder: no message";
+        EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
         const std::string withPicture = Save();
         auto tracks = SavedTracks(withPicture);
         ASSERT_EQ(tracks["V2"].size(), 3u) << "the picture added before the refused save is kept\n" << Describe(tracks["V2"]);
@@ -854,12 +886,8 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> question = WaitForMessage();
         ASSERT_TRUE(question.has_value()) << "step 11: the question to save the recovered project";
         ASSERT_TRUE(AnswerMessage(*question));
-        const std::string recovered = m_dir.File("recovered.qvxp");
-        ASSERT_TRUE(ChooseInDialog("Save Project As", recovered)) << "step 11: the save dialog";
-        std::string text;
-        const auto saving = Clock::now() + kLong;
-        while ((text = ReadFile(recovered)).find("</CBRANWEKP>") == std::string::npos && Clock::now() < saving)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(ChooseInDialog("Save Project As", "recovered")) << "step 11: the save dialog";
+        const std::string text = ReadFile(Saved("recovered"));
         auto tracks = SavedTracks(text);
         EXPECT_EQ(tracks["Main A1"].size(), 2u) << "step 11: the recovered project has the edit\n" << text;
         EXPECT_EQ(tracks["V2"].size(), 3u) << "step 11: and what was saved before";
