@@ -364,11 +364,18 @@ protected:
         const auto until = Clock::now() + limit;
         do {
             const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
-            for (const TreeWindow& w : windows)
-                if (w.visible && (w.title == "OK" || w.id == 10053) && w.className.rfind("BUTTON", 0) != std::string::npos)
-                    for (const TreeWindow& top : windows)
-                        if (top.handle == w.top && top.className != "QORVANTEL" && Shown(windows, w))
-                            return w;
+            std::optional<TreeWindow> found;
+            for (const TreeWindow& w : windows) {
+                const bool button = w.title == "OK" || w.id == 10053 || w.id == 1;
+                if (!w.visible || !button || !Shown(windows, w))
+                    continue;
+                for (const TreeWindow& top : windows)
+                    if (top.handle == w.top && top.className != "QORVANTEL" && top.visible &&
+                        (!found || w.title == "OK"))
+                        found = w;
+            }
+            if (found)
+                return found;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         } while (Clock::now() < until);
         return std::nullopt;
@@ -739,7 +746,18 @@ TEST_F(Journey, FromStartToExport)
     m_input->Click(*row);
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 9: the editor after the recent row";
-    shot = WaitForSettled(emptyEditor, Rows(emptyEditor), 1000);
+    // Loaded: the last tile has its picture and the rows show the edited
+    // clips where they were.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const QRect lastTile = TileBox(4);
+        shot = WaitForShot([&](const QImage& s) {
+            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
+            return Changed(s, emptyEditor, lastTile) > 500 && e && u && std::abs(*e - editedEnd) <= 1 &&
+                   std::abs(*u - editedUpper) <= 1;
+        });
+    }
     // Saved under another name, the project continues in that file.
     m_project = SaveAs("reopened");
     EXPECT_EQ(ReadFile(m_project), saved) << "step 9: the reopened project saves as it was saved";
@@ -756,9 +774,9 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(m_input->Key(0xFF54) && m_input->Key(0xFF54) && m_input->Key(kReturn)) << "File > Open Project";
         ASSERT_TRUE(ChooseInDialog("Open Project", "cut.qvxp")) << "the open dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
-        ASSERT_TRUE(message.has_value()) << "a project cut short: no message";
         Record("12-cut-project.png", "A project file cut short, opened from File > Open Project, is refused with a message.",
-               Grab());
+               GrabWindow(C(), m_input->Root()));
+        ASSERT_TRUE(message.has_value()) << "a project cut short: no message";
         ASSERT_TRUE(AnswerMessage(*message));
         shot = WaitForShot([&](const QImage& s) { return Changed(s, before, Rows(before)) < 50; }, std::chrono::seconds(30));
         EXPECT_LT(Changed(shot, before, Rows(before)), 50) << "the open project stays";
@@ -790,7 +808,8 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(m_input->Key('s', {kControl, kShift}));
         ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
-        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.", Grab());
+        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
+               GrabWindow(C(), m_input->Root()));
         if (message)
             AnswerMessage(*message);
         lockFolder(false);
