@@ -559,6 +559,12 @@ ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         if (const ui::HWND parent = ui::GetParent(m_hWnd))
             return ui::SendMessage(parent, message, wParam, lParam);
         return 0;
+    case ui::WM_PAINT: {
+        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
+        if (m_pOwner)
+            m_pOwner->InvalidateStripsOver(this);
+        return result;
+    }
     case ui::WM_LBUTTONDOWN:
         return OnLeftDown(wParam, ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
     case ui::WM_LBUTTONUP:

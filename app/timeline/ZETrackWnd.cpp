@@ -239,6 +239,28 @@ void CZETrackWnd::PaintOverlappingRows(gdi::Dc* dc, CZETrackEffectListCtrl* stri
     dc->RestoreDC(saved);
 }
 
+void CZETrackWnd::InvalidateStripsOver(CZETrackListCtrl* row)
+{
+    if (!row || !row->GetSafeHwnd())
+        return;
+    ui::RECT rowRect;
+    row->GetWindowRect(&rowRect);
+    for (CZEEffectRowArray* strips : {&m_videoEffects, &m_audioEffects})
+        for (CZETrackEffectListCtrl* strip : *strips) {
+            if (!strip->GetSafeHwnd() || !strip->IsWindowVisible() || (strip->IsOpen() && !(strip->m_nFlags & ZE_EFROW_MAIN)))
+                continue;
+            ui::RECT stripRect;
+            strip->GetWindowRect(&stripRect);
+            const ui::RECT meet{std::max(rowRect.left, stripRect.left), std::max(rowRect.top, stripRect.top),
+                                std::min(rowRect.right, stripRect.right), std::min(rowRect.bottom, stripRect.bottom)};
+            if (meet.IsEmpty())
+                continue;
+            const ui::RECT local{meet.left - stripRect.left, meet.top - stripRect.top, meet.right - stripRect.left,
+                                 meet.bottom - stripRect.top};
+            strip->InvalidateRect(&local, ui::FALSE);
+        }
+}
+
 // ---- rows ----
 
 CZETrackListCtrl* CZETrackWnd::GetTrackRow(int kind, int index) const

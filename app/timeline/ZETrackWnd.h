@@ -116,6 +116,9 @@ public:
     const ui::RECT& GetContentRect() const { return m_rcContent; }
     // Paints the clip rows under a closed effect strip into the strip's dc.
     void PaintOverlappingRows(gdi::Dc* dc, CZETrackEffectListCtrl* strip);
+    // A clip row painted: the closed effect strips over its edges show the
+    // row through them, so they paint again over it.
+    void InvalidateStripsOver(CZETrackListCtrl* row);
 
     // --- Rows ---
     CZETrackListCtrl* GetTrackRow(int kind, int index) const;

@@ -84,6 +84,10 @@ int CVXXController::StartConsumer()
         return 0;
     if (!(m_nFlags.load() & kFlagConsumerStopped))
         return 1;
+    // A start while a stop joins the consumer's thread would set the consumer
+    // running again: the woken thread carries on and the join never ends.
+    if (m_nFlags.load() & kFlagStopping)
+        return 0;
     SetFlags(kFlagConsumerStopped, 0);
     if (!m_pConsumer->Start()) {
         VXI_LogOut(EVX_LOG_ERROR, "The preview consumer did not start");
@@ -114,6 +118,7 @@ void CVXXController::StopConsumer()
     if ((m_nFlags.load() & kFlagConsumerStopped) && m_pConsumer->IsStopped())
         return;
     SetFlags(kFlagConsumerStopped, 1);
+    SetFlags(kFlagStopping, 1);
     {
         // The stop joins the consumer's threads, which may be waiting for
         // this lock in the frame-shown handler, or for the edit lock in a
@@ -125,6 +130,7 @@ void CVXXController::StopConsumer()
         if (speed != 0 && m_pProducer)
             m_pProducer->SetSpeed(speed);
     }
+    SetFlags(kFlagStopping, 0);
     SetFlags(kFlagThreadRunning, 0);
 }
 

@@ -46,6 +46,7 @@ public:
         kFlagMuted = 0x08,
         kFlagThreadRunning = 0x10, // between the consumer thread's start and stop
         kFlagExportImages = 0x20,
+        kFlagStopping = 0x40, // a stop runs with the lock let go: no start meanwhile
     };
     // How long a start waits for the consumer thread.
     static constexpr int kStartWaitMs = 2000;

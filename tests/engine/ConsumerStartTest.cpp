@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <thread>
 #include <cstdlib>
 #include <memory>
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr const char* kSilentConsumer = "vxtest.silentstart";
 std::atomic<int> g_starts{0};
+// Run by the stop while it is under way (another thread's start, say).
+std::function<void()> g_duringStop;
 
 // A consumer that starts no thread: nothing ever fires
 // "consumer-thread-started".
@@ -29,6 +33,8 @@ int SilentStart(mlt_consumer consumer)
 int SilentStop(mlt_consumer consumer)
 {
     mlt_properties_set_int(MLT_CONSUMER_PROPERTIES(consumer), "_running", 0);
+    if (g_duringStop)
+        g_duringStop();
     return 0;
 }
 int SilentIsStopped(mlt_consumer consumer)
@@ -90,6 +96,11 @@ protected:
                                 reinterpret_cast<mlt_register_callback>(SilentInit));
         g_starts = 0;
     }
+    void TearDown() override
+    {
+        g_duringStop = nullptr;
+        vxtest::PreviewTest::TearDown();
+    }
 };
 
 TEST_F(ConsumerStartTest, AThreadThatNeverReportsEndsTheWaitAndTheNextStartTriesAgain)
@@ -110,6 +121,43 @@ TEST_F(ConsumerStartTest, AThreadThatNeverReportsEndsTheWaitAndTheNextStartTries
         EXPECT_EQ(controller.StartConsumer(), 1);
         EXPECT_FALSE(controller.GetFlags() & CVXXController::kFlagConsumerStopped);
         EXPECT_EQ(g_starts.load(), 1) << "a running consumer is not started twice";
+        controller.Stop(1);
+    }
+    clip->Release();
+}
+
+// The stop lets the controller's lock go while it joins the consumer's
+// thread; a start from another thread then (a seek, say) must not set the
+// consumer running again, or the woken thread carries on and the join waits
+// for ever.
+TEST_F(ConsumerStartTest, AStartWhileAStopIsUnderWayLeavesTheConsumerStopped)
+{
+    SilentStartController controller(&m_host);
+    CVXRProducer* clip = NewClip("color:#00ff00", 10);
+    {
+        CVXControllerLock lock(controller.GetMutex());
+        controller.SetProducer(clip, nullptr, 0);
+        controller.ReportThreadStarted();
+        ASSERT_EQ(controller.StartConsumer(), 1);
+        ASSERT_EQ(g_starts.load(), 1);
+        int answer = -1;
+        g_duringStop = [&] {
+            std::thread other([&] {
+                CVXControllerLock otherLock(controller.GetMutex());
+                answer = controller.StartConsumer();
+            });
+            other.join();
+        };
+        controller.StopConsumer();
+        g_duringStop = nullptr;
+        EXPECT_EQ(answer, 0) << "no start while stopping";
+        EXPECT_EQ(g_starts.load(), 1) << "the consumer was not started again";
+        EXPECT_TRUE(controller.GetFlags() & CVXXController::kFlagConsumerStopped);
+        EXPECT_FALSE(controller.GetFlags() & CVXXController::kFlagStopping);
+        // Once stopped, a start starts it again.
+        controller.ReportThreadStarted();
+        EXPECT_EQ(controller.StartConsumer(), 1);
+        EXPECT_EQ(g_starts.load(), 2);
         controller.Stop(1);
     }
     clip->Release();

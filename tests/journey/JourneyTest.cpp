@@ -6,9 +6,13 @@
 // window, read back with ffprobe. Every step leaves NN-step.png and a line
 // in journey.html beside the pictures; a failed check names its step.
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <sstream>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "VXMltTest.h"
 #include "XInput.h"
@@ -45,8 +49,72 @@ std::vector<std::string> FilesUnder(const std::string& folder, const std::string
     return found;
 }
 
+// One clip of a track in the saved project: its media's index in the bin
+// (-1 a blank), where it starts on the timeline and its length in frames.
+struct SavedClip {
+    int media = -1, start = 0, length = 0;
+    bool operator==(const SavedClip&) const = default;
+};
+std::string Attribute(const std::string& line, const std::string& name)
+{
+    const std::string key = " " + name + "=\"";
+    const size_t at = line.find(key);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + key.size();
+    return line.substr(from, line.find('"', from) - from);
+}
+// The tracks of the saved project by name ("Main V1", "V2", "Main A1"), each
+// clip placed after the one before it.
+std::map<std::string, std::vector<SavedClip>> SavedTracks(const std::string& xml)
+{
+    std::map<std::string, std::vector<SavedClip>> tracks;
+    std::istringstream lines(xml);
+    std::string line, track;
+    int at = 0;
+    while (std::getline(lines, line)) {
+        if (line.find("<CRTrackList ") != std::string::npos) {
+            track = Attribute(line, "Name");
+            tracks[track];
+            at = 0;
+        } else if (line.find("<CRTrackClip ") != std::string::npos) {
+            SavedClip clip;
+            clip.media = Attribute(line, "Type") == "0" ? std::atoi(Attribute(line, "ClipIndex").c_str()) : -1;
+            clip.start = at;
+            clip.length = std::atoi(Attribute(line, "Length").c_str());
+            at += clip.length;
+            tracks[track].push_back(clip);
+        }
+    }
+    return tracks;
+}
+std::string Describe(const std::vector<SavedClip>& clips)
+{
+    std::string text;
+    for (const SavedClip& c : clips)
+        text += "[" + std::to_string(c.media) + " @" + std::to_string(c.start) + " +" + std::to_string(c.length) + "]";
+    return text;
+}
+// The timeline's length in frames: the end of its longest track.
+int TimelineFrames(const std::string& xml)
+{
+    int frames = 0;
+    for (const auto& [name, clips] : SavedTracks(xml))
+        if (!clips.empty())
+            frames = std::max(frames, clips.back().start + clips.back().length);
+    return frames;
+}
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
 class Journey : public ProgramSmoke {
 protected:
+    void SetUp() override
+    {
+        ProgramSmoke::SetUp();
+        // The pictures of an earlier run would pass for this one's.
+        for (const std::string& old : FilesUnder(VX_SHOT_DIR, ".png"))
+            fs::remove(old);
+    }
     void TearDown() override { WritePage(); }
 
     // The program started in the media folder (the chooser opens there),
@@ -135,6 +203,15 @@ protected:
         m_input->Click(*at);
         return true;
     }
+    // The frame-relative box of the bin's tile (see ClickTile).
+    QRect TileBox(int index) const
+    {
+        const std::optional<TreeWindow> list = m_locator->Find(WindowQuery().Id(1).Class("CZEObjListCtrl:400000:8:7f00:10"));
+        if (!list)
+            return {};
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, 110 * (index % 4), 103 * (index / 4));
+        return at ? QRect(*at - FrameRect().topLeft() + QPoint(5, 5), QSize(100, 93)) : QRect();
+    }
     // Clicks the right end of the timeline's clip row (0 the top row), where
     // no clip lies yet.
     bool ClickRow(size_t index)
@@ -180,6 +257,12 @@ protected:
         for (const auto& step : m_steps)
             page << "<h2>" << step.file << ": " << (step.ok ? "passed" : "FAILED") << "</h2>\n<p>" << step.what
                  << "</p>\n<img src=\"" << step.file << "\" width=\"960\">\n";
+        if (!m_figures.empty()) {
+            page << "<h2>Figures of this run</h2>\n<ul>\n";
+            for (const std::string& figure : m_figures)
+                page << "<li>" << figure << "</li>\n";
+            page << "</ul>\n";
+        }
         page << "</body></html>\n";
     }
 
@@ -235,11 +318,161 @@ protected:
     QRect Rows(const QImage& shot) const { return QRect(0, shot.height() * 3 / 5, shot.width(), shot.height() * 2 / 5); }
     QRect Preview(const QImage& shot) const { return QRect(shot.width() / 2 + 40, 60, shot.width() / 2 - 80, 280); }
 
+    // Grabs until check holds for a grab (the program paints late on a busy
+    // machine); the last grab either way.
+    QImage WaitForShot(const std::function<bool(const QImage&)>& check, std::chrono::seconds limit = kLong)
+    {
+        const auto until = Clock::now() + limit;
+        QImage shot = Grab();
+        while (!(!shot.isNull() && check(shot)) && Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            shot = Grab();
+        }
+        return shot;
+    }
+    // The x of the left end of the first clip in a clip row's picture.
+    std::optional<int> ClipStart(const QImage& shot, const TreeWindow& row) const
+    {
+        const std::optional<QPoint> origin = m_input->ToRoot(*m_locator, row, 0, 0);
+        if (!origin)
+            return std::nullopt;
+        const QRect frame = FrameRect();
+        const int y = origin->y() - frame.top() + row.Height() / 2;
+        const int left = origin->x() - frame.left();
+        const QRgb empty = shot.pixel(left + row.Width() - 5, y);
+        for (int x = left + 1; x < left + row.Width() - 5; ++x)
+            if (shot.pixel(x, y) != empty)
+                return x - left;
+        return std::nullopt;
+    }
+    // Clicks a point of a clip row (row-relative).
+    bool ClickInRow(size_t index, int x)
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        if (index >= rows.size())
+            return false;
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, rows[index], x, rows[index].Height() / 2);
+        if (!at)
+            return false;
+        m_input->Click(*at);
+        return true;
+    }
+    // A message over the frame: a shown top-level window other than the
+    // frame with an "OK" button; its button, once one shows within limit.
+    std::optional<TreeWindow> WaitForMessage(std::chrono::seconds limit = kLong) const
+    {
+        const auto until = Clock::now() + limit;
+        do {
+            const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
+            std::optional<TreeWindow> found;
+            for (const TreeWindow& w : windows) {
+                const bool button = w.title == "OK" || w.id == 10053 || w.id == 1;
+                if (!w.visible || !button || !Shown(windows, w))
+                    continue;
+                for (const TreeWindow& top : windows)
+                    if (top.handle == w.top && top.className != "QORVANTEL" && top.visible &&
+                        (!found || w.title == "OK"))
+                        found = w;
+            }
+            if (found)
+                return found;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (Clock::now() < until);
+        return std::nullopt;
+    }
+    bool AnswerMessage(const TreeWindow& ok)
+    {
+        const std::optional<QPoint> at = m_input->CentreOf(*m_locator, ok);
+        if (!at)
+            return false;
+        m_input->Click(*at);
+        const auto until = Clock::now() + kLong;
+        while (Clock::now() < until) {
+            bool shown = false;
+            for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+                shown = shown || (w.handle == ok.handle && w.visible);
+            if (!shown)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // A file dialog titled title: the whole name replaced by a plain name
+    // (the dialog's folder stays; its completer takes keys typed after a
+    // slash), Enter.
+    bool ChooseInDialog(const std::string& title, const std::string& path)
+    {
+        const xcb_window_t dialog = WaitForWindow(C(), m_input->Root(), title, kLong);
+        if (!dialog)
+            return false;
+        m_input->MoveTo(WindowRect(C(), dialog).center());
+        // Keys typed before the dialog has laid itself out and focused its
+        // name field are lost: its picture holds still first.
+        QImage last;
+        const auto until = Clock::now() + kLong;
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            const QImage now = GrabWindow(C(), dialog);
+            if ((!now.isNull() && now == last) || Clock::now() > until)
+                break;
+            last = now;
+        }
+        if (!m_input->Key('a', {kControl}) || !Type(*m_input, path) || !m_input->Key(kReturn))
+            return false;
+        WaitUntilHidden(C(), dialog, kLong);
+        return true;
+    }
+    // The project file name.qvxp once it is written whole, wherever the
+    // save dialog put it; empty when none came within limit.
+    std::string Saved(const std::string& name, std::chrono::seconds limit = kLong) const
+    {
+        const auto until = Clock::now() + limit;
+        do {
+            for (const std::string& file : FilesUnder(m_dir.Path().string(), ".qvxp"))
+                if (fs::path(file).filename() == name + ".qvxp") {
+                    const std::string text = ReadFile(file);
+                    if (text.find("</CBRANWEKP>") != std::string::npos)
+                        return file;
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (Clock::now() < until);
+        return {};
+    }
+    // Ctrl+Shift+S, name typed into the save dialog; the file once it is
+    // written (empty when it never was).
+    std::string SaveAs(const std::string& name)
+    {
+        PointAtFrame();
+        EXPECT_TRUE(m_input->Key('s', {kControl, kShift}));
+        EXPECT_TRUE(ChooseInDialog("Save Project As", name)) << "no save dialog";
+        return Saved(name);
+    }
+    // The window-tree button with id (the first shown one).
+    bool ClickId(long long id) { return ClickOn(WindowQuery().Id(id)); }
+    // Peak resident memory of the running program so far, in MiB.
+    long PeakMemoryMiB() const
+    {
+        std::ifstream status("/proc/" + std::to_string(m_program->Pid()) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::atol(line.substr(6).c_str()) / 1024;
+        return 0;
+    }
+    void NotePeak() { m_peakMiB = std::max(m_peakMiB, PeakMemoryMiB()); }
+    void Figure(const std::string& line)
+    {
+        std::cout << "[journey] " << line << std::endl;
+        m_figures.push_back(line);
+    }
+
     struct Step {
         std::string file, what;
         bool ok;
     };
     std::vector<Step> m_steps;
+    std::vector<std::string> m_figures;
+    long m_peakMiB = 0;
     int m_failedBefore = 0;
     std::unique_ptr<Xvfb> m_xvfb;
     std::unique_ptr<XInput> m_input;
@@ -254,7 +487,8 @@ TEST_F(Journey, FromStartToExport)
 {
     // Media as a person brings them: two clips with moving pictures and a
     // tone, one at 29.97 fps in full HD, a picture, a sound, and a text file
-    // named like a movie.
+    // named like a movie. Two seconds each: the steps, not the lengths, are
+    // what the journey walks through.
     const auto clip = [](const std::string& name, const std::string& source, const std::string& size,
                          const std::string& rate, int tone) {
         return Media::Make(name, {"-f", "lavfi", "-i", source + "=size=" + size + ":rate=" + rate + ":duration=2", "-f",
@@ -278,11 +512,25 @@ TEST_F(Journey, FromStartToExport)
     m_dump = m_dir.File("window-tree.txt");
     m_locator = std::make_unique<WindowLocator>(m_dump);
 
-    // 1. Start: the home screen.
+    // 1. Start: the home screen. The auto backup is set to every minute in
+    // the options (step 11 waits for it).
+    const auto started = Clock::now();
     ASSERT_NO_FATAL_FAILURE(Start());
     QImage shot = WaitForView(0x353535);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x353535u) << "step 1: the home screen's new-project tile";
+    Figure("start-up to the usable home screen: " + std::to_string(Seconds(started)) + " s");
     Record("01-start.png", "The program starts on its home screen.", shot);
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key(0xFFC2)) << "step 1: F5";
+    const xcb_window_t options = WaitForWindow(C(), m_input->Root(), "Options", kLong);
+    ASSERT_NE(options, 0u) << "step 1: the options";
+    ASSERT_TRUE(ClickId(11325)) << "step 1: the options' Save page";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ClickId(11146)) << "step 1: the backup interval's minus";
+    EXPECT_TRUE(m_locator->Wait(WindowQuery().Id(11089).Title("1"), kLong)) << "step 1: a backup every minute";
+    Record("01-options.png", "The options' Save page: an auto backup every minute.", GrabWindow(C(), options));
+    ASSERT_TRUE(ClickId(10867)) << "step 1: the options' Close";
+    WaitUntilHidden(C(), options, kLong);
 
     // 2. A new project through the tile and its form.
     ASSERT_TRUE(ClickOn(WindowQuery().Id(11179))) << "step 2: the new-project tile";
@@ -299,97 +547,192 @@ TEST_F(Journey, FromStartToExport)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(projects.size(), 1u) << "step 2: the new project's file";
     m_project = projects[0];
+    EXPECT_NE(ReadFile(m_project).find("Fps=\"25\" Resolution=\"1920:1080\""), std::string::npos) << "step 2";
     Record("02-new-project.png", "OK in the form opens the editor; the project file is written at once.", shot);
 
     // 3. The five files through the bin's chooser; the broken one refused.
     const QImage emptyEditor = shot;
+    const auto importing = Clock::now();
     for (const std::string& file : {first, second, tall, picture, sound}) {
         const QImage before = Grab();
         ASSERT_NO_FATAL_FAILURE(Import(fs::path(file).filename().string())) << "step 3";
         shot = WaitForSettled(before, Contents(before), 1000);
         EXPECT_GT(Changed(shot, before, Contents(before)), 1000) << "step 3: a tile for " << file;
     }
+    Figure("import of the five files to their tiles: " + std::to_string(Seconds(importing)) + " s");
     std::string xml = Save();
     EXPECT_EQ(Count(xml, "<CRClip "), 5) << "step 3: five media in the saved bin\n" << xml;
     Record("03-imported.png", "Five files imported through Ctrl+I's chooser: each has its tile with a picture.", shot);
 
+    const QImage beforeBroken = Grab();
     ASSERT_NO_FATAL_FAILURE(Import("broken.mp4")) << "step 3";
     const std::optional<TreeWindow> refusal = m_locator->Wait(WindowQuery().Id(10053), kLong);
     ASSERT_TRUE(refusal.has_value()) << "step 3: the list of refused files";
-    QImage refusedShot = Grab();
     Record("03-refused.png", "A text file named broken.mp4 is refused in the list of files that could not be imported.",
-           refusedShot);
+           Grab());
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10053))) << "step 3: OK of the refusal";
     EXPECT_TRUE(WaitGone(WindowQuery().Id(10053))) << "step 3: the refusal closed";
-    xml = Save();
-    EXPECT_EQ(Count(xml, "<CRClip "), 5) << "step 3: the refused file changed nothing";
+    // Where a sixth tile would go stays empty.
+    const QRect sixth = TileBox(5);
+    shot = WaitForShot([&](const QImage& s) { return Changed(s, beforeBroken, sixth) == 0; }, std::chrono::seconds(30));
+    EXPECT_EQ(Changed(shot, beforeBroken, sixth), 0) << "step 3: no tile for the refused file";
+    EXPECT_EQ(ReadFile(m_project), xml) << "step 3: the refused file changed nothing";
 
-    // 4. A click on a tile selects it; Q puts it on the timeline at the
-    // cursor: the two 25 fps clips on the main video track, the sound on the
-    // audio track.
-    for (int tile : {0, 1, 4}) {
-        const QImage before = Grab();
-        if (tile == 4) { // the sound goes to the audio track: a click makes it the active row
-            ASSERT_TRUE(ClickRow(2)) << "step 4: the audio row";
+    // 4. A click on a row makes its track the active one, a click on a tile
+    // selects the media, Q puts it at the end of that track: two clips on
+    // the main video track, the 29.97 fps clip on V2, the sound on the
+    // audio track. Rows: 0 V2, 1 Main V1, 2 Main A1.
+    {
+        const struct {
+            int tile;
+            size_t row;
+        } adds[] = {{0, 1}, {1, 1}, {4, 2}, {2, 0}};
+        for (const auto& add : adds) {
+            const std::vector<TreeWindow> rows = Rows();
+            ASSERT_EQ(rows.size(), 3u) << "step 4: V2, Main V1 and Main A1";
+            const std::optional<int> endBefore = ClipEnd(Grab(), rows[add.row]);
+            ASSERT_TRUE(ClickInRow(add.row, rows[add.row].Width() - 40)) << "step 4: row " << add.row;
+            ASSERT_TRUE(ClickTile(add.tile)) << "step 4: tile " << add.tile;
+            ASSERT_TRUE(m_input->Key('q'));
+            shot = WaitForShot([&](const QImage& s) {
+                const std::optional<int> end = ClipEnd(s, rows[add.row]);
+                return end && (!endBefore || *end > *endBefore + 10);
+            });
+            const std::optional<int> end = ClipEnd(shot, rows[add.row]);
+            EXPECT_TRUE(end && (!endBefore || *end > *endBefore + 10)) << "step 4: tile " << add.tile << " on row " << add.row;
         }
-        ASSERT_TRUE(ClickTile(tile)) << "step 4: tile " << tile;
-        ASSERT_TRUE(m_input->Key('q'));
-        shot = WaitForSettled(before, Rows(before), 500);
-        EXPECT_GT(Changed(shot, before, Rows(before)), 500) << "step 4: tile " << tile << " on the timeline";
+        xml = Save();
+        auto tracks = SavedTracks(xml);
+        EXPECT_EQ(tracks["Main V1"], (std::vector<SavedClip>{{0, 0, 50}, {1, 50, 50}})) << Describe(tracks["Main V1"]);
+        ASSERT_EQ(tracks["V2"].size(), 1u) << "step 4: " << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][0].media, 2);
+        EXPECT_EQ(tracks["V2"][0].start, 0);
+        EXPECT_EQ(tracks["Main A1"], (std::vector<SavedClip>{{4, 0, 100}})) << Describe(tracks["Main A1"]);
+        Record("04-on-timeline.png", "A click on a track's row, one on a tile and Q: two clips on the main video track, "
+                                     "the 29.97 fps clip on V2 and the sound on the audio track.", shot);
     }
-    Record("04-on-timeline.png", "A click on a tile and Q put two clips on the main video track and the sound on the "
-                                 "audio track.", shot);
 
-    // 5. The second clip's end dragged 20 pixels to the left: a trim.
+    // 5. Trim, split and move; the rows and the saved clip positions agree.
+    std::string edited;
+    // Where the main track ends and the V2 clip starts before and after the
+    // edits (row-relative x).
+    int plainEnd = 0, plainUpper = 0, editedEnd = 0, editedUpper = 0;
     {
         const std::vector<TreeWindow> rows = Rows();
-        ASSERT_GE(rows.size(), 2u) << "step 5: the clip rows";
-        const QImage before = Grab();
-        const std::optional<int> end = ClipEnd(before, rows[1]);
-        ASSERT_TRUE(end.has_value()) << "step 5: the main track's last clip";
-        const std::optional<QPoint> from = m_input->ToRoot(*m_locator, rows[1], *end - 1, rows[1].Height() / 2);
+        ASSERT_EQ(rows.size(), 3u);
+        const TreeWindow& main = rows[1];
+        QImage before = Grab();
+        const std::optional<int> mainStart = ClipStart(before, main);
+        const std::optional<int> end = ClipEnd(before, main);
+        ASSERT_TRUE(mainStart && end) << "step 5: the main track's clips";
+        plainEnd = *end;
+        const double perFrame = double(*end - *mainStart) / 100; // two clips of 50 frames
+        // The second clip's end dragged to the left.
+        const std::optional<QPoint> from = m_input->ToRoot(*m_locator, main, *end - 1, main.Height() / 2);
         ASSERT_TRUE(from.has_value());
         m_input->Drag(*from, *from - QPoint(20, 0), 10);
-        shot = WaitForSettled(before, Rows(before), 200);
-        const std::optional<int> trimmed = ClipEnd(shot, rows[1]);
+        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, main); return e && *e < *end - 10; });
+        const std::optional<int> trimmed = ClipEnd(shot, main);
         ASSERT_TRUE(trimmed.has_value());
         EXPECT_LT(*trimmed, *end - 10) << "step 5: the clip ends earlier";
         Record("05-trimmed.png", "The second clip's end edge dragged to the left shortens it.", shot);
-    }
 
-    // 8. Three undos take back the trim and the last two adds; three redos
-    // bring them back: the saved project is the one before the undos.
+        // A click on the ruler above the first clip's middle puts the cursor
+        // there, one on the clip selects it, Ctrl+K splits it.
+        const std::optional<TreeWindow> ruler = m_locator->Find(WindowQuery().Id(3).Class("CQFWnd:400000:8:7f00:10"));
+        ASSERT_TRUE(ruler.has_value()) << "step 5: the ruler";
+        const std::optional<QPoint> middle = m_input->ToRoot(*m_locator, *ruler, *mainStart + int(25 * perFrame),
+                                                             ruler->Height() / 2);
+        ASSERT_TRUE(middle.has_value());
+        m_input->Click(*middle);
+        ASSERT_TRUE(ClickInRow(1, *mainStart + int(10 * perFrame))) << "step 5: the first clip";
+        before = Grab();
+        PointAtFrame();
+        ASSERT_TRUE(m_input->Key('k', {kControl}));
+        shot = WaitForSettled(before, Rows(before), 30);
+        xml = Save();
+        auto tracks = SavedTracks(xml);
+        ASSERT_EQ(tracks["Main V1"].size(), 3u) << "step 5: the split\n" << Describe(tracks["Main V1"]);
+        EXPECT_EQ(tracks["Main V1"][0].media, 0);
+        EXPECT_EQ(tracks["Main V1"][1].media, 0);
+        EXPECT_EQ(tracks["Main V1"][0].length + tracks["Main V1"][1].length, 50) << "step 5: the split keeps the clip";
+        EXPECT_NEAR(tracks["Main V1"][0].length, 25, 3) << "step 5: split at the cursor";
+        EXPECT_LT(tracks["Main V1"][2].length, 45) << "step 5: the trim";
+        EXPECT_NEAR(*trimmed - *mainStart, perFrame * TimelineFrames(xml.substr(0, xml.find("Name=\"V2\""))), 3)
+            << "step 5: the row and the saved trim agree";
+        Record("05-split.png", "Ctrl+K splits the selected first clip at the cursor.", shot);
+
+        // The V2 clip dragged by its body 40 pixels to the right.
+        const TreeWindow& upper = rows[0];
+        before = Grab();
+        const std::optional<int> upperStart = ClipStart(before, upper);
+        ASSERT_TRUE(upperStart.has_value()) << "step 5: the V2 clip";
+        plainUpper = *upperStart;
+        const std::optional<QPoint> body = m_input->ToRoot(*m_locator, upper, *upperStart + 20, upper.Height() / 2);
+        ASSERT_TRUE(body.has_value());
+        m_input->Drag(*body, *body + QPoint(40, 0), 10);
+        shot = WaitForShot([&](const QImage& s) { const auto st = ClipStart(s, upper); return st && *st > *upperStart + 20; });
+        const std::optional<int> moved = ClipStart(shot, upper);
+        ASSERT_TRUE(moved.has_value());
+        EXPECT_GT(*moved, *upperStart + 20) << "step 5: the V2 clip moved";
+        editedUpper = *moved;
+        editedEnd = *trimmed;
+        xml = Save();
+        tracks = SavedTracks(xml);
+        ASSERT_EQ(tracks["V2"].size(), 2u) << "step 5: a blank, then the clip\n" << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][1].media, 2);
+        EXPECT_NEAR(*moved - *mainStart, perFrame * tracks["V2"][1].start, 3) << "step 5: the row and the saved move agree";
+        Record("05-moved.png", "The V2 clip dragged along its track; the saved project places it where the row shows it.",
+               shot);
+        edited = xml;
+    }
+    NotePeak();
+
+    // 8. Three undos take back the move, the split and the trim; three
+    // redos bring them back: the project saved under a new name is the one
+    // before the undos.
     {
-        const std::string edited = Save();
-        const QImage before = Grab();
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        // The main track's end and the V2 clip's start as the rows show them.
+        const auto showing = [&](const QImage& s, int end, int upper) {
+            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
+            return e && u && std::abs(*e - end) <= 1 && std::abs(*u - upper) <= 1;
+        };
         PointAtFrame();
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(m_input->Key('z', {kControl}));
-        shot = WaitForSettled(before, Rows(before), 500);
-        Record("08-undone.png", "Ctrl+Z three times: the trim and the last two clips are taken back.", shot);
+        shot = WaitForShot([&](const QImage& s) { return showing(s, plainEnd, plainUpper); });
+        EXPECT_TRUE(showing(shot, plainEnd, plainUpper)) << "step 8: the trim and the move taken back";
+        Record("08-undone.png", "Ctrl+Z three times: the move, the split and the trim are taken back.", shot);
         PointAtFrame();
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(m_input->Key('y', {kControl}));
-        shot = WaitForSettled(shot, Rows(before), 500);
-        EXPECT_EQ(Save(), edited) << "step 8: after the redos the saved project is the one before the undos";
+        shot = WaitForShot([&](const QImage& s) { return showing(s, editedEnd, editedUpper); });
+        EXPECT_TRUE(showing(shot, editedEnd, editedUpper)) << "step 8: the trim and the move back again";
         Record("08-redone.png", "Ctrl+Y three times brings them back.", shot);
     }
 
-    // 7. Play for two seconds: the preview shows moving pictures.
-    const QImage before = Grab();
-    ASSERT_TRUE(ClickOn(WindowQuery().Id(10392))) << "step 7: the play button";
-    std::this_thread::sleep_for(std::chrono::seconds(2)); // a person watches
-    shot = Grab();
-    EXPECT_GT(Changed(shot, before, Preview(before)), 1000) << "step 7: the preview shows the clips";
-    ASSERT_TRUE(ClickOn(WindowQuery().Id(10392))) << "step 7: pause";
-    Record("07-played.png", "The play button plays the timeline for two seconds and pauses again.", shot);
+    // 7. Play for two seconds: the preview shows moving pictures; pause.
+    {
+        const QImage before = Grab();
+        ASSERT_TRUE(ClickId(10392)) << "step 7: the play button";
+        std::this_thread::sleep_for(std::chrono::seconds(2)); // a person watches
+        shot = WaitForShot([&](const QImage& s) { return Changed(s, before, Preview(before)) > 1000; });
+        EXPECT_GT(Changed(shot, before, Preview(before)), 1000) << "step 7: the preview shows the clips";
+        ASSERT_TRUE(ClickId(10392)) << "step 7: pause";
+        Record("07-played.png", "The play button plays the timeline for two seconds and pauses again.", shot);
+    }
 
-    // 9. Save, quit by the window's close button, start again and open the
-    // project from the recent list: the same project file.
-    xml = Save();
+    // 9. Save under a typed name, quit by the caption's close button, start
+    // again and open the project from the recent list.
+    m_project = SaveAs("journey");
+    ASSERT_FALSE(m_project.empty()) << "step 9: saved as journey.qvxp";
     const std::string saved = ReadFile(m_project);
-    const QRect frameRect = FrameRect();
-    m_input->Click(QPoint(frameRect.right() - 32, frameRect.top() + 20));
+    EXPECT_EQ(saved, edited) << "step 8: after the redos the project is the one before the undos";
+    const std::string folder = fs::path(m_project).parent_path().string();
+    NotePeak();
+    ASSERT_TRUE(ClickId(61536)) << "step 9: the caption's close button";
     std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
     ASSERT_TRUE(exit.has_value()) << "step 9: the program did not end after its close button";
     EXPECT_EQ(*exit, 0) << "step 9";
@@ -403,12 +746,84 @@ TEST_F(Journey, FromStartToExport)
     m_input->Click(*row);
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 9: the editor after the recent row";
-    shot = WaitForSettled(emptyEditor, Contents(emptyEditor), 1000);
-    const std::string reopened = Save();
-    EXPECT_EQ(reopened, saved) << "step 9: saved again after reopening, the file is the same";
-    Record("09-reopened.png", "A click on the recent row reopens the project with its media.", shot);
+    // Loaded: the last tile has its picture and the rows show the edited
+    // clips where they were.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const QRect lastTile = TileBox(4);
+        shot = WaitForShot([&](const QImage& s) {
+            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
+            return Changed(s, emptyEditor, lastTile) > 500 && e && u && std::abs(*e - editedEnd) <= 1 &&
+                   std::abs(*u - editedUpper) <= 1;
+        });
+    }
+    // Saved under another name, the project continues in that file.
+    m_project = SaveAs("reopened");
+    EXPECT_EQ(ReadFile(m_project), saved) << "step 9: the reopened project saves as it was saved";
+    Record("09-reopened.png", "A click on the recent row reopens the project with its media and clips.", shot);
+
+    // Bad input: a project file cut short, opened from the File menu: a
+    // message, and the open project stays.
+    {
+        const std::string cut = folder + "/cut.qvxp";
+        std::ofstream(cut) << saved.substr(0, saved.size() / 2);
+        const QImage before = Grab();
+        ASSERT_TRUE(ClickId(5025)) << "the File menu";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the menu opens on the release
+        ASSERT_TRUE(m_input->Key(0xFF54) && m_input->Key(0xFF54) && m_input->Key(kReturn)) << "File > Open Project";
+        ASSERT_TRUE(ChooseInDialog("Open Project", "cut.qvxp")) << "the open dialog";
+        const std::optional<TreeWindow> message = WaitForMessage();
+        Record("12-cut-project.png", "A project file cut short, opened from File > Open Project, is refused with a message.",
+               GrabWindow(C(), m_input->Root()));
+        ASSERT_TRUE(message.has_value()) << "a project cut short: no message";
+        ASSERT_TRUE(AnswerMessage(*message));
+        shot = WaitForShot([&](const QImage& s) { return Changed(s, before, Rows(before)) < 50; }, std::chrono::seconds(30));
+        EXPECT_LT(Changed(shot, before, Rows(before)), 50) << "the open project stays";
+        m_project = SaveAs("after-cut");
+        EXPECT_EQ(ReadFile(m_project), saved) << "the open project stays";
+    }
+
+    // Bad input: a save into a folder that cannot be written: a message, and
+    // the project stays modified (Ctrl+S then saves it where it was).
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const std::optional<int> endBefore = ClipEnd(Grab(), rows[0]);
+        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
+        ASSERT_TRUE(ClickTile(3));
+        ASSERT_TRUE(m_input->Key('q'));
+        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
+        // The project's folder made read-only; root writes past the rights,
+        // not past the immutable attribute.
+        const bool root = geteuid() == 0;
+        const auto lockFolder = [&](bool on) {
+            if (root)
+                vxtest::RunProgram({"/usr/bin/chattr", on ? "+i" : "-i", folder});
+            else
+                fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        };
+        lockFolder(true);
+        PointAtFrame();
+        ASSERT_TRUE(m_input->Key('s', {kControl, kShift}));
+        ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
+        const std::optional<TreeWindow> message = WaitForMessage();
+        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
+               GrabWindow(C(), m_input->Root()));
+        if (message)
+            AnswerMessage(*message);
+        lockFolder(false);
+        ASSERT_TRUE(message.has_value()) << "a save into a read-only folder: no message";
+        EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
+        const std::string withPicture = Save();
+        auto tracks = SavedTracks(withPicture);
+        ASSERT_EQ(tracks["V2"].size(), 3u) << "the picture added before the refused save is kept\n" << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][2].media, 3);
+    }
+    NotePeak();
 
     // 10. Export through the dialog and its progress window.
+    const int frames = TimelineFrames(ReadFile(m_project));
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10022))) << "step 10: the timeline's Export button";
     const std::optional<TreeWindow> advanced = m_locator->Wait(WindowQuery().Id(10376), kLong);
     ASSERT_TRUE(advanced.has_value()) << "step 10: the export dialog";
@@ -418,9 +833,12 @@ TEST_F(Journey, FromStartToExport)
             exportButton = w;
     ASSERT_TRUE(exportButton.has_value()) << "step 10: the dialog's Export button";
     Record("10-export-dialog.png", "The export dialog with its presets and settings.", Grab());
+    const auto exporting = Clock::now();
     m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
     const std::optional<TreeWindow> done = m_locator->Wait(WindowQuery().Id(1).Title("Play"), std::chrono::seconds(540));
     ASSERT_TRUE(done.has_value()) << "step 10: the export did not end";
+    const double exportSeconds = Seconds(exporting);
+    NotePeak();
     Record("10-exported.png", "The progress window at the end of the export.", Grab());
     std::vector<std::string> outputs;
     for (const std::string& file : FilesUnder(m_dir.Path().string(), ".mp4"))
@@ -429,9 +847,75 @@ TEST_F(Journey, FromStartToExport)
     const ProbeResult probe = Probe(outputs[0]);
     ASSERT_FALSE(probe.streams.empty()) << "step 10: ffprobe reads the export";
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"})) << "step 10";
-    EXPECT_GT(probe.duration, 3.5) << "step 10: the timeline's four seconds";
+    EXPECT_EQ(std::count_if(probe.streams.begin(), probe.streams.end(), [](const auto& s) { return s.first == "audio"; }), 1)
+        << "step 10: one sound stream";
+    EXPECT_EQ(probe.rate, "25/1") << "step 10: the project's rate";
+    EXPECT_GT(probe.width, 0);
+    EXPECT_NEAR(probe.videoFrames, frames, 1) << "step 10: the timeline's " << frames << " frames";
     ASSERT_TRUE(ClickOn(WindowQuery().Id(2).Title("Close"))) << "step 10: the progress window's Close";
+    {
+        // ffmpeg alone encoding a picture of the same size, rate and length
+        // with the same codec: what the export costs beyond the encoding.
+        const auto alone = Clock::now();
+        vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", outputs[0], "-c:v", "libx264", "-c:a", "aac",
+                            m_dir.File("alone.mp4")});
+        const double aloneSeconds = Seconds(alone);
+        std::ostringstream line;
+        line << "export of " << frames << " frames (" << probe.width << "x" << probe.height << "): " << exportSeconds
+             << " s; ffmpeg re-encoding the same output alone: " << aloneSeconds << " s; ratio "
+             << exportSeconds / std::max(aloneSeconds, 0.001);
+        Figure(line.str());
+    }
 
+    // 11. One more edit (the sound again at the audio track's end), the
+    // auto backup written, the program killed; started again, the backup
+    // is offered and restoring it gives the edited project.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const std::optional<int> endBefore = ClipEnd(Grab(), rows[2]);
+        ASSERT_TRUE(ClickInRow(2, rows[2].Width() - 40));
+        ASSERT_TRUE(ClickTile(4));
+        ASSERT_TRUE(m_input->Key('q'));
+        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[2]); return e && endBefore && *e > *endBefore + 10; });
+        Record("11-edited.png", "One more edit: the sound again at the end of the audio track.", shot);
+        std::string backup;
+        const auto until = Clock::now() + std::chrono::seconds(150);
+        while (Clock::now() < until) {
+            for (const std::string& file : FilesUnder(m_dir.Path().string(), ".bqvxp")) {
+                const std::string text = ReadFile(file);
+                if (SavedTracks(text)["Main A1"].size() == 2 && text.find("</CBRANWEKP>") != std::string::npos)
+                    backup = file;
+            }
+            if (!backup.empty())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        ASSERT_FALSE(backup.empty()) << "step 11: no backup with the edit within the backup interval";
+        NotePeak();
+        m_program.reset(); // SIGKILL
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const std::optional<TreeWindow> list = m_locator->Wait(WindowQuery().Id(11011), kLong);
+        ASSERT_TRUE(list.has_value()) << "step 11: the backup offer";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its rows are read after it shows
+        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.", Grab());
+        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 20);
+        ASSERT_TRUE(first.has_value());
+        m_input->Click(*first);
+        const std::optional<TreeWindow> question = WaitForMessage();
+        ASSERT_TRUE(question.has_value()) << "step 11: the question to save the recovered project";
+        ASSERT_TRUE(AnswerMessage(*question));
+        ASSERT_TRUE(ChooseInDialog("Save Project As", "recovered")) << "step 11: the save dialog";
+        const std::string text = ReadFile(Saved("recovered"));
+        auto tracks = SavedTracks(text);
+        EXPECT_EQ(tracks["Main A1"].size(), 2u) << "step 11: the recovered project has the edit\n" << text;
+        EXPECT_EQ(tracks["V2"].size(), 3u) << "step 11: and what was saved before";
+        shot = WaitForView(0x222222);
+        Record("11-recovered.png", "The backup restored and saved under a new name holds the last edit.", shot);
+    }
+
+    NotePeak();
+    Figure("peak memory of the program: " + std::to_string(m_peakMiB) + " MiB");
     SendDeleteRequest(C(), m_frame);
     exit = m_program->Wait(std::chrono::seconds(120));
     ASSERT_TRUE(exit.has_value()) << "the program did not end";

@@ -212,6 +212,8 @@ struct ProbeResult {
     std::vector<std::pair<std::string, std::string>> streams; // {codec_type, codec_name} in file order
     int videoFrames = -1;                                     // frames of the last video stream
     double duration = 0;                                      // of the container, in seconds
+    int width = 0, height = 0;                                // of the last video stream
+    std::string rate;                                         // its frame rate, "25/1"
 };
 
 inline ProbeResult Probe(const std::string& file)
@@ -219,7 +221,7 @@ inline ProbeResult Probe(const std::string& file)
     const std::string report = file + ".probe.txt";
     ProbeResult probe;
     if (!RunProgram({VX_FFPROBE_PROGRAM, "-v", "error", "-count_frames", "-show_entries",
-                     "stream=codec_type,codec_name,nb_read_frames:format=duration", "-of",
+                     "stream=codec_type,codec_name,width,height,r_frame_rate,nb_read_frames:format=duration", "-of",
                      "default=noprint_wrappers=1", file},
                     report))
         return probe;
@@ -238,6 +240,12 @@ inline ProbeResult Probe(const std::string& file)
             probe.streams.emplace_back(value, name);
         } else if (key == "nb_read_frames" && !probe.streams.empty() && probe.streams.back().first == "video") {
             probe.videoFrames = std::atoi(value.c_str());
+        } else if ((key == "width" || key == "height" || key == "r_frame_rate") && !probe.streams.empty() &&
+                   probe.streams.back().first == "video") {
+            if (key == "r_frame_rate")
+                probe.rate = value;
+            else
+                (key == "width" ? probe.width : probe.height) = std::atoi(value.c_str());
         } else if (key == "duration") {
             std::istringstream(value) >> probe.duration;
         }

@@ -129,6 +129,44 @@ TEST_F(TimelineWindow, RowsAndGapsPaintTheirColours)
     EXPECT_EQ(locked.pixel(10, audio.top + 20) & 0xFFFFFF, 0x111111u) << "a locked row";
 }
 
+// A closed effect strip shows the rows under it: when a row paints (a clip
+// added, moved or taken back), the strips over its edges paint again, or the
+// old picture of the row stays under them.
+TEST_F(TimelineWindow, ARowThatPaintsHasTheStripsOverItsEdgesPaintAgain)
+{
+    MakeRows(3, 1);
+    CZETrackEffectListCtrl* upper = Rows()->GetEffectRow(0, 2);
+    CZETrackEffectListCtrl* lower = Rows()->GetEffectRow(0, 1);
+    ASSERT_TRUE(upper && lower);
+    ASSERT_TRUE(upper->IsWindowVisible() && lower->IsWindowVisible());
+    ASSERT_FALSE(upper->IsOpen() || lower->IsOpen());
+    const auto paintAll = [&] {
+        for (ui::Wnd* w : std::initializer_list<ui::Wnd*>{Rows()->GetTrackRow(0, 2), Rows()->GetTrackRow(0, 1),
+                                                          Rows()->GetTrackRow(0, 0), Rows()->GetTrackRow(1, 0),
+                                                          upper, lower})
+            ui::UpdateWindow(w->GetSafeHwnd());
+    };
+    paintAll();
+    ASSERT_FALSE(ui::GetUpdateRect(upper->GetSafeHwnd(), nullptr, ui::FALSE));
+    ASSERT_FALSE(ui::GetUpdateRect(lower->GetSafeHwnd(), nullptr, ui::FALSE));
+    // The middle video row lies under both strips: the upper row's over its
+    // top edge, its own over its bottom edge.
+    CZETrackListCtrl* row = Rows()->GetTrackRow(0, 1);
+    row->Invalidate(ui::TRUE);
+    ui::UpdateWindow(row->GetSafeHwnd());
+    ui::RECT pending{};
+    EXPECT_TRUE(ui::GetUpdateRect(upper->GetSafeHwnd(), &pending, ui::FALSE));
+    EXPECT_EQ(pending.top, 11) << "the upper strip's half over the row";
+    EXPECT_TRUE(ui::GetUpdateRect(lower->GetSafeHwnd(), &pending, ui::FALSE));
+    EXPECT_EQ(pending.bottom, 10) << "the row's own strip's half over it";
+    paintAll();
+    // The audio row lies under neither.
+    Rows()->GetTrackRow(1, 0)->Invalidate(ui::TRUE);
+    ui::UpdateWindow(Rows()->GetTrackRow(1, 0)->GetSafeHwnd());
+    EXPECT_FALSE(ui::GetUpdateRect(upper->GetSafeHwnd(), nullptr, ui::FALSE));
+    EXPECT_FALSE(ui::GetUpdateRect(lower->GetSafeHwnd(), nullptr, ui::FALSE));
+}
+
 TEST_F(TimelineWindow, TheTrackStateWordDescribesTheActiveTrack)
 {
     MakeRows(2, 1);

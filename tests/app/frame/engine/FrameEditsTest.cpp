@@ -150,4 +150,24 @@ TEST_F(FrameEdits, TheEditKeysSplitLiftRemoveAndUndoOnTheTimeline)
     EXPECT_EQ(Items(), (Rows{{0, 30, 0}, {30, 60, 1}, {90, 30, 0}}));
 }
 
+// A sound added while the audio track is the active one lands on that track
+// at the cursor, with no message.
+TEST_F(FrameEdits, ASoundGoesOntoTheActiveAudioTrack)
+{
+    ASSERT_NE(frametest::LoadSmallVideo(m_manager), nullptr);
+    CZEMediaData* sound = m_manager->LoadMediaFile(ZE_FromUtf8(vxtest::Media::Tone().c_str()).GetString(), -1, -1);
+    ASSERT_NE(sound, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    window->SetActiveTrackAt(1, 0);
+    CZETrackListCtrl* audio = window->GetTrackRow(1, 0);
+    ASSERT_NE(audio, nullptr);
+    ui::testkit::MessageBoxAnswers answers({1});
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({sound}, 0));
+    EXPECT_TRUE(answers.Shown().empty());
+    ASSERT_EQ(audio->GetItemCount(), 1);
+    EXPECT_EQ(audio->GetTrackItem(0)->m_nStart, 0);
+    EXPECT_EQ(audio->GetTrackItem(0)->GetLength(), 50) << "two seconds at 25 fps";
+    EXPECT_EQ(window->GetTrackRow(0, 0)->GetItemCount(), 0) << "nothing on the video track";
+}
+
 } // namespace

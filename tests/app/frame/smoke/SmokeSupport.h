@@ -72,6 +72,7 @@ public:
         }
     }
     bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
     // The exit status once the process ended within the time, else nothing.
     std::optional<int> Wait(std::chrono::milliseconds limit)
     {
