@@ -27,9 +27,9 @@ std::string TrackSection(const std::string& text)
 
 // Waits up to a minute for the whole file to hold a track section with a
 // clip; the section.
-std::string WaitForSavedClip(const std::string& path)
+std::string WaitForSavedClip(const std::string& path, std::chrono::seconds limit = std::chrono::seconds(60))
 {
-    const auto until = Clock::now() + std::chrono::seconds(60);
+    const auto until = Clock::now() + limit;
     std::string section;
     do {
         const std::string text = ReadFile(path);
@@ -41,19 +41,52 @@ std::string WaitForSavedClip(const std::string& path)
     return section;
 }
 
-// The window once the lower half (the timeline) holds more than `more` red
-// pixels, for at most a minute; the last picture.
-QImage WaitForRedRows(xcb_connection_t* c, xcb_window_t frame, int more)
+// Ctrl+S, again every few seconds while a busy cover takes the keys, until
+// the file holds a saved clip or two minutes have passed; its track section.
+std::string SaveUntilWritten(XInput& input, const std::string& path)
 {
-    QImage shot;
-    const auto until = Clock::now() + std::chrono::seconds(60);
+    const auto until = Clock::now() + std::chrono::seconds(120);
+    std::string section;
     do {
-        shot = GrabWindow(c, frame);
-        if (!shot.isNull() && Reds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height() / 2)) > more)
+        if (!input.Key('s', {kControl}))
             break;
+        section = WaitForSavedClip(path, std::chrono::seconds(8));
+    } while (section.find("<CRTrackClip") == std::string::npos && Clock::now() < until);
+    return section;
+}
+
+// The timeline's rows: the lower half without the track headers (the active
+// header's own tint is reddish).
+QRect RowsBox(const QImage& shot) { return QRect(shot.width() / 5, shot.height() / 2, shot.width() * 4 / 5, shot.height() / 2); }
+
+// The window once the rows hold more than `more` red pixels, for at most
+// limit; a null picture when they never did.
+QImage WaitForRedRows(xcb_connection_t* c, xcb_window_t frame, int more,
+                      std::chrono::seconds limit = std::chrono::seconds(60))
+{
+    const auto until = Clock::now() + limit;
+    do {
+        const QImage shot = GrabWindow(c, frame);
+        if (!shot.isNull() && Reds(shot, RowsBox(shot)) > more)
+            return shot;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     } while (Clock::now() < until);
-    return shot;
+    return {};
+}
+
+// Q until the picture shows on the rows: while the import finishes its media
+// under the busy cover, the cover takes the keys.
+QImage AddUntilShown(XInput& input, xcb_connection_t* c, xcb_window_t frame)
+{
+    const auto until = Clock::now() + std::chrono::seconds(120);
+    do {
+        if (!input.Key('q'))
+            break;
+        const QImage shot = WaitForRedRows(c, frame, 500, std::chrono::seconds(8));
+        if (!shot.isNull())
+            return shot;
+    } while (Clock::now() < until);
+    return {};
 }
 
 TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
@@ -79,12 +112,12 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
         ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
         std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the bin selects the new tile
-        ASSERT_TRUE(input.Key('q'));
-        ASSERT_FALSE(WaitForRedRows(c, frame, 500).isNull());
-        ASSERT_TRUE(input.Key('s', {kControl}));
-        saved = WaitForSavedClip(project);
-        // The import may still be finishing its media: the test ends the
-        // program once the file is written.
+        const QImage added = AddUntilShown(input, c, frame);
+        ASSERT_FALSE(added.isNull()) << "the picture never showed on the timeline's rows";
+        // The import may still be finishing its media under the busy cover,
+        // which takes the keys: Ctrl+S is pressed again until the file is
+        // written; the test ends the program then.
+        saved = SaveUntilWritten(input, project);
     }
     ASSERT_NE(saved.find("<CRTrackClip"), std::string::npos) << "the saved clip:\n" << saved;
     EXPECT_EQ(saved.find("ClipIndex=\"-1\" Pos=\"0\" Length=\"1"), std::string::npos) << saved;
@@ -99,7 +132,7 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         const QImage shot = WaitForRedRows(c, frame, 500);
         ASSERT_FALSE(shot.isNull());
         SaveShot(shot, "track-section");
-        EXPECT_GT(Reds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height() / 2)), 500)
+        EXPECT_GT(Reds(shot, RowsBox(shot)), 500)
             << "the reopened clip on the timeline";
         // An emptied file shows that the save below wrote it; a bookmark
         // (Shift+M) gives the save something to write (Ctrl+S saves only a
@@ -108,8 +141,7 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         input.MoveTo(WindowRect(c, frame).center());
         ASSERT_TRUE(input.Key(0x6D, {kShift}));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        ASSERT_TRUE(input.Key('s', {kControl}));
-        std::string again = WaitForSavedClip(project);
+        std::string again = SaveUntilWritten(input, project);
         const size_t marks = again.find("<CRBookmarkArr");
         ASSERT_NE(marks, std::string::npos) << "the bookmark was saved:\n" << again;
         again.erase(marks, again.find("</CRBookmarkArr>") + std::strlen("</CRBookmarkArr>") - marks);
