@@ -3,6 +3,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "VXAudioLevelData.h"
 #include "VXInterface.h"
@@ -70,11 +73,39 @@ static CVXIFObject* Duplicate(CVXIFObject* object)
     return engine && object ? engine->DuplicateObject(object) : nullptr;
 }
 
+// The engine's clip views share their clip's reference count with the views
+// the UI thread edits through, and that count is not atomic: a view the worker
+// is done with is handed back to the thread that made the maker, which gives
+// it back to the engine at its next call into the maker.
+static std::thread::id g_releaseThread;
+static std::mutex g_returnedLock;
+static std::vector<CVXIFObject*> g_returned;
+
 static void Release(CVXIFObject*& object)
 {
-    if (CVXInterface* engine = ZE_GetEngine(); engine && object)
+    if (object && g_releaseThread != std::thread::id() && std::this_thread::get_id() != g_releaseThread) {
+        std::lock_guard<std::mutex> hold(g_returnedLock);
+        g_returned.push_back(object);
+    } else if (CVXInterface* engine = ZE_GetEngine(); engine && object) {
         engine->ReleaseObject(&object);
+    }
     object = nullptr;
+}
+
+// The views the worker handed back; on the maker's own thread only.
+static void ReleaseReturned()
+{
+    if (std::this_thread::get_id() != g_releaseThread)
+        return;
+    std::vector<CVXIFObject*> returned;
+    {
+        std::lock_guard<std::mutex> hold(g_returnedLock);
+        returned.swap(g_returned);
+    }
+    CVXInterface* engine = ZE_GetEngine();
+    for (CVXIFObject* object : returned)
+        if (engine)
+            engine->ReleaseObject(&object);
 }
 
 CZEVideoThumbMakeData::CZEVideoThumbMakeData(CZETrackData* owner, CVXIFObject* clip)
@@ -127,11 +158,12 @@ bool CZEAudioThumbMakeData::Make(CZEAudioThumbData* data)
 
 // --- the maker ---
 
-CZEThumbMaker::CZEThumbMaker(ui::HWND owner) : m_owner(owner) {}
+CZEThumbMaker::CZEThumbMaker(ui::HWND owner) : m_owner(owner) { g_releaseThread = std::this_thread::get_id(); }
 
 CZEThumbMaker::~CZEThumbMaker()
 {
     Stop(true);
+    ReleaseReturned();
     if (g_maker == this)
         g_maker = nullptr;
 }
@@ -173,6 +205,7 @@ CZEThumbMakeData* CZEThumbMaker::FindQueued(JobList& list, uint64_t ownerId)
 
 void CZEThumbMaker::AddJob(CZETrackData* owner, CVXIFObject* clip)
 {
+    ReleaseReturned();
     if (!owner || !clip || !StartWorker())
         return;
     const bool audio = owner->GetTrackKind() == 1;
@@ -327,6 +360,7 @@ void CZEThumbMaker::Stop(bool quit)
         Wake();
         m_worker.join(); // no lock held: the worker finishes its step and sees the quit flag
     }
+    ReleaseReturned();
     std::lock_guard<std::mutex> queue(m_queueLock);
     m_flagsA &= ~FLAG_QUIT;
     m_normalQueue.clear();
@@ -366,6 +400,7 @@ CZEBitmap* CZEThumbMaker::TakeResult(uint64_t ownerId)
 CZETrackData* CZEThumbMaker::DeliverResult(const ui::SZE_NOTIFY_DATA* record,
                                            const std::function<CZETrackData*(uint64_t ownerId)>& resolve)
 {
+    ReleaseReturned();
     if (!record || record->kind != 2 || record->sender != this || !record->value)
         return nullptr;
     SZE_THUMB_NOTIFY value;
