@@ -42,14 +42,7 @@ protected:
     }
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        auto send = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) { frametest::SendKey(m_frame.get(), type, k, m); };
-        if (mods & Qt::ControlModifier)
-            send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
-        send(QEvent::KeyPress, key, mods);
-        send(QEvent::KeyRelease, key, mods);
-        if (mods & Qt::ControlModifier)
-            send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-        ui::testkit::DrainPosted();
+        frametest::TypeKey(m_frame.get(), key, mods);
     }
     CZEMediaDlg* Bin() const { return m_frame->MediaBin(); }
     int PoolCount() const { return m_manager->GetNormalPool()->GetCount(); }

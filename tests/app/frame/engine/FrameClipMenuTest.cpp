@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFrame.h"
+#include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "ZEClipMgr.h"
 #include "ZETrackDockWnd.h"
@@ -25,13 +26,7 @@
 
 namespace {
 
-class MenuFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    CZETrackDockWnd* Dock() const { return m_pDock; }
-};
-
-class FrameClipMenu : public frametest::EngineFrameTest<MenuFrame, true> {
+class FrameClipMenu : public frametest::EngineFrameTest<frametest::TimelineFrame, true> {
 protected:
     void SetUp() override
     {
@@ -45,15 +40,7 @@ protected:
         EngineFrameTest::TearDown();
     }
     CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 0); }
-    std::vector<std::vector<int>> Items() const
-    {
-        std::vector<std::vector<int>> items;
-        for (int i = 0; i < Row()->GetItemCount(); ++i) {
-            const CZETrackItem* item = Row()->GetTrackItem(i);
-            items.push_back({item->m_nStart, item->GetLength(), item->IsBlank() ? 1 : 0});
-        }
-        return items;
-    }
+    frametest::Rows Items() const { return frametest::RowItems(Row()); }
     // A right click at frame of the first video row; the menu it opened.
     ui::kit::PopupMenu* RightClick(int frame)
     {
@@ -80,7 +67,7 @@ protected:
     }
 };
 
-using Rows = std::vector<std::vector<int>>;
+using frametest::Rows;
 
 TEST_F(FrameClipMenu, TheClipMenuDeletesAndMarksThePartRangeThroughTheFrame)
 {

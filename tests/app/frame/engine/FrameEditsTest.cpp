@@ -12,6 +12,7 @@
 
 #include "../FrameKeyInput.h"
 #include "EngineFrame.h"
+#include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXMltTest.h"
@@ -29,13 +30,7 @@
 
 namespace {
 
-class EditFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    CZETrackDockWnd* Dock() const { return m_pDock; }
-};
-
-class FrameEdits : public frametest::EngineFrameTest<EditFrame, true> {
+class FrameEdits : public frametest::EngineFrameTest<frametest::TimelineFrame, true> {
 protected:
     void SetUp() override
     {
@@ -43,35 +38,12 @@ protected:
         ASSERT_NE(m_frame->Dock(), nullptr);
         ui::SetFocus(*m_frame);
     }
-    void Send(QEvent::Type type, int key, Qt::KeyboardModifiers mods)
-    {
-        frametest::SendKey(m_frame.get(), type, key, mods);
-    }
-    // One press and release, then what the frame posted runs.
-    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        if (mods & Qt::ControlModifier)
-            Send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
-        Send(QEvent::KeyPress, key, mods);
-        Send(QEvent::KeyRelease, key, mods);
-        if (mods & Qt::ControlModifier)
-            Send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-        ui::testkit::DrainPosted();
-    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { frametest::TypeKey(m_frame.get(), key, mods); }
     CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 0); }
-    // The active row's items as (start, length, blank) triples.
-    std::vector<std::vector<int>> Items() const
-    {
-        std::vector<std::vector<int>> items;
-        for (int i = 0; i < Row()->GetItemCount(); ++i) {
-            const CZETrackItem* item = Row()->GetTrackItem(i);
-            items.push_back({item->m_nStart, item->GetLength(), item->IsBlank() ? 1 : 0});
-        }
-        return items;
-    }
+    frametest::Rows Items() const { return frametest::RowItems(Row()); }
 };
 
-using Rows = std::vector<std::vector<int>>;
+using frametest::Rows;
 
 TEST_F(FrameEdits, TheEditKeysSplitLiftRemoveAndUndoOnTheTimeline)
 {

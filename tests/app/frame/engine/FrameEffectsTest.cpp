@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFrame.h"
+#include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXInterface.h"
@@ -30,14 +31,7 @@
 
 namespace {
 
-// The main frame with its player in reach.
-class PlayerFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    CZEPlayerWnd* Player() const { return m_pPreview; }
-};
-
-class FrameEffects : public frametest::EngineFrameTest<PlayerFrame> {
+class FrameEffects : public frametest::EngineFrameTest<frametest::TimelineFrame> {
 protected:
     void SetUp() override
     {
@@ -48,10 +42,7 @@ protected:
     {
         // The consumer stops before the effects it draws go; the clips go
         // with their filters, as the timeline removes them.
-        if (m_plant) {
-            m_plant->GetEngine()->SetPreviewWindow(nullptr, 0, 0);
-            m_plant->ShowProducer(nullptr);
-        }
+        frametest::StopPreview(m_plant);
         if (m_manager && m_upper)
             m_manager->RemoveTrackClip(1, 0, m_upper);
         if (m_manager && m_lower)
@@ -60,19 +51,7 @@ protected:
         EngineFrameTest::TearDown();
     }
 
-    // The picture the engine shows for the timeline at position, after a
-    // seek the frame handles as the player's does.
-    QImage Picture(int position)
-    {
-        CZEPreviewWnd* window = m_frame->Player()->GetPreviewWnd();
-        const int before = window->GetPaintedCount();
-        m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
-        const bool shown = vxtest::WaitFor([&] {
-            ui::testkit::DrainPosted();
-            return window->GetPaintedCount() > before;
-        }, std::chrono::seconds(300));
-        return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
-    }
+    QImage Picture(int position) { return frametest::ShownPicture(m_frame.get(), position); }
 
     CZETrackData* m_lower = nullptr;
     CZETrackData* m_upper = nullptr;

@@ -286,11 +286,7 @@ TEST_F(FrameExport, TheQuickExportWritesMp4ForAVideoClipAndMp3ForAnAudioClipAndC
         ui::SendMessage(dialog, ui::WM_COMMAND, 1, 0);
     });
     ui::SetFocus(*m_frame);
-    frametest::SendKey(m_frame.get(), QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
-    frametest::SendKey(m_frame.get(), QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
-    frametest::SendKey(m_frame.get(), QEvent::KeyRelease, Qt::Key_E, Qt::ControlModifier);
-    frametest::SendKey(m_frame.get(), QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-    ui::testkit::DrainPosted();
+    frametest::TypeKey(m_frame.get(), Qt::Key_E, Qt::ControlModifier);
     ui::testkit::OnNextModal(nullptr);
     EXPECT_TRUE(fs::exists(project));
     ASSERT_FALSE(file.empty()) << "Ctrl+E opened no export";

@@ -16,6 +16,7 @@
 
 #include "../FrameKeyInput.h"
 #include "EngineFrame.h"
+#include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "VXInterface.h"
@@ -42,13 +43,6 @@
 
 namespace {
 
-class LibraryFrame : public CMainFrame {
-public:
-    using CMainFrame::CMainFrame;
-    CZETrackDockWnd* Dock() const { return m_pDock; }
-    CZEPlayerWnd* Player() const { return m_pPreview; }
-};
-
 // A library item as the pages hold it: a preset row of type and sub-type.
 struct LibraryItem {
     LibraryItem(int type, int subType) : row(nullptr)
@@ -62,7 +56,7 @@ struct LibraryItem {
     std::unique_ptr<CZEExtraRegObjData> item;
 };
 
-class FrameLibraryEffects : public frametest::EngineFrameTest<LibraryFrame, true> {
+class FrameLibraryEffects : public frametest::EngineFrameTest<frametest::TimelineFrame, true> {
 protected:
     void SetUp() override
     {
@@ -71,26 +65,11 @@ protected:
     }
     void TearDown() override
     {
-        if (m_plant) {
-            m_plant->GetEngine()->SetPreviewWindow(nullptr, 0, 0);
-            m_plant->ShowProducer(nullptr);
-        }
+        frametest::StopPreview(m_plant);
         ui::testkit::DrainPosted();
         EngineFrameTest::TearDown();
     }
-    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        auto send = [&](QEvent::Type type, int k, Qt::KeyboardModifiers m) {
-            frametest::SendKey(m_frame.get(), type, k, m);
-        };
-        if (mods & Qt::ControlModifier)
-            send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
-        send(QEvent::KeyPress, key, mods);
-        send(QEvent::KeyRelease, key, mods);
-        if (mods & Qt::ControlModifier)
-            send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-        ui::testkit::DrainPosted();
-    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { frametest::TypeKey(m_frame.get(), key, mods); }
     // The page's add mark: the command posted with the item, then run.
     void Post(EZE_FRAME_COMMAND command, const LibraryItem& item)
     {
@@ -116,17 +95,7 @@ protected:
         Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Section(), after);
     }
-    QImage Picture(int position)
-    {
-        CZEPreviewWnd* window = m_frame->Player()->GetPreviewWnd();
-        const int before = window->GetPaintedCount();
-        m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
-        const bool shown = vxtest::WaitFor([&] {
-            ui::testkit::DrainPosted();
-            return window->GetPaintedCount() > before;
-        }, std::chrono::seconds(300));
-        return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
-    }
+    QImage Picture(int position) { return frametest::ShownPicture(m_frame.get(), position); }
     CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
     CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
     CZETrackData* Unit(int index) const { return Row()->GetTrackItem(index)->GetUnit(); }

@@ -1,0 +1,70 @@
+// What the frame-over-engine tests of the timeline share: a frame that lets
+// them reach its dock and player, a row's items as plain triples, the picture
+// the player shows at a position, and the preview stopped before a fixture
+// takes its clips away.
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include <QImage>
+
+#include "MainFrm.h"
+#include "VXInterface.h"
+#include "VXMltTest.h"
+#include "ZEClipPlant.h"
+#include "ZEEngineEvents.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ui/Window.h"
+#include "ui/testkit/TestKit.h"
+
+namespace frametest {
+
+// The main frame with its timeline dock and player in reach.
+class TimelineFrame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    CZETrackDockWnd* Dock() const { return m_pDock; }
+    CZEPlayerWnd* Player() const { return m_pPreview; }
+};
+
+using Rows = std::vector<std::vector<int>>;
+
+// A row's items as (start, length, blank) triples.
+inline Rows RowItems(const CZETrackListCtrl* row)
+{
+    Rows items;
+    for (int i = 0; i < row->GetItemCount(); ++i) {
+        const CZETrackItem* item = row->GetTrackItem(i);
+        items.push_back({item->m_nStart, item->GetLength(), item->IsBlank() ? 1 : 0});
+    }
+    return items;
+}
+
+// The picture the engine shows for the timeline at position, after a seek the
+// frame handles as the player's does; null when nothing was painted.
+inline QImage ShownPicture(TimelineFrame* frame, int position)
+{
+    CZEPreviewWnd* window = frame->Player()->GetPreviewWnd();
+    const int before = window->GetPaintedCount();
+    frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
+    const bool shown = vxtest::WaitFor([&] {
+        ui::testkit::DrainPosted();
+        return window->GetPaintedCount() > before;
+    }, std::chrono::seconds(300));
+    return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
+}
+
+// The consumer stops before the effects it draws go.
+inline void StopPreview(CZEClipPlant* plant)
+{
+    if (!plant)
+        return;
+    plant->GetEngine()->SetPreviewWindow(nullptr, 0, 0);
+    plant->ShowProducer(nullptr);
+}
+
+} // namespace frametest
