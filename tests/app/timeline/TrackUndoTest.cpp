@@ -6,6 +6,8 @@
 // transitions; the clips a deletion of media takes from several tracks group
 // by track; a long random walk over track operations and clip edits undoes
 // and redoes whole.
+#include <map>
+
 #include "ClipEditFixture.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
@@ -298,11 +300,12 @@ TEST_F(TrackUndo, ARandomWalkOverTracksAndClipsUndoesAndRedoesWhole)
     struct State {
         std::string section;
         int kind, index;
+        std::string action; // the action that led here
     };
     auto active = [&] { return std::pair{Rows()->GetActiveKind(), Rows()->GetActiveIndex()}; };
     auto section = [&] {
         const auto [kind, index] = active();
-        return State{Section(), kind, index};
+        return State{Section(), kind, index, {}};
     };
     auto compare = [&](const State& state, const std::string& what) {
         if (state.index >= 0)
@@ -311,7 +314,10 @@ TEST_F(TrackUndo, ARandomWalkOverTracksAndClipsUndoesAndRedoesWhole)
     };
     std::vector<State> states{section()};
     int names = 0;
-    for (int step = 0; step < 200; ++step) {
+    std::map<int, int> made; // steps by operation
+
+    // 200 steps made; refused actions do not count.
+    for (int step = 0; step < 1000 && m_history.GetDoneCount() < 200; ++step) {
         const int kind = pick(0, 2) == 0 ? 1 : 0;
         const int index = pick(0, Count(kind) - 1);
         Rows()->SetActiveTrackAt(kind, index);
@@ -322,9 +328,10 @@ TEST_F(TrackUndo, ARandomWalkOverTracksAndClipsUndoesAndRedoesWhole)
             row->SelectItem(item, 0x22, false);
         const int end = row->GetRowEnd();
         CZEMediaData* media = kind ? m_wav : m_long;
-        const int operation = pick(0, 15);
-        SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation) + " on " +
-                     std::to_string(kind) + "/" + std::to_string(index));
+        const int operation = pick(0, 14);
+        const std::string action = "step " + std::to_string(step) + ", operation " + std::to_string(operation) +
+                                   " on " + std::to_string(kind) + "/" + std::to_string(index);
+        SCOPED_TRACE(action);
         State before = section();
         switch (operation) {
         case 0:
@@ -360,17 +367,22 @@ TEST_F(TrackUndo, ARandomWalkOverTracksAndClipsUndoesAndRedoesWhole)
         }
         ASSERT_EQ(m_history.GetDoneCount(), int(states.size())) << "one undo step per action";
         states.push_back(section());
+        states.back().action = action;
+        ++made[operation == 8 ? 7 : operation];
     }
     const int steps = m_history.GetDoneCount();
-    EXPECT_GT(steps, 100) << "most actions of the walk were made";
+    EXPECT_EQ(steps, 200);
+    for (int operation = 0; operation <= 14; ++operation)
+        if (operation != 8)
+            EXPECT_GT(made[operation], 0) << "operation " << operation << " was made";
     for (int i = steps - 1; i >= 0; --i) {
         ZE_Undo();
-        compare(states[size_t(i)], "undo back to state " + std::to_string(i));
+        compare(states[size_t(i)], "undo of " + states[size_t(i) + 1].action);
     }
     EXPECT_EQ(m_history.GetRedoCount(), steps) << "every replay answered 1";
     for (int i = 1; i <= steps; ++i) {
         ZE_Redo();
-        compare(states[size_t(i)], "redo forward to state " + std::to_string(i));
+        compare(states[size_t(i)], "redo of " + states[size_t(i)].action);
     }
 }
 
