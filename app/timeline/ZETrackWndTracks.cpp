@@ -119,13 +119,16 @@ void CZETrackWnd::RemoveMediaClips(int kind, int index, CVXPTRArray<CZEMediaData
     CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(kind, index) : nullptr;
     if (!row || !track || media.IsEmpty())
         return;
-    row->LeaveMultiSel();
     CZEUndoTClipMakeAdt adapter(this);
+    bool removed = false;
     for (int i = row->GetItemCount() - 1; i >= 0; --i) {
         CZETrackData* unit = row->GetTrackItem(i)->GetUnit();
         CZEMediaData* played = unit && !unit->IsBlank() ? unit->m_pMedia : nullptr;
         if (!played || (media.GetIndex(played) < 0 && media.GetIndex(played->GetSourceMedia()) < 0))
             continue;
+        if (!removed)
+            row->LeaveMultiSel();
+        removed = true;
         RemoveClipTransFilters(row, index, i, 3, &adapter);
         RemoveTClipAt(row, index, i, &adapter);
     }
@@ -135,7 +138,8 @@ void CZETrackWnd::RemoveMediaClips(int kind, int index, CVXPTRArray<CZEMediaData
     for (int m = media.GetCount() - 1; m >= 0; --m)
         if (!media[m]->HasReferrer(track->m_pTrack))
             media.Remove(m);
-    RefreshAfterClipEdit(row);
+    if (removed)
+        RefreshAfterClipEdit(row);
 }
 
 int CZETrackWnd::ReplayDeleteClipTracks(const CZEUndoDeleteClipTracks& group, bool redo)
