@@ -86,7 +86,8 @@ public:
     // Deletes the active track and its header.
     void DeleteActiveTrack();
     // A track of the active track's kind next to it on screen (below:
-    // under it); recorded for undo once the track undo lands.
+    // under it). Adding, inserting, deleting and removing empty tracks are
+    // one undo step each.
     void InsertTrackNextToActive(bool below);
     // Removes every empty track that is neither main nor locked, with its
     // header (the multi-selection cleared first); 1 when one was removed.
