@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "VXInterface.h"
 #include "VXTextFunc.h"
@@ -22,6 +24,9 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
+#include "ZEAutoBackup.h"
+#include "ZEUndoRun.h"
+#include "ZEUndoTrackRecords.h"
 #include "ZEZoomCtrlBar.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
@@ -40,7 +45,11 @@ constexpr int kVerticalLine = 50;
 
 } // namespace
 
-CZETrackDockWnd::CZETrackDockWnd() : m_pManager(ZE_GetClipMgr()) {}
+CZETrackDockWnd::CZETrackDockWnd() : m_pManager(ZE_GetClipMgr())
+{
+    // A media deletion records the clips it takes from the rows here.
+    ZE_SetUndoTracksMaker(&ZE_MakeDeleteClipTracksCmd);
+}
 
 CZETrackDockWnd::~CZETrackDockWnd()
 {
@@ -220,8 +229,11 @@ int CZETrackDockWnd::AddTrack(int kind, bool main, bool relayout)
 
 void CZETrackDockWnd::AddTrackAndScroll(int kind)
 {
-    if (AddTrack(kind, false, true) < 0 || !m_pTracks)
+    CZEBackupBatch batch;
+    const int index = AddTrack(kind, false, true);
+    if (index < 0 || !m_pTracks)
         return;
+    ZE_PushUndoCmd(new CZEUndoTrackCmd(new CZEUndoAddTrack(kind, index)));
     ui::RECT rows{};
     m_pTracks->GetClientRect(&rows);
     // Audio rows grow at the bottom, video rows at the top.
@@ -267,6 +279,11 @@ void CZETrackDockWnd::DeleteActiveTrack()
 {
     if (!m_pTracks)
         return;
+    CZEBackupBatch batch;
+    // What the deletion takes, for its undo (a locked track is refused).
+    std::unique_ptr<CZEUndoUnitTrackData> record;
+    if (const CZETrackListCtrl* active = m_pTracks->GetActiveRow(); active && !(active->GetFlags() & ZE_ROW_LOCKED))
+        record = m_pTracks->MakeDeleteTrackRecord(active->GetKind(), m_pTracks->GetActiveIndex());
     CZEAppState* state = AppState();
     if (state) {
         state->DeferTrackState(true);
@@ -283,6 +300,8 @@ void CZETrackDockWnd::DeleteActiveTrack()
     m_pHeaders->RemoveHeader(kind, index, true);
     m_pTracks->RecalcLayout();
     UpdateVScroll();
+    if (record)
+        ZE_PushUndoCmd(new CZEUndoTrackCmd(new CZEUndoDeleteUnitTrack(kind, index, std::move(record))));
 }
 
 void CZETrackDockWnd::InsertTrackNextToActive(bool below)
@@ -293,6 +312,7 @@ void CZETrackDockWnd::InsertTrackNextToActive(bool below)
     const int active = m_pTracks->GetActiveIndex();
     if (kind == -1 || active == -1)
         return;
+    CZEBackupBatch batch;
     // Video tracks stand from the highest index down, audio tracks from 0.
     const int index = active + (below ? (kind == 1 ? 1 : 0) : (kind == 0 ? 1 : 0));
     CZETrackHeader* header = m_pHeaders->InsertHeader(kind, index, false);
@@ -307,12 +327,23 @@ void CZETrackDockWnd::InsertTrackNextToActive(bool below)
     m_pTracks->UpdateActiveTrackState(false);
     m_pTracks->UpdateEditCommandState(false);
     UpdateVScroll();
+    ZE_PushUndoCmd(new CZEUndoTrackCmd(new CZEUndoInsertTrack(kind, index)));
 }
 
 int CZETrackDockWnd::RemoveEmptyTracks()
 {
     if (!m_pTracks)
         return 0;
+    CZEBackupBatch batch;
+    // The records of the tracks that can go (neither main nor locked, no
+    // clip), for the undo of those that went.
+    std::map<std::pair<int, int>, std::unique_ptr<CZEUndoUnitTrackData>> records;
+    for (int kind : {0, 1})
+        for (int i = 0; i < int(m_pTracks->GetRows(kind).size()); ++i) {
+            const CZETrackListCtrl* row = m_pTracks->GetTrackRow(kind, i);
+            if (!(row->GetFlags() & (ZE_ROW_MAIN | ZE_ROW_LOCKED)) && row->GetItemCount() == 0)
+                records[{kind, i}] = m_pTracks->MakeDeleteTrackRecord(kind, i);
+        }
     CZEAppState* state = AppState();
     if (state) {
         state->DeferTrackState(true);
@@ -332,6 +363,15 @@ int CZETrackDockWnd::RemoveEmptyTracks()
     for (int index : audio)
         m_pHeaders->RemoveHeader(1, index, false);
     OnTrackLayoutChanged();
+    // The members in the order the tracks went: audio, then video, each
+    // from the highest index.
+    auto group = std::make_unique<CZEUndoDeleteTracks>();
+    for (const auto& [kind, list] : {std::pair{1, &audio}, std::pair{0, &video}})
+        for (int index : *list)
+            if (auto& record = records[{kind, index}])
+                group->m_members.push_back(std::make_unique<CZEUndoDeleteUnitTrack>(kind, index, std::move(record)));
+    if (!group->m_members.empty())
+        ZE_PushUndoCmd(new CZEUndoTracksCmd(group.release()));
     return 1;
 }
 
@@ -358,20 +398,6 @@ void CZETrackDockWnd::OnTrackLayoutChanged()
     m_pTracks->RecalcLayout();
     m_pHeaders->RecalcLayout();
     UpdateVScroll();
-}
-
-void CZETrackDockWnd::RecordTrackRename(CZETrackHeader* header, const std::u16string& oldName)
-{
-    // The rename's undo record (the old name) is made here once the track
-    // undo records exist; an unchanged name never reaches this call.
-    (void)header, (void)oldName;
-}
-
-void CZETrackDockWnd::RecordTrackAttributes(CZETrackHeader* header)
-{
-    // The attribute byte's undo record is made here once the track undo
-    // records exist.
-    (void)header;
 }
 
 // ---- cursor, scrolling and zoom ----

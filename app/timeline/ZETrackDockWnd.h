@@ -24,7 +24,9 @@
 class CZEBMarkList;
 class CZEBookmarkData;
 class CZEClipMgr;
+class CZEUndoTrack;
 class CZEUndoTrackPartRange;
+class CZEUndoUnitTrackData;
 class CZETrackCtrlBar;
 class CZETrackHeader;
 class CZETrackHeaderCtrlBar;
@@ -84,7 +86,8 @@ public:
     // Deletes the active track and its header.
     void DeleteActiveTrack();
     // A track of the active track's kind next to it on screen (below:
-    // under it); recorded for undo once the track undo lands.
+    // under it). Adding, inserting, deleting and removing empty tracks are
+    // one undo step each.
     void InsertTrackNextToActive(bool below);
     // Removes every empty track that is neither main nor locked, with its
     // header (the multi-selection cleared first); 1 when one was removed.
@@ -93,10 +96,28 @@ public:
     int RemoveTrack(int kind, int index);
     // Relayout after a header changed a track's height or effect row.
     void OnTrackLayoutChanged();
-    // The rename and attribute undo of a header: one recording call each,
-    // recording nothing until the track undo records land.
+    // The rename and attribute undo of a header: one undo step each (the
+    // custom name before the rename, empty for the automatic label; the
+    // state before a button changes it).
     void RecordTrackRename(CZETrackHeader* header, const std::u16string& oldName);
     void RecordTrackAttributes(CZETrackHeader* header);
+
+    // Track undo
+    // Replays a track command (kind 4) and a tracks command (kind 9: the
+    // tracks one action deleted, the clips a deletion of media took).
+    int UndoTrackCmd(CZEUndoCmd* command) override { return ReplayTrackCmd(command, false); }
+    int RedoTrackCmd(CZEUndoCmd* command) override { return ReplayTrackCmd(command, true); }
+    int ReplayTrackCmd(CZEUndoCmd* command, bool redo);
+    int ReplayTracksCmd(CZEUndoCmd* command, bool redo);
+    int ReplayTrackObject(CZEUndoTrack* object, bool redo);
+    // A track of the kind made again at index, its header first; with a
+    // record its state, name, row flags and units come back. 1 when made (a
+    // header whose rows fail is removed again, 0).
+    int RecreateTrack(int kind, int index, const CZEUndoUnitTrackData* record);
+    // The media removal's row step with undo: the row's clips that play the
+    // listed media leave it, recorded into tracksCmd's group.
+    void ApplyToTrackClips(int kind, int index, CVXPTRArray<CZEMediaData>& media, CZEUnodClipMakeAdt* adapter,
+                           CZEUndoCmd* tracksCmd) override;
 
     // --- Track section of the project file ---
     // Appends "CRTrackArr" (snap, zoom, length, the four track arrays, the

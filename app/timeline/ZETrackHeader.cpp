@@ -332,6 +332,7 @@ void CZETrackHeader::CommitNameEdit()
     if (!m_nameEdit.IsWindowVisible())
         return;
     const std::u16string old = m_displayedName;
+    const std::u16string oldCustom = m_customName;
     std::u16string typed = ZE_TrimBlanks(m_nameEdit.GetWindowText());
     if (typed.empty()) {
         typed = m_savedName;
@@ -342,7 +343,7 @@ void CZETrackHeader::CommitNameEdit()
     BeginNameEdit(false);
     UpdateLabel(typed.c_str());
     if (m_displayedName != old && m_pDock)
-        m_pDock->RecordTrackRename(this, old);
+        m_pDock->RecordTrackRename(this, oldCustom);
 }
 
 void CZETrackHeader::RecordAttributeUndo()

@@ -872,7 +872,7 @@ void CZETrackWnd::DeleteRow(CZETrackListCtrl* row, int index, CZEUndoDocAdt* /*a
     row->LeaveMultiSel();
     const int kind = row->GetKind();
     // The units leave the engine's play list from the last to the first (the
-    // track's undo records join with the track undo work).
+    // dock took the track's undo record before).
     if (m_pManager)
         for (int i = row->GetItemCount() - 1; i >= 0; --i) {
             CZETrackData* unit = row->RemoveClipItem(i);
@@ -952,7 +952,7 @@ bool CZETrackWnd::RemoveEmptyRows(CZETrackRowArray& rows, CZEEffectRowArray& eff
             tracked = -1;
         else if (tracked > i)
             --tracked;
-        // The track's delete undo object joins with the track undo records.
+        // The dock took the track's undo record before.
         if (i < int(effects.size())) {
             m_pMultiSel->RemoveEffectRow(effects[size_t(i)]);
             delete effects[size_t(i)];

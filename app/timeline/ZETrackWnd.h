@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "VXArray.h"
 #include "ZEThumbMaker.h"
 #include "ZETrackPreSet.h"
 #include "ZETrackSection.h"
@@ -27,7 +28,10 @@ class CZEClipMgr;
 class CZEEIFFilter;
 class CZEEIFTransFilter;
 class CZEEIFTransition;
+class CZEUndoDeleteClipTracks;
 class CZEUndoTEffectUnitData;
+class CZEUndoUnitTrackData;
+class CZEUndoUnitTrackUnitData;
 class CZEFilterData;
 class CZEMediaData;
 class CZEMultiSelTrackUnit;
@@ -449,6 +453,29 @@ public:
     // Makes the recorded steps again (redo, first to last) or takes them
     // back (last to first); 0 when a step failed (the rest are still tried).
     int ReplayTClipRecords(const std::vector<CZEUndoTClipRecord>& records, bool redo);
+
+    // Track undo
+    // A header's state as the track undo records it (ZE_TRACKUNDO_* bits;
+    // 0 without a header), and the bits applied through its setters (only
+    // those that differ).
+    static int32_t GetTrackUndoState(const CZETrackHeader* header);
+    static void SetTrackUndoState(CZETrackHeader* header, int32_t bits);
+    // The record a deletion of the track (kind, index) needs to give it back:
+    // its state bits, name and row flags, and when it holds units the records
+    // of its items (last to first), trans-filters and transitions. Null
+    // without the track or when one of its clips cannot be described.
+    std::unique_ptr<CZEUndoUnitTrackData> MakeDeleteTrackRecord(int kind, int index);
+    // Gives a track made again its units back: the clips, then the
+    // trans-filters, then the transitions; 0 when one failed (the rest are
+    // still tried).
+    int RestoreTrackUnits(int kind, int index, const CZEUndoUnitTrackUnitData& record);
+    // Takes the clips of row whose media (or whose copy's source) is listed
+    // off the row from the last, recording each into group (may be null);
+    // a media leaves the list once the row no longer uses it.
+    void RemoveMediaClips(int kind, int index, CVXPTRArray<CZEMediaData>& media, CZEUndoDeleteClipTracks* group);
+    // Replays a group of clips a deletion took from several tracks (undo:
+    // members last to first); 0 without members.
+    int ReplayDeleteClipTracks(const CZEUndoDeleteClipTracks& group, bool redo);
 
     // --- Notices ---
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument) override;

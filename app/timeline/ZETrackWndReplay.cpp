@@ -108,13 +108,18 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
     return done;
 }
 
-// The dock hands the unit commands to its timeline window.
+// The dock hands the unit commands to its timeline window; tracks commands
+// (kind 9) make and remove headers too, so it replays them itself.
 int CZETrackDockWnd::UndoUnitCmd(int kind, CZEUndoCmd* command)
 {
+    if (kind == ZE_UNDO_CMD_TRACKS)
+        return ReplayTracksCmd(command, false);
     return GetTrackWnd() ? GetTrackWnd()->UndoCmd(kind, command) : 0;
 }
 
 int CZETrackDockWnd::RedoUnitCmd(int kind, CZEUndoCmd* command)
 {
+    if (kind == ZE_UNDO_CMD_TRACKS)
+        return ReplayTracksCmd(command, true);
     return GetTrackWnd() ? GetTrackWnd()->RedoCmd(kind, command) : 0;
 }

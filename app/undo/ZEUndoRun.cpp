@@ -10,6 +10,7 @@
 namespace {
 
 CZEUndoMgr* g_history = nullptr;
+ZEUndoTracksMaker g_tracksMaker = nullptr;
 
 CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
 
@@ -52,7 +53,10 @@ public:
     {
         return ZE_MakeDeleteClipsCmd(ZE_GetClipMgr(), std::vector<CZEMediaData*>(media.begin(), media.end()));
     }
-    std::unique_ptr<CZEUndoCmd> MakeTracksCmd(int, int) override { return nullptr; }
+    std::unique_ptr<CZEUndoCmd> MakeTracksCmd(int kind, int firstIndex) override
+    {
+        return g_tracksMaker ? g_tracksMaker(kind, firstIndex) : nullptr;
+    }
 };
 
 CZEHistoryUndoService g_service;
@@ -67,6 +71,8 @@ void ZE_SetUndoHistory(CZEUndoMgr* history)
 }
 
 CZEUndoMgr* ZE_GetUndoHistory() { return g_history; }
+
+void ZE_SetUndoTracksMaker(ZEUndoTracksMaker maker) { g_tracksMaker = maker; }
 
 int ZE_RunUndoCommand(std::shared_ptr<CZEUndoCmd> command)
 {

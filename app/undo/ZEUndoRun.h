@@ -30,3 +30,8 @@ void ZE_ClearUndo();
 // re-arming its timer afterwards.
 void ZE_Undo();
 void ZE_Redo();
+// The maker of the undo service's tracks command (the command that records
+// the clips a media deletion takes from the rows), registered by the
+// timeline; without one the service makes none.
+using ZEUndoTracksMaker = std::unique_ptr<CZEUndoCmd> (*)(int kind, int firstIndex);
+void ZE_SetUndoTracksMaker(ZEUndoTracksMaker maker);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ZEClipMgr.h"
@@ -155,6 +156,8 @@ public:
             m_records.pop_back();
     }
     bool IsEmpty() const { return m_records.empty(); }
+    // Hands the recorded steps over (a track's undo keeps them) and forgets them.
+    CZEUndoTClipRecords TakeRecords() { return std::exchange(m_records, {}); }
     int GetCount() const { return int(m_records.size()); }
     // Pushes the steps as one command of the kind, selecting the given item
     // on redo; 1 when pushed.
