@@ -259,9 +259,7 @@ void CVXGLVFRendPool::TrimVertexArrays(uint32_t count)
 
 bool CVXGLVFRendPool::TrimAfterRender(bool clearRequested)
 {
-    uint64_t pageFile = 0;
-    const uint64_t avail = VXI_GetAvailMem(&pageFile);
-    if (!clearRequested && !VXGLVF_MemoryIsShort(avail, pageFile))
+    if (!clearRequested && !m_memory.IsShort())
         return false;
     TrimAll();
     return true;

@@ -14,6 +14,7 @@
 
 #include "VXDefs.h"
 #include "VXGLVFFrmBuffer.h"
+#include "VXGLVFMemoryWatch.h"
 #include "VXGLVFTexture.h"
 
 // A vertex array made for one vertex buffer and attribute set; deleting the
@@ -70,7 +71,8 @@ public:
     void TrimVertexArrays(uint32_t count);
     void TrimAll() { Trim2DTex(0), TrimFrmTex(0), TrimFrameBuffers(0), TrimVertexArrays(0); }
     // The trim after a chain render: empties the idle lists when clearing was
-    // asked or memory runs short (VXGLVF_MemoryIsShort); true when it did.
+    // asked or memory runs short (VXGLVF_MemoryIsShort, read at most once a
+    // second); true when it did.
     bool TrimAfterRender(bool clearRequested);
     // Deletes everything the pool ever made (the manager's stop).
     void Clear();
@@ -112,6 +114,7 @@ private:
     Family<STVXGLVF_VTXARRAY> m_vertexArrays;
     std::vector<CVXGLVFFrmTex*> m_lent;
     std::vector<void*> m_deadFences; // GLsync objects of closed frames
+    CVXGLVFMemoryWatch m_memory;
 };
 
 // Whether the pool must be emptied for lack of memory: physical memory below

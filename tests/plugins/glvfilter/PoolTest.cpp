@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "GLChainTest.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFFrmBuffer.h"
+#include "VXGLVFMemoryWatch.h"
 #include "VXGLVFRendPool.h"
 #include "VXGLVFRender.h"
 #include "VXGLVFTexture.h"
@@ -156,6 +159,48 @@ TEST_F(Pool, MemoryRuleKeepsAWarmPoolWithoutSwap)
     EXPECT_FALSE(pool.TrimAfterRender(false));
     EXPECT_EQ(pool.GetObjectCount(), 1u);
     pool.Clear();
+}
+
+// The reader the watch below counts: memory as s_avail says, no swap.
+std::atomic<int> s_reads{0};
+std::atomic<uint64_t> s_avail{8000};
+uint64_t CountedReader(uint64_t* pageFile)
+{
+    ++s_reads;
+    *pageFile = s_avail.load();
+    return s_avail.load();
+}
+
+// After every render the pool asks whether memory runs short: the system is
+// read once a second at most, and the answer between readings is the last.
+TEST(MemoryWatch, ReadsTheSystemAtMostOnceASecond)
+{
+    using namespace std::chrono_literals;
+    s_reads = 0;
+    s_avail = 8000;
+    CVXGLVFMemoryWatch watch(&CountedReader);
+    const auto t0 = CVXGLVFMemoryWatch::Clock::now();
+    struct Step {
+        std::chrono::milliseconds at;
+        uint64_t avail; // what the system says from this step on
+        bool shortOfMemory;
+        int reads; // readings so far
+    };
+    // Memory drops at 500 ms, unseen until the reading at 1000 ms; it comes
+    // back at 1500 ms, seen at 2600 ms. A clock that goes back reads afresh.
+    for (const Step& step : {Step{0ms, 8000, false, 1}, Step{1ms, 8000, false, 1}, Step{500ms, 500, false, 1},
+                             Step{999ms, 500, false, 1}, Step{1000ms, 500, true, 2}, Step{1500ms, 8000, true, 2},
+                             Step{2600ms, 8000, false, 3}, Step{2000ms, 500, true, 4}}) {
+        s_avail = step.avail;
+        EXPECT_EQ(watch.IsShort(t0 + step.at), step.shortOfMemory) << step.at.count() << " ms";
+        EXPECT_EQ(s_reads.load(), step.reads) << step.at.count() << " ms";
+    }
+    // A thousand renders in a row read the system once.
+    CVXGLVFMemoryWatch busy(&CountedReader);
+    s_reads = 0;
+    for (int i = 0; i < 1000; ++i)
+        busy.IsShort();
+    EXPECT_EQ(s_reads.load(), 1);
 }
 
 class RenderObject : public GLChainTest {
