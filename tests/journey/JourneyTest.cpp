@@ -328,11 +328,16 @@ protected:
     {
         std::error_code error;
         const auto before = fs::last_write_time(m_project, error);
-        PointAtFrame();
-        EXPECT_TRUE(m_input->Key('s', {kControl}));
         std::string text;
         const auto until = Clock::now() + kLong;
+        auto pressed = Clock::now() - std::chrono::seconds(60);
         do {
+            // Keys are eaten while the busy cover is up: pressed again.
+            if (Clock::now() - pressed > std::chrono::seconds(10)) {
+                PointAtFrame();
+                EXPECT_TRUE(m_input->Key('s', {kControl}));
+                pressed = Clock::now();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             text = ReadFile(m_project);
         } while ((fs::last_write_time(m_project, error) == before || text.find("</CBRANWEKP>") == std::string::npos) &&
@@ -506,13 +511,26 @@ protected:
         } while (Clock::now() < until);
         return {};
     }
+    // Ctrl+Shift+S until the save dialog shows (keys are eaten while the
+    // busy cover is up).
+    bool OpenSaveAs()
+    {
+        const auto until = Clock::now() + kLong;
+        while (Clock::now() < until) {
+            PointAtFrame();
+            if (!m_input->Key('s', {kControl, kShift}))
+                return false;
+            if (WaitForWindow(C(), m_input->Root(), "Save Project As", std::chrono::seconds(10)))
+                return true;
+        }
+        return false;
+    }
     // Ctrl+Shift+S, name typed into the save dialog; the file once it is
     // written (empty when it never was).
     std::string SaveAs(const std::string& name)
     {
-        PointAtFrame();
-        EXPECT_TRUE(m_input->Key('s', {kControl, kShift}));
-        EXPECT_TRUE(ChooseInDialog("Save Project As", name)) << "no save dialog";
+        EXPECT_TRUE(OpenSaveAs()) << "no save dialog";
+        EXPECT_TRUE(ChooseInDialog("Save Project As", name)) << "the save dialog stayed";
         return Saved(name);
     }
     // The window-tree button with id (the first shown one).
@@ -947,8 +965,7 @@ TEST_F(Journey, FromStartToExport)
                 fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
         };
         lockFolder(true);
-        PointAtFrame();
-        ASSERT_TRUE(m_input->Key('s', {kControl, kShift}));
+        ASSERT_TRUE(OpenSaveAs()) << "the save dialog";
         ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
         Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
