@@ -952,7 +952,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_EQ(rows.size(), 3u);
         const std::optional<int> endBefore = ClipEnd(Grab(), rows[0]);
         ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
-        ASSERT_TRUE(ClickTile(3));
+        ASSERT_TRUE(ClickTile(0));
         ASSERT_TRUE(m_input->Key('q'));
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
         // The project's folder made read-only; root writes past the rights,
@@ -977,8 +977,8 @@ TEST_F(Journey, FromStartToExport)
         EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
         const std::string withPicture = Save();
         auto tracks = SavedTracks(withPicture);
-        ASSERT_EQ(tracks["V2"].size(), 3u) << "the picture added before the refused save is kept\n" << Describe(tracks["V2"]);
-        EXPECT_EQ(tracks["V2"][2].media, 3);
+        ASSERT_EQ(tracks["V2"].size(), 3u) << "the clip added before the refused save is kept\n" << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][2].media, 0);
     }
     NotePeak();
 
