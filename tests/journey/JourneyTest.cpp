@@ -995,24 +995,42 @@ TEST_F(Journey, FromStartToExport)
     Record("10-export-dialog.png", "The export dialog with its presets and settings.", Grab());
     const auto exporting = Clock::now();
     m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
-    const std::optional<TreeWindow> done = m_locator->Wait(WindowQuery().Id(1).Title("Play"), std::chrono::seconds(540));
-    ASSERT_TRUE(done.has_value()) << "step 10: the export did not end";
+    // The end of the export: its file whole (ffprobe reads an MP4 once its
+    // index, written last, is there). The progress window's button texts
+    // change without a new window-tree dump, so they are not waited for.
+    std::vector<std::string> outputs;
+    ProbeResult probe;
+    const auto exportLimit = Clock::now() + std::chrono::seconds(540);
+    while (Clock::now() < exportLimit) {
+        outputs = FilesUnder(m_dir.Path().string(), ".mp4");
+        if (outputs.size() == 1 && !(probe = Probe(outputs[0])).streams.empty() && probe.videoFrames > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     const double exportSeconds = Seconds(exporting);
     NotePeak();
-    Record("10-exported.png", "The progress window at the end of the export.", Grab());
-    std::vector<std::string> outputs;
-    for (const std::string& file : FilesUnder(m_dir.Path().string(), ".mp4"))
-        outputs.push_back(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the window's last paint
+    Record("10-exported.png", "The progress window at the end of the export.", GrabWindow(C(), m_input->Root()));
     ASSERT_EQ(outputs.size(), 1u) << "step 10: one exported file";
-    const ProbeResult probe = Probe(outputs[0]);
-    ASSERT_FALSE(probe.streams.empty()) << "step 10: ffprobe reads the export";
+    ASSERT_FALSE(probe.streams.empty()) << "step 10: the export did not end, or ffprobe cannot read it";
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"})) << "step 10";
     EXPECT_EQ(std::count_if(probe.streams.begin(), probe.streams.end(), [](const auto& s) { return s.first == "audio"; }), 1)
         << "step 10: one sound stream";
     EXPECT_EQ(probe.rate, "25/1") << "step 10: the project's rate";
     EXPECT_GT(probe.width, 0);
     EXPECT_NEAR(probe.videoFrames, frames, 1) << "step 10: the timeline's " << frames << " frames";
-    ASSERT_TRUE(ClickOn(WindowQuery().Id(2).Title("Close"))) << "step 10: the progress window's Close";
+    {
+        // The progress window's Close (id 2), found beside its Open Folder.
+        const std::optional<TreeWindow> folderButton = m_locator->Find(WindowQuery().Id(10891));
+        ASSERT_TRUE(folderButton.has_value()) << "step 10: the progress window";
+        std::optional<TreeWindow> close;
+        for (const TreeWindow& w : m_locator->ChildrenOf(folderButton->parent))
+            if (w.id == 2)
+                close = w;
+        ASSERT_TRUE(close.has_value()) << "step 10: the progress window's Close";
+        m_input->Click(*m_input->CentreOf(*m_locator, *close));
+        ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
+    }
     {
         // ffmpeg alone encoding a picture of the same size, rate and length
         // with the same codec: what the export costs beyond the encoding.
