@@ -1076,11 +1076,14 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> list = m_locator->Wait(WindowQuery().Id(11011), kLong);
         ASSERT_TRUE(list.has_value()) << "step 11: the backup offer";
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its rows are read after it shows
-        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.", Grab());
+        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.",
+               GrabWindow(C(), m_input->Root()));
         const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 20);
         ASSERT_TRUE(first.has_value());
         m_input->Click(*first);
         const std::optional<TreeWindow> question = WaitForMessage();
+        Record("11-recovered-question.png", "A click on the backup's row: the question to save the recovered project.",
+               GrabWindow(C(), m_input->Root()));
         ASSERT_TRUE(question.has_value()) << "step 11: the question to save the recovered project";
         ASSERT_TRUE(AnswerMessage(*question));
         ASSERT_TRUE(ChooseInDialog("Save Project As", "recovered")) << "step 11: the save dialog";
