@@ -1078,9 +1078,12 @@ TEST_F(Journey, FromStartToExport)
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its rows are read after it shows
         Record("11-backup-offer.png", "Started after the kill, the program offers the backup.",
                GrabWindow(C(), m_input->Root()));
-        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 20);
+        // The first row lies under the list's column header.
+        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 50);
         ASSERT_TRUE(first.has_value());
         m_input->Click(*first);
+        // The offer goes with the click (its own OK is no answer to wait for).
+        ASSERT_TRUE(WaitGone(WindowQuery().Id(11011))) << "step 11: a click on the backup's row opens it";
         const std::optional<TreeWindow> question = WaitForMessage();
         Record("11-recovered-question.png", "A click on the backup's row: the question to save the recovered project.",
                GrabWindow(C(), m_input->Root()));
