@@ -1078,12 +1078,20 @@ TEST_F(Journey, FromStartToExport)
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its rows are read after it shows
         Record("11-backup-offer.png", "Started after the kill, the program offers the backup.",
                GrabWindow(C(), m_input->Root()));
-        // The first row lies under the list's column header.
-        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 50);
+        // The first row (the list's window starts below its column header);
+        // clicked again while the offer stays (a click before its rows are
+        // laid out selects nothing). The offer goes with the click: its own
+        // OK is no answer to wait for.
+        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 15);
         ASSERT_TRUE(first.has_value());
-        m_input->Click(*first);
-        // The offer goes with the click (its own OK is no answer to wait for).
-        ASSERT_TRUE(WaitGone(WindowQuery().Id(11011))) << "step 11: a click on the backup's row opens it";
+        bool opened = false;
+        for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+            m_input->Click(*first);
+            const auto until = Clock::now() + std::chrono::seconds(8);
+            while (!(opened = !m_locator->Find(WindowQuery().Id(11011))) && Clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(opened) << "step 11: a click on the backup's row opens it";
         const std::optional<TreeWindow> question = WaitForMessage();
         Record("11-recovered-question.png", "A click on the backup's row: the question to save the recovered project.",
                GrabWindow(C(), m_input->Root()));
