@@ -5,7 +5,7 @@
 set(VX_TEST_COST_VXMLTIFTests 120)
 set(VX_TEST_COST_VXDRenderTests 100)
 set(VX_TEST_COST_VXGraphicTests 60)
-set(VX_TEST_COST_QVFrameTests 330) # dealt into two shards: a third of the frame tests open the contents window
+set(VX_TEST_COST_QVFrameTests 347) # dealt into two shards: a third of the frame tests open the contents window
 set(VX_TEST_COST_QVKeyFrmBarTests 35)
 set(VX_TEST_COST_QVServicesTests 33)
 set(VX_TEST_COST_QVEngineHolderTests 32)

@@ -148,11 +148,7 @@ void CZEHomeProjectListCtrl::UpdateTip()
     if (!m_pToolTip)
         return;
     if (!m_hover.item) {
-        if (m_nTipIndex != -1) {
-            m_nTipIndex = -1;
-            m_pToolTip->Pop();
-            m_pToolTip->SetText(u"");
-        }
+        HideTip();
         return;
     }
     if (m_hover.index == m_nTipIndex)
@@ -160,6 +156,15 @@ void CZEHomeProjectListCtrl::UpdateTip()
     m_nTipIndex = m_hover.index;
     ui::POINT at{S(7), S(2) + (m_hover.index - m_nFirstVisible + 1) * m_itemSize.cy + GetItemTop(m_nFirstVisible)};
     PopupPathTip(*m_pToolTip, m_hover.item, at);
+}
+
+void CZEHomeProjectListCtrl::HideTip()
+{
+    if (!m_pToolTip || m_nTipIndex == -1)
+        return;
+    m_nTipIndex = -1;
+    m_pToolTip->Pop();
+    m_pToolTip->SetText(u"");
 }
 
 ui::LRESULT CZEHomeProjectListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
@@ -186,6 +191,9 @@ ui::LRESULT CZEHomeProjectListCtrl::WindowProc(ui::UINT message, ui::WPARAM wPar
     }
     case ui::WM_RBUTTONDOWN:
     case ui::WM_RBUTTONUP: return 0;
+    case ui::WM_LBUTTONDOWN:
+        HideTip();
+        return CZEListCtrl::WindowProc(message, wParam, lParam);
     case ui::WM_MOUSEMOVE: {
         const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
         UpdateTip();

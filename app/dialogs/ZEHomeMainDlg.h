@@ -53,6 +53,10 @@ protected:
 
 private:
     void UpdateTip();
+    // The path tip goes (a click opens the project and the home goes with
+    // the list: no leave reaches it, and a shown tip would stay over the
+    // editor).
+    void HideTip();
 
     std::unique_ptr<CZEToolTipCtrl> m_pToolTip;
 };

@@ -170,7 +170,8 @@ public:
     ui::BOOL LoadProject(const VXWChar* path);
     ui::BOOL SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy = nullptr);
     // The save command: the save dialog for an untitled or vanished project
-    // or an older package, else the current path. TRUE when a path was chosen.
+    // or an older package, else the current path. TRUE when the project was
+    // saved; a file that could not be written is told in a message (FALSE).
     ui::BOOL SaveCurrentProject();
     // Sub-command 4: the save dialog offering the current name.
     // True when a name was chosen and the project saved there.
@@ -186,6 +187,13 @@ public:
     // A recovered project opened as new: asks to save it and runs save-as;
     // false when it was not loaded, not wanted or not saved.
     bool SaveRecoveredProject(bool loaded);
+    // A save, save as or save with media asked for while a project loads
+    // (the load lets messages through between its items) is kept, not run on
+    // a half-read project under the path of the one being replaced, and is
+    // run once the load has ended. Defer... is true when it kept sub.
+    bool DeferSaveWhileLoading(int sub);
+    void RunSaveAfterLoad();
+    int m_nSaveAfterLoad = 0;
     // ZE_FRAME_CMD_UNTITLED_PATH: the untitled project's path from the settings.
     void RefreshUntitledPath();
     // The backup dialog over the backups a run that did not end in order left.

@@ -1,6 +1,8 @@
 // The main frame's project flows: the menu's sub-commands, new, open, save,
 // save as, the recent list, the save question's save and the crash-recovery
 // project, over the environment's document services.
+#include <utility>
+
 #include <QString>
 
 #include "MainFrm.h"
@@ -38,6 +40,9 @@
 namespace {
 
 constexpr int kOpenTitle = 6081, kSaveTitle = 6082, kSaveAsTitle = 6572, kDamagedPathText = 7381;
+// A project file that could not be written (a folder without the right to
+// write, a full disk): the person is told and chooses another place.
+constexpr int kNotWrittenText = 7901;
 // A recovered project opened as new: the question to save it, and what
 // happens when it is not saved.
 constexpr int kRecoveredText = 7669, kRecoveredSaveText = 7733, kRecoveryNotSavedText = 7734;
@@ -81,7 +86,7 @@ void CMainFrame::AttachDocuments()
 
 void CMainFrame::OnMenuCommand(int sub)
 {
-    if (BinEditCommand(sub))
+    if (BinEditCommand(sub) || DeferSaveWhileLoading(sub))
         return;
     switch (sub) {
     case ZE_MENU_CMD_NEW_PROJECT: NewProjectFlow(); break;
@@ -172,7 +177,28 @@ void CMainFrame::NewProject(int keep, const VXWChar* path)
 ui::BOOL CMainFrame::LoadProject(const VXWChar* path)
 {
     CZEDocumentServices* documents = Documents();
-    return documents && documents->Projects().LoadProject(path) ? ui::TRUE : ui::FALSE;
+    const bool loaded = documents && documents->Projects().LoadProject(path);
+    RunSaveAfterLoad();
+    return loaded ? ui::TRUE : ui::FALSE;
+}
+
+bool CMainFrame::DeferSaveWhileLoading(int sub)
+{
+    if (sub != ZE_MENU_CMD_SAVE && sub != ZE_MENU_CMD_SAVE_AS && sub != ZE_MENU_CMD_SAVE_WITH_MEDIA)
+        return false;
+    const CZEAppState* state = ZE_GetAppState();
+    if (!state || !(state->GetProcessFlags() & ZE_PROCESS_LOADING))
+        return false;
+    VXI_LogOut(EVX_LOG_INFO, "CMainFrame: a save asked for while the project loads runs after the load");
+    m_nSaveAfterLoad = sub;
+    return true;
+}
+
+void CMainFrame::RunSaveAfterLoad()
+{
+    const int sub = std::exchange(m_nSaveAfterLoad, 0);
+    if (sub && m_hWnd)
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, sub);
 }
 
 ui::BOOL CMainFrame::SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy)
@@ -183,7 +209,12 @@ ui::BOOL CMainFrame::SaveProject(const VXWChar* path, std::vector<CVXWString>* m
     const SZE_PROJECT_VIEW view{m_fWidthRatio, m_fHeightRatio};
     documents->Projects().view = view;
     documents->Backup().SetProjectView(view);
-    return documents->Projects().SaveProject(path, mediaToCopy) ? ui::TRUE : ui::FALSE;
+    if (documents->Projects().SaveProject(path, mediaToCopy))
+        return ui::TRUE;
+    // The project stays modified: nothing is lost, but the person must know.
+    if (path && *path)
+        ZE_MessageBoxOKById(kNotWrittenText, m_hWnd);
+    return ui::FALSE;
 }
 
 ui::BOOL CMainFrame::SaveCurrentProject()
@@ -207,8 +238,11 @@ ui::BOOL CMainFrame::SaveCurrentProject()
     } else {
         path = current;
     }
-    if (SaveProject(path.GetString()))
-        documents->Projects().AddRecentProject(path.GetString());
+    // A save that failed is no save: the save question must not let the
+    // project go.
+    if (!SaveProject(path.GetString()))
+        return ui::FALSE;
+    documents->Projects().AddRecentProject(path.GetString());
     return ui::TRUE;
 }
 
@@ -373,6 +407,9 @@ void CMainFrame::OpenRecoveryProject()
     const bool loaded = asNew ? documents->Projects().OpenBackupProject(m_strPendingProject.GetString())
                               : LoadProject(m_strPendingProject.GetString()) != ui::FALSE;
     m_strPendingProject.Empty();
+    // A recovered project opened as new asks for its own save right away.
+    if (asNew)
+        m_nSaveAfterLoad = 0;
     if (asNew && !SaveRecoveredProject(loaded)) {
         // The recovered work was not kept under a name: a new project on the
         // start view, so the backup is not mistaken for a saved project.

@@ -1,5 +1,6 @@
 #include "VXColorOrder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -24,7 +25,15 @@ int GetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* wi
     if (error || !*image)
         return error ? error : 1;
     if (own == mlt_image_rgba || own == mlt_image_rgb) {
-        SwapRedBlue(*image, size_t(*width) * size_t(*height), own == mlt_image_rgba ? 4 : 3);
+        const int step = own == mlt_image_rgba ? 4 : 3;
+        size_t count = size_t(std::max(*width, 0)) * size_t(std::max(*height, 0));
+        // The frame's picture may be smaller than its size and format say (a
+        // producer's picture kept from a fetch of another size or layout):
+        // only the pixels it holds are turned, never the bytes past it.
+        int held = 0;
+        if (mlt_properties_get_data(properties, "image", &held) == *image && held > 0)
+            count = std::min(count, size_t(held) / size_t(step));
+        SwapRedBlue(*image, count, step);
         mlt_properties_set_int(properties, "rgb_corder", 0);
     }
     // The framework converts it into the format asked for on the way out.

@@ -7,5 +7,8 @@
 
 #include <framework/mlt.h>
 
+#include "VXDefs.h"
+
 // Attaches the order filter to producer (once); 1 when it is attached.
-int VXI_AttachColorOrderFilter(mlt_producer producer);
+// Exported for the engine's tests.
+VX_API int VXI_AttachColorOrderFilter(mlt_producer producer);

@@ -6,6 +6,8 @@
 // window, read back with ffprobe. Every step leaves NN-step.png and a line
 // in journey.html beside the pictures; a failed check names its step.
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -114,8 +116,26 @@ protected:
         // The pictures of an earlier run would pass for this one's.
         for (const std::string& old : FilesUnder(VX_SHOT_DIR, ".png"))
             fs::remove(old);
+        // The running program's peak resident memory, sampled: a restart or
+        // a kill ends a process whose peak would be lost otherwise.
+        m_sampler = std::thread([this] {
+            while (m_sampling) {
+                NotePeak();
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            }
+        });
     }
-    void TearDown() override { WritePage(); }
+    void TearDown() override
+    {
+        m_sampling = false;
+        if (m_sampler.joinable())
+            m_sampler.join();
+        // Written on a failed run too: how far it came and at what cost.
+        Figure("peak memory of the program (VmHWM, the highest of its runs; an ASan build counts its shadow): " +
+               std::to_string(m_peakKiB / 1024) + " MiB");
+        Figure("the journey took " + std::to_string(int(Seconds(m_begun))) + " s");
+        WritePage();
+    }
 
     // The program started in the media folder (the chooser opens there),
     // with its window tree dumped for the locator.
@@ -124,6 +144,7 @@ protected:
         m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, ProgramEnv(m_xvfb->Display(), m_dump),
                                             Media::Folder());
         ASSERT_TRUE(m_program->Started());
+        m_pid = m_program->Pid();
         m_frame = WaitForFrame(C(), m_input->Root(), *m_program);
         ASSERT_NE(m_frame, 0u) << "no \"Qor Vantel\" window";
     }
@@ -179,38 +200,69 @@ protected:
         }
         return true;
     }
-    // Clicks the media bin's tile (0 first, four to a row at scale 1.0: the
-    // tiles are drawn items of the bin's list window, not windows).
-    bool ClickTile(int index)
+    // The contents window's shown tile list (class "CZEObjListCtrl:…", id 1):
+    // the bin and every effect page hold one, and only the page in front has
+    // every parent shown. Waits until there is one that is not `other`.
+    std::optional<TreeWindow> ShownTileList(uint64_t other = 0) const
     {
-        // The effect pages hold lists of the same class and id: the bin's is
-        // the one whose every parent is shown.
-        std::optional<TreeWindow> list;
         const auto until = Clock::now() + kLong;
-        while (!list && Clock::now() < until) {
+        do {
             const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
             for (const TreeWindow& w : windows)
-                if (w.id == 1 && w.className == "CZEObjListCtrl:400000:8:7f00:10" && Shown(windows, w))
-                    list = w;
-            if (!list)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+                if (w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.handle != other && Shown(windows, w))
+                    return w;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (Clock::now() < until);
+        return std::nullopt;
+    }
+    // Tiles are drawn items of the list window, not windows: 110 x 103 at
+    // scale 1.0, four to a row (0 first).
+    static QPoint TileOrigin(int index) { return {110 * (index % 4), 103 * (index / 4)}; }
+    // Clicks the media bin's tile.
+    bool ClickTile(int index)
+    {
+        const std::optional<TreeWindow> list = ShownTileList();
         if (!list)
             return false;
-        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, 55 + 110 * (index % 4), 45 + 103 * (index / 4));
-        if (!at)
+        const QPoint at = TileOrigin(index) + QPoint(55, 45);
+        const std::optional<QPoint> point = m_input->ToRoot(*m_locator, *list, at.x(), at.y());
+        if (!point)
             return false;
-        m_input->Click(*at);
+        m_input->Click(*point);
         return true;
     }
     // The frame-relative box of the bin's tile (see ClickTile).
     QRect TileBox(int index) const
     {
-        const std::optional<TreeWindow> list = m_locator->Find(WindowQuery().Id(1).Class("CZEObjListCtrl:400000:8:7f00:10"));
+        const std::optional<TreeWindow> list = ShownTileList();
         if (!list)
             return {};
-        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, 110 * (index % 4), 103 * (index / 4));
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, TileOrigin(index).x(), TileOrigin(index).y());
         return at ? QRect(*at - FrameRect().topLeft() + QPoint(5, 5), QSize(100, 93)) : QRect();
+    }
+    // The contents tab with the button id in front: its page's tile list.
+    std::optional<TreeWindow> ShowPage(long long tab)
+    {
+        const std::optional<TreeWindow> before = ShownTileList();
+        if (!ClickId(tab))
+            return std::nullopt;
+        return ShownTileList(before ? before->handle : 0);
+    }
+    // An effect page's tile added: the pointer rests on the tile (its add
+    // mark shows while it is hovered), then clicks the mark.
+    bool AddFromPage(const TreeWindow& list, int index)
+    {
+        const QPoint tile = TileOrigin(index);
+        const std::optional<QPoint> middle = m_input->ToRoot(*m_locator, list, tile.x() + 55, tile.y() + 45);
+        const std::optional<QPoint> mark = m_input->ToRoot(*m_locator, list, tile.x() + 87, tile.y() + 47);
+        if (!middle || !mark)
+            return false;
+        m_input->MoveTo(*middle);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        m_input->MoveTo(*mark);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        m_input->Click(*mark);
+        return true;
     }
     // Clicks the right end of the timeline's clip row (0 the top row), where
     // no clip lies yet.
@@ -276,11 +328,16 @@ protected:
     {
         std::error_code error;
         const auto before = fs::last_write_time(m_project, error);
-        PointAtFrame();
-        EXPECT_TRUE(m_input->Key('s', {kControl}));
         std::string text;
         const auto until = Clock::now() + kLong;
+        auto pressed = Clock::now() - std::chrono::seconds(60);
         do {
+            // Keys are eaten while the busy cover is up: pressed again.
+            if (Clock::now() - pressed > std::chrono::seconds(10)) {
+                PointAtFrame();
+                EXPECT_TRUE(m_input->Key('s', {kControl}));
+                pressed = Clock::now();
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             text = ReadFile(m_project);
         } while ((fs::last_write_time(m_project, error) == before || text.find("</CBRANWEKP>") == std::string::npos) &&
@@ -380,6 +437,17 @@ protected:
         } while (Clock::now() < until);
         return std::nullopt;
     }
+    // Whether a message came over the frame within a few seconds (a command
+    // refused); it is answered.
+    bool Refused()
+    {
+        const std::optional<TreeWindow> message = WaitForMessage(std::chrono::seconds(3));
+        if (!message || message->title != "OK")
+            return false;
+        Record("refused.png", "A message came where none was expected.", GrabWindow(C(), m_input->Root()));
+        AnswerMessage(*message);
+        return true;
+    }
     bool AnswerMessage(const TreeWindow& ok)
     {
         const std::optional<QPoint> at = m_input->CentreOf(*m_locator, ok);
@@ -417,10 +485,15 @@ protected:
                 break;
             last = now;
         }
-        if (!m_input->Key('a', {kControl}) || !Type(*m_input, path) || !m_input->Key(kReturn))
-            return false;
-        WaitUntilHidden(C(), dialog, kLong);
-        return true;
+        // A name lost under load is typed again while the dialog stays.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!IsViewable(C(), dialog))
+                return true;
+            if (!m_input->Key('a', {kControl}) || !Type(*m_input, path) || !m_input->Key(kReturn))
+                return false;
+            WaitUntilHidden(C(), dialog, std::chrono::seconds(60));
+        }
+        return !IsViewable(C(), dialog);
     }
     // The project file name.qvxp once it is written whole, wherever the
     // save dialog put it; empty when none came within limit.
@@ -438,28 +511,46 @@ protected:
         } while (Clock::now() < until);
         return {};
     }
+    // Ctrl+Shift+S until the save dialog shows (keys are eaten while the
+    // busy cover is up).
+    bool OpenSaveAs()
+    {
+        const auto until = Clock::now() + kLong;
+        while (Clock::now() < until) {
+            PointAtFrame();
+            if (!m_input->Key('s', {kControl, kShift}))
+                return false;
+            if (WaitForWindow(C(), m_input->Root(), "Save Project As", std::chrono::seconds(10)))
+                return true;
+        }
+        return false;
+    }
     // Ctrl+Shift+S, name typed into the save dialog; the file once it is
     // written (empty when it never was).
     std::string SaveAs(const std::string& name)
     {
-        PointAtFrame();
-        EXPECT_TRUE(m_input->Key('s', {kControl, kShift}));
-        EXPECT_TRUE(ChooseInDialog("Save Project As", name)) << "no save dialog";
+        EXPECT_TRUE(OpenSaveAs()) << "no save dialog";
+        EXPECT_TRUE(ChooseInDialog("Save Project As", name)) << "the save dialog stayed";
         return Saved(name);
     }
     // The window-tree button with id (the first shown one).
     bool ClickId(long long id) { return ClickOn(WindowQuery().Id(id)); }
     // Peak resident memory of the running program so far, in MiB.
-    long PeakMemoryMiB() const
+    long PeakMemoryKiB() const
     {
-        std::ifstream status("/proc/" + std::to_string(m_program->Pid()) + "/status");
+        std::ifstream status("/proc/" + std::to_string(m_pid.load()) + "/status");
         std::string line;
         while (std::getline(status, line))
             if (line.rfind("VmHWM:", 0) == 0)
-                return std::atol(line.substr(6).c_str()) / 1024;
+                return std::atol(line.substr(6).c_str());
         return 0;
     }
-    void NotePeak() { m_peakMiB = std::max(m_peakMiB, PeakMemoryMiB()); }
+    void NotePeak()
+    {
+        const long now = PeakMemoryKiB();
+        for (long peak = m_peakKiB; now > peak && !m_peakKiB.compare_exchange_weak(peak, now);) {
+        }
+    }
     void Figure(const std::string& line)
     {
         std::cout << "[journey] " << line << std::endl;
@@ -472,7 +563,11 @@ protected:
     };
     std::vector<Step> m_steps;
     std::vector<std::string> m_figures;
-    long m_peakMiB = 0;
+    std::atomic<pid_t> m_pid{0};
+    std::atomic<long> m_peakKiB{0};
+    std::atomic<bool> m_sampling{true};
+    std::thread m_sampler;
+    const Clock::time_point m_begun = Clock::now();
     int m_failedBefore = 0;
     std::unique_ptr<Xvfb> m_xvfb;
     std::unique_ptr<XInput> m_input;
@@ -710,8 +805,72 @@ TEST_F(Journey, FromStartToExport)
             ASSERT_TRUE(m_input->Key('y', {kControl}));
         shot = WaitForShot([&](const QImage& s) { return showing(s, editedEnd, editedUpper); });
         EXPECT_TRUE(showing(shot, editedEnd, editedUpper)) << "step 8: the trim and the move back again";
-        Record("08-redone.png", "Ctrl+Y three times brings them back.", shot);
+        // After the redos the project is the one before the undos (saved
+        // under a new name: back at its saved state it has nothing to save).
+        m_project = SaveAs("redone");
+        ASSERT_FALSE(m_project.empty()) << "step 8: saved as redone.qvxp";
+        EXPECT_EQ(ReadFile(m_project), edited) << "step 8: after the redos the project is the one before the undos";
+        Record("08-redone.png", "Ctrl+Y three times brings them back; the saved project is the one before the undos.",
+               shot);
     }
+
+    // 6. An effect from the contents window's effect page on the first clip
+    // of the main track, then a transition from the transition page at the
+    // cursor on V2 (the main track's own effect row is the bottom one, where
+    // a transition has nothing below it to mix with). Ctrl+Z takes the
+    // transition off, Ctrl+Y puts it back.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const std::optional<int> mainStart = ClipStart(Grab(), rows[1]);
+        ASSERT_TRUE(mainStart.has_value()) << "step 6: the main track's first clip";
+        ASSERT_TRUE(ClickInRow(1, *mainStart + 10)) << "step 6: the first clip selected";
+        const std::optional<TreeWindow> effects = ShowPage(10026);
+        ASSERT_TRUE(effects.has_value()) << "step 6: the effect page";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its tiles are drawn after it shows
+        Record("06-effect-page.png", "The contents window's effect page.", Grab());
+        ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 6: Blur's add mark";
+        ASSERT_FALSE(Refused()) << "step 6: the effect was refused";
+        xml = Save();
+        EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: one effect in the saved project";
+        {
+            // The effect belongs to the first clip of the main track.
+            const size_t main = xml.find("Name=\"Main V1\"");
+            const size_t first = xml.find("<CRTrackClip ", main), second = xml.find("<CRTrackClip ", first + 1);
+            const size_t filter = xml.find("<CRFilter ", main);
+            EXPECT_TRUE(main != std::string::npos && filter > first && filter < second)
+                << "step 6: the effect on the first clip of the main track";
+        }
+        Record("06-effect.png", "Blur from the effect page, added by its tile's add mark to the selected first clip.",
+               Grab());
+
+        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40)) << "step 6: V2 made the active track";
+        const std::optional<TreeWindow> transitions = ShowPage(10027);
+        ASSERT_TRUE(transitions.has_value()) << "step 6: the transition page";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(AddFromPage(*transitions, 0)) << "step 6: the first transition's add mark";
+        ASSERT_FALSE(Refused()) << "step 6: the transition was refused";
+        xml = Save();
+        EXPECT_EQ(Count(xml, "<CRTransition "), 1) << "step 6: one transition in the saved project";
+        EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: the effect stays";
+        Record("06-transition.png", "The first transition added at the cursor on V2 from the transition page.", Grab());
+        const std::string withTransition = xml;
+
+        PointAtFrame();
+        ASSERT_TRUE(m_input->Key('z', {kControl}));
+        xml = Save();
+        EXPECT_EQ(Count(xml, "<CRTransition "), 0) << "step 6: Ctrl+Z takes the transition off";
+        EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: and leaves the effect";
+        PointAtFrame();
+        ASSERT_TRUE(m_input->Key('y', {kControl}));
+        xml = Save();
+        EXPECT_EQ(xml, withTransition) << "step 6: Ctrl+Y puts the transition back as it was";
+        Record("06-undo-redo.png", "Ctrl+Z takes the transition off, Ctrl+Y puts it back; the saved project agrees.",
+               Grab());
+        edited = xml;
+        ASSERT_TRUE(ShowPage(10025).has_value()) << "step 6: the media page again";
+    }
+    NotePeak();
 
     // 7. Play for two seconds: the preview shows moving pictures; pause.
     {
@@ -729,7 +888,9 @@ TEST_F(Journey, FromStartToExport)
     m_project = SaveAs("journey");
     ASSERT_FALSE(m_project.empty()) << "step 9: saved as journey.qvxp";
     const std::string saved = ReadFile(m_project);
-    EXPECT_EQ(saved, edited) << "step 8: after the redos the project is the one before the undos";
+    EXPECT_EQ(saved, edited) << "step 9: saved as the last save left it";
+    EXPECT_EQ(Count(saved, "<CRFilter "), 1) << "step 9: with the effect";
+    EXPECT_EQ(Count(saved, "<CRTransition "), 1) << "step 9: and the transition";
     const std::string folder = fs::path(m_project).parent_path().string();
     NotePeak();
     ASSERT_TRUE(ClickId(61536)) << "step 9: the caption's close button";
@@ -791,7 +952,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_EQ(rows.size(), 3u);
         const std::optional<int> endBefore = ClipEnd(Grab(), rows[0]);
         ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
-        ASSERT_TRUE(ClickTile(3));
+        ASSERT_TRUE(ClickTile(0));
         ASSERT_TRUE(m_input->Key('q'));
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
         // The project's folder made read-only; root writes past the rights,
@@ -804,8 +965,7 @@ TEST_F(Journey, FromStartToExport)
                 fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
         };
         lockFolder(true);
-        PointAtFrame();
-        ASSERT_TRUE(m_input->Key('s', {kControl, kShift}));
+        ASSERT_TRUE(OpenSaveAs()) << "the save dialog";
         ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
         Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
@@ -817,8 +977,8 @@ TEST_F(Journey, FromStartToExport)
         EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
         const std::string withPicture = Save();
         auto tracks = SavedTracks(withPicture);
-        ASSERT_EQ(tracks["V2"].size(), 3u) << "the picture added before the refused save is kept\n" << Describe(tracks["V2"]);
-        EXPECT_EQ(tracks["V2"][2].media, 3);
+        ASSERT_EQ(tracks["V2"].size(), 3u) << "the clip added before the refused save is kept\n" << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][2].media, 0);
     }
     NotePeak();
 
@@ -835,24 +995,42 @@ TEST_F(Journey, FromStartToExport)
     Record("10-export-dialog.png", "The export dialog with its presets and settings.", Grab());
     const auto exporting = Clock::now();
     m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
-    const std::optional<TreeWindow> done = m_locator->Wait(WindowQuery().Id(1).Title("Play"), std::chrono::seconds(540));
-    ASSERT_TRUE(done.has_value()) << "step 10: the export did not end";
+    // The end of the export: its file whole (ffprobe reads an MP4 once its
+    // index, written last, is there). The progress window's button texts
+    // change without a new window-tree dump, so they are not waited for.
+    std::vector<std::string> outputs;
+    ProbeResult probe;
+    const auto exportLimit = Clock::now() + std::chrono::seconds(540);
+    while (Clock::now() < exportLimit) {
+        outputs = FilesUnder(m_dir.Path().string(), ".mp4");
+        if (outputs.size() == 1 && !(probe = Probe(outputs[0])).streams.empty() && probe.videoFrames > 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
     const double exportSeconds = Seconds(exporting);
     NotePeak();
-    Record("10-exported.png", "The progress window at the end of the export.", Grab());
-    std::vector<std::string> outputs;
-    for (const std::string& file : FilesUnder(m_dir.Path().string(), ".mp4"))
-        outputs.push_back(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the window's last paint
+    Record("10-exported.png", "The progress window at the end of the export.", GrabWindow(C(), m_input->Root()));
     ASSERT_EQ(outputs.size(), 1u) << "step 10: one exported file";
-    const ProbeResult probe = Probe(outputs[0]);
-    ASSERT_FALSE(probe.streams.empty()) << "step 10: ffprobe reads the export";
+    ASSERT_FALSE(probe.streams.empty()) << "step 10: the export did not end, or ffprobe cannot read it";
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"})) << "step 10";
     EXPECT_EQ(std::count_if(probe.streams.begin(), probe.streams.end(), [](const auto& s) { return s.first == "audio"; }), 1)
         << "step 10: one sound stream";
     EXPECT_EQ(probe.rate, "25/1") << "step 10: the project's rate";
     EXPECT_GT(probe.width, 0);
     EXPECT_NEAR(probe.videoFrames, frames, 1) << "step 10: the timeline's " << frames << " frames";
-    ASSERT_TRUE(ClickOn(WindowQuery().Id(2).Title("Close"))) << "step 10: the progress window's Close";
+    {
+        // The progress window's Close (id 2), found beside its Open Folder.
+        const std::optional<TreeWindow> folderButton = m_locator->Find(WindowQuery().Id(10891));
+        ASSERT_TRUE(folderButton.has_value()) << "step 10: the progress window";
+        std::optional<TreeWindow> close;
+        for (const TreeWindow& w : m_locator->ChildrenOf(folderButton->parent))
+            if (w.id == 2)
+                close = w;
+        ASSERT_TRUE(close.has_value()) << "step 10: the progress window's Close";
+        m_input->Click(*m_input->CentreOf(*m_locator, *close));
+        ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
+    }
     {
         // ffmpeg alone encoding a picture of the same size, rate and length
         // with the same codec: what the export costs beyond the encoding.
@@ -898,11 +1076,25 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> list = m_locator->Wait(WindowQuery().Id(11011), kLong);
         ASSERT_TRUE(list.has_value()) << "step 11: the backup offer";
         std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its rows are read after it shows
-        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.", Grab());
-        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 20);
+        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.",
+               GrabWindow(C(), m_input->Root()));
+        // The first row (the list's window starts below its column header);
+        // clicked again while the offer stays (a click before its rows are
+        // laid out selects nothing). The offer goes with the click: its own
+        // OK is no answer to wait for.
+        const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 15);
         ASSERT_TRUE(first.has_value());
-        m_input->Click(*first);
+        bool opened = false;
+        for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+            m_input->Click(*first);
+            const auto until = Clock::now() + std::chrono::seconds(8);
+            while (!(opened = !m_locator->Find(WindowQuery().Id(11011))) && Clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(opened) << "step 11: a click on the backup's row opens it";
         const std::optional<TreeWindow> question = WaitForMessage();
+        Record("11-recovered-question.png", "A click on the backup's row: the question to save the recovered project.",
+               GrabWindow(C(), m_input->Root()));
         ASSERT_TRUE(question.has_value()) << "step 11: the question to save the recovered project";
         ASSERT_TRUE(AnswerMessage(*question));
         ASSERT_TRUE(ChooseInDialog("Save Project As", "recovered")) << "step 11: the save dialog";
@@ -914,8 +1106,6 @@ TEST_F(Journey, FromStartToExport)
         Record("11-recovered.png", "The backup restored and saved under a new name holds the last edit.", shot);
     }
 
-    NotePeak();
-    Figure("peak memory of the program: " + std::to_string(m_peakMiB) + " MiB");
     SendDeleteRequest(C(), m_frame);
     exit = m_program->Wait(std::chrono::seconds(120));
     ASSERT_TRUE(exit.has_value()) << "the program did not end";

@@ -250,8 +250,13 @@ TEST_F(HomeTest, RecentProjectsListWithDatesInTheCLocaleOrShowTheEmptyState)
         list.SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at(row));
         list.SendMessage(ui::WM_LBUTTONUP, 0, at(row));
     };
+    list.SendMessage(ui::WM_MOUSEMOVE, 0, at(0));
+    ASSERT_TRUE(ui::IsWindowVisible(list.GetToolTip()->GetSafeHwnd())) << "the path tip shows on the hover";
     click(0);
     EXPECT_EQ(Posted(), (Commands{{ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_HOME_PROJECT}}));
+    // The click opens the project and the home goes: its tip must not stay
+    // over the editor.
+    EXPECT_FALSE(ui::IsWindowVisible(list.GetToolTip()->GetSafeHwnd())) << "the path tip goes with the click";
     EXPECT_EQ(ZE_ToUtf8(Panel().GetSelectedProject()), paths[0]);
     {
         MessageBoxAnswers answers({1});

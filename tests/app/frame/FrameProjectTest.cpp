@@ -37,6 +37,8 @@
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
 #include "ZEMenuCommands.h"
+#include "ZEMessagePump.h"
+#include "ZEProjElement.h"
 #include "ZEOptionDlg.h"
 #include "ZEOptionPageGeneral.h"
 #include "ZEOptionPageSave.h"
@@ -195,6 +197,168 @@ TEST_F(FrameProject, SaveAsksForANameOnceThenSavesInPlace)
     EXPECT_EQ(m_offered, "");
     EXPECT_NE(ReadAll(saved).find("<CBRANWEKP"), std::string::npos);
     EXPECT_FALSE(DocumentWord() & ZE_DOC_MODIFIED);
+}
+
+namespace {
+
+// The clip plant's side of a project read one clip at a time with the
+// window's messages let through between clips, as the media bin and the
+// timeline read theirs: what a person asks for meanwhile runs mid-load.
+// Each write notes whether a load was running.
+class PumpingContent final : public CZEProjectContent {
+public:
+    PumpingContent() { ZE_SetProjectContent(this); }
+    ~PumpingContent() override { ZE_SetProjectContent(nullptr); }
+    void GetProfile(int& w, int& h, double& f) override { w = 1280, h = 720, f = 25; }
+    void ChangeProfile(int, int, double) override {}
+    void Clear(bool) override { media.clear(); }
+    int ReadSection(CZEProjElement& section, const CVXWString&, bool) override
+    {
+        auto clip = section.IsNamed("CRClipArr") ? section.FirstChildElement() : nullptr;
+        for (bool more = clip != nullptr; more; more = clip->NextSiblingElement()) {
+            media.push_back(clip->GetWideTextAttribute("Path"));
+            if (const int pump = ZE_PumpPendingMessages())
+                return pump;
+        }
+        return 0;
+    }
+    bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>*) override
+    {
+        writtenWhileLoading = writtenWhileLoading || (ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_LOADING);
+        auto section = root.InsertNewChild("CRClipArr");
+        section->SetIntAttribute("Count", int(media.size()));
+        for (const CVXWString& path : media)
+            section->InsertNewChild("CRClip")->SetWideTextAttribute("Path", path.GetString());
+        return true;
+    }
+    bool WriteTracks(CZEProjElement& root) override { return root.InsertNewChild("CRTrackArr") != nullptr; }
+
+    std::vector<CVXWString> media;
+    bool writtenWhileLoading = false;
+};
+
+} // namespace
+
+// Ctrl+S or Ctrl+Shift+S pressed while a project loads: the save waits for
+// the end of the load and writes the whole project; the project being
+// replaced keeps its file as it was.
+TEST_F(FrameProject, ASaveAskedForWhileAProjectLoadsWaitsForTheWholeProject)
+{
+    PumpingContent content;
+    MakeFrame();
+    std::vector<std::string> clips;
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) {
+        clips.push_back(File(name));
+        std::ofstream(clips.back()) << "media";
+    }
+    const auto clipCount = [](const std::string& path) {
+        const std::string text = ReadAll(path);
+        int n = 0;
+        for (size_t at = text.find("<CRClip "); at != std::string::npos; at = text.find("<CRClip ", at + 1))
+            ++n;
+        return n;
+    };
+    const struct {
+        const char* name;
+        int command;
+        const char* savedAs; // the name typed into the save dialog, if it comes
+    } cases[] = {
+        {"save", ZE_MENU_CMD_SAVE, nullptr},
+        {"save as", ZE_MENU_CMD_SAVE_AS, "copy"},
+        {"save with media", ZE_MENU_CMD_SAVE_WITH_MEDIA, nullptr}, // its dialog is cancelled
+    };
+    const auto loading = [] { return (ZE_GetAppState()->GetProcessFlags() & ZE_PROCESS_LOADING) != 0; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The open project: one clip, saved.
+        content.media = {ZE_FromQString(QString::fromStdString(clips[0]))};
+        const std::string old = File(std::string("old ") + c.name + ".qvxp");
+        ui::testkit::AnswerNextFileDialog(U16(old));
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE_AS);
+        ASSERT_EQ(clipCount(old), 1);
+        const std::string before = ReadAll(old);
+        // The project to open: three clips.
+        const std::string next = File(std::string("next ") + c.name + ".qvxp");
+        {
+            std::ofstream file(next);
+            file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"><CRClipArr Count=\"3\">";
+            for (const std::string& clip : clips)
+                file << "<CRClip Path=\"" << clip << "\"/>";
+            file << "</CRClipArr><CRTrackArr/></CBRANWEKP>\n";
+        }
+        // Its dialog notes whether the load still runs when it shows.
+        int dialogs = 0;
+        bool dialogWhileLoading = false;
+        if (c.savedAs) {
+            const QString name = QString::fromUtf8(c.savedAs);
+            ui::kit::SetNextFileDialogHook([&, name](QFileDialog& dialog) {
+                ++dialogs;
+                dialogWhileLoading = dialogWhileLoading || loading();
+                dialog.setDirectory(QString::fromStdString(m_files));
+                dialog.selectFile(name);
+                static_cast<QDialog&>(dialog).accept();
+            });
+        }
+        if (c.command == ZE_MENU_CMD_SAVE_WITH_MEDIA)
+            ui::testkit::OnNextModal([&](ui::HWND dialog) {
+                ++dialogs;
+                dialogWhileLoading = dialogWhileLoading || loading();
+                ui::SendMessage(dialog, ui::WM_COMMAND, ui::kit::IDCANCEL, 0);
+            });
+        // The save waits in the queue; the load lets it through after its first clip.
+        content.writtenWhileLoading = false;
+        ASSERT_TRUE(m_frame->PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, c.command));
+        m_frame->m_wndCaptionBar.m_strPendingProject = ZE_FromQString(QString::fromStdString(next));
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_GIVEN_PROJECT);
+        ui::testkit::DrainPosted();
+
+        EXPECT_FALSE(content.writtenWhileLoading);
+        EXPECT_FALSE(dialogWhileLoading);
+        EXPECT_EQ(ReadAll(old), before) << "the project replaced by the load keeps its file";
+        EXPECT_EQ(content.media.size(), 3u);
+        if (c.command == ZE_MENU_CMD_SAVE)
+            EXPECT_EQ(clipCount(next), 3) << "saved in place after the load";
+        if (c.savedAs) {
+            EXPECT_EQ(clipCount(File(std::string(c.savedAs) + ".qvxp")), 3) << "saved as after the load";
+            EXPECT_EQ(ProjectPath(), File(std::string(c.savedAs) + ".qvxp"));
+        }
+        EXPECT_EQ(dialogs, c.command == ZE_MENU_CMD_SAVE ? 0 : 1) << "the dialog shows once, after the load";
+        ui::kit::SetNextFileDialogHook(nullptr);
+    }
+}
+
+// A project file that cannot be written (here a folder has taken its name,
+// which even root cannot write over): Save tells so, the project stays
+// modified, and Yes to the save question on closing keeps the window.
+TEST_F(FrameProject, ASaveThatCannotBeWrittenIsToldAndLosesNothing)
+{
+    CMainFrame& frame = MakeFrame();
+    ZE_GetAppState()->SetModified();
+    ui::testkit::AnswerNextFileDialog(U16(File("kept")));
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE);
+    const std::string saved = File("kept.qvxp");
+    ASSERT_EQ(ProjectPath(), saved);
+    fs::remove(saved);
+    fs::create_directories(fs::path(saved) / "in the way");
+
+    ZE_GetAppState()->SetModified();
+    {
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE);
+        ASSERT_EQ(answers.Shown().size(), 1u) << "a save that failed is told";
+        EXPECT_EQ(ShownText(answers, 0), Text(7901));
+        EXPECT_TRUE(DocumentWord() & ZE_DOC_MODIFIED);
+    }
+    {
+        MessageBoxAnswers answers({6, MessageBoxAnswers::kClose}); // Yes, then the failure's OK
+        frame.SendMessage(ui::WM_CLOSE, 0, 0);
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(answers.Shown().size(), 2u);
+        EXPECT_EQ(ShownText(answers, 1), Text(7901));
+        ASSERT_TRUE(ui::IsWindow(frame.GetSafeHwnd())) << "the unsaved project stays open";
+        EXPECT_TRUE(DocumentWord() & ZE_DOC_MODIFIED);
+    }
+    fs::remove_all(saved);
 }
 
 TEST_F(FrameProject, OpenLeavesTheHomeScreenTakesTheRatiosAndHeadsTheRecentList)

@@ -326,19 +326,57 @@ inline bool WaitForFocus(xcb_connection_t* c, xcb_window_t w, std::chrono::secon
     return true;
 }
 
+// The viewable top-level windows titled name (a chooser and the warning it
+// puts over itself carry the same title).
+inline std::vector<xcb_window_t> WindowsTitled(xcb_connection_t* c, xcb_window_t root, const std::string& name)
+{
+    std::vector<xcb_window_t> found;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            if (WindowName(c, children[i]) == name && IsViewable(c, children[i]))
+                found.push_back(children[i]);
+    }
+    free(tree);
+    return found;
+}
+
 // Ctrl+I with the pointer over the frame's middle, the name typed into the
-// import chooser once it has the focus and Enter; false when no chooser came
-// or took the focus within limit.
+// import chooser once it has the focus and Enter. Under heavy load typed keys
+// are lost now and then: while the chooser stays open the name is typed again
+// in its field (after closing the warning a mistyped name brings), three
+// times in all. True only when the chooser closed; false when none came,
+// it never took the focus, or it stayed open.
 inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string& name, std::chrono::seconds limit)
 {
-    input.MoveTo(WindowRect(input.Connection(), frame).center());
+    xcb_connection_t* c = input.Connection();
+    input.MoveTo(WindowRect(c, frame).center());
     if (!input.Key('i', {kControl}))
         return false;
-    const xcb_window_t chooser = WaitForWindow(input.Connection(), input.Root(), "Import Media", limit);
-    if (!chooser || !WaitForFocus(input.Connection(), chooser, limit) || !Type(input, name) || !input.Key(kReturn))
+    const xcb_window_t chooser = WaitForWindow(c, input.Root(), "Import Media", limit);
+    if (!chooser)
         return false;
-    WaitUntilHidden(input.Connection(), chooser, limit);
-    return true;
+    const std::chrono::seconds perTry = std::max(limit / 3, std::chrono::seconds(10));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // A warning over the chooser ("file not found") is answered first.
+        for (xcb_window_t w : WindowsTitled(c, input.Root(), "Import Media"))
+            if (w != chooser && WaitForFocus(c, w, perTry)) {
+                input.Key(kReturn);
+                WaitUntilHidden(c, w, perTry);
+            }
+        if (!IsViewable(c, chooser))
+            return true; // the last Enter was taken late
+        if (!WaitForFocus(c, chooser, limit))
+            return false;
+        // Again: the whole field replaced by the name.
+        if ((attempt > 0 && !input.Key('a', {kControl})) || !Type(input, name) || !input.Key(kReturn))
+            return false;
+        WaitUntilHidden(c, chooser, perTry);
+        if (!IsViewable(c, chooser))
+            return true;
+    }
+    return false;
 }
 
 } // namespace smoke
