@@ -260,12 +260,12 @@ void CZEObjectContentListDlg::ReleasePreview()
         return;
     CVXIFObject* producer = m_pPreview;
     m_pPreview = nullptr;
+    // Withdrawn from the player when it shows there, then given back.
     CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : ZE_GetClipPlant();
-    if (plant) {
+    if (plant)
         plant->ReleaseProducer(producer);
-    } else if (CVXInterface* engine = ZE_GetEngine()) {
+    if (CVXInterface* engine = plant ? plant->GetEngine() : ZE_GetEngine())
         engine->ReleaseObject(&producer);
-    }
 }
 
 void CZEObjectContentListDlg::ShowPreview()
@@ -381,8 +381,9 @@ ui::LRESULT CZEObjectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
         }
         break;
     case 20:
+        // Inserted at the timeline's cursor.
         if (item)
-            AddItemToTimeline(item, 0);
+            AddItemToTimeline(item, 1);
         break;
     case 21: DeleteSelectedUserItem(); break;
     default: break;
