@@ -18,7 +18,9 @@
 #include "ZEMediaData.h"
 #include "ZENotify.h"
 #include "ZEProjElement.h"
+#include "ZESaveUserPresetDlg.h"
 #include "ZEScale.h"
+#include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEVersion.h"
@@ -366,6 +368,22 @@ void CZETextCategoryDlg::LoadFavourites(const tinyxml2::XMLElement* section, con
                 kindId = ZE_MigrateTextKindID(kindId);
             FindAndToggleFavourite(child->IntAttribute("Type", 0), child->IntAttribute("Fixed", 1), kindId);
         }
+}
+
+bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media)
+{
+    const int kind = media ? media->GetKind() : 0;
+    if (!m_pInfo || kind != m_pInfo->unitKind)
+        return false;
+    std::vector<CZEItemData*> items;
+    for (const auto& item : m_user)
+        items.push_back(item.get());
+    CZESaveUserPresetDlg dialog(&items, kind, this);
+    if (dialog.DoModal() != ui::kit::IDOK)
+        return false;
+    const int replace = dialog.m_nReplace;
+    CZEObjectItemData* existing = replace >= 0 && replace < int(m_user.size()) ? m_user[size_t(replace)].get() : nullptr;
+    return SaveUserItem(media, dialog.m_strName, existing);
 }
 
 bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16string& name, CZEObjectItemData* existing)

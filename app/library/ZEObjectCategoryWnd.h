@@ -71,6 +71,10 @@ public:
     // With fixed 0 the user items, else the presets: the first item whose
     // sub-id is type and whose KindID is kindId (-1: any) is toggled.
     virtual bool FindAndToggleFavourite(int type, int fixed, int kindId);
+    // The save dialog for the object clip of media (this page's unit kind),
+    // then the save below with its name and chosen item; false when
+    // cancelled or not stored.
+    bool SaveUserItem(CZEMediaData* media);
     // Saves the object clip of media as a user item: a new row, or the row
     // of the existing item chosen (nothing appended, nothing sent). name:
     // the save dialog's text; existing: the chosen item or null. True when

@@ -21,6 +21,7 @@
 #include "ZEObjectItemData.h"
 #include "ZEPlayerSeams.h"
 #include "ZEScale.h"
+#include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUndoMgr.h"

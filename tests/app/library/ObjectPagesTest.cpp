@@ -31,6 +31,7 @@
 #include "ZEObjectItemData.h"
 #include "ZEPlayerSeams.h"
 #include "ZEScale.h"
+#include "ZESettingStore.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -232,8 +233,9 @@ TEST_F(ObjectPages, ColumnsAndCategoriesListTheShippedPresets)
     }
     // The sticker column at scale 1 is 328 pixels high.
     MakePage(2);
-    if (ZE_GetScaleFactor() == 1.0)
+    if (ZE_GetScaleFactor() == 1.0) {
         EXPECT_EQ(Categories()->GetContentHeight(), 328);
+    }
 }
 
 // A text favourite written before "1, 0, 0, 5" names today's KindID by its
@@ -299,7 +301,7 @@ TEST_F(ObjectPages, TheAddMarkSelectsWithoutPreviewAndAddsOneObjectClip)
     EXPECT_EQ(m_mgr->GetOwnedPool()->IndexOf(media), m_requests[0].unitIndex);
     EXPECT_EQ(media->GetKind(), 9);
     EXPECT_EQ(std::u16string(media->GetName()), u"Rectangle");
-    EXPECT_EQ(ZE_GetAppStateWord(ZE_WORD_CONTENTS) & (ZE_CONTENTS_OBJECT_ITEM | ZE_CONTENTS_USER_ITEM),
+    EXPECT_EQ(m_state.GetWord(ZE_WORD_CONTENTS).GetValue() & (ZE_CONTENTS_OBJECT_ITEM | ZE_CONTENTS_USER_ITEM),
               ZE_CONTENTS_OBJECT_ITEM);
 
     // A click on the body of another item shows it.
