@@ -81,8 +81,10 @@ protected:
         ASSERT_TRUE(s_resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
         fs::create_directories(s_dir->Path() / "data");
         fs::create_directories(s_dir->Path() / "common");
+        // The asset databases only ("ze…unitdb…", "zeutattdb").
         for (const auto& entry : fs::directory_iterator(ShippedData()))
-            fs::copy_file(entry.path(), s_dir->Path() / "data" / entry.path().filename());
+            if (entry.path().filename().string().rfind("ze", 0) == 0 && entry.path().extension() == ".dat")
+                fs::copy_file(entry.path(), s_dir->Path() / "data" / entry.path().filename());
         s_set = new CZEDBMgr;
         s_set->m_strPresetFolder = Wide(s_dir->Path() / "data");
         s_set->m_strCommonFolder = Wide(s_dir->Path() / "common");

@@ -55,8 +55,10 @@ public:
         const fs::path shipped = fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
         fs::create_directories(m_dir.Path() / "data");
         fs::create_directories(m_dir.Path() / "common");
+        // The asset databases only ("ze…unitdb…", "zeutattdb").
         for (const auto& entry : fs::directory_iterator(shipped))
-            fs::copy_file(entry.path(), m_dir.Path() / "data" / entry.path().filename());
+            if (entry.path().filename().string().rfind("ze", 0) == 0 && entry.path().extension() == ".dat")
+                fs::copy_file(entry.path(), m_dir.Path() / "data" / entry.path().filename());
         m_set.m_strPresetFolder = Wide(m_dir.Path() / "data");
         m_set.m_strCommonFolder = Wide(m_dir.Path() / "common");
         if (m_set.Start() && m_set.WaitLoaded(60000))
