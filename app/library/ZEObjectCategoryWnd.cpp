@@ -83,20 +83,6 @@ bool Contains(const List& list, const CZEItemData* item)
     return std::any_of(list.begin(), list.end(), [item](const auto& entry) { return entry.get() == item; });
 }
 
-// The unit's XML form in the RawData wrapping; empty when it cannot be made.
-std::string UnitRawData(CZEEIFClipUnit* unit)
-{
-    tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* element = document.NewElement("CRCUnit");
-    document.InsertEndChild(element);
-    CZEProjElement wrapper(element);
-    if (!unit || !unit->SaveXml(&wrapper))
-        return {};
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    element->Accept(&printer);
-    return ZE_WrapUnitRawData(printer.CStr());
-}
-
 } // namespace
 
 const SZEObjectTypeInfo* ZE_GetObjectTypeInfo(int type)
@@ -396,7 +382,7 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
     if (!plant || !plant->GetEngine() || !producer)
         return false;
     std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(plant->GetEngine(), producer));
-    const std::string raw = UnitRawData(unit.get());
+    const std::string raw = ZE_UnitRawDataOf(plant->GetEngine(), producer);
     if (raw.empty())
         return false;
     std::unique_ptr<CZEBitmap> thumb(ZE_GetMediaThumbImage(producer, kind));

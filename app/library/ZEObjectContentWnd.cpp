@@ -25,6 +25,7 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUndoMgr.h"
+#include "ZEUndoOClip.h"
 #include "ZEUndoRun.h"
 #include "ZEWnd.h"
 
@@ -324,14 +325,20 @@ CZEMediaData* CZEObjectContentListDlg::AddItemToTimeline(CZEObjectItemData* item
     request->m_nValue = mode;
     request->m_nValue2 = unitIndex;
     request->m_pObject = media;
-    // The timeline's insert is the one undo step of the addition.
+    // The unit's creation and the timeline's insert are one undo step: the
+    // creation first, so that its redo makes the unit the insert's redo
+    // places.
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const int group = history ? history->BeginGroup() : 0;
+    CZEUndoCreateOClip* creation = ZE_PushCreateOClipUndo(media, unitIndex);
     ZE_SendToMainFrame(ui::ZE_CTRL_NOTIFY2, 4, reinterpret_cast<ui::LPARAM>(static_cast<CZECNotifyData*>(request)));
+    const bool placed = media->IsReferenced();
+    // Refused by the timeline: the unit made for it goes again.
+    if (!placed && creation)
+        creation->Drop();
     if (history)
         history->EndGroup(group);
-    // Refused by the timeline: the unit made for it goes again.
-    if (!media->IsReferenced()) {
+    if (!placed) {
         m_pClipMgr->ReleaseMedia(media);
         return nullptr;
     }

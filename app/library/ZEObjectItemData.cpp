@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kRawRoot = "QDCDBUnit";
 
-// Puts the unit's XML form into the unit; false when the text does not parse
-// or the unit refuses it.
-bool LoadRawData(CVXInterface* engine, CVXIFObject* producer, const std::string& raw)
+} // namespace
+
+bool ZE_ApplyUnitRawData(CVXInterface* engine, CVXIFObject* producer, const std::string& raw)
 {
     tinyxml2::XMLDocument document;
     if (document.Parse(raw.c_str(), raw.size()) != tinyxml2::XML_SUCCESS)
@@ -38,6 +38,24 @@ bool LoadRawData(CVXInterface* engine, CVXIFObject* producer, const std::string&
     CZEProjElement element(unitElement);
     return unit->LoadXml(&element) != 0;
 }
+
+std::string ZE_UnitRawDataOf(CVXInterface* engine, CVXIFObject* producer)
+{
+    std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, producer));
+    if (!unit)
+        return {};
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* element = document.NewElement("CRCUnit");
+    document.InsertEndChild(element);
+    CZEProjElement wrapper(element);
+    if (!unit->SaveXml(&wrapper))
+        return {};
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    element->Accept(&printer);
+    return ZE_WrapUnitRawData(printer.CStr());
+}
+
+namespace {
 
 // A text made without a stored form shows its own name.
 void EnterText(CVXInterface* engine, CVXIFObject* producer, const VXWChar* text)
@@ -111,7 +129,7 @@ CVXIFObject* CZEObjectItemData::MakeProducer(CZEClipPlant* plant) const
         return nullptr;
     const std::string raw = ReadRawData();
     if (!raw.empty()) {
-        if (!LoadRawData(engine, producer, raw)) {
+        if (!ZE_ApplyUnitRawData(engine, producer, raw)) {
             engine->ReleaseObject(&producer);
             return nullptr;
         }

@@ -16,6 +16,7 @@
 #include "ZEItemData.h"
 
 class CVXIFObject;
+class CVXInterface;
 class CZEClipMgr;
 class CZEClipPlant;
 class CZEDBUnitData;
@@ -62,5 +63,10 @@ private:
     bool m_bThumbTried = false;
 };
 
-// Wraps a unit's XML element text into the RawData form and back.
+// Wraps a unit's XML element text into the RawData form.
 std::string ZE_WrapUnitRawData(const std::string& unitElement);
+// The RawData form of an engine object's unit; empty when it has none.
+std::string ZE_UnitRawDataOf(CVXInterface* engine, CVXIFObject* producer);
+// Puts a RawData form into an engine object's unit; false when the text
+// does not parse or the unit refuses it.
+bool ZE_ApplyUnitRawData(CVXInterface* engine, CVXIFObject* producer, const std::string& raw);

@@ -146,13 +146,15 @@ TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const int done = history->GetDoneCount();
     const std::string before = Section();
+    const int items = Row()->GetItemCount();
     // The add mark of the first item, not selected before.
     list->GetList()->GetItem(0)->m_nHitPart = ZE_OBJ_HIT_BADGE2;
     list->GetList()->SelectItem(0, 0x22, false);
     list->SendMessage(ui::ZE_CTRL_NOTIFY, 20, reinterpret_cast<ui::LPARAM>(list->GetList()));
     ui::testkit::DrainPosted();
 
-    ASSERT_EQ(Row()->GetItemCount(), 2);
+    // Inserted at the cursor: the video split around the text.
+    ASSERT_EQ(Row()->GetItemCount(), items + 2);
     EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), 1);
     bool text = false;
     for (int i = 0; i < Row()->GetItemCount(); ++i)
@@ -164,10 +166,10 @@ TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
     EXPECT_NE(after, before);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Row()->GetItemCount(), 1);
+    EXPECT_EQ(Row()->GetItemCount(), items);
     EXPECT_EQ(Section(), before);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Row()->GetItemCount(), 2);
+    EXPECT_EQ(Row()->GetItemCount(), items + 2);
     EXPECT_EQ(Section(), after);
 }
 
