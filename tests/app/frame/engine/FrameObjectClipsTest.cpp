@@ -161,13 +161,15 @@ TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
         if (CZETrackData* unit = Row()->GetTrackItem(i)->GetUnit(); unit && unit->m_pMedia)
             text = text || unit->m_pMedia->GetKind() == 12;
     EXPECT_TRUE(text) << "a text object clip";
-    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    // The unit's creation and the insert, chained: one Ctrl+Z takes both.
+    EXPECT_EQ(history->GetDoneCount(), done + 2);
     const std::string after = Section();
     EXPECT_NE(after, before);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Row()->GetItemCount(), items);
     EXPECT_EQ(Section(), before);
+    EXPECT_EQ(history->GetDoneCount(), done);
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Row()->GetItemCount(), items + 2);
     EXPECT_EQ(Section(), after);
