@@ -60,6 +60,6 @@ set(VX_SUITE_COSTS_QVTimelineTests # 216 s
     TrackHeader 5 MarkerDialog 5 TrackSection 55 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 645 s, on a machine twice as busy
     ProgramSmoke 445 Screens/WindowLayoutSmoke 263 HomeFlow 33 * 1)
-set(VX_SUITE_COSTS_QVFrameEngineTests # 790 s
+set(VX_SUITE_COSTS_QVFrameEngineTests # 950 s
     FrameSettings 172 FrameExport 165 FramePlayback 150 FrameEdits 46 FrameTimelineHold 90 FrameEffects 42 FrameThumbs 40
-    FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 130 FrameClipMenu 60 * 1)
+    FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 130 FrameClipMenu 60 FrameObjectClips 160 * 1)
