@@ -1,6 +1,7 @@
 #include "ZEObjectItemData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include <sqlite3.h>
@@ -8,6 +9,7 @@
 
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
+#include "VXMIDefs.h"
 #include "ZEBitmap.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -16,6 +18,7 @@
 #include "ZEMediaData.h"
 #include "ZEMediaPools.h"
 #include "ZEProjElement.h"
+#include "ZEScale.h"
 
 namespace {
 
@@ -65,6 +68,35 @@ void EnterText(CVXInterface* engine, CVXIFObject* producer, const VXWChar* text)
         return;
     if (auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetUnit()->m_pFeature))
         feature->InputString(text, -1);
+}
+
+// A frame from the middle of the unit (texts and shapes may still be coming
+// in at its start) on black, fitted into the tile's picture box; null when
+// the engine renders nothing.
+CZEBitmap* MakeObjectThumb(CVXInterface* engine, CVXIFObject* producer)
+{
+    const double factor = ZE_GetScaleFactor();
+    const gdi::SIZE box{int(96 * factor + 0.5), int(54 * factor + 0.5)};
+    SVX_IMGDATA image;
+    CVXIFObject* frame = engine->RenderFrameImage(producer, std::max(0, engine->GetClipLength(producer) / 2), 2, &image);
+    if (!frame)
+        return nullptr;
+    CZEBitmap* picture = nullptr;
+    const int w = std::abs(image.width), h = std::abs(image.height);
+    if (image.pixels && w > 0 && h > 0) {
+        const double scale = std::min(double(box.cx) / w, double(box.cy) / h);
+        const gdi::SIZE size{std::max(1, int(w * scale)), std::max(1, int(h * scale))};
+        // The engine's rows run top-down (a negative height says so).
+        const SZE_RAW_IMAGE raw{image.rgbOrder == 0 ? 1 : 0, w, -h, image.pixels};
+        const gdi::COLORREF black = 0;
+        picture = new CZEBitmap;
+        if (!picture->CreateFrom(raw, size, &black)) {
+            delete picture;
+            picture = nullptr;
+        }
+    }
+    engine->ReleaseObject(&frame);
+    return picture;
 }
 
 } // namespace
@@ -171,7 +203,7 @@ CZEBitmap* CZEObjectItemData::GetThumbImage()
     // A frame of the unit itself, made once.
     CZEClipPlant* plant = ZE_GetClipPlant();
     if (CVXIFObject* producer = MakeProducer(plant)) {
-        m_pThumb = ZE_GetMediaThumbImage(producer, m_nKind);
+        m_pThumb = MakeObjectThumb(plant->GetEngine(), producer);
         plant->GetEngine()->ReleaseObject(&producer);
     }
     return m_pThumb;
