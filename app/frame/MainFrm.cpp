@@ -636,6 +636,8 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
             manager->OnEngineEvent(static_cast<int>(wParam), static_cast<intptr_t>(lParam));
         }
         return 1;
+    case ui::ZE_CTRL_NOTIFY2:
+        return OnCtrlNotify2(wParam, lParam);
     case ui::ZE_CTRL_NOTIFY:
         // Code 26 carries a malloc'd record the frame frees.
         if (wParam == 26 && lParam)

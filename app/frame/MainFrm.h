@@ -236,6 +236,11 @@ public:
     bool AddTransitionAtCursor(CZEItemData* item);
     bool ApplyTransitionEffect(CZEItemData* item, bool atStart);
     void RemoveAllClipFilters();
+    // Object clips from the library's object pages (MainFrmObjects.cpp):
+    // ZE_CTRL_NOTIFY2 code 4 whose request comes from the contents pane puts
+    // the request's new media on the timeline in its add mode; the request
+    // is deleted in every case.
+    ui::LRESULT OnCtrlNotify2(ui::WPARAM code, ui::LPARAM request);
     // Export start and snapshot (MainFrmExport.cpp). Sub-command 12 (and
     // Ctrl+E): the whole timeline through the export dialog and the progress
     // dialog; nothing for an empty timeline or while an export runs. With

@@ -8,6 +8,8 @@
 #include "ZEEffectContentWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
+#include "ZEObjectCategoryWnd.h"
+#include "ZEObjectContentWnd.h"
 #include "ZEProjElement.h"
 
 namespace {
@@ -23,6 +25,31 @@ CZEEffectCategoryDlg* EffectCategories(ui::Wnd* page)
 {
     auto* effects = dynamic_cast<CZEEffectContentWnd*>(page);
     return effects ? effects->GetCategories() : nullptr;
+}
+
+CZEObjectCategoryDlg* ObjectCategories(ui::Wnd* page)
+{
+    auto* objects = dynamic_cast<CZEObjectContentWnd*>(page);
+    return objects ? objects->GetCategories() : nullptr;
+}
+
+// Last to first, as the reader puts each entry at the front: the sub-id,
+// whether the item is a preset and its KindID.
+void WriteObjectFavourites(const CZEObjectCategoryDlg* categories, tinyxml2::XMLElement* section)
+{
+    int count = 0;
+    if (categories) {
+        const auto& favourites = categories->GetFavourites();
+        for (auto it = favourites.rbegin(); it != favourites.rend(); ++it)
+            if (auto* item = dynamic_cast<CZEObjectItemData*>(*it)) {
+                tinyxml2::XMLElement* child = section->InsertNewChildElement("CRObject");
+                child->SetAttribute("Type", item->GetSubId());
+                child->SetAttribute("Fixed", item->IsPreset() ? 1 : 0);
+                child->SetAttribute("KindID", item->GetKindID());
+                ++count;
+            }
+    }
+    section->SetAttribute("Count", count);
 }
 
 // Only samples and backgrounds are the media page's favourites, first to last.
@@ -46,8 +73,7 @@ void WriteMediaFavourites(const CZEMediaDlg* bin, tinyxml2::XMLElement* section)
     section->SetAttribute("Count", count);
 }
 
-// Last to first, as the reader puts each entry at the front; the object
-// pages keep no favourites yet and write an empty section.
+// Last to first, as the reader puts each entry at the front.
 void WriteEffectFavourites(const CZEEffectCategoryDlg* categories, tinyxml2::XMLElement* section)
 {
     if (!categories) {
@@ -76,6 +102,8 @@ void CZEContentsTabDlg::SaveXml(tinyxml2::XMLElement* root) const
             return;
         if (section.tab == 0)
             WriteMediaFavourites(GetMediaWnd() ? GetMediaWnd()->GetBin() : nullptr, element);
+        else if (section.tab <= 3)
+            WriteObjectFavourites(ObjectCategories(GetPage(section.tab)), element);
         else
             WriteEffectFavourites(EffectCategories(GetPage(section.tab)), element);
     }
@@ -83,6 +111,9 @@ void CZEContentsTabDlg::SaveXml(tinyxml2::XMLElement* root) const
 
 void CZEContentsTabDlg::LoadXml(tinyxml2::XMLElement* first)
 {
+    // The document's version decides how old text favourites are read.
+    const tinyxml2::XMLElement* root = first && first->Parent() ? first->Parent()->ToElement() : nullptr;
+    const char* version = root ? root->Attribute("Version") : nullptr;
     for (tinyxml2::XMLElement* element = first; element; element = element->NextSiblingElement()) {
         int tab = -1;
         for (const auto& section : kSections)
@@ -93,6 +124,9 @@ void CZEContentsTabDlg::LoadXml(tinyxml2::XMLElement* first)
                 CZEProjElement wrapper(element);
                 bin->LoadFavourites(&wrapper);
             }
+        } else if (tab > 0 && tab <= 3) {
+            if (CZEObjectCategoryDlg* categories = ObjectCategories(GetPage(tab)))
+                categories->LoadFavourites(element, version);
         } else if (tab > 0) {
             if (CZEEffectCategoryDlg* categories = EffectCategories(GetPage(tab)))
                 categories->LoadFavourites(element);

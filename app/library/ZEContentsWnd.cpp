@@ -10,6 +10,7 @@
 #include "ZEMediaCategoryWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
+#include "ZEObjectContentWnd.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZETextWidth.h"
@@ -239,9 +240,8 @@ std::unique_ptr<ui::Wnd> CZEContentsTabDlg::MakePage(int index)
             return nullptr;
         return page;
     }
-    // Pages not built yet are plain.
-    auto page = std::make_unique<CZEDialog>(ZE_CONTENTS_WND_TEMPLATE, nullptr);
-    if (!page->Create(ZE_CONTENTS_WND_TEMPLATE, &m_wndTab))
+    auto page = std::make_unique<CZEObjectContentWnd>(index);
+    if (!page->CreatePage(&m_wndTab))
         return nullptr;
     return page;
 }
@@ -305,10 +305,13 @@ void CZEContentsWnd::ShowPage(int index)
     if (!m_pTabDlg || m_pTabDlg->GetActivePage() == index)
         return;
     m_pTabDlg->SetActivePage(index);
-    if (index >= 1 && index <= 3)
+    if (index >= 1 && index <= 3) {
         ZE_ChangeContentsWord(ZE_CONTENTS_OBJECT_PAGE, 0);
-    else
+        if (auto* page = dynamic_cast<CZEObjectContentWnd*>(m_pTabDlg->GetPage(index)); page && page->GetListDlg())
+            page->GetListDlg()->PublishSelectionState();
+    } else {
         ZE_ChangeContentsWord(0, ZE_CONTENTS_OBJECT_PAGE);
+    }
 }
 
 void CZEContentsWnd::SwitchToMediaTab()

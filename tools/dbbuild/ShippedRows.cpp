@@ -146,6 +146,68 @@ std::vector<SGroup> UnitGroups(bool transitions)
     return groups;
 }
 
+// The object pages' presets. Shapes: one row per sub-id of the engine's
+// shape units, in sub-id order. Stickers: one table per folder of the
+// sticker pack, the sub-type being the sticker's index in the pack. Texts:
+// four tables of styles (the text databases have no TypeNID).
+constexpr int kShapeTexts = 9400, kTextTexts = 9320, kStickerTexts = 9500;
+const char* const kShapes[] = {"Line", "Rectangle", "Circle", "Pie Chart", "Progress Circle", "Progress Bar",
+                               "Progress Bar 02", "Loading 01", "Loading 02", "Spark Line", "Spark Circle",
+                               "Optical Flares", "Double Line 01", "Double Line 02", "Custom Rectangle",
+                               "Rounded Rectangle", "Analog Clock", "Digital Clock", "Digital Date",
+                               "Digital Timer 01", "Digital Timer 02", "Star", "Flower 01", "Flower 02"};
+struct SNamedTable {
+    const char* table;
+    std::vector<const char*> names;
+};
+const SNamedTable kTextStyles[] = {
+    {"Titles", {"Title", "Big Title"}},
+    {"Subtitles", {"Subtitle", "Lower Third"}},
+    {"Captions", {"Caption", "Quote"}},
+    {"Credits", {"Credits", "The End"}},
+};
+// Folder names and sticker counts in pack order (QVECSTKData.txt).
+const struct {
+    const char* table;
+    const char* name;
+    int count;
+} kStickerFolders[] = {{"Emoji", "Emoji", 10},    {"Arrow", "Arrow", 5},   {"Lifestyle", "Lifestyle", 8},
+                       {"Effect", "Effect", 4},   {"Travel", "Travel", 8}, {"Kpop", "K-pop", 10}};
+
+std::vector<SShippedTable> Shapes()
+{
+    SShippedTable table{"Basic", {}};
+    for (size_t i = 0; i < std::size(kShapes); ++i)
+        table.rows.push_back({0, int(i), kShapes[i], kShapeTexts + int(i)});
+    return {table};
+}
+
+std::vector<SShippedTable> TextStyles()
+{
+    std::vector<SShippedTable> tables;
+    int n = 0;
+    for (const SNamedTable& group : kTextStyles) {
+        SShippedTable table{group.table, {}};
+        for (const char* name : group.names)
+            table.rows.push_back({0, -1, name, kTextTexts + n++});
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+std::vector<SShippedTable> Stickers()
+{
+    std::vector<SShippedTable> tables;
+    int index = 0;
+    for (const auto& folder : kStickerFolders) {
+        SShippedTable table{folder.table, {}};
+        for (int i = 1; i <= folder.count; ++i, ++index)
+            table.rows.push_back({0, index, std::string(folder.name) + " " + std::to_string(i), kStickerTexts + index});
+        tables.push_back(table);
+    }
+    return tables;
+}
+
 } // namespace
 
 std::string ZE_TitleFromClassName(const std::string& className, const std::string& prefix)
@@ -177,13 +239,20 @@ std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
         return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter", kTransFilterTexts);
     if (database == "zeptstunitdb")
         return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition", kTransitionTexts);
+    if (database == "zepshpunitdb")
+        return Shapes();
+    if (database == "zepstiunitdb")
+        return Stickers();
+    if (database.rfind("zeptxtunitdb", 0) == 0)
+        return TextStyles();
     return {};
 }
 
 std::vector<std::pair<int, std::string>> ZE_ShippedTexts()
 {
     std::vector<std::pair<int, std::string>> texts;
-    for (const char* database : {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb"})
+    for (const char* database :
+         {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb", "zepstiunitdb", "zeptxtunitdb"})
         for (const SShippedTable& table : ZE_ShippedTables(database))
             for (const SShippedRow& row : table.rows)
                 texts.emplace_back(row.titleId, row.title);

@@ -1,7 +1,9 @@
 // The rows qvdbbuild ships in the effect, overlay, trans-filter and
 // transition databases: one per class of the engine's effect catalogue
 // (its kind tables, so a class the engine lacks can never be listed),
-// grouped into the tables the pages show as categories.
+// grouped into the tables the pages show as categories; and the object
+// pages' presets: a shape per engine shape sub-id, a sticker per picture of
+// the sticker pack (by folder), text styles in four tables.
 #pragma once
 
 #include <string>

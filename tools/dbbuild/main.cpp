@@ -3,7 +3,8 @@
 // database, each encrypted with the program's key, at schema version 2, with
 // the tables of its class's columns: the effect, overlay, trans-filter and
 // transition databases one table per category with a row for each class
-// of the engine's effect catalogue, the others one empty table "Basic".
+// of the engine's effect catalogue, the shape, sticker and text databases
+// the object pages' presets, the others one empty table "Basic".
 // Pure data: nothing is fetched. Each file is written beside its
 // target and renamed over it, so an interrupted build leaves no half file.
 //   qvdbbuild <data folder>
@@ -28,7 +29,7 @@ public:
 // bit 1: listed under "Featured" too).
 constexpr int kFeatured = 4;
 
-bool WriteTables(CShippedDB& db, const std::string& name, const char* columns)
+bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, bool typeNID)
 {
     std::vector<SShippedTable> tables = ZE_ShippedTables(name);
     if (tables.empty())
@@ -39,9 +40,13 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns)
         int n = 0;
         for (const SShippedRow& row : tables[t].rows) {
             const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
-            char* sql = sqlite3_mprintf(
-                "INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) VALUES (%d, '%q', 0, %d, '', -1)",
-                tables[t].name.c_str(), row.type << 16 | row.subType, std::to_string(row.titleId).c_str(), opt);
+            char* sql = typeNID ? sqlite3_mprintf("INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) "
+                                                  "VALUES (%d, '%q', 0, %d, '', -1)",
+                                                  tables[t].name.c_str(), row.type << 16 | row.subType,
+                                                  std::to_string(row.titleId).c_str(), opt)
+                                : sqlite3_mprintf("INSERT INTO \"%w\" (Title, THUMB, OPT, RawData, KindID) "
+                                                  "VALUES ('%q', 0, %d, '', -1)",
+                                                  tables[t].name.c_str(), std::to_string(row.titleId).c_str(), opt);
             const bool ok = sql && db.Exec(sql);
             sqlite3_free(sql);
             if (!ok)
@@ -60,7 +65,7 @@ bool Write(const std::string& folder, const std::string& name, const char* colum
     if (sqlite3_open_v2(temp.c_str(), &db.m_pConn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != 0)
         return false;
     bool ok = db.ExecF("PRAGMA key = '%s'", ZE_FormatDBKey(ZE_GetAssetDBKey()).c_str()) &&
-              WriteTables(db, name, columns) && db.Exec("PRAGMA user_version = 2");
+              WriteTables(db, name, columns, std::string(columns).rfind("TypeNID", 0) == 0) && db.Exec("PRAGMA user_version = 2");
     db.Close();
     ok = ok && ZE_IsEncryptedDBFile(temp.c_str()) && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

@@ -1,7 +1,7 @@
-// The contents window on an effect page: the tab bar with the page's tab
-// selected, the category column (all items chosen, the first table marked
-// new nowhere) and the grid of the page's presets, read from asset
-// databases filled in memory.
+// The contents window on an effect or object page: the tab bar with the
+// page's tab selected, the category column (all items chosen, the first
+// table marked new nowhere) and the grid of the page's presets, read from
+// asset databases filled in memory.
 #include <memory>
 #include <string>
 
@@ -72,6 +72,29 @@ private:
             row->m_strTitle = ZE_ToUtf8(ZE_LoadString(r.title));
             table->m_rows.Add(row);
         }
+        // The object pages: texts in four tables, stickers in two, shapes.
+        const struct {
+            int db, table, sub, title;
+        } objects[] = {{0, 0, -1, 9320}, {0, 0, -1, 9321}, {0, 1, -1, 9322}, {0, 2, -1, 9324}, {0, 3, -1, 9326},
+                       {8, 0, 0, 9500},  {8, 0, 1, 9501},  {8, 1, 10, 9510}, {1, 0, 1, 9401},  {1, 0, 2, 9402},
+                       {1, 0, 15, 9415}, {1, 0, 21, 9421}};
+        for (const auto& o : objects) {
+            CZEDB* db = m_set.m_presetPool[o.db];
+            while (db->m_tables.GetCount() <= o.table)
+                db->AddTable(("T" + std::to_string(db->m_tables.GetCount())).c_str());
+            CQFDBTable* table = db->m_tables[o.table];
+            CZEDBUnitData* row = nullptr;
+            if (o.db == 0) {
+                row = new CZEDBUnitData(table);
+            } else {
+                auto* object = new CZEDBTUnitData(table);
+                object->m_nType = 0;
+                object->m_nSubType = int16_t(o.sub);
+                row = object;
+            }
+            row->m_strTitle = ZE_ToUtf8(ZE_LoadString(o.title));
+            table->m_rows.Add(row);
+        }
         m_set.LoadAll();
         g_pZEDBMgr = &m_set;
     }
@@ -92,7 +115,25 @@ public:
     CContentsTransitionScene() : CContentsPageScene(7) {}
 };
 
+class CContentsTextScene : public CContentsPageScene {
+public:
+    CContentsTextScene() : CContentsPageScene(1) {}
+};
+
+class CContentsImageScene : public CContentsPageScene {
+public:
+    CContentsImageScene() : CContentsPageScene(2) {}
+};
+
+class CContentsObjectScene : public CContentsPageScene {
+public:
+    CContentsObjectScene() : CContentsPageScene(3) {}
+};
+
 } // namespace
 
 ZE_SHOT_SCENE(contents-effect, CContentsEffectScene);
 ZE_SHOT_SCENE(contents-transition, CContentsTransitionScene);
+ZE_SHOT_SCENE(contents-text, CContentsTextScene);
+ZE_SHOT_SCENE(contents-image, CContentsImageScene);
+ZE_SHOT_SCENE(contents-object, CContentsObjectScene);

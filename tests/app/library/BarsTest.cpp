@@ -206,7 +206,7 @@ TEST_F(BarsTest, ContentBarTitlesFollowKindAndCategory)
     struct Case {
         int kind, category, id;
     };
-    const Case cases[] = {{4, 0, 6063}, {6, 1, 7650}, {1, 2, 6935}, {1, 7, 8503},  {2, 9, 9305},  {3, 4, 6571},
+    const Case cases[] = {{4, 0, 6063}, {6, 1, 7650}, {1, 2, 6935}, {1, 7, 9313},  {2, 9, 9305},  {3, 4, 6571},
                           {4, 13, 6009}, {5, 14, 6414}, {5, 3, 0},   {6, 12, 6459}, {6, 13, 0},   {7, 13, 6214},
                           {7, 14, 6834}, {0, 14, 6834}, {3, 5, 0}};
     for (const Case& c : cases)

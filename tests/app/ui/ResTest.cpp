@@ -158,6 +158,13 @@ std::vector<int> UsedIds()
     // chooser's filter name, the empty lists' texts.
     for (int id : {6586, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273})
         ids.push_back(id);
+    // The object pages: my-items notices, sticker and text categories, and
+    // the names of the shipped shapes (24), text styles (8) and stickers (45).
+    for (int id : {7523, 7524, 7867, 7641, 9300, 9301, 9302, 9303, 9304, 9305, 9310, 9311, 9312, 9313})
+        ids.push_back(id);
+    for (const auto& [base, count] : {std::pair{9400, 24}, {9320, 8}, {9500, 45}})
+        for (int i = 0; i < count; ++i)
+            ids.push_back(base + i);
     return ids;
 }
 

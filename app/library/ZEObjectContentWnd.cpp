@@ -1,0 +1,530 @@
+#include "ZEObjectContentWnd.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include <QString>
+
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZECNotifyData.h"
+#include "ZEContentBar.h"
+#include "ZEContentsWnd.h"
+#include "ZEDraw.h"
+#include "ZEFrameCommands.h"
+#include "ZEImageHelpers.h"
+#include "ZEMediaData.h"
+#include "ZENotify.h"
+#include "ZEObjectCategoryWnd.h"
+#include "ZEObjectItemData.h"
+#include "ZEPlayerSeams.h"
+#include "ZEScale.h"
+#include "ZETextWidth.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoOClip.h"
+#include "ZEUndoRun.h"
+#include "ZEWnd.h"
+
+namespace {
+
+constexpr int kColumnWidth = 177, kGap = 2, kBarHeight = 60, kListLeft = 17;
+
+std::u16string Res(int id)
+{
+    const CVXWString text = ZE_LoadString(id);
+    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
+}
+
+QString Lower(const VXWChar* text) { return text ? QString::fromUtf16(text).toLower() : QString(); }
+
+int FontSizeBase()
+{
+    const CZEUIResources* resources = CZEUIResources::Get();
+    return resources ? resources->GetFontSizeBase() : 0;
+}
+
+// The my-items notice of an object type: picture and text ids.
+struct SUserNotice {
+    int image, text;
+};
+SUserNotice UserNoticeOf(int type)
+{
+    switch (type) {
+    case 1: return {2578, 7524};
+    case 2: return {608, 7867};
+    default: return {4035, 7641};
+    }
+}
+
+} // namespace
+
+// --- Grid ---
+
+CZEUnitListCtrl::CZEUnitListCtrl(CZEObjectContentListDlg* owner) : CZEObjListCtrl(8, true), m_pOwner(owner) {}
+
+int CZEUnitListCtrl::QueryObjectState(CZEItemData* data)
+{
+    CZEObjectCategoryDlg* categories = m_pOwner ? m_pOwner->GetCategories() : nullptr;
+    return categories && categories->IsUserItem(data) ? 0 : 1;
+}
+
+void CZEUnitListCtrl::ReportSelection()
+{
+    if (m_nFlags & 0x10)
+        return;
+    CZEItemData* data = m_current.item ? m_current.item->m_pData : nullptr;
+    if (m_pOwner)
+        m_pOwner->OnItemSelected(dynamic_cast<CZEObjectItemData*>(data));
+}
+
+void CZEUnitListCtrl::OnSelectionChanged() { ReportSelection(); }
+
+void CZEUnitListCtrl::OnSelectedItemPressed() { ReportSelection(); }
+
+void CZEUnitListCtrl::DrawCustomNotice(gdi::Dc* dc, const ui::RECT& rect)
+{
+    dc->FillSolidRect(rect, m_clrBack);
+    if (m_nFlags & 0x1)
+        return;
+    const int s7 = ZE_ScaleInt(7), s24 = ZE_ScaleInt(24), s20 = ZE_ScaleInt(20), s5 = ZE_ScaleInt(5);
+    const ui::RECT box{rect.left + s7, rect.top, rect.right - s24, rect.bottom - s24};
+    ZE_DrawRoundRectGdiplus(dc, box, m_clrBack, 0x2D2D2D, 8, 1.0f, 255);
+    const ZEImagePtr image = ZE_LoadScaledPngResource(m_nNoticeImage);
+    if (!image || image->isNull())
+        return;
+    const int iw = ZE_ScaleInt(156), ih = ZE_ScaleInt(67);
+    const int x = box.left + (box.Width() - iw) / 2;
+    const int y = rect.top + (rect.Height() - s24 - ZE_ScaleInt(192)) / 2;
+    dc->DrawImage(ui::RECT{x, y, x + iw, y + ih}, *image);
+    const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 8, 0);
+    gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
+    const int h = dc->GetTextExtent(m_strNoticeTitle.empty() ? std::u16string(u"A") : m_strNoticeTitle).cy;
+    dc->SetBkMode(gdi::TRANSPARENT);
+    dc->SetTextColor(0xAAAAAA);
+    const uint32_t format = gdi::DT_CENTER | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS;
+    ui::RECT band{rect.left + s7, y + ih + s20, rect.right - s24, y + ih + s20 + s5 + h};
+    dc->DrawText(m_strNoticeTitle, &band, format);
+    const size_t firstBreak = m_strNoticeText.find(u'\n');
+    const std::u16string line1 = m_strNoticeText.substr(0, firstBreak);
+    std::u16string line2;
+    if (firstBreak != std::u16string::npos) {
+        const size_t next = m_strNoticeText.find(u'\n', firstBreak + 1);
+        line2 = m_strNoticeText.substr(firstBreak + 1, next == std::u16string::npos ? next : next - firstBreak - 1);
+    }
+    ui::RECT first{band.left, band.bottom + s20, band.right, band.bottom + s20 + h};
+    dc->DrawText(line1, &first, format);
+    ui::RECT second{band.left, first.bottom + s5, band.right, first.bottom + s5 + h};
+    dc->DrawText(line2, &second, format);
+    if (old)
+        dc->SelectObject(old);
+}
+
+// --- List dialog ---
+
+CZEObjectContentListDlg::CZEObjectContentListDlg(ui::Wnd* parent, CZEObjectCategoryDlg* categories, int type,
+                                                 CZEContentBar* bar)
+    : CZEDialog(ZE_OBJECT_LIST_TEMPLATE, parent), m_pCategories(categories), m_pBar(bar), m_nType(type),
+      m_pList(std::make_unique<CZEUnitListCtrl>(this))
+{
+    m_nFlags |= ZE_DLG_AFTER_INIT;
+}
+
+CZEObjectContentListDlg::~CZEObjectContentListDlg()
+{
+    CZEViewTypeNotifier::Get().RemoveListener(this);
+    if (m_pList)
+        m_pList->DestroyWindow();
+    m_pList.reset();
+    ReleasePreview();
+    DestroyWindow();
+}
+
+ui::BOOL CZEObjectContentListDlg::Create(ui::Wnd* parent) { return CZEDialog::Create(ZE_OBJECT_LIST_TEMPLATE, parent); }
+
+ui::BOOL CZEObjectContentListDlg::OnInitDialog()
+{
+    CZEDialog::OnInitDialog();
+    m_pList->SetEmptyNotice(2578, u"", u"", 0);
+    m_pList->m_nFlags |= 0x20;
+    if (m_pList->Create(ui::WS_VISIBLE, ui::RECT{}, this, 1))
+        Refresh(1, false);
+    CZEViewTypeNotifier::Get().AddListener(this);
+    return ui::TRUE;
+}
+
+void CZEObjectContentListDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    CZEDialog::OnAfterInit(wParam, lParam);
+    if (!m_pClipMgr)
+        m_pClipMgr = ZE_GetClipMgr();
+}
+
+CZEObjectItemData* CZEObjectContentListDlg::GetCurrentItem() const
+{
+    CZEObjItem* item = m_pList ? m_pList->m_current.item : nullptr;
+    return item ? dynamic_cast<CZEObjectItemData*>(item->m_pData) : nullptr;
+}
+
+void CZEObjectContentListDlg::AddEntry(CZEItemData* entry)
+{
+    if (m_pList->m_nColumns == 0)
+        m_pList->UpdateColumnCount();
+    m_pList->SelectItem(-1, 0, true);
+    m_pList->AddItem(entry, false);
+    if (m_pList->m_nFirstVisible == -1)
+        m_pList->m_nFirstVisible = 0;
+}
+
+void CZEObjectContentListDlg::Refresh(int category, bool force)
+{
+    if (category == m_nCategory && !force)
+        return;
+    m_nCategory = category;
+    if (!m_pList || !m_pList->GetSafeHwnd())
+        return;
+    QString search;
+    if ((category == 0 || category == 2) && m_pBar) {
+        const std::u16string& typed = m_pBar->GetSearchTextFor(category);
+        search = QString::fromStdU16String(typed);
+        if (!search.isEmpty()) {
+            const std::u16string title = u"|\"" + typed + u"\"|";
+            if (typed.size() < 15)
+                m_pList->SetEmptyNotice(3545, title + Res(7272) + u" " + Res(7273), u"", 2);
+            else
+                m_pList->SetEmptyNotice(3545, title + Res(7272), Res(7273), 2);
+        }
+    }
+    const QString lower = search.toLower();
+    const auto matches = [&lower](CZEItemData* item) { return lower.isEmpty() || Lower(item->GetName()).contains(lower); };
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_pList->GetLock());
+        m_pList->SelectItem(-1, 0, false);
+        m_pList->DeleteAllItems();
+        m_pList->m_nFirstVisible = -1;
+        if (m_pCategories) {
+            const auto addList = [&](const CZEObjectItemList& list, bool filter) {
+                for (const auto& item : list)
+                    if (!filter || matches(item.get()))
+                        AddEntry(item.get());
+            };
+            const auto addPresets = [&](bool filter) {
+                addList(m_pCategories->GetSingleList(), filter);
+                for (int t = 0; t < m_pCategories->GetTableListCount(); ++t)
+                    addList(m_pCategories->GetTableList(t), filter);
+            };
+            if (category == 0) {
+                if (search.isEmpty())
+                    m_pList->SetEmptyNotice(3412, Res(7105), Res(7106), 0);
+                for (CZEItemData* item : m_pCategories->GetFavourites())
+                    if (matches(item))
+                        AddEntry(item);
+            } else if (category == 1) {
+                for (CZEItemData* item : m_pCategories->GetFlagged())
+                    AddEntry(item);
+            } else if (category == 2) {
+                addList(m_pCategories->GetUserItems(), true);
+                addPresets(true);
+            } else if (category == 3) {
+                const SUserNotice notice = UserNoticeOf(m_nType);
+                m_pList->SetEmptyNotice(notice.image, Res(7523), Res(notice.text), 4);
+                addList(m_pCategories->GetUserItems(), false);
+            } else if (m_nType == 3) {
+                if (category == 4)
+                    addList(m_pCategories->GetSingleList(), false);
+            } else {
+                addList(m_pCategories->GetTableList(category - 4), false);
+            }
+        }
+        // Favourites show no delete mark.
+        if (category == 0)
+            m_pList->m_nFlags |= ZE_OBJ_BADGE3_HIDDEN;
+        else
+            m_pList->m_nFlags &= ~ZE_OBJ_BADGE3_HIDDEN;
+    }
+    m_pList->UpdateContentHeight();
+    m_pList->UpdateFirstVisible();
+    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+}
+
+bool CZEObjectContentListDlg::PressedOnAddMark() const
+{
+    CZEObjItem* item = m_pList ? m_pList->m_current.item : nullptr;
+    return item && item->m_nHitPart == ZE_OBJ_HIT_BADGE2;
+}
+
+void CZEObjectContentListDlg::ReleasePreview()
+{
+    if (!m_pPreview)
+        return;
+    CVXIFObject* producer = m_pPreview;
+    m_pPreview = nullptr;
+    // Withdrawn from the player when it shows there, then given back.
+    CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : ZE_GetClipPlant();
+    if (plant)
+        plant->ReleaseProducer(producer);
+    if (CVXInterface* engine = plant ? plant->GetEngine() : ZE_GetEngine())
+        engine->ReleaseObject(&producer);
+}
+
+void CZEObjectContentListDlg::ShowPreview()
+{
+    CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : nullptr;
+    if (!plant || !m_pPreview)
+        return;
+    if (plant->GetPreviewMode() == ZE_PREVIEW_PRODUCER)
+        plant->LoadProducer(m_pPreview);
+    else
+        plant->ShowProducer(m_pPreview);
+    ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+}
+
+void CZEObjectContentListDlg::OnItemSelected(CZEObjectItemData* item)
+{
+    const bool onAddMark = PressedOnAddMark();
+    if (item != m_pLastSelected) {
+        ReleasePreview();
+        if (item) {
+            CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : nullptr;
+            m_pPreview = plant ? item->MakeProducer(plant) : nullptr;
+            if (!onAddMark)
+                ShowPreview();
+        }
+        m_pLastSelected = item;
+    } else if (m_pPreview && !onAddMark) {
+        CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : nullptr;
+        if (plant && plant->GetPreviewMode() != ZE_PREVIEW_PRODUCER) {
+            plant->ShowProducer(m_pPreview);
+            ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+        }
+    }
+    PublishSelectionState();
+}
+
+void CZEObjectContentListDlg::PublishSelectionState()
+{
+    CZEObjectItemData* item = GetCurrentItem();
+    int32_t set = 0, clear = 0;
+    (item ? set : clear) |= ZE_CONTENTS_OBJECT_ITEM;
+    (item && m_pCategories && m_pCategories->IsUserItem(item) ? set : clear) |= ZE_CONTENTS_USER_ITEM;
+    ZE_ChangeContentsWord(set, clear);
+}
+
+CZEMediaData* CZEObjectContentListDlg::AddItemToTimeline(CZEObjectItemData* item, int mode)
+{
+    if (!item || !item->GetRow() || !m_pClipMgr)
+        return nullptr;
+    int unitIndex = -1;
+    CZEMediaData* media = item->MakeUnit(m_pClipMgr, unitIndex);
+    if (!media)
+        return nullptr;
+    auto* request = new CZENotifyAddObjData(static_cast<CZEContentsSeam*>(m_pClipMgr->GetContents()));
+    request->m_nValue = mode;
+    request->m_nValue2 = unitIndex;
+    request->m_pObject = media;
+    // The unit's creation and the timeline's insert are one undo step: the
+    // creation first, so that its redo makes the unit the insert's redo
+    // places.
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int group = history ? history->BeginGroup() : 0;
+    CZEUndoCreateOClip* creation = ZE_PushCreateOClipUndo(media, unitIndex);
+    ZE_SendToMainFrame(ui::ZE_CTRL_NOTIFY2, 4, reinterpret_cast<ui::LPARAM>(static_cast<CZECNotifyData*>(request)));
+    const bool placed = media->IsReferenced();
+    // Refused by the timeline: the unit made for it goes again.
+    if (!placed && creation)
+        creation->Drop();
+    if (history)
+        history->EndGroup(group);
+    if (!placed) {
+        m_pClipMgr->ReleaseMedia(media);
+        return nullptr;
+    }
+    return media;
+}
+
+bool CZEObjectContentListDlg::DeleteSelectedUserItem()
+{
+    if (!m_pList || !m_pList->m_current.item)
+        return false;
+    std::vector<int> selected;
+    if (m_pList->GetSelectedIndices(selected) > 1)
+        return false;
+    const int index = m_pList->m_current.index;
+    CZEObjectItemData* item = GetCurrentItem();
+    if (index < 0 || index >= m_pList->GetItemCount() || !item)
+        return false;
+    ReleasePreview();
+    m_pLastSelected = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_pList->GetLock());
+        m_pList->SelectItem(-1, 0x10, false);
+        m_pList->RemoveItemAt(index);
+    }
+    m_pList->UpdateContentHeight();
+    m_pList->Invalidate(ui::TRUE);
+    if (!m_pCategories || !m_pCategories->DeleteUserItem(item))
+        return false;
+    PublishSelectionState();
+    ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+    return true;
+}
+
+ui::LRESULT CZEObjectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (!m_pList || reinterpret_cast<ui::Wnd*>(lParam) != m_pList.get())
+        return 1;
+    CZEObjectItemData* item = GetCurrentItem();
+    switch (wParam) {
+    case 19:
+        if (item && m_pCategories) {
+            m_pCategories->ToggleFavourite(item);
+            Refresh(m_nCategory, m_nCategory == 0);
+            if (m_nCategory == 0)
+                m_pList->SelectItem(-1, 0, true);
+            else
+                m_pList->Invalidate();
+        }
+        break;
+    case 20:
+        // Inserted at the timeline's cursor.
+        if (item)
+            AddItemToTimeline(item, 1);
+        break;
+    case 21: DeleteSelectedUserItem(); break;
+    default: break;
+    }
+    return 1;
+}
+
+void CZEObjectContentListDlg::OnViewTypeChanged(int mode)
+{
+    if (m_pBar)
+        CZEViewTypeNotifier::Get().ApplyButtonLook(&m_pBar->m_btnViewType);
+    if (!m_pList || !m_pList->GetSafeHwnd() || m_pList->m_nViewMode == mode)
+        return;
+    m_pList->m_nFlags |= ZE_OBJ_NO_REDRAW;
+    m_pList->SendMessage(ui::WM_SETREDRAW, ui::FALSE);
+    m_pList->ChangeViewMode(mode, true, false);
+    m_pList->m_nFlags &= ~ZE_OBJ_NO_REDRAW;
+    m_pList->SendMessage(ui::WM_SETREDRAW, ui::TRUE);
+    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+}
+
+ui::LRESULT CZEObjectContentListDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        const int cx = ui::LOWORD(lParam), cy = ui::HIWORD(lParam), left = ZE_ScaleInt(kListLeft);
+        if (m_pList && m_pList->GetSafeHwnd() && cx > 0 && cy > 0)
+            m_pList->MoveWindow(left, 0, std::max(0, cx - left), cy, ui::TRUE);
+        return result;
+    }
+    case ui::WM_ERASEBKGND:
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x222222);
+        return 1;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
+// --- Page ---
+
+CZEObjectContentWnd::CZEObjectContentWnd(int type) : CZEDialog(ZE_OBJECT_PAGE_TEMPLATE, nullptr), m_nType(type) {}
+
+CZEObjectContentWnd::~CZEObjectContentWnd()
+{
+    m_pListDlg.reset();
+    if (m_pBar)
+        m_pBar->DestroyWindow();
+    m_pBar.reset();
+    if (m_pCategory)
+        m_pCategory->DestroyWindow();
+    m_pCategory.reset();
+    DestroyWindow();
+}
+
+bool CZEObjectContentWnd::CreatePage(ui::Wnd* parent) { return Create(ZE_OBJECT_PAGE_TEMPLATE, parent) != ui::FALSE; }
+
+CZEObjectCategoryDlg* CZEObjectContentWnd::GetCategories() const
+{
+    return m_pCategory ? m_pCategory->GetDialog() : nullptr;
+}
+
+int CZEObjectContentWnd::OnCreate()
+{
+    m_pBar = std::make_unique<CZEContentBar>(this);
+    if (!m_pBar->Create(this))
+        return -1;
+    m_pBar->ShowWindow(ui::SW_SHOW);
+    m_pCategory = std::make_unique<CZEObjectCategoryWnd>(m_nType);
+    if (!m_pCategory->Create(ui::WS_VISIBLE, ui::RECT{}, this, 3))
+        return -1;
+    m_pListDlg = std::make_unique<CZEObjectContentListDlg>(this, m_pCategory->GetDialog(), m_nType, m_pBar.get());
+    if (!m_pListDlg->Create(this))
+        return -1;
+    m_pListDlg->ShowWindow(ui::SW_SHOW);
+    // The column chose its first category before the list existed.
+    if (CZEObjectCategoryDlg* categories = m_pCategory->GetDialog()) {
+        m_pBar->SetCategory(m_nType, categories->GetSelectedCategory());
+        m_pListDlg->Refresh(categories->GetSelectedCategory(), false);
+    }
+    return 0;
+}
+
+void CZEObjectContentWnd::Layout(int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0 || !m_pCategory || !m_pCategory->GetSafeHwnd())
+        return;
+    const int column = ZE_ScaleInt(kColumnWidth), x = column + ZE_ScaleInt(kGap), bar = ZE_ScaleInt(kBarHeight);
+    m_pCategory->MoveWindow(0, 0, column, cy, ui::TRUE);
+    if (m_pBar && m_pBar->GetSafeHwnd())
+        m_pBar->MoveWindow(x, 0, std::max(0, cx - x), bar, ui::TRUE);
+    if (m_pListDlg && m_pListDlg->GetSafeHwnd())
+        m_pListDlg->MoveWindow(x, bar, std::max(0, cx - x), std::max(0, cy - bar), ui::TRUE);
+}
+
+ui::LRESULT CZEObjectContentWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (wParam != 26 || !lParam)
+        return 1;
+    auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
+    const int kind = data->kind;
+    const void* sender = data->sender;
+    const int value = data->value ? *static_cast<const int32_t*>(data->value) : 0;
+    std::free(data);
+    if (sender == m_pCategory.get() &&
+        (kind == ZE_NOTIFY_KIND_OBJECT_CATEGORY || kind == ZE_NOTIFY_KIND_USER_ITEM_SAVED)) {
+        if (m_pBar)
+            m_pBar->SetCategory(m_nType, value);
+        if (m_pListDlg)
+            m_pListDlg->Refresh(value, kind == ZE_NOTIFY_KIND_USER_ITEM_SAVED);
+    } else if (sender == m_pBar.get() && kind == ZE_NOTIFY_KIND_SEARCH_CHANGED) {
+        if (m_pListDlg && m_pBar)
+            m_pListDlg->Refresh(m_pBar->GetCategory(), true);
+    }
+    return 1;
+}
+
+ui::LRESULT CZEObjectContentWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_CREATE:
+        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreate();
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
+        return result;
+    }
+    case ui::WM_ERASEBKGND:
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x111111);
+        return 1;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}

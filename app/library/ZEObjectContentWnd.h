@@ -1,0 +1,133 @@
+// An object page of the contents window (object types 1 texts, 2 stickers,
+// 3 shapes):
+// - CZEObjectContentWnd: the object category column on the left, the content
+//   bar across the top right and the list under it.
+// - CZEObjectContentListDlg (template 110): the thumbnail grid of the chosen
+//   category, filtered by the bar's search text. Selecting an item previews
+//   its unit in the player; the add mark puts a new object clip of it on the
+//   timeline as one undo group; the delete mark deletes a user item; the
+//   favourite mark toggles the item in the favourites.
+// - CZEUnitListCtrl: the grid (list kind 8); it reports selection changes,
+//   draws the boxed notice of an empty my-items category and shows the
+//   delete mark on user items only.
+// The page owns its children; the items belong to the category column. UI
+// thread only.
+#pragma once
+
+#include <memory>
+
+#include "ZEDialog.h"
+#include "ZEObjListCtrl.h"
+#include "ZEViewTypeNotifier.h"
+
+class CVXIFObject;
+class CZEClipMgr;
+class CZEContentBar;
+class CZEMediaData;
+class CZEObjectCategoryDlg;
+class CZEObjectCategoryWnd;
+class CZEObjectItemData;
+
+inline constexpr ui::UINT ZE_OBJECT_LIST_TEMPLATE = 110;
+inline constexpr ui::UINT ZE_OBJECT_PAGE_TEMPLATE = 9114;
+// Bits of the contents word while an object page shows: an item is current,
+// and it is a user item.
+inline constexpr int32_t ZE_CONTENTS_OBJECT_ITEM = 0x100, ZE_CONTENTS_USER_ITEM = 0x200;
+
+class CZEObjectContentListDlg;
+
+class CZEUnitListCtrl : public CZEObjListCtrl {
+public:
+    explicit CZEUnitListCtrl(CZEObjectContentListDlg* owner);
+
+    // 0 (the delete mark applies) for the owner's user items.
+    int QueryObjectState(CZEItemData* data) override;
+    // The rounded box with the notice picture, title and two text lines.
+    void DrawCustomNotice(gdi::Dc* dc, const ui::RECT& rect) override;
+    void OnSelectionChanged() override;
+    void OnSelectedItemPressed() override;
+
+private:
+    void ReportSelection();
+
+    CZEObjectContentListDlg* m_pOwner;
+};
+
+class CZEObjectContentListDlg : public CZEDialog, public CZEViewTypeListener {
+public:
+    CZEObjectContentListDlg(ui::Wnd* parent, CZEObjectCategoryDlg* categories, int type, CZEContentBar* bar);
+    ~CZEObjectContentListDlg() override;
+
+    ui::BOOL Create(ui::Wnd* parent);
+    ui::BOOL OnInitDialog() override;
+    void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // Refills the grid for category; nothing when it is current and force
+    // is off.
+    void Refresh(int category, bool force);
+    ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
+    void OnViewTypeChanged(int mode) override;
+
+    // A new object clip of the item on the timeline, one undo group with
+    // the timeline's insert; the new media or null.
+    CZEMediaData* AddItemToTimeline(CZEObjectItemData* item, int mode);
+    // Deletes the one selected user item; false for anything else.
+    bool DeleteSelectedUserItem();
+    // Bits 0x100 and 0x200 of the contents word for the current item.
+    void PublishSelectionState();
+    // The grid's selection changed (or was pressed again) to item.
+    void OnItemSelected(CZEObjectItemData* item);
+
+    void SetClipMgr(CZEClipMgr* manager) { m_pClipMgr = manager; }
+    CZEClipMgr* GetClipMgr() const { return m_pClipMgr; }
+    CZEUnitListCtrl* GetList() const { return m_pList.get(); }
+    CZEObjectCategoryDlg* GetCategories() const { return m_pCategories; }
+    int GetCategory() const { return m_nCategory; }
+    CZEObjectItemData* GetCurrentItem() const;
+    CZEObjectItemData* GetLastSelected() const { return m_pLastSelected; }
+    CVXIFObject* GetPreviewUnit() const { return m_pPreview; }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    void AddEntry(CZEItemData* entry);
+    void ReleasePreview();
+    void ShowPreview();
+    bool PressedOnAddMark() const;
+
+    CZEClipMgr* m_pClipMgr = nullptr;
+    CZEObjectCategoryDlg* m_pCategories;
+    CZEContentBar* m_pBar;
+    int m_nType;
+    std::unique_ptr<CZEUnitListCtrl> m_pList;
+    int m_nCategory = 0;
+    CZEObjectItemData* m_pLastSelected = nullptr;
+    CVXIFObject* m_pPreview = nullptr; // owned, given back through the engine
+};
+
+class CZEObjectContentWnd : public CZEDialog {
+public:
+    explicit CZEObjectContentWnd(int type);
+    ~CZEObjectContentWnd() override;
+
+    bool CreatePage(ui::Wnd* parent);
+    int GetType() const { return m_nType; }
+    CZEContentBar* GetBar() const { return m_pBar.get(); }
+    CZEObjectCategoryWnd* GetCategoryWnd() const { return m_pCategory.get(); }
+    CZEObjectCategoryDlg* GetCategories() const;
+    CZEObjectContentListDlg* GetListDlg() const { return m_pListDlg.get(); }
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    int OnCreate();
+    void Layout(int cx, int cy);
+
+    int m_nType;
+    std::unique_ptr<CZEContentBar> m_pBar;
+    std::unique_ptr<CZEObjectCategoryWnd> m_pCategory;
+    std::unique_ptr<CZEObjectContentListDlg> m_pListDlg;
+};

@@ -1,0 +1,68 @@
+#include "ZEUndoOClip.h"
+
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEEIFClipUnit.h"
+#include "ZEMediaData.h"
+#include "ZEMediaPools.h"
+#include "ZEObjectItemData.h"
+#include "ZEUndoRun.h"
+
+bool ZE_NewUndoOClipData(CZEMediaData* unit, SZEUndoOClipData& data)
+{
+    const int kind = unit ? unit->GetKind() : 0;
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    CVXInterface* engine = manager ? manager->Engine() : nullptr;
+    CVXIFObject* producer = unit ? unit->GetProducer(nullptr) : nullptr;
+    if ((kind != 9 && kind != 12 && kind != 13) || !engine || !producer)
+        return false;
+    std::unique_ptr<CZEEIFClipUnit> wrapper(ZE_NewClipUnitOf(engine, producer));
+    if (!wrapper)
+        return false;
+    data.kind = kind;
+    data.subKind = wrapper->GetSubKind();
+    data.length = engine->GetClipLength(producer);
+    const VXWChar* name = unit->GetTitle() ? unit->GetTitle() : unit->GetName();
+    data.name = name ? name : u"";
+    data.raw = ZE_UnitRawDataOf(engine, producer);
+    return !data.raw.empty();
+}
+
+bool CZEUndoCreateOClip::Redo(CZEClipMgr* manager) const
+{
+    if (m_bDropped)
+        return true;
+    CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
+    if (!plant || !plant->GetEngine())
+        return false;
+    CVXIFObject* producer = plant->CreateUnitProducer(m_data.kind, m_data.subKind, nullptr, 0, m_data.length);
+    if (!producer)
+        return false;
+    if (!ZE_ApplyUnitRawData(plant->GetEngine(), producer, m_data.raw)) {
+        plant->GetEngine()->ReleaseObject(&producer);
+        return false;
+    }
+    int index = m_nIndex;
+    if (!manager->GetOwnedPool()->NewUnit(producer, m_data.kind, -1, m_data.name.GetString(), index)) {
+        plant->GetEngine()->ReleaseObject(&producer);
+        return false;
+    }
+    return true;
+}
+
+int CZEUndoOClipCmd::Redo()
+{
+    const auto* object = dynamic_cast<const CZEUndoCreateOClip*>(GetObject());
+    return object && object->Redo(ZE_GetClipMgr()) ? 1 : 0;
+}
+
+CZEUndoCreateOClip* ZE_PushCreateOClipUndo(CZEMediaData* unit, int index)
+{
+    SZEUndoOClipData data;
+    if (!ZE_NewUndoOClipData(unit, data))
+        return nullptr;
+    auto* object = new CZEUndoCreateOClip(index, std::move(data));
+    auto command = std::make_shared<CZEUndoOClipCmd>(object);
+    return ZE_RunUndoCommand(command) ? object : nullptr;
+}

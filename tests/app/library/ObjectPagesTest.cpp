@@ -1,0 +1,441 @@
+// The object pages of the contents window (texts, stickers, shapes) over the
+// databases qvdbbuild ships, copied into a private data folder, with the
+// user databases in a private common folder, on the real engine: the
+// category columns and what each category lists, the favourites (old text
+// documents, the single preset list), the add mark (selection without
+// preview, one object clip, nothing left behind when the timeline refuses),
+// saving user items and deleting them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <tinyxml2.h>
+
+#include "EngineSuite.h"
+#include "ProcessScale.h"
+#include "TempDir.h"
+#include "ZEAppState.h"
+#include "ZECNotifyData.h"
+#include "ZEContentBar.h"
+#include "ZEContentsWnd.h"
+#include "ZEDB.h"
+#include "ZEDBMgr.h"
+#include "ZEMediaData.h"
+#include "ZEMediaPools.h"
+#include "ZEObjectCategoryWnd.h"
+#include "ZEObjectContentWnd.h"
+#include "ZEObjectItemData.h"
+#include "ZEPlayerSeams.h"
+#include "ZEScale.h"
+#include "ZESettingStore.h"
+#include "ZEThreadMainWindow.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ui;
+
+CVXWString Wide(const fs::path& path) { return CVXWString(QString::fromStdString(path.string()).toStdU16String().c_str()); }
+
+fs::path ShippedData()
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
+}
+
+// The favourites section of a page as a document of version.
+struct Favourites {
+    Favourites(const char* version, const char* section, std::vector<std::string> entries)
+    {
+        tinyxml2::XMLElement* root = document.NewElement("CBRANWEKF");
+        root->SetAttribute("Version", version);
+        document.InsertEndChild(root);
+        element = root->InsertNewChildElement(section);
+        element->SetAttribute("Count", int(entries.size()));
+        for (const std::string& entry : entries) {
+            tinyxml2::XMLDocument part;
+            part.Parse(entry.c_str());
+            element->InsertEndChild(part.RootElement()->DeepClone(&document));
+        }
+    }
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* element = nullptr;
+};
+
+class ObjectPages : public plantest::EngineSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        EngineSuite::SetUpTestSuite();
+        EnsureProcessScale();
+        s_dir = new TempDir;
+        s_resources = new CZEUIResources;
+        ASSERT_TRUE(s_resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
+        fs::create_directories(s_dir->Path() / "data");
+        fs::create_directories(s_dir->Path() / "common");
+        // The asset databases only ("ze…unitdb…", "zeutattdb").
+        for (const auto& entry : fs::directory_iterator(ShippedData()))
+            if (entry.path().filename().string().rfind("ze", 0) == 0 && entry.path().extension() == ".dat")
+                fs::copy_file(entry.path(), s_dir->Path() / "data" / entry.path().filename());
+        s_set = new CZEDBMgr;
+        s_set->m_strPresetFolder = Wide(s_dir->Path() / "data");
+        s_set->m_strCommonFolder = Wide(s_dir->Path() / "common");
+        ASSERT_TRUE(s_set->Start());
+        ASSERT_TRUE(s_set->WaitLoaded(60000));
+        g_pZEDBMgr = s_set;
+        s_main = new testkit::SpyParent({}, 200, 100);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_main;
+        s_main = nullptr;
+        g_pZEDBMgr = nullptr;
+        if (s_set)
+            s_set->CloseAll();
+        delete s_set;
+        s_set = nullptr;
+        delete s_resources;
+        s_resources = nullptr;
+        delete s_dir;
+        s_dir = nullptr;
+        EngineSuite::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        EngineSuite::SetUp();
+        ZE_CreateUIFontCache();
+        ZE_SetThreadMainWindow(s_main->GetSafeHwnd());
+        m_mgr->SetWindows(nullptr, &m_contents, nullptr);
+        // The frame's part: the timeline takes the new media (it is used
+        // once) unless told to refuse; the request is the receiver's.
+        s_main->onMessage = [this](const testkit::SpyMessage& m) {
+            if (m.message != ZE_CTRL_NOTIFY2)
+                return;
+            std::unique_ptr<CZECNotifyData> record(reinterpret_cast<CZECNotifyData*>(m.lParam));
+            auto* add = dynamic_cast<CZENotifyAddObjData*>(record.get());
+            ASSERT_NE(add, nullptr);
+            m_requests.push_back({add->m_pSender, add->m_nValue, add->m_nValue2, add->m_pObject});
+            if (!m_refuse)
+                static_cast<CZEMediaData*>(add->m_pObject)->AddReferrer(this, false);
+        };
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        testkit::DrainPosted();
+        s_main->onMessage = nullptr;
+        s_main->Clear();
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        ZE_SetThreadMainWindow(nullptr);
+        ZE_ReleaseUIFontCache();
+        EngineSuite::TearDown();
+    }
+    void MakePage(int type)
+    {
+        m_page.reset();
+        m_page = std::make_unique<CZEObjectContentWnd>(type);
+        ASSERT_TRUE(m_page->CreatePage(&m_parent));
+        m_page->MoveWindow(0, 0, 900, 500, TRUE);
+        m_page->ShowWindow(SW_SHOW);
+        testkit::DrainPosted();
+        List()->SetClipMgr(m_mgr.get());
+    }
+    CZEObjectCategoryDlg* Categories() const { return m_page->GetCategories(); }
+    CZEObjectContentListDlg* List() const { return m_page->GetListDlg(); }
+    CZEUnitListCtrl* Grid() const { return List()->GetList(); }
+    std::vector<std::u16string> Shown() const
+    {
+        std::vector<std::u16string> names;
+        for (int i = 0; i < Grid()->GetItemCount(); ++i) {
+            const VXWChar* name = Grid()->GetItem(i)->m_pData->GetName();
+            names.push_back(name ? name : u"");
+        }
+        return names;
+    }
+    void ShowCategory(int category)
+    {
+        Categories()->SelectCategory(10925 + category);
+        testkit::DrainPosted();
+    }
+    // A release on the current item's part (19 favourite, 20 add, 21 delete).
+    void Mark(WPARAM code) { List()->SendMessage(ZE_CTRL_NOTIFY, code, reinterpret_cast<LPARAM>(Grid())); }
+    // A press on item index with the hit part as the grid's hit test leaves it.
+    void Press(int index, int part)
+    {
+        Grid()->GetItem(index)->m_nHitPart = part;
+        Grid()->SelectItem(index, 0x22, false);
+    }
+
+    struct Request {
+        void* sender;
+        int mode, unitIndex;
+        void* media;
+    };
+    static inline TempDir* s_dir = nullptr;
+    static inline CZEUIResources* s_resources = nullptr;
+    static inline CZEDBMgr* s_set = nullptr;
+    static inline testkit::SpyParent* s_main = nullptr;
+    CZEAppState m_state;
+    struct Contents : CZEContentsSeam {
+        void SetPlayPosition(int) override {}
+        int UndoCmd(int, CZEUndoCmd*) override { return 0; }
+        int RedoCmd(int, CZEUndoCmd*) override { return 0; }
+    } m_contents;
+    std::vector<Request> m_requests;
+    bool m_refuse = false;
+    testkit::SpyParent m_parent{{}, 1000, 600};
+    std::unique_ptr<CZEObjectContentWnd> m_page;
+};
+
+// Each page's column and lists from the shipped presets: texts in four
+// tables, stickers in six (the pack's folders), shapes in the single list;
+// category 2 lists every item, category 4 the first table (every shape).
+TEST_F(ObjectPages, ColumnsAndCategoriesListTheShippedPresets)
+{
+    const struct {
+        int type, buttons;
+        std::vector<size_t> tables;
+        size_t single;
+        std::u16string firstOfTable0;
+    } cases[] = {
+        {1, 8, {2, 2, 2, 2}, 0, u"Title"},
+        {2, 10, {10, 5, 8, 4, 8, 10}, 0, u"Emoji 1"},
+        {3, 5, {}, 24, u"Line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        MakePage(c.type);
+        ASSERT_EQ(Categories()->GetButtonCount(), c.buttons);
+        EXPECT_EQ(Categories()->GetContentHeight(),
+                  2 * ZE_ScaleInt(10) + 3 * ZE_ScaleInt(42) + (c.buttons - 3) * ZE_ScaleInt(26));
+        ASSERT_EQ(Categories()->GetTableListCount(), int(c.tables.size()));
+        size_t total = c.single;
+        for (size_t t = 0; t < c.tables.size(); ++t) {
+            EXPECT_EQ(Categories()->GetTableList(int(t)).size(), c.tables[t]) << t;
+            total += c.tables[t];
+        }
+        EXPECT_EQ(Categories()->GetSingleList().size(), c.single);
+        EXPECT_EQ(List()->GetCategory(), 2) << "all items first";
+        EXPECT_EQ(Shown().size(), total);
+        ShowCategory(4);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().front(), c.firstOfTable0);
+        ShowCategory(3);
+        EXPECT_TRUE(Shown().empty()) << "no items of the user's own yet";
+        EXPECT_EQ(Grid()->m_nNoticeStyle, 4);
+        EXPECT_EQ(Grid()->m_strNoticeTitle, u"No items yet");
+    }
+    // The sticker column at scale 1 is 328 pixels high.
+    MakePage(2);
+    if (ZE_GetScaleFactor() == 1.0) {
+        EXPECT_EQ(Categories()->GetContentHeight(), 328);
+    }
+}
+
+// A text favourite written before "1, 0, 0, 5" names today's KindID by its
+// old number; a favourite of a one-table database is found in the single
+// list (it was never searched, so such favourites vanished at restarts).
+TEST_F(ObjectPages, FavouritesFindOldKindIDsAndTheSingleList)
+{
+    MakePage(1);
+    CZEObjectItemData* big = Categories()->GetTableList(0)[1].get();
+    big->GetRow()->m_nKindID = 1002;
+    const struct {
+        const char* version;
+        int kindId;
+        bool found;
+    } cases[] = {{"1, 0, 0, 4", 5, true}, {"1, 0, 0, 5", 5, false}, {"1, 0, 0, 5", 1002, true}, {"1, 0, 0, 4", 9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.kindId));
+        Favourites document(c.version, "CRTextArr",
+                            {"<CRObject Type=\"-1\" Fixed=\"1\" KindID=\"" + std::to_string(c.kindId) + "\"/>"});
+        Categories()->LoadFavourites(document.element, c.version);
+        EXPECT_EQ(big->IsFavourite(), c.found);
+        if (big->IsFavourite())
+            Categories()->ToggleFavourite(big);
+    }
+    big->GetRow()->m_nKindID = -1;
+
+    // Shapes keep their presets in the single list: the entry of sub-id 2
+    // (without "Fixed": a preset) finds the circle; Fixed 0 looks among the
+    // user items, where there is none.
+    MakePage(3);
+    Favourites shapes("1, 0, 0, 5", "CRObjectArr",
+                      {"<CRObject Type=\"2\" KindID=\"-1\"/>", "<CRObject Type=\"5\" Fixed=\"0\"/>"});
+    Categories()->LoadFavourites(shapes.element, "1, 0, 0, 5");
+    ASSERT_EQ(Categories()->GetFavourites().size(), 1u);
+    EXPECT_EQ(std::u16string(Categories()->GetFavourites()[0]->GetName()), u"Circle");
+    ShowCategory(0);
+    EXPECT_EQ(Shown(), std::vector<std::u16string>{u"Circle"});
+    EXPECT_TRUE(Grid()->m_nFlags & ZE_OBJ_BADGE3_HIDDEN) << "favourites show no delete mark";
+}
+
+// The add mark of an item not yet selected selects it without showing it
+// in the player and sends one new object clip to the frame in insert mode;
+// a refused clip leaves no unit behind.
+TEST_F(ObjectPages, TheAddMarkSelectsWithoutPreviewAndAddsOneObjectClip)
+{
+    MakePage(3);
+    ShowCategory(4);
+    ASSERT_EQ(Grid()->GetItemCount(), 24);
+    s_plant->ShowProducer(nullptr);
+    const int shownBefore = m_events[10 + ZE_FRAME_CMD_REFRESH_PLAYER];
+    s_main->Clear();
+    Press(1, ZE_OBJ_HIT_BADGE2);
+    Mark(20);
+    EXPECT_EQ(List()->GetLastSelected(), Categories()->GetSingleList()[1].get());
+    EXPECT_NE(List()->GetPreviewUnit(), nullptr) << "made for a later preview";
+    EXPECT_EQ(s_main->Of(ZE_FRAME_COMMAND).size(), 0u) << "the player is not refreshed";
+    (void)shownBefore;
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0].sender, static_cast<CZEContentsSeam*>(&m_contents));
+    EXPECT_EQ(m_requests[0].mode, 1) << "inserted at the cursor";
+    auto* media = static_cast<CZEMediaData*>(m_requests[0].media);
+    ASSERT_EQ(m_mgr->GetOwnedPool()->GetCount(), 1);
+    EXPECT_EQ(m_mgr->GetOwnedPool()->IndexOf(media), m_requests[0].unitIndex);
+    EXPECT_EQ(media->GetKind(), 9);
+    EXPECT_EQ(std::u16string(media->GetName()), u"Rectangle");
+    EXPECT_EQ(m_state.GetWord(ZE_WORD_CONTENTS).GetValue() & (ZE_CONTENTS_OBJECT_ITEM | ZE_CONTENTS_USER_ITEM),
+              ZE_CONTENTS_OBJECT_ITEM);
+
+    // A click on the body of another item shows it.
+    Press(2, ZE_OBJ_HIT_BODY);
+    EXPECT_EQ(s_main->Of(ZE_FRAME_COMMAND).size(), 1u);
+
+    m_refuse = true;
+    Press(3, ZE_OBJ_HIT_BADGE2);
+    Mark(20);
+    EXPECT_EQ(m_requests.size(), 2u);
+    EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), 1) << "the refused unit went again";
+    media->ReleaseReferrer(this);
+}
+
+// A unit of the timeline saved as a user item: a new row listed under my
+// items (the page told), saved again over it (nothing appended, nothing
+// told); deleting it takes it out of the favourites and the database; with
+// two items selected delete does nothing.
+TEST_F(ObjectPages, UserItemsAreSavedReplacedAndDeleted)
+{
+    MakePage(3);
+    int index = -1;
+    CZEMediaData* unit = Categories()->GetSingleList()[2]->MakeUnit(m_mgr.get(), index);
+    ASSERT_NE(unit, nullptr);
+    ShowCategory(3);
+    CZEDB* userDB = s_set->m_userPool[1];
+    const int rowsBefore = userDB->m_tables[0]->m_rows.GetCount();
+
+    ASSERT_TRUE(Categories()->SaveUserItem(unit, u"  My circle  ", nullptr));
+    testkit::DrainPosted();
+    ASSERT_EQ(Categories()->GetUserItems().size(), 1u);
+    CZEObjectItemData* mine = Categories()->GetUserItems()[0].get();
+    EXPECT_EQ(std::u16string(mine->GetName()), u"My circle");
+    EXPECT_EQ(mine->GetSubId(), 2);
+    EXPECT_EQ(Shown(), std::vector<std::u16string>{u"My circle"}) << "the page refreshed its category";
+    EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore + 1);
+    EXPECT_NE(mine->ReadRawData().find("<QDCDBUnit>"), std::string::npos);
+    // Its unit is made from the stored form.
+    CVXIFObject* producer = mine->MakeProducer(s_plant);
+    ASSERT_NE(producer, nullptr);
+    Engine()->ReleaseObject(&producer);
+
+    testkit::SpyParent* spy = s_main;
+    (void)spy;
+    const size_t shownBefore = Shown().size();
+    ASSERT_TRUE(Categories()->SaveUserItem(unit, u"other", mine));
+    EXPECT_EQ(Categories()->GetUserItems().size(), 1u);
+    EXPECT_EQ(Shown().size(), shownBefore);
+    EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore + 1);
+
+    // A second item, both selected: delete does nothing.
+    ASSERT_TRUE(Categories()->SaveUserItem(unit, u"Second", nullptr));
+    testkit::DrainPosted();
+    ASSERT_EQ(Grid()->GetItemCount(), 2);
+    Grid()->SelectItem(0, 0x22, false);
+    Grid()->SelectItem(1, 0x84, false);
+    std::vector<int> selected;
+    ASSERT_EQ(Grid()->GetSelectedIndices(selected), 2);
+    Mark(21);
+    EXPECT_EQ(Categories()->GetUserItems().size(), 2u);
+
+    // The favourite user item deleted leaves the favourites too.
+    Categories()->ToggleFavourite(mine);
+    Press(0, ZE_OBJ_HIT_BADGE3);
+    EXPECT_EQ(Grid()->QueryObjectState(mine), 0) << "user items show the delete mark";
+    Mark(21);
+    EXPECT_EQ(Categories()->GetUserItems().size(), 1u);
+    EXPECT_TRUE(Categories()->GetFavourites().empty());
+    EXPECT_EQ(Shown(), std::vector<std::u16string>{u"Second"});
+    EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore + 1);
+    // Presets are never deleted.
+    ShowCategory(4);
+    Press(0, ZE_OBJ_HIT_BODY);
+    EXPECT_EQ(Grid()->QueryObjectState(Grid()->GetItem(0)->m_pData), 1);
+    EXPECT_FALSE(List()->DeleteSelectedUserItem());
+    EXPECT_EQ(Categories()->GetSingleList().size(), 24u);
+    // Clean up the user database for the other tests.
+    CZEObjectItemData* second = Categories()->GetUserItems()[0].get();
+    EXPECT_TRUE(Categories()->DeleteUserItem(second));
+    EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore);
+}
+
+// A one-table text database keeps its presets in the single list, which
+// category 4 does not show and the favourites search finds.
+TEST(ObjectCategories, OneTableTextPresetsLiveInTheSingleList)
+{
+    EnsureProcessScale();
+    testkit::EnsureApp();
+    CZEUIResources resources;
+    ASSERT_TRUE(resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
+    ZE_CreateUIFontCache();
+    CZEDBMgr set;
+    for (int i = 0; i < 9; ++i)
+        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
+    CZEDB* texts = set.m_presetPool[0];
+    texts->AddTable("Basic");
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new CZEDBUnitData(texts->m_tables[0]);
+        row->m_strTitle = "Style " + std::to_string(i);
+        row->m_nKindID = 1001 + i;
+        texts->m_tables[0]->m_rows.Add(row);
+    }
+    set.LoadAll();
+    g_pZEDBMgr = &set;
+    {
+        testkit::SpyParent parent({26}, 300, 300);
+        CZETextCategoryDlg column(&parent);
+        ASSERT_TRUE(column.Create(&parent));
+        EXPECT_EQ(column.GetSingleList().size(), 3u);
+        EXPECT_TRUE(column.GetTableList(0).empty());
+        Favourites document("1, 0, 0, 5", "CRTextArr", {"<CRObject Type=\"-1\" Fixed=\"1\" KindID=\"1002\"/>"});
+        column.LoadFavourites(document.element, "1, 0, 0, 5");
+        ASSERT_EQ(column.GetFavourites().size(), 1u);
+        EXPECT_EQ(std::u16string(column.GetFavourites()[0]->GetName()), u"Style 1");
+        column.DestroyWindow();
+    }
+    g_pZEDBMgr = nullptr;
+    ZE_ReleaseAssetDatabases(&set);
+    ZE_ReleaseUIFontCache();
+}
+
+TEST(ObjectCategories, VersionsCompareByTheProgramsRule)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool before;
+    } cases[] = {{"1, 0, 0, 4", "1, 0, 0, 5", true}, {"1, 0, 0, 5", "1, 0, 0, 5", false},
+                 {"1, 0, 0, 6", "1, 0, 0, 5", false}, {"0, 9, 0, 3", "1, 0, 0, 5", false},
+                 {"damaged", "1, 0, 0, 5", false},    {nullptr, "1, 0, 0, 5", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZE_IsVersionBefore(c.a, c.b), c.before) << (c.a ? c.a : "null");
+}
+
+} // namespace
