@@ -156,6 +156,8 @@ void CZETrackEffectListCtrl::SelectUnit(int index)
             selection->SelectOnlyEffectRow(this);
         m_list.SelectItem(index, 0x22, false);
     }
+    if (m_pOwner)
+        m_pOwner->UpdateEditCommandState(false);
     if (m_hWnd)
         Invalidate(ui::TRUE);
 }

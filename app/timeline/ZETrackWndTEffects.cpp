@@ -291,7 +291,12 @@ int CZETrackWnd::MakeEffectAtBlankRoom(CZETrackEffectListCtrl* row, int trackInd
 
 namespace {
 
-bool TakesEdits(const CZETrackEffectListCtrl* row) { return row && !row->IsLocked(); }
+// The bottom video track's row is hidden: nothing lies under it to blend
+// with.
+bool TakesEdits(const CZETrackEffectListCtrl* row)
+{
+    return row && !row->IsLocked() && !(row->m_nFlags & ZE_EFROW_BOTTOM);
+}
 
 bool ValidRange(const int range[2]) { return range && range[0] >= 0 && range[1] > range[0]; }
 

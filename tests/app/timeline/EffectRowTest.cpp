@@ -617,6 +617,15 @@ TEST_F(EffectRows, DragsHandTheEditToTheWindow)
     EXPECT_EQ(Get(1), Units{});
     EXPECT_EQ(Get(2), (Units{{10, 30}, {200, 210}}));
     EXPECT_EQ(m_nThaws, thaws + 1);
+    // Onto a locked row: refused, nothing recorded, the hold still ends.
+    Rebuild({{10, 30}}, {{200, 210}});
+    Rows()->SetTrackLocked(true, 0, 2);
+    Rows()->SetActiveTrackAt(0, 1);
+    const std::string before = Section();
+    EXPECT_EQ(Drag(At(20), {over}), 0);
+    EXPECT_EQ(Section(), before);
+    EXPECT_EQ(m_nThaws, thaws + 2);
+    Rows()->SetTrackLocked(false, 0, 2);
 
     // A locked row selects but never drags.
     Rebuild({{10, 30}});
