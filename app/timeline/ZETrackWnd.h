@@ -25,6 +25,7 @@ class CQFEnableParam;
 class CZECBUTClip;
 class CZEClipIndex;
 class CZEClipMgr;
+class CZEEIFFeatureUnit;
 class CZEEIFFilter;
 class CZEEIFTransFilter;
 class CZEEIFTransition;
@@ -445,6 +446,79 @@ public:
     int DefaultTransFilterLength() const;
     // Replays transition (8) and trans-filter (10) commands.
     int ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo);
+
+    // Effect rows
+    // Transitions on the effect rows (row: an effect row, trackIndex: its
+    // track's index among the tracks of its kind; range: {start, end
+    // exclusive}). Each edit with undo is one step (1 done, 0 refused,
+    // nothing changed). The row steps answer the unit's index or -1 and
+    // record into adapter (may be null); values, when given, is the
+    // transition whose values a new one takes.
+    int InsertCutTEffect(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id, const int range[2]);
+    int OverwriteTEffect(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id, const int range[2]);
+    int InsertTEffectAtBlank(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id, const int range[2]);
+    int InsertCutTEffectOnRow(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id, const int range[2],
+                              CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values = nullptr);
+    int OverwriteTEffectOnRow(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id, const int range[2],
+                              CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values = nullptr);
+    int InsertTEffectAtBlankOnRow(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id, const int range[2],
+                                  CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values = nullptr);
+    // Room for range: the index where a unit of it goes. movedIndex (may be
+    // null) names a unit being moved on the row, kept and followed.
+    int MakeInsertCutRoom(CZETrackEffectListCtrl* row, int trackIndex, int* movedIndex, int range[2],
+                          CZEUndoTClipMakeAdt* adapter);
+    int MakeEffectOverwriteRoom(CZETrackEffectListCtrl* row, int trackIndex, int* movedIndex, int range[2],
+                                CZEUndoTClipMakeAdt* adapter);
+    // May move range onto the nearer edge of a unit its start lies in.
+    int MakeEffectAtBlankRoom(CZETrackEffectListCtrl* row, int trackIndex, int* movedIndex, int range[2],
+                              CZEUndoTClipMakeAdt* adapter);
+    // Unit index becomes [start, position) and a copy of it [position, end).
+    int SplitTEffectAt(CZETrackEffectListCtrl* row, int trackIndex, int index, int position,
+                       CZEUndoTClipMakeAdt* adapter);
+    // On the active effect row's selected unit.
+    int SplitTEffectAtPos(int position);
+    int DeleteSelTEffect();
+    int RippleDeleteSelTEffect();
+    // Trims of unit index of the active effect row by amount frames (start:
+    // later for amount > 0; end: earlier for amount > 0), held by the
+    // neighbours, frame 0 and the timeline's length.
+    int TrimTEffectStart(int index, int amount);
+    int TrimTEffectEnd(int index, int amount);
+    int TrimTEffectStartOnRow(CZETrackEffectListCtrl* row, int trackIndex, int index, int amount,
+                              CZEUndoTClipMakeAdt* adapter);
+    int TrimTEffectEndOnRow(CZETrackEffectListCtrl* row, int trackIndex, int index, int amount,
+                            CZEUndoTClipMakeAdt* adapter);
+    // Moves of unit index of the active effect row by shift frames in the
+    // paste mode's room (0 at a blank, 1 insert-cut, 2 overwrite), on the
+    // row or onto the effect row targetRowIndex of the kind.
+    int MoveTEffect(int index, int shift);
+    int MoveTEffectToTrack(int targetRowIndex, int index, int shift);
+    int MoveTEffectOnRow(int mode, CZETrackEffectListCtrl* row, int trackIndex, int index, int* shift, int* oldStart,
+                         CZEUndoTClipMakeAdt* adapter);
+    // Unit index goes to list index target (before the move) with range.
+    int MoveEffectUnit(CZETrackEffectListCtrl* row, int trackIndex, int index, int target, const int range[2],
+                       CZEUndoTClipMakeAdt* adapter);
+    int MoveTEffectToRow(int mode, CZETrackEffectListCtrl* source, int sourceTrack, CZETrackEffectListCtrl* target,
+                         int targetTrack, int index, int* shift, CZEUndoTClipMakeAdt* adapter);
+    // A copy of source's unit index at targetIndex of target moved by
+    // shift, the unit leaving source; targetIndex, or -1 when refused.
+    int PutTEffectOnRow(CZETrackEffectListCtrl* source, int sourceTrack, int index, CZETrackEffectListCtrl* target,
+                        int targetTrack, int targetIndex, int shift, CZEUndoTClipMakeAdt* adapter);
+    // The selected unit of the active effect row when the multi-selection
+    // holds an effect row, else -1.
+    int GetSelectedTEffect() const;
+    // The edit commands on a selected transition and the paste of one at
+    // position; -1 when they are not about transitions.
+    int CopyOrCutTEffect(bool cut);
+    int PasteTEffect(int position);
+    // The replay of a transition step and of a transition command.
+    bool ReplayTEffectRecord(const CZEUndoTClipRecord& record, bool forward);
+    int ReplayTEffectSteps(CZEUndoCmd* command, bool redo);
+    // The rows, the timeline length, the part range, the edit commands and
+    // the preview after an edit of row.
+    void RefreshAfterEffectEdit(CZETrackEffectListCtrl* row);
+    // The effect row's track kind (0 video, 1 audio).
+    static int EffectRowKind(const CZETrackEffectListCtrl* row);
 
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }

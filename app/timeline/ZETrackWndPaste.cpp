@@ -41,6 +41,8 @@ int CZETrackWnd::CopySelectedTClip()
 
 int CZETrackWnd::CopyOrCut(bool cut)
 {
+    if (const int done = CopyOrCutTEffect(cut); done >= 0)
+        return done;
     if (HasMultiSelection() && CopyMultiSelection()) {
         if (cut)
             LiftMultiSelection();
@@ -62,6 +64,8 @@ int CZETrackWnd::CopyOrCut(bool cut)
 
 int CZETrackWnd::PasteClipboard(int position, int mode)
 {
+    if (const int done = PasteTEffect(position); done >= 0)
+        return done;
     CZEClipboard* clipboard = ProgramClipboard();
     CZETrackListCtrl* row = GetEditRow();
     if (!clipboard || !row || (mode != 1 && mode != 2) || position < 0)

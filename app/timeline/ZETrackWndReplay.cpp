@@ -69,6 +69,10 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
         row->RefreshItem(index, false);
         return true;
     }
+    case ZE_TCLIP_REC_TE_INSERTED:
+    case ZE_TCLIP_REC_TE_REMOVED:
+    case ZE_TCLIP_REC_TE_RANGE:
+    case ZE_TCLIP_REC_TE_SHIFT: return ReplayTEffectRecord(record, forward);
     default: return ReplayTClipEdgeRecord(record, forward);
     }
 }
@@ -87,6 +91,9 @@ int CZETrackWnd::ReplayTClipRecords(const std::vector<CZEUndoTClipRecord>& recor
 
 int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
 {
+    if (kind == ZE_UNDO_CMD_TEFFECT)
+        if (const int done = ReplayTEffectSteps(command, redo); done >= 0)
+            return done;
     if (kind == ZE_UNDO_CMD_TEFFECT || kind == ZE_UNDO_CMD_TTRANS_EFFECT)
         return ReplayEffectCmd(kind, command, redo);
     auto* edit = command && kind == ZE_UNDO_CMD_TCLIP ? dynamic_cast<CZEUndoTClipEdit*>(command->GetObject())

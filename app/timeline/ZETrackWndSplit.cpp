@@ -41,6 +41,8 @@ int CZETrackWnd::SplitTClipAtPos(int position)
 
 int CZETrackWnd::LiftSelTClip()
 {
+    if (GetSelectedTEffect() >= 0)
+        return DeleteSelTEffect();
     if (HasMultiSelection())
         return LiftMultiSelection();
     CZETrackListCtrl* row = GetEditRow();
@@ -62,6 +64,8 @@ int CZETrackWnd::LiftSelTClip()
 
 int CZETrackWnd::DeleteSelTClip()
 {
+    if (GetSelectedTEffect() >= 0)
+        return RippleDeleteSelTEffect();
     if (HasMultiSelection())
         return RippleDeleteMultiSelection();
     CZETrackListCtrl* row = GetEditRow();

@@ -29,6 +29,13 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_TF_RANGE = 14,   // a trans-filter's range and links: m_tf before and after
     ZE_TCLIP_REC_TF_REMOVED = 15, // a trans-filter left the track: m_tf[0] and its copy
     ZE_TCLIP_REC_FILTERS = 16, // the clip's filters: m_pFilters before, m_pNewFilters after
+    // Effect rows: transitions of the effect row of the record's track, each
+    // found by its index and range; m_pTransFilter then holds a copy of the
+    // transition (its values), m_tf[0] its place before and m_tf[1] after.
+    ZE_TCLIP_REC_TE_INSERTED = 20, // a transition came at m_tf[0]
+    ZE_TCLIP_REC_TE_REMOVED = 21,  // the transition at m_tf[0] left
+    ZE_TCLIP_REC_TE_RANGE = 22,    // the transition at m_tf[0] moved to m_tf[1] (index and range)
+    ZE_TCLIP_REC_TE_SHIFT = 23,    // the transitions from m_nIndex on moved by m_nPosition frames
 };
 
 // What makes a clip play as it does: kind 0 its media, 1 a copy at value
@@ -162,6 +169,15 @@ public:
     // Pushes the steps as one command of the kind, selecting the given item
     // on redo; 1 when pushed.
     int Push(int kind, int selectKind, int selectRow, int selectIndex);
+
+    // Effect rows: the steps of transition edits (unit: the transition,
+    // copied), pushed as one transition command of the kind (CZEUndoTEffect
+    // kinds) selecting transition select of the row on redo.
+    void RecordTEffectInserted(int trackKind, int trackIndex, int index, const CZEEIFFeatureUnit* unit);
+    void RecordTEffectRemoved(int trackKind, int trackIndex, int index, const CZEEIFFeatureUnit* unit);
+    void RecordTEffectRange(int trackKind, int trackIndex, const SZE_TCLIP_TF& before, const SZE_TCLIP_TF& after);
+    void RecordTEffectShift(int trackKind, int trackIndex, int index, int amount);
+    int PushTEffect(int kind, int trackKind, int trackIndex, int select);
     // Takes every recorded step back (last to first) and forgets them.
     void Rollback();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ZEUndoSeams.h"
+#include "ZEUndoTClipRecords.h"
 
 class CZEEIFFeatureUnit;
 
@@ -80,6 +81,22 @@ class CZEUndoDeleteTEffect : public CZEUndoTEffect {
 public:
     using CZEUndoTEffect::CZEUndoTEffect;
     int GetKind() const override { return 5; }
+};
+
+// Effect rows: an edit of the transitions of effect rows (insert-cut 2,
+// insert at a blank 3, overwrite 4, delete 5, move or trim 6, move to
+// another row 9, split 10, ripple delete 11) as its row steps, taken back
+// from the last to the first and made again from the first to the last; the
+// row and transition redo selects.
+class CZEUndoTEffectSteps : public CZEUndoObject {
+public:
+    CZEUndoTEffectSteps(int kind, CZEUndoTClipRecords records) : m_nKind(kind), m_records(std::move(records)) {}
+    int GetKind() const override { return m_nKind; }
+    int GetIndex() const override { return m_nSelect[2]; }
+
+    int m_nKind;
+    CZEUndoTClipRecords m_records;
+    int m_nSelect[3] = {0, -1, -1};
 };
 
 class CZEUndoTEffectCmd : public CZEUndoCmd {

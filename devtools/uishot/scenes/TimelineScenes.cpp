@@ -22,6 +22,8 @@
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
+#include "ZEEIFWrappers.h"
 #include "ZEEngineHost.h"
 #include "ZEItemData.h"
 #include "ZEMediaData.h"
@@ -611,6 +613,59 @@ public:
         return true;
     }
 };
+
+// Transitions on the effect rows: V2's row open with three transitions (the
+// middle one selected, the last hovered), V3's row closed with one and then
+// locked, each laid over the clips of its track.
+class CTimelineTransitionsScene : public CTimelineSceneBase {
+public:
+    bool Build() override
+    {
+        CZEMediaData* videoMedia = nullptr;
+        CZEMediaData* toneMedia = nullptr;
+        if (!MakeDragDock(videoMedia, toneMedia))
+            return false;
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+        CZETrackWnd* rows = Rows();
+        Add(0, 2, videoMedia, 0, 119, false);
+        Add(0, 1, videoMedia, 0, 59, false);
+        Add(0, 1, videoMedia, 60, 159, false);
+        Add(0, 0, videoMedia, 0, 159, false);
+        Add(1, 0, toneMedia, 0, 99, false);
+        if (CZETrackListCtrl* v2 = rows->GetTrackRow(0, 1))
+            v2->GetHeader()->SetEffectRowOpen(true);
+        Put(1, 10, 40);
+        Put(1, 50, 70);
+        Put(1, 100, 150);
+        Put(2, 30, 90);
+        SettleRows();
+        CZETrackEffectListCtrl* v2 = rows->GetEffectRow(0, 1);
+        if (!v2)
+            return false;
+        v2->SelectUnit(1);
+        ui::RECT client;
+        v2->GetClientRect(&client);
+        v2->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(v2->FrameToPixel(120, 1), client.Height() / 2));
+        rows->SetTrackLocked(true, 0, 2);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    // A transition over [start, end) on a video track's effect row.
+    void Put(int track, int start, int end)
+    {
+        CZEClipMgr* manager = Manager();
+        CZEClipTrack* clipTrack = manager ? manager->GetClipTrack(0, track) : nullptr;
+        CZETrackEffectListCtrl* row = Rows()->GetEffectRow(0, track);
+        if (!clipTrack || !row)
+            return;
+        int index = clipTrack->m_transitions.GetCount();
+        if (CZEEIFTransition* unit = clipTrack->AddTransition(track, false, 1, index, start, end))
+            row->AddTransitionItem(unit, index, false, true);
+    }
+};
 } // namespace
 
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
@@ -621,3 +676,4 @@ ZE_SHOT_SCENE(marker-dialog, CMarkerDialogScene);
 ZE_SHOT_SCENE(timeline-clip-drag, CTimelineClipDragScene);
 ZE_SHOT_SCENE(timeline-rubber-band, CTimelineRubberBandScene);
 ZE_SHOT_SCENE(timeline-clip-menu, CTimelineClipMenuScene);
+ZE_SHOT_SCENE(timeline-transitions, CTimelineTransitionsScene);
