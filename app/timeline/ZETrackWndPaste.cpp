@@ -41,6 +41,8 @@ int CZETrackWnd::CopySelectedTClip()
 
 int CZETrackWnd::CopyOrCut(bool cut)
 {
+    if (GetSelectedTransFilter())
+        return cut ? CutSelTransFilter() : CopySelectedTransFilter();
     if (HasMultiSelection() && CopyMultiSelection()) {
         if (cut)
             LiftMultiSelection();
@@ -68,6 +70,8 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
         return 0;
     if (clipboard->GetData() && clipboard->GetData()->GetKind() == 7)
         return PasteMultiSelection(position, ZE_GetPasteMode() == 2 ? 2 : 1);
+    if (clipboard->GetData() && clipboard->GetData()->GetKind() == 6)
+        return PasteTransFilter();
     SZE_TRACK_CLIP_OPT options;
     std::unique_ptr<CZETrackData> record(static_cast<CZETrackData*>(clipboard->GetItemOfKind(2, &options)));
     // Copies the engine made or units the clip owned are not kept by the

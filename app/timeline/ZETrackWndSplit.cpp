@@ -41,6 +41,9 @@ int CZETrackWnd::SplitTClipAtPos(int position)
 
 int CZETrackWnd::LiftSelTClip()
 {
+    // Delete takes a selected trans-filter (a ripple delete leaves it).
+    if (GetSelectedTransFilter())
+        return DeleteSelTransFilter();
     if (HasMultiSelection())
         return LiftMultiSelection();
     CZETrackListCtrl* row = GetEditRow();
