@@ -1,7 +1,9 @@
 #include "ZETrackTransEffectList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
@@ -87,6 +89,10 @@ void CZETrackTransEffectList::Follow(CZEClipTrack* track)
     }
     const CZEEIFTransFilter* selected = GetSelectedTransFilter();
     const void* hovered = m_hover.item ? m_hover.item->m_pData : nullptr;
+    std::vector<const void*> marked;
+    for (const auto& item : m_items)
+        if (item->m_nState & ZE_FIELD_MARKED)
+            marked.push_back(item->m_pData);
     m_items.clear();
     m_ranges.RemoveAll();
     m_nAnchor = m_nLast = -1;
@@ -97,6 +103,8 @@ void CZETrackTransEffectList::Follow(CZEClipTrack* track)
         auto item = std::make_unique<CZEFieldItem>();
         item->m_pData = filter;
         item->SetSection(scale, filter->GetSectionStart(), filter->GetSectionEnd());
+        if (std::find(marked.begin(), marked.end(), filter) != marked.end())
+            item->m_nState |= ZE_FIELD_MARKED;
         m_items.push_back(std::move(item));
     }
     m_nFirstVisible = m_items.empty() ? -1 : 0;

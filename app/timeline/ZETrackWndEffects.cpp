@@ -263,8 +263,11 @@ int CZETrackWnd::ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo)
             if (RecreateTransFilter(trackKind, trackIndex, *edit->m_pRecord) < 0)
                 done = 0;
         }
-        if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex))
+        if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex)) {
+            // The trans-filter selected before is gone (made again or not).
+            row->DropAllSelection(false, true);
             row->Invalidate(ui::TRUE);
+        }
     } else {
         return 0;
     }

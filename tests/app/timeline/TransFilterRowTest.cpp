@@ -302,7 +302,7 @@ TEST_F(TransFilterRow, EditsAreOneUndoStep)
          },
          {"0-5/1", "40-56/16"}},
         {"the cut one's end dragged 15 frames stops 10 after the cut",
-         [&] { return Drag(ui::POINT{Row()->FrameToPixel(56, 0) - 1, OnBand(0).y}, OnBand(70)); },
+         [&] { return Drag(ui::POINT{Row()->FrameToPixel(56, 1) - 1, OnBand(0).y}, OnBand(70)); },
          {"0-5/1", "40-60/16", "140-150/2"}},
         {"the end one's start dragged 15 frames left",
          [&] { return Drag(ui::POINT{Row()->FrameToPixel(140, 1), OnBand(0).y}, OnBand(125)); },
