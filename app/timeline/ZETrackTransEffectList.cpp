@@ -190,8 +190,8 @@ void CZETrackTransEffectList::Paint(gdi::Dc* dc, const ui::POINT& offset, bool l
         }
         const int name = filter ? filter->GetNameTextId() : 0;
         ui::RECT label{inner.left + mark + S(2), inner.top, inner.right - mark, inner.bottom};
-        if (name && label.left < label.right) {
-            const CVXWString title = ZE_LoadString(name);
+        const CVXWString title = name && label.left < label.right ? ZE_LoadString(name) : CVXWString();
+        if (title.GetString() && *title.GetString()) {
             const gdi::COLORREF oldColor = dc->SetTextColor(text);
             dc->DrawText(title.GetString(), &label,
                          gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS | gdi::DT_LEFT);
