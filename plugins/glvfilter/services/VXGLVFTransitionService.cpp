@@ -4,6 +4,7 @@
 // and leaves one two-input effect on the first frame; the second frame's
 // picture is marked by the transition's frame order so that it is a chain
 // input of its own even when both frames come from one producer.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -116,32 +117,60 @@ std::unique_ptr<CVXGLVFCatalogEffect> Build(const STVXGLVF_TRANSITION_ROW& row, 
     return effect;
 }
 
+// Bytes a frame holds for the picture it answered, when its maker said so
+// (0 when it did not).
+int HeldBytes(mlt_frame frame, const uint8_t* image)
+{
+    int size = 0;
+    const void* held = mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "image", &size);
+    return held == image ? size : 0;
+}
+
+// True when image answered at width x height in RGBA is no shorter than the
+// bytes its frame holds for it: a picture is never read past its end.
+bool WholeRgba(mlt_frame frame, const uint8_t* image, int width, int height)
+{
+    if (!image || width <= 0 || height <= 0)
+        return false;
+    const int held = HeldBytes(frame, image);
+    return held <= 0 || held >= mlt_image_format_size(mlt_image_rgba, width, height, nullptr);
+}
+
 // b over a by b's alpha on the CPU (straight alpha), for the overlay while the
 // GL side is not ready: the engine composites every track through it, so
-// passing a alone would show the empty base track.
+// passing a alone would show the empty base track. b is asked at a's size;
+// each picture is read with the size its own fetch answered (a still picture
+// may keep its own), b centred on a.
 int OverlayOnCpu(mlt_frame a, mlt_frame b, uint8_t** image, mlt_image_format* format, int* width, int* height)
 {
     *format = mlt_image_rgba;
     const int error = mlt_frame_get_image(a, image, format, width, height, 1);
     if (error || !*image || *format != mlt_image_rgba)
         return error ? error : 1;
+    if (!WholeRgba(a, *image, *width, *height))
+        return 1;
     uint8_t* top = nullptr;
     mlt_image_format topFormat = mlt_image_rgba;
     int topWidth = *width, topHeight = *height;
     if (mlt_frame_get_image(b, &top, &topFormat, &topWidth, &topHeight, 0) != 0 || !top ||
-        topFormat != mlt_image_rgba || topWidth != *width || topHeight != *height)
+        topFormat != mlt_image_rgba || !WholeRgba(b, top, topWidth, topHeight))
         return 0;
-    uint8_t* out = *image;
-    const size_t pixels = static_cast<size_t>(*width) * static_cast<size_t>(*height);
-    for (size_t i = 0; i < pixels; ++i, out += 4, top += 4) {
-        const unsigned ta = top[3];
-        if (ta == 0)
-            continue;
-        const unsigned ba = out[3] * (255 - ta) / 255;
-        const unsigned oa = ta + ba;
-        for (int c = 0; c < 3; ++c)
-            out[c] = static_cast<uint8_t>((top[c] * ta + out[c] * ba + oa / 2) / oa);
-        out[3] = static_cast<uint8_t>(oa);
+    const int columns = std::min(*width, topWidth), rows = std::min(*height, topHeight);
+    const int outX = (*width - columns) / 2, outY = (*height - rows) / 2;
+    const int topX = (topWidth - columns) / 2, topY = (topHeight - rows) / 2;
+    for (int y = 0; y < rows; ++y) {
+        uint8_t* out = *image + (static_cast<size_t>(outY + y) * static_cast<size_t>(*width) + outX) * 4;
+        const uint8_t* in = top + (static_cast<size_t>(topY + y) * static_cast<size_t>(topWidth) + topX) * 4;
+        for (int x = 0; x < columns; ++x, out += 4, in += 4) {
+            const unsigned ta = in[3];
+            if (ta == 0)
+                continue;
+            const unsigned ba = out[3] * (255 - ta) / 255;
+            const unsigned oa = ta + ba;
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<uint8_t>((in[c] * ta + out[c] * ba + oa / 2) / oa);
+            out[3] = static_cast<uint8_t>(oa);
+        }
     }
     return 0;
 }
@@ -151,7 +180,9 @@ int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* widt
 {
     *format = mlt_image_rgba;
     const int error = mlt_frame_get_image(a, image, format, width, height, 0);
-    return error ? error : (*image && *format == mlt_image_rgba ? 0 : 1);
+    if (error)
+        return error;
+    return *image && *format == mlt_image_rgba && WholeRgba(a, *image, *width, *height) ? 0 : 1;
 }
 
 // Frees what a failed hand-over leaves: nothing is attached.
@@ -193,8 +224,11 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     uint8_t* imageA = nullptr;
     const int errorA = mlt_frame_get_image(a, &imageA, format, width, height, writable);
     const mlt_image_format formatA = *format;
+    // b is asked at a's size with a size of its own: its answer must not
+    // become the size of a's picture (the CPU fallback reads a with it).
     uint8_t* imageB = nullptr;
-    int result = mlt_frame_get_image(b, &imageB, format, width, height, writable);
+    int widthB = *width, heightB = *height;
+    int result = mlt_frame_get_image(b, &imageB, format, &widthB, &heightB, writable);
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(b), "frm_order", mlt_properties_get_int(props, "frm_order"));
 
     // Only chain handles can feed the effect: a null handle would reach the

@@ -5,6 +5,9 @@
 // be read back from the first frame.
 #include "ServiceTestSupport.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <future>
 #include <set>
 
@@ -202,6 +205,7 @@ protected:
         std::unique_ptr<CVXGLVFEffect> effect;
         STVXGLVF_EF_SOURCE* sources = nullptr;
         int bOrder = 0;
+        int width = 0, height = 0;
         mlt_frame b = nullptr;
         ~Run() { VXGLVF_FreeEffectSources(sources); }
         CVXGLVFCatalogEffect* Catalog() const { return dynamic_cast<CVXGLVFCatalogEffect*>(effect.get()); }
@@ -226,6 +230,8 @@ protected:
         run->format = mlt_image_rgba;
         if (getImage)
             run->result = getImage(a, &run->image, &run->format, &width, &height, 0);
+        run->width = width;
+        run->height = height;
         mlt_properties props = MLT_TRANSITION_PROPERTIES(t);
         run->effect.reset(VXGLVF_TakeEffect(props, a));
         run->sources = VXGLVF_TakeEffectSources(props, a);
@@ -532,6 +538,87 @@ TEST_F(TransitionTest, OnlyUsableHandlesAreAttached)
                 EXPECT_EQ(run->format, VXGLVF_FORMAT_CHAIN);
             }
         }
+    }
+}
+
+// A plain RGBA picture of its own size in one colour, held by its frame as
+// a decoder's or a still picture's would be: the size it answers is its own,
+// whatever size is asked.
+struct Pixels {
+    int width = 0, height = 0;
+    std::array<uint8_t, 4> colour{};
+};
+
+int PixelsGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    auto* pixels = static_cast<Pixels*>(mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "test.pixels", nullptr));
+    const int bytes = pixels->width * pixels->height * 4;
+    auto* data = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
+    for (int i = 0; i < bytes; i += 4)
+        std::memcpy(data + i, pixels->colour.data(), 4);
+    mlt_frame_set_image(frame, data, bytes, mlt_pool_release);
+    *image = data;
+    *format = mlt_image_rgba;
+    *width = pixels->width;
+    *height = pixels->height;
+    return 0;
+}
+
+// A second picture of another size than the first (a still picture smaller
+// or larger than the project, as a picture on an upper track under a
+// transition gives): the answer keeps the first picture's size, and the
+// overlay composites on the CPU reading each picture with its own size, b
+// centred over a, never past either picture's end.
+TEST_F(TransitionTest, ASecondPictureOfAnotherSizeKeepsTheFirstsSize)
+{
+    const std::pair<int, int> sizes[] = {{60, 40}, {300, 200}, {kWidth, 30}, {40, kHeight}};
+    for (const auto& [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        // In the chain: b's handle answers its own size.
+        for (const char* id : {"VXGLVF.Overlay", "VXGLVF.Fade"}) {
+            SCOPED_TRACE(id);
+            mlt_transition t = Make(id);
+            ASSERT_NE(t, nullptr);
+            Fetch b{kHandleB};
+            b.newWidth = w;
+            b.newHeight = h;
+            auto run = Frame(t, 5, {kHandleA}, b);
+            EXPECT_EQ(run->result, 0);
+            EXPECT_EQ(run->width, kWidth);
+            EXPECT_EQ(run->height, kHeight);
+        }
+        // On the CPU: opaque red under opaque blue.
+        mlt_transition t = Make("VXGLVF.Overlay");
+        ASSERT_NE(t, nullptr);
+        Pixels red{kWidth, kHeight, {255, 0, 0, 255}}, blue{w, h, {0, 0, 255, 255}};
+        mlt_frame a = mlt_frame_init(MLT_TRANSITION_SERVICE(t));
+        mlt_frame b = mlt_frame_init(MLT_TRANSITION_SERVICE(t));
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(a), "test.pixels", &red, 0, nullptr, nullptr);
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(b), "test.pixels", &blue, 0, nullptr, nullptr);
+        mlt_frame_push_get_image(a, PixelsGetImage);
+        mlt_frame_push_get_image(b, PixelsGetImage);
+        ASSERT_EQ(mlt_transition_process(t, a, b), a);
+        uint8_t* image = nullptr;
+        mlt_image_format format = mlt_image_rgba;
+        int width = kWidth, height = kHeight;
+        EXPECT_EQ(mlt_frame_get_image(a, &image, &format, &width, &height, 0), 0);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(format, mlt_image_rgba);
+        ASSERT_EQ(width, kWidth);
+        ASSERT_EQ(height, kHeight);
+        // Blue where b covers a (centred), red elsewhere.
+        const int left = (kWidth - std::min(kWidth, w)) / 2, right = left + std::min(kWidth, w);
+        const int topRow = (kHeight - std::min(kHeight, h)) / 2, bottom = topRow + std::min(kHeight, h);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* p = image + (y * kWidth + x) * 4;
+                const bool covered = x >= left && x < right && y >= topRow && y < bottom;
+                wrong += (covered ? p[2] != 255 || p[0] != 0 : p[0] != 255 || p[2] != 0) ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0);
+        mlt_frame_close(a);
+        mlt_frame_close(b);
     }
 }
 
