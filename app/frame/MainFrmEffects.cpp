@@ -1,8 +1,7 @@
 // The main frame's effect commands from the library's pages: an effect on
 // the selected clip (30), a transition at the cursor (32), a trans-filter on
-// a side of the selected clip or in place of the selected trans-filter (40,
-// 41), and the removal of every filter of the selected clip (sub-command
-// 24). A refusal is explained in a message
+// a side of the selected clip (40, 41), and the removal of every filter of
+// the selected clip (sub-command 24). A refusal is explained in a message
 // box and changes nothing.
 #include "MainFrm.h"
 #include "ZEAutoBackup.h"
@@ -99,11 +98,7 @@ bool CMainFrame::ApplyTransitionEffect(CZEItemData* item, bool atStart)
     CZETrackListCtrl* row = window->GetActiveRow();
     CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
     int text = LockOrMultiRefusal(window);
-    // A selected clip takes it on the side; without one a selected
-    // trans-filter is replaced by it.
-    const bool clip = unit && !unit->IsBlank();
-    const bool replace = !clip && window->GetSelectedTransFilter();
-    if (!text && !clip && !replace)
+    if (!text && (!unit || unit->IsBlank()))
         text = 6775;
     else if (!text && row->GetKind() == 1)
         text = 7521;
@@ -112,8 +107,6 @@ bool CMainFrame::ApplyTransitionEffect(CZEItemData* item, bool atStart)
         return false;
     }
     CZEBackupBatch batch;
-    if (replace)
-        return window->ReplaceSelectedTransFilter(kind, index) != 0;
     return window->AddTransFilterToSelectedClip(kind, index, atStart) != nullptr;
 }
 
