@@ -27,6 +27,7 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ui/kit/ComboBox.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -197,8 +198,13 @@ TEST_F(FrameSettings, NewProjectsStartFromTheDefaultTracksAndOpenedOnesFromTheir
 
     changeTracks();
     m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
-    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
-    ui::testkit::DrainPosted();
+    {
+        // The track changes are undo steps, so the open asks to save them
+        // first: No.
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDNO});
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        ui::testkit::DrainPosted();
+    }
     EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
     ASSERT_EQ(rows->GetRows(0).size(), 3u);
     ASSERT_EQ(rows->GetRows(1).size(), 1u);
