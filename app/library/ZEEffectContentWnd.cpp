@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kColumnWidth = 177, kGap = 2, kBarHeight = 60, kListLeft = 17;
-
 std::u16string Res(int id)
 {
     const CVXWString text = ZE_LoadString(id);
@@ -130,21 +128,18 @@ ui::LRESULT CZEContentsListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam,
 
 CZEEffectContentListDlg::CZEEffectContentListDlg(ui::Wnd* parent, CZEEffectCategoryDlg* categories, int type,
                                                  CZEContentBar* bar)
-    : CZEDialog(ZE_EFFECT_LIST_TEMPLATE, parent), m_pCategories(categories), m_pBar(bar), m_nType(type),
+    : CZELibraryListDlg(parent, type, bar), m_pCategories(categories),
       m_pList(std::make_unique<CZEContentsListCtrl>(type))
 {
 }
 
 CZEEffectContentListDlg::~CZEEffectContentListDlg()
 {
-    CZEViewTypeNotifier::Get().RemoveListener(this);
     if (m_pList)
         m_pList->DestroyWindow();
     m_pList.reset();
     DestroyWindow();
 }
-
-ui::BOOL CZEEffectContentListDlg::Create(ui::Wnd* parent) { return CZEDialog::Create(ZE_EFFECT_LIST_TEMPLATE, parent); }
 
 ui::BOOL CZEEffectContentListDlg::OnInitDialog()
 {
@@ -157,16 +152,6 @@ ui::BOOL CZEEffectContentListDlg::OnInitDialog()
     }
     CZEViewTypeNotifier::Get().AddListener(this);
     return ui::TRUE;
-}
-
-void CZEEffectContentListDlg::AddEntry(CZEItemData* entry)
-{
-    if (m_pList->m_nColumns == 0)
-        m_pList->UpdateColumnCount();
-    m_pList->SelectItem(-1, 0, true);
-    m_pList->AddItem(entry, false);
-    if (m_pList->m_nFirstVisible == -1)
-        m_pList->m_nFirstVisible = 0;
 }
 
 void CZEEffectContentListDlg::Refresh(int category, bool force)
@@ -255,131 +240,4 @@ ui::LRESULT CZEEffectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
     default: break;
     }
     return 1;
-}
-
-void CZEEffectContentListDlg::OnViewTypeChanged(int mode)
-{
-    if (m_pBar)
-        CZEViewTypeNotifier::Get().ApplyButtonLook(&m_pBar->m_btnViewType);
-    if (!m_pList || !m_pList->GetSafeHwnd() || m_pList->m_nViewMode == mode)
-        return;
-    m_pList->m_nFlags |= ZE_OBJ_NO_REDRAW;
-    m_pList->SendMessage(ui::WM_SETREDRAW, ui::FALSE);
-    m_pList->ChangeViewMode(mode, true, false);
-    m_pList->m_nFlags &= ~ZE_OBJ_NO_REDRAW;
-    m_pList->SendMessage(ui::WM_SETREDRAW, ui::TRUE);
-    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
-}
-
-ui::LRESULT CZEEffectContentListDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        const int cx = ui::LOWORD(lParam), cy = ui::HIWORD(lParam), left = ZE_ScaleInt(kListLeft);
-        if (m_pList && m_pList->GetSafeHwnd() && cx > 0 && cy > 0)
-            m_pList->MoveWindow(left, 0, std::max(0, cx - left), cy, ui::TRUE);
-        return result;
-    }
-    case ui::WM_ERASEBKGND:
-        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x222222);
-        return 1;
-    default: break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
-}
-
-// --- Page ---
-
-CZEEffectContentWnd::CZEEffectContentWnd(int type) : CZEDialog(ZE_EFFECT_PAGE_TEMPLATE, nullptr), m_nType(type) {}
-
-CZEEffectContentWnd::~CZEEffectContentWnd()
-{
-    if (m_pBar)
-        m_pBar->DestroyWindow();
-    m_pBar.reset();
-    if (m_pCategory)
-        m_pCategory->DestroyWindow();
-    m_pCategory.reset();
-    m_pListDlg.reset();
-    DestroyWindow();
-}
-
-bool CZEEffectContentWnd::CreatePage(ui::Wnd* parent) { return Create(ZE_EFFECT_PAGE_TEMPLATE, parent) != ui::FALSE; }
-
-CZEEffectCategoryDlg* CZEEffectContentWnd::GetCategories() const
-{
-    return m_pCategory ? m_pCategory->GetDialog() : nullptr;
-}
-
-int CZEEffectContentWnd::OnCreate()
-{
-    m_pBar = std::make_unique<CZEContentBar>(this);
-    if (!m_pBar->Create(this))
-        return -1;
-    m_pBar->ShowWindow(ui::SW_SHOW);
-    m_pCategory = std::make_unique<CZEEffectCategoryWnd>(m_nType);
-    if (!m_pCategory->Create(ui::WS_VISIBLE, ui::RECT{}, this, 3))
-        return -1;
-    m_pListDlg = std::make_unique<CZEEffectContentListDlg>(this, m_pCategory->GetDialog(), m_nType, m_pBar.get());
-    if (!m_pListDlg->Create(this))
-        return -1;
-    m_pListDlg->ShowWindow(ui::SW_SHOW);
-    // The column chose its first category before the list existed.
-    if (CZEEffectCategoryDlg* categories = m_pCategory->GetDialog())
-        m_pListDlg->Refresh(categories->GetSelectedCategory(), false);
-    return 0;
-}
-
-void CZEEffectContentWnd::Layout(int cx, int cy)
-{
-    if (cx <= 0 || cy <= 0 || !m_pCategory || !m_pCategory->GetSafeHwnd())
-        return;
-    const int column = ZE_ScaleInt(kColumnWidth), x = column + ZE_ScaleInt(kGap), bar = ZE_ScaleInt(kBarHeight);
-    m_pCategory->MoveWindow(0, 0, column, cy, ui::TRUE);
-    if (m_pBar && m_pBar->GetSafeHwnd())
-        m_pBar->MoveWindow(x, 0, std::max(0, cx - x), bar, ui::TRUE);
-    if (m_pListDlg && m_pListDlg->GetSafeHwnd())
-        m_pListDlg->MoveWindow(x, bar, std::max(0, cx - x), std::max(0, cy - bar), ui::TRUE);
-}
-
-ui::LRESULT CZEEffectContentWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    if (wParam != 26 || !lParam)
-        return 1;
-    auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    const int kind = data->kind;
-    const void* sender = data->sender;
-    const int value = data->value ? *static_cast<const int32_t*>(data->value) : 0;
-    std::free(data);
-    if (sender == m_pCategory.get() && kind == ZE_NOTIFY_KIND_EFFECT_CATEGORY) {
-        if (m_pBar)
-            m_pBar->SetCategory(m_nType, value);
-        if (m_pListDlg)
-            m_pListDlg->Refresh(value, false);
-    } else if (sender == m_pBar.get() && kind == ZE_NOTIFY_KIND_SEARCH_CHANGED) {
-        if (m_pListDlg && m_pBar)
-            m_pListDlg->Refresh(m_pBar->GetCategory(), true);
-    }
-    return 1;
-}
-
-ui::LRESULT CZEEffectContentWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_CREATE:
-        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
-            return -1;
-        return OnCreate();
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        return result;
-    }
-    case ui::WM_ERASEBKGND:
-        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x111111);
-        return 1;
-    default: break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
 }

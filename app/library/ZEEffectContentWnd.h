@@ -15,17 +15,11 @@
 
 #include <memory>
 
-#include "ZEDialog.h"
+#include "ZEEffectCategoryWnd.h"
+#include "ZELibraryPage.h"
 #include "ZEObjListCtrl.h"
-#include "ZEViewTypeNotifier.h"
 
-class CZEContentBar;
 class CZEDataSource;
-class CZEEffectCategoryDlg;
-class CZEEffectCategoryWnd;
-
-inline constexpr ui::UINT ZE_EFFECT_LIST_TEMPLATE = 110;
-inline constexpr ui::UINT ZE_EFFECT_PAGE_TEMPLATE = 9114;
 
 // The frame commands of an item click and of its add mark on a page of a
 // content type (ZE_FRAME_CMD_NONE: nothing).
@@ -54,58 +48,28 @@ private:
     std::unique_ptr<CZEDataSource> m_pDragSource;
 };
 
-class CZEEffectContentListDlg : public CZEDialog, public CZEViewTypeListener {
+class CZEEffectContentListDlg : public CZELibraryListDlg {
 public:
     CZEEffectContentListDlg(ui::Wnd* parent, CZEEffectCategoryDlg* categories, int type, CZEContentBar* bar);
     ~CZEEffectContentListDlg() override;
 
-    ui::BOOL Create(ui::Wnd* parent);
     ui::BOOL OnInitDialog() override;
     // Refills the grid for category; nothing when it is current and force
     // is off.
     virtual void Refresh(int category, bool force);
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
-    void OnViewTypeChanged(int mode) override;
 
     CZEContentsListCtrl* GetList() const { return m_pList.get(); }
-    int GetCategory() const { return m_nCategory; }
 
 protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    CZEObjListCtrl* Grid() const override { return m_pList.get(); }
 
 private:
-    void AddEntry(CZEItemData* entry);
-
     CZEEffectCategoryDlg* m_pCategories;
-    CZEContentBar* m_pBar;
-    int m_nType;
     std::unique_ptr<CZEContentsListCtrl> m_pList;
-    int m_nCategory = 0;
 };
 
-class CZEEffectContentWnd : public CZEDialog {
+class CZEEffectContentWnd : public TZELibraryPage<CZEEffectCategoryWnd, CZEEffectContentListDlg> {
 public:
-    explicit CZEEffectContentWnd(int type);
-    ~CZEEffectContentWnd() override;
-
-    bool CreatePage(ui::Wnd* parent);
-    int GetType() const { return m_nType; }
-    CZEContentBar* GetBar() const { return m_pBar.get(); }
-    CZEEffectCategoryWnd* GetCategoryWnd() const { return m_pCategory.get(); }
-    CZEEffectCategoryDlg* GetCategories() const;
-    CZEEffectContentListDlg* GetListDlg() const { return m_pListDlg.get(); }
-
-    ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
-
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
-private:
-    int OnCreate();
-    void Layout(int cx, int cy);
-
-    int m_nType;
-    std::unique_ptr<CZEContentBar> m_pBar;
-    std::unique_ptr<CZEEffectCategoryWnd> m_pCategory;
-    std::unique_ptr<CZEEffectContentListDlg> m_pListDlg;
+    using TZELibraryPage::TZELibraryPage;
 };

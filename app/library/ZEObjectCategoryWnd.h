@@ -1,7 +1,6 @@
 // The category column of an object page (object types 1 texts, 2 stickers,
-// 3 shapes):
-// - CZEObjectCategoryDlg (template 123) and its subclasses for texts and
-//   stickers: load the page's preset items and the user's own items once the
+// 3 shapes), on the shared column of ZECategoryColumn.h:
+// - CZEObjectCategoryDlg and its subclasses for texts and stickers: load the page's preset items and the user's own items once the
 //   asset loader has finished, sort them into the single preset list (every
 //   shape preset; the text or sticker presets of a one-table database), the
 //   per-table lists, the user items, the flagged items and the favourites,
@@ -10,18 +9,15 @@
 //   database, and save an object clip as a new or replacing user item.
 //   A choice is sent to the parent as ZE_CTRL_NOTIFY 26, payload kind 1 (a
 //   category) or 8 (a user item saved), with the category as an int.
-// - CZEObjectCategoryWnd: the scrolling window holding the dialog; it sends
-//   the choice on to the page.
-// The dialog owns its items and buttons, the window the dialog; UI thread.
+// - CZEObjectCategoryWnd: the scrolling window holding the dialog.
+// The dialog owns its items; UI thread.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "ZEBtnContents.h"
-#include "ZEDialog.h"
+#include "ZECategoryColumn.h"
 #include "ZEObjectItemData.h"
-#include "ZEScrollWnd.h"
 
 namespace tinyxml2 {
 class XMLElement;
@@ -51,23 +47,14 @@ bool ZE_IsVersionBefore(const char* version, const char* other);
 
 using CZEObjectItemList = std::vector<std::unique_ptr<CZEObjectItemData>>;
 
-class CZEObjectCategoryDlg : public CZEDialog {
+class CZEObjectCategoryDlg : public CZECategoryColumnDlg {
 public:
     CZEObjectCategoryDlg(int type, ui::Wnd* parent);
     ~CZEObjectCategoryDlg() override;
 
-    ui::BOOL Create(ui::Wnd* parent);
-    ui::BOOL OnInitDialog() override;
-
-    // 0 when id is already the selected one; else selects it, clears its
-    // new mark for good and sends the category; 1.
-    int SelectCategory(int id);
-    void SetCurrentButtonSelected(bool selected);
-    // Off when listed (the rest move up), else on at the front.
-    void ToggleFavourite(CZEItemData* item);
     // The page's favourites section: each "CRObject" (Type, Fixed, KindID)
     // toggles its item. version: the favourites document's.
-    virtual void LoadFavourites(const tinyxml2::XMLElement* section, const char* version);
+    void LoadFavourites(const tinyxml2::XMLElement* section, const char* version);
     // With fixed 0 the user items, else the presets: the first item whose
     // sub-id is type and whose KindID is kindId (-1: any) is toggled.
     virtual bool FindAndToggleFavourite(int type, int fixed, int kindId);
@@ -83,46 +70,33 @@ public:
     // Removes a user item: from the favourites, from its list and, with its
     // row, from the database; the item is deleted. False for any other item.
     bool DeleteUserItem(CZEObjectItemData* item);
-    int GetContentHeight() const;
 
     int GetType() const { return m_nType; }
     const SZEObjectTypeInfo* GetInfo() const { return m_pInfo; }
-    int GetSelectedCategory() const;
     const CZEObjectItemList& GetSingleList() const { return m_single; }
     const CZEObjectItemList& GetUserItems() const { return m_user; }
     const CZEObjectItemList& GetTableList(int table) const;
     int GetTableListCount() const { return int(m_tables.size()); }
-    const std::vector<CZEItemData*>& GetFavourites() const { return m_favourites; }
-    const std::vector<CZEItemData*>& GetFlagged() const { return m_flagged; }
     bool IsUserItem(const CZEItemData* item) const;
-    int GetButtonCount() const { return int(m_buttons.size()); }
-    CZERoundIconTextButton* GetButton(int position) const { return m_buttons[size_t(position)].get(); }
-    CZERoundIconTextButton* ButtonOfCategory(int category) const;
-
-    gdi::COLORREF m_clrBack = 0x222222;
 
 protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    bool NewMarkOf(int index, int& database, int& row) const override;
+    int OnCreate() override;
+    // The KindID a favourite of a document of the given age stands for
+    // today.
+    virtual int CurrentKindID(int kindId, bool oldDocument) const;
     // Deletes every item; the favourites and flagged lists are emptied.
-    virtual void ClearItems();
+    void ClearItems();
 
     int m_nType;
     const SZEObjectTypeInfo* m_pInfo;
     CZEObjectItemList m_single;
     CZEObjectItemList m_user;
     std::vector<CZEObjectItemList> m_tables;
-    std::vector<CZEItemData*> m_favourites;
-    std::vector<CZEItemData*> m_flagged;
 
 private:
-    int OnCreate();
     void LoadUserItems();
     void LoadPresets();
-    bool AddCategoryButton(int textId, int index);
-    void LayoutButtons(int cx);
-
-    int m_nSelectedId;
-    std::vector<std::unique_ptr<CZERoundIconTextButton>> m_buttons;
 };
 
 // Texts: four per-table lists; favourites of old documents get today's
@@ -130,7 +104,9 @@ private:
 class CZETextCategoryDlg : public CZEObjectCategoryDlg {
 public:
     explicit CZETextCategoryDlg(ui::Wnd* parent) : CZEObjectCategoryDlg(1, parent) {}
-    void LoadFavourites(const tinyxml2::XMLElement* section, const char* version) override;
+
+protected:
+    int CurrentKindID(int kindId, bool oldDocument) const override;
 };
 
 // Stickers: six per-table lists.
@@ -142,20 +118,15 @@ public:
 // The KindID a text favourite of a document before "1, 0, 0, 5" means today.
 int ZE_MigrateTextKindID(int kindId);
 
-class CZEObjectCategoryWnd : public CZEScrollWnd {
+class CZEObjectCategoryWnd : public CZECategoryColumnWnd {
 public:
     explicit CZEObjectCategoryWnd(int type) : m_nType(type) {}
-    ~CZEObjectCategoryWnd() override;
 
-    CZEObjectCategoryDlg* GetDialog() const { return m_pDlg.get(); }
-    void RecalcLayout(int width, int height);
+    CZEObjectCategoryDlg* GetDialog() const { return static_cast<CZEObjectCategoryDlg*>(m_pDlg.get()); }
 
 protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    std::unique_ptr<CZECategoryColumnDlg> MakeDialog() override;
 
 private:
     int m_nType;
-    std::unique_ptr<CZEObjectCategoryDlg> m_pDlg;
-    ui::SIZE m_lastSize{0, 0};
-    int m_nContentCy = 0;
 };

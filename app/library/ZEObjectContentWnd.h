@@ -16,20 +16,15 @@
 
 #include <memory>
 
-#include "ZEDialog.h"
+#include "ZELibraryPage.h"
 #include "ZEObjListCtrl.h"
-#include "ZEViewTypeNotifier.h"
+#include "ZEObjectCategoryWnd.h"
 
 class CVXIFObject;
 class CZEClipMgr;
-class CZEContentBar;
 class CZEMediaData;
-class CZEObjectCategoryDlg;
-class CZEObjectCategoryWnd;
 class CZEObjectItemData;
 
-inline constexpr ui::UINT ZE_OBJECT_LIST_TEMPLATE = 110;
-inline constexpr ui::UINT ZE_OBJECT_PAGE_TEMPLATE = 9114;
 // Bits of the contents word while an object page shows: an item is current,
 // and it is a user item.
 inline constexpr int32_t ZE_CONTENTS_OBJECT_ITEM = 0x100, ZE_CONTENTS_USER_ITEM = 0x200;
@@ -53,19 +48,17 @@ private:
     CZEObjectContentListDlg* m_pOwner;
 };
 
-class CZEObjectContentListDlg : public CZEDialog, public CZEViewTypeListener {
+class CZEObjectContentListDlg : public CZELibraryListDlg {
 public:
     CZEObjectContentListDlg(ui::Wnd* parent, CZEObjectCategoryDlg* categories, int type, CZEContentBar* bar);
     ~CZEObjectContentListDlg() override;
 
-    ui::BOOL Create(ui::Wnd* parent);
     ui::BOOL OnInitDialog() override;
     void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     // Refills the grid for category; nothing when it is current and force
     // is off.
     void Refresh(int category, bool force);
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
-    void OnViewTypeChanged(int mode) override;
 
     // A new object clip of the item on the timeline, one undo group with
     // the timeline's insert; the new media or null.
@@ -81,53 +74,26 @@ public:
     CZEClipMgr* GetClipMgr() const { return m_pClipMgr; }
     CZEUnitListCtrl* GetList() const { return m_pList.get(); }
     CZEObjectCategoryDlg* GetCategories() const { return m_pCategories; }
-    int GetCategory() const { return m_nCategory; }
     CZEObjectItemData* GetCurrentItem() const;
     CZEObjectItemData* GetLastSelected() const { return m_pLastSelected; }
     CVXIFObject* GetPreviewUnit() const { return m_pPreview; }
 
 protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    CZEObjListCtrl* Grid() const override { return m_pList.get(); }
 
 private:
-    void AddEntry(CZEItemData* entry);
     void ReleasePreview();
     void ShowPreview();
     bool PressedOnAddMark() const;
 
     CZEClipMgr* m_pClipMgr = nullptr;
     CZEObjectCategoryDlg* m_pCategories;
-    CZEContentBar* m_pBar;
-    int m_nType;
     std::unique_ptr<CZEUnitListCtrl> m_pList;
-    int m_nCategory = 0;
     CZEObjectItemData* m_pLastSelected = nullptr;
     CVXIFObject* m_pPreview = nullptr; // owned, given back through the engine
 };
 
-class CZEObjectContentWnd : public CZEDialog {
+class CZEObjectContentWnd : public TZELibraryPage<CZEObjectCategoryWnd, CZEObjectContentListDlg> {
 public:
-    explicit CZEObjectContentWnd(int type);
-    ~CZEObjectContentWnd() override;
-
-    bool CreatePage(ui::Wnd* parent);
-    int GetType() const { return m_nType; }
-    CZEContentBar* GetBar() const { return m_pBar.get(); }
-    CZEObjectCategoryWnd* GetCategoryWnd() const { return m_pCategory.get(); }
-    CZEObjectCategoryDlg* GetCategories() const;
-    CZEObjectContentListDlg* GetListDlg() const { return m_pListDlg.get(); }
-
-    ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
-
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
-private:
-    int OnCreate();
-    void Layout(int cx, int cy);
-
-    int m_nType;
-    std::unique_ptr<CZEContentBar> m_pBar;
-    std::unique_ptr<CZEObjectCategoryWnd> m_pCategory;
-    std::unique_ptr<CZEObjectContentListDlg> m_pListDlg;
+    using TZELibraryPage::TZELibraryPage;
 };
