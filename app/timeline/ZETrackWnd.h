@@ -469,6 +469,11 @@ public:
                           CZEUndoTClipMakeAdt* adapter);
     int MakeEffectOverwriteRoom(CZETrackEffectListCtrl* row, int trackIndex, int* movedIndex, int range[2],
                                 CZEUndoTClipMakeAdt* adapter);
+    using TEffectRoomMaker = int (CZETrackWnd::*)(CZETrackEffectListCtrl*, int, int*, int[2], CZEUndoTClipMakeAdt*);
+    // A new transition of id where makeRoom made room for range; its index
+    // or -1.
+    int CreateTEffectInRoom(CZETrackEffectListCtrl* row, int trackIndex, int id, const int range[2],
+                            CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values, TEffectRoomMaker makeRoom);
     // May move range onto the nearer edge of a unit its start lies in.
     int MakeEffectAtBlankRoom(CZETrackEffectListCtrl* row, int trackIndex, int* movedIndex, int range[2],
                               CZEUndoTClipMakeAdt* adapter);

@@ -302,28 +302,27 @@ bool ValidRange(const int range[2]) { return range && range[0] >= 0 && range[1] 
 
 } // namespace
 
-int CZETrackWnd::InsertCutTEffectOnRow(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id,
-                                       const int range[2], CZEUndoTClipMakeAdt* adapter,
-                                       const CZEEIFFeatureUnit* values)
+int CZETrackWnd::CreateTEffectInRoom(CZETrackEffectListCtrl* row, int trackIndex, int id, const int range[2],
+                                     CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values,
+                                     TEffectRoomMaker makeRoom)
 {
-    (void)kind;
     if (!TakesEdits(row) || !ValidRange(range))
         return -1;
     int room[2] = {range[0], range[1]};
-    const int index = MakeInsertCutRoom(row, trackIndex, nullptr, room, adapter);
+    const int index = (this->*makeRoom)(row, trackIndex, nullptr, room, adapter);
     return index < 0 ? -1 : RowTrack(this, row, trackIndex).Create(index, id, values, room[0], room[1], adapter);
 }
 
-int CZETrackWnd::OverwriteTEffectOnRow(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id,
-                                       const int range[2], CZEUndoTClipMakeAdt* adapter,
-                                       const CZEEIFFeatureUnit* values)
+int CZETrackWnd::InsertCutTEffectOnRow(CZETrackEffectListCtrl* row, int trackIndex, int, int id, const int range[2],
+                                       CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values)
 {
-    (void)kind;
-    if (!TakesEdits(row) || !ValidRange(range))
-        return -1;
-    int room[2] = {range[0], range[1]};
-    const int index = MakeEffectOverwriteRoom(row, trackIndex, nullptr, room, adapter);
-    return index < 0 ? -1 : RowTrack(this, row, trackIndex).Create(index, id, values, room[0], room[1], adapter);
+    return CreateTEffectInRoom(row, trackIndex, id, range, adapter, values, &CZETrackWnd::MakeInsertCutRoom);
+}
+
+int CZETrackWnd::OverwriteTEffectOnRow(CZETrackEffectListCtrl* row, int trackIndex, int, int id, const int range[2],
+                                       CZEUndoTClipMakeAdt* adapter, const CZEEIFFeatureUnit* values)
+{
+    return CreateTEffectInRoom(row, trackIndex, id, range, adapter, values, &CZETrackWnd::MakeEffectOverwriteRoom);
 }
 
 int CZETrackWnd::InsertTEffectAtBlankOnRow(CZETrackEffectListCtrl* row, int trackIndex, int kind, int id,

@@ -56,7 +56,9 @@ private:
     CZEUndoMgr m_history{0};
 };
 
-void BM_TransitionRippleDelete(benchmark::State& state)
+// A ripple delete of the first of the transitions and its undo, each
+// round; only the delete (undo false) or only its undo is timed.
+void TimeRippleDelete(benchmark::State& state, bool undo)
 {
     Fixture* f = Fixture::Get();
     if (!f) {
@@ -69,38 +71,25 @@ void BM_TransitionRippleDelete(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        if (undo)
+            state.PauseTiming();
         transitions.Row()->SelectUnit(0);
         benchmark::DoNotOptimize(transitions.Window()->RippleDeleteSelTEffect());
-        state.PauseTiming();
+        // Only one of the two halves runs on the clock.
+        if (undo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
         ZE_Undo();
-        state.ResumeTiming();
+        if (!undo)
+            state.ResumeTiming();
     }
     if (!transitions.Ready())
         state.SkipWithError("the undo did not give the transitions back");
 }
 
-void BM_TransitionRippleDeleteUndo(benchmark::State& state)
-{
-    Fixture* f = Fixture::Get();
-    if (!f) {
-        state.SkipWithError("no engine or no media");
-        return;
-    }
-    Transitions transitions(f);
-    if (!transitions.Ready()) {
-        state.SkipWithError("the transitions could not be placed");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        transitions.Row()->SelectUnit(0);
-        transitions.Window()->RippleDeleteSelTEffect();
-        state.ResumeTiming();
-        ZE_Undo();
-    }
-    if (!transitions.Ready())
-        state.SkipWithError("the undo did not give the transitions back");
-}
+void BM_TransitionRippleDelete(benchmark::State& state) { TimeRippleDelete(state, false); }
+void BM_TransitionRippleDeleteUndo(benchmark::State& state) { TimeRippleDelete(state, true); }
 
 } // namespace
 
