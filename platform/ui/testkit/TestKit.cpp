@@ -21,6 +21,7 @@
 #include "ui/kit/CommonDialogs.h"
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/Dialog.h"
+#include "ui/kit/PopupMenu.h"
 #include "VXLog.h"
 
 namespace ui::testkit {
@@ -251,6 +252,20 @@ void AnswerNextFileDialog(const std::u16string& path)
 } // namespace ui::testkit
 
 namespace ui::testkit {
+
+bool ChooseMenuCommand(unsigned id)
+{
+    kit::PopupMenu* popup = kit::PopupMenu::GetActive();
+    if (!popup)
+        return false;
+    const auto& items = popup->Items();
+    const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.id == id; });
+    if (found == items.end())
+        return false;
+    popup->Invoke(int(found - items.begin()));
+    DrainPosted();
+    return true;
+}
 
 uint32_t ScriptDrag(HWND target, POINT client, const QMimeData& data, bool drop)
 {

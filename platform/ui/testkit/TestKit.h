@@ -43,4 +43,8 @@ void AnswerNextFileDialog(const std::u16string& path);
 // effect of the last step: the drop's when dropped, else the move's.
 uint32_t ScriptDrag(HWND target, POINT client, const QMimeData& data, bool drop = true);
 
+// Chooses command id in the open pop-up menu as a click does, then runs
+// what that posted; false when no menu is open or it has no such item.
+bool ChooseMenuCommand(unsigned id);
+
 } // namespace ui::testkit

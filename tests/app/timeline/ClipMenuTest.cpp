@@ -137,21 +137,7 @@ protected:
                     enabled.insert(id);
         return enabled;
     }
-    // Chooses the command in the open menu as a click does; false when the
-    // menu has no such item.
-    static bool Choose(unsigned id)
-    {
-        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
-        if (!popup)
-            return false;
-        const auto& items = popup->Items();
-        const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.id == id; });
-        if (found == items.end())
-            return false;
-        popup->Invoke(int(found - items.begin()));
-        ui::testkit::DrainPosted();
-        return true;
-    }
+    static bool Choose(unsigned id) { return ui::testkit::ChooseMenuCommand(id); }
     // The value of the edit-mode request (code 11) the row posted to the
     // timeline window; -1 when none.
     int TakeEditModeRequest()

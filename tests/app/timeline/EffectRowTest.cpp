@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "TrackSectionText.h"
 #include "ClipEditFixture.h"
 #include "VXIFFeatureUnit.h"
 #include "ZEClipMgr.h"
@@ -160,13 +161,7 @@ protected:
     // The saved track section ("CRTrackArr") and the effect rows' items.
     std::string Section()
     {
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* root = document.NewElement("CRProject");
-        document.InsertEndChild(root);
-        EXPECT_EQ(m_dock->SaveXml(root), 1);
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        std::string text = printer.CStr();
+        std::string text = vxtest::SavedTrackSection(m_dock.get());
         for (int t = 1; t <= 2; ++t)
             for (const Unit& u : Get(t))
                 text += " " + std::to_string(t) + ":[" + std::to_string(u.first) + "," + std::to_string(u.second) + ")";
@@ -259,19 +254,7 @@ protected:
         }
         return enabled;
     }
-    static bool Choose(unsigned id)
-    {
-        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
-        if (!popup)
-            return false;
-        const auto& items = popup->Items();
-        const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.id == id; });
-        if (found == items.end())
-            return false;
-        popup->Invoke(int(found - items.begin()));
-        ui::testkit::DrainPosted();
-        return true;
-    }
+    static bool Choose(unsigned id) { return ui::testkit::ChooseMenuCommand(id); }
 
     PasteStore m_store;
     std::unique_ptr<CZEClipboard> m_clipboard;

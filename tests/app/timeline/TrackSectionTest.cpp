@@ -10,6 +10,7 @@
 
 #include <tinyxml2.h>
 
+#include "TrackSectionText.h"
 #include "TimelineSuite.h"
 #include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
@@ -110,13 +111,7 @@ protected:
     }
     std::string Save()
     {
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* root = document.NewElement("CRProject");
-        document.InsertEndChild(root);
-        EXPECT_EQ(m_dock->SaveXml(root), 1);
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        return printer.CStr();
+        return vxtest::SavedTrackSection(m_dock.get());
     }
     // Empties the timeline and reads text's section; the answer.
     int Read(const std::string& text, const CZEClipIndexMap& map)

@@ -8,6 +8,7 @@
 // and redoes whole.
 #include <map>
 
+#include "TrackSectionText.h"
 #include "ClipEditFixture.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
@@ -39,13 +40,9 @@ protected:
     // agreeing with the rows.
     std::string Section()
     {
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* root = document.NewElement("CRProject");
-        document.InsertEndChild(root);
-        EXPECT_EQ(m_dock->SaveXml(root), 1);
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        return printer.CStr() + Snapshot();
+        // Saving numbers the clips the rows' saved form prints: it goes first.
+        const std::string saved = vxtest::SavedTrackSection(m_dock.get());
+        return saved + Snapshot();
     }
     // A person's action on the track (kind, index), which is active first
     // as a click on its header makes it: one undo step whose undo and redo

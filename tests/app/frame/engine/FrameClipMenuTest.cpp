@@ -52,19 +52,7 @@ protected:
         ui::testkit::DrainPosted();
         return ui::kit::PopupMenu::GetActive();
     }
-    static bool Choose(unsigned id)
-    {
-        ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive();
-        if (!popup)
-            return false;
-        const auto& items = popup->Items();
-        const auto found = std::find_if(items.begin(), items.end(), [id](const auto& item) { return item.id == id; });
-        if (found == items.end())
-            return false;
-        popup->Invoke(int(found - items.begin()));
-        ui::testkit::DrainPosted();
-        return true;
-    }
+    static bool Choose(unsigned id) { return ui::testkit::ChooseMenuCommand(id); }
 };
 
 using frametest::Rows;

@@ -12,8 +12,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
+#include "TrackSectionText.h"
 #include "../FrameKeyInput.h"
 #include "EngineFrame.h"
 #include "EngineTimeline.h"
@@ -79,13 +79,7 @@ protected:
     // The track section as the project file holds it.
     std::string Section() const
     {
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* root = document.NewElement("Project");
-        document.InsertEndChild(root);
-        EXPECT_EQ(m_frame->Dock()->SaveXml(root), 1);
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        return printer.CStr();
+        return vxtest::SavedTrackSection(m_frame->Dock());
     }
     // Ctrl+Z gives before back, Ctrl+Y after.
     void ExpectUndoRedo(const std::string& before, const std::string& after)

@@ -9,8 +9,8 @@
 #include <QKeyEvent>
 #include <QString>
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
+#include "TrackSectionText.h"
 #include "../FrameKeyInput.h"
 #include "EngineFrame.h"
 #include "MainFrm.h"
@@ -111,13 +111,7 @@ protected:
     }
     std::string Section() const
     {
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* root = document.NewElement("Project");
-        document.InsertEndChild(root);
-        EXPECT_EQ(m_frame->Dock()->SaveXml(root), 1);
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        return printer.CStr();
+        return vxtest::SavedTrackSection(m_frame->Dock());
     }
     CZEObjectContentWnd* TextPage() const
     {

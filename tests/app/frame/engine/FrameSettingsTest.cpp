@@ -7,8 +7,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <tinyxml2.h>
 
+#include "TrackSectionText.h"
 #include "EngineFrame.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -174,13 +174,7 @@ TEST_F(FrameSettings, NewProjectsStartFromTheDefaultTracksAndOpenedOnesFromTheir
         ASSERT_EQ(rows->GetRows(0).size(), video + 1);
     };
     auto trackSection = [&] {
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* root = document.NewElement("CRProject");
-        document.InsertEndChild(root);
-        EXPECT_EQ(dock->SaveXml(root), 1);
-        tinyxml2::XMLPrinter printer;
-        document.Print(&printer);
-        return std::string(printer.CStr());
+        return vxtest::SavedTrackSection(dock);
     };
     expectDefaults("at start");
 

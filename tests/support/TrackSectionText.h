@@ -1,0 +1,25 @@
+// The timeline's track section as the project file holds it, printed: what
+// the timeline's tests compare before and after an edit, its undo and redo.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "ZETrackDockWnd.h"
+
+namespace vxtest {
+
+inline std::string SavedTrackSection(CZETrackDockWnd* dock)
+{
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* root = document.NewElement("CRProject");
+    document.InsertEndChild(root);
+    EXPECT_EQ(dock->SaveXml(root), 1);
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return printer.CStr();
+}
+
+} // namespace vxtest
