@@ -1,9 +1,11 @@
-// The built program's Effect tab on Xvfb: a click on its button (id 10026)
-// shows the effect page, whose list (class "CZEObjListCtrl:…", id 1) holds the
-// tiles of the shipped preset rows; the page is written as
-// contents-effect-xvfb.png and must not be a plain face.
+// The built program's contents tabs on Xvfb: a click on a tab's button shows
+// its page, whose list (class "CZEObjListCtrl:…", id 1) holds the tiles of
+// the shipped rows; each page is written as contents-<tab>-xvfb.png and must
+// not be a plain face. The Effect tab (id 10026), then the object tabs: Text
+// (11298), Image (10029) and Shapes (11299).
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "SmokeSupport.h"
 #include "XInput.h"
@@ -12,57 +14,79 @@ namespace {
 
 using namespace smoke;
 
-TEST_F(ProgramSmoke, TheEffectTabShowsTheShippedEffects)
-{
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    const std::string project = m_dir.File("effects.qvxp");
-    std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
-    xcb_connection_t* c = input.Connection();
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+struct STab {
+    int button;
+    const char* shot;
+};
 
-    const WindowLocator locator(dump);
-    const std::optional<TreeWindow> tab = locator.Wait(WindowQuery().Id(10026), std::chrono::seconds(60));
-    ASSERT_TRUE(tab.has_value()) << "no Effect tab button";
-    const std::optional<QPoint> centre = input.CentreOf(locator, *tab);
-    ASSERT_TRUE(centre.has_value());
-    input.Click(*centre);
-    // The list's class carries the layer's suffix after its name.
-    std::optional<TreeWindow> list;
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    while (!list && Clock::now() < until) {
-        for (const TreeWindow& w : ReadWindowTree(dump))
-            if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0)
-                list = w;
-        if (!list)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+class ContentsTabs : public ProgramSmoke {
+protected:
+    // Starts the program on an empty project, clicks each tab in turn and
+    // checks its list, then ends the program.
+    void ShowTabs(const std::vector<STab>& tabs)
+    {
+        Xvfb xvfb;
+        ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+        XInput input(xvfb.Display());
+        ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+        const std::string project = m_dir.File("contents.qvxp");
+        std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+        const std::string dump = m_dir.File("window-tree.txt");
+        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display(), dump));
+        ASSERT_TRUE(program.Started());
+        xcb_connection_t* c = input.Connection();
+        const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+        ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+        const WindowLocator locator(dump);
+
+        for (const STab& tab : tabs) {
+            SCOPED_TRACE(tab.shot);
+            const std::optional<TreeWindow> button =
+                locator.Wait(WindowQuery().Id(tab.button), std::chrono::seconds(60));
+            ASSERT_TRUE(button.has_value()) << "no tab button";
+            const std::optional<QPoint> centre = input.CentreOf(locator, *button);
+            ASSERT_TRUE(centre.has_value());
+            // The list's class carries the layer's suffix after its name.
+            std::optional<TreeWindow> list;
+            const auto until = Clock::now() + std::chrono::seconds(60);
+            // Keys and clicks are eaten while the busy cover is up: click again.
+            while (!list && Clock::now() < until) {
+                input.Click(*centre);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                for (const TreeWindow& w : ReadWindowTree(dump))
+                    if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
+                        list = w;
+            }
+            ASSERT_TRUE(list.has_value()) << "the page's list is not shown";
+            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+            const QImage shot = GrabWindow(c, input.Root());
+            ASSERT_FALSE(shot.isNull());
+            SaveShot(shot, tab.shot);
+            // The list's area holds the tiles and their captions: more than
+            // its face colour.
+            const std::optional<QPoint> origin = input.ToRoot(locator, *list, 0, 0);
+            ASSERT_TRUE(origin.has_value());
+            const QRect area = QRect(*origin, QSize(list->Width(), list->Height())).intersected(shot.rect());
+            ASSERT_FALSE(area.isEmpty());
+            std::set<QRgb> colours;
+            for (int y = area.top(); y <= area.bottom(); y += 2)
+                for (int x = area.left(); x <= area.right(); x += 2)
+                    colours.insert(shot.pixel(x, y) & 0xFFFFFF);
+            EXPECT_GT(colours.size(), 8u) << "the list looks empty";
+        }
+
+        SendDeleteRequest(c, frame);
+        const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+        EXPECT_EQ(*exit, 0);
     }
-    ASSERT_TRUE(list.has_value()) << "the effect page's list is not shown";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const QImage shot = GrabWindow(c, input.Root());
-    ASSERT_FALSE(shot.isNull());
-    SaveShot(shot, "contents-effect");
-    // The list's area holds the tiles' captions: more than its face colour.
-    const std::optional<QPoint> origin = input.ToRoot(locator, *list, 0, 0);
-    ASSERT_TRUE(origin.has_value());
-    const QRect area = QRect(*origin, QSize(list->Width(), list->Height())).intersected(shot.rect());
-    ASSERT_FALSE(area.isEmpty());
-    std::set<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); y += 2)
-        for (int x = area.left(); x <= area.right(); x += 2)
-            colours.insert(shot.pixel(x, y) & 0xFFFFFF);
-    EXPECT_GT(colours.size(), 8u) << "the effect list looks empty";
+};
 
-    SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
-    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
-    EXPECT_EQ(*exit, 0);
+TEST_F(ContentsTabs, TheEffectTabShowsTheShippedEffects) { ShowTabs({{10026, "contents-effect"}}); }
+
+TEST_F(ContentsTabs, TheObjectTabsShowTheShippedPresets)
+{
+    ShowTabs({{11298, "contents-text"}, {10029, "contents-image"}, {11299, "contents-object"}});
 }
 
 } // namespace
