@@ -330,9 +330,7 @@ TEST_F(ExportTest, ThePreviewRunsAgainOnlyAfterTheExportIsReleased)
     m_if->StopExport();
     // The preview's thread announces itself from its own stack, so on a busy
     // machine it may do so after StopExport has returned.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (seen.starts.load() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(vxtest::WaitFor([&] { return seen.starts.load() > 0; }));
     mlt_events_disconnect(preview, &seen);
     EXPECT_EQ(seen.starts.load(), 1);
     EXPECT_EQ(seen.exporting.load(), 0);
