@@ -126,6 +126,7 @@ int main(int argc, char** argv)
     CVXEffectRenderHost host;
     if (!host.Start(options["--modules"], error))
         return Fail(error);
+    const auto started = std::chrono::steady_clock::now();
 
     const STVXEFFECT_PICTURE scenes[] = {VXDrawSheetScene(EVXSheetScene::Day, kWidth, kHeight),
                                          VXDrawSheetScene(EVXSheetScene::Dusk, kWidth, kHeight)};
@@ -188,7 +189,8 @@ int main(int argc, char** argv)
     if (failures)
         return Fail(std::to_string(failures) + " pictures failed");
     std::ofstream(options["--stamp"]) << drawn.size() << "\n";
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("qvdbthumbs: %zu effect and %zu sticker pictures in %.1f s\n", effects, drawn.size() - effects, seconds);
+    const auto seconds = [](auto from) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); };
+    std::printf("qvdbthumbs: %zu effect and shape and %zu sticker pictures in %.1f s (%.1f s to start the engine)\n",
+                effects, drawn.size() - effects, seconds(start), seconds(start) - seconds(started));
     return 0;
 }
