@@ -2,7 +2,7 @@
 // (<id>.png, ids from ShippedRows.h) before qvdbbuild writes the databases:
 // every effect, overlay, transition filter and transition class rendered by
 // the real GL chain (tools/effectrender) over the day scene (transitions
-// halfway to the dusk scene) with its default values, every shape by its
+// a third of the way to the dusk scene) with its default values, every shape by its
 // generator's class on the tile's dark box, and every sticker fitted from
 // the pack's drawn picture. A picture whose bytes did not change
 // is left alone. An effect that fails to render or a missing sticker fails
@@ -41,6 +41,10 @@ namespace {
 // The tile's picture box (96 x 54) at a UI scale of 1.5; smaller scales
 // shrink it smoothly when loading.
 constexpr int kWidth = 144, kHeight = 81;
+
+// Where a transition is shown: both pictures in view (halfway, a fade
+// through a colour is nothing but the colour).
+constexpr float kProgress = 0.35f;
 
 int Fail(const std::string& message)
 {
@@ -154,7 +158,7 @@ int main(int argc, char** argv)
                 if (effect)
                     picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect, defaults.Of(effect->key),
                                                     shape ? blanks : scenes, kWidth, kHeight,
-                                                    STVXEFFECT_MOMENT{0.5f, 1.0f}, why);
+                                                    STVXEFFECT_MOMENT{kProgress, 1.0f}, why);
                 if (picture.rgba.empty()) {
                     ++failures;
                     std::fprintf(stderr, "qvdbthumbs: %s (%s): %s\n", row.title.c_str(), row.service.c_str(), why.c_str());
