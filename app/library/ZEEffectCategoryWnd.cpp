@@ -7,6 +7,7 @@
 #include "ZEBitmap.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
+#include "ZEMediaThumb.h"
 
 namespace {
 
@@ -72,10 +73,10 @@ bool CZEEffectItemData::IsFlagged() const { return m_pRow && (m_pRow->m_nOpt & 0
 
 CZEBitmap* CZEEffectItemData::GetThumbImage()
 {
-    if (!m_pThumb && GetThumbID() > 0) {
-        auto picture = std::make_unique<CZEResBitmap>();
-        if (picture->LoadPngResource(GetThumbID()))
-            m_pThumb = picture.release();
+    // Tried once: a missing picture leaves the tile blank on every paint.
+    if (!m_pThumb && !m_bThumbTried) {
+        m_bThumbTried = true;
+        m_pThumb = ZE_LoadTileThumb(GetThumbID());
     }
     return m_pThumb;
 }

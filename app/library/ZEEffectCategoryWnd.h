@@ -46,8 +46,11 @@ public:
 
     // The row's option bit 1: listed in category 1 too.
     bool IsFlagged() const;
-    // The row's THUMB picture, loaded on first use.
+    // The row's THUMB picture fitted into the tile, loaded on first use.
     CZEBitmap* GetThumbImage() override;
+
+private:
+    bool m_bThumbTried = false;
 };
 
 class CZEEffectCategoryDlg : public CZECategoryColumnDlg {

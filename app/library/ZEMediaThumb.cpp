@@ -1,6 +1,7 @@
 #include "ZEMediaThumb.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "VXInterface.h"
 #include "VXMIDefs.h"
@@ -17,6 +18,16 @@ constexpr gdi::COLORREF kPlaceholderColor = 0x1C1C1C;
 int ScaledSide(int side, double factor) { return factor == 1.0 ? side : int(side * factor + 0.5); }
 
 } // namespace
+
+CZEBitmap* ZE_LoadTileThumb(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    const double factor = ZE_GetScaleFactor();
+    const gdi::SIZE box{int(96 * factor + 0.5), int(54 * factor + 0.5)};
+    auto picture = std::make_unique<CZEResBitmap>();
+    return picture->LoadPngResourceSized(id, box, nullptr, true, true) ? picture.release() : nullptr;
+}
 
 CZEBitmap* ZE_MakeFrameThumb(CVXIFObject* clip, gdi::SIZE box)
 {

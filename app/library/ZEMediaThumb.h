@@ -17,6 +17,10 @@ CZEBitmap* ZE_MakeFrameThumb(CVXIFObject* clip, gdi::SIZE box);
 // placeholder. Boxes: 142 x 80 for kinds 2-4, 96 x 54 otherwise, scaled by
 // the UI factor.
 CZEBitmap* ZE_MakeMediaThumbImage(CVXIFObject* clip, int kind);
+// A preset row's picture: PNG resource id fitted (aspect kept, centred)
+// into the 96 x 54 tile box scaled by the UI factor; null for id 0 or when
+// the resource is missing or no picture (the tile stays blank).
+CZEBitmap* ZE_LoadTileThumb(int id);
 // Registers ZE_MakeMediaThumbImage as the clip plant's media-thumbnail
 // service (ZE_GetMediaThumbImage); repeated calls change nothing.
 void ZE_InstallMediaThumbMaker();

@@ -17,6 +17,7 @@
 #include "ZEEIFClipUnit.h"
 #include "ZEMediaData.h"
 #include "ZEMediaPools.h"
+#include "ZEMediaThumb.h"
 #include "ZEProjElement.h"
 #include "ZEScale.h"
 
@@ -194,12 +195,8 @@ CZEBitmap* CZEObjectItemData::GetThumbImage()
     if (m_pThumb || m_bThumbTried)
         return m_pThumb;
     m_bThumbTried = true;
-    if (m_pRow && m_pRow->m_nThumb > 0) {
-        auto picture = std::make_unique<CZEResBitmap>();
-        if (picture->LoadPngResource(m_pRow->m_nThumb))
-            m_pThumb = picture.release();
-        return m_pThumb;
-    }
+    if (m_pRow && m_pRow->m_nThumb > 0)
+        return m_pThumb = ZE_LoadTileThumb(m_pRow->m_nThumb);
     // A frame of the unit itself, made once.
     CZEClipPlant* plant = ZE_GetClipPlant();
     if (CVXIFObject* producer = MakeProducer(plant)) {

@@ -13,10 +13,11 @@ namespace {
 struct SClass {
     int kind;
     const char* name;
+    const char* service;
 };
 
-#define VX_ROW4(kind, Name, service, family) {kind, #Name},
-#define VX_ROW3(kind, Name, service) {kind, #Name},
+#define VX_ROW4(kind, Name, service, family) {kind, #Name, service},
+#define VX_ROW3(kind, Name, service) {kind, #Name, service},
 const SClass kVideo[] = {VX_VIDEO_EFFECT_KINDS(VX_ROW4)};
 const SClass kTransFilters[] = {VX_TRANSFILTER_KINDS(VX_ROW3)};
 const SClass kTransitions[] = {VX_TRANSITION_KINDS(VX_ROW3)};
@@ -24,15 +25,21 @@ const SClass kTransitions[] = {VX_TRANSITION_KINDS(VX_ROW3)};
 #undef VX_ROW3
 
 // The colour and audio classes (kinds 1-6 and 1-4 of their categories).
-const SClass kColour[] = {{1, "CVXCFilterSepia"},      {2, "CVXCFilterGray"},
-                          {3, "CVXCFilterBrightness"}, {4, "CVXCFilterSaturation"},
-                          {5, "CVXCFilterMultiLevelThreshold"}, {6, "CVXCFilterHueSaturationBrightness"}};
-const SClass kAudio[] = {{1, "CVXAEFilterFadeIn"}, {2, "CVXAEFilterFadeOut"}, {3, "CVXAEFilterGain"},
-                         {4, "CVXAEFilterAudioWave"}};
+const SClass kColour[] = {{1, "CVXCFilterSepia", "VXGLVF.sepia"},
+                          {2, "CVXCFilterGray", "VXGLVF.grayscale"},
+                          {3, "CVXCFilterBrightness", "VXGLVF.brightness"},
+                          {4, "CVXCFilterSaturation", "VXGLVF.Saturation"},
+                          {5, "CVXCFilterMultiLevelThreshold", "VXGLVF.Multilevel.Threshold"},
+                          {6, "CVXCFilterHueSaturationBrightness", "VXGLVF.Hue.Saturation.Brightness"}};
+const SClass kAudio[] = {{1, "CVXAEFilterFadeIn", ""}, {2, "CVXAEFilterFadeOut", ""}, {3, "CVXAEFilterGain", ""},
+                         {4, "CVXAEFilterAudioWave", ""}};
 
 // The text ids of the names: base + kind.
 constexpr int kColourTexts = 8300, kAudioTexts = 8310, kVideoTexts = 8400, kTransFilterTexts = 8600,
               kTransitionTexts = 8700;
+// Their pictures: ZE_SHIPPED_THUMBS + base + kind.
+constexpr int kVideoThumbs = 0, kColourThumbs = 300, kTransFilterThumbs = 400, kTransitionThumbs = 500,
+              kStickerThumbs = 600, kShapeThumbs = 700;
 
 // A category by the words a class name holds ("=name": the whole name); the
 // first match wins, the group without words takes the rest.
@@ -55,7 +62,8 @@ int GroupOf(const std::vector<SGroup>& groups, const std::string& name)
 }
 
 std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, const SClass* classes, size_t count,
-                                   const char* prefix, int textBase, const std::vector<std::string>& skip = {})
+                                   const char* prefix, int textBase, int thumbBase,
+                                   const std::vector<std::string>& skip = {})
 {
     std::vector<SShippedTable> tables;
     for (const SGroup& group : groups)
@@ -66,8 +74,9 @@ std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, 
         for (const std::string& word : skip)
             skipped = skipped || name.find(word) != std::string::npos;
         if (!skipped)
-            tables[size_t(GroupOf(groups, name))].rows.push_back(
-                {type, classes[i].kind, ZE_TitleFromClassName(name, prefix), textBase + classes[i].kind});
+            tables[size_t(GroupOf(groups, name))].rows.push_back({type, classes[i].kind, ZE_TitleFromClassName(name, prefix),
+                                                                  textBase + classes[i].kind, classes[i].service,
+                                                                  ZE_SHIPPED_THUMBS + thumbBase + classes[i].kind});
     }
     return tables;
 }
@@ -95,13 +104,14 @@ std::vector<SShippedTable> Effects()
         {"Art", {}},
         {"Audio", {"\x01"}}, // filled from the audio classes below
     };
-    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), "CVXVEFilter", kVideoTexts, kOverlayWords);
+    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), "CVXVEFilter", kVideoTexts, kVideoThumbs, kOverlayWords);
     for (const SClass& colour : kColour)
         tables[1].rows.insert(tables[1].rows.begin() + (&colour - kColour),
-                              {0, colour.kind, ZE_TitleFromClassName(colour.name, "CVXCFilter"), kColourTexts + colour.kind});
+                              {0, colour.kind, ZE_TitleFromClassName(colour.name, "CVXCFilter"), kColourTexts + colour.kind,
+                               colour.service, ZE_SHIPPED_THUMBS + kColourThumbs + colour.kind});
     for (const SClass& audio : kAudio)
         if (audio.kind != 4) // the wave is a picture of the sound, not an effect on it
-            tables[10].rows.push_back({2, audio.kind, ZE_TitleFromClassName(audio.name, "CVXAEFilter"), kAudioTexts + audio.kind});
+            tables[10].rows.push_back({2, audio.kind, ZE_TitleFromClassName(audio.name, "CVXAEFilter"), kAudioTexts + audio.kind, "", 0});
     return tables;
 }
 
@@ -122,7 +132,7 @@ std::vector<SShippedTable> Overlays()
                 overlays.push_back(effect);
                 break;
             }
-    return Grouped(groups, 1, overlays.data(), overlays.size(), "CVXVEFilter", kVideoTexts);
+    return Grouped(groups, 1, overlays.data(), overlays.size(), "CVXVEFilter", kVideoTexts, kVideoThumbs);
 }
 
 std::vector<SGroup> UnitGroups(bool transitions)
@@ -178,7 +188,7 @@ std::vector<SShippedTable> Shapes()
 {
     SShippedTable table{"Basic", {}};
     for (size_t i = 0; i < std::size(kShapes); ++i)
-        table.rows.push_back({0, int(i), kShapes[i], kShapeTexts + int(i)});
+        table.rows.push_back({0, int(i), kShapes[i], kShapeTexts + int(i), "", ZE_SHIPPED_THUMBS + kShapeThumbs + int(i)});
     return {table};
 }
 
@@ -189,7 +199,7 @@ std::vector<SShippedTable> TextStyles()
     for (const SNamedTable& group : kTextStyles) {
         SShippedTable table{group.table, {}};
         for (const char* name : group.names)
-            table.rows.push_back({0, -1, name, kTextTexts + n++});
+            table.rows.push_back({0, -1, name, kTextTexts + n++, "", 0});
         tables.push_back(table);
     }
     return tables;
@@ -202,7 +212,8 @@ std::vector<SShippedTable> Stickers()
     for (const auto& folder : kStickerFolders) {
         SShippedTable table{folder.table, {}};
         for (int i = 1; i <= folder.count; ++i, ++index)
-            table.rows.push_back({0, index, std::string(folder.name) + " " + std::to_string(i), kStickerTexts + index});
+            table.rows.push_back({0, index, std::string(folder.name) + " " + std::to_string(i), kStickerTexts + index, "",
+                                  ZE_SHIPPED_THUMBS + kStickerThumbs + index});
         tables.push_back(table);
     }
     return tables;
@@ -236,9 +247,11 @@ std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
     if (database == "zepovlunitdb")
         return Overlays();
     if (database == "zeptftunitdb")
-        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter", kTransFilterTexts);
+        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter", kTransFilterTexts,
+                       kTransFilterThumbs);
     if (database == "zeptstunitdb")
-        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition", kTransitionTexts);
+        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition", kTransitionTexts,
+                       kTransitionThumbs);
     if (database == "zepshpunitdb")
         return Shapes();
     if (database == "zepstiunitdb")

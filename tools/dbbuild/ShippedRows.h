@@ -15,12 +15,19 @@ struct SShippedRow {
     int subType; // the class's kind
     std::string title;
     int titleId; // the name's text id: the databases store it, the text tables hold the name
+    std::string service; // the engine service of an effect's class; empty for audio and units
+    int thumbId = 0;     // the PNG resource of its picture (ZE_SHIPPED_THUMBS on), 0 for none
 };
 
 struct SShippedTable {
     std::string name;
     std::vector<SShippedRow> rows;
 };
+
+// The shipped pictures' PNG resource ids (THUMB), a range no skin picture
+// uses: a class's picture by its category and kind (an overlay shares its
+// effect's), a shape's by its sub-id, a sticker's by its index.
+constexpr int ZE_SHIPPED_THUMBS = 20000;
 
 // The tables of a preset database by its name; empty for the databases
 // that ship without rows.

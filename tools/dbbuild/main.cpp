@@ -7,7 +7,9 @@
 // the object pages' presets, the others one empty table "Basic".
 // Pure data: nothing is fetched. Each file is written beside its
 // target and renamed over it, so an interrupted build leaves no half file.
-//   qvdbbuild <data folder>
+// A row's THUMB is its picture's resource id when qvdbthumbs drew that
+// picture into the PNG folder, else 0 (a blank tile).
+//   qvdbbuild <data folder> [<PNG resource folder>]
 //   qvdbbuild --texts   (prints the names' text-table lines)
 #include <cstdio>
 #include <sqlite3.h>
@@ -29,7 +31,12 @@ public:
 // bit 1: listed under "Featured" too).
 constexpr int kFeatured = 4;
 
-bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, bool typeNID)
+bool Drawn(const std::string& pngFolder, int id)
+{
+    return id > 0 && !pngFolder.empty() && ::access((pngFolder + "/" + std::to_string(id) + ".png").c_str(), R_OK) == 0;
+}
+
+bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, bool typeNID, const std::string& pngFolder)
 {
     std::vector<SShippedTable> tables = ZE_ShippedTables(name);
     if (tables.empty())
@@ -40,13 +47,14 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, b
         int n = 0;
         for (const SShippedRow& row : tables[t].rows) {
             const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
+            const int thumb = Drawn(pngFolder, row.thumbId) ? row.thumbId : 0;
             char* sql = typeNID ? sqlite3_mprintf("INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) "
-                                                  "VALUES (%d, '%q', 0, %d, '', -1)",
+                                                  "VALUES (%d, '%q', %d, %d, '', -1)",
                                                   tables[t].name.c_str(), row.type << 16 | row.subType,
-                                                  std::to_string(row.titleId).c_str(), opt)
+                                                  std::to_string(row.titleId).c_str(), thumb, opt)
                                 : sqlite3_mprintf("INSERT INTO \"%w\" (Title, THUMB, OPT, RawData, KindID) "
-                                                  "VALUES ('%q', 0, %d, '', -1)",
-                                                  tables[t].name.c_str(), std::to_string(row.titleId).c_str(), opt);
+                                                  "VALUES ('%q', %d, %d, '', -1)",
+                                                  tables[t].name.c_str(), std::to_string(row.titleId).c_str(), thumb, opt);
             const bool ok = sql && db.Exec(sql);
             sqlite3_free(sql);
             if (!ok)
@@ -56,7 +64,7 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, b
     return true;
 }
 
-bool Write(const std::string& folder, const std::string& name, const char* columns)
+bool Write(const std::string& folder, const std::string& name, const char* columns, const std::string& pngFolder = {})
 {
     const std::string path = folder + "/" + name + ".dat";
     const std::string temp = path + ".new";
@@ -65,7 +73,7 @@ bool Write(const std::string& folder, const std::string& name, const char* colum
     if (sqlite3_open_v2(temp.c_str(), &db.m_pConn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != 0)
         return false;
     bool ok = db.ExecF("PRAGMA key = '%s'", ZE_FormatDBKey(ZE_GetAssetDBKey()).c_str()) &&
-              WriteTables(db, name, columns, std::string(columns).rfind("TypeNID", 0) == 0) && db.Exec("PRAGMA user_version = 2");
+              WriteTables(db, name, columns, std::string(columns).rfind("TypeNID", 0) == 0, pngFolder) && db.Exec("PRAGMA user_version = 2");
     db.Close();
     ok = ok && ZE_IsEncryptedDBFile(temp.c_str()) && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -85,11 +93,11 @@ int main(int argc, char** argv)
             printf("%d\t%s\n", id, title.c_str());
         return 0;
     }
-    if (argc != 2) {
-        fprintf(stderr, "usage: qvdbbuild <data folder>\n");
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: qvdbbuild <data folder> [<PNG resource folder>]\n");
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string folder = argv[1], pngFolder = argc == 3 ? argv[2] : "";
     bool ok = true;
     for (const SZE_UNIT_DB_KIND& kind : g_ZEPresetDBKinds) {
         const char* columns = kind.table == ZE_UNIT_TABLE_OBJ
@@ -97,9 +105,9 @@ int main(int argc, char** argv)
                                   : "Title TEXT, THUMB INT, OPT INT, RawData TEXT, KindID INT";
         if (&kind == &g_ZEPresetDBKinds[0]) {
             for (const char* language : {"KOR", "JPN", "ENU"})
-                ok = Write(folder, std::string(kind.name) + language, columns) && ok;
+                ok = Write(folder, std::string(kind.name) + language, columns, pngFolder) && ok;
         } else {
-            ok = Write(folder, kind.name, columns) && ok;
+            ok = Write(folder, kind.name, columns, pngFolder) && ok;
         }
     }
     ok = Write(folder, "zeutattdb", "Title TEXT, NotiOpt INT, OPT INT") && ok;

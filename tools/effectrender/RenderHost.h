@@ -1,8 +1,8 @@
 // The effects manager of a program that renders effects outside the engine
-// (the contact-sheet tool): MLT on a module folder, the shipped packs'
-// loader, the manager started and initialised by a real "VXGLVF_INIT" on
-// Mesa (EGL surfaceless), its context current on this thread while the host
-// lives. One per process.
+// (the contact-sheet tool, the asset databases' thumbnails): MLT on a module
+// folder, the shipped packs' loader, the manager started and initialised by
+// a real "VXGLVF_INIT" on Mesa (EGL surfaceless), its context current on this
+// thread while the host lives. One per process.
 #pragma once
 
 #include <memory>

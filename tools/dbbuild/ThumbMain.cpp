@@ -1,0 +1,200 @@
+// qvdbthumbs: draws the pictures of the shipped asset rows as PNG resources
+// (<id>.png, ids from ShippedRows.h) before qvdbbuild writes the databases:
+// every effect, overlay, transition filter and transition class rendered by
+// the real GL chain (tools/effectrender) over the day scene (transitions
+// a third of the way to the dusk scene) with its default values, every shape by its
+// generator's class on the tile's dark box, and every sticker fitted from
+// the pack's drawn picture. A picture whose bytes did not change
+// is left alone. An effect that fails to render or a missing sticker fails
+// the run (the reason on stderr).
+//   qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR
+//              --sticker-list FILE --stamp FILE
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "EffectDefaults.h"
+#include "EffectRender.h"
+#include "RenderHost.h"
+#include "SheetScenes.h"
+#include "ShippedRows.h"
+#include "VXGLVFCatalogRow.h"
+#include "VXGLVFFilterRow.h"
+#include "VXGLVFGeneratorRow.h"
+#include "VXGLVFProgramCache.h"
+#include "VXGLVFTransitionRow.h"
+
+namespace {
+
+// The tile's picture box (96 x 54) at a UI scale of 1.5; smaller scales
+// shrink it smoothly when loading.
+constexpr int kWidth = 144, kHeight = 81;
+
+// Where a transition is shown: both pictures in view (halfway, a fade
+// through a colour is nothing but the colour).
+constexpr float kProgress = 0.35f;
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "qvdbthumbs: %s\n", message.c_str());
+    return 1;
+}
+
+// The catalogue class an engine service renders with: a filter's, the core
+// saturation filter's, or a transition's; null for none.
+const STVXGLVF_EFFECT_ROW* ClassOf(const std::string& service)
+{
+    if (const STVXGLVF_FILTER_ROW* filter = VXGLVF_FindFilterRow(service.c_str()))
+        return VXGLVF_FindEffectRow(filter->typeId);
+    if (service == VXGLVF_SaturationRow().id)
+        return VXGLVF_FindEffectRow(VXGLVF_SaturationRow().typeId);
+    if (service == VXGLVF_MaskBlurRow().id)
+        return VXGLVF_FindEffectRow(VXGLVF_MaskBlurRow().typeId);
+    for (const STVXGLVF_TRANSITION_ROW& transition : VXGLVF_TransitionRows())
+        if (service == transition.id)
+            return VXGLVF_FindEffectRow(transition.typeId);
+    return nullptr;
+}
+
+// Writes image as <folder>/<id>.png unless the file holds the same bytes.
+bool Store(const std::string& folder, int id, const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return false;
+    const QString path = QString::fromStdString(folder + "/" + std::to_string(id) + ".png");
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+        return true;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The pack's entries in sticker-index order (the list's lines less comments).
+std::vector<std::string> StickerEntries(const std::string& list)
+{
+    std::vector<std::string> entries;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        line.erase(0, line.find_first_not_of(" \t"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (!line.empty() && line[0] != '#')
+            entries.push_back(line);
+    }
+    return entries;
+}
+
+QImage FitSticker(const QImage& sticker)
+{
+    QImage tile(kWidth, kHeight, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    const QImage fitted = sticker.scaled(kWidth, kHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter(&tile).drawImage((kWidth - fitted.width()) / 2, (kHeight - fitted.height()) / 2, fitted);
+    return tile;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2)
+        options[argv[i]] = argv[i + 1];
+    for (const char* name : {"--out", "--modules", "--defaults", "--stickers", "--sticker-list", "--stamp"})
+        if (options[name].empty())
+            return Fail("usage: qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR --sticker-list FILE "
+                        "--stamp FILE");
+    const auto start = std::chrono::steady_clock::now();
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication application(argc, argv);
+    const std::string out = options["--out"];
+
+    std::string error;
+    CVXEffectDefaults defaults;
+    if (!defaults.LoadFolder(options["--defaults"], error))
+        return Fail(error);
+    CVXEffectRenderHost host;
+    if (!host.Start(options["--modules"], error))
+        return Fail(error);
+    const auto started = std::chrono::steady_clock::now();
+
+    const STVXEFFECT_PICTURE scenes[] = {VXDrawSheetScene(EVXSheetScene::Day, kWidth, kHeight),
+                                         VXDrawSheetScene(EVXSheetScene::Dusk, kWidth, kHeight)};
+    // A shape is drawn over nothing but the tile's box.
+    STVXEFFECT_PICTURE blank{kWidth, kHeight, std::vector<uint8_t>(size_t(kWidth * kHeight * 4), 0)};
+    for (size_t i = 0; i < blank.rgba.size(); i += 4)
+        blank.rgba[i] = blank.rgba[i + 1] = blank.rgba[i + 2] = 0x1C, blank.rgba[i + 3] = 0xFF;
+    const STVXEFFECT_PICTURE blanks[] = {blank, blank};
+    CVXGLVFProgramCache cache;
+    std::set<int> drawn;
+    int failures = 0;
+    for (const char* database : {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb"})
+        for (const SShippedTable& table : ZE_ShippedTables(database))
+            for (const SShippedRow& row : table.rows) {
+                const bool shape = std::strcmp(database, "zepshpunitdb") == 0;
+                if ((row.service.empty() && !shape) || !drawn.insert(row.thumbId).second)
+                    continue;
+                const auto shapes = VXGLVF_ShapeRows();
+                const STVXGLVF_EFFECT_ROW* effect =
+                    !shape ? ClassOf(row.service)
+                    : row.subType >= 0 && size_t(row.subType) < shapes.size() ? VXGLVF_FindEffectRow(shapes[size_t(row.subType)].typeId)
+                                                                              : nullptr;
+                std::string why = effect ? "" : "no catalogue class";
+                STVXEFFECT_PICTURE picture;
+                if (effect)
+                    picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect, defaults.Of(effect->key),
+                                                    shape ? blanks : scenes, kWidth, kHeight,
+                                                    STVXEFFECT_MOMENT{kProgress, 1.0f}, why);
+                if (picture.rgba.empty()) {
+                    ++failures;
+                    std::fprintf(stderr, "qvdbthumbs: %s (%s): %s\n", row.title.c_str(), row.service.c_str(), why.c_str());
+                    continue;
+                }
+                // What an effect leaves transparent shows the tile's dark box.
+                QImage tile(kWidth, kHeight, QImage::Format_RGB32);
+                tile.fill(QColor(0x1C, 0x1C, 0x1C));
+                QPainter(&tile).drawImage(0, 0, QImage(picture.rgba.data(), kWidth, kHeight, kWidth * 4,
+                                                       QImage::Format_RGBA8888));
+                if (!Store(out, row.thumbId, tile))
+                    return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
+            }
+    const size_t effects = drawn.size();
+
+    const std::vector<std::string> entries = StickerEntries(options["--sticker-list"]);
+    for (const SShippedTable& table : ZE_ShippedTables("zepstiunitdb"))
+        for (const SShippedRow& row : table.rows) {
+            const QString path = row.subType >= 0 && size_t(row.subType) < entries.size()
+                                     ? QString::fromStdString(options["--stickers"] + "/" + entries[size_t(row.subType)])
+                                     : QString();
+            const QImage sticker(path);
+            if (sticker.isNull()) {
+                ++failures;
+                std::fprintf(stderr, "qvdbthumbs: sticker %d has no picture (%s)\n", row.subType, qPrintable(path));
+                continue;
+            }
+            if (!Store(out, row.thumbId, FitSticker(sticker)))
+                return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
+            drawn.insert(row.thumbId);
+        }
+    if (failures)
+        return Fail(std::to_string(failures) + " pictures failed");
+    std::ofstream(options["--stamp"]) << drawn.size() << "\n";
+    const auto seconds = [](auto from) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); };
+    std::printf("qvdbthumbs: %zu effect and shape and %zu sticker pictures in %.1f s (%.1f s to start the engine)\n",
+                effects, drawn.size() - effects, seconds(start), seconds(start) - seconds(started));
+    return 0;
+}
