@@ -7,6 +7,7 @@
 // in journey.html beside the pictures; a failed check names its step.
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 #include <functional>
 #include <iostream>
@@ -1018,6 +1019,15 @@ TEST_F(Journey, FromStartToExport)
     Record("10-exported.png", "The progress window at the end of the export.", GrabWindow(C(), m_input->Root()));
     ASSERT_TRUE(close.has_value()) << "step 10: the export did not end (the progress window's Cancel stays)";
     EXPECT_TRUE(progressButton(1, "Play").has_value()) << "step 10: the progress window's Pause becomes Play";
+    {
+        // The time label shows the exported length at the project's 25 fps.
+        char length[32];
+        std::snprintf(length, sizeof length, "Length : %.2d:%.2d:%.2d", frames / 25 / 3600, frames / 25 / 60 % 60,
+                      frames / 25 % 60);
+        const std::optional<TreeWindow> label = m_locator->Find(WindowQuery().Id(10836));
+        ASSERT_TRUE(label.has_value()) << "step 10: the progress window's time label";
+        EXPECT_EQ(label->title.rfind(length, 0), 0u) << "step 10: " << label->title << " for " << frames << " frames";
+    }
     const std::vector<std::string> outputs = FilesUnder(m_dir.Path().string(), ".mp4");
     ASSERT_EQ(outputs.size(), 1u) << "step 10: one exported file";
     const ProbeResult probe = Probe(outputs[0]);
