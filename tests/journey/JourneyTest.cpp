@@ -854,6 +854,17 @@ TEST_F(Journey, FromStartToExport)
         xml = Save();
         EXPECT_EQ(Count(xml, "<CRTransition "), 1) << "step 6: one transition in the saved project";
         EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: the effect stays";
+        {
+            // V2's effect row is open below its clip row (new tracks open
+            // theirs), so the transition shows there.
+            std::optional<TreeWindow> effects;
+            for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+                if (w.visible && w.className.rfind("CZETELISTCTRL", 0) == 0 && w.Width() > 500 &&
+                    std::abs(w.topEdge - (rows[0].bottom + 1)) <= 1)
+                    effects = w;
+            ASSERT_TRUE(effects.has_value()) << "step 6: V2's effect row open below its clip row";
+            EXPECT_EQ(effects->Height(), 26) << "step 6: an open effect row";
+        }
         Record("06-transition.png", "The first transition added at the cursor on V2 from the transition page.", Grab());
         const std::string withTransition = xml;
 
