@@ -71,8 +71,13 @@ int CZEFrameSourceInfo::Begin()
         return 0;
     CVXInterface* engine = m_pPlant->GetEngine();
     m_fRate = m_fSavedRate = engine->GetFPS();
+    // A stored rate of 0 (the settings' reset and missing value) means the
+    // project's rate: the encoder keeps it too.
+    double stored = 0.0;
     if (CZESettingStore* settings = ZE_GetSettingStore())
-        settings->GetValue(1, 1, m_fRate);
+        settings->GetValue(1, 1, stored);
+    if (stored > 0.0)
+        m_fRate = stored;
     m_nSavedPosition = engine->GetShownFramePosition();
     m_pPlant->CallCommand("BackupProfile", VXValue());
     m_pPlant->SetRefreshLock(true);

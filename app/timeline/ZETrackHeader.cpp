@@ -74,7 +74,8 @@ void Apply(CZETimelineButton& button, const Art& art)
 
 bool ZE_GetEffectRowOpenOption()
 {
-    uint8_t value = 0;
+    // "EFrackExtend" is an int: read as a byte it was never found (closed).
+    int32_t value = 0;
     if (const CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(5, 7, value);
     return value != 0;

@@ -14,6 +14,7 @@
 #include "Window.h"
 #include "WindowHost.h"
 #include "WindowInternals.h"
+#include "WindowTreeDump.h"
 #include "kit/ScrollBars.h"
 
 namespace ui {
@@ -112,10 +113,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         dc->FillSolidRect(box, GetSysColor(int(host->classBackground - 1)));
         return 1;
     }
-    case WM_SETTEXT:
-        host->text = lParam ? reinterpret_cast<const char16_t*>(lParam) : u"";
+    case WM_SETTEXT: {
+        std::u16string text = lParam ? reinterpret_cast<const char16_t*>(lParam) : u"";
+        if (text != host->text) {
+            host->text = std::move(text);
+            detail::NoteWindowTreeChanged(); // the dump carries the text
+        }
         ShowTitle(host);
         return TRUE;
+    }
     case WM_GETTEXTLENGTH:
         return LRESULT(host->text.size());
     case WM_GETTEXT: {

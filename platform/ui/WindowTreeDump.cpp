@@ -74,10 +74,9 @@ void WriteDump()
 
 void NoteWindowTreeChanged()
 {
-    static const bool wanted = [] {
-        const char* path = std::getenv("QV_WINDOW_TREE");
-        return path && *path;
-    }();
+    // Read each time (a test names its file after windows were made).
+    const char* path = std::getenv("QV_WINDOW_TREE");
+    const bool wanted = path && *path;
     QCoreApplication* app = QCoreApplication::instance();
     if (!wanted || s_pending || !app)
         return;

@@ -1,7 +1,7 @@
 // The window-tree dump for program-level tests: when QV_WINDOW_TREE names a
 // file, the layer rewrites it (to a temporary file, then renamed, so a reader
 // never sees half of it) once the UI thread is idle after windows were made,
-// destroyed, moved, resized, shown or hidden. One line per live window, tab
+// destroyed, moved, resized, shown, hidden or given a new text. One line per live window, tab
 // separated:
 //   handle parent top-level visible id left top right bottom class title
 // handles in hex (parent 0 for top-level windows), visible 1 when the window

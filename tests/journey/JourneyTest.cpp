@@ -7,6 +7,7 @@
 // in journey.html beside the pictures; a failed check names its step.
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 #include <functional>
 #include <iostream>
@@ -853,6 +854,17 @@ TEST_F(Journey, FromStartToExport)
         xml = Save();
         EXPECT_EQ(Count(xml, "<CRTransition "), 1) << "step 6: one transition in the saved project";
         EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: the effect stays";
+        {
+            // V2's effect row is open below its clip row (new tracks open
+            // theirs), so the transition shows there.
+            std::optional<TreeWindow> effects;
+            for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+                if (w.visible && w.className.rfind("CZETELISTCTRL", 0) == 0 && w.Width() > 500 &&
+                    std::abs(w.topEdge - (rows[0].bottom + 1)) <= 1)
+                    effects = w;
+            ASSERT_TRUE(effects.has_value()) << "step 6: V2's effect row open below its clip row";
+            EXPECT_EQ(effects->Height(), 26) << "step 6: an open effect row";
+        }
         Record("06-transition.png", "The first transition added at the cursor on V2 from the transition page.", Grab());
         const std::string withTransition = xml;
 
@@ -995,23 +1007,41 @@ TEST_F(Journey, FromStartToExport)
     Record("10-export-dialog.png", "The export dialog with its presets and settings.", Grab());
     const auto exporting = Clock::now();
     m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
-    // The end of the export: its file whole (ffprobe reads an MP4 once its
-    // index, written last, is there). The progress window's button texts
-    // change without a new window-tree dump, so they are not waited for.
-    std::vector<std::string> outputs;
-    ProbeResult probe;
-    const auto exportLimit = Clock::now() + std::chrono::seconds(540);
-    while (Clock::now() < exportLimit) {
-        outputs = FilesUnder(m_dir.Path().string(), ".mp4");
-        if (outputs.size() == 1 && !(probe = Probe(outputs[0])).streams.empty() && probe.videoFrames > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
+    // The progress window's button (found beside its Open Folder) with id
+    // and text, once it shows.
+    const auto progressButton = [&](long long id, const std::string& text) {
+        std::optional<TreeWindow> found;
+        const auto until = Clock::now() + std::chrono::seconds(540);
+        while (!found && Clock::now() < until) {
+            if (const std::optional<TreeWindow> folderButton = m_locator->Find(WindowQuery().Id(10891)))
+                for (const TreeWindow& w : m_locator->ChildrenOf(folderButton->parent))
+                    if (w.id == id && w.title == text)
+                        found = w;
+            if (!found)
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        return found;
+    };
+    // The end of the export: Cancel becomes Close and Pause becomes Play.
+    const std::optional<TreeWindow> close = progressButton(2, "Close");
     const double exportSeconds = Seconds(exporting);
     NotePeak();
     std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the window's last paint
     Record("10-exported.png", "The progress window at the end of the export.", GrabWindow(C(), m_input->Root()));
+    ASSERT_TRUE(close.has_value()) << "step 10: the export did not end (the progress window's Cancel stays)";
+    EXPECT_TRUE(progressButton(1, "Play").has_value()) << "step 10: the progress window's Pause becomes Play";
+    {
+        // The time label shows the exported length at the project's 25 fps.
+        char length[32];
+        std::snprintf(length, sizeof length, "Length : %.2d:%.2d:%.2d", frames / 25 / 3600, frames / 25 / 60 % 60,
+                      frames / 25 % 60);
+        const std::optional<TreeWindow> label = m_locator->Find(WindowQuery().Id(10836));
+        ASSERT_TRUE(label.has_value()) << "step 10: the progress window's time label";
+        EXPECT_EQ(label->title.rfind(length, 0), 0u) << "step 10: " << label->title << " for " << frames << " frames";
+    }
+    const std::vector<std::string> outputs = FilesUnder(m_dir.Path().string(), ".mp4");
     ASSERT_EQ(outputs.size(), 1u) << "step 10: one exported file";
+    const ProbeResult probe = Probe(outputs[0]);
     ASSERT_FALSE(probe.streams.empty()) << "step 10: the export did not end, or ffprobe cannot read it";
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"})) << "step 10";
     EXPECT_EQ(std::count_if(probe.streams.begin(), probe.streams.end(), [](const auto& s) { return s.first == "audio"; }), 1)
@@ -1019,18 +1049,8 @@ TEST_F(Journey, FromStartToExport)
     EXPECT_EQ(probe.rate, "25/1") << "step 10: the project's rate";
     EXPECT_GT(probe.width, 0);
     EXPECT_NEAR(probe.videoFrames, frames, 1) << "step 10: the timeline's " << frames << " frames";
-    {
-        // The progress window's Close (id 2), found beside its Open Folder.
-        const std::optional<TreeWindow> folderButton = m_locator->Find(WindowQuery().Id(10891));
-        ASSERT_TRUE(folderButton.has_value()) << "step 10: the progress window";
-        std::optional<TreeWindow> close;
-        for (const TreeWindow& w : m_locator->ChildrenOf(folderButton->parent))
-            if (w.id == 2)
-                close = w;
-        ASSERT_TRUE(close.has_value()) << "step 10: the progress window's Close";
-        m_input->Click(*m_input->CentreOf(*m_locator, *close));
-        ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
-    }
+    m_input->Click(*m_input->CentreOf(*m_locator, *close));
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
     {
         // ffmpeg alone encoding a picture of the same size, rate and length
         // with the same codec: what the export costs beyond the encoding.

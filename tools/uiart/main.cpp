@@ -1,5 +1,5 @@
 // uiart: draws the program's generated PNG resources (the busy spinner's
-// twelve frames, the pop-up skin segments, the default thumbnail, the caption
+// twelve frames, the pop-up skin segments, the default sound picture, the caption
 // buttons and logo, the splash) into a folder as "<id>.png". Run by the build with
 // the offscreen platform; needs no display.
 //   uiart --out DIR
@@ -95,18 +95,22 @@ QImage Edge(bool side)
 
 QImage Thumbnail()
 {
+    // The default picture of sound media (they have no frame of their own):
+    // a waveform, bars of a swelling and fading level over a centre line.
     QImage picture(142, 80, QImage::Format_ARGB32_Premultiplied);
     picture.fill(QColor(0x1C, 0x1C, 0x1C));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(51, 24, 40, 32), 4, 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x55, 0x55, 0x55));
-    QPolygonF play;
-    play << QPointF(66, 32) << QPointF(66, 48) << QPointF(79, 40);
-    painter.drawPolygon(play);
+    const QColor stroke(0x77, 0x77, 0x77);
+    painter.fillRect(QRectF(14, 39, 114, 2), stroke);
+    constexpr int kBars = 23;
+    for (int i = 0; i < kBars; ++i) {
+        const double t = double(i) / (kBars - 1);
+        const double envelope = std::sin(t * M_PI);
+        const double level = 0.25 + 0.75 * envelope * (0.55 + 0.45 * std::abs(std::sin(i * 1.7)));
+        const double half = 4 + 22 * level;
+        painter.fillRect(QRectF(14 + i * 5, 40 - half, 3, 2 * half), stroke);
+    }
     return picture;
 }
 

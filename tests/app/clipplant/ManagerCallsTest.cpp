@@ -548,6 +548,14 @@ TEST_F(FrameSources, AnExportAtTheProjectRateRetimesNothing)
     info.End();
     EXPECT_EQ(m_engine.fps, 25);
     EXPECT_EQ(SetFpsCommands(), 2);
+
+    // A stored 0 (the settings' reset value) is the project's rate.
+    m_settings.rate = 0;
+    ASSERT_EQ(info.Begin(), 1);
+    EXPECT_EQ(info.m_fRate, 25.0) << "the rate the progress window reads";
+    info.End();
+    EXPECT_EQ(m_engine.fps, 25);
+    EXPECT_EQ(SetFpsCommands(), 2);
 }
 
 TEST_F(FrameSources, ATrackClipExportReturnsToTheTimelineAndItsPosition)

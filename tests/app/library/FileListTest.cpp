@@ -257,6 +257,16 @@ TEST_F(FileList, ItemsWithoutAThumbnailDrawByTheirKind)
         for (int y = audio.top; y < audio.bottom && !drawn; y += 3)
             drawn = pixel(x, y) != QColor(0x22, 0x22, 0x22) && pixel(x, y) != QColor(0, 0, 0);
     EXPECT_TRUE(drawn);
+    // That picture is a sound's: a waveform across it (a play mark in its
+    // middle would say video): most columns of the box hold a stroke.
+    int stroked = 0;
+    for (int x = audio.left; x < audio.right; ++x) {
+        bool lit = false;
+        for (int y = audio.top; y < audio.bottom && !lit; ++y)
+            lit = pixel(x, y).lightness() > 0x30;
+        stroked += lit ? 1 : 0;
+    }
+    EXPECT_GT(stroked, (audio.right - audio.left) * 3 / 4) << "the default sound picture shows a waveform";
     // The square picture is fitted into the middle of a black box.
     EXPECT_EQ(pixel((picture.left + picture.right) / 2, picture.top + 40), QColor(0xFF, 0, 0));
     EXPECT_EQ(pixel(picture.left + 2, picture.bottom - 2), QColor(0, 0, 0));

@@ -3,6 +3,7 @@
 #include "TimelineSuite.h"
 #include "VXIFObject.h"
 #include "VXTrack.h"
+#include "ZEAppSettingStore.h"
 #include "ZEClipTrack.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -137,6 +138,26 @@ TEST_F(TrackHeader, ExpandLockAndTheEffectRowButtonChangeTheRows)
     EXPECT_EQ(v2->GetBackground(), 0x1C1C1Cu);
     EXPECT_EQ(v2->UpdateMenuState() & 0xF, ZE_HDRMENU_INSERT_ABOVE | ZE_HDRMENU_INSERT_BELOW)
         << "a locked track: both inserts, no delete or rename";
+}
+
+// A new video track's effect row opens as the stored option (5, 7), an int,
+// says: open unless the user turned it off (its reset value is 1).
+TEST_F(TrackHeader, NewTracksOpenTheirEffectRowsAsTheOptionSays)
+{
+    CZEAppSettingStore store{nullptr};
+    struct Installed {
+        explicit Installed(CZESettingStore* s) { ZE_SetSettingStore(s); }
+        ~Installed() { ZE_SetSettingStore(nullptr); }
+    } installed(&store);
+    for (const int32_t open : {1, 0}) {
+        store.SetValue(5, 7, open);
+        const int index = m_dock->AddTrack(0, false, true);
+        ASSERT_GE(index, 0);
+        CZETrackListCtrl* row = Rows()->GetTrackRow(0, index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ((row->GetFlags() & ZE_ROW_EFFECT_OPEN) != 0, open != 0) << "option " << open;
+        EXPECT_EQ(Rows()->GetEffectRow(0, index)->IsOpen(), open != 0) << "option " << open;
+    }
 }
 
 TEST_F(TrackHeader, TheActiveHeaderTakesItsColours)

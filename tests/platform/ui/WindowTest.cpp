@@ -1,7 +1,13 @@
 // Windows: creation and destruction sequences, handles, geometry messages,
 // painting and invalidation, layered surfaces.
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include <QPainter>
 
+#include "TempDir.h"
 #include "UiTestSupport.h"
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
@@ -284,6 +290,48 @@ TEST_F(WindowTest, TextAndStylesGoThroughTheWindow)
     ShowWindow(window, SW_SHOW);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(window.GetStyle() & WS_VISIBLE);
+}
+
+// The window-tree dump program tests read (QV_WINDOW_TREE) is rewritten after
+// every change it shows, text changes included (a button going from Pause to
+// Play), and not for a text set again unchanged.
+TEST_F(WindowTest, TreeDumpFollowsEveryChangeItShows)
+{
+    TempDir dir;
+    const std::string path = dir.File("tree.txt");
+    ASSERT_EQ(setenv("QV_WINDOW_TREE", path.c_str(), 1), 0);
+    const std::unique_ptr<void, void (*)(void*)> unset(&dir, [](void*) { unsetenv("QV_WINDOW_TREE"); });
+    const auto dump = [&] {
+        testkit::DrainPosted();
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    Probe top, button;
+    ASSERT_TRUE(top.CreateEx(0, ProbeClass(), u"Export", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, 0));
+    ASSERT_TRUE(button.CreateEx(0, ProbeClass(), u"Pause", WS_CHILD | WS_VISIBLE, 10, 10, 80, 30, top, 1));
+    EXPECT_NE(dump().find("\tPause\n"), std::string::npos);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a child's text", [&] { SetWindowText(button, u"Play"); }, "\tPlay\n"},
+        {"a top-level window's text", [&] { SetWindowText(top, u"Clip.mp4"); }, "\tClip.mp4\n"},
+        {"a move", [&] { button.MoveWindow(20, 10, 80, 30); }, "\t20\t10\t100\t40\t"},
+        {"a hidden child", [&] { ShowWindow(button, SW_HIDE); }, "\t0\t1\t20\t10\t"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        c.change();
+        EXPECT_NE(dump().find(c.shown), std::string::npos) << c.what;
+    }
+    std::filesystem::remove(path);
+    SetWindowText(button, u"Play");
+    testkit::DrainPosted();
+    EXPECT_FALSE(std::filesystem::exists(path)) << "an unchanged text writes nothing";
 }
 
 } // namespace

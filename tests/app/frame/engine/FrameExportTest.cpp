@@ -2,7 +2,7 @@
 // the export dialog, then the progress dialog, which reaches 100 % on the
 // engine's own progress events; pause, resume and cancel act on the real
 // encoder; a cancelled export leaves no file; the quick export's rate
-// fraction; snapshots of the shown frame. Exports are 160 × 90, ten frames.
+// fraction; snapshots of the shown frame. Exports are 160 × 90, ten frames unless told.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -59,14 +59,14 @@ protected:
         EngineFrameTest::TearDown();
     }
     CZEAppSettingStore& Settings() { return m_frame->Documents()->Settings(); }
-    // Ten frames of a small video on the first video track.
-    void MakeTimeline()
+    // Frames of a small video (ten unless told) on the first video track.
+    void MakeTimeline(int frames = 10)
     {
         CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
         ASSERT_NE(media, nullptr);
         ASSERT_NE(m_manager->AppendTrack(0), nullptr);
         int clip = 0;
-        m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, 9);
+        m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, frames - 1);
         ASSERT_NE(m_clip, nullptr);
     }
     // The progress dialog the next command opens, run to its end and closed;
@@ -124,14 +124,14 @@ protected:
 TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
 {
     EXPECT_FALSE(ExportFromMenu([](CZEExportProgressDlg&) {})) << "an empty timeline opens no dialog";
-    MakeTimeline();
+    MakeTimeline(55);
     std::string file;
     ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
         file = ZE_ToUtf8(dialog.GetOutputPath());
         ASSERT_TRUE(WaitForDone(dialog));
         EXPECT_EQ(Text(dialog.m_lblPercent), "100%");
         EXPECT_EQ(dialog.m_pProgress->m_nPos, 100);
-        EXPECT_EQ(Text(dialog.m_lblTime), Res(6167) + " : 00:00:00  ") << "ten frames last 0.4 s";
+        EXPECT_EQ(Text(dialog.m_lblTime), Res(6167) + " : 00:00:02  ") << "55 frames last 2.2 s";
         EXPECT_EQ(Text(dialog.m_btnMain), Res(6097));
         EXPECT_EQ(Text(dialog.m_btnCancel), Res(6544));
         EXPECT_TRUE(dialog.m_pDoneMessage->m_nVisible);
@@ -149,7 +149,7 @@ TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
     const vxtest::ProbeResult probe = vxtest::Probe(file);
     ASSERT_FALSE(probe.streams.empty()) << file;
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"}));
-    EXPECT_EQ(probe.videoFrames, 10);
+    EXPECT_EQ(probe.videoFrames, 55);
 }
 
 TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
