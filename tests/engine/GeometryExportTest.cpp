@@ -40,7 +40,7 @@ TEST_F(GeometryExportTest, EveryKindRendersAndExportsOnItsOwnClip)
 {
     const std::vector<int> kinds = GeometryKinds();
     ASSERT_EQ(kinds.size(), 33u);
-    ExpectEveryFrameExported(kinds, "geometry.mp4", std::chrono::seconds(300));
+    ExpectEveryFrameExported(kinds, "geometry.mp4", std::chrono::seconds(900));
 }
 
 } // namespace

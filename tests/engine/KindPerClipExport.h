@@ -53,7 +53,8 @@ protected:
     // Each kind on its own red clip; the MP4 export of the timeline renders
     // every frame of every clip through its filter. The picture is tiny: the
     // software rasteriser runs each effect's shader per pixel, and some loop
-    // over hundreds of particles.
+    // over hundreds of particles. The limit only catches a hang: a busy
+    // machine takes many minutes.
     void ExpectEveryFrameExported(const std::vector<int>& kinds, const char* name, std::chrono::seconds limit)
     {
         m_track = VideoTrack();

@@ -84,7 +84,9 @@ TEST_F(LoadTest, UnloadFreesTheEngineAndALaterLoadStartsAgain)
 // of freed engine parts by the render thread.
 TEST_F(LoadTest, UnloadStopsThePlayingPreviewBeforeItsStateGoes)
 {
-    const std::string media = vxtest::Media::Pattern(4, 64, 36);
+    // Forty seconds: a real-time preview drops late frames, and on a busy
+    // machine a short clip can play out before one frame is shown.
+    const std::string media = vxtest::Media::Pattern(40, 64, 36);
     constexpr int kRounds = 2;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -94,7 +96,7 @@ TEST_F(LoadTest, UnloadStopsThePlayingPreviewBeforeItsStateGoes)
             Handle track(engine->AddTrack(1));
             Handle clip(engine->CreateClip(media.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
             ASSERT_TRUE(clip);
-            ASSERT_EQ(engine->InsertClip(track.get(), clip.get(), 0, 99, -1), 0);
+            ASSERT_EQ(engine->InsertClip(track.get(), clip.get(), 0, 999, -1), 0);
         }
         engine->PreviewTimeline(0);
         m_host.ClearCalls();
@@ -104,7 +106,13 @@ TEST_F(LoadTest, UnloadStopsThePlayingPreviewBeforeItsStateGoes)
                 if (call.type == EVX_HOST_FRAME_SHOWN && call.playing == 1)
                     return true;
             return false;
-        })) << "the timeline did not play";
+        })) << "the timeline did not play; the host heard (type/position/playing):" << [&] {
+            std::string heard;
+            for (const vxtest::HostCall& call : m_host.Calls())
+                heard += " " + std::to_string(call.type) + "/" + std::to_string(call.position) + "/" +
+                         std::to_string(call.playing);
+            return heard;
+        }();
 
         std::mutex lock;
         std::condition_variable changed;

@@ -52,7 +52,9 @@ protected:
         EXPECT_TRUE(WaitUntil([] { return Controller()->GetFlags() & CVXXController::kFlagThreadRunning; }));
         return clip;
     }
-    static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 10s)
+    // The limits only catch what never happens: an ASan export on a busy
+    // machine takes seconds a frame.
+    static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 90s)
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (!done()) {
@@ -449,7 +451,7 @@ TEST_F(NamedCommandTest, ExportPausesReportsFramesAndResumes)
             count += call.type == 0;
         return count;
     };
-    ASSERT_TRUE(WaitUntil([&] { return progress() >= 20; }, 30s));
+    ASSERT_TRUE(WaitUntil([&] { return progress() >= 20; }, 180s));
     std::this_thread::sleep_for(100ms);
     const int held = progress();
     std::this_thread::sleep_for(300ms);
@@ -468,7 +470,7 @@ TEST_F(NamedCommandTest, ExportPausesReportsFramesAndResumes)
 
     s_host->SetOnCall(nullptr);
     EXPECT_EQ(Call("EncodePlay").boolValue, 1);
-    EXPECT_TRUE(WaitUntil([&] { return Call("IsEncodeStopped").intValue == 1; }, 30s));
+    EXPECT_TRUE(WaitUntil([&] { return Call("IsEncodeStopped").intValue == 1; }, 180s));
     EXPECT_EQ(progress(), 50);
     m_if->StopExport();
     while (Call("GetExportFrameInfo", Record(&info)).boolValue)

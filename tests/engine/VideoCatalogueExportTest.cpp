@@ -25,7 +25,7 @@ TEST_F(VideoCatalogueExportTest, EveryKindRendersAndExportsOnItsOwnClip)
     for (const CatalogueCopy& copy : kVideoCatalogueCopies)
         kinds.insert(copy.kind);
     ASSERT_EQ(kinds.size(), 161u);
-    ExpectEveryFrameExported(std::vector<int>(kinds.begin(), kinds.end()), "catalogue.mp4", std::chrono::seconds(600));
+    ExpectEveryFrameExported(std::vector<int>(kinds.begin(), kinds.end()), "catalogue.mp4", std::chrono::seconds(1800));
 }
 
 TEST_F(VideoCatalogueExportTest, InvertTurnsRedCyan)
