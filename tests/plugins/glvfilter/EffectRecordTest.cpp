@@ -1,7 +1,8 @@
 // The GL effect records as a whole: every read of a filter service names a
 // uniform its class has (a misspelt name would otherwise set nothing, frame
-// after frame), the derived filter rows build their own record's class, and
-// the counts of records, plain filters and the filter list hold.
+// after frame), the derived service rows build their own record's class, and
+// the counts of records, plain filters, the filter list and the transitions
+// hold.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "VXGLVFCatalogRow.h"
 #include "VXGLVFFilterRow.h"
+#include "VXGLVFTransitionRow.h"
 
 namespace vxtest {
 namespace {
@@ -65,6 +67,16 @@ TEST(EffectRecords, CountsHold)
         EXPECT_EQ(records, 1) << order[k];
     }
     EXPECT_EQ(order.front(), std::string("VXGLVF.Flip"));
+    // The transitions: each its own record's service, in the list's order.
+    const auto transitions = VXGLVF_TransitionRows();
+    ASSERT_EQ(transitions.size(), 39u);
+    for (size_t k = 0; k < transitions.size(); ++k) {
+        SCOPED_TRACE(transitions[k].id);
+        ASSERT_NE(transitions[k].effect, nullptr);
+        EXPECT_EQ(transitions[k].effect, VXGLVF_FindEffectRow(transitions[k].typeId));
+        EXPECT_STREQ(transitions[k].effect->transition.id, transitions[k].id);
+        EXPECT_EQ(transitions[k].effect->transition.order, static_cast<int>(k));
+    }
     EXPECT_EQ(order.back(), std::string("VXGLVF.Swirl.Fade"));
 }
 
