@@ -98,8 +98,8 @@ bool Picked(const STVXGLVF_EFFECT_ROW& row, const Options& o)
     if (!o.key.empty())
         return o.key == row.key;
     if (o.prefix == "core")
-        return !row.source;
-    return row.source && std::string(row.source).rfind(o.prefix, 0) == 0;
+        return !row.shader;
+    return row.shader && std::string(row.shader).rfind(o.prefix, 0) == 0;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ int Count(const CVXGLVFEFParam* param, EVXGLVF_STORE_AT at)
 CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(const STVXGLVF_EFFECT_ROW& row, CVXGLVFEFParam* param)
     : CVXGLVFEffect(param)
     , m_row(row)
-    , m_heap(row.valueCount > kInlineValues ? new Cell[row.valueCount]() : nullptr)
+    , m_heap(row.uniforms.size() > kInlineValues ? new Cell[row.uniforms.size()]() : nullptr)
     , m_values(m_heap ? m_heap.get() : m_inline)
     , m_derived(VXGLVF_FindDerivedRow(row.typeId))
     , m_identity(VXGLVF_FindIdentityRow(row.typeId))
@@ -59,8 +59,8 @@ CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(
     if (!row.ctorArgs)
         VXI_LogOut(EVX_LOG_WARNING, "GL effect %d takes no constructor arguments", row.typeId);
     const STVXGLVF_ARG* arg = values.begin();
-    for (int k = 0; k < row.valueCount && arg != values.end(); ++k) {
-        const STVXGLVF_UNIFORM_ROW& value = row.values[k];
+    for (size_t k = 0; k < row.uniforms.size() && arg != values.end(); ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = row.uniforms[k];
         if (!value.bound || value.kind == EVXGLVF_U_SAMPLER)
             continue;
         if (value.kind == EVXGLVF_U_INT || value.kind == EVXGLVF_U_BOOL)
@@ -75,42 +75,59 @@ CVXGLVFCatalogEffect::CVXGLVFCatalogEffect(
 
 int CVXGLVFCatalogEffect::Find(const char* name) const
 {
-    for (int k = 0; k < m_row.valueCount; ++k)
-        if (std::strcmp(m_row.values[k].name, name) == 0)
-            return k;
+    for (size_t k = 0; k < m_row.uniforms.size(); ++k)
+        if (std::strcmp(m_row.uniforms[k].name, name) == 0)
+            return static_cast<int>(k);
     return -1;
+}
+
+bool CVXGLVFCatalogEffect::Has(int k) const
+{
+    return k >= 0 && static_cast<size_t>(k) < m_row.uniforms.size();
 }
 
 int32_t* CVXGLVFCatalogEffect::Int(const char* name)
 {
-    const int k = Find(name);
-    if (k < 0)
+    return IntAt(Find(name));
+}
+
+int32_t* CVXGLVFCatalogEffect::IntAt(int k)
+{
+    if (!Has(k))
         return nullptr;
-    const EVXGLVF_UNIFORM kind = m_row.values[k].kind;
-    if (kind == EVXGLVF_U_SAMPLER)
-        return &m_units[std::strcmp(name, "Tex2") == 0 ? 1 : 0];
-    return kind == EVXGLVF_U_INT || kind == EVXGLVF_U_BOOL ? &m_values[k].i : nullptr;
+    const STVXGLVF_UNIFORM_ROW& value = m_row.uniforms[k];
+    if (value.kind == EVXGLVF_U_SAMPLER)
+        return &m_units[std::strcmp(value.name, "Tex2") == 0 ? 1 : 0];
+    return value.kind == EVXGLVF_U_INT || value.kind == EVXGLVF_U_BOOL ? &m_values[k].i : nullptr;
 }
 
 void* CVXGLVFCatalogEffect::ValueAt(int k)
 {
-    if (k < 0 || k >= m_row.valueCount || m_row.values[k].kind == EVXGLVF_U_SAMPLER)
+    if (!Has(k) || m_row.uniforms[k].kind == EVXGLVF_U_SAMPLER)
         return nullptr;
     return &m_values[k];
 }
 
 float* CVXGLVFCatalogEffect::Float(const char* name)
 {
-    const int k = Find(name);
-    return k >= 0 && m_row.values[k].kind == EVXGLVF_U_FLOAT ? &m_values[k].f[0] : nullptr;
+    return FloatAt(Find(name));
+}
+
+float* CVXGLVFCatalogEffect::FloatAt(int k)
+{
+    return Has(k) && m_row.uniforms[k].kind == EVXGLVF_U_FLOAT ? &m_values[k].f[0] : nullptr;
 }
 
 float* CVXGLVFCatalogEffect::Vec(const char* name)
 {
-    const int k = Find(name);
-    if (k < 0)
+    return VecAt(Find(name));
+}
+
+float* CVXGLVFCatalogEffect::VecAt(int k)
+{
+    if (!Has(k))
         return nullptr;
-    const EVXGLVF_UNIFORM kind = m_row.values[k].kind;
+    const EVXGLVF_UNIFORM kind = m_row.uniforms[k].kind;
     return kind == EVXGLVF_U_VEC2 || kind == EVXGLVF_U_VEC3 || kind == EVXGLVF_U_VEC4 ? m_values[k].f : nullptr;
 }
 
@@ -130,8 +147,8 @@ void CVXGLVFCatalogEffect::BindUniforms()
 {
     if (m_row.hook == EVXGLVF_HOOK_OVERLAY)
         return;
-    for (int k = 0; k < m_row.valueCount; ++k) {
-        const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+    for (size_t k = 0; k < m_row.uniforms.size(); ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = m_row.uniforms[k];
         if (value.bound && value.kind != EVXGLVF_U_SAMPLER)
             BindUniform(value.kind, value.name, &m_values[k]);
     }
@@ -162,8 +179,8 @@ void CVXGLVFCatalogEffect::PublishParams()
     CVXGLVFEFParam* param = GetParam();
     if (!param || m_row.hook == EVXGLVF_HOOK_OVERLAY)
         return;
-    for (int k = 0; k < m_row.valueCount; ++k) {
-        const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+    for (size_t k = 0; k < m_row.uniforms.size(); ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = m_row.uniforms[k];
         const Cell& cell = m_values[k];
         switch (value.at) {
         case VXGLVF_AT_INT:
@@ -188,8 +205,8 @@ int CVXGLVFCatalogEffect::RefreshParams()
     // a zero vector there).
     const int counts[] = {0, Count(param, VXGLVF_AT_INT), Count(param, VXGLVF_AT_FLOAT), Count(param, VXGLVF_AT_VTX),
         Count(param, VXGLVF_AT_VTX3), Count(param, VXGLVF_AT_VTX4)};
-    for (int k = 0; k < m_row.valueCount; ++k) {
-        const STVXGLVF_UNIFORM_ROW& value = m_row.values[k];
+    for (size_t k = 0; k < m_row.uniforms.size(); ++k) {
+        const STVXGLVF_UNIFORM_ROW& value = m_row.uniforms[k];
         if (value.at == VXGLVF_AT_NONE || value.at > VXGLVF_AT_VTX4)
             continue;
         Cell& cell = m_values[k];
@@ -239,9 +256,9 @@ const std::string* CVXGLVFCatalogEffect::GetShaderSource(std::string& key)
         return &scratch;
     }
     const int loaded = m_row.coreSource >= 0 ? library->CopyCoreSource(scratch, m_row.coreSource, 0)
-                                             : library->LoadSource(scratch, m_row.source, 0);
+                                             : library->LoadSource(scratch, m_row.shader, 0);
     if (!loaded) {
-        LogMissingSourceOnce(m_row.typeId, m_row.source);
+        LogMissingSourceOnce(m_row.typeId, m_row.shader);
         return nullptr;
     }
     return &scratch;

@@ -97,6 +97,11 @@ public:
     // walk the row; null for a sampler or k out of range.
     void* ValueAt(int k);
     float* Float(const char* name);
+    // The same by the value's index in the row (a read resolved once, so
+    // that frames compare no names); null for another kind or k out of range.
+    int32_t* IntAt(int k);
+    float* FloatAt(int k);
+    float* VecAt(int k);
     const float* Float(const char* name) const { return const_cast<CVXGLVFCatalogEffect*>(this)->Float(name); }
     float* Vec(const char* name);
     // The picture id texture k shows for the current values.
@@ -127,6 +132,7 @@ private:
     };
 
     int Find(const char* name) const;
+    bool Has(int k) const;
     void AppendSamplers(EVXGLVF_STORE_AT who);
     void BindPicture(int k, int* unit);
 

@@ -55,7 +55,7 @@ int CVXGLVFCatalogEffect::PictureId(int k) const
     }
     if (!texture.choice)
         return texture.pictures[0];
-    return texture.pictures[Clamp(value(texture.choice) - 1, 0, texture.count - 1)];
+    return texture.pictures[Clamp(value(texture.choice) - 1, 0, static_cast<int>(texture.pictures.size()) - 1)];
 }
 
 const CVXGLVFXTexture* CVXGLVFCatalogEffect::GetTexture(int k) const
@@ -119,7 +119,7 @@ void CVXGLVFCatalogEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
     }
     if (!unit)
         return;
-    for (int k = 0; k < m_row.textureCount && k < 2; ++k)
+    for (int k = 0; k < static_cast<int>(m_row.textures.size()) && k < 2; ++k)
         BindPicture(k, unit);
 }
 

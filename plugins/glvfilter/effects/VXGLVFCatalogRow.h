@@ -1,14 +1,18 @@
-// The effect catalogue as data: one constexpr row per effect class (type id,
-// shader source, alpha handling, inputs, uniforms with their kind and store
-// slot, flag word, picture tables, per-frame form, thumbnail override, hook).
-// CVXGLVFCatalogEffect runs every row; the rows live in VXGLVFCatalogRows.cpp
-// and are immutable, so any thread may read them.
+// The effect catalogue as data: one constexpr record per effect class (type
+// id, shader source, alpha handling, inputs, uniforms with their kind and
+// store slot, flag word, picture tables, per-frame form, thumbnail override,
+// hook, and the filter or transition service built on it), written with designated
+// initializers; what a record leaves out takes the common value below.
+// CVXGLVFCatalogEffect runs every record; the records live in
+// VXGLVFCatalogRows.cpp and are immutable, so any thread may read them.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "VXGLVFEFValues.h"
+#include "VXGLVFFilterRead.h"
+#include "VXGLVFTransitionPart.h"
 
 // The store array a value travels in (int and bool share the int array).
 enum EVXGLVF_STORE_AT : uint8_t {
@@ -76,34 +80,35 @@ struct STVXGLVF_UNIFORM_ROW {
 struct STVXGLVF_TEXTURE_ROW {
     const char* sampler;
     const char* choice;
-    const int16_t* pictures;
-    int16_t count;
+    std::span<const int16_t> pictures;
     uint8_t repeat;
     uint8_t linear;
     uint32_t background;
 };
 
 struct STVXGLVF_EFFECT_ROW {
-    const char* key; // the class name without "CVXGLVF" and "Effect"
-    EVXGLVF_FAMILY family;
-    int typeId;
-    const char* source; // shader-pack name, or null for a core source
-    int coreSource; // EVXGLVF_CORE_SOURCE, or -1
-    int alphaHandling;
-    int inputs;
-    uint32_t flags; // the flag word the service (or a constructor with arguments) sets
-    const STVXGLVF_UNIFORM_ROW* values;
-    int valueCount;
-    int16_t counts[5]; // store sizes: int, float, vec2, vec3, vec4
-    const STVXGLVF_TEXTURE_ROW* textures;
-    bool ctorArgs; // has a constructor that takes its values and binds
-    int textureCount;
-    EVXGLVF_FRAME frame;
-    EVXGLVF_THUMB thumb;
-    EVXGLVF_HOOK hook;
+    const char* key = nullptr; // the class name without "CVXGLVF" and "Effect"
+    EVXGLVF_FAMILY family = EVXGLVF_FAMILY_VIDEO;
+    int typeId = 0;
+    const char* shader = nullptr; // shader-pack name, or null for a core source
+    int coreSource = -1; // EVXGLVF_CORE_SOURCE, or -1
+    int alphaHandling = 0;
+    int inputs = 1;
+    uint32_t flags = 0x201; // the flag word the service (or a constructor with arguments) sets
+    std::span<const STVXGLVF_UNIFORM_ROW> uniforms = {};
+    // Store sizes (int, float, vec2, vec3, vec4): derived from the uniforms'
+    // slots when the rows are made; records leave them out.
+    int16_t counts[5] = {};
+    std::span<const STVXGLVF_TEXTURE_ROW> textures = {};
+    bool ctorArgs = false; // has a constructor that takes its values and binds
+    EVXGLVF_FRAME frame = EVXGLVF_FRAME_NONE;
+    EVXGLVF_THUMB thumb = EVXGLVF_THUMB_NONE;
+    EVXGLVF_HOOK hook = EVXGLVF_HOOK_NONE;
+    STVXGLVF_SERVICE_PART service = {};
+    STVXGLVF_TRANSITION_PART transition = {};
 
-    std::span<const STVXGLVF_UNIFORM_ROW> Values() const { return {values, static_cast<size_t>(valueCount)}; }
-    std::span<const STVXGLVF_TEXTURE_ROW> Textures() const { return {textures, static_cast<size_t>(textureCount)}; }
+    std::span<const STVXGLVF_UNIFORM_ROW> Values() const { return uniforms; }
+    std::span<const STVXGLVF_TEXTURE_ROW> Textures() const { return textures; }
 };
 
 // Every row, in catalogue order.

@@ -1,13 +1,24 @@
-// The catalogue rows: every GL effect class of the plug-in as data. The
-// spellings of uniform names are the shaders' and stay as they are.
+// The GL effect records: every effect class of the plug-in as one record
+// (its shader, uniforms, pictures, per-frame form and hook) with, for the
+// plain filters, its service (identifier, place in the filter list, defaults
+// set at init and values read per frame). The class rows and the filter
+// service tables are these records; the filter rows and the filter list are
+// derived from them below. Spellings of identifiers, properties and uniform
+// names are the engine's and the shaders' and stay as they are.
 #include "VXGLVFCatalogRow.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
+#include "VXGLVFFilterRow.h"
+#include "VXGLVFTransitionRow.h"
 #include "VXGLVFShaderLib.h"
 
 namespace {
 
+// The uniforms of the classes (the values of a class, with their store slots).
 constexpr STVXGLVF_UNIFORM_ROW kUniforms4Screen[] = {
     {"u_screen_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_sub_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -17,7 +28,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniforms4Screen[] = {
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBeautify01[] = {
     {"u_offset_x", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_offset_y", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsBeautify02[] = {
+// Shared by Beautify02, Blur, Emboss03, Sharpen.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsIntensityResolution[] = {
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBezierWarp[] = {
@@ -51,9 +63,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBlurCollects[] = {
     {"u_pos_x", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"u_pos_y", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsBlur[] = {
-    {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBokehBlur[] = {
     {"u_animated", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_speed", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -62,7 +71,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBokehBlur[] = {
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBrightness[] = {
     {"u_brightness", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsBrightnessNContrast[] = {
+// Shared by BrightnessNContrast, Unmult.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsBrightnessContrast[] = {
     {"u_brightness", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_contrast", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBrilliant[] = {
@@ -74,8 +84,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBrilliant[] = {
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
     {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr int16_t kPicturesBumpMappingGrunge02Tex1[] = {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 224, 225, 226, 227, 228};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBumpMappingGrunge02[] = {{"Tex1", "choice", kPicturesBumpMappingGrunge02Tex1, 40, 0, 1, 0xFFFFFFFFu}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBumpMappingGrunge02[] = {
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_threshold", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -87,8 +95,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBumpMappingGrunge02[] = {
     {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true},
     {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false},
     {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_SERVICE, 0, true}};
-constexpr int16_t kPicturesBumpMappingGrungeTex1[] = {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 224, 225, 219, 220, 221};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBumpMappingGrunge[] = {{"Tex1", "choice", kPicturesBumpMappingGrungeTex1, 40, 0, 1, 0xFFFFFFFFu}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBumpMappingGrunge[] = {
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_angle", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -97,8 +103,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBumpMappingGrunge[] = {
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
     {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false},
     {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_SERVICE, 0, true}};
-constexpr int16_t kPicturesBumpMappingSeamlessTex1[] = {296, 266, 270, 271, 298, 272, 273, 294, 295, 299, 300, 285, 287, 288, 289, 290, 291, 301, 302, 304};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBumpMappingSeamless[] = {{"Tex1", "choice", kPicturesBumpMappingSeamlessTex1, 20, 0, 1, 0xFFFFFFFFu}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBumpMappingSeamless[] = {
     {"u_tile_count", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -201,7 +205,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsColorLevels[] = {
     {"u_Input_Gamma", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
     {"u_Output_Black", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true},
     {"u_Output_White", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 4, true}};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesColorLookupTable[] = {{"Tex1", "group", nullptr, 0, 0, 1, 0xFFFFFFFFu}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsColorLookupTable[] = {
     {"u_exposure", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_gamma", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
@@ -471,9 +474,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsEmboss02[] = {
     {"u_blend_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsEmboss03[] = {
-    {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsExplosiveTurbulentNoise[] = {
     {"u_scale", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_persistence", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -486,7 +486,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsExplosiveTurbulentNoise[] = {
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
     {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsExposure[] = {
+// Shared by Exposure, Luminance.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsIntensity[] = {
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsFadeInFromColor[] = {
     {"u_no_color", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
@@ -573,9 +574,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsFloatShape[] = {
     {"u_y_pos", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 5, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr int16_t kPicturesFlyingPetalsTex1[] = {259, 260, 261, 253, 254, 255, 250, 251, 252, 256, 257, 258, 262, 263, 264};
-constexpr int16_t kPicturesFlyingPetalsTex2[] = {259, 260, 261, 253, 254, 255, 250, 251, 252, 256, 257, 258, 262, 263, 264};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesFlyingPetals[] = {{"Tex1", "choice", kPicturesFlyingPetalsTex1, 15, 0, 0, 0u}, {"Tex2", "choice2", kPicturesFlyingPetalsTex2, 15, 0, 0, 0u}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsFlyingPetals[] = {
     {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_CTOR, 0, true},
     {"Tex2", EVXGLVF_U_SAMPLER, VXGLVF_AT_CTOR, 0, true},
@@ -681,8 +679,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsGridFlipFade[] = {
     {"u_enter_effect_duration", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
     {"u_out_effect_duration", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr int16_t kPicturesGrungeVignetteTex1[] = {382, 383, 384, 385, 386, 387};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesGrungeVignette[] = {{"Tex1", "choice", kPicturesGrungeVignetteTex1, 6, 0, 1, 0u}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsGrungeVignette[] = {
     {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false},
     {"u_threshold", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -695,24 +691,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsHalftone[] = {
     {"u_gray", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 2, true},
     {"u_alpha_applied", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 3, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr int16_t kPicturesHalo02Tex1[] = {326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesHalo02[] = {{"Tex1", "choice", kPicturesHalo02Tex1, 20, 1, 1, 0xFFFFFFFFu}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsHalo02[] = {
-    {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false},
-    {"u_outer_radius", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_inner_radius", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_feather", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
-    {"u_peak_count", EVXGLVF_U_INT, VXGLVF_AT_INT, 4, true},
-    {"u_speed", EVXGLVF_U_INT, VXGLVF_AT_INT, 5, true},
-    {"u_pos_x", EVXGLVF_U_INT, VXGLVF_AT_INT, 6, true},
-    {"u_pos_y", EVXGLVF_U_INT, VXGLVF_AT_INT, 7, true},
-    {"u_use_ellipse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 8, true},
-    {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
-    {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_SERVICE, 0, true}};
-constexpr int16_t kPicturesHaloTex1[] = {326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesHalo[] = {{"Tex1", "choice", kPicturesHaloTex1, 20, 1, 1, 0xFFFFFFFFu}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsHalo[] = {
+// Shared by Halo02, Halo.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsHalo02Shared[] = {
     {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false},
     {"u_outer_radius", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_inner_radius", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -739,7 +719,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsImpasto[] = {
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_emboss_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsInkSplatter[] = {
+// Shared by InkSplatter, PerlinWaterColor.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsInkSplatterShared[] = {
     {"u_center1_x", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_center1_y", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_max_size", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -808,8 +789,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsLightLeak[] = {
     {"u_complexity", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsLuminance[] = {
-    {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsMagicParticles[] = {
     {"u_particle_count", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_particle_size", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -1024,16 +1003,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsPendulum[] = {
     {"u_wobble", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 3, true},
     {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsPerlinWaterColor[] = {
-    {"u_center1_x", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_center1_y", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_max_size", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_color_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
-    {"u_use_color", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 4, true},
-    {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_effect_duration", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
-    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsPerspective4Pos[] = {
     {"u_feather", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_left_top", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
@@ -1174,9 +1143,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsShake[] = {
     {"u_frequency", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsSharpen[] = {
-    {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsShockWave[] = {
     {"u_speed", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_repeat", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 1, true},
@@ -1280,13 +1246,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsStretchingFade[] = {
     {"u_duration", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
     {"u_enter_effect_duration", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 2, true},
     {"u_out_effect_duration", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 3, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsStripes01[] = {
-    {"u_stripe_width", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_radius", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_angle", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
-    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsStripes02[] = {
+// Shared by Stripes01, Stripes02.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsStripes01Shared[] = {
     {"u_stripe_width", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_radius", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_angle", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -1446,9 +1407,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsUnmult02[] = {
     {"u_softness", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
     {"u_invert", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 4, true},
     {"u_remove_white", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 5, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsUnmult[] = {
-    {"u_brightness", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_contrast", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsVibrance[] = {
     {"u_vibrance", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_saturation", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true}};
@@ -1578,43 +1536,17 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBlendPhotoshop[] = {
 constexpr STVXGLVF_UNIFORM_ROW kUniformsTRAlphaLumaMatte[] = {
     {"u_matt_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRBlindBand03[] = {
+// Shared by TRBlindBand03, TRCoverTo, TRDirectionalWarpTo, TRDoomScreen, TRDoorway, TREllipseOpenClose, TRFadeTo, TRFlyingSharpLines, TRLuminanceMelt, TRMorph, TRPixelate, TRPullTo02, TRPullTo, TRSimpleZoom, TRSplitShift, TRSpreadAndShrink, TRWipe2WayDiagonal, TRWipeBowTie, TRWipeCircle, TRWipeGentlyTo, TRWipePinWheel.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsReverseDirectionTypeProgress[] = {
     {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRBlindCollect01[] = {
+// Shared by TRBlindCollect01, TRCircleOpenClose, TRComplexZoom, TRCubeRotate, TRDiamondOpenClose, TRFastShift, TRFishEye, TRHeartOpenClose, TRRotate, TRSprinkle, TRSwapRotate.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsTRBlindCollect01Shared[] = {
     {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRCircleOpenClose[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRComplexZoom[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRCoverTo[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRCubeRotate[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRDiamondOpenClose[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRDirectionalWarpTo[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsTRDisplacementMap[] = {
     {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -1623,116 +1555,11 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsTRDisplacementMap[] = {
     {"u_wrap", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 4, true},
     {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRDoomScreen[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRDoorway[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTREllipseOpenClose[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsTRFade[] = {
     {"AMix", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"BMix", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRFadeTo[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRFastShift[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRFishEye[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRFlyingSharpLines[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRHeartOpenClose[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRLuminanceMelt[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRMorph[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRPixelate[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRPullTo02[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRPullTo[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRPushNSpreadTo[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_direction_type", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRRotate[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRSimpleZoom[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRSplitShift[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRSpreadAndShrink[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRSprinkle[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRSwapRotate[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRWipe2WayDiagonal[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRWipeBowTie[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRWipeCircle[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRWipeGentlyTo[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRWipePinWheel[] = {
-    {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
-    {"u_direction_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsTRWipeTo[] = {
+// Shared by TRPushNSpreadTo, TRWipeTo.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsReverseProgressDirectionType[] = {
     {"u_reverse", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 0, true},
     {"u_progress", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
     {"u_direction_type", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true}};
@@ -1844,9 +1671,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBGDiagonalStripe[] = {
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
     {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr int16_t kPicturesBGDuotoneTextureTex1[] = {352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBGDuotoneTexture[] = {{"Tex1", "choice", kPicturesBGDuotoneTextureTex1, 30, 0, 1, 0xFFFFFFFFu}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsBGDuotoneTexture[] = {
+// Shared by BGDuotoneTexture, BGGrungeTexture, BGMarble.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsBGDuotoneTextureShared[] = {
     {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_CTOR, 0, true},
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_threshold", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -1857,16 +1683,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBGDuotoneTexture[] = {
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBGGrass[] = {
     {"u_amount", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true}};
-constexpr int16_t kPicturesBGGrungeTextureTex1[] = {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 224, 225, 226, 227, 228};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBGGrungeTexture[] = {{"Tex1", "choice", kPicturesBGGrungeTextureTex1, 40, 0, 1, 0xFFFFFFFFu}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsBGGrungeTexture[] = {
-    {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_CTOR, 0, true},
-    {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_threshold", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_softness", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
-    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
-    {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true},
-    {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBGHeart[] = {
     {"u_speed", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_NONE, 0, true},
@@ -1879,16 +1695,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBGLooseningPaints[] = {
     {"u_complexity", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
     {"u_colormap_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
     {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_NONE, 0, true}};
-constexpr int16_t kPicturesBGMarbleTex1[] = {347, 348, 349, 350, 351};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBGMarble[] = {{"Tex1", "choice", kPicturesBGMarbleTex1, 5, 0, 1, 0xFFFFFFFFu}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsBGMarble[] = {
-    {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_CTOR, 0, true},
-    {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_threshold", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_softness", EVXGLVF_U_INT, VXGLVF_AT_INT, 3, true},
-    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
-    {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true},
-    {"choice", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, false}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBGMonoColor[] = {
     {"u_intensity", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_angle", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -1949,8 +1755,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsBGSunsetCloud[] = {
     {"u_brightness", EVXGLVF_U_INT, VXGLVF_AT_INT, 4, true},
     {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_NONE, 0, true},
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true}};
-constexpr int16_t kPicturesBGTileBackgroundTex1[] = {285, 284, 300, 270, 271, 298, 265, 266, 299, 288, 289, 290, 291, 301, 272, 273, 294, 295, 276, 277, 278, 267, 268, 269, 303, 274, 275, 296, 302, 304, 286, 287, 297, 279, 280, 281, 282, 283, 292, 293};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesBGTileBackground[] = {{"Tex1", "choice", kPicturesBGTileBackgroundTex1, 40, 0, 0, 0xFFFFFFFFu}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsBGTileBackground[] = {
     {"Tex1", EVXGLVF_U_SAMPLER, VXGLVF_AT_CTOR, 0, true},
     {"u_tile_count", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -2056,19 +1860,8 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeDigitalDate[] = {
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
     {"u_center_pos", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 1, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeDigitalTimer01[] = {
-    {"u_Hour", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
-    {"u_Minute", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
-    {"u_Second", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
-    {"u_italic", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 3, true},
-    {"u_flowing_color", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 4, true},
-    {"u_show_millisecond", EVXGLVF_U_BOOL, VXGLVF_AT_INT, 5, true},
-    {"u_size", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 0, true},
-    {"iTime", EVXGLVF_U_FLOAT, VXGLVF_AT_FLOAT, 1, true},
-    {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
-    {"u_center_pos", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 1, true},
-    {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true}};
-constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeDigitalTimer02[] = {
+// Shared by ShapeDigitalTimer01, ShapeDigitalTimer02.
+constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeDigitalTimer01Shared[] = {
     {"u_Hour", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_Minute", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
     {"u_Second", EVXGLVF_U_INT, VXGLVF_AT_INT, 2, true},
@@ -2239,8 +2032,6 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeProgressBar02[] = {
     {"u_resolution", EVXGLVF_U_VEC2, VXGLVF_AT_VTX, 0, true},
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
     {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true}};
-constexpr int16_t kPicturesShapeProgressCircleTex1[] = {346};
-constexpr STVXGLVF_TEXTURE_ROW kTexturesShapeProgressCircle[] = {{"Tex1", nullptr, kPicturesShapeProgressCircleTex1, 1, 1, 0, 0u}};
 constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeProgressCircle[] = {
     {"u_gauge_max_value", EVXGLVF_U_INT, VXGLVF_AT_INT, 0, true},
     {"u_show_value_type", EVXGLVF_U_INT, VXGLVF_AT_INT, 1, true},
@@ -2324,308 +2115,2456 @@ constexpr STVXGLVF_UNIFORM_ROW kUniformsShapeStar01[] = {
     {"u_color1", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 0, true},
     {"u_color2", EVXGLVF_U_VEC4, VXGLVF_AT_VTX4, 1, true}};
 
-constexpr STVXGLVF_EFFECT_ROW kRows[] = {
-    {"4Screen", EVXGLVF_FAMILY_VIDEO, 28, "effects/video/4_screen.frag", -1, 0, 1, 0x201, kUniforms4Screen, 5, {4, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Beautify01", EVXGLVF_FAMILY_VIDEO, 69, "effects/image_adjust/beautify_01.frag", -1, 0, 1, 0x201, kUniformsBeautify01, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Beautify02", EVXGLVF_FAMILY_VIDEO, 70, "effects/image_adjust/beautify_02.frag", -1, 0, 1, 0x201, kUniformsBeautify02, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BezierWarp", EVXGLVF_FAMILY_VIDEO, 307, "effects/distortion/bezier_warp.frag", -1, 0, 1, 0x201, kUniformsBezierWarp, 7, {1, 6, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Billboard", EVXGLVF_FAMILY_VIDEO, 58, "effects/art/billboard.frag", -1, 0, 1, 0x201, kUniformsBillboard, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Blinking02", EVXGLVF_FAMILY_VIDEO, 130, "effects/property/blinking_02.frag", -1, 0, 1, 0x201, kUniformsBlinking02, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Blinking", EVXGLVF_FAMILY_VIDEO, 104, "effects/property/blinking.frag", -1, 0, 1, 0x201, kUniformsBlinking, 5, {4, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Bloom", EVXGLVF_FAMILY_VIDEO, 83, "effects/color_adjust/bloom.frag", -1, 0, 1, 0x201, kUniformsBloom, 3, {2, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BlurCollects", EVXGLVF_FAMILY_VIDEO, 47, "effects/image_adjust/blur_collects.frag", -1, 0, 1, 0x201, kUniformsBlurCollects, 5, {2, 2, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Blur", EVXGLVF_FAMILY_VIDEO, 45, "effects/image_adjust/blur.frag", -1, 0, 1, 0x201, kUniformsBlur, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BokehBlur", EVXGLVF_FAMILY_VIDEO, 272, "effects/image_adjust/bokeh_blur.frag", -1, 0, 1, 0x201, kUniformsBokehBlur, 5, {2, 2, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Brightness", EVXGLVF_FAMILY_VIDEO, 8, "color/brightness.frag", -1, 0, 1, 0x201, kUniformsBrightness, 1, {0, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BrightnessNContrast", EVXGLVF_FAMILY_VIDEO, 52, "effects/color_adjust/brightness_contrast.frag", -1, 0, 1, 0x201, kUniformsBrightnessNContrast, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Brilliant", EVXGLVF_FAMILY_VIDEO, 107, "overlays/bokeh/brilliant.frag", -1, 0, 1, 0x201, kUniformsBrilliant, 8, {4, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BumpMappingGrunge02", EVXGLVF_FAMILY_VIDEO, 78, "effects/image_adjust/bump_mapping_grunge_02.frag", -1, 0, 1, 0x201, kUniformsBumpMappingGrunge02, 10, {6, 0, 1, 0, 2}, kTexturesBumpMappingGrunge02, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BumpMappingGrunge", EVXGLVF_FAMILY_VIDEO, 77, "effects/image_adjust/bump_mapping_grunge.frag", -1, 0, 1, 0x201, kUniformsBumpMappingGrunge, 7, {5, 0, 1, 0, 0}, kTexturesBumpMappingGrunge, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BumpMappingSeamless", EVXGLVF_FAMILY_VIDEO, 79, "effects/image_adjust/bump_mapping_seamless.frag", -1, 0, 1, 0x201, kUniformsBumpMappingSeamless, 8, {6, 0, 1, 0, 0}, kTexturesBumpMappingSeamless, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Cartoon01", EVXGLVF_FAMILY_VIDEO, 64, "effects/art/cartoon_01.frag", -1, 0, 1, 0x201, kUniformsCartoon01, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Cartoon02", EVXGLVF_FAMILY_VIDEO, 65, "effects/art/cartoon_02.frag", -1, 0, 1, 0x201, kUniformsCartoon02, 3, {2, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Cartoon03", EVXGLVF_FAMILY_VIDEO, 230, "effects/art/cartoon_03.frag", -1, 0, 1, 0x201, kUniformsCartoon03, 6, {5, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Cartoon04", EVXGLVF_FAMILY_VIDEO, 231, "effects/art/cartoon_04.frag", -1, 0, 1, 0x201, kUniformsCartoon04, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CartoonEdge", EVXGLVF_FAMILY_VIDEO, 229, "effects/art/cartoon_edge.frag", -1, 0, 1, 0x201, kUniformsCartoonEdge, 4, {3, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CheckerboardFade", EVXGLVF_FAMILY_VIDEO, 304, "effects/transform/checkerboard_fade.frag", -1, 0, 1, 0x201, kUniformsCheckerboardFade, 7, {2, 4, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Chromakey01", EVXGLVF_FAMILY_VIDEO, 91, "effects/alpha_crop_mask/chromakey_01.frag", -1, 0, 1, 0x201, kUniformsChromakey01, 7, {4, 2, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Chromakey02", EVXGLVF_FAMILY_VIDEO, 92, "effects/alpha_crop_mask/chromakey_02.frag", -1, 0, 1, 0x201, kUniformsChromakey02, 6, {5, 0, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CircularSector", EVXGLVF_FAMILY_VIDEO, 308, "effects/distortion/circular_sector.frag", -1, 0, 1, 0x201, kUniformsCircularSector, 8, {1, 6, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Colorama", EVXGLVF_FAMILY_VIDEO, 265, "effects/color_adjust/colorama.frag", -1, 0, 1, 0x201, kUniformsColorama, 25, {5, 10, 0, 0, 10}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ColorBalance", EVXGLVF_FAMILY_VIDEO, 53, "effects/color_adjust/color_balance.frag", -1, 0, 1, 0x201, kUniformsColorBalance, 4, {1, 0, 0, 3, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ColorLevels", EVXGLVF_FAMILY_VIDEO, 37, "effects/color_adjust/color_level.frag", -1, 0, 1, 0x201, kUniformsColorLevels, 5, {0, 5, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ColorLookupTable", EVXGLVF_FAMILY_VIDEO, 66, "effects/lut/color_lookup_table.frag", -1, 0, 1, 0x201, kUniformsColorLookupTable, 5, {3, 1, 0, 0, 0}, kTexturesColorLookupTable, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_LOOKUPTABLE},
-    {"Colormap", EVXGLVF_FAMILY_VIDEO, 266, "effects/lut/colormaps.frag", -1, 0, 1, 0x201, kUniformsColormap, 7, {6, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ColorMonochrome", EVXGLVF_FAMILY_VIDEO, 43, "effects/color_adjust/color_monochrome.frag", -1, 0, 1, 0x201, kUniformsColorMonochrome, 2, {1, 0, 0, 0, 1}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ComicHalftone", EVXGLVF_FAMILY_VIDEO, 223, "overlays/vignette/comic_halftone.frag", -1, 0, 1, 0x201, kUniformsComicHalftone, 11, {9, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ConcentratedLine02", EVXGLVF_FAMILY_VIDEO, 227, "overlays/vignette/concentrated_line_02.frag", -1, 0, 1, 0x201, kUniformsConcentratedLine02, 8, {4, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ConcentratedLine", EVXGLVF_FAMILY_VIDEO, 82, "overlays/vignette/concentrated_line.frag", -1, 0, 1, 0x201, kUniformsConcentratedLine, 7, {4, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ConcentricCircle4", EVXGLVF_FAMILY_VIDEO, 122, "overlays/transition/concentric_circle_4.frag", -1, 0, 1, 0x201, kUniformsConcentricCircle4, 11, {3, 3, 1, 0, 4}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Confetti", EVXGLVF_FAMILY_VIDEO, 27, "overlays/deco/particle_confetti.frag", -1, 0, 1, 0x201, kUniformsConfetti, 7, {5, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Crop4Points", EVXGLVF_FAMILY_VIDEO, 88, "effects/alpha_crop_mask/crop_4points.frag", -1, 0, 1, 0x201, kUniformsCrop4Points, 5, {0, 0, 5, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Crop4PointsMask", EVXGLVF_FAMILY_VIDEO, 197, "effects/alpha_crop_mask/crop_4points_mask.frag", -1, 0, 1, 0x201, kUniformsCrop4PointsMask, 5, {1, 0, 4, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropCircle", EVXGLVF_FAMILY_VIDEO, 89, "effects/alpha_crop_mask/crop_circle.frag", -1, 0, 1, 0x201, kUniformsCropCircle, 3, {1, 0, 2, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropCircleMask", EVXGLVF_FAMILY_VIDEO, 196, "effects/alpha_crop_mask/crop_circle_mask.frag", -1, 0, 1, 0x201, kUniformsCropCircleMask, 10, {3, 4, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropRect", EVXGLVF_FAMILY_VIDEO, 90, "effects/alpha_crop_mask/crop_rect.frag", -1, 0, 1, 0x201, kUniformsCropRect, 9, {3, 4, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropRectMask", EVXGLVF_FAMILY_VIDEO, 129, "effects/alpha_crop_mask/crop_rect_mask.frag", -1, 0, 1, 0x201, kUniformsCropRectMask, 8, {2, 5, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropRoundedRectMask", EVXGLVF_FAMILY_VIDEO, 309, "effects/alpha_crop_mask/crop_rounded_rect_mask.frag", -1, 0, 1, 0x201, kUniformsCropRoundedRectMask, 12, {2, 6, 1, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropScale", EVXGLVF_FAMILY_VIDEO, 108, "effects/transform/crop_scale.frag", -1, 0, 1, 0x201, kUniformsCropScale, 5, {1, 3, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CropStarMask", EVXGLVF_FAMILY_VIDEO, 310, "effects/alpha_crop_mask/crop_star_mask.frag", -1, 0, 1, 0x201, kUniformsCropStarMask, 13, {3, 7, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Crosshatch", EVXGLVF_FAMILY_VIDEO, 305, "effects/art/crosshatch.frag", -1, 0, 1, 0x201, kUniformsCrosshatch, 6, {5, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"CRTTurnOff", EVXGLVF_FAMILY_VIDEO, 41, "effects/video/crt_turn_off.frag", -1, 0, 1, 0x201, kUniformsCRTTurnOff, 4, {0, 3, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Cube", EVXGLVF_FAMILY_VIDEO, 269, "effects/transform/cube.frag", -1, 0, 1, 0x201, kUniformsCube, 12, {10, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Cylinder", EVXGLVF_FAMILY_VIDEO, 301, "effects/transform/cylinder.frag", -1, 0, 1, 0x201, kUniformsCylinder, 12, {10, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DeLogo", EVXGLVF_FAMILY_VIDEO, 233, "effects/image_adjust/delogo.frag", -1, 0, 1, 0x201, kUniformsDeLogo, 6, {2, 4, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DeNoise02", EVXGLVF_FAMILY_VIDEO, 234, "effects/image_adjust/denoise_02.frag", -1, 0, 1, 0x201, kUniformsDeNoise02, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DeNoise", EVXGLVF_FAMILY_VIDEO, 96, "effects/image_adjust/denoise.frag", -1, 0, 1, 0x201, kUniformsDeNoise, 3, {52, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DiagonalSlopeSliding01", EVXGLVF_FAMILY_VIDEO, 31, "overlays/transition/diagonal_slope_sliding_01.frag", -1, 0, 1, 0x201, kUniformsDiagonalSlopeSliding01, 14, {10, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DiagonalSlopeSliding02", EVXGLVF_FAMILY_VIDEO, 32, "overlays/transition/diagonal_slope_sliding_02.frag", -1, 0, 1, 0x201, kUniformsDiagonalSlopeSliding02, 13, {9, 2, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DiagonalSlopeSliding03", EVXGLVF_FAMILY_VIDEO, 33, "overlays/transition/diagonal_slope_sliding_03.frag", -1, 0, 1, 0x201, kUniformsDiagonalSlopeSliding03, 8, {5, 2, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DirectionalBlur", EVXGLVF_FAMILY_VIDEO, 267, "effects/image_adjust/directional_blur.frag", -1, 0, 1, 0x201, kUniformsDirectionalBlur, 2, {0, 2, 0, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Doorway", EVXGLVF_FAMILY_VIDEO, 102, "effects/video/doorway.frag", -1, 0, 1, 0x201, kUniformsDoorway, 6, {2, 4, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"DropShadow", EVXGLVF_FAMILY_VIDEO, 213, "effects/alpha_crop_mask/drop_shadow.frag", -1, 0, 1, 0x201, kUniformsDropShadow, 5, {3, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Duotone", EVXGLVF_FAMILY_VIDEO, 56, "effects/color_adjust/duotone.frag", -1, 0, 1, 0x201, kUniformsDuotone, 4, {2, 0, 0, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Emboss01", EVXGLVF_FAMILY_VIDEO, 50, "effects/image_adjust/emboss_01.frag", -1, 0, 1, 0x201, kUniformsEmboss01, 5, {4, 0, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Emboss02", EVXGLVF_FAMILY_VIDEO, 51, "effects/image_adjust/emboss_02.frag", -1, 0, 1, 0x201, kUniformsEmboss02, 6, {4, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Emboss03", EVXGLVF_FAMILY_VIDEO, 232, "effects/image_adjust/emboss_03.frag", -1, 0, 1, 0x201, kUniformsEmboss03, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ExplosiveTurbulentNoise", EVXGLVF_FAMILY_VIDEO, 246, "overlays/bokeh/explosive_turbulent_noise.frag", -1, 0, 1, 0x201, kUniformsExplosiveTurbulentNoise, 11, {7, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Exposure", EVXGLVF_FAMILY_VIDEO, 55, "effects/color_adjust/exposure.frag", -1, 0, 1, 0x201, kUniformsExposure, 1, {1, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FadeInFromColor", EVXGLVF_FAMILY_VIDEO, 200, "effects/transform/fade_in_from_color.frag", -1, 0, 1, 0x201, kUniformsFadeInFromColor, 5, {1, 3, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FadeOutToColor", EVXGLVF_FAMILY_VIDEO, 201, "effects/transform/fade_out_to_color.frag", -1, 0, 1, 0x201, kUniformsFadeOutToColor, 5, {1, 3, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FallingDownBokeh", EVXGLVF_FAMILY_VIDEO, 116, "overlays/particle/falling_down_bokeh.frag", -1, 0, 1, 0x201, kUniformsFallingDownBokeh, 7, {4, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FarNNear", EVXGLVF_FAMILY_VIDEO, 123, "effects/transform/far_n_near.frag", -1, 0, 1, 0x201, kUniformsFarNNear, 9, {0, 8, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FillColor", EVXGLVF_FAMILY_VIDEO, 258, "effects/alpha_crop_mask/fill_color.frag", -1, 0, 1, 0x201, kUniformsFillColor, 4, {1, 1, 0, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Flame", EVXGLVF_FAMILY_VIDEO, 261, "overlays/nature/flame.frag", -1, 0, 1, 0x201, kUniformsFlame, 5, {2, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Flip", EVXGLVF_FAMILY_VIDEO, 4, "effects/transform/flip.frag", -1, 0, 1, 0x200, kUniformsFlip, 1, {1, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FlipRoll", EVXGLVF_FAMILY_VIDEO, 103, "effects/video/flip_roll.frag", -1, 0, 1, 0x201, kUniformsFlipRoll, 9, {6, 3, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FloatShape02", EVXGLVF_FAMILY_VIDEO, 30, "overlays/deco/particle_float_shape_02.frag", -1, 0, 1, 0x201, kUniformsFloatShape02, 14, {11, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FloatShape", EVXGLVF_FAMILY_VIDEO, 29, "overlays/deco/particle_float_shape_01.frag", -1, 0, 1, 0x201, kUniformsFloatShape, 16, {8, 6, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FlyingPetals", EVXGLVF_FAMILY_VIDEO, 80, "overlays/deco/flying_petals.frag", -1, 0, 1, 0x201, kUniformsFlyingPetals, 11, {7, 1, 1, 0, 0}, kTexturesFlyingPetals, false, 2, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"FractalNoise", EVXGLVF_FAMILY_VIDEO, 263, "effects/image_adjust/fractal_noise.frag", -1, 0, 1, 0x201, kUniformsFractalNoise, 22, {15, 4, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Garland01", EVXGLVF_FAMILY_VIDEO, 106, "overlays/deco/garland_01.frag", -1, 0, 1, 0x201, kUniformsGarland01, 8, {3, 2, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Gauss", EVXGLVF_FAMILY_VIDEO, 198, "overlays/bokeh/gauss.frag", -1, 0, 1, 0x201, kUniformsGauss, 7, {2, 1, 1, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Glitch01", EVXGLVF_FAMILY_VIDEO, 99, "effects/video/glitch_01.frag", -1, 0, 1, 0x201, kUniformsGlitch01, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Glitch02", EVXGLVF_FAMILY_VIDEO, 100, "effects/video/glitch_02.frag", -1, 0, 1, 0x201, kUniformsGlitch02, 7, {5, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Glitch03", EVXGLVF_FAMILY_VIDEO, 101, "effects/video/glitch_03.frag", -1, 0, 1, 0x201, kUniformsGlitch03, 7, {5, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Glitch04", EVXGLVF_FAMILY_VIDEO, 242, "effects/video/glitch_04.frag", -1, 0, 1, 0x201, kUniformsGlitch04, 6, {4, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Glow", EVXGLVF_FAMILY_VIDEO, 247, "effects/alpha_crop_mask/glow.frag", -1, 0, 1, 0x201, kUniformsGlow, 6, {4, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"GradationRect", EVXGLVF_FAMILY_VIDEO, 119, "overlays/vignette/gradation_rect.frag", -1, 0, 1, 0x201, kUniformsGradationRect, 7, {4, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Grayscale", EVXGLVF_FAMILY_VIDEO, 7, "color/grayscale.frag", -1, 0, 1, 0x201, kUniformsGrayscale, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"GridFlipFade", EVXGLVF_FAMILY_VIDEO, 303, "effects/transform/grid_flip_fade.frag", -1, 0, 1, 0x201, kUniformsGridFlipFade, 7, {2, 4, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"GrungeVignette", EVXGLVF_FAMILY_VIDEO, 212, "overlays/vignette/grunge_vignette.frag", -1, 0, 1, 0x201, kUniformsGrungeVignette, 5, {3, 0, 0, 0, 1}, kTexturesGrungeVignette, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Halftone", EVXGLVF_FAMILY_VIDEO, 222, "effects/art/halftone.frag", -1, 0, 1, 0x201, kUniformsHalftone, 5, {4, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Halo02", EVXGLVF_FAMILY_VIDEO, 236, "overlays/bokeh/halo_02.frag", -1, 0, 1, 0x201, kUniformsHalo02, 12, {9, 1, 1, 0, 0}, kTexturesHalo02, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Halo", EVXGLVF_FAMILY_VIDEO, 121, "overlays/vignette/halo.frag", -1, 0, 1, 0x201, kUniformsHalo, 12, {9, 1, 1, 0, 0}, kTexturesHalo, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"HeartBeat", EVXGLVF_FAMILY_VIDEO, 215, "effects/property/heart_beat.frag", -1, 0, 1, 0x201, kUniformsHeartBeat, 5, {4, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"HueSaturationBrightness", EVXGLVF_FAMILY_VIDEO, 44, "effects/color_adjust/hue_saturation_brightness.frag", -1, 0, 1, 0x201, kUniformsHueSaturationBrightness, 3, {3, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Impasto", EVXGLVF_FAMILY_VIDEO, 228, "effects/art/impasto.frag", -1, 0, 1, 0x201, kUniformsImpasto, 3, {2, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"InkSplatter", EVXGLVF_FAMILY_VIDEO, 94, "effects/alpha_crop_mask/ink_splatter.frag", -1, 0, 1, 0x201, kUniformsInkSplatter, 9, {5, 2, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"InnerGlow", EVXGLVF_FAMILY_VIDEO, 252, "effects/alpha_crop_mask/inner_glow.frag", -1, 0, 1, 0x201, kUniformsInnerGlow, 7, {5, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Invert", EVXGLVF_FAMILY_VIDEO, 48, "effects/color_adjust/invert.frag", -1, 0, 1, 0x201, kUniformsInvert, 1, {1, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Isolate", EVXGLVF_FAMILY_VIDEO, 49, "effects/color_adjust/isolate.frag", -1, 0, 1, 0x201, kUniformsIsolate, 4, {4, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"IsolateMask", EVXGLVF_FAMILY_VIDEO, 255, "effects/alpha_crop_mask/isolate_mask.frag", -1, 0, 1, 0x201, kUniformsIsolateMask, 6, {6, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"JigsawPuzzle", EVXGLVF_FAMILY_VIDEO, 306, "effects/art/jigsaw_puzzle.frag", -1, 0, 1, 0x201, kUniformsJigsawPuzzle, 4, {1, 2, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"LetterBox", EVXGLVF_FAMILY_VIDEO, 118, "overlays/vignette/letter_box.frag", -1, 0, 1, 0x201, kUniformsLetterBox, 7, {6, 0, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"LiftGainGamma", EVXGLVF_FAMILY_VIDEO, 54, "effects/color_adjust/lift_gain_gamma.frag", -1, 0, 1, 0x201, kUniformsLiftGainGamma, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"LightLeak", EVXGLVF_FAMILY_VIDEO, 248, "overlays/bokeh/light_leak.frag", -1, 0, 1, 0x201, kUniformsLightLeak, 19, {15, 2, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Luminance", EVXGLVF_FAMILY_VIDEO, 72, "effects/color_adjust/luminance.frag", -1, 0, 1, 0x201, kUniformsLuminance, 1, {1, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"MagicParticles", EVXGLVF_FAMILY_VIDEO, 111, "overlays/particle/magic_particles.frag", -1, 0, 1, 0x201, kUniformsMagicParticles, 16, {13, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"MagnifyingGlass", EVXGLVF_FAMILY_VIDEO, 241, "effects/distortion/magnifying_glass.frag", -1, 0, 1, 0x201, kUniformsMagnifyingGlass, 5, {1, 3, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"MakeBorder", EVXGLVF_FAMILY_VIDEO, 132, "effects/alpha_crop_mask/make_border.frag", -1, 0, 1, 0x201, kUniformsMakeBorder, 5, {3, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Mirror", EVXGLVF_FAMILY_VIDEO, 5, "effects/transform/mirror.frag", -1, 0, 1, 0x201, kUniformsMirror, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Mosaic", EVXGLVF_FAMILY_VIDEO, 57, "effects/image_adjust/mosaic.frag", -1, 0, 1, 0x201, kUniformsMosaic, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"MultiLevelThreshold", EVXGLVF_FAMILY_VIDEO, 42, "effects/image_adjust/multi_level_threshold.frag", -1, 0, 1, 0x201, kUniformsMultiLevelThreshold, 3, {3, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Neon01", EVXGLVF_FAMILY_VIDEO, 134, "effects/art/neon_01.frag", -1, 0, 1, 0x201, kUniformsNeon01, 5, {3, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Neon02", EVXGLVF_FAMILY_VIDEO, 135, "effects/art/neon_02.frag", -1, 0, 1, 0x201, kUniformsNeon02, 5, {3, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"NoiseFade", EVXGLVF_FAMILY_VIDEO, 220, "effects/transform/noise_fade.frag", -1, 0, 1, 0x201, kUniformsNoiseFade, 6, {2, 4, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"NoiseFilmGrain", EVXGLVF_FAMILY_VIDEO, 95, "effects/image_adjust/noise_film_grain.frag", -1, 0, 1, 0x201, kUniformsNoiseFilmGrain, 4, {3, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"NoiseVignette", EVXGLVF_FAMILY_VIDEO, 251, "overlays/vignette/noise_vignette.frag", -1, 0, 1, 0x201, kUniformsNoiseVignette, 7, {4, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"OldTV", EVXGLVF_FAMILY_VIDEO, 217, "effects/video/old_tv.frag", -1, 0, 1, 0x201, kUniformsOldTV, 15, {12, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"OldVideo", EVXGLVF_FAMILY_VIDEO, 59, "effects/video/old_video.frag", -1, 0, 1, 0x201, kUniformsOldVideo, 10, {8, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"OutFocus", EVXGLVF_FAMILY_VIDEO, 86, "effects/image_adjust/out_focus.frag", -1, 0, 1, 0x201, kUniformsOutFocus, 9, {3, 4, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Overlap", EVXGLVF_FAMILY_VIDEO, 243, "effects/video/overlap.frag", -1, 0, 1, 0x201, kUniformsOverlap, 15, {13, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Overlay2ColorLinear", EVXGLVF_FAMILY_VIDEO, 124, "overlays/gradation/2_colors_linear.frag", -1, 0, 1, 0x201, kUniformsOverlay2ColorLinear, 8, {5, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Overlay2ColorRadial", EVXGLVF_FAMILY_VIDEO, 125, "overlays/gradation/2_colors_radial.frag", -1, 0, 1, 0x201, kUniformsOverlay2ColorRadial, 10, {7, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Overlay3ColorLinear", EVXGLVF_FAMILY_VIDEO, 126, "overlays/gradation/3_colors_linear.frag", -1, 0, 1, 0x200, kUniformsOverlay3ColorLinear, 9, {6, 0, 0, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Overlay3ColorRadial", EVXGLVF_FAMILY_VIDEO, 127, "overlays/gradation/3_colors_radial.frag", -1, 0, 1, 0x201, kUniformsOverlay3ColorRadial, 17, {13, 0, 1, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PageCurl", EVXGLVF_FAMILY_VIDEO, 240, "effects/distortion/page_curl.frag", -1, 0, 1, 0x201, kUniformsPageCurl, 6, {3, 0, 3, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PagePeel", EVXGLVF_FAMILY_VIDEO, 239, "effects/distortion/page_peel.frag", -1, 0, 1, 0x201, kUniformsPagePeel, 7, {2, 0, 5, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PassBy01", EVXGLVF_FAMILY_VIDEO, 260, "overlays/bokeh/pass_by_01.frag", -1, 0, 1, 0x201, kUniformsPassBy01, 9, {5, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PassingBokeh", EVXGLVF_FAMILY_VIDEO, 110, "overlays/bokeh/passing_bokeh.frag", -1, 0, 1, 0x201, kUniformsPassingBokeh, 9, {6, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Pendulum", EVXGLVF_FAMILY_VIDEO, 216, "effects/property/pendulum.frag", -1, 0, 1, 0x201, kUniformsPendulum, 6, {4, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PerlinWaterColor", EVXGLVF_FAMILY_VIDEO, 93, "effects/alpha_crop_mask/perlin_water_color.frag", -1, 0, 1, 0x201, kUniformsPerlinWaterColor, 9, {5, 2, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Perspective4Pos", EVXGLVF_FAMILY_VIDEO, 61, "effects/distortion/corner_pin.frag", -1, 0, 1, 0x201, kUniformsPerspective4Pos, 6, {1, 0, 5, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PIPAspect", EVXGLVF_FAMILY_VIDEO, 245, "effects/video/pip_frame_ratio.frag", -1, 0, 1, 0x201, kUniformsPIPAspect, 6, {4, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"PIP", EVXGLVF_FAMILY_VIDEO, 244, "effects/video/pip.frag", -1, 0, 1, 0x201, kUniformsPIP, 10, {2, 6, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Posterize", EVXGLVF_FAMILY_VIDEO, 97, "effects/art/posterize.frag", -1, 0, 1, 0x201, kUniformsPosterize, 1, {1, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Radial", EVXGLVF_FAMILY_VIDEO, 207, "overlays/bokeh/radial.frag", -1, 0, 1, 0x201, kUniformsRadial, 14, {10, 2, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Rain01", EVXGLVF_FAMILY_VIDEO, 67, "overlays/nature/rain_01.frag", -1, 0, 1, 0x201, kUniformsRain01, 7, {6, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Rain02", EVXGLVF_FAMILY_VIDEO, 68, "overlays/nature/rain_02.frag", -1, 0, 1, 0x201, kUniformsRain02, 8, {6, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"RainDrops", EVXGLVF_FAMILY_VIDEO, 39, "effects/distortion/rain_drops.frag", -1, 0, 1, 0x201, kUniformsRainDrops, 5, {3, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"RectCircleMask", EVXGLVF_FAMILY_VIDEO, 85, "effects/image_adjust/rect_circle_mask.frag", -1, 0, 1, 0x201, kUniformsRectCircleMask, 10, {4, 4, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"RGBNoise", EVXGLVF_FAMILY_VIDEO, 60, "effects/image_adjust/rgb_noise.frag", -1, 0, 1, 0x201, kUniformsRGBNoise, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"RisingBokeh01", EVXGLVF_FAMILY_VIDEO, 114, "overlays/particle/rising_bokeh_01.frag", -1, 0, 1, 0x201, kUniformsRisingBokeh01, 8, {4, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"RisingBokeh02", EVXGLVF_FAMILY_VIDEO, 115, "overlays/deco/rising_bokeh_02.frag", -1, 0, 1, 0x201, kUniformsRisingBokeh02, 8, {6, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Rotoscope", EVXGLVF_FAMILY_VIDEO, 218, "effects/art/rotoscope.frag", -1, 0, 1, 0x201, kUniformsRotoscope, 4, {3, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"RoughenEdge", EVXGLVF_FAMILY_VIDEO, 257, "effects/alpha_crop_mask/roughen_edges.frag", -1, 0, 1, 0x201, kUniformsRoughenEdge, 7, {5, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Saturation", EVXGLVF_FAMILY_VIDEO, 18, "color/saturation.frag", -1, 0, 1, 0x100, kUniformsSaturation, 1, {0, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_SATURATION},
-    {"ScanLine", EVXGLVF_FAMILY_VIDEO, 131, "effects/property/scan_line.frag", -1, 0, 1, 0x201, kUniformsScanLine, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Scatter", EVXGLVF_FAMILY_VIDEO, 249, "effects/image_adjust/scatter.frag", -1, 0, 1, 0x201, kUniformsScatter, 5, {3, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ScreenFlicker", EVXGLVF_FAMILY_VIDEO, 105, "effects/property/screen_flicker.frag", -1, 0, 1, 0x201, kUniformsScreenFlicker, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Sepia", EVXGLVF_FAMILY_VIDEO, 6, "color/sepia.frag", -1, 0, 1, 0x201, kUniformsSepia, 2, {3, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Shake02", EVXGLVF_FAMILY_VIDEO, 221, "effects/property/shake_02.frag", -1, 0, 1, 0x201, kUniformsShake02, 4, {3, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Shake", EVXGLVF_FAMILY_VIDEO, 214, "effects/property/shake.frag", -1, 0, 1, 0x201, kUniformsShake, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Sharpen", EVXGLVF_FAMILY_VIDEO, 46, "effects/image_adjust/sharpen.frag", -1, 0, 1, 0x201, kUniformsSharpen, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShockWave", EVXGLVF_FAMILY_VIDEO, 273, "overlays/transition/shockwave.frag", -1, 0, 1, 0x201, kUniformsShockWave, 8, {5, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"SkinTone", EVXGLVF_FAMILY_VIDEO, 74, "effects/color_adjust/skin_tone.frag", -1, 0, 1, 0x201, kUniformsSkinTone, 4, {4, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Snow01", EVXGLVF_FAMILY_VIDEO, 62, "overlays/nature/snow_01.frag", -1, 0, 1, 0x201, kUniformsSnow01, 7, {4, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Snow02", EVXGLVF_FAMILY_VIDEO, 63, "overlays/nature/snow_02.frag", -1, 0, 1, 0x201, kUniformsSnow02, 9, {7, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Space01", EVXGLVF_FAMILY_VIDEO, 202, "overlays/particle/space_01.frag", -1, 0, 1, 0x201, kUniformsSpace01, 5, {2, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Space02", EVXGLVF_FAMILY_VIDEO, 203, "overlays/particle/space_02.frag", -1, 0, 1, 0x201, kUniformsSpace02, 9, {5, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"SparksFromFire", EVXGLVF_FAMILY_VIDEO, 117, "overlays/particle/sparks_from_fire.frag", -1, 0, 1, 0x201, kUniformsSparksFromFire, 6, {4, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Sphere", EVXGLVF_FAMILY_VIDEO, 268, "effects/transform/sphere.frag", -1, 0, 1, 0x201, kUniformsSphere, 16, {12, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"SpurtingHeart", EVXGLVF_FAMILY_VIDEO, 113, "overlays/deco/spurting_heart.frag", -1, 0, 1, 0x201, kUniformsSpurtingHeart, 14, {11, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Stretch", EVXGLVF_FAMILY_VIDEO, 270, "effects/distortion/stretch.frag", -1, 0, 1, 0x201, kUniformsStretch, 8, {6, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"StretchingFade", EVXGLVF_FAMILY_VIDEO, 302, "effects/transform/stretching_fade.frag", -1, 0, 1, 0x201, kUniformsStretchingFade, 6, {2, 4, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Stripes01", EVXGLVF_FAMILY_VIDEO, 208, "overlays/vignette/stripes_01.frag", -1, 0, 1, 0x201, kUniformsStripes01, 5, {3, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Stripes02", EVXGLVF_FAMILY_VIDEO, 209, "overlays/vignette/stripes_02.frag", -1, 0, 1, 0x201, kUniformsStripes02, 5, {3, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"SwirlFade", EVXGLVF_FAMILY_VIDEO, 312, "effects/transform/swirl_fade.frag", -1, 0, 1, 0x201, kUniformsSwirlFade, 5, {0, 4, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Tint", EVXGLVF_FAMILY_VIDEO, 71, "effects/color_adjust/tint.frag", -1, 0, 1, 0x201, kUniformsTint, 3, {1, 0, 0, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Tonemap", EVXGLVF_FAMILY_VIDEO, 226, "effects/image_adjust/tonemap.frag", -1, 0, 1, 0x201, kUniformsTonemap, 8, {5, 3, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Toning", EVXGLVF_FAMILY_VIDEO, 235, "effects/image_adjust/toning.frag", -1, 0, 1, 0x201, kUniformsToning, 11, {6, 4, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ToyCamera", EVXGLVF_FAMILY_VIDEO, 87, "effects/image_adjust/toy_camera.frag", -1, 0, 1, 0x201, kUniformsToyCamera, 4, {4, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Transform", EVXGLVF_FAMILY_VIDEO, 22, nullptr, EVXGLVF_SRC_TRANSFORM, 0, 1, 0x204, kUniformsTransform, 4, {0, 3, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_TRANSFORM},
-    {"TransparentScreen", EVXGLVF_FAMILY_VIDEO, 81, "effects/video/transparent_screen.frag", -1, 0, 1, 0x201, kUniformsTransparentScreen, 9, {7, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TravelingMist", EVXGLVF_FAMILY_VIDEO, 120, "overlays/nature/traveling_mist.frag", -1, 0, 1, 0x201, kUniformsTravelingMist, 7, {4, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Trembling", EVXGLVF_FAMILY_VIDEO, 109, "overlays/bokeh/trembling.frag", -1, 0, 1, 0x201, kUniformsTrembling, 10, {6, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TrimPath2StrokeRect", EVXGLVF_FAMILY_VIDEO, 35, "effects/figure/trim_path_rect.frag", -1, 0, 1, 0x201, kUniformsTrimPath2StrokeRect, 13, {6, 5, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TrimPathCircle", EVXGLVF_FAMILY_VIDEO, 36, "effects/figure/trim_path_circle.frag", -1, 0, 1, 0x201, kUniformsTrimPathCircle, 9, {3, 4, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TrimPathLine", EVXGLVF_FAMILY_VIDEO, 34, "effects/figure/trim_path_line.frag", -1, 0, 1, 0x201, kUniformsTrimPathLine, 9, {2, 5, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Tritone", EVXGLVF_FAMILY_VIDEO, 254, "effects/color_adjust/tritone.frag", -1, 0, 1, 0x201, kUniformsTritone, 6, {3, 0, 0, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TurbulentDisplace", EVXGLVF_FAMILY_VIDEO, 271, "effects/distortion/turbulent_displace.frag", -1, 0, 1, 0x201, kUniformsTurbulentDisplace, 9, {5, 4, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TVNoise", EVXGLVF_FAMILY_VIDEO, 219, "effects/image_adjust/tv_noise.frag", -1, 0, 1, 0x201, kUniformsTVNoise, 6, {4, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"UFO", EVXGLVF_FAMILY_VIDEO, 206, "overlays/bokeh/UFO.frag", -1, 0, 1, 0x201, kUniformsUFO, 4, {2, 1, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"UnderWater01", EVXGLVF_FAMILY_VIDEO, 204, "overlays/bokeh/under_water_01.frag", -1, 0, 1, 0x201, kUniformsUnderWater01, 7, {3, 1, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"UnderWater02", EVXGLVF_FAMILY_VIDEO, 205, "overlays/bokeh/under_water_02.frag", -1, 0, 1, 0x201, kUniformsUnderWater02, 5, {2, 1, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Unmult02", EVXGLVF_FAMILY_VIDEO, 256, "effects/alpha_crop_mask/unmult_02.frag", -1, 0, 1, 0x201, kUniformsUnmult02, 6, {6, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Unmult", EVXGLVF_FAMILY_VIDEO, 253, "effects/alpha_crop_mask/unmult.frag", -1, 0, 1, 0x201, kUniformsUnmult, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Vibrance", EVXGLVF_FAMILY_VIDEO, 73, "effects/color_adjust/vibrance.frag", -1, 0, 1, 0x201, kUniformsVibrance, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"VideoWall01", EVXGLVF_FAMILY_VIDEO, 75, "effects/video/video_wall_01.frag", -1, 0, 1, 0x201, kUniformsVideoWall01, 4, {3, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"VideoWall02", EVXGLVF_FAMILY_VIDEO, 76, "effects/video/video_wall_02.frag", -1, 0, 1, 0x201, kUniformsVideoWall02, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"VignetteCircle", EVXGLVF_FAMILY_VIDEO, 112, "overlays/vignette/vignette_circle.frag", -1, 0, 1, 0x201, kUniformsVignetteCircle, 8, {5, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Warhol", EVXGLVF_FAMILY_VIDEO, 84, "effects/art/warhol.frag", -1, 0, 1, 0x201, kUniformsWarhol, 20, {4, 0, 0, 0, 16}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"WaterReflection", EVXGLVF_FAMILY_VIDEO, 133, "effects/distortion/water_reflection.frag", -1, 0, 1, 0x201, kUniformsWaterReflection, 6, {4, 1, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Wave01", EVXGLVF_FAMILY_VIDEO, 237, "effects/distortion/wave_01.frag", -1, 0, 1, 0x201, kUniformsWave01, 11, {9, 2, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Wave02", EVXGLVF_FAMILY_VIDEO, 238, "effects/distortion/wave_02.frag", -1, 0, 1, 0x201, kUniformsWave02, 9, {7, 2, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Wavelet", EVXGLVF_FAMILY_VIDEO, 225, "effects/distortion/wavelet.frag", -1, 0, 1, 0x201, kUniformsWavelet, 4, {3, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"WavingFlag01", EVXGLVF_FAMILY_VIDEO, 128, "effects/distortion/waving_flag_01.frag", -1, 0, 1, 0x201, kUniformsWavingFlag01, 7, {6, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"WavingFlag02", EVXGLVF_FAMILY_VIDEO, 224, "effects/distortion/waving_flag_02.frag", -1, 0, 1, 0x201, kUniformsWavingFlag02, 9, {7, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"WhiteBalance02", EVXGLVF_FAMILY_VIDEO, 210, "effects/color_adjust/white_balance_02.frag", -1, 0, 1, 0x201, kUniformsWhiteBalance02, 5, {1, 3, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"WhiteBalance", EVXGLVF_FAMILY_VIDEO, 38, "effects/color_adjust/white_balance.frag", -1, 0, 1, 0x201, kUniformsWhiteBalance, 5, {0, 5, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Wiggle", EVXGLVF_FAMILY_VIDEO, 250, "effects/property/wiggle.frag", -1, 0, 1, 0x201, kUniformsWiggle, 7, {4, 3, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ZoomRect", EVXGLVF_FAMILY_VIDEO, 98, "effects/distortion/zoom_rect.frag", -1, 0, 1, 0x201, kUniformsZoomRect, 9, {4, 4, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BlendPhotoshop", EVXGLVF_FAMILY_TRANSITION, 192, "transitions/blend_photoshop.frag", -1, 3, 2, 0x100, kUniformsBlendPhotoshop, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"Overlay", EVXGLVF_FAMILY_TRANSITION, 23, nullptr, EVXGLVF_SRC_OVERLAY, 4, 2, 0x100, nullptr, 0, {0, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_OVERLAY},
-    {"TRAlphaLumaMatte", EVXGLVF_FAMILY_TRANSITION, 193, "transitions/alpha_luma_matte.frag", -1, 3, 2, 0x100, kUniformsTRAlphaLumaMatte, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRBlindBand03", EVXGLVF_FAMILY_TRANSITION, 289, "transitions/tr_blind_band_03.frag", -1, 3, 2, 0x100, kUniformsTRBlindBand03, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRBlindCollect01", EVXGLVF_FAMILY_TRANSITION, 191, "transitions/tr_blind_collect_01.frag", -1, 3, 2, 0x100, kUniformsTRBlindCollect01, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRCircleOpenClose", EVXGLVF_FAMILY_TRANSITION, 286, "transitions/tr_circle_open_close.frag", -1, 3, 2, 0x100, kUniformsTRCircleOpenClose, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRComplexZoom", EVXGLVF_FAMILY_TRANSITION, 185, "transitions/tr_complex_zoom.frag", -1, 3, 2, 0x100, kUniformsTRComplexZoom, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRCoverTo", EVXGLVF_FAMILY_TRANSITION, 180, "transitions/tr_cover_to.frag", -1, 3, 2, 0x100, kUniformsTRCoverTo, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRCubeRotate", EVXGLVF_FAMILY_TRANSITION, 189, "transitions/tr_cube_rotate.frag", -1, 3, 2, 0x100, kUniformsTRCubeRotate, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRDiamondOpenClose", EVXGLVF_FAMILY_TRANSITION, 284, "transitions/tr_diamond_open_close.frag", -1, 3, 2, 0x100, kUniformsTRDiamondOpenClose, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRDirectionalWarpTo", EVXGLVF_FAMILY_TRANSITION, 279, "transitions/tr_directional_warp_to.frag", -1, 3, 2, 0x100, kUniformsTRDirectionalWarpTo, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRDisplacementMap", EVXGLVF_FAMILY_TRANSITION, 264, "transitions/displacement_map.frag", -1, 3, 2, 0x100, kUniformsTRDisplacementMap, 7, {5, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRDoomScreen", EVXGLVF_FAMILY_TRANSITION, 280, "transitions/tr_doom_screen.frag", -1, 3, 2, 0x100, kUniformsTRDoomScreen, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRDoorway", EVXGLVF_FAMILY_TRANSITION, 181, "transitions/tr_doorway.frag", -1, 3, 2, 0x100, kUniformsTRDoorway, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TREllipseOpenClose", EVXGLVF_FAMILY_TRANSITION, 285, "transitions/tr_ellipse_open_close.frag", -1, 3, 2, 0x100, kUniformsTREllipseOpenClose, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRFade", EVXGLVF_FAMILY_TRANSITION, 24, "transitions/tr_fade.frag", -1, 3, 2, 0x100, kUniformsTRFade, 2, {0, 2, 0, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRFadeTo", EVXGLVF_FAMILY_TRANSITION, 199, "transitions/tr_fade_to.frag", -1, 3, 2, 0x100, kUniformsTRFadeTo, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRFastShift", EVXGLVF_FAMILY_TRANSITION, 186, "transitions/tr_fast_shift.frag", -1, 3, 2, 0x100, kUniformsTRFastShift, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRFishEye", EVXGLVF_FAMILY_TRANSITION, 262, "transitions/tr_fish_eye.frag", -1, 3, 2, 0x100, kUniformsTRFishEye, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRFlyingSharpLines", EVXGLVF_FAMILY_TRANSITION, 282, "transitions/tr_flying_sharp_lines.frag", -1, 3, 2, 0x100, kUniformsTRFlyingSharpLines, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRHeartOpenClose", EVXGLVF_FAMILY_TRANSITION, 287, "transitions/tr_heart_open_close.frag", -1, 3, 2, 0x100, kUniformsTRHeartOpenClose, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRLuminanceMelt", EVXGLVF_FAMILY_TRANSITION, 281, "transitions/tr_luminance_melt.frag", -1, 3, 2, 0x100, kUniformsTRLuminanceMelt, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRMorph", EVXGLVF_FAMILY_TRANSITION, 183, "transitions/tr_morph.frag", -1, 3, 2, 0x100, kUniformsTRMorph, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRPixelate", EVXGLVF_FAMILY_TRANSITION, 182, "transitions/tr_pixelate.frag", -1, 3, 2, 0x100, kUniformsTRPixelate, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRPullTo02", EVXGLVF_FAMILY_TRANSITION, 290, "transitions/tr_pull_to_02.frag", -1, 3, 2, 0x100, kUniformsTRPullTo02, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRPullTo", EVXGLVF_FAMILY_TRANSITION, 211, "transitions/tr_pull_to.frag", -1, 3, 2, 0x100, kUniformsTRPullTo, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRPushNSpreadTo", EVXGLVF_FAMILY_TRANSITION, 179, "transitions/tr_push_n_spread_to.frag", -1, 3, 2, 0x100, kUniformsTRPushNSpreadTo, 3, {1, 2, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRRotate", EVXGLVF_FAMILY_TRANSITION, 188, "transitions/tr_rotate.frag", -1, 3, 2, 0x100, kUniformsTRRotate, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRSimpleZoom", EVXGLVF_FAMILY_TRANSITION, 184, "transitions/tr_simple_zoom.frag", -1, 3, 2, 0x100, kUniformsTRSimpleZoom, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRSplitShift", EVXGLVF_FAMILY_TRANSITION, 288, "transitions/tr_split_shift.frag", -1, 3, 2, 0x100, kUniformsTRSplitShift, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRSpreadAndShrink", EVXGLVF_FAMILY_TRANSITION, 283, "transitions/tr_spread_n_shrink.frag", -1, 3, 2, 0x100, kUniformsTRSpreadAndShrink, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRSprinkle", EVXGLVF_FAMILY_TRANSITION, 187, "transitions/tr_sprinkle.frag", -1, 3, 2, 0x100, kUniformsTRSprinkle, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRSwapRotate", EVXGLVF_FAMILY_TRANSITION, 190, "transitions/tr_swap_rotate.frag", -1, 3, 2, 0x100, kUniformsTRSwapRotate, 4, {2, 1, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRWipe2WayDiagonal", EVXGLVF_FAMILY_TRANSITION, 276, "transitions/tr_wipe_2way_diagonal.frag", -1, 3, 2, 0x100, kUniformsTRWipe2WayDiagonal, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRWipeBowTie", EVXGLVF_FAMILY_TRANSITION, 277, "transitions/tr_wipe_bow_tie.frag", -1, 3, 2, 0x100, kUniformsTRWipeBowTie, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRWipeCircle", EVXGLVF_FAMILY_TRANSITION, 275, "transitions/tr_wipe_circle.frag", -1, 3, 2, 0x100, kUniformsTRWipeCircle, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRWipeGentlyTo", EVXGLVF_FAMILY_TRANSITION, 274, "transitions/tr_wipe_gently_to.frag", -1, 3, 2, 0x100, kUniformsTRWipeGentlyTo, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRWipePinWheel", EVXGLVF_FAMILY_TRANSITION, 278, "transitions/tr_wipe_pin_wheel.frag", -1, 3, 2, 0x100, kUniformsTRWipePinWheel, 3, {2, 1, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"TRWipeTo", EVXGLVF_FAMILY_TRANSITION, 178, "transitions/tr_wipe_to.frag", -1, 3, 2, 0x100, kUniformsTRWipeTo, 3, {1, 2, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG2ColorCircle", EVXGLVF_FAMILY_BACKGROUND, 138, "backgrounds/color_mats/2_colors_circle.frag", -1, 0, 1, 0x201, kUniformsBG2ColorCircle, 7, {4, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG2ColorLinear", EVXGLVF_FAMILY_BACKGROUND, 137, "backgrounds/color_mats/2_colors_linear.frag", -1, 0, 1, 0x201, kUniformsBG2ColorLinear, 7, {4, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG3ColorLinear", EVXGLVF_FAMILY_BACKGROUND, 139, "backgrounds/color_mats/3_colors_linear.frag", -1, 0, 1, 0x201, kUniformsBG3ColorLinear, 8, {5, 0, 0, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG3ColorRadial", EVXGLVF_FAMILY_BACKGROUND, 140, "backgrounds/color_mats/3_colors_radial.frag", -1, 0, 1, 0x201, kUniformsBG3ColorRadial, 16, {12, 0, 1, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG4ColorLinear", EVXGLVF_FAMILY_BACKGROUND, 141, "backgrounds/color_mats/4_colors_linear.frag", -1, 0, 1, 0x201, kUniformsBG4ColorLinear, 6, {2, 0, 0, 0, 4}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG4ColorRadial", EVXGLVF_FAMILY_BACKGROUND, 142, "backgrounds/color_mats/4_colors_radial.frag", -1, 0, 1, 0x201, kUniformsBG4ColorRadial, 21, {16, 0, 1, 0, 4}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BG5ColorLinear", EVXGLVF_FAMILY_BACKGROUND, 143, "backgrounds/color_mats/5_colors_linear.frag", -1, 0, 1, 0x201, kUniformsBG5ColorLinear, 7, {2, 0, 0, 0, 5}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGChessMarble", EVXGLVF_FAMILY_BACKGROUND, 150, "backgrounds/textures/chess_marble.frag", -1, 0, 1, 0x201, kUniformsBGChessMarble, 8, {5, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGClay", EVXGLVF_FAMILY_BACKGROUND, 151, "backgrounds/textures/clay.frag", -1, 0, 1, 0x201, kUniformsBGClay, 7, {5, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGColorChecker", EVXGLVF_FAMILY_BACKGROUND, 259, "backgrounds/etc/color_checker.frag", -1, 0, 1, 0x201, kUniformsBGColorChecker, 2, {1, 0, 1, 0, 0}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGDiagonalStripe", EVXGLVF_FAMILY_BACKGROUND, 148, "backgrounds/patterns/diagonal_stripe.frag", -1, 0, 1, 0x201, kUniformsBGDiagonalStripe, 8, {4, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGDuotoneTexture", EVXGLVF_FAMILY_BACKGROUND, 165, "backgrounds/textures/duotone_texture.frag", -1, 0, 1, 0x201, kUniformsBGDuotoneTexture, 7, {4, 0, 0, 0, 2}, kTexturesBGDuotoneTexture, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGGrass", EVXGLVF_FAMILY_BACKGROUND, 152, "backgrounds/textures/grass.frag", -1, 0, 1, 0x201, kUniformsBGGrass, 2, {1, 0, 0, 0, 1}, nullptr, true, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGGrungeTexture", EVXGLVF_FAMILY_BACKGROUND, 164, "backgrounds/textures/grunge_texture.frag", -1, 0, 1, 0x201, kUniformsBGGrungeTexture, 7, {4, 0, 0, 0, 2}, kTexturesBGGrungeTexture, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGHeart", EVXGLVF_FAMILY_BACKGROUND, 161, "backgrounds/etc/heart.frag", -1, 0, 1, 0x201, kUniformsBGHeart, 5, {1, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGLooseningPaints", EVXGLVF_FAMILY_BACKGROUND, 162, "backgrounds/etc/loosening_paints.frag", -1, 0, 1, 0x201, kUniformsBGLooseningPaints, 5, {4, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGMarble", EVXGLVF_FAMILY_BACKGROUND, 149, "backgrounds/textures/marble.frag", -1, 0, 1, 0x201, kUniformsBGMarble, 7, {4, 0, 0, 0, 2}, kTexturesBGMarble, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGMonoColor", EVXGLVF_FAMILY_BACKGROUND, 136, "backgrounds/color_mats/mono_color.frag", -1, 0, 1, 0x201, kUniformsBGMonoColor, 4, {3, 0, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGNoiseEmboss", EVXGLVF_FAMILY_BACKGROUND, 153, "backgrounds/textures/noise_emboss.frag", -1, 0, 1, 0x201, kUniformsBGNoiseEmboss, 6, {4, 0, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGPastel", EVXGLVF_FAMILY_BACKGROUND, 144, "backgrounds/color_mats/pastel.frag", -1, 0, 1, 0x201, kUniformsBGPastel, 4, {3, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGRainbow01", EVXGLVF_FAMILY_BACKGROUND, 145, "backgrounds/color_mats/rainbow_01.frag", -1, 0, 1, 0x201, kUniformsBGRainbow01, 8, {5, 0, 0, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGRainbow02", EVXGLVF_FAMILY_BACKGROUND, 146, "backgrounds/color_mats/rainbow_02.frag", -1, 0, 1, 0x201, kUniformsBGRainbow02, 5, {4, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGSMPTEColorBar01", EVXGLVF_FAMILY_BACKGROUND, 160, "backgrounds/etc/smpte_color_bars_01.frag", -1, 0, 1, 0x201, kUniformsBGSMPTEColorBar01, 2, {2, 0, 0, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGStarNest01", EVXGLVF_FAMILY_BACKGROUND, 156, "backgrounds/natures/star_nest_01.frag", -1, 0, 1, 0x201, kUniformsBGStarNest01, 5, {3, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGStarNest02", EVXGLVF_FAMILY_BACKGROUND, 157, "backgrounds/natures/star_nest_02.frag", -1, 0, 1, 0x201, kUniformsBGStarNest02, 4, {2, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGStarNest03", EVXGLVF_FAMILY_BACKGROUND, 158, "backgrounds/natures/star_nest_03.frag", -1, 0, 1, 0x201, kUniformsBGStarNest03, 5, {3, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGSunsetCloud", EVXGLVF_FAMILY_BACKGROUND, 159, "backgrounds/natures/sunset_clouds.frag", -1, 0, 1, 0x201, kUniformsBGSunsetCloud, 7, {5, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGTileBackground", EVXGLVF_FAMILY_BACKGROUND, 163, "backgrounds/textures/tile_seamless.frag", -1, 0, 1, 0x201, kUniformsBGTileBackground, 6, {3, 0, 1, 0, 1}, kTexturesBGTileBackground, false, 1, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGWeaving", EVXGLVF_FAMILY_BACKGROUND, 311, "backgrounds/textures/weaving.frag", -1, 0, 1, 0x201, kUniformsBGWeaving, 5, {0, 2, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGWoodTexture01", EVXGLVF_FAMILY_BACKGROUND, 154, "backgrounds/textures/wood_texture_01.frag", -1, 0, 1, 0x201, kUniformsBGWoodTexture01, 7, {6, 0, 0, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGWoodTexture02", EVXGLVF_FAMILY_BACKGROUND, 155, "backgrounds/textures/wood_texture_02.frag", -1, 0, 1, 0x201, kUniformsBGWoodTexture02, 5, {4, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"BGZigzagWaveDot", EVXGLVF_FAMILY_BACKGROUND, 147, "backgrounds/patterns/zigzag_wave_dot.frag", -1, 0, 1, 0x201, kUniformsBGZigzagWaveDot, 9, {5, 0, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeAnalogClock", EVXGLVF_FAMILY_SHAPE, 293, "shapes/analog_clock.frag", -1, 0, 1, 0x201, kUniformsShapeAnalogClock, 17, {7, 4, 1, 0, 5}, nullptr, false, 0, EVXGLVF_FRAME_CLOCK, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeCircle", EVXGLVF_FAMILY_SHAPE, 167, "shapes/shape_circle.frag", -1, 0, 1, 0x201, kUniformsShapeCircle, 12, {3, 6, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeCustomRect", EVXGLVF_FAMILY_SHAPE, 291, "shapes/custom_rect.frag", -1, 0, 1, 0x201, kUniformsShapeCustomRect, 10, {1, 2, 5, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeDigitalClock", EVXGLVF_FAMILY_SHAPE, 294, "shapes/digital_clock.frag", -1, 0, 1, 0x201, kUniformsShapeDigitalClock, 13, {8, 2, 2, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_CLOCK, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeDigitalDate", EVXGLVF_FAMILY_SHAPE, 295, "shapes/digital_date.frag", -1, 0, 1, 0x201, kUniformsShapeDigitalDate, 11, {6, 2, 2, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIME, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeDigitalTimer01", EVXGLVF_FAMILY_SHAPE, 296, "shapes/digital_timer_01.frag", -1, 0, 1, 0x201, kUniformsShapeDigitalTimer01, 11, {6, 2, 2, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIME, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeDigitalTimer02", EVXGLVF_FAMILY_SHAPE, 297, "shapes/digital_timer_02.frag", -1, 0, 1, 0x201, kUniformsShapeDigitalTimer02, 11, {6, 2, 2, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIME, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeDoubleLine01", EVXGLVF_FAMILY_SHAPE, 194, "shapes/shape_double_line_01.frag", -1, 0, 1, 0x201, kUniformsShapeDoubleLine01, 15, {4, 7, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeDoubleLine02", EVXGLVF_FAMILY_SHAPE, 195, "shapes/shape_double_line_02.frag", -1, 0, 1, 0x201, kUniformsShapeDoubleLine02, 14, {3, 7, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeFlower01", EVXGLVF_FAMILY_SHAPE, 299, "shapes/shape_flower_01.frag", -1, 0, 1, 0x201, kUniformsShapeFlower01, 9, {1, 5, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeFlower02", EVXGLVF_FAMILY_SHAPE, 300, "shapes/shape_flower_02.frag", -1, 0, 1, 0x201, kUniformsShapeFlower02, 8, {1, 5, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeLine", EVXGLVF_FAMILY_SHAPE, 166, "shapes/shape_line.frag", -1, 0, 1, 0x201, kUniformsShapeLine, 12, {2, 7, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeLoading01", EVXGLVF_FAMILY_SHAPE, 173, "shapes/loading_01.frag", -1, 0, 1, 0x201, kUniformsShapeLoading01, 6, {0, 3, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIME, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeLoading02", EVXGLVF_FAMILY_SHAPE, 174, "shapes/loading_02.frag", -1, 0, 1, 0x201, kUniformsShapeLoading02, 7, {1, 4, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIME, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeMaskBlur", EVXGLVF_FAMILY_SHAPE, 40, "effects/alpha_crop_mask/shape_mask_blur.frag", -1, 0, 1, 0x201, kUniformsShapeMaskBlur, 11, {5, 5, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeOpticalFlares", EVXGLVF_FAMILY_SHAPE, 177, "shapes/optical_flares.frag", -1, 0, 1, 0x201, kUniformsShapeOpticalFlares, 13, {11, 0, 1, 0, 0}, nullptr, false, 0, EVXGLVF_FRAME_TIME25, EVXGLVF_THUMB_OPTICALFLARES, EVXGLVF_HOOK_NONE},
-    {"ShapePieChart", EVXGLVF_FAMILY_SHAPE, 169, "shapes/pie_chart.frag", -1, 0, 1, 0x201, kUniformsShapePieChart, 30, {2, 16, 1, 0, 10}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeProgressBar", EVXGLVF_FAMILY_SHAPE, 171, "shapes/progress_bar.frag", -1, 0, 1, 0x201, kUniformsShapeProgressBar, 12, {2, 6, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_PROGRESSBAR, EVXGLVF_HOOK_NONE},
-    {"ShapeProgressBar02", EVXGLVF_FAMILY_SHAPE, 172, "shapes/progress_bar_02.frag", -1, 0, 1, 0x201, kUniformsShapeProgressBar02, 10, {1, 5, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_PROGRESSBAR02, EVXGLVF_HOOK_NONE},
-    {"ShapeProgressCircle", EVXGLVF_FAMILY_SHAPE, 170, "shapes/progress_circle.frag", -1, 0, 1, 0x201, kUniformsShapeProgressCircle, 13, {3, 5, 1, 0, 2}, kTexturesShapeProgressCircle, false, 1, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_PROGRESSCIRCLE, EVXGLVF_HOOK_NONE},
-    {"ShapeRect", EVXGLVF_FAMILY_SHAPE, 168, "shapes/shape_rect.frag", -1, 0, 1, 0x201, kUniformsShapeRect, 14, {4, 8, 1, 0, 1}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeRoundedRect", EVXGLVF_FAMILY_SHAPE, 292, "shapes/rounded_rect.frag", -1, 0, 1, 0x201, kUniformsShapeRoundedRect, 12, {1, 7, 1, 0, 3}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
-    {"ShapeSparkCircle", EVXGLVF_FAMILY_SHAPE, 176, "shapes/spark_circle.frag", -1, 0, 1, 0x201, kUniformsShapeSparkCircle, 12, {3, 5, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_SPARKCIRCLE, EVXGLVF_HOOK_NONE},
-    {"ShapeSparkLine", EVXGLVF_FAMILY_SHAPE, 175, "shapes/spark_line.frag", -1, 0, 1, 0x201, kUniformsShapeSparkLine, 13, {4, 5, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_TIMEDURATION, EVXGLVF_THUMB_SPARKLINE, EVXGLVF_HOOK_NONE},
-    {"ShapeStar01", EVXGLVF_FAMILY_SHAPE, 298, "shapes/shape_star_01.frag", -1, 0, 1, 0x201, kUniformsShapeStar01, 12, {2, 7, 1, 0, 2}, nullptr, false, 0, EVXGLVF_FRAME_NONE, EVXGLVF_THUMB_NONE, EVXGLVF_HOOK_NONE},
+// Picture tables and textures.
+constexpr int16_t kPicturesBumpMappingGrunge02Tex1[] = {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 224, 225, 226, 227, 228};
+constexpr int16_t kPicturesBumpMappingGrungeTex1[] = {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 224, 225, 219, 220, 221};
+constexpr int16_t kPicturesBumpMappingSeamlessTex1[] = {296, 266, 270, 271, 298, 272, 273, 294, 295, 299, 300, 285, 287, 288, 289, 290, 291, 301, 302, 304};
+constexpr int16_t kPicturesFlyingPetalsTex1[] = {259, 260, 261, 253, 254, 255, 250, 251, 252, 256, 257, 258, 262, 263, 264};
+constexpr int16_t kPicturesFlyingPetalsTex2[] = {259, 260, 261, 253, 254, 255, 250, 251, 252, 256, 257, 258, 262, 263, 264};
+constexpr int16_t kPicturesGrungeVignetteTex1[] = {382, 383, 384, 385, 386, 387};
+constexpr int16_t kPicturesHalo02Tex1[] = {326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345};
+constexpr int16_t kPicturesHaloTex1[] = {326, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345};
+constexpr int16_t kPicturesBGDuotoneTextureTex1[] = {352, 353, 354, 355, 356, 357, 358, 359, 360, 361, 362, 363, 364, 365, 366, 367, 368, 369, 370, 371, 372, 373, 374, 375, 376, 377, 378, 379, 380, 381};
+constexpr int16_t kPicturesBGGrungeTextureTex1[] = {182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 224, 225, 226, 227, 228};
+constexpr int16_t kPicturesBGMarbleTex1[] = {347, 348, 349, 350, 351};
+constexpr int16_t kPicturesBGTileBackgroundTex1[] = {285, 284, 300, 270, 271, 298, 265, 266, 299, 288, 289, 290, 291, 301, 272, 273, 294, 295, 276, 277, 278, 267, 268, 269, 303, 274, 275, 296, 302, 304, 286, 287, 297, 279, 280, 281, 282, 283, 292, 293};
+constexpr int16_t kPicturesShapeProgressCircleTex1[] = {346};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBumpMappingGrunge02[] = {{"Tex1", "choice", kPicturesBumpMappingGrunge02Tex1, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBumpMappingGrunge[] = {{"Tex1", "choice", kPicturesBumpMappingGrungeTex1, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBumpMappingSeamless[] = {{"Tex1", "choice", kPicturesBumpMappingSeamlessTex1, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesColorLookupTable[] = {{"Tex1", "group", {}, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesFlyingPetals[] = {{"Tex1", "choice", kPicturesFlyingPetalsTex1, 0, 0, 0u}, {"Tex2", "choice2", kPicturesFlyingPetalsTex2, 0, 0, 0u}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesGrungeVignette[] = {{"Tex1", "choice", kPicturesGrungeVignetteTex1, 0, 1, 0u}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesHalo02[] = {{"Tex1", "choice", kPicturesHalo02Tex1, 1, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesHalo[] = {{"Tex1", "choice", kPicturesHaloTex1, 1, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBGDuotoneTexture[] = {{"Tex1", "choice", kPicturesBGDuotoneTextureTex1, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBGGrungeTexture[] = {{"Tex1", "choice", kPicturesBGGrungeTextureTex1, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBGMarble[] = {{"Tex1", "choice", kPicturesBGMarbleTex1, 0, 1, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesBGTileBackground[] = {{"Tex1", "choice", kPicturesBGTileBackgroundTex1, 0, 0, 0xFFFFFFFFu}};
+constexpr STVXGLVF_TEXTURE_ROW kTexturesShapeProgressCircle[] = {{"Tex1", nullptr, kPicturesShapeProgressCircleTex1, 1, 0, 0u}};
+
+// What the filter services set at init and read per frame.
+using D = STVXGLVF_FILTER_DEFAULT;
+using R = STVXGLVF_FILTER_READ;
+
+constexpr D kDefaultsBeautify01[] = {{"offset.x", 50}, {"offset.y", 50}};
+// Shared by Beautify02, Blur, Emboss03, Sharpen.
+constexpr D kDefaultsIntensity[] = {{"intensity", 50}};
+constexpr D kDefaultsBezierWarp[] = {{"direction.type", 0}, {"Prop.Left.Pos.Y", 60, true}, {"Prop.Right.Pos.Y", 60, true}, {"height", 80, true}};
+constexpr D kDefaultsBillboard[] = {{"size", 20}};
+constexpr D kDefaultsBlinking01[] = {{"speed", 5}, {"intensity", 5}, {"Alpha.Applied", 1}, {"Transparency.Applied", 0}};
+constexpr D kDefaultsBlinking02[] = {{"speed", 5}, {"intensity", 5}};
+constexpr D kDefaultsBloom[] = {{"intensity", 20}, {"saturation", 50}};
+constexpr D kDefaultsBlurCollects[] = {{"type", 0}, {"intensity", 50}, {"pos_x", 0}, {"pos_y", 0}};
+constexpr D kDefaultsBokehBlur[] = {{"animated", 0}, {"speed", 20}, {"intensity", 20, true}};
+constexpr D kDefaultsBrightness[] = {{"ivalue", 0, true}};
+// Shared by BrightnessNContrast, Unmult.
+constexpr D kDefaultsBrightnessContrast[] = {{"brightness", 0}, {"contrast", 0}};
+constexpr D kDefaultsBrilliant[] = {{"count", 50}, {"size", 5}, {"speed", 5}, {"intensity", 100}, {"Color1", 8266522}, {"Color2", 1540085}};
+constexpr D kDefaultsBumpMappingGrunge[] = {{"type", 1}, {"intensity", 50}, {"RotateAngle", 0}, {"pos_x", 50}, {"pos_y", 50}};
+constexpr D kDefaultsBumpMappingGrunge02[] = {{"type", 1}, {"intensity", 50}, {"threshold", 50}, {"softness", 100}, {"opacity", 100}, {"invert", 0}, {"Color1", 16777215}, {"Color2", 0}};
+constexpr D kDefaultsBumpMappingSeamless[] = {{"type", 1}, {"count", 5}, {"intensity", 50}, {"RotateAngle", 0}, {"pos_x", 50}, {"pos_y", 50}};
+constexpr D kDefaultsCartoon01[] = {{"intensity", 50}, {"intensity_02", 50}, {"Input.Gamma", 1, true}};
+constexpr D kDefaultsCartoon02[] = {{"intensity", 30}, {"intensity_02", 80}};
+constexpr D kDefaultsCartoon03[] = {{"intensity", 50}, {"intensity_02", 70}, {"size", 20}, {"Alpha.Applied", 0}, {"Line.Color.Intensity", 50}};
+constexpr D kDefaultsCartoon04[] = {{"level", 30}};
+constexpr D kDefaultsCartoonEdge[] = {{"intensity", 30}, {"intensity_02", 60}, {"Line.Color.Intensity", 50}};
+constexpr D kDefaultsCheckerboardFade[] = {{"size", 80}, {"bShow", 0}, {"enter.effect.duration", 1, true}, {"out.effect.duration", 1, true}};
+constexpr D kDefaultsChromakey01[] = {{"size", 1000}, {"min.distance", 50, true}, {"max.distance", 10, true}, {"Color.Pick.Mode", 0}, {"Color1", 65280}};
+constexpr D kDefaultsChromakey02[] = {{"size", 1000}, {"threshold", 200}, {"Color.Pick.Mode", 0}, {"Color1", 65280}};
+constexpr D kDefaultsCircularSector[] = {{"pos_x", 0.218, true}, {"pos_y", 0, true}, {"size", 1, true}, {"RotateAngle", -150, true}, {"Prop.Arc.Length", 120, true}, {"radius_2", 30, true}, {"flip", 0}};
+constexpr D kDefaultsColorama[] = {{"count", 9}, {"Channel", 0}, {"invert", 0}, {"bShow", 1}, {"opacity", 100}, {"value.01", 0}, {"value.02", 13}, {"value.03", 25}, {"value.04", 38}, {"value.05", 50}, {"value.06", 63}, {"value.07", 75}, {"value.08", 88}, {"value.09", 100}, {"value.10", 100}, {"Color1", 8849421}, {"Color2", 10552139}, {"Color3", 11010941}, {"Color4", 9839272}, {"Color5", 7947979}, {"Color6", 6122469}, {"Color7", 4297976}, {"Color8", 2671613}, {"Color9", 2226672}, {"Color10", 12582396}};
+constexpr D kDefaultsColorBalance[] = {{"shadows.r", 0}, {"shadows.g", 0}, {"shadows.b", 0}, {"midtones.r", 0}, {"midtones.g", 0}, {"midtones.b", 0}, {"highlights.r", 0}, {"highlights.g", 0}, {"highlights.b", 0}, {"Preserve.Luminosity", 1}};
+constexpr D kDefaultsColorLevels[] = {{"Input.Black", 0}, {"Input.White", 255}, {"Input.Gamma", 1, true}, {"Output.Black", 0}, {"Output.White", 255}};
+constexpr D kDefaultsColorLookupTable[] = {{"exposure", 0}, {"group.type", 0}, {"sub.type", 0}, {"Input.Gamma", 1, true}};
+constexpr D kDefaultsColormap[] = {{"type", 0}, {"Channel", 0}, {"exposure", 0}, {"invert", 0}, {"bShow", 1}, {"opacity", 100}, {"Input.Gamma", 1, true}};
+constexpr D kDefaultsColorMonochrome[] = {{"intensity", 100}, {"Color1", 11181951}};
+constexpr D kDefaultsComicHalftone[] = {{"pos_x", 0}, {"pos_y", 0}, {"type", 1}, {"type_02", 1}, {"density", 40}, {"RotateAngle", 0}, {"opacity", 100}, {"Alpha.Applied", 0}, {"Shape.Size", 100}, {"Color1", 39167}};
+constexpr D kDefaultsConcentratedLine[] = {{"LineWidth", 5}, {"radius", 70}, {"speed", 5}, {"Alpha.Applied", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsConcentricCircle4[] = {{"count", 4}, {"Color.Blend.Type", 8}, {"bShow", 1}, {"enter.effect.duration", 1, true}, {"Color1", 15392384}, {"Color2", 5093375}, {"Color3", 5395199}, {"Color4", 1842359}};
+constexpr D kDefaultsCrop4PointsMask[] = {{"invert", 0}};
+// Shared by CropCircle, Perspective4Pos.
+constexpr D kDefaultsFeather[] = {{"feather", 0}};
+constexpr D kDefaultsCropCircleMask[] = {{"invert", 0}, {"direction.type", 8}, {"outline_thickness", 0}, {"Color1", 12315388}, {"Color2", 46584}};
+constexpr D kDefaultsCropRect[] = {{"LineWidth", 10}, {"bShow", 0}, {"curvature", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsCropRectMask[] = {{"invert", 0}, {"RotateAngle", 0.0, true}, {"curvature", 0}};
+constexpr D kDefaultsCropRoundedRectMask[] = {{"invert", 0}, {"direction.type", 8}, {"outline_thickness", 10.0, true}, {"RotateAngle", 0.0, true}, {"value.03", 100.0, true}, {"value.04", 100.0, true}, {"value.02", 100.0, true}, {"value.01", 100.0, true}, {"Color1", 12315388}, {"Color2", 46584}};
+constexpr D kDefaultsCropScale[] = {{"pos_x", 0.25, true}, {"pos_y", 0.25, true}, {"size", 0.5, true}, {"bShow", 1}};
+constexpr D kDefaultsCropStarMask[] = {{"invert", 0}, {"direction.type", 8}, {"Prop.Vertex.Count", 20}, {"outline_thickness", 0.0, true}, {"curvature", 0.0, true}, {"Prop.Indent", 20.0, true}, {"Color1", 12315388}, {"Color2", 46584}};
+constexpr D kDefaultsCrosshatch[] = {{"Channel", 0}, {"LineWidth", 20}, {"density", 80}, {"opacity", 100}, {"use.color", 1}};
+constexpr D kDefaultsCRTTurnOff[] = {{"out.effect.duration", 0.5, true}};
+constexpr D kDefaultsCube[] = {{"pos_x", 0}, {"pos_y", 0}, {"size", 100}, {"speed.x", 20}, {"speed.y", 20}, {"speed.z", 20}, {"offset.x", -65}, {"offset.y", 30}, {"offset.z", 40}, {"bShow", 0}};
+constexpr D kDefaultsCylinder[] = {{"pos_x", 0}, {"pos_y", 0}, {"speed.x", 20}, {"speed.y", 20}, {"speed.z", 50}, {"offset.x", 30}, {"offset.y", 85}, {"offset.z", 40}, {"height", 50}, {"radius", 50}};
+constexpr D kDefaultsDeLogo[] = {{"Mix.Left.Right", 1}, {"Mix.Top.Bottom", 1}};
+constexpr D kDefaultsDeNoise[] = {{"intensity", 80}, {"Blur.Intensity", 20}};
+constexpr D kDefaultsDeNoise02[] = {{"radius", 25}};
+constexpr D kDefaultsDiagonalslopesliding01[] = {{"diagonal.slope.sliding01.nLineWidth", 50}, {"diagonal.slope.sliding01.nAngle", 10}, {"diagonal.slope.sliding01.nFeatherPct", 1}, {"diagonal.slope.sliding01.nSpeed", 2}, {"diagonal.slope.sliding01.nZoomFactor", 140}, {"diagonal.slope.sliding01.nEaseFuncType", 4}, {"diagonal.slope.sliding01.bReverseMoveDirection", 0}, {"diagonal.slope.sliding01.bDoubleLine", 1}, {"diagonal.slope.sliding01.bAlphaApplied", 1}, {"repeat", 0}, {"Color1", 2388920}, {"Color2", 8421504}};
+constexpr D kDefaultsDiagonalslopesliding02[] = {{"LineWidth", 50}, {"RotateAngle", 10}, {"feather", 100}, {"speed", 2}, {"intensity", 5}, {"ease.func.type", 4}, {"double", 0}, {"Alpha.Applied", 0}, {"repeat", 0}, {"offset", 0.0, true}, {"Color1", 16777215}};
+constexpr D kDefaultsDiagonalslopesliding03[] = {{"direction.type", 1}, {"intensity", 5}, {"speed", 5}, {"Alpha.Applied", 0}, {"repeat", 0}, {"offset", 0.0, true}, {"Color1", 5232127}};
+constexpr D kDefaultsDirectionalBlur[] = {{"RotateAngle", 0.0, true}, {"intensity", 50.0, true}};
+constexpr D kDefaultsDoorway[] = {{"pos_x", 500}, {"width", 100}, {"enter.effect.duration", 1.0, true}, {"out.effect.duration", 1.0, true}};
+constexpr D kDefaultsDropShadow[] = {{"intensity", 50}, {"pos_x", 200}, {"pos_y", 200}, {"Color1", 0}};
+constexpr D kDefaultsDuotone[] = {{"threshold", 30}, {"softness", 70}, {"Color1", 3592703}, {"Color2", 6968616}};
+constexpr D kDefaultsEmboss01[] = {{"intensity", 50}, {"invert", 0}, {"intensity_02", 50}, {"Color.Blend.Type", 0}, {"Color1", 15658734}};
+constexpr D kDefaultsEmboss02[] = {{"intensity", 50}, {"intensity_02", 10}, {"use.color", 0}, {"Color.Blend.Type", 0}, {"Color1", 8434687}};
+constexpr D kDefaultsExplosiveTurbulentNoise[] = {{"scale", 130}, {"Persistence", 10}, {"brightness", -21}, {"contrast", -2}, {"exposure", 44}, {"speed", 60}, {"Color.Blend.Type", 8}, {"Color1", 2250751}, {"Color2", 508415}};
+constexpr D kDefaultsExposure[] = {{"exposure", 0}};
+constexpr D kDefaultsFadeInFromColor[] = {{"No.Color", 0}, {"enter.effect.duration", 1.0, true}, {"Color1", 0}};
+constexpr D kDefaultsFadeInToColor[] = {{"No.Color", 0}, {"out.effect.duration", 1.0, true}, {"Color1", 0}};
+constexpr D kDefaultsFallingDownBokeh[] = {{"count", 100}, {"size", 10}, {"speed", 5}, {"intensity", 10}, {"Color1", 16777215}};
+constexpr D kDefaultsFarandNear[] = {{"size", 1000.0, true}, {"pos_x", 0.0, true}, {"pos_y", 0.0, true}, {"pos_z", 0.0, true}, {"Rotage.Angle.X", 0.0, true}, {"Rotage.Angle.Y", 0.0, true}, {"Rotage.Angle.Z", 0.0, true}, {"opacity", 100.0, true}};
+constexpr D kDefaultsFillColor[] = {{"opacity", 100}, {"Transparency.Applied", 0}, {"Color1", 0}, {"Color2", 16777215}};
+constexpr D kDefaultsFlame[] = {{"height", 50}, {"speed", 2}, {"Color1", 2008319}};
+constexpr D kDefaultsFlip[] = {{"flip", 0}};
+constexpr D kDefaultsFlipRoll[] = {{"type", 1}, {"mirror", 1}, {"Use.Blur", 1}, {"amount", 3}, {"repeat", 0}, {"Bounce", 0}, {"enter.effect.duration", 1.0, true}};
+constexpr D kDefaultsFlyingPetals[] = {{"type", 4}, {"type_02", 4}, {"count", 20}, {"size", 5}, {"speed", 2}, {"direction.type", 8}, {"air", 30}};
+constexpr D kDefaultsFractalNoise[] = {{"scale", 100}, {"contrast", 100}, {"brightness", 0}, {"Evolution", 10}, {"Color.Blend.Type", 0}, {"invert", 0}, {"Fractal.Type", 0}, {"Noise.Type", 2}, {"Overflow.Type", 3}, {"Transform.Scale.Width", 100}, {"transform.scale.Height", 100}, {"Random.Seed", 0}, {"Evolution.Angle", 0}, {"opacity", 100}, {"speed", 10}, {"complexity", 5.0, true}, {"offset.x", 0.0, true}, {"offset.y", 0.0, true}, {"Color1", 16777215}, {"Color2", 0}};
+constexpr D kDefaultsGarland01[] = {{"color.type", 1}, {"speed", 10}, {"animated", 0}, {"Color1", 255}, {"Color2", 3927039}};
+constexpr D kDefaultsGauss[] = {{"intensity", 50}, {"speed", 5}, {"Color1", 3927039}, {"Color2", 16711680}, {"Color3", 4462591}};
+constexpr D kDefaultsGlitch01[] = {{"interval", 1}, {"intensity", 60}};
+constexpr D kDefaultsGlitch02[] = {{"interval", 1}, {"intensity", 30}, {"vignette", 1}, {"bShow", 1}, {"Horizontal.Scatter", 0}};
+constexpr D kDefaultsGlitch03[] = {{"interval", 1}, {"intensity", 30}, {"speed", 50}, {"RGB.Split", 0}, {"vertical", 0}};
+constexpr D kDefaultsGlitch04[] = {{"interval", 1}, {"intensity", 50}, {"bShow", 1}, {"Scan.Line", 1}};
+constexpr D kDefaultsGlow[] = {{"radius", 20}, {"feather", 30}, {"type", 0}, {"Light.Intensity", 1}, {"Color1", 16777215}};
+constexpr D kDefaultsGradationRect[] = {{"outline_thickness", 20}, {"outline_opacity", 100}, {"feather", 50}, {"direction.type", 8}, {"Color1", 0}, {"Color2", 0}};
+constexpr D kDefaultsGrayscale[] = {{"type", 1}, {"intensity", 100}};
+constexpr D kDefaultsGridFlipFade[] = {{"count", 10}, {"bShow", 0}, {"enter.effect.duration", 1.0, true}, {"out.effect.duration", 1.0, true}};
+constexpr D kDefaultsGrungeVignette[] = {{"type", 1}, {"threshold", 0}, {"softness", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsHalftone[] = {{"intensity", 50}, {"size", 20}, {"gray", 1}, {"Alpha.Applied", 0}};
+constexpr D kDefaultsHalo[] = {{"type", 1}, {"radius", 1000}, {"radius_2", 350}, {"feather", 80}, {"count", 1}, {"speed", 2}, {"pos_x", 500}, {"pos_y", 500}, {"ellipse", 0}};
+constexpr D kDefaultsHalo02[] = {{"type", 13}, {"radius", 350}, {"radius_2", 150}, {"feather", 20}, {"count", 1}, {"speed", 2}, {"pos_x", 500}, {"pos_y", 500}, {"ellipse", 0}};
+constexpr D kDefaultsHeartBeat[] = {{"frequency", 40}, {"amplitude", 10}, {"bShow", 1}, {"size", 100}};
+constexpr D kDefaultsHueSaturationBrightness[] = {{"hue", 0}, {"saturation", 0}, {"brightness", 0}};
+constexpr D kDefaultsImpasto[] = {{"intensity", 20}, {"intensity_02", 1}};
+// Shared by InkSplatter, PerlinWaterColor.
+constexpr D kDefaultsInkSplatterShared[] = {{"pos_x", 500}, {"pos_y", 500}, {"enter.effect.duration", 1}, {"size", 1000}, {"intensity", 100}, {"use.color", 0}, {"Color1", 0}};
+constexpr D kDefaultsInnerGlow[] = {{"radius", 50}, {"feather", 50}, {"Light.Intensity", 1}, {"opacity", 75}, {"intensity_02", 90}, {"Color1", 16777215}};
+constexpr D kDefaultsInvert[] = {{"gray", 0}};
+constexpr D kDefaultsIsolate[] = {{"hue", 0}, {"width", 50}, {"invert", 0}, {"bShow", 1}};
+constexpr D kDefaultsIsolateMask[] = {{"hue", 0}, {"width", 50}, {"invert", 0}, {"bShow", 1}, {"Transparency.Applied", 0}, {"feather", 0}};
+constexpr D kDefaultsJigsawPuzzle[] = {{"density", 10}, {"RotateAngle", 0.0, true}, {"intensity", 50.0, true}};
+constexpr D kDefaultsLeterBox[] = {{"margin.01", 100}, {"margin.02", 100}, {"margin.03", 0}, {"margin.04", 0}, {"outline_opacity", 100}, {"stretching", 0}, {"Color1", 0}};
+constexpr D kDefaultsLiftGainGamma[] = {{"lift", 50}, {"gain", 50}, {"Input.Gamma", 1.0, true}};
+constexpr D kDefaultsLightLeak[] = {{"type", 0}, {"scale", 540}, {"contrast", 250}, {"brightness", -80}, {"Light.Intensity", 100}, {"Evolution", 40}, {"Color.Blend.Type", 8}, {"invert", 0}, {"Random.Color", 0}, {"Fractal.Type", 4}, {"Noise.Type", 3}, {"Overflow.Type", 0}, {"Transform.Scale.Width", 200}, {"transform.scale.Height", 200}, {"Random.Seed", 0}, {"Evolution.Angle", 0}, {"Color1", 2407935}, {"complexity", 1.5, true}};
+constexpr D kDefaultsLuminance[] = {{"intensity", 0}};
+constexpr D kDefaultsMagicParticles[] = {{"count", 50}, {"size", 4}, {"type", 2}, {"speed", 5}, {"color.type", 2}, {"rotate.speed", 5}, {"intensity", 1}, {"pos_y", 500}, {"gravity", 0}, {"spread.factor", 5}, {"flicker", 0}, {"random.size", 1}, {"repeat", 0}, {"Color1", 255}};
+constexpr D kDefaultsMagnifyingGlass[] = {{"size", 0.5, true}, {"pos_x", 0.359, true}, {"pos_y", 0.25, true}, {"height", 500}};
+constexpr D kDefaultsMakeBorder[] = {{"LineWidth", 10}, {"threshold", 0}, {"bShow", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsMirror[] = {{"mirror", 0}, {"invert", 0}};
+constexpr D kDefaultsMosaic[] = {{"size", 50}};
+constexpr D kDefaultsMultilevelThreshold[] = {{"type", 1}, {"threshold", 50}, {"Color.Blend.Type", 0}};
+constexpr D kDefaultsNeon01[] = {{"threshold", 50}, {"intensity", 20}, {"bShow", 0}};
+constexpr D kDefaultsNeon02[] = {{"intensity", 20}, {"threshold", 100}, {"bShow", 0}, {"Color1", 16770304}};
+constexpr D kDefaultsNoiseFade[] = {{"bShow", 0}, {"Without.Noise", 0}, {"enter.effect.duration", 1.0, true}, {"out.effect.duration", 1.0, true}};
+constexpr D kDefaultsNoiseFilmGrain[] = {{"mode", 0}, {"intensity", 50}, {"opacity", 100}};
+constexpr D kDefaultsNoiseVignette[] = {{"thickness", 35}, {"scale", 50}, {"intensity", 20}, {"speed", 4}, {"Color1", 0}};
+constexpr D kDefaultsOldTV[] = {{"Screen.Aspect", 1}, {"Black.N.White", 0}, {"Interference.Signal", 0}, {"Desync", 0}, {"Scan.Line", 1}, {"Black.Background", 1}, {"Low.Resolution", 1}, {"vignette", 1}, {"Wobble", 0}, {"Ghost", 0}, {"Tv.Frame", 1}, {"Afterimage.Scan.Line", 1}, {"Color1", 6579300}};
+constexpr D kDefaultsOldVideo[] = {{"intensity", 50}, {"frequency", 50}, {"gray", 1}, {"shake", 0}, {"flicker", 1}, {"blotches", 1}, {"grain", 1}, {"vignette", 1}};
+constexpr D kDefaultsOutFocus[] = {{"intensity", 50}, {"intensity_02", 10}, {"bShow", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsOverlap[] = {{"zoom", 200}, {"Shadow.Offset", 5}, {"Black.N.White", 1}, {"Use.Blur", 1}, {"Shadow", 1}, {"Use.Shadow.Feather", 0}, {"pos_2_x", 0}, {"pos_2_y", 0}, {"brightness", 0}, {"contrast", 0}, {"Color1", 2171169}};
+constexpr D kDefaultsOverlay2ColorLinear[] = {{"RotateAngle", 0}, {"midpoint", 500}, {"brightness", 0}, {"contrast", 0}, {"Color.Blend.Type", 8}, {"Color1", 14605056}, {"Color2", 16711932}};
+constexpr D kDefaultsOverlay2ColorRadial[] = {{"CenterXPos", 0}, {"CenterYPos", 0}, {"radius", 250}, {"feather", 200}, {"brightness", 0}, {"contrast", 0}, {"Color.Blend.Type", 8}, {"Color1", 16770053}, {"Color2", 14681767}};
+constexpr D kDefaultsOverlay3ColorLinear[] = {{"RotateAngle", 0}, {"position1", 600}, {"position2", 400}, {"vibrance", 0}, {"saturation", 0}, {"Color.Blend.Type", 8}, {"Color1", 13688896}, {"Color2", 36095}, {"Color3", 8388863}};
+constexpr D kDefaultsOverlay3ColorRadial[] = {{"pos_x", 500}, {"pos_y", 1000}, {"radius", 100}, {"feather", 100}, {"pos_2_x", 1000}, {"pos_2_y", 500}, {"radius_2", 100}, {"feather_2", 100}, {"pos_3_x", 0}, {"pos_3_y", 0}, {"radius_3", 100}, {"feather_3", 125}, {"Color.Blend.Type", 8}, {"Color1", 2191858}, {"Color2", 5718249}, {"Color3", 8856458}};
+constexpr D kDefaultsPageCurl[] = {{"Black.Background", 0}, {"direction.type", 2}, {"radius", 10}};
+constexpr D kDefaultsPagePeel[] = {{"Black.Background", 0}, {"direction.type", 4}};
+constexpr D kDefaultsParticleconfetti[] = {{"Particle.Confetti.Bokeh_Count", 20}, {"Particle.Confetti.Bokeh_Size", 5}, {"Particle.Confetti.Speed", 2}, {"Particle.Confetti.Direction", 4}, {"Particle.Confetti.Air", 10}};
+constexpr D kDefaultsParticlefloatshape[] = {{"Particle.FloatShape.Count", 50}, {"Particle.FloatShape.Type", 2}, {"Particle.FloatShape.Speed", 5}, {"Particle.FloatShape.RandomColorType", 1}, {"Particle.FloatShape.BlurIntensity", 1}, {"Particle.FloatShape.Exposure", 0}, {"Particle.FloatShape.RotateSpeed", 5}, {"Particle.FloatShape.Hovering", 0}, {"Particle.FloatShape.Size", 2.0, true}, {"Particle.FloatShape.Gamma", 1.0, true}, {"Particle.FloatShape.SpawnWidth", 1.8, true}, {"Particle.FloatShape.X_Pos", 500}, {"Particle.FloatShape.Y_Pos", 900}, {"Color1", 255}};
+constexpr D kDefaultsParticlefloatshape02[] = {{"count", 70}, {"size", 3}, {"type", 1}, {"speed", 5}, {"life.time", 5}, {"color.type", 2}, {"rotate.speed", 5}, {"intensity", 1}, {"pos_x", 900}, {"pos_y", 950}, {"Single.Line", 0}, {"Color1", 255}};
+constexpr D kDefaultsPassBy01[] = {{"RotateAngle", 0}, {"speed", 3}, {"vignette", 20}, {"density", 30}, {"intensity", 100}, {"Color1", 3319551}, {"Color2", 508415}};
+constexpr D kDefaultsPassingBokeh[] = {{"count", 5}, {"size", 20}, {"speed", 5}, {"pos_y", 500}, {"intensity", 50}, {"bShow", 0}, {"Color1", 2673407}};
+constexpr D kDefaultsPendulum[] = {{"speed", 35}, {"rotate", 10}, {"size", 100}, {"Wobble", 0}};
+constexpr D kDefaultsPIP[] = {{"zoom", 70}, {"thickness", 0}, {"type", 0}, {"sub.type", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsPIPAspect[] = {{"type", 0}, {"sub.type", 0}, {"bShow", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsPosterize[] = {{"level", 3}};
+constexpr D kDefaultsRadial[] = {{"type", 1}, {"pos_x", 0}, {"pos_y", -100}, {"size", 50}, {"speed", 5}, {"brightness", 0}, {"contrast", 0}, {"exposure", 0}, {"Alpha.Applied", 0}, {"Apply.To.White.Background", 0}, {"Input.Gamma", 1.0, true}, {"Color1", 16777215}};
+// Shared by Rain01, Rain02.
+constexpr D kDefaultsRain01Shared[] = {{"amount", 50}, {"RotateAngle", 0}, {"bShow", 1}, {"intensity", 50}, {"bShow02", 1}, {"interval", 5}};
+constexpr D kDefaultsRainDrops[] = {{"speed", 5}, {"size", 5}, {"intensity", 5}};
+constexpr D kDefaultsRectCircleMask[] = {{"type", 2}, {"intensity", 50}, {"type_02", 1}, {"bShow", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsRGBNoise[] = {{"intensity", 50}, {"Alpha.Applied", 0}};
+constexpr D kDefaultsRisingBokeh01[] = {{"count", 50}, {"size", 5}, {"speed", 5}, {"intensity", 5}, {"Color1", 12008039}, {"Color2", 9912112}};
+constexpr D kDefaultsRisingBokeh02[] = {{"amount", 2}, {"size", 5}, {"speed", 5}, {"attribute.01", 5}, {"attribute.02", 5}, {"attribute.03", 5}};
+constexpr D kDefaultsRotoscope[] = {{"intensity", 50}, {"amount", 50}, {"invert", 0}};
+constexpr D kDefaultsRoughenEdge[] = {{"type", 1}, {"thickness", 50}, {"scale", 50}, {"intensity", 50}, {"speed", 5}};
+constexpr D kDefaultsScanLine[] = {{"gap", 50}, {"intensity", 5}};
+constexpr D kDefaultsScatter[] = {{"type", 0}, {"radius", 20}, {"Random.Seed", 0}};
+constexpr D kDefaultsScreen4screen[] = {{"type", 2}, {"sub.type", 0}, {"offset", 600}, {"bShow", 1}};
+constexpr D kDefaultsScreenFlicker[] = {{"intensity", 5}, {"bShow", 0}};
+constexpr D kDefaultsSepia[] = {{"u", 75}, {"v", 150}, {"type", 1}};
+constexpr D kDefaultsShake[] = {{"frequency", 50}, {"intensity", 50}};
+constexpr D kDefaultsShake02[] = {{"offset.x", 30}, {"offset.y", 0}, {"offset", 25}};
+constexpr D kDefaultsShockWave[] = {{"speed", 25}, {"repeat", 0}, {"Displacement", 0}, {"intensity", 50}, {"thickness", 100}, {"Color1", 16777215}};
+constexpr D kDefaultsSkinTone[] = {{"use.hue", 0}, {"skin.tone", 20}, {"skin.threshold", 50}, {"skin.hue", 50}};
+constexpr D kDefaultsSnow01[] = {{"amount", 5}, {"intensity", 20}, {"speed", 1}, {"bShow", 1}, {"Color1", 8421504}};
+constexpr D kDefaultsSnow02[] = {{"amount", 20}, {"size", 5}, {"RotateAngle", 0}, {"air", 5}, {"speed", 2}, {"intensity", 20}, {"bShow", 1}};
+constexpr D kDefaultsSpace01[] = {{"amount", 5}, {"speed", 5}, {"Color1", 16777215}};
+constexpr D kDefaultsSpace02[] = {{"amount", 5}, {"speed", 5}, {"vignette", 0}, {"intensity", 5}, {"density", 50}, {"Color1", 16777215}, {"Color2", 7795199}};
+constexpr D kDefaultsSparksFromFire[] = {{"amount", 10}, {"size", 5}, {"speed", 5}, {"RotateAngle", 0}};
+constexpr D kDefaultsSphere[] = {{"pos_x", 0}, {"pos_y", 0}, {"size", 100}, {"speed.x", 0}, {"speed.y", 20}, {"speed.z", 0}, {"offset.x", 0}, {"offset.y", 0}, {"offset.z", 0}, {"Lighting", 0}, {"Light.Pos.X", -100}, {"Light.Pos.Y", 100}, {"Color1", 16777215}, {"Color2", 2500134}};
+constexpr D kDefaultsSpurtingHeart[] = {{"count", 50}, {"size", 2}, {"type", 2}, {"speed", 5}, {"radius", 50}, {"color.type", 1}, {"rotate.speed", 5}, {"intensity", 1}, {"pos_x", 500}, {"pos_y", 500}, {"hovering", 0}, {"Color1", 255}};
+constexpr D kDefaultsStretch[] = {{"RotateAngle", 45}, {"speed", 50}, {"intensity", 100}, {"offset", 50}, {"mirror", 1}, {"Horizontal", 0}};
+constexpr D kDefaultsStretchingFade[] = {{"direction.type", 0}, {"bShow", 0}, {"enter.effect.duration", 1.0, true}, {"out.effect.duration", 1.0, true}};
+constexpr D kDefaultsStripes01[] = {{"LineWidth", 50}, {"radius", 50}, {"RotateAngle", -30}, {"Color1", 0}};
+constexpr D kDefaultsStripes02[] = {{"LineWidth", 20}, {"radius", 75}, {"RotateAngle", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsSwirlFade[] = {{"enter.effect.duration", 1.0, true}, {"out.effect.duration", 1.0, true}};
+constexpr D kDefaultsTint[] = {{"amount", 25}, {"Color1", 0}, {"Color2", 8454016}};
+constexpr D kDefaultsTonemap[] = {{"type", 2}, {"saturation", 0}, {"lift", 50}, {"gain", 50}, {"vibrance", 0}, {"White.Point", 1.0, true}, {"exposure", 1.0, true}, {"Input.Gamma", 1.0, true}};
+constexpr D kDefaultsToning[] = {{"intensity", 0.0, true}, {"intensity_02", 30}, {"saturation", 30}, {"Input.Black", 0}, {"Input.White", 255}, {"vibrance", 0}, {"Blur.Intensity", 0}, {"White.Point", 100.0, true}, {"exposure", 1.0, true}, {"Input.Gamma", 1.4, true}};
+constexpr D kDefaultsToyCamera[] = {{"amount", 5}, {"intensity", 0}, {"height", 100}, {"CenterYPos", 500}};
+constexpr D kDefaultsTransform[] = {{"rotate", 0.0, true}, {"scale", 1.0, true}, {"opacity", 100}};
+constexpr D kDefaultsTransparentScreen[] = {{"RotateAngle", 80}, {"offset", 500}, {"zoom", 100}, {"CenterXPos", 500}, {"CenterYPos", 500}, {"bShow", 1}, {"LineWidth", 2}, {"preset", 1}, {"Color1", 16777215}};
+constexpr D kDefaultsTravelingMist[] = {{"intensity", 50}, {"speed", 5}, {"pos_y", 500}, {"intensity_02", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsTrembling[] = {{"count", 50}, {"size", 5}, {"speed", 5}, {"intensity", 5}, {"speed.02", 5}, {"vignette", 0}, {"Color1", 12008039}, {"Color2", 9912112}};
+constexpr D kDefaultsTrimPath2StrokeRect[] = {{"pos_x", 0.25, true}, {"pos_y", 0.25, true}, {"width", 0.5, true}, {"height", 0.5, true}, {"RotateAngle", 0.0, true}, {"LineWidth", 200}, {"StartPos1", 0}, {"EndPos1", 1000}, {"StartPos2", 0}, {"EndPos2", 1000}, {"StrokeType", 1}, {"Color1", 16777215}};
+constexpr D kDefaultsTrimPathCircle[] = {{"size", 0.5, true}, {"pos_x", 0.359, true}, {"pos_y", 0.25, true}, {"RotateAngle", 0.0, true}, {"LineWidth", 200}, {"StartPos1", 0}, {"EndPos1", 1000}, {"Color1", 16777215}};
+constexpr D kDefaultsTrimPathLine[] = {{"width", 0.5, true}, {"height", 0.1, true}, {"pos_x", 0.25, true}, {"pos_y", 0.45, true}, {"RotateAngle", 0.0, true}, {"StartPos1", 0}, {"EndPos1", 1000}, {"Color1", 16777215}};
+constexpr D kDefaultsTritone[] = {{"threshold", 50}, {"White.Threshold", 0}, {"Black.Threshold", 0}, {"Color1", 16777215}, {"Color2", 11882815}, {"Color3", 0}};
+constexpr D kDefaultsTurbulentDisplace[] = {{"UV.Wrap", 0}, {"Horizontal", 1}, {"vertical", 1}, {"Stop.Motion", 0}, {"Random.Seed", 0}, {"amount", 20, true}, {"size", 60, true}, {"speed", 25, true}};
+constexpr D kDefaultsTVNoise[] = {{"intensity", 50}, {"size", 20}, {"bShow", 0}, {"Alpha.Applied", 0}};
+constexpr D kDefaultsUFO[] = {{"intensity", 50}, {"speed", 5}, {"Color1", 14193614}};
+constexpr D kDefaultsUnderWater01[] = {{"pos_x", 500}, {"intensity", 50}, {"speed", 5}, {"Color1", 16777215}, {"Color2", 15963681}};
+constexpr D kDefaultsUnderWater02[] = {{"intensity", 50}, {"speed", 5}, {"Color1", 16777215}};
+constexpr D kDefaultsUnmult02[] = {{"brightness", 0}, {"contrast", 0}, {"threshold", 10}, {"softness", 1}, {"invert", 0}, {"Remove.White", 0}};
+constexpr D kDefaultsVibrance[] = {{"vibrance", 0}, {"saturation", 0}};
+constexpr D kDefaultsVideoWall01[] = {{"count", 3}, {"Bezel.Intensity", 1}, {"Flat.Pannel", 0}};
+constexpr D kDefaultsVideoWall02[] = {{"count", 5}};
+constexpr D kDefaultsVignetteCircle[] = {{"radius", 75}, {"intensity", 75}, {"pos_x", 500}, {"pos_y", 500}, {"ellipse", 1}, {"Color1", 0}, {"Color2", 3682854}};
+constexpr D kDefaultsWarhol[] = {{"threshold", 50}, {"bShow", 0}, {"index", 1}, {"Transparency.Applied", 1}, {"Color1", 4708593}, {"Color2", 3816178}, {"Color3", 0}, {"Color4", 12301297}, {"Color5", 2541052}, {"Color6", 10792960}, {"Color7", 16245772}, {"Color8", 1892343}, {"Color9", 14951024}, {"Color10", 12767149}, {"Color11", 9805135}, {"Color12", 13008977}, {"Color13", 13074513}, {"Color14", 8621049}, {"Color15", 6540664}, {"Color16", 3816178}};
+constexpr D kDefaultsWaterReflection[] = {{"intensity", 50}, {"frequency", 20}, {"amplitude", 10}, {"position1", 40}, {"Color1", 0}};
+constexpr D kDefaultsWave01[] = {{"amplitude", 5}, {"speed", 10}, {"Position.Offset", 0}, {"vertical", 0}, {"Fixed.End", 0}, {"Wobble", 0}, {"frequency", 10, true}};
+constexpr D kDefaultsWave02[] = {{"amplitude", 50}, {"speed", 1}, {"vertical", 0}, {"invert", 0}, {"frequency", 5, true}};
+constexpr D kDefaultsWavelet[] = {{"intensity", 50}, {"amplitude", 50}, {"UV.Wrap", 1}};
+constexpr D kDefaultsWavingFlag01[] = {{"intensity", 20}, {"size", 80}, {"vertical", 0}, {"animated", 1}};
+constexpr D kDefaultsWavingFlag02[] = {{"intensity", 50}, {"size", 80}, {"vertical", 0}, {"animated", 1}, {"amplitude", 50}};
+constexpr D kDefaultsWhiteBalance[] = {{"kelvin_temp", 6600}, {"WB_tint_Q", 0}, {"WB_tint_I", 0}, {"contrast", 0}, {"temperature_intensity", 90}};
+constexpr D kDefaultsWhiteBalance02[] = {{"Color.Pick.Mode", 0}, {"WB_tint_Q", 0}, {"WB_tint_I", 0}, {"contrast", 0}, {"Color1", 16777215}};
+constexpr D kDefaultsWiggle[] = {{"type", 0}, {"size", 50}, {"intensity", 100}, {"repeat", 1}, {"enter.effect.duration", 1, true}};
+constexpr D kDefaultsZoomRect[] = {{"zoom", 100}, {"direction.type", 3}, {"bShow", 1}, {"type", 1}};
+constexpr D kDefaultsSaturation[] = {{"ivalue", 100}};
+constexpr R kReadsBeautify01[] = {
+    {EVXGLVF_READ_INT, "offset.x", "u_offset_x"},
+    {EVXGLVF_READ_INT, "offset.y", "u_offset_y"}};
+// Shared by Beautify02, Blur, Emboss03, Sharpen.
+constexpr R kReadsIntensityResolution[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsBezierWarp[] = {
+    {EVXGLVF_READ_INT, "direction.type", "u_type"},
+    {EVXGLVF_READ_PAIRX, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIRY, "offset", "u_pos_y"},
+    {EVXGLVF_READ_DOUBLE, "size", "u_size"},
+    {EVXGLVF_READ_DOUBLE, "Prop.Left.Pos.Y", "u_left_y"},
+    {EVXGLVF_READ_DOUBLE, "Prop.Right.Pos.Y", "u_right_y"},
+    {EVXGLVF_READ_DOUBLE, "height", "u_height"}};
+constexpr R kReadsBillboard[] = {
+    {EVXGLVF_READ_INT, "size", "u_dot_size"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsBlinking01[] = {
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_INT, "Transparency.Applied", "u_transparency"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsBlinking02[] = {
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsBloom[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_bloom_intensity"},
+    {EVXGLVF_READ_INT, "saturation", "u_bloom_saturation"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsBlurCollects[] = {
+    {EVXGLVF_READ_INT, "type", "u_blur_type"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_MILLI, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_MILLI, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsBokehBlur[] = {
+    {EVXGLVF_READ_KEYF, "intensity", "u_intensity", -1, EVXGLVF_READ_DOUBLE, "intensity", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "animated", "u_animated"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsBrightness[] = {
+    {EVXGLVF_READ_KEYF, "level", "u_brightness", -1, EVXGLVF_READ_DOUBLE, "level", 1.0f, 0.0f, 0.0f}};
+// Shared by BrightnessNContrast, Unmult.
+constexpr R kReadsBrightnessContrast[] = {
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"}};
+constexpr R kReadsBrilliant[] = {
+    {EVXGLVF_READ_INT, "count", "u_bokeh_count"},
+    {EVXGLVF_READ_INT, "size", "u_bokeh_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_bokeh_intensity"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"}};
+constexpr R kReadsBumpMappingGrunge[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "pos_x", "u_light_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_light_pos_y"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsBumpMappingGrunge02[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "softness", "u_softness"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"}};
+constexpr R kReadsBumpMappingSeamless[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "count", "u_tile_count"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "pos_x", "u_light_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_light_pos_y"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCartoon01[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_light_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_edge_intensity"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCartoon02[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_line_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_edge_intensity"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCartoon03[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_line_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_edge_intensity"},
+    {EVXGLVF_READ_INT, "size", "u_dot_size"},
+    {EVXGLVF_READ_INT, "Line.Color.Intensity", "u_line_color_intensity"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCartoon04[] = {
+    {EVXGLVF_READ_INT, "level", "u_color_level"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCartoonEdge[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_line_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_edge_intensity"},
+    {EVXGLVF_READ_INT, "Line.Color.Intensity", "u_line_color_intensity"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCheckerboardFade[] = {
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "bShow", "u_fade"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsChromakey01[] = {
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_DOUBLE, "min.distance", "u_min_distance"},
+    {EVXGLVF_READ_DOUBLE, "max.distance", "u_max_distance"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_center_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_center_y"},
+    {EVXGLVF_READ_INT, "Color.Pick.Mode", "u_color_pick_mode"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsChromakey02[] = {
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_center_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_center_y"},
+    {EVXGLVF_READ_INT, "Color.Pick.Mode", "u_color_pick_mode"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsCircularSector[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_DOUBLE, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_DOUBLE, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "size", "u_size", -1, EVXGLVF_READ_DOUBLE, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_rotate_angle", -1, EVXGLVF_READ_DOUBLE, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "Prop.Arc.Length", "u_arc_length", -1, EVXGLVF_READ_DOUBLE, "Prop.Arc.Length", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "radius_2", "u_inner_radius", -1, EVXGLVF_READ_DOUBLE, "radius_2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "flip", "u_image_flip"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsColorama[] = {
+    {EVXGLVF_READ_INT, "count", "u_count"},
+    {EVXGLVF_READ_INT, "Channel", "u_channel"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_color_bar"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_PERCENT, "value.01", "u_value0"},
+    {EVXGLVF_READ_PERCENT, "value.02", "u_value1"},
+    {EVXGLVF_READ_PERCENT, "value.03", "u_value2"},
+    {EVXGLVF_READ_PERCENT, "value.04", "u_value3"},
+    {EVXGLVF_READ_PERCENT, "value.05", "u_value4"},
+    {EVXGLVF_READ_PERCENT, "value.06", "u_value5"},
+    {EVXGLVF_READ_PERCENT, "value.07", "u_value6"},
+    {EVXGLVF_READ_PERCENT, "value.08", "u_value7"},
+    {EVXGLVF_READ_PERCENT, "value.09", "u_value8"},
+    {EVXGLVF_READ_PERCENT, "value.10", "u_value9"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"},
+    {EVXGLVF_READ_COLOUR, "Color4", "u_color4"},
+    {EVXGLVF_READ_COLOUR, "Color5", "u_color5"},
+    {EVXGLVF_READ_COLOUR, "Color6", "u_color6"},
+    {EVXGLVF_READ_COLOUR, "Color7", "u_color7"},
+    {EVXGLVF_READ_COLOUR, "Color8", "u_color8"},
+    {EVXGLVF_READ_COLOUR, "Color9", "u_color9"},
+    {EVXGLVF_READ_COLOUR, "Color10", "u_color10"}};
+constexpr R kReadsColorBalance[] = {
+    {EVXGLVF_READ_INT, "shadows.r", "u_CB_cShadows", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "shadows.g", "u_CB_cShadows", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "shadows.b", "u_CB_cShadows", 2, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "midtones.r", "u_CB_cMidtones", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "midtones.g", "u_CB_cMidtones", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "midtones.b", "u_CB_cMidtones", 2, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "highlights.r", "u_CB_cHighlights", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "highlights.g", "u_CB_cHighlights", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "highlights.b", "u_CB_cHighlights", 2, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "Preserve.Luminosity", "u_preserve_luminosity"}};
+constexpr R kReadsColorLevels[] = {
+    {EVXGLVF_READ_INT, "Input.Black", "u_Input_Black"},
+    {EVXGLVF_READ_INT, "Input.White", "u_Input_White"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_Input_Gamma"},
+    {EVXGLVF_READ_INT, "Output.Black", "u_Output_Black"},
+    {EVXGLVF_READ_INT, "Output.White", "u_Output_White"}};
+constexpr R kReadsColorLookupTable[] = {
+    {EVXGLVF_READ_INT, "exposure", "u_exposure"},
+    {EVXGLVF_READ_INT, "group.type", "group"},
+    {EVXGLVF_READ_INT, "sub.type", "entry"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"}};
+constexpr R kReadsColormap[] = {
+    {EVXGLVF_READ_INT, "type", "u_colormap_type"},
+    {EVXGLVF_READ_INT, "Channel", "u_channel_type"},
+    {EVXGLVF_READ_INT, "exposure", "u_exposure"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_color_bar"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"}};
+constexpr R kReadsColorMonochrome[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsComicHalftone[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "type", "u_coord_type"},
+    {EVXGLVF_READ_INT, "type_02", "u_shape_type"},
+    {EVXGLVF_READ_INT, "density", "u_density"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_INT, "Shape.Size", "u_shape_size"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsConcentratedLine[] = {
+    {EVXGLVF_READ_INT, "LineWidth", "u_line_width"},
+    {EVXGLVF_READ_INT, "radius", "u_radius"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsConcentratedLine02[] = {
+    {EVXGLVF_READ_INT, "LineWidth", "u_line_width"},
+    {EVXGLVF_READ_INT, "radius", "u_radius"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"}};
+constexpr R kReadsConcentricCircle4[] = {
+    {EVXGLVF_READ_INT, "count", "u_circle_counts"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_transparency"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_effect_duration"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"},
+    {EVXGLVF_READ_COLOUR, "Color4", "u_color4"}};
+constexpr R kReadsCrop4Points[] = {
+    {EVXGLVF_READ_PAIRX, "position1", "u_left_top", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRY, "position1", "u_left_top", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRX, "position2", "u_left_bottom", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRY, "position2", "u_left_bottom", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRX, "position3", "u_right_bottom", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRY, "position3", "u_right_bottom", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRX, "position4", "u_right_top", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRY, "position4", "u_right_top", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCrop4PointsMask[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_left_top", 0, EVXGLVF_READ_PAIRX, "position1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_left_top", 1, EVXGLVF_READ_PAIRY, "position1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_x", "u_left_bottom", 0, EVXGLVF_READ_PAIRX, "position2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_y", "u_left_bottom", 1, EVXGLVF_READ_PAIRY, "position2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_x", "u_right_bottom", 0, EVXGLVF_READ_PAIRX, "position3", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_y", "u_right_bottom", 1, EVXGLVF_READ_PAIRY, "position3", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_4_x", "u_right_top", 0, EVXGLVF_READ_PAIRX, "position4", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_4_y", "u_right_top", 1, EVXGLVF_READ_PAIRY, "position4", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "invert", "u_invert"}};
+constexpr R kReadsCropCircle[] = {
+    {EVXGLVF_READ_INT, "feather", "u_feather"},
+    {EVXGLVF_READ_PAIRX, "offset", "u_center", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRY, "offset", "u_center", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRX, "size", "u_rect_size", 0, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_PAIRY, "size", "u_rect_size", 1, EVXGLVF_READ_NONE, nullptr, 1.0f, 0.0f, 0.0f}};
+constexpr R kReadsCropCircleMask[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_PAIRX, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_PAIRY, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_PAIRX, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_PAIRY, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "outline_thickness", "u_line_thickness", -1, EVXGLVF_READ_INT, "outline_thickness", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCropRect[] = {
+    {EVXGLVF_READ_PAIRX, "offset", "u_center_x"},
+    {EVXGLVF_READ_PAIRY, "offset", "u_center_y"},
+    {EVXGLVF_READ_PAIRX, "size", "u_width"},
+    {EVXGLVF_READ_PAIRY, "size", "u_height"},
+    {EVXGLVF_READ_INT, "LineWidth", "u_line_width"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_INT, "curvature", "u_curvature"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCropRectMask[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_PAIRX, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_PAIRY, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_PAIRX, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_PAIRY, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_rotate_angle", -1, EVXGLVF_READ_INT, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "curvature", "u_curvature"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCropRoundedRectMask[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_PAIRX, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_PAIRY, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_PAIRX, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_PAIRY, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "outline_thickness", "u_line_width", -1, EVXGLVF_READ_DOUBLE, "outline_thickness", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_rotate_angle", -1, EVXGLVF_READ_DOUBLE, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "value.03", "u_curvature", 0, EVXGLVF_READ_DOUBLE, "value.03", 0.01f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "value.04", "u_curvature", 1, EVXGLVF_READ_DOUBLE, "value.04", 0.01f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "value.02", "u_curvature", 2, EVXGLVF_READ_DOUBLE, "value.02", 0.01f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "value.01", "u_curvature", 3, EVXGLVF_READ_DOUBLE, "value.01", 0.01f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCropScale[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_DOUBLE, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_DOUBLE, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "size", "u_crop_size", -1, EVXGLVF_READ_DOUBLE, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "bShow", "u_preview"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCropStarMask[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_PAIRX, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_PAIRY, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_PAIRX, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_PAIRY, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "outline_thickness", "u_line_width", -1, EVXGLVF_READ_DOUBLE, "outline_thickness", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "curvature", "u_curvature", -1, EVXGLVF_READ_DOUBLE, "curvature", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "Prop.Indent", "u_indent", -1, EVXGLVF_READ_DOUBLE, "Prop.Indent", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "Prop.Vertex.Count", "u_vertex_count", -1, EVXGLVF_READ_INT, "Prop.Vertex.Count", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCrosshatch[] = {
+    {EVXGLVF_READ_INT, "Channel", "u_channel"},
+    {EVXGLVF_READ_INT, "LineWidth", "u_line_width"},
+    {EVXGLVF_READ_INT, "density", "u_density"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "use.color", "u_use_color"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCRTTurnOff[] = {
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCube[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "size", "u_cube_size"},
+    {EVXGLVF_READ_INT, "speed.x", "u_speed_x"},
+    {EVXGLVF_READ_INT, "speed.y", "u_speed_y"},
+    {EVXGLVF_READ_INT, "speed.z", "u_speed_z"},
+    {EVXGLVF_READ_INT, "offset.x", "u_offset_x"},
+    {EVXGLVF_READ_INT, "offset.y", "u_offset_y"},
+    {EVXGLVF_READ_INT, "offset.z", "u_offset_z"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsCylinder[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "speed.x", "u_speed_x"},
+    {EVXGLVF_READ_INT, "speed.y", "u_speed_y"},
+    {EVXGLVF_READ_INT, "speed.z", "u_speed_z"},
+    {EVXGLVF_READ_INT, "offset.x", "u_offset_x"},
+    {EVXGLVF_READ_INT, "offset.y", "u_offset_y"},
+    {EVXGLVF_READ_INT, "offset.z", "u_offset_z"},
+    {EVXGLVF_READ_INT, "height", "u_cylinder_height"},
+    {EVXGLVF_READ_INT, "radius", "u_cylinder_radius"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsDeLogo[] = {
+    {EVXGLVF_READ_PAIRX, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIRY, "offset", "u_pos_y"},
+    {EVXGLVF_READ_PAIRX, "size", "u_width"},
+    {EVXGLVF_READ_PAIRY, "size", "u_height"},
+    {EVXGLVF_READ_INT, "Mix.Left.Right", "u_mix_lr"},
+    {EVXGLVF_READ_INT, "Mix.Top.Bottom", "u_mix_tb"}};
+constexpr R kReadsDeNoise[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "Blur.Intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsDeNoise02[] = {
+    {EVXGLVF_READ_INT, "radius", "u_redius"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsDiagonalslopesliding01[] = {
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.nLineWidth", "u_line_width"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.nAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.nFeatherPct", "u_feather_pct"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.nSpeed", "u_speed"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.nZoomFactor", "u_zoom_factor"},
+    {EVXGLVF_READ_EASE, "diagonal.slope.sliding01.nEaseFuncType", "u_ease_func_type"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.bReverseMoveDirection", "u_reverse_move_direction"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.bDoubleLine", "u_double_line"},
+    {EVXGLVF_READ_INT, "diagonal.slope.sliding01.bAlphaApplied", "u_alpha_applied"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsDiagonalslopesliding02[] = {
+    {EVXGLVF_READ_INT, "LineWidth", "u_line_width"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "feather", "u_feather_pct"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_light_intensity"},
+    {EVXGLVF_READ_EASE, "ease.func.type", "u_ease_func_type"},
+    {EVXGLVF_READ_INT, "double", "u_double_line"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_DOUBLE, "offset", "u_start_offset"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsDiagonalslopesliding03[] = {
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_INT, "intensity", "u_color_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_DOUBLE, "offset", "u_start_offset"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"}};
+constexpr R kReadsDirectionalBlur[] = {
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_angle", -1, EVXGLVF_READ_DOUBLE, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "intensity", "u_intensity", -1, EVXGLVF_READ_DOUBLE, "intensity", 1.0f, 0.0f, 0.0f}};
+constexpr R kReadsDoorway[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "width", "u_space_width"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+constexpr R kReadsDropShadow[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsDuotone[] = {
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "softness", "u_softness"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"}};
+constexpr R kReadsEmboss01[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_light_intensity"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsEmboss02[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_light_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_edge_intensity"},
+    {EVXGLVF_READ_INT, "use.color", "u_custom_color"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsExplosiveTurbulentNoise[] = {
+    {EVXGLVF_READ_INT, "scale", "u_scale"},
+    {EVXGLVF_READ_INT, "Persistence", "u_persistence"},
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "exposure", "u_exposure"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_CLIPRATE, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsExposure[] = {
+    {EVXGLVF_READ_INT, "exposure", "u_intensity"}};
+constexpr R kReadsFadeInFromColor[] = {
+    {EVXGLVF_READ_INT, "No.Color", "u_no_color"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+constexpr R kReadsFadeInToColor[] = {
+    {EVXGLVF_READ_INT, "No.Color", "u_no_color"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+constexpr R kReadsFallingDownBokeh[] = {
+    {EVXGLVF_READ_INT, "count", "u_bokeh_count"},
+    {EVXGLVF_READ_INT, "size", "u_bokeh_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsFarandNear[] = {
+    {EVXGLVF_READ_KEYF, "size", "u_rect_size", -1, EVXGLVF_READ_INT, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_INT, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_INT, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_z", "u_pos_z", -1, EVXGLVF_READ_INT, "pos_z", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "Rotage.Angle.X", "u_rotate_angle_x", -1, EVXGLVF_READ_INT, "Rotage.Angle.X", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "Rotage.Angle.Y", "u_rotate_angle_y", -1, EVXGLVF_READ_INT, "Rotage.Angle.Y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "Rotage.Angle.Z", "u_rotate_angle_z", -1, EVXGLVF_READ_INT, "Rotage.Angle.Z", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "opacity", "u_opacity", -1, EVXGLVF_READ_INT, "opacity", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsFillColor[] = {
+    {EVXGLVF_READ_PERCENT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "Transparency.Applied", "u_transparency_applied"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"}};
+constexpr R kReadsFlame[] = {
+    {EVXGLVF_READ_INT, "height", "u_flame_height"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsFlip[] = {
+    {EVXGLVF_READ_INT, "flip", "FlipType"}};
+constexpr R kReadsFlipRoll[] = {
+    {EVXGLVF_READ_INT, "type", "u_roll_type"},
+    {EVXGLVF_READ_INT, "amount", "u_slide_amount"},
+    {EVXGLVF_READ_INT, "mirror", "u_mirror"},
+    {EVXGLVF_READ_INT, "Use.Blur", "u_use_blur"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_INT, "Bounce", "u_bounce"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+constexpr R kReadsFlyingPetals[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "type_02", "choice2"},
+    {EVXGLVF_READ_INT, "count", "u_petal_count"},
+    {EVXGLVF_READ_INT, "size", "u_petal_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction"},
+    {EVXGLVF_READ_INT, "air", "u_air"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsFractalNoise[] = {
+    {EVXGLVF_READ_KEYI, "contrast", "u_contrast", -1, EVXGLVF_READ_INT, "contrast", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "brightness", "u_brightness", -1, EVXGLVF_READ_INT, "brightness", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "scale", "u_scale", -1, EVXGLVF_READ_INT, "scale", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "Transform.Scale.Width", "u_transform_scale_width", -1, EVXGLVF_READ_INT, "Transform.Scale.Width", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "transform.scale.Height", "u_transform_scale_height", -1, EVXGLVF_READ_INT, "transform.scale.Height", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "Evolution", "u_evolution", -1, EVXGLVF_READ_INT, "Evolution", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "Evolution.Angle", "u_evolution_angle", -1, EVXGLVF_READ_INT, "Evolution.Angle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "opacity", "u_opacity", -1, EVXGLVF_READ_INT, "opacity", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "speed", "u_moving_speed", -1, EVXGLVF_READ_INT, "speed", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "offset.x", "u_transform_offset_x", -1, EVXGLVF_READ_DOUBLE, "offset.x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "offset.y", "u_transform_offset_y", -1, EVXGLVF_READ_DOUBLE, "offset.y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "complexity", "u_complexity", -1, EVXGLVF_READ_DOUBLE, "complexity", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "Random.Seed", "u_random_seed"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "Fractal.Type", "u_fractal_type"},
+    {EVXGLVF_READ_INT, "Noise.Type", "u_noise_type"},
+    {EVXGLVF_READ_INT, "Overflow.Type", "u_overflow"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGarland01[] = {
+    {EVXGLVF_READ_INT, "color.type", "u_random_color_type"},
+    {EVXGLVF_READ_INT, "speed", "u_blinking_speed"},
+    {EVXGLVF_READ_INT, "animated", "u_animated"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGauss[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGlitch01[] = {
+    {EVXGLVF_READ_INT, "interval", "u_interval"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsGlitch02[] = {
+    {EVXGLVF_READ_INT, "interval", "u_interval"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "vignette", "u_show_vignette"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_scan_line"},
+    {EVXGLVF_READ_INT, "Horizontal.Scatter", "u_horiz_scatter"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGlitch03[] = {
+    {EVXGLVF_READ_INT, "interval", "u_interval"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "RGB.Split", "u_rgb_split"},
+    {EVXGLVF_READ_INT, "vertical", "u_vertical"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGlitch04[] = {
+    {EVXGLVF_READ_INT, "interval", "u_interval"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_noise"},
+    {EVXGLVF_READ_INT, "Scan.Line", "u_show_scan_line"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGlow[] = {
+    {EVXGLVF_READ_INT, "radius", "u_glow_radius"},
+    {EVXGLVF_READ_INT, "feather", "u_glow_feather"},
+    {EVXGLVF_READ_INT, "type", "u_glow_type"},
+    {EVXGLVF_READ_INT, "Light.Intensity", "u_Input_White"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGradationRect[] = {
+    {EVXGLVF_READ_INT, "outline_thickness", "u_thickness"},
+    {EVXGLVF_READ_INT, "outline_opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "feather", "u_feather"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGrayscale[] = {
+    {EVXGLVF_READ_INT, "type", "u_type"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"}};
+constexpr R kReadsGridFlipFade[] = {
+    {EVXGLVF_READ_INT, "count", "u_grid_count"},
+    {EVXGLVF_READ_INT, "bShow", "u_fade"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsGrungeVignette[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "softness", "u_softness"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsHalftone[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intentisy"},
+    {EVXGLVF_READ_INT, "size", "u_dotSize"},
+    {EVXGLVF_READ_INT, "gray", "u_gray"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsHalo[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "radius", "u_outer_radius"},
+    {EVXGLVF_READ_INT, "radius_2", "u_inner_radius"},
+    {EVXGLVF_READ_INT, "feather", "u_feather"},
+    {EVXGLVF_READ_INT, "count", "u_peak_count"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "ellipse", "u_use_ellipse"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsHalo02[] = {
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "radius", "u_outer_radius"},
+    {EVXGLVF_READ_INT, "radius_2", "u_inner_radius"},
+    {EVXGLVF_READ_INT, "feather", "u_feather"},
+    {EVXGLVF_READ_INT, "count", "u_peak_count"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "ellipse", "u_use_ellipse"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_INT, "type", "choice"},
+    {EVXGLVF_READ_INT, "radius", "u_outer_radius"},
+    {EVXGLVF_READ_INT, "radius_2", "u_inner_radius"},
+    {EVXGLVF_READ_INT, "feather", "u_feather"},
+    {EVXGLVF_READ_INT, "count", "u_peak_count"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "ellipse", "u_use_ellipse"}};
+constexpr R kReadsHeartBeat[] = {
+    {EVXGLVF_READ_INT, "frequency", "u_frequency"},
+    {EVXGLVF_READ_INT, "amplitude", "u_amplitude"},
+    {EVXGLVF_READ_INT, "bShow", "u_heart_beat"},
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsHueSaturationBrightness[] = {
+    {EVXGLVF_READ_KEYI, "hue", "u_hue", -1, EVXGLVF_READ_INT, "hue", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "saturation", "u_saturation", -1, EVXGLVF_READ_INT, "saturation", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "brightness", "u_lightness", -1, EVXGLVF_READ_INT, "brightness", 1.0f, 0.0f, 0.0f}};
+constexpr R kReadsImpasto[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_emboss_intensity"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+// Shared by InkSplatter, PerlinWaterColor.
+constexpr R kReadsInkSplatterShared[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_center1_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_center1_y"},
+    {EVXGLVF_READ_LIMITDUR, "enter.effect.duration", "u_effect_duration"},
+    {EVXGLVF_READ_INT, "size", "u_max_size"},
+    {EVXGLVF_READ_INT, "intensity", "u_color_intensity"},
+    {EVXGLVF_READ_INT, "use.color", "u_use_color"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsInnerGlow[] = {
+    {EVXGLVF_READ_INT, "radius", "u_glow_radius"},
+    {EVXGLVF_READ_INT, "feather", "u_glow_feather"},
+    {EVXGLVF_READ_INT, "Light.Intensity", "u_Input_White"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_color_intensity"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsInvert[] = {
+    {EVXGLVF_READ_INT, "gray", "u_gray"}};
+constexpr R kReadsIsolate[] = {
+    {EVXGLVF_READ_INT, "hue", "u_hue"},
+    {EVXGLVF_READ_INT, "width", "u_hue_width"},
+    {EVXGLVF_READ_INT, "invert", "u_invert_area"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_color_bar"}};
+constexpr R kReadsIsolateMask[] = {
+    {EVXGLVF_READ_INT, "hue", "u_hue"},
+    {EVXGLVF_READ_INT, "width", "u_hue_width"},
+    {EVXGLVF_READ_INT, "invert", "u_invert_area"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_color_bar"},
+    {EVXGLVF_READ_INT, "Transparency.Applied", "u_transparency"},
+    {EVXGLVF_READ_INT, "feather", "u_feather"}};
+constexpr R kReadsJigsawPuzzle[] = {
+    {EVXGLVF_READ_INT, "density", "u_density"},
+    {EVXGLVF_READ_DOUBLE, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_DOUBLE, "intensity", "u_intensity"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsLeterBox[] = {
+    {EVXGLVF_READ_INT, "margin.01", "u_top_margin"},
+    {EVXGLVF_READ_INT, "margin.02", "u_bottom_margin"},
+    {EVXGLVF_READ_ASPECT, "margin.03", "u_left_margin"},
+    {EVXGLVF_READ_ASPECT, "margin.04", "u_right_margin"},
+    {EVXGLVF_READ_INT, "outline_opacity", "u_opacity"},
+    {EVXGLVF_READ_INT, "stretching", "u_stretching"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsLiftGainGamma[] = {
+    {EVXGLVF_READ_INT, "lift", "u_lift"},
+    {EVXGLVF_READ_INT, "gain", "u_gain"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"}};
+constexpr R kReadsLightLeak[] = {
+    {EVXGLVF_READ_INT, "scale", "u_scale"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "Light.Intensity", "u_light_intensity"},
+    {EVXGLVF_READ_INT, "Evolution", "u_evolution"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "Random.Color", "u_random_color"},
+    {EVXGLVF_READ_INT, "Fractal.Type", "u_fractal_type"},
+    {EVXGLVF_READ_INT, "Noise.Type", "u_noise_type"},
+    {EVXGLVF_READ_INT, "Overflow.Type", "u_overflow"},
+    {EVXGLVF_READ_INT, "Transform.Scale.Width", "u_transform_scale_width"},
+    {EVXGLVF_READ_INT, "transform.scale.Height", "u_transform_scale_height"},
+    {EVXGLVF_READ_INT, "Random.Seed", "u_random_seed"},
+    {EVXGLVF_READ_INT, "Evolution.Angle", "u_evolution_angle"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_DOUBLE, "complexity", "u_complexity"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsLuminance[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"}};
+constexpr R kReadsMagicParticles[] = {
+    {EVXGLVF_READ_INT, "count", "u_particle_count"},
+    {EVXGLVF_READ_INT, "size", "u_particle_size"},
+    {EVXGLVF_READ_INT, "type", "u_particle_type"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "color.type", "u_random_color_type"},
+    {EVXGLVF_READ_INT, "rotate.speed", "u_rotate_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "gravity", "u_gravity"},
+    {EVXGLVF_READ_INT, "spread.factor", "u_spread_factor"},
+    {EVXGLVF_READ_INT, "flicker", "u_flickering"},
+    {EVXGLVF_READ_INT, "random.size", "u_random_size"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsMagnifyingGlass[] = {
+    {EVXGLVF_READ_KEYF, "size", "u_size", -1, EVXGLVF_READ_DOUBLE, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_DOUBLE, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_DOUBLE, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "height", "u_lens_height", -1, EVXGLVF_READ_INT, "height", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsMakeBorder[] = {
+    {EVXGLVF_READ_INT, "LineWidth", "u_border_width"},
+    {EVXGLVF_READ_INT, "threshold", "u_smooth_threshold"},
+    {EVXGLVF_READ_INT, "bShow", "u_smooth_border"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsMirror[] = {
+    {EVXGLVF_READ_INT, "mirror", "u_MirrorType"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"}};
+constexpr R kReadsMosaic[] = {
+    {EVXGLVF_READ_INT, "size", "u_pixel_size"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsMultilevelThreshold[] = {
+    {EVXGLVF_READ_INT, "type", "u_type"},
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"}};
+constexpr R kReadsNeon01[] = {
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_org"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsNeon02[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_org"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsNoiseFade[] = {
+    {EVXGLVF_READ_INT, "bShow", "u_continuous_noise"},
+    {EVXGLVF_READ_INT, "Without.Noise", "u_without_noise"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+constexpr R kReadsNoiseFilmGrain[] = {
+    {EVXGLVF_READ_INT, "mode", "u_blend_mode"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "opacity", "u_opacity"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsNoiseVignette[] = {
+    {EVXGLVF_READ_INT, "thickness", "u_thickness"},
+    {EVXGLVF_READ_INT, "scale", "u_grunge_scale"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "u_iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOldTV[] = {
+    {EVXGLVF_READ_INT, "Screen.Aspect", "u_old_screen_aspect"},
+    {EVXGLVF_READ_INT, "Black.N.White", "u_gray"},
+    {EVXGLVF_READ_INT, "Interference.Signal", "u_vscan"},
+    {EVXGLVF_READ_INT, "Desync", "u_desync"},
+    {EVXGLVF_READ_INT, "Scan.Line", "u_scan_line"},
+    {EVXGLVF_READ_INT, "Black.Background", "u_black_bg"},
+    {EVXGLVF_READ_INT, "Low.Resolution", "u_row_resolution"},
+    {EVXGLVF_READ_INT, "vignette", "u_vignette"},
+    {EVXGLVF_READ_INT, "Wobble", "u_wobble"},
+    {EVXGLVF_READ_INT, "Ghost", "u_ghost"},
+    {EVXGLVF_READ_INT, "Tv.Frame", "u_border"},
+    {EVXGLVF_READ_INT, "Afterimage.Scan.Line", "u_after_image"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOldVideo[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_light_intensity"},
+    {EVXGLVF_READ_INT, "frequency", "u_frequency"},
+    {EVXGLVF_READ_INT, "gray", "u_gray"},
+    {EVXGLVF_READ_INT, "shake", "u_shake"},
+    {EVXGLVF_READ_INT, "flicker", "u_flicker"},
+    {EVXGLVF_READ_INT, "blotches", "u_blotches"},
+    {EVXGLVF_READ_INT, "grain", "u_grain"},
+    {EVXGLVF_READ_INT, "vignette", "u_show_vignette"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOutFocus[] = {
+    {EVXGLVF_READ_PAIRX, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIRY, "offset", "u_pos_y"},
+    {EVXGLVF_READ_PAIRX, "size", "u_width"},
+    {EVXGLVF_READ_PAIRY, "size", "u_height"},
+    {EVXGLVF_READ_INT, "intensity", "u_focus_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_blur_intensity"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOverlap[] = {
+    {EVXGLVF_READ_INT, "zoom", "u_bg_zoom"},
+    {EVXGLVF_READ_INT, "Shadow.Offset", "u_shadow_offset"},
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "Black.N.White", "u_gray"},
+    {EVXGLVF_READ_INT, "Use.Blur", "u_blur"},
+    {EVXGLVF_READ_INT, "Shadow", "u_shadow"},
+    {EVXGLVF_READ_INT, "Use.Shadow.Feather", "u_use_shadow_feather"},
+    {EVXGLVF_READ_INT, "pos_2_x", "u_bg_pos_x"},
+    {EVXGLVF_READ_INT, "pos_2_y", "u_bg_pos_y"},
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_pos_y"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOverlay2ColorLinear[] = {
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "midpoint", "u_midpoint"},
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOverlay2ColorRadial[] = {
+    {EVXGLVF_READ_INT, "CenterXPos", "u_center_x"},
+    {EVXGLVF_READ_INT, "CenterYPos", "u_center_y"},
+    {EVXGLVF_READ_INT, "radius", "u_radius"},
+    {EVXGLVF_READ_INT, "feather", "u_feather"},
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsOverlay3ColorLinear[] = {
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "position1", "u_position1"},
+    {EVXGLVF_READ_INT, "position2", "u_position2"},
+    {EVXGLVF_READ_INT, "vibrance", "u_vibrance"},
+    {EVXGLVF_READ_INT, "saturation", "u_saturation"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"}};
+constexpr R kReadsOverlay3ColorRadial[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_center1_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_center1_y"},
+    {EVXGLVF_READ_INT, "radius", "u_radius1"},
+    {EVXGLVF_READ_INT, "feather", "u_feather1"},
+    {EVXGLVF_READ_INT, "pos_2_x", "u_center2_x"},
+    {EVXGLVF_READ_INT, "pos_2_y", "u_center2_y"},
+    {EVXGLVF_READ_INT, "radius_2", "u_radius2"},
+    {EVXGLVF_READ_INT, "feather_2", "u_feather2"},
+    {EVXGLVF_READ_INT, "pos_3_x", "u_center3_x"},
+    {EVXGLVF_READ_INT, "pos_3_y", "u_center3_y"},
+    {EVXGLVF_READ_INT, "radius_3", "u_radius3"},
+    {EVXGLVF_READ_INT, "feather_3", "u_feather3"},
+    {EVXGLVF_READ_INT, "Color.Blend.Type", "u_blend_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPageCurl[] = {
+    {EVXGLVF_READ_KEYF, "pos_2_x", "u_left_bottom", 0, EVXGLVF_READ_PAIRX, "position2", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_y", "u_left_bottom", 1, EVXGLVF_READ_PAIRY, "position2", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_x", "u_right_bottom", 0, EVXGLVF_READ_PAIRX, "position3", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_y", "u_right_bottom", 1, EVXGLVF_READ_PAIRY, "position3", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYI, "radius", "u_radius", -1, EVXGLVF_READ_INT, "radius", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "Black.Background", "u_black_bg"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPagePeel[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_left_top", 0, EVXGLVF_READ_PAIRX, "position1", 1.0f, 0.0f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_left_top", 1, EVXGLVF_READ_PAIRY, "position1", 1.0f, 0.0f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_x", "u_left_bottom", 0, EVXGLVF_READ_PAIRX, "position2", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_y", "u_left_bottom", 1, EVXGLVF_READ_PAIRY, "position2", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_x", "u_right_bottom", 0, EVXGLVF_READ_PAIRX, "position3", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_y", "u_right_bottom", 1, EVXGLVF_READ_PAIRY, "position3", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_4_x", "u_right_top", 0, EVXGLVF_READ_PAIRX, "position4", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_KEYF, "pos_4_y", "u_right_top", 1, EVXGLVF_READ_PAIRY, "position4", 1.0f, 0.0001f, 1.0f},
+    {EVXGLVF_READ_INT, "Black.Background", "u_black_bg"},
+    {EVXGLVF_READ_INT, "direction.type", "u_direction_type"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsParticleconfetti[] = {
+    {EVXGLVF_READ_INT, "Particle.Confetti.Bokeh_Count", "u_bokeh_count"},
+    {EVXGLVF_READ_INT, "Particle.Confetti.Bokeh_Size", "u_bokeh_size"},
+    {EVXGLVF_READ_INT, "Particle.Confetti.Speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Particle.Confetti.Direction", "u_direction"},
+    {EVXGLVF_READ_INT, "Particle.Confetti.Air", "u_air"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsParticlefloatshape[] = {
+    {EVXGLVF_READ_INT, "Particle.FloatShape.Count", "u_particle_count"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.Type", "u_particle_type"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.Speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.RandomColorType", "u_random_color_type"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.BlurIntensity", "u_blur_intensity"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.Exposure", "u_exposure"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.RotateSpeed", "u_rotate_speed"},
+    {EVXGLVF_READ_INT, "Particle.FloatShape.Hovering", "u_hovering"},
+    {EVXGLVF_READ_DOUBLE, "Particle.FloatShape.Size", "u_particle_size"},
+    {EVXGLVF_READ_DOUBLE, "Particle.FloatShape.Gamma", "u_gamma"},
+    {EVXGLVF_READ_DOUBLE, "Particle.FloatShape.SpawnWidth", "u_spawn_width"},
+    {EVXGLVF_READ_MILLI, "Particle.FloatShape.X_Pos", "u_x_pos"},
+    {EVXGLVF_READ_MILLI, "Particle.FloatShape.Y_Pos", "u_y_pos"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsParticlefloatshape02[] = {
+    {EVXGLVF_READ_INT, "count", "u_particle_count"},
+    {EVXGLVF_READ_INT, "size", "u_particle_size"},
+    {EVXGLVF_READ_INT, "type", "u_particle_type"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "life.time", "u_life_time"},
+    {EVXGLVF_READ_INT, "color.type", "u_random_color_type"},
+    {EVXGLVF_READ_INT, "rotate.speed", "u_rotate_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "Single.Line", "u_single_line"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPassBy01[] = {
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "vignette", "u_vignette_intensity"},
+    {EVXGLVF_READ_INT, "density", "u_density"},
+    {EVXGLVF_READ_INT, "intensity", "u_bokeh_intensity"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPassingBokeh[] = {
+    {EVXGLVF_READ_INT, "count", "u_bokeh_count"},
+    {EVXGLVF_READ_INT, "size", "u_bokeh_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "bShow", "u_flicker"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPendulum[] = {
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "rotate", "u_rotate_amount"},
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "Wobble", "u_wobble"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPerspective4Pos[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_left_top", 0, EVXGLVF_READ_PAIRX, "position1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_left_top", 1, EVXGLVF_READ_PAIRY, "position1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_x", "u_left_bottom", 0, EVXGLVF_READ_PAIRX, "position2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_2_y", "u_left_bottom", 1, EVXGLVF_READ_PAIRY, "position2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_x", "u_right_bottom", 0, EVXGLVF_READ_PAIRX, "position3", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_3_y", "u_right_bottom", 1, EVXGLVF_READ_PAIRY, "position3", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_4_x", "u_right_top", 0, EVXGLVF_READ_PAIRX, "position4", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_4_y", "u_right_top", 1, EVXGLVF_READ_PAIRY, "position4", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "feather", "u_feather", -1, EVXGLVF_READ_INT, "feather", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPIP[] = {
+    {EVXGLVF_READ_PAIRX, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIRY, "offset", "u_pos_y"},
+    {EVXGLVF_READ_PAIRX, "size", "u_width"},
+    {EVXGLVF_READ_PAIRY, "size", "u_height"},
+    {EVXGLVF_READ_PAIRX, "Position.Offset", "u_texture_center_offset_x"},
+    {EVXGLVF_READ_PAIRY, "Position.Offset", "u_texture_center_offset_y"},
+    {EVXGLVF_READ_INT, "zoom", "u_zoom"},
+    {EVXGLVF_READ_INT, "thickness", "u_thickness"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPIPAspect[] = {
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_pos_y"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsPosterize[] = {
+    {EVXGLVF_READ_INT, "level", "u_level"}};
+constexpr R kReadsRadial[] = {
+    {EVXGLVF_READ_INT, "type", "u_ray_type"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "size", "u_star_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "exposure", "u_exposure"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_INT, "Apply.To.White.Background", "u_apply_to_white_bg"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRain01[] = {
+    {EVXGLVF_READ_INT, "amount", "u_rain_amount"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "bShow", "u_fog"},
+    {EVXGLVF_READ_INT, "intensity", "u_fog_intensity"},
+    {EVXGLVF_READ_INT, "bShow02", "u_lightning"},
+    {EVXGLVF_READ_INT, "interval", "u_lightning_interval"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsRain02[] = {
+    {EVXGLVF_READ_INT, "amount", "u_rain_amount"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "bShow", "u_fog"},
+    {EVXGLVF_READ_INT, "intensity", "u_fog_intensity"},
+    {EVXGLVF_READ_INT, "bShow02", "u_lightning"},
+    {EVXGLVF_READ_INT, "interval", "u_lightning_interval"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRainDrops[] = {
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "size", "u_rain_drop_size"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRectCircleMask[] = {
+    {EVXGLVF_READ_INT, "type", "u_shape_type"},
+    {EVXGLVF_READ_PAIRX, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIRY, "offset", "u_pos_y"},
+    {EVXGLVF_READ_PAIRX, "size", "u_width"},
+    {EVXGLVF_READ_PAIRY, "size", "u_height"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "type_02", "u_effect_type"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRGBNoise[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRisingBokeh01[] = {
+    {EVXGLVF_READ_INT, "count", "u_bokeh_count"},
+    {EVXGLVF_READ_INT, "size", "u_bokeh_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRisingBokeh02[] = {
+    {EVXGLVF_READ_INT, "amount", "u_bubble_amount"},
+    {EVXGLVF_READ_INT, "size", "u_bubble_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "attribute.01", "u_cell_attr1"},
+    {EVXGLVF_READ_INT, "attribute.02", "u_cell_attr2"},
+    {EVXGLVF_READ_INT, "attribute.03", "u_cell_attr3"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRotoscope[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "amount", "u_delicacy"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsRoughenEdge[] = {
+    {EVXGLVF_READ_INT, "type", "u_edge_type"},
+    {EVXGLVF_READ_INT, "thickness", "u_thickness"},
+    {EVXGLVF_READ_INT, "scale", "u_scale"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsScanLine[] = {
+    {EVXGLVF_READ_INT, "gap", "u_line_gap"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsScatter[] = {
+    {EVXGLVF_READ_INT, "type", "u_grain_type"},
+    {EVXGLVF_READ_INT, "radius", "u_radius"},
+    {EVXGLVF_READ_INT, "Random.Seed", "u_randomness"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsScreen4screen[] = {
+    {EVXGLVF_READ_INT, "type", "u_screen_type"},
+    {EVXGLVF_READ_INT, "sub.type", "u_sub_type"},
+    {EVXGLVF_READ_INT, "offset", "u_offset"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsScreenFlicker[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_transparency"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsSepia[] = {
+    {EVXGLVF_READ_FWANIM, "u", "u_U"},
+    {EVXGLVF_READ_FWANIM, "v", "u_V"}};
+constexpr R kReadsShake[] = {
+    {EVXGLVF_READ_INT, "frequency", "u_frequency"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsShake02[] = {
+    {EVXGLVF_READ_INT, "offset.x", "u_freq_x"},
+    {EVXGLVF_READ_INT, "offset.y", "u_freq_y"},
+    {EVXGLVF_READ_INT, "offset", "u_offset"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsShockWave[] = {
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_INT, "Displacement", "u_displacement"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "thickness", "u_thickness"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSkinTone[] = {
+    {EVXGLVF_READ_INT, "use.hue", "u_use_hue"},
+    {EVXGLVF_READ_INT, "skin.tone", "u_skin_tone"},
+    {EVXGLVF_READ_INT, "skin.threshold", "u_skin_threshold"},
+    {EVXGLVF_READ_INT, "skin.hue", "u_skin_hue"}};
+constexpr R kReadsSnow01[] = {
+    {EVXGLVF_READ_INT, "amount", "u_snow_amount"},
+    {EVXGLVF_READ_INT, "intensity", "u_fog_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "bShow", "u_fog"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSnow02[] = {
+    {EVXGLVF_READ_INT, "amount", "u_snow_amount"},
+    {EVXGLVF_READ_INT, "size", "u_snow_size"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "air", "u_air"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_fog_intensity"},
+    {EVXGLVF_READ_INT, "bShow", "u_fog"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSpace01[] = {
+    {EVXGLVF_READ_INT, "amount", "u_amount"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSpace02[] = {
+    {EVXGLVF_READ_INT, "amount", "u_amount"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "vignette", "u_vignette"},
+    {EVXGLVF_READ_INT, "intensity", "u_vignette_intensity"},
+    {EVXGLVF_READ_INT, "density", "u_density"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSparksFromFire[] = {
+    {EVXGLVF_READ_INT, "amount", "u_sparks_amount"},
+    {EVXGLVF_READ_INT, "size", "u_sparks_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSphere[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "size", "u_sphere_size"},
+    {EVXGLVF_READ_INT, "speed.x", "u_speed_x"},
+    {EVXGLVF_READ_INT, "speed.y", "u_speed_y"},
+    {EVXGLVF_READ_INT, "speed.z", "u_speed_z"},
+    {EVXGLVF_READ_INT, "offset.x", "u_offset_x"},
+    {EVXGLVF_READ_INT, "offset.y", "u_offset_y"},
+    {EVXGLVF_READ_INT, "offset.z", "u_offset_z"},
+    {EVXGLVF_READ_INT, "Lighting", "u_lighting"},
+    {EVXGLVF_READ_INT, "Light.Pos.X", "u_light_pos_x"},
+    {EVXGLVF_READ_INT, "Light.Pos.Y", "u_light_pos_y"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSpurtingHeart[] = {
+    {EVXGLVF_READ_INT, "count", "u_particle_count"},
+    {EVXGLVF_READ_INT, "size", "u_particle_size"},
+    {EVXGLVF_READ_INT, "type", "u_particle_type"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "radius", "u_major_radius"},
+    {EVXGLVF_READ_INT, "color.type", "u_random_color_type"},
+    {EVXGLVF_READ_INT, "rotate.speed", "u_rotate_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "hovering", "u_hovering"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsStretch[] = {
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "offset", "u_offset"},
+    {EVXGLVF_READ_INT, "mirror", "u_mirror"},
+    {EVXGLVF_READ_INT, "Horizontal", "u_horizontal"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsStretchingFade[] = {
+    {EVXGLVF_READ_INT, "direction.type", "u_dir_type"},
+    {EVXGLVF_READ_INT, "bShow", "u_fade"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+// Shared by Stripes01, Stripes02.
+constexpr R kReadsStripes01Shared[] = {
+    {EVXGLVF_READ_INT, "LineWidth", "u_stripe_width"},
+    {EVXGLVF_READ_INT, "radius", "u_radius"},
+    {EVXGLVF_READ_INT, "RotateAngle", "u_angle"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSwirlFade[] = {
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_DOUBLE, "out.effect.duration", "u_out_effect_duration"},
+    {EVXGLVF_READ_SHIFTED, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTint[] = {
+    {EVXGLVF_READ_INT, "amount", "u_tint_amount"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"}};
+constexpr R kReadsTonemap[] = {
+    {EVXGLVF_READ_INT, "type", "u_type"},
+    {EVXGLVF_READ_INT, "saturation", "u_saturation"},
+    {EVXGLVF_READ_INT, "lift", "u_lift"},
+    {EVXGLVF_READ_INT, "gain", "u_gain"},
+    {EVXGLVF_READ_INT, "vibrance", "u_vibrance"},
+    {EVXGLVF_READ_DOUBLE, "White.Point", "u_white_point"},
+    {EVXGLVF_READ_DOUBLE, "exposure", "u_exposure"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"}};
+constexpr R kReadsToning[] = {
+    {EVXGLVF_READ_DOUBLE, "intensity", "u_bloom_intensity"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_sharpen_intensity"},
+    {EVXGLVF_READ_INT, "saturation", "u_saturation"},
+    {EVXGLVF_READ_INT, "Input.Black", "u_Input_Black"},
+    {EVXGLVF_READ_INT, "Input.White", "u_Input_White"},
+    {EVXGLVF_READ_INT, "vibrance", "u_vibrance"},
+    {EVXGLVF_READ_INT, "Blur.Intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_DOUBLE, "White.Point", "u_white_point"},
+    {EVXGLVF_READ_DOUBLE, "exposure", "u_exposure"},
+    {EVXGLVF_READ_DOUBLE, "Input.Gamma", "u_gamma"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsToyCamera[] = {
+    {EVXGLVF_READ_INT, "amount", "u_blur_amount"},
+    {EVXGLVF_READ_INT, "intensity", "u_light_intensity"},
+    {EVXGLVF_READ_INT, "height", "u_height"},
+    {EVXGLVF_READ_INT, "CenterYPos", "u_center_y"}};
+constexpr R kReadsTransform[] = {
+    {EVXGLVF_READ_KEYF, "rotate", "rotation", -1, EVXGLVF_READ_INT, "rotate", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "scale", "scale", -1, EVXGLVF_READ_DOUBLE, "scale", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "opacity", "Opacity", -1, EVXGLVF_READ_INT, "opacity", 0.01f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_x", "position", 0, EVXGLVF_READ_PAIRX, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "position", 1, EVXGLVF_READ_PAIRY, "offset", 1.0f, 0.0f, 0.0f}};
+constexpr R kReadsTransparentScreen[] = {
+    {EVXGLVF_READ_INT, "RotateAngle", "u_slope_angle"},
+    {EVXGLVF_READ_INT, "offset", "u_offset"},
+    {EVXGLVF_READ_INT, "zoom", "u_zoom_factor"},
+    {EVXGLVF_READ_INT, "CenterXPos", "u_center_x_pos"},
+    {EVXGLVF_READ_INT, "CenterYPos", "u_center_y_pos"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_line"},
+    {EVXGLVF_READ_INT, "LineWidth", "u_thickness"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTravelingMist[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "intensity_02", "u_luminance"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTrembling[] = {
+    {EVXGLVF_READ_INT, "count", "u_bokeh_count"},
+    {EVXGLVF_READ_INT, "size", "u_bokeh_size"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed.02", "u_flickering_speed"},
+    {EVXGLVF_READ_INT, "vignette", "u_vignette"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTrimPath2StrokeRect[] = {
+    {EVXGLVF_READ_KEYF, "pos_x", "u_center_x_pos", -1, EVXGLVF_READ_DOUBLE, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_center_y_pos", -1, EVXGLVF_READ_DOUBLE, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_DOUBLE, "width", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_DOUBLE, "height", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_rotate_angle", -1, EVXGLVF_READ_DOUBLE, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "LineWidth", "u_line_width", -1, EVXGLVF_READ_INT, "LineWidth", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "StartPos1", "u_start_pos1", -1, EVXGLVF_READ_INT, "StartPos1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "EndPos1", "u_end_pos1", -1, EVXGLVF_READ_INT, "EndPos1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "StartPos2", "u_start_pos2", -1, EVXGLVF_READ_INT, "StartPos2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "EndPos2", "u_end_pos2", -1, EVXGLVF_READ_INT, "EndPos2", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "StrokeType", "u_stroke_type"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTrimPathCircle[] = {
+    {EVXGLVF_READ_KEYF, "size", "u_size", -1, EVXGLVF_READ_DOUBLE, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_DOUBLE, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_DOUBLE, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_rotate_angle", -1, EVXGLVF_READ_DOUBLE, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "LineWidth", "u_line_width", -1, EVXGLVF_READ_INT, "LineWidth", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "StartPos1", "u_start_pos1", -1, EVXGLVF_READ_INT, "StartPos1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "EndPos1", "u_end_pos1", -1, EVXGLVF_READ_INT, "EndPos1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTrimPathLine[] = {
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_DOUBLE, "width", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_DOUBLE, "height", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_x", "u_center_x_pos", -1, EVXGLVF_READ_DOUBLE, "pos_x", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_center_y_pos", -1, EVXGLVF_READ_DOUBLE, "pos_y", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "RotateAngle", "u_rotate_angle", -1, EVXGLVF_READ_INT, "RotateAngle", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "StartPos1", "u_start_pos1", -1, EVXGLVF_READ_INT, "StartPos1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYI, "EndPos1", "u_end_pos1", -1, EVXGLVF_READ_INT, "EndPos1", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsTritone[] = {
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "White.Threshold", "u_max_white_threshold"},
+    {EVXGLVF_READ_INT, "Black.Threshold", "u_max_black_threshold"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"}};
+constexpr R kReadsTurbulentDisplace[] = {
+    {EVXGLVF_READ_KEYF, "amount", "u_amount", -1, EVXGLVF_READ_DOUBLE, "amount", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "size", "u_size", -1, EVXGLVF_READ_DOUBLE, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "speed", "u_speed", -1, EVXGLVF_READ_DOUBLE, "speed", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "UV.Wrap", "u_wrap"},
+    {EVXGLVF_READ_INT, "Horizontal", "u_horizontal"},
+    {EVXGLVF_READ_INT, "vertical", "u_vertical"},
+    {EVXGLVF_READ_INT, "Stop.Motion", "u_stop_motion"},
+    {EVXGLVF_READ_INT, "Random.Seed", "u_random_seed"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsTVNoise[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "size", "u_noise_size"},
+    {EVXGLVF_READ_INT, "bShow", "u_glitch"},
+    {EVXGLVF_READ_INT, "Alpha.Applied", "u_alpha_applied"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsUFO[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsUnderWater01[] = {
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsUnderWater02[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_FRAME, nullptr, "iTime"}};
+constexpr R kReadsUnmult02[] = {
+    {EVXGLVF_READ_INT, "brightness", "u_brightness"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "softness", "u_softness"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_INT, "Remove.White", "u_remove_white"}};
+constexpr R kReadsVibrance[] = {
+    {EVXGLVF_READ_INT, "vibrance", "u_vibrance"},
+    {EVXGLVF_READ_INT, "saturation", "u_saturation"}};
+constexpr R kReadsVideoWall01[] = {
+    {EVXGLVF_READ_INT, "count", "u_tile_count"},
+    {EVXGLVF_READ_INT, "Bezel.Intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "Flat.Pannel", "u_flat_pannel"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsVideoWall02[] = {
+    {EVXGLVF_READ_INT, "count", "u_tile_count"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsVignetteCircle[] = {
+    {EVXGLVF_READ_INT, "radius", "u_radius"},
+    {EVXGLVF_READ_INT, "intensity", "u_blur_intensity"},
+    {EVXGLVF_READ_INT, "pos_x", "u_pos_x"},
+    {EVXGLVF_READ_INT, "pos_y", "u_pos_y"},
+    {EVXGLVF_READ_INT, "ellipse", "u_use_ellipse"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsWarhol[] = {
+    {EVXGLVF_READ_INT, "threshold", "u_threshold"},
+    {EVXGLVF_READ_INT, "bShow", "u_single"},
+    {EVXGLVF_READ_INTM1, "index", "u_index"},
+    {EVXGLVF_READ_INT, "Transparency.Applied", "u_transparency_applied"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_COLOUR, "Color2", "u_color2"},
+    {EVXGLVF_READ_COLOUR, "Color3", "u_color3"},
+    {EVXGLVF_READ_COLOUR, "Color4", "u_color4"},
+    {EVXGLVF_READ_COLOUR, "Color5", "u_color5"},
+    {EVXGLVF_READ_COLOUR, "Color6", "u_color6"},
+    {EVXGLVF_READ_COLOUR, "Color7", "u_color7"},
+    {EVXGLVF_READ_COLOUR, "Color8", "u_color8"},
+    {EVXGLVF_READ_COLOUR, "Color9", "u_color9"},
+    {EVXGLVF_READ_COLOUR, "Color10", "u_color10"},
+    {EVXGLVF_READ_COLOUR, "Color11", "u_color11"},
+    {EVXGLVF_READ_COLOUR, "Color12", "u_color12"},
+    {EVXGLVF_READ_COLOUR, "Color13", "u_color13"},
+    {EVXGLVF_READ_COLOUR, "Color14", "u_color14"},
+    {EVXGLVF_READ_COLOUR, "Color15", "u_color15"},
+    {EVXGLVF_READ_COLOUR, "Color16", "u_color16"}};
+constexpr R kReadsWaterReflection[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "frequency", "u_frequency"},
+    {EVXGLVF_READ_INT, "amplitude", "u_amplitude"},
+    {EVXGLVF_READ_INT, "position1", "u_position"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"}};
+constexpr R kReadsWave01[] = {
+    {EVXGLVF_READ_INT, "amplitude", "u_amplitude"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "Position.Offset", "u_offset"},
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "vertical", "u_vertical"},
+    {EVXGLVF_READ_INT, "Fixed.End", "u_fixed_end"},
+    {EVXGLVF_READ_INT, "Wobble", "u_wobble"},
+    {EVXGLVF_READ_DOUBLE, "frequency", "u_frequence"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_pos_y"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsWave02[] = {
+    {EVXGLVF_READ_INT, "amplitude", "u_amplitude"},
+    {EVXGLVF_READ_INT, "speed", "u_speed"},
+    {EVXGLVF_READ_INT, "size", "u_rect_size"},
+    {EVXGLVF_READ_INT, "vertical", "u_vertical"},
+    {EVXGLVF_READ_INT, "invert", "u_invert"},
+    {EVXGLVF_READ_DOUBLE, "frequency", "u_frequence"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_pos_y"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsWavelet[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_windy_intensity"},
+    {EVXGLVF_READ_INT, "amplitude", "u_amplitude"},
+    {EVXGLVF_READ_INT, "UV.Wrap", "u_wrap"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsWavingFlag01[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_windy_intensity"},
+    {EVXGLVF_READ_INT, "size", "u_rect_size"},
+    {EVXGLVF_READ_INT, "vertical", "u_vertical"},
+    {EVXGLVF_READ_INT, "animated", "u_animated"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_pos_y"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsWavingFlag02[] = {
+    {EVXGLVF_READ_INT, "intensity", "u_windy_intensity"},
+    {EVXGLVF_READ_INT, "size", "u_rect_size"},
+    {EVXGLVF_READ_INT, "vertical", "u_vertical"},
+    {EVXGLVF_READ_INT, "animated", "u_animated"},
+    {EVXGLVF_READ_INT, "amplitude", "u_amplitude"},
+    {EVXGLVF_READ_PAIR1000X, "offset", "u_pos_x"},
+    {EVXGLVF_READ_PAIR1000Y, "offset", "u_pos_y"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"},
+    {EVXGLVF_READ_CLIP, nullptr, "iTime"}};
+constexpr R kReadsWhiteBalance[] = {
+    {EVXGLVF_READ_INT, "kelvin_temp", "u_kelvin_temp"},
+    {EVXGLVF_READ_INT, "WB_tint_Q", "u_WB_tint_Q"},
+    {EVXGLVF_READ_INT, "WB_tint_I", "u_WB_tint_I"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_INT, "temperature_intensity", "u_temperature_intensity"}};
+constexpr R kReadsWhiteBalance02[] = {
+    {EVXGLVF_READ_INT, "Color.Pick.Mode", "u_color_pick_mode"},
+    {EVXGLVF_READ_INT, "WB_tint_Q", "u_WB_tint_Q"},
+    {EVXGLVF_READ_INT, "WB_tint_I", "u_WB_tint_I"},
+    {EVXGLVF_READ_INT, "contrast", "u_contrast"},
+    {EVXGLVF_READ_COLOUR, "Color1", "u_color1"}};
+constexpr R kReadsWiggle[] = {
+    {EVXGLVF_READ_INT, "type", "u_wiggle_type"},
+    {EVXGLVF_READ_INT, "size", "u_size"},
+    {EVXGLVF_READ_INT, "intensity", "u_intensity"},
+    {EVXGLVF_READ_INT, "repeat", "u_repeat"},
+    {EVXGLVF_READ_DOUBLE, "enter.effect.duration", "u_enter_effect_duration"},
+    {EVXGLVF_READ_FILTER, nullptr, "iTime"},
+    {EVXGLVF_READ_DURATION, nullptr, "u_duration"}};
+constexpr R kReadsZoomRect[] = {
+    {EVXGLVF_READ_KEYI, "zoom", "u_zoom", -1, EVXGLVF_READ_INT, "zoom", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_x", "u_pos_x", -1, EVXGLVF_READ_PAIRX, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "pos_y", "u_pos_y", -1, EVXGLVF_READ_PAIRY, "offset", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "width", "u_width", -1, EVXGLVF_READ_PAIRX, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_KEYF, "height", "u_height", -1, EVXGLVF_READ_PAIRY, "size", 1.0f, 0.0f, 0.0f},
+    {EVXGLVF_READ_INT, "direction.type", "u_fixed_pos_type"},
+    {EVXGLVF_READ_INT, "bShow", "u_show_border"},
+    {EVXGLVF_READ_INT, "type", "u_shape_type"},
+    {EVXGLVF_READ_SIZE, nullptr, "u_resolution"}};
+constexpr R kReadsSaturation[] = {
+    {EVXGLVF_READ_KEYI, "level", "Level", -1, EVXGLVF_READ_INT, "ivalue", 0.01f, 0.0f, 0.0f}};
+
+// What the transition services set at init ("mix" comes first on a fade,
+// and only from a creation argument).
+constexpr D kTransitionDefaultsOverlay[] = {{"_transition_type", 1}};
+constexpr D kTransitionDefaultsFade[] = {{"_transition_type", 1}, {"ease.func.type", 0}};
+constexpr D kTransitionDefaultsEased[] = {
+    {"_transition_type", 1}, {"direction.type", 0}, {"reverse", 0}, {"ease.func.type", 0}};
+constexpr D kTransitionDefaultsMode[] = {{"_transition_type", 1}, {"direction.type", 0}, {"reverse", 0}};
+constexpr D kTransitionDefaultsDisplacement[] = {{"_transition_type", 1}, {"direction.type", 0},
+                                       {"reverse", 0},          {"Vertical.Intensity", 10},
+                                       {"Horizontal.Intensity", 10}, {"UV.Wrap", 0}};
+
+
+// The records, one per class.
+constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
+    {.key = "4Screen", .typeId = 28, .shader = "effects/video/4_screen.frag", .uniforms = kUniforms4Screen,
+     .service = {.id = "VXGLVF.screen.4screen", .order = 8, .defaults = kDefaultsScreen4screen, .reads = kReadsScreen4screen}},
+    {.key = "Beautify01", .typeId = 69, .shader = "effects/image_adjust/beautify_01.frag", .uniforms = kUniformsBeautify01,
+     .service = {.id = "VXGLVF.Beautify.01", .order = 53, .defaults = kDefaultsBeautify01, .reads = kReadsBeautify01}},
+    {.key = "Beautify02", .typeId = 70, .shader = "effects/image_adjust/beautify_02.frag", .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Beautify.02", .order = 54, .defaults = kDefaultsIntensity, .reads = kReadsIntensityResolution}},
+    {.key = "BezierWarp", .typeId = 307, .shader = "effects/distortion/bezier_warp.frag", .uniforms = kUniformsBezierWarp,
+     .service = {.id = "VXGLVF.Bezier.Warp", .order = 195, .defaults = kDefaultsBezierWarp, .reads = kReadsBezierWarp}},
+    {.key = "Billboard", .typeId = 58, .shader = "effects/art/billboard.frag", .uniforms = kUniformsBillboard, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Billboard", .order = 40, .defaults = kDefaultsBillboard, .reads = kReadsBillboard}},
+    {.key = "Blinking02", .typeId = 130, .shader = "effects/property/blinking_02.frag", .uniforms = kUniformsBlinking02,
+     .service = {.id = "VXGLVF.Blinking.02", .order = 93, .defaults = kDefaultsBlinking02, .reads = kReadsBlinking02}},
+    {.key = "Blinking", .typeId = 104, .shader = "effects/property/blinking.frag", .uniforms = kUniformsBlinking,
+     .service = {.id = "VXGLVF.Blinking.01", .order = 92, .defaults = kDefaultsBlinking01, .reads = kReadsBlinking01}},
+    {.key = "Bloom", .typeId = 83, .shader = "effects/color_adjust/bloom.frag", .uniforms = kUniformsBloom,
+     .service = {.id = "VXGLVF.Bloom", .order = 68, .defaults = kDefaultsBloom, .reads = kReadsBloom}},
+    {.key = "BlurCollects", .typeId = 47, .shader = "effects/image_adjust/blur_collects.frag", .uniforms = kUniformsBlurCollects,
+     .service = {.id = "VXGLVF.Blur.Collects", .order = 28, .defaults = kDefaultsBlurCollects, .reads = kReadsBlurCollects}},
+    {.key = "Blur", .typeId = 45, .shader = "effects/image_adjust/blur.frag", .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Blur", .order = 26, .defaults = kDefaultsIntensity, .reads = kReadsIntensityResolution}},
+    {.key = "BokehBlur", .typeId = 272, .shader = "effects/image_adjust/bokeh_blur.frag", .uniforms = kUniformsBokehBlur,
+     .service = {.id = "VXGLVF.Bokeh.Blur", .order = 187, .defaults = kDefaultsBokehBlur, .reads = kReadsBokehBlur}},
+    {.key = "Brightness", .typeId = 8, .shader = "color/brightness.frag", .uniforms = kUniformsBrightness,
+     .service = {.id = "VXGLVF.brightness", .order = 3, .defaults = kDefaultsBrightness, .reads = kReadsBrightness}},
+    {.key = "BrightnessNContrast", .typeId = 52, .shader = "effects/color_adjust/brightness_contrast.frag", .uniforms = kUniformsBrightnessContrast,
+     .service = {.id = "VXGLVF.Brightness.N.Contrast", .order = 34, .defaults = kDefaultsBrightnessContrast, .reads = kReadsBrightnessContrast}},
+    {.key = "Brilliant", .typeId = 107, .shader = "overlays/bokeh/brilliant.frag", .uniforms = kUniformsBrilliant,
+     .service = {.id = "VXGLVF.Brilliant", .order = 96, .defaults = kDefaultsBrilliant, .reads = kReadsBrilliant}},
+    {.key = "BumpMappingGrunge02", .typeId = 78, .shader = "effects/image_adjust/bump_mapping_grunge_02.frag", .uniforms = kUniformsBumpMappingGrunge02, .textures = kTexturesBumpMappingGrunge02,
+     .service = {.id = "VXGLVF.Bump.Mapping.Grunge.02", .order = 62, .defaults = kDefaultsBumpMappingGrunge02, .reads = kReadsBumpMappingGrunge02}},
+    {.key = "BumpMappingGrunge", .typeId = 77, .shader = "effects/image_adjust/bump_mapping_grunge.frag", .uniforms = kUniformsBumpMappingGrunge, .textures = kTexturesBumpMappingGrunge,
+     .service = {.id = "VXGLVF.Bump.Mapping.Grunge", .order = 61, .defaults = kDefaultsBumpMappingGrunge, .reads = kReadsBumpMappingGrunge}},
+    {.key = "BumpMappingSeamless", .typeId = 79, .shader = "effects/image_adjust/bump_mapping_seamless.frag", .uniforms = kUniformsBumpMappingSeamless, .textures = kTexturesBumpMappingSeamless,
+     .service = {.id = "VXGLVF.Bump.Mapping.Seamless", .order = 63, .defaults = kDefaultsBumpMappingSeamless, .reads = kReadsBumpMappingSeamless}},
+    {.key = "Cartoon01", .typeId = 64, .shader = "effects/art/cartoon_01.frag", .uniforms = kUniformsCartoon01,
+     .service = {.id = "VXGLVF.Cartoon.01", .order = 46, .defaults = kDefaultsCartoon01, .reads = kReadsCartoon01}},
+    {.key = "Cartoon02", .typeId = 65, .shader = "effects/art/cartoon_02.frag", .uniforms = kUniformsCartoon02,
+     .service = {.id = "VXGLVF.Cartoon.02", .order = 47, .defaults = kDefaultsCartoon02, .reads = kReadsCartoon02}},
+    {.key = "Cartoon03", .typeId = 230, .shader = "effects/art/cartoon_03.frag", .uniforms = kUniformsCartoon03,
+     .service = {.id = "VXGLVF.Cartoon.03", .order = 48, .defaults = kDefaultsCartoon03, .reads = kReadsCartoon03}},
+    {.key = "Cartoon04", .typeId = 231, .shader = "effects/art/cartoon_04.frag", .uniforms = kUniformsCartoon04, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Cartoon.04", .order = 49, .defaults = kDefaultsCartoon04, .reads = kReadsCartoon04}},
+    {.key = "CartoonEdge", .typeId = 229, .shader = "effects/art/cartoon_edge.frag", .uniforms = kUniformsCartoonEdge,
+     .service = {.id = "VXGLVF.Cartoon.Edge", .order = 155, .defaults = kDefaultsCartoonEdge, .reads = kReadsCartoonEdge}},
+    {.key = "CheckerboardFade", .typeId = 304, .shader = "effects/transform/checkerboard_fade.frag", .uniforms = kUniformsCheckerboardFade,
+     .service = {.id = "VXGLVF.Checkerboard.Fade", .order = 192, .defaults = kDefaultsCheckerboardFade, .reads = kReadsCheckerboardFade}},
+    {.key = "Chromakey01", .typeId = 91, .shader = "effects/alpha_crop_mask/chromakey_01.frag", .uniforms = kUniformsChromakey01,
+     .service = {.id = "VXGLVF.Chromakey.01", .order = 76, .defaults = kDefaultsChromakey01, .reads = kReadsChromakey01}},
+    {.key = "Chromakey02", .typeId = 92, .shader = "effects/alpha_crop_mask/chromakey_02.frag", .uniforms = kUniformsChromakey02,
+     .service = {.id = "VXGLVF.Chromakey.02", .order = 77, .defaults = kDefaultsChromakey02, .reads = kReadsChromakey02}},
+    {.key = "CircularSector", .typeId = 308, .shader = "effects/distortion/circular_sector.frag", .uniforms = kUniformsCircularSector,
+     .service = {.id = "VXGLVF.Circular.Sector", .order = 196, .defaults = kDefaultsCircularSector, .reads = kReadsCircularSector}},
+    {.key = "Colorama", .typeId = 265, .shader = "effects/color_adjust/colorama.frag", .uniforms = kUniformsColorama,
+     .service = {.id = "VXGLVF.Colorama", .order = 180, .defaults = kDefaultsColorama, .reads = kReadsColorama, .hook = EVXGLVF_FHOOK_COLORAMA}},
+    {.key = "ColorBalance", .typeId = 53, .shader = "effects/color_adjust/color_balance.frag", .uniforms = kUniformsColorBalance,
+     .service = {.id = "VXGLVF.Color.Balance", .order = 35, .defaults = kDefaultsColorBalance, .reads = kReadsColorBalance}},
+    {.key = "ColorLevels", .typeId = 37, .shader = "effects/color_adjust/color_level.frag", .uniforms = kUniformsColorLevels,
+     .service = {.id = "VXGLVF.Color.Levels", .order = 17, .defaults = kDefaultsColorLevels, .reads = kReadsColorLevels}},
+    {.key = "ColorLookupTable", .typeId = 66, .shader = "effects/lut/color_lookup_table.frag", .uniforms = kUniformsColorLookupTable, .textures = kTexturesColorLookupTable, .hook = EVXGLVF_HOOK_LOOKUPTABLE,
+     .service = {.id = "VXGLVF.Color.Lookup.Table", .order = 50, .defaults = kDefaultsColorLookupTable, .reads = kReadsColorLookupTable}},
+    {.key = "Colormap", .typeId = 266, .shader = "effects/lut/colormaps.frag", .uniforms = kUniformsColormap,
+     .service = {.id = "VXGLVF.Colormap", .order = 181, .defaults = kDefaultsColormap, .reads = kReadsColormap}},
+    {.key = "ColorMonochrome", .typeId = 43, .shader = "effects/color_adjust/color_monochrome.frag", .uniforms = kUniformsColorMonochrome, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Color.Monochrome", .order = 24, .defaults = kDefaultsColorMonochrome, .reads = kReadsColorMonochrome}},
+    {.key = "ComicHalftone", .typeId = 223, .shader = "overlays/vignette/comic_halftone.frag", .uniforms = kUniformsComicHalftone,
+     .service = {.id = "VXGLVF.Comic.Halftone", .order = 150, .defaults = kDefaultsComicHalftone, .reads = kReadsComicHalftone}},
+    {.key = "ConcentratedLine02", .typeId = 227, .shader = "overlays/vignette/concentrated_line_02.frag", .uniforms = kUniformsConcentratedLine02,
+     .service = {.id = "VXGLVF.Concentrated.Line.02", .order = 67, .reads = kReadsConcentratedLine02}},
+    {.key = "ConcentratedLine", .typeId = 82, .shader = "overlays/vignette/concentrated_line.frag", .uniforms = kUniformsConcentratedLine,
+     .service = {.id = "VXGLVF.Concentrated.Line", .order = 66, .defaults = kDefaultsConcentratedLine, .reads = kReadsConcentratedLine}},
+    {.key = "ConcentricCircle4", .typeId = 122, .shader = "overlays/transition/concentric_circle_4.frag", .uniforms = kUniformsConcentricCircle4,
+     .service = {.id = "VXGLVF.Concentric.Circle.4", .order = 112, .defaults = kDefaultsConcentricCircle4, .reads = kReadsConcentricCircle4}},
+    {.key = "Confetti", .typeId = 27, .shader = "overlays/deco/particle_confetti.frag", .uniforms = kUniformsConfetti,
+     .service = {.id = "VXGLVF.particle.confetti", .order = 7, .defaults = kDefaultsParticleconfetti, .reads = kReadsParticleconfetti}},
+    {.key = "Crop4Points", .typeId = 88, .shader = "effects/alpha_crop_mask/crop_4points.frag", .uniforms = kUniformsCrop4Points,
+     .service = {.id = "VXGLVF.Crop.4Points", .order = 73, .reads = kReadsCrop4Points}},
+    {.key = "Crop4PointsMask", .typeId = 197, .shader = "effects/alpha_crop_mask/crop_4points_mask.frag", .uniforms = kUniformsCrop4PointsMask,
+     .service = {.id = "VXGLVF.Crop.4Points.Mask", .order = 127, .defaults = kDefaultsCrop4PointsMask, .reads = kReadsCrop4PointsMask}},
+    {.key = "CropCircle", .typeId = 89, .shader = "effects/alpha_crop_mask/crop_circle.frag", .uniforms = kUniformsCropCircle,
+     .service = {.id = "VXGLVF.Crop.Circle", .order = 74, .defaults = kDefaultsFeather, .reads = kReadsCropCircle}},
+    {.key = "CropCircleMask", .typeId = 196, .shader = "effects/alpha_crop_mask/crop_circle_mask.frag", .uniforms = kUniformsCropCircleMask,
+     .service = {.id = "VXGLVF.Crop.Circle.Mask", .order = 121, .defaults = kDefaultsCropCircleMask, .reads = kReadsCropCircleMask}},
+    {.key = "CropRect", .typeId = 90, .shader = "effects/alpha_crop_mask/crop_rect.frag", .uniforms = kUniformsCropRect,
+     .service = {.id = "VXGLVF.Crop.Rect", .order = 75, .defaults = kDefaultsCropRect, .reads = kReadsCropRect}},
+    {.key = "CropRectMask", .typeId = 129, .shader = "effects/alpha_crop_mask/crop_rect_mask.frag", .uniforms = kUniformsCropRectMask,
+     .service = {.id = "VXGLVF.Crop.Rect.Mask", .order = 120, .defaults = kDefaultsCropRectMask, .reads = kReadsCropRectMask}},
+    {.key = "CropRoundedRectMask", .typeId = 309, .shader = "effects/alpha_crop_mask/crop_rounded_rect_mask.frag", .uniforms = kUniformsCropRoundedRectMask,
+     .service = {.id = "VXGLVF.Crop.Rounded.Rect.Mask", .order = 197, .defaults = kDefaultsCropRoundedRectMask, .reads = kReadsCropRoundedRectMask}},
+    {.key = "CropScale", .typeId = 108, .shader = "effects/transform/crop_scale.frag", .uniforms = kUniformsCropScale,
+     .service = {.id = "VXGLVF.Crop.Scale", .order = 97, .defaults = kDefaultsCropScale, .reads = kReadsCropScale}},
+    {.key = "CropStarMask", .typeId = 310, .shader = "effects/alpha_crop_mask/crop_star_mask.frag", .uniforms = kUniformsCropStarMask,
+     .service = {.id = "VXGLVF.Crop.Star.Mask", .order = 198, .defaults = kDefaultsCropStarMask, .reads = kReadsCropStarMask}},
+    {.key = "Crosshatch", .typeId = 305, .shader = "effects/art/crosshatch.frag", .uniforms = kUniformsCrosshatch,
+     .service = {.id = "VXGLVF.Crosshatch", .order = 193, .defaults = kDefaultsCrosshatch, .reads = kReadsCrosshatch}},
+    {.key = "CRTTurnOff", .typeId = 41, .shader = "effects/video/crt_turn_off.frag", .uniforms = kUniformsCRTTurnOff,
+     .service = {.id = "VXGLVF.CRT.Turn.Off", .order = 22, .defaults = kDefaultsCRTTurnOff, .reads = kReadsCRTTurnOff}},
+    {.key = "Cube", .typeId = 269, .shader = "effects/transform/cube.frag", .uniforms = kUniformsCube,
+     .service = {.id = "VXGLVF.Cube", .order = 184, .defaults = kDefaultsCube, .reads = kReadsCube}},
+    {.key = "Cylinder", .typeId = 301, .shader = "effects/transform/cylinder.frag", .uniforms = kUniformsCylinder,
+     .service = {.id = "VXGLVF.Cylinder", .order = 189, .defaults = kDefaultsCylinder, .reads = kReadsCylinder}},
+    {.key = "DeLogo", .typeId = 233, .shader = "effects/image_adjust/delogo.frag", .uniforms = kUniformsDeLogo,
+     .service = {.id = "VXGLVF.De.Logo", .order = 83, .defaults = kDefaultsDeLogo, .reads = kReadsDeLogo}},
+    {.key = "DeNoise02", .typeId = 234, .shader = "effects/image_adjust/denoise_02.frag", .uniforms = kUniformsDeNoise02, .ctorArgs = true,
+     .service = {.id = "VXGLVF.De.Noise.02", .order = 82, .defaults = kDefaultsDeNoise02, .reads = kReadsDeNoise02}},
+    {.key = "DeNoise", .typeId = 96, .shader = "effects/image_adjust/denoise.frag", .uniforms = kUniformsDeNoise,
+     .service = {.id = "VXGLVF.De.Noise", .order = 81, .defaults = kDefaultsDeNoise, .reads = kReadsDeNoise}},
+    {.key = "DiagonalSlopeSliding01", .typeId = 31, .shader = "overlays/transition/diagonal_slope_sliding_01.frag", .uniforms = kUniformsDiagonalSlopeSliding01,
+     .service = {.id = "VXGLVF.diagonal.slope.sliding.01", .order = 11, .defaults = kDefaultsDiagonalslopesliding01, .reads = kReadsDiagonalslopesliding01}},
+    {.key = "DiagonalSlopeSliding02", .typeId = 32, .shader = "overlays/transition/diagonal_slope_sliding_02.frag", .uniforms = kUniformsDiagonalSlopeSliding02,
+     .service = {.id = "VXGLVF.diagonal.slope.sliding.02", .order = 12, .defaults = kDefaultsDiagonalslopesliding02, .reads = kReadsDiagonalslopesliding02}},
+    {.key = "DiagonalSlopeSliding03", .typeId = 33, .shader = "overlays/transition/diagonal_slope_sliding_03.frag", .uniforms = kUniformsDiagonalSlopeSliding03,
+     .service = {.id = "VXGLVF.diagonal.slope.sliding.03", .order = 13, .defaults = kDefaultsDiagonalslopesliding03, .reads = kReadsDiagonalslopesliding03}},
+    {.key = "DirectionalBlur", .typeId = 267, .shader = "effects/image_adjust/directional_blur.frag", .uniforms = kUniformsDirectionalBlur, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Directional.Blur", .order = 182, .defaults = kDefaultsDirectionalBlur, .reads = kReadsDirectionalBlur}},
+    {.key = "Doorway", .typeId = 102, .shader = "effects/video/doorway.frag", .uniforms = kUniformsDoorway,
+     .service = {.id = "VXGLVF.Doorway", .order = 90, .defaults = kDefaultsDoorway, .reads = kReadsDoorway}},
+    {.key = "DropShadow", .typeId = 213, .shader = "effects/alpha_crop_mask/drop_shadow.frag", .uniforms = kUniformsDropShadow,
+     .service = {.id = "VXGLVF.Drop.Shadow", .order = 140, .defaults = kDefaultsDropShadow, .reads = kReadsDropShadow}},
+    {.key = "Duotone", .typeId = 56, .shader = "effects/color_adjust/duotone.frag", .uniforms = kUniformsDuotone,
+     .service = {.id = "VXGLVF.Duotone", .order = 38, .defaults = kDefaultsDuotone, .reads = kReadsDuotone}},
+    {.key = "Emboss01", .typeId = 50, .shader = "effects/image_adjust/emboss_01.frag", .uniforms = kUniformsEmboss01,
+     .service = {.id = "VXGLVF.Emboss.01", .order = 31, .defaults = kDefaultsEmboss01, .reads = kReadsEmboss01}},
+    {.key = "Emboss02", .typeId = 51, .shader = "effects/image_adjust/emboss_02.frag", .uniforms = kUniformsEmboss02,
+     .service = {.id = "VXGLVF.Emboss.02", .order = 32, .defaults = kDefaultsEmboss02, .reads = kReadsEmboss02}},
+    {.key = "Emboss03", .typeId = 232, .shader = "effects/image_adjust/emboss_03.frag", .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Emboss.03", .order = 33, .defaults = kDefaultsIntensity, .reads = kReadsIntensityResolution}},
+    {.key = "ExplosiveTurbulentNoise", .typeId = 246, .shader = "overlays/bokeh/explosive_turbulent_noise.frag", .uniforms = kUniformsExplosiveTurbulentNoise,
+     .service = {.id = "VXGLVF.Explosive.Turbulent.Noise", .order = 164, .defaults = kDefaultsExplosiveTurbulentNoise, .reads = kReadsExplosiveTurbulentNoise}},
+    {.key = "Exposure", .typeId = 55, .shader = "effects/color_adjust/exposure.frag", .uniforms = kUniformsIntensity,
+     .service = {.id = "VXGLVF.Exposure", .order = 37, .defaults = kDefaultsExposure, .reads = kReadsExposure}},
+    {.key = "FadeInFromColor", .typeId = 200, .shader = "effects/transform/fade_in_from_color.frag", .uniforms = kUniformsFadeInFromColor,
+     .service = {.id = "VXGLVF.Fade.In.From.Color", .order = 129, .defaults = kDefaultsFadeInFromColor, .reads = kReadsFadeInFromColor}},
+    {.key = "FadeOutToColor", .typeId = 201, .shader = "effects/transform/fade_out_to_color.frag", .uniforms = kUniformsFadeOutToColor,
+     .service = {.id = "VXGLVF.Fade.In.To.Color", .order = 130, .defaults = kDefaultsFadeInToColor, .reads = kReadsFadeInToColor}},
+    {.key = "FallingDownBokeh", .typeId = 116, .shader = "overlays/particle/falling_down_bokeh.frag", .uniforms = kUniformsFallingDownBokeh,
+     .service = {.id = "VXGLVF.Falling.Down.Bokeh", .order = 105, .defaults = kDefaultsFallingDownBokeh, .reads = kReadsFallingDownBokeh}},
+    {.key = "FarNNear", .typeId = 123, .shader = "effects/transform/far_n_near.frag", .uniforms = kUniformsFarNNear,
+     .service = {.id = "VXGLVF.Far.and.Near", .order = 113, .defaults = kDefaultsFarandNear, .reads = kReadsFarandNear}},
+    {.key = "FillColor", .typeId = 258, .shader = "effects/alpha_crop_mask/fill_color.frag", .uniforms = kUniformsFillColor,
+     .service = {.id = "VXGLVF.Fill.Color", .order = 176, .defaults = kDefaultsFillColor, .reads = kReadsFillColor}},
+    {.key = "Flame", .typeId = 261, .shader = "overlays/nature/flame.frag", .uniforms = kUniformsFlame,
+     .service = {.id = "VXGLVF.Flame", .order = 178, .defaults = kDefaultsFlame, .reads = kReadsFlame}},
+    {.key = "Flip", .typeId = 4, .shader = "effects/transform/flip.frag", .flags = 0x200, .uniforms = kUniformsFlip,
+     .service = {.id = "VXGLVF.Flip", .order = 0, .defaults = kDefaultsFlip, .reads = kReadsFlip}},
+    {.key = "FlipRoll", .typeId = 103, .shader = "effects/video/flip_roll.frag", .uniforms = kUniformsFlipRoll,
+     .service = {.id = "VXGLVF.Flip.Roll", .order = 91, .defaults = kDefaultsFlipRoll, .reads = kReadsFlipRoll}},
+    {.key = "FloatShape02", .typeId = 30, .shader = "overlays/deco/particle_float_shape_02.frag", .uniforms = kUniformsFloatShape02,
+     .service = {.id = "VXGLVF.particle.float_shape.02", .order = 10, .defaults = kDefaultsParticlefloatshape02, .reads = kReadsParticlefloatshape02}},
+    {.key = "FloatShape", .typeId = 29, .shader = "overlays/deco/particle_float_shape_01.frag", .uniforms = kUniformsFloatShape,
+     .service = {.id = "VXGLVF.particle.float_shape", .order = 9, .defaults = kDefaultsParticlefloatshape, .reads = kReadsParticlefloatshape}},
+    {.key = "FlyingPetals", .typeId = 80, .shader = "overlays/deco/flying_petals.frag", .uniforms = kUniformsFlyingPetals, .textures = kTexturesFlyingPetals,
+     .service = {.id = "VXGLVF.Flying.Petals", .order = 64, .defaults = kDefaultsFlyingPetals, .reads = kReadsFlyingPetals}},
+    {.key = "FractalNoise", .typeId = 263, .shader = "effects/image_adjust/fractal_noise.frag", .uniforms = kUniformsFractalNoise,
+     .service = {.id = "VXGLVF.Fractal.Noise", .order = 179, .defaults = kDefaultsFractalNoise, .reads = kReadsFractalNoise}},
+    {.key = "Garland01", .typeId = 106, .shader = "overlays/deco/garland_01.frag", .uniforms = kUniformsGarland01,
+     .service = {.id = "VXGLVF.Garland.01", .order = 95, .defaults = kDefaultsGarland01, .reads = kReadsGarland01}},
+    {.key = "Gauss", .typeId = 198, .shader = "overlays/bokeh/gauss.frag", .uniforms = kUniformsGauss,
+     .service = {.id = "VXGLVF.Gauss", .order = 128, .defaults = kDefaultsGauss, .reads = kReadsGauss}},
+    {.key = "Glitch01", .typeId = 99, .shader = "effects/video/glitch_01.frag", .uniforms = kUniformsGlitch01,
+     .service = {.id = "VXGLVF.Glitch.01", .order = 86, .defaults = kDefaultsGlitch01, .reads = kReadsGlitch01}},
+    {.key = "Glitch02", .typeId = 100, .shader = "effects/video/glitch_02.frag", .uniforms = kUniformsGlitch02,
+     .service = {.id = "VXGLVF.Glitch.02", .order = 87, .defaults = kDefaultsGlitch02, .reads = kReadsGlitch02}},
+    {.key = "Glitch03", .typeId = 101, .shader = "effects/video/glitch_03.frag", .uniforms = kUniformsGlitch03,
+     .service = {.id = "VXGLVF.Glitch.03", .order = 88, .defaults = kDefaultsGlitch03, .reads = kReadsGlitch03}},
+    {.key = "Glitch04", .typeId = 242, .shader = "effects/video/glitch_04.frag", .uniforms = kUniformsGlitch04,
+     .service = {.id = "VXGLVF.Glitch.04", .order = 89, .defaults = kDefaultsGlitch04, .reads = kReadsGlitch04}},
+    {.key = "Glow", .typeId = 247, .shader = "effects/alpha_crop_mask/glow.frag", .uniforms = kUniformsGlow,
+     .service = {.id = "VXGLVF.Glow", .order = 165, .defaults = kDefaultsGlow, .reads = kReadsGlow}},
+    {.key = "GradationRect", .typeId = 119, .shader = "overlays/vignette/gradation_rect.frag", .uniforms = kUniformsGradationRect,
+     .service = {.id = "VXGLVF.Gradation.Rect", .order = 108, .defaults = kDefaultsGradationRect, .reads = kReadsGradationRect}},
+    {.key = "Grayscale", .typeId = 7, .shader = "color/grayscale.frag", .uniforms = kUniformsGrayscale,
+     .service = {.id = "VXGLVF.grayscale", .order = 4, .defaults = kDefaultsGrayscale, .reads = kReadsGrayscale}},
+    {.key = "GridFlipFade", .typeId = 303, .shader = "effects/transform/grid_flip_fade.frag", .uniforms = kUniformsGridFlipFade,
+     .service = {.id = "VXGLVF.Grid.Flip.Fade", .order = 191, .defaults = kDefaultsGridFlipFade, .reads = kReadsGridFlipFade}},
+    {.key = "GrungeVignette", .typeId = 212, .shader = "overlays/vignette/grunge_vignette.frag", .uniforms = kUniformsGrungeVignette, .textures = kTexturesGrungeVignette,
+     .service = {.id = "VXGLVF.Grunge.Vignette", .order = 139, .defaults = kDefaultsGrungeVignette, .reads = kReadsGrungeVignette}},
+    {.key = "Halftone", .typeId = 222, .shader = "effects/art/halftone.frag", .uniforms = kUniformsHalftone,
+     .service = {.id = "VXGLVF.Halftone", .order = 149, .defaults = kDefaultsHalftone, .reads = kReadsHalftone}},
+    {.key = "Halo02", .typeId = 236, .shader = "overlays/bokeh/halo_02.frag", .uniforms = kUniformsHalo02Shared, .textures = kTexturesHalo02,
+     .service = {.id = "VXGLVF.Halo.02", .order = 111, .defaults = kDefaultsHalo02, .reads = kReadsHalo02}},
+    {.key = "Halo", .typeId = 121, .shader = "overlays/vignette/halo.frag", .uniforms = kUniformsHalo02Shared, .textures = kTexturesHalo,
+     .service = {.id = "VXGLVF.Halo", .order = 110, .defaults = kDefaultsHalo, .reads = kReadsHalo}},
+    {.key = "HeartBeat", .typeId = 215, .shader = "effects/property/heart_beat.frag", .uniforms = kUniformsHeartBeat,
+     .service = {.id = "VXGLVF.Heart.Beat", .order = 142, .defaults = kDefaultsHeartBeat, .reads = kReadsHeartBeat}},
+    {.key = "HueSaturationBrightness", .typeId = 44, .shader = "effects/color_adjust/hue_saturation_brightness.frag", .uniforms = kUniformsHueSaturationBrightness,
+     .service = {.id = "VXGLVF.Hue.Saturation.Brightness", .order = 25, .defaults = kDefaultsHueSaturationBrightness, .reads = kReadsHueSaturationBrightness}},
+    {.key = "Impasto", .typeId = 228, .shader = "effects/art/impasto.frag", .uniforms = kUniformsImpasto,
+     .service = {.id = "VXGLVF.Impasto", .order = 154, .defaults = kDefaultsImpasto, .reads = kReadsImpasto}},
+    {.key = "InkSplatter", .typeId = 94, .shader = "effects/alpha_crop_mask/ink_splatter.frag", .uniforms = kUniformsInkSplatterShared,
+     .service = {.id = "VXGLVF.Ink.Splatter", .order = 79, .defaults = kDefaultsInkSplatterShared, .reads = kReadsInkSplatterShared}},
+    {.key = "InnerGlow", .typeId = 252, .shader = "effects/alpha_crop_mask/inner_glow.frag", .uniforms = kUniformsInnerGlow,
+     .service = {.id = "VXGLVF.Inner.Glow", .order = 170, .defaults = kDefaultsInnerGlow, .reads = kReadsInnerGlow}},
+    {.key = "Invert", .typeId = 48, .shader = "effects/color_adjust/invert.frag", .uniforms = kUniformsInvert,
+     .service = {.id = "VXGLVF.Invert", .order = 29, .defaults = kDefaultsInvert, .reads = kReadsInvert}},
+    {.key = "Isolate", .typeId = 49, .shader = "effects/color_adjust/isolate.frag", .uniforms = kUniformsIsolate,
+     .service = {.id = "VXGLVF.Isolate", .order = 30, .defaults = kDefaultsIsolate, .reads = kReadsIsolate}},
+    {.key = "IsolateMask", .typeId = 255, .shader = "effects/alpha_crop_mask/isolate_mask.frag", .uniforms = kUniformsIsolateMask,
+     .service = {.id = "VXGLVF.Isolate.Mask", .order = 174, .defaults = kDefaultsIsolateMask, .reads = kReadsIsolateMask}},
+    {.key = "JigsawPuzzle", .typeId = 306, .shader = "effects/art/jigsaw_puzzle.frag", .uniforms = kUniformsJigsawPuzzle,
+     .service = {.id = "VXGLVF.Jigsaw.Puzzle", .order = 194, .defaults = kDefaultsJigsawPuzzle, .reads = kReadsJigsawPuzzle}},
+    {.key = "LetterBox", .typeId = 118, .shader = "overlays/vignette/letter_box.frag", .uniforms = kUniformsLetterBox,
+     .service = {.id = "VXGLVF.Leter.Box", .order = 107, .defaults = kDefaultsLeterBox, .reads = kReadsLeterBox}},
+    {.key = "LiftGainGamma", .typeId = 54, .shader = "effects/color_adjust/lift_gain_gamma.frag", .uniforms = kUniformsLiftGainGamma,
+     .service = {.id = "VXGLVF.Lift.Gain.Gamma", .order = 36, .defaults = kDefaultsLiftGainGamma, .reads = kReadsLiftGainGamma}},
+    {.key = "LightLeak", .typeId = 248, .shader = "overlays/bokeh/light_leak.frag", .uniforms = kUniformsLightLeak,
+     .service = {.id = "VXGLVF.Light.Leak", .order = 166, .defaults = kDefaultsLightLeak, .reads = kReadsLightLeak}},
+    {.key = "Luminance", .typeId = 72, .shader = "effects/color_adjust/luminance.frag", .uniforms = kUniformsIntensity,
+     .service = {.id = "VXGLVF.Luminance", .order = 56, .defaults = kDefaultsLuminance, .reads = kReadsLuminance}},
+    {.key = "MagicParticles", .typeId = 111, .shader = "overlays/particle/magic_particles.frag", .uniforms = kUniformsMagicParticles,
+     .service = {.id = "VXGLVF.Magic.Particles", .order = 100, .defaults = kDefaultsMagicParticles, .reads = kReadsMagicParticles}},
+    {.key = "MagnifyingGlass", .typeId = 241, .shader = "effects/distortion/magnifying_glass.frag", .uniforms = kUniformsMagnifyingGlass,
+     .service = {.id = "VXGLVF.Magnifying.Glass", .order = 160, .defaults = kDefaultsMagnifyingGlass, .reads = kReadsMagnifyingGlass}},
+    {.key = "MakeBorder", .typeId = 132, .shader = "effects/alpha_crop_mask/make_border.frag", .uniforms = kUniformsMakeBorder,
+     .service = {.id = "VXGLVF.Make.Border", .order = 123, .defaults = kDefaultsMakeBorder, .reads = kReadsMakeBorder}},
+    {.key = "Mirror", .typeId = 5, .shader = "effects/transform/mirror.frag", .uniforms = kUniformsMirror,
+     .service = {.id = "VXGLVF.mirror", .order = 1, .defaults = kDefaultsMirror, .reads = kReadsMirror}},
+    {.key = "Mosaic", .typeId = 57, .shader = "effects/image_adjust/mosaic.frag", .uniforms = kUniformsMosaic, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Mosaic", .order = 39, .defaults = kDefaultsMosaic, .reads = kReadsMosaic}},
+    {.key = "MultiLevelThreshold", .typeId = 42, .shader = "effects/image_adjust/multi_level_threshold.frag", .uniforms = kUniformsMultiLevelThreshold,
+     .service = {.id = "VXGLVF.Multilevel.Threshold", .order = 23, .defaults = kDefaultsMultilevelThreshold, .reads = kReadsMultilevelThreshold}},
+    {.key = "Neon01", .typeId = 134, .shader = "effects/art/neon_01.frag", .uniforms = kUniformsNeon01,
+     .service = {.id = "VXGLVF.Neon.01", .order = 125, .defaults = kDefaultsNeon01, .reads = kReadsNeon01}},
+    {.key = "Neon02", .typeId = 135, .shader = "effects/art/neon_02.frag", .uniforms = kUniformsNeon02,
+     .service = {.id = "VXGLVF.Neon.02", .order = 126, .defaults = kDefaultsNeon02, .reads = kReadsNeon02}},
+    {.key = "NoiseFade", .typeId = 220, .shader = "effects/transform/noise_fade.frag", .uniforms = kUniformsNoiseFade,
+     .service = {.id = "VXGLVF.Noise.Fade", .order = 147, .defaults = kDefaultsNoiseFade, .reads = kReadsNoiseFade}},
+    {.key = "NoiseFilmGrain", .typeId = 95, .shader = "effects/image_adjust/noise_film_grain.frag", .uniforms = kUniformsNoiseFilmGrain,
+     .service = {.id = "VXGLVF.Noise.Film.Grain", .order = 80, .defaults = kDefaultsNoiseFilmGrain, .reads = kReadsNoiseFilmGrain}},
+    {.key = "NoiseVignette", .typeId = 251, .shader = "overlays/vignette/noise_vignette.frag", .uniforms = kUniformsNoiseVignette,
+     .service = {.id = "VXGLVF.Noise.Vignette", .order = 169, .defaults = kDefaultsNoiseVignette, .reads = kReadsNoiseVignette}},
+    {.key = "OldTV", .typeId = 217, .shader = "effects/video/old_tv.frag", .uniforms = kUniformsOldTV,
+     .service = {.id = "VXGLVF.Old.TV", .order = 144, .defaults = kDefaultsOldTV, .reads = kReadsOldTV}},
+    {.key = "OldVideo", .typeId = 59, .shader = "effects/video/old_video.frag", .uniforms = kUniformsOldVideo,
+     .service = {.id = "VXGLVF.Old.Video", .order = 41, .defaults = kDefaultsOldVideo, .reads = kReadsOldVideo}},
+    {.key = "OutFocus", .typeId = 86, .shader = "effects/image_adjust/out_focus.frag", .uniforms = kUniformsOutFocus,
+     .service = {.id = "VXGLVF.Out.Focus", .order = 71, .defaults = kDefaultsOutFocus, .reads = kReadsOutFocus}},
+    {.key = "Overlap", .typeId = 243, .shader = "effects/video/overlap.frag", .uniforms = kUniformsOverlap,
+     .service = {.id = "VXGLVF.Overlap", .order = 161, .defaults = kDefaultsOverlap, .reads = kReadsOverlap}},
+    {.key = "Overlay2ColorLinear", .typeId = 124, .shader = "overlays/gradation/2_colors_linear.frag", .uniforms = kUniformsOverlay2ColorLinear,
+     .service = {.id = "VXGLVF.Overlay.2Color.Linear", .order = 114, .defaults = kDefaultsOverlay2ColorLinear, .reads = kReadsOverlay2ColorLinear}},
+    {.key = "Overlay2ColorRadial", .typeId = 125, .shader = "overlays/gradation/2_colors_radial.frag", .uniforms = kUniformsOverlay2ColorRadial,
+     .service = {.id = "VXGLVF.Overlay.2Color.Radial", .order = 115, .defaults = kDefaultsOverlay2ColorRadial, .reads = kReadsOverlay2ColorRadial}},
+    {.key = "Overlay3ColorLinear", .typeId = 126, .shader = "overlays/gradation/3_colors_linear.frag", .flags = 0x200, .uniforms = kUniformsOverlay3ColorLinear,
+     .service = {.id = "VXGLVF.Overlay.3Color.Linear", .order = 116, .defaults = kDefaultsOverlay3ColorLinear, .reads = kReadsOverlay3ColorLinear}},
+    {.key = "Overlay3ColorRadial", .typeId = 127, .shader = "overlays/gradation/3_colors_radial.frag", .uniforms = kUniformsOverlay3ColorRadial,
+     .service = {.id = "VXGLVF.Overlay.3Color.Radial", .order = 117, .defaults = kDefaultsOverlay3ColorRadial, .reads = kReadsOverlay3ColorRadial}},
+    {.key = "PageCurl", .typeId = 240, .shader = "effects/distortion/page_curl.frag", .uniforms = kUniformsPageCurl,
+     .service = {.id = "VXGLVF.Page.Curl", .order = 159, .defaults = kDefaultsPageCurl, .reads = kReadsPageCurl}},
+    {.key = "PagePeel", .typeId = 239, .shader = "effects/distortion/page_peel.frag", .uniforms = kUniformsPagePeel,
+     .service = {.id = "VXGLVF.Page.Peel", .order = 158, .defaults = kDefaultsPagePeel, .reads = kReadsPagePeel}},
+    {.key = "PassBy01", .typeId = 260, .shader = "overlays/bokeh/pass_by_01.frag", .uniforms = kUniformsPassBy01,
+     .service = {.id = "VXGLVF.Pass.By.01", .order = 177, .defaults = kDefaultsPassBy01, .reads = kReadsPassBy01}},
+    {.key = "PassingBokeh", .typeId = 110, .shader = "overlays/bokeh/passing_bokeh.frag", .uniforms = kUniformsPassingBokeh,
+     .service = {.id = "VXGLVF.Passing.Bokeh", .order = 99, .defaults = kDefaultsPassingBokeh, .reads = kReadsPassingBokeh}},
+    {.key = "Pendulum", .typeId = 216, .shader = "effects/property/pendulum.frag", .uniforms = kUniformsPendulum,
+     .service = {.id = "VXGLVF.Pendulum", .order = 143, .defaults = kDefaultsPendulum, .reads = kReadsPendulum}},
+    {.key = "PerlinWaterColor", .typeId = 93, .shader = "effects/alpha_crop_mask/perlin_water_color.frag", .uniforms = kUniformsInkSplatterShared,
+     .service = {.id = "VXGLVF.Perlin.Water.Color", .order = 78, .defaults = kDefaultsInkSplatterShared, .reads = kReadsInkSplatterShared}},
+    {.key = "Perspective4Pos", .typeId = 61, .shader = "effects/distortion/corner_pin.frag", .uniforms = kUniformsPerspective4Pos,
+     .service = {.id = "VXGLVF.Perspective.4Pos", .order = 43, .defaults = kDefaultsFeather, .reads = kReadsPerspective4Pos}},
+    {.key = "PIPAspect", .typeId = 245, .shader = "effects/video/pip_frame_ratio.frag", .uniforms = kUniformsPIPAspect,
+     .service = {.id = "VXGLVF.PIP.Aspect", .order = 163, .defaults = kDefaultsPIPAspect, .reads = kReadsPIPAspect}},
+    {.key = "PIP", .typeId = 244, .shader = "effects/video/pip.frag", .uniforms = kUniformsPIP,
+     .service = {.id = "VXGLVF.PIP", .order = 162, .defaults = kDefaultsPIP, .reads = kReadsPIP}},
+    {.key = "Posterize", .typeId = 97, .shader = "effects/art/posterize.frag", .uniforms = kUniformsPosterize,
+     .service = {.id = "VXGLVF.Posterize", .order = 84, .defaults = kDefaultsPosterize, .reads = kReadsPosterize}},
+    {.key = "Radial", .typeId = 207, .shader = "overlays/bokeh/radial.frag", .uniforms = kUniformsRadial,
+     .service = {.id = "VXGLVF.Radial", .order = 136, .defaults = kDefaultsRadial, .reads = kReadsRadial}},
+    {.key = "Rain01", .typeId = 67, .shader = "overlays/nature/rain_01.frag", .uniforms = kUniformsRain01,
+     .service = {.id = "VXGLVF.Rain.01", .order = 51, .defaults = kDefaultsRain01Shared, .reads = kReadsRain01}},
+    {.key = "Rain02", .typeId = 68, .shader = "overlays/nature/rain_02.frag", .uniforms = kUniformsRain02,
+     .service = {.id = "VXGLVF.Rain.02", .order = 52, .defaults = kDefaultsRain01Shared, .reads = kReadsRain02}},
+    {.key = "RainDrops", .typeId = 39, .shader = "effects/distortion/rain_drops.frag", .uniforms = kUniformsRainDrops,
+     .service = {.id = "VXGLVF.Rain.Drops", .order = 20, .defaults = kDefaultsRainDrops, .reads = kReadsRainDrops}},
+    {.key = "RectCircleMask", .typeId = 85, .shader = "effects/image_adjust/rect_circle_mask.frag", .uniforms = kUniformsRectCircleMask,
+     .service = {.id = "VXGLVF.Rect.Circle.Mask", .order = 70, .defaults = kDefaultsRectCircleMask, .reads = kReadsRectCircleMask}},
+    {.key = "RGBNoise", .typeId = 60, .shader = "effects/image_adjust/rgb_noise.frag", .uniforms = kUniformsRGBNoise,
+     .service = {.id = "VXGLVF.RGB.Noise", .order = 42, .defaults = kDefaultsRGBNoise, .reads = kReadsRGBNoise}},
+    {.key = "RisingBokeh01", .typeId = 114, .shader = "overlays/particle/rising_bokeh_01.frag", .uniforms = kUniformsRisingBokeh01,
+     .service = {.id = "VXGLVF.Rising.Bokeh.01", .order = 103, .defaults = kDefaultsRisingBokeh01, .reads = kReadsRisingBokeh01}},
+    {.key = "RisingBokeh02", .typeId = 115, .shader = "overlays/deco/rising_bokeh_02.frag", .uniforms = kUniformsRisingBokeh02,
+     .service = {.id = "VXGLVF.Rising.Bokeh.02", .order = 104, .defaults = kDefaultsRisingBokeh02, .reads = kReadsRisingBokeh02}},
+    {.key = "Rotoscope", .typeId = 218, .shader = "effects/art/rotoscope.frag", .uniforms = kUniformsRotoscope,
+     .service = {.id = "VXGLVF.Rotoscope", .order = 145, .defaults = kDefaultsRotoscope, .reads = kReadsRotoscope}},
+    {.key = "RoughenEdge", .typeId = 257, .shader = "effects/alpha_crop_mask/roughen_edges.frag", .uniforms = kUniformsRoughenEdge,
+     .service = {.id = "VXGLVF.Roughen.Edge", .order = 175, .defaults = kDefaultsRoughenEdge, .reads = kReadsRoughenEdge}},
+    {.key = "Saturation", .typeId = 18, .shader = "color/saturation.frag", .flags = 0x100, .uniforms = kUniformsSaturation, .hook = EVXGLVF_HOOK_SATURATION,
+     .service = {.id = "VXGLVF.Saturation", .order = 5, .defaults = kDefaultsSaturation, .reads = kReadsSaturation}},
+    {.key = "ScanLine", .typeId = 131, .shader = "effects/property/scan_line.frag", .uniforms = kUniformsScanLine,
+     .service = {.id = "VXGLVF.Scan.Line", .order = 122, .defaults = kDefaultsScanLine, .reads = kReadsScanLine}},
+    {.key = "Scatter", .typeId = 249, .shader = "effects/image_adjust/scatter.frag", .uniforms = kUniformsScatter,
+     .service = {.id = "VXGLVF.Scatter", .order = 167, .defaults = kDefaultsScatter, .reads = kReadsScatter}},
+    {.key = "ScreenFlicker", .typeId = 105, .shader = "effects/property/screen_flicker.frag", .uniforms = kUniformsScreenFlicker,
+     .service = {.id = "VXGLVF.Screen.Flicker", .order = 94, .defaults = kDefaultsScreenFlicker, .reads = kReadsScreenFlicker}},
+    {.key = "Sepia", .typeId = 6, .shader = "color/sepia.frag", .uniforms = kUniformsSepia,
+     .service = {.id = "VXGLVF.sepia", .order = 2, .defaults = kDefaultsSepia, .reads = kReadsSepia}},
+    {.key = "Shake02", .typeId = 221, .shader = "effects/property/shake_02.frag", .uniforms = kUniformsShake02,
+     .service = {.id = "VXGLVF.Shake.02", .order = 148, .defaults = kDefaultsShake02, .reads = kReadsShake02}},
+    {.key = "Shake", .typeId = 214, .shader = "effects/property/shake.frag", .uniforms = kUniformsShake,
+     .service = {.id = "VXGLVF.Shake", .order = 141, .defaults = kDefaultsShake, .reads = kReadsShake}},
+    {.key = "Sharpen", .typeId = 46, .shader = "effects/image_adjust/sharpen.frag", .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Sharpen", .order = 27, .defaults = kDefaultsIntensity, .reads = kReadsIntensityResolution}},
+    {.key = "ShockWave", .typeId = 273, .shader = "overlays/transition/shockwave.frag", .uniforms = kUniformsShockWave,
+     .service = {.id = "VXGLVF.Shock.Wave", .order = 188, .defaults = kDefaultsShockWave, .reads = kReadsShockWave}},
+    {.key = "SkinTone", .typeId = 74, .shader = "effects/color_adjust/skin_tone.frag", .uniforms = kUniformsSkinTone,
+     .service = {.id = "VXGLVF.Skin.Tone", .order = 58, .defaults = kDefaultsSkinTone, .reads = kReadsSkinTone}},
+    {.key = "Snow01", .typeId = 62, .shader = "overlays/nature/snow_01.frag", .uniforms = kUniformsSnow01,
+     .service = {.id = "VXGLVF.Snow.01", .order = 44, .defaults = kDefaultsSnow01, .reads = kReadsSnow01}},
+    {.key = "Snow02", .typeId = 63, .shader = "overlays/nature/snow_02.frag", .uniforms = kUniformsSnow02,
+     .service = {.id = "VXGLVF.Snow.02", .order = 45, .defaults = kDefaultsSnow02, .reads = kReadsSnow02}},
+    {.key = "Space01", .typeId = 202, .shader = "overlays/particle/space_01.frag", .uniforms = kUniformsSpace01,
+     .service = {.id = "VXGLVF.Space.01", .order = 131, .defaults = kDefaultsSpace01, .reads = kReadsSpace01}},
+    {.key = "Space02", .typeId = 203, .shader = "overlays/particle/space_02.frag", .uniforms = kUniformsSpace02,
+     .service = {.id = "VXGLVF.Space.02", .order = 132, .defaults = kDefaultsSpace02, .reads = kReadsSpace02}},
+    {.key = "SparksFromFire", .typeId = 117, .shader = "overlays/particle/sparks_from_fire.frag", .uniforms = kUniformsSparksFromFire,
+     .service = {.id = "VXGLVF.Sparks.From.Fire", .order = 106, .defaults = kDefaultsSparksFromFire, .reads = kReadsSparksFromFire}},
+    {.key = "Sphere", .typeId = 268, .shader = "effects/transform/sphere.frag", .uniforms = kUniformsSphere,
+     .service = {.id = "VXGLVF.Sphere", .order = 183, .defaults = kDefaultsSphere, .reads = kReadsSphere}},
+    {.key = "SpurtingHeart", .typeId = 113, .shader = "overlays/deco/spurting_heart.frag", .uniforms = kUniformsSpurtingHeart,
+     .service = {.id = "VXGLVF.Spurting.Heart", .order = 102, .defaults = kDefaultsSpurtingHeart, .reads = kReadsSpurtingHeart}},
+    {.key = "Stretch", .typeId = 270, .shader = "effects/distortion/stretch.frag", .uniforms = kUniformsStretch,
+     .service = {.id = "VXGLVF.Stretch", .order = 185, .defaults = kDefaultsStretch, .reads = kReadsStretch}},
+    {.key = "StretchingFade", .typeId = 302, .shader = "effects/transform/stretching_fade.frag", .uniforms = kUniformsStretchingFade,
+     .service = {.id = "VXGLVF.Stretching.Fade", .order = 190, .defaults = kDefaultsStretchingFade, .reads = kReadsStretchingFade}},
+    {.key = "Stripes01", .typeId = 208, .shader = "overlays/vignette/stripes_01.frag", .uniforms = kUniformsStripes01Shared,
+     .service = {.id = "VXGLVF.Stripes.01", .order = 137, .defaults = kDefaultsStripes01, .reads = kReadsStripes01Shared}},
+    {.key = "Stripes02", .typeId = 209, .shader = "overlays/vignette/stripes_02.frag", .uniforms = kUniformsStripes01Shared,
+     .service = {.id = "VXGLVF.Stripes.02", .order = 138, .defaults = kDefaultsStripes02, .reads = kReadsStripes01Shared}},
+    {.key = "SwirlFade", .typeId = 312, .shader = "effects/transform/swirl_fade.frag", .uniforms = kUniformsSwirlFade,
+     .service = {.id = "VXGLVF.Swirl.Fade", .order = 199, .defaults = kDefaultsSwirlFade, .reads = kReadsSwirlFade}},
+    {.key = "Tint", .typeId = 71, .shader = "effects/color_adjust/tint.frag", .uniforms = kUniformsTint,
+     .service = {.id = "VXGLVF.Tint", .order = 55, .defaults = kDefaultsTint, .reads = kReadsTint}},
+    {.key = "Tonemap", .typeId = 226, .shader = "effects/image_adjust/tonemap.frag", .uniforms = kUniformsTonemap,
+     .service = {.id = "VXGLVF.Tonemap", .order = 152, .defaults = kDefaultsTonemap, .reads = kReadsTonemap}},
+    {.key = "Toning", .typeId = 235, .shader = "effects/image_adjust/toning.frag", .uniforms = kUniformsToning,
+     .service = {.id = "VXGLVF.Toning", .order = 153, .defaults = kDefaultsToning, .reads = kReadsToning}},
+    {.key = "ToyCamera", .typeId = 87, .shader = "effects/image_adjust/toy_camera.frag", .uniforms = kUniformsToyCamera,
+     .service = {.id = "VXGLVF.Toy.Camera", .order = 72, .defaults = kDefaultsToyCamera, .reads = kReadsToyCamera}},
+    {.key = "Transform", .typeId = 22, .coreSource = EVXGLVF_SRC_TRANSFORM, .flags = 0x204, .uniforms = kUniformsTransform, .hook = EVXGLVF_HOOK_TRANSFORM,
+     .service = {.id = "VXGLVF.Transform", .order = 6, .defaults = kDefaultsTransform, .reads = kReadsTransform}},
+    {.key = "TransparentScreen", .typeId = 81, .shader = "effects/video/transparent_screen.frag", .uniforms = kUniformsTransparentScreen,
+     .service = {.id = "VXGLVF.Transparent.Screen", .order = 65, .defaults = kDefaultsTransparentScreen, .reads = kReadsTransparentScreen}},
+    {.key = "TravelingMist", .typeId = 120, .shader = "overlays/nature/traveling_mist.frag", .uniforms = kUniformsTravelingMist,
+     .service = {.id = "VXGLVF.Traveling.Mist", .order = 109, .defaults = kDefaultsTravelingMist, .reads = kReadsTravelingMist}},
+    {.key = "Trembling", .typeId = 109, .shader = "overlays/bokeh/trembling.frag", .uniforms = kUniformsTrembling,
+     .service = {.id = "VXGLVF.Trembling", .order = 98, .defaults = kDefaultsTrembling, .reads = kReadsTrembling}},
+    {.key = "TrimPath2StrokeRect", .typeId = 35, .shader = "effects/figure/trim_path_rect.frag", .uniforms = kUniformsTrimPath2StrokeRect,
+     .service = {.id = "VXGLVF.TrimPath.2Stroke.Rect", .order = 15, .defaults = kDefaultsTrimPath2StrokeRect, .reads = kReadsTrimPath2StrokeRect}},
+    {.key = "TrimPathCircle", .typeId = 36, .shader = "effects/figure/trim_path_circle.frag", .uniforms = kUniformsTrimPathCircle,
+     .service = {.id = "VXGLVF.TrimPath.Circle", .order = 16, .defaults = kDefaultsTrimPathCircle, .reads = kReadsTrimPathCircle}},
+    {.key = "TrimPathLine", .typeId = 34, .shader = "effects/figure/trim_path_line.frag", .uniforms = kUniformsTrimPathLine,
+     .service = {.id = "VXGLVF.TrimPath.Line", .order = 14, .defaults = kDefaultsTrimPathLine, .reads = kReadsTrimPathLine}},
+    {.key = "Tritone", .typeId = 254, .shader = "effects/color_adjust/tritone.frag", .uniforms = kUniformsTritone,
+     .service = {.id = "VXGLVF.Tritone", .order = 173, .defaults = kDefaultsTritone, .reads = kReadsTritone}},
+    {.key = "TurbulentDisplace", .typeId = 271, .shader = "effects/distortion/turbulent_displace.frag", .uniforms = kUniformsTurbulentDisplace,
+     .service = {.id = "VXGLVF.Turbulent.Displace", .order = 186, .defaults = kDefaultsTurbulentDisplace, .reads = kReadsTurbulentDisplace}},
+    {.key = "TVNoise", .typeId = 219, .shader = "effects/image_adjust/tv_noise.frag", .uniforms = kUniformsTVNoise,
+     .service = {.id = "VXGLVF.TV.Noise", .order = 146, .defaults = kDefaultsTVNoise, .reads = kReadsTVNoise}},
+    {.key = "UFO", .typeId = 206, .shader = "overlays/bokeh/UFO.frag", .uniforms = kUniformsUFO,
+     .service = {.id = "VXGLVF.UFO", .order = 135, .defaults = kDefaultsUFO, .reads = kReadsUFO}},
+    {.key = "UnderWater01", .typeId = 204, .shader = "overlays/bokeh/under_water_01.frag", .uniforms = kUniformsUnderWater01,
+     .service = {.id = "VXGLVF.Under.Water.01", .order = 133, .defaults = kDefaultsUnderWater01, .reads = kReadsUnderWater01}},
+    {.key = "UnderWater02", .typeId = 205, .shader = "overlays/bokeh/under_water_02.frag", .uniforms = kUniformsUnderWater02,
+     .service = {.id = "VXGLVF.Under.Water.02", .order = 134, .defaults = kDefaultsUnderWater02, .reads = kReadsUnderWater02}},
+    {.key = "Unmult02", .typeId = 256, .shader = "effects/alpha_crop_mask/unmult_02.frag", .uniforms = kUniformsUnmult02,
+     .service = {.id = "VXGLVF.Unmult.02", .order = 172, .defaults = kDefaultsUnmult02, .reads = kReadsUnmult02}},
+    {.key = "Unmult", .typeId = 253, .shader = "effects/alpha_crop_mask/unmult.frag", .uniforms = kUniformsBrightnessContrast,
+     .service = {.id = "VXGLVF.Unmult", .order = 171, .defaults = kDefaultsBrightnessContrast, .reads = kReadsBrightnessContrast}},
+    {.key = "Vibrance", .typeId = 73, .shader = "effects/color_adjust/vibrance.frag", .uniforms = kUniformsVibrance,
+     .service = {.id = "VXGLVF.Vibrance", .order = 57, .defaults = kDefaultsVibrance, .reads = kReadsVibrance}},
+    {.key = "VideoWall01", .typeId = 75, .shader = "effects/video/video_wall_01.frag", .uniforms = kUniformsVideoWall01,
+     .service = {.id = "VXGLVF.Video.Wall.01", .order = 59, .defaults = kDefaultsVideoWall01, .reads = kReadsVideoWall01}},
+    {.key = "VideoWall02", .typeId = 76, .shader = "effects/video/video_wall_02.frag", .uniforms = kUniformsVideoWall02, .ctorArgs = true,
+     .service = {.id = "VXGLVF.Video.Wall.02", .order = 60, .defaults = kDefaultsVideoWall02, .reads = kReadsVideoWall02}},
+    {.key = "VignetteCircle", .typeId = 112, .shader = "overlays/vignette/vignette_circle.frag", .uniforms = kUniformsVignetteCircle,
+     .service = {.id = "VXGLVF.Vignette.Circle", .order = 101, .defaults = kDefaultsVignetteCircle, .reads = kReadsVignetteCircle}},
+    {.key = "Warhol", .typeId = 84, .shader = "effects/art/warhol.frag", .uniforms = kUniformsWarhol,
+     .service = {.id = "VXGLVF.Warhol", .order = 69, .defaults = kDefaultsWarhol, .reads = kReadsWarhol}},
+    {.key = "WaterReflection", .typeId = 133, .shader = "effects/distortion/water_reflection.frag", .uniforms = kUniformsWaterReflection,
+     .service = {.id = "VXGLVF.Water.Reflection", .order = 124, .defaults = kDefaultsWaterReflection, .reads = kReadsWaterReflection}},
+    {.key = "Wave01", .typeId = 237, .shader = "effects/distortion/wave_01.frag", .uniforms = kUniformsWave01,
+     .service = {.id = "VXGLVF.Wave.01", .order = 156, .defaults = kDefaultsWave01, .reads = kReadsWave01}},
+    {.key = "Wave02", .typeId = 238, .shader = "effects/distortion/wave_02.frag", .uniforms = kUniformsWave02,
+     .service = {.id = "VXGLVF.Wave.02", .order = 157, .defaults = kDefaultsWave02, .reads = kReadsWave02}},
+    {.key = "Wavelet", .typeId = 225, .shader = "effects/distortion/wavelet.frag", .uniforms = kUniformsWavelet,
+     .service = {.id = "VXGLVF.Wavelet", .order = 151, .defaults = kDefaultsWavelet, .reads = kReadsWavelet}},
+    {.key = "WavingFlag01", .typeId = 128, .shader = "effects/distortion/waving_flag_01.frag", .uniforms = kUniformsWavingFlag01,
+     .service = {.id = "VXGLVF.Waving.Flag.01", .order = 118, .defaults = kDefaultsWavingFlag01, .reads = kReadsWavingFlag01, .hook = EVXGLVF_FHOOK_FLAGPOS}},
+    {.key = "WavingFlag02", .typeId = 224, .shader = "effects/distortion/waving_flag_02.frag", .uniforms = kUniformsWavingFlag02,
+     .service = {.id = "VXGLVF.Waving.Flag.02", .order = 119, .defaults = kDefaultsWavingFlag02, .reads = kReadsWavingFlag02, .hook = EVXGLVF_FHOOK_FLAGPOS}},
+    {.key = "WhiteBalance02", .typeId = 210, .shader = "effects/color_adjust/white_balance_02.frag", .uniforms = kUniformsWhiteBalance02,
+     .service = {.id = "VXGLVF.White.Balance.02", .order = 19, .defaults = kDefaultsWhiteBalance02, .reads = kReadsWhiteBalance02}},
+    {.key = "WhiteBalance", .typeId = 38, .shader = "effects/color_adjust/white_balance.frag", .uniforms = kUniformsWhiteBalance,
+     .service = {.id = "VXGLVF.White.Balance", .order = 18, .defaults = kDefaultsWhiteBalance, .reads = kReadsWhiteBalance}},
+    {.key = "Wiggle", .typeId = 250, .shader = "effects/property/wiggle.frag", .uniforms = kUniformsWiggle,
+     .service = {.id = "VXGLVF.Wiggle", .order = 168, .defaults = kDefaultsWiggle, .reads = kReadsWiggle}},
+    {.key = "ZoomRect", .typeId = 98, .shader = "effects/distortion/zoom_rect.frag", .uniforms = kUniformsZoomRect,
+     .service = {.id = "VXGLVF.Zoom.Rect", .order = 85, .defaults = kDefaultsZoomRect, .reads = kReadsZoomRect}},
+    {.key = "BlendPhotoshop", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 192, .shader = "transitions/blend_photoshop.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsBlendPhotoshop,
+     .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .order = 18, .counter = 16, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}, // BlendPhotoshop: blend mode and reverse
+    {.key = "Overlay", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 23, .coreSource = EVXGLVF_SRC_OVERLAY, .alphaHandling = 4, .inputs = 2, .flags = 0x100, .hook = EVXGLVF_HOOK_OVERLAY,
+     .transition = {.id = "VXGLVF.Overlay", .order = 0, .counter = 0, .form = EVXGLVF_TFORM_OVERLAY, .defaults = kTransitionDefaultsOverlay}}, // Overlay: composites, no values
+    {.key = "TRAlphaLumaMatte", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRAlphaLumaMatte,
+     .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .order = 19, .counter = 17, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}, // TRAlphaLumaMatte: matte kind and reverse
+    {.key = "TRBlindBand03", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 289, .shader = "transitions/tr_blind_band_03.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Blind.Band.03", .order = 37, .counter = 37, .defaults = kTransitionDefaultsEased}}, // TRBlindBand03: progress
+    {.key = "TRBlindCollect01", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 191, .shader = "transitions/tr_blind_collect_01.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Blind.Collect.01", .order = 12, .counter = 15, .defaults = kTransitionDefaultsEased}}, // TRBlindCollect01: progress and frame size
+    {.key = "TRCircleOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 286, .shader = "transitions/tr_circle_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Circle.Open.Close", .order = 34, .counter = 34, .defaults = kTransitionDefaultsEased}}, // TRCircleOpenClose: progress and frame size
+    {.key = "TRComplexZoom", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 185, .shader = "transitions/tr_complex_zoom.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Complex.Zoom", .order = 10, .counter = 14, .defaults = kTransitionDefaultsEased}}, // TRComplexZoom: progress and frame size
+    {.key = "TRCoverTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 180, .shader = "transitions/tr_cover_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Cover.To", .order = 4, .counter = 4, .defaults = kTransitionDefaultsEased}}, // TRCoverTo: progress
+    {.key = "TRCubeRotate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 189, .shader = "transitions/tr_cube_rotate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Cube.Rotate", .order = 15, .counter = 12, .defaults = kTransitionDefaultsEased}}, // TRCubeRotate: progress and frame size
+    {.key = "TRDiamondOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 284, .shader = "transitions/tr_diamond_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Diamond.Open.Close", .order = 32, .counter = 32, .defaults = kTransitionDefaultsEased}}, // TRDiamondOpenClose: progress and frame size
+    {.key = "TRDirectionalWarpTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 279, .shader = "transitions/tr_directional_warp_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Directional.Warp.To", .order = 27, .counter = 27, .defaults = kTransitionDefaultsEased}}, // TRDirectionalWarpTo: progress
+    {.key = "TRDisplacementMap", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 264, .shader = "transitions/displacement_map.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRDisplacementMap,
+     .transition = {.id = "VXGLVF.TR.Displacement.map", .order = 21, .counter = 21, .form = EVXGLVF_TFORM_DISPLACEMENT, .defaults = kTransitionDefaultsDisplacement}}, // TRDisplacementMap: raw progress, frame size, intensities, wrap
+    {.key = "TRDoomScreen", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 280, .shader = "transitions/tr_doom_screen.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Doom.Screen", .order = 28, .counter = 28, .defaults = kTransitionDefaultsEased}}, // TRDoomScreen: progress
+    {.key = "TRDoorway", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 181, .shader = "transitions/tr_doorway.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Doorway", .order = 6, .counter = 5, .defaults = kTransitionDefaultsEased}}, // TRDoorway: progress
+    {.key = "TREllipseOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 285, .shader = "transitions/tr_ellipse_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Ellipse.Open.Close", .order = 33, .counter = 33, .defaults = kTransitionDefaultsEased}}, // TREllipseOpenClose: progress
+    {.key = "TRFade", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 24, .shader = "transitions/tr_fade.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRFade, .ctorArgs = true,
+     .transition = {.id = "VXGLVF.Fade", .order = 1, .counter = 1, .form = EVXGLVF_TFORM_FADE, .defaults = kTransitionDefaultsFade}}, // TRFade: the two mix weights
+    {.key = "TRFadeTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 199, .shader = "transitions/tr_fade_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Fade.To", .order = 17, .counter = 18, .defaults = kTransitionDefaultsEased}}, // TRFadeTo: progress
+    {.key = "TRFastShift", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 186, .shader = "transitions/tr_fast_shift.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Fast.Shift", .order = 11, .counter = 9, .defaults = kTransitionDefaultsEased}}, // TRFastShift: progress and frame size
+    {.key = "TRFishEye", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 262, .shader = "transitions/tr_fish_eye.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Fish.Eye", .order = 20, .counter = 20, .defaults = kTransitionDefaultsEased}}, // TRFishEye: progress and frame size
+    {.key = "TRFlyingSharpLines", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 282, .shader = "transitions/tr_flying_sharp_lines.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Flying.Sharp.Lines", .order = 30, .counter = 30, .defaults = kTransitionDefaultsEased}}, // TRFlyingSharpLines: progress
+    {.key = "TRHeartOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 287, .shader = "transitions/tr_heart_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Heart.Open.Close", .order = 35, .counter = 35, .defaults = kTransitionDefaultsEased}}, // TRHeartOpenClose: progress and frame size
+    {.key = "TRLuminanceMelt", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 281, .shader = "transitions/tr_luminance_melt.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Luminance.Melt", .order = 29, .counter = 29, .defaults = kTransitionDefaultsEased}}, // TRLuminanceMelt: progress
+    {.key = "TRMorph", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 183, .shader = "transitions/tr_morph.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Morph", .order = 8, .counter = 7, .defaults = kTransitionDefaultsEased}}, // TRMorph: progress
+    {.key = "TRPixelate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 182, .shader = "transitions/tr_pixelate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Pixelate", .order = 7, .counter = 6, .defaults = kTransitionDefaultsEased}}, // TRPixelate: progress
+    {.key = "TRPullTo02", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 290, .shader = "transitions/tr_pull_to_02.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Pull.To.02", .order = 38, .counter = 38, .defaults = kTransitionDefaultsEased}}, // TRPullTo02: progress
+    {.key = "TRPullTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 211, .shader = "transitions/tr_pull_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Pull.To", .order = 5, .counter = 19, .defaults = kTransitionDefaultsEased}}, // TRPullTo: progress
+    {.key = "TRPushNSpreadTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 179, .shader = "transitions/tr_push_n_spread_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseProgressDirectionType,
+     .transition = {.id = "VXGLVF.TR.Push.N.Spread.To", .order = 3, .counter = 3, .defaults = kTransitionDefaultsEased}}, // TRPushNSpreadTo: progress, direction as a float
+    {.key = "TRRotate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 188, .shader = "transitions/tr_rotate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Rotate", .order = 14, .counter = 11, .defaults = kTransitionDefaultsEased}}, // TRRotate: progress and frame size
+    {.key = "TRSimpleZoom", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 184, .shader = "transitions/tr_simple_zoom.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Simple.Zoom", .order = 9, .counter = 8, .linearAt2 = true, .defaults = kTransitionDefaultsEased}}, // TRSimpleZoom: progress
+    {.key = "TRSplitShift", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 288, .shader = "transitions/tr_split_shift.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Split.Shift", .order = 36, .counter = 36, .defaults = kTransitionDefaultsEased}}, // TRSplitShift: progress
+    {.key = "TRSpreadAndShrink", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 283, .shader = "transitions/tr_spread_n_shrink.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Spread.And.Shrink", .order = 31, .counter = 31, .defaults = kTransitionDefaultsEased}}, // TRSpreadAndShrink: progress
+    {.key = "TRSprinkle", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 187, .shader = "transitions/tr_sprinkle.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Sprinkle", .order = 13, .counter = 10, .defaults = kTransitionDefaultsEased}}, // TRSprinkle: progress and frame size
+    {.key = "TRSwapRotate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 190, .shader = "transitions/tr_swap_rotate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
+     .transition = {.id = "VXGLVF.TR.Swap.Rotate", .order = 16, .counter = 13, .defaults = kTransitionDefaultsEased}}, // TRSwapRotate: progress and frame size
+    {.key = "TRWipe2WayDiagonal", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 276, .shader = "transitions/tr_wipe_2way_diagonal.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Wipe.2Way.Diagonal", .order = 24, .counter = 24, .defaults = kTransitionDefaultsEased}}, // TRWipe2WayDiagonal: progress
+    {.key = "TRWipeBowTie", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 277, .shader = "transitions/tr_wipe_bow_tie.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Wipe.Bow.Tie", .order = 25, .counter = 25, .defaults = kTransitionDefaultsEased}}, // TRWipeBowTie: progress
+    {.key = "TRWipeCircle", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 275, .shader = "transitions/tr_wipe_circle.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Wipe.Circle", .order = 23, .counter = 23, .defaults = kTransitionDefaultsEased}}, // TRWipeCircle: progress
+    {.key = "TRWipeGentlyTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 274, .shader = "transitions/tr_wipe_gently_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .order = 22, .counter = 22, .defaults = kTransitionDefaultsEased}}, // TRWipeGentlyTo: progress
+    {.key = "TRWipePinWheel", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
+     .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .order = 26, .counter = 26, .defaults = kTransitionDefaultsEased}}, // TRWipePinWheel: progress
+    {.key = "TRWipeTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseProgressDirectionType,
+     .transition = {.id = "VXGLVF.TR.Wipe.To", .order = 2, .counter = 2, .defaults = kTransitionDefaultsEased}}, // TRWipeTo: progress, direction as a float
+    {.key = "BG2ColorCircle", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 138, .shader = "backgrounds/color_mats/2_colors_circle.frag", .uniforms = kUniformsBG2ColorCircle},
+    {.key = "BG2ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 137, .shader = "backgrounds/color_mats/2_colors_linear.frag", .uniforms = kUniformsBG2ColorLinear},
+    {.key = "BG3ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 139, .shader = "backgrounds/color_mats/3_colors_linear.frag", .uniforms = kUniformsBG3ColorLinear},
+    {.key = "BG3ColorRadial", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 140, .shader = "backgrounds/color_mats/3_colors_radial.frag", .uniforms = kUniformsBG3ColorRadial},
+    {.key = "BG4ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 141, .shader = "backgrounds/color_mats/4_colors_linear.frag", .uniforms = kUniformsBG4ColorLinear},
+    {.key = "BG4ColorRadial", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 142, .shader = "backgrounds/color_mats/4_colors_radial.frag", .uniforms = kUniformsBG4ColorRadial},
+    {.key = "BG5ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 143, .shader = "backgrounds/color_mats/5_colors_linear.frag", .uniforms = kUniformsBG5ColorLinear},
+    {.key = "BGChessMarble", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 150, .shader = "backgrounds/textures/chess_marble.frag", .uniforms = kUniformsBGChessMarble},
+    {.key = "BGClay", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 151, .shader = "backgrounds/textures/clay.frag", .uniforms = kUniformsBGClay},
+    {.key = "BGColorChecker", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 259, .shader = "backgrounds/etc/color_checker.frag", .uniforms = kUniformsBGColorChecker, .ctorArgs = true},
+    {.key = "BGDiagonalStripe", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 148, .shader = "backgrounds/patterns/diagonal_stripe.frag", .uniforms = kUniformsBGDiagonalStripe, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGDuotoneTexture", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 165, .shader = "backgrounds/textures/duotone_texture.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGDuotoneTexture},
+    {.key = "BGGrass", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 152, .shader = "backgrounds/textures/grass.frag", .uniforms = kUniformsBGGrass, .ctorArgs = true},
+    {.key = "BGGrungeTexture", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 164, .shader = "backgrounds/textures/grunge_texture.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGGrungeTexture},
+    {.key = "BGHeart", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 161, .shader = "backgrounds/etc/heart.frag", .uniforms = kUniformsBGHeart, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGLooseningPaints", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 162, .shader = "backgrounds/etc/loosening_paints.frag", .uniforms = kUniformsBGLooseningPaints, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGMarble", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 149, .shader = "backgrounds/textures/marble.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGMarble},
+    {.key = "BGMonoColor", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 136, .shader = "backgrounds/color_mats/mono_color.frag", .uniforms = kUniformsBGMonoColor},
+    {.key = "BGNoiseEmboss", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 153, .shader = "backgrounds/textures/noise_emboss.frag", .uniforms = kUniformsBGNoiseEmboss},
+    {.key = "BGPastel", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 144, .shader = "backgrounds/color_mats/pastel.frag", .uniforms = kUniformsBGPastel, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGRainbow01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 145, .shader = "backgrounds/color_mats/rainbow_01.frag", .uniforms = kUniformsBGRainbow01, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGRainbow02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 146, .shader = "backgrounds/color_mats/rainbow_02.frag", .uniforms = kUniformsBGRainbow02, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGSMPTEColorBar01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 160, .shader = "backgrounds/etc/smpte_color_bars_01.frag", .uniforms = kUniformsBGSMPTEColorBar01},
+    {.key = "BGStarNest01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 156, .shader = "backgrounds/natures/star_nest_01.frag", .uniforms = kUniformsBGStarNest01, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGStarNest02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 157, .shader = "backgrounds/natures/star_nest_02.frag", .uniforms = kUniformsBGStarNest02, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGStarNest03", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 158, .shader = "backgrounds/natures/star_nest_03.frag", .uniforms = kUniformsBGStarNest03, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGSunsetCloud", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 159, .shader = "backgrounds/natures/sunset_clouds.frag", .uniforms = kUniformsBGSunsetCloud, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "BGTileBackground", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 163, .shader = "backgrounds/textures/tile_seamless.frag", .uniforms = kUniformsBGTileBackground, .textures = kTexturesBGTileBackground},
+    {.key = "BGWeaving", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 311, .shader = "backgrounds/textures/weaving.frag", .uniforms = kUniformsBGWeaving},
+    {.key = "BGWoodTexture01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 154, .shader = "backgrounds/textures/wood_texture_01.frag", .uniforms = kUniformsBGWoodTexture01},
+    {.key = "BGWoodTexture02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 155, .shader = "backgrounds/textures/wood_texture_02.frag", .uniforms = kUniformsBGWoodTexture02},
+    {.key = "BGZigzagWaveDot", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 147, .shader = "backgrounds/patterns/zigzag_wave_dot.frag", .uniforms = kUniformsBGZigzagWaveDot, .frame = EVXGLVF_FRAME_TIME25},
+    {.key = "ShapeAnalogClock", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 293, .shader = "shapes/analog_clock.frag", .uniforms = kUniformsShapeAnalogClock, .frame = EVXGLVF_FRAME_CLOCK},
+    {.key = "ShapeCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 167, .shader = "shapes/shape_circle.frag", .uniforms = kUniformsShapeCircle, .frame = EVXGLVF_FRAME_TIMEDURATION},
+    {.key = "ShapeCustomRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 291, .shader = "shapes/custom_rect.frag", .uniforms = kUniformsShapeCustomRect},
+    {.key = "ShapeDigitalClock", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 294, .shader = "shapes/digital_clock.frag", .uniforms = kUniformsShapeDigitalClock, .frame = EVXGLVF_FRAME_CLOCK},
+    {.key = "ShapeDigitalDate", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 295, .shader = "shapes/digital_date.frag", .uniforms = kUniformsShapeDigitalDate, .frame = EVXGLVF_FRAME_TIME},
+    {.key = "ShapeDigitalTimer01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 296, .shader = "shapes/digital_timer_01.frag", .uniforms = kUniformsShapeDigitalTimer01Shared, .frame = EVXGLVF_FRAME_TIME},
+    {.key = "ShapeDigitalTimer02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 297, .shader = "shapes/digital_timer_02.frag", .uniforms = kUniformsShapeDigitalTimer01Shared, .frame = EVXGLVF_FRAME_TIME},
+    {.key = "ShapeDoubleLine01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 194, .shader = "shapes/shape_double_line_01.frag", .uniforms = kUniformsShapeDoubleLine01, .frame = EVXGLVF_FRAME_TIMEDURATION},
+    {.key = "ShapeDoubleLine02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 195, .shader = "shapes/shape_double_line_02.frag", .uniforms = kUniformsShapeDoubleLine02, .frame = EVXGLVF_FRAME_TIMEDURATION},
+    {.key = "ShapeFlower01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 299, .shader = "shapes/shape_flower_01.frag", .uniforms = kUniformsShapeFlower01},
+    {.key = "ShapeFlower02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 300, .shader = "shapes/shape_flower_02.frag", .uniforms = kUniformsShapeFlower02},
+    {.key = "ShapeLine", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 166, .shader = "shapes/shape_line.frag", .uniforms = kUniformsShapeLine, .frame = EVXGLVF_FRAME_TIMEDURATION},
+    {.key = "ShapeLoading01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 173, .shader = "shapes/loading_01.frag", .uniforms = kUniformsShapeLoading01, .frame = EVXGLVF_FRAME_TIME},
+    {.key = "ShapeLoading02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 174, .shader = "shapes/loading_02.frag", .uniforms = kUniformsShapeLoading02, .frame = EVXGLVF_FRAME_TIME},
+    {.key = "ShapeMaskBlur", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 40, .shader = "effects/alpha_crop_mask/shape_mask_blur.frag", .uniforms = kUniformsShapeMaskBlur,
+     .service = {.id = "VXGLVF.Shape.Mask.Blur", .order = 21}},
+    {.key = "ShapeOpticalFlares", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 177, .shader = "shapes/optical_flares.frag", .uniforms = kUniformsShapeOpticalFlares, .frame = EVXGLVF_FRAME_TIME25, .thumb = EVXGLVF_THUMB_OPTICALFLARES},
+    {.key = "ShapePieChart", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 169, .shader = "shapes/pie_chart.frag", .uniforms = kUniformsShapePieChart, .frame = EVXGLVF_FRAME_TIMEDURATION},
+    {.key = "ShapeProgressBar", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 171, .shader = "shapes/progress_bar.frag", .uniforms = kUniformsShapeProgressBar, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSBAR},
+    {.key = "ShapeProgressBar02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 172, .shader = "shapes/progress_bar_02.frag", .uniforms = kUniformsShapeProgressBar02, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSBAR02},
+    {.key = "ShapeProgressCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 170, .shader = "shapes/progress_circle.frag", .uniforms = kUniformsShapeProgressCircle, .textures = kTexturesShapeProgressCircle, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSCIRCLE},
+    {.key = "ShapeRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 168, .shader = "shapes/shape_rect.frag", .uniforms = kUniformsShapeRect, .frame = EVXGLVF_FRAME_TIMEDURATION},
+    {.key = "ShapeRoundedRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 292, .shader = "shapes/rounded_rect.frag", .uniforms = kUniformsShapeRoundedRect},
+    {.key = "ShapeSparkCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 176, .shader = "shapes/spark_circle.frag", .uniforms = kUniformsShapeSparkCircle, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_SPARKCIRCLE},
+    {.key = "ShapeSparkLine", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 175, .shader = "shapes/spark_line.frag", .uniforms = kUniformsShapeSparkLine, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_SPARKLINE},
+    {.key = "ShapeStar01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 298, .shader = "shapes/shape_star_01.frag", .uniforms = kUniformsShapeStar01},
 };
 
 // Group g covers ids first .. first + count - 1; together ids 0 to 181.
 constexpr STVXGLVF_LUT_GROUP kLutGroups[] = {{144, 10}, {132, 12}, {30, 24}, {74, 8},  {18, 12},
                                              {90, 42},  {6, 12},   {54, 6},  {154, 10}, {176, 6},
                                              {0, 6},    {82, 8},   {164, 12}, {60, 14}};
+
+// The class rows: the records with their store sizes, each one more than
+// the highest slot its uniforms take in that store.
+constexpr auto kRows = [] {
+    std::array<STVXGLVF_EFFECT_ROW, std::size(kRecords)> rows{};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = kRecords[i];
+        for (const STVXGLVF_UNIFORM_ROW& value : rows[i].uniforms) {
+            const int store = value.at - VXGLVF_AT_INT;
+            if (store >= 0 && store < 5)
+                rows[i].counts[store] = std::max<int16_t>(rows[i].counts[store], static_cast<int16_t>(value.slot + 1));
+        }
+    }
+    return rows;
+}();
+
+// A plain filter: a video class with a service that the one family of
+// filter callbacks runs (the saturation filter's service binds its value
+// itself; the shape mask's service is its own).
+constexpr bool IsPlain(const STVXGLVF_EFFECT_ROW& row)
+{
+    return row.family == EVXGLVF_FAMILY_VIDEO && row.service.id && row.hook != EVXGLVF_HOOK_SATURATION;
+}
+
+constexpr STVXGLVF_FILTER_ROW FilterRowOf(const STVXGLVF_EFFECT_ROW& row)
+{
+    return {row.service.id, &row, row.typeId, row.service.defaults, row.service.reads, row.service.hook};
+}
+
+constexpr size_t kFilterCount = std::count_if(kRows.begin(), kRows.end(), IsPlain);
+static_assert(kFilterCount == kVXGLVFFilterCount, "the plain filters number 198");
+
+constexpr auto kFilterRows = [] {
+    std::array<STVXGLVF_FILTER_ROW, kFilterCount> rows{};
+    size_t n = 0;
+    for (const STVXGLVF_EFFECT_ROW& row : kRows)
+        if (IsPlain(row))
+            rows[n++] = FilterRowOf(row);
+    return rows;
+}();
+
+constexpr STVXGLVF_FILTER_ROW kSaturationRow = FilterRowOf(
+    *std::find_if(kRows.begin(), kRows.end(), [](const STVXGLVF_EFFECT_ROW& row) {
+        return row.hook == EVXGLVF_HOOK_SATURATION;
+    }));
+
+// The filter list in registration order: every record with a service, by
+// its place.
+constexpr size_t kOrderCount = std::count_if(kRows.begin(), kRows.end(),
+                                             [](const STVXGLVF_EFFECT_ROW& row) { return row.service.id != nullptr; });
+static_assert(kOrderCount == 200, "the filter list holds 200 identifiers");
+
+constexpr auto kOrder = [] {
+    std::array<const char*, kOrderCount> ids{};
+    for (const STVXGLVF_EFFECT_ROW& row : kRows)
+        if (row.service.id)
+            ids.at(static_cast<size_t>(row.service.order)) = row.service.id;
+    return ids;
+}();
+static_assert(std::find(kOrder.begin(), kOrder.end(), nullptr) == kOrder.end(),
+              "every place of the filter list is taken once");
+
+constexpr STVXGLVF_TRANSITION_ROW TransitionRowOf(const STVXGLVF_EFFECT_ROW& row)
+{
+    const STVXGLVF_TRANSITION_PART& t = row.transition;
+    return {t.id, &row, row.typeId, t.counter, t.form, t.linearAt2, t.defaults};
+}
+
+// The transition list in registration order: every record with a
+// transition service, by its place.
+constexpr size_t kTransitionCount = std::count_if(
+    kRows.begin(), kRows.end(), [](const STVXGLVF_EFFECT_ROW& row) { return row.transition.id != nullptr; });
+static_assert(kTransitionCount == 39, "the transitions number 39");
+
+constexpr auto kTransitionRows = [] {
+    std::array<STVXGLVF_TRANSITION_ROW, kTransitionCount> rows{};
+    for (const STVXGLVF_EFFECT_ROW& row : kRows)
+        if (row.transition.id)
+            rows.at(static_cast<size_t>(row.transition.order)) = TransitionRowOf(row);
+    return rows;
+}();
+static_assert(std::none_of(kTransitionRows.begin(), kTransitionRows.end(),
+                           [](const STVXGLVF_TRANSITION_ROW& row) { return row.id == nullptr; }),
+              "every place of the transition list is taken once");
+
+// Read k of a filter row → the index of its uniform among the class's
+// values (-1: none), resolved once so frames compare no names.
+struct ResolvedReads {
+    std::vector<int16_t> index;
+    std::array<size_t, kFilterCount + 2> first{}; // the plain rows, then the saturation row
+};
+
+const ResolvedReads& Resolved()
+{
+    static const ResolvedReads resolved = [] {
+        ResolvedReads r;
+        auto add = [&r](size_t i, const STVXGLVF_FILTER_ROW& row) {
+            r.first[i] = r.index.size();
+            const auto values = row.effect->Values();
+            for (const STVXGLVF_FILTER_READ& read : row.Reads()) {
+                const auto found = std::find_if(values.begin(), values.end(), [&read](const STVXGLVF_UNIFORM_ROW& v) {
+                    return std::strcmp(v.name, read.uniform) == 0;
+                });
+                r.index.push_back(found == values.end() ? int16_t{-1} : static_cast<int16_t>(found - values.begin()));
+            }
+        };
+        for (size_t i = 0; i < kFilterCount; ++i)
+            add(i, kFilterRows[i]);
+        add(kFilterCount, kSaturationRow);
+        r.first[kFilterCount + 1] = r.index.size();
+        return r;
+    }();
+    return resolved;
+}
 
 } // namespace
 
@@ -2645,4 +4584,63 @@ const STVXGLVF_EFFECT_ROW* VXGLVF_FindEffectRow(int typeId)
 std::span<const STVXGLVF_LUT_GROUP> VXGLVF_LookupTableGroups()
 {
     return kLutGroups;
+}
+
+std::span<const STVXGLVF_FILTER_ROW> VXGLVF_FilterRows()
+{
+    return kFilterRows;
+}
+
+std::span<const char* const> VXGLVF_FilterOrder()
+{
+    return kOrder;
+}
+
+const STVXGLVF_FILTER_ROW* VXGLVF_FindFilterRow(const char* id)
+{
+    if (!id)
+        return nullptr;
+    for (const STVXGLVF_FILTER_ROW& row : kFilterRows)
+        if (std::strcmp(row.id, id) == 0)
+            return &row;
+    return nullptr;
+}
+
+const STVXGLVF_FILTER_ROW& VXGLVF_SaturationRow()
+{
+    return kSaturationRow;
+}
+
+std::span<const STVXGLVF_TRANSITION_ROW> VXGLVF_TransitionRows()
+{
+    return kTransitionRows;
+}
+
+void VXGLVF_ResolveReads()
+{
+    Resolved();
+}
+
+std::span<const int16_t> VXGLVF_ReadUniforms(const STVXGLVF_FILTER_ROW& row)
+{
+    const size_t i = &row == &kSaturationRow ? kFilterCount : static_cast<size_t>(&row - kFilterRows.data());
+    if (i > kFilterCount)
+        return {};
+    const ResolvedReads& r = Resolved();
+    return {r.index.data() + r.first[i], r.first[i + 1] - r.first[i]};
+}
+
+std::vector<std::string> VXGLVF_UnresolvedReads()
+{
+    std::vector<std::string> missing;
+    auto check = [&missing](const STVXGLVF_FILTER_ROW& row) {
+        const auto index = VXGLVF_ReadUniforms(row);
+        for (size_t k = 0; k < index.size(); ++k)
+            if (index[k] < 0)
+                missing.push_back(std::string(row.id) + ": " + row.Reads()[k].uniform);
+    };
+    for (const STVXGLVF_FILTER_ROW& row : kFilterRows)
+        check(row);
+    check(kSaturationRow);
+    return missing;
 }

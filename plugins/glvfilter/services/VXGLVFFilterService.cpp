@@ -1,6 +1,7 @@
-// The plain filter family: one init, process and get-image for every row of
-// VXGLVFFilterRows.cpp (and the core saturation filter). Get-image reads the
-// row's values under the clip's lock, builds the row's catalogue class on the
+// The plain filter family: one init, process and get-image for every filter
+// row derived from the effect records (VXGLVFCatalogRows.cpp) and the core
+// saturation filter. Get-image reads the row's values under the clip's lock
+// into the uniforms its reads were resolved to, builds the row's class on the
 // service's parameter store, asks for the picture below in the chain format
 // and leaves the effect on the frame; the conversion service renders it.
 #include <array>
@@ -20,8 +21,6 @@
 #include "vxmlcore.h"
 
 namespace {
-
-constexpr int kFilterCount = 198;
 
 // Everything get-image needs of the frame, read once.
 struct FrameFacts {
@@ -74,24 +73,24 @@ double Plain(EVXGLVF_READ form, const char* prop, const FrameFacts& f)
     }
 }
 
-// Sets one value of the effect by its uniform name and kind.
-void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_FILTER_READ& read, double value)
+// Sets one value of the effect, its uniform (index at) by its kind.
+void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_FILTER_READ& read, int at, double value)
 {
     if (read.scale != 1.0f)
         value *= read.scale;
     if (read.low < read.high)
         value = std::isnan(value) ? read.low : std::fmin(std::fmax(value, read.low), read.high);
-    if (int32_t* i = effect.Int(read.uniform))
+    if (int32_t* i = effect.IntAt(at))
         *i = VXGLVF_ToInt(value);
-    else if (float* v = effect.Float(read.uniform))
+    else if (float* v = effect.FloatAt(at))
         *v = static_cast<float>(value);
-    else if (float* vec = effect.Vec(read.uniform); vec && read.component >= 0)
+    else if (float* vec = effect.VecAt(at); vec && read.component >= 0)
         vec[read.component] = static_cast<float>(value);
 }
 
-void StoreVec(CVXGLVFCatalogEffect& effect, const char* uniform, std::initializer_list<float> values)
+void StoreVec(CVXGLVFCatalogEffect& effect, int at, std::initializer_list<float> values)
 {
-    if (float* vec = effect.Vec(uniform)) {
+    if (float* vec = effect.VecAt(at)) {
         int k = 0;
         for (float v : values)
             vec[k++] = v;
@@ -185,7 +184,7 @@ int FilterGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
 {
     auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
     const auto* row = filter ? static_cast<const STVXGLVF_FILTER_ROW*>(filter->child) : nullptr;
-    const STVXGLVF_EFFECT_ROW* classRow = row ? VXGLVF_FindEffectRow(row->typeId) : nullptr;
+    const STVXGLVF_EFFECT_ROW* classRow = row ? row->effect : nullptr;
     // Without a GL side or a class the effect cannot render: the picture
     // passes as it is.
     if (!row || !VXGLVF_ReadyManager() || !classRow) {
@@ -208,32 +207,34 @@ int FilterGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
 
     auto effect = std::make_unique<CVXGLVFCatalogEffect>(*classRow, param);
     mlt_service service = MLT_FILTER_SERVICE(filter);
+    const std::span<const int16_t> uniforms = VXGLVF_ReadUniforms(*row);
     int k = 0;
     for (const STVXGLVF_FILTER_READ& read : row->Reads()) {
+        const int at = uniforms[k];
         const ReadValue& v = values[k++];
         switch (read.form) {
         case EVXGLVF_READ_COLOUR: {
             const uint32_t c = static_cast<uint32_t>(v.colour);
-            StoreVec(*effect, read.uniform,
+            StoreVec(*effect, at,
                      {(c & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, ((c >> 16) & 0xFF) / 255.0f, 1.0f});
             break;
         }
         case EVXGLVF_READ_SIZE:
-            StoreVec(*effect, read.uniform, {static_cast<float>(facts.width), static_cast<float>(facts.height)});
+            StoreVec(*effect, at, {static_cast<float>(facts.width), static_cast<float>(facts.height)});
             break;
-        case EVXGLVF_READ_CLIP: Store(*effect, read, VXGLVF_ClipTime(frame)); break;
-        case EVXGLVF_READ_CLIPRATE: Store(*effect, read, VXGLVF_ClipRateFrameTime(frame)); break;
-        case EVXGLVF_READ_FRAME: Store(*effect, read, VXGLVF_FrameTime(service, frame)); break;
-        case EVXGLVF_READ_FILTER: Store(*effect, read, VXGLVF_FilterTime(filter, frame, false)); break;
-        case EVXGLVF_READ_SHIFTED: Store(*effect, read, VXGLVF_FilterTime(filter, frame, true)); break;
-        case EVXGLVF_READ_DURATION: Store(*effect, read, VXGLVF_FilterDuration(filter, frame)); break;
+        case EVXGLVF_READ_CLIP: Store(*effect, read, at, VXGLVF_ClipTime(frame)); break;
+        case EVXGLVF_READ_CLIPRATE: Store(*effect, read, at, VXGLVF_ClipRateFrameTime(frame)); break;
+        case EVXGLVF_READ_FRAME: Store(*effect, read, at, VXGLVF_FrameTime(service, frame)); break;
+        case EVXGLVF_READ_FILTER: Store(*effect, read, at, VXGLVF_FilterTime(filter, frame, false)); break;
+        case EVXGLVF_READ_SHIFTED: Store(*effect, read, at, VXGLVF_FilterTime(filter, frame, true)); break;
+        case EVXGLVF_READ_DURATION: Store(*effect, read, at, VXGLVF_FilterDuration(filter, frame)); break;
         case EVXGLVF_READ_LIMITDUR: {
             const float limit = VXGLVF_FilterDuration(filter, frame);
             const float e = static_cast<float>(v.value);
-            Store(*effect, read, e > limit ? limit : e);
+            Store(*effect, read, at, e > limit ? limit : e);
             break;
         }
-        default: Store(*effect, read, v.value); break;
+        default: Store(*effect, read, at, v.value); break;
         }
     }
     if (row->hook == EVXGLVF_FHOOK_COLORAMA)
@@ -284,7 +285,7 @@ constexpr std::array<mlt_register_callback, sizeof...(I)> MakeInits(std::index_s
     return {RowInit<I>...};
 }
 
-constexpr auto kInits = MakeInits(std::make_index_sequence<kFilterCount>());
+constexpr auto kInits = MakeInits(std::make_index_sequence<kVXGLVFFilterCount>());
 
 } // namespace
 
@@ -310,6 +311,7 @@ void* VXGLVF_Saturation_Init(mlt_profile, mlt_service_type, const char*, const v
 void VXGLVF_RegisterFilters(mlt_repository repository, VXGLVF_Registrar registrar)
 {
     const auto rows = VXGLVF_FilterRows();
+    VXGLVF_ResolveReads();
     for (const char* id : VXGLVF_FilterOrder()) {
         mlt_register_callback init = nullptr;
         if (std::strcmp(id, "VXGLVF.Saturation") == 0)

@@ -197,7 +197,7 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     auto b = static_cast<mlt_frame>(mlt_frame_pop_frame(a));
     auto self = static_cast<mlt_transition>(mlt_frame_pop_service(a));
     const auto* row = self ? static_cast<const STVXGLVF_TRANSITION_ROW*>(self->child) : nullptr;
-    const STVXGLVF_EFFECT_ROW* classRow = row ? VXGLVF_FindEffectRow(row->typeId) : nullptr;
+    const STVXGLVF_EFFECT_ROW* classRow = row ? row->effect : nullptr;
     CVXGLVFManager* manager = VXGLVF_ReadyManager();
     if (!row || !b || !classRow)
         return mlt_frame_get_image(a, image, format, width, height, writable);

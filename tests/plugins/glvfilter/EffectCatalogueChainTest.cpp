@@ -51,13 +51,13 @@ std::map<std::string, std::optional<std::string>> CatalogueSources(const char* l
     std::map<std::string, std::optional<std::string>> sources;
     CVXResDataLoader* loader = VXI_CreateResLoader();
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!row.source)
+        if (!row.shader)
             continue;
         CVXData data;
-        if (loader && loader->LoadStream(EVX_RES_TYPE_SHADER, row.source, &data))
-            sources[row.source] = std::string(reinterpret_cast<const char*>(data.m_pData), data.m_nLength);
+        if (loader && loader->LoadStream(EVX_RES_TYPE_SHADER, row.shader, &data))
+            sources[row.shader] = std::string(reinterpret_cast<const char*>(data.m_pData), data.m_nLength);
         else
-            sources[row.source] = StubSource(row);
+            sources[row.shader] = StubSource(row);
     }
     if (leaveOut)
         sources[leaveOut] = std::nullopt;

@@ -88,11 +88,11 @@ TEST(EffectCatalogue, RowsAreTheCatalogueTables)
         if (fixture.source == "core") {
             EXPECT_EQ(row.coreSource, row.typeId == 22 ? EVXGLVF_SRC_TRANSFORM : EVXGLVF_SRC_OVERLAY);
         } else {
-            EXPECT_STREQ(row.source, fixture.source.c_str());
+            EXPECT_STREQ(row.shader, fixture.source.c_str());
         }
-        ASSERT_EQ(static_cast<size_t>(row.valueCount), fixture.values.size());
-        for (int k = 0; k < row.valueCount; ++k) {
-            const STVXGLVF_UNIFORM_ROW& value = row.values[k];
+        ASSERT_EQ(row.uniforms.size(), fixture.values.size());
+        for (int k = 0; k < static_cast<int>(row.uniforms.size()); ++k) {
+            const STVXGLVF_UNIFORM_ROW& value = row.uniforms[k];
             const FixtureValue& expected = fixture.values[k];
             SCOPED_TRACE(expected.name);
             EXPECT_STREQ(value.name, expected.name.c_str());
@@ -134,9 +134,9 @@ TEST(EffectCatalogue, TypeIdsAndSourcesAreDistinctAndInThePack)
         EXPECT_GE(row.typeId, 4);
         EXPECT_LE(row.typeId, 312);
         EXPECT_EQ(reserved.count(row.typeId), 0u);
-        if (row.source) {
-            EXPECT_TRUE(pack.count(row.source)) << row.source;
-            EXPECT_TRUE(sources.insert(row.source).second) << row.source;
+        if (row.shader) {
+            EXPECT_TRUE(pack.count(row.shader)) << row.shader;
+            EXPECT_TRUE(sources.insert(row.shader).second) << row.shader;
             EXPECT_EQ(row.coreSource, -1);
         } else {
             EXPECT_TRUE(row.coreSource == EVXGLVF_SRC_OVERLAY || row.coreSource == EVXGLVF_SRC_TRANSFORM);

@@ -3,7 +3,9 @@
 // A picture matches when at least 99.5 % of its pixels are within 2 levels
 // in every channel and none is off by more than 8: room for a driver's
 // rounding, none for a changed look. VX_REWRITE_GOLDEN=1 rewrites the PNGs
-// from this run (and names each rewritten file) instead of comparing.
+// from this run (and names each rewritten file) instead of comparing;
+// VX_GOLDEN_OUT=folder writes this run's pictures there as well, for a
+// byte-for-byte comparison of two builds (scripts/looks.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +127,10 @@ TEST_P(EffectGolden, MatchesItsPicture)
     ASSERT_EQ(picture.rgba.size(), size_t(kWidth) * kHeight * 4);
     const QImage drawn(picture.rgba.data(), kWidth, kHeight, kWidth * 4, QImage::Format_RGBA8888);
     const std::string path = GoldenPath(golden.key);
+    if (const char* out = std::getenv("VX_GOLDEN_OUT"); out && *out) {
+        const std::string copy = std::string(out) + "/" + golden.key + ".png";
+        ASSERT_TRUE(drawn.save(QString::fromStdString(copy), "PNG")) << copy;
+    }
     if (const char* rewrite = std::getenv("VX_REWRITE_GOLDEN"); rewrite && std::string(rewrite) == "1") {
         ASSERT_TRUE(drawn.save(QString::fromStdString(path), "PNG")) << path;
         std::printf("rewrote %s\n", path.c_str());

@@ -64,7 +64,7 @@ std::vector<std::string> SourceKeys()
 {
     std::vector<std::string> keys;
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
-        if (row.source)
+        if (row.shader)
             keys.push_back(row.key);
     return keys;
 }

@@ -122,7 +122,7 @@ TEST_F(EffectTexture, WrapAndFilterAreTheClasses)
         SCOPED_TRACE(c.effect->Row().key);
         int unit = 1;
         c.effect->SetGLState(nullptr, &unit);
-        for (int k = 0; k < c.effect->Row().textureCount; ++k) {
+        for (int k = 0; k < static_cast<int>(c.effect->Row().textures.size()); ++k) {
             const CVXGLVFXTexture* texture = c.effect->GetTexture(k);
             ASSERT_NE(texture, nullptr);
             EXPECT_EQ(texture->m_nInternalFormat, static_cast<uint32_t>(GL_SRGB8_ALPHA8));
@@ -144,7 +144,7 @@ TEST_F(EffectTexture, SamplerEntriesComeFromTheirAppenderOnce)
 {
     int textured = 0;
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!row.textureCount)
+        if (!row.textures.size())
             continue;
         SCOPED_TRACE(row.key);
         ++textured;

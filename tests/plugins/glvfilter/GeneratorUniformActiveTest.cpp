@@ -26,7 +26,7 @@ TEST_F(GeneratorUniformsActive, EveryUniformOfEveryRowIsActive)
         if (row.family != EVXGLVF_FAMILY_BACKGROUND && row.family != EVXGLVF_FAMILY_SHAPE)
             continue;
         std::string source;
-        ASSERT_EQ(ShaderLib()->LoadSource(source, row.source, 0), 1) << row.key;
+        ASSERT_EQ(ShaderLib()->LoadSource(source, row.shader, 0), 1) << row.key;
         std::vector<std::pair<std::string, std::string>> uniforms;
         for (const STVXGLVF_UNIFORM_ROW& value : row.Values())
             if (value.bound)

@@ -26,8 +26,8 @@ protected:
     {
         m_stores.push_back(std::make_unique<CVXGLVFEFParam>());
         auto* effect = new CVXGLVFCatalogEffect(row, m_stores.back().get());
-        for (int k = 0; k < row.valueCount; ++k) {
-            const STVXGLVF_UNIFORM_ROW& value = row.values[k];
+        for (int k = 0; k < static_cast<int>(row.uniforms.size()); ++k) {
+            const STVXGLVF_UNIFORM_ROW& value = row.uniforms[k];
             if (value.kind == EVXGLVF_U_SAMPLER)
                 continue;
             if (int32_t* i = effect->Int(value.name))
@@ -74,9 +74,9 @@ protected:
 
 bool OursToTest(const STVXGLVF_EFFECT_ROW& row)
 {
-    if (!row.source)
+    if (!row.shader)
         return false;
-    const std::string source = row.source;
+    const std::string source = row.shader;
     return (source.rfind("effects/alpha_crop_mask/", 0) == 0 && source.find("shape_mask_blur") == std::string::npos) ||
            source.rfind("effects/transform/", 0) == 0 || source.rfind("overlays/", 0) == 0;
 }
@@ -141,7 +141,7 @@ TEST_F(MaskOverlayBadInput, EveryValueOfTheRowIsActiveInTheProgram)
             continue;
         SCOPED_TRACE(row.key);
         CVXData data;
-        ASSERT_TRUE(loader->LoadStream(EVX_RES_TYPE_SHADER, row.source, &data));
+        ASSERT_TRUE(loader->LoadStream(EVX_RES_TYPE_SHADER, row.shader, &data));
         std::string fragment = "#version 150\nin vec2 tc;\nout vec4 FragColor;\nuniform sampler2D n0_picture;\n"
                                "vec4 tex2D(sampler2D s, vec2 c)\n{\n\treturn texture(s, c);\n}\n";
         for (const STVXGLVF_UNIFORM_ROW& value : row.Values())

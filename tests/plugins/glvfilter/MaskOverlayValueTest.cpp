@@ -149,9 +149,9 @@ const std::set<std::string> kExceptions = {
 
 bool OursToTest(const STVXGLVF_EFFECT_ROW& row)
 {
-    if (!row.source)
+    if (!row.shader)
         return false;
-    const std::string source = row.source;
+    const std::string source = row.shader;
     return (source.rfind("effects/alpha_crop_mask/", 0) == 0 && source.find("shape_mask_blur") == std::string::npos) ||
            source.rfind("effects/transform/", 0) == 0 || source.rfind("overlays/", 0) == 0;
 }

@@ -125,9 +125,9 @@ TEST_F(PictureEffectLook, EffectsOfAFolderLookApartAtTheirDefaults)
     const LookPicture scene = Scene(96, 54);
     std::map<std::string, std::vector<std::pair<std::string, LookPicture>>> folders;
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!row.source || !LookDefaults().count(row.key) || neutral.count(row.key))
+        if (!row.shader || !LookDefaults().count(row.key) || neutral.count(row.key))
             continue;
-        const std::string source = row.source;
+        const std::string source = row.shader;
         const std::string folder = source.substr(0, source.rfind('/'));
         LookPicture look = Render(row.key, LookDefaults().at(row.key), scene, 0.3f);
         const double change = MeanDifference(look, scene);

@@ -15,7 +15,7 @@ TEST_F(ServiceTest, EveryRowIsServedWithItsDefaults)
     for (const STVXGLVF_FILTER_ROW& row : VXGLVF_FilterRows()) {
         SCOPED_TRACE(row.id);
         EXPECT_NE(VXGLVF_FindEffectRow(row.typeId), nullptr);
-        EXPECT_LE(row.readCount, 64);
+        EXPECT_LE(row.Reads().size(), 64u);
         mlt_filter filter = mlt_factory_filter(m_profile.get(), row.id, nullptr);
         ASSERT_NE(filter, nullptr);
         mlt_properties props = MLT_FILTER_PROPERTIES(filter);

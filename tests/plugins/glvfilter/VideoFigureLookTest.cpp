@@ -203,7 +203,7 @@ TEST_F(VideoFigureLook, WildValuesGiveFinitePictures)
     const TestPicture a = CheckerPicture(16, 9, kWarm, kCool, 3);
     const TestPicture b = CheckerPicture(16, 9, kCool, kWarm, 2);
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        const std::string source = row.source ? row.source : "";
+        const std::string source = row.shader ? row.shader : "";
         if (source.rfind("transitions/", 0) != 0 && source.rfind("effects/video/", 0) != 0 && source.rfind("effects/figure/", 0) != 0)
             continue;
         std::vector<std::pair<std::string, LookValues>> cases;
