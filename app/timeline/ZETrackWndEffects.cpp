@@ -263,11 +263,11 @@ int CZETrackWnd::ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo)
             if (RecreateTransFilter(trackKind, trackIndex, *edit->m_pRecord) < 0)
                 done = 0;
         }
-        if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex)) {
-            // The trans-filter selected before is gone (made again or not).
-            row->DropAllSelection(false, true);
-            row->Invalidate(ui::TRUE);
-        }
+        // The trans-filter selected before is gone (made again or not). The
+        // clips' selection stays: no clip changed, and the next add goes to
+        // the clip still selected.
+        if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex))
+            row->SelectTransFilter(-1);
     } else {
         return 0;
     }

@@ -340,6 +340,30 @@ TEST_F(TransFilterRow, ReplacementTakesTheNewEffect)
     EXPECT_EQ(Band()->GetTransFilterAt(1)->GetId(), before);
 }
 
+// An add on the selected clip, undone and redone, leaves that clip selected
+// alone: a second add on it goes through (the frame refuses a selection
+// without a clip, or of several rows, with a message box).
+TEST_F(TransFilterRow, SelectedClipStaysSelectedThroughUndoAndRedo)
+{
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "at its start" : "at its end");
+        BuildThree();
+        Select(1);
+        ASSERT_NE(Rows()->AddTransFilterToSelectedClip(0, 3, atStart), nullptr);
+        for (const bool redo : {false, true}) {
+            SCOPED_TRACE(redo ? "redone" : "undone");
+            redo ? ZE_Redo() : ZE_Undo();
+            EXPECT_EQ(Row()->GetSelectedUnit(), Row()->GetTrackItem(1)->GetUnit());
+            EXPECT_FALSE(Rows()->HasMultiSelection());
+        }
+        const size_t count = Items().size();
+        CZEEIFTransFilter* second = Rows()->AddTransFilterToSelectedClip(0, 1, atStart);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->GetId(), 1);
+        EXPECT_EQ(Items().size(), count) << "the first one replaced";
+    }
+}
+
 TEST_F(TransFilterRow, CopiedOnePastesAtTheSelectedClipsEnd)
 {
     BuildThree();
