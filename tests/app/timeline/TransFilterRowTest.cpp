@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TrackSectionText.h"
 #include "ClipEditFixture.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
@@ -112,18 +113,9 @@ protected:
         Rows()->GetMultiSel()->Clear();
         Row()->DropAllSelection(false, true);
     }
-    // The track section: rows and engine clips, then the trans-filters as
-    // saved ("CRTrackTransEFList").
-    std::string State()
-    {
-        tinyxml2::XMLDocument doc;
-        tinyxml2::XMLElement* root = doc.NewElement("CRTrackArr");
-        doc.InsertEndChild(root);
-        Rows()->WriteTransFilters(root, 0, 0);
-        tinyxml2::XMLPrinter printer(nullptr, true);
-        doc.Print(&printer);
-        return Snapshot() + printer.CStr();
-    }
+    // Rows and engine clips, then the track section as saved (the
+    // trans-filters' "CRTrackTransEFList" among it).
+    std::string State() { return Snapshot() + vxtest::SavedTrackSection(m_dock.get()); }
     // Each trans-filter's range and type, as the band shows them.
     std::vector<std::string> Items()
     {
@@ -188,13 +180,8 @@ protected:
         ui::testkit::DrainPosted();
         return ui::kit::PopupMenu::GetActive();
     }
-    // A menu command chosen as the popup does.
-    void Choose(unsigned id)
-    {
-        ui::kit::PopupMenu::CloseActive();
-        Row()->SendMessage(ui::WM_COMMAND, id, 0);
-        ui::testkit::DrainPosted();
-    }
+    // A command of the open menu chosen as a click does.
+    static bool Choose(unsigned id) { return ui::testkit::ChooseMenuCommand(id); }
     int Selected() const { return Band()->GetCurrent().item ? Band()->GetCurrent().index : -1; }
 
     std::unique_ptr<CZEClipboard> m_clipboard;
@@ -235,7 +222,7 @@ TEST_F(TransFilterRow, PressSelectsOneAloneAndOpensItsMenu)
     for (const auto& [id, enabled] : expected)
         EXPECT_EQ(Row()->IsContextCommandEnabled(id), enabled) << id;
     // Copied, the paste is offered too.
-    Choose(ZE_CMD_TF_COPY);
+    ASSERT_TRUE(Choose(ZE_CMD_TF_COPY));
     RightClick(OnBand(45));
     EXPECT_TRUE(Row()->IsContextCommandEnabled(ZE_CMD_TF_PASTE));
     // A press on a clip's body off the band takes the selection back.
@@ -290,15 +277,13 @@ TEST_F(TransFilterRow, EditsAreOneUndoStep)
         {"Delete from the menu",
          [&] {
              RightClick(OnBand(45));
-             Choose(ZE_CMD_TF_DELETE);
-             return Selected() == -1 ? 1 : 0;
+             return Choose(ZE_CMD_TF_DELETE) && Selected() == -1 ? 1 : 0;
          },
          {"0-5/1", "140-150/2"}},
         {"Cut from the menu",
          [&] {
              RightClick(OnBand(145));
-             Choose(ZE_CMD_TF_CUT);
-             return m_clipboard->GetData() && m_clipboard->GetData()->GetKind() == 6 ? 1 : 0;
+             return Choose(ZE_CMD_TF_CUT) && m_clipboard->GetData() && m_clipboard->GetData()->GetKind() == 6 ? 1 : 0;
          },
          {"0-5/1", "40-56/16"}},
         {"the cut one's end dragged 15 frames stops 10 after the cut",
