@@ -1,7 +1,8 @@
 // The main frame's effect commands from the library's pages: an effect on
 // the selected clip (30), a transition at the cursor (32), a trans-filter on
-// a side of the selected clip (40, 41), and the removal of every filter of
-// the selected clip (sub-command 24). A refusal is explained in a message
+// a side of the selected clip or in place of the selected trans-filter (40,
+// 41), and the removal of every filter of the selected clip (sub-command
+// 24). A refusal is explained in a message
 // box and changes nothing.
 #include "MainFrm.h"
 #include "ZEAutoBackup.h"
@@ -98,7 +99,11 @@ bool CMainFrame::ApplyTransitionEffect(CZEItemData* item, bool atStart)
     CZETrackListCtrl* row = window->GetActiveRow();
     CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
     int text = LockOrMultiRefusal(window);
-    if (!text && (!unit || unit->IsBlank()))
+    // A selected clip takes it on the side; without one a selected
+    // trans-filter is replaced by it.
+    const bool clip = unit && !unit->IsBlank();
+    const bool replace = !clip && window->GetSelectedTransFilter();
+    if (!text && !clip && !replace)
         text = 6775;
     else if (!text && row->GetKind() == 1)
         text = 7521;
@@ -107,6 +112,8 @@ bool CMainFrame::ApplyTransitionEffect(CZEItemData* item, bool atStart)
         return false;
     }
     CZEBackupBatch batch;
+    if (replace)
+        return window->ReplaceSelectedTransFilter(kind, index) != 0;
     return window->AddTransFilterToSelectedClip(kind, index, atStart) != nullptr;
 }
 

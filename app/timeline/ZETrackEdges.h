@@ -4,8 +4,12 @@
 // around one unit. Ranges are [start, end) in timeline frames. UI thread.
 #pragma once
 
+class CZEClipMgr;
+class CZEClipTrack;
+class CZEEIFTransFilter;
 class CZETrackListCtrl;
 class CZETrackWnd;
+struct SZE_TCLIP_TF;
 
 // One trans-filter at a clip's edge: present, its range [lo, hi) and its
 // engine length.
@@ -38,3 +42,11 @@ void ZE_CentreOnCut(int near, int cut, int far, int& a, int& b);
 // Joins the blanks among the units i - 1 to i + 1 of row (and drops a
 // trailing blank when asked), unrecorded; nothing for an invalid index.
 void ZE_MergeBlanksAround(CZETrackWnd* window, CZETrackListCtrl* row, int trackIndex, int index, bool removeTrailing);
+
+// Trans-filter row
+// A trans-filter's place on row: its index in the track, range and the
+// clips it is linked to.
+SZE_TCLIP_TF ZE_DescribeTransFilter(CZETrackListCtrl* row, CZEClipTrack* track, CZEEIFTransFilter* filter);
+// The trans-filter at the place's index gets the place's range and links;
+// false when the engine refused.
+bool ZE_PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place);

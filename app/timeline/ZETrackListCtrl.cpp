@@ -1,4 +1,5 @@
 #include "ZETrackListCtrl.h"
+#include "ZETrackTransEffectList.h"
 
 #include <algorithm>
 
@@ -28,6 +29,8 @@ CZETrackListCtrl::CZETrackListCtrl(CZETrackWnd* owner, CZETrackHeader* header, C
     }
     if (kind == 1)
         m_nRowFlags |= ZE_ROW_VIDEO_HIDDEN;
+    else
+        m_pTransFilters = std::make_unique<CZETrackTransEffectList>(this);
 }
 
 CZETrackListCtrl::~CZETrackListCtrl()
@@ -441,10 +444,16 @@ int CZETrackListCtrl::ItemAtFrame(int frame) const
 
 // ---- selection ----
 
-void CZETrackListCtrl::DropAllSelection(bool update, bool /*both*/)
+void CZETrackListCtrl::DropAllSelection(bool update, bool both)
 {
-    // The trans-filter row joins video rows with the trans-filter work.
     DropSelection(-1, update);
+    if (both && m_pTransFilters && m_pTransFilters->GetSelectedTransFilter()) {
+        m_pTransFilters->ClearSelection(false);
+        if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
+            selection->RemoveTransFilterList(m_pTransFilters.get());
+        if (update && m_hWnd)
+            Invalidate(ui::TRUE);
+    }
 }
 
 void CZETrackListCtrl::LeaveMultiSel()

@@ -22,8 +22,12 @@
 
 class CVXIFObject;
 class CZEMediaData;
+class CZEEIFTransFilter;
 class CZETrackData;
 class CZETrackHeader;
+class CZETrackTransEffectList;
+struct SZE_TCLIP_TF;
+struct SZE_TF_ROOM;
 class CZETrackItem;
 class CZETrackVirItem;
 class CZETrackWnd;
@@ -188,6 +192,38 @@ public:
     // start - 1), at or after that blank's start.
     int IsPosInBlankBefore(int frame, int start) const;
 
+    // Trans-filter row
+    // The band of the track's trans-filters (video rows; null on audio
+    // rows). It follows the clip manager's track before it paints or is
+    // pressed; edits call FollowTransFilters when they are done.
+    CZETrackTransEffectList* GetTransFilterList() const { return m_pTransFilters.get(); }
+    void FollowTransFilters();
+    // 16 over a cut, 1 over a clip's start, 2 over a clip's end, 0 none.
+    int GetTransFilterSide(const CZEEIFTransFilter* filter) const;
+    // The clip whose start the trans-filter covers and the clip whose end
+    // it covers (-1 none).
+    void GetTransFilterClips(const CZEEIFTransFilter* filter, int& startClip, int& endClip) const;
+    // A cut trans-filter's cut frame, else -1.
+    int GetTransFilterCut(const CZEEIFTransFilter* filter) const;
+    CZEEIFTransFilter* GetSelectedTransFilter() const;
+    // Selects the trans-filter at index alone (the clips' selection goes)
+    // and makes its list the multi-selection's only one; -1 drops it.
+    void SelectTransFilter(int index);
+    // The range a dragged edge of trans-filter index may cover and its cut.
+    SZE_TF_ROOM GetTransFilterRoom(int index) const;
+    // Where trans-filter index lands when its body is dragged to client x:
+    // the start or end side of its clip or a cut of that clip, by the third
+    // of the clip under x; false when x is off its clips or there is no
+    // room.
+    bool FindTransFilterMovePlace(int index, int x, SZE_TCLIP_TF& place);
+    // The pointer on the band: a press selects (and, left, starts a drag
+    // of the edge or body), a move drags, the release asks the timeline
+    // window for the edit. Each answers whether the band took the message.
+    bool PressTransFilter(ui::POINT point, bool right);
+    bool DragTransFilter(ui::POINT point);
+    bool ReleaseTransFilter(ui::POINT point);
+    bool HoverTransFilter(ui::POINT point);
+
     uint32_t m_nContextState = 0;
     uint32_t m_nPressFlags = 0;
     int32_t m_nRClickBlank = -1;
@@ -220,4 +256,5 @@ private:
     CZETrackHeader* m_pHeader;
     std::unique_ptr<CZETrackVirItem> m_pDragItem;
     int32_t m_nDragIndex = -1;
+    std::unique_ptr<CZETrackTransEffectList> m_pTransFilters; // Trans-filter row
 };

@@ -156,7 +156,8 @@ void CZETrackListCtrl::OnRButtonDown(ui::WPARAM flags, ui::POINT point)
     // The menu's edits must not run under a playing preview.
     if (const CZEClipPlant* plant = ZE_GetClipPlant(); plant && plant->GetPlayState() == ZE_PLAY_PLAYING)
         ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
-    OnPress(point);
+    if (!PressTransFilter(point, true))
+        OnPress(point);
     PrepareContextState(point.x);
 }
 
@@ -192,6 +193,11 @@ int CZETrackListCtrl::IsPosInBlankBefore(int frame, int start) const
 void CZETrackListCtrl::PrepareContextState(int x)
 {
     m_nContextState = 0;
+    // A selected trans-filter is what the menu acts on.
+    if (GetSelectedTransFilter()) {
+        m_nContextState = ZE_CTX_TRANSFILTER | (ClipboardHolds(6, m_nKind) ? ZE_CTX_TF_CLIPBOARD : 0);
+        return;
+    }
     int selected = m_current.index >= 0 && GetTrackItem(m_current.index) &&
                            (GetTrackItem(m_current.index)->m_nFlags & ZE_LIST_ITEM_SELECTED)
                        ? m_current.index
@@ -206,15 +212,11 @@ void CZETrackListCtrl::PrepareContextState(int x)
     if (!item || item->IsBlank()) {
         const int index = ItemAtX(x);
         if (index >= 0) {
-            // Trans-filters are pressed on their own row over the clips,
-            // which this row does not have yet: the press is on a blank.
             m_nRClickBlank = index;
             m_nContextState |= ZE_CTX_BLANK;
         }
         if (ClipboardHolds(2, m_nKind) || ClipboardHolds(7, m_nKind))
             m_nContextState |= ZE_CTX_PASTE_HERE;
-        if ((m_nContextState & ZE_CTX_TRANSFILTER) && ClipboardHolds(6, m_nKind))
-            m_nContextState |= ZE_CTX_TF_CLIPBOARD;
         return;
     }
     const bool multi = m_pOwner && m_pOwner->HasMultiSelection();
@@ -363,9 +365,12 @@ void CZETrackListCtrl::OnContextCommand(ui::UINT id)
             window->MoveSelectedClipToCursor(id == ZE_CMD_ROW_PUSH_TO_CURSOR ? 0 : 1);
         break;
     case ZE_CMD_ROW_EXPORT_CLIP: PostMenuCommand(ZE_MENU_CMD_EXPORT_CLIP); break;
+    case ZE_CMD_TF_PASTE:
+        if (window)
+            window->PasteTransFilter();
+        break;
     default:
-        // The trans-filter paste and the spoken-voice clip have no operation
-        // to carry them yet.
+        // The spoken-voice clip has no operation to carry it yet.
         break;
     }
 }

@@ -20,6 +20,7 @@
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackTransEffectList.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
@@ -40,6 +41,8 @@ ui::LRESULT CZETrackListCtrl::OnLeftDown(ui::WPARAM flags, ui::POINT point)
     if (flags & ui::MK_RBUTTON)
         return 0;
     CancelDrag();
+    if (PressTransFilter(point, false))
+        return 0;
     OnPress(point);
     const int code = m_current.part;
     if (m_pOwner)
@@ -118,6 +121,8 @@ void CZETrackListCtrl::OnRelease(bool select, ui::POINT point)
 
 ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
 {
+    if (ReleaseTransFilter(point))
+        return 0;
     // The band's release comes first: it ends the band's selection.
     if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr) {
         ui::POINT screen = point;
@@ -203,6 +208,10 @@ bool CZETrackListCtrl::OnDragMouseMove(ui::WPARAM flags, ui::POINT point)
         if (selection->ShowLayerOnMove(screen))
             return true;
     }
+    if ((flags & ui::MK_LBUTTON) && DragTransFilter(point))
+        return true;
+    if (!(flags & ui::MK_LBUTTON))
+        HoverTransFilter(point);
     if (!(flags & ui::MK_LBUTTON) || !m_pDragItem)
         return false;
     // The drag threshold: nothing starts within 1 px of the press.
@@ -537,6 +546,10 @@ void CZETrackListCtrl::InvalidateDragRect(const ui::RECT& rect)
 void CZETrackListCtrl::DrawItems(gdi::Dc* dc, const ui::POINT* offset)
 {
     CZEListCtrl::DrawItems(dc, offset);
+    if (m_pTransFilters) {
+        FollowTransFilters();
+        m_pTransFilters->Paint(dc, offset ? *offset : ui::POINT{0, 0}, (m_nRowFlags & ZE_ROW_LOCKED) != 0);
+    }
     if (m_pDragItem)
         m_pDragItem->Paint(dc, offset);
 }

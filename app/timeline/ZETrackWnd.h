@@ -27,6 +27,7 @@ class CZEClipIndex;
 class CZEClipMgr;
 class CZEEIFFeatureUnit;
 class CZEEIFFilter;
+class CZEEIFFeatureUnit;
 class CZEEIFTransFilter;
 class CZEEIFTransition;
 class CZEUndoDeleteClipTracks;
@@ -49,6 +50,7 @@ class CZEUndoDocAdt;
 class CZEUndoCmd;
 class CZEUndoTClipMakeAdt;
 class CZEUndoTClipRecord;
+struct SZE_TCLIP_TF;
 struct CZEUndoTBKClipInfo;
 struct SZE_TCLIP_FORM;
 struct ST_SECTION;
@@ -524,6 +526,39 @@ public:
     void RefreshAfterEffectEdit(CZETrackEffectListCtrl* row);
     // The effect row's track kind (0 video, 1 audio).
     static int EffectRowKind(const CZETrackEffectListCtrl* row);
+
+    // Trans-filter row
+    // The selected trans-filter of the active row (and the row), or null.
+    CZEEIFTransFilter* GetSelectedTransFilter(CZETrackListCtrl** row = nullptr) const;
+    // The selected trans-filter goes / goes to the clipboard / both, each
+    // removal one undo step; 1 done.
+    int DeleteSelTransFilter();
+    int CopySelectedTransFilter();
+    int CutSelTransFilter();
+    // The clipboard's trans-filter at the end of the selected clip (or of
+    // the clip of the selected trans-filter) with its own length, what is
+    // in the way replaced; one undo step, 1 done.
+    int PasteTransFilter();
+    // The selected trans-filter becomes one of id over the same range and
+    // clips; one undo step, 1 done.
+    int ReplaceSelectedTransFilter(int kind, int id);
+    // Trans-filter index of row gets the place's range and links (a trim
+    // or a move by the pointer; edit kind ZE_TCLIP_EDIT_TF_TRIM or _MOVE),
+    // as one undo step; 0 when refused (locked row, no change, the range
+    // meeting another trans-filter, the engine).
+    int ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZE_TCLIP_TF& place, int kind);
+    // After clips moved: each trans-filter of the row that left its clip's
+    // edge goes back to it (a cut one centred on its cut), each change
+    // recorded; the count moved.
+    int FollowClipTransFilters(CZETrackListCtrl* row, int trackIndex, CZEUndoTClipMakeAdt* adapter);
+    // The trans-filters of the clip at index leave it and its track, each
+    // recorded with a copy (a removed clip's come back on undo); the count.
+    int TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
+    // A trans-filter on the start (atStart) or end side of clip, length
+    // frames at most, made from copy (null: a new one of id); the side's
+    // ones replaced and recorded. Null when refused, nothing changed.
+    CZEEIFTransFilter* PutTransFilterOnClip(CZETrackListCtrl* row, int clip, bool atStart, int length, int kind,
+                                            int id, const CZEEIFFeatureUnit* copy);
 
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }

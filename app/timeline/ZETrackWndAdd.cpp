@@ -32,8 +32,11 @@ bool CZETrackWnd::ResolveSection(CZEMediaData* media, const ST_SECTION* section,
 
 int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select)
 {
-    if (done)
+    if (done) {
+        // The trans-filters follow the clips the edit moved.
+        FollowClipTransFilters(row, m_nActive, &adapter);
         adapter.Push(kind, row->GetKind(), m_nActive, select);
+    }
     else
         adapter.Rollback();
     RefreshAfterClipEdit(row);

@@ -179,6 +179,87 @@ void TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackInd
 
 } // namespace
 
+SZE_TCLIP_TF ZE_DescribeTransFilter(CZETrackListCtrl* row, CZEClipTrack* track, CZEEIFTransFilter* filter)
+{
+    return DescribeTransFilter(row, track, filter);
+}
+
+bool ZE_PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place)
+{
+    return PlaceTransFilter(manager, row, trackIndex, place);
+}
+
+int CZETrackWnd::TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
+    CZEClipTrack* track = item && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
+    if (!track || !item->GetUnit())
+        return 0;
+    int taken = 0;
+    // The out one first: the track keeps its trans-filters in time order,
+    // so the in one's index stays valid.
+    for (CZEEIFTransFilter* filter : {item->GetUnit()->m_pEndTransFilter, item->GetUnit()->m_pStartTransFilter}) {
+        if (!filter)
+            continue;
+        const SZE_TCLIP_TF place = DescribeTransFilter(row, track, filter);
+        if (place.index < 0)
+            continue;
+        TakeTransFilterOff(m_pManager, row, trackIndex, place, filter, adapter);
+        ++taken;
+    }
+    return taken;
+}
+
+int CZETrackWnd::FollowClipTransFilters(CZETrackListCtrl* row, int trackIndex, CZEUndoTClipMakeAdt* adapter)
+{
+    CZEClipTrack* track = row && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
+    if (!track)
+        return 0;
+    int moved = 0;
+    const auto Span = [](const CZEEIFTransFilter* t) { return t->GetSectionEnd() - t->GetSectionStart(); };
+    // Puts filter on [a, b) when it is not there, keeping its links.
+    const auto put = [&](CZEEIFTransFilter* filter, int a, int b) {
+        const SZE_TCLIP_TF before = DescribeTransFilter(row, track, filter);
+        if (before.index < 0 || b <= a || (before.start == a && before.end == b))
+            return;
+        SZE_TCLIP_TF after = before;
+        after.start = a, after.end = b;
+        if (!PlaceTransFilter(m_pManager, row, trackIndex, after))
+            return;
+        if (adapter)
+            adapter->RecordTransFilterRange(row->GetKind(), trackIndex, before, after);
+        ++moved;
+    };
+    for (int i = 0; i < row->GetItemCount(); ++i) {
+        CZETrackItem* item = row->GetTrackItem(i);
+        CZETrackData* unit = item->GetUnit();
+        if (!unit || item->IsBlank())
+            continue;
+        const int S = item->m_nStart, E = item->GetEnd();
+        CZEEIFTransFilter* in = unit->m_pStartTransFilter;
+        CZEEIFTransFilter* out = unit->m_pEndTransFilter;
+        CZETrackItem* before = row->GetTrackItem(i - 1);
+        const bool cutIn = in && before && before->GetUnit() && before->GetUnit()->m_pEndTransFilter == in;
+        if (in && !cutIn && in->GetSectionStart() != S) {
+            const int stop = out && out != in ? std::min(E, out->GetSectionStart()) : E;
+            put(in, S, std::min(S + Span(in), stop));
+        }
+        if (cutIn && !(in->GetSectionStart() < S && S < in->GetSectionEnd())) {
+            // Centred on the cut again, within both clips.
+            const int n = Span(in);
+            const int a = std::max(before->m_nStart, S - (n + 1) / 2);
+            put(in, a, std::min(E, a + n));
+        }
+        CZETrackItem* next = row->GetTrackItem(i + 1);
+        const bool cutOut = out && next && next->GetUnit() && next->GetUnit()->m_pStartTransFilter == out;
+        if (out && !cutOut && out->GetSectionEnd() != E) {
+            const int stop = in && in != out ? std::max(S, in->GetSectionEnd()) : S;
+            put(out, std::max(E - Span(out), stop), E);
+        }
+    }
+    return moved;
+}
+
 int CZETrackWnd::RemoveClipTransFilters(CZETrackListCtrl* row, int trackIndex, int index, int sides,
                                         CZEUndoTClipMakeAdt* adapter)
 {

@@ -1,8 +1,8 @@
 // The timeline window's effects on the timeline: clip filters on the
-// selected clip, transitions on the effect rows and trans-filters on the
-// sides of a clip, each addition or removal one undo step; and their
-// replay. Units are found again by their range, never by pointer, since
-// redo makes new engine objects.
+// selected clip and transitions on the effect rows, each addition or
+// removal one undo step; and their replay with the trans-filters' (whose
+// edits are ZETrackWndTransFilter.cpp's). Units are found again by their
+// range, never by pointer, since redo makes new engine objects.
 #include <algorithm>
 #include <memory>
 
@@ -12,7 +12,6 @@
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
-#include "ZESettingStore.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
@@ -226,163 +225,6 @@ int CZETrackWnd::ApplyTransitionRange(int kind, int trackIndex, int index, int n
     return 1;
 }
 
-// ---- Trans-filters ----
-
-int CZETrackWnd::DefaultTransFilterLength() const
-{
-    int32_t seconds = 2;
-    if (CZESettingStore* store = ZE_GetSettingStore())
-        store->GetValue(7, 6, seconds);
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    const double fps = engine ? engine->GetFPS() : 0.0;
-    return std::max(1, int(seconds * fps + 0.5));
-}
-
-void CZETrackWnd::RemoveTransFilter(CZETrackListCtrl* row, int trackIndex, CZEEIFTransFilter* filter)
-{
-    if (!row || !filter)
-        return;
-    for (int i = 0; i < row->GetItemCount(); ++i)
-        if (CZETrackData* unit = row->GetTrackItem(i)->GetUnit()) {
-            if (unit->m_pStartTransFilter == filter)
-                unit->m_pStartTransFilter = nullptr;
-            if (unit->m_pEndTransFilter == filter)
-                unit->m_pEndTransFilter = nullptr;
-        }
-    CZEClipTrack* track = m_pManager->GetClipTrack(row->GetKind(), trackIndex);
-    const int index = track ? track->m_transFilters.GetIndex(filter) : -1;
-    if (index >= 0)
-        m_pManager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, index);
-}
-
-CZEEIFTransFilter* CZETrackWnd::AddTransFilterToSelectedClip(int kind, int id, bool atStart)
-{
-    CZETrackListCtrl* row = GetEditRow();
-    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
-    const int clip = unit ? row->IndexOfUnit(unit) : -1;
-    CZEClipTrack* track = clip >= 0 ? m_pManager->GetClipTrack(row->GetKind(), m_nActive) : nullptr;
-    if (!track || row->GetKind() != 0 || unit->IsBlank())
-        return nullptr;
-    int start = 0, end = 0;
-    if (!row->GetItemRange(clip, start, end) || end <= start)
-        return nullptr;
-    // The side's trans-filters that the new one replaces; the other side's
-    // one only shortens the room.
-    std::vector<CZEEIFTransFilter*> replaced;
-    CZEEIFTransFilter* in = unit->m_pStartTransFilter;
-    CZEEIFTransFilter* out = unit->m_pEndTransFilter;
-    if (atStart) {
-        if (in)
-            replaced.push_back(in);
-        if (out && out != in) {
-            if (out->GetSectionStart() <= start)
-                replaced.push_back(out);
-            else
-                end = out->GetSectionStart();
-        }
-        end = std::min(end, start + DefaultTransFilterLength());
-    } else {
-        if (out)
-            replaced.push_back(out);
-        if (in && in != out) {
-            if (in->GetSectionEnd() >= end)
-                replaced.push_back(in);
-            else
-                start = in->GetSectionEnd();
-        }
-        start = std::max(start, end - DefaultTransFilterLength());
-    }
-    if (end <= start)
-        return nullptr;
-    auto object = std::make_unique<CZEUndoInsertTTransEffect>(m_nActive, row->GetKind(), nullptr);
-    for (CZEEIFTransFilter* filter : replaced) {
-        auto kept = std::make_unique<CZEUndoTEffectDeleteData>(track->m_transFilters.GetIndex(filter), filter);
-        const bool cut = filter == unit->m_pStartTransFilter ? clip > 0 && row->GetTrackItem(clip - 1)->GetUnit() &&
-                                                                   row->GetTrackItem(clip - 1)->GetUnit()->m_pEndTransFilter == filter
-                                                             : clip + 1 < row->GetItemCount() &&
-                                                                   row->GetTrackItem(clip + 1)->GetUnit() &&
-                                                                   row->GetTrackItem(clip + 1)->GetUnit()->m_pStartTransFilter == filter;
-        if (cut) {
-            kept->m_nClipIndex = filter == unit->m_pStartTransFilter ? clip - 1 : clip;
-            kept->m_nSide = 16;
-        } else {
-            kept->m_nClipIndex = clip;
-            kept->m_nSide = filter == unit->m_pStartTransFilter ? 1 : 2;
-        }
-        object->m_kept.push_back(std::move(kept));
-    }
-    for (CZEEIFTransFilter* filter : replaced)
-        RemoveTransFilter(row, m_nActive, filter);
-    CZEUndoTEffectUnitData record(-1, nullptr);
-    record.m_nKind = kind;
-    record.m_nId = id;
-    record.m_nStart = start;
-    record.m_nEnd = end;
-    record.m_nClipIndex = clip;
-    record.m_nSide = atStart ? 1 : 2;
-    const int index = RecreateTransFilter(row->GetKind(), m_nActive, record);
-    if (index < 0) {
-        // Refused: the replaced ones come back as they were.
-        for (auto& kept : object->m_kept)
-            RecreateTransFilter(row->GetKind(), m_nActive, *kept);
-        return nullptr;
-    }
-    CZEEIFTransFilter* filter = track->GetTransFilter(index);
-    object->m_pRecord = std::make_unique<CZEUndoTEffectInsertData>(index, filter);
-    object->m_pRecord->m_nClipIndex = clip;
-    object->m_pRecord->m_nSide = record.m_nSide;
-    ZE_PushUndoCmd(new CZEUndoTTransEffectCmd(object.release()));
-    row->InvalidateItem(clip);
-    UpdateEditCommandState(false);
-    RefreshPreviewUnlessHeld();
-    return filter;
-}
-
-int CZETrackWnd::RecreateTransFilter(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record)
-{
-    CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex);
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    CZETrackItem* item = row ? row->GetTrackItem(record.m_nClipIndex) : nullptr;
-    CZETrackData* unit = item ? item->GetUnit() : nullptr;
-    if (!unit || unit->IsBlank() || !engine || record.m_nEnd <= record.m_nStart)
-        return -1;
-    std::unique_ptr<CZEEIFTransFilter> filter(
-        record.m_pCopy ? static_cast<CZEEIFTransFilter*>(record.m_pCopy->CreateCopy(engine))
-                       : ZE_NewTransFilter(record.m_nId, engine));
-    if (!filter)
-        return -1;
-    filter->SetSection(record.m_nStart, record.m_nEnd - 1);
-    const int index =
-        m_pManager->InsertTrackTransFilter(filter.get(), trackKind == 1, trackIndex, record.m_nStart, record.m_nEnd);
-    if (index < 0)
-        return -1;
-    CZEEIFTransFilter* placed = filter.release();
-    if (record.m_nSide == 1) {
-        unit->m_pStartTransFilter = placed;
-    } else {
-        unit->m_pEndTransFilter = placed;
-        CZETrackItem* next = record.m_nSide == 16 ? row->GetTrackItem(record.m_nClipIndex + 1) : nullptr;
-        if (next && next->GetUnit()) {
-            next->GetUnit()->m_pStartTransFilter = placed;
-            placed->m_bShared = true;
-        }
-    }
-    row->InvalidateItem(record.m_nClipIndex);
-    return index;
-}
-
-bool CZETrackWnd::RemoveRecordedTransFilter(int trackKind, int trackIndex, const CZEUndoTEffectUnitData& record)
-{
-    CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex);
-    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(trackKind, trackIndex) : nullptr;
-    const int index = track ? FindUnitStarting(track->m_transFilters, record.m_nStart) : -1;
-    if (!row || index < 0)
-        return false;
-    RemoveTransFilter(row, trackIndex, track->GetTransFilter(index));
-    row->InvalidateItem(record.m_nClipIndex);
-    return true;
-}
-
 // ---- Replay ----
 
 int CZETrackWnd::ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo)
@@ -421,8 +263,11 @@ int CZETrackWnd::ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo)
             if (RecreateTransFilter(trackKind, trackIndex, *edit->m_pRecord) < 0)
                 done = 0;
         }
+        // The trans-filter selected before is gone (made again or not). The
+        // clips' selection stays: no clip changed, and the next add goes to
+        // the clip still selected.
         if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex))
-            row->Invalidate(ui::TRUE);
+            row->SelectTransFilter(-1);
     } else {
         return 0;
     }

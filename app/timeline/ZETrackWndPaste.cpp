@@ -43,6 +43,8 @@ int CZETrackWnd::CopyOrCut(bool cut)
 {
     if (const int done = CopyOrCutTEffect(cut); done >= 0)
         return done;
+    if (GetSelectedTransFilter())
+        return cut ? CutSelTransFilter() : CopySelectedTransFilter();
     if (HasMultiSelection() && CopyMultiSelection()) {
         if (cut)
             LiftMultiSelection();
@@ -72,6 +74,8 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
         return 0;
     if (clipboard->GetData() && clipboard->GetData()->GetKind() == 7)
         return PasteMultiSelection(position, ZE_GetPasteMode() == 2 ? 2 : 1);
+    if (clipboard->GetData() && clipboard->GetData()->GetKind() == 6)
+        return PasteTransFilter();
     SZE_TRACK_CLIP_OPT options;
     std::unique_ptr<CZETrackData> record(static_cast<CZETrackData*>(clipboard->GetItemOfKind(2, &options)));
     // Copies the engine made or units the clip owned are not kept by the

@@ -99,6 +99,10 @@ int CZETrackWnd::RemoveTClipAt(CZETrackListCtrl* row, int trackIndex, int index,
 {
     if (!row || !row->GetTrackItem(index))
         return 0;
+    // The clip's trans-filters leave first, unlinked from the clip next to
+    // it as well (a cut one would stay there deleted) and each recorded with
+    // a copy: undo brings the clip back, then them.
+    TakeClipTransFiltersOff(row, trackIndex, index, adapter);
     if (adapter)
         adapter->RecordRemoved(row, trackIndex, index);
     CZETrackData* record = row->RemoveClipItem(index);

@@ -43,6 +43,9 @@ int CZETrackWnd::LiftSelTClip()
 {
     if (GetSelectedTEffect() >= 0)
         return DeleteSelTEffect();
+    // Delete takes a selected trans-filter (a ripple delete leaves it).
+    if (GetSelectedTransFilter())
+        return DeleteSelTransFilter();
     if (HasMultiSelection())
         return LiftMultiSelection();
     CZETrackListCtrl* row = GetEditRow();

@@ -107,6 +107,8 @@ enum EZE_TCLIP_EDIT : int {
     ZE_TCLIP_EDIT_SPEED = 14,
     ZE_TCLIP_EDIT_LENGTH = 15,
     ZE_TCLIP_EDIT_FILTERS = 16,
+    ZE_TCLIP_EDIT_TF_TRIM = 25, // a trans-filter's edge dragged
+    ZE_TCLIP_EDIT_TF_MOVE = 26, // a trans-filter's body dragged to another place of its clips
 };
 
 // One edit: its kind, its steps, and the item each side selects afterwards

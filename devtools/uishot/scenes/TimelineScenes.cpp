@@ -24,6 +24,7 @@
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
+#include "ZETrackTransEffectList.h"
 #include "ZEEngineHost.h"
 #include "ZEItemData.h"
 #include "ZEMediaData.h"
@@ -668,6 +669,99 @@ private:
 };
 } // namespace
 
+// Trans-filter row
+// Three video tracks, each with three clips carrying a trans-filter over
+// the first clip's start, one over the first cut and one over the last
+// clip's end: V1 with the cut one selected and the end one hovered, V2
+// expanded with the start one marked, V3 locked. With menu: a right press
+// on V1's cut trans-filter opens its menu.
+class CTimelineTransFilterScene : public CTimelineSceneBase {
+public:
+    explicit CTimelineTransFilterScene(bool menu = false) : m_bMenu(menu) {}
+    ~CTimelineTransFilterScene() override
+    {
+        if (!m_bMenu)
+            return;
+        ui::kit::PopupMenu::CloseActive();
+        ui::testkit::DrainPosted();
+        ZE_ReleaseContextMenuMgr();
+    }
+    bool Build() override
+    {
+        CZEMediaData* videoMedia = nullptr;
+        CZEMediaData* toneMedia = nullptr;
+        if (!MakeDragDock(videoMedia, toneMedia))
+            return false;
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+        CZETrackWnd* rows = Rows();
+        for (int track : {0, 1, 2}) {
+            for (int in : {0, 60, 120})
+                Add(0, track, videoMedia, in, in + 59, false);
+            Put(track, 0, 10, 0, -1);
+            Put(track, 52, 68, 1, 0);
+            Put(track, 165, 180, -1, 2);
+        }
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        if (CZETrackHeader* header = dock->GetHeaderColumn()->GetHeader(0, 1))
+            header->SetExpanded(true);
+        if (CZETrackHeader* header = dock->GetHeaderColumn()->GetHeader(0, 2))
+            header->SetLocked(true);
+        SettleRows();
+        CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
+        CZETrackListCtrl* v2 = rows->GetTrackRow(0, 1);
+        if (!v1 || !v2 || !v1->GetTransFilterList() || !v2->GetTransFilterList())
+            return true; // without the engine the dock is shot alone
+        v2->FollowTransFilters();
+        if (CZEFieldItem* item = v2->GetTransFilterList()->GetItem(0))
+            item->m_nState |= ZE_FIELD_MARKED;
+        const int y = ZE_ScaleInt(13) + ZE_ScaleInt(20) / 2;
+        const ui::POINT cut{v1->FrameToPixel(60, 1), y};
+        const ui::POINT end{v1->FrameToPixel(172, 1), y};
+        if (m_bMenu) {
+            ZE_CreateContextMenuMgr();
+            ui::kit::PopupMenu::SetMenuFont(ZE_GetUIFont(9, 0));
+            v1->SendMessage(ui::WM_RBUTTONDOWN, ui::MK_RBUTTON, ui::MAKELPARAM(cut.x, cut.y));
+            v1->SendMessage(ui::WM_RBUTTONUP, 0, ui::MAKELPARAM(cut.x, cut.y));
+            ui::testkit::DrainPosted();
+            if (ui::kit::PopupMenu* popup = ui::kit::PopupMenu::GetActive())
+                AddTopLevel(*popup);
+            return true;
+        }
+        v1->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(cut.x, cut.y));
+        v1->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(cut.x, cut.y));
+        v1->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(end.x, end.y));
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    // A trans-filter over [start, end) of video track over the start of
+    // inClip and the end of outClip (-1: none).
+    void Put(int track, int start, int end, int inClip, int outClip)
+    {
+        CZEClipMgr* manager = Manager();
+        CZETrackListCtrl* row = Rows()->GetTrackRow(0, track);
+        CZEClipTrack* clipTrack = manager ? manager->GetClipTrack(0, track) : nullptr;
+        int index = -1;
+        CZEEIFTransFilter* filter = clipTrack ? clipTrack->AddTransFilter(start, end, false, 1, index) : nullptr;
+        if (!filter || !row)
+            return;
+        if (CZETrackItem* item = row->GetTrackItem(inClip))
+            item->GetUnit()->m_pStartTransFilter = filter;
+        if (CZETrackItem* item = row->GetTrackItem(outClip))
+            item->GetUnit()->m_pEndTransFilter = filter;
+        filter->m_bShared = inClip >= 0 && outClip >= 0;
+    }
+
+    bool m_bMenu;
+};
+
+class CTimelineTransFilterMenuScene : public CTimelineTransFilterScene {
+public:
+    CTimelineTransFilterMenuScene() : CTimelineTransFilterScene(true) {}
+};
+
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
 ZE_SHOT_SCENE(time-ruler, CTimeRulerScene);
 ZE_SHOT_SCENE(track-headers, CTrackHeadersScene);
@@ -677,3 +771,5 @@ ZE_SHOT_SCENE(timeline-clip-drag, CTimelineClipDragScene);
 ZE_SHOT_SCENE(timeline-rubber-band, CTimelineRubberBandScene);
 ZE_SHOT_SCENE(timeline-clip-menu, CTimelineClipMenuScene);
 ZE_SHOT_SCENE(timeline-transitions, CTimelineTransitionsScene);
+ZE_SHOT_SCENE(timeline-trans-filters, CTimelineTransFilterScene);
+ZE_SHOT_SCENE(timeline-trans-filter-menu, CTimelineTransFilterMenuScene);

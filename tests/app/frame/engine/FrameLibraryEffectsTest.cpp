@@ -5,6 +5,7 @@
 // saved track section from before, Ctrl+Y the one from after. The effect
 // changes the picture the player shows.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,12 +70,28 @@ protected:
         ui::testkit::DrainPosted();
         EngineFrameTest::TearDown();
     }
-    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { frametest::TypeKey(m_frame.get(), key, mods); }
+    // Runs a step that must open no message box: one that opens is closed
+    // (a refusal would otherwise wait for a person) and fails the test.
+    static void WithoutBox(const std::function<void()>& step)
+    {
+        ui::testkit::MessageBoxAnswers none({});
+        step();
+        for (const ui::kit::ShownMessageBox& shown : none.Shown())
+            ADD_FAILURE() << "a message box: " << testing::PrintToString(shown.text);
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        WithoutBox([&] { frametest::TypeKey(m_frame.get(), key, mods); });
+    }
     // The page's add mark: the command posted with the item, then run.
-    void Post(EZE_FRAME_COMMAND command, const LibraryItem& item)
+    void PostRun(EZE_FRAME_COMMAND command, const LibraryItem& item)
     {
         m_frame->PostMessage(ui::ZE_FRAME_COMMAND, command, reinterpret_cast<ui::LPARAM>(item.item.get()));
         ui::testkit::DrainPosted();
+    }
+    void Post(EZE_FRAME_COMMAND command, const LibraryItem& item)
+    {
+        WithoutBox([&] { PostRun(command, item); });
     }
     // The track section as the project file holds it.
     std::string Section() const
@@ -151,7 +168,7 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     Window()->SetActiveTrackAt(0, 0);
     {
         ui::testkit::MessageBoxAnswers answers({1});
-        Post(ZE_FRAME_CMD_ADD_TRANSITION, fade);
+        PostRun(ZE_FRAME_CMD_ADD_TRANSITION, fade);
         ASSERT_EQ(answers.Shown().size(), 1u);
         EXPECT_NE(answers.Shown()[0].text.find(u"no row for transitions"), std::u16string::npos) << "6776";
     }
@@ -180,6 +197,7 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     const std::string withFade = Section();
     ExpectUndoRedo(withPush, withFade);
     Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(track->m_transFilters.GetCount(), 1);
     EXPECT_EQ(track->GetTransFilter(0)->GetId(), 3) << "the replaced one came back";
     Key(Qt::Key_Y, Qt::ControlModifier);
 
@@ -191,8 +209,10 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     ASSERT_EQ(FilterIds(1), (std::vector<int>{20, 1, 1}));
     before = Section();
     done = history->GetDoneCount();
-    m_frame->PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_REMOVE_CLIP_FILTERS);
-    ui::testkit::DrainPosted();
+    WithoutBox([&] {
+        m_frame->PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_REMOVE_CLIP_FILTERS);
+        ui::testkit::DrainPosted();
+    });
     EXPECT_TRUE(FilterIds(1).empty());
     EXPECT_EQ(history->GetDoneCount(), done + 1);
     after = Section();

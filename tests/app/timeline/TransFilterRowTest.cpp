@@ -1,0 +1,402 @@
+// The trans-filter band of a video clip row on the real engine: its items
+// follow the track's trans-filters (over a clip's start, its end, a cut),
+// a press selects one alone and opens the trans-filter menu, drags of its
+// edges stay in their room and of its body land on the places of its
+// clips, and every edit (delete, cut, paste, replace from the contents
+// pages, trim, move) and a deleted clip's trans-filters are one undo step
+// whose undo gives back the track section before and whose redo the one
+// after.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TrackSectionText.h"
+#include "ClipEditFixture.h"
+#include "ZEClipMgr.h"
+#include "ZEClipTrack.h"
+#include "ZEClipboard.h"
+#include "ZEEIFWrappers.h"
+#include "ZEFrameCommands.h"
+#include "ZEMenuCommands.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZEPopupMenu.h"
+#include "ZEThreadMainWindow.h"
+#include "ZEThumbMaker.h"
+#include "ZETrackListCtrlMenu.h"
+#include "ZETrackTransEffectList.h"
+#include "ZEUndoTClipRecords.h"
+#include "ui/Input.h"
+#include "ui/kit/PopupMenu.h"
+
+namespace {
+
+using namespace clipedit;
+
+class TransFilterRow : public ClipEdits {
+protected:
+    void SetUp() override
+    {
+        ClipEdits::SetUp();
+        // No picture is looked at: the thumbnails' worker is held so only
+        // the UI thread touches the engine's clip views.
+        Rows()->GetThumbMaker()->Stop(true);
+        ZE_CreateContextMenuMgr();
+        m_clipboard = std::make_unique<CZEClipboard>(m_mgr.get());
+        ZE_SetClipboard(m_clipboard.get());
+        // The main frame's menu commands reach the timeline window as the
+        // frame's edit commands do.
+        m_frame = std::make_unique<ui::testkit::SpyParent>(std::set<ui::WPARAM>{}, 200, 100);
+        m_frame->onMessage = [this](const ui::testkit::SpyMessage& m) {
+            if (m.message != ui::ZE_FRAME_COMMAND || m.wParam != ZE_FRAME_CMD_MENU)
+                return;
+            switch (m.lParam) {
+            case ZE_MENU_CMD_DELETE: Rows()->LiftSelTClip(); break;
+            case ZE_MENU_CMD_CUT: Rows()->CopyOrCut(true); break;
+            case ZE_MENU_CMD_COPY: Rows()->CopyOrCut(false); break;
+            default: break;
+            }
+        };
+        ZE_SetThreadMainWindow(m_frame->GetSafeHwnd());
+        Ruler()->SetZoom(40, false);
+        ui::testkit::DrainPosted();
+        m_dock->UpdateHScroll();
+        m_dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        m_dock->SetSnap(false);
+        ASSERT_FLOAT_EQ(Ruler()->GetPixelsPerFrame(), 4.0f);
+    }
+    void TearDown() override
+    {
+        ui::kit::PopupMenu::CloseActive();
+        ui::testkit::DrainPosted();
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        ui::detail::SetKeyDown(ui::VK_RBUTTON, false);
+        ZE_SetThreadMainWindow(nullptr);
+        m_frame.reset();
+        ZE_SetClipboard(nullptr);
+        m_clipboard.reset();
+        ZE_ReleaseContextMenuMgr();
+        ClipEdits::TearDown();
+    }
+    CZETrackTransEffectList* Band() const { return Row()->GetTransFilterList(); }
+    // A trans-filter of id over [start, end) over the start of inClip and
+    // the end of outClip (-1: none), unrecorded.
+    CZEEIFTransFilter* Put(int start, int end, int inClip, int outClip, int id = 1)
+    {
+        int index = -1;
+        CZEEIFTransFilter* filter = m_mgr->GetClipTrack(0, 0)->AddTransFilter(start, end, false, id, index);
+        EXPECT_NE(filter, nullptr);
+        if (!filter)
+            return nullptr;
+        if (inClip >= 0)
+            Row()->GetTrackItem(inClip)->GetUnit()->m_pStartTransFilter = filter;
+        if (outClip >= 0)
+            Row()->GetTrackItem(outClip)->GetUnit()->m_pEndTransFilter = filter;
+        filter->m_bShared = inClip >= 0 && outClip >= 0;
+        Row()->FollowTransFilters();
+        return filter;
+    }
+    // Three clips [0, 50), [50, 100), [100, 150): a start trans-filter
+    // [0, 5) on the first, a cut one [40, 56) between the first two (10
+    // frames before the cut, 6 after) and an end one [140, 150) on the last.
+    void BuildThree()
+    {
+        m_history.Clear();
+        ClearRow();
+        Build({C(0, 49), C(50, 99), C(100, 149)});
+        Put(0, 5, 0, -1);
+        Put(40, 56, 1, 0);
+        Put(140, 150, -1, 2);
+        Rows()->GetMultiSel()->Clear();
+        Row()->DropAllSelection(false, true);
+    }
+    // Rows and engine clips, then the track section as saved (the
+    // trans-filters' "CRTrackTransEFList" among it).
+    std::string State() { return Snapshot() + vxtest::SavedTrackSection(m_dock.get()); }
+    // Each trans-filter's range and type, as the band shows them.
+    std::vector<std::string> Items()
+    {
+        Row()->FollowTransFilters();
+        std::vector<std::string> items;
+        for (int i = 0; i < Band()->GetCount(); ++i) {
+            const CZEFieldItem* item = Band()->GetItem(i);
+            items.push_back(std::to_string(item->m_nStart) + "-" + std::to_string(item->m_nEnd) + "/" +
+                            std::to_string(Row()->GetTransFilterSide(Band()->GetTransFilterAt(i))));
+        }
+        return items;
+    }
+    // An edit that must succeed as one undo step; undo gives back the track
+    // section before, redo the one after, twice.
+    void Step(const std::function<int()>& edit, const std::function<void()>& check)
+    {
+        const std::string before = State();
+        const int done = m_history.GetDoneCount();
+        ASSERT_EQ(edit(), 1);
+        check();
+        const std::string after = State();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(State(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(State(), after) << "redo, round " << round;
+        }
+    }
+    // A point on the band over frame.
+    ui::POINT OnBand(int frame) const
+    {
+        return ui::POINT{Row()->FrameToPixel(frame, 1) + 1, ZE_ScaleInt(13) + ZE_ScaleInt(20) / 2};
+    }
+    void Send(ui::UINT message, ui::WPARAM flags, ui::POINT point)
+    {
+        Row()->SendMessage(message, flags, ui::MAKELPARAM(point.x, point.y));
+    }
+    // A left drag by the pointer; 1 when an undo step came.
+    int Drag(ui::POINT from, ui::POINT to)
+    {
+        const int done = m_history.GetDoneCount();
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+        Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, from);
+        Send(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::POINT{(from.x + to.x) / 2, to.y});
+        Send(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, to);
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        Send(ui::WM_LBUTTONUP, 0, to);
+        ui::testkit::DrainPosted();
+        return m_history.GetDoneCount() > done ? 1 : 0;
+    }
+    // A right click on the band; the menu it opened (null: none).
+    ui::kit::PopupMenu* RightClick(ui::POINT p)
+    {
+        ui::kit::PopupMenu::CloseActive();
+        ui::testkit::DrainPosted();
+        ui::detail::SetKeyDown(ui::VK_RBUTTON, true);
+        Send(ui::WM_RBUTTONDOWN, ui::MK_RBUTTON, p);
+        ui::detail::SetKeyDown(ui::VK_RBUTTON, false);
+        Send(ui::WM_RBUTTONUP, 0, p);
+        ui::testkit::DrainPosted();
+        return ui::kit::PopupMenu::GetActive();
+    }
+    // A command of the open menu chosen as a click does.
+    static bool Choose(unsigned id) { return ui::testkit::ChooseMenuCommand(id); }
+    int Selected() const { return Band()->GetCurrent().item ? Band()->GetCurrent().index : -1; }
+
+    std::unique_ptr<CZEClipboard> m_clipboard;
+    std::unique_ptr<ui::testkit::SpyParent> m_frame;
+};
+
+TEST_F(TransFilterRow, BandFollowsTheTrackInTimeOrder)
+{
+    BuildThree();
+    EXPECT_EQ(Items(), (std::vector<std::string>{"0-5/1", "40-56/16", "140-150/2"}));
+    // At 4 px a frame from the timeline start.
+    EXPECT_EQ(Band()->GetItem(1)->m_nLeft, 160);
+    EXPECT_EQ(Band()->GetItem(1)->m_nRight, 224);
+    EXPECT_EQ(Row()->GetTransFilterCut(Band()->GetTransFilterAt(1)), 50);
+    // A change made elsewhere shows at the next look; the selected one stays
+    // selected by its trans-filter.
+    Row()->SelectTransFilter(2);
+    Put(90, 100, -1, 1);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"0-5/1", "40-56/16", "90-100/2", "140-150/2"}));
+    EXPECT_EQ(Selected(), 3);
+    // An audio row has no band.
+    EXPECT_EQ(Row(1, 0)->GetTransFilterList(), nullptr);
+}
+
+TEST_F(TransFilterRow, PressSelectsOneAloneAndOpensItsMenu)
+{
+    BuildThree();
+    Select(1);
+    ui::kit::PopupMenu* menu = RightClick(OnBand(45));
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(Row()->GetSelectedCount(), 0) << "the clips' selection went";
+    EXPECT_EQ(Row()->GetContextMenuId(), ZE_ROWMENU_TRANSFILTER);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(EditWord() & ZE_EDITCMD_SEL_FILTERS);
+    const std::map<unsigned, bool> expected = {{ZE_CMD_TF_CUT, true},    {ZE_CMD_TF_COPY, true},
+                                               {ZE_CMD_TF_PASTE, false}, {ZE_CMD_TF_DELETE, true},
+                                               {ZE_CMD_TF_EDIT, true}};
+    for (const auto& [id, enabled] : expected)
+        EXPECT_EQ(Row()->IsContextCommandEnabled(id), enabled) << id;
+    // Copied, the paste is offered too.
+    ASSERT_TRUE(Choose(ZE_CMD_TF_COPY));
+    RightClick(OnBand(45));
+    EXPECT_TRUE(Row()->IsContextCommandEnabled(ZE_CMD_TF_PASTE));
+    // A press on a clip's body off the band takes the selection back.
+    ui::RECT client;
+    Row()->GetClientRect(&client);
+    const ui::POINT clip{Row()->FrameToPixel(75, 1), client.bottom - 3};
+    Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, clip);
+    Send(ui::WM_LBUTTONUP, 0, clip);
+    EXPECT_EQ(Selected(), -1);
+    EXPECT_EQ(Row()->GetSelectedCount(), 1);
+    // A locked row selects none and opens no menu.
+    Rows()->SetTrackLocked(true, 0, 0);
+    EXPECT_EQ(RightClick(OnBand(45)), nullptr);
+    EXPECT_EQ(Selected(), -1);
+    Rows()->SetTrackLocked(false, 0, 0);
+}
+
+TEST_F(TransFilterRow, DraggedEdgesStayInTheirRoom)
+{
+    struct Case {
+        const char* name;
+        int zone, type, start, end;
+        SZE_TF_ROOM room;
+        int asked, expected;
+    };
+    const Case cases[] = {
+        {"a start trans-filter keeps its start", 4, 1, 0, 20, {0, 60, -1}, -15, 0},
+        {"an end trans-filter keeps its end", 5, 2, 80, 100, {0, 100, -1}, 120, 100},
+        {"an end one's start stops at its clip", 4, 2, 80, 100, {10, 100, -1}, -5, 10},
+        {"an end one keeps a frame", 4, 2, 80, 100, {10, 100, -1}, 100, 99},
+        {"a start one's end stops at the clip's other one", 5, 1, 0, 20, {0, 60, -1}, 70, 60},
+        {"a start one keeps a frame", 5, 1, 0, 20, {0, 60, -1}, -3, 1},
+        {"a cut one, 10 before and 6 after: its start goes no further left", 4, 16, 90, 106, {0, 200, 100}, 80, 90},
+        {"its end stops 10 after the cut", 5, 16, 90, 106, {0, 200, 100}, 112, 110},
+        {"its end keeps a frame after the cut", 5, 16, 90, 106, {0, 200, 100}, 95, 101},
+        {"its start keeps a frame before the cut", 4, 16, 90, 106, {0, 200, 100}, 104, 99},
+        {"its start may come in", 4, 16, 90, 106, {0, 200, 100}, 96, 96},
+        {"its end stops at the room", 5, 16, 96, 104, {0, 102, 100}, 110, 102},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZE_ConstrainTransFilterEdge(c.zone, c.type, c.start, c.end, c.room, c.asked), c.expected) << c.name;
+}
+
+TEST_F(TransFilterRow, EditsAreOneUndoStep)
+{
+    struct Case {
+        const char* name;
+        std::function<int()> edit;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"Delete from the menu",
+         [&] {
+             RightClick(OnBand(45));
+             return Choose(ZE_CMD_TF_DELETE) && Selected() == -1 ? 1 : 0;
+         },
+         {"0-5/1", "140-150/2"}},
+        {"Cut from the menu",
+         [&] {
+             RightClick(OnBand(145));
+             return Choose(ZE_CMD_TF_CUT) && m_clipboard->GetData() && m_clipboard->GetData()->GetKind() == 6 ? 1 : 0;
+         },
+         {"0-5/1", "40-56/16"}},
+        {"the cut one's end dragged 15 frames stops 10 after the cut",
+         [&] { return Drag(ui::POINT{Row()->FrameToPixel(56, 1) - 1, OnBand(0).y}, OnBand(70)); },
+         {"0-5/1", "40-60/16", "140-150/2"}},
+        {"the end one's start dragged 15 frames left",
+         [&] { return Drag(ui::POINT{Row()->FrameToPixel(140, 1), OnBand(0).y}, OnBand(125)); },
+         {"0-5/1", "40-56/16", "125-150/2"}},
+        {"the end one moved to its clip's start",
+         [&] { return Drag(OnBand(145), OnBand(120)); },
+         {"0-5/1", "40-56/16", "100-110/1"}},
+        {"the end one moved to the cut before its clip",
+         [&] { return Drag(OnBand(145), OnBand(110)); },
+         {"0-5/1", "40-56/16", "95-105/16"}},
+        {"replaced from the contents pages",
+         [&] {
+             Row()->SelectTransFilter(1);
+             return Rows()->ReplaceSelectedTransFilter(0, 2);
+         },
+         {"0-5/1", "40-56/16", "140-150/2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildThree();
+        Step(c.edit, [&] { EXPECT_EQ(Items(), c.expected); });
+    }
+}
+
+TEST_F(TransFilterRow, ReplacementTakesTheNewEffect)
+{
+    BuildThree();
+    Row()->SelectTransFilter(1);
+    const int before = Band()->GetTransFilterAt(1)->GetId();
+    ASSERT_EQ(Rows()->ReplaceSelectedTransFilter(0, before == 2 ? 3 : 2), 1);
+    EXPECT_NE(Band()->GetTransFilterAt(1)->GetId(), before);
+    EXPECT_EQ(Row()->GetTransFilterSide(Band()->GetTransFilterAt(1)), 16);
+    EXPECT_EQ(Selected(), 1);
+    ZE_Undo();
+    EXPECT_EQ(Band()->GetTransFilterAt(1)->GetId(), before);
+}
+
+// An add on the selected clip, undone and redone, leaves that clip selected
+// alone: a second add on it goes through (the frame refuses a selection
+// without a clip, or of several rows, with a message box).
+TEST_F(TransFilterRow, SelectedClipStaysSelectedThroughUndoAndRedo)
+{
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "at its start" : "at its end");
+        BuildThree();
+        Select(1);
+        ASSERT_NE(Rows()->AddTransFilterToSelectedClip(0, 3, atStart), nullptr);
+        for (const bool redo : {false, true}) {
+            SCOPED_TRACE(redo ? "redone" : "undone");
+            redo ? ZE_Redo() : ZE_Undo();
+            EXPECT_EQ(Row()->GetSelectedUnit(), Row()->GetTrackItem(1)->GetUnit());
+            EXPECT_FALSE(Rows()->HasMultiSelection());
+        }
+        const size_t count = Items().size();
+        CZEEIFTransFilter* second = Rows()->AddTransFilterToSelectedClip(0, 1, atStart);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->GetId(), 1);
+        EXPECT_EQ(Items().size(), count) << "the first one replaced";
+    }
+}
+
+TEST_F(TransFilterRow, CopiedOnePastesAtTheSelectedClipsEnd)
+{
+    BuildThree();
+    Row()->SelectTransFilter(0);
+    ASSERT_EQ(Rows()->CopyOrCut(false), 1);
+    // The clip of the selected trans-filter when no clip is selected.
+    // at its end, replacing the cut one there.
+    Step([&] { return Rows()->PasteClipboard(0, 1); },
+         [&] { EXPECT_EQ(Items(), (std::vector<std::string>{"0-5/1", "45-50/2", "140-150/2"})); });
+    BuildThree();
+    ASSERT_EQ(Rows()->GetSelectedTransFilter(), nullptr);
+    Select(1);
+    Step([&] { return Rows()->PasteClipboard(0, 1); },
+         [&] { EXPECT_EQ(Items(), (std::vector<std::string>{"0-5/1", "40-56/16", "95-100/2", "140-150/2"})); });
+}
+
+TEST_F(TransFilterRow, LockedRowDragsNothing)
+{
+    BuildThree();
+    Rows()->SetTrackLocked(true, 0, 0);
+    const std::string before = State();
+    EXPECT_EQ(Drag(OnBand(145), OnBand(125)), 0);
+    EXPECT_EQ(State(), before);
+    Rows()->SetTrackLocked(false, 0, 0);
+}
+
+// A clip taken off the row takes its trans-filters with it; undo must give
+// them back (they were lost before).
+TEST_F(TransFilterRow, RemovedClipsTransFiltersComeBack)
+{
+    struct Case {
+        const char* name;
+        int clip;
+        std::function<int()> edit;
+    };
+    const std::vector<Case> cases = {
+        {"the middle clip lifted", 1, [&] { return Rows()->LiftSelTClip(); }},
+        {"the middle clip deleted", 1, [&] { return Rows()->DeleteSelTClip(); }},
+        {"the last clip deleted", 2, [&] { return Rows()->DeleteSelTClip(); }},
+        {"the first clip cut", 0, [&] { return Rows()->CopyOrCut(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildThree();
+        Put(90, 100, -1, 1); // the middle clip's end
+        Select(c.clip);
+        Step(c.edit, [] {});
+    }
+}
+
+} // namespace
