@@ -226,7 +226,8 @@ TEST_F(PreviewTest, ARefreshAfterAnEditShowsTheChangedPictureWhilePausedOrRewoun
             const QImage picture = m_host.LastPicture();
             return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
         };
-        ASSERT_GT(centre().red(), 200);
+        // The window draws the frame after the host hears of it.
+        ASSERT_TRUE(vxtest::WaitFor([&] { return centre().red() > 200; })) << "red " << centre().red();
 
         clip->Set("resource", "#0000ff");
         m_controller->RefreshOrRedraw();
