@@ -17,6 +17,7 @@
 #include <tinyxml2.h>
 
 #include "ProcessScale.h"
+#include "ShippedAssets.h"
 #include "TempDir.h"
 #include "ZEAppState.h"
 #include "ZEContentBar.h"
@@ -43,16 +44,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ui;
 
-CVXWString Wide(const fs::path& path)
-{
-    return CVXWString(QString::fromStdString(path.string()).toStdU16String().c_str());
-}
-
-fs::path ShippedData()
-{
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
-}
+using vxtest::ShippedData;
+CVXWString Wide(const fs::path& path) { return vxtest::WidePath(path); }
 
 class EffectPages : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@
 
 #include "EngineSuite.h"
 #include "ProcessScale.h"
-#include "TempDir.h"
+#include "ShippedAssets.h"
 #include "ZEAppState.h"
 #include "ZECNotifyData.h"
 #include "ZEContentBar.h"
@@ -42,14 +42,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace ui;
-
-CVXWString Wide(const fs::path& path) { return CVXWString(QString::fromStdString(path.string()).toStdU16String().c_str()); }
-
-fs::path ShippedData()
-{
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
-}
 
 // The favourites section of a page as a document of version.
 struct Favourites {
@@ -76,36 +68,20 @@ protected:
     {
         EngineSuite::SetUpTestSuite();
         EnsureProcessScale();
-        s_dir = new TempDir;
         s_resources = new CZEUIResources;
         ASSERT_TRUE(s_resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
-        fs::create_directories(s_dir->Path() / "data");
-        fs::create_directories(s_dir->Path() / "common");
-        // The asset databases only ("ze…unitdb…", "zeutattdb").
-        for (const auto& entry : fs::directory_iterator(ShippedData()))
-            if (entry.path().filename().string().rfind("ze", 0) == 0 && entry.path().extension() == ".dat")
-                fs::copy_file(entry.path(), s_dir->Path() / "data" / entry.path().filename());
-        s_set = new CZEDBMgr;
-        s_set->m_strPresetFolder = Wide(s_dir->Path() / "data");
-        s_set->m_strCommonFolder = Wide(s_dir->Path() / "common");
-        ASSERT_TRUE(s_set->Start());
-        ASSERT_TRUE(s_set->WaitLoaded(60000));
-        g_pZEDBMgr = s_set;
+        s_assets = new vxtest::ShippedAssets;
+        ASSERT_TRUE(s_assets->IsOpen());
         s_main = new testkit::SpyParent({}, 200, 100);
     }
     static void TearDownTestSuite()
     {
         delete s_main;
         s_main = nullptr;
-        g_pZEDBMgr = nullptr;
-        if (s_set)
-            s_set->CloseAll();
-        delete s_set;
-        s_set = nullptr;
+        delete s_assets;
+        s_assets = nullptr;
         delete s_resources;
         s_resources = nullptr;
-        delete s_dir;
-        s_dir = nullptr;
         EngineSuite::TearDownTestSuite();
     }
     void SetUp() override
@@ -179,9 +155,8 @@ protected:
         int mode, unitIndex;
         void* media;
     };
-    static inline TempDir* s_dir = nullptr;
     static inline CZEUIResources* s_resources = nullptr;
-    static inline CZEDBMgr* s_set = nullptr;
+    static inline vxtest::ShippedAssets* s_assets = nullptr;
     static inline testkit::SpyParent* s_main = nullptr;
     CZEAppState m_state;
     struct Contents : CZEContentsSeam {
@@ -329,7 +304,7 @@ TEST_F(ObjectPages, UserItemsAreSavedReplacedAndDeleted)
     CZEMediaData* unit = Categories()->GetSingleList()[2]->MakeUnit(m_mgr.get(), index);
     ASSERT_NE(unit, nullptr);
     ShowCategory(3);
-    CZEDB* userDB = s_set->m_userPool[1];
+    CZEDB* userDB = s_assets->Set().m_userPool[1];
     const int rowsBefore = userDB->m_tables[0]->m_rows.GetCount();
 
     ASSERT_TRUE(Categories()->SaveUserItem(unit, u"  My circle  ", nullptr));

@@ -15,7 +15,7 @@
 
 #include "EngineSuite.h"
 #include "ProcessScale.h"
-#include "TempDir.h"
+#include "ShippedAssets.h"
 #include "ZEBitmap.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
@@ -34,13 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ui;
 
-CVXWString Wide(const fs::path& path) { return CVXWString(QString::fromStdString(path.string()).toStdU16String().c_str()); }
-
-fs::path ShippedData()
-{
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
-}
+using vxtest::ShippedData;
 
 QImage PictureOf(const CZEBitmap* bitmap)
 {
@@ -73,28 +67,13 @@ protected:
     {
         EngineSuite::SetUpTestSuite();
         EnsureProcessScale();
-        s_dir = new TempDir;
-        fs::create_directories(s_dir->Path() / "data");
-        fs::create_directories(s_dir->Path() / "common");
-        for (const auto& entry : fs::directory_iterator(ShippedData()))
-            if (entry.path().filename().string().rfind("ze", 0) == 0 && entry.path().extension() == ".dat")
-                fs::copy_file(entry.path(), s_dir->Path() / "data" / entry.path().filename());
-        s_set = new CZEDBMgr;
-        s_set->m_strPresetFolder = Wide(s_dir->Path() / "data");
-        s_set->m_strCommonFolder = Wide(s_dir->Path() / "common");
-        ASSERT_TRUE(s_set->Start());
-        ASSERT_TRUE(s_set->WaitLoaded(60000));
-        g_pZEDBMgr = s_set;
+        s_assets = new vxtest::ShippedAssets;
+        ASSERT_TRUE(s_assets->IsOpen());
     }
     static void TearDownTestSuite()
     {
-        g_pZEDBMgr = nullptr;
-        if (s_set)
-            s_set->CloseAll();
-        delete s_set;
-        s_set = nullptr;
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_assets;
+        s_assets = nullptr;
         EngineSuite::TearDownTestSuite();
     }
     void SetUp() override
@@ -108,8 +87,7 @@ protected:
         EngineSuite::TearDown();
     }
 
-    static inline TempDir* s_dir = nullptr;
-    static inline CZEDBMgr* s_set = nullptr;
+    static inline vxtest::ShippedAssets* s_assets = nullptr;
     const CZEPngResourceSource* m_old = nullptr;
 };
 
@@ -127,7 +105,7 @@ TEST_F(PresetPictures, EveryShippedRowOfAPictureKindLoadsItsPicture)
                  {"transitions", 5, 0}, {"shapes", 1, 9},   {"stickers", 8, 13}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        CZEDB* database = s_set->m_presetPool[kind.database];
+        CZEDB* database = s_assets->Set().m_presetPool[kind.database];
         ASSERT_NE(database, nullptr);
         int pictures = 0;
         for (int t = 0; t < database->m_tables.GetCount(); ++t)
@@ -158,7 +136,7 @@ TEST_F(PresetPictures, EveryShippedRowOfAPictureKindLoadsItsPicture)
 // good one.
 TEST_F(PresetPictures, AMissingOrDamagedPictureLeavesTheTileBlank)
 {
-    const fs::path folder = s_dir->Path() / "pictures";
+    const fs::path folder = s_assets->Folder() / "pictures";
     fs::create_directories(folder);
     const fs::path good = ShippedData() / "ZERes" / "png" / "20020.png";
     fs::copy_file(good, folder / "30004.png");

@@ -14,7 +14,7 @@
 #include "../FrameKeyInput.h"
 #include "EngineFrame.h"
 #include "MainFrm.h"
-#include "TempDir.h"
+#include "ShippedAssets.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEContentsWnd.h"
@@ -45,47 +45,11 @@ public:
     CZEMainContentsWnd* Contents() const { return m_pContents; }
 };
 
-// The shipped databases in a private data folder, the user's in a private
-// common folder, open for the frame's pages.
-class PrivateAssets {
-public:
-    PrivateAssets()
-    {
-        std::error_code ec;
-        const fs::path shipped = fs::read_symlink("/proc/self/exe", ec).parent_path() / "data";
-        fs::create_directories(m_dir.Path() / "data");
-        fs::create_directories(m_dir.Path() / "common");
-        // The asset databases only ("ze…unitdb…", "zeutattdb").
-        for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename().string().rfind("ze", 0) == 0 && entry.path().extension() == ".dat")
-                fs::copy_file(entry.path(), m_dir.Path() / "data" / entry.path().filename());
-        m_set.m_strPresetFolder = Wide(m_dir.Path() / "data");
-        m_set.m_strCommonFolder = Wide(m_dir.Path() / "common");
-        if (m_set.Start() && m_set.WaitLoaded(60000))
-            g_pZEDBMgr = &m_set;
-    }
-    ~PrivateAssets()
-    {
-        if (g_pZEDBMgr == &m_set)
-            g_pZEDBMgr = nullptr;
-        m_set.CloseAll();
-    }
-    bool IsOpen() const { return g_pZEDBMgr == &m_set; }
-
-private:
-    static CVXWString Wide(const fs::path& path)
-    {
-        return CVXWString(QString::fromStdString(path.string()).toStdU16String().c_str());
-    }
-    TempDir m_dir;
-    CZEDBMgr m_set;
-};
-
 class FrameObjectClips : public frametest::EngineFrameTest<ObjectFrame, true> {
 protected:
     void SetUp() override
     {
-        m_assets = std::make_unique<PrivateAssets>();
+        m_assets = std::make_unique<vxtest::ShippedAssets>();
         ASSERT_TRUE(m_assets->IsOpen());
         ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
         ui::SetFocus(*m_frame);
@@ -120,7 +84,7 @@ protected:
     }
     CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 1); }
 
-    std::unique_ptr<PrivateAssets> m_assets;
+    std::unique_ptr<vxtest::ShippedAssets> m_assets;
 };
 
 TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
