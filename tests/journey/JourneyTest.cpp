@@ -317,6 +317,16 @@ protected:
         m_input->Click(*mark);
         return true;
     }
+    // Waits until a page's tile shows its picture (the tiles are drawn after
+    // the page shows; a hover before that finds no add mark).
+    bool TileDrawn(const TreeWindow& list, int index)
+    {
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, list, TileOrigin(index).x(), TileOrigin(index).y());
+        if (!at)
+            return false;
+        const QRect box(*at + QPoint(5, 5), QSize(100, 60));
+        return Varied(WaitForRoot([&](const QImage& s) { return Varied(s, box) > 1000; }), box) > 1000;
+    }
     // Clicks the right end of the timeline's clip row (0 the top row), where
     // no clip lies yet.
     bool ClickRow(size_t index)
@@ -749,6 +759,7 @@ TEST_F(Journey, FromStartToExport)
     Record("01-options.png", "The options' Save page: an auto backup every minute.", GrabWindow(C(), options));
     ASSERT_TRUE(ClickId(10867)) << "step 1: the options' Close";
     WaitUntilHidden(C(), options, kLong);
+    ASSERT_FALSE(IsViewable(C(), options)) << "step 1: the options stay after their Close";
 
     // 2. A new project through the tile and its form.
     ASSERT_TRUE(ClickOn(WindowQuery().Id(11179))) << "step 2: the new-project tile";
@@ -757,6 +768,7 @@ TEST_F(Journey, FromStartToExport)
     Record("02-new-project-form.png", "The new-project form asks for a name and a folder.", GrabWindow(C(), form));
     ASSERT_TRUE(ClickOn(WindowQuery().Id(1).Title("OK"))) << "step 2: the form's OK";
     WaitUntilHidden(C(), form, kLong);
+    ASSERT_FALSE(IsViewable(C(), form)) << "step 2: the new-project form stays after its OK";
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 2: the editor";
     std::vector<std::string> projects;
@@ -956,7 +968,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(ClickInRow(1, *mainStart + 10)) << "step 6: the first clip selected";
         const std::optional<TreeWindow> effects = ShowPage(10026);
         ASSERT_TRUE(effects.has_value()) << "step 6: the effect page";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its tiles are drawn after it shows
+        ASSERT_TRUE(TileDrawn(*effects, 3)) << "step 6: Blur's tile is never drawn";
         Record("06-effect-page.png", "The contents window's effect page.", Grab());
         ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 6: Blur's add mark";
         ASSERT_FALSE(Refused()) << "step 6: the effect was refused";
@@ -976,7 +988,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40)) << "step 6: V2 made the active track";
         const std::optional<TreeWindow> transitions = ShowPage(10027);
         ASSERT_TRUE(transitions.has_value()) << "step 6: the transition page";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(TileDrawn(*transitions, 0)) << "step 6: the first transition's tile is never drawn";
         ASSERT_TRUE(AddFromPage(*transitions, 0)) << "step 6: the first transition's add mark";
         ASSERT_FALSE(Refused()) << "step 6: the transition was refused";
         xml = Save();

@@ -62,8 +62,9 @@ struct PictureCheck {
 };
 
 // A picture with the blur against its source frame, beside a plain picture
-// against its own: the blurred one has clearly less of its source's edges
-// and is further from it than the plain one is from its source.
+// against its own: the blurred one keeps clearly less of its source's edges
+// (the mean differences are figures only: a moving source a frame off is
+// as far from its frame as a blur is).
 inline PictureCheck CompareBlur(const QImage& blurred, const QImage& blurredSource, const QImage& plain,
                                 const QImage& plainSource)
 {
@@ -80,7 +81,7 @@ inline PictureCheck CompareBlur(const QImage& blurred, const QImage& blurredSour
     const double plainEdges = Sharpness(p, inner) / std::max(Sharpness(ps, inner), 0.01);
     const double apart = MeanDifference(b, bs, inner);
     check.noise = MeanDifference(p, ps, inner);
-    check.ok = blurredEdges < 0.75 * plainEdges && apart > check.noise;
+    check.ok = blurredEdges < 0.75 * plainEdges;
     char text[256];
     std::snprintf(text, sizeof text,
                   "edges kept against the source: %.2f blurred, %.2f plain; mean difference to the source: %.1f "
