@@ -140,7 +140,8 @@ std::optional<SourceFrame> ShownAt(const std::vector<SavedClip>& clips, int fram
 std::optional<PictureTimes> TimesOf(const std::string& xml)
 {
     auto tracks = SavedTracks(xml);
-    const std::vector<SavedClip>&main = tracks["Main V1"], &upper = tracks["V2"];
+    const std::vector<SavedClip>& main = tracks["Main V1"];
+    const std::vector<SavedClip>& upper = tracks["V2"];
     const std::string range = Attribute(xml.substr(std::min(xml.find("<CRTransition "), xml.size())), "Range");
     if (main.size() < 2 || upper.size() != 2 || upper[0].media != -1 || range.find(':') == std::string::npos)
         return std::nullopt;
