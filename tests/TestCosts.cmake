@@ -22,7 +22,7 @@ set(VX_TEST_COST_QVExportTests 150)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)
 # The user journey: one process of the program from start to export.
-set(VX_TEST_COST_journey 400)
+set(VX_TEST_COST_journey 460)
 set(VX_TEST_COST_ContactSheetVideoEffects 120)
 set(VX_TEST_COST_ContactSheetTransitions 60)
 set(VX_TEST_COST_ContactSheetBackgrounds 40)

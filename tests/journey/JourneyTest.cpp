@@ -17,6 +17,7 @@
 #include <iterator>
 #include <map>
 
+#include "PictureMeasures.h"
 #include "VXMltTest.h"
 #include "XInput.h"
 
@@ -26,6 +27,7 @@ using namespace smoke;
 using vxtest::Media;
 using vxtest::Probe;
 using vxtest::ProbeResult;
+using namespace journey;
 namespace fs = std::filesystem;
 
 constexpr auto kLong = std::chrono::seconds(180);
@@ -53,9 +55,10 @@ std::vector<std::string> FilesUnder(const std::string& folder, const std::string
 }
 
 // One clip of a track in the saved project: its media's index in the bin
-// (-1 a blank), where it starts on the timeline and its length in frames.
+// (-1 a blank), where it starts on the timeline, its length in frames and
+// where it starts in its media.
 struct SavedClip {
-    int media = -1, start = 0, length = 0;
+    int media = -1, start = 0, length = 0, in = 0;
     bool operator==(const SavedClip&) const = default;
 };
 std::string Attribute(const std::string& line, const std::string& name)
@@ -85,6 +88,7 @@ std::map<std::string, std::vector<SavedClip>> SavedTracks(const std::string& xml
             clip.media = Attribute(line, "Type") == "0" ? std::atoi(Attribute(line, "ClipIndex").c_str()) : -1;
             clip.start = at;
             clip.length = std::atoi(Attribute(line, "Length").c_str());
+            clip.in = std::atoi(Attribute(line, "Pos").c_str());
             at += clip.length;
             tracks[track].push_back(clip);
         }
@@ -106,6 +110,55 @@ int TimelineFrames(const std::string& xml)
         if (!clips.empty())
             frames = std::max(frames, clips.back().start + clips.back().length);
     return frames;
+}
+// A rate as ffprobe writes it ("30000/1001").
+double RateOf(const std::string& fraction)
+{
+    const size_t slash = fraction.find('/');
+    const double den = slash == std::string::npos ? 1 : std::atof(fraction.c_str() + slash + 1);
+    return den > 0 ? std::atof(fraction.c_str()) / den : 0;
+}
+// A frame of a media of the bin, at a time counted in timeline frames.
+struct SourceFrame {
+    int media = -1, frame = 0;
+};
+// The times step 7 seeks to (timeline frames) and the source frames shown
+// there: the middle of the blurred clip before V2's clip begins, the middle
+// of the main track's last clip after V2's clip ends, and the middle of the
+// transition with the V2 clip over the main track's clip.
+struct PictureTimes {
+    int effect = 0, plain = 0, mix = 0;
+    SourceFrame effectSource, plainSource, mixUpper, mixLower;
+};
+std::optional<SourceFrame> ShownAt(const std::vector<SavedClip>& clips, int frame)
+{
+    for (const SavedClip& c : clips)
+        if (c.media >= 0 && frame >= c.start && frame < c.start + c.length)
+            return SourceFrame{c.media, c.in + frame - c.start};
+    return std::nullopt;
+}
+std::optional<PictureTimes> TimesOf(const std::string& xml)
+{
+    auto tracks = SavedTracks(xml);
+    const std::vector<SavedClip>& main = tracks["Main V1"];
+    const std::vector<SavedClip>& upper = tracks["V2"];
+    const std::string range = Attribute(xml.substr(std::min(xml.find("<CRTransition "), xml.size())), "Range");
+    if (main.size() < 2 || upper.size() != 2 || upper[0].media != -1 || range.find(':') == std::string::npos)
+        return std::nullopt;
+    PictureTimes times;
+    times.effect = std::min(main[0].length, upper[0].length) / 2;
+    const int upperEnd = upper[1].start + upper[1].length, mainEnd = main.back().start + main.back().length;
+    times.plain = (std::max(upperEnd, main.back().start) + mainEnd) / 2;
+    times.mix = (std::atoi(range.c_str()) + std::atoi(range.c_str() + range.find(':') + 1)) / 2;
+    const auto effect = ShownAt({main[0]}, times.effect), plain = ShownAt({main.back()}, times.plain),
+               mixUpper = ShownAt(upper, times.mix), mixLower = ShownAt(main, times.mix);
+    if (times.effect <= 0 || times.plain < upperEnd || !effect || !plain || !mixUpper || !mixLower)
+        return std::nullopt;
+    times.effectSource = *effect;
+    times.plainSource = *plain;
+    times.mixUpper = *mixUpper;
+    times.mixLower = *mixLower;
+    return times;
 }
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -265,6 +318,16 @@ protected:
         m_input->Click(*mark);
         return true;
     }
+    // Waits until a page's tile shows its picture (the tiles are drawn after
+    // the page shows; a hover before that finds no add mark).
+    bool TileDrawn(const TreeWindow& list, int index)
+    {
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, list, TileOrigin(index).x(), TileOrigin(index).y());
+        if (!at)
+            return false;
+        const QRect box(*at + QPoint(5, 5), QSize(100, 60));
+        return Varied(WaitForRoot([&](const QImage& s) { return Varied(s, box) > 1000; }), box) > 1000;
+    }
     // Clicks the right end of the timeline's clip row (0 the top row), where
     // no clip lies yet.
     bool ClickRow(size_t index)
@@ -290,6 +353,50 @@ protected:
             return false;
         m_input->Click(*at);
         return true;
+    }
+
+    // The player's picture window: the engine's drawing window inside the
+    // preview panel (both drawn windows with id 1), on the root.
+    std::optional<QRect> PreviewBox() const
+    {
+        const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
+        for (const TreeWindow& w : windows)
+            for (const TreeWindow& parent : windows)
+                if (w.visible && w.id == 1 && w.className.rfind("CZEWND", 0) == 0 && parent.handle == w.parent &&
+                    parent.id == 1 && parent.className == w.className)
+                    if (const std::optional<QPoint> at = m_input->ToRoot(*m_locator, w, 0, 0))
+                        return QRect(*at, QSize(w.Width(), w.Height()));
+        return std::nullopt;
+    }
+    // A click on the ruler at frame (zero and pixels per frame as the rows
+    // show them); the player's picture once it changed and holds still for
+    // a second (none when it never does). The screen's grab goes to
+    // m_seekShots.
+    std::optional<QImage> SeekPreview(int frame, int zero, double pixels)
+    {
+        const std::optional<TreeWindow> ruler = m_locator->Find(WindowQuery().Id(3).Class("CQFWnd:400000:8:7f00:10"));
+        const std::optional<QRect> box = PreviewBox();
+        if (!ruler || !box)
+            return std::nullopt;
+        const std::optional<QPoint> at =
+            m_input->ToRoot(*m_locator, *ruler, zero + int((frame + 0.5) * pixels), ruler->Height() / 2);
+        if (!at)
+            return std::nullopt;
+        const QImage before = GrabWindow(C(), m_input->Root()).copy(*box);
+        m_input->Click(*at);
+        QImage last;
+        const auto until = Clock::now() + kLong;
+        while (Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const QImage screen = GrabWindow(C(), m_input->Root());
+            const QImage now = screen.copy(*box);
+            if (!now.isNull() && now != before && now == last) {
+                m_seekShots.push_back(screen);
+                return now;
+            }
+            last = now;
+        }
+        return std::nullopt;
     }
 
     // One step done: its picture and its line on the page.
@@ -387,6 +494,31 @@ protected:
             shot = Grab();
         }
         return shot;
+    }
+    // Grabs the whole screen until check holds (dialogs over the frame);
+    // the last grab either way.
+    QImage WaitForRoot(const std::function<bool(const QImage&)>& check, std::chrono::seconds limit = kLong)
+    {
+        const auto until = Clock::now() + limit;
+        QImage shot = GrabWindow(C(), m_input->Root());
+        while (!(!shot.isNull() && check(shot)) && Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            shot = GrabWindow(C(), m_input->Root());
+        }
+        return shot;
+    }
+    // Pixels of the box unlike its top left one: drawn text or pictures.
+    static int Varied(const QImage& shot, const QRect& box)
+    {
+        const QRect in = box & shot.rect();
+        if (in.isEmpty())
+            return 0;
+        const QRgb plain = shot.pixel(in.topLeft());
+        int count = 0;
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            for (int x = in.left(); x <= in.right(); ++x)
+                count += shot.pixel(x, y) != plain;
+        return count;
     }
     // The x of the left end of the first clip in a clip row's picture.
     std::optional<int> ClipStart(const QImage& shot, const TreeWindow& row) const
@@ -563,6 +695,7 @@ protected:
         bool ok;
     };
     std::vector<Step> m_steps;
+    std::vector<QImage> m_seekShots;
     std::vector<std::string> m_figures;
     std::atomic<pid_t> m_pid{0};
     std::atomic<long> m_peakKiB{0};
@@ -627,6 +760,7 @@ TEST_F(Journey, FromStartToExport)
     Record("01-options.png", "The options' Save page: an auto backup every minute.", GrabWindow(C(), options));
     ASSERT_TRUE(ClickId(10867)) << "step 1: the options' Close";
     WaitUntilHidden(C(), options, kLong);
+    ASSERT_FALSE(IsViewable(C(), options)) << "step 1: the options stay after their Close";
 
     // 2. A new project through the tile and its form.
     ASSERT_TRUE(ClickOn(WindowQuery().Id(11179))) << "step 2: the new-project tile";
@@ -635,6 +769,7 @@ TEST_F(Journey, FromStartToExport)
     Record("02-new-project-form.png", "The new-project form asks for a name and a folder.", GrabWindow(C(), form));
     ASSERT_TRUE(ClickOn(WindowQuery().Id(1).Title("OK"))) << "step 2: the form's OK";
     WaitUntilHidden(C(), form, kLong);
+    ASSERT_FALSE(IsViewable(C(), form)) << "step 2: the new-project form stays after its OK";
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 2: the editor";
     std::vector<std::string> projects;
@@ -713,6 +848,10 @@ TEST_F(Journey, FromStartToExport)
     // Where the main track ends and the V2 clip starts before and after the
     // edits (row-relative x).
     int plainEnd = 0, plainUpper = 0, editedEnd = 0, editedUpper = 0;
+    // Where frame 0 lies in the rows and the ruler (row-relative x), and the
+    // pixels of one frame: the seeks of step 7 click the ruler there.
+    int frameZero = 0;
+    double framePixels = 0;
     {
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
@@ -723,6 +862,8 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(mainStart && end) << "step 5: the main track's clips";
         plainEnd = *end;
         const double perFrame = double(*end - *mainStart) / 100; // two clips of 50 frames
+        frameZero = *mainStart;
+        framePixels = perFrame;
         // The second clip's end dragged to the left.
         const std::optional<QPoint> from = m_input->ToRoot(*m_locator, main, *end - 1, main.Height() / 2);
         ASSERT_TRUE(from.has_value());
@@ -828,7 +969,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(ClickInRow(1, *mainStart + 10)) << "step 6: the first clip selected";
         const std::optional<TreeWindow> effects = ShowPage(10026);
         ASSERT_TRUE(effects.has_value()) << "step 6: the effect page";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its tiles are drawn after it shows
+        ASSERT_TRUE(TileDrawn(*effects, 3)) << "step 6: Blur's tile is never drawn";
         Record("06-effect-page.png", "The contents window's effect page.", Grab());
         ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 6: Blur's add mark";
         ASSERT_FALSE(Refused()) << "step 6: the effect was refused";
@@ -848,7 +989,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40)) << "step 6: V2 made the active track";
         const std::optional<TreeWindow> transitions = ShowPage(10027);
         ASSERT_TRUE(transitions.has_value()) << "step 6: the transition page";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(TileDrawn(*transitions, 0)) << "step 6: the first transition's tile is never drawn";
         ASSERT_TRUE(AddFromPage(*transitions, 0)) << "step 6: the first transition's add mark";
         ASSERT_FALSE(Refused()) << "step 6: the transition was refused";
         xml = Save();
@@ -893,6 +1034,39 @@ TEST_F(Journey, FromStartToExport)
         EXPECT_GT(Changed(shot, before, Preview(before)), 1000) << "step 7: the preview shows the clips";
         ASSERT_TRUE(ClickId(10392)) << "step 7: pause";
         Record("07-played.png", "The play button plays the timeline for two seconds and pauses again.", shot);
+    }
+    // Then the player seeks by clicks on the ruler. Its picture at the
+    // effect's time is blurred against ffmpeg's frame of the source, while
+    // the plain main track after V2 keeps its edges; the transition's middle
+    // is a mix, unlike either clip alone.
+    std::optional<PictureTimes> times = TimesOf(edited);
+    ASSERT_TRUE(times.has_value()) << "step 7: the effect, transition and plain times of\n" << edited;
+    // The bin's first three media with their rates: ffmpeg's frame of one at
+    // a time in timeline frames (25 fps).
+    const std::pair<std::string, double> sources[] = {{first, 25}, {second, 25}, {tall, 30000.0 / 1001}};
+    const auto sourceFrame = [&](const SourceFrame& at) {
+        if (at.media < 0 || at.media >= int(std::size(sources)))
+            return QImage();
+        const auto& [file, rate] = sources[at.media];
+        return QImage(QString::fromStdString(Media::FrameOf(file, int(std::lround(at.frame * rate / 25)))));
+    };
+    {
+        std::optional<QImage> effect, plain, mix;
+        for (auto [frame, picture] : {std::pair{times->effect, &effect}, {times->plain, &plain}, {times->mix, &mix}}) {
+            *picture = SeekPreview(frame, frameZero, framePixels);
+            ASSERT_TRUE(picture->has_value()) << "step 7: the player's picture at frame " << frame;
+        }
+        const PictureCheck blur = CompareBlur(*effect, sourceFrame(times->effectSource), *plain,
+                                              sourceFrame(times->plainSource));
+        Figure("step 7, the player: " + blur.text);
+        EXPECT_TRUE(blur.ok) << "step 7: the blur in the player: " << blur.text;
+        const PictureCheck mixed = CompareMix(*mix, sourceFrame(times->mixUpper), sourceFrame(times->mixLower), blur.noise);
+        Figure("step 7, the player: " + mixed.text);
+        EXPECT_TRUE(mixed.ok) << "step 7: the transition in the player: " << mixed.text;
+        Record("07-effect.png", "Seeked to the blurred clip's time: the player's picture is softer than ffmpeg's frame "
+                                "of the source.", m_seekShots[0]);
+        Record("07-transition.png", "Seeked into the transition: the player shows a mix of the two clips.",
+               m_seekShots[2]);
     }
 
     // 9. Save under a typed name, quit by the caption's close button, start
@@ -1004,7 +1178,17 @@ TEST_F(Journey, FromStartToExport)
         if (w.id == 1)
             exportButton = w;
     ASSERT_TRUE(exportButton.has_value()) << "step 10: the dialog's Export button";
-    Record("10-export-dialog.png", "The export dialog with its presets and settings.", Grab());
+    // The HD preset: MP4, H.264 on the processor, 1280 x 720 (at its own
+    // rate, which the dialog shows).
+    ASSERT_TRUE(ClickOn(WindowQuery().Title("HD (720p)"))) << "step 10: the HD (720p) preset";
+    ASSERT_TRUE(m_locator->Wait(WindowQuery().Id(10378).Title("1280  x  720"), kLong))
+        << "step 10: the HD preset's size in the dialog";
+    const std::optional<TreeWindow> rateLabel = m_locator->Wait(WindowQuery().Id(10483), kLong);
+    ASSERT_TRUE(rateLabel.has_value()) << "step 10: the dialog's frame rate";
+    const double exportRate = std::atof(rateLabel->title.c_str());
+    ASSERT_GT(exportRate, 0) << "step 10: the dialog's frame rate " << rateLabel->title;
+    Record("10-export-dialog.png", "The export dialog with the HD (720p) preset chosen: MP4, H.264, 1280 x 720.",
+           GrabWindow(C(), m_input->Root()));
     const auto exporting = Clock::now();
     m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
     // The progress window's button (found beside its Open Folder) with id
@@ -1046,9 +1230,27 @@ TEST_F(Journey, FromStartToExport)
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"})) << "step 10";
     EXPECT_EQ(std::count_if(probe.streams.begin(), probe.streams.end(), [](const auto& s) { return s.first == "audio"; }), 1)
         << "step 10: one sound stream";
-    EXPECT_EQ(probe.rate, "25/1") << "step 10: the project's rate";
-    EXPECT_GT(probe.width, 0);
-    EXPECT_NEAR(probe.videoFrames, frames, 1) << "step 10: the timeline's " << frames << " frames";
+    EXPECT_EQ(probe.width, 1280) << "step 10: the preset's size";
+    EXPECT_EQ(probe.height, 720) << "step 10: the preset's size";
+    const double rate = RateOf(probe.rate);
+    EXPECT_NEAR(rate, exportRate, 0.01) << "step 10: the rate the dialog showed, " << probe.rate;
+    EXPECT_NEAR(probe.videoFrames / std::max(rate, 1.0), frames / 25.0, 1 / std::max(rate, 1.0))
+        << "step 10: " << probe.videoFrames << " frames at " << probe.rate << " for the timeline's " << frames
+        << " at 25 fps";
+    {
+        // The exported pictures against the sources, as the player's in step 7.
+        const auto exported = [&](int frame) {
+            return QImage(QString::fromStdString(Media::FrameOf(outputs[0], int(std::lround(frame * rate / 25)))));
+        };
+        const PictureCheck blur = CompareBlur(exported(times->effect), sourceFrame(times->effectSource),
+                                              exported(times->plain), sourceFrame(times->plainSource));
+        Figure("step 10, the export: " + blur.text);
+        EXPECT_TRUE(blur.ok) << "step 10: the blur in the export: " << blur.text;
+        const PictureCheck mixed = CompareMix(exported(times->mix), sourceFrame(times->mixUpper),
+                                              sourceFrame(times->mixLower), blur.noise);
+        Figure("step 10, the export: " + mixed.text);
+        EXPECT_TRUE(mixed.ok) << "step 10: the transition in the export: " << mixed.text;
+    }
     m_input->Click(*m_input->CentreOf(*m_locator, *close));
     ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
     {
@@ -1095,22 +1297,21 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_NO_FATAL_FAILURE(Start());
         const std::optional<TreeWindow> list = m_locator->Wait(WindowQuery().Id(11011), kLong);
         ASSERT_TRUE(list.has_value()) << "step 11: the backup offer";
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // its rows are read after it shows
-        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.",
-               GrabWindow(C(), m_input->Root()));
-        // The first row (the list's window starts below its column header);
-        // clicked again while the offer stays (a click before its rows are
-        // laid out selects nothing). The offer goes with the click: its own
-        // OK is no answer to wait for.
+        // The first row (the list's window starts below its column header),
+        // once drawn: its rows are read after the offer shows, and a click
+        // before that selects nothing.
         const std::optional<QPoint> first = m_input->ToRoot(*m_locator, *list, list->Width() / 3, 15);
-        ASSERT_TRUE(first.has_value());
-        bool opened = false;
-        for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-            m_input->Click(*first);
-            const auto until = Clock::now() + std::chrono::seconds(8);
-            while (!(opened = !m_locator->Find(WindowQuery().Id(11011))) && Clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        const std::optional<QPoint> corner = m_input->ToRoot(*m_locator, *list, 0, 0);
+        ASSERT_TRUE(first && corner);
+        const QRect firstRow(*corner, QSize(list->Width(), 30));
+        const QImage offer = WaitForRoot([&](const QImage& s) { return Varied(s, firstRow) > 50; });
+        ASSERT_GT(Varied(offer, firstRow), 50) << "step 11: the backup offer's row is never drawn";
+        Record("11-backup-offer.png", "Started after the kill, the program offers the backup.", offer);
+        // The click ends the offer at once and the backup opens after it,
+        // which takes long under load: clicked once, so that no second click
+        // lands in the editor.
+        m_input->Click(*first);
+        const bool opened = WaitGone(WindowQuery().Id(11011));
         ASSERT_TRUE(opened) << "step 11: a click on the backup's row opens it";
         const std::optional<TreeWindow> question = WaitForMessage();
         Record("11-recovered-question.png", "A click on the backup's row: the question to save the recovered project.",

@@ -1,0 +1,121 @@
+// Measures that compare the player's or the export's picture with a frame
+// ffmpeg decoded from the source: the two never agree pixel for pixel (the
+// engine scales and converts colours its own way), so the journey compares
+// how sharp they are (a blur takes the edges away) and how far apart they
+// are on average (a transition mixes two pictures).
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QImage>
+
+namespace journey {
+
+// The picture's brightness as 8-bit grey at size (scaled smoothly, as a
+// player scales a frame into its window).
+inline QImage GreyAt(const QImage& picture, QSize size)
+{
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The mean step between neighbouring pixels of a grey picture inside box:
+// high where edges are sharp, low where they are blurred.
+inline double Sharpness(const QImage& grey, const QRect& box)
+{
+    const QRect in = box & grey.rect().adjusted(0, 0, -1, -1);
+    if (in.isEmpty())
+        return 0;
+    double sum = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        const uchar* below = grey.constScanLine(y + 1);
+        for (int x = in.left(); x <= in.right(); ++x)
+            sum += std::abs(line[x + 1] - line[x]) + std::abs(below[x] - line[x]);
+    }
+    return sum / (double(in.width()) * in.height());
+}
+
+// The mean brightness difference of two grey pictures of one size inside box.
+inline double MeanDifference(const QImage& a, const QImage& b, const QRect& box)
+{
+    const QRect in = box & a.rect() & b.rect();
+    if (in.isEmpty() || a.size() != b.size())
+        return 255;
+    double sum = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int x = in.left(); x <= in.right(); ++x)
+            sum += std::abs(p[x] - q[x]);
+    }
+    return sum / (double(in.width()) * in.height());
+}
+
+// The outcome of comparing pictures, with the figures it rests on.
+struct PictureCheck {
+    bool ok = false;
+    double noise = 0; // how far a plain picture is from its source frame
+    std::string text;
+};
+
+// A picture with the blur against its source frame, beside a plain picture
+// against its own: the blurred one keeps clearly less of its source's edges
+// (the mean differences are figures only: a moving source a frame off is
+// as far from its frame as a blur is).
+inline PictureCheck CompareBlur(const QImage& blurred, const QImage& blurredSource, const QImage& plain,
+                                const QImage& plainSource)
+{
+    PictureCheck check;
+    if (blurred.isNull() || blurredSource.isNull() || plain.isNull() || plainSource.isNull()) {
+        check.text = "a picture is missing";
+        return check;
+    }
+    const QSize size = blurred.size();
+    const QRect inner = QRect(QPoint(), size).adjusted(4, 4, -5, -5);
+    const QImage b = GreyAt(blurred, size), bs = GreyAt(blurredSource, size);
+    const QImage p = GreyAt(plain, size), ps = GreyAt(plainSource, size);
+    const double blurredEdges = Sharpness(b, inner) / std::max(Sharpness(bs, inner), 0.01);
+    const double plainEdges = Sharpness(p, inner) / std::max(Sharpness(ps, inner), 0.01);
+    const double apart = MeanDifference(b, bs, inner);
+    check.noise = MeanDifference(p, ps, inner);
+    check.ok = blurredEdges < 0.75 * plainEdges;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "edges kept against the source: %.2f blurred, %.2f plain; mean difference to the source: %.1f "
+                  "blurred, %.1f plain",
+                  blurredEdges, plainEdges, apart, check.noise);
+    check.text = text;
+    return check;
+}
+
+// A picture in a transition against the frames of its two clips: unlike
+// either (beyond the noise of a plain picture and a good part of how far
+// the two clips are apart).
+inline PictureCheck CompareMix(const QImage& mixed, const QImage& upper, const QImage& lower, double noise)
+{
+    PictureCheck check;
+    check.noise = noise;
+    if (mixed.isNull() || upper.isNull() || lower.isNull()) {
+        check.text = "a picture is missing";
+        return check;
+    }
+    const QSize size = mixed.size();
+    const QRect inner = QRect(QPoint(), size).adjusted(4, 4, -5, -5);
+    const QImage m = GreyAt(mixed, size), u = GreyAt(upper, size), l = GreyAt(lower, size);
+    const double clips = MeanDifference(u, l, inner), toUpper = MeanDifference(m, u, inner),
+                 toLower = MeanDifference(m, l, inner);
+    const double least = std::max(2 * noise, 0.15 * clips);
+    check.ok = toUpper > least && toLower > least;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "mean difference of the transition's picture to the upper clip %.1f, to the lower %.1f (the clips "
+                  "%.1f apart, a plain picture %.1f from its source)",
+                  toUpper, toLower, clips, noise);
+    check.text = text;
+    return check;
+}
+
+} // namespace journey
