@@ -38,12 +38,12 @@ VX_GEN_FAST float DryBrush(float u, float v, uint32_t s)
         const float start = -0.2f + 0.9f * Hash2(k, 4, s), end = start + 0.7f + 1.0f * Hash2(k, 5, s);
         const float along = Smooth(start, start + 0.05f, u + rag * 0.2f) * Smooth(end, end - 0.05f, u + rag * 0.2f);
         // Streaks along the stroke; the paint runs out toward its end.
-        const float bristles = Fbm(u * 4.0f, v * 150.0f, s + k, 3);
+        const float bristles = Fbm(u * 4.0f, v * 70.0f, s + k, 3);
         const float fade = Clamp01((u - start) / std::max(end - start, 0.1f));
         const float dry = Smooth(0.38f + 0.2f * fade, 0.46f + 0.2f * fade, bristles);
         ink = std::max(ink, band * along * dry * (0.75f + 0.25f * Hash2(k, 7, s)));
     }
-    const float specks = Smooth(0.71f, 0.75f, Fbm(u * 70.0f, v * 70.0f, s + 11u, 2));
+    const float specks = Smooth(0.71f, 0.75f, Fbm(u * 40.0f, v * 40.0f, s + 11u, 2));
     return std::max(ink, specks * 0.8f);
 }
 

@@ -52,6 +52,8 @@ vec4 FUNCNAME(vec2 tc)
     float tongues = VXPFIX_value_noise(vec2((x + sway) * 5.0, t * 0.6));
     float reach = mix(0.55, 1.3, tongues);
     float field = (1.0 - k / reach) * 1.2 + (n - 0.5) * (0.6 + 1.6 * min(k, 1.0));
+    // Nothing breaks loose far above the flames.
+    field = min(field, (1.4 - k) * 2.5);
     if (field <= -0.1)
         return VXPFIX_screen(c, VXPFIX_srgb_to_linear(VXPFIX_u_color1.rgb) * 0.15 * exp(-k * 2.0) * height);
     // Colour by heat: dark red at the tips, Color1 in the body, yellow and
