@@ -181,6 +181,8 @@ int main(int argc, char** argv)
             painter.drawText(QRect(x, y + h, w, label), Qt::AlignLeft | Qt::AlignVCenter,
                              painter.fontMetrics().elidedText(text, Qt::ElideRight, w));
         }
+        // A class with fewer cells leaves the rest of its row of cells empty.
+        cell = (cell + perRow - 1) / perRow * perRow;
     }
     painter.end();
     if (!sheet.save(QString::fromStdString(options.out), "PNG"))

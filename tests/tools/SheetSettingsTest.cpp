@@ -75,4 +75,30 @@ TEST(SheetSettingsTest, StillClassesMoveTheirValuesToTheScaleEnds)
     EXPECT_EQ(s[1].caption, "u_intensity=0");
 }
 
+// A still class's cells never repeat its defaults or each other (a time
+// changes nothing there): a value at an end of its scale is not moved to
+// that end again, and a single value fills the row halfway to its ends.
+TEST(SheetSettingsTest, StillClassesRepeatNoCell)
+{
+    const struct {
+        const char* line;
+        size_t cells;
+    } cases[] = {
+        {"Blur\tu_intensity=50", 4}, {"Blur\tu_intensity=0", 4}, {"Mosaic\tu_pixel_size=100", 4},
+        {"Sharpen\tu_intensity=100", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto s = VXSheetSettings(Row(std::string(c.line).substr(0, std::string(c.line).find('\t'))), Parse(c.line));
+        EXPECT_EQ(s.size(), c.cells);
+        for (size_t i = 0; i < s.size(); ++i)
+            for (size_t j = i + 1; j < s.size(); ++j) {
+                bool same = s[i].values.size() == s[j].values.size();
+                for (size_t k = 0; same && k < s[i].values.size(); ++k)
+                    same = s[i].values[k].numbers == s[j].values[k].numbers;
+                EXPECT_FALSE(same) << "cells " << i << " and " << j << " (" << s[i].caption << ", " << s[j].caption << ")";
+            }
+    }
+}
+
 } // namespace
