@@ -2,6 +2,7 @@
 // rows: the defaults, then what the class's kind calls for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ TEST(SheetSettingsTest, AnimatedClassesAtOtherTimes)
         EXPECT_NE(s[size_t(i)].moment.time, 1.0f);
         EXPECT_EQ(Value(s[size_t(i)], "u_outer_radius")->numbers[0], 1000.0f);
     }
+}
+
+// The other times are no rest position of a motion with a period of 1/2,
+// 1, 2 or 4 seconds: such a motion is well away from its start there.
+TEST(SheetSettingsTest, OtherTimesMissTheRestPositionsOfCommonPeriods)
+{
+    const auto s = VXSheetSettings(Row("Halo"), Parse("Halo\tchoice=1\tu_outer_radius=1000"));
+    for (int i = 1; i < 4; ++i)
+        for (double period : {0.5, 1.0, 2.0, 4.0}) {
+            const double t = s[size_t(i)].moment.time;
+            EXPECT_GT(std::fabs(std::sin(2.0 * 3.14159265358979 * t / period)), 0.25) << t << " s, period " << period;
+        }
 }
 
 TEST(SheetSettingsTest, StillClassesMoveTheirValuesToTheScaleEnds)

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr STVXEFFECT_MOMENT kDefaultMoment{0.5f, 1.0f};
+// Away from whole and half seconds, where motions of periods of 1/2, 1, 2
+// or 4 seconds pass their rest position and would look like the defaults.
+constexpr float kFurtherTimes[] = {0.2f, 2.7f, 6.3f};
 
 const STVXGLVF_UNIFORM_ROW* Find(const STVXGLVF_EFFECT_ROW& row, const std::string& name)
 {
@@ -97,7 +100,7 @@ std::vector<STVXSHEET_SETTING> VXSheetSettings(const STVXGLVF_EFFECT_ROW& row, c
         return out;
     }
     if (Find(row, "iTime") || Find(row, "u_iTime")) {
-        for (float t : {0.2f, 2.5f, 6.0f})
+        for (float t : kFurtherTimes)
             out.push_back({"t=" + Number(t), defaults, {0.5f, t}});
         return out;
     }
