@@ -137,8 +137,9 @@ std::vector<STVXSHEET_SETTING> VXSheetSettings(const STVXGLVF_EFFECT_ROW& row, c
             if (!first) {
                 first = &v;
                 firstScale = {low, high};
-                add(With(defaults, v.name, low));
             }
+            if (further.empty())
+                add(With(defaults, v.name, low));
             add(With(defaults, v.name, v.numbers[0] == high ? low : high));
         }
     };
