@@ -48,11 +48,12 @@ set(VX_SUITE_COSTS_VXEngineTests # 1231 s
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 18 ColourFilterTest 14 InterfaceTest 10
     EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
     ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 * 36)
-set(VX_SUITE_COSTS_VXGLVFilterTests # 1033 s
+set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
     TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26
     TextSourceTest 25 LookupTableLook 20 PictureEffectLook 17 Families/EffectGolden 16 GeneratorLook 14
     EndToEndLookTest 12 GeneratorPictures 10 GeneratorBadInput 9 GeneratorUniformsActive 6 GeneratorUniforms 6
+    EffectNameLook 4 SheetRenderTime 3
     * 52)
 set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
     PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)

@@ -26,6 +26,7 @@
 #include "EffectDefaults.h"
 #include "EffectRender.h"
 #include "RenderHost.h"
+#include "SheetBackdrop.h"
 #include "SheetScenes.h"
 #include "SheetSettings.h"
 #include "VXGLVFCatalogRow.h"
@@ -169,10 +170,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "qvcontactsheet: %s\n", why.c_str());
                 painter.fillRect(x, y, w, h, QColor(90, 0, 0));
             } else {
-                // Shown over a checkerboard, so transparency reads as such.
-                for (int cy = 0; cy < h; cy += 8)
-                    for (int cx = 0; cx < w; cx += 8)
-                        painter.fillRect(x + cx, y + cy, 8, 8, ((cx + cy) / 8) % 2 ? QColor(70, 70, 70) : QColor(110, 110, 110));
+                VXDrawSheetBackdrop(painter, QRect(x, y, w, h));
                 const QImage image(picture.rgba.data(), w, h, w * 4, QImage::Format_RGBA8888);
                 painter.drawImage(x, y, image);
             }
@@ -183,6 +181,8 @@ int main(int argc, char** argv)
             painter.drawText(QRect(x, y + h, w, label), Qt::AlignLeft | Qt::AlignVCenter,
                              painter.fontMetrics().elidedText(text, Qt::ElideRight, w));
         }
+        // A class with fewer cells leaves the rest of its row of cells empty.
+        cell = (cell + perRow - 1) / perRow * perRow;
     }
     painter.end();
     if (!sheet.save(QString::fromStdString(options.out), "PNG"))

@@ -2,6 +2,7 @@
 // rows: the defaults, then what the class's kind calls for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,50 @@ TEST(SheetSettingsTest, AnimatedClassesAtOtherTimes)
     }
 }
 
+// The other times are no rest position of a motion with a period of 1/2,
+// 1, 2 or 4 seconds: such a motion is well away from its start there.
+TEST(SheetSettingsTest, OtherTimesMissTheRestPositionsOfCommonPeriods)
+{
+    const auto s = VXSheetSettings(Row("Halo"), Parse("Halo\tchoice=1\tu_outer_radius=1000"));
+    for (int i = 1; i < 4; ++i)
+        for (double period : {0.5, 1.0, 2.0, 4.0}) {
+            const double t = s[size_t(i)].moment.time;
+            EXPECT_GT(std::fabs(std::sin(2.0 * 3.14159265358979 * t / period)), 0.25) << t << " s, period " << period;
+        }
+}
+
 TEST(SheetSettingsTest, StillClassesMoveTheirValuesToTheScaleEnds)
 {
     const auto s = VXSheetSettings(Row("Blur"), Parse("Blur\tu_intensity=50"));
     EXPECT_EQ(Value(s[1], "u_intensity")->numbers[0], 0.0f);
     EXPECT_EQ(Value(s[2], "u_intensity")->numbers[0], 100.0f);
     EXPECT_EQ(s[1].caption, "u_intensity=0");
+}
+
+// A still class's cells never repeat its defaults or each other (a time
+// changes nothing there): a value at an end of its scale is not moved to
+// that end again, and a single value fills the row halfway to its ends.
+TEST(SheetSettingsTest, StillClassesRepeatNoCell)
+{
+    const struct {
+        const char* line;
+        size_t cells;
+    } cases[] = {
+        {"Blur\tu_intensity=50", 4}, {"Blur\tu_intensity=0", 4}, {"Mosaic\tu_pixel_size=100", 4},
+        {"Sharpen\tu_intensity=100", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto s = VXSheetSettings(Row(std::string(c.line).substr(0, std::string(c.line).find('\t'))), Parse(c.line));
+        EXPECT_EQ(s.size(), c.cells);
+        for (size_t i = 0; i < s.size(); ++i)
+            for (size_t j = i + 1; j < s.size(); ++j) {
+                bool same = s[i].values.size() == s[j].values.size();
+                for (size_t k = 0; same && k < s[i].values.size(); ++k)
+                    same = s[i].values[k].numbers == s[j].values[k].numbers;
+                EXPECT_FALSE(same) << "cells " << i << " and " << j << " (" << s[i].caption << ", " << s[j].caption << ")";
+            }
+    }
 }
 
 } // namespace

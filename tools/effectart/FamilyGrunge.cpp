@@ -25,19 +25,26 @@ constexpr int kHeight = 288;
 
 VX_GEN_FAST float DryBrush(float u, float v, uint32_t s)
 {
-    // Two or three sweeping bands of streaky bristle marks.
+    // Dry strokes dragged across the whole sheet, overlapping, each broken
+    // into bristle streaks with ragged edges and ends, over fine dry specks:
+    // marks at every scale, all crisp.
     float ink = 0.0f;
-    for (int k = 0; k < 3; ++k) {
-        const float centre = 0.2f + 0.6f * Hash2(k, 1, s) + 0.08f * std::sin(u * (1.5f + k) + Hash2(k, 2, s) * 6.0f);
-        const float width = 0.08f + 0.1f * Hash2(k, 3, s);
-        const float band = Smooth(width, width * 0.6f, std::fabs(v - centre));
-        const float start = 0.1f + 0.4f * Hash2(k, 4, s), end = start + 0.8f + 0.6f * Hash2(k, 5, s);
-        const float along = Smooth(start, start + 0.15f, u) * Smooth(end, end - 0.3f, u);
-        const float bristles = Fbm(u * 3.0f, v * 90.0f, s + k, 3);
-        const float dry = Smooth(0.35f, 0.6f, bristles + 0.35f * (1.0f - along));
-        ink = std::max(ink, band * along * dry);
+    const float rag = Fbm(u * 30.0f, v * 30.0f, s + 7u, 3) - 0.5f;
+    for (int k = 0; k < 9; ++k) {
+        const float centre = -0.05f + 1.1f * (k + Hash2(k, 1, s)) / 9.0f + (Hash2(k, 6, s) - 0.5f) * 0.3f * (u - 0.89f) +
+                             0.03f * std::sin(u * (2.0f + k) + Hash2(k, 2, s) * 6.0f);
+        const float width = 0.03f + 0.07f * Hash2(k, 3, s);
+        const float band = Smooth(width + 0.01f, width - 0.01f, std::fabs(v - centre) + rag * 0.05f);
+        const float start = -0.2f + 0.9f * Hash2(k, 4, s), end = start + 0.7f + 1.0f * Hash2(k, 5, s);
+        const float along = Smooth(start, start + 0.05f, u + rag * 0.2f) * Smooth(end, end - 0.05f, u + rag * 0.2f);
+        // Streaks along the stroke; the paint runs out toward its end.
+        const float bristles = Fbm(u * 4.0f, v * 70.0f, s + k, 3);
+        const float fade = Clamp01((u - start) / std::max(end - start, 0.1f));
+        const float dry = Smooth(0.38f + 0.2f * fade, 0.46f + 0.2f * fade, bristles);
+        ink = std::max(ink, band * along * dry * (0.75f + 0.25f * Hash2(k, 7, s)));
     }
-    return ink;
+    const float specks = Smooth(0.71f, 0.75f, Fbm(u * 40.0f, v * 40.0f, s + 11u, 2));
+    return std::max(ink, specks * 0.8f);
 }
 
 VX_GEN_FAST float Splatter(float u, float v, uint32_t s)

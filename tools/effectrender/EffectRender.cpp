@@ -114,14 +114,17 @@ STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache*
     effect->BindUniforms();
     effect->AppendServiceSamplers();
 
+    // The moment under each name a source gives it; a class reads the ones it has.
     VXEffectValues all = {{"u_resolution", {float(width), float(height)}},
                           {"u_progress", {moment.progress}},
-                          {"iTime", {moment.time}}};
+                          {"iTime", {moment.time}},
+                          {"u_iTime", {moment.time}}};
+    const ptrdiff_t given = static_cast<ptrdiff_t>(all.size());
     all.insert(all.end(), values.begin(), values.end());
     for (const STVXEFFECT_VALUE& value : all) {
         const STVXGLVF_UNIFORM_ROW* uniform = FindValue(row, value.name);
         const bool set = uniform && WriteValue(*effect, out.store.get(), *uniform, value.numbers);
-        if (!set && &value - all.data() >= 3) {
+        if (!set && &value - all.data() >= given) {
             error = std::string(row.key) + " has no value " + value.name;
             return {};
         }

@@ -27,7 +27,7 @@ struct STVXEFFECT_PICTURE {
 };
 
 // What the services set per frame: the transition's progress and the time in
-// seconds (for "iTime").
+// seconds (for "iTime" and "u_iTime").
 struct STVXEFFECT_MOMENT {
     float progress = 0.5f;
     float time = 1.0f;
@@ -35,7 +35,7 @@ struct STVXEFFECT_MOMENT {
 
 // Renders row over inputs (its input count of them: a then b for a
 // transition) into a width x height picture. "u_resolution" becomes the output
-// size, "u_progress" and "iTime" come from moment, then values (by uniform
+// size, "u_progress", "iTime" and "u_iTime" come from moment, then values (by uniform
 // name) are written where the service would write them. An empty picture and
 // error when a value names no uniform of the row or the chain fails.
 STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgramCache* cache,

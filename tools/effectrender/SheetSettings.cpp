@@ -10,6 +10,9 @@
 namespace {
 
 constexpr STVXEFFECT_MOMENT kDefaultMoment{0.5f, 1.0f};
+// Away from whole and half seconds, where motions of periods of 1/2, 1, 2
+// or 4 seconds pass their rest position and would look like the defaults.
+constexpr float kFurtherTimes[] = {0.2f, 2.7f, 6.3f};
 
 const STVXGLVF_UNIFORM_ROW* Find(const STVXGLVF_EFFECT_ROW& row, const std::string& name)
 {
@@ -53,12 +56,24 @@ STVXSHEET_SETTING With(const VXEffectValues& defaults, const std::string& name, 
     return s;
 }
 
+bool SameValues(const VXEffectValues& a, const VXEffectValues& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const STVXEFFECT_VALUE& x, const STVXEFFECT_VALUE& y) {
+               return x.name == y.name && x.numbers == y.numbers;
+           });
+}
+
 // Values worth moving: plain numbers, not where the shape sits or how long
 // the clip is, nor the transition's direction of play.
+bool Place(const std::string& name)
+{
+    return name == "u_pos_x" || name == "u_pos_y";
+}
+
 bool Movable(const std::string& name)
 {
-    static const char* const kFixed[] = {"u_pos_x", "u_pos_y", "u_duration", "u_reverse", "u_resolution"};
-    return std::none_of(std::begin(kFixed), std::end(kFixed), [&](const char* f) { return name == f; });
+    static const char* const kFixed[] = {"u_duration", "u_reverse", "u_resolution"};
+    return !Place(name) && std::none_of(std::begin(kFixed), std::end(kFixed), [&](const char* f) { return name == f; });
 }
 
 } // namespace
@@ -85,33 +100,53 @@ std::vector<STVXSHEET_SETTING> VXSheetSettings(const STVXGLVF_EFFECT_ROW& row, c
         return out;
     }
     if (Find(row, "iTime") || Find(row, "u_iTime")) {
-        for (float t : {0.2f, 2.5f, 6.0f})
+        for (float t : kFurtherTimes)
             out.push_back({"t=" + Number(t), defaults, {0.5f, t}});
         return out;
     }
+    // A still class looks the same at any time, so a further cell shows
+    // something only where its values differ from the defaults and from the
+    // cells before it.
     std::vector<STVXSHEET_SETTING> further;
-    for (const STVXEFFECT_VALUE& v : defaults) {
-        const STVXGLVF_UNIFORM_ROW* u = Find(row, v.name);
-        if (!u || v.numbers.size() != 1 || !Movable(v.name))
-            continue;
-        if (u->kind == EVXGLVF_U_BOOL) {
-            further.push_back(With(defaults, v.name, v.numbers[0] != 0.0f ? 0.0f : 1.0f));
-            continue;
+    auto add = [&](STVXSHEET_SETTING s) {
+        if (!SameValues(s.values, defaults) &&
+            std::none_of(further.begin(), further.end(), [&](const STVXSHEET_SETTING& f) { return SameValues(f.values, s.values); }))
+            further.push_back(std::move(s));
+    };
+    const STVXEFFECT_VALUE* first = nullptr;
+    std::pair<float, float> firstScale;
+    auto move = [&](bool places) {
+        for (const STVXEFFECT_VALUE& v : defaults) {
+            const STVXGLVF_UNIFORM_ROW* u = Find(row, v.name);
+            if (!u || v.numbers.size() != 1 || (!Movable(v.name) && !(places && Place(v.name))))
+                continue;
+            if (u->kind == EVXGLVF_U_BOOL) {
+                add(With(defaults, v.name, v.numbers[0] != 0.0f ? 0.0f : 1.0f));
+                continue;
+            }
+            if (u->kind != EVXGLVF_U_INT && u->kind != EVXGLVF_U_FLOAT)
+                continue;
+            if (v.name == "choice") { // a picture choice: the next two pictures
+                add(With(defaults, v.name, v.numbers[0] + 1.0f));
+                add(With(defaults, v.name, v.numbers[0] + 2.0f));
+                continue;
+            }
+            const auto [low, high] = v.name.find("angle") != std::string::npos ? std::pair{0.0f, 270.0f}
+                                                                                  : Scale(v.numbers[0], u->kind);
+            // The first value shows both ends, later ones their far end.
+            if (!first) {
+                first = &v;
+                firstScale = {low, high};
+            }
+            if (further.empty())
+                add(With(defaults, v.name, low));
+            add(With(defaults, v.name, v.numbers[0] == high ? low : high));
         }
-        if (u->kind != EVXGLVF_U_INT && u->kind != EVXGLVF_U_FLOAT)
-            continue;
-        if (v.name == "choice") { // a picture choice: the next two pictures
-            further.push_back(With(defaults, v.name, v.numbers[0] + 1.0f));
-            further.push_back(With(defaults, v.name, v.numbers[0] + 2.0f));
-            continue;
-        }
-        const auto [low, high] = v.name.find("angle") != std::string::npos ? std::pair{0.0f, 270.0f}
-                                                                              : Scale(v.numbers[0], u->kind);
-        // The first value shows both ends, later ones their far end.
-        if (further.empty())
-            further.push_back(With(defaults, v.name, low));
-        further.push_back(With(defaults, v.name, v.numbers[0] == high ? low : high));
-    }
+    };
+    move(false);
+    // A class with nothing else to move (a shape) moves where it sits.
+    if (further.empty())
+        move(true);
     for (const STVXEFFECT_VALUE& v : defaults) // then colours, inverted
         if (v.numbers.size() >= 3 && Find(row, v.name) && Find(row, v.name)->kind == EVXGLVF_U_VEC4) {
             STVXSHEET_SETTING s{v.name + " inverted", defaults, kDefaultMoment};
@@ -119,13 +154,14 @@ std::vector<STVXSHEET_SETTING> VXSheetSettings(const STVXGLVF_EFFECT_ROW& row, c
                 if (w.name == v.name)
                     for (size_t c = 0; c < 3; ++c)
                         w.numbers[c] = 1.0f - w.numbers[c];
-            further.push_back(std::move(s));
+            add(std::move(s));
         }
+    // Short of three: the first value at points between its ends.
+    if (first)
+        for (float at : {0.5f, 0.25f, 0.75f})
+            if (further.size() < 3)
+                add(With(defaults, first->name, firstScale.first + at * (firstScale.second - firstScale.first)));
     further.resize(std::min<size_t>(further.size(), 3));
     out.insert(out.end(), further.begin(), further.end());
-    // Classes without such values (or with fewer) show other times.
-    for (float t : {0.2f, 2.5f, 6.0f})
-        if (out.size() < 4)
-            out.push_back({"t=" + Number(t), defaults, {0.5f, t}});
     return out;
 }

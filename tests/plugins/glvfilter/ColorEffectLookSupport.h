@@ -124,25 +124,30 @@ inline LookPicture Scene(int w, int h)
 // lists.
 using LookValues = std::map<std::string, std::string>;
 
-// The contact-sheet defaults of these effects, by row key.
+// The contact-sheet defaults of one family file (video-a, video-b,
+// generators), by row key.
+inline std::map<std::string, LookValues> ReadLookDefaults(const std::string& family)
+{
+    std::map<std::string, LookValues> out;
+    std::ifstream file(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/" + family + ".tsv");
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        std::string key, field;
+        std::getline(fields, key, '\t');
+        LookValues& values = out[key];
+        while (std::getline(fields, field, '\t')) {
+            const size_t eq = field.find('=');
+            if (eq != std::string::npos)
+                values[field.substr(0, eq)] = field.substr(eq + 1);
+        }
+    }
+    return out;
+}
+
+// The defaults of these effects.
 inline const std::map<std::string, LookValues>& LookDefaults()
 {
-    static const std::map<std::string, LookValues> table = [] {
-        std::map<std::string, LookValues> out;
-        std::ifstream file(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/video-a.tsv");
-        for (std::string line; std::getline(file, line);) {
-            std::istringstream fields(line);
-            std::string key, field;
-            std::getline(fields, key, '\t');
-            LookValues& values = out[key];
-            while (std::getline(fields, field, '\t')) {
-                const size_t eq = field.find('=');
-                if (eq != std::string::npos)
-                    values[field.substr(0, eq)] = field.substr(eq + 1);
-            }
-        }
-        return out;
-    }();
+    static const std::map<std::string, LookValues> table = ReadLookDefaults("video-a");
     return table;
 }
 

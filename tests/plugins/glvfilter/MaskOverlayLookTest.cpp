@@ -258,7 +258,8 @@ TEST_F(MaskOverlayLook, ChromakeyActsOnlyInsideItsKeyedArea)
 
 // Particle, bokeh and nature overlays keep the picture (luma correlation
 // above 0.6) and add bright features on 0.5 to 40 % of the frame. Fog is
-// switched off where it can be: a haze is no feature.
+// switched off where it can be: a haze is no feature. Flames cover the
+// bottom of the frame (EffectNameLook judges them).
 TEST_F(MaskOverlayLook, ParticleOverlaysKeepThePictureAndAddFeatures)
 {
     const ScenePicture scene = MakeScene(kW, kH);
@@ -268,7 +269,7 @@ TEST_F(MaskOverlayLook, ParticleOverlaysKeepThePictureAndAddFeatures)
         {"Space02", {}}, {"SparksFromFire", {}}, {"Brilliant", {}}, {"Gauss", {}}, {"Halo02", {}},
         {"PassingBokeh", {}}, {"PassBy01", {{"u_vignette_intensity", {0}}}}, {"Radial", {}}, {"Trembling", {}},
         {"UFO", {}}, {"UnderWater01", {}}, {"UnderWater02", {}}, {"LightLeak", {}},
-        {"ExplosiveTurbulentNoise", {}}, {"Flame", {}}, {"Rain01", {{"u_fog", {0}}, {"u_lightning", {0}}}},
+        {"ExplosiveTurbulentNoise", {}}, {"Rain01", {{"u_fog", {0}}, {"u_lightning", {0}}}},
         {"Rain02", {{"u_fog", {0}}, {"u_lightning", {0}}}}, {"Snow01", {{"u_fog", {0}}}}, {"Snow02", {{"u_fog", {0}}}},
         {"TravelingMist", {}},
     };

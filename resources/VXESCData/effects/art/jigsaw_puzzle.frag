@@ -19,31 +19,51 @@ vec2 VXPFIX_unit(vec2 tc)
     return vec2(min(size.x, size.y) / 1080.0) / size;
 }
 
-// Distance (in puzzle tiles) from p to the cut around its cell: four edges,
-// each with a round tab pushed to one side or the other by a hash of the
-// edge shared by both neighbours.
+float VXPFIX_box(vec2 p, vec2 half_size)
+{
+    vec2 q = abs(p) - half_size;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
+}
+
+// Smooth union of two signed distances, rounding the joint over k.
+float VXPFIX_smin(float a, float b, float k)
+{
+    float h = clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);
+    return mix(b, a, h) - k * h * (1.0 - h);
+}
+
+// A knob in edge coordinates: along the edge from the knob's middle, and
+// away from the edge line toward the side it sticks out to. A round head
+// on a narrower neck, joined smoothly.
+float VXPFIX_knob(float along, float away)
+{
+    float head = length(vec2(along, away - 0.22)) - 0.125;
+    float neck = VXPFIX_box(vec2(along, away - 0.06), vec2(0.065, 0.09));
+    return VXPFIX_smin(head, neck, 0.04);
+}
+
+// Distance (in puzzle tiles) from p to the cut around the piece of its
+// cell: the cell's square with a knob on each edge, sticking out of it or
+// into it by a hash of the edge shared by both neighbours.
 float VXPFIX_cut(vec2 p)
 {
     vec2 cell = floor(p);
     vec2 f = p - cell;
-    const float R = 0.16;
-    const float shift = 0.9 * R; // the tab's centre beyond the edge line
-    float gap = sqrt(R * R - shift * shift); // where the tab's arc meets the line
-    float d = 10.0;
+    float sd = VXPFIX_box(f - 0.5, vec2(0.5));
     for (int e = 0; e < 4; ++e) {
         bool vertical = e < 2;
         float side = float(e & 1); // 0 left/top, 1 right/bottom
         vec2 id = vertical ? vec2(cell.x + side, cell.y) : vec2(cell.x, cell.y + side);
         float s = VXPFIX_hash3(vec3(id, vertical ? 1.0 : 2.0)) < 0.5 ? -1.0 : 1.0;
-        float along = (vertical ? f.y : f.x) - 0.5;
+        float jitter = (VXPFIX_hash3(vec3(id, vertical ? 3.0 : 4.0)) - 0.5) * 0.12;
+        float along = (vertical ? f.y : f.x) - 0.5 - jitter;
         float across = (vertical ? f.x : f.y) - side; // the same for both cells of the edge
-        // The straight edge, open where the tab joins it.
-        float dl = abs(along) > gap ? abs(across) : length(vec2(across, abs(along) - gap));
-        // The tab's arc, on its own side of the line only.
-        float dc = across * s >= 0.0 ? abs(length(vec2(across - s * shift, along)) - R) : 10.0;
-        d = min(d, min(dl, dc));
+        float knob = VXPFIX_knob(along, across * s);
+        // The knob belongs to the piece on its side of the edge.
+        bool ours = (s > 0.0) == (side > 0.5);
+        sd = ours ? VXPFIX_smin(sd, knob, 0.03) : -VXPFIX_smin(-sd, knob, 0.03);
     }
-    return d;
+    return abs(sd);
 }
 
 vec4 VXPFIX_top_down(vec2 tc)

@@ -16,9 +16,13 @@ vec4 FUNCNAME(vec2 tc)
     float a = radians(clamp(float(VXPFIX_u_angle), -60.0, 60.0));
     vec2 p = vec2((tc.x - 0.5) * aspect, 1.0 - tc.y);
     p = mat2(cos(a), -sin(a), sin(a), cos(a)) * p;
-    // Drops: one per cell of two grids, sliding down now and then.
-    vec2 bend = vec2(0.0);
+    // Drops: one per cell of two grids, sliding down now and then. Each is
+    // a small round lens: it shows the scene behind it upside down and
+    // smaller, darkens at its rim and catches a highlight.
+    vec2 shift = vec2(0.0);
     float wet = 0.0;
+    float rimShade = 0.0;
+    float shine = 0.0;
     for (int layer = 0; layer < 2; ++layer) {
         float scale = layer == 0 ? 9.0 : 16.0;
         vec2 g = p * scale;
@@ -28,20 +32,35 @@ vec4 FUNCNAME(vec2 tc)
         float seed = VXPFIX_hash2(id + float(layer) * 57.0);
         if (seed > amount)
             continue;
-        // The drop runs down its cell over a few seconds.
+        // The drop runs down its cell over a few seconds, stretching a little.
         float slide = fract(t * mix(0.1, 0.3, seed) + seed * 7.0);
-        vec2 at = vec2((VXPFIX_hash2(id + 3.0) - 0.5) * 0.5, mix(-0.3, 0.3, slide * slide));
+        vec2 at = vec2((VXPFIX_hash2(id + 3.0) - 0.5) * 0.5, mix(-0.22, 0.22, slide * slide));
         vec2 d = f - at;
-        d.y *= 1.0 + 0.6 * slide;
-        float rad = mix(0.12, 0.3, VXPFIX_hash2(id + 9.0));
-        float k = 1.0 - dot(d, d) / (rad * rad);
-        if (k > 0.0) {
-            bend += d * 0.5 / scale * sqrt(k) * 2.5;
-            wet = max(wet, smoothstep(0.0, 0.15, k));
+        d.y /= 1.0 + 0.3 * slide;
+        float rad = mix(0.1, 0.2, VXPFIX_hash2(id + 9.0));
+        float r = length(d) / rad;
+        // A pixel's width in units of the drop's radius keeps the rim sharp.
+        float aa = scale / (size.y * rad);
+        float inside = 1.0 - smoothstep(1.0 - aa, 1.0 + aa, r);
+        if (inside > wet) {
+            wet = inside;
+            // Through the lens: the point mirrored through the drop's centre,
+            // reaching about three radii out.
+            shift = -d * 3.0 / scale;
+            rimShade = smoothstep(0.55, 1.0, r);
+            vec2 n = d / rad - vec2(-0.3, -0.35);
+            shine = 1.0 - smoothstep(0.0, 0.28, length(n));
         }
     }
-    vec2 src = tc + vec2(bend.x / aspect, bend.y) * vec2(1.0, -1.0) * 0.6;
-    vec4 c = INPUT(clamp(src, 0.0, 1.0));
+    vec4 c = INPUT(tc);
+    if (wet > 0.0) {
+        // Back from the pattern's turned, top-down space to the frame's.
+        vec2 back = vec2(cos(a), sin(a)) * shift.x + vec2(-sin(a), cos(a)) * shift.y;
+        vec4 seen = INPUT(clamp(tc + vec2(back.x / aspect, -back.y), 0.0, 1.0));
+        seen.rgb *= mix(1.0, 0.45, rimShade);
+        seen.rgb += vec3(0.6) * shine * seen.a;
+        c = mix(c, seen, wet);
+    }
     vec3 rgb = c.rgb;
     // Falling rain behind the glass.
     float x = p.x * 120.0;
@@ -55,8 +74,6 @@ vec4 FUNCNAME(vec2 tc)
         float fog = clamp(float(VXPFIX_u_fog_intensity), 0.0, 100.0) / 100.0 * 0.5 * (1.0 - wet);
         rgb = mix(rgb, vec3(0.55, 0.58, 0.62) * c.a, fog);
     }
-    // Drops catch a little light at their rims.
-    rgb += vec3(0.08) * wet * (1.0 - wet) * 4.0 * c.a;
     if (VXPFIX_u_lightning) {
         float interval = max(float(VXPFIX_u_lightning_interval), 0.5);
         float since = mod(t, interval);
