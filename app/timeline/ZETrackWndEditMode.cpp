@@ -10,6 +10,7 @@
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
 #include "ZEFrameCommands.h"
+#include "ZEMediaData.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
@@ -121,8 +122,8 @@ int CZETrackWnd::GetClipEditLimit(CZETrackListCtrl* row, int index) const
     const CZETrackItem* next = row ? row->GetTrackItem(index + 1) : nullptr;
     if (!next)
         return -1;
-    // A blank after the clip is room the clip may take, up to its end.
-    return next->IsBlank() ? next->GetEnd() + 1 : next->m_nStart;
+    // A blank after the clip is room the clip may take: its last frame + 1.
+    return next->IsBlank() ? next->GetEnd() : next->m_nStart;
 }
 
 int CZETrackWnd::EditClipLengthOrSpeed()
@@ -141,7 +142,9 @@ int CZETrackWnd::EditClipLengthOrSpeed()
     range.maxLength = m_pRuler ? m_pRuler->GetMaxFrames() : 0;
     range.start = item->m_nStart;
     range.limit = GetClipEditLimit(row, index);
-    range.unlimited = (ComputeEditCommandBits() & ZE_EDITCMD_ONE_FREE) ? 1 : 0;
+    // A picture's or a generated unit's media has a length of its own.
+    CZEMediaData* media = item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
+    range.unlimited = media && media->IsUnlimited() ? 1 : 0;
     int done = 0;
     if (range.unlimited) {
         CZEClipEditLengthDlg dialog(range, engine, this);
