@@ -32,7 +32,6 @@ bool CZEClipEditLengthDlg::CreateControls()
     for (auto [field, id] : {std::pair{&m_sectionLength, int(ID_SECTION)}, {&m_head, int(ID_HEAD)},
                              {&m_tail, int(ID_TAIL)}}) {
         ok = ok && field->Create(u"", child, ui::RECT{}, this, ui::UINT(id));
-        field->m_nMode = 2;
         field->m_clrText = 0x666666;
         field->m_clrBackground = ZE_CLIPDLG_FACE;
         if (field->GetSafeHwnd())
@@ -129,7 +128,7 @@ void CZEClipEditLengthDlg::Layout(int cx, int cy)
         return;
     int c = 0;
     for (int id : {kLengthText, kSectionText, kHeadText, kTailText})
-        c = std::max(c, ZE_GetTextWidth(Res(id).c_str(), m_hLabelFont));
+        c = std::max(c, ZE_GetTextWidth(Res(id).c_str(), m_hLabelFont) + S(4)); // no wrap on rounding
     gdi::SIZE ideal{S(110), S(26)};
     m_btnLength.CalcIdealSize(ideal, false);
     const int w = ideal.cx, h = ideal.cy, m = S(30), row1 = m, row2 = m + h + S(10);

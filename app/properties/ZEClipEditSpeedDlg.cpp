@@ -50,7 +50,6 @@ bool CZEClipEditSpeedDlg::CreateControls()
         m_chkReverse.SetCheck(m_nResultFlags & ZE_CLIPSPEED_REVERSE ? 1 : 0);
     }
     ok = ok && m_length.Create(u"", child, ui::RECT{}, this, ID_LENGTH);
-    m_length.m_nMode = 2;
     m_length.m_clrText = 0x666666;
     m_length.m_clrBackground = ZE_CLIPDLG_FACE;
     m_length.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(SkinFont(10, false)), 1);
