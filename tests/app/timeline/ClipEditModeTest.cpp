@@ -74,6 +74,17 @@ protected:
         EXPECT_TRUE(ran) << "no dialog ran";
         return done;
     }
+    // A left click on the first row at frame: the row and the
+    // multi-selection select the unit there.
+    void Click(int frame)
+    {
+        ui::RECT client;
+        Row()->GetClientRect(&client);
+        const ui::LPARAM at = ui::MAKELPARAM(Row()->FrameToPixel(frame, 1) + 1, client.Height() / 2);
+        Row()->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        Row()->SendMessage(ui::WM_LBUTTONUP, 0, at);
+        ui::testkit::DrainPosted();
+    }
     static void Press(ui::Wnd& dialog, int id)
     {
         dialog.SendMessage(ui::WM_COMMAND, ui::WPARAM(id), reinterpret_cast<ui::LPARAM>(dialog.GetDlgItem(id)));
@@ -205,7 +216,10 @@ TEST_F(ClipEditModes, DialogsGetTheClipsRoom)
             row.insert(row.end(), c.after.begin(), c.after.end());
             Rebuild(row);
         }
-        Select(0);
+        Click(10);
+        // The row's menu offers Length for the picture, Speed for the media.
+        EXPECT_EQ(Rows()->ComputeEditCommandBits() & (ZE_EDITCMD_ONE_FREE | ZE_EDITCMD_ONE_AV),
+                  c.picture ? ZE_EDITCMD_ONE_FREE : ZE_EDITCMD_ONE_AV);
         const std::string before = vxtest::SavedTrackSection(m_dock.get());
         EXPECT_EQ(RunDialog([&](CZEClipEditDlg& dialog) {
                       EXPECT_EQ(dynamic_cast<CZEClipEditLengthDlg*>(&dialog) != nullptr, c.picture);
