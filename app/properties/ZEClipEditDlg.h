@@ -56,6 +56,8 @@ public:
     CZERoundButton m_btnOK, m_btnCancel;
 
 protected:
+    // The caption text and the window's size at 100 %.
+    void SetFrame(int captionText, int width, int height);
     // The dialog's own controls (OnInitDialog) and their places.
     virtual bool CreateControls() = 0;
     virtual void Layout(int cx, int cy) = 0;
@@ -83,9 +85,6 @@ private:
     std::unique_ptr<CZEEIFClipUnit> m_pUnit;
     std::u16string m_caption;
     int m_nWidth, m_nHeight;
-
-protected:
-    void SetFrame(int captionText, int width, int height);
 };
 
 // The colours of the dialogs' face.

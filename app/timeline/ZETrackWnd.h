@@ -630,10 +630,6 @@ private:
     void Paint();
     // The active row when it takes edits (exists, unlocked), else null.
     CZETrackListCtrl* GetEditRow() const;
-    // The edit modes' first steps: the track of the first selected unit
-    // becomes active; the selected clip of the edit row (and its index).
-    void ActivateFirstSelectedTrack();
-    CZETrackItem* GetSelectedEditItem(int* index) const;
     // Inserts media's frames [in, out] as a new clip at index (-1 the end).
     int InsertClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEMediaData* media, int in, int out,
                      bool select, CZEUndoTClipMakeAdt* adapter);

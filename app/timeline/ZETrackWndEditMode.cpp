@@ -42,20 +42,22 @@ private:
     CVXIFObject* m_pClip;
 };
 
-} // namespace
-
-void CZETrackWnd::ActivateFirstSelectedTrack()
+// The edit modes' first step: the track of the first selected unit becomes
+// the active one.
+void ActivateFirstSelectedTrack(CZETrackWnd* window)
 {
     int audio = 0;
-    const int index = m_pMultiSel ? m_pMultiSel->GetFirstSelIndex(audio) : -1;
+    const int index = window->GetMultiSel() ? window->GetMultiSel()->GetFirstSelIndex(audio) : -1;
     if (index >= 0)
-        SetActiveTrackAt(audio ? 1 : 0, index);
+        window->SetActiveTrackAt(audio ? 1 : 0, index);
 }
 
-CZETrackItem* CZETrackWnd::GetSelectedEditItem(int* index) const
+// The selected clip of the active row when that row takes edits (and its
+// index), else null.
+CZETrackItem* GetSelectedEditItem(CZETrackWnd* window, int* index)
 {
-    CZETrackListCtrl* row = GetEditRow();
-    if (!row)
+    CZETrackListCtrl* row = window->GetActiveRow();
+    if (!row || (row->GetFlags() & ZE_ROW_LOCKED))
         return nullptr;
     std::vector<int> selection;
     row->GetSelectedIndices(selection);
@@ -67,11 +69,13 @@ CZETrackItem* CZETrackWnd::GetSelectedEditItem(int* index) const
     return item;
 }
 
+} // namespace
+
 void CZETrackWnd::EnterClipEditMode(int type)
 {
-    ActivateFirstSelectedTrack();
-    CZETrackListCtrl* row = GetEditRow();
-    CZETrackItem* item = GetSelectedEditItem(nullptr);
+    ActivateFirstSelectedTrack(this);
+    CZETrackListCtrl* row = GetActiveRow();
+    CZETrackItem* item = GetSelectedEditItem(this, nullptr);
     if (!item)
         return;
     const int start = item->m_nStart;
@@ -128,10 +132,10 @@ int CZETrackWnd::GetClipEditLimit(CZETrackListCtrl* row, int index) const
 
 int CZETrackWnd::EditClipLengthOrSpeed()
 {
-    ActivateFirstSelectedTrack();
+    ActivateFirstSelectedTrack(this);
     int index = -1;
-    CZETrackItem* item = GetSelectedEditItem(&index);
-    CZETrackListCtrl* row = GetEditRow();
+    CZETrackItem* item = GetSelectedEditItem(this, &index);
+    CZETrackListCtrl* row = GetActiveRow();
     CZEClipTrack* track = item && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), m_nActive) : nullptr;
     if (!track)
         return 0;
