@@ -564,7 +564,8 @@ public:
     // Type 0 the media attributes (volume and mute) of a media clip, 1 its
     // filters shown alone, 2 its filters, 3 its property panel (the main
     // frame's code 11, the unit under the cursor first). Nothing on a locked
-    // row or without a selected clip.
+    // row or without a selected clip; types 0-2 begin their edit once the
+    // dock takes part in clip edits (until then they end the running ones).
     void EnterClipEditMode(int type);
     // The length dialog for a clip of free length, else the speed dialog;
     // OK applies the result as one undo step. 1 when applied.
