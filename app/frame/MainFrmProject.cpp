@@ -33,7 +33,9 @@
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
+#include "ZEAutoBackup.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackWnd.h"
 #include "ZEUndoRun.h"
 #include "ui/NonClient.h"
 
@@ -106,6 +108,20 @@ void CMainFrame::OnMenuCommand(int sub)
     case ZE_MENU_CMD_DELETE: DeleteSelection(); break;
     case ZE_MENU_CMD_MULTI_SELECTION: RemoveSelection(); break;
     case ZE_MENU_CMD_REMOVE_CLIP_FILTERS: RemoveAllClipFilters(); break;
+    case ZE_MENU_CMD_CLIP_LENGTH_SPEED:
+        if (CZETrackWnd* window = TimelineWindow()) {
+            CZEBackupBatch batch; // no backup of a half-applied edit
+            window->EditClipLengthOrSpeed();
+        }
+        break;
+    case ZE_MENU_CMD_EDIT_MEDIA_ATTRIBUTES:
+    case ZE_MENU_CMD_EDIT_CLIP_FILTERS:
+    case ZE_MENU_CMD_EDIT_UNIT_PROPERTIES:
+        if (CZETrackWnd* window = TimelineWindow())
+            window->EnterClipEditMode(sub == ZE_MENU_CMD_EDIT_MEDIA_ATTRIBUTES ? 0
+                                      : sub == ZE_MENU_CMD_EDIT_CLIP_FILTERS  ? 1
+                                                                             : 3);
+        break;
     case ZE_MENU_CMD_OPEN_GIVEN_PROJECT: {
         const CVXWString path = m_wndCaptionBar.m_strPendingProject;
         m_wndCaptionBar.m_strPendingProject.Empty();

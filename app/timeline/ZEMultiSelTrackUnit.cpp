@@ -30,6 +30,10 @@ int CZETClipUnitList::IsSelectedStillOrGenerated() const
         return 0;
     const int kind = unit->m_pMedia->GetKind();
     if (kind == 2) {
+        // A still picture: its producer plays the picture for a default
+        // length, so the free-length flag tells it apart from a sequence.
+        if (unit->m_pMedia->IsUnlimited())
+            return 1;
         CVXInterface* engine = ZE_GetEngine();
         return engine && engine->GetLength(unit->m_pMedia->GetProducer(nullptr)) == 1 ? 1 : 0;
     }

@@ -2,6 +2,7 @@
 #include "ZETrackSelUnitMouse.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -1126,11 +1127,21 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         else if (CZETrackEffectListCtrl* effect = FindEffectRow(sender))
             ActivateInBatch(nullptr, effect);
         return 1;
-    case 11:
-        // An edit-mode request; the edit modes come with the edit work. The
-        // record is freed here.
-        std::free(reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument));
+    case 11: {
+        // A clip row's edit-mode request, its type inline in the record,
+        // which is freed here. Type 2 asks for the trans-filter's edit, an
+        // effect row for its transition's: both edits run with the dock's
+        // edit work.
+        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
+        int32_t type = -1;
+        const bool clipRow = record && record->value && FindRow(record->sender);
+        if (clipRow)
+            std::memcpy(&type, record->value, sizeof(type));
+        std::free(record);
+        if (clipRow && type != 2)
+            EnterClipEditMode(type);
         return 1;
+    }
     case 23:
         // The band's release: posted, so the layer goes after its handler.
         if (argument == reinterpret_cast<ui::LPARAM>(m_pMultiSel.get()))

@@ -560,6 +560,29 @@ public:
     CZEEIFTransFilter* PutTransFilterOnClip(CZETrackListCtrl* row, int clip, bool atStart, int length, int kind,
                                             int id, const CZEEIFFeatureUnit* copy);
 
+    // --- Edit modes of the selected clip, its length or speed dialog ---
+    // Type 0 the media attributes (volume and mute) of a media clip, 1 its
+    // filters shown alone, 2 its filters, 3 its property panel (the main
+    // frame's code 11, the unit under the cursor first). Nothing on a locked
+    // row or without a selected clip; types 0-2 begin their edit once the
+    // dock takes part in clip edits (until then they end the running ones).
+    void EnterClipEditMode(int type);
+    // The length dialog for a clip of free length, else the speed dialog;
+    // OK applies the result as one undo step. 1 when applied.
+    int EditClipLengthOrSpeed();
+    // Seeks to the selected unit of the active row (the last without a
+    // selection): which 0 its first frame, 1 its last, 2 the one after it.
+    // The frame, or -1.
+    int SeekToSelectedUnit(int which);
+    // Shows the timeline at the cursor in the preview again.
+    void RefreshPreviewAtCursor();
+    // Ends, without taking it over, an edit of the active track's selected
+    // clip or transition.
+    void EndEditOfSelectedUnits();
+    // How far the clip at index of row may run: the next unit's start, the
+    // frame after a following blank, -1 when nothing follows.
+    int GetClipEditLimit(CZETrackListCtrl* row, int index) const;
+
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }
     int RedoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, true); }

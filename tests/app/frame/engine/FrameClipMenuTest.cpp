@@ -1,8 +1,9 @@
 // The clip row's right-button menu in the main frame over the real engine: a
 // right click on a clip of the frame's timeline opens the clip menu; its
 // Delete reaches the frame's command and lifts the clip as one undo step;
-// the part-range items make and remove a range through the frame. One test:
-// the frame and its engine are slow to make.
+// the part-range items make and remove a range through the frame; Speed
+// opens the speed dialog through the frame, whose answer is one undo step.
+// One test: the frame and its engine are slow to make.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "EngineFrame.h"
 #include "EngineTimeline.h"
 #include "MainFrm.h"
+#include "ZEClipEditSpeedDlg.h"
 #include "ZEClipMgr.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
@@ -92,6 +94,26 @@ TEST_F(FrameClipMenu, TheClipMenuDeletesAndMarksThePartRangeThroughTheFrame)
     ASSERT_NE(RightClick(70), nullptr);
     ASSERT_TRUE(Choose(ZE_CMD_ROW_PART_OFF));
     EXPECT_FALSE(window->GetPartRange(start, end));
+
+    // Speed on the second clip: the frame runs the dialog; 200 % halves it.
+    ASSERT_NE(RightClick(70), nullptr);
+    const int before = history->GetDoneCount();
+    bool ran = false;
+    ui::testkit::OnNextModal([&](ui::HWND handle) {
+        ui::testkit::DrainPosted();
+        auto* dialog = dynamic_cast<CZEClipEditSpeedDlg*>(ui::Wnd::FromHandle(handle));
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        dialog->m_edtSpeed.SetWindowText(u"200");
+        dialog->SendMessage(ui::WM_COMMAND, ui::kit::IDOK, 0);
+    });
+    ASSERT_TRUE(Choose(ZE_CMD_ROW_SPEED));
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Items(), (Rows{{0, 60, 0}, {60, 30, 0}}));
+    EXPECT_EQ(history->GetDoneCount(), before + 1) << "one undo step";
+    ZE_Undo();
+    EXPECT_EQ(Items(), (Rows{{0, 60, 0}, {60, 60, 0}}));
 }
 
 } // namespace
