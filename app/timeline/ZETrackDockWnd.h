@@ -24,6 +24,8 @@
 class CZEBMarkList;
 class CZEBookmarkData;
 class CZEClipMgr;
+class CZEDropGuideCtrl;
+class CZETargetDropData;
 class CZEUndoTrack;
 class CZEUndoTrackPartRange;
 class CZEUndoUnitTrackData;
@@ -151,6 +153,21 @@ public:
     // row; the transition or null.
     CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index);
 
+    // --- Drops from the media bin (kind 4) and the library pages (kind 8),
+    // handed on by the frame's drop handler (ZETrackDockDrop.cpp; screen
+    // points). Over the timeline window the window places the drag and the
+    // drop guide shows it; over the header column a drag is taken when the
+    // row at its height suits it. Enter and over answer 1 when a drop is
+    // possible there, the drop 1 when the timeline window took it (inside
+    // an edit batch). Leave and every drop hide the guide. ---
+    int OnDragEnter(CZETargetDropData* drag, ui::POINT screen);
+    int OnDragOver(CZETargetDropData* drag, ui::POINT screen);
+    int OnDrop(CZETargetDropData* drag, ui::POINT screen);
+    void OnDragLeave();
+    // The guide over the timeline window (made on the first drag; null
+    // before).
+    CZEDropGuideCtrl* GetDropGuide() const { return m_pDropGuide.get(); }
+
     // --- Bookmarks (each change one undo step inside an edit batch) ---
     // A bookmark at frame, its marker at x; 1 when added.
     int InsertBookmark(int x, int frame);
@@ -254,6 +271,11 @@ private:
     int RestoreBookmark(int index, const CZEBookmarkData& copy);
     void RemoveBookmarkAt(int index);
     int ReplayPartRange(const CZEUndoTrackPartRange& record, bool redo);
+    // Drops: the guide for the timeline window's present screen area; the
+    // common steps of enter and over; the guide hidden and untargeted.
+    CZEDropGuideCtrl* PrepareDropGuide();
+    int PlaceDrag(CZETargetDropData* drag, ui::POINT screen, bool entering);
+    void EndDropGuide();
 
     CZEClipMgr* m_pManager;
     std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;
@@ -270,4 +292,5 @@ private:
     std::shared_ptr<CZEUndoTBKClipInfo> m_pClipInfo; // the last length change's note
     // The range a drag from the player's marks began with ({-1, -1}: none).
     int m_dragFrom[2] = {-1, -1};
+    std::unique_ptr<CZEDropGuideCtrl> m_pDropGuide; // drops
 };
