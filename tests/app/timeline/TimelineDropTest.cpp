@@ -22,8 +22,11 @@
 #include "ZEMediaDlg.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
+#include "ZEClipTrack.h"
+#include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
 #include "ZETrackDrop.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ui/kit/DragDrop.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 
@@ -359,4 +362,32 @@ TEST_F(TimelineDrops, NothingLandsOutsideTheRowsOrWithoutALivePayload)
     const LibraryItem blur(1, 20);
     DropsNothing(*LibraryDrag(blur, 7), At(10));
     EXPECT_EQ(Section(), before);
+}
+
+// A transition lands on the effect row under the pointer from the frame
+// there, as long as the item's length; the main track's effect row takes
+// none.
+TEST_F(TimelineDrops, TransitionLandsOnAnEffectRowOfAnotherTrack)
+{
+    const LibraryItem push(0, 3);
+    const auto drag = LibraryDrag(push, ZE_DROP_EFFECT_UNIT, 25);
+    const auto at = [&](CZETrackEffectListCtrl* row, int frame) {
+        ui::RECT client;
+        row->GetClientRect(&client);
+        ui::POINT point{row->FrameToPixel(frame, 1), client.Height() / 2};
+        row->ClientToScreen(&point);
+        ui::ScreenToClient(m_parent->GetSafeHwnd(), &point);
+        return point;
+    };
+    CZETrackEffectListCtrl* main = Rows()->GetEffectRow(0, 0);
+    CZETrackEffectListCtrl* second = Rows()->GetEffectRow(0, 1);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(second, nullptr);
+    DropsNothing(*drag, at(main, 40));
+    DropsAsOneStep(*drag, at(second, 40), [&] {
+        CZEEIFTransition* unit = m_mgr->GetClipTrack(0, 1)->GetTransition(0);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->GetSectionStart(), 40);
+        EXPECT_EQ(unit->GetSectionEnd(), 65);
+    });
 }

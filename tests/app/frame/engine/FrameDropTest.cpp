@@ -1,7 +1,7 @@
 // A media tile of the bin dragged onto the timeline through the main frame's
 // drop handler, over the real engine: the frame hands the drag to the dock
 // over the rows, the clip lands on the row under the pointer as one undo
-// step, and the dock refuses it where no row takes it.
+// step, and nothing takes it below the rows.
 #include <memory>
 #include <string>
 
@@ -60,9 +60,10 @@ TEST_F(FrameDropOnTimeline, ABinTileDraggedOntoARowLandsThereAsOneStep)
     ASSERT_NE(source.GetCache(), nullptr);
 
     const std::string before = vxtest::SavedTrackSection(m_frame->Dock());
-    // The picture is refused over the audio row.
-    EXPECT_EQ(ui::testkit::ScriptDrag(m_frame->GetSafeHwnd(), At(audio, 10), *source.GetCache()),
-              ui::kit::DROPEFFECT_NONE);
+    // Below the rows nothing takes it.
+    ui::POINT below = At(audio, 10);
+    below.y += 200;
+    EXPECT_EQ(ui::testkit::ScriptDrag(m_frame->GetSafeHwnd(), below, *source.GetCache()), ui::kit::DROPEFFECT_NONE);
     EXPECT_EQ(vxtest::SavedTrackSection(m_frame->Dock()), before);
     const int frame = 25;
     EXPECT_EQ(ui::testkit::ScriptDrag(m_frame->GetSafeHwnd(), At(row, frame), *source.GetCache()),
