@@ -98,12 +98,21 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     } while (Clock::now() < tileUntil);
     ASSERT_GE(tile.x(), 0) << "no tile in the bin";
-    // The rows from the top: the second video track, then the main one.
+    // The main video row: the band of the rows' face whose header (the
+    // active one when the program starts) has the reddish tint.
     const int column = shot.width() * 3 / 5;
-    const std::vector<std::pair<int, int>> bands = RowBands(shot, column);
-    ASSERT_GE(bands.size(), 2u) << "the clip rows were not found";
+    std::pair<int, int> mainRow{-1, -1};
+    std::string seen;
+    for (const auto& band : RowBands(shot, column)) {
+        const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
+        seen += std::to_string(band.first) + "-" + std::to_string(band.second) + ": " +
+                QColor(header).name().toStdString() + "\n";
+        if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
+            mainRow = band;
+    }
     SaveShot(shot, "timeline-drop-before");
-    const QPoint target(column, (bands[1].first + bands[1].second) / 2);
+    ASSERT_GE(mainRow.first, 0) << "the main video row was not found; the bands:\n" << seen;
+    const QPoint target(column, (mainRow.first + mainRow.second) / 2);
 
     // The drag, pressed on the tile and moved in steps onto the row.
     xcb_translate_coordinates_reply_t* origin =
@@ -121,7 +130,7 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
     input.Release(1);
 
     // The picture's red on the main video row.
-    const QRect row(shot.width() / 5, bands[1].first, shot.width() * 4 / 5, bands[1].second - bands[1].first);
+    const QRect row(shot.width() / 5, mainRow.first, shot.width() * 4 / 5, mainRow.second - mainRow.first);
     const auto rowUntil = Clock::now() + std::chrono::seconds(60);
     do {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
