@@ -2,8 +2,8 @@
 // imported (Ctrl+I) is dragged with XTEST pointer input from its tile in the
 // contents pane onto the main video row, the clip shows on the row and the
 // project saved with Ctrl+S holds it on the main video track. The pictures
-// are written as timeline-drop-before-xvfb.png and
-// timeline-drop-after-xvfb.png.
+// are written as timeline-drop-before-xvfb.png, timeline-drop-hover-xvfb.png
+// (the drop guide before the release) and timeline-drop-after-xvfb.png.
 #include <fstream>
 
 #include <QColor>
@@ -114,30 +114,33 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
     ASSERT_GE(mainRow.first, 0) << "the main video row was not found; the bands:\n" << seen;
     const QPoint target(column, (mainRow.first + mainRow.second) / 2);
 
-    // The drag, pressed on the tile and moved in steps onto the row.
+    // The drag, pressed on the tile and moved in steps onto the row; again
+    // while a busy cover (the import's thumbnails) eats the pointer, until
+    // the picture's red shows on the main video row.
     xcb_translate_coordinates_reply_t* origin =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, frame, input.Root(), 0, 0), nullptr);
     ASSERT_NE(origin, nullptr);
     const QPoint offset(origin->dst_x, origin->dst_y);
     free(origin);
-    input.MoveTo(offset + tile);
-    input.Press(1);
-    for (int i = 1; i <= 24; ++i) {
-        input.MoveTo(offset + tile + (target - tile) * i / 24);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    input.Release(1);
-
-    // The picture's red on the main video row.
     const QRect row(shot.width() / 5, mainRow.first, shot.width() * 4 / 5, mainRow.second - mainRow.first);
-    const auto rowUntil = Clock::now() + std::chrono::seconds(60);
-    do {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        shot = GrabWindow(c, frame);
-    } while (Clock::now() < rowUntil && Reds(shot, row) <= 300);
+    for (int attempt = 0; attempt < 4 && Reds(shot, row) <= 300; ++attempt) {
+        input.MoveTo(offset + tile);
+        input.Press(1);
+        for (int i = 1; i <= 24; ++i) {
+            input.MoveTo(offset + tile + (target - tile) * i / 24);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SaveShot(GrabWindow(c, frame), "timeline-drop-hover"); // the guide over the row
+        input.Release(1);
+        const auto rowUntil = Clock::now() + std::chrono::seconds(15);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            shot = GrabWindow(c, frame);
+        } while (Clock::now() < rowUntil && Reds(shot, row) <= 300);
+    }
     SaveShot(shot, "timeline-drop-after");
-    EXPECT_GT(Reds(shot, row), 300) << "the clip on the main video row";
+    ASSERT_GT(Reds(shot, row), 300) << "the clip on the main video row";
 
     // Saved: the clip is on the main video track ("Main V1"), the other
     // video track stays empty.
