@@ -579,6 +579,9 @@ public:
     int CanDropEffectUnit(CZETargetDropData* drag, CZETrackEffectListCtrl* row);
     // The guide to the snapped x of the point with no target.
     void ParkDropGuide(CZEDropGuideCtrl* guide, ui::POINT screen);
+    // The time codes of media dropped at position (their first and last
+    // frame) to the play-information listeners (the control bar).
+    void ReportDropSpan(const CZEMediaDataArray& media, int position);
     // The effect row whose window holds the screen y, or null.
     CZETrackEffectListCtrl* FindEffectRowAtY(int screenY) const;
     // The list at position on the active row, one clip after the other, as

@@ -3,6 +3,7 @@
 // trans-filter): which row takes it, and the drop through the add and effect
 // paths, each one undo step. A refused drop changes nothing.
 #include <algorithm>
+#include <cmath>
 
 #include "VXGeometry.h"
 #include "VXInterface.h"
@@ -13,6 +14,8 @@
 #include "ZEMediaDataArray.h"
 #include "ZEMediaDlg.h"
 #include "ZEMessageBox.h"
+#include "ZEPlayInfo.h"
+#include "ZETimecode.h"
 #include "ZETrackData.h"
 #include "ZETrackDrop.h"
 #include "ZETrackEffectListCtrl.h"
@@ -77,6 +80,30 @@ bool VideoClipTakesFilter(int mediaKind, int category)
 }
 
 } // namespace
+
+void CZETrackWnd::ReportDropSpan(const CZEMediaDataArray& media, int position)
+{
+    CVXInterface* engine = ZE_GetEngine();
+    if (!engine || position < 0)
+        return;
+    // 29.97 counts as 30 frames a second.
+    const double fps = engine->GetFPS();
+    const float perSecond = std::fabs(fps - 29.97003) < 0.001 ? 30.0f : float(fps);
+    const SZE_FRAME_RATES rates{perSecond * 3600.0f, perSecond * 60.0f, perSecond};
+    const auto packed = [&](int64_t frame) {
+        SZE_TIMECODE code;
+        ZE_FramesToTimecode(code, rates, frame);
+        return int32_t(uint32_t(code.hours) | uint32_t(code.minutes) << 8 | uint32_t(code.seconds) << 16 |
+                       uint32_t(code.frames) << 24);
+    };
+    const int length = std::max(1, media.GetTotalLength(engine));
+    CZEPlayInfo info;
+    info.start = packed(position);
+    info.end = packed(int64_t(position) + length - 1);
+    info.length = packed(length);
+    info.sign = 1;
+    ZE_NotifyPlayInfo(info, 1);
+}
 
 CZETrackEffectListCtrl* CZETrackWnd::FindEffectRowAtY(int screenY) const
 {
@@ -157,6 +184,7 @@ int CZETrackWnd::DragEnterUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide
             return 0;
         }
         row->TrackMediaDrop(*media, guide, screen);
+        ReportDropSpan(*media, place->m_nPosition);
         return 1;
     }
     const CZEDropContentsObjData* object = LibraryOf(drag);

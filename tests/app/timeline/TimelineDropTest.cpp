@@ -20,6 +20,7 @@
 #include "ZEDropGuideCtrl.h"
 #include "ZEMediaDataArray.h"
 #include "ZEMediaDlg.h"
+#include "ZEPlayInfo.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
 #include "ZEClipTrack.h"
@@ -91,6 +92,18 @@ struct LibraryItem {
     ~LibraryItem() { item->m_pRow = nullptr; }
     CZEDBTUnitData row;
     std::unique_ptr<CZEExtraRegObjData> item;
+};
+
+// The last drop span the play-information pool carried, while it lives.
+struct SpanListener : CZEPlayInfoListener {
+    SpanListener() { ZE_GetPlayInfoPool().AddListener(this, 1); }
+    ~SpanListener() override { ZE_GetPlayInfoPool().RemoveListener(this); }
+    int OnPlayInfo(const CZEPlayInfo& info, uint32_t) override
+    {
+        last = info;
+        return 0;
+    }
+    CZEPlayInfo last;
 };
 
 class TimelineDrops : public ClipEdits {
@@ -264,7 +277,11 @@ TEST_F(TimelineDrops, RefusedDropsSayWhyAndChangeNothing)
 TEST_F(TimelineDrops, GuideShowsOneRectanglePerMediaAtTheZoom)
 {
     const auto drag = MediaDrag({Frames(100), Frames(50), Frames(25)});
+    SpanListener span;
     ASSERT_EQ(Drag(*drag, At(30), false), ui::kit::DROPEFFECT_COPY);
+    // The control bar hears the frames the media would cover: 30 to 204.
+    EXPECT_EQ(ZE_FormatPackedTime(span.last.start), u"00:00:01;05");
+    EXPECT_EQ(ZE_FormatPackedTime(span.last.end), u"00:00:08;04");
     CZEDropGuideCtrl* guide = m_dock->GetDropGuide();
     ASSERT_NE(guide, nullptr);
     ASSERT_NE(guide->m_pDropContents, nullptr);
