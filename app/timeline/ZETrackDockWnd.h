@@ -168,6 +168,15 @@ public:
     // before).
     CZEDropGuideCtrl* GetDropGuide() const { return m_pDropGuide.get(); }
 
+private:
+    // The guide for the timeline window's present screen area; the common
+    // steps of enter and over; the guide hidden and untargeted.
+    CZEDropGuideCtrl* PrepareDropGuide();
+    int PlaceDrag(CZETargetDropData* drag, ui::POINT screen, bool entering);
+    void EndDropGuide();
+    std::unique_ptr<CZEDropGuideCtrl> m_pDropGuide;
+
+public:
     // --- Bookmarks (each change one undo step inside an edit batch) ---
     // A bookmark at frame, its marker at x; 1 when added.
     int InsertBookmark(int x, int frame);
@@ -271,11 +280,6 @@ private:
     int RestoreBookmark(int index, const CZEBookmarkData& copy);
     void RemoveBookmarkAt(int index);
     int ReplayPartRange(const CZEUndoTrackPartRange& record, bool redo);
-    // Drops: the guide for the timeline window's present screen area; the
-    // common steps of enter and over; the guide hidden and untargeted.
-    CZEDropGuideCtrl* PrepareDropGuide();
-    int PlaceDrag(CZETargetDropData* drag, ui::POINT screen, bool entering);
-    void EndDropGuide();
 
     CZEClipMgr* m_pManager;
     std::unique_ptr<CZETrackCtrlBar> m_pCtrlBar;
@@ -292,5 +296,4 @@ private:
     std::shared_ptr<CZEUndoTBKClipInfo> m_pClipInfo; // the last length change's note
     // The range a drag from the player's marks began with ({-1, -1}: none).
     int m_dragFrom[2] = {-1, -1};
-    std::unique_ptr<CZEDropGuideCtrl> m_pDropGuide; // drops
 };

@@ -313,8 +313,9 @@ int CZETrackWnd::DropUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui:
             const int mode = guide->m_nMode == 2 ? 1 : guide->m_nMode == 4 ? 4 : 2;
             for (int i = 0, at = place->m_nPosition; i < media->GetCount() && !tooLong; ++i) {
                 tooLong = CheckAddLengthLimit(media->Get(i), mode, at);
-                if (CVXInterface* engine = ZE_GetEngine(); engine && media->Get(i))
-                    at += engine->GetLength(media->Get(i)->GetProducer(nullptr));
+                CVXInterface* engine = ZE_GetEngine();
+                if (CVXIFObject* producer = engine && media->Get(i) ? media->Get(i)->GetProducer(nullptr) : nullptr)
+                    at += engine->GetLength(producer);
             }
         }
         done = tooLong ? 0 : DropMediaItems(drag, guide, screen);
