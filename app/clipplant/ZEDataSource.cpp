@@ -77,6 +77,22 @@ int CZEDataSource::CacheMediaClip(const CZEMediaDataArray& media)
     return 0;
 }
 
+int CZEDataSource::CacheContentsObj(CZEDropContentsObjData* payload)
+{
+    std::unique_ptr<CZEDropContentsObjData> owned(payload);
+    m_pCache.reset();
+    ReleasePayload();
+    m_nKind = 0;
+    if (!owned || !(m_nAllowed & 8) || !SetPayload(owned.release()))
+        return 0;
+    m_nKind = 8;
+    if (CachePayload())
+        return 1;
+    m_nKind = 0;
+    ReleasePayload();
+    return 0;
+}
+
 bool CZEDataSource::StartDrag(ui::HWND window)
 {
     if (!m_pPayload || !m_pCache)

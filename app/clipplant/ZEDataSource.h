@@ -13,6 +13,7 @@
 #include "ui/UiTypes.h"
 
 class QMimeData;
+class CZEDropContentsObjData;
 class CZEDropData;
 class CZEMediaDataArray;
 
@@ -36,6 +37,10 @@ public:
     // caller's) as kind 4 when 4 is allowed and the list is not empty;
     // otherwise the source is left empty. Answers 0.
     int CacheMediaClip(const CZEMediaDataArray& media);
+    // Takes ownership of a library payload and caches it as kind 8 when 8 is
+    // allowed; otherwise the payload is deleted and the source left empty.
+    // 1 when cached.
+    int CacheContentsObj(CZEDropContentsObjData* payload);
     // Runs the modal drag from window allowing the copy effect only; true
     // when it ended with copy. False without a payload.
     bool StartDrag(ui::HWND window);

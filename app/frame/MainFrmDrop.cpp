@@ -7,6 +7,7 @@
 #include "ZEMediaDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
+#include "ZETrackDockWnd.h"
 
 namespace {
 
@@ -30,13 +31,17 @@ bool CMainFrame::IsOverPane(const ui::Wnd* pane, ui::POINT client) const
 
 uint32_t CMainFrame::RouteDrag(ui::POINT client)
 {
+    const int previous = m_nDropTarget;
     m_nDropTarget = kTargetNone;
     const uint8_t kind = m_pDropData ? m_pDropData->GetKind() : 0;
     const CZEAppState* state = ZE_GetAppState();
     // Nothing lands while an edit is open or long work runs under the
     // loading layer.
-    if (!kind || (state && (state->GetDocumentWord() & ZE_DOC_EDIT_OPEN)) || IsLoadingLayerShown())
+    if (!kind || (state && (state->GetDocumentWord() & ZE_DOC_EDIT_OPEN)) || IsLoadingLayerShown()) {
+        if (previous == kTargetDock && m_pDock)
+            m_pDock->OnDragLeave();
         return ui::kit::DROPEFFECT_NONE;
+    }
     if (kind == 2) {
         m_nDropTarget = kTargetFrame;
         return ui::kit::DROPEFFECT_COPY;
@@ -52,10 +57,19 @@ uint32_t CMainFrame::RouteDrag(ui::POINT client)
         m_nDropTarget = kTargetContents;
         return IsOverPane(m_pContents, client) && MediaBin() ? ui::kit::DROPEFFECT_COPY : ui::kit::DROPEFFECT_NONE;
     }
-    // Clips and library objects: the timeline dock decides once it lands; its
-    // stand-in takes nothing.
+    // Clips and library objects: the timeline dock takes them over itself,
+    // told when the drag comes in, moves and goes.
+    if (!m_pDock || !IsOverPane(m_pDock, client)) {
+        if (previous == kTargetDock && m_pDock)
+            m_pDock->OnDragLeave();
+        return ui::kit::DROPEFFECT_NONE;
+    }
     m_nDropTarget = kTargetDock;
-    return ui::kit::DROPEFFECT_NONE;
+    ui::POINT screen = client;
+    ui::ClientToScreen(m_hWnd, &screen);
+    const int taken = previous == kTargetDock ? m_pDock->OnDragOver(m_pDropData.get(), screen)
+                                              : m_pDock->OnDragEnter(m_pDropData.get(), screen);
+    return taken ? ui::kit::DROPEFFECT_COPY : ui::kit::DROPEFFECT_NONE;
 }
 
 uint32_t CMainFrame::OnDragEnter(ui::HWND, const QMimeData* data, ui::POINT client)
@@ -76,6 +90,8 @@ uint32_t CMainFrame::OnDragOver(ui::HWND, const QMimeData*, ui::POINT client)
 
 void CMainFrame::OnDragLeave(ui::HWND)
 {
+    if (m_nDropTarget == kTargetDock && m_pDock)
+        m_pDock->OnDragLeave();
     if (m_pDropData)
         m_pDropData->Clear();
     m_nDropTarget = kTargetNone;
@@ -83,8 +99,18 @@ void CMainFrame::OnDragLeave(ui::HWND)
 
 bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
 {
-    if (!m_pDropData || !(RouteDrag(client) & ui::kit::DROPEFFECT_COPY))
+    if (!m_pDropData || !(RouteDrag(client) & ui::kit::DROPEFFECT_COPY)) {
+        if (m_nDropTarget == kTargetDock && m_pDock)
+            m_pDock->OnDragLeave();
         return false;
+    }
+    if (m_nDropTarget == kTargetDock) {
+        ui::POINT screen = client;
+        ui::ClientToScreen(m_hWnd, &screen);
+        const bool dropped = m_pDock->OnDrop(m_pDropData.get(), screen) != 0;
+        m_nDropTarget = kTargetNone;
+        return dropped;
+    }
     if (m_nDropTarget == kTargetFrame) {
         const auto* project = dynamic_cast<const CZEDropProjFileData*>(m_pDropData->GetPayload());
         if (!project)

@@ -96,8 +96,8 @@ void CZEContentsListCtrl::PrepareDrag()
     payload->m_nKind = kind;
     payload->m_nLength = duration;
     payload->m_pObject = anchor->m_pData;
-    if (m_pDragSource->SetPayload(payload.release()))
-        m_pDragSource->CachePayload();
+    // Cached as kind 8, so the drag carries the item's reference.
+    m_pDragSource->CacheContentsObj(payload.release());
 }
 
 ui::LRESULT CZEContentsListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -11,6 +11,7 @@
 #include "ZEAppStateWords.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEDropGuideCtrl.h"
 #include "ZEFrameCommands.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
@@ -111,6 +112,7 @@ void CZETrackDockWnd::OnDestroy()
 {
     if (CZEPopupTracker* tracker = ZE_GetPopupTracker())
         std::erase(tracker->m_hitTestListeners, static_cast<CZEMouseCmdListener*>(this));
+    m_pDropGuide.reset(); // its windows are owned by the dock
     m_pZoomBar.reset();
     if (m_pTracks && m_pTracks->GetSafeHwnd())
         m_pTracks->DestroyWindow();

@@ -24,6 +24,8 @@
 class CZEBMarkList;
 class CZEBookmarkData;
 class CZEClipMgr;
+class CZEDropGuideCtrl;
+class CZETargetDropData;
 class CZEUndoTrack;
 class CZEUndoTrackPartRange;
 class CZEUndoUnitTrackData;
@@ -151,6 +153,30 @@ public:
     // row; the transition or null.
     CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index);
 
+    // --- Drops from the media bin (kind 4) and the library pages (kind 8),
+    // handed on by the frame's drop handler (ZETrackDockDrop.cpp; screen
+    // points). Over the timeline window the window places the drag and the
+    // drop guide shows it; over the header column a drag is taken when the
+    // row at its height suits it. Enter and over answer 1 when a drop is
+    // possible there, the drop 1 when the timeline window took it (inside
+    // an edit batch). Leave and every drop hide the guide. ---
+    int OnDragEnter(CZETargetDropData* drag, ui::POINT screen);
+    int OnDragOver(CZETargetDropData* drag, ui::POINT screen);
+    int OnDrop(CZETargetDropData* drag, ui::POINT screen);
+    void OnDragLeave();
+    // The guide over the timeline window (made on the first drag; null
+    // before).
+    CZEDropGuideCtrl* GetDropGuide() const { return m_pDropGuide.get(); }
+
+private:
+    // The guide for the timeline window's present screen area; the common
+    // steps of enter and over; the guide hidden and untargeted.
+    CZEDropGuideCtrl* PrepareDropGuide();
+    int PlaceDrag(CZETargetDropData* drag, ui::POINT screen, bool entering);
+    void EndDropGuide();
+    std::unique_ptr<CZEDropGuideCtrl> m_pDropGuide;
+
+public:
     // --- Bookmarks (each change one undo step inside an edit batch) ---
     // A bookmark at frame, its marker at x; 1 when added.
     int InsertBookmark(int x, int frame);

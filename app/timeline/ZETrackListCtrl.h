@@ -21,6 +21,9 @@
 #include "ZETrackSection.h"
 
 class CVXIFObject;
+class CZEDropGuideCtrl;
+class CZEFieldPlaceData;
+class CZEMediaDataArray;
 class CZEMediaData;
 class CZEEIFTransFilter;
 class CZETrackData;
@@ -223,6 +226,18 @@ public:
     bool DragTransFilter(ui::POINT point);
     bool ReleaseTransFilter(ui::POINT point);
     bool HoverTransFilter(ui::POINT point);
+
+    // Drops (ZETrackListCtrlDrop.cpp): the row places the drop guide for
+    // what is dragged over it at the screen point and fills the guide's
+    // place record (CZETrackDropPlace). Media land at the frame under the
+    // point (snapped; drop mode 4 onto the nearer clip edge), shown as one
+    // rectangle per media; a trans-filter on the nearer side of the clip
+    // under the point (a blank resets the guide, place (-1, -1, 0)); a
+    // filter highlights the whole clip. The two answer the record or null.
+    void TrackMediaDrop(const CZEMediaDataArray& media, CZEDropGuideCtrl* guide, ui::POINT screen);
+    CZEFieldPlaceData* TrackTransFilterDrop(int length, CZEDropGuideCtrl* guide, ui::POINT screen);
+    CZEFieldPlaceData* TrackEffectDrop(CZEDropGuideCtrl* guide, int screenX);
+    void UpdateDropRects(const CZEMediaDataArray& media, CZEDropGuideCtrl* guide, int x, int frame);
 
     uint32_t m_nContextState = 0;
     uint32_t m_nPressFlags = 0;

@@ -25,6 +25,9 @@ class CQFEnableParam;
 class CZECBUTClip;
 class CZEClipIndex;
 class CZEClipMgr;
+class CZEDropGuideCtrl;
+class CZEMediaDataArray;
+class CZETargetDropData;
 class CZEEIFFeatureUnit;
 class CZEEIFFilter;
 class CZEEIFFeatureUnit;
@@ -582,6 +585,31 @@ public:
     // How far the clip at index of row may run: the next unit's start, the
     // frame after a following blank, -1 when nothing follows.
     int GetClipEditLimit(CZETrackListCtrl* row, int index) const;
+
+    // --- Drops from the media bin and the library pages (ZETrackWndDrop.cpp;
+    // points in screen coordinates, the guide's place record a
+    // CZETrackDropPlace). Enter and over answer 1 when the drop would be
+    // taken and let the row under the point place the guide; a refusal parks
+    // it. The drop is one undo step: 1 done, 0 refused after the message
+    // (6773 locked row, 7374 past the length limit). ---
+    int DragEnterUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui::POINT screen);
+    int DragOverUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui::POINT screen);
+    int DropUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui::POINT screen);
+    int DropMediaItems(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui::POINT screen);
+    int DropClipFilter(CZETargetDropData* drag, CZEDropGuideCtrl* guide);
+    int CanDropTransFilter(CZETargetDropData* drag, CZETrackListCtrl* row, int screenX);
+    int CanDropClipFilter(CZETargetDropData* drag, CZETrackListCtrl* row, int screenX);
+    int CanDropEffectUnit(CZETargetDropData* drag, CZETrackEffectListCtrl* row);
+    // The guide to the snapped x of the point with no target.
+    void ParkDropGuide(CZEDropGuideCtrl* guide, ui::POINT screen);
+    // The time codes of media dropped at position (their first and last
+    // frame) to the play-information listeners (the control bar).
+    void ReportDropSpan(const CZEMediaDataArray& media, int position);
+    // The effect row whose window holds the screen y, or null.
+    CZETrackEffectListCtrl* FindEffectRowAtY(int screenY) const;
+    // The list at position on the active row, one clip after the other, as
+    // one undo step (modes of AddTClipByMode); 1 when one was added.
+    int AddTClipsByMode(int mode, const CZEMediaDataArray& media, int position);
 
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }

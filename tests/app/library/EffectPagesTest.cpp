@@ -378,6 +378,11 @@ TEST_F(EffectPages, DragPayload)
     EXPECT_EQ(payload->m_nKind, 1);
     EXPECT_EQ(payload->m_nLength, -1);
     EXPECT_EQ(payload->m_pObject, List()->GetItem(0)->m_pData);
+    // The drag carries the payload's reference under the library format.
+    ASSERT_NE(List()->GetDragSource()->GetCache(), nullptr);
+    CZETargetDropData target;
+    EXPECT_EQ(target.ReadDataObject(List()->GetDragSource()->GetCache()), 1);
+    EXPECT_EQ(target.GetKind(), 8);
 
     MakePage(7);
     List()->SelectItem(0, 0x22, false);

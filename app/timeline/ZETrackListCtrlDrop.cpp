@@ -1,0 +1,196 @@
+// A clip row under a drag from the media bin or the library pages: where the
+// dragged thing would land and how the drop guide shows it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "VXInterface.h"
+#include "ZEItemData.h"
+#include "ZEMediaData.h"
+#include "ZEMediaDataArray.h"
+#include "ZETrackDrop.h"
+#include "ZETrackHitPos.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+
+namespace {
+
+// The dragged media as the timeline's snapping sees them: frames
+// [start, end) on the row's pixels, taken from no item.
+class CZEDroppedMediaUnit : public CZETrackSnapUnit {
+public:
+    CZEDroppedMediaUnit(CZETrackListCtrl* row, int start, int end, bool leftward)
+        : m_nStart(start), m_nEnd(end), m_pRow(row), m_nState(leftward ? ZE_DRAG_LEFTWARD : 0)
+    {
+    }
+    void GetSnapEdges(int& left, int& right, int& start, int& end) const override
+    {
+        left = m_pRow->FrameToContentPixel(m_nStart, 1, 0);
+        right = m_pRow->FrameToContentPixel(m_nEnd, 1, 0);
+        start = m_nStart;
+        end = m_nEnd;
+    }
+    int GetHitCode() const override { return ZE_DRAG_HIT_BODY; }
+    uint8_t GetDragState() const override { return m_nState; }
+    void SetDragState(uint8_t state) override { m_nState = state; }
+    void SnapMoveTo(int, int start) override
+    {
+        m_nEnd += start - m_nStart;
+        m_nStart = start;
+    }
+    void SnapEdgeTo(int side, int, int frame) override { (side ? m_nStart : m_nEnd) = frame; }
+
+    int m_nStart, m_nEnd;
+
+private:
+    CZETrackListCtrl* m_pRow;
+    uint8_t m_nState;
+};
+
+CZETrackDropPlace* PlaceOf(CZEDropGuideCtrl* guide)
+{
+    return guide ? dynamic_cast<CZETrackDropPlace*>(guide->GetPlaceData()) : nullptr;
+}
+
+// The length a dragged media lands with: its producer's, else its own.
+int DroppedLength(CZEMediaData* media)
+{
+    CVXInterface* engine = ZE_GetEngine();
+    CVXIFObject* producer = media ? media->GetProducer(nullptr) : nullptr;
+    return producer && engine ? engine->GetLength(producer) : media ? media->GetUnitLength() : 0;
+}
+
+} // namespace
+
+void CZETrackListCtrl::TrackMediaDrop(const CZEMediaDataArray& media, CZEDropGuideCtrl* guide, ui::POINT screen)
+{
+    CZETrackDropPlace* place = PlaceOf(guide);
+    if (!place || !m_hWnd)
+        return;
+    ui::POINT client = screen;
+    ScreenToClient(&client);
+    int x = client.x;
+    int frame = PixelToFrame(x);
+    int state = 1;
+    if (guide->m_nMode == 4) {
+        if (SnapToItemEdge(x, frame, -1))
+            state = 2;
+    } else {
+        CZEDroppedMediaUnit unit(this, frame, frame + media.GetTotalLength(ZE_GetEngine()),
+                                 place->m_bLeftward);
+        if (m_pOwner->SnapTClipMove(&unit, nullptr)) {
+            frame = unit.m_nStart;
+            state = 2;
+        }
+    }
+    x = FrameToPixel(frame, 1);
+    ui::POINT landing{x, client.y};
+    ClientToScreen(&landing);
+    guide->MoveTo(landing.x, m_pOwner->IndexOfRow(m_nKind == 1, this));
+    guide->m_bActive = state;
+    if (guide->m_pDropContents)
+        guide->m_pDropContents->m_nFlags = uint8_t(state == 1 ? 0 : 1); // the snapped look
+    place->Clear();
+    place->m_pRow = this;
+    place->m_pEffectRow = nullptr;
+    place->m_nPosition = frame;
+    place->m_nLength = media.GetTotalLength(ZE_GetEngine());
+    UpdateDropRects(media, guide, x, frame);
+}
+
+void CZETrackListCtrl::UpdateDropRects(const CZEMediaDataArray& media, CZEDropGuideCtrl* guide, int x, int frame)
+{
+    CZETrackRulerWnd* ruler = ConversionRuler();
+    if (!guide || !ruler || !m_hWnd)
+        return;
+    ui::RECT row;
+    GetWindowRect(&row);
+    ui::POINT origin{0, 0};
+    ClientToScreen(&origin);
+    std::vector<ui::RECT> rects;
+    int left = x + origin.x, sum = 0;
+    for (int i = 0; i < media.GetCount(); ++i) {
+        sum += DroppedLength(media.Get(i));
+        const int right =
+            int(std::lround(double(frame + sum) * ruler->GetPixelsPerFrame())) - ruler->GetScrollPos() + origin.x;
+        rects.push_back(ui::RECT{left, row.top, right, row.bottom});
+        left = right;
+    }
+    if (!guide->m_bActive || !guide->m_pDropContents || !guide->m_pDropContents->GetSafeHwnd())
+        return;
+    std::vector<ui::RECT>& shown = guide->m_pDropContents->m_rects;
+    shown.clear();
+    for (const ui::RECT& r : rects) {
+        ui::POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        ui::MapWindowPoints(nullptr, guide->m_pDropContents->GetSafeHwnd(), corners, 2);
+        shown.push_back(ui::RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+    }
+    guide->PaintLayer();
+}
+
+CZEFieldPlaceData* CZETrackListCtrl::TrackTransFilterDrop(int length, CZEDropGuideCtrl* guide, ui::POINT screen)
+{
+    CZETrackDropPlace* place = PlaceOf(guide);
+    if (!place || !m_hWnd)
+        return nullptr;
+    ui::POINT client = screen;
+    ScreenToClient(&client);
+    const int index = ItemAtFrame(PixelToFrame(client.x));
+    const CZETrackItem* item = GetTrackItem(index);
+    place->m_pRow = this;
+    place->m_pEffectRow = nullptr;
+    if (!item || item->IsBlank()) {
+        guide->Reset();
+        place->Clear();
+        place->m_nPosition = -1;
+        return place;
+    }
+    // The nearer side of the clip, as long as the trans-filter or the clip.
+    const int s = item->m_nStart, e = item->GetEnd();
+    const int left = FrameToPixel(s, 1), right = FrameToPixel(e, 0);
+    const bool atStart = client.x < left + (right - left) / 2;
+    const int n = std::max(1, std::min(length, e - s));
+    const int first = atStart ? s : e - n;
+    place->m_nIndex = index;
+    place->m_nLength = n;
+    place->m_nSide = atStart ? ZE_DROP_SIDE_START : ZE_DROP_SIDE_END;
+    place->m_nPosition = first;
+    ui::POINT corners[2] = {{FrameToPixel(first, 1), 0}, {FrameToPixel(first + n, 1), 0}};
+    ClientToScreen(&corners[0]);
+    ClientToScreen(&corners[1]);
+    guide->MoveTo(corners[0].x, index);
+    guide->m_bActive = 1;
+    ui::RECT row;
+    GetWindowRect(&row);
+    guide->SetDropRect(ui::RECT{corners[0].x, row.top, corners[1].x, row.bottom});
+    return place;
+}
+
+CZEFieldPlaceData* CZETrackListCtrl::TrackEffectDrop(CZEDropGuideCtrl* guide, int screenX)
+{
+    CZETrackDropPlace* place = PlaceOf(guide);
+    if (!place || !m_hWnd)
+        return nullptr;
+    ui::POINT client{screenX, 0};
+    ScreenToClient(&client);
+    const int index = ItemAtFrame(PixelToFrame(client.x));
+    if (!GetTrackItem(index))
+        return nullptr;
+    ui::RECT item;
+    GetItemRect(&item, index);
+    ui::POINT corners[2] = {{item.left, item.top}, {item.right, item.bottom}};
+    ClientToScreen(&corners[0]);
+    ClientToScreen(&corners[1]);
+    guide->MoveTo(screenX, index);
+    guide->m_bActive = 1;
+    guide->SetDropRect(ui::RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+    place->Clear();
+    place->m_pRow = this;
+    place->m_pEffectRow = nullptr;
+    place->m_nIndex = index;
+    place->m_nSide = 1;
+    place->m_nPosition = PixelToFrame(client.x);
+    return place;
+}

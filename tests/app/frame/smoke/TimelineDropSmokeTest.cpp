@@ -1,0 +1,170 @@
+// A bin tile dragged onto the timeline in the running program: a picture
+// imported (Ctrl+I) is dragged with XTEST pointer input from its tile in the
+// contents pane onto the main video row, the clip shows on the row and the
+// project saved with Ctrl+S holds it on the main video track. The pictures
+// are written as timeline-drop-before-xvfb.png, timeline-drop-hover-xvfb.png
+// (the drop guide before the release) and timeline-drop-after-xvfb.png.
+#include <fstream>
+
+#include <QColor>
+
+#include "SmokeSupport.h"
+#include "XInput.h"
+
+namespace {
+
+using namespace smoke;
+
+// The middle of the red pixels in the box; (-1, -1) without any.
+QPoint RedCentre(const QImage& picture, const QRect& box)
+{
+    long sx = 0, sy = 0, n = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), picture.height() - 1); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(box.right(), picture.width() - 1); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
+                sx += x, sy += y, ++n;
+        }
+    return n ? QPoint(int(sx / n), int(sy / n)) : QPoint(-1, -1);
+}
+
+// The clip rows' bands down the column x of the lower half: runs of the
+// rows' face colour at least 30 pixels high, top to bottom.
+std::vector<std::pair<int, int>> RowBands(const QImage& shot, int x)
+{
+    std::vector<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = shot.height() / 2; y <= shot.height(); ++y) {
+        const bool face = y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) == 0x1C1C1C;
+        if (face && start < 0)
+            start = y;
+        if (!face && start >= 0) {
+            if (y - start >= 30)
+                bands.emplace_back(start, y);
+            start = -1;
+        }
+    }
+    return bands;
+}
+
+// The video track lists of a saved project, "" until it is written whole.
+std::string SavedVideoTracks(const std::string& path)
+{
+    const std::string text = ReadFile(path);
+    const size_t start = text.find("<CRVideoTrackArr");
+    const size_t end = text.find("</CRVideoTrackArr>");
+    if (text.find("</CBRANWEKP>") == std::string::npos || start == std::string::npos || end == std::string::npos)
+        return {};
+    return text.substr(start, end - start);
+}
+
+TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
+{
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    XInput input(xvfb.Display());
+    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    xcb_connection_t* c = input.Connection();
+    const std::string project = m_dir.File("drop.qvxp");
+    std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(QColor(0xE0, 0x30, 0x30));
+    ASSERT_TRUE(picture.save(QString::fromStdString(m_dir.File("red.png"))));
+
+    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()), m_dir.Path().string());
+    ASSERT_TRUE(program.Started());
+    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+    QImage shot;
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (Clock::now() < until) {
+        shot = GrabWindow(c, frame);
+        if (!shot.isNull() && shot.pixel(shot.width() / 2, shot.height() * 3 / 4) != shot.pixel(0, 0))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
+
+    // The tile in the contents pane (upper left).
+    const QRect contents(0, 40, shot.width() / 2, shot.height() / 2 - 40);
+    QPoint tile(-1, -1);
+    const auto tileUntil = Clock::now() + std::chrono::seconds(60);
+    do {
+        shot = GrabWindow(c, frame);
+        tile = shot.isNull() ? QPoint(-1, -1) : RedCentre(shot, contents);
+        if (tile.x() >= 0 && Reds(shot, contents) > 2000)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    } while (Clock::now() < tileUntil);
+    ASSERT_GE(tile.x(), 0) << "no tile in the bin";
+    // The main video row: the band of the rows' face whose header (the
+    // active one when the program starts) has the reddish tint.
+    const int column = shot.width() * 3 / 5;
+    std::pair<int, int> mainRow{-1, -1};
+    std::string seen;
+    for (const auto& band : RowBands(shot, column)) {
+        const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
+        seen += std::to_string(band.first) + "-" + std::to_string(band.second) + ": " +
+                QColor(header).name().toStdString() + "\n";
+        if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
+            mainRow = band;
+    }
+    SaveShot(shot, "timeline-drop-before");
+    ASSERT_GE(mainRow.first, 0) << "the main video row was not found; the bands:\n" << seen;
+    const QPoint target(column, (mainRow.first + mainRow.second) / 2);
+
+    // The drag, pressed on the tile and moved in steps onto the row; again
+    // while a busy cover (the import's thumbnails) eats the pointer, until
+    // the picture's red shows on the main video row.
+    xcb_translate_coordinates_reply_t* origin =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, frame, input.Root(), 0, 0), nullptr);
+    ASSERT_NE(origin, nullptr);
+    const QPoint offset(origin->dst_x, origin->dst_y);
+    free(origin);
+    const QRect row(shot.width() / 5, mainRow.first, shot.width() * 4 / 5, mainRow.second - mainRow.first);
+    for (int attempt = 0; attempt < 4 && Reds(shot, row) <= 300; ++attempt) {
+        input.MoveTo(offset + tile);
+        input.Press(1);
+        for (int i = 1; i <= 24; ++i) {
+            input.MoveTo(offset + tile + (target - tile) * i / 24);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SaveShot(GrabWindow(c, frame), "timeline-drop-hover"); // the guide over the row
+        input.Release(1);
+        const auto rowUntil = Clock::now() + std::chrono::seconds(15);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            shot = GrabWindow(c, frame);
+        } while (Clock::now() < rowUntil && Reds(shot, row) <= 300);
+    }
+    SaveShot(shot, "timeline-drop-after");
+    ASSERT_GT(Reds(shot, row), 300) << "the clip on the main video row";
+
+    // Saved: the clip is on the main video track ("Main V1"), the other
+    // video track stays empty.
+    std::string tracks;
+    const auto saveUntil = Clock::now() + std::chrono::seconds(120);
+    do {
+        if (!input.Key('s', {kControl}))
+            break;
+        const auto wait = Clock::now() + std::chrono::seconds(8);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            tracks = SavedVideoTracks(project);
+        } while (tracks.find("<CRTrackClip") == std::string::npos && Clock::now() < wait);
+    } while (tracks.find("<CRTrackClip") == std::string::npos && Clock::now() < saveUntil);
+    const size_t main = tracks.find("Main V1");
+    ASSERT_NE(main, std::string::npos) << tracks;
+    const size_t clip = tracks.find("<CRTrackClip");
+    ASSERT_NE(clip, std::string::npos) << "no clip saved:\n" << tracks;
+    EXPECT_GT(clip, main) << tracks;
+    const size_t second = tracks.find("Name=\"V2\"");
+    ASSERT_NE(second, std::string::npos) << tracks;
+    EXPECT_LT(clip, second) << tracks;
+    EXPECT_NE(tracks.substr(second, tracks.find('>', second) - second).find("Count=\"0\""), std::string::npos)
+        << tracks;
+}
+
+} // namespace
