@@ -106,8 +106,9 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     // those of the same moments at the output rate.
     if (VXExport_NeedsRateConversion(video.frameRate, preview->GetFPS()))
         m_pRate = VXExport_NewRateProducer(m_pProfile->GetHandle(), m_pProducer->GetProducerHandle());
-    const bool connected = m_pRate ? mlt_consumer_connect(c.GetConsumerHandle(), MLT_PRODUCER_SERVICE(m_pRate.get())) == 0
-                                   : c.Connect(m_pProducer);
+    const bool connected = m_pRate
+                               ? mlt_consumer_connect(c.GetConsumerHandle(), MLT_PRODUCER_SERVICE(m_pRate.get())) == 0
+                               : c.Connect(m_pProducer) != 0;
     if (!connected || !c.Start()) {
         // The stop restores the preview; the state answers not exporting.
         VXI_LogOut(EVX_LOG_ERROR, "export: the encoder for %s did not start", path);

@@ -16,7 +16,9 @@
 #include "TempDir.h"
 #include "VXExportCommands.h"
 #include "VXExportSettings.h"
+#include "VXMIConsumer.h"
 #include "VXMIProfile.h"
+#include "VXRProducer.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ protected:
         return remaining;
     }
 
+    // The small H.264 export at rate.
+    void SetRate(double rate)
+    {
+        SetSmallVideoExport();
+        SVX_EXPORT_VIDEO video;
+        ASSERT_NE(m_if->GetExportSettings(EVX_EXPORT_VIDEO, &video), 0);
+        video.frameRate = rate;
+        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+    }
+
     TempDir m_dir;
     Handle m_video;
     std::vector<Handle> m_clips;
@@ -90,11 +102,7 @@ TEST_F(ExportRateTest, TheExportKeepsTheTimelinesDurationAtTheChosenRate)
     ASSERT_NEAR(Controller()->GetPreviewProfile()->GetFPS(), 25.0, 1e-9);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.probedRate);
-        SetSmallVideoExport();
-        SVX_EXPORT_VIDEO video;
-        ASSERT_NE(m_if->GetExportSettings(EVX_EXPORT_VIDEO, &video), 0);
-        video.frameRate = c.rate;
-        m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+        SetRate(c.rate);
         s_host->ClearCalls();
 
         const std::string file = m_dir.File("rate" + std::to_string(int(c.rate * 100)) + ".mp4");
@@ -118,6 +126,25 @@ TEST_F(ExportRateTest, TheExportKeepsTheTimelinesDurationAtTheChosenRate)
         // The project keeps its own rate.
         EXPECT_NEAR(Controller()->GetPreviewProfile()->GetFPS(), 25.0, 1e-9);
     }
+}
+
+// A converted export stopped half-way ends at once and gives the preview its
+// producer back; its progress counted the output's 150 frames.
+TEST_F(ExportRateTest, AConvertedExportStopsCleanlyHalfWay)
+{
+    SetRate(30.0);
+    m_if->StartExport(m_dir.File("stopped.mp4").c_str());
+    ASSERT_EQ(VXExport_IsEncodeStopped(), 0);
+    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        return !calls.empty() && calls.back().type == 0 && calls.back().position <= 100;
+    }));
+    m_if->StopExport();
+    EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
+    EXPECT_EQ(Controller()->HasExportProducer(), 0);
+    EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
+    const std::vector<int> progress = Progress();
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.front(), 149);
 }
 
 } // namespace
