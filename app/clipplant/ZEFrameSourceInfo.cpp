@@ -40,25 +40,6 @@ void CZEFrameSourceInfo::SetTrackClip(CVXIFObject* trackClip, int position)
     m_nPosition = position;
 }
 
-void CZEFrameSourceInfo::ApplyFrameRate(double fps)
-{
-    CVXInterface* engine = m_pPlant->GetEngine();
-    if ((m_nSource & ZE_SOURCE_KEEP_PROJECT) || engine->GetFPS() == fps)
-        return;
-    engine->SetSuspendRedraw(1);
-    m_pPlant->SetFPS(fps);
-    if ((m_nSource & 0x0F) == ZE_SOURCE_UNIT) {
-        if (m_pUnit)
-            engine->ReCalcClipDuration(m_pUnit->GetProducer(nullptr));
-    } else if (m_pManager) {
-        const int keep[2] = {-1, -1};
-        m_pManager->m_nSuppressNotify = 1;
-        m_pManager->ChangeProfile(keep, fps, false);
-        m_pManager->m_nSuppressNotify = 0;
-    }
-    engine->SetSuspendRedraw(0);
-}
-
 SZE_EXPORT_SOURCE CZEFrameSourceInfo::ExportSource() const
 {
     const bool unit = (m_nSource & 0x0F) == ZE_SOURCE_UNIT;
@@ -72,7 +53,9 @@ int CZEFrameSourceInfo::Begin()
     CVXInterface* engine = m_pPlant->GetEngine();
     m_fRate = m_fSavedRate = engine->GetFPS();
     // A stored rate of 0 (the settings' reset and missing value) means the
-    // project's rate: the encoder keeps it too.
+    // project's rate: the encoder keeps it too. The project keeps its own
+    // rate either way: the engine's export converts to the output rate, so the
+    // progress counts frames at m_fRate.
     double stored = 0.0;
     if (CZESettingStore* settings = ZE_GetSettingStore())
         settings->GetValue(1, 1, stored);
@@ -91,8 +74,6 @@ int CZEFrameSourceInfo::Begin()
         settings->GetValue(1, 14, m_size[0]);
         settings->GetValue(1, 15, m_size[1]);
     }
-    if (m_fRate != m_fSavedRate)
-        ApplyFrameRate(m_fRate);
     if ((m_nSource & 0x0F) == ZE_SOURCE_TRACK_CLIP)
         m_pPlant->ShowTrackClipForOutput(m_pTrackClip, m_nPosition);
     if (m_pManager)
@@ -114,8 +95,6 @@ void CZEFrameSourceInfo::End()
         m_pManager->EndExportProxies(ExportSource());
     if ((m_nSource & 0x0F) == ZE_SOURCE_TRACK_CLIP)
         m_pPlant->ShowTimelineAt(-1);
-    if (m_fRate != m_fSavedRate)
-        ApplyFrameRate(m_fSavedRate);
     m_pPlant->SetRefreshLock(false);
     engine->SetRefreshLock(0);
     m_pPlant->Seek(m_nSavedPosition, false);

@@ -1,8 +1,8 @@
 // CZEFrameSourceInfo: the source an export or a snapshot renders (a media
 // unit, the timeline or one track clip) and the engine state it needs for the
-// time of the rendering: Begin switches frame rate, size and preview, End
-// switches them back. Made on the stack by the export and snapshot commands;
-// UI thread.
+// time of the rendering: Begin reads the output size and rate and switches
+// the preview, End switches it back. Made on the stack by the export and
+// snapshot commands; UI thread.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,6 @@ public:
     int SetSource(CZEMediaData* unit);
     // A track clip (owned from now on) at a position inside it.
     void SetTrackClip(CVXIFObject* trackClip, int position);
-    void ApplyFrameRate(double fps);
     int Begin();
     void End();
 

@@ -102,7 +102,14 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     mlt_environment_set("sv_enc", "1");
 
     m_pProducer->SetRun(1);
-    if (!c.Connect(m_pProducer) || !c.Start()) {
+    // The timeline renders at the project's rate; the encoder's frames are
+    // those of the same moments at the output rate.
+    if (VXExport_NeedsRateConversion(video.frameRate, preview->GetFPS()))
+        m_pRate = VXExport_NewRateProducer(m_pProfile->GetHandle(), m_pProducer->GetProducerHandle());
+    const bool connected = m_pRate
+                               ? mlt_consumer_connect(c.GetConsumerHandle(), MLT_PRODUCER_SERVICE(m_pRate.get())) == 0
+                               : c.Connect(m_pProducer) != 0;
+    if (!connected || !c.Start()) {
         // The stop restores the preview; the state answers not exporting.
         VXI_LogOut(EVX_LOG_ERROR, "export: the encoder for %s did not start", path);
         m_nFlags = 0;
@@ -180,8 +187,13 @@ void CVXExportController::OnExportFrame(mlt_frame handle)
     int32_t remaining = 0;
     {
         std::lock_guard<std::recursive_mutex> hold(m_queueLock);
-        const int length = m_pProducer ? m_pProducer->GetLength() : 0;
-        const int pos = mlt_frame_get_position(handle) - m_pController->GetFrmPosition()->GetRangeIn();
+        int length = m_pProducer ? m_pProducer->GetLength() : 0;
+        int pos = mlt_frame_get_position(handle) - m_pController->GetFrmPosition()->GetRangeIn();
+        if (m_pRate) {
+            // Counted in exported frames.
+            length = mlt_producer_get_length(m_pRate.get());
+            pos = mlt_properties_get_position(MLT_FRAME_PROPERTIES(handle), kVXExportPosition);
+        }
         if (pos % kImageInterval == 0 && (m_pController->GetFlags() & CVXXController::kFlagExportImages)) {
             CVXMIFrame frame(handle);
             record.image.width = m_pConsumer->GetInt("width");
@@ -240,10 +252,13 @@ void CVXExportController::StopEncoding()
 void CVXExportController::ReleaseProducer()
 {
     CVXRProducer* producer = nullptr;
+    VXExportRateProducer rate;
     {
         std::lock_guard<std::recursive_mutex> hold(m_queueLock);
         std::swap(producer, m_pProducer);
+        rate.swap(m_pRate);
     }
+    rate.reset();
     if (producer)
         producer->Release();
     if (m_pController)

@@ -19,6 +19,7 @@
 #include <framework/mlt.h>
 
 #include "VXDefs.h"
+#include "VXExportRate.h"
 #include "VXExportSettings.h"
 #include "VXRect.h"
 
@@ -121,6 +122,9 @@ private:
     CVXTractor* m_pTimeline = nullptr;       // borrowed likewise
     std::unique_ptr<CVXMIProfile> m_pProfile;
     CVXRProducer* m_pProducer = nullptr; // one counted reference
+    // Between the export producer and the consumer when the export's frame
+    // rate is not the project's; guarded like the producer.
+    VXExportRateProducer m_pRate;
     std::unique_ptr<CVXMIConsumer> m_pConsumer;
     std::unique_ptr<CVXMIEvent> m_pFrameEvent;
     std::unique_ptr<CVXMIEvent> m_pStoppedEvent;

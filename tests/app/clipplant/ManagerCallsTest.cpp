@@ -532,7 +532,7 @@ TEST_F(FrameSources, ASnapshotKeepsTheProjectsRateAndSize)
     EXPECT_FALSE(m_plant->IsRefreshLocked());
 }
 
-TEST_F(FrameSources, AnExportAtTheProjectRateRetimesNothing)
+TEST_F(FrameSources, AnExportKeepsTheProjectsRate)
 {
     m_settings.rate = 25;
     CZEFrameSourceInfo info(m_plant.get(), m_mgr.get());
@@ -542,12 +542,15 @@ TEST_F(FrameSources, AnExportAtTheProjectRateRetimesNothing)
     info.End();
     EXPECT_EQ(SetFpsCommands(), 0);
 
+    // Another rate is the output's alone: the project keeps its rate (and
+    // its clips their timing); the engine's export converts.
     m_settings.rate = 30;
     ASSERT_EQ(info.Begin(), 1);
-    EXPECT_EQ(m_engine.fps, 30);
+    EXPECT_EQ(m_engine.fps, 25);
+    EXPECT_EQ(info.m_fRate, 30.0) << "the rate the progress window reads";
     info.End();
     EXPECT_EQ(m_engine.fps, 25);
-    EXPECT_EQ(SetFpsCommands(), 2);
+    EXPECT_EQ(SetFpsCommands(), 0);
 
     // A stored 0 (the settings' reset value) is the project's rate.
     m_settings.rate = 0;
@@ -555,7 +558,7 @@ TEST_F(FrameSources, AnExportAtTheProjectRateRetimesNothing)
     EXPECT_EQ(info.m_fRate, 25.0) << "the rate the progress window reads";
     info.End();
     EXPECT_EQ(m_engine.fps, 25);
-    EXPECT_EQ(SetFpsCommands(), 2);
+    EXPECT_EQ(SetFpsCommands(), 0);
 }
 
 TEST_F(FrameSources, ATrackClipExportReturnsToTheTimelineAndItsPosition)
