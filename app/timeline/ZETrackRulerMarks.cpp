@@ -1,0 +1,303 @@
+// The ruler's bookmark gestures: pressing a marker selects it, dragging it
+// past its own span moves it along the ruler (snapping to the cursor and the
+// units' edges, the dock's guide showing where it lands), the release moves
+// the bookmark as one undo step; the right button opens the bookmark menu.
+#include <algorithm>
+
+#include "ZEAppState.h"
+#include "ZEAppStateWords.h"
+#include "ZEAutoBackup.h"
+#include "ZEBookmarkData.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEFrameCommands.h"
+#include "ZEPopupMenu.h"
+#include "ZEScale.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackHitPos.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEWnd.h"
+#include "ui/Input.h"
+#include "ui/Menu.h"
+#include "ui/Window.h"
+
+namespace {
+
+// The ruler's menu commands.
+constexpr ui::UINT kAddBookmark = 40113, kEditBookmark = 40114, kDeleteBookmark = 40115, kDeleteAll = 40116,
+                   kNextBookmark = 40117, kPreviousBookmark = 40118, kRangeOff = 40134, kRangeFromBookmark = 40135,
+                   kRangeToBookmark = 40136;
+
+int32_t EditWord()
+{
+    const CZEAppState* state = dynamic_cast<const CZEAppState*>(ZE_GetAppStateWords());
+    return state ? state->GetWord(ZE_WORD_EDIT_CMD).GetValue() : 0;
+}
+
+// A dragged marker as the timeline's move snapping sees it: a point at a
+// content x and a frame.
+class CZEMarkSnapUnit : public CZETrackSnapUnit {
+public:
+    CZEMarkSnapUnit(int x, int frame, bool leftward) : m_nX(x), m_nFrame(frame), m_nState(leftward ? ZE_DRAG_LEFTWARD : 0)
+    {
+    }
+    void GetSnapEdges(int& left, int& right, int& start, int& end) const override
+    {
+        left = right = m_nX;
+        start = end = m_nFrame;
+    }
+    int GetHitCode() const override { return ZE_DRAG_HIT_BODY; }
+    uint8_t GetDragState() const override { return m_nState; }
+    void SetDragState(uint8_t state) override { m_nState = state; }
+    void SnapMoveTo(int left, int start) override
+    {
+        m_nX = left;
+        m_nFrame = start;
+    }
+    void SnapEdgeTo(int, int x, int frame) override { SnapMoveTo(x, frame); }
+
+    int m_nX, m_nFrame;
+
+private:
+    uint8_t m_nState;
+};
+
+} // namespace
+
+int CZETrackRulerWnd::MarkerAt(ui::POINT point)
+{
+    ui::RECT client;
+    GetClientRect(&client);
+    if (point.y < client.bottom - ZE_ScaleInt(12) || point.y >= client.bottom)
+        return -1;
+    const int width = GetMarkerWidth();
+    // The last drawn lies on top.
+    for (int i = m_marks.GetCount() - 1; i >= 0; --i) {
+        const CZEBookmarkData* data = m_marks.GetData(i);
+        if (!data)
+            continue;
+        const int left = MarkerX(data->m_nStart) - width / 2 - m_nScrollPos;
+        if (point.x >= left && point.x < left + width)
+            return i;
+    }
+    return -1;
+}
+
+bool CZETrackRulerWnd::PressMarker(ui::POINT point)
+{
+    m_markDrag = SMarkDrag();
+    const int hit = MarkerAt(point);
+    if (hit < 0) {
+        if (m_marks.GetSelectedIndex() >= 0)
+            m_marks.SetSelection(CQFItemSelect(), 0, false);
+        Invalidate(ui::FALSE);
+        return false;
+    }
+    m_marks.SelectItem(hit, false);
+    CZEBMarkItem* item = m_marks.GetMarker(hit);
+    item->m_nX = MarkerX(item->m_pData->m_nStart);
+    item->m_nMarkerWidth = GetMarkerWidth();
+    const int x = point.x + m_nScrollPos;
+    m_markDrag = {hit, x, item->m_nX, x, item->m_pData->m_nStart, false};
+    if (m_pDock) {
+        const gdi::COLORREF color = item->m_pData->m_nColor & 0xFFFFFF;
+        m_pDock->ShowHitGuide(color ? color : CZEBookmarkData::kDefaultColor);
+    }
+    Invalidate(ui::FALSE);
+    return true;
+}
+
+void CZETrackRulerWnd::DragMarker(ui::POINT point)
+{
+    CZEBMarkItem* item = m_marks.GetMarker(m_markDrag.index);
+    if (!item || !item->m_pData)
+        return;
+    const int x = point.x + m_nScrollPos;
+    if (x == m_markDrag.lastX)
+        return;
+    m_markDrag.leftward = x < m_markDrag.lastX;
+    m_markDrag.lastX = x;
+    const int position = std::clamp(m_markDrag.startX + (x - m_markDrag.pressX), 0, m_nTotalWidth);
+    const int frame = ContentPixelToFrame(position);
+    CZEMarkSnapUnit unit(position, frame, m_markDrag.leftward);
+    CZETrackWnd* rows = m_pDock ? m_pDock->GetTrackWnd() : nullptr;
+    // The other bookmarks are no targets: a move onto one replaces it.
+    const bool snapped = rows && rows->SnapTClipMove(&unit, &m_marks) != 0;
+    m_markDrag.frame = std::max(0, snapped ? unit.m_nFrame : frame);
+    item->m_nX = snapped ? unit.m_nX : FrameToContentPixel(m_markDrag.frame, 1, 0);
+    if (m_pDock)
+        m_pDock->MoveHitGuide(snapped ? item->m_nX : -1);
+    Invalidate(ui::FALSE);
+    // Past either end of the ruler the rows scroll that way.
+    ui::RECT client;
+    GetClientRect(&client);
+    const int beyond = point.x < client.left ? point.x - client.left : point.x > client.right ? point.x - client.right : 0;
+    if (beyond && rows)
+        rows->SendMessage(ui::ZE_DEFERRED_COMMAND, 0, std::max(0, m_nScrollPos + beyond));
+}
+
+void CZETrackRulerWnd::EndMarkerPress(bool commit)
+{
+    const SMarkDrag drag = m_markDrag;
+    m_markDrag = SMarkDrag();
+    m_nRulerFlags &= ~ZE_RULER_MARK_DRAG;
+    if (m_pDock)
+        m_pDock->HideHitGuide();
+    CZEBMarkItem* item = m_marks.GetMarker(drag.index);
+    if (!item || !item->m_pData)
+        return;
+    if (commit && m_pDock && drag.frame != item->m_pData->m_nStart && m_pDock->MoveBookmark(drag.frame))
+        UpdateWindow();
+    if (commit)
+        MoveCursorToPixel(MarkerX(item->m_pData->m_nStart) - m_nScrollPos);
+    item->m_nX = MarkerX(item->m_pData->m_nStart);
+    Invalidate(ui::FALSE);
+}
+
+void CZETrackRulerWnd::UpdateMenuState()
+{
+    m_nMenuState = kMenuCursorFree;
+    if (m_marks.GetSelectedIndex() >= 0)
+        m_nMenuState |= kMenuSelected;
+    for (int i = 0; i < m_marks.GetCount(); ++i) {
+        const CZEBookmarkData* data = m_marks.GetData(i);
+        if (!data)
+            continue;
+        const int frame = data->m_nStart;
+        m_nMenuState |= kMenuAny;
+        if (frame >= 0 && frame < m_nCursorFrame)
+            m_nMenuState |= kMenuBefore;
+        if (frame > m_nCursorFrame && frame < m_nFrames)
+            m_nMenuState |= kMenuAfter;
+        if (frame == m_nCursorFrame)
+            m_nMenuState &= ~kMenuCursorFree;
+    }
+}
+
+bool CZETrackRulerWnd::IsMenuCommandEnabled(ui::UINT id) const
+{
+    const uint8_t state = m_nMenuState;
+    switch (id) {
+    case kAddBookmark: return state & kMenuCursorFree;
+    case kEditBookmark:
+    case kDeleteBookmark: return state & kMenuSelected;
+    case kDeleteAll: return state & kMenuAny;
+    case kNextBookmark: return state & kMenuAfter;
+    case kPreviousBookmark: return state & kMenuBefore;
+    case kRangeFromBookmark:
+    case kRangeToBookmark: return (EditWord() & ZE_EDITCMD_UNITS) && (state & kMenuSelected);
+    case kRangeOff: return EditWord() & ZE_EDITCMD_PART_RANGE;
+    default: return false;
+    }
+}
+
+void CZETrackRulerWnd::OnMenuCommand(ui::UINT id)
+{
+    if (!m_pDock || !IsMenuCommandEnabled(id))
+        return;
+    switch (id) {
+    case kAddBookmark: m_pDock->AddBookmarkAtCursor(); break;
+    case kEditBookmark: m_pDock->EditSelectedBookmark(); break;
+    case kDeleteBookmark: m_pDock->DeleteSelectedBookmark(); break;
+    case kDeleteAll: m_pDock->DeleteAllBookmarks(); break;
+    case kNextBookmark: m_pDock->GoToBookmark(false); break;
+    case kPreviousBookmark: m_pDock->GoToBookmark(true); break;
+    case kRangeFromBookmark: SetPartBoundAtBookmark(true); break;
+    case kRangeToBookmark: SetPartBoundAtBookmark(false); break;
+    case kRangeOff: {
+        CZEBackupBatch batch;
+        m_pDock->DeactivatePartRange();
+        break;
+    }
+    default: break;
+    }
+}
+
+void CZETrackRulerWnd::SetPartBoundAtBookmark(bool start)
+{
+    const CZEBookmarkData* data = m_marks.GetData(m_marks.GetSelectedIndex());
+    if (!data || !m_pDock)
+        return;
+    MoveCursorToPixel(MarkerX(data->m_nStart) - m_nScrollPos);
+    {
+        CZEBackupBatch batch;
+        if (EditWord() & ZE_EDITCMD_PART_RANGE)
+            m_pDock->ChangePartRange(start ? 1 : 0);
+        else
+            m_pDock->ActivatePartRange(start ? 1 : 0);
+    }
+    RedrawWindow(nullptr, ui::RDW_ERASE | ui::RDW_INVALIDATE | ui::RDW_ALLCHILDREN);
+    NotifyCursorMoved(m_nCursorPixel - m_nScrollPos, false);
+    m_nRulerFlags |= ZE_RULER_SCRUBBING;
+    ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PAUSED);
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    if (!plant || !plant->GetEngine())
+        return;
+    if (plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE) {
+        m_pDock->SeekTo(m_nCursorFrame, false);
+    } else {
+        plant->ShowTimelineAt(m_nCursorFrame);
+        ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+    }
+}
+
+void CZETrackRulerWnd::OpenContextMenu(ui::POINT point)
+{
+    UpdateMenuState();
+    ui::HMENU menu = ui::LoadMenu((m_nMenuState & kMenuSelected) ? kMenuOnBookmark : kMenuPlain);
+    if (!menu)
+        return;
+    for (int pos = 0; pos < ui::GetMenuItemCount(menu); ++pos) {
+        const ui::UINT id = ui::GetMenuItemID(menu, pos);
+        if (id != 0 && id != ui::UINT(-1))
+            ui::EnableMenuItem(menu, ui::UINT(pos),
+                               ui::MF_BYPOSITION | (IsMenuCommandEnabled(id) ? ui::MF_ENABLED : ui::MF_GRAYED));
+    }
+    ZE_AddShortcutTexts(menu);
+    ui::POINT screen = point;
+    ClientToScreen(&screen);
+    ZE_ShowPopupMenu(ZE_GetContextMenuMgr(), menu, screen.x, screen.y + ZE_ScaleInt(3), m_hWnd);
+}
+
+ui::LRESULT CZETrackRulerWnd::OnMarkerMessage(ui::UINT message, ui::WPARAM wParam, ui::POINT point, bool& handled)
+{
+    handled = true;
+    switch (message) {
+    case ui::WM_COMMAND:
+        OnMenuCommand(ui::UINT(ui::LOWORD(wParam)));
+        return 0;
+    case ui::WM_LBUTTONDBLCLK: {
+        const ui::LRESULT result = CQFListWnd::WindowProc(message, wParam, ui::MAKELPARAM(point.x, point.y));
+        const int hit = MarkerAt(point);
+        if (hit >= 0) {
+            m_marks.SelectItem(hit, false);
+            Invalidate(ui::FALSE);
+            if (m_pDock)
+                m_pDock->EditSelectedBookmark();
+        }
+        return result;
+    }
+    case ui::WM_RBUTTONDOWN:
+        // A right press while the left button drags changes nothing.
+        if (wParam & ui::MK_LBUTTON)
+            return 0;
+        if (m_nLength != 0) {
+            SetCapture();
+            SetFocus();
+            PressMarker(point);
+        }
+        return CQFListWnd::WindowProc(message, wParam, ui::MAKELPARAM(point.x, point.y));
+    case ui::WM_RBUTTONUP:
+        if (wParam & ui::MK_LBUTTON)
+            return 0;
+        if (m_nLength != 0) {
+            if (ui::GetCapture() == m_hWnd)
+                ui::ReleaseCapture();
+            EndMarkerPress(false);
+        }
+        OpenContextMenu(point);
+        return CQFListWnd::WindowProc(message, wParam, ui::MAKELPARAM(point.x, point.y));
+    default: handled = false; return 0;
+    }
+}
