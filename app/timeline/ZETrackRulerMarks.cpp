@@ -3,6 +3,7 @@
 // units' edges, the dock's guide showing where it lands), the release moves
 // the bookmark as one undo step; the right button opens the bookmark menu.
 #include <algorithm>
+#include <map>
 
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
@@ -10,7 +11,9 @@
 #include "ZEBookmarkData.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEDraw.h"
 #include "ZEFrameCommands.h"
+#include "ZEImageHelpers.h"
 #include "ZEPopupMenu.h"
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
@@ -64,6 +67,55 @@ private:
 };
 
 } // namespace
+
+// Each marker's picture by its colour and state in the bottom band; the x
+// follows the current scale but for a dragged marker.
+void CZETrackRulerWnd::DrawMarkers(gdi::Dc* dc, const ui::RECT& client)
+{
+    static std::map<int, ZEImagePtr> pictures; // at the process's scale
+    const int width = GetMarkerWidth();
+    const int top = client.bottom - ZE_ScaleInt(12);
+    for (int i = 0; i < m_marks.GetCount(); ++i) {
+        CZEBMarkItem* item = m_marks.GetMarker(i);
+        if (!item || !item->m_pData)
+            continue;
+        if (i != m_markDrag.index || !(m_nRulerFlags & ZE_RULER_MARK_DRAG))
+            item->m_nX = MarkerX(item->m_pData->m_nStart);
+        item->m_nMarkerWidth = width;
+        const int left = item->GetLeft() - m_nScrollPos;
+        if (left + width < client.left || left > client.right)
+            continue;
+        const int id = CZEBMarkList::MarkerPictureId(item->m_pData->m_nColor, item->m_nFlags);
+        auto it = pictures.find(id);
+        if (it == pictures.end())
+            it = pictures.emplace(id, ZE_LoadScaledPngResource(id)).first;
+        if (const gdi::Image* picture = it->second.get())
+            ZE_DrawImageAt(dc, picture, gdi::POINT{left + (width - picture->width()) / 2, top});
+        else // no picture shipped: a block in the bookmark's colour
+            dc->FillSolidRect(ui::RECT{left, client.bottom - ZE_ScaleInt(8), left + width, client.bottom},
+                              item->m_pData->m_nColor & 0xFFFFFF);
+    }
+}
+
+void CZETrackRulerWnd::HoverMarker(ui::POINT point)
+{
+    if (m_nLength == 0)
+        return;
+    const int hot = MarkerAt(point);
+    if (hot >= 0 && ui::GetCapture() != m_hWnd)
+        SetCapture();
+    else if (hot < 0 && ui::GetCapture() == m_hWnd)
+        ui::ReleaseCapture();
+    bool changed = false;
+    for (int i = 0; i < m_marks.GetCount(); ++i) {
+        CZEBMarkItem* item = m_marks.GetMarker(i);
+        const uint8_t flags = i == hot ? item->m_nFlags | CQFListItem::FLAG_HOT : item->m_nFlags & ~CQFListItem::FLAG_HOT;
+        changed |= flags != item->m_nFlags;
+        item->m_nFlags = flags;
+    }
+    if (changed)
+        Invalidate(ui::FALSE);
+}
 
 int CZETrackRulerWnd::MarkerAt(ui::POINT point)
 {

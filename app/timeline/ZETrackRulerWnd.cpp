@@ -316,32 +316,6 @@ void CZETrackRulerWnd::OnSize(int cx, int cy)
 
 int CZETrackRulerWnd::GetMarkerWidth() const { return ZE_ScaleInt(9); }
 
-// Each marker in the bottom band in its bookmark's colour, the selected one
-// framed in white; the x follows the current scale.
-void CZETrackRulerWnd::DrawMarkers(gdi::Dc* dc, const ui::RECT& client)
-{
-    const int width = GetMarkerWidth();
-    const int top = client.bottom - ZE_ScaleInt(8);
-    for (int i = 0; i < m_marks.GetCount(); ++i) {
-        CZEBMarkItem* item = m_marks.GetMarker(i);
-        if (!item || !item->m_pData)
-            continue;
-        // A dragged marker stands where the drag put it.
-        if (i != m_markDrag.index || !(m_nRulerFlags & ZE_RULER_MARK_DRAG))
-            item->m_nX = MarkerX(item->m_pData->m_nStart);
-        item->m_nMarkerWidth = width;
-        const int left = item->GetLeft() - m_nScrollPos;
-        if (left + width < client.left || left > client.right)
-            continue;
-        const ui::RECT marker{left, top, left + width, client.bottom};
-        const bool selected = (item->m_nFlags & CQFListItem::FLAG_SELECTED) != 0;
-        if (selected)
-            dc->FillSolidRect(marker, 0xFFFFFF);
-        const ui::RECT inner = selected ? ui::RECT{left + 1, top + 1, left + width - 1, client.bottom - 1} : marker;
-        dc->FillSolidRect(inner, item->m_pData->m_nColor & 0xFFFFFF);
-    }
-}
-
 void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
 {
     if (m_nLength == 0 || m_fMinorSpacing <= 0)
@@ -524,6 +498,8 @@ ui::LRESULT CZETrackRulerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         const LRESULT result = CQFListWnd::WindowProc(message, wParam, lParam);
         if (wParam & MK_LBUTTON)
             TrackMouse(point, false);
+        else if (!(wParam & MK_RBUTTON))
+            HoverMarker(point);
         if ((m_nRulerFlags & ZE_RULER_MARK_DRAG) && (wParam & MK_LBUTTON) && m_markDrag.index >= 0)
             DragMarker(point);
         return result;

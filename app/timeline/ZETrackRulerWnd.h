@@ -177,6 +177,9 @@ private:
     // Ends the press; with commit the dragged marker's bookmark moves.
     void EndMarkerPress(bool commit);
     void OpenContextMenu(ui::POINT point);
+    // The marker under the pointer shows hovered; the ruler holds the mouse
+    // while one is, so the pointer leaving it clears the hover.
+    void HoverMarker(ui::POINT point);
     ui::LRESULT OnMarkerMessage(ui::UINT message, ui::WPARAM wParam, ui::POINT point, bool& handled);
 
     SMarkDrag m_markDrag;
