@@ -3,6 +3,8 @@
 // units' edges, the dock's guide showing where it lands), the release moves
 // the bookmark as one undo step; the right button opens the bookmark menu.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "ZEAppState.h"
@@ -16,6 +18,7 @@
 #include "ZEImageHelpers.h"
 #include "ZEPopupMenu.h"
 #include "ZEScale.h"
+#include "ZETimecode.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHitPos.h"
 #include "ZETrackRulerWnd.h"
@@ -115,6 +118,65 @@ void CZETrackRulerWnd::HoverMarker(ui::POINT point)
     }
     if (changed)
         Invalidate(ui::FALSE);
+    UpdateBookmarkTip(hot);
+}
+
+void CZETrackRulerWnd::UpdateBookmarkTip(int hot)
+{
+    if (hot < 0) {
+        if (m_nTipIndex != -1 && m_pTip) {
+            m_pTip->Pop();
+            m_pTip->SetText(u"");
+        }
+        m_nTipIndex = -1;
+        return;
+    }
+    const CZEBookmarkData* data = m_marks.GetData(hot);
+    if (hot == m_nTipIndex || !data)
+        return;
+    if (!m_pTip) {
+        auto tip = std::make_unique<CZEToolTipCtrl>();
+        if (!tip->CreateTip(m_hWnd))
+            return;
+        tip->m_nMarginX = tip->m_nMarginY = ZE_ScaleInt(10);
+        m_pTip = std::move(tip);
+    }
+    m_nTipIndex = hot;
+    std::u16string text;
+    if (!data->m_name.IsEmpty())
+        text = std::u16string(data->m_name.GetString(), size_t(data->m_name.GetLength())) + u"\r\n";
+    SZE_TIMECODE code;
+    ZE_FramesToTimecode(code, SZE_FRAME_RATES{m_perHour, m_perMinute, m_displayRate}, data->m_nStart);
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d.%02d", code.hours, code.minutes, code.seconds, code.frames);
+    text.append(time, time + std::strlen(time));
+    m_pTip->SetMaxTipWidth(-1);
+    if (!data->m_desc.IsEmpty()) {
+        // A long description is cut to the tip's width with an ellipsis.
+        std::u16string desc(data->m_desc.GetString(), size_t(data->m_desc.GetLength()));
+        const int limit = ZE_ScaleInt(311);
+        gdi::Dc* dc = ui::GetDC(m_hWnd);
+        const gdi::HGDIOBJ oldFont = dc && m_hFont ? dc->SelectObject(m_hFont) : nullptr;
+        const auto width = [dc](const std::u16string& t) { return dc ? dc->GetTextExtent(t).cx : 0; };
+        if (width(desc) > limit) {
+            m_pTip->SetMaxTipWidth(limit);
+            while (!desc.empty() && width(desc + u"...") > limit)
+                desc.resize(desc.size() > 3 ? desc.size() - 3 : 0);
+            desc += u"...";
+        }
+        if (oldFont)
+            dc->SelectObject(oldFont);
+        if (dc)
+            ui::ReleaseDC(m_hWnd, dc);
+        text += u"\r\n" + desc;
+    }
+    m_pTip->SetText(text);
+    CZEBMarkItem* item = m_marks.GetMarker(hot);
+    ui::RECT client;
+    GetClientRect(&client);
+    ui::POINT corner{item->GetLeft() + item->m_nMarkerWidth - m_nScrollPos, client.bottom};
+    ClientToScreen(&corner);
+    m_pTip->Popup(corner);
 }
 
 int CZETrackRulerWnd::MarkerAt(ui::POINT point)

@@ -17,6 +17,7 @@
 #include "QFListWnd.h"
 #include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
+#include "ZEToolTipCtrl.h"
 
 class CQFHitTestPos;
 class CZETrackDockWnd;
@@ -162,6 +163,9 @@ public:
     int MarkerAt(ui::POINT point);
     // Whether a marker drag is under way (pressed, not yet released).
     bool IsMarkerPressed() const { return m_markDrag.index >= 0; }
+    // The tip of the hovered marker: its name, time and description (null
+    // until a marker was hovered).
+    const CZEToolTipCtrl* GetBookmarkTip() const { return m_pTip.get(); }
 
 private:
     struct SMarkDrag {
@@ -180,8 +184,11 @@ private:
     // The marker under the pointer shows hovered; the ruler holds the mouse
     // while one is, so the pointer leaving it clears the hover.
     void HoverMarker(ui::POINT point);
+    void UpdateBookmarkTip(int hot);
     ui::LRESULT OnMarkerMessage(ui::UINT message, ui::WPARAM wParam, ui::POINT point, bool& handled);
 
     SMarkDrag m_markDrag;
     uint8_t m_nMenuState = 0;
+    std::unique_ptr<CZEToolTipCtrl> m_pTip;
+    int m_nTipIndex = -1;
 };

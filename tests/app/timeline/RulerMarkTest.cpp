@@ -4,6 +4,8 @@
 // units' edges with the dock's guide, clamped at frame 0, scrolling past the
 // edge, one undo step at the release) and the player's part-range edge.
 #include <functional>
+#include <iterator>
+#include <string>
 #include <map>
 #include <set>
 #include <utility>
@@ -14,6 +16,8 @@
 #include "ZEBookmarkData.h"
 #include "ZEPopupMenu.h"
 #include "ZEPosMarks.h"
+#include "ZEScale.h"
+#include "ZEToolTipCtrl.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -341,6 +345,69 @@ TEST_F(RulerMarks, DraggingPastTheRightEdgeKeepsScrolling)
     ASSERT_EQ(Frames().size(), 1u);
     EXPECT_GT(Frames()[0], 10);
     EXPECT_EQ(m_history.GetDoneCount(), 1);
+}
+
+// Each marker shows the picture of its colour and state: a listed colour
+// its own, any other (the default too) the light green; hovered lighter,
+// selected outlined. Hovering shows the bookmark's tip (name, time and a
+// description cut to the tip's width); leaving the marker takes it away.
+TEST_F(RulerMarks, MarkersShowTheirColourStateAndTip)
+{
+    const struct {
+        uint32_t color;
+        QColor shown;
+    } colours[] = {
+        {0x676DF2, QColor(242, 109, 103)}, {0x82C23F, QColor(63, 194, 130)}, {0xAAAAAA, QColor(170, 170, 170)},
+        {0xB1B21F, QColor(31, 178, 177)},  {0xFC9A93, QColor(147, 154, 252)}, {0xFC9D21, QColor(33, 157, 252)},
+        {CZEBookmarkData::kDefaultColor, QColor(114, 200, 83)}, {0x123456, QColor(114, 200, 83)},
+    };
+    std::vector<int> frames;
+    for (int i = 0; i < int(std::size(colours)); ++i)
+        frames.push_back(4 + 5 * i);
+    Marks(frames, 0);
+    for (int i = 0; i < int(std::size(colours)); ++i)
+        Pool()[i]->m_nColor = colours[i].color;
+    ui::RECT client;
+    Ruler()->GetClientRect(&client);
+    const auto pixel = [&](int frame, int dy) {
+        const QImage picture = Picture(Ruler());
+        return QColor(picture.pixel(Ruler()->FrameToPixel(frame, 1), client.bottom - dy));
+    };
+    for (int i = 0; i < int(std::size(colours)); ++i)
+        EXPECT_EQ(pixel(frames[size_t(i)], 6), colours[i].shown) << std::hex << colours[i].color;
+
+    // Hovered: lighter; the pointer off every marker: plain again.
+    const QColor plain = pixel(4, 6);
+    Ruler()->SendMessage(ui::WM_MOUSEMOVE, 0, At(4));
+    const QColor hovered = pixel(4, 6);
+    EXPECT_GT(hovered.lightness(), plain.lightness());
+    // Selected (before hovered): the top edge white, the face the colour.
+    List().SelectItem(0, false);
+    Ruler()->Invalidate(ui::FALSE);
+    EXPECT_EQ(pixel(4, 6), plain);
+    const QImage picture = Picture(Ruler());
+    EXPECT_EQ(QColor(picture.pixel(Ruler()->FrameToPixel(4, 1), client.bottom - ZE_ScaleInt(12))), QColor(Qt::white));
+
+    // The tip of the hovered marker.
+    Pool()[0]->m_name = u"Intro";
+    Pool()[0]->m_desc = u"Short";
+    Pool()[1]->m_desc = CVXWString(std::u16string(200, u'w').c_str());
+    Ruler()->SendMessage(ui::WM_MOUSEMOVE, 0, At(9));
+    Ruler()->SendMessage(ui::WM_MOUSEMOVE, 0, At(4));
+    const CZEToolTipCtrl* tip = Ruler()->GetBookmarkTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetText(), u"Intro\r\n00:00:00.04\r\nShort");
+    EXPECT_EQ(tip->GetMaxTipWidth(), -1);
+    Ruler()->SendMessage(ui::WM_MOUSEMOVE, 0, At(9));
+    const std::u16string cut = tip->GetText();
+    ASSERT_EQ(cut.rfind(u"00:00:00.09\r\nw", 0), 0u) << "no name, no line for it";
+    EXPECT_EQ(cut.substr(cut.size() - 3), u"...");
+    EXPECT_LT(cut.size(), 200u);
+    EXPECT_EQ(tip->GetMaxTipWidth(), ZE_ScaleInt(311));
+    Ruler()->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(Ruler()->FrameToPixel(100, 1), 2));
+    EXPECT_TRUE(tip->GetText().empty()) << "off the markers";
+    EXPECT_NE(ui::GetCapture(), Ruler()->GetSafeHwnd());
+    EXPECT_EQ(pixel(9, 6), colours[1].shown) << "no longer hovered";
 }
 
 // The player's marks move one edge of the shown range without an undo
