@@ -13,6 +13,7 @@
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEWnd.h"
+#include "ui/Input.h"
 #include "ui/Menu.h"
 #include "ui/Window.h"
 
@@ -134,4 +135,12 @@ void CZETrackRulerWnd::OpenContextMenu(ui::POINT point)
     ui::POINT screen = point;
     ClientToScreen(&screen);
     ZE_ShowPopupMenu(ZE_GetContextMenuMgr(), menu, screen.x, screen.y + ZE_ScaleInt(3), m_hWnd);
+}
+
+bool CZETrackRulerWnd::DeleteFocusedBookmark()
+{
+    if (!m_pDock || !m_hWnd || ui::GetFocus() != m_hWnd || m_marks.GetSelectedIndex() < 0)
+        return false;
+    m_pDock->DeleteSelectedBookmark();
+    return true;
 }

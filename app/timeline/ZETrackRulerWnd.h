@@ -159,6 +159,9 @@ public:
     // The cursor onto the selected bookmark, then the part range's start
     // (start) or end there; nothing without a selected bookmark.
     void SetPartBoundAtBookmark(bool start);
+    // Delete with the ruler focused: the selected bookmark goes (one undo
+    // step); false, touching nothing, without focus or selection.
+    bool DeleteFocusedBookmark();
     // The marker under a client point; -1 for none.
     int MarkerAt(ui::POINT point);
     // Whether a marker drag is under way (pressed, not yet released).

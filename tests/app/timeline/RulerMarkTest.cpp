@@ -410,6 +410,27 @@ TEST_F(RulerMarks, MarkersShowTheirColourStateAndTip)
     EXPECT_EQ(pixel(9, 6), colours[1].shown) << "no longer hovered";
 }
 
+// Delete on the focused ruler takes the selected bookmark as one undo step;
+// without the focus, or with no bookmark selected, it is left to the frame
+// (the selected clips) and touches nothing.
+TEST_F(RulerMarks, DeleteOnTheFocusedRulerTakesTheSelectedBookmark)
+{
+    Marks({10, 40}, 0);
+    Ruler()->SetFocus();
+    EXPECT_FALSE(Ruler()->DeleteFocusedBookmark()) << "none selected";
+    Rows()->SetFocus();
+    List().SelectItem(1, false);
+    EXPECT_FALSE(Ruler()->DeleteFocusedBookmark()) << "the ruler without the focus";
+    EXPECT_EQ(Frames(), (std::vector<int>{10, 40}));
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+    Ruler()->SetFocus();
+    EXPECT_TRUE(Ruler()->DeleteFocusedBookmark());
+    EXPECT_EQ(Frames(), (std::vector<int>{10}));
+    EXPECT_EQ(m_history.GetDoneCount(), 1);
+    ZE_Undo();
+    EXPECT_EQ(Frames(), (std::vector<int>{10, 40}));
+}
+
 // The player's marks move one edge of the shown range without an undo
 // step; an edge that would pass the other, or no range, changes nothing.
 TEST_F(RulerMarks, ThePlayersMarksMoveOneEdgeWithoutUndo)

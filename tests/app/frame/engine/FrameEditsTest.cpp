@@ -148,8 +148,9 @@ TEST_F(FrameEdits, ASoundGoesOntoTheActiveAudioTrack)
 // The part-range keys through the real shortcut filter: S and F make a
 // range from the cursor or move its start and end there, D widens a shown
 // range over the whole timeline and otherwise makes a whole one, Shift+D and
-// Esc close it; each press one undo step. The frame then closes with a range
-// shown: the dock's closing range reaches no freed pane (ASan).
+// Esc close it; each press one undo step. Delete on the ruler takes its
+// bookmark. The frame then closes with a range shown: the dock's closing
+// range reaches no freed pane (ASan).
 TEST_F(FrameEdits, ThePartRangeKeysMakeWidenAndCloseTheRange)
 {
     CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
@@ -191,4 +192,15 @@ TEST_F(FrameEdits, ThePartRangeKeysMakeWidenAndCloseTheRange)
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(range(), (std::pair<int, int>{30, 61})) << "before the first D";
+
+    // Shift+M puts a bookmark at the cursor and the focus on the ruler:
+    // Delete then takes the bookmark, not the selected clip.
+    const Rows clips = Items();
+    dock->SetPlayCursorPos(90, true);
+    ui::testkit::DrainPosted();
+    Key(Qt::Key_M, Qt::ShiftModifier);
+    ASSERT_EQ(m_manager->GetBookmarks()->GetCount(), 1);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(m_manager->GetBookmarks()->GetCount(), 0);
+    EXPECT_EQ(Items(), clips);
 }
