@@ -341,12 +341,14 @@ void CMainFrame::ReleaseAll()
         manager->SetWindows(nullptr, nullptr, nullptr);
     for (auto& pane : m_panes)
         pane.reset();
+    // The dock's closing range still tells the frame (section commands):
+    // the panes just freed must not be reached through these.
+    m_pPreview = nullptr;
+    m_pContents = nullptr;
     m_pMediaPane.reset();
     if (m_pPaneShortcuts)
         m_pPaneShortcuts->SetDock(nullptr);
     m_pDockPane.reset();
-    m_pPreview = nullptr;
-    m_pContents = nullptr;
     m_pDock = nullptr;
     CZEHomeHeader::SetBackupRunner(nullptr);
     m_pHome.reset();

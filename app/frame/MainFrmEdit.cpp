@@ -15,6 +15,7 @@
 #include "ZEMessageBox.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -100,6 +101,9 @@ bool CMainFrame::SplitAtCursor()
 
 bool CMainFrame::DeleteSelection()
 {
+    // Delete on the focused ruler takes its selected bookmark, not the clips.
+    if (CZETrackRulerWnd* ruler = m_pDock ? m_pDock->GetRuler() : nullptr; ruler && ruler->DeleteFocusedBookmark())
+        return true;
     CZETrackWnd* window = UnlessEditOpen(TimelineWindow());
     return window && window->LiftSelTClip() != 0;
 }

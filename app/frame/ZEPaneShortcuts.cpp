@@ -4,6 +4,7 @@
 
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
+#include "ZEAutoBackup.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEPlayerCtrlPanel.h"
@@ -100,6 +101,22 @@ bool DockPartRange(CZEPaneShortcuts& panes, int forward)
     return true;
 }
 
+// D: the shown range widened over the whole timeline, else a whole range.
+bool DockWholePartRange(CZEPaneShortcuts& panes)
+{
+    CZETrackDockWnd* dock = panes.GetDock();
+    if (!dock)
+        return false;
+    const CZEAppState* state = ZE_GetAppState();
+    if (state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x800)) {
+        CZEBackupBatch batch;
+        dock->ResetPartRangeToWhole();
+    } else {
+        dock->ActivateWholePartRange();
+    }
+    return true;
+}
+
 // Alt+M (snap), Ctrl+Shift+Q (every effect row) and Ctrl+Shift+M (every
 // track expanded): the header bar's toggles.
 bool HeaderBarCommand(CZEPaneShortcuts& panes, ui::UINT id)
@@ -157,6 +174,7 @@ constexpr PaneRow kRows[] = {
     {57, [](CZEPaneShortcuts& p) { return DockDeactivateRange(p); }},
     {58, [](CZEPaneShortcuts& p) { return DockPartRange(p, 1); }},
     {59, [](CZEPaneShortcuts& p) { return DockPartRange(p, 0); }},
+    {60, [](CZEPaneShortcuts& p) { return DockWholePartRange(p); }},
     {61, [](CZEPaneShortcuts& p) { return DockDeactivateRange(p); }},
 };
 

@@ -61,3 +61,23 @@ int CZEBMarkList::FindNeighbour(int frame, bool previous, int maxFrame) const
     }
     return found;
 }
+
+int CZEBMarkList::MarkerPictureId(uint32_t color, uint8_t flags)
+{
+    // Colour (COLORREF), then the selected, hovered and plain pictures.
+    struct Row {
+        uint32_t color;
+        int selected, hovered, plain;
+    };
+    static constexpr Row kRows[] = {
+        {0x676DF2, 4068, 4066, 4067}, {0x82C23F, 4083, 4081, 4082}, {0xAAAAAA, 4074, 4072, 4073},
+        {0xB1B21F, 4077, 4075, 4076}, {0xFC9A93, 4071, 4069, 4070}, {0xFC9D21, 4080, 4078, 4079},
+    };
+    Row row{0, 4065, 4063, 4064};
+    for (const Row& r : kRows)
+        if (r.color == (color & 0xFFFFFF))
+            row = r;
+    if (flags & CQFListItem::FLAG_SELECTED)
+        return row.selected;
+    return (flags & CQFListItem::FLAG_HOT) ? row.hovered : row.plain;
+}

@@ -5,6 +5,8 @@
 // pool's; the items are the list's. UI thread.
 #pragma once
 
+#include <cstdint>
+
 #include "QFItemList.h"
 #include "ZEBMarkItem.h"
 
@@ -28,4 +30,7 @@ public:
     // maxFrame; -1 for none.
     int FindNeighbour(int frame, bool previous, int maxFrame) const;
     int GetSelectedIndex() const { return m_current.index; }
+    // The marker picture of a bookmark colour (COLORREF) and item flags:
+    // selected before hover; an unlisted colour shows the light green one.
+    static int MarkerPictureId(uint32_t color, uint8_t flags);
 };

@@ -36,6 +36,7 @@ class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
 class CZETrackWnd;
 class CZEEIFFilter;
+class CZEPosGuideCtrl;
 class CZEEIFTransition;
 class CZEZoomCtrlBar;
 namespace tinyxml2 {
@@ -256,6 +257,21 @@ public:
     ui::LRESULT OnCtrlScroll(ui::WPARAM packed, ui::LPARAM sender) override;
 
     uint8_t m_nDockFlags = 0;
+
+    // --- The hit guide and the player's part-range edge ---
+    // A guide line over the ruler and the rows while a bookmark is dragged,
+    // in its colour; MoveHitGuide takes a ruler content x (-1 hides it
+    // while it stays made); HideHitGuide destroys it.
+    void ShowHitGuide(gdi::COLORREF color);
+    void MoveHitGuide(int contentX);
+    void HideHitGuide();
+    CZEPosGuideCtrl* GetHitGuide() const { return m_pHitGuide.get(); }
+    // The player moved a mark of its play section: the active range's start
+    // (start) or end follows, without undo.
+    void SetPartRangeEdge(bool start, int frame) override;
+
+private:
+    std::shared_ptr<CZEPosGuideCtrl> m_pHitGuide; // shared: deleted where complete
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

@@ -316,30 +316,6 @@ void CZETrackRulerWnd::OnSize(int cx, int cy)
 
 int CZETrackRulerWnd::GetMarkerWidth() const { return ZE_ScaleInt(9); }
 
-// Each marker in the bottom band in its bookmark's colour, the selected one
-// framed in white; the x follows the current scale.
-void CZETrackRulerWnd::DrawMarkers(gdi::Dc* dc, const ui::RECT& client)
-{
-    const int width = GetMarkerWidth();
-    const int top = client.bottom - ZE_ScaleInt(8);
-    for (int i = 0; i < m_marks.GetCount(); ++i) {
-        CZEBMarkItem* item = m_marks.GetMarker(i);
-        if (!item || !item->m_pData)
-            continue;
-        item->m_nX = MarkerX(item->m_pData->m_nStart);
-        item->m_nMarkerWidth = width;
-        const int left = item->GetLeft() - m_nScrollPos;
-        if (left + width < client.left || left > client.right)
-            continue;
-        const ui::RECT marker{left, top, left + width, client.bottom};
-        const bool selected = (item->m_nFlags & CQFListItem::FLAG_SELECTED) != 0;
-        if (selected)
-            dc->FillSolidRect(marker, 0xFFFFFF);
-        const ui::RECT inner = selected ? ui::RECT{left + 1, top + 1, left + width - 1, client.bottom - 1} : marker;
-        dc->FillSolidRect(inner, item->m_pData->m_nColor & 0xFFFFFF);
-    }
-}
-
 void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
 {
     if (m_nLength == 0 || m_fMinorSpacing <= 0)
@@ -461,7 +437,18 @@ void CZETrackRulerWnd::TrackMouse(ui::POINT point, bool fromButtonDown)
         return;
     if (m_nRulerFlags & ZE_RULER_MARK_DRAG)
         return;
-    if (!MoveCursorToPixel(point.x))
+    int x = point.x;
+    // A pressed marker holds the cursor on itself until the pointer leaves
+    // its span: from then on the marker is dragged.
+    if (const CZEBMarkItem* item = m_marks.GetMarker(m_markDrag.index)) {
+        const int left = item->GetLeft() - m_nScrollPos;
+        if (point.x < left || point.x >= left + item->m_nMarkerWidth) {
+            m_nRulerFlags |= ZE_RULER_MARK_DRAG;
+            return;
+        }
+        x = item->m_nX - m_nScrollPos;
+    }
+    if (!MoveCursorToPixel(x))
         return;
     int code = 1;
     if (!fromButtonDown && !(m_nRulerFlags & ZE_RULER_SCRUBBING)) {
@@ -475,6 +462,10 @@ ui::LRESULT CZETrackRulerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
 {
     using namespace ui;
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    bool handled = false;
+    const LRESULT marker = OnMarkerMessage(message, wParam, point, handled);
+    if (handled)
+        return marker;
     switch (message) {
     case WM_ERASEBKGND:
         return 1;
@@ -496,6 +487,7 @@ ui::LRESULT CZETrackRulerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
             return result;
         SetCapture();
         SetFocus();
+        PressMarker(point);
         RECT client;
         GetClientRect(&client);
         if (client.Contains(point))
@@ -506,6 +498,10 @@ ui::LRESULT CZETrackRulerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         const LRESULT result = CQFListWnd::WindowProc(message, wParam, lParam);
         if (wParam & MK_LBUTTON)
             TrackMouse(point, false);
+        else if (!(wParam & MK_RBUTTON))
+            HoverMarker(point);
+        if ((m_nRulerFlags & ZE_RULER_MARK_DRAG) && (wParam & MK_LBUTTON) && m_markDrag.index >= 0)
+            DragMarker(point);
         return result;
     }
     case WM_LBUTTONUP: {
@@ -514,7 +510,7 @@ ui::LRESULT CZETrackRulerWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         if (m_nLength != 0) {
             if (ui::GetCapture() == m_hWnd)
                 ui::ReleaseCapture();
-            m_nRulerFlags &= ~ZE_RULER_MARK_DRAG;
+            EndMarkerPress(true);
             PostScrollToParent(2);
         }
         m_nRulerFlags &= ~ZE_RULER_SCRUBBING;

@@ -17,6 +17,7 @@
 #include "QFListWnd.h"
 #include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
+#include "ZEToolTipCtrl.h"
 
 class CQFHitTestPos;
 class CZETrackDockWnd;
@@ -140,4 +141,57 @@ private:
     float m_fMajorFrames = 0;
     float m_fZoomScale = 0;
     gdi::HFONT m_hFont = nullptr; // the font cache's
+
+    // --- Bookmark gestures: a press selects the marker under the pointer
+    // and puts the cursor on it; dragged past its span the marker follows
+    // the pointer, snapping to the cursor and the units' edges with the
+    // dock's guide, and the release moves the bookmark (one undo step). The
+    // right button opens menu 119, or 122 over a selected bookmark. ---
+public:
+    // Menu-state bits (UpdateMenuState).
+    static constexpr uint8_t kMenuSelected = 0x01, kMenuAny = 0x02, kMenuAfter = 0x04, kMenuBefore = 0x08,
+                             kMenuCursorFree = 0x10;
+    static constexpr int kMenuPlain = 119, kMenuOnBookmark = 122;
+    void UpdateMenuState();
+    uint8_t GetMenuState() const { return m_nMenuState; }
+    bool IsMenuCommandEnabled(ui::UINT id) const;
+    void OnMenuCommand(ui::UINT id);
+    // The cursor onto the selected bookmark, then the part range's start
+    // (start) or end there; nothing without a selected bookmark.
+    void SetPartBoundAtBookmark(bool start);
+    // Delete with the ruler focused: the selected bookmark goes (one undo
+    // step); false, touching nothing, without focus or selection.
+    bool DeleteFocusedBookmark();
+    // The marker under a client point; -1 for none.
+    int MarkerAt(ui::POINT point);
+    // Whether a marker drag is under way (pressed, not yet released).
+    bool IsMarkerPressed() const { return m_markDrag.index >= 0; }
+    // The tip of the hovered marker: its name, time and description (null
+    // until a marker was hovered).
+    const CZEToolTipCtrl* GetBookmarkTip() const { return m_pTip.get(); }
+
+private:
+    struct SMarkDrag {
+        int index = -1;      // the pressed marker
+        int pressX = 0;      // content x of the press
+        int startX = 0;      // the marker's content x at the press
+        int lastX = 0;       // the pointer's last content x
+        int frame = 0;       // where the marker lands
+        bool leftward = false;
+    };
+    bool PressMarker(ui::POINT point);
+    void DragMarker(ui::POINT point);
+    // Ends the press; with commit the dragged marker's bookmark moves.
+    void EndMarkerPress(bool commit);
+    void OpenContextMenu(ui::POINT point);
+    // The marker under the pointer shows hovered; the ruler holds the mouse
+    // while one is, so the pointer leaving it clears the hover.
+    void HoverMarker(ui::POINT point);
+    void UpdateBookmarkTip(int hot);
+    ui::LRESULT OnMarkerMessage(ui::UINT message, ui::WPARAM wParam, ui::POINT point, bool& handled);
+
+    SMarkDrag m_markDrag;
+    uint8_t m_nMenuState = 0;
+    std::unique_ptr<CZEToolTipCtrl> m_pTip;
+    int m_nTipIndex = -1;
 };

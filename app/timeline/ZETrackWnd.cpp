@@ -1058,6 +1058,20 @@ int CZETrackWnd::ClosePartGuideLayer(int* record)
     return 1;
 }
 
+bool CZETrackWnd::MovePartGuideEdge(bool start, int frame)
+{
+    // The range keeps at least one frame.
+    if (m_nPartStart == -1 || frame < 0 || (start ? frame >= m_nPartEnd : frame <= m_nPartStart))
+        return false;
+    int& edge = start ? m_nPartStart : m_nPartEnd;
+    if (edge == frame)
+        return false;
+    edge = frame;
+    if (m_pRuler && m_pRuler->GetSafeHwnd())
+        m_pRuler->Invalidate(ui::FALSE);
+    return true;
+}
+
 void CZETrackWnd::ClampPartRange()
 {
     if (m_nPartStart == -1)

@@ -211,6 +211,9 @@ public:
     // record, when given, gets the range that was active.
     int ClosePartGuideLayer(int* record);
     void ClampPartRange();
+    // One edge of the active range to frame, nothing else told (the player
+    // that moved it knows); true when it changed.
+    bool MovePartGuideEdge(bool start, int frame);
 
     // --- Track arrays of the project file (1 written, 0 failed; readers
     // 0 read, 3 damaged, else the message pump's stop) ---

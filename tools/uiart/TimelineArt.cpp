@@ -436,6 +436,24 @@ QImage BarButton(Bar kind, QColor color)
     return picture;
 }
 
+// ---- the ruler's bookmark markers (9 x 12): a tag pointing down at the
+// bookmark's frame in its colour; hovered lighter, selected outlined white ----
+
+QImage BookmarkMarker(QColor fill, int state)
+{
+    QImage picture = Blank(9, 12);
+    QPainter p(&picture);
+    // Unsmoothed: the tag's middle column is exactly the bookmark's colour.
+    const QPolygon tag({QPoint(0, 0), QPoint(8, 0), QPoint(8, 7), QPoint(4, 11), QPoint(0, 7)});
+    const QColor face = state == 1 ? QColor::fromRgb((fill.red() * 7 + 255 * 3) / 10, (fill.green() * 7 + 255 * 3) / 10,
+                                                     (fill.blue() * 7 + 255 * 3) / 10)
+                                   : fill;
+    p.setPen(state == 2 ? QPen(Qt::white, 1) : QPen(face, 1));
+    p.setBrush(face);
+    p.drawPolygon(tag);
+    return picture;
+}
+
 using Art = std::vector<std::pair<int, std::function<QImage()>>>;
 
 // Four state pictures of one glyph: off, marked, selected, plain (hovered
@@ -528,6 +546,18 @@ std::vector<std::pair<int, std::function<QImage()>>> TimelineArt()
         art.push_back({ids[0], [a] { return EdgeCursor(false, a); }});
         art.push_back({ids[1], [a] { return EdgeCursor(true, a); }});
     }
+    // The bookmark markers by colour: normal, hovered, selected (any other
+    // colour shows the light green ones).
+    const std::pair<QColor, std::array<int, 3>> markers[] = {
+        {QColor(242, 109, 103), {4067, 4066, 4068}}, {QColor(63, 194, 130), {4082, 4081, 4083}},
+        {QColor(170, 170, 170), {4073, 4072, 4074}}, {QColor(31, 178, 177), {4076, 4075, 4077}},
+        {QColor(147, 154, 252), {4070, 4069, 4071}}, {QColor(33, 157, 252), {4079, 4078, 4080}},
+        {QColor(114, 200, 83), {4064, 4063, 4065}}};
+    for (const auto& [colour, ids] : markers)
+        for (int state = 0; state < 3; ++state) {
+            const QColor c = colour;
+            art.push_back({ids[size_t(state)], [c, state] { return BookmarkMarker(c, state); }});
+        }
     // The control bar's buttons: normal, hot, disabled, held.
     const std::pair<Bar, std::array<int, 4>> bar[] = {
         {Bar::Undo, {2996, 2994, 2995, 2997}},        {Bar::Redo, {2992, 2990, 2991, 2993}},

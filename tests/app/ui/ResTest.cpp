@@ -79,6 +79,8 @@ std::vector<int> UsedIds()
                             6135, 6136, 6137, 6171, 6957, 7117, 7118, 7119, 7238, 8100, 8101, 8102, 8103,
                             // The header bar and its track menu (7050, 7762 and 7763 are listed below).
                             6132, 8110, 8111, 8112, 8113, 8114, 8115,
+                            // The ruler's bookmark menus.
+                            9700, 9701, 9702, 9703,
                             // The media bin's menu.
                             8120, 8121, 8122, 8123, 8124, 8125, 8126, 8127, 8128, 8129,
                             // The clip row's right-button menus.

@@ -5,6 +5,7 @@
 // engine are slow to make.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QKeyEvent>
@@ -143,3 +144,63 @@ TEST_F(FrameEdits, ASoundGoesOntoTheActiveAudioTrack)
 }
 
 } // namespace
+
+// The part-range keys through the real shortcut filter: S and F make a
+// range from the cursor or move its start and end there, D widens a shown
+// range over the whole timeline and otherwise makes a whole one, Shift+D and
+// Esc close it; each press one undo step. Delete on the ruler takes its
+// bookmark. The frame then closes with a range shown: the dock's closing
+// range reaches no freed pane (ASan).
+TEST_F(FrameEdits, ThePartRangeKeysMakeWidenAndCloseTheRange)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    CZETrackDockWnd* dock = m_frame->Dock();
+    ASSERT_EQ(dock->GetPlayLength(), 120);
+    const auto range = [&] {
+        std::pair<int, int> r{-1, -1};
+        m_frame->TimelineWindow()->GetPartRange(r.first, r.second);
+        return r;
+    };
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    ASSERT_NE(history, nullptr);
+    const int done = history->GetDoneCount();
+    const struct {
+        int cursor;
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::pair<int, int> after;
+    } presses[] = {
+        {30, Qt::Key_S, Qt::NoModifier, {30, 120}}, {60, Qt::Key_F, Qt::NoModifier, {30, 61}},
+        {60, Qt::Key_D, Qt::NoModifier, {0, 120}},  {60, Qt::Key_D, Qt::ShiftModifier, {-1, -1}},
+        {60, Qt::Key_D, Qt::NoModifier, {0, 120}},  {60, Qt::Key_Escape, Qt::NoModifier, {-1, -1}},
+    };
+    int steps = 0;
+    for (const auto& p : presses) {
+        dock->SetPlayCursorPos(p.cursor, true);
+        ui::testkit::DrainPosted();
+        Key(p.key, p.mods);
+        EXPECT_EQ(range(), p.after) << p.key << " at " << p.cursor;
+        EXPECT_EQ(history->GetDoneCount(), done + ++steps);
+    }
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(range(), (std::pair<int, int>{0, 120}));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(range(), (std::pair<int, int>{30, 61})) << "before the first D";
+
+    // Shift+M puts a bookmark at the cursor and the focus on the ruler:
+    // Delete then takes the bookmark, not the selected clip.
+    const Rows clips = Items();
+    dock->SetPlayCursorPos(90, true);
+    ui::testkit::DrainPosted();
+    Key(Qt::Key_M, Qt::ShiftModifier);
+    ASSERT_EQ(m_manager->GetBookmarks()->GetCount(), 1);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(m_manager->GetBookmarks()->GetCount(), 0);
+    EXPECT_EQ(Items(), clips);
+}
