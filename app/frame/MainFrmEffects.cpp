@@ -18,7 +18,7 @@
 namespace {
 
 // The library item's effect identity: kind (the row's type) and index (its
-// sub-type); false for anything else.
+// sub-type, the effect's id, from 0); false for anything else.
 bool ReadEffect(CZEItemData* item, int& kind, int& index)
 {
     auto* effect = dynamic_cast<CZEExtraRegObjData*>(item);
@@ -26,7 +26,7 @@ bool ReadEffect(CZEItemData* item, int& kind, int& index)
         return false;
     kind = effect->GetType();
     index = effect->GetSubType();
-    return kind >= 0 && index > 0;
+    return kind >= 0 && index >= 0;
 }
 
 // The refusals every timeline command checks first (0: none): a locked

@@ -48,7 +48,7 @@ const CZEDropContentsObjData* LibraryOf(const CZETargetDropData* drag)
 }
 
 // A library payload's effect: kind (a filter's category: 0 colour, 1 video,
-// 2 audio) and id; false when its object is no effect of the library.
+// 2 audio) and id (from 0); false when its object is no effect of the library.
 bool ReadEffect(const CZEDropContentsObjData* object, int& kind, int& id)
 {
     const auto* effect = object ? dynamic_cast<const CZEExtraRegObjData*>(static_cast<CZEItemData*>(object->m_pObject))
@@ -57,7 +57,7 @@ bool ReadEffect(const CZEDropContentsObjData* object, int& kind, int& id)
         return false;
     kind = effect->GetType();
     id = effect->GetSubType();
-    return kind >= 0 && id > 0;
+    return kind >= 0 && id >= 0;
 }
 
 bool IsLocked(const CZETrackListCtrl* row) { return (row->GetFlags() & ZE_ROW_LOCKED) != 0; }

@@ -7,6 +7,7 @@
 
 #include "VXTransitionKinds.h"
 #include "VXVideoEffectKinds.h"
+#include "ZEEIFEffectRecords.h"
 
 namespace {
 
@@ -33,6 +34,28 @@ const SClass kColour[] = {{1, "CVXCFilterSepia", "VXGLVF.sepia"},
                           {6, "CVXCFilterHueSaturationBrightness", "VXGLVF.Hue.Saturation.Brightness"}};
 const SClass kAudio[] = {{1, "CVXAEFilterFadeIn", ""}, {2, "CVXAEFilterFadeOut", ""}, {3, "CVXAEFilterGain", ""},
                          {4, "CVXAEFilterAudioWave", ""}};
+
+// The program's effect id of an engine class, the id its wrapper factory
+// takes and the rows carry (-1: none): the first id of the class's records
+// (a class of several ids, such as the colour lookup tables or a
+// transition with variants, is listed by its first).
+template <typename Records>
+int FirstIdOfKind(const Records& records, int kind)
+{
+    for (const auto& record : records)
+        if (record.kind == kind) {
+            if constexpr (requires { record.firstId; })
+                return record.firstId;
+            else
+                return record.id;
+        }
+    return -1;
+}
+int VideoId(int kind) { return FirstIdOfKind(kZEVideoEffectRecords, kind); }
+int ColourId(int kind) { return FirstIdOfKind(kZEColorFilterRecords, kind); }
+int AudioId(int kind) { return FirstIdOfKind(kZEAudioFilterRecords, kind); }
+int TransFilterId(int kind) { return FirstIdOfKind(kZETransFilterRuns, kind); }
+int TransitionId(int kind) { return FirstIdOfKind(kZETransitionRuns, kind); }
 
 // The text ids of the names: base + kind.
 constexpr int kColourTexts = 8300, kAudioTexts = 8310, kVideoTexts = 8400, kTransFilterTexts = 8600,
@@ -62,7 +85,7 @@ int GroupOf(const std::vector<SGroup>& groups, const std::string& name)
 }
 
 std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, const SClass* classes, size_t count,
-                                   const char* prefix, int textBase, int thumbBase,
+                                   int (*idOf)(int kind), const char* prefix, int textBase, int thumbBase,
                                    const std::vector<std::string>& skip = {})
 {
     std::vector<SShippedTable> tables;
@@ -73,8 +96,9 @@ std::vector<SShippedTable> Grouped(const std::vector<SGroup>& groups, int type, 
         bool skipped = false;
         for (const std::string& word : skip)
             skipped = skipped || name.find(word) != std::string::npos;
-        if (!skipped)
-            tables[size_t(GroupOf(groups, name))].rows.push_back({type, classes[i].kind, ZE_TitleFromClassName(name, prefix),
+        const int id = idOf(classes[i].kind);
+        if (!skipped && id >= 0)
+            tables[size_t(GroupOf(groups, name))].rows.push_back({type, id, ZE_TitleFromClassName(name, prefix),
                                                                   textBase + classes[i].kind, classes[i].service,
                                                                   ZE_SHIPPED_THUMBS + thumbBase + classes[i].kind});
     }
@@ -104,14 +128,14 @@ std::vector<SShippedTable> Effects()
         {"Art", {}},
         {"Audio", {"\x01"}}, // filled from the audio classes below
     };
-    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), "CVXVEFilter", kVideoTexts, kVideoThumbs, kOverlayWords);
+    std::vector<SShippedTable> tables = Grouped(groups, 1, kVideo, std::size(kVideo), VideoId, "CVXVEFilter", kVideoTexts, kVideoThumbs, kOverlayWords);
     for (const SClass& colour : kColour)
         tables[1].rows.insert(tables[1].rows.begin() + (&colour - kColour),
-                              {0, colour.kind, ZE_TitleFromClassName(colour.name, "CVXCFilter"), kColourTexts + colour.kind,
+                              {0, ColourId(colour.kind), ZE_TitleFromClassName(colour.name, "CVXCFilter"), kColourTexts + colour.kind,
                                colour.service, ZE_SHIPPED_THUMBS + kColourThumbs + colour.kind});
     for (const SClass& audio : kAudio)
         if (audio.kind != 4) // the wave is a picture of the sound, not an effect on it
-            tables[10].rows.push_back({2, audio.kind, ZE_TitleFromClassName(audio.name, "CVXAEFilter"), kAudioTexts + audio.kind, "", 0});
+            tables[10].rows.push_back({2, AudioId(audio.kind), ZE_TitleFromClassName(audio.name, "CVXAEFilter"), kAudioTexts + audio.kind, "", 0});
     return tables;
 }
 
@@ -132,7 +156,7 @@ std::vector<SShippedTable> Overlays()
                 overlays.push_back(effect);
                 break;
             }
-    return Grouped(groups, 1, overlays.data(), overlays.size(), "CVXVEFilter", kVideoTexts, kVideoThumbs);
+    return Grouped(groups, 1, overlays.data(), overlays.size(), VideoId, "CVXVEFilter", kVideoTexts, kVideoThumbs);
 }
 
 std::vector<SGroup> UnitGroups(bool transitions)
@@ -247,10 +271,10 @@ std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
     if (database == "zepovlunitdb")
         return Overlays();
     if (database == "zeptftunitdb")
-        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), "CVXVETFilter", kTransFilterTexts,
+        return Grouped(UnitGroups(false), 0, kTransFilters, std::size(kTransFilters), TransFilterId, "CVXVETFilter", kTransFilterTexts,
                        kTransFilterThumbs);
     if (database == "zeptstunitdb")
-        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), "CVXVETransition", kTransitionTexts,
+        return Grouped(UnitGroups(true), 0, kTransitions, std::size(kTransitions), TransitionId, "CVXVETransition", kTransitionTexts,
                        kTransitionThumbs);
     if (database == "zepshpunitdb")
         return Shapes();

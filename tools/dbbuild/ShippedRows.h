@@ -1,6 +1,7 @@
 // The rows qvdbbuild ships in the effect, overlay, trans-filter and
 // transition databases: one per class of the engine's effect catalogue
-// (its kind tables, so a class the engine lacks can never be listed),
+// (its kind tables, so a class the engine lacks can never be listed) that
+// the program's effect records name, under the program's id of the class,
 // grouped into the tables the pages show as categories; and the object
 // pages' presets: a shape per engine shape sub-id, a sticker per picture of
 // the sticker pack (by folder), text styles in four tables.
@@ -12,7 +13,8 @@
 
 struct SShippedRow {
     int type;    // effects: 0 colour, 1 video, 2 audio; units: 0
-    int subType; // the class's kind
+    int subType; // effects: the program's effect id of the class (its wrappers' and the pages' id,
+                 // not the engine's kind); units: the preset's index
     std::string title;
     int titleId; // the name's text id: the databases store it, the text tables hold the name
     std::string service; // the engine service of an effect's class; empty for audio and units

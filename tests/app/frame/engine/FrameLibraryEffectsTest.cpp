@@ -3,8 +3,10 @@
 // trans-filter at the end of the selected clip) and sub-command 24 (every
 // filter of the clip off) each make one undo step; Ctrl+Z gives back the
 // saved track section from before, Ctrl+Y the one from after. The effect
-// changes the picture the player shows.
+// changes the picture the player shows; the shipped effect page's "Blur"
+// blurs it.
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,8 +27,13 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
+#include "ShippedAssets.h"
+#include "ZEContentsWnd.h"
 #include "ZEDB.h"
+#include "ZEEIFEffectRecords.h"
+#include "ZEEffectContentWnd.h"
 #include "ZEEngineEvents.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
@@ -36,6 +43,8 @@
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
+#include "ZESettingStore.h"
+#include "ZEUIResources.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 #include "ui/Input.h"
@@ -134,12 +143,12 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     // 30: a blur on the selected second clip, seen in the preview.
     const QImage plain = Picture(80);
     ASSERT_FALSE(plain.isNull());
-    const LibraryItem blur(1, 20);
+    const LibraryItem blur(1, 19);
     std::string before = Section();
     int done = history->GetDoneCount();
     Row()->SelectItem(1, 0x22, false);
     Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, blur);
-    EXPECT_EQ(FilterIds(1), std::vector<int>{20});
+    EXPECT_EQ(FilterIds(1), std::vector<int>{19});
     EXPECT_EQ(history->GetDoneCount(), done + 1);
     std::string after = Section();
     EXPECT_NE(after.find("CRFilter"), std::string::npos) << after;
@@ -149,10 +158,11 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     ExpectUndoRedo(before, after);
     // The same effect again adds nothing.
     Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, blur);
-    EXPECT_EQ(FilterIds(1), std::vector<int>{20});
+    EXPECT_EQ(FilterIds(1), std::vector<int>{19});
 
-    // 32: a fade at the cursor on the effect row; the bottom track has none.
-    const LibraryItem fade(0, 1);
+    // 32: a fade (id 0, the first of the ids) at the cursor on the effect
+    // row; the bottom track has none.
+    const LibraryItem fade(0, 0);
     m_frame->Dock()->SetPlayCursorPos(50, true);
     ui::testkit::DrainPosted();
     before = Section();
@@ -189,11 +199,11 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     after = Section();
     EXPECT_NE(after.find("CRTransFilter"), std::string::npos) << after;
     ExpectUndoRedo(before, after);
-    const LibraryItem fadeFilter(0, 1);
+    const LibraryItem fadeFilter(0, 0);
     const std::string withPush = Section();
     Post(ZE_FRAME_CMD_TRANSITION_AT_END, fadeFilter);
     ASSERT_EQ(track->m_transFilters.GetCount(), 1);
-    EXPECT_EQ(track->GetTransFilter(0)->GetId(), 1);
+    EXPECT_EQ(track->GetTransFilter(0)->GetId(), 0);
     const std::string withFade = Section();
     ExpectUndoRedo(withPush, withFade);
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -206,7 +216,7 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     Row()->SelectItem(1, 0x22, false);
     Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, LibraryItem(0, 1));
     Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, LibraryItem(1, 1));
-    ASSERT_EQ(FilterIds(1), (std::vector<int>{20, 1, 1}));
+    ASSERT_EQ(FilterIds(1), (std::vector<int>{19, 1, 1}));
     before = Section();
     done = history->GetDoneCount();
     WithoutBox([&] {
@@ -217,7 +227,7 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     EXPECT_EQ(history->GetDoneCount(), done + 1);
     after = Section();
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(FilterIds(1), (std::vector<int>{20, 1, 1}));
+    EXPECT_EQ(FilterIds(1), (std::vector<int>{19, 1, 1}));
     EXPECT_EQ(Unit(1)->m_pFilters->GetAt(0)->GetCategory(), 1);
     EXPECT_EQ(Unit(1)->m_pFilters->GetAt(1)->GetCategory(), 0);
     EXPECT_EQ(Section(), before);
@@ -261,6 +271,106 @@ TEST_F(FrameLibraryEffects, TransitionRangesStayInsideTheTimelineAndBeforeTheNex
     ZE_Undo();
     EXPECT_EQ(track->m_transitions.GetCount(), 0);
     EXPECT_EQ(Window()->GetEffectRow(0, 1)->GetList().GetCount(), 0);
+}
+
+// --- The shipped effect page ---
+
+// The mean step between neighbouring grey pixels inside a 4-pixel margin:
+// high where edges are sharp, low where a blur took them.
+double Sharpness(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    int count = 0;
+    for (int y = 4; y + 5 < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        const uchar* below = grey.constScanLine(y + 1);
+        for (int x = 4; x + 5 < grey.width(); ++x, ++count)
+            sum += std::abs(line[x + 1] - line[x]) + std::abs(below[x] - line[x]);
+    }
+    return count ? sum / count : 0;
+}
+
+class PageFrame : public frametest::TimelineFrame {
+public:
+    using TimelineFrame::TimelineFrame;
+    CZEMainContentsWnd* Contents() const { return m_pContents; }
+};
+
+// The frame over the shipped asset databases, their titles in English.
+class FrameEffectPage : public frametest::EngineFrameTest<PageFrame, true> {
+protected:
+    void SetUp() override
+    {
+        m_resources = std::make_unique<CZEUIResources>();
+        ASSERT_TRUE(m_resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
+        m_assets = std::make_unique<vxtest::ShippedAssets>();
+        ASSERT_TRUE(m_assets->IsOpen());
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
+        ui::SetFocus(*m_frame);
+    }
+    void TearDown() override
+    {
+        frametest::StopPreview(m_plant);
+        ui::testkit::DrainPosted();
+        EngineFrameTest::TearDown();
+        m_assets.reset();
+        m_resources.reset();
+    }
+    CZEEffectContentListDlg* EffectList() const
+    {
+        CZEContentsWnd* contents = m_frame->Contents() ? m_frame->Contents()->GetContentsWnd() : nullptr;
+        auto* page = contents ? dynamic_cast<CZEEffectContentWnd*>(contents->GetTabDlg()->GetPage(4)) : nullptr;
+        return page ? page->GetListDlg() : nullptr;
+    }
+    CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 1); }
+
+    std::unique_ptr<CZEUIResources> m_resources;
+    std::unique_ptr<vxtest::ShippedAssets> m_assets;
+};
+
+TEST_F(FrameEffectPage, TheAddMarkOfTheBlurTileBlursTheSelectedClip)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    Row()->SelectItem(0, 0x22, false);
+    const QImage plain = frametest::ShownPicture(m_frame.get(), 30);
+    ASSERT_FALSE(plain.isNull());
+    const double sharp = Sharpness(plain);
+    ASSERT_GT(sharp, 1.0) << "the test picture has edges";
+
+    // The page's tile titled "Blur", by its add mark.
+    CZEEffectContentListDlg* list = EffectList();
+    ASSERT_NE(list, nullptr);
+    int tile = -1;
+    for (int i = 0; i < list->GetList()->GetItemCount() && tile < 0; ++i)
+        if (CZEItemData* item = list->GetList()->GetItem(i)->m_pData;
+            item && item->GetName() && std::u16string(item->GetName()) == u"Blur")
+            tile = i;
+    ASSERT_GE(tile, 0) << "the page shows a Blur tile";
+    list->GetList()->GetItem(tile)->m_nHitPart = ZE_OBJ_HIT_BADGE2;
+    list->GetList()->SelectItem(tile, 0x22, false);
+    {
+        ui::testkit::MessageBoxAnswers none({});
+        list->SendMessage(ui::ZE_CTRL_NOTIFY, 20, reinterpret_cast<ui::LPARAM>(list->GetList()));
+        ui::testkit::DrainPosted();
+        EXPECT_TRUE(none.Shown().empty()) << "refused";
+    }
+    CZETrackData* unit = Row()->GetTrackItem(0)->GetUnit();
+    ASSERT_TRUE(unit->m_pFilters && unit->m_pFilters->GetCount() == 1);
+    const SZE_VIDEO_EFFECT_RECORD* added = ZE_GetVideoEffectRecord(unit->m_pFilters->GetAt(0)->GetEffectId());
+    ASSERT_NE(added, nullptr);
+    EXPECT_STREQ(added->name, "Blur");
+
+    // The player's picture loses a good part of its edges.
+    double blurred = sharp;
+    EXPECT_TRUE(vxtest::WaitFor([&] {
+        const QImage shown = frametest::ShownPicture(m_frame.get(), 30);
+        blurred = shown.isNull() ? sharp : Sharpness(shown);
+        return blurred < 0.75 * sharp;
+    }, std::chrono::seconds(300))) << "edges: " << blurred << " with the blur, " << sharp << " without";
 }
 
 } // namespace
