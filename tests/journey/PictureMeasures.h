@@ -21,8 +21,10 @@ inline QImage GreyAt(const QImage& picture, QSize size)
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
 }
 
-// The mean step between neighbouring pixels of a grey picture inside box:
-// high where edges are sharp, low where they are blurred.
+// The mean squared step between neighbouring pixels of a grey picture
+// inside box: high where edges are sharp, low where they are blurred. The
+// steps are squared because a blurred edge spreads one step over several
+// pixels whose plain sum is the same as the sharp step's.
 inline double Sharpness(const QImage& grey, const QRect& box)
 {
     const QRect in = box & grey.rect().adjusted(0, 0, -1, -1);
@@ -32,8 +34,10 @@ inline double Sharpness(const QImage& grey, const QRect& box)
     for (int y = in.top(); y <= in.bottom(); ++y) {
         const uchar* line = grey.constScanLine(y);
         const uchar* below = grey.constScanLine(y + 1);
-        for (int x = in.left(); x <= in.right(); ++x)
-            sum += std::abs(line[x + 1] - line[x]) + std::abs(below[x] - line[x]);
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const int across = line[x + 1] - line[x], down = below[x] - line[x];
+            sum += across * across + down * down;
+        }
     }
     return sum / (double(in.width()) * in.height());
 }
