@@ -22,7 +22,8 @@ class CZEOptionPageHotkey;
 
 inline constexpr ui::UINT ZE_OPTION_TAB_BAR_TEMPLATE = 296, ZE_OPTION_TAB_DLG_TEMPLATE = 297;
 
-// One tab: its button, its text and its page template, in strip order.
+// One tab: its button, its text and its page template, in strip order. The
+// Save page's tab has a text of its own: the save command's reads "Save Project".
 struct SZE_OPTION_TAB {
     int buttonId;
     int textId;
@@ -31,7 +32,7 @@ struct SZE_OPTION_TAB {
 inline constexpr std::array<SZE_OPTION_TAB, 4> ZE_OPTION_TABS = {{
     {10869, 6675, 306},
     {11008, 6848, 313},
-    {11325, 6082, 469},
+    {11325, 9620, 469},
     {10871, 6676, 302},
 }};
 // The tab index of a tab button id, -1 for another id.

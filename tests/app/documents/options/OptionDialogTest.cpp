@@ -56,6 +56,11 @@ TEST_F(OptionDialog, TabsChooseTheirPagesAndTheShownTabChangesNothing)
     // An id that is no tab is ignored.
     dialog.SendMessage(ui::ZE_CTRL_NOTIFY, 4, 12345);
     EXPECT_EQ(Tabs().m_nActivePage, 0);
+    // The strip names the pages; the Save page's tab is no "Save Project".
+    std::vector<std::string> texts;
+    for (CZEButton& button : dialog.m_pTabBar->m_buttons)
+        texts.push_back(ZE_ToUtf8(button.GetWindowText().c_str()));
+    EXPECT_EQ(texts, (std::vector<std::string>{"General", "Edit", "Save", "Shortcut Keys"}));
 }
 
 TEST_F(OptionDialog, EveryPageLaysItselfOutForItsSize)

@@ -2,7 +2,8 @@
 // the export dialog, then the progress dialog, which reaches 100 % on the
 // engine's own progress events; pause, resume and cancel act on the real
 // encoder; a cancelled export leaves no file; the quick export's rate
-// fraction; snapshots of the shown frame. Exports are 160 × 90, ten frames unless told.
+// fraction; a preset's or the video page's rate in the file; snapshots of the
+// shown frame. Exports are 160 × 90, ten frames unless told.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
+#include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
@@ -24,7 +26,11 @@
 #include "ZEDocumentServices.h"
 #include "ZEEIFObjProperty.h"
 #include "ZEEncoderSet.h"
+#include "ZEExportDlg.h"
 #include "ZEExportProgressDlg.h"
+#include "ZEExportSetDlg.h"
+#include "ZEExportSetVideoDlg.h"
+#include "ZEPresetWnd.h"
 #include "ZEFrameCommands.h"
 #include "ZEMenuCommands.h"
 #include "ZEQtText.h"
@@ -107,12 +113,14 @@ protected:
     {
         dialog.SendMessage(ui::WM_COMMAND, ui::WPARAM(uint16_t(id)) | (ui::WPARAM(ui::BN_CLICKED) << 16), 0);
     }
-    static bool WaitForDone(CZEExportProgressDlg& dialog)
+    static bool WaitForDone(CZEExportProgressDlg& dialog, std::chrono::seconds limit = std::chrono::seconds(600))
     {
-        return vxtest::WaitFor([&] {
-            ui::testkit::DrainPosted();
-            return dialog.IsDone();
-        });
+        return vxtest::WaitFor(
+            [&] {
+                ui::testkit::DrainPosted();
+                return dialog.IsDone();
+            },
+            limit);
     }
     static std::string Text(ui::Wnd& window) { return ZE_ToUtf8(window.GetWindowText().c_str()); }
     static std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
@@ -150,6 +158,89 @@ TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
     ASSERT_FALSE(probe.streams.empty()) << file;
     EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"}));
     EXPECT_EQ(probe.videoFrames, 55);
+}
+
+TEST_F(FrameExport, APresetOrARateChosenInTheDialogIsTheFilesRate)
+{
+    // Five frames at the project's 25 fps: 0.2 s, whatever rate the file has
+    // (the HD preset's frames go through the software rasteriser).
+    MakeTimeline(5);
+    // The video page through Advanced, its rate chosen from the list or typed.
+    auto onVideoPage = [](CZEExportDlg& dialog, const std::function<void(CZEExportSetVideoDlg&)>& act) {
+        ui::testkit::OnNextModal([&](ui::HWND handle) {
+            auto* settings = dynamic_cast<CZEExportSetDlg*>(ui::Wnd::FromHandle(handle));
+            ASSERT_NE(settings, nullptr);
+            act(*settings->GetTabDlg()->GetVideoPage());
+            settings->OnOK();
+        });
+        dialog.OnAdvanced();
+        ui::testkit::OnNextModal(nullptr);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CZEExportDlg&)> choose;
+        int width, height;
+        const char* rate; // ffprobe's r_frame_rate
+        int frames;       // 0: not counted
+    };
+    const Case cases[] = {
+        {"hd-preset",
+         [](CZEExportDlg& dialog) {
+             dialog.GetPresetWnd()->SelectCategory(4);
+             dialog.GetPresetWnd()->ApplyPreset(4, false);
+         },
+         1280, 720, "30/1", 6},
+        {"listed-50",
+         [&](CZEExportDlg& dialog) { onVideoPage(dialog, [](CZEExportSetVideoDlg& page) { page.OnFrameRateChanged(6); }); },
+         160, 90, "50/1", 10},
+        {"typed-23.5",
+         [&](CZEExportDlg& dialog) {
+             onVideoPage(dialog, [](CZEExportSetVideoDlg& page) {
+                 page.OnFrameRateChanged(ZE_FRAMERATE_CUSTOM);
+                 page.m_edtRate.SetWindowText(u"23.5");
+                 page.OnFrameRateTyped();
+                 page.OnFrameRateLeft();
+             });
+         },
+         160, 90, "47/2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file;
+        bool opened = false;
+        ui::testkit::OnNextModal([&](ui::HWND handle) {
+            ui::testkit::DrainPosted();
+            auto* dialog = dynamic_cast<CZEExportDlg*>(ui::Wnd::FromHandle(handle));
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            c.choose(*dialog);
+            ui::testkit::OnNextModal([&](ui::HWND) {
+                ASSERT_NE(m_frame->m_pExportProgressDlg, nullptr);
+                CZEExportProgressDlg& progress = *m_frame->m_pExportProgressDlg;
+                file = ZE_ToUtf8(progress.GetOutputPath());
+                // The limit only catches a hung encoder: 1280 × 720 goes
+                // through the software rasteriser.
+                ASSERT_TRUE(WaitForDone(progress, std::chrono::seconds(900)));
+                Click(progress, CZEExportProgressDlg::ID_CANCEL);
+            });
+            ui::SendMessage(handle, ui::WM_COMMAND, 1, 0);
+        });
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EXPORT);
+        ui::testkit::OnNextModal(nullptr);
+        ASSERT_TRUE(opened);
+        ASSERT_FALSE(file.empty()) << "no progress dialog";
+        const vxtest::ProbeResult probe = vxtest::Probe(file);
+        ASSERT_FALSE(probe.streams.empty()) << file;
+        EXPECT_EQ(probe.streams[0], (std::pair<std::string, std::string>{"video", "h264"}));
+        EXPECT_EQ(probe.width, c.width);
+        EXPECT_EQ(probe.height, c.height);
+        EXPECT_EQ(probe.rate, c.rate);
+        if (c.frames)
+            EXPECT_EQ(probe.videoFrames, c.frames);
+        EXPECT_NEAR(probe.duration, 0.2, 0.1);
+        EXPECT_EQ(m_manager->GetPlant()->GetEngine()->GetFPS(), 25.0) << "the project keeps its rate";
+        fs::remove(file);
+    }
 }
 
 TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
