@@ -235,6 +235,16 @@ CZEMediaData* CZEClipMgr::CreateNormalUnitData(int kind, int subKind, int* param
     return unit;
 }
 
+CZEMediaData* CZEClipMgr::CreateOwnedUnitData(int kind, int subKind, int unitNumber, const VXWChar* name, int length,
+                                              int& index)
+{
+    index = -1;
+    CVXIFObject* producer = m_pPlant->CreateUnitProducer(kind, subKind, nullptr, 0, length);
+    if (!producer)
+        return nullptr;
+    return m_ownedPool.NewUnit(producer, kind, unitNumber, name ? name : u"", index);
+}
+
 CZEMediaData* CZEClipMgr::CreateSpeedCopy(CZEMediaData* source, float speed, int reverse)
 {
     if (!source)

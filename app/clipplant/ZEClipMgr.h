@@ -135,6 +135,10 @@ public:
     CZEMediaData* LoadAudioFileKind10(const VXWChar* path, const VXWChar* name, int sampleId);
     CZEMediaData* CreateNormalUnitData(int kind, int subKind, int* params, int unitNumber, const VXWChar* name,
                                        int show, int length, int position);
+    // A generated unit (kinds 9, 12, 13) at the end of the owned-unit pool;
+    // index receives its position there (-1 when none was made).
+    CZEMediaData* CreateOwnedUnitData(int kind, int subKind, int unitNumber, const VXWChar* name, int length,
+                                      int& index);
     CZEMediaData* CreateSpeedCopy(CZEMediaData* source, float speed, int reverse);
     CZEMediaData* CreateReferenceCopy(CZEMediaData* source, int value);
     CZEMediaData* DuplicateMedia(CZEMediaData* media, int length);

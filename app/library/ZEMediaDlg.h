@@ -210,7 +210,27 @@ private:
     int RedoDeletion(CZEUndoCmd* command);
     int LoadMediaFileItem(CZEProjElement& clip, int length, int& index);
     int LoadSampleItem(CZEExtraRegObjData& entry, int& index);
+    // A stored path made absolute by the document's rule (or the media
+    // folder); false when it cannot be resolved.
+    bool ResolveStoredPath(CZEProjElement& element, CVXWString& path) const;
+    // Generated units, each from the "CRCUnitArr" descriptor under item (its
+    // identity, then the unit's own values); index: the pool position (the
+    // owned pool's for the owned routines). 0 read, 3 no descriptor or no
+    // unit made.
+    int LoadShapeUnitItem(CZEProjElement& item, int kind, int& index);
+    int LoadUnitFileItem(CZEProjElement& item, int& index);
+    int LoadUnitItem(CZEProjElement& item, int kind, int& index);
+    int LoadOwnedTextUnit(CZEProjElement& item, bool newer, int& index);
+    int LoadOwnedShapeUnit(CZEProjElement& item, int& index);
+    int LoadOwnedImageUnit(CZEProjElement& item, int& index);
+    // Puts the descriptor's values into the unit of media (a text unit in
+    // the current or, without newer, the old form) and refreshes it.
+    void ReadUnitValues(CZEMediaData* media, CZEProjElement& descriptor, bool newer);
     bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
+    // The descriptor of a generated unit in one of its three forms (1:
+    // backgrounds and shapes, 2: unit files, 3: texts and pictures) with the
+    // unit's values; false without engine object or wrapper.
+    bool WriteUnitDesc(CZEProjElement& item, CZEMediaData* media, int form);
     // One array element holding an item element per pool record.
     int SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName, CZEMediaDataPool* pool);
 

@@ -1,10 +1,16 @@
 // The media bin's section of the project file: "CRClipArr" (one "CRClip" per
 // pool item) and "CROwneUnitArr" (one "CROwneUnit" per owned unit), and the
 // media part of the favourites file.
+#include <memory>
+
 #include <QFileInfo>
 
+#include "VXIFObjUnit.h"
 #include "VXInterface.h"
+#include "VXLog.h"
 #include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEEIFGPUnit.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaData.h"
 #include "ZEMessagePump.h"
@@ -14,14 +20,60 @@
 
 namespace {
 
-// A title as the file keeps it: line breaks become blanks.
+void ReplaceAll(std::u16string& text, const std::u16string& from, const std::u16string& to)
+{
+    for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// A title as the file keeps it: each line break (CR/LF or LF) becomes one
+// blank.
 CVXWString OneLine(const VXWChar* text)
 {
     std::u16string line(text ? text : u"");
-    for (char16_t& c : line)
-        if (c == u'\r' || c == u'\n')
-            c = u' ';
+    ReplaceAll(line, u"\r\n", u" ");
+    ReplaceAll(line, u"\n", u" ");
     return CVXWString(line.c_str());
+}
+
+// The item's title as the list shows it: an owned unit's own title, else
+// its name.
+const VXWChar* TitleOf(CZEMediaData* media)
+{
+    const VXWChar* title = media->GetTitle();
+    return title && *title ? title : media->GetName();
+}
+
+// What a descriptor says about its unit besides the unit's own values.
+struct SUnitDesc {
+    std::unique_ptr<CZEProjElement> element;
+    CVXWString name;
+    int id = 0;
+    int thumb = 0;
+    int length = -1;
+};
+
+// The first child of item, which must be "CRCUnitArr"; missing numbers read
+// as the file format's defaults.
+bool ReadUnitDesc(CZEProjElement& item, SUnitDesc& desc)
+{
+    desc.element = item.FirstChildElement();
+    if (!desc.element || !desc.element->IsNamed("CRCUnitArr"))
+        return false;
+    desc.name = desc.element->GetWideTextAttribute("Name");
+    desc.id = desc.element->GetAttribute("ID") ? desc.element->GetIntAttribute("ID") : 0;
+    desc.thumb = desc.element->GetAttribute("ThumbID") ? desc.element->GetIntAttribute("ThumbID") : 0;
+    const int length = desc.element->GetIntAttribute("ClipLength");
+    desc.length = length > 0 ? length : -1;
+    return true;
+}
+
+// A text's title keeps its line breaks as CR/LF pairs.
+CVXWString TextTitle(const CVXWString& name)
+{
+    std::u16string title(name.GetString() ? name.GetString() : u"");
+    ReplaceAll(title, u"\n\n", u"\r\n");
+    return CVXWString(title.c_str());
 }
 
 int ClipLength(CZEClipMgr* manager, CZEMediaData* media)
@@ -65,28 +117,50 @@ bool CZEMediaDlg::WriteClip(CZEProjElement& clip, CZEMediaData* media)
             WritePathAttribute(clip, media->GetPath());
         return true;
     case 8:
-    case 9:
-    case 11:
+    case 9: return WriteUnitDesc(clip, media, 1);
+    case 11: return WriteUnitDesc(clip, media, 2);
     case 12:
-    case 13: {
-        // The descriptor: the unit's identity; its values belong to the unit
-        // wrappers.
-        auto unit = clip.InsertNewChild("CRCUnitArr");
-        if (!unit)
-            return false;
-        if (type == 11) {
-            WritePathAttribute(*unit, media->GetPath());
-            unit->SetWideTextAttribute("Name", OneLine(media->GetTitle()).GetString());
-            unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
-        } else {
-            unit->SetIntAttribute("ThumbID", media->GetUnitNumber());
-            unit->SetWideTextAttribute("Name", OneLine(media->GetTitle()).GetString());
-            unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
-        }
-        return true;
-    }
+    case 13: return WriteUnitDesc(clip, media, 3);
     default: return true;
     }
+}
+
+bool CZEMediaDlg::WriteUnitDesc(CZEProjElement& item, CZEMediaData* media, int form)
+{
+    CVXInterface* engine = m_pClipMgr ? m_pClipMgr->Engine() : nullptr;
+    CVXIFObject* producer = media->GetProducer(nullptr);
+    if (!engine || !producer)
+        return false;
+    const std::unique_ptr<CZEEIFClipUnit> wrapper{ZE_NewClipUnitOf(engine, producer)};
+    if (!wrapper)
+        return false;
+    auto unit = item.InsertNewChild("CRCUnitArr");
+    if (!unit)
+        return false;
+    const CVXWString name = OneLine(TitleOf(media));
+    const auto writeName = [&] {
+        if (!name.IsEmpty())
+            unit->SetWideTextAttribute("Name", name.GetString());
+    };
+    switch (form) {
+    case 1:
+        unit->SetIntAttribute("ThumbID", media->GetUnitNumber());
+        unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        writeName();
+        break;
+    case 2:
+        WritePathAttribute(*unit, media->GetPath());
+        writeName();
+        unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        break;
+    default:
+        writeName();
+        unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        break;
+    }
+    // The unit's own values follow its identity: without them a reopened
+    // project would get default units.
+    return wrapper->SaveXml(unit.get()) != 0;
 }
 
 int CZEMediaDlg::SaveClipArr(CZEProjElement& parent)
@@ -123,21 +197,8 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
 {
     index = -1;
     CVXWString path = clip.GetWideTextAttribute("Path");
-    if (path.IsEmpty())
+    if (path.IsEmpty() || !ResolveStoredPath(clip, path))
         return 3;
-    if (CZEProjElementOwner* document = clip.GetOwner()) {
-        // The document's own rule, the one its media check used: a package
-        // project names its copies inside the package's media folder.
-        CVXWString resolved;
-        if (!document->ResolveStoredPath(1, path, resolved))
-            return 3;
-        path = resolved;
-    } else if (!m_strMediaFolder.IsEmpty()) {
-        CVXWString full = m_strMediaFolder;
-        full += u"/";
-        full += path;
-        path = full;
-    }
     if (!QFileInfo(QString::fromUtf16(path.GetString())).isFile())
         return 3;
     CZEMediaData* media = m_pClipMgr->LoadMediaFile(path.GetString(), length, -1);
@@ -145,6 +206,143 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
         return 0;
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
     media->MakeThumbImage();
+    return 0;
+}
+
+bool CZEMediaDlg::ResolveStoredPath(CZEProjElement& element, CVXWString& path) const
+{
+    if (CZEProjElementOwner* document = element.GetOwner()) {
+        // The document's own rule, the one its media check used: a package
+        // project names its copies inside the package's media folder.
+        CVXWString resolved;
+        if (!document->ResolveStoredPath(1, path, resolved))
+            return false;
+        path = resolved;
+    } else if (!m_strMediaFolder.IsEmpty()) {
+        CVXWString full = m_strMediaFolder;
+        full += u"/";
+        full += path;
+        path = full;
+    }
+    return true;
+}
+
+void CZEMediaDlg::ReadUnitValues(CZEMediaData* media, CZEProjElement& descriptor, bool newer)
+{
+    CVXInterface* engine = m_pClipMgr ? m_pClipMgr->Engine() : nullptr;
+    const std::unique_ptr<CZEEIFClipUnit> wrapper{
+        engine && media ? ZE_NewClipUnitOf(engine, media->GetProducer(nullptr)) : nullptr};
+    if (!wrapper)
+        return;
+    // Files written before the descriptors carried the values hold none:
+    // those units keep the values they were made with.
+    int read = 0;
+    if (auto* text = dynamic_cast<CZEEIFGPTextUnit*>(wrapper.get()))
+        read = text->LoadXml(&descriptor, newer ? 1 : 0);
+    else
+        read = wrapper->LoadXml(&descriptor);
+    if (!read)
+        VXI_LogOut(EVX_LOG_INFO, "CZEMediaDlg: a unit of kind %d keeps its default values", media->GetKind());
+    if (CVXIFObjUnit* unit = wrapper->GetUnit())
+        unit->Refresh(1);
+}
+
+// Backgrounds (8) and, kept in the bin, shapes (9) of the media pool.
+int CZEMediaDlg::LoadShapeUnitItem(CZEProjElement& item, int kind, int& index)
+{
+    index = -1;
+    SUnitDesc desc;
+    if (!ReadUnitDesc(item, desc))
+        return 3;
+    CVXWString title = desc.name;
+    int params[1] = {-1};
+    if (kind == 8)
+        if (CZEExtraRegObjData* entry = FindBackground(desc.id, desc.id == 12 ? desc.thumb - 1568 : 1)) {
+            title = entry->GetName();
+            params[0] = entry->GetSubType();
+        }
+    CZEMediaData* media = m_pClipMgr->CreateNormalUnitData(kind, desc.id, params[0] == -1 ? nullptr : params,
+                                                           desc.thumb, title.GetString(), 0, desc.length, -1);
+    if (!media)
+        return 3;
+    ReadUnitValues(media, *desc.element, true);
+    index = m_pClipMgr->GetNormalPool()->IndexOf(media);
+    media->MakeThumbImage();
+    return 0;
+}
+
+int CZEMediaDlg::LoadUnitFileItem(CZEProjElement& item, int& index)
+{
+    index = -1;
+    SUnitDesc desc;
+    if (!ReadUnitDesc(item, desc))
+        return 3;
+    CVXWString path = desc.element->GetWideTextAttribute("Path");
+    if (!path.IsEmpty() &&
+        (!ResolveStoredPath(*desc.element, path) || !QFileInfo(QString::fromUtf16(path.GetString())).isFile()))
+        return 3;
+    CZEMediaData* media = m_pClipMgr->LoadUnitFile(path.GetString(), desc.length, -1);
+    if (!media)
+        return 3;
+    ReadUnitValues(media, *desc.element, true);
+    index = m_pClipMgr->GetNormalPool()->IndexOf(media);
+    media->MakeThumbImage();
+    return 0;
+}
+
+// Texts (12) and pictures (13) kept in the bin.
+int CZEMediaDlg::LoadUnitItem(CZEProjElement& item, int kind, int& index)
+{
+    index = -1;
+    SUnitDesc desc;
+    if (!ReadUnitDesc(item, desc))
+        return 3;
+    const CVXWString title = kind == 12 ? TextTitle(desc.name) : desc.name;
+    CZEMediaData* media =
+        m_pClipMgr->CreateNormalUnitData(kind, 0, nullptr, -1, title.GetString(), 0, desc.length, -1);
+    if (!media)
+        return 3;
+    ReadUnitValues(media, *desc.element, true);
+    index = m_pClipMgr->GetNormalPool()->IndexOf(media);
+    media->MakeThumbImage();
+    return 0;
+}
+
+int CZEMediaDlg::LoadOwnedTextUnit(CZEProjElement& item, bool newer, int& index)
+{
+    SUnitDesc desc;
+    if (!ReadUnitDesc(item, desc))
+        return 3;
+    const CVXWString title = TextTitle(desc.name);
+    CZEMediaData* media = m_pClipMgr->CreateOwnedUnitData(12, 0, -1, title.GetString(), desc.length, index);
+    if (!media)
+        return 3;
+    ReadUnitValues(media, *desc.element, newer);
+    return 0;
+}
+
+int CZEMediaDlg::LoadOwnedShapeUnit(CZEProjElement& item, int& index)
+{
+    SUnitDesc desc;
+    if (!ReadUnitDesc(item, desc))
+        return 3;
+    CZEMediaData* media =
+        m_pClipMgr->CreateOwnedUnitData(9, desc.id, desc.thumb, desc.name.GetString(), desc.length, index);
+    if (!media)
+        return 3;
+    ReadUnitValues(media, *desc.element, true);
+    return 0;
+}
+
+int CZEMediaDlg::LoadOwnedImageUnit(CZEProjElement& item, int& index)
+{
+    SUnitDesc desc;
+    if (!ReadUnitDesc(item, desc))
+        return 3;
+    CZEMediaData* media = m_pClipMgr->CreateOwnedUnitData(13, 0, -1, desc.name.GetString(), desc.length, index);
+    if (!media)
+        return 3;
+    ReadUnitValues(media, *desc.element, true);
     return 0;
 }
 
@@ -208,6 +406,14 @@ int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
                     result = LoadMediaFileItem(*child, -1, index);
                 }
                 break;
+            // Text units of the old form become owned units, as the
+            // timeline takes them.
+            case 6: result = LoadOwnedTextUnit(*child, false, index); break;
+            case 8:
+            case 9: result = LoadShapeUnitItem(*child, type, index); break;
+            case 11: result = LoadUnitFileItem(*child, index); break;
+            case 12:
+            case 13: result = LoadUnitItem(*child, type, index); break;
             default: handled = false; break;
             }
             if (result) {
@@ -231,7 +437,7 @@ int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
 
 int CZEMediaDlg::LoadOwneUnitArr(CZEProjElement* element)
 {
-    if (!element)
+    if (!element || !m_pClipMgr)
         return 3;
     if (element->GetIntAttribute("Count") <= 0)
         return 0;
@@ -241,6 +447,18 @@ int CZEMediaDlg::LoadOwneUnitArr(CZEProjElement* element)
     for (;;) {
         if (!child->IsNamed("CROwneUnit"))
             return 3;
+        // The timeline names owned units by their position in this pool:
+        // they are appended in the saved order.
+        int index = -1, result = 0;
+        switch (child->GetIntAttribute("Type")) {
+        case 6:
+        case 12: result = LoadOwnedTextUnit(*child, child->GetIntAttribute("Type") == 12, index); break;
+        case 9: result = LoadOwnedShapeUnit(*child, index); break;
+        case 13: result = LoadOwnedImageUnit(*child, index); break;
+        default: break;
+        }
+        if (result)
+            return result;
         if (!child->NextSiblingElement())
             return 0;
         if (const int pump = ZE_PumpPendingMessages())

@@ -27,8 +27,10 @@ void CZETrackHeader::UpdateLabelQuietly(const char16_t* name)
 
 namespace {
 
-// The map's kinds of owned generated units.
-bool IsOwnedUnitKind(int kind) { return kind == 6 || kind == 9; }
+// The map's kind of owned generated units: an old-form text the bin's
+// section makes an owned unit. Shapes of that section stay in the media
+// pool, where the bin keeps them.
+bool IsOwnedUnitKind(int kind) { return kind == 6; }
 
 } // namespace
 

@@ -14,8 +14,12 @@
 #include <tinyxml2.h>
 
 #include "EngineSuite.h"
+#include "VXIFObjUnit.h"
 #include "ZEBadFileDlg.h"
 #include "ZEDBMgr.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEGPObject.h"
+#include "ZEMediaPools.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
 #include "ZEObjListCtrl.h"
@@ -267,6 +271,93 @@ protected:
         auto clips = root.FirstChildElement();
         return Bin()->LoadClipArr(clips.get(), map);
     }
+    // Both sections as the project loader hands them: the media pool, then
+    // the owned units; the first non-zero answer.
+    int LoadBoth(const std::string& xml, CZEMediaDlg::ClipIndexMap& map)
+    {
+        tinyxml2::XMLDocument document;
+        EXPECT_EQ(document.Parse(xml.c_str()), tinyxml2::XML_SUCCESS);
+        CZEProjElement root(document.RootElement());
+        auto section = root.FirstChildElement();
+        if (const int answer = Bin()->LoadClipArr(section.get(), map))
+            return answer;
+        return section && section->NextSiblingElement() ? Bin()->LoadOwneUnitArr(section.get()) : 3;
+    }
+    std::unique_ptr<CZEEIFClipUnit> UnitOf(CZEMediaData* media) const
+    {
+        return std::unique_ptr<CZEEIFClipUnit>(
+            media ? ZE_NewClipUnitOf(m_mgr->Engine(), media->GetProducer(nullptr)) : nullptr);
+    }
+    // The unit's values as its wrapper writes them.
+    std::string ValuesOf(CZEMediaData* media) const
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
+        if (!unit)
+            return "no unit";
+        tinyxml2::XMLDocument document;
+        tinyxml2::XMLElement* element = document.NewElement("Unit");
+        document.InsertEndChild(element);
+        CZEProjElement wrapper(element);
+        if (!unit->SaveXml(&wrapper))
+            return "not saved";
+        return ToXml(document);
+    }
+    // Kind, shown name and values of every record of a pool, in order.
+    std::vector<std::string> Describe(CZEMediaDataPool* pool) const
+    {
+        std::vector<std::string> records;
+        for (int i = 0; i < pool->GetCount(); ++i) {
+            CZEMediaData* media = pool->GetAt(i);
+            const VXWChar* title = media->GetTitle() ? media->GetTitle() : media->GetName();
+            records.push_back(std::to_string(media->GetKind()) + " " +
+                              QString::fromStdU16String(title ? title : u"").toStdString() + " " + ValuesOf(media));
+        }
+        return records;
+    }
+    void TypeText(CZEMediaData* media, const char16_t* text) const
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
+        auto* feature = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetUnit()->m_pFeature) : nullptr;
+        ASSERT_NE(feature, nullptr);
+        feature->InputString(text, -1);
+    }
+    // Moves the first value the unit saves away from what it was.
+    void ChangeAValue(CZEMediaData* media) const
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
+        auto* values = dynamic_cast<CZEEIFUnit*>(unit.get());
+        ASSERT_NE(values, nullptr);
+        const std::string before = ValuesOf(media);
+        for (const SZE_UNIT_VALUE_ID& value : values->GetValueIds()) {
+            if (!value.saved)
+                continue;
+            union {
+                int32_t whole;
+                float pair[2];
+            } cell{};
+            unit->GetUnit()->GetValue(value.id, &cell, 0);
+            if (value.type == ZE_VALUE_INT)
+                cell.whole ^= 1;
+            else
+                cell.pair[0] = cell.pair[0] > 0.5f ? cell.pair[0] - 0.125f : cell.pair[0] + 0.125f;
+            unit->GetUnit()->SetValue(value.id, &cell, 0);
+            if (ValuesOf(media) != before)
+                return;
+        }
+        ADD_FAILURE() << "no value of kind " << media->GetKind() << " changed";
+    }
+    void ShowPicture(CZEMediaData* media, const std::string& png) const
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
+        auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+        ASSERT_NE(picture, nullptr);
+        CZEGPImg image;
+        auto* source = new CZELogGCImg;
+        source->m_strPath = Wide(png);
+        image.GetImgAtt()->SetUnit(7, source);
+        image.GetImgAtt()->m_scale[1] = 0.5f;
+        ASSERT_EQ(picture->LoadEngineObject(image), 1);
+    }
     // A fresh clip manager and bin, as a project opened after a restart.
     void Fresh()
     {
@@ -327,6 +418,112 @@ TEST_F(MediaBinSection, RoundTripsFilesWithPoolPositions)
     EXPECT_EQ(map[1], std::make_pair(4, 1));
     EXPECT_EQ(map[2], std::make_pair(2, 2));
     EXPECT_EQ(Save(), first);
+}
+
+// Generated units in the media pool (a background, a shape, a two-line
+// title, a picture, among files) and owned by the timeline (a title, a
+// shape, a sticker) come back into a fresh clip manager with their names and
+// values; the index map holds pool positions; saving again gives the same
+// XML.
+TEST_F(MediaBinSection, GeneratedUnitsComeBackWithTheirValues)
+{
+    const std::string png = vxtest::Media::Still("sticker.png", 64, 48);
+    ASSERT_EQ(Import({vxtest::Media::Pattern()}), 1);
+    CZEMediaData* background = m_mgr->CreateNormalUnitData(8, 3, nullptr, 1571, u"Sky", 0, 50, -1);
+    CZEMediaData* shape = m_mgr->CreateNormalUnitData(9, 1, nullptr, 7, u"Frame", 0, 40, -1);
+    CZEMediaData* title = m_mgr->CreateNormalUnitData(12, 0, nullptr, -1, u"Two\r\nlines", 0, 60, -1);
+    CZEMediaData* picture = m_mgr->CreateNormalUnitData(13, 0, nullptr, -1, u"Picture", 0, 45, -1);
+    ASSERT_TRUE(background && shape && title && picture);
+    ASSERT_NO_FATAL_FAILURE(ChangeAValue(background));
+    ASSERT_NO_FATAL_FAILURE(ChangeAValue(shape));
+    ASSERT_NO_FATAL_FAILURE(TypeText(title, u"In the bin"));
+    ASSERT_NO_FATAL_FAILURE(ShowPicture(picture, png));
+    int index = -1;
+    CZEMediaData* ownedTitle = m_mgr->CreateOwnedUnitData(12, 0, -1, u"Title", 70, index);
+    CZEMediaData* ownedShape = m_mgr->CreateOwnedUnitData(9, 2, -1, u"Star", 30, index);
+    CZEMediaData* sticker = m_mgr->CreateOwnedUnitData(13, 0, -1, u"Sticker", 35, index);
+    ASSERT_TRUE(ownedTitle && ownedShape && sticker);
+    EXPECT_EQ(index, 2);
+    ASSERT_NO_FATAL_FAILURE(TypeText(ownedTitle, u"Changed words"));
+    ASSERT_NO_FATAL_FAILURE(ChangeAValue(ownedShape));
+    ASSERT_NO_FATAL_FAILURE(ShowPicture(sticker, png));
+    Bin()->RefillMediaList();
+
+    const std::string first = Save();
+    EXPECT_NE(first.find("Name=\"Two lines\""), std::string::npos) << "a line break is written as a blank";
+    EXPECT_NE(first.find("In the bin"), std::string::npos) << first;
+    EXPECT_NE(first.find("Changed words"), std::string::npos) << first;
+    // The descriptor's identity comes first, the unit's values after it.
+    EXPECT_NE(first.find("<CRCUnitArr ThumbID=\"1571\" ClipLength=\"50\" Name=\"Sky\" Type=\"2\" ID=\"3\" VID"),
+              std::string::npos)
+        << first;
+    std::vector<std::string> media = Describe(m_mgr->GetNormalPool());
+    media[3] = "12 Two lines " + ValuesOf(title);
+    const std::vector<std::string> owned = Describe(m_mgr->GetOwnedPool());
+
+    Fresh();
+    CZEMediaDlg::ClipIndexMap map;
+    ASSERT_EQ(LoadBoth(first, map), 0);
+    EXPECT_EQ(Describe(m_mgr->GetNormalPool()), media);
+    EXPECT_EQ(Describe(m_mgr->GetOwnedPool()), owned);
+    EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 5) << "the units show in the bin";
+    const std::pair<int, int> positions[] = {{3, 0}, {8, 1}, {9, 2}, {12, 3}, {13, 4}};
+    ASSERT_EQ(map.size(), std::size(positions));
+    for (int i = 0; i < int(std::size(positions)); ++i)
+        EXPECT_EQ(map[i], positions[i]) << i;
+    CVXWString text;
+    std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(m_mgr->GetOwnedPool()->GetAt(0));
+    ASSERT_NE(dynamic_cast<CZEEIFGPTextUnit*>(unit.get()), nullptr);
+    static_cast<CZEEIFGPTextUnit&>(*unit).GetText(text);
+    EXPECT_EQ(std::u16string(text.GetString()), u"Changed words");
+    EXPECT_EQ(Save(), first);
+}
+
+// Files written before the descriptors carried the units' values still
+// open: the units come back with the values they are made with, in their
+// places, so the timeline's clip indexes still meet them.
+TEST_F(MediaBinSection, DescriptorsWithoutValuesStillOpen)
+{
+    const std::string video = vxtest::Media::Pattern();
+    const std::string xml =
+        "<Root><CRClipArr Count=\"3\"><CRClip Type=\"8\"><CRCUnitArr ThumbID=\"1\" Name=\"\" ClipLength=\"50\"/>"
+        "</CRClip><CRClip Type=\"12\"><CRCUnitArr ThumbID=\"1\" Name=\"Words\" ClipLength=\"40\"/></CRClip>"
+        "<CRClip Type=\"3\" Path=\"" + video + "\"/></CRClipArr><CROwneUnitArr Count=\"2\"><CROwneUnit Type=\"12\">"
+        "<CRCUnitArr ThumbID=\"-1\" Name=\"\" ClipLength=\"60\"/></CROwneUnit><CROwneUnit Type=\"9\">"
+        "<CRCUnitArr ThumbID=\"-1\" Name=\"\" ClipLength=\"30\"/></CROwneUnit></CROwneUnitArr></Root>";
+    CZEMediaDlg::ClipIndexMap map;
+    ASSERT_EQ(LoadBoth(xml, map), 0);
+    EXPECT_EQ(PoolCount(), 3);
+    EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), 2);
+    ASSERT_EQ(map.size(), 3u);
+    EXPECT_EQ(map[0], std::make_pair(8, 0));
+    EXPECT_EQ(map[1], std::make_pair(12, 1));
+    EXPECT_EQ(map[2], std::make_pair(3, 2));
+    EXPECT_EQ(m_mgr->GetNormalPool()->GetAt(1)->GetKind(), 12);
+    EXPECT_EQ(m_mgr->GetOwnedPool()->GetAt(1)->GetKind(), 9);
+    EXPECT_EQ(m_mgr->Engine()->GetClipLength(m_mgr->GetOwnedPool()->GetAt(0)->GetProducer(nullptr)), 60);
+
+    // A unit without its descriptor is damage: what came before stays.
+    const struct {
+        const char* name;
+        std::string body;
+        int media, owned;
+    } damaged[] = {
+        {"background without descriptor",
+         "<CRClipArr Count=\"2\"><CRClip Type=\"3\" Path=\"" + video + "\"/><CRClip Type=\"8\"/></CRClipArr>", 1, 0},
+        {"owned unit with another child",
+         "<CRClipArr Count=\"0\"/><CROwneUnitArr Count=\"2\"><CROwneUnit Type=\"13\"><CRCUnitArr/></CROwneUnit>"
+         "<CROwneUnit Type=\"9\"><CRClip/></CROwneUnit></CROwneUnitArr>",
+         0, 1},
+        {"owned unit misnamed", "<CRClipArr Count=\"0\"/><CROwneUnitArr Count=\"1\"><CRUnit Type=\"9\"/></CROwneUnitArr>", 0, 0},
+    };
+    for (const auto& c : damaged) {
+        Fresh();
+        map.clear();
+        EXPECT_EQ(LoadBoth("<Root>" + c.body + "</Root>", map), 3) << c.name;
+        EXPECT_EQ(PoolCount(), c.media) << c.name;
+        EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), c.owned) << c.name;
+    }
 }
 
 // A damaged section answers 3 and keeps what was read before the damage.
