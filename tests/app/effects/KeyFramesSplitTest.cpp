@@ -7,9 +7,12 @@
 #include "EffectSuite.h"
 #include "QFStrID.h"
 #include "VXIFDKFrameInfo.h"
+#include "VXIFFeatureUnit.h"
 #include "VXIFFilter.h"
 #include "UndoValueData.h"
 #include "VXTextFunc.h"
+#include "ZEBackData.h"
+#include "ZEObjEditData.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEEngineEvents.h"
@@ -374,4 +377,101 @@ TEST_F(EffectsOnClips, AnAddedKeyIsTakenBackThroughTheKeyFrameEntry)
         filter->ApplyUndoValues(record.get(), 1);
         EXPECT_EQ(filter->GetKeyFrameCount(), after);
     }
+}
+
+namespace {
+
+// The edit of the fixture's clip (or of a transition) as the snapshots read
+// it: the clip's place is not moved here.
+class EffectEdit : public CZEObjEditData {
+public:
+    EffectEdit(CVXIFObject* track, CZETrackData* clip, CZEEIFFeatureUnit* feature)
+        : CZEObjEditData(nullptr), m_track(track), m_clip(clip), m_feature(feature)
+    {
+    }
+    CZETrackData* GetTrackItem() override { return m_clip; }
+    CVXIFObject* GetTrack() override { return m_track; }
+    int GetClipIndex() override { return 0; }
+    CZEEIFFeatureUnit* GetFeature() override { return m_feature; }
+
+private:
+    CVXIFObject* m_track;
+    CZETrackData* m_clip;
+    CZEEIFFeatureUnit* m_feature;
+};
+
+int IntValue(CZEEIFFilter* filter, int id)
+{
+    int value = -1;
+    filter->GetFilter()->GetValue(id, &value);
+    return value;
+}
+
+} // namespace
+
+TEST_F(EffectsOnClips, EditSnapshotsGiveBackEachFiltersAndTransitionsValues)
+{
+    // A kept filter and one made anew both get the values from before.
+    CZEEIFFilter* blur = m_mgr->AddClipFilter(m_track, 0, m_clip, 1, 16);
+    CZEEIFFilter* gain = m_mgr->AddClipFilter(m_track, 0, m_clip, 2, 2);
+    ASSERT_NE(blur, nullptr);
+    ASSERT_NE(gain, nullptr);
+    blur->SetIntValue100(3);
+    gain->SetLevel(120);
+    CZEBackDataMgr backs(s_plant);
+    EffectEdit edit(m_track, m_clip, nullptr);
+    CZEBackData* back = ZE_GetBackDataOfKind(2, backs.Take(2, &edit));
+    ASSERT_NE(back, nullptr);
+    blur->SetIntValue100(1);
+    m_mgr->RemoveClipFilter(m_track, 0, m_clip, 1); // the gain goes
+    EXPECT_EQ(back->Apply(3, &edit), 0x300);
+    ASSERT_EQ(m_clip->m_pFilters->GetCount(), 2);
+    EXPECT_EQ(m_clip->GetFilterAt(0), blur);
+    EXPECT_EQ(IntValue(blur, 100), 3);
+    EXPECT_EQ(m_clip->GetFilterAt(1)->GetEffectId(), 2);
+    EXPECT_EQ(m_clip->GetFilterAt(1)->GetLevel(), 120);
+    backs.Clear();
+
+    // A transition's values come back with its range.
+    ASSERT_NE(m_mgr->AppendTrack(0), nullptr);
+    int index = -1;
+    CZEEIFTransition* transition = m_mgr->GetClipTrack(0, 1)->AddTransition(1, false, 5, index, 10, 40);
+    ASSERT_NE(transition, nullptr);
+    const int on = 1, off = 0, strength = 30;
+    transition->GetTransition()->SetValue(0, &on);
+    transition->GetTransition()->SetValue(2, &strength);
+    EffectEdit transitionEdit(nullptr, nullptr, transition);
+    CZEBackData* kept = ZE_GetBackDataOfKind(3, backs.Take(3, &transitionEdit));
+    ASSERT_NE(kept, nullptr);
+    transition->GetTransition()->SetValue(0, &off);
+    transition->GetTransition()->SetValue(2, &off);
+    EXPECT_EQ(kept->Apply(5, &transitionEdit), 8);
+    int reverse = -1, horizontal = -1;
+    transition->GetTransition()->GetValue(0, &reverse);
+    transition->GetTransition()->GetValue(2, &horizontal);
+    EXPECT_EQ(reverse, 1);
+    EXPECT_EQ(horizontal, 30);
+    backs.Clear();
+}
+
+TEST_F(EffectsOnClips, ASplitClipsEffectKeepsItsValuesOnBothParts)
+{
+    CZEEIFFilter* blur = m_mgr->AddClipFilter(m_track, 0, m_clip, 1, 16);
+    ASSERT_NE(blur, nullptr);
+    blur->SetIntValue100(3);
+    const float box[2] = {0.125f, 0.375f};
+    blur->GetFilter()->SetValue(14, box);
+    CZETrackData* tail = m_mgr->SplitTrackClip(m_mgr->GetVideoTracks(), 0, 0, 40, m_clip);
+    ASSERT_NE(tail, nullptr);
+    ASSERT_NE(tail->m_pFilters, nullptr);
+    ASSERT_EQ(tail->m_pFilters->GetCount(), 1);
+    for (CZEEIFFilter* part : {m_clip->GetFilterAt(0), tail->GetFilterAt(0)}) {
+        EXPECT_EQ(part->GetEffectId(), 16);
+        EXPECT_EQ(IntValue(part, 100), 3);
+        float read[2] = {0, 0};
+        part->GetFilter()->GetValue(14, read);
+        EXPECT_FLOAT_EQ(read[0], 0.125f);
+        EXPECT_FLOAT_EQ(read[1], 0.375f);
+    }
+    m_mgr->RemoveTrackClip(0, 1, tail);
 }
