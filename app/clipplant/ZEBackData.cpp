@@ -28,14 +28,14 @@ private:
 
 // Rebuilds list from the snapshot: filters of the same category and id are
 // taken back, the others made anew; the ones left over are deleted.
-void Rebuild(CZEFilterData& list, const CZEClipFilterBackData& snapshot)
+void Rebuild(CZEFilterData& list, CZEClipFilterBackData& snapshot)
 {
     CZEFilterData aside;
     for (CQFObject* filter : list)
         aside.Add(filter);
     list.CVXPTRArray<CQFObject>::RemoveAll(); // moved, not deleted
     for (CQFObject* element : snapshot.m_filters) {
-        const auto* stored = static_cast<const CZEFilterBackData*>(element);
+        auto* stored = static_cast<CZEFilterBackData*>(element);
         CZEEIFFilter* filter = nullptr;
         if (const int i = aside.FindIndex(stored->m_nCategory, stored->m_nId); i >= 0) {
             filter = aside.GetAt(i);
@@ -43,8 +43,11 @@ void Rebuild(CZEFilterData& list, const CZEClipFilterBackData& snapshot)
         } else {
             filter = ZE_NewFilterOfCategory(stored->m_nCategory, stored->m_nId, ZE_GetEngine());
         }
-        if (filter)
-            list.Add(filter);
+        if (!filter)
+            continue;
+        // The values from before the edit, on a kept filter as on a new one.
+        filter->ApplyValueList(&stored->m_values);
+        list.Add(filter);
     }
 }
 
@@ -72,9 +75,14 @@ int CZETClipBackData::Take(CZEObjEditData* edit)
     if (item->m_pFilters) {
         m_pFilters = new CZEClipFilterBackData;
         for (int i = 0; i < item->m_pFilters->GetCount(); ++i) {
+            CZEEIFFilter* filter = item->m_pFilters->GetAt(i);
             auto* stored = new CZEFilterBackData;
-            stored->m_nCategory = item->m_pFilters->GetAt(i)->GetCategory();
-            stored->m_nId = item->m_pFilters->GetAt(i)->GetEffectId();
+            stored->m_nCategory = filter->GetCategory();
+            stored->m_nId = filter->GetEffectId();
+            if (!filter->SnapshotValues(&stored->m_values)) {
+                delete stored; // values that cannot be read are not kept
+                continue;
+            }
             m_pFilters->m_filters.Add(stored);
         }
     }
@@ -143,6 +151,7 @@ int CZETransitionBackData::Take(CZEObjEditData* edit)
     feature->GetSection(in, out);
     m_nStart = in;
     m_nEnd = out + 1;
+    feature->SnapshotValues(&m_values);
     return 1;
 }
 
@@ -151,6 +160,7 @@ int CZETransitionBackData::Apply(int mode, CZEObjEditData* edit)
     CZEEIFFeatureUnit* feature = edit && mode == 5 ? edit->GetFeature() : nullptr;
     if (!feature)
         return 0;
+    feature->ApplyValueList(&m_values);
     edit->Refresh();
     int in = 0, out = 0;
     feature->GetSection(in, out);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "QFStrID.h"
 #include "VXIFDKFrameInfo.h"
 #include "VXIFFilter.h"
 #include "ZEEIFWrappers.h"
@@ -158,10 +159,26 @@ void CZEEIFFilter::LoadKeyFramesXml(CZEProjElement* element)
     if (int(base.size()) != count)
         base.clear();
 
+    // The class's fixes: tracks it no longer animates are passed over (they
+    // still count as read), tracks it added since are made constant below
+    // unless the file has them.
+    CQFStrIDArry drop;
+    CQFSIDXValueArry add;
+    const bool fixes = GetKeyFrameValueFixes(drop, add) != 0;
+    int read = 0;
     std::vector<ValueTrack> tracks;
     while (frame->NextSiblingElement() && frame->IsNamed("ValueArr")) {
+        ++read;
         ValueTrack track;
         const char* id = frame->GetAttribute("ID");
+        if (fixes && id) {
+            if (const int at = drop.Find(id); at >= 0) {
+                drop.RemoveAt(at);
+                continue;
+            }
+            if (const int at = add.Find(id); at >= 0)
+                add.RemoveAt(at);
+        }
         track.name = id ? id : "";
         track.isInt = frame->GetIntAttribute("DataType") == 1;
         if (track.isInt)
@@ -170,12 +187,25 @@ void CZEEIFFilter::LoadKeyFramesXml(CZEProjElement* element)
             track.floats = ReadFloatList(frame->GetAttribute("Value"));
         tracks.push_back(std::move(track));
     }
-    if (int(tracks.size()) != valueCount)
+    if (read != valueCount)
         return;
     // A track of another length than the keys would be read past its end.
     for (const ValueTrack& track : tracks)
         if (track.Count() != count)
             return;
+    for (int i = 0; fixes && i < add.GetCount(); ++i) {
+        CQFSIDXValue* value = add.GetValueAt(i);
+        if (!value || (value->GetType() != 1 && value->GetType() != 2))
+            continue;
+        ValueTrack track;
+        track.name = value->GetText().GetString() ? value->GetText().GetString() : "";
+        track.isInt = value->GetType() == 1;
+        if (track.isInt)
+            track.ints.assign(size_t(count), *static_cast<const int*>(value->GetData()));
+        else
+            track.floats.assign(size_t(count), *static_cast<const float*>(value->GetData()));
+        tracks.push_back(std::move(track));
+    }
 
     CVXIFDKFrameInfo info(clipLength, startIndex, in, out, speed);
     info.SetKeyFrame(EVX_KEYFRM_TYPE(type), count, positions.data(), base.empty() ? nullptr : base.data());

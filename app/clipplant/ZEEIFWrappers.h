@@ -22,6 +22,8 @@ class CVXIFTransition;
 class CZEEIFFieldData;
 class CZEEIFKFValues;
 class CZEProjElement;
+class CQFSIDXValueArry;
+class CQFStrIDArry;
 class CZEValueData;
 
 // The effect panels' typed accessors of one parameter each, by id: setters
@@ -197,6 +199,16 @@ public:
     // (nothing without keys), and back: a malformed child changes nothing.
     void SaveKeyFramesXml(CZEProjElement* element);
     void LoadKeyFramesXml(CZEProjElement* element);
+    // What the key-frame reader changes in a stored list, for a class whose
+    // animated values have changed since older files: value tracks to drop
+    // by name, and tracks to add, constant at the given value, when the
+    // file has none of that name. Non-zero when the lists apply.
+    virtual int GetKeyFrameValueFixes(CQFStrIDArry& drop, CQFSIDXValueArry& add)
+    {
+        (void)drop;
+        (void)add;
+        return 0;
+    }
 
     // Key frames, forwarded to the engine filter. Frames count from the
     // section's in point; GetKeyFramePosition answers the clip's frame (-1

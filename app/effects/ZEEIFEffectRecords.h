@@ -22,9 +22,14 @@ struct SZE_VIDEO_EFFECT_RECORD {
     int levelId;                  // the id behind GetLevel/SetLevel, -1 for none
     int showFrameId;              // the id ShowFrame writes, -1 for none
     int boxOffsetId;              // the id of the box's offset (14; the transform's own 102)
+    int scaleId;                  // a float read as 1.0 where the engine does not answer, -1 for none
+    int rotateFixId;              // the int a stored key-frame list without "RotateAngle" is given, -1 for none
 };
 
 inline constexpr int ZE_VEF_TRANSFORM = 2;
+inline constexpr int ZE_VEF_SHAPE_MASK_BLUR = 16;
+inline constexpr int ZE_VEF_WARHOL = 71;
+inline constexpr int ZE_VEF_COLORAMA = 187;
 inline constexpr int ZE_VEF_POSTERIZE = 84;
 inline constexpr int ZE_VEF_CROP_SCALE = 95;
 
@@ -40,7 +45,8 @@ constexpr int ZE_VideoEffectClassId(int id)
 inline constexpr SZE_VIDEO_EFFECT_RECORD kZEVideoEffectRecords[] = {
 #define ZE_VEF_RECORD(ID, NAME, KIND) {.id = ID, .name = #NAME, .kind = KIND, .classId = ZE_VideoEffectClassId(ID), .params = ZE_VideoParamSetOf(ID), \
                                        .levelId = ID == ZE_VEF_POSTERIZE ? 100 : -1, .showFrameId = ID == ZE_VEF_CROP_SCALE ? 17 : -1, \
-                                       .boxOffsetId = ID == ZE_VEF_TRANSFORM ? 102 : 14},
+                                       .boxOffsetId = ID == ZE_VEF_TRANSFORM ? 102 : 14, .scaleId = ID == ZE_VEF_TRANSFORM ? 101 : -1, \
+                                       .rotateFixId = ID == ZE_VEF_SHAPE_MASK_BLUR ? 105 : -1},
     ZE_VIDEO_EFFECT_RECORDS(ZE_VEF_RECORD)
 #undef ZE_VEF_RECORD
 };

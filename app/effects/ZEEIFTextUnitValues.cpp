@@ -329,8 +329,3 @@ int ZE_ParseTextUnitValues(const VXWChar* text, CZEValueData* list)
     }
     return 1;
 }
-
-int ZE_LimitCode(int code)
-{
-    return code >= 1 && code <= 9 ? code : 0;
-}

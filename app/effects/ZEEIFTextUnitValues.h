@@ -29,5 +29,3 @@ int ZE_ParseTextUnitValues(const VXWChar* text, CZEValueData* list);
 // 5 size, 6 float size, 9 string) under id from its text; another kind, or a
 // pair without ":", adds nothing.
 void ZE_AddTypedValueText(int id, int kind, const VXWChar* value, CZEValueData* list);
-// The code when it is 1-9, else 0.
-int ZE_LimitCode(int code);

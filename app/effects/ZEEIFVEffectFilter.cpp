@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "QFStrID.h"
 #include "VXInterface.h"
 #include "VXLog.h"
 #include "ZEEIFEffectRecords.h"
@@ -78,9 +79,10 @@ int CZEEIFVEffectFilter::ShowFrame(int show)
 
 int CZEEIFVEffectFilter::SnapshotValues(CZEValueData* list)
 {
+    const SZE_VPARAM_SET* params = Params();
     if (!list)
-        return 0;
-    if (const SZE_VPARAM_SET* params = Params(); params && m_pFilter) {
+        return params ? params->withoutList : 0;
+    if (params && m_pFilter) {
         for (const SZE_VPARAM& param : params->snapshot) {
             const ParamValue value = ReadParam(param);
             switch (param.type) {
@@ -139,7 +141,10 @@ CZEEIFVEffectFilter::ParamValue CZEEIFVEffectFilter::ReadParam(const SZE_VPARAM&
         value.i = IsAnchored();
         break;
     case ZE_VP_FLOAT:
-        m_pFilter->GetValue(param.id, &value.f[0]);
+        if (const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId); record && param.id == record->scaleId)
+            value.f[0] = ReadScale();
+        else
+            m_pFilter->GetValue(param.id, &value.f[0]);
         break;
     case ZE_VP_FPOINT:
         // The box getters, so that a class that moves its box is read there.
@@ -159,6 +164,26 @@ CZEEIFVEffectFilter::ParamValue CZEEIFVEffectFilter::ReadParam(const SZE_VPARAM&
         break;
     }
     return value;
+}
+
+float CZEEIFVEffectFilter::ReadScale() const
+{
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    float scale = 1.0f;
+    if (record && record->scaleId >= 0 && m_pFilter)
+        m_pFilter->GetValue(record->scaleId, &scale);
+    return scale;
+}
+
+int CZEEIFVEffectFilter::GetKeyFrameValueFixes(CQFStrIDArry& drop, CQFSIDXValueArry& add)
+{
+    (void)drop;
+    const SZE_VIDEO_EFFECT_RECORD* record = ZE_GetVideoEffectRecord(m_nId);
+    if (!record || record->rotateFixId < 0)
+        return 0;
+    if (add.Find("RotateAngle") < 0)
+        add.Add(new CQFSIDIntValue("RotateAngle", ReadIntParam(record->rotateFixId)));
+    return 1;
 }
 
 void CZEEIFVEffectFilter::LoadXml(CZEProjElement* element)

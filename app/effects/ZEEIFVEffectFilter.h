@@ -5,6 +5,7 @@
 #pragma once
 
 #include "VXIFFilter.h"
+#include "ZEEIFEffectRecords.h"
 #include "ZEEIFVideoParamSets.h"
 #include "ZEEIFFilterUndo.h"
 #include "ZEEIFWrappers.h"
@@ -56,6 +57,9 @@ public:
     // One attribute under id: a float for the class's float parameters, an
     // int otherwise (0 when the text is no number).
     virtual void LoadXmlValue(CZEProjAtt* attribute, int id);
+    // A stored key-frame list of a class that now animates its rotation gets
+    // a constant "RotateAngle" track at the current angle.
+    int GetKeyFrameValueFixes(CQFStrIDArry& drop, CQFSIDXValueArry& add) override;
 
 protected:
     // The class's parameter set (by the id it was made with), or null.
@@ -68,6 +72,13 @@ protected:
         float f[2] = {0, 0};
     };
     ParamValue ReadParam(const SZE_VPARAM& param);
+    // The class's scale (1.0 where the engine does not answer).
+    float ReadScale() const;
+    // Parameter first + index for an index below count, else 0 unasked.
+    int ReadEntry(int first, int count, int index) const
+    {
+        return index >= 0 && index < count ? ReadIntParam(first + index) : 0;
+    }
 };
 
 // The generic class of the video effect whose class starts at ClassId.
@@ -76,6 +87,40 @@ class CZEEIFVEFOf final : public CZEEIFFilterOf<CZEEIFVEFOf<ClassId>, CZEEIFVEff
 public:
     using CZEEIFFilterOf<CZEEIFVEFOf<ClassId>, CZEEIFVEffectFilter>::CZEEIFFilterOf;
     int GetEffectId() const override;
+
+    // The transform's scale (id 101), 1.0 where the engine does not answer.
+    float GetScale() const
+        requires(ClassId == ZE_VEF_TRANSFORM)
+    {
+        return this->ReadScale();
+    }
+    // Warhol's sixteen colours, ids 103-118 (0 for another index).
+    int GetColor(int index) const
+        requires(ClassId == ZE_VEF_WARHOL)
+    {
+        return this->ReadEntry(103, 16, index);
+    }
+    // Colorama's ramp of ten stops: positions at 105-114, colours at
+    // 115-124 (0 for another index, without asking the engine).
+    int GetValueEntry(int index) const
+        requires(ClassId == ZE_VEF_COLORAMA)
+    {
+        return this->ReadEntry(105, kRampStops, index);
+    }
+    int GetColorEntry(int index) const
+        requires(ClassId == ZE_VEF_COLORAMA)
+    {
+        return this->ReadEntry(115, kRampStops, index);
+    }
+    // Another index would write another stop's colour: refused with 0.
+    int SetValueEntry(int index, int value)
+        requires(ClassId == ZE_VEF_COLORAMA)
+    {
+        return index >= 0 && index < kRampStops ? this->Write(105 + index, &value) : 0;
+    }
+
+private:
+    static constexpr int kRampStops = 10;
 };
 
 // The colour lookup tables (ids 40-53) answer 40 + their table number.

@@ -35,6 +35,7 @@ struct SZE_VPARAM_SET {
     std::span<const SZE_VPARAM> snapshot;
     std::span<const SZE_VPARAM> save;
     EZE_VLOAD_RULE load = ZE_VLOAD_BY_SET;
+    int withoutList = 0; // what a snapshot without a list answers (the colour fades 1)
 };
 
 namespace zevparams {
@@ -111,28 +112,28 @@ inline constexpr SZE_VPARAM kShake[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kHeartBeat[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kOldTV[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kFillColor[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kCropCircleMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropCircleMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kCrop4PointsMask[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kWavingFlag02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kWavingFlag02Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWavingFlag02Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kDeLogo[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kWave01[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kWave01Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kWave02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {105, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kWave02Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kWave01[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWave01Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWave02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {105, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kWave02Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kPagePeel[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kPageCurl[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kMagnifyingGlass[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kOverlap[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {13, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kOverlapSaved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kOverlap[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kOverlapSaved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kPIP[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kPIPSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kPIPAspect[] = {{103, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kPIPAspectSaved[] = {{103, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kBezierWarp[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {13, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kPIPAspect[] = {{103, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kPIPAspectSaved[] = {{103, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kBezierWarp[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kCircularSector[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {100, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kCropRoundedRectMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_FLOAT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {13, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kCropStarMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCropRoundedRectMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_FLOAT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kCropStarMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kColorama[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {115, ZE_VP_INT}, {106, ZE_VP_INT}, {116, ZE_VP_INT}, {107, ZE_VP_INT}, {117, ZE_VP_INT}, {108, ZE_VP_INT}, {118, ZE_VP_INT}, {109, ZE_VP_INT}, {119, ZE_VP_INT}, {110, ZE_VP_INT}, {120, ZE_VP_INT}, {111, ZE_VP_INT}, {121, ZE_VP_INT}, {112, ZE_VP_INT}, {122, ZE_VP_INT}, {113, ZE_VP_INT}, {123, ZE_VP_INT}, {114, ZE_VP_INT}, {124, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kColoramaSaved[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}, {112, ZE_VP_INT}, {113, ZE_VP_INT}, {114, ZE_VP_INT}, {115, ZE_VP_INT}, {116, ZE_VP_INT}, {117, ZE_VP_INT}, {118, ZE_VP_INT}, {119, ZE_VP_INT}, {120, ZE_VP_INT}, {121, ZE_VP_INT}, {122, ZE_VP_INT}, {123, ZE_VP_INT}, {124, ZE_VP_INT}};
 // clang-format on
@@ -179,8 +180,8 @@ inline constexpr SZE_VPARAM_SET kSetChromakey02{.snapshot = kChromakey02, .save 
 inline constexpr SZE_VPARAM_SET kSetWavingFlag{.snapshot = kWavingFlag, .save = kWavingFlag};
 inline constexpr SZE_VPARAM_SET kSetCropRectMask{.snapshot = kCropRectMask, .save = kCropRectMask};
 inline constexpr SZE_VPARAM_SET kSetCropScale{.snapshot = kCropScale, .save = kCropScaleSaved};
-inline constexpr SZE_VPARAM_SET kSetFadeInFromColor{.snapshot = kFadeInFromColor, .save = kFadeInFromColor};
-inline constexpr SZE_VPARAM_SET kSetFadeOutToColor{.snapshot = kFadeOutToColor, .save = kFadeOutToColor};
+inline constexpr SZE_VPARAM_SET kSetFadeInFromColor{.snapshot = kFadeInFromColor, .save = kFadeInFromColor, .withoutList = 1};
+inline constexpr SZE_VPARAM_SET kSetFadeOutToColor{.snapshot = kFadeOutToColor, .save = kFadeOutToColor, .withoutList = 1};
 inline constexpr SZE_VPARAM_SET kSetRadial{.snapshot = kRadial, .save = kRadial};
 inline constexpr SZE_VPARAM_SET kSetNoiseFade{.snapshot = kNoiseFade, .save = kNoiseFade};
 inline constexpr SZE_VPARAM_SET kSetTonemap{.snapshot = kTonemap, .save = kTonemapSaved};

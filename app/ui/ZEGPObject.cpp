@@ -471,3 +471,5 @@ int CZEGPText::GetNextGPString(CZEIEGPTextUnitPicker* picker)
         return 0;
     return ServeRun(picker, picker->m_nLine, picker->m_nRun + 1);
 }
+
+int ZE_LimitCode(int code) { return code >= 1 && code <= 9 ? code : 0; }

@@ -205,3 +205,7 @@ private:
 
     std::vector<CZEGPStrLine> m_lines;
 };
+
+// A placement code: one of the page's nine anchor points (1-9), any other
+// value 0.
+int ZE_LimitCode(int code);

@@ -31,8 +31,7 @@ void CZEIEGPImgUnitPicker::GetScale(ST_FSIZE& scale)
 EVX_POS_TYPE CZEIEGPImgUnitPicker::GetPosType()
 {
     const CZEGPObjAtt* attribute = m_pImg ? m_pImg->GetAtt() : nullptr;
-    const int type = attribute ? attribute->m_nPosType : 0;
-    return EVX_POS_TYPE(type >= 1 && type <= 9 ? type : 0);
+    return EVX_POS_TYPE(ZE_LimitCode(attribute ? attribute->m_nPosType : 0));
 }
 
 int CZEIEGPImgUnitPicker::GetPageRes(ST_SIZE& size)
@@ -75,8 +74,7 @@ void CZEIEGPTextUnitPicker::GetScale(ST_FSIZE& scale) { scale.width = scale.heig
 
 EVX_POS_TYPE CZEIEGPTextUnitPicker::GetPosType()
 {
-    const int type = m_pObject && m_pObject->GetAtt() ? m_pObject->GetAtt()->m_nPosType : 0;
-    return EVX_POS_TYPE(type >= 1 && type <= 9 ? type : 0);
+    return EVX_POS_TYPE(ZE_LimitCode(m_pObject && m_pObject->GetAtt() ? m_pObject->GetAtt()->m_nPosType : 0));
 }
 
 int CZEIEGPTextUnitPicker::GetPageRes(ST_SIZE& size)

@@ -131,7 +131,7 @@ bool CZEEIFGPClipUnit::IsTextUnit() const
 
 void CZEEIFGPClipUnit::SetPosType(int type)
 {
-    const int32_t value = type >= 1 && type <= 9 ? type : 0;
+    const int32_t value = ZE_LimitCode(type);
     SetCell(504, &value);
 }
 

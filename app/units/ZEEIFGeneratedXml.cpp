@@ -2,6 +2,7 @@
 
 #include "VXIFObjUnit.h"
 #include "ZEEIFUnitKinds.h"
+#include "ZEGPObject.h"
 #include "ZEProjElement.h"
 #include "ZEValueData.h"
 
@@ -110,7 +111,7 @@ int CZEEIFMotionImgUnit::GetOutEase() { return ValueOf(GetUnit(), 109); }
 
 void CZEEIFMotionImgUnit::SetPosType(int type)
 {
-    const int32_t value = type >= 1 && type <= 9 ? type : 0;
+    const int32_t value = ZE_LimitCode(type);
     SetCell(114, &value);
 }
 

@@ -45,7 +45,9 @@ CZEClipPlant* Plant()
         setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
         setenv("GALLIUM_DRIVER", "softpipe", 0);
         ui::testkit::EnsureApp();
-        return CZEClipPlant::Create(nullptr);
+        // Another benchmark of the program may have made it.
+        CZEClipPlant* existing = ZE_GetClipPlant();
+        return existing ? existing : CZEClipPlant::Create(nullptr);
     }();
     return plant;
 }

@@ -15,6 +15,7 @@
 #include "ZEGPObject.h"
 #include "ZEGPObjectXml.h"
 #include "ZEGPTextGCAttData.h"
+#include "ZEGPUnitPicker.h"
 #include "ZEProjElement.h"
 #include "ZEUIFont.h"
 
@@ -237,6 +238,22 @@ std::string UnitXml(const CZELogGCUnit& unit)
 // An opaque red logical brush: red in the unit's low byte, written as a
 // negative decimal, read back equal; the per-run gradient bit 4 becomes
 // unit bit 3 and goes back as bit 4.
+// The pickers hand the engine a placement on one of the nine anchor points,
+// any other stored code as none.
+TEST(GPText, PickersPassOnlyThePagesNineAnchorPoints)
+{
+    const std::pair<int, int> cases[] = {{1, 1}, {9, 9}, {5, 5}, {0, 0}, {10, 0}, {-1, 0}, {255, 0}};
+    for (const auto& [stored, served] : cases) {
+        CZEGPImg image;
+        image.GetAtt()->m_nPosType = stored;
+        CZEGPText text;
+        text.GetAtt()->m_nPosType = stored;
+        EXPECT_EQ(int(CZEIEGPImgUnitPicker(&image).GetPosType()), served) << stored;
+        EXPECT_EQ(int(CZEIEGPTextUnitPicker(&text).GetPosType()), served) << stored;
+        EXPECT_EQ(ZE_LimitCode(stored), served) << stored;
+    }
+}
+
 TEST(GCUnits, ColoursAndFlagsCrossBetweenLogicalObjectsAndUnits)
 {
     CVXLogObjFlag flags;

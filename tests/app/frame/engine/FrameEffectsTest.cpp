@@ -1,7 +1,8 @@
 // The main frame over the real engine puts a video effect, a transition and
 // a trans-filter on a timeline through the calls the contents pages and the
-// effect rows make: each is the program's own wrapper, and the effect and the
-// trans-filter change the picture the player shows.
+// effect rows make, each followed by the preview refresh the timeline asks
+// for: each is the program's own wrapper, and the effect and the trans-filter
+// change the picture the player shows.
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -52,6 +53,8 @@ protected:
     }
 
     QImage Picture(int position) { return frametest::ShownPicture(m_frame.get(), position); }
+    // What the timeline asks of the engine after an effect edit.
+    void RefreshPreview() { m_plant->GetEngine()->RefreshPreview(0, 0, 0); }
 
     CZETrackData* m_lower = nullptr;
     CZETrackData* m_upper = nullptr;
@@ -95,6 +98,7 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(typeid(*effect) == typeid(CZEEIFVEFColorLookupTable));
     EXPECT_EQ(effect->GetEffectId(), 47);
+    RefreshPreview();
     const QImage withEffect = Picture(10);
     EXPECT_GT(MeanDifference(withEffect, own), 1.0) << "the effect shows";
 
@@ -104,6 +108,7 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
     ASSERT_NE(transFilter, nullptr);
     EXPECT_TRUE(typeid(*transFilter) == typeid(CZEEIFVETFilterBlindCollect01));
     EXPECT_EQ(transFilter->GetId(), 57);
+    RefreshPreview();
     const QImage withTransFilter = Picture(10);
     EXPECT_GT(MeanDifference(withTransFilter, withEffect), 1.0) << "the trans-filter shows";
 
