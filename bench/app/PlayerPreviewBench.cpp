@@ -195,7 +195,12 @@ public:
         }
         const int start = 0;
         manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
-        return Pump([&] { return Window()->GetPaintedCount() > 0; });
+        if (!Pump([&] { return Window()->GetPaintedCount() > 0; }))
+            return false;
+        // The dock's thumbnails and audio levels of the new media are made
+        // meanwhile: neither run should pay for them.
+        const Clock::time_point settled = Clock::now() + std::chrono::seconds(5);
+        return Pump([&] { return Clock::now() > settled; });
     }
     void Close()
     {
