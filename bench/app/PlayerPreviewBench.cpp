@@ -13,8 +13,10 @@
 // picture, the UI thread's busy time per shown frame (99th percentile and
 // mean: the messages, paints and Qt events it handled between one shown-frame
 // event and the next) and painted / headless presented. The frame sits on a
-// 1920 x 1080 screen in its default layout. One run per process: offscreen,
-// and under Xvfb with QT_QPA_PLATFORM=xcb (xvfb-run -s "-screen 0 1920x1080x24").
+// 1920 x 1080 screen in its default layout. One run per process, alone
+// (--benchmark_filter=PlayerPreview: the program holds one clip plant, and the
+// clip plant benchmark keeps its own): offscreen, and under Xvfb with
+// QT_QPA_PLATFORM=xcb (xvfb-run -s "-screen 0 1920x1080x24").
 // SDL's dummy audio; Mesa's default software renderer; private folders.
 #include <benchmark/benchmark.h>
 
