@@ -17,6 +17,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEEngineEvents.h"
+#include "ZEImageHelpers.h"
 #include "ZEPlaySectionCtrl.h"
 
 namespace {
@@ -136,11 +137,11 @@ protected:
     void ShowClip()
     {
         m_video = vxtest::Media::HueTurn();
-        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(m_video.c_str()).GetString(), -1, -1);
-        ASSERT_NE(media, nullptr);
+        m_media = m_manager->LoadMediaFile(ZE_FromUtf8(m_video.c_str()).GetString(), -1, -1);
+        ASSERT_NE(m_media, nullptr);
         ASSERT_NE(m_manager->AppendTrack(0), nullptr);
         int clip = 0;
-        m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, clip, 0, 49);
+        m_clip = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, m_media, 0, clip, 0, 49);
         ASSERT_NE(m_clip, nullptr);
         const int start = 0;
         m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
@@ -173,6 +174,7 @@ protected:
     std::unique_ptr<CZEPlayerWnd> m_player;
     std::vector<int> m_shown;
     std::string m_video;
+    CZEMediaData* m_media = nullptr; // the manager's
     CZETrackData* m_clip = nullptr; // the test's, removed at the end
 };
 
@@ -286,6 +288,70 @@ TEST_F(PlayerEngine, PlayRestartsFromTheEndAndTheEndRepeatsOrPauses)
     })) << "the end started again at the section start";
     EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
     panel.OnCommand(ZE_PLAYER_ID_REPEAT);
+}
+
+// The preview modes' looks: the timeline (2) gives the transport its
+// timeline start and end pictures; the object frames (5) show the overlay
+// button and the track clip (6) the placed-tracks button, each hidden in the
+// other modes; a press on a shown mode button turns its look and state over.
+TEST_F(PlayerEngine, PreviewModesGiveTheirTransportLooksAndModeButtons)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    const auto shows = [](const CZEImageButton& button, int id) {
+        const QImage* shown = button.ChooseImage(0, nullptr);
+        const ZEImagePtr expected = ZE_LoadPngResource(id);
+        return shown && expected && !shown->isNull() && *shown == *expected;
+    };
+    const auto visible = [](const ui::Wnd& w) { return ui::IsWindowVisible(w.GetSafeHwnd()) != ui::FALSE; };
+    CVXIFObject* trackClip = Engine()->GetTrackClip(m_manager->GetClipTrack(0, 0)->m_pTrack, 0);
+    ASSERT_NE(trackClip, nullptr);
+    const struct {
+        int mode;
+        int start, end;
+        bool overlay, placed;
+    } cases[] = {
+        {ZE_PREVIEW_OBJECT_FRAMES, 2886, 2866, true, false},
+        {ZE_PREVIEW_TRACK_CLIP, 2886, 2866, false, true},
+        {ZE_PREVIEW_TIMELINE, 2882, 2862, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        const int start = 0;
+        if (c.mode == ZE_PREVIEW_OBJECT_FRAMES)
+            m_manager->PreviewObjectFrames(m_media);
+        else if (c.mode == ZE_PREVIEW_TRACK_CLIP)
+            m_manager->PreviewClipAt(0, trackClip, 0, 0);
+        else
+            m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(s_plant->GetPreviewMode(), c.mode);
+        EXPECT_TRUE(shows(panel.m_start, c.start));
+        EXPECT_TRUE(shows(panel.m_end, c.end));
+        EXPECT_EQ(visible(panel.m_overlay), c.overlay);
+        EXPECT_EQ(visible(panel.m_placed), c.placed);
+        EXPECT_EQ((panel.m_nModeButtons & ZE_MODEBTN_OVERLAY_SHOWN) != 0, c.overlay);
+        EXPECT_EQ((panel.m_nModeButtons & ZE_MODEBTN_PLACED_SHOWN) != 0, c.placed);
+        if (c.overlay) {
+            EXPECT_TRUE(shows(panel.m_overlay, 897));
+            panel.OnCommand(ZE_PLAYER_ID_OVERLAY);
+            EXPECT_NE(panel.m_nModeButtons & ZE_MODEBTN_OVERLAY_PRESSED, 0);
+            EXPECT_TRUE(shows(panel.m_overlay, 956));
+            panel.OnCommand(ZE_PLAYER_ID_OVERLAY);
+            EXPECT_EQ(panel.m_nModeButtons & ZE_MODEBTN_OVERLAY_PRESSED, 0);
+            EXPECT_TRUE(shows(panel.m_overlay, 897));
+        }
+        if (c.placed) {
+            EXPECT_TRUE(shows(panel.m_placed, 900));
+            panel.OnCommand(ZE_PLAYER_ID_PLACED);
+            EXPECT_EQ(panel.m_nModeButtons & ZE_MODEBTN_PLACED_NORMAL, 0);
+            EXPECT_TRUE(shows(panel.m_placed, 957));
+            panel.OnCommand(ZE_PLAYER_ID_PLACED);
+            EXPECT_NE(panel.m_nModeButtons & ZE_MODEBTN_PLACED_NORMAL, 0);
+            EXPECT_TRUE(shows(panel.m_placed, 900));
+        }
+    }
+    Engine()->ReleaseObject(&trackClip);
 }
 
 // The section bar's notifications by kind and phase: the section and cursor

@@ -275,6 +275,32 @@ TEST_F(PlayerWindow, ThePreviewIsBlackBeforeItsFirstPicture)
         EXPECT_EQ(picture.pixel(p) & 0xFFFFFF, 0u);
 }
 
+// A player sized to nothing lays out, zooms and pans without dividing by its
+// size; a content size of nothing is refused.
+TEST_F(PlayerWindow, NothingSizedLaysOutZoomsAndPansSafely)
+{
+    Make(800, 600);
+    Preview().SetContentSize(0, 90);
+    Preview().SetContentSize(160, 0);
+    m_player->MoveWindow(0, 0, 0, 0, ui::TRUE);
+    ui::testkit::DrainPosted();
+    const int none[2] = {0, 0};
+    Preview().Layout(none, true);
+    EXPECT_EQ(Preview().GetPreviewRect().width(), 0);
+    EXPECT_EQ(Preview().GetPreviewRect().height(), 0);
+    Panel().SetZoomTool(true);
+    ZoomClick(ui::POINT{0, 0}, false);
+    EXPECT_EQ(Preview().GetZoom(), 125);
+    Panel().SetZoomTool(false);
+    PanDrag(10, 10);
+    int size[2] = {0, 0};
+    EXPECT_EQ(m_player->GetMinSize(size), 1);
+    // Back to a real size: the picture fills it again.
+    m_player->MoveWindow(0, 0, 800, 600, ui::TRUE);
+    ui::testkit::DrainPosted();
+    EXPECT_GT(Preview().GetPreviewRect().width(), 0);
+}
+
 // A picture presented off the UI thread is painted by the UI thread after
 // one message; a picture of another size fills the window, and one presented
 // after the window went is dropped.
@@ -326,6 +352,17 @@ TEST_F(PlayerWindow, TheMarksDragClampAndPaint)
     EXPECT_EQ(before.pixel((in + out) / 2, bottom) & 0xFFFFFF, 0x353535u) << "the band";
     EXPECT_EQ(before.pixel(in - 1, 2) & 0xFFFFFF, gdi::ArgbFromColorRef(0x689F2E) & 0xFFFFFF);
     EXPECT_EQ(before.pixel(out, 2) & 0xFFFFFF, gdi::ArgbFromColorRef(0x689F2E) & 0xFFFFFF);
+    // Hovered, a mark's line lights up; the cursor's line runs below its picture.
+    bar.SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(out + 2, bar.m_nBarPictureHeight / 2));
+    ASSERT_EQ(bar.m_nHoverKind, ZE_SECTION_MARK_OUT);
+    const QImage hovered = ui::testkit::Render(bar.GetSafeHwnd());
+    EXPECT_EQ(hovered.pixel(out, 2) & 0xFFFFFF, gdi::ArgbFromColorRef(0x97F237) & 0xFFFFFF);
+    EXPECT_EQ(hovered.pixel(in - 1, 2) & 0xFFFFFF, gdi::ArgbFromColorRef(0x689F2E) & 0xFFFFFF);
+    ASSERT_TRUE(bar.m_pCursor);
+    ASSERT_LT(bar.m_pCursor->height(), bar.m_nBarPictureHeight);
+    EXPECT_EQ(hovered.pixel(bar.m_nCursorPixel, bar.m_nBarPictureHeight - 1) & 0xFFFFFF,
+              gdi::ArgbFromColorRef(0x5636F2) & 0xFFFFFF);
+    bar.SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM((in + out) / 2, bar.m_nBarPictureHeight / 2));
 
     auto drag = [&](int fromX, int toX) {
         const int y = bar.m_nBarPictureHeight / 2;
