@@ -3,10 +3,13 @@
 // application object starts: the application and skin, the environment, the
 // splash, the engine load, the environment's services (the databases join
 // there as they land), the window (the home screen made inside), the first
-// showing (its connection check answered by a socket on the loopback
-// address) and the home screen painted. One run per process: the first start is the one
-// that counts, so run it alone (--benchmark_filter=StartToFirst), offscreen or
-// under Xvfb with QT_QPA_PLATFORM=xcb. Private folders hold the settings.
+// showing and the home screen painted. The connection checks of the start are
+// timed apart: answered at once during the start, then one real check
+// against a socket on the loopback address is timed after it and counted
+// once for each check the start made. One run per process: the first start
+// is the one that counts, so run it alone (--benchmark_filter=StartToFirst),
+// offscreen or under Xvfb with QT_QPA_PLATFORM=xcb. Private folders hold the
+// settings.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,9 +67,13 @@ void BM_StartToFirstShowing(benchmark::State& state)
     PrivateHome home;
     TempDir folder;
     LocalSite site(folder.File("QorVantelMachine.ini"));
-    ZE_SetConnectionCheck(nullptr); // the real check, against the local site
     ZE_SetFontCatalogueLoading(true); // as the program starts: the font loader runs
     for (auto _ : state) {
+        int checks = 0;
+        ZE_SetConnectionCheck([&checks] {
+            ++checks;
+            return true; // what the local site answers
+        });
         const Clock::time_point start = Clock::now();
         ui::testkit::EnsureApp();
         ZE_CreateHotKeys();
@@ -82,7 +89,14 @@ void BM_StartToFirstShowing(benchmark::State& state)
         if (splash.Create())
             splash.Show(true);
         const Clock::time_point splashShown = Clock::now();
-        Clock::time_point engineStart, engineEnd;
+        Clock::time_point engineStart, engineEnd, services;
+        int pushes = 0;
+        frame->m_pushSplash = [&] {
+            // After the engine, then after the environment's services.
+            if (++pushes == 2)
+                services = Clock::now();
+            splash.PushLatest();
+        };
         const bool made = frame->InitFrame([&] {
             engineStart = Clock::now();
             auto engine = CZEEngineHost::Load();
@@ -101,13 +115,26 @@ void BM_StartToFirstShowing(benchmark::State& state)
         if (frame->m_pHome)
             ui::testkit::Render(frame->m_pHome->GetSafeHwnd());
         const Clock::time_point painted = Clock::now();
-        state.SetIterationTime((Ms(start, painted) - Ms(environment, splashStart)) / 1000.0);
+        state.PauseTiming();
+        ZE_SetConnectionCheck(nullptr); // the real check, against the local site
+        const Clock::time_point checkStart = Clock::now();
+        const bool online = ZE_IsInternetConnected();
+        const double checkMs = Ms(checkStart, Clock::now());
+        state.ResumeTiming();
+        if (!online) {
+            state.SkipWithError("the local site did not answer the connection check");
+            break;
+        }
+        state.SetIterationTime((Ms(start, painted) - Ms(environment, splashStart) + checks * checkMs) / 1000.0);
         state.counters["application_ms"] = Ms(start, app);
         state.counters["environment_ms"] = Ms(app, environment) + Ms(splashShown, engineStart);
         state.counters["splash_ms"] = Ms(splashStart, splashShown);
         state.counters["engine_ms"] = Ms(engineStart, engineEnd);
-        state.counters["services_window_ms"] = Ms(engineEnd, window);
+        state.counters["services_ms"] = Ms(engineEnd, services);
+        state.counters["window_ms"] = Ms(services, window);
         state.counters["first_showing_ms"] = Ms(window, shown);
+        state.counters["connection_checks"] = checks;
+        state.counters["connection_check_ms"] = checks * checkMs;
         state.counters["home_painted_ms"] = Ms(shown, painted);
         state.PauseTiming();
         frame.reset();
@@ -116,6 +143,7 @@ void BM_StartToFirstShowing(benchmark::State& state)
         ZE_ReleaseHotKeys();
         state.ResumeTiming();
     }
+    ZE_SetConnectionCheck(nullptr);
 }
 BENCHMARK(BM_StartToFirstShowing)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

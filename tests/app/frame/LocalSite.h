@@ -18,7 +18,9 @@ class LocalSite {
 public:
     explicit LocalSite(const std::string& iniPath) : m_ini(iniPath)
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        // Not handed to the programs a test starts: a copy there would keep the
+        // port listening after Close.
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -6,246 +6,20 @@
 // something happen, except the first paint after the frame appears.
 #pragma once
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <QImage>
-#include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
-#include "../LocalSite.h"
+#include "ProgramHost.h"
 #include "Registry.h"
-#include "TempDir.h"
-
-extern char** environ;
 
 namespace smoke {
-
-using Clock = std::chrono::steady_clock;
-
-// A child process with an environment of its own, started in folder when one
-// is given; killed if still running when the object goes.
-class Child {
-public:
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder = {})
-    {
-        std::vector<char*> argv, envp;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string& e : env)
-            envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (!folder.empty())
-            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child()
-    {
-        if (m_pid > 0 && !m_done) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool Started() const { return m_pid > 0; }
-    pid_t Pid() const { return m_pid; }
-    // The exit status once the process ended within the time, else nothing.
-    std::optional<int> Wait(std::chrono::milliseconds limit)
-    {
-        const auto end = Clock::now() + limit;
-        while (!m_done) {
-            int status = 0;
-            const pid_t r = waitpid(m_pid, &status, WNOHANG);
-            if (r == m_pid) {
-                m_done = true;
-                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            if (Clock::now() > end)
-                return std::nullopt;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return m_status;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_done = false;
-    int m_status = -1;
-};
-
-// Xvfb on a free display (it writes the display number to a pipe).
-class Xvfb {
-public:
-    // One screen of width x height at 24 bits.
-    explicit Xvfb(int width = 1920, int height = 1080)
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        std::vector<std::string> args = {VX_XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (m_pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number.push_back(c);
-        close(fds[0]);
-        if (!number.empty())
-            m_display = ":" + number;
-    }
-    ~Xvfb()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-inline xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
-inline std::string WindowName(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-    std::string name;
-    if (reply)
-        name.assign(static_cast<const char*>(xcb_get_property_value(reply)),
-                    size_t(xcb_get_property_value_length(reply)));
-    free(reply);
-    return name;
-}
-
-inline bool IsViewable(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-    free(reply);
-    return viewable;
-}
-
-// A window's rectangle in its parent (the root for top-level windows).
-inline QRect WindowRect(xcb_connection_t* c, xcb_window_t w)
-{
-    QRect rect;
-    if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) {
-        rect = QRect(g->x, g->y, g->width, g->height);
-        free(g);
-    }
-    return rect;
-}
-inline QSize WindowSize(xcb_connection_t* c, xcb_window_t w) { return WindowRect(c, w).size(); }
-
-// The viewable top-level window titled name, or 0; with a size, only one of
-// that size (the program's dialogs carry the main window's title).
-inline xcb_window_t FindWindow(xcb_connection_t* c, xcb_window_t root, const std::string& name, QSize size = {})
-{
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    xcb_window_t found = 0;
-    if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
-            if (WindowName(c, children[i]) == name && IsViewable(c, children[i]) &&
-                (!size.isValid() || WindowSize(c, children[i]) == size))
-                found = children[i];
-    }
-    free(tree);
-    return found;
-}
-
-inline QImage GrabWindow(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-    if (!geometry)
-        return {};
-    const uint16_t width = geometry->width, height = geometry->height;
-    free(geometry);
-    xcb_get_image_reply_t* image = xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, width, height, ~0u), nullptr);
-    if (!image)
-        return {};
-    QImage picture(xcb_get_image_data(image), width, height, QImage::Format_RGB32);
-    QImage copy = picture.copy();
-    free(image);
-    return copy;
-}
-
-// Grabs the window until the pixel at (x, y) shows rgb (a busy machine paints
-// late) or the time is up; the last grab either way.
-inline QImage WaitForPixel(xcb_connection_t* c, xcb_window_t w, int x, int y, uint32_t rgb,
-                           std::chrono::seconds limit = std::chrono::seconds(120))
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    QImage shot = GrabWindow(c, w);
-    while (!shot.isNull() && x < shot.width() && y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) != rgb &&
-           std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        shot = GrabWindow(c, w);
-    }
-    return shot;
-}
-
-inline void SendDeleteRequest(xcb_connection_t* c, xcb_window_t w)
-{
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = Atom(c, "WM_PROTOCOLS");
-    event.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
-}
 
 inline std::optional<uint32_t> RegistryDword(const char16_t* name)
 {
@@ -274,39 +48,6 @@ inline bool HasRegistryValue(const char16_t* name)
     return found;
 }
 
-// The viewable top-level window titled name once it shows within limit; 0
-// when none came, or the program, when given, ended first.
-inline xcb_window_t WaitForWindow(xcb_connection_t* c, xcb_window_t root, const std::string& name,
-                                  std::chrono::seconds limit, Child* program = nullptr)
-{
-    xcb_window_t found = 0;
-    const auto until = Clock::now() + limit;
-    while (!(found = FindWindow(c, root, name)) && Clock::now() < until) {
-        if (program && program->Wait(std::chrono::milliseconds(0)))
-            return 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return found;
-}
-
-// Waits, up to limit, until w is no longer viewable (a dialog closed).
-inline void WaitUntilHidden(xcb_connection_t* c, xcb_window_t w, std::chrono::seconds limit)
-{
-    const auto until = Clock::now() + limit;
-    while (IsViewable(c, w) && Clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
-
-// A connection to the test's X server, closed with the object.
-struct XConnection {
-    explicit XConnection(const std::string& display) : c(xcb_connect(display.c_str(), nullptr)) {}
-    ~XConnection() { xcb_disconnect(c); }
-    XConnection(const XConnection&) = delete;
-    XConnection& operator=(const XConnection&) = delete;
-    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
-    xcb_connection_t* const c;
-};
-
 class ProgramSmoke : public ::testing::Test {
 protected:
     void SetUp() override
@@ -319,31 +60,10 @@ protected:
         setenv("XDG_CONFIG_HOME", m_dir.File("config").c_str(), 1);
     }
 
-    // The program's environment on display; with treeDump, the program dumps
-    // its window tree there (XInput.h's WindowLocator reads it).
+    // The program's environment on display (ProgramHost.h's).
     std::vector<std::string> ProgramEnv(const std::string& display, const std::string& treeDump = {}) const
     {
-        std::vector<std::string> env = {"DISPLAY=" + display,
-                "QT_QPA_PLATFORM=xcb",
-                "XDG_RUNTIME_DIR=" + m_dir.File("run"),
-                "XDG_CONFIG_HOME=" + m_dir.File("config"),
-                "XDG_DATA_HOME=" + m_dir.File("data"),
-                "XDG_CACHE_HOME=" + m_dir.File("cache"),
-                "HOME=" + m_dir.File("home"),
-                // The connection check is answered by the test's local site.
-                "QV_MACHINE_SETTINGS=" + m_site->IniPath(),
-                // No system bus: logind's calls fail at once.
-                "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + m_dir.File("no-system-bus"),
-                "PATH=/usr/bin:/bin",
-                "SDL_AUDIODRIVER=dummy",
-                "LANG=C.UTF-8",
-                // Qt and MLT keep blocks until exit; the exit code must say how
-                // the program ended, not what the libraries leave behind.
-                "ASAN_OPTIONS=detect_leaks=0",
-                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
-        if (!treeDump.empty())
-            env.push_back("QV_WINDOW_TREE=" + treeDump);
-        return env;
+        return ProgramEnvironment(m_dir, *m_site, display, treeDump);
     }
 
     // Waits for the running program's viewable "Qor Vantel" window and its
