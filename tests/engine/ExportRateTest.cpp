@@ -5,6 +5,7 @@
 // "avformat" consumer and FFmpeg; checked with ffprobe.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -145,6 +146,78 @@ TEST_F(ExportRateTest, AConvertedExportStopsCleanlyHalfWay)
     const std::vector<int> progress = Progress();
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front(), 149);
+}
+
+
+// A converted export shows at each moment the picture the timeline shows
+// then, to the frame, late in the timeline too and with a track over the
+// main one: from frame 30 to 79 a clip on a track above whose frames each
+// have a grey of their own, after it the main track's colours again (B-frames,
+// as the shipped presets use them). Export frame n shows timeline frame
+// floor(n * 25 / 30), so timeline frame f shows first in frame ceil(f * 30 / 25).
+TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
+{
+    // Frame k of two seconds at 25 fps has the grey 20 + 4k (limited range):
+    // about 4.7 levels of RGB apart from frame to frame.
+    const std::string ramp = vxtest::Media::Make(
+        "grey_ramp.mp4", {"-f", "lavfi", "-i", "color=c=black:s=160x90:r=25:d=2,format=yuv420p,geq=lum='20+N*4':cb=128:cr=128",
+                          "-c:v", "libx264", "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p"});
+    Handle upper = VideoTrack();
+    Handle rampClip(m_if->CreateClip(ramp.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    ASSERT_TRUE(rampClip);
+    ASSERT_GE(m_if->InsertBlank(upper.get(), 0, 30), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), rampClip.get(), 0, 49, -1), 0);
+    m_if->PreviewTimeline(0);
+    SetRate(30.0);
+    SVX_EXPORT_VIDEO video;
+    ASSERT_NE(m_if->GetExportSettings(EVX_EXPORT_VIDEO, &video), 0);
+    video.bFrames = 3;
+    video.gop = 125;
+    m_if->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+    const std::string file = m_dir.File("frames30.mp4");
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(vxtest::WaitForExportEnd());
+    m_if->StopExport();
+    ASSERT_EQ(vxtest::Probe(file).rate, "30/1");
+
+    // The mean colour of a frame's middle columns (the 4:3 colour clips stand
+    // between black bands in the 16:9 output).
+    const auto middle = [](const std::string& video, int index) {
+        const vxtest::Picture picture = vxtest::ExportedPicture(video, index, 160, 90);
+        if (picture.empty())
+            return std::array<double, 3>{-255, -255, -255};
+        vxtest::Picture part;
+        for (int y = 0; y < 90; ++y)
+            part.insert(part.end(), picture.begin() + (y * 160 + 40) * 4, picture.begin() + (y * 160 + 120) * 4);
+        return vxtest::MeanColour(part);
+    };
+    struct Row {
+        int frame;         // timeline frame
+        std::string media; // shown there
+        int at;            // its frame
+    };
+    const std::string yellow = vxtest::Media::Clip("yellow"), white = vxtest::Media::Clip("white");
+    const Row rows[] = {
+        {31, ramp, 1},    {42, ramp, 12},   {53, ramp, 23},   {64, ramp, 34},
+        {78, ramp, 48},   {99, yellow, 24}, {100, white, 0},  {124, white, 24},
+    };
+    for (const Row& row : rows) {
+        const int first = int(std::ceil(row.frame * 30.0 / 25 - 1e-6));
+        // On the ramp the export frame before shows the grey before.
+        for (const int n : {first, first - 1}) {
+            const int at = row.at - (n < first ? 1 : 0);
+            if (n < first && row.media != ramp)
+                continue;
+            SCOPED_TRACE("timeline frame " + std::to_string(row.frame) + ", export frame " + std::to_string(n));
+            const std::array<double, 3> shown = middle(file, n);
+            const double near = vxtest::ColourDistance(shown, middle(row.media, at));
+            EXPECT_LT(near, row.media == ramp ? 3.0 : 12.0);
+            if (row.media == ramp)
+                for (const int other : {at - 1, at + 1})
+                    if (other >= 0 && other < 50)
+                        EXPECT_LT(near, vxtest::ColourDistance(shown, middle(ramp, other))) << "ramp frame " << other;
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // in journey.html beside the pictures; a failed check names its step.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <functional>
@@ -124,8 +125,9 @@ struct SourceFrame {
 };
 // The times step 7 seeks to (timeline frames) and the source frames shown
 // there: the middle of the blurred clip before V2's clip begins, the middle
-// of the main track's last clip after V2's clip ends, and the middle of the
-// transition with the V2 clip over the main track's clip.
+// of the main track's last clip after V2's first clip ends (the plain
+// picture: that clip's, or that of a V2 clip added over it later), and the
+// middle of the transition with the V2 clip over the main track's clip.
 struct PictureTimes {
     int effect = 0, plain = 0, mix = 0;
     SourceFrame effectSource, plainSource, mixUpper, mixLower;
@@ -143,15 +145,20 @@ std::optional<PictureTimes> TimesOf(const std::string& xml)
     const std::vector<SavedClip>& main = tracks["Main V1"];
     const std::vector<SavedClip>& upper = tracks["V2"];
     const std::string range = Attribute(xml.substr(std::min(xml.find("<CRTransition "), xml.size())), "Range");
-    if (main.size() < 2 || upper.size() != 2 || upper[0].media != -1 || range.find(':') == std::string::npos)
+    if (main.size() < 2 || upper.size() < 2 || upper[0].media != -1 || upper[1].media < 0 ||
+        range.find(':') == std::string::npos)
         return std::nullopt;
     PictureTimes times;
     times.effect = std::min(main[0].length, upper[0].length) / 2;
     const int upperEnd = upper[1].start + upper[1].length, mainEnd = main.back().start + main.back().length;
     times.plain = (std::max(upperEnd, main.back().start) + mainEnd) / 2;
     times.mix = (std::atoi(range.c_str()) + std::atoi(range.c_str() + range.find(':') + 1)) / 2;
-    const auto effect = ShownAt({main[0]}, times.effect), plain = ShownAt({main.back()}, times.plain),
-               mixUpper = ShownAt(upper, times.mix), mixLower = ShownAt(main, times.mix);
+    const auto effect = ShownAt({main[0]}, times.effect), mixUpper = ShownAt(upper, times.mix),
+               mixLower = ShownAt(main, times.mix);
+    // V2 is on top: a clip there after its first one hides the main track.
+    std::optional<SourceFrame> plain = ShownAt(upper, times.plain);
+    if (!plain)
+        plain = ShownAt({main.back()}, times.plain);
     if (times.effect <= 0 || times.plain < upperEnd || !effect || !plain || !mixUpper || !mixLower)
         return std::nullopt;
     times.effectSource = *effect;
@@ -1238,16 +1245,24 @@ TEST_F(Journey, FromStartToExport)
         << "step 10: " << probe.videoFrames << " frames at " << probe.rate << " for the timeline's " << frames
         << " at 25 fps";
     {
-        // The exported pictures against the sources, as the player's in step 7.
+        // The exported pictures against the sources, as the player's in step 7,
+        // at the same times of the project as exported: since then a clip went
+        // to V2's end, over the main track's last clip. The export shows
+        // timeline frame f from its frame ceil(f * rate / 25) on (its frame n
+        // shows timeline frame floor(n * 25 / rate)).
+        const std::string exportedProject = ReadFile(m_project);
+        const std::optional<PictureTimes> shown = TimesOf(exportedProject);
+        ASSERT_TRUE(shown.has_value()) << "step 10: the effect, transition and plain times of\n" << exportedProject;
         const auto exported = [&](int frame) {
-            return QImage(QString::fromStdString(Media::FrameOf(outputs[0], int(std::lround(frame * rate / 25)))));
+            const int n = int(std::ceil(frame * rate / 25 - 1e-6));
+            return QImage(QString::fromStdString(Media::FrameOf(outputs[0], n)));
         };
-        const PictureCheck blur = CompareBlur(exported(times->effect), sourceFrame(times->effectSource),
-                                              exported(times->plain), sourceFrame(times->plainSource));
+        const PictureCheck blur = CompareBlur(exported(shown->effect), sourceFrame(shown->effectSource),
+                                              exported(shown->plain), sourceFrame(shown->plainSource));
         Figure("step 10, the export: " + blur.text);
         EXPECT_TRUE(blur.ok) << "step 10: the blur in the export: " << blur.text;
-        const PictureCheck mixed = CompareMix(exported(times->mix), sourceFrame(times->mixUpper),
-                                              sourceFrame(times->mixLower), blur.noise);
+        const PictureCheck mixed = CompareMix(exported(shown->mix), sourceFrame(shown->mixUpper),
+                                              sourceFrame(shown->mixLower), blur.noise);
         Figure("step 10, the export: " + mixed.text);
         EXPECT_TRUE(mixed.ok) << "step 10: the transition in the export: " << mixed.text;
     }
