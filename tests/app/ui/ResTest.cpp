@@ -81,6 +81,8 @@ std::vector<int> UsedIds()
                             6132, 8110, 8111, 8112, 8113, 8114, 8115,
                             // The ruler's bookmark menus.
                             9700, 9701, 9702, 9703,
+                            // The options dialog's Save tab.
+                            9620,
                             // The media bin's menu.
                             8120, 8121, 8122, 8123, 8124, 8125, 8126, 8127, 8128, 8129,
                             // The clip row's right-button menus.
