@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "VXInterface.h"
+#include "ZEClipEditUnit.h"
 #include "ZEItemData.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDataArray.h"
@@ -16,38 +17,6 @@
 #include "ZETrackWnd.h"
 
 namespace {
-
-// The dragged media as the timeline's snapping sees them: frames
-// [start, end) on the row's pixels, taken from no item.
-class CZEDroppedMediaUnit : public CZETrackSnapUnit {
-public:
-    CZEDroppedMediaUnit(CZETrackListCtrl* row, int start, int end, bool leftward)
-        : m_nStart(start), m_nEnd(end), m_pRow(row), m_nState(leftward ? ZE_DRAG_LEFTWARD : 0)
-    {
-    }
-    void GetSnapEdges(int& left, int& right, int& start, int& end) const override
-    {
-        left = m_pRow->FrameToContentPixel(m_nStart, 1, 0);
-        right = m_pRow->FrameToContentPixel(m_nEnd, 1, 0);
-        start = m_nStart;
-        end = m_nEnd;
-    }
-    int GetHitCode() const override { return ZE_DRAG_HIT_BODY; }
-    uint8_t GetDragState() const override { return m_nState; }
-    void SetDragState(uint8_t state) override { m_nState = state; }
-    void SnapMoveTo(int, int start) override
-    {
-        m_nEnd += start - m_nStart;
-        m_nStart = start;
-    }
-    void SnapEdgeTo(int side, int, int frame) override { (side ? m_nStart : m_nEnd) = frame; }
-
-    int m_nStart, m_nEnd;
-
-private:
-    CZETrackListCtrl* m_pRow;
-    uint8_t m_nState;
-};
 
 CZETrackDropPlace* PlaceOf(CZEDropGuideCtrl* guide)
 {
@@ -78,8 +47,9 @@ void CZETrackListCtrl::TrackMediaDrop(const CZEMediaDataArray& media, CZEDropGui
         if (SnapToItemEdge(x, frame, -1))
             state = 2;
     } else {
-        CZEDroppedMediaUnit unit(this, frame, frame + media.GetTotalLength(ZE_GetEngine()),
-                                 place->m_bLeftward);
+        // The dragged media come from no item and move as a body.
+        CZEClipEditUnit unit(this, nullptr, frame, frame + media.GetTotalLength(ZE_GetEngine()), ZE_DRAG_HIT_BODY,
+                             place->m_bLeftward);
         if (m_pOwner->SnapTClipMove(&unit, nullptr)) {
             frame = unit.m_nStart;
             state = 2;

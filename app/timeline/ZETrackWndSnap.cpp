@@ -3,6 +3,7 @@
 // unit. The ruler's targets come first, so the cursor wins a tie; a row stops
 // its scan at an exact hit or at the first target past the reach, and the
 // scan of the rows ends once an exact hit was found.
+#include "ZEClipEditUnit.h"
 #include "ZEFieldList.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
@@ -155,46 +156,6 @@ int CZETrackWnd::SnapTEffectMove(CZETrackSnapUnit* unit)
         ZE_ScanClipRowRanges(m_audioRows, hitPos);
     });
 }
-
-namespace {
-
-// A clip of a row as the trim or move edit would leave it: its frames
-// [start, end) on the row's pixels, the item it comes from.
-class CZEClipEditUnit : public CZETrackSnapUnit {
-public:
-    CZEClipEditUnit(CZETrackListCtrl* row, const CZETrackItem* item, int start, int end, int hitCode, bool leftward)
-        : m_nStart(start), m_nEnd(end), m_pRow(row), m_pItem(item), m_nHit(hitCode),
-          m_nState(leftward ? ZE_DRAG_LEFTWARD : 0)
-    {
-    }
-    void GetSnapEdges(int& left, int& right, int& start, int& end) const override
-    {
-        left = m_pRow->FrameToContentPixel(m_nStart, 1, 0);
-        right = m_pRow->FrameToContentPixel(m_nEnd, 1, 0);
-        start = m_nStart;
-        end = m_nEnd;
-    }
-    int GetHitCode() const override { return m_nHit; }
-    uint8_t GetDragState() const override { return m_nState; }
-    void SetDragState(uint8_t state) override { m_nState = state; }
-    void SnapMoveTo(int, int start) override
-    {
-        m_nEnd += start - m_nStart;
-        m_nStart = start;
-    }
-    void SnapEdgeTo(int side, int, int frame) override { (side ? m_nStart : m_nEnd) = frame; }
-    const CZETrackItem* GetSourceItem() const override { return m_pItem; }
-
-    int m_nStart, m_nEnd;
-
-private:
-    CZETrackListCtrl* m_pRow;
-    const CZETrackItem* m_pItem;
-    int m_nHit;
-    uint8_t m_nState;
-};
-
-} // namespace
 
 void CZETrackWnd::SnapTrimAmount(CZETrackListCtrl* row, int itemIndex, bool start, int& d)
 {
