@@ -16,6 +16,7 @@
 #include "ZETrackDockWnd.h"
 #include "ZETrackHitPos.h"
 #include "ZETrackItem.h"
+#include "ZEThumbMaker.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 
@@ -60,13 +61,39 @@ protected:
     }
     CZETrackListCtrl* Row(int kind = 0, int index = 0) const { return Rows()->GetTrackRow(kind, index); }
 
-    // Builds a row of spans (clips cut from the long video), unrecorded.
+    // Appends a span (a clip cut from the long video, or a blank) to a row,
+    // unrecorded.
+    void AddSpan(const Span& s, int kind = 0, int index = 0)
+    {
+        AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
+                s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
+    }
+    // Builds a row of spans, unrecorded.
     void Build(const std::vector<Span>& spans, int kind = 0, int index = 0)
     {
         for (const Span& s : spans)
-            AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
-                    s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
+            AddSpan(s, kind, index);
         ASSERT_EQ(Spans(kind, index), spans);
+    }
+    // For cases with a picture clip that look at no picture: the thumbnails'
+    // worker gives the engine's clip views back on its own thread, racing the
+    // edits' use of the same views, so it is held and only the UI thread
+    // touches them; the test picture is loaded.
+    void LoadPictureHoldingThumbnails()
+    {
+        Rows()->GetThumbMaker()->Stop(true);
+        m_picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
+        ASSERT_NE(m_picture, nullptr);
+    }
+    // The first row afresh: no history, a picture clip [0, length), then
+    // spans, unrecorded.
+    void BuildPicture(int length, const std::vector<Span>& after)
+    {
+        m_history.Clear();
+        ClearRow();
+        AddClip(0, 0, m_picture, 0, length - 1, false);
+        for (const Span& s : after)
+            AddSpan(s);
     }
     // Empties a row, unrecorded.
     void ClearRow(int kind = 0, int index = 0)
@@ -139,20 +166,23 @@ protected:
         OneStep(edit, [&] { EXPECT_EQ(Spans(kind, index), spans); });
     }
     // An edit that must succeed as one undo step: check looks at the result;
-    // undo gives back the track section before, redo the one after, twice.
-    void OneStep(const std::function<int()>& edit, const std::function<void()>& check)
+    // undo gives back the state before (the snapshot unless state is given),
+    // redo the one after, twice.
+    void OneStep(const std::function<int()>& edit, const std::function<void()>& check,
+                 const std::function<std::string()>& state = {})
     {
-        const std::string before = Snapshot();
+        const auto now = [&] { return state ? state() : Snapshot(); };
+        const std::string before = now();
         const int done = m_history.GetDoneCount();
         ASSERT_EQ(edit(), 1);
         check();
-        const std::string after = Snapshot();
+        const std::string after = now();
         EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
         for (int round = 0; round < 2; ++round) {
             ZE_Undo();
-            EXPECT_EQ(Snapshot(), before) << "undo, round " << round;
+            EXPECT_EQ(now(), before) << "undo, round " << round;
             ZE_Redo();
-            EXPECT_EQ(Snapshot(), after) << "redo, round " << round;
+            EXPECT_EQ(now(), after) << "redo, round " << round;
         }
     }
     // A refused edit changes nothing and records nothing.
@@ -169,6 +199,7 @@ protected:
 
     CZEUndoMgr m_history{0};
     CZEMediaData* m_long = nullptr;
+    CZEMediaData* m_picture = nullptr; // once loaded
 };
 
 } // namespace clipedit

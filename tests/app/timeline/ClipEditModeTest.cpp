@@ -15,7 +15,6 @@
 #include "ZENotify.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEWnd.h"
-#include "ZEThumbMaker.h"
 #include "ZETrackRulerWnd.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/SpyParent.h"
@@ -28,11 +27,7 @@ protected:
     void SetUp() override
     {
         ClipEdits::SetUp();
-        // These cases look at no picture: the thumbnails' worker is held so
-        // only the UI thread touches the engine's clip views.
-        Rows()->GetThumbMaker()->Stop(true);
-        m_picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
-        ASSERT_NE(m_picture, nullptr);
+        LoadPictureHoldingThumbnails();
         // The main frame: the commands it is sent, with the cursor when each
         // arrived.
         m_frame = std::make_unique<ui::testkit::SpyParent>(std::set<ui::WPARAM>{}, 200, 100);
@@ -47,16 +42,6 @@ protected:
         ZE_SetThreadMainWindow(nullptr);
         m_frame.reset();
         ClipEdits::TearDown();
-    }
-    // A picture clip of length frames at 0, then spans of the long video.
-    void BuildPicture(int length, const std::vector<Span>& after)
-    {
-        m_history.Clear();
-        ClearRow();
-        AddClip(0, 0, m_picture, 0, length - 1, false);
-        for (const Span& s : after)
-            AddClip(0, 0, s.blank ? m_mgr->GetNormalPool()->GetBlank() : m_long, s.blank ? 0 : kIn,
-                    (s.blank ? 0 : kIn) + s.length - 1, false);
     }
     // Runs the dialog the window opens for the selected clip with act
     // inside; the window's answer.
@@ -110,26 +95,20 @@ protected:
     // saved track section before it, redo the one after, twice.
     void DialogStep(const std::function<void(CZEClipEditDlg&)>& act, const std::function<void()>& check)
     {
-        const std::string before = vxtest::SavedTrackSection(m_dock.get());
-        const int done = m_history.GetDoneCount();
-        ASSERT_EQ(RunDialog(act), 1);
-        check();
-        const std::string after = vxtest::SavedTrackSection(m_dock.get());
-        EXPECT_NE(after, before);
-        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
-        for (int round = 0; round < 2; ++round) {
-            ZE_Undo();
-            EXPECT_EQ(vxtest::SavedTrackSection(m_dock.get()), before) << "undo, round " << round;
-            ZE_Redo();
-            EXPECT_EQ(vxtest::SavedTrackSection(m_dock.get()), after) << "redo, round " << round;
-        }
+        const auto saved = [this] { return vxtest::SavedTrackSection(m_dock.get()); };
+        const std::string before = saved();
+        OneStep([&] { return RunDialog(act); },
+                [&] {
+                    check();
+                    EXPECT_NE(saved(), before);
+                },
+                saved);
     }
 
     struct Panel {
         ui::LPARAM unit;
         int cursor;
     };
-    CZEMediaData* m_picture = nullptr;
     std::unique_ptr<ui::testkit::SpyParent> m_frame;
     std::vector<Panel> m_panels;
 };

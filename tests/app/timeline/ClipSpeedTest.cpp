@@ -7,7 +7,6 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEObjEditData.h"
 #include "ZEObjEditModeData.h"
-#include "ZEThumbMaker.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
@@ -22,22 +21,7 @@ protected:
     void SetUp() override
     {
         ClipEdits::SetUp();
-        // The thumbnails' worker gives the engine's clip views back on its own
-        // thread, racing the edits' use of the same views: these cases look
-        // at no picture, so it is held and only the UI thread touches them.
-        Rows()->GetThumbMaker()->Stop(true);
-        m_picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
-        ASSERT_NE(m_picture, nullptr);
-    }
-    // A row of a picture clip [0, length) and spans after it, unrecorded.
-    void BuildPicture(int length, const std::vector<Span>& after)
-    {
-        m_history.Clear();
-        ClearRow();
-        AddClip(0, 0, m_picture, 0, length - 1, false);
-        for (const Span& s : after)
-            AddClip(0, 0, s.blank ? m_mgr->GetNormalPool()->GetBlank() : m_long, s.blank ? 0 : kIn,
-                    (s.blank ? 0 : kIn) + s.length - 1, false);
+        LoadPictureHoldingThumbnails();
     }
     // The trans-filters of track 0 as saved.
     std::string TransFilters()
@@ -71,26 +55,13 @@ protected:
     // the trans-filters as they were before and after, twice.
     void Step(const std::function<int()>& edit, const std::function<void()>& check)
     {
-        const std::string before = State();
-        const int done = m_history.GetDoneCount();
-        ASSERT_EQ(edit(), 1);
-        check();
-        const std::string after = State();
-        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one undo step";
-        for (int round = 0; round < 2; ++round) {
-            ZE_Undo();
-            EXPECT_EQ(State(), before) << "undo, round " << round;
-            ZE_Redo();
-            EXPECT_EQ(State(), after) << "redo, round " << round;
-        }
+        OneStep(edit, check, [this] { return State(); });
     }
     int Speed(int index, int speed, int reverse = 0)
     {
         Select(index);
         return Rows()->SetClipSpeed(speed, reverse);
     }
-
-    CZEMediaData* m_picture = nullptr;
 };
 
 TEST_F(ClipSpeed, SpeedFollowsTheUnitAfterTheClip)
@@ -144,8 +115,7 @@ TEST_F(ClipSpeed, SourceSpeedCutsAtTheNextClip)
         ASSERT_EQ(Speed(0, 200), 1);
         std::vector<Span> rest(c.row.begin() + 1, c.row.end());
         for (const Span& s : rest)
-            AddClip(0, 0, s.blank ? m_mgr->GetNormalPool()->GetBlank() : m_long, s.blank ? 0 : kIn,
-                    (s.blank ? 0 : kIn) + s.length - 1, false);
+            AddSpan(s);
         ASSERT_EQ(Spans(), c.row);
         m_history.Clear();
         Step([&] { return Speed(0, -1); }, [&] {
