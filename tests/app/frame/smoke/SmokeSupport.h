@@ -48,6 +48,18 @@ inline bool HasRegistryValue(const char16_t* name)
     return found;
 }
 
+// Waits for the running program's viewable "Qor Vantel" window and its first
+// paint; 0 when none came (or the program ended first). The sanitizer build
+// starts in about 15 s on a quiet machine and took over 100 s beside a full
+// parallel build: the limit only catches a hang.
+inline xcb_window_t WaitForProgramFrame(xcb_connection_t* c, xcb_window_t root, Child& program)
+{
+    const xcb_window_t frame = WaitForWindow(c, root, "Qor Vantel", std::chrono::seconds(300), &program);
+    if (frame)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the first paint
+    return frame;
+}
+
 class ProgramSmoke : public ::testing::Test {
 protected:
     void SetUp() override
@@ -66,16 +78,9 @@ protected:
         return ProgramEnvironment(m_dir, *m_site, display, treeDump);
     }
 
-    // Waits for the running program's viewable "Qor Vantel" window and its
-    // first paint; 0 when none came (or the program ended first). The
-    // sanitizer build starts in about 15 s on a quiet machine and took over
-    // 100 s beside a full parallel build: the limit only catches a hang.
     static xcb_window_t WaitForFrame(xcb_connection_t* c, xcb_window_t root, Child& program)
     {
-        const xcb_window_t frame = WaitForWindow(c, root, "Qor Vantel", std::chrono::seconds(300), &program);
-        if (frame)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the first paint
-        return frame;
+        return WaitForProgramFrame(c, root, program);
     }
 
     TempDir m_dir;

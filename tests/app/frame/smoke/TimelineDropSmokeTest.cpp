@@ -4,12 +4,7 @@
 // project saved with Ctrl+S holds it on the main video track. The pictures
 // are written as timeline-drop-before-xvfb.png, timeline-drop-hover-xvfb.png
 // (the drop guide before the release) and timeline-drop-after-xvfb.png.
-#include <fstream>
-
-#include <QColor>
-
-#include "SmokeSupport.h"
-#include "XInput.h"
+#include "PictureInTheBin.h"
 
 namespace {
 
@@ -60,43 +55,15 @@ std::string SavedVideoTracks(const std::string& path)
 
 TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    xcb_connection_t* c = input.Connection();
-    const std::string project = m_dir.File("drop.qvxp");
-    std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
-    QImage picture(320, 180, QImage::Format_RGB32);
-    picture.fill(QColor(0xE0, 0x30, 0x30));
-    ASSERT_TRUE(picture.save(QString::fromStdString(m_dir.File("red.png"))));
-
-    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()), m_dir.Path().string());
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    QImage shot;
-    const auto until = Clock::now() + std::chrono::seconds(60);
-    while (Clock::now() < until) {
-        shot = GrabWindow(c, frame);
-        if (!shot.isNull() && shot.pixel(shot.width() / 2, shot.height() * 3 / 4) != shot.pixel(0, 0))
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    ASSERT_FALSE(shot.isNull());
-    ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
-
+    PictureInTheBin run;
+    ASSERT_NO_FATAL_FAILURE(run.Open(m_dir, *m_site, "drop.qvxp"));
+    XInput& input = *run.input;
+    xcb_connection_t* c = run.C();
+    const xcb_window_t frame = run.frame;
+    const std::string& project = run.project;
+    QImage shot = run.shot;
     // The tile in the contents pane (upper left).
-    const QRect contents(0, 40, shot.width() / 2, shot.height() / 2 - 40);
-    QPoint tile(-1, -1);
-    const auto tileUntil = Clock::now() + std::chrono::seconds(60);
-    do {
-        shot = GrabWindow(c, frame);
-        tile = shot.isNull() ? QPoint(-1, -1) : RedCentre(shot, contents);
-        if (tile.x() >= 0 && Reds(shot, contents) > 2000)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    } while (Clock::now() < tileUntil);
+    const QPoint tile = RedCentre(shot, run.contents);
     ASSERT_GE(tile.x(), 0) << "no tile in the bin";
     // The main video row: the band of the rows' face whose header (the
     // active one when the program starts) has the reddish tint.
