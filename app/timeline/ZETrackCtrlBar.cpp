@@ -113,6 +113,14 @@ CZETimelineButton* CZETrackCtrlBar::GetButton(ui::UINT id)
     return nullptr;
 }
 
+uint32_t CZETrackCtrlBar::StaticBit(ui::UINT id)
+{
+    for (int i = 0; i < ZE_TRACKBAR_STATICS; ++i)
+        if (kStatics[i].id == id)
+            return 1u << i;
+    return 0;
+}
+
 CZEStatic* CZETrackCtrlBar::GetStatic(ui::UINT id)
 {
     for (int i = 0; i < ZE_TRACKBAR_STATICS; ++i)
@@ -239,6 +247,7 @@ int CZETrackCtrlBar::OnPlayInfo(const CZEPlayInfo& info, uint32_t /*bits*/)
     if (m_nMode != 4 && m_nMode != 5) {
         SetStaticText(ZE_TRACKBAR_START, m_start);
         SetStaticText(ZE_TRACKBAR_END, m_end);
+        RefitCodes();
         return 0;
     }
     m_change = (info.sign ? u"+ " : u"- ") + ZE_FormatPackedTime(info.change);
@@ -248,29 +257,38 @@ int CZETrackCtrlBar::OnPlayInfo(const CZEPlayInfo& info, uint32_t /*bits*/)
     const bool start = m_nMode == 4;
     SetStaticText(10454, Text(start ? 6806 : 6807));
     SetStaticText(ZE_TRACKBAR_EDGE, start ? m_start : m_end);
+    RefitCodes();
     return 1;
 }
 
 void CZETrackCtrlBar::ShowModeButtons(int mode, bool show)
 {
-    const auto showAll = [this](std::initializer_list<ui::UINT> ids, bool on) {
+    const auto want = [](std::initializer_list<ui::UINT> ids) {
+        uint32_t bits = 0;
         for (ui::UINT id : ids)
-            if (CZEStatic* label = GetStatic(id); label && label->GetSafeHwnd())
-                label->ShowWindow(on ? ui::SW_SHOW : ui::SW_HIDE);
+            bits |= StaticBit(id);
+        return bits;
     };
     if (!show) {
-        showAll({10440, 10453, 10441, 10454, 10442, 10455, 10443, 10456, 10444}, false);
-        return;
-    }
-    m_nMode = mode;
-    if (mode == 4 || mode == 5) {
-        // With a part range only the trimmed edge is shown.
-        const bool range = (Word(ZE_WORD_EDIT_CMD) & 0x800) != 0;
-        showAll({10440, 10453, 10441}, !range);
-        showAll({10454, 10442}, true);
+        m_nWantedCodes = 0;
     } else {
-        showAll({10455, 10443, 10456, 10444}, true);
+        m_nMode = mode;
+        if (mode == 4 || mode == 5) {
+            // With a part range only the trimmed edge is shown.
+            const bool range = (Word(ZE_WORD_EDIT_CMD) & 0x800) != 0;
+            m_nWantedCodes |= want({10454, 10442}) | (range ? 0 : want({10440, 10453, 10441}));
+        } else {
+            m_nWantedCodes |= want({10455, 10443, 10456, 10444});
+        }
     }
+    ShowCodes();
+}
+
+void CZETrackCtrlBar::ShowCodes()
+{
+    for (ui::UINT id : {10440, 10453, 10441, 10454, 10442, 10455, 10443, 10456, 10444})
+        if (CZEStatic* label = GetStatic(id); label && label->GetSafeHwnd())
+            label->ShowWindow(m_nWantedCodes & ~m_nCrampedCodes & StaticBit(id) ? ui::SW_SHOW : ui::SW_HIDE);
 }
 
 void CZETrackCtrlBar::OnCommand(ui::UINT id)
@@ -344,26 +362,82 @@ void CZETrackCtrlBar::Layout(int width, int height)
             button->MoveWindow(l.left, y, b, b, ui::FALSE);
     if (CZEStatic* separator = GetStatic(ZE_TRACKBAR_SEPARATOR))
         separator->MoveWindow(b0, 0, 2 * S(1), height, ui::FALSE);
-    // The time codes from the right edge, each as wide as its text.
-    const int h = S(30), top = (height - h) / 2;
+    m_nCodesLeft = e + 3 * S(10) + 4 * b + 7 * g; // the last button's right and a gap
+    const int h = S(30);
+    m_btnExport.MoveWindow(width - S(20) - S(90), (height - h) / 2, S(90), h, ui::TRUE);
+    LayoutCodes(width, height);
+    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW | ui::RDW_ALLCHILDREN);
+}
+
+void CZETrackCtrlBar::LayoutCodes(int width, int height)
+{
+    // The time codes from the export button leftwards, each as wide as its
+    // text, in their own room past the last edit button. A value goes with
+    // the label before it; where a value and its label no longer fit, they
+    // and the codes left of them stay hidden rather than cover the buttons.
+    const int g = S(8), h = S(30), top = (height - h) / 2;
     const int round = width - S(20) - S(90);
-    m_btnExport.MoveWindow(round, top, S(90), h, ui::TRUE);
-    const auto rightToLeft = [&](std::initializer_list<std::pair<ui::UINT, int>> row) {
+    // The measured width rounds down what the label draws, which would
+    // break a time code at its blank.
+    const int slack = S(2);
+    m_nCrampedCodes = 0;
+    struct Code {
+        ui::UINT id;
+        int gap;    // to the code right of it
+        bool first; // the rightmost of a value and its label
+    };
+    const auto rightToLeft = [&](std::initializer_list<Code> row) {
         int right = round - 2 * g;
-        for (const auto& [id, gap] : row) {
-            CZEStatic* label = GetStatic(id);
-            if (!label || !label->GetSafeHwnd())
+        bool cramped = false;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            if (!it->first)
                 continue;
-            const int w = TextWidth(label->GetWindowText());
-            right -= gap;
-            label->MoveWindow(right - w, top, w, h, ui::TRUE);
-            right -= w;
+            // The value and its label (the code after it, when it is no
+            // value of its own) fit together or not at all.
+            const auto end = std::find_if(it + 1, row.end(), [](const Code& c) { return c.first; });
+            int left = right;
+            for (auto c = it; c != end; ++c)
+                if (CZEStatic* label = GetStatic(c->id); label && label->GetSafeHwnd()) {
+                    m_codeWidths[label - m_statics] = TextWidth(label->GetWindowText());
+                    left -= c->gap + m_codeWidths[label - m_statics] + slack;
+                }
+            cramped = cramped || left < m_nCodesLeft;
+            for (auto c = it; c != end; ++c) {
+                CZEStatic* label = GetStatic(c->id);
+                if (!label || !label->GetSafeHwnd())
+                    continue;
+                if (cramped) {
+                    m_nCrampedCodes |= StaticBit(c->id);
+                    continue;
+                }
+                const int w = m_codeWidths[label - m_statics] + slack;
+                right -= c->gap;
+                label->MoveWindow(right - w, top, w, h, ui::TRUE);
+                right -= w;
+            }
         }
     };
-    rightToLeft({{ZE_TRACKBAR_EDGE, 0}, {10454, S(7)}, {ZE_TRACKBAR_LENGTH, 2 * g}, {10453, S(7)},
-                 {ZE_TRACKBAR_CHANGE, 2 * g}});
-    rightToLeft({{ZE_TRACKBAR_END, 0}, {10456, S(7)}, {ZE_TRACKBAR_START, 2 * g}, {10455, S(7)}});
-    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW | ui::RDW_ALLCHILDREN);
+    rightToLeft({{ZE_TRACKBAR_EDGE, 0, true}, {10454, S(7), false}, {ZE_TRACKBAR_LENGTH, 2 * g, true},
+                 {10453, S(7), false}, {ZE_TRACKBAR_CHANGE, 2 * g, true}});
+    rightToLeft({{ZE_TRACKBAR_END, 0, true}, {10456, S(7), false}, {ZE_TRACKBAR_START, 2 * g, true},
+                 {10455, S(7), false}});
+    ShowCodes();
+}
+
+void CZETrackCtrlBar::RefitCodes()
+{
+    // A text of another width than when the codes were laid out (the label
+    // of the other edge, a change of sign) lays them out again.
+    for (int i = 0; i < ZE_TRACKBAR_STATICS; ++i) {
+        const ui::UINT id = kStatics[i].id;
+        if (id == ZE_TRACKBAR_SEPARATOR || !m_statics[i].GetSafeHwnd() ||
+            TextWidth(m_statics[i].GetWindowText()) == m_codeWidths[i])
+            continue;
+        ui::RECT client;
+        GetClientRect(&client);
+        LayoutCodes(client.Width(), client.Height());
+        return;
+    }
 }
 
 void CZETrackCtrlBar::Paint()

@@ -70,6 +70,14 @@ private:
     void Enable(ui::UINT id, bool on);
     bool IsEnabled(ui::UINT id);
     void SetStaticText(ui::UINT id, const std::u16string& text);
+    // The time codes right to left from the export button, in their room
+    // past the last edit button; RefitCodes lays them out again once a text
+    // no longer has its width.
+    void LayoutCodes(int width, int height);
+    void RefitCodes();
+    // Shows the time codes the mode wants that have room, hides the others.
+    void ShowCodes();
+    static uint32_t StaticBit(ui::UINT id);
     int TextWidth(const std::u16string& text) const;
 
     CZETrackDockWnd* m_pOwner;
@@ -81,4 +89,10 @@ private:
     gdi::HFONT m_hButtonFont = nullptr;
     gdi::HFONT m_hStaticFont = nullptr;
     int m_nMode = 0;
+    // Bits of the statics by field order: the codes the shown mode wants and
+    // those without room on the bar.
+    uint32_t m_nWantedCodes = 0;
+    uint32_t m_nCrampedCodes = 0;
+    int m_nCodesLeft = 0; // where the codes' room begins
+    int m_codeWidths[ZE_TRACKBAR_STATICS] = {}; // the texts' widths the codes were laid out with
 };

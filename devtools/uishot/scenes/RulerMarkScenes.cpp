@@ -1,5 +1,7 @@
-// The timeline's control bar idle, during a move and during either trim
+// The timeline's control bar idle, during a move and during either trim, and
+// a narrower bar during a trim, whose codes give way to the buttons
 // ("track-control-bar").
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -24,8 +26,10 @@
 
 namespace {
 
-// Four control bars: idle, a move's start and end, a trim of the start and
-// one of the end with the change, the length and the edge.
+// Control bars as wide as the dock in a 1280 pixel window: idle, a move's
+// start and end, a trim of the start and one of the end with the change, the
+// length and the edge; then a bar of 1050 pixels trimming the start, with
+// room for the edge alone.
 class CTrackCtrlBarScene : public CZEShotScene {
 public:
     ~CTrackCtrlBarScene() override
@@ -39,11 +43,15 @@ public:
         m_state = std::make_unique<CZEAppState>();
         // A timeline with units, something selected, undo possible.
         m_state->ChangeState(ZE_WORD_EDIT_CMD, 0x1 | 0x4 | 0x80, 0);
-        const int width = 900, height = 27, gap = 8;
+        const int width = 1240, height = 27, gap = 8;
+        const struct {
+            int mode; // -1 idle
+            int width;
+        } bars[] = {{-1, width}, {1, width}, {4, width}, {5, width}, {4, 1050}};
         m_window = std::make_unique<CZEShotColorWnd>(0x111111);
         if (!m_window->CreateEx(0, ZE_WaitWndClassName(), u"Control bar", ui::WS_POPUP | ui::WS_VISIBLE,
-                                ZE_ScaleInt(20), ZE_ScaleInt(20), ZE_ScaleInt(width), ZE_ScaleInt(4 * (height + gap)),
-                                nullptr, 0))
+                                ZE_ScaleInt(20), ZE_ScaleInt(20), ZE_ScaleInt(width),
+                                ZE_ScaleInt(int(std::size(bars)) * (height + gap)), nullptr, 0))
             return false;
         AddTopLevel(*m_window);
         auto packed = [](int h, int m, int s, int f) { return int32_t(h | (m << 8) | (s << 16) | (f << 24)); };
@@ -53,16 +61,15 @@ public:
         info.length = packed(0, 0, 4, 0);
         info.start = packed(0, 0, 2, 10);
         info.end = packed(0, 0, 6, 9);
-        const int modes[] = {-1, 1, 4, 5}; // idle, move, trim start, trim end
         int y = 0;
-        for (int mode : modes) {
+        for (const auto& b : bars) {
             auto bar = std::make_unique<CZETrackCtrlBar>(nullptr);
             if (!bar->Create(m_window.get()))
                 return false;
-            bar->MoveWindow(0, y, ZE_ScaleInt(width), ZE_ScaleInt(height), ui::TRUE);
+            bar->MoveWindow(0, y, ZE_ScaleInt(b.width), ZE_ScaleInt(height), ui::TRUE);
             bar->ShowWindow(ui::SW_SHOW);
-            if (mode >= 0) {
-                bar->ShowModeButtons(mode, true);
+            if (b.mode >= 0) {
+                bar->ShowModeButtons(b.mode, true);
                 bar->OnPlayInfo(info, 1);
             }
             m_bars.push_back(std::move(bar));

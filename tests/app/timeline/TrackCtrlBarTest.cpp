@@ -1,8 +1,11 @@
 // The dock's control bar: its place and its buttons' lefts, the enable rules
 // over the application state's words, and the time codes of a move or trim.
+#include <vector>
+
 #include "TimelineSuite.h"
 #include "ZETrackCtrlBar.h"
 #include "ZETextWidth.h"
+#include "ZEUIFont.h"
 
 namespace {
 
@@ -159,6 +162,98 @@ TEST_F(TrackCtrlBar, PlayInformationFillsTheTimeCodesOfAMoveOrATrim)
     Bar()->ShowModeButtons(4, true);
     for (ui::UINT id : values)
         EXPECT_EQ(Shown(id), id == 10454 || id == 10442) << id;
+}
+
+// The bar with the program's UI fonts, so that its time codes are as wide
+// as their texts.
+class TrackCtrlBarText : public TrackCtrlBar {
+protected:
+    void SetUp() override
+    {
+        ZE_CreateUIFontCache();
+        TrackCtrlBar::SetUp();
+    }
+    void TearDown() override
+    {
+        TrackCtrlBar::TearDown();
+        ZE_ReleaseUIFontCache();
+    }
+};
+
+// The time codes keep to their own room between the last edit button and the
+// export button at every width: a value that no longer fits is hidden with
+// its label (and the codes left of them), never drawn over a button; the
+// rightmost value shows once its room is there, every code of the mode on a
+// wide bar.
+TEST_F(TrackCtrlBarText, TheTimeCodesNeverCoverTheButtons)
+{
+    auto packed = [](int h, int m, int s, int f) { return int32_t(h | (m << 8) | (s << 16) | (f << 24)); };
+    CZEPlayInfo info;
+    info.sign = 0;
+    info.change = packed(0, 0, 1, 5);
+    info.length = packed(0, 0, 4, 0);
+    info.start = packed(0, 0, 2, 10);
+    info.end = packed(0, 0, 6, 9);
+    const ui::UINT buttons[] = {ZE_TRACKBAR_UNDO,       ZE_TRACKBAR_REDO,          ZE_TRACKBAR_ADD_END,
+                                ZE_TRACKBAR_ADD_AFTER,  ZE_TRACKBAR_INSERT,        ZE_TRACKBAR_OVERWRITE,
+                                ZE_TRACKBAR_DELETE,     ZE_TRACKBAR_RIPPLE,        ZE_TRACKBAR_SPLIT,
+                                ZE_TRACKBAR_TIMING,     ZE_TRACKBAR_EFFECTS,       ZE_TRACKBAR_PROPERTIES,
+                                ZE_TRACKBAR_BOOKMARK,   ZE_TRACKBAR_PART_FORWARD,  ZE_TRACKBAR_PART_BACKWARD};
+    const auto overlap = [](const ui::RECT& a, const ui::RECT& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    struct Mode {
+        int mode;
+        std::vector<ui::UINT> codes; // left to right
+    };
+    const Mode modes[] = {{1, {10455, 10443, 10456, 10444}},
+                          {4, {10440, 10453, 10441, 10454, 10442}},
+                          {5, {10440, 10453, 10441, 10454, 10442}}};
+    enum Shows { kNone, kUnchecked, kRightmost, kAll };
+    struct Case {
+        int width; // at 1.0
+        Shows shows;
+    };
+    // From 772 to the export button's left less 126 the codes have room: at
+    // 1000 about as much as the rightmost value and its label take.
+    const Case cases[] = {{700, kNone},      {900, kNone},      {1000, kUnchecked}, {1100, kRightmost},
+                          {1200, kRightmost}, {1400, kAll},      {1800, kAll}};
+    for (const Case& c : cases) {
+        Bar()->MoveWindow(0, ZE_ScaleInt(1), ZE_ScaleInt(c.width), ZE_ScaleInt(40), ui::TRUE);
+        ui::testkit::DrainPosted();
+        std::vector<ui::RECT> taken;
+        for (ui::UINT id : buttons)
+            taken.push_back(InBar(Bar()->GetButton(id)));
+        taken.push_back(InBar(Bar()->GetStatic(ZE_TRACKBAR_SEPARATOR)));
+        taken.push_back(InBar(&Bar()->GetExportButton()));
+        for (const Mode& m : modes) {
+            SCOPED_TRACE(testing::Message() << "width " << c.width << ", mode " << m.mode);
+            Bar()->ShowModeButtons(0, false);
+            Bar()->ShowModeButtons(m.mode, true);
+            ZE_NotifyPlayInfo(info, 1);
+            std::vector<ui::RECT> codes;
+            for (ui::UINT id : m.codes) {
+                if (!Shown(id))
+                    continue;
+                const ui::RECT code = InBar(Bar()->GetStatic(id));
+                EXPECT_GT(code.Width(), 0) << id;
+                for (const ui::RECT& other : taken)
+                    EXPECT_FALSE(overlap(code, other))
+                        << id << " at " << code.left << "-" << code.right << " over a control at " << other.left
+                        << "-" << other.right;
+                for (const ui::RECT& other : codes)
+                    EXPECT_FALSE(overlap(code, other)) << id << " over another code";
+                codes.push_back(code);
+            }
+            if (c.shows != kUnchecked) {
+                EXPECT_EQ(Shown(m.codes.back()), c.shows != kNone) << "the rightmost value";
+            }
+            if (c.shows == kAll) {
+                EXPECT_EQ(codes.size(), m.codes.size()) << "every code on a wide bar";
+            }
+        }
+    }
+    Bar()->ShowModeButtons(0, false);
 }
 
 } // namespace
