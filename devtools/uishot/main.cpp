@@ -18,6 +18,7 @@
 #include <QScreen>
 
 #include "VXLog.h"
+#include "scenes/ShotEngine.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
@@ -155,6 +156,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "uishot: no scene named %s (see --list)\n", options.scene.c_str());
             failed = 1;
         }
+        // The scenes' shared engine goes with its threads before the tool.
+        ZE_ReleaseShotEngine();
         Settle(10);
     }
     ui::kit::VisualManager::SetInstance(nullptr);

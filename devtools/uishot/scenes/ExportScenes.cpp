@@ -1,4 +1,4 @@
-// The export windows over the real engine (loaded once for the tool's run,
+// The export windows over the real engine (the run's shared one,
 // a 1920 × 1080, 30 fps project): "export-dialog" (the defaults, one user
 // preset listed), "export-dialog-mp3" (the Audio preset chosen),
 // "export-settings-video" and "export-settings-audio" (the advanced dialog's
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "ShotEngine.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEAddPresetDlg.h"
@@ -31,19 +32,16 @@
 
 namespace {
 
-// The engine for every export scene of the run; never unloaded (the tool
-// ends right after its shots).
+// The run's engine with the export scenes' project: 1920 × 1080 at 30 fps
+// (set again for each scene, since other scenes share the engine).
 CZEEngineHost* Engine()
 {
-    static CZEEngineHost* host = [] {
-        std::unique_ptr<CZEEngineHost> loaded = CZEEngineHost::Load();
-        if (loaded && loaded->GetEngine()) {
-            ST_SIZE size{1920, 1080};
-            loaded->GetEngine()->SetProjectSize(&size);
-            loaded->GetPlant()->SetFPS(30.0);
-        }
-        return loaded.release();
-    }();
+    CZEEngineHost* host = ZE_ShotEngine();
+    if (host && host->GetEngine()) {
+        ST_SIZE size{1920, 1080};
+        host->GetEngine()->SetProjectSize(&size);
+        host->GetPlant()->SetFPS(30.0);
+    }
     return host;
 }
 
