@@ -3,9 +3,10 @@
 // element, and how the attribute is read back; per set the classes (effect
 // ids) that use it.
 //
-// Types: 'i' int, 'f' float, 'p' float pair (point or size, saved "x:y"),
-// 'n' int size, 'a' the anchor mode as 1 or 0; '-' not in that list. Load:
-// the type the attribute is read as, '-' when it changes nothing.
+// Types: 'i' int, 'f' float, 'p' float point and 'z' float size (both saved
+// "x:y"), 'n' int size, 'a' the anchor mode as 1 or 0; '-' not in that list.
+// Load: the type the attribute is read as ('p' for either pair), '-' when it
+// changes nothing.
 #pragma once
 
 #include <vector>
