@@ -17,7 +17,7 @@ set(VX_TEST_COST_QVShellTests 7)
 set(VX_TEST_COST_QVUnitsTests 30)
 set(VX_TEST_COST_QVDocumentsTests 5)
 set(VX_TEST_COST_QVOptionsTests 40)
-set(VX_TEST_COST_QVEffectsTests 70) # the shipped-row walk opens the asset databases
+set(VX_TEST_COST_QVEffectsTests 75) # the shipped-row walk opens the asset databases
 set(VX_TEST_COST_QVExportTests 150)
 # Single tests.
 set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)
@@ -62,7 +62,7 @@ set(VX_SUITE_COSTS_QVTimelineTests # 474 s
     TrackHeader 5 MarkerDialog 5 TrackSection 55 TrackUndo 150 TransFilterRow 17 ClipEditModes 42 TimelineDrops 40 TrackCtrlBarText 3 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 815 s, on a machine twice as busy
     ProgramSmoke 540 Screens/WindowLayoutSmoke 263 ContentsTabs 110 HomeFlow 33 * 1)
-set(VX_SUITE_COSTS_QVFrameEngineTests # 1242 s
-    FrameSettings 172 FrameExport 300 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 42 FrameThumbs 40
+set(VX_SUITE_COSTS_QVFrameEngineTests # 1250 s
+    FrameSettings 172 FrameExport 300 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
     FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 130 FrameClipMenu 60 FrameObjectClips 160
     FrameDropOnTimeline 30 FrameEffectPage 110 * 1)

@@ -214,6 +214,11 @@ void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
             }
         if (!listed && params->load == ZE_VLOAD_SET_ONLY)
             return;
+        // The clip's fitted size is the engine's own: never saved, and an
+        // int read from a file would be half of the pair the engine takes.
+        for (const SZE_VPARAM& param : params->snapshot)
+            if (param.id == id && param.type == ZE_VP_ISIZE)
+                return;
         if (params->load == ZE_VLOAD_ALL_PAIR)
             type = ZE_VP_FPOINT;
     }

@@ -172,6 +172,8 @@ inline constexpr SZE_VPARAM_SET kSetTransform{.snapshot = kTransform, .save = kT
 inline constexpr SZE_VPARAM_SET kSetLookupTable{.snapshot = kLookupTable, .save = kLookupTable};
 inline constexpr SZE_VPARAM_SET kSetRectCircleMask{.snapshot = kRectCircleMask, .save = kRectCircleMask};
 inline constexpr SZE_VPARAM_SET kSetOutFocus{.snapshot = kOutFocus, .save = kOutFocus};
+// The zoom snapshots in the crop rectangle's order and saves as the out focus.
+inline constexpr SZE_VPARAM_SET kSetZoomRect{.snapshot = kCropRect, .save = kOutFocus};
 inline constexpr SZE_VPARAM_SET kSetCropRect{.snapshot = kCropRect, .save = kCropRectSaved, .load = ZE_VLOAD_SET_ONLY};
 inline constexpr SZE_VPARAM_SET kSetCropCircle{.snapshot = kCropCircle, .save = kCropCircle};
 inline constexpr SZE_VPARAM_SET kSetFourCorners{.snapshot = kFourCorners, .save = kFourCorners, .load = ZE_VLOAD_ALL_PAIR};
@@ -254,7 +256,8 @@ inline constexpr int kIdsFourPoints[] = {35};
 inline constexpr int kIdsTransform[] = {2};
 inline constexpr int kIdsLookupTable[] = {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 inline constexpr int kIdsRectCircleMask[] = {72};
-inline constexpr int kIdsOutFocus[] = {73, 85};
+inline constexpr int kIdsOutFocus[] = {73};
+inline constexpr int kIdsZoomRect[] = {85};
 inline constexpr int kIdsCropRect[] = {77};
 inline constexpr int kIdsCropCircle[] = {76};
 inline constexpr int kIdsFourCorners[] = {75};
@@ -334,6 +337,7 @@ inline constexpr SetOfIds kSetsOfIds[] = {
     {&kSetLookupTable, kIdsLookupTable},
     {&kSetRectCircleMask, kIdsRectCircleMask},
     {&kSetOutFocus, kIdsOutFocus},
+    {&kSetZoomRect, kIdsZoomRect},
     {&kSetCropRect, kIdsCropRect},
     {&kSetCropCircle, kIdsCropCircle},
     {&kSetFourCorners, kIdsFourCorners},

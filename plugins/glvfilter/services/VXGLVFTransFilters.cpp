@@ -147,14 +147,19 @@ int TransFilterGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, 
     mlt_image_format formatA = VXGLVF_FORMAT_CHAIN;
     const int errorA = mlt_frame_get_image(a, &imageA, &formatA, width, height, writable);
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(b), "frm_order", mlt_properties_get_int(props, "frm_order"));
+    // b is asked at a's size with a size of its own: its answer must not
+    // become the size of a's picture.
     uint8_t* imageB = nullptr;
-    int result = mlt_frame_get_image(b, &imageB, format, width, height, writable);
+    int widthB = *width, heightB = *height;
+    int result = mlt_frame_get_image(b, &imageB, format, &widthB, &heightB, writable);
 
     // Both pictures must be live chain handles: a null handle would reach the
     // chain builder without a source, and bytes would be walked as a service.
-    const bool usable = param && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN &&
-                        VXGLVF_IsChainPicture(a, imageA, formatA) && !result && imageB &&
-                        *format == VXGLVF_FORMAT_CHAIN && VXGLVF_IsChainPicture(b, imageB, *format);
+    // A test card (the blank before a track's first clip) holds bytes.
+    const bool cardA = !VXGLVF_IsChainPicture(a, imageA, formatA);
+    const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
+    const bool usable = param && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !cardA && !result &&
+                        imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
     auto* sources = usable ? static_cast<STVXGLVF_EF_SOURCE*>(std::calloc(1, sizeof(STVXGLVF_EF_SOURCE))) : nullptr;
     auto* pair = sources ? static_cast<STVXGLVF_EF_INPUT*>(std::calloc(1, sizeof(STVXGLVF_EF_INPUT))) : nullptr;
     if (pair) {
@@ -176,6 +181,13 @@ int TransFilterGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, 
         } else {
             result = 1;
         }
+    } else if ((cardB || *format != VXGLVF_FORMAT_CHAIN) && !result && !errorA && imageA) {
+        // No other clip in the chain (the blank before a track's first clip
+        // answers bytes): the clip passes as fetched, as a transition passes
+        // over a blank. Failing here would blank the track for the whole
+        // section, under every transition above it too.
+        *image = imageA;
+        *format = formatA;
     } else {
         VXGLVF_LogOnce(row->id, "GL effects: \"%s\" did not get both pictures in the GL chain");
         if (!result)

@@ -133,6 +133,21 @@ TEST_F(TransFilterTest, AFadeRendersTheMixOfBothClips)
     EXPECT_FLOAT_EQ(*effect->Float("AMix") + *effect->Float("BMix"), 1.0f);
 }
 
+// Over the list's first clip there is no picture before it: the clip passes
+// as it is, the track keeps its picture.
+TEST_F(TransFilterTest, WithNoClipBeforeItTheClipPasses)
+{
+    for (const char* id : {"VXGLVF.TR.Wipe.To", "VXGLVF.TR.Blind.Collect.01", "VXGLVF.Fade"}) {
+        SCOPED_TRACE(id);
+        mlt_playlist list = nullptr;
+        ASSERT_NE(List(id, 0, 5, &list), nullptr);
+        const auto shown = Mean(Picture(MLT_PLAYLIST_PRODUCER(list), 2));
+        EXPECT_NEAR(shown[0], 255, 3);
+        EXPECT_NEAR(shown[1], 0, 3);
+        EXPECT_NEAR(shown[2], 0, 3);
+    }
+}
+
 // Across the cut of red (0..9) and blue (10..19) over 5..14 every kind is
 // handed the outgoing picture as its "from" side: the first input before the
 // cut (reverse flag 1, or the fade's first weight 1 - progress), the second

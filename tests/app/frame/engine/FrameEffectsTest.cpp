@@ -1,8 +1,9 @@
 // The main frame over the real engine puts a video effect, a transition and
 // a trans-filter on a timeline through the calls the contents pages and the
 // effect rows make, each followed by the preview refresh the timeline asks
-// for: each is the program's own wrapper, and the effect and the trans-filter
-// change the picture the player shows.
+// for: each is the program's own wrapper; the effect changes the picture the
+// player shows, the trans-filter with no clip before it keeps it, and the
+// transition changes a frame the player has shown already.
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -78,7 +79,7 @@ double MeanDifference(const QImage& a, const QImage& b)
 
 } // namespace
 
-TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
+TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
 {
     CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
     ASSERT_NE(media, nullptr);
@@ -110,7 +111,9 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
     EXPECT_EQ(transFilter->GetId(), 57);
     RefreshPreview();
     const QImage withTransFilter = Picture(10);
-    EXPECT_GT(MeanDifference(withTransFilter, withEffect), 1.0) << "the trans-filter shows";
+    // With nothing before the clip the clip passes: the track keeps its
+    // picture for the trans-filter's section.
+    EXPECT_LT(MeanDifference(withTransFilter, withEffect), 1.0) << "the clip stays in the picture";
 
     // Transition 66 (a blend mode) between a second track's clip (the same
     // video from frame 10 on) and this one.
@@ -120,6 +123,9 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
     ASSERT_NE(m_upper, nullptr);
     CZEClipTrack* upper = m_manager->GetClipTrack(0, 1);
     ASSERT_NE(upper, nullptr);
+    // The player shows the stacked frame before the transition comes.
+    const QImage stacked = Picture(20);
+    ASSERT_FALSE(stacked.isNull());
     index = -1;
     CZEEIFTransition* transition = upper->AddTransition(1, false, 66, index, 0, 40);
     ASSERT_NE(transition, nullptr);
@@ -131,4 +137,6 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransFilterShow)
     transition->GetSection(in, out);
     EXPECT_EQ(in, 0);
     EXPECT_EQ(out, 39);
+    RefreshPreview();
+    EXPECT_GT(MeanDifference(Picture(20), stacked), 1.0) << "the blend shows on the frame shown before";
 }
