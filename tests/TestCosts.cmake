@@ -34,7 +34,6 @@ foreach(scale 1.0 1.5)
   set(VX_TEST_COST_uishot.scenes.xvfb.${scale} 23)
 endforeach()
 set(VX_TEST_COST_QVPlayerTests 305)
-set(VX_TEST_COST_QVLibraryTests 480) # two shards; unlisted, they started last and ran alone at the end
 set(VX_TEST_COST_VXCoreModuleTests 60)
 set(VX_TEST_COST_VXMLCoreTests 35)
 
@@ -55,6 +54,9 @@ set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     EndToEndLookTest 12 GeneratorPictures 10 GeneratorBadInput 9 GeneratorUniformsActive 6 GeneratorUniforms 6
     EffectNameLook 4 SheetRenderTime 3
     * 52)
+set(VX_SUITE_COSTS_QVLibraryTests # 570 s on two pinned cores of a busy machine
+    MediaBinCommands 167 ContentsTabs 60 EffectPages 58 MediaBinSection 43 ObjectPages 40 FileList 40 MediaBin 33
+    ThumbMaker 28 BarsTest 15 PresetPictures 6 CategoryTest 6 * 1)
 set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
     PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)
 set(VX_SUITE_COSTS_QVTimelineTests # 474 s

@@ -324,3 +324,32 @@ extern "C" __attribute__((visibility("default"), used)) inline const char* __asa
 {
     return "fast_unwind_on_malloc=0";
 }
+
+// That unwinder walks the whole stack at every allocation. OpenSSL's key
+// derivation allocates at each of its rounds, and every open of an encrypted
+// database (SQLCipher) derives its key with tens of thousands of rounds: the
+// walks made an open of the asset databases take minutes. OpenSSL lets a
+// process choose its allocator before its first allocation; its blocks come
+// from glibc's own allocator, which the sanitizer does not record. libcrypto
+// is not instrumented and keeps no block of ours, so nothing the tests check
+// goes unseen.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_realloc(void* block, size_t size);
+extern "C" void __libc_free(void* block);
+
+namespace vxtest {
+
+inline void* OpenSslMalloc(size_t size, const char*, int) { return __libc_malloc(size); }
+inline void* OpenSslRealloc(void* block, size_t size, const char*, int) { return __libc_realloc(block, size); }
+inline void OpenSslFree(void* block, const char*, int) { __libc_free(block); }
+
+// True when OpenSSL took the allocator (false when it had allocated already
+// or is not in the process: then it keeps its own).
+inline const bool g_openSslOnLibcHeap = [] {
+    using Set = int (*)(void* (*)(size_t, const char*, int), void* (*)(void*, size_t, const char*, int),
+                        void (*)(void*, const char*, int));
+    const auto set = reinterpret_cast<Set>(dlsym(RTLD_DEFAULT, "CRYPTO_set_mem_functions"));
+    return set && set(OpenSslMalloc, OpenSslRealloc, OpenSslFree) == 1;
+}();
+
+} // namespace vxtest

@@ -1,7 +1,10 @@
 // A test suite base with one clip plant on the real engine for the whole
-// suite (the engine loads once), a frame recorder that receives what the
+// program (the engine loads once, by the first suite that needs it, and
+// unloads after the last test), a frame recorder that receives what the
 // plant posts, a clip manager per test and a transition catalogue whose
-// transitions are 30 frames long by default.
+// transitions are 30 frames long by default. Every test leaves the plant as
+// it found it, so the suites share it as the tests of one suite do; a suite
+// that makes a plant of its own calls EngineSuite::UnloadSharedPlant first.
 #pragma once
 
 #include <memory>
@@ -43,11 +46,21 @@ protected:
         vxtest::RegisterEngineStandIns();
         ui::testkit::EnsureApp();
         ZE_RegisterEIFClipUnits(); // the plant wraps units as the program does
+        if (s_plant)
+            return;
         s_frame = new FrameRecorder;
         s_plant = CZEClipPlant::Create(s_frame);
     }
-    static void TearDownTestSuite()
+    // The plant stays for the next suite (see UnloadSharedPlant).
+    static void TearDownTestSuite() { ui::testkit::DrainPosted(); }
+
+public:
+    // Unloads the shared engine (after the last test, or before a suite
+    // loads one of its own) and starts MLT again for the tests that follow.
+    static void UnloadSharedPlant()
     {
+        if (!s_plant && !s_frame)
+            return;
         delete s_plant;
         s_plant = nullptr;
         delete s_frame;
@@ -55,6 +68,8 @@ protected:
         ui::testkit::DrainPosted();
         vxmlcore_factory_init(nullptr);
     }
+
+protected:
     void SetUp() override
     {
         vxtest::MltTest::SetUp();
@@ -92,5 +107,15 @@ protected:
     ThirtyFrameCatalogue m_catalogue;
     CVXTransitionCatalogue* m_previous = nullptr;
 };
+
+// Unloads the shared plant after the last test, before MLT closes (the
+// environments tear down in the reverse order of their registration).
+class SharedPlantEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { EngineSuite::UnloadSharedPlant(); }
+};
+
+inline ::testing::Environment* const g_sharedPlantEnvironment =
+    ::testing::AddGlobalTestEnvironment(new SharedPlantEnvironment);
 
 } // namespace plantest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineSuite.h"
 #include "PlantTestSupport.h"
 #include "VXIFFeatureUnit.h"
 #include "ZEClipMgr.h"
@@ -125,6 +126,8 @@ public:
 
 class ManagerCalls : public ::testing::Test {
 protected:
+    // This suite makes its own plant: the one the engine suites share goes.
+    static void SetUpTestSuite() { plantest::EngineSuite::UnloadSharedPlant(); }
     void SetUp() override
     {
         ui::testkit::EnsureApp();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineSuite.h"
 #include "PlantTestSupport.h"
 #include "ZEClipPlant.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 class PlantCallback : public ::testing::Test {
 protected:
+    // This suite makes its own plant: the one the engine suites share goes.
+    static void SetUpTestSuite() { plantest::EngineSuite::UnloadSharedPlant(); }
     void SetUp() override
     {
         ui::testkit::EnsureApp();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineSuite.h"
 #include "EngineTestServices.h"
 #include "PlantTestSupport.h"
 #include "PreviewSize.h"
@@ -23,6 +24,8 @@ namespace {
 
 class PlantEngine : public vxtest::MltTest {
 protected:
+    // This suite makes its own plant: the one the engine suites share goes.
+    static void SetUpTestSuite() { plantest::EngineSuite::UnloadSharedPlant(); }
     void SetUp() override
     {
         setenv("SDL_AUDIODRIVER", "dummy", 0);

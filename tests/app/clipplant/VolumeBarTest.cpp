@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineSuite.h"
 #include "EngineTestServices.h"
 #include "PlantTestSupport.h"
 #include "VXInterface.h"
@@ -63,6 +64,8 @@ public:
 
 class VolumeBar : public vxtest::MltTest {
 protected:
+    // This suite makes its own plant: the one the engine suites share goes.
+    static void SetUpTestSuite() { plantest::EngineSuite::UnloadSharedPlant(); }
     void SetUp() override
     {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
