@@ -807,7 +807,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
         return nullptr;
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     const QRegion update = host->invalid.intersected(ClientRectOf(host));
-    auto* dc = new gdi::Dc(&host->surface, clientOrigin, update.translated(clientOrigin));
+    auto* dc = new gdi::Dc(&host->Surface(), clientOrigin, update.translated(clientOrigin));
     dc->SetPendingFills(&host->pending);
     host->MarkDrawn(update.translated(clientOrigin));
     host->paintDrawCount = host->drawCount;
@@ -851,7 +851,7 @@ HDC GetDC(HWND hwnd)
         return nullptr;
     const QPoint clientOrigin(host->clientInWindow.left, host->clientInWindow.top);
     host->MarkDrawn(ClientRectOf(host).translated(clientOrigin));
-    auto* dc = new gdi::Dc(&host->surface, clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
+    auto* dc = new gdi::Dc(&host->Surface(), clientOrigin, QRegion(ClientRectOf(host).translated(clientOrigin)));
     dc->SetPendingFills(&host->pending);
     return dc;
 }
@@ -861,7 +861,7 @@ HDC GetWindowDC(HWND hwnd)
     WindowHost* host = Host(hwnd, "GetWindowDC");
     if (!host)
         return nullptr;
-    host->MarkDrawn(host->surface.rect());
+    host->MarkDrawn(host->Surface().rect());
     auto* dc = new gdi::Dc(&host->surface, QPoint(), QRegion(host->surface.rect()));
     dc->SetPendingFills(&host->pending);
     return dc;
@@ -904,7 +904,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
             return FALSE;
     }
     const QPoint source = sourceOrigin ? gdi::ToQPoint(*sourceOrigin) : QPoint();
-    host->surface.fill(Qt::transparent);
+    host->Surface().fill(Qt::transparent);
     host->pending.clear();
     {
         QPainter painter(&host->surface);
@@ -934,7 +934,7 @@ const QImage* GetWindowSurface(HWND hwnd)
     WindowHost* host = Host(hwnd, "GetWindowSurface");
     if (!host)
         return nullptr;
-    host->WritePending(host->surface.rect());
+    host->WritePending(host->Surface().rect());
     return &host->surface;
 }
 

@@ -172,20 +172,21 @@ void ReleaseStore(void* info)
     delete mapping;
 }
 
-// A transparent picture in memory the system hands over cleared: no pass
-// over the pixels, and large stores ask for huge pages, so a window growing
-// to a full screen takes a few page faults rather than thousands. A ready
-// store has its pages put in at once, so drawing into it later faults none.
-QImage ClearStore(int width, int height, bool ready)
+// Pixels for a surface store, not cleared: what a surface shows of a new
+// store is marked transparent (pending) until painted. Small stores come from
+// the heap, whose freed blocks the next window reuses without faulting pages
+// in; large ones are mapped and ask for huge pages, so a window growing to a
+// full screen takes a few page faults rather than thousands. A ready store has
+// its pages put in at once, so drawing into it later faults none.
+QImage NewStore(int width, int height, bool ready)
 {
     const size_t bytes = size_t(width) * 4 * size_t(height);
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) {
-        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        return image;
-    }
     constexpr size_t kHugePage = size_t(2) << 20;
+    if (bytes < kHugePage && !ready)
+        return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
     if (bytes >= kHugePage)
         madvise(memory, bytes, MADV_HUGEPAGE);
     // Older kernels lack the advice: the pages then come on first touch.
@@ -218,64 +219,89 @@ QSize WindowHost::RoomToGrow(int width, int height) const
 
 void WindowHost::SyncGeometry()
 {
-    const int width = std::max(0, windowRect.right - windowRect.left);
-    const int height = std::max(0, windowRect.bottom - windowRect.top);
-    if (surface.width() != width || surface.height() != height) {
-        const QRect before = surface.rect();
-        // A surface that a painter detached from the store (it was shared
-        // while painted) is copied back first.
-        const bool inStore = !surface.isNull() && !surfaceStore.isNull() &&
-                             surface.constBits() == surfaceStore.constBits() &&
-                             surface.bytesPerLine() == surfaceStore.bytesPerLine();
-        const QImage old = inStore ? QImage() : surface;
-        const int oldWidth = inStore ? surface.width() : 0, oldHeight = inStore ? surface.height() : 0;
-        if (width <= 0 || height <= 0) {
-            surface = QImage();
-            pending.clear();
-        } else {
-            if (surfaceStore.width() < width || surfaceStore.height() < height) {
-                const QSize room = RoomToGrow(width, height);
-                QImage grown = ClearStore(std::max({width, surfaceStore.width(), room.width()}),
-                                          std::max({height, surfaceStore.height(), room.height()}), !room.isEmpty());
-                if (grown.isNull())
-                    return;
-                if (inStore) {
-                    // The old view is copied as it is (its pending areas stay
-                    // pending); the rest of the new store is clear.
-                    uchar* to = grown.bits();
-                    const uchar* from = surface.constBits();
-                    for (int y = 0; y < oldHeight; ++y)
-                        std::memcpy(to + y * grown.bytesPerLine(), from + y * surface.bytesPerLine(),
-                                    size_t(oldWidth) * 4);
-                }
-                surface = QImage();
-                surfaceStore = grown;
-            } else if (inStore) {
-                // Pixels the old size did not show may hold an earlier
-                // picture: the strips the view gains are transparent, written
-                // out when read or drawn over.
-                gdi::AddFill(pending, QRegion(0, 0, width, height).subtracted(QRegion(before)), 0);
-            } else {
-                surfaceStore.fill(Qt::transparent);
-            }
-            // What the view no longer shows is not kept.
-            gdi::SubtractFills(pending, QRegion(surfaceStore.rect()).subtracted(QRegion(0, 0, width, height)));
-            surface = QImage(surfaceStore.bits(), width, height, surfaceStore.bytesPerLine(),
-                             QImage::Format_ARGB32_Premultiplied);
-            gdi::SetFixedDpi(surface);
-            if (!old.isNull()) {
-                QPainter painter(&surface);
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(QPoint(0, 0), old);
-            }
-        }
-        // What the view gains is transparent; a surface made anew is all new.
-        MarkDrawn(inStore ? QRegion(surface.rect()) - QRegion(before) : QRegion(surface.rect()));
+    const QSize size(std::max(0, windowRect.right - windowRect.left), std::max(0, windowRect.bottom - windowRect.top));
+    if (surfaceStale || size != surface.size()) {
+        if (!surfaceStale)
+            surfaceKept = surface.size();
+        surfaceStale = true;
+        surfaceKept = surfaceKept.boundedTo(size);
+        // A paint under way draws into the surface at the window's size.
+        if (inPaint)
+            Surface();
     }
     QPoint topLeft(windowRect.left, windowRect.top);
     if (WindowHost* parentHost = Find(parent))
         topLeft += QPoint(parentHost->clientInWindow.left, parentHost->clientInWindow.top);
-    setGeometry(QRect(topLeft, QSize(width, height)));
+    setGeometry(QRect(topLeft, size));
+}
+
+QImage& WindowHost::Surface()
+{
+    if (surfaceStale) {
+        surfaceStale = false;
+        ResizeSurface(surfaceKept);
+    }
+    return surface;
+}
+
+void WindowHost::ResizeSurface(QSize kept)
+{
+    const int width = std::max(0, windowRect.right - windowRect.left);
+    const int height = std::max(0, windowRect.bottom - windowRect.top);
+    const QRect before = QRect(QPoint(), kept).intersected(surface.rect());
+    if (surface.size() == QSize(width, height) && before == surface.rect())
+        return;
+    // A surface that a painter detached from the store (it was shared while
+    // painted) is copied back first.
+    const bool inStore = !surface.isNull() && !surfaceStore.isNull() && surface.constBits() == surfaceStore.constBits() &&
+                         surface.bytesPerLine() == surfaceStore.bytesPerLine();
+    const QImage old = inStore ? QImage() : surface;
+    if (width <= 0 || height <= 0) {
+        surface = QImage();
+        pending.clear();
+    } else {
+        // Pending areas the kept part does not hold are not kept.
+        const QRect everything = surfaceStore.rect().united(surface.rect()).united(QRect(0, 0, width, height));
+        gdi::SubtractFills(pending, QRegion(everything).subtracted(QRegion(before)));
+        if (surfaceStore.width() < width || surfaceStore.height() < height) {
+            const QSize room = RoomToGrow(width, height);
+            QImage grown = NewStore(std::max({width, surfaceStore.width(), room.width()}),
+                                    std::max({height, surfaceStore.height(), room.height()}), !room.isEmpty());
+            if (grown.isNull())
+                return;
+            if (inStore) {
+                // The kept part is copied as it is (its pending areas stay
+                // pending).
+                uchar* to = grown.bits();
+                const uchar* from = surface.constBits();
+                for (int y = 0; y < before.height(); ++y)
+                    std::memcpy(to + y * grown.bytesPerLine(), from + y * surface.bytesPerLine(),
+                                size_t(before.width()) * 4);
+            }
+            surface = QImage();
+            surfaceStore = grown;
+        }
+        if (!inStore && !old.isNull()) {
+            // A detached surface is drawn back over a clear store.
+            surfaceStore.fill(Qt::transparent);
+        } else {
+            // The rest of the view may hold an earlier picture or nothing
+            // yet: it is transparent, written out when read or drawn over.
+            gdi::AddFill(pending, QRegion(0, 0, width, height).subtracted(QRegion(inStore ? before : QRect())), 0);
+        }
+        // What the view no longer shows is not kept.
+        gdi::SubtractFills(pending, QRegion(surfaceStore.rect()).subtracted(QRegion(0, 0, width, height)));
+        surface = QImage(surfaceStore.bits(), width, height, surfaceStore.bytesPerLine(),
+                         QImage::Format_ARGB32_Premultiplied);
+        gdi::SetFixedDpi(surface);
+        if (!old.isNull()) {
+            QPainter painter(&surface);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(before.topLeft(), old, before);
+        }
+    }
+    // What the view gains is transparent; a surface made anew is all new.
+    MarkDrawn(inStore ? QRegion(surface.rect()) - QRegion(before) : QRegion(surface.rect()));
 }
 
 void WindowHost::MarkDrawn(const QRegion& area)
@@ -298,12 +324,12 @@ void WindowHost::MarkOpaque(const QRegion& area)
 
 bool WindowHost::IsOpaque()
 {
-    return IsOpaqueIn(surface.rect());
+    return IsOpaqueIn(Surface().rect());
 }
 
 bool WindowHost::IsOpaqueIn(const QRegion& area)
 {
-    if (surface.isNull())
+    if (Surface().isNull())
         return false;
     opacityUnknown &= surface.rect();
     const QRegion look = opacityUnknown.intersected(area);
@@ -328,7 +354,7 @@ bool WindowHost::IsOpaqueIn(const QRegion& area)
 
 void WindowHost::WritePending(const QRegion& area)
 {
-    if (!pending.empty() && !surface.isNull())
+    if (!pending.empty() && !Surface().isNull())
         gdi::WriteFills(surface, pending, area);
 }
 
@@ -339,6 +365,7 @@ void WindowHost::ShowSurface()
 
 void WindowHost::paintEvent(QPaintEvent* event)
 {
+    Surface();
     WritePending(event->region());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -54,7 +54,7 @@ public:
     RECT windowRect;       // parent client coordinates (children) or screen
     RECT clientInWindow;   // client area in window coordinates (from WM_NCCALCSIZE)
     std::u16string text;
-    QImage surface;        // a view into surfaceStore (or empty)
+    QImage surface;        // a view into surfaceStore (or empty); Surface() brings it up to date
     QImage surfaceStore;   // the surface's pixels, kept at the largest size seen
     QRegion invalid;       // client coordinates
     bool erasePending = false;
@@ -83,11 +83,16 @@ public:
 
     int ClientWidth() const { return clientInWindow.right - clientInWindow.left; }
     int ClientHeight() const { return clientInWindow.bottom - clientInWindow.top; }
-    // Re-sizes the surface to the window rectangle (content kept at the
-    // top-left, newly exposed pixels transparent) and places the widget. The
-    // surface is a view into a store that only grows, so a window resized
-    // back and forth neither reallocates nor copies its pixels.
+    // Places the widget at the window rectangle. The surface follows the
+    // window's size only when next used (Surface()): moves and resizes are
+    // bookkeeping, and a window sized several times before it paints gets one
+    // surface at its last size.
     void SyncGeometry();
+    // The surface at the window's size: content kept at the top-left where
+    // every size since it was last brought up to date covered it, the rest
+    // transparent. It is a view into a store that only grows, so a window
+    // resized back and forth neither reallocates nor copies its pixels.
+    QImage& Surface();
     // Shows the surface again (the next Qt paint blits it).
     void ShowSurface();
     // Notes that pixels of the surface (window coordinates) were drawn, so
@@ -111,9 +116,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Re-sizes the surface to the window rectangle, keeping its pixels in the
+    // top-left area kept.
+    void ResizeSurface(QSize kept);
     // The size a new store for the given size makes room for (empty: no more
     // than asked).
     QSize RoomToGrow(int width, int height) const;
+
+    // The window was sized since the surface was last brought up to date;
+    // surfaceKept is the top-left area every size since then covered.
+    bool surfaceStale = false;
+    QSize surfaceKept;
 };
 
 } // namespace ui

@@ -493,7 +493,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip
     const QRect moved = area.translated(dx, dy).intersected(limit);
     // The surface pixels move within the client area.
     const QPoint origin(host->clientInWindow.left, host->clientInWindow.top);
-    if (!host->surface.isNull() && !moved.isEmpty()) {
+    if (!moved.isEmpty() && !host->Surface().isNull()) {
         host->WritePending(host->surface.rect());
         const QImage copy = host->surface.copy(area.translated(origin));
         QPainter p(&host->surface);

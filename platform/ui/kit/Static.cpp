@@ -6,6 +6,7 @@
 
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
+#include "ui/WindowHost.h"
 #include "ui/kit/Button.h"
 
 namespace ui::kit {
@@ -93,12 +94,15 @@ void Static::OnDraw(gdi::Dc* dc, const RECT& rect)
     } else if (const HWND parent = ui::GetParent(m_hWnd); parent && (GetWindowLong(m_hWnd, GWL_STYLE) & WS_CHILD)) {
         // No background of its own: what the parent painted under the label
         // (its retained surface), so the label looks the same on any screen.
-        const QImage* surface = GetWindowSurface(parent);
         RECT parentWindow;
         POINT at{0, 0};
-        if (surface && ui::GetWindowRect(parent, &parentWindow) && ui::ClientToScreen(m_hWnd, &at)) {
+        if (ui::GetWindowRect(parent, &parentWindow) && ui::ClientToScreen(m_hWnd, &at)) {
             const QRect source(at.x - parentWindow.left, at.y - parentWindow.top, rect.Width(), rect.Height());
-            dc->DrawImage(rect, surface->copy(source), QPainter::CompositionMode_Source);
+            // Only the pixels under the label are written out.
+            if (WindowHost* host = WindowHost::Find(parent)) {
+                host->WritePending(source);
+                dc->DrawImage(rect, host->surface.copy(source), QPainter::CompositionMode_Source);
+            }
         }
     }
     DrawLabelText(dc, rect);

@@ -78,7 +78,7 @@ struct Layer {
 void CollectLayers(HWND hwnd, QPoint at, const QRect& clip, std::vector<Layer>& layers)
 {
     WindowHost* host = WindowHost::Find(hwnd);
-    if (!host || host->surface.isNull())
+    if (!host || host->Surface().isNull())
         return;
     const QRect shown = QRect(at, host->surface.size()).intersected(clip);
     if (shown.isEmpty())
@@ -163,7 +163,7 @@ QImage Render(HWND hwnd)
         return QImage();
     PaintTree(hwnd);
     WindowHost* root = WindowHost::Find(hwnd);
-    QImage picture = NewPicture(root->surface.size());
+    QImage picture = NewPicture(root->Surface().size());
     std::vector<Layer> layers;
     CollectLayers(hwnd, QPoint(), picture.rect(), layers);
     if (layers.empty()) {

@@ -408,7 +408,8 @@ TEST_F(ResizePaint, FillsShowToEveryReaderOfTheWindow)
 
 // Pixels a surface gains when it grows again still hold the larger picture
 // it showed before (green here); they must read as transparent wherever they
-// are read or drawn over, until they are painted.
+// are read or drawn over, until they are painted, whether or not anything
+// read the window at its smaller size.
 TEST_F(ResizePaint, WhatAGrownSurfaceGainsReadsAsTransparentUntilPainted)
 {
     QImage half(60, 40, QImage::Format_ARGB32_Premultiplied);
@@ -428,56 +429,96 @@ TEST_F(ResizePaint, WhatAGrownSurfaceGainsReadsAsTransparentUntilPainted)
     enum class Reader { Picture, Screen, Surface };
     for (const Case& c : cases) {
         for (const Reader reader : {Reader::Picture, Reader::Screen, Reader::Surface}) {
-            Patch parent;
-            parent.color = 0x0000FF;
-            ASSERT_TRUE(parent.CreateTop(0, 0, 80, 60));
-            bool grown = false;
-            Probe child;
-            child.handler = [&](UINT message, WPARAM, LPARAM, LRESULT* result) {
-                if (message == WM_ERASEBKGND) {
-                    *result = 1;
+            for (const bool readSmaller : {true, false}) {
+                Patch parent;
+                parent.color = 0x0000FF;
+                ASSERT_TRUE(parent.CreateTop(0, 0, 80, 60));
+                bool grown = false;
+                Probe child;
+                child.handler = [&](UINT message, WPARAM, LPARAM, LRESULT* result) {
+                    if (message == WM_ERASEBKGND) {
+                        *result = 1;
+                        return true;
+                    }
+                    if (message != WM_PAINT)
+                        return false;
+                    PAINTSTRUCT ps;
+                    HDC dc = BeginPaint(child, &ps);
+                    if (grown)
+                        c.paint(dc);
+                    else
+                        dc->FillSolidRect(RECT{0, 0, 60, 40}, 0x00FF00); // the larger picture
+                    EndPaint(child, &ps);
                     return true;
+                };
+                ASSERT_TRUE(child.CreateChild(parent, 0, 0, 60, 40, 1));
+                testkit::Render(parent);
+                SetWindowPos(child, nullptr, 0, 0, 30, 20, SWP_NOMOVE | SWP_NOZORDER);
+                if (readSmaller)
+                    testkit::Render(parent);
+                grown = true;
+                SetWindowPos(child, nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER);
+                const std::vector<QPoint> strip{QPoint(45, 30), QPoint(45, 5), QPoint(5, 30)};
+                switch (reader) {
+                case Reader::Screen: { // before the window paints
+                    const QImage screen = WindowHost::Find(parent)->grab().toImage();
+                    for (const QPoint at : strip)
+                        EXPECT_EQ(qGreen(screen.pixel(at)), 0) << c.name << ", on screen, " << readSmaller;
+                    break;
                 }
-                if (message != WM_PAINT)
-                    return false;
-                PAINTSTRUCT ps;
-                HDC dc = BeginPaint(child, &ps);
-                if (grown)
-                    c.paint(dc);
-                else
-                    dc->FillSolidRect(RECT{0, 0, 60, 40}, 0x00FF00); // the larger picture
-                EndPaint(child, &ps);
-                return true;
-            };
-            ASSERT_TRUE(child.CreateChild(parent, 0, 0, 60, 40, 1));
-            testkit::Render(parent);
-            SetWindowPos(child, nullptr, 0, 0, 30, 20, SWP_NOMOVE | SWP_NOZORDER);
-            testkit::Render(parent);
-            grown = true;
-            SetWindowPos(child, nullptr, 0, 0, 60, 40, SWP_NOMOVE | SWP_NOZORDER);
-            const std::vector<QPoint> strip{QPoint(45, 30), QPoint(45, 5), QPoint(5, 30)};
-            switch (reader) {
-            case Reader::Screen: { // before the window paints
-                const QImage screen = WindowHost::Find(parent)->grab().toImage();
-                for (const QPoint at : strip)
-                    EXPECT_EQ(qGreen(screen.pixel(at)), 0) << c.name << ", on screen";
-                break;
-            }
-            case Reader::Surface: // before the window paints
-                for (const QPoint at : strip)
-                    EXPECT_EQ(GetWindowSurface(child)->pixel(at), 0u) << c.name << ", surface";
-                break;
-            case Reader::Picture: {
-                const QImage picture = testkit::Render(parent);
-                for (const QPoint at : strip) {
-                    EXPECT_EQ(picture.pixel(at), c.gained) << c.name;
+                case Reader::Surface: // before the window paints
+                    for (const QPoint at : strip)
+                        EXPECT_EQ(GetWindowSurface(child)->pixel(at), 0u) << c.name << ", surface, " << readSmaller;
+                    break;
+                case Reader::Picture: {
+                    const QImage picture = testkit::Render(parent);
+                    for (const QPoint at : strip) {
+                        EXPECT_EQ(picture.pixel(at), c.gained) << c.name << ", " << readSmaller;
+                    }
+                    // kept: only the gained strip is painted
+                    EXPECT_EQ(picture.pixel(5, 5), 0xFF00FF00u) << c.name << ", " << readSmaller;
+                    EXPECT_EQ(picture, Reference(parent)) << c.name << ", " << readSmaller;
+                    break;
                 }
-                EXPECT_EQ(picture.pixel(5, 5), 0xFF00FF00u) << c.name; // kept: only the gained strip is painted
-                EXPECT_EQ(picture, Reference(parent)) << c.name;
-                break;
-            }
+                }
             }
         }
+    }
+}
+
+// Moves and resizes are bookkeeping until a window is drawn or read: one sized
+// many times before it paints shows whole at its last size, and a child moved
+// (or moved and shrunk) after painting shows at its new place, with its
+// parent where it was.
+TEST_F(ResizePaint, AChildShowsAtItsLastPlaceAndSize)
+{
+    Patch parent;
+    parent.color = 0x0000FF;
+    ASSERT_TRUE(parent.CreateTop(0, 0, 120, 90));
+    Patch child;
+    ASSERT_TRUE(child.CreateChild(parent, 5, 5, 10, 10, 1));
+    for (int i = 1; i <= 8; ++i)
+        SetWindowPos(child, nullptr, 0, 0, 10 + 5 * i, 10 + 3 * i, SWP_NOMOVE | SWP_NOZORDER);
+    constexpr QRgb kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u;
+    struct Step {
+        const char* name;
+        QRect place; // in the parent's client area
+        std::vector<QPoint> parentShows;
+    } const steps[] = {
+        {"sized eight times", QRect(5, 5, 50, 34), {QPoint(55, 20), QPoint(20, 39), QPoint(4, 4)}},
+        {"moved", QRect(60, 40, 50, 34), {QPoint(10, 10), QPoint(54, 38), QPoint(59, 39)}},
+        {"moved and shrunk", QRect(20, 20, 20, 10), {QPoint(70, 45), QPoint(40, 25), QPoint(25, 30)}},
+    };
+    for (const Step& step : steps) {
+        SetWindowPos(child, nullptr, step.place.x(), step.place.y(), step.place.width(), step.place.height(),
+                     SWP_NOZORDER);
+        const QImage picture = testkit::Render(parent);
+        EXPECT_EQ(GetWindowSurface(child)->size(), step.place.size()) << step.name;
+        for (const QPoint at : {step.place.topLeft(), step.place.bottomRight(), step.place.center()})
+            EXPECT_EQ(picture.pixel(at), kGreen) << step.name << " at " << at.x() << ", " << at.y();
+        for (const QPoint at : step.parentShows)
+            EXPECT_EQ(picture.pixel(at), kRed) << step.name << " at " << at.x() << ", " << at.y();
+        EXPECT_EQ(picture, Reference(parent)) << step.name;
     }
 }
 
@@ -511,8 +552,8 @@ TEST_F(ResizePaint, LargeWindowsOfAResizableFrameHaveRoomUpToTheScreen)
         const uchar* before = host->surfaceStore.constBits();
         EXPECT_EQ(host->surfaceStore.size(), c.room ? QSize(800, 600) : c.child) << c.name;
         SetWindowPos(child, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
-        EXPECT_EQ(host->surfaceStore.constBits() == before, c.room) << c.name;
         EXPECT_EQ(testkit::Render(child).pixel(799, 599), 0xFF00FF00u) << c.name;
+        EXPECT_EQ(host->surfaceStore.constBits() == before, c.room) << c.name;
     }
     Screen::ClearOverride();
 }
