@@ -33,7 +33,7 @@ foreach(scale 1.0 1.5)
   set(VX_TEST_COST_uishot.scenes.offscreen.${scale} 18)
   set(VX_TEST_COST_uishot.scenes.xvfb.${scale} 23)
 endforeach()
-set(VX_TEST_COST_QVPlayerTests 305)
+set(VX_TEST_COST_QVPlayerTests 380)
 set(VX_TEST_COST_VXCoreModuleTests 60)
 set(VX_TEST_COST_VXMLCoreTests 35)
 
@@ -64,7 +64,7 @@ set(VX_SUITE_COSTS_QVTimelineTests # 474 s
     TrackHeader 5 MarkerDialog 5 TrackSection 55 TrackUndo 150 TransFilterRow 17 ClipEditModes 42 TimelineDrops 40 TrackCtrlBarText 3 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 815 s, on a machine twice as busy
     ProgramSmoke 540 Screens/WindowLayoutSmoke 263 ContentsTabs 110 HomeFlow 33 * 1)
-set(VX_SUITE_COSTS_QVFrameEngineTests # 1250 s
-    FrameSettings 172 FrameExport 300 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
+set(VX_SUITE_COSTS_QVFrameEngineTests # 1410 s
+    FrameSettings 172 FrameExport 380 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
     FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 130 FrameClipMenu 60 FrameObjectClips 160
-    FrameDropOnTimeline 30 FrameEffectPage 110 * 1)
+    FrameDropOnTimeline 30 FrameEffectPage 110 FramePlayerKeys 80 * 1)

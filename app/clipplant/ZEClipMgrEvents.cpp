@@ -31,6 +31,15 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
             m_pTimeline->SetPlayCursorPos(position);
         return 0;
     }
+    case ZE_ENGINE_EVT_TARGET_SWITCHED: m_pPlant->OnTargetSwitchSeen(uint32_t(argument)); return 0;
+    case ZE_ENGINE_EVT_DELETE_TRACKS: DeleteRemovedTracks(); return 0;
+    default: break;
+    }
+    // The play state, the range end and the seek were queued before the
+    // last switch of the play target: they are about an earlier one.
+    if (m_pPlant->IsTargetSwitchPending())
+        return 0;
+    switch (code) {
     case ZE_ENGINE_EVT_PLAY_STATE:
         if (m_pPlayer)
             m_pPlayer->ChangePlayState(int(argument), true);
@@ -40,7 +49,6 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
             Engine()->RefreshPreview(0, 0, 0);
         return 0;
     case ZE_ENGINE_EVT_SEEK: SeekTo(int(argument), 2, false); return 0;
-    case ZE_ENGINE_EVT_DELETE_TRACKS: DeleteRemovedTracks(); return 0;
     default: return 0;
     }
 }

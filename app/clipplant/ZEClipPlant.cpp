@@ -76,6 +76,8 @@ void CZEPlayTarget::Attach(CVXIFObject* producer, int start)
 {
     CVXInterface* engine = m_pPlant ? m_pPlant->GetEngine() : nullptr;
     m_flags.fetch_or(kStale);
+    if (m_pPlant)
+        m_pPlant->NoteTargetSwitch();
     StorePosition(0, {}, false);
     m_nPlayLength = 0;
     m_nDuration = 0;
@@ -174,6 +176,15 @@ void CZEClipPlant::Post(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
     const ui::HWND frame = m_hFrame.load();
     if (frame)
         ui::PostMessage(frame, message, wParam, lParam);
+}
+
+void CZEClipPlant::NoteTargetSwitch()
+{
+    ++m_nSwitches;
+    const ui::HWND frame = m_hFrame.load();
+    // Without a frame nothing is queued that the switch could overtake.
+    if (!frame || !ui::PostMessage(frame, ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_TARGET_SWITCHED, ui::LPARAM(m_nSwitches)))
+        m_nSwitchesSeen = m_nSwitches;
 }
 
 ui::LRESULT CZEClipPlant::SendToFrame(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -174,6 +174,15 @@ public:
     // Sends a message to the frame (UI thread); 0 without one.
     ui::LRESULT SendToFrame(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam);
 
+    // Play-target switches (UI thread). The engine's play-state, range-end
+    // and seek events carry no target: those the consumer posted before a
+    // switch would stop, restart or move the new target. Each switch posts
+    // its count (ZE_ENGINE_EVT_TARGET_SWITCHED) behind them; until the frame
+    // has handled it, those events are about an earlier target.
+    void NoteTargetSwitch();
+    void OnTargetSwitchSeen(uint32_t count) { m_nSwitchesSeen = count; }
+    bool IsTargetSwitchPending() const { return m_nSwitchesSeen != m_nSwitches; }
+
 private:
     explicit CZEClipPlant(ui::Wnd* frame);
     // Stores the engine, asks for the timeline, makes the target.
@@ -193,6 +202,8 @@ private:
     int m_nPreviewMode = ZE_PREVIEW_PRODUCER;
     CZEPlayTarget* m_pTarget = nullptr; // owned
     bool m_bLoaded = false;             // the engine came from VXIEG_Load
+    uint32_t m_nSwitches = 0;           // play-target switches made
+    uint32_t m_nSwitchesSeen = 0;       // the last one the frame handled
 
     static inline std::chrono::milliseconds s_probeWait {5000};
 };

@@ -246,6 +246,14 @@ public:
     // dialog; nothing for an empty timeline or while an export runs. With
     // snapshot (sub-command 13 in timeline mode): the shown frame saved.
     void ExportProject(bool snapshot = false);
+    // Sub-command 13 outside timeline mode (and 27, the bin's snapshot): the
+    // media that has the focus in the bin is the source; with snapshot the
+    // shown frame is saved as a picture, else it is exported through the
+    // export dialog. Without a focused media the shown frame is the source.
+    void ExportLibraryItem(bool snapshot);
+    // Sub-commands 13 and 27: the snapshot by preview mode (the timeline's
+    // in timeline mode, else the library item's).
+    void SnapshotPreview();
     // Sub-command 39: the active track's selected clip, quick: H.264/AAC
     // (MP3 for an audio track) into the export folder without the dialog.
     void ExportTimelineClip();

@@ -26,6 +26,9 @@
 #include "ZEFileUtil.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEImageEncoders.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaData.h"
+#include "ZEObjListCtrl.h"
 #include "ZEMessageBox.h"
 #include "ZEPaths.h"
 #include "ZEPlayerCtrlPanel.h"
@@ -141,6 +144,44 @@ void CMainFrame::ExportProject(bool snapshot)
         PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
     }
     RunExport(source, ProjectBaseName(*this), false);
+}
+
+void CMainFrame::SnapshotPreview()
+{
+    CZEClipMgr* manager = ClipManager();
+    if (!manager)
+        return;
+    if (manager->GetPlant()->GetPreviewMode() == kTimelineMode)
+        ExportProject(true);
+    else
+        ExportLibraryItem(true);
+}
+
+void CMainFrame::ExportLibraryItem(bool snapshot)
+{
+    CZEClipMgr* manager = ClipManager();
+    if (!manager || IsExporting())
+        return;
+    CZEMediaDlg* bin = MediaBin();
+    CZEObjListCtrl* list = bin ? bin->GetMediaList() : nullptr;
+    CZEMediaData* media =
+        list && list->m_current.item ? dynamic_cast<CZEMediaData*>(list->m_current.item->m_pData) : nullptr;
+    CZEFrameSourceInfo source(manager->GetPlant(), manager);
+    source.SetSource(media);
+    if (snapshot) {
+        source.m_nSource |= ZE_SOURCE_KEEP_PROJECT;
+        TakeSnapshot(source);
+        return;
+    }
+    if (!media)
+        return;
+    // The item's text; but for a background unit its file name without the
+    // extension.
+    const VXWChar* text = media->GetTitle() ? media->GetTitle() : media->GetPath();
+    CVXWString name = text ? text : u"";
+    if (media->GetKind() != 8 && text)
+        ZE_GetFileNameFromPath(name, text, false);
+    RunExport(source, name, false);
 }
 
 void CMainFrame::ExportTimelineClip()

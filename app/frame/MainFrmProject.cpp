@@ -131,8 +131,8 @@ void CMainFrame::OnMenuCommand(int sub)
     }
     case ZE_MENU_CMD_OPEN_HOME_PROJECT: OpenHomeProject(); break;
     case ZE_MENU_CMD_EXPORT: ExportProject(); break;
-    case ZE_MENU_CMD_SNAPSHOT: ExportProject(true); break;
-    case ZE_MENU_CMD_PREVIEW_SNAPSHOT: ExportProject(true); break;
+    case ZE_MENU_CMD_SNAPSHOT:
+    case ZE_MENU_CMD_PREVIEW_SNAPSHOT: SnapshotPreview(); break;
     case ZE_MENU_CMD_EXPORT_CLIP: ExportTimelineClip(); break;
     case ZE_MENU_CMD_PART_RANGE_ON:
     case ZE_MENU_CMD_PART_RANGE_OFF:

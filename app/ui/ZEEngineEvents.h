@@ -10,4 +10,8 @@ enum EZE_ENGINE_EVENT : int {
     ZE_ENGINE_EVT_RANGE_END = 3,       // none: the end of the play range
     ZE_ENGINE_EVT_SEEK = 4,            // frame position
     ZE_ENGINE_EVT_DELETE_TRACKS = 5,   // none: the removed tracks may go
+    // The plant's count of play-target switches, posted by the switch itself
+    // (UI thread): events 2 to 4 queued before it are about an earlier
+    // target and are dropped.
+    ZE_ENGINE_EVT_TARGET_SWITCHED = 6,
 };

@@ -75,6 +75,8 @@ TEST_F(PlantEngine, APlayRequestNarrowsTheSectionAndThePauseRestoresIt)
     EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_PRODUCER);
     EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PAUSED);
     CZEPlayTarget* target = m_plant->GetPlayTarget();
+    // The switch's own report to the frame comes before what the play posts.
+    EXPECT_FALSE(m_frame->Take().empty());
     ASSERT_EQ(Section(producer), (std::pair {0, 100}));
     EXPECT_EQ(target->m_nLoadedIn, 0);
     EXPECT_EQ(target->m_nLoadedOut, 100);

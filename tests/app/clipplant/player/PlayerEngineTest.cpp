@@ -3,8 +3,11 @@
 // its pictures reach the preview window and match ffmpeg's frames; the
 // transport buttons follow the position and the play state; play restarts at
 // the section start from the end, and the engine's end repeats or pauses;
-// a resize renders at the new size; the window goes cleanly while playing.
+// a resize renders at the new size; the window goes cleanly while playing;
+// the engine's reports about a source the preview has left change nothing.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 
 #include "PlantTestSupport.h"
@@ -287,7 +290,11 @@ TEST_F(PlayerEngine, PlayRestartsFromTheEndAndTheEndRepeatsOrPauses)
         return wrapped;
     })) << "the end started again at the section start";
     EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    // Repeat turns off while paused (the button is off while playing): the
+    // play target keeps it for the next test.
+    ASSERT_TRUE(pause());
     panel.OnCommand(ZE_PLAYER_ID_REPEAT);
+    EXPECT_FALSE(s_plant->GetPlayTarget()->IsRepeat());
 }
 
 // The preview modes' looks: the timeline (2) gives the transport its
@@ -412,7 +419,8 @@ TEST_F(PlayerEngine, SectionNotificationsSeekByKindAndPhase)
     EXPECT_EQ(panel.m_section.m_nCursor, before);
 }
 
-// The snapshot button: in timeline mode by the track word's bit 1, never
+// The snapshot button: in timeline mode by the track word's bit 1, in
+// producer mode by the producer's length, off in the other modes; never
 // while playing or while an item is edited (document bit 8).
 TEST_F(PlayerEngine, TheSnapshotButtonFollowsModeAndState)
 {
@@ -436,6 +444,45 @@ TEST_F(PlayerEngine, TheSnapshotButtonFollowsModeAndState)
     state.ChangeState(ZE_WORD_TRACK, 0, -1);
     state.ChangeState(ZE_WORD_DOCUMENT, 0, 8);
     panel.UpdatePlayButtons(ZE_PLAY_PAUSED);
+
+    // The other modes, whatever the track word says: a producer of more than
+    // one frame can be saved, an empty one cannot, nor can the object-frame
+    // and track-clip previews. Each switch refreshes the panel.
+    CVXIFObject* trackClip = Engine()->GetTrackClip(m_manager->GetClipTrack(0, 0)->m_pTrack, 0);
+    ASSERT_NE(trackClip, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        int mode;
+        int expected;
+    } modes[] = {
+        {"producer", [&] { m_manager->SetPreviewMode(ZE_PREVIEW_PRODUCER, m_media->GetProducer(nullptr), nullptr); },
+         ZE_PREVIEW_PRODUCER, 1},
+        {"no producer", [&] { m_manager->SetPreviewMode(ZE_PREVIEW_PRODUCER, nullptr, nullptr); },
+         ZE_PREVIEW_PRODUCER, 0},
+        {"object frames", [&] { m_manager->PreviewObjectFrames(m_media); }, ZE_PREVIEW_OBJECT_FRAMES, 0},
+        {"track clip", [&] { m_manager->PreviewClipAt(0, trackClip, 0, 0); }, ZE_PREVIEW_TRACK_CLIP, 0},
+    };
+    for (int32_t track : {0, 1}) {
+        state.ChangeState(ZE_WORD_TRACK, track, ~track);
+        for (const auto& m : modes) {
+            SCOPED_TRACE(std::string(m.name) + ", track word " + std::to_string(track));
+            m.show();
+            ui::testkit::DrainPosted();
+            ASSERT_EQ(s_plant->GetPreviewMode(), m.mode);
+            EXPECT_EQ(panel.m_nSnapshotState, m.expected);
+            EXPECT_EQ(ui::IsWindowEnabled(panel.m_snapshot.GetSafeHwnd()) != ui::FALSE, m.expected == 1);
+        }
+    }
+    // A producer that plays cannot be saved.
+    m_manager->SetPreviewMode(ZE_PREVIEW_PRODUCER, m_media->GetProducer(nullptr), nullptr);
+    ui::testkit::DrainPosted();
+    panel.UpdatePlayButtons(ZE_PLAY_PLAYING);
+    EXPECT_EQ(panel.m_nSnapshotState, 0);
+    panel.UpdatePlayButtons(ZE_PLAY_PAUSED);
+    EXPECT_EQ(panel.m_nSnapshotState, 1);
+    state.ChangeState(ZE_WORD_TRACK, 0, -1);
+    Engine()->ReleaseObject(&trackClip);
 }
 
 // While playing, a press that no hit-test listener claims pauses; a press on
@@ -461,6 +508,56 @@ TEST_F(PlayerEngine, APressElsewherePausesButNotOnThePlayButtonOrTheBar)
     EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING) << "claimed by the panel's hit test";
     press(*m_parent);
     EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PAUSED);
+    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
+}
+
+// The engine reports the end of the playing timeline while the UI thread is
+// busy: the report waits in the queue while the preview switches to the
+// timeline at frame 10 (a new play target), the new target shows its first
+// frame and the user plays it. Handled then, the old end neither pauses the
+// new target nor moves it; the switch's own report is handled behind it.
+TEST_F(PlayerEngine, AnEndQueuedForThePreviousTargetLeavesTheNewOneAlone)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    ASSERT_FALSE(s_plant->GetPlayTarget()->IsRepeat()) << "the end pauses";
+    ShowFrame(45);
+    // What reaches the frame is held back, in its order, as a busy UI
+    // thread leaves it queued.
+    std::vector<ui::MSG> held;
+    auto holdUntil = [&](auto done) {
+        return vxtest::WaitFor([&] {
+            ui::MSG msg;
+            while (ui::PeekMessage(&msg, s_frame->GetSafeHwnd(), 0, 0, ui::PM_REMOVE | ui::PM_NOYIELD))
+                held.push_back(msg);
+            return done();
+        }, std::chrono::seconds(300));
+    };
+    auto holds = [&](ui::WPARAM event, ui::LPARAM argument) {
+        return std::any_of(held.begin(), held.end(), [&](const ui::MSG& m) {
+            return m.message == ui::ZE_ENGINE_EVENT && m.wParam == event && m.lParam == argument;
+        });
+    };
+    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    ASSERT_TRUE(holdUntil([&] { return holds(ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED); })) << "the end is reported";
+
+    const int ten = 10;
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &ten);
+    ASSERT_TRUE(holdUntil([&] { return !s_plant->GetPlayTarget()->IsStale(); })) << "the new target's first frame";
+    ASSERT_TRUE(s_plant->IsTargetSwitchPending());
+    ASSERT_EQ(panel.m_section.m_nCursor, 10);
+    panel.OnCommand(ZE_PLAYER_ID_PLAY);
+    ASSERT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING);
+
+    for (ui::MSG& msg : held)
+        ui::DispatchMessage(&msg);
+    EXPECT_FALSE(s_plant->IsTargetSwitchPending());
+    EXPECT_EQ(s_plant->GetPlayState(), ZE_PLAY_PLAYING) << "the old end paused the new target";
+    EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PLAYING);
+    EXPECT_LT(panel.m_section.m_nCursor, 45) << "the new target stays where it plays";
+    // The new target's own reports count again: its end pauses it.
+    ASSERT_TRUE(PumpUntil([&] { return s_plant->GetPlayState() == ZE_PLAY_PAUSED; }));
     EXPECT_EQ(m_player->GetPlayState(), ZE_PLAY_PAUSED);
 }
 

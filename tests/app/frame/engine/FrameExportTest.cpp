@@ -4,6 +4,7 @@
 // encoder; a cancelled export leaves no file; the quick export's rate
 // fraction; a preset's or the video page's rate in the file; snapshots of the
 // shown frame. Exports are 160 × 90, ten frames unless told.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -323,6 +324,59 @@ TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFract
         const QImage shot(QString::fromUtf8((folder / name).c_str()));
         EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
     }
+}
+
+// In producer mode the snapshot saves the producer's shown frame, at the
+// project's size, not the timeline's; the player tells the frame whether a
+// snapshot can be taken (command 43): with a producer shown yes, with none
+// no, and the frame keeps what it was told.
+TEST_F(FrameExport, InProducerModeTheSnapshotSavesTheProducersShownFrame)
+{
+    MakeTimeline();
+    const std::string video = vxtest::Media::HueTurn();
+    CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(video.c_str()).GetString(), -1, -1);
+    ASSERT_NE(media, nullptr);
+    const fs::path folder = m_out.Path() / "producer";
+    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
+    Settings().SetValue(4, 5, uint8_t(3));
+    Settings().SetValue(5, 9, CVXWString());
+    auto pumpUntil = [](auto done) {
+        return vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return done();
+        }, std::chrono::seconds(300));
+    };
+    CZEPlayTarget* target = m_plant->GetPlayTarget();
+
+    m_manager->SetPreviewMode(ZE_PREVIEW_PRODUCER, nullptr, nullptr);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(m_frame->GetSnapshotState(), 0) << "nothing shown";
+    m_manager->SetPreviewMode(ZE_PREVIEW_PRODUCER, media->GetProducer(nullptr), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !target->IsStale(); })) << "the producer's first frame";
+    EXPECT_EQ(m_frame->GetSnapshotState(), 1);
+    constexpr int kFrame = 30;
+    m_manager->SeekTo(kFrame, 2, false);
+    ASSERT_TRUE(pumpUntil([&] { return target->GetPosition() == kFrame; }));
+
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
+    const QImage shot(QString::fromUtf8((folder / "Snapshot.png").c_str()));
+    ASSERT_EQ(shot.size(), QSize(160, 90));
+    auto difference = [&](const std::string& png) {
+        const QImage a = shot.convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32).scaled(a.size());
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            }
+        return sum / (3.0 * a.width() * a.height());
+    };
+    const double same = difference(vxtest::Media::FrameOf(video, kFrame));
+    EXPECT_LE(same, 10.0) << "the producer's frame " << kFrame;
+    EXPECT_GE(difference(vxtest::Media::FrameOf(video, kFrame - 25)), 3.0 * same + 5.0) << "not another of its frames";
+    EXPECT_EQ(m_plant->GetPreviewMode(), ZE_PREVIEW_PRODUCER) << "the preview stays on the producer";
+    EXPECT_EQ(target->GetPosition(), kFrame);
 }
 
 TEST_F(FrameExport, TheQuickExportWritesMp4ForAVideoClipAndMp3ForAnAudioClipAndCtrlESavesThenExports)
