@@ -144,6 +144,8 @@ public:
     CZEEIFObjProperty* CreateExportProperty();
     void SetClipWarpSpeed(CVXIFObject* track, int clipIndex, int speedPercent, int length, int reverse);
     void CalcAspectRatio(double ratio, int& first, int& second);
+    // Whether the engine has the vendor's hardware encoder; the first call
+    // probes the encoders unless ProbeHWEncoders ran.
     int CheckHWCodec(int vendor);
     void SetPreview(int on);
     // Sends a command with an empty argument; answers its answer.
@@ -193,6 +195,7 @@ private:
     int m_nPreviewMode = ZE_PREVIEW_PRODUCER;
     CZEPlayTarget* m_pTarget = nullptr; // owned
     bool m_bLoaded = false;             // the engine came from VXIEG_Load
+    bool m_bEncodersProbed = false;     // ProbeHWEncoders ran
 
     static inline std::chrono::milliseconds s_probeWait {5000};
 };

@@ -224,9 +224,9 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     // Project files read and write the panes' sections from here on.
     if (CZEClipMgr* manager = ClipManager())
         m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager, m_pDock, MediaBin());
-    // The hardware encoders the export dialog offers, probed once.
-    if (CZEClipMgr* manager = ClipManager())
-        manager->GetPlant()->ProbeHWEncoders();
+    // The hardware encoders the export dialog offers are probed when it first
+    // asks (CZEClipPlant::CheckHWCodec), not here: the probe runs ffmpeg once
+    // per encoder, seconds the home screen would wait for.
 
     m_nFlags |= ZE_FRM_CREATED;
     for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
