@@ -467,7 +467,12 @@ void CZEClipPlant::CalcAspectRatio(double ratio, int& first, int& second)
     second = answer.Element(1).intValue;
 }
 
-int CZEClipPlant::CheckHWCodec(int vendor) { return CallCommand("CheckHWCodec", VXValue::Int(vendor)).boolValue; }
+int CZEClipPlant::CheckHWCodec(int vendor)
+{
+    if (!m_bEncodersProbed)
+        ProbeHWEncoders();
+    return CallCommand("CheckHWCodec", VXValue::Int(vendor)).boolValue;
+}
 
 void CZEClipPlant::SetPreview(int on) { CallCommand("SetPreview", VXValue::Bool(on != 0)); }
 
@@ -515,6 +520,7 @@ size_t ReadProbeOutput(SZE_CHILD_PROCESS& child, std::chrono::milliseconds limit
 
 void CZEClipPlant::ProbeHWEncoders()
 {
+    m_bEncodersProbed = true;
     const VXValue answer = CallCommand("GetEnv", VXValue::String("MLT_APPDIR"));
     // The program beside the framework's application folder when there is
     // one, else ffmpeg from PATH.

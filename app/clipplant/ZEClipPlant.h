@@ -144,6 +144,8 @@ public:
     CZEEIFObjProperty* CreateExportProperty();
     void SetClipWarpSpeed(CVXIFObject* track, int clipIndex, int speedPercent, int length, int reverse);
     void CalcAspectRatio(double ratio, int& first, int& second);
+    // Whether the engine has the vendor's hardware encoder; the first call
+    // probes the encoders unless ProbeHWEncoders ran.
     int CheckHWCodec(int vendor);
     void SetPreview(int on);
     // Sends a command with an empty argument; answers its answer.
@@ -204,6 +206,7 @@ private:
     bool m_bLoaded = false;             // the engine came from VXIEG_Load
     uint32_t m_nSwitches = 0;           // play-target switches made
     uint32_t m_nSwitchesSeen = 0;       // the last one the frame handled
+    bool m_bEncodersProbed = false;     // ProbeHWEncoders ran
 
     static inline std::chrono::milliseconds s_probeWait {5000};
 };

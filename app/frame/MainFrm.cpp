@@ -224,9 +224,9 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     // Project files read and write the panes' sections from here on.
     if (CZEClipMgr* manager = ClipManager())
         m_pProjectContent = std::make_unique<CZEFrameProjectContent>(manager, m_pDock, MediaBin());
-    // The hardware encoders the export dialog offers, probed once.
-    if (CZEClipMgr* manager = ClipManager())
-        manager->GetPlant()->ProbeHWEncoders();
+    // The hardware encoders the export dialog offers are probed when it first
+    // asks (CZEClipPlant::CheckHWCodec), not here: the probe runs ffmpeg once
+    // per encoder, seconds the home screen would wait for.
 
     m_nFlags |= ZE_FRM_CREATED;
     for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
@@ -240,8 +240,12 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     ui::kit::RegisterDragDrop(m_hWnd, this);
     // The system stays awake while the program runs.
     ZE_KeepSystemAwake(true);
-    // The start-up project: new and untitled.
+    // The start-up project: new and untitled. Made before the preview takes
+    // the engine's output, so that remaking the default tracks does not stop
+    // and restart the preview's consumer (each restart renders a frame) once
+    // per track; the preview then starts once on the finished timeline.
     NewProject(1, nullptr);
+    ConnectPreview();
     PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_FIRST_SHOW, 0);
     SetWindowPos(nullptr, m_nPosX, m_nPosY, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 
@@ -372,8 +376,13 @@ void CMainFrame::WirePlayer()
     m_pPreview->SetPlant(plant);
     if (m_pPaneShortcuts)
         m_pPaneShortcuts->SetPlayer(m_pPreview->GetCtrlPanel());
+}
+
+void CMainFrame::ConnectPreview()
+{
+    CZEClipPlant* plant = m_pEngine ? m_pEngine->GetPlant() : nullptr;
     CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
-    if (CZEPreviewWnd* window = m_pPreview->GetPreviewWnd(); engine && window)
+    if (CZEPreviewWnd* window = m_pPreview ? m_pPreview->GetPreviewWnd() : nullptr; engine && window)
         engine->SetPreviewWindow(static_cast<IVXHostTarget*>(window), 0, 0);
 }
 

@@ -392,9 +392,11 @@ private:
     ui::RECT FrameInsets() const;
     int HitTestFrame(ui::POINT screen) const;
     void PaintFrame();
-    // Hands the player its manager and plant and the engine its preview
-    // window; the reverse pauses and clears the engine's window first.
+    // Hands the player its manager and plant, ConnectPreview the engine its
+    // preview window (its consumer starts); the reverse pauses and clears the
+    // engine's window first.
     void WirePlayer();
+    void ConnectPreview();
     void UnwirePlayer();
 
     std::unique_ptr<CZEMainContentsWnd> m_pMediaPane; // contents

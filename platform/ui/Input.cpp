@@ -226,10 +226,35 @@ bool DeliverWheel(WindowHost* receiver, QWheelEvent* event)
     return true;
 }
 
+// The window a disabled top-level hands its keys to: the topmost visible,
+// enabled top-level it owns (directly or through others), as a modal dialog
+// over it; null when there is none. Windows that never take the keyboard
+// (layered, no-activate) are passed over.
+HWND ModalOver(HWND top)
+{
+    const std::vector<HWND>& tops = detail::TopLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const WindowHost* host = WindowHost::Find(*it);
+        if (!host || *it == top || !(host->style & WS_VISIBLE) || (host->style & WS_DISABLED) ||
+            (host->exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE)))
+            continue;
+        for (const WindowHost* owner = WindowHost::Find(host->owner); owner; owner = WindowHost::Find(owner->owner))
+            if (owner->hwnd == top)
+                return *it;
+    }
+    return nullptr;
+}
+
 bool DeliverKey(HWND receiver, QKeyEvent* event)
 {
     InputState& state = State();
     HWND target = state.focus ? state.focus : GetAncestorTopLevel(receiver);
+    // Keys never go to a disabled window: the window system may still give
+    // the keyboard to a window a modal dialog has disabled (no window
+    // manager moves it to the dialog), and the dialog takes them then.
+    if (const HWND top = GetAncestorTopLevel(target); top && !IsWindowEnabled(top))
+        if (const HWND modal = ModalOver(top))
+            target = modal;
     MSG msg;
     if (!MessageFromKeyEvent(*event, target, &msg))
         return true;

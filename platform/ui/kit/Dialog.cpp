@@ -231,7 +231,9 @@ intptr_t Dialog::DoModal()
     if (disabledOwner)
         ui::EnableWindow(owner, FALSE);
     ShowWindow(SW_SHOW);
-    ui::SetActiveWindow(m_hWnd);
+    // The dialog takes the window system's keyboard too: without a window
+    // manager nothing else moves it off the owner.
+    ui::SetForegroundWindow(m_hWnd);
 
     m_result = IDCANCEL;
     m_running = true;
@@ -247,7 +249,7 @@ intptr_t Dialog::DoModal()
         ui::EnableWindow(owner, TRUE);
     if (m_hWnd) {
         if (owner && ui::IsWindow(owner))
-            ui::SetActiveWindow(owner);
+            ui::SetForegroundWindow(owner);
         Wnd::DestroyWindow();
     }
     return m_result;

@@ -5,7 +5,9 @@
 // (home-recent-xvfb.png); a click on its row opens it in the editor again;
 // Ctrl+N on the home screen starts another project. The start view's pixel
 // follows: the tile's face on the home screen, the contents window's face in
-// the editor.
+// the editor. Started offline, the program says so in its message box, which
+// Enter closes with the pointer elsewhere (no window manager hands it the
+// keyboard).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +173,62 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     const std::string settings = ReadFile(m_dir.File("data") + "/Qor/QorVantel/Option.dat");
     for (const std::string& path : both)
         EXPECT_NE(settings.find(path), std::string::npos) << path;
+}
+
+
+TEST_F(HomeFlow, EnterClosesTheOfflineBoxOfAnOfflineStart)
+{
+    m_site->Close(); // the connection check is refused
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    XInput input(xvfb.Display());
+    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    xcb_connection_t* c = input.Connection();
+    const std::string dump = m_dir.File("window-tree.txt");
+    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
+    ASSERT_TRUE(program.Started());
+    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+    const WindowLocator locator(dump);
+
+    // The box's OK, in a top-level window of its own over the frame.
+    const std::optional<TreeWindow> ok = locator.Wait(WindowQuery().Id(1).Title("&OK"), kLong);
+    ASSERT_TRUE(ok.has_value()) << "no offline message box";
+    const std::optional<TreeWindow> box = locator.TopOf(*ok);
+    ASSERT_TRUE(box.has_value());
+    const QSize boxSize(box->Width(), box->Height());
+    const auto mappedUntil = Clock::now() + kLong;
+    xcb_window_t xBox = 0;
+    while (!(xBox = FindWindow(c, input.Root(), box->title, boxSize)) && Clock::now() < mappedUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(xBox, 0u) << "the box is not on the screen";
+    ASSERT_NE(xBox, frame);
+
+    // The pointer on the frame's corner, away from the box: Enter answers
+    // the box all the same.
+    input.MoveTo(QPoint(WindowRect(c, frame).x() + 20, WindowRect(c, frame).y() + 20));
+    ASSERT_TRUE(input.Key(kReturn));
+    WaitUntilHidden(c, xBox, kLong);
+    EXPECT_FALSE(IsViewable(c, xBox)) << "Enter left the offline box open";
+    const auto goneUntil = Clock::now() + kLong;
+    while (locator.Find(WindowQuery().Id(1).Title("&OK")) && Clock::now() < goneUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(locator.Find(WindowQuery().Id(1).Title("&OK")).has_value());
+
+    // The home screen answers the keyboard again: Ctrl+N opens the
+    // new-project form.
+    ASSERT_FALSE(WaitForView(c, frame, 0x353535).isNull());
+    ASSERT_TRUE(input.Key('n', {kControl}));
+    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", kLong, &program);
+    ASSERT_NE(form, 0u) << "Ctrl+N after the box";
+    ASSERT_TRUE(input.Key(0xFF1B)); // Escape: the form closes
+    WaitUntilHidden(c, form, kLong);
+    EXPECT_FALSE(IsViewable(c, form)) << "Escape left the form open";
+
+    SendDeleteRequest(c, frame);
+    const std::optional<int> exit = program.Wait(std::chrono::seconds(120));
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+    EXPECT_EQ(*exit, 0);
 }
 
 } // namespace
