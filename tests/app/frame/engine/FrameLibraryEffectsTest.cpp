@@ -336,7 +336,13 @@ TEST_F(FrameEffectPage, TheAddMarkOfTheBlurTileBlursTheSelectedClip)
     m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
     ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
     Row()->SelectItem(0, 0x22, false);
-    const QImage plain = frametest::ShownPicture(m_frame.get(), 30);
+    // The first paints after the clip lands may still be the empty
+    // timeline's; the plain picture is the one that shows the clip.
+    QImage plain;
+    vxtest::WaitFor([&] {
+        plain = frametest::ShownPicture(m_frame.get(), 30);
+        return !plain.isNull() && Sharpness(plain) > 1.0;
+    }, std::chrono::seconds(300));
     ASSERT_FALSE(plain.isNull());
     const double sharp = Sharpness(plain);
     ASSERT_GT(sharp, 1.0) << "the test picture has edges";

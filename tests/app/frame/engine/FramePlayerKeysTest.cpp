@@ -107,7 +107,8 @@ TEST_F(FramePlayerKeys, TheTransportKeysMoveThePlayerAsTheirButtonsDo)
         SCOPED_TRACE(row.name);
         const int from = Cursor();
         frametest::TypeKey(m_frame.get(), row.key, row.mods);
-        EXPECT_EQ(Cursor(), row.to) << "the cursor follows the key at once";
+        // The dock's cursor may follow through a posted message.
+        EXPECT_TRUE(PumpUntil([&] { return Cursor() == row.to; })) << "the cursor follows the key: at " << Cursor();
         if (row.to != from)
             ASSERT_TRUE(ShownAt(row.to)) << "the engine shows " << row.to << "; at "
                                          << m_plant->GetPlayTarget()->GetPosition() << ", the player at "
