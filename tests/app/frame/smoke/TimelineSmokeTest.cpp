@@ -1,9 +1,14 @@
 // The program started on a project shows the editor with the timeline dock
 // at the bottom: its rows in the row colour (0x1C1C1C) and the ruler's ticks
 // and time codes (0xAAAAAA); Shift+M puts a bookmark's light green marker
-// on the ruler and Ctrl+Z takes it away. The pictures are written as
-// timeline-xvfb.png and timeline-dock-xvfb.png.
+// in the ruler's bottom band, under the control bar's face (0x1C1C1C) with
+// its 0x111111 strip over the header column's edge, and Ctrl+Z takes it
+// away. The pictures are written as timeline-xvfb.png and
+// timeline-dock-xvfb.png.
+#include <cstdlib>
 #include <fstream>
+
+#include <QRect>
 
 #include "SmokeSupport.h"
 #include "XInput.h"
@@ -53,6 +58,19 @@ QImage WaitForColour(xcb_connection_t* c, xcb_window_t frame, QRgb colour, int m
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     } while (Clock::now() < until);
     return shot;
+}
+
+// The bounds of the pixels of colour within area of picture; null when
+// there are none.
+QRect Bounds(const QImage& picture, QRect area, QRgb colour)
+{
+    area &= picture.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == colour)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 std::string WriteEmptyProject(const std::string& path)
@@ -109,6 +127,26 @@ TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
     QImage shot = WaitForColour(c, frame, kMarker, 10);
     SaveShot(shot, "timeline-dock");
     EXPECT_GT(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 10) << "the bookmark's marker";
+    // At the cursor's frame 0 the marker starts at the ruler's left edge and
+    // ends with the ruler's ticks (the bottom band of the 32-pixel ruler).
+    const QRect marker = Bounds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height()), kMarker);
+    ASSERT_FALSE(marker.isNull());
+    // The ruler's ticks beside the marker (the zoom bar below has that
+    // colour too).
+    const QRect ticks = Bounds(shot, QRect(marker.right() + 1, marker.top() - 32, 400, 64), 0xAAAAAA);
+    ASSERT_FALSE(ticks.isNull());
+    EXPECT_LE(std::abs(marker.bottom() - ticks.bottom()), 1) << "the marker stands on the ruler's bottom";
+    EXPECT_GT(marker.top(), ticks.bottom() - 16) << "the marker keeps to the ruler's bottom half";
+    // The control bar, 40 high right above the ruler: its face and, at
+    // S(177) of the dock, its two-pixel strip ending at the ruler's left.
+    const int barMiddle = ticks.bottom() - 31 - 1 - 20;
+    const int rulerLeft = marker.left();
+    const auto at = [&](int x) { return shot.pixel(x, barMiddle) & 0xFFFFFF; };
+    EXPECT_EQ(at(rulerLeft - 10), 0x1C1C1Cu) << "the bar's face left of the strip";
+    EXPECT_EQ(at(rulerLeft - 2), 0x1C1C1Cu);
+    EXPECT_EQ(at(rulerLeft - 1), 0x111111u) << "the strip";
+    EXPECT_EQ(at(rulerLeft), 0x111111u) << "the strip";
+    EXPECT_EQ(at(rulerLeft + 1), 0x1C1C1Cu) << "the bar's face right of the strip";
     ASSERT_TRUE(input.Key(0x7A, {0xFFE3}));
     shot = WaitForColour(c, frame, kMarker, -1);
     EXPECT_EQ(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 0) << "the undone bookmark's marker";
