@@ -135,8 +135,9 @@ ui::BOOL CZETrackCtrlBar::OnInitDialog()
     for (int i = 0; i < ZE_TRACKBAR_BUTTONS; ++i)
         m_buttons[i].Create(u"", ui::WS_VISIBLE, empty, this, kButtons[i].id);
     m_btnExport.Create(u"", ui::WS_VISIBLE, empty, this, ZE_TRACKBAR_EXPORT);
+    // The time codes' one line is centred in its box, on the buttons' line.
     for (int i = 0; i < ZE_TRACKBAR_STATICS; ++i)
-        m_statics[i].Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, empty, this, kStatics[i].id);
+        m_statics[i].Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE, empty, this, kStatics[i].id);
     const ui::BOOL result = CZEDialog::OnInitDialog();
     m_hButtonFont = ZE_GetUIFont(FontSizeBase() + 9, ZE_FONT_BOLD);
     m_hStaticFont = ZE_GetUIFont(FontSizeBase() + 8, ZE_FONT_BOLD);

@@ -1,5 +1,7 @@
 // The dock's control bar: its place and its buttons' lefts, the enable rules
 // over the application state's words, and the time codes of a move or trim.
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "TimelineSuite.h"
@@ -253,6 +255,37 @@ TEST_F(TrackCtrlBarText, TheTimeCodesNeverCoverTheButtons)
             }
         }
     }
+    Bar()->ShowModeButtons(0, false);
+}
+
+// The time codes' one line stands on the buttons' centre line: the white
+// value's ink is as far from the bar's top as from its bottom.
+TEST_F(TrackCtrlBarText, TheTimeCodesStandOnTheButtonsCentreLine)
+{
+    Bar()->MoveWindow(0, ZE_ScaleInt(1), ZE_ScaleInt(1800), ZE_ScaleInt(40), ui::TRUE);
+    CZEPlayInfo info;
+    info.sign = 0;
+    info.start = 0x0A020000; // 00:00:02;10
+    info.end = 0x09060000;
+    Bar()->ShowModeButtons(1, true);
+    ZE_NotifyPlayInfo(info, 1);
+    ui::testkit::DrainPosted();
+    ASSERT_TRUE(Shown(ZE_TRACKBAR_END));
+    const ui::RECT code = InBar(Bar()->GetStatic(ZE_TRACKBAR_END));
+    const QImage picture = Picture(Bar());
+    int top = picture.height(), bottom = -1;
+    for (int y = code.top; y < code.bottom; ++y)
+        for (int x = code.left; x < code.right; ++x)
+            if (qGray(picture.pixel(x, y)) > 0xC0) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(bottom, top) << "no ink of the value";
+    const ui::RECT button = InBar(Bar()->GetButton(ZE_TRACKBAR_UNDO));
+    // Digits have no descenders: their ink's middle sits on the button's
+    // middle within the rounding of a pixel or two.
+    EXPECT_LE(std::abs((top + bottom + 1) - (button.top + button.bottom)), 2 * ZE_ScaleInt(2))
+        << "ink " << top << "-" << bottom << ", button " << button.top << "-" << button.bottom;
     Bar()->ShowModeButtons(0, false);
 }
 
