@@ -1,12 +1,16 @@
 #include "ZETrackHeader.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "VXInterface.h"
 #include "ZEChildInput.h"
 #include "ZEClipPlant.h"
+#include "ZEDraw.h"
 #include "ZEFileNameChars.h"
 #include "ZEFrameCommands.h"
+#include "ZEImageHelpers.h"
 #include "ZEItemData.h"
 #include "ZEMessageBox.h"
 #include "ZENotify.h"
@@ -113,14 +117,34 @@ void CZETrackEffectHeader::Paint()
         return;
     ui::RECT client;
     GetClientRect(&client);
-    dc->FillSolidRect(client, m_clrBackground);
-    // The effect row's mark: "fx" beside the track colour strip.
-    const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 8, 0);
+    // Active wins over dimmed.
+    const gdi::COLORREF face = (m_nFlags & ZE_EFHDR_ACTIVE) ? 0x3B3C49 : (m_nFlags & ZE_EFHDR_DIM) ? 0x1C1C1C : 0x2D2D2D;
+    dc->FillSolidRect(client, face);
+    // The strip and the transition glyph by the row's state: a locked row
+    // shows neither.
+    const bool locked = m_pRow && m_pRow->IsLocked();
+    const bool active = (m_nFlags & ZE_EFHDR_ACTIVE) != 0;
+    const int strip = locked ? 3514 : active ? 3515 : 3516;
+    const int glyph = locked ? 3510 : active ? 3511 : 3512;
+    static std::map<int, ZEImagePtr> pictures; // at the process's scale
+    const int y = (client.Height() - S(20)) / 2;
+    for (const auto& [id, x] : {std::pair{strip, S(26)}, std::pair{glyph, S(37)}}) {
+        auto it = pictures.find(id);
+        if (it == pictures.end())
+            it = pictures.emplace(id, ZE_LoadScaledPngResource(id)).first;
+        if (const gdi::Image* picture = it->second.get())
+            ZE_DrawImageAt(dc, picture, gdi::POINT{x, y});
+    }
+    // The caption from x 66 to the right edge, in the header's text colour.
+    const CVXWString caption = ZE_LoadString(6006);
+    const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 9, 0);
     const gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
     const int mode = dc->SetBkMode(gdi::TRANSPARENT);
     const gdi::COLORREF color = dc->SetTextColor(m_clrText);
-    ui::RECT text{client.left + S(34), client.top, client.right, client.bottom};
-    dc->DrawText(u"fx", &text, gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX);
+    ui::RECT text{client.left + S(66), client.top, client.right, client.bottom};
+    if (caption.GetString())
+        dc->DrawText(std::u16string(caption.GetString(), size_t(caption.GetLength())), &text,
+                     gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS);
     dc->SetTextColor(color);
     dc->SetBkMode(mode);
     if (old)

@@ -137,6 +137,30 @@ QImage EffectRow(QColor color, bool open)
     return picture;
 }
 
+// ---- the effect header's strip (8 x 20) and transition glyph (20 x 20) ----
+
+QImage EffectStrip(QColor color)
+{
+    QImage picture = Blank(8, 20);
+    QPainter p(&picture);
+    p.fillRect(QRect(2, 2, 3, 16), color);
+    return picture;
+}
+
+// Two small frames joined by a bar.
+QImage TransitionGlyph(QColor color)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Line(color, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2.5, 6.5, 5, 7), 1, 1);
+    p.drawRoundedRect(QRectF(12.5, 6.5, 5, 7), 1, 1);
+    p.drawLine(QPointF(7.5, 10), QPointF(12.5, 10));
+    return picture;
+}
+
 // ---- the track items' icons ----
 
 // The letters fx on red, 18 x 18 (the colour dims when the row is off).
@@ -517,6 +541,14 @@ std::vector<std::pair<int, std::function<QImage()>>> TimelineArt()
     art.push_back({3561, [] { return EffectRow(kHot, false); }});
     art.push_back({3564, [] { return EffectRow(kVideoAccent, true); }});
     art.push_back({3563, [] { return EffectRow(kHot, true); }});
+    // The effect header's strip and glyph: a locked row (empty), the active
+    // row, any other.
+    art.push_back({3514, [] { return Blank(8, 20); }});
+    art.push_back({3510, [] { return Blank(20, 20); }});
+    art.push_back({3515, [] { return EffectStrip(kVideoAccent); }});
+    art.push_back({3511, [] { return TransitionGlyph(kHot); }});
+    art.push_back({3516, [] { return EffectStrip(kNormal); }});
+    art.push_back({3512, [] { return TransitionGlyph(kNormal); }});
     // The items' badges: off, marked, selected (hovered and plain the same).
     art.push_back({1043, [] { return EffectBadge(QColor(0x55, 0x2A, 0x30), QColor(0x88, 0x88, 0x88)); }});
     art.push_back({1066, [] { return EffectBadge(QColor(0xFF, 0x9B, 0x3C), Qt::white); }});

@@ -1,5 +1,7 @@
 // The track headers: labels and renaming, the five buttons (expand, hide
 // video and mute in the engine, lock, effect row), colours and menu 102.
+#include <algorithm>
+
 #include "TimelineSuite.h"
 #include "VXIFObject.h"
 #include "VXTrack.h"
@@ -138,6 +140,55 @@ TEST_F(TrackHeader, ExpandLockAndTheEffectRowButtonChangeTheRows)
     EXPECT_EQ(v2->GetBackground(), 0x1C1C1Cu);
     EXPECT_EQ(v2->UpdateMenuState() & 0xF, ZE_HDRMENU_INSERT_ABOVE | ZE_HDRMENU_INSERT_BELOW)
         << "a locked track: both inserts, no delete or rename";
+}
+
+// The effect header: the strip at 26, the transition glyph at 37 and the
+// caption from 66, on the face of its state (active over dimmed); a locked
+// effect row shows neither strip nor glyph.
+TEST_F(TrackHeader, TheEffectHeaderShowsItsStripGlyphAndCaptionByState)
+{
+    CZETrackHeader* v2 = Header(0, 1);
+    CZETrackEffectHeader* fx = v2->GetEffectHeader();
+    ASSERT_NE(fx, nullptr);
+    if (!(v2->GetState() & ZE_HDR_EFFECT_OPEN))
+        v2->m_btnEffect.SendMessage(ui::kit::BM_CLICK, 0, 0);
+    ASSERT_TRUE(ui::IsWindowVisible(fx->GetSafeHwnd()));
+    const int s = ZE_ScaleInt(1);
+    // Columns of the picture holding anything but the face.
+    const auto inkIn = [](const QImage& picture, int x0, int x1, QRgb face) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = std::max(0, x0); x < std::min(x1, picture.width()); ++x)
+                count += (picture.pixel(x, y) & 0xFFFFFF) != face;
+        return count;
+    };
+    struct Case {
+        const char* name;
+        uint8_t flags;
+        bool locked;
+        gdi::COLORREF face; // blue, green, red
+    };
+    const Case cases[] = {{"plain", 0, false, 0x2D2D2D},
+                          {"active", ZE_EFHDR_ACTIVE, false, 0x3B3C49},
+                          {"dimmed", ZE_EFHDR_DIM, false, 0x1C1C1C},
+                          {"active and dimmed", ZE_EFHDR_ACTIVE | ZE_EFHDR_DIM, false, 0x3B3C49},
+                          {"locked row", ZE_EFHDR_DIM, true, 0x1C1C1C},
+                          {"locked active row", ZE_EFHDR_ACTIVE, true, 0x3B3C49}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.locked != Rows()->GetEffectRow(0, 1)->IsLocked())
+            v2->m_btnLock.SendMessage(ui::kit::BM_CLICK, 0, 0);
+        ASSERT_EQ(Rows()->GetEffectRow(0, 1)->IsLocked(), c.locked);
+        fx->SetLook(c.flags, c.face, 0xAAAAAA);
+        const QImage picture = Picture(fx);
+        const QRgb face = qRgb(int(c.face & 0xFF), int((c.face >> 8) & 0xFF), int((c.face >> 16) & 0xFF)) & 0xFFFFFF;
+        EXPECT_EQ(picture.pixel(2, 2) & 0xFFFFFF, face);
+        EXPECT_EQ(inkIn(picture, 0, 26 * s, face), 0) << "left of the strip";
+        EXPECT_EQ(inkIn(picture, 26 * s, 34 * s, face) > 0, !c.locked) << "the strip";
+        EXPECT_EQ(inkIn(picture, 37 * s, 57 * s, face) > 0, !c.locked) << "the glyph";
+        EXPECT_EQ(inkIn(picture, 57 * s + 1, 66 * s, face), 0) << "between the glyph and the caption";
+        EXPECT_GT(inkIn(picture, 66 * s, picture.width(), face), 20) << "the caption";
+    }
 }
 
 // A new video track's effect row opens as the stored option (5, 7), an int,
