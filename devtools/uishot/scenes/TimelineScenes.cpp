@@ -28,6 +28,7 @@
 #include "ZEEngineHost.h"
 #include "ZEItemData.h"
 #include "ZEMediaData.h"
+#include "ZEPosMarks.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZETrackData.h"
@@ -301,6 +302,53 @@ public:
             std::this_thread::yield();
         }
         ui::testkit::DrainPosted();
+    }
+};
+
+// The whole dock: the window scene's tracks (three video, two audio, V3's
+// effect row open) with markers of every colour (the last of no listed
+// colour, light green), one selected and one hovered, a part range from the
+// cursor to the end and a guide line at the cursor.
+class CTimelineDockScene : public CTimelineWindowScene {
+public:
+    ~CTimelineDockScene() override
+    {
+        if (m_host.m_dock)
+            m_host.m_dock->ClearBookmarks(); // the shared engine keeps the pool
+    }
+    bool Build() override
+    {
+        if (!CTimelineWindowScene::Build())
+            return false;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        CZETrackRulerWnd* ruler = dock->GetRuler();
+        CZEBMarkList* list = dock->GetBookmarkList();
+        dock->ClearBookmarks();
+        const uint32_t colours[] = {CZEBookmarkData::kDefaultColor, 0x676DF2, 0x82C23F, 0xAAAAAA,
+                                    0xB1B21F,                      0xFC9A93, 0xFC9D21, 0x3366CC};
+        int frame = 10;
+        for (uint32_t colour : colours) {
+            dock->SetPlayCursorPos(frame, true);
+            if (dock->AddBookmarkAtCursor() != 1)
+                return false;
+            list->GetData(list->FindFrame(frame))->m_nColor = colour;
+            frame += 22;
+        }
+        list->SelectItem(list->FindFrame(32), false);
+        dock->SetPlayCursorPos(140, true);
+        dock->ActivatePartRange(1);
+        dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        ui::RECT client;
+        ruler->GetClientRect(&client);
+        ruler->SendMessage(ui::WM_MOUSEMOVE, 0,
+                           ui::MAKELPARAM(ruler->FrameToPixel(54, 1), client.bottom - ZE_ScaleInt(3)));
+        dock->ShowHitGuide(0x5636F2);
+        dock->MoveHitGuide(ruler->GetCursorPixel());
+        if (CZEPosGuideCtrl* guide = dock->GetHitGuide())
+            AddTopLevel(*guide);
+        ui::testkit::DrainPosted();
+        return true;
     }
 };
 
@@ -763,6 +811,7 @@ public:
 };
 
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
+ZE_SHOT_SCENE(timeline-dock, CTimelineDockScene);
 ZE_SHOT_SCENE(time-ruler, CTimeRulerScene);
 ZE_SHOT_SCENE(track-headers, CTrackHeadersScene);
 ZE_SHOT_SCENE(zoom-bar, CZoomBarScene);
