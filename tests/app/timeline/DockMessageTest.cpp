@@ -1,12 +1,15 @@
 // The dock's notification protocol on the real engine, one table: codes 1,
 // 18 and 26 by sender and kind, what each runs and that only code 26's
 // records are freed (ASan sees a leak or a bad free otherwise); the wheel
-// with Ctrl and no zoom bar, and a size without width or height.
+// with Ctrl and no zoom bar, the listeners a destroyed dock leaves, and a
+// size without width or height.
 #include <functional>
 #include <string>
 
 #include "TimelineSuite.h"
 #include "ZENotify.h"
+#include "ZEPlayInfo.h"
+#include "ZEPopupTracker.h"
 #include "ZETrackHeader.h"
 #include "ZETrackHeaderCtrlBar.h"
 #include "ZEZoomCtrlBar.h"
@@ -186,6 +189,45 @@ TEST_F(DockMessages, CtrlAndTheWheelWithoutAZoomBarAnswerZero)
         EXPECT_EQ(wheel(delta), 0) << delta;
     ui::testkit::DrainPosted();
     EXPECT_FLOAT_EQ(Ruler()->GetPixelsPerFrame(), perFrame);
+}
+
+// The dock and its bars leave the pools they joined when destroyed: the
+// state's listeners, the play information's and the pop-up tracker's hit
+// tests count as before the dock, and later changes and reports touch no
+// freed bar (ASan).
+TEST_F(DockMessages, ADestroyedDockLeavesNoListenerBehind)
+{
+    m_dock.reset();
+    ui::testkit::DrainPosted();
+    ZE_CreatePopupTracker();
+    CZEPopupTracker* tracker = ZE_GetPopupTracker();
+    ASSERT_NE(tracker, nullptr);
+    const int states = m_state->GetListenerPool().GetCount();
+    const int infos = ZE_GetPlayInfoPool().GetCount();
+    const size_t hits = tracker->m_hitTestListeners.size();
+    m_dock = std::make_unique<CZETrackDockWnd>();
+    ASSERT_TRUE(m_dock->CreateDock(m_parent.get(), 7));
+    m_dock->MoveWindow(0, 0, kDockWidth, kDockHeight, ui::TRUE);
+    ui::testkit::DrainPosted();
+    EXPECT_GT(m_state->GetListenerPool().GetCount(), states);
+    EXPECT_GT(ZE_GetPlayInfoPool().GetCount(), infos);
+    EXPECT_GT(tracker->m_hitTestListeners.size(), hits);
+    m_dock->DestroyWindow();
+    m_dock.reset();
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(m_state->GetListenerPool().GetCount(), states);
+    EXPECT_EQ(ZE_GetPlayInfoPool().GetCount(), infos);
+    EXPECT_EQ(tracker->m_hitTestListeners.size(), hits);
+    for (EZE_STATE_WORD word : {ZE_WORD_TRACK, ZE_WORD_EDIT_CMD, ZE_WORD_CONTENTS, ZE_WORD_DOCUMENT, ZE_WORD_PREVIEW}) {
+        m_state->ChangeState(word, -1, 0);
+        m_state->ChangeState(word, 0, -1);
+    }
+    CZEPlayInfo info;
+    ZE_NotifyPlayInfo(info, 1);
+    for (CZEMouseCmdListener* listener : tracker->m_hitTestListeners)
+        listener->HitTest(QPoint(10, 10));
+    ui::testkit::DrainPosted();
+    ZE_ReleasePopupTracker();
 }
 
 // A size without width or height lays nothing out: the children and the
