@@ -33,7 +33,7 @@ foreach(scale 1.0 1.5)
   set(VX_TEST_COST_uishot.scenes.offscreen.${scale} 20)
   set(VX_TEST_COST_uishot.scenes.xvfb.${scale} 25)
 endforeach()
-set(VX_TEST_COST_QVPlayerTests 380)
+set(VX_TEST_COST_QVPlayerTests 420)
 set(VX_TEST_COST_VXCoreModuleTests 60)
 set(VX_TEST_COST_VXMLCoreTests 35)
 

@@ -69,7 +69,8 @@ void CZEClipMgr::SeekTo(int position, int updateMode, bool quiet)
 void CZEClipMgr::GoToStartOrEnd(bool start, bool quiet)
 {
     if (m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE) {
-        const int target = start ? 0 : m_pPlant->UpdatePlayTime(nullptr, nullptr);
+        // The end is the last frame that plays: the player's bar stops there.
+        const int target = start ? 0 : std::max(0, m_pPlant->UpdatePlayTime(nullptr, nullptr) - 1);
         SeekTo(target, 1, quiet);
         if (m_pTimeline)
             m_pTimeline->SetPlayCursorPos(target);
@@ -112,8 +113,10 @@ void CZEClipMgr::GoToClipEdge(bool backward)
             }
             start = last + 1;
         }
-        if (target < 0)
-            target = m_pTimeline->GetTimelineLength();
+        // Past the row's clips, and never past the timeline's last frame
+        // (where the player's bar stops).
+        const int last = std::max(0, m_pTimeline->GetTimelineLength() - 1);
+        target = target < 0 ? last : std::min(target, last);
     }
     m_pTimeline->SeekTo(target, true);
     m_pTimeline->SetPlayCursorPos(target);

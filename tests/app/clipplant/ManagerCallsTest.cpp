@@ -361,7 +361,7 @@ TEST_F(ManagerSeeks, ClipEdgesForwardAndBackward)
         bool backward;
         int cursor;
         int target;
-    } cases[] = {{false, 9, 10}, {false, 10, 20}, {false, 25, 250}, {false, 0, 10},
+    } cases[] = {{false, 9, 10}, {false, 10, 20}, {false, 25, 249}, {false, 0, 10}, {false, 249, 249},
                  {true, 15, 10},  {true, 10, 0},   {true, 0, 0},     {true, 25, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.backward) + " from " + std::to_string(c.cursor));
@@ -377,7 +377,14 @@ TEST_F(ManagerSeeks, ClipEdgesForwardAndBackward)
     m_timeline.clips.clear();
     m_timeline.cursor = 5;
     m_mgr->GoToClipEdge(false);
-    EXPECT_EQ(m_timeline.cursor, 250);
+    EXPECT_EQ(m_timeline.cursor, 249) << "past the row's clips: the timeline's last frame";
+    // A row whose last clip ends the timeline stops on the timeline's last
+    // frame, where the player's bar stops.
+    m_timeline.clips = {100, 150};
+    m_timeline.cursor = 100;
+    m_mgr->GoToClipEdge(false);
+    EXPECT_EQ(m_timeline.cursor, 249);
+    m_timeline.clips.clear();
     m_plant->ShowProducer(nullptr);
     m_timeline.seeks.clear();
     m_mgr->GoToClipEdge(false);

@@ -103,6 +103,11 @@ protected:
         s_frame->onMessage = nullptr;
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
+        // The engine outlives this test's manager: the tracks it added go
+        // too, or the next manager's track 0 would name a leftover track of
+        // the engine's (a track clip's preview then hid its own track).
+        while (m_manager->GetVideoTracks().GetCount() > 0)
+            m_manager->RemoveTrack(m_manager->GetVideoTracks(), 0, 0);
         m_manager.reset();
         s_frame->Take();
         s_plant->ClearFlags(0xFF);
@@ -359,6 +364,51 @@ TEST_F(PlayerEngine, PreviewModesGiveTheirTransportLooksAndModeButtons)
         }
     }
     Engine()->ReleaseObject(&trackClip);
+}
+
+// The placed-tracks button reaches the engine: a clip of the lower track
+// previewed on its own (mode 6) hides the track above it, whose clip covers
+// the whole picture; the button's press shows that track again and the next
+// press hides it.
+TEST_F(PlayerEngine, ThePlacedTracksButtonShowsAndHidesTheTracksAbove)
+{
+    ShowClip();
+    CZEPlayerCtrlPanel& panel = Panel();
+    const std::string upper = vxtest::Media::Make(
+        "testsrc2_60.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v", "60", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(upper.c_str()).GetString(), -1, -1);
+    ASSERT_NE(media, nullptr);
+    ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+    int index = 0;
+    CZETrackData* above = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 1, media, 0, index, 0, 49);
+    ASSERT_NE(above, nullptr);
+    constexpr int kFrame = 20;
+    const QImage lower = Reference(kFrame);
+    const QImage top = QImage(QString::fromStdString(vxtest::Media::FrameOf(upper, kFrame)))
+                           .scaled(Window().GetPixelSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ASSERT_GT(MeanDifference(lower, top), 30.0) << "the two tracks' pictures tell apart";
+    auto shows = [&](const QImage& expected) {
+        return PumpUntil([&] { return MeanDifference(Shown(), expected) <= 10.0; });
+    };
+
+    CVXIFObject* trackClip = Engine()->GetTrackClip(m_manager->GetClipTrack(0, 0)->m_pTrack, 0);
+    ASSERT_NE(trackClip, nullptr);
+    m_manager->PreviewClipAt(0, trackClip, 0, 0);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(s_plant->GetPreviewMode(), ZE_PREVIEW_TRACK_CLIP);
+    ShowFrame(kFrame);
+    EXPECT_TRUE(shows(lower)) << "the track above is hidden";
+    panel.OnCommand(ZE_PLAYER_ID_PLACED);
+    EXPECT_TRUE(shows(top)) << "the track above is shown";
+    panel.OnCommand(ZE_PLAYER_ID_PLACED);
+    EXPECT_TRUE(shows(lower)) << "hidden again";
+
+    const int start = 0;
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+    ui::testkit::DrainPosted();
+    Engine()->ReleaseObject(&trackClip);
+    m_manager->RemoveTrackClip(1, 0, above);
 }
 
 // The section bar's notifications by kind and phase: the section and cursor

@@ -74,7 +74,7 @@ TEST_F(FramePlayerKeys, TheTransportKeysMoveThePlayerAsTheirButtonsDo)
     ASSERT_TRUE(ShownAt(0)) << "the timeline is shown";
     CZEPlayerCtrlPanel* panel = m_frame->Player()->GetCtrlPanel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_GE(panel->m_section.m_nMax, 119);
+    ASSERT_EQ(panel->m_section.m_nMax, 119) << "the bar stops at the last frame";
 
     const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
     // Each row starts where the one before it left the cursor.
@@ -87,16 +87,17 @@ TEST_F(FramePlayerKeys, TheTransportKeysMoveThePlayerAsTheirButtonsDo)
         {"Right: a frame on", Qt::Key_Right, none, 11},
         {"Left: a frame back", Qt::Key_Left, none, 10},
         {"Alt+Right: the end of the clip under the cursor", Qt::Key_Right, alt, 60},
-        {"Alt+Right on a boundary: the next one", Qt::Key_Right, alt, 120},
-        {"Right at the end: its button is off", Qt::Key_Right, none, 120},
-        {"End at the end: its button is off", Qt::Key_End, none, 120},
-        {"Alt+Left: the start of the clip before the cursor", Qt::Key_Left, alt, 60},
+        {"Alt+Right on the last boundary: the last frame, not one past it", Qt::Key_Right, alt, 119},
+        {"Alt+Right at the last frame: nothing further", Qt::Key_Right, alt, 119},
+        {"Right at the end: its button is off", Qt::Key_Right, none, 119},
+        {"End at the end: its button is off", Qt::Key_End, none, 119},
+        {"Alt+Left: the start of the clip holding the cursor", Qt::Key_Left, alt, 60},
         {"Alt+Left on a boundary: the previous one", Qt::Key_Left, alt, 0},
         {"Left at the start: its button is off", Qt::Key_Left, none, 0},
         {"Alt+Left at the start: its button is off", Qt::Key_Left, alt, 0},
         {"Home at the start: its button is off", Qt::Key_Home, none, 0},
         {"Ctrl+Space at the start: its button is off", Qt::Key_Space, ctrl, 0},
-        {"End: the end of the last clip", Qt::Key_End, none, 120},
+        {"End: the last frame of the last clip, where the bar stops", Qt::Key_End, none, 119},
         {"Home: the start", Qt::Key_Home, none, 0},
         {"Alt+Right: the end of the first clip", Qt::Key_Right, alt, 60},
         {"Ctrl+Space: the start", Qt::Key_Space, ctrl, 0},
