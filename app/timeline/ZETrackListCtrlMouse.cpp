@@ -182,17 +182,23 @@ ui::LRESULT CZETrackListCtrl::OnLeftDoubleClick(ui::POINT point)
 {
     CZEItemSelect hit;
     HitTest(point, &hit);
-    if (!hit.item && !m_current.item && !m_hover.item)
+    int32_t value = 0;
+    if (hit.item || m_current.item || m_hover.item) {
+        // The edit mode of an owned unit (one owned unit selected) is 3.
+        const CZEAppState* state = dynamic_cast<CZEAppState*>(ZE_GetAppStateWords());
+        const bool owned = state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x200);
+        value = owned ? 3 : 1;
+        SetRedraw(false);
+        SetSelection(&hit, hit.item ? 0x24 : 0, true);
+        SetRedraw(true);
+        if (m_hWnd)
+            RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    } else if (m_pTransFilters && m_pTransFilters->GetHover().item) {
+        // Off the clips, over a trans-filter: its edit.
+        value = 2;
+    } else {
         return 0;
-    // The edit mode of an owned unit (one owned unit selected) is 3.
-    const CZEAppState* state = dynamic_cast<CZEAppState*>(ZE_GetAppStateWords());
-    const bool owned = state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x200);
-    const int32_t value = owned ? 3 : 1;
-    SetRedraw(false);
-    SetSelection(&hit, hit.item ? 0x24 : 0, true);
-    SetRedraw(true);
-    if (m_hWnd)
-        RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    }
     // A block the receiver frees; never the row itself.
     ZE_PostNotifyToParent(this, 11, 0, 4, &value);
     return 0;

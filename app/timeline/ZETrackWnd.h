@@ -341,10 +341,14 @@ public:
     // unit tractor; 0 without a multi-selection.
     int CopyMultiSelection();
     // Pastes the clipboard's tractor from the active row at position: mode
-    // 2 overwrites, any other inserts the copied span on every row. 0 when
-    // the clipboard holds none or a pack would land on a missing or locked
-    // row.
+    // 2 overwrites, any other inserts the copied span on every row; packs
+    // past the last track of their kind land on tracks added at the end,
+    // taken away again by the paste's undo. 0 when the clipboard holds none
+    // or a pack would land above the first track or on a locked row.
     int PasteMultiSelection(int position, int mode);
+    // Adds tracks at the end or removes the last ones until each kind
+    // (video, audio) has its count; false when the dock refuses a step.
+    bool SetTrackCounts(const int counts[2]);
     // Whether a row takes media (unlocked, kinds fit).
     bool AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const;
 

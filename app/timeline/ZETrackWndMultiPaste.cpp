@@ -2,9 +2,12 @@
 // copy is a unit tractor on the program's clipboard; the paste lays its
 // packs out from the active row and a frame, the first pack of the active
 // row's kind on the active row, the rows of the other kind moved by the
-// same number of rows. One undo step; a pack that cannot land puts
-// everything back.
+// same number of rows, tracks added at the end for packs past the last
+// row. One undo step; a pack that cannot land puts everything back.
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ZECBUTUnitTractor.h"
 #include "ZEClipMgr.h"
@@ -73,31 +76,52 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
     } else if (!secondary.m_packs.empty()) {
         secondary.Offset(m_nActive - secondary.m_packs.front().m_nKey, position);
     }
-    // Every pack needs an existing, unlocked row of its kind.
+    // Every pack needs an unlocked row of its kind; those past the last row
+    // get new tracks at the end, none is made above the first.
+    const int before[2] = {int(m_videoRows.size()), int(m_audioRows.size())};
+    int after[2] = {before[0], before[1]};
     for (const CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (const CZECBUTUnitPackList& pack : list->m_packs) {
-            CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            if (!row || (row->GetFlags() & ZE_ROW_LOCKED))
+            if (pack.m_nKey < 0)
                 return 0;
+            CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
+            if (row && (row->GetFlags() & ZE_ROW_LOCKED))
+                return 0;
+            int& count = after[list->m_nAudio ? 1 : 0];
+            count = std::max(count, pack.m_nKey + 1);
         }
     EndRunningEdits();
     CZEUndoTClipMakeAdt adapter(this);
-    std::vector<CZETrackListCtrl*> touched;
+    const bool addsTracks = after[0] != before[0] || after[1] != before[1];
+    std::vector<std::pair<int, int>> touched;
+    // Rows by kind and index: a refused paste's added rows are gone.
+    const auto refresh = [&] {
+        if (addsTracks)
+            RefreshAll();
+        for (const auto& [trackKind, trackIndex] : touched)
+            if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex))
+                RefreshAfterClipEdit(row);
+    };
     const auto refuse = [&] {
         adapter.Rollback();
-        for (CZETrackListCtrl* row : touched)
-            RefreshAfterClipEdit(row);
+        if (addsTracks)
+            SetTrackCounts(before);
+        refresh();
         return 0;
     };
+    if (addsTracks && !SetTrackCounts(after))
+        return refuse();
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            touched.push_back(row);
+            touched.emplace_back(list->m_nAudio, pack.m_nKey);
             if (!LandClips(row, pack.m_nKey, pack.m_clips, position, position + tractor->m_nLength, mode, &adapter))
                 return refuse();
         }
     if (adapter.IsEmpty())
         return refuse();
+    if (addsTracks)
+        adapter.NoteTrackCounts(before, after);
     adapter.Push(ZE_TCLIP_EDIT_PASTE, kind, m_nActive, -1);
     // What was pasted becomes the multi-selection.
     m_pMultiSel->Clear();
@@ -107,8 +131,7 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
             SelectLandedClips(row, pack.m_clips);
             m_pMultiSel->AddTrackRow(row);
         }
-    for (CZETrackListCtrl* row : touched)
-        RefreshAfterClipEdit(row);
+    refresh();
     RefreshPreviewUnlessHeld();
     return 1;
 }

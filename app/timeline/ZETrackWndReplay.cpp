@@ -100,7 +100,10 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
                                                        : nullptr;
     if (!edit || !m_pManager)
         return 0;
-    const int done = ReplayTClipRecords(edit->m_records, redo);
+    const bool addedTracks = edit->m_nTracksBefore[0] >= 0;
+    if (addedTracks && redo && !SetTrackCounts(edit->m_nTracksAfter))
+        return 0;
+    int done = ReplayTClipRecords(edit->m_records, redo);
     std::set<std::pair<int, int>> touched;
     for (const CZEUndoTClipRecord& record : edit->m_records)
         touched.emplace(record.m_nTrackKind, record.m_nTrackIndex);
@@ -111,8 +114,28 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
                 row->SelectItem(edit->m_nSelect[2], 0x22, false);
             RefreshAfterClipEdit(row);
         }
+    if (addedTracks) {
+        if (!redo && !SetTrackCounts(edit->m_nTracksBefore))
+            done = 0;
+        RefreshAll();
+    }
     RefreshPreviewUnlessHeld();
     return done;
+}
+
+bool CZETrackWnd::SetTrackCounts(const int counts[2])
+{
+    if (!m_pDock)
+        return false;
+    for (int kind = 0; kind < 2; ++kind) {
+        while (int(GetRows(kind).size()) > counts[kind])
+            if (!m_pDock->RemoveTrack(kind, int(GetRows(kind).size()) - 1))
+                return false;
+        while (int(GetRows(kind).size()) < counts[kind])
+            if (m_pDock->AddTrack(kind, false, true) < 0)
+                return false;
+    }
+    return true;
 }
 
 // The dock hands the unit commands to its timeline window; tracks commands

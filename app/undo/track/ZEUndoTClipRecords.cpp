@@ -92,6 +92,10 @@ int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selec
     edit->m_nSelect[0] = selectKind;
     edit->m_nSelect[1] = selectRow;
     edit->m_nSelect[2] = selectIndex;
+    for (int trackKind = 0; trackKind < 2; ++trackKind) {
+        edit->m_nTracksBefore[trackKind] = m_nTracksBefore[trackKind];
+        edit->m_nTracksAfter[trackKind] = m_nTracksAfter[trackKind];
+    }
     return ZE_PushUndoCmd(new CZEUndoTClipCmd(edit));
 }
 

@@ -122,6 +122,11 @@ public:
     int m_nKind;
     CZEUndoTClipRecords m_records;
     int m_nSelect[3] = {0, -1, -1};
+    // A paste that added tracks at the end: the video and audio track counts
+    // before and after it (-1: none added). Undo removes the added tracks
+    // after its steps, redo adds them before.
+    int m_nTracksBefore[2] = {-1, -1};
+    int m_nTracksAfter[2] = {-1, -1};
 };
 
 // The command of one clip edit (kind 6: the timeline window replays it).
@@ -168,6 +173,15 @@ public:
     // Hands the recorded steps over (a track's undo keeps them) and forgets them.
     CZEUndoTClipRecords TakeRecords() { return std::exchange(m_records, {}); }
     int GetCount() const { return int(m_records.size()); }
+    // The video and audio track counts before and after an edit that added
+    // tracks at the end; Push hands them to the command.
+    void NoteTrackCounts(const int before[2], const int after[2])
+    {
+        for (int kind = 0; kind < 2; ++kind) {
+            m_nTracksBefore[kind] = before[kind];
+            m_nTracksAfter[kind] = after[kind];
+        }
+    }
     // Pushes the steps as one command of the kind, selecting the given item
     // on redo; 1 when pushed.
     int Push(int kind, int selectKind, int selectRow, int selectIndex);
@@ -190,4 +204,6 @@ private:
 
     CZETrackWnd* m_pWnd;
     CZEUndoTClipRecords m_records;
+    int m_nTracksBefore[2] = {-1, -1};
+    int m_nTracksAfter[2] = {-1, -1};
 };

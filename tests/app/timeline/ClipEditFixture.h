@@ -4,6 +4,7 @@
 // edit is one step that undoes and redoes exactly.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -60,6 +61,22 @@ protected:
         TimelineSuite::TearDown();
     }
     CZETrackListCtrl* Row(int kind = 0, int index = 0) const { return Rows()->GetTrackRow(kind, index); }
+    // The value of the last edit-mode request (code 11) a row posted to the
+    // timeline window, taken off the queue with the window's other notices;
+    // -1 when none.
+    int TakeEditModeRequest()
+    {
+        ui::MSG msg;
+        int value = -1;
+        while (ui::PeekMessage(&msg, Rows()->GetSafeHwnd(), ui::ZE_CTRL_NOTIFY, ui::ZE_CTRL_NOTIFY, ui::PM_REMOVE)) {
+            auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(msg.lParam);
+            if (msg.wParam == 11 && record) {
+                value = *static_cast<const int32_t*>(record->value);
+                std::free(record);
+            }
+        }
+        return value;
+    }
 
     // Appends a span (a clip cut from the long video, or a blank) to a row,
     // unrecorded.

@@ -138,21 +138,6 @@ protected:
         return enabled;
     }
     static bool Choose(unsigned id) { return ui::testkit::ChooseMenuCommand(id); }
-    // The value of the edit-mode request (code 11) the row posted to the
-    // timeline window; -1 when none.
-    int TakeEditModeRequest()
-    {
-        ui::MSG msg;
-        int value = -1;
-        while (ui::PeekMessage(&msg, Rows()->GetSafeHwnd(), ui::ZE_CTRL_NOTIFY, ui::ZE_CTRL_NOTIFY, ui::PM_REMOVE)) {
-            auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(msg.lParam);
-            if (msg.wParam == 11 && record) {
-                value = *static_cast<const int32_t*>(record->value);
-                std::free(record);
-            }
-        }
-        return value;
-    }
     std::vector<ui::testkit::SpyMessage> MenuCommands() const
     {
         std::vector<ui::testkit::SpyMessage> commands;

@@ -315,8 +315,8 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
 
 // Copy, cut and paste of clips selected on two rows through the program's
 // clipboard: the paste lays the copied rows out from the active row at the
-// frame, each edit one undo step; a pack past the last row, a locked row and
-// removed media paste nothing.
+// frame, each edit one undo step; a pack past the last row gets a new
+// track; a locked row and removed media paste nothing.
 TEST_F(MultiSel, CopyCutAndPasteOfTheSelectedClipsRoundTrip)
 {
     CZEClipboard clipboard(m_mgr.get());
@@ -361,11 +361,22 @@ TEST_F(MultiSel, CopyCutAndPasteOfTheSelectedClipsRoundTrip)
                 EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 29)}));
             });
 
-    // From the last video row the second pack has no row; onto a locked row
-    // nothing lands either.
+    // From the last video row the second pack lands on a track added at the
+    // end, which the paste's undo takes away again.
     const int last = int(Rows()->GetRows(0).size()) - 1;
+    const size_t audioRows = Rows()->GetRows(1).size();
     Rows()->SetActiveTrackAt(0, last);
-    Refused([&] { return Rows()->PasteClipboard(0, 1); });
+    OneStep([&] { return Rows()->PasteClipboard(0, 1); },
+            [&] {
+                ASSERT_EQ(Rows()->GetRows(0).size(), size_t(last + 2)) << "one video track added";
+                EXPECT_EQ(Rows()->GetRows(1).size(), audioRows);
+                EXPECT_EQ(Spans(0, last + 1), (std::vector<Span>{C(0, 29)}));
+                EXPECT_EQ(Row(0, last + 1)->GetHeader() != nullptr, true) << "the track has its header";
+            });
+    ZE_Undo();
+    EXPECT_EQ(Rows()->GetRows(0).size(), size_t(last + 1));
+    m_history.Clear();
+    // Onto a locked row nothing lands.
     Rows()->SetActiveTrackAt(0, 0);
     Rows()->SetTrackLocked(true, 0, 1);
     Refused([&] { return Rows()->PasteClipboard(0, 1); });

@@ -240,6 +240,27 @@ TEST_F(TransFilterRow, PressSelectsOneAloneAndOpensItsMenu)
     Rows()->SetTrackLocked(false, 0, 0);
 }
 
+// A double click off the clips over a trans-filter asks the timeline window
+// for the trans-filter's edit (2); on a clip for the clip's (1).
+TEST_F(TransFilterRow, ADoubleClickOverATransFilterAsksForItsEdit)
+{
+    m_history.Clear();
+    ClearRow();
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    Put(60, 70, -1, -1);
+    Row()->DropAllSelection(false, true);
+    ui::testkit::DrainPosted();
+    const auto doubleClick = [this](ui::POINT p) {
+        TakeEditModeRequest();
+        Send(ui::WM_MOUSEMOVE, 0, p);
+        Send(ui::WM_LBUTTONDBLCLK, ui::MK_LBUTTON, p);
+        return TakeEditModeRequest();
+    };
+    EXPECT_EQ(doubleClick(OnBand(65)), 2);
+    EXPECT_EQ(doubleClick(OnBand(120)), 1);
+    EXPECT_EQ(Row()->GetSelectedCount(), 1) << "the clip double-clicked";
+}
+
 TEST_F(TransFilterRow, DraggedEdgesStayInTheirRoom)
 {
     struct Case {

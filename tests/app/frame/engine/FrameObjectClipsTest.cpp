@@ -256,13 +256,20 @@ TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
     const std::string after = Section();
     EXPECT_NE(after, before);
 
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Row()->GetItemCount(), items);
-    EXPECT_EQ(Section(), before);
-    EXPECT_EQ(history->GetDoneCount(), done);
-    Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Row()->GetItemCount(), items + 2);
-    EXPECT_EQ(Section(), after);
+    // Three rounds: the redo finds the unit the undo left in the pool
+    // instead of making another each time.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Row()->GetItemCount(), items);
+        EXPECT_EQ(Section(), before);
+        EXPECT_EQ(history->GetDoneCount(), done);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Row()->GetItemCount(), items + 2);
+        EXPECT_EQ(Section(), after);
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), 1) << "one text unit, however often redone";
+    }
 }
 
 // A title whose text was changed, a sticker, a shape and a changed
