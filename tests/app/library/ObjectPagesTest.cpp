@@ -393,6 +393,14 @@ TEST_F(ObjectPages, UserItemsAreSavedReplacedAndDeleted)
     EXPECT_EQ(Categories()->GetUserItems().size(), 1u);
     EXPECT_EQ(Shown().size(), shownBefore);
     EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore + 1);
+    // Saved over by a shape of another sub-id: the row makes that shape.
+    CZEMediaData* other = Categories()->GetSingleList()[5]->MakeUnit(m_mgr.get(), index);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(Categories()->SaveUserItem(other, u"other", mine));
+    EXPECT_EQ(mine->GetSubId(), 5);
+    EXPECT_EQ(static_cast<CZEDBTUnitData*>(mine->GetRow())->GetTypeNID(), 5);
+    ASSERT_TRUE(Categories()->SaveUserItem(unit, u"other", mine));
+    EXPECT_EQ(mine->GetSubId(), 2);
 
     // A second item, both selected: delete does nothing.
     ASSERT_TRUE(Categories()->SaveUserItem(unit, u"Second", nullptr));
