@@ -4,6 +4,7 @@
 // again.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,6 +32,7 @@
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
 #include "UnitValues.h"
+#include "LibraryInputFuzz.h"
 
 namespace {
 
@@ -501,6 +503,28 @@ TEST_F(MediaBinSection, DamagedSectionsKeepWhatWasRead)
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map[0], std::make_pair(3, 0));
     EXPECT_EQ(Bin()->LoadClipArr(nullptr, map), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Replays the library fuzz target's kept inputs (damaged stored items of
+// each kind, damaged sections of both kinds) through the steps the target
+// runs, each into a fresh bin on the real engine: each is read without a
+// fault.
+TEST_F(MediaBinSection, EveryKeptFuzzInputIsReadWithoutAFault)
+{
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QV_LIBRARY_FUZZ_INPUTS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Fresh();
+        vx::fuzz::RunLibraryInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *Bin(), *m_mgr);
+        ++replayed;
+    }
+    EXPECT_GE(replayed, 12);
 }
 
 } // namespace
