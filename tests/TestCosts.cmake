@@ -55,7 +55,7 @@ set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     EffectNameLook 4 SheetRenderTime 3
     * 52)
 set(VX_SUITE_COSTS_QVLibraryTests # 570 s on two pinned cores of a busy machine
-    MediaBinCommands 167 ContentsTabs 60 EffectPages 58 MediaBinSection 43 ObjectPages 40 FileList 40 MediaBin 33
+    MediaBinCommands 180 ContentsTabs 60 EffectPages 58 MediaBinSection 100 ObjectPages 55 FileList 40 MediaBin 33
     ThumbMaker 28 BarsTest 15 PresetPictures 6 CategoryTest 6 * 1)
 set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
     PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)

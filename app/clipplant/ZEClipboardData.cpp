@@ -1,9 +1,14 @@
 #include "ZEClipboardData.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "VXIFFilter.h"
 #include "VXIFKFrameValueData.h"
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
+#include "ZEEIFClipUnit.h"
+#include "VXIFObjUnit.h"
 
 CZEEIFKFValues::~CZEEIFKFValues() { delete m_pData; }
 
@@ -58,19 +63,29 @@ int CZETCBUTractorCBData::UsesMedia(CZEMediaData* media) const
 void CZEClipCBData::ClearItem()
 {
     CZEClipboardData::ClearItem();
-    m_nUnitKind = -1;
+    m_nUnitKind = m_nSubKind = m_nLength = -1;
     m_values.RemoveAll();
 }
 
 int CZEClipCBData::CopyFromClip(CZEMediaData* item)
 {
     ClearItem();
-    if (!item || !item->GetProducer(nullptr))
+    CVXIFObject* producer = item ? item->GetProducer(nullptr) : nullptr;
+    if (!producer)
         return 0;
     CZEMediaData* copy = item->Clone(nullptr);
     if (!copy)
         return 0;
     m_nUnitKind = item->GetKind();
+    // The unit's values (a title's or sticker's drawing object among them)
+    // go with the copy: a paste after the source changed or went still
+    // makes the unit as it was copied.
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    if (std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(plant ? plant->GetEngine() : nullptr, producer)}) {
+        m_nSubKind = unit->GetSubKind();
+        m_nLength = unit->GetLength();
+        unit->SnapshotValues(&m_values);
+    }
     m_pItem = copy;
     return 1;
 }
@@ -85,9 +100,14 @@ CQFObject* CZEClipCBData::MakeItem(void*)
     if (held->GetKind() == 11)
         producer = plant->OpenFileProducer(ZE_ToUtf8(held->GetPath()).c_str(), 11, 0.0f, -1, 0);
     else
-        producer = plant->CreateUnitProducer(m_nUnitKind, 0, nullptr, 0, -1);
+        producer = plant->CreateUnitProducer(m_nUnitKind, std::max(0, m_nSubKind), nullptr, 0, m_nLength);
     if (!producer)
         return nullptr;
+    if (std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(plant->GetEngine(), producer)}) {
+        unit->ApplyValues(&m_values);
+        if (CVXIFObjUnit* engineUnit = unit->GetUnit())
+            engineUnit->Refresh(1);
+    }
     return held->Clone(producer);
 }
 

@@ -61,6 +61,10 @@ public:
     int UsesMedia(CZEMediaData* media) const override;
 
     int32_t m_nUnitKind = -1;
+    // The generated unit's sub-kind and length, which its new producer is
+    // made with (-1: none).
+    int32_t m_nSubKind = -1;
+    int32_t m_nLength = -1;
     CZEValueData m_values;
 };
 

@@ -694,8 +694,10 @@ void CZEMediaDlg::UpdateSelectionState()
         });
     } else {
         clear |= ZE_MEDIA_STATE_MULTI;
+        // Backgrounds, shapes, picture units, titles and stickers: the items
+        // the menu offers to copy (a copy of a file item is not a new item).
         const int kind = media.front()->GetKind();
-        generated = kind == 11 || kind == 8;
+        generated = kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 13;
     }
     (generated ? set : clear) |= ZE_MEDIA_STATE_GENERATED;
     SetStateBits(set, clear);

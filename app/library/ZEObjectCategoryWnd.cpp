@@ -260,10 +260,19 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
     if (raw.empty())
         return false;
     std::unique_ptr<CZEBitmap> thumb(ZE_GetMediaThumbImage(producer, kind));
+    int sub = -1;
+    if (unit && kind == 9)
+        unit->GetKind(&sub);
     if (existing) {
         if (!IsUserItem(existing) || !existing->GetRow())
             return false;
-        existing->GetRow()->UpdateRawData(raw.c_str(), thumb.get());
+        // A shape saved over another may be of another sub-id: the row's
+        // TypeNID makes the unit its stored values go into.
+        auto* typed = dynamic_cast<CZEDBTUnitData*>(existing->GetRow());
+        if (kind == 9 && (!typed || !typed->SetTypeNID(0, sub)))
+            return false;
+        if (!existing->GetRow()->UpdateRawData(raw.c_str(), thumb.get()))
+            return false;
         existing->ReleaseThumbImage();
         return true;
     }
@@ -274,9 +283,6 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
     param.m_strRawData = raw;
     param.m_pThumb = thumb.get();
     if (kind == 9) {
-        int sub = -1;
-        if (unit)
-            unit->GetKind(&sub);
         param.m_nType = 0;
         param.m_nSubType = int16_t(sub);
     }

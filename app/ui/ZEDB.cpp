@@ -83,6 +83,11 @@ bool CZEDB::Open(const VXWChar* folder)
         return false;
     const std::string dir = ZE_ToUtf8(folder);
     const std::string file = GetName() + ".dat";
+    if (!FileExists(JoinPath(dir, file)) && !MakesDefaultTables()) {
+        // An empty file made here would open tableless at every later start.
+        VXI_LogOut(EVX_LOG_ERROR, "CZEDB: %s is missing from %s", file.c_str(), dir.c_str());
+        return false;
+    }
     const int result = FileExists(JoinPath(dir, file)) ? OpenExisting(dir, file) : CreateNew(dir, file);
     return result == OPEN_OK;
 }
@@ -113,6 +118,7 @@ int CZEDB::CreateNew(const std::string& folder, const std::string& file)
     SetUserVersion(kSchemaVersion);
     if (!CreateDefaultTables()) {
         Close();
+        ::unlink(path.c_str());
         return OPEN_FAILED;
     }
     m_strFolder = folder;
@@ -362,13 +368,15 @@ bool CZEDBUnitData::GetThumbPath(std::string& path) const
     return true;
 }
 
-void CZEDBUnitData::UpdateRawData(const char* rawData, const CZEBitmap* picture)
+bool CZEDBUnitData::UpdateRawData(const char* rawData, const CZEBitmap* picture)
 {
     if (!rawData || m_nRowId == -1 || !m_pTable || !m_pTable->m_pDB)
-        return;
-    m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%q' WHERE rowid = %lld", m_pTable->m_strName.c_str(), "RawData",
-                           rawData, static_cast<long long>(m_nRowId));
+        return false;
+    if (!m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%q' WHERE rowid = %lld", m_pTable->m_strName.c_str(),
+                                "RawData", rawData, static_cast<long long>(m_nRowId)))
+        return false;
     SaveThumb(picture);
+    return true;
 }
 
 void CZEDBUnitData::RenameOldThumb()
@@ -449,16 +457,17 @@ bool CZEDBTUnitData::Insert(int type, int typeNID, const char* title, int thumb,
     return true;
 }
 
-void CZEDBTUnitData::SetTypeNID(int type, int subType)
+bool CZEDBTUnitData::SetTypeNID(int type, int subType)
 {
-    if (m_nRowId == -1)
-        return;
-    // The row holds the new values whether or not the update is stored.
+    if (m_nRowId == -1 || !m_pTable || !m_pTable->m_pDB || m_pTable->m_strName.empty())
+        return false;
+    const int typeNID = int(uint32_t(uint16_t(type)) << 16 | uint16_t(subType));
+    if (!m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%d' WHERE rowid = %lld", m_pTable->m_strName.c_str(),
+                                "TypeNID", typeNID, static_cast<long long>(m_nRowId)))
+        return false;
     m_nType = static_cast<int16_t>(type);
     m_nSubType = static_cast<int16_t>(subType);
-    if (m_pTable && m_pTable->m_pDB && !m_pTable->m_strName.empty())
-        m_pTable->m_pDB->ExecF("UPDATE \"%w\" SET %s = '%d' WHERE rowid = %lld", m_pTable->m_strName.c_str(),
-                               "TypeNID", GetTypeNID(), static_cast<long long>(m_nRowId));
+    return true;
 }
 
 bool CZEDBTable::GetThumbFolder(std::string& folder) const

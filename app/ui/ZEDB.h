@@ -25,11 +25,15 @@ public:
     virtual bool IsStopRequested() const;
     virtual void AddTable(const char* name) = 0;
     virtual bool CreateDefaultTables() { return false; }
+    // True when a missing file is made anew with default tables (the user
+    // databases); the shipped ones are never made: a missing one fails.
+    virtual bool MakesDefaultTables() const { return false; }
     // The file name without its extension.
     virtual std::string GetName() const = 0;
 
-    // Opens <folder>/<name>.dat when it exists, else creates it; true only
-    // for OPEN_OK.
+    // Opens <folder>/<name>.dat when it exists, else creates it when the
+    // database makes default tables (else fails, logged, creating nothing);
+    // true only for OPEN_OK.
     bool Open(const VXWChar* folder);
     int OpenExisting(const std::string& folder, const std::string& file);
     int CreateNew(const std::string& folder, const std::string& file);
@@ -132,8 +136,9 @@ public:
     // Writes picture as the row's PNG thumbnail (nothing for null); a failed
     // save leaves the item without one.
     void SaveThumb(const CZEBitmap* picture) const;
-    // Stores new raw data for a stored row, then the picture (when given).
-    void UpdateRawData(const char* rawData, const CZEBitmap* picture);
+    // Stores new raw data for a stored row, then the picture (when given);
+    // false for an unstored row or a failed statement (no picture written).
+    bool UpdateRawData(const char* rawData, const CZEBitmap* picture);
     // Files before version 2 named a thumbnail "<row id>.png": moves such a
     // picture of a user row to its title's name (replacing one there).
     void RenameOldThumb();
@@ -151,8 +156,9 @@ public:
     using CZEDBUnitData::CZEDBUnitData;
     void ResetRowId() override;
     bool Insert(int type, int typeNID, const char* title, int thumb, int opt, const char* rawData) override;
-    // Holds and stores type << 16 | subType; nothing for an unstored row.
-    void SetTypeNID(int type, int subType);
+    // Stores type << 16 | subType and then holds it; false (the row as it
+    // was) for an unstored row or a failed statement.
+    bool SetTypeNID(int type, int subType);
     int GetTypeNID() const
     {
         return static_cast<int>(static_cast<uint32_t>(static_cast<uint16_t>(m_nType)) << 16 |
@@ -195,6 +201,7 @@ public:
     explicit CZEUnitDB(const SZE_UNIT_DB_KIND& kind) : m_kind(kind) {}
     void AddTable(const char* name) override;
     bool CreateDefaultTables() override;
+    bool MakesDefaultTables() const override { return m_kind.defaultTables; }
     std::string GetName() const override;
 
     const SZE_UNIT_DB_KIND& m_kind;

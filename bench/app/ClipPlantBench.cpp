@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPlant.h"
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -37,20 +38,7 @@ std::string BenchClip()
     return file;
 }
 
-// One plant for the program (the engine loads once).
-CZEClipPlant* Plant()
-{
-    static CZEClipPlant* plant = [] {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
-        setenv("GALLIUM_DRIVER", "softpipe", 0);
-        ui::testkit::EnsureApp();
-        // Another benchmark of the program may have made it.
-        CZEClipPlant* existing = ZE_GetClipPlant();
-        return existing ? existing : CZEClipPlant::Create(nullptr);
-    }();
-    return plant;
-}
+CZEClipPlant* Plant() { return ZEBench_Plant(); }
 
 void BM_EditThroughTheClipManager(benchmark::State& state)
 {

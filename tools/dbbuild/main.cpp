@@ -8,7 +8,9 @@
 // Pure data: nothing is fetched. Each file is written beside its
 // target and renamed over it, so an interrupted build leaves no half file.
 // A row's THUMB is its picture's resource id when qvdbthumbs drew that
-// picture into the PNG folder, else 0 (a blank tile).
+// picture into the PNG folder, else 0 (a blank tile). A sticker row's
+// RawData names its picture in the sticker pack: the page's add makes the
+// picture unit from it.
 //   qvdbbuild <data folder> [<PNG resource folder>]
 //   qvdbbuild --texts   (prints the names' text-table lines)
 #include <cstdio>
@@ -18,6 +20,7 @@
 
 #include "QFDB.h"
 #include "ShippedRows.h"
+#include "StickerRawData.h"
 #include "ZEDB.h"
 
 namespace {
@@ -48,13 +51,17 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, b
         for (const SShippedRow& row : tables[t].rows) {
             const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
             const int thumb = Drawn(pngFolder, row.thumbId) ? row.thumbId : 0;
+            const std::string raw = name == "zepstiunitdb" ? ZE_StickerRawData(row.subType) : std::string();
+            if (name == "zepstiunitdb" && raw.empty())
+                return false;
             char* sql = typeNID ? sqlite3_mprintf("INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) "
-                                                  "VALUES (%d, '%q', %d, %d, '', -1)",
+                                                  "VALUES (%d, '%q', %d, %d, '%q', -1)",
                                                   tables[t].name.c_str(), row.type << 16 | row.subType,
-                                                  std::to_string(row.titleId).c_str(), thumb, opt)
+                                                  std::to_string(row.titleId).c_str(), thumb, opt, raw.c_str())
                                 : sqlite3_mprintf("INSERT INTO \"%w\" (Title, THUMB, OPT, RawData, KindID) "
-                                                  "VALUES ('%q', %d, %d, '', -1)",
-                                                  tables[t].name.c_str(), std::to_string(row.titleId).c_str(), thumb, opt);
+                                                  "VALUES ('%q', %d, %d, '%q', -1)",
+                                                  tables[t].name.c_str(), std::to_string(row.titleId).c_str(), thumb, opt,
+                                                  raw.c_str());
             const bool ok = sql && db.Exec(sql);
             sqlite3_free(sql);
             if (!ok)

@@ -28,6 +28,7 @@
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
+#include "UnitValues.h"
 
 namespace {
 
@@ -255,7 +256,7 @@ TEST_F(MediaBinCommands, CopyPasteAndDuplicateOfUnitsAreUndoable)
         {"one background", {1}, false, 1},
         {"two backgrounds", {1, 2}, false, 2},
         {"duplicate of one", {2}, true, 1},
-        {"one shape", {3}, false, 0},
+        {"one shape", {3}, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,6 +297,48 @@ TEST_F(MediaBinCommands, CopyPasteAndDuplicateOfUnitsAreUndoable)
     ASSERT_TRUE(Bin()->PasteFromClipboard());
     EXPECT_EQ(PoolCount(), pool);
     EXPECT_EQ(Narrow(m_mgr->GetNormalPool()->GetAt(pool - 1)->GetName()), "Back A");
+}
+
+// A pasted or duplicated unit is the unit as it was copied: a background
+// and a shape with a moved value, a title with typed text and a picture
+// unit showing a file keep them, though the source changes after the copy.
+TEST_F(MediaBinCommands, PastedUnitsKeepTheValuesTheyWereCopiedWith)
+{
+    CVXInterface* engine = m_mgr->Engine();
+    CZEMediaData* background = AddUnit(8, u"Back");
+    CZEMediaData* shape = AddUnit(9, u"Shape");
+    CZEMediaData* title = m_mgr->CreateNormalUnitData(12, 0, nullptr, -1, u"Title", 0, 40, -1);
+    CZEMediaData* picture = m_mgr->CreateNormalUnitData(13, 0, nullptr, -1, u"Picture", 0, 40, -1);
+    ASSERT_TRUE(background && shape && title && picture);
+    for (CZEMediaData* unit : {title, picture})
+        ASSERT_GE(Bin()->AddMediaItem(unit, false, false, true), 0);
+    ASSERT_NO_FATAL_FAILURE(unittest::ChangeAValue(engine, background));
+    ASSERT_NO_FATAL_FAILURE(unittest::ChangeAValue(engine, shape));
+    ASSERT_NO_FATAL_FAILURE(unittest::TypeText(engine, title, u"Typed words"));
+    ASSERT_NO_FATAL_FAILURE(unittest::ShowPicture(engine, picture, vxtest::Media::Still("pasted.png", 64, 48)));
+    CZEMediaData* const sources[] = {background, shape, title, picture};
+    for (const bool duplicate : {false, true})
+        for (int i = 0; i < int(std::size(sources)); ++i) {
+            SCOPED_TRACE(testing::Message() << (duplicate ? "duplicate of " : "paste of ") << i);
+            CZEMediaData* source = sources[i];
+            const std::string copied = unittest::ValuesOf(engine, source);
+            ASSERT_NE(copied.find("VID"), std::string::npos) << copied;
+            Select({List()->IndexOfData(source)});
+            const int pool = PoolCount();
+            if (duplicate) {
+                ASSERT_TRUE(Bin()->OnBinCommand((Bin()->ComputeCommandMask(), ZE_MEDIA_CMD_DUPLICATE)));
+            } else {
+                ASSERT_TRUE(Bin()->CopySelectionToClipboard(false));
+                // Changed after the copy: the paste still has the copied values.
+                ASSERT_NO_FATAL_FAILURE(unittest::ChangeAValue(engine, source));
+                ASSERT_TRUE(Bin()->PasteFromClipboard());
+            }
+            ASSERT_EQ(PoolCount(), pool + 1);
+            CZEMediaData* pasted = m_mgr->GetNormalPool()->GetAt(pool);
+            EXPECT_EQ(pasted->GetKind(), source->GetKind());
+            EXPECT_NE(pasted->GetProducer(nullptr), source->GetProducer(nullptr));
+            EXPECT_EQ(unittest::ValuesOf(engine, pasted), copied);
+        }
 }
 
 // Open hands the desktop the file, show in folder its folder, each as a

@@ -4,6 +4,7 @@
 // again.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,6 +31,8 @@
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
+#include "UnitValues.h"
+#include "LibraryInputFuzz.h"
 
 namespace {
 
@@ -283,25 +286,8 @@ protected:
             return answer;
         return section && section->NextSiblingElement() ? Bin()->LoadOwneUnitArr(section.get()) : 3;
     }
-    std::unique_ptr<CZEEIFClipUnit> UnitOf(CZEMediaData* media) const
-    {
-        return std::unique_ptr<CZEEIFClipUnit>(
-            media ? ZE_NewClipUnitOf(m_mgr->Engine(), media->GetProducer(nullptr)) : nullptr);
-    }
-    // The unit's values as its wrapper writes them.
-    std::string ValuesOf(CZEMediaData* media) const
-    {
-        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
-        if (!unit)
-            return "no unit";
-        tinyxml2::XMLDocument document;
-        tinyxml2::XMLElement* element = document.NewElement("Unit");
-        document.InsertEndChild(element);
-        CZEProjElement wrapper(element);
-        if (!unit->SaveXml(&wrapper))
-            return "not saved";
-        return ToXml(document);
-    }
+    std::unique_ptr<CZEEIFClipUnit> UnitOf(CZEMediaData* media) const { return unittest::UnitOf(m_mgr->Engine(), media); }
+    std::string ValuesOf(CZEMediaData* media) const { return unittest::ValuesOf(m_mgr->Engine(), media); }
     // Kind, shown name and values of every record of a pool, in order.
     std::vector<std::string> Describe(CZEMediaDataPool* pool) const
     {
@@ -314,49 +300,11 @@ protected:
         }
         return records;
     }
-    void TypeText(CZEMediaData* media, const char16_t* text) const
-    {
-        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
-        auto* feature = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetUnit()->m_pFeature) : nullptr;
-        ASSERT_NE(feature, nullptr);
-        feature->InputString(text, -1);
-    }
-    // Moves the first value the unit saves away from what it was.
-    void ChangeAValue(CZEMediaData* media) const
-    {
-        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
-        auto* values = dynamic_cast<CZEEIFUnit*>(unit.get());
-        ASSERT_NE(values, nullptr);
-        const std::string before = ValuesOf(media);
-        for (const SZE_UNIT_VALUE_ID& value : values->GetValueIds()) {
-            if (!value.saved)
-                continue;
-            union {
-                int32_t whole;
-                float pair[2];
-            } cell{};
-            unit->GetUnit()->GetValue(value.id, &cell, 0);
-            if (value.type == ZE_VALUE_INT)
-                cell.whole ^= 1;
-            else
-                cell.pair[0] = cell.pair[0] > 0.5f ? cell.pair[0] - 0.125f : cell.pair[0] + 0.125f;
-            unit->GetUnit()->SetValue(value.id, &cell, 0);
-            if (ValuesOf(media) != before)
-                return;
-        }
-        ADD_FAILURE() << "no value of kind " << media->GetKind() << " changed";
-    }
+    void TypeText(CZEMediaData* media, const char16_t* text) const { unittest::TypeText(m_mgr->Engine(), media, text); }
+    void ChangeAValue(CZEMediaData* media) const { unittest::ChangeAValue(m_mgr->Engine(), media); }
     void ShowPicture(CZEMediaData* media, const std::string& png) const
     {
-        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(media);
-        auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
-        ASSERT_NE(picture, nullptr);
-        CZEGPImg image;
-        auto* source = new CZELogGCImg;
-        source->m_strPath = Wide(png);
-        image.GetImgAtt()->SetUnit(7, source);
-        image.GetImgAtt()->m_scale[1] = 0.5f;
-        ASSERT_EQ(picture->LoadEngineObject(image), 1);
+        unittest::ShowPicture(m_mgr->Engine(), media, png);
     }
     // A fresh clip manager and bin, as a project opened after a restart.
     void Fresh()
@@ -555,6 +503,28 @@ TEST_F(MediaBinSection, DamagedSectionsKeepWhatWasRead)
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map[0], std::make_pair(3, 0));
     EXPECT_EQ(Bin()->LoadClipArr(nullptr, map), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Replays the library fuzz target's kept inputs (damaged stored items of
+// each kind, damaged sections of both kinds) through the steps the target
+// runs, each into a fresh bin on the real engine: each is read without a
+// fault.
+TEST_F(MediaBinSection, EveryKeptFuzzInputIsReadWithoutAFault)
+{
+    int replayed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QV_LIBRARY_FUZZ_INPUTS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Fresh();
+        vx::fuzz::RunLibraryInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *Bin(), *m_mgr);
+        ++replayed;
+    }
+    EXPECT_GE(replayed, 12);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 // saving user items and deleting them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +18,11 @@
 #include <tinyxml2.h>
 
 #include "EngineSuite.h"
+#include "QVExtRes.h"
+#include "VXInterface.h"
+#include "VXMIDefs.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEGPObject.h"
 #include "ProcessScale.h"
 #include "ShippedAssets.h"
 #include "ZEAppState.h"
@@ -293,6 +300,64 @@ TEST_F(ObjectPages, TheAddMarkSelectsWithoutPreviewAndAddsOneObjectClip)
     media->ReleaseReferrer(this);
 }
 
+// Every shipped sticker row makes a picture unit showing its picture of the
+// sticker pack (the row's sub-type is its index there), and the sticker
+// page's add mark sends such a unit to the timeline.
+TEST_F(ObjectPages, EveryShippedStickerMakesAUnitShowingItsPicture)
+{
+    CZEDB* database = s_assets->Set().m_presetPool[8];
+    ASSERT_NE(database, nullptr);
+    int stickers = 0;
+    for (int t = 0; t < database->m_tables.GetCount(); ++t)
+        for (int r = 0; r < database->m_tables[t]->m_rows.GetCount(); ++r, ++stickers) {
+            auto* row = dynamic_cast<CZEDBTUnitData*>(database->m_tables[t]->m_rows[r]);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(testing::Message() << "table " << t << ", sticker " << row->m_nSubType);
+            const CZEObjectItemData item(13, t, row, true);
+            CVXIFObject* producer = item.MakeProducer(s_plant);
+            ASSERT_NE(producer, nullptr);
+            {
+                std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), producer));
+                auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+                ASSERT_NE(picture, nullptr);
+                std::unique_ptr<CZEGPObject> object(picture->CopyEngineObject());
+                auto* image = dynamic_cast<CZEGPImg*>(object.get());
+                ASSERT_NE(image, nullptr);
+                const auto* source = dynamic_cast<const CZELogGCImg*>(image->GetImgAtt()->GetUnit(7));
+                ASSERT_NE(source, nullptr);
+                EXPECT_EQ(source->m_nResType, EQV_RES_TYPE_STICKER);
+                EXPECT_EQ(source->m_nIndex, row->m_nSubType);
+            }
+            // The engine draws it: its frame is not one colour.
+            SVX_IMGDATA frame;
+            CVXIFObject* rendered = Engine()->RenderFrameImage(producer, 0, 2, &frame);
+            ASSERT_NE(rendered, nullptr);
+            const auto* pixels = reinterpret_cast<const uint32_t*>(frame.pixels);
+            const size_t count = size_t(std::abs(frame.width)) * size_t(std::abs(frame.height));
+            ASSERT_GT(count, 0u);
+            EXPECT_TRUE(std::any_of(pixels, pixels + count, [&](uint32_t p) { return p != pixels[0]; }));
+            Engine()->ReleaseObject(&rendered);
+            Engine()->ReleaseObject(&producer);
+        }
+    EXPECT_EQ(stickers, 45);
+
+    MakePage(2);
+    ShowCategory(4);
+    ASSERT_GT(Grid()->GetItemCount(), 0);
+    Press(0, ZE_OBJ_HIT_BADGE2);
+    Mark(20);
+    ASSERT_EQ(m_requests.size(), 1u);
+    auto* media = static_cast<CZEMediaData*>(m_requests[0].media);
+    EXPECT_EQ(media->GetKind(), 13);
+    std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), media->GetProducer(nullptr)));
+    auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+    ASSERT_NE(picture, nullptr);
+    std::unique_ptr<CZEGPObject> object(picture->CopyEngineObject());
+    EXPECT_NE(dynamic_cast<CZEGPImg*>(object.get()), nullptr) << "the added sticker shows a picture";
+    unit.reset();
+    media->ReleaseReferrer(this);
+}
+
 // A unit of the timeline saved as a user item: a new row listed under my
 // items (the page told), saved again over it (nothing appended, nothing
 // told); deleting it takes it out of the favourites and the database; with
@@ -328,6 +393,14 @@ TEST_F(ObjectPages, UserItemsAreSavedReplacedAndDeleted)
     EXPECT_EQ(Categories()->GetUserItems().size(), 1u);
     EXPECT_EQ(Shown().size(), shownBefore);
     EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore + 1);
+    // Saved over by a shape of another sub-id: the row makes that shape.
+    CZEMediaData* other = Categories()->GetSingleList()[5]->MakeUnit(m_mgr.get(), index);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(Categories()->SaveUserItem(other, u"other", mine));
+    EXPECT_EQ(mine->GetSubId(), 5);
+    EXPECT_EQ(static_cast<CZEDBTUnitData*>(mine->GetRow())->GetTypeNID(), 5);
+    ASSERT_TRUE(Categories()->SaveUserItem(unit, u"other", mine));
+    EXPECT_EQ(mine->GetSubId(), 2);
 
     // A second item, both selected: delete does nothing.
     ASSERT_TRUE(Categories()->SaveUserItem(unit, u"Second", nullptr));

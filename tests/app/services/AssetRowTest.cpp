@@ -126,15 +126,24 @@ TEST_F(UserPool, TypeChangesAndDeletesReachTheFile)
     auto* row = static_cast<CZEDBTUnitData*>(m_pool.AddRow(1, 0, &shape));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetTypeNID(), 196609);
-    row->SetTypeNID(3, 5);
+    EXPECT_TRUE(row->SetTypeNID(3, 5));
     EXPECT_EQ(row->GetTypeNID(), 196613);
     CZEDB* db = m_pool[1];
     EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT TypeNID FROM Basic"), 196613);
 
     // An unstored row keeps its values and writes nothing.
     CZEDBTUnitData loose(db->m_tables[0]);
-    loose.SetTypeNID(7, 7);
+    EXPECT_FALSE(loose.SetTypeNID(7, 7));
     EXPECT_EQ(loose.m_nType, -1);
+
+    // A statement that fails (the table gone from the file) answers false
+    // and the row keeps what the file holds.
+    ASSERT_EQ(sqlite3_exec(db->m_pConn, "ALTER TABLE Basic RENAME TO Gone", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(row->SetTypeNID(3, 9));
+    EXPECT_EQ(row->GetTypeNID(), 196613);
+    EXPECT_FALSE(row->UpdateRawData("w", nullptr));
+    ASSERT_EQ(sqlite3_exec(db->m_pConn, "ALTER TABLE Gone RENAME TO Basic", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT TypeNID FROM Basic"), 196613);
 
     row->Delete();
     delete row;
@@ -254,7 +263,7 @@ TEST_F(UserPool, RawDataUpdatesOnlyStoredRows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         row->m_nRowId = c.rowId == -2 ? own : c.rowId;
-        row->UpdateRawData(c.raw, nullptr);
+        EXPECT_EQ(row->UpdateRawData(c.raw, nullptr), c.changed > 0);
         EXPECT_EQ(ZE_QueryInt(db->m_pConn, "SELECT COUNT(*) FROM Basic WHERE RawData = 'new''1'"), c.changed);
     }
 }

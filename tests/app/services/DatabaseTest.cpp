@@ -212,10 +212,17 @@ TEST(AssetDB, MissingUserFileIsCreatedWithBasicTable)
     ASSERT_TRUE(db.Open(Wide(dir.Path()).GetString()));
     EXPECT_EQ(db.GetUserVersion(), 2);
     EXPECT_EQ(db.m_tables.GetCount(), 1);
-    // A preset file that is missing is created but its opening fails.
+    // A missing preset file fails and is never created: an empty one would
+    // open tableless at every later start.
     CZEEffectPSUnitDB preset;
-    EXPECT_FALSE(preset.Open(Wide(dir.Path()).GetString()));
-    EXPECT_TRUE(fs::exists(dir.File("zepeftunitdb.dat")));
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_FALSE(preset.Open(Wide(dir.Path()).GetString()));
+        EXPECT_FALSE(fs::exists(dir.File("zepeftunitdb.dat")));
+    }
+    // So is a missing attribute database (the first start copies it).
+    CZEUTAttDB attributes;
+    EXPECT_FALSE(attributes.Open(Wide(dir.Path()).GetString()));
+    EXPECT_FALSE(fs::exists(dir.File("zeutattdb.dat")));
 }
 
 TEST(AssetDB, WrongKeysAndDamagedFilesFailClearly)

@@ -285,8 +285,9 @@ TEST_F(FrameObjectClips, GeneratedUnitsComeBackFromASavedProject)
     for (const int page : {1, 3})
         ASSERT_NO_FATAL_FAILURE(AddFirstItem(page));
     {
-        // The shipped stickers carry no picture of their own: this one gets
-        // a picture file, then goes where the sticker page sends its items.
+        // A sticker showing a picture file (its saved form names the file;
+        // a shipped sticker names its pack picture), put where the sticker
+        // page sends its items.
         int index = -1;
         CZEMediaData* sticker = m_manager->CreateOwnedUnitData(13, 0, -1, u"Sticker", 50, index);
         ASSERT_NE(sticker, nullptr);

@@ -1,0 +1,23 @@
+// The program's clip plant for the benchmarks over the real engine: one per
+// process (the engine loads once), on the program's module folder with the
+// software GL driver and no sound device.
+#pragma once
+
+#include <cstdlib>
+
+#include "ZEClipPlant.h"
+#include "ui/testkit/TestKit.h"
+
+inline CZEClipPlant* ZEBench_Plant()
+{
+    static CZEClipPlant* plant = [] {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
+        setenv("GALLIUM_DRIVER", "softpipe", 0);
+        ui::testkit::EnsureApp();
+        // Another benchmark of the program may have made it.
+        CZEClipPlant* existing = ZE_GetClipPlant();
+        return existing ? existing : CZEClipPlant::Create(nullptr);
+    }();
+    return plant;
+}
