@@ -8,6 +8,7 @@
 // otherwise a stand-in reads the box's pairs each frame under the cut
 // parent's service lock, as the module's services do. The engine's other
 // services get the stand-ins of EngineBenchMedia.h or pass-through filters.
+// The core starts as the program's does, with the loader tables' normalisers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 
 #include <framework/mlt.h>
 
+#include "EngineBenchCore.h"
 #include "EngineBenchMedia.h"
 #include "VXFrmPosition.h"
 #include "VXIEG.h"
@@ -33,7 +35,6 @@
 #include "VXMIFilter.h"
 #include "VXMIService.h"
 #include "VXMIDefs.h"
-#include "vxmlcore.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ void BM_GeometryDragWhilePlaying1080p(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string media = vxbench::Media("testsrc2");
-    if (!vxmlcore_factory_init(nullptr)) {
-        state.SkipWithError("MLT did not start");
+    if (const char* why = vxbench::StartCore()) {
+        state.SkipWithError(why);
         return;
     }
     vxbench::RegisterProducerStandIn();
