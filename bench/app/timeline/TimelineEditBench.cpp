@@ -3,7 +3,10 @@
 // undo step recorded (timed: the edit; counters: its undo and its redo in
 // ms), next to the same clip manager calls made directly on a track of the
 // same engine that no row shows (the engine floor of the edit). The window's
-// edit is to stay within twice the direct calls.
+// edit is to stay within twice the direct calls. The rounds run back to
+// back: taking away a clip made a moment before (the undo of an insert, a
+// delete after the undo of one) waits for the rows' thumbnail worker to give
+// up that clip's picture, as the program does.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
