@@ -11,6 +11,7 @@
 #include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
 #include "ZETrackEdges.h"
+#include "ZETrackVirItem.h"
 #include "ZEUndoSeams.h"
 
 namespace clipedit {
@@ -463,6 +464,14 @@ TEST_F(ClipSpeed, TrimsPastAPicturesProducerLengthenIt)
         }
         const int kindBefore = storeKind(index);
         ASSERT_EQ(producerLength(index), length);
+        // The trim handle's drag stops at the blank's far end, not at the
+        // producer's.
+        SZE_VIR_LIMITS limits;
+        if (c.start)
+            Row()->GetStartTrimLimits(index, limits);
+        else
+            Row()->GetEndTrimLimits(index, limits);
+        EXPECT_EQ(c.start ? limits.firstFrame : limits.lastFrame, c.start ? 0 : length + 100);
         Step([&] { return c.start ? Rows()->TrimTClipStart(index, c.d) : Rows()->TrimTClipEnd(index, c.d); },
              [&] {
                  EXPECT_EQ(Spans(), c.expected);
