@@ -237,7 +237,8 @@ int CZETrackListCtrl::GetUnitMediaLength(int index) const
     const CZETrackItem* item = GetTrackItem(index);
     CZEMediaData* media = item && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
     CVXInterface* engine = ZE_GetEngine();
-    if (!media || !engine)
+    // A picture or a unit lengthens with its trim: no source bounds it.
+    if (!media || !engine || media->IsUnlimited())
         return -1;
     const int length = engine->GetLength(media->GetProducer(nullptr));
     return length > 0 ? length : -1;

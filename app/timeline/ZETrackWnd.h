@@ -699,6 +699,10 @@ private:
     bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
     bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
                                 CZEUndoTClipMakeAdt* adapter);
+    // As SetClipSectionRecorded; a section longer than an extendable clip's
+    // producer lengthens it first (recorded as the clip's form).
+    bool SetClipSectionExtending(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
+                                 CZEUndoTClipMakeAdt* adapter);
     // The lift, ripple delete (edit kinds) and split of the multi-selection.
     int EditMultiSelection(int kind, int position);
     // Lands a row's share of a group move or paste, the clips in row order at

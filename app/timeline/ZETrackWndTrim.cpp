@@ -1,8 +1,13 @@
 // The timeline window's trims: a clip's start or end moved in; the other end
 // stays on the timeline and so do the later clips, the frames given up
 // becoming blank and the frames taken coming from the blank next to the
-// trimmed end. Amounts are cut to the source and to that blank.
+// trimmed end. Amounts are cut to the source and to that blank; a picture or
+// a unit (extendable media) is not cut to its producer: a longer section
+// lengthens it, plain media through a longer engine copy.
+#include <algorithm>
+
 #include "VXInterface.h"
+#include "ZEClipTrack.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaData.h"
 #include "ZETrackData.h"
@@ -37,6 +42,41 @@ bool CZETrackWnd::SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, 
     return true;
 }
 
+bool CZETrackWnd::SetClipSectionExtending(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
+                                          CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row->GetTrackItem(index);
+    CZEMediaData* media = item && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
+    CZEClipTrack* track = media ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
+    SZE_TCLIP_FORM before;
+    if (!track || !media->IsUnlimited() || !ReadClipForm(row, trackIndex, index, before))
+        return SetClipSectionRecorded(row, trackIndex, index, in, out, adapter);
+    CVXInterface* engine = m_pManager->Engine();
+    const int length = out - in + 1;
+    const int producerLength = before.kind == 2 || before.kind == 3 ? before.value
+                                                                    : engine->GetLength(media->GetProducer(nullptr));
+    if (length <= producerLength)
+        return SetClipSectionRecorded(row, trackIndex, index, in, out, adapter);
+    // An engine copy or an owned unit is told its longer length; plain media
+    // gets a longer engine copy. Either way undo gives back the clip's form.
+    bool done = false;
+    if (before.kind == 2 || before.kind == 3)
+        done = engine->SetUnlimitedClipLength(track->m_pTrack, index, length, 0) != 0;
+    else if (before.kind == 0)
+        done = m_pManager->ReplaceTrackClipByCopy(track->m_pTrack, index, item->GetUnit(), length, 0) != nullptr;
+    if (!done || !m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out)) {
+        if (done)
+            ApplyClipForm(row, trackIndex, index, before);
+        return false;
+    }
+    SZE_TCLIP_FORM after;
+    ReadClipForm(row, trackIndex, index, after);
+    if (adapter)
+        adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
+    row->RelayoutItemsFrom(index);
+    return true;
+}
+
 int CZETrackWnd::TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int itemIndex, int* d,
                                      CZEUndoTClipMakeAdt* adapter)
 {
@@ -47,15 +87,18 @@ int CZETrackWnd::TrimTClipStartOnRow(CZETrackListCtrl* row, int trackIndex, int 
     CZETrackItem* before = row->GetTrackItem(itemIndex - 1);
     const bool blankBefore = before && before->IsBlank();
     const int gap = blankBefore ? before->GetLength() : 0;
-    // One frame stays, the source's first frame bounds it, and a start grows
-    // only into the blank before it.
-    if (in + *d < 0)
+    const bool extendable = item->GetUnit() && item->GetUnit()->m_pMedia && item->GetUnit()->m_pMedia->IsUnlimited();
+    // One frame stays, the source's first frame bounds it (not an extendable
+    // one's, whose section shifts to start at 0), and a start grows only into
+    // the blank before it.
+    if (in + *d < 0 && !extendable)
         *d = -in;
     else if (in + *d > out)
         *d = out - in;
     if (blankBefore && gap < -*d)
         *d = -gap;
-    if (*d == 0 || !SetClipSectionRecorded(row, trackIndex, itemIndex, in + *d, out, adapter))
+    const int newIn = std::max(0, in + *d), newOut = out - std::min(0, in + *d);
+    if (*d == 0 || !SetClipSectionExtending(row, trackIndex, itemIndex, newIn, newOut, adapter))
         return -1;
     int index = itemIndex;
     if (blankBefore) {
@@ -86,7 +129,7 @@ int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int it
     const int gap = blankAfter ? next->GetLength() : 0;
     if (out - *d < in)
         *d = out - in;
-    else if (sourceLength > 0 && out - *d >= sourceLength)
+    else if (sourceLength > 0 && out - *d >= sourceLength && !media->IsUnlimited())
         *d = out - sourceLength + 1;
     if (blankAfter && gap < -*d)
         *d = -gap;
@@ -99,7 +142,7 @@ int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int it
     } else if (next && *d > 0 && InsertBlankAt(row, trackIndex, itemIndex + 1, *d, adapter) < 0) {
         return -1;
     }
-    if (!SetClipSectionRecorded(row, trackIndex, itemIndex, in, out - *d, adapter))
+    if (!SetClipSectionExtending(row, trackIndex, itemIndex, in, out - *d, adapter))
         return -1;
     RefitClipTransitions(row, trackIndex, itemIndex, false, adapter);
     return itemIndex;

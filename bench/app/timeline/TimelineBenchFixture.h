@@ -73,6 +73,9 @@ public:
     CZETrackDockWnd* Dock() const { return m_dock.get(); }
     CZETrackWnd* Rows() const { return m_dock->GetTrackWnd(); }
     ui::Wnd* Parent() const { return m_parent.get(); }
+    CZEClipMgr* Manager() const { return m_manager.get(); }
+    // The clip the tracks are made of.
+    CZEMediaData* Media() const { return m_media; }
 
 private:
     bool Build()
@@ -101,6 +104,7 @@ private:
         CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(clip.c_str()).GetString(), -1, -1);
         if (!media)
             return false;
+        m_media = media;
         const int tracks = kVideoTracks + kAudioTracks;
         for (int c = 0; c < kClips; ++c) {
             const int t = c % tracks;
@@ -124,6 +128,7 @@ private:
     std::unique_ptr<CZEUIResources> m_resources;
     std::unique_ptr<ui::testkit::SpyParent> m_parent;
     std::unique_ptr<CZETrackDockWnd> m_dock;
+    CZEMediaData* m_media = nullptr;
 };
 
 } // namespace timelinebench

@@ -2,6 +2,9 @@
 // with their room making, split, lift, delete and blank deletion. Each case
 // is done, undone and redone through the program's undo history, comparing
 // the rows, the engine's tracks and the rows' saved form with what they were.
+#include <map>
+#include <memory>
+
 #include "ClipEditFixture.h"
 
 namespace {
@@ -305,29 +308,63 @@ TEST_F(ClipEdits, PastedClipsInsertOrOverwrite)
     ZE_SetClipboard(nullptr);
 }
 
-// A seeded walk of 100 edits (adds, moves, trims, splits, lifts, deletes,
-// blank deletions, mutes) over two video rows and an audio row of twelve
-// clips: every edit that answers 1 is one undo step, a refused one
-// changes nothing; undoing everything passes back through every state seen,
-// redoing everything forward again.
-TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
+// A copied clip whose media has since left the pool is not pasted: the
+// clipboard lets it go with the media, and the row, the engine and the
+// history stay as they were.
+TEST_F(ClipEdits, AClipWhoseMediaLeftThePoolIsNotPasted)
 {
-    CZEMediaData* wav = LoadWav();
-    ASSERT_NE(wav, nullptr);
-    for (int i = 0; i < 5; ++i)
-        AddClip(0, 0, m_long, 20 * i, 20 * i + 29, false);
-    for (int i = 0; i < 4; ++i) {
-        AddClip(0, 1, m_mgr->GetNormalPool()->GetBlank(), 0, 9 + 5 * i, false);
-        AddClip(0, 1, m_long, 100 + 10 * i, 139 + 10 * i, false);
-    }
-    for (int i = 0; i < 3; ++i)
-        AddClip(1, 0, wav, 0, 19 + 10 * i, false);
+    CZEClipboard clipboard(m_mgr.get());
+    ZE_SetClipboard(&clipboard);
+    CZEMediaData* other = LoadVideo();
+    ASSERT_NE(other, nullptr);
+    AddClip(0, 1, other, 0, 19, true);
+    Rows()->SetActiveTrackAt(0, 1);
+    ASSERT_EQ(Rows()->CopySelectedTClip(), 1);
+    Rows()->SetActiveTrackAt(0, 0);
+    Build({C(0, 49)});
+    m_mgr->RemoveMediaWithUndo(other, 0);
+    m_history.Clear();
+    ASSERT_EQ(Spans(0, 1), std::vector<Span>{}) << "its clip left the second row";
+    Refused([&] { return Rows()->PasteClipboard(10, 1); });
+    Refused([&] { return Rows()->PasteClipboard(10, 2); });
+    EXPECT_EQ(clipboard.GetData(), nullptr) << "the held clip was let go";
+    ZE_SetClipboard(nullptr);
+}
 
-    std::mt19937 random(20261215);
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    std::vector<std::string> states{Snapshot()};
-    int refused = 0;
-    for (int step = 0; step < 100; ++step) {
+// A seeded walk over two video rows and an audio row of twelve clips, drawn
+// among the five adds, both pastes of a clip copied to the program's
+// clipboard, moves on and across rows in the three modes, trims of both
+// ends, splits, lifts, deletes, blank deletions and mutes: every edit that
+// answers 1 is one undo step, a refused one changes nothing.
+class ClipEditWalk : public ClipEdits {
+protected:
+    void SetUp() override
+    {
+        ClipEdits::SetUp();
+        m_clipboard = std::make_unique<CZEClipboard>(m_mgr.get());
+        ZE_SetClipboard(m_clipboard.get());
+        m_wav = LoadWav();
+        ASSERT_NE(m_wav, nullptr);
+        for (int i = 0; i < 5; ++i)
+            AddClip(0, 0, m_long, 20 * i, 20 * i + 29, false);
+        for (int i = 0; i < 4; ++i) {
+            AddClip(0, 1, m_mgr->GetNormalPool()->GetBlank(), 0, 9 + 5 * i, false);
+            AddClip(0, 1, m_long, 100 + 10 * i, 139 + 10 * i, false);
+        }
+        for (int i = 0; i < 3; ++i)
+            AddClip(1, 0, m_wav, 0, 19 + 10 * i, false);
+        m_states = {Snapshot()};
+    }
+    void TearDown() override
+    {
+        ZE_SetClipboard(nullptr);
+        m_clipboard.reset(); // it holds media of the manager
+        ClipEdits::TearDown();
+    }
+    // Draws and makes one edit; a made one's state is kept.
+    void Step(CZEUndoMgr& history, int step)
+    {
+        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); };
         const int kind = pick(0, 3) == 0 ? 1 : 0;
         const int index = kind ? 0 : pick(0, 1);
         Rows()->SetActiveTrackAt(kind, index);
@@ -335,12 +372,15 @@ TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
         const int count = row->GetItemCount();
         const int item = count ? pick(0, count - 1) : -1;
         const int end = row->GetRowEnd();
-        CZEMediaData* media = kind ? wav : m_long;
+        CZEMediaData* media = kind ? m_wav : m_long;
         const ST_SECTION section{pick(0, 20), pick(30, 80)};
-        const int operation = pick(0, 12);
+        const int operation = pick(0, 14);
         if (item >= 0)
             row->SelectItem(item, 0x22, false);
         SCOPED_TRACE("step " + std::to_string(step) + ", operation " + std::to_string(operation));
+        // A made edit pushes a new last command (the history may be full).
+        const auto last = [&] { return history.GetDoneCount() ? history.GetDone(history.GetDoneCount() - 1) : nullptr; };
+        const CZEUndoCmd* before = last();
         int done = 0;
         switch (operation) {
         case 0:
@@ -355,30 +395,77 @@ TEST_F(ClipEdits, ARandomWalkUndoesAndRedoesThroughEveryState)
         case 9: done = Rows()->SplitTClipAtPos(pick(0, std::max(end, 1))); break;
         case 10: done = pick(0, 1) ? Rows()->LiftSelTClip() : Rows()->DeleteSelTClip(); break;
         case 11: done = Rows()->DeleteBlanks(pick(0, 1), item); break;
-        default: done = Rows()->ToggleSelectedClipMute(); break;
+        case 12: done = Rows()->ToggleSelectedClipMute(); break;
+        default:
+            // The selected clip (or the last one copied) pasted as an insert
+            // or an overwrite; copying is no undo step.
+            Rows()->CopySelectedTClip();
+            done = Rows()->PasteClipboard(pick(0, end + 40), operation == 13 ? 1 : 2);
+            break;
         }
         const std::string now = Snapshot();
-        if (m_history.GetDoneCount() == int(states.size()) - 1) {
-            ++refused;
-            EXPECT_EQ(now, states.back()) << "an edit that recorded nothing changed nothing";
-            continue;
+        if (last() == before) {
+            ++m_refused;
+            EXPECT_EQ(now, m_states.back()) << "an edit that recorded nothing changed nothing";
+            return;
         }
         EXPECT_EQ(done, 1);
-        ASSERT_EQ(m_history.GetDoneCount(), int(states.size())) << "one undo step per edit";
-        states.push_back(now);
+        ++m_made[operation];
+        m_states.push_back(now);
+    }
+
+    std::unique_ptr<CZEClipboard> m_clipboard;
+    CZEMediaData* m_wav = nullptr;
+    std::mt19937 m_random{20261215};
+    std::vector<std::string> m_states;
+    std::map<int, int> m_made; // made edits by operation
+    int m_refused = 0;
+};
+
+// With the history's limit lifted, undoing everything passes back through
+// every state seen and redoing everything forward again.
+TEST_F(ClipEditWalk, UndoesAndRedoesThroughEveryState)
+{
+    for (int step = 0; step < 100; ++step) {
+        ASSERT_NO_FATAL_FAILURE(Step(m_history, step));
+        ASSERT_EQ(m_history.GetDoneCount(), int(m_states.size()) - 1) << "one undo step per edit";
     }
     const int steps = m_history.GetDoneCount();
-    EXPECT_GT(steps, 50) << "most edits of the walk were made (" << refused << " refused)";
+    EXPECT_GT(steps, 50) << "most edits of the walk were made (" << m_refused << " refused)";
+    for (int operation : {1, 2, 13, 14})
+        EXPECT_GT(m_made[operation], 0) << "operation " << operation << " was made";
     for (int i = steps - 1; i >= 0; --i) {
         ZE_Undo();
-        ASSERT_EQ(Snapshot(), states[size_t(i)]) << "undo back to state " << i;
+        ASSERT_EQ(Snapshot(), m_states[size_t(i)]) << "undo back to state " << i;
     }
     EXPECT_EQ(m_history.GetRedoCount(), steps) << "every replay answered 1";
     for (int i = 1; i <= steps; ++i) {
         ZE_Redo();
-        ASSERT_EQ(Snapshot(), states[size_t(i)]) << "redo forward to state " << i;
+        ASSERT_EQ(Snapshot(), m_states[size_t(i)]) << "redo forward to state " << i;
     }
     EXPECT_EQ(m_history.GetDoneCount(), steps);
+}
+
+// With the program's limit of 100 the history keeps the last 100 edits of
+// a longer walk: undo passes back through their states to the oldest one
+// held, and no further.
+TEST_F(ClipEditWalk, TheProgramsLimitKeepsTheLastHundredEdits)
+{
+    CZEUndoMgr history(100);
+    ZE_SetUndoHistory(&history);
+    for (int step = 0; step < 400 && int(m_states.size()) < 131; ++step)
+        ASSERT_NO_FATAL_FAILURE(Step(history, step));
+    ASSERT_EQ(int(m_states.size()), 131) << "130 edits made";
+    ASSERT_EQ(history.GetDoneCount(), 100);
+    for (int i = 129; i >= 30; --i) {
+        ZE_Undo();
+        ASSERT_EQ(Snapshot(), m_states[size_t(i)]) << "undo back to state " << i;
+    }
+    EXPECT_EQ(history.GetDoneCount(), 0);
+    ZE_Undo();
+    EXPECT_EQ(Snapshot(), m_states[30]) << "nothing older is held";
+    history.Clear();
+    ZE_SetUndoHistory(&m_history);
 }
 
 } // namespace

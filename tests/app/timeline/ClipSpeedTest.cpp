@@ -11,6 +11,7 @@
 #include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
 #include "ZETrackEdges.h"
+#include "ZETrackVirItem.h"
 #include "ZEUndoSeams.h"
 
 namespace clipedit {
@@ -415,6 +416,73 @@ TEST_F(ClipSpeed, TrimRemovesTheCutTransFilterAtTheTrimmedEdge)
     AddTransFilter(95, 105, 1, 0);
     Step([&] { return Rows()->TrimTClipEnd(0, 10); },
          [&] { EXPECT_EQ(m_mgr->GetClipTrack(0, 0)->m_transFilters.GetCount(), 0); });
+}
+
+// Trims past a picture's producer lengthen it instead of stopping there: an
+// engine copy is told its longer length, plain media becomes a longer engine
+// copy; undo gives back the clip's producer and length.
+TEST_F(ClipSpeed, TrimsPastAPicturesProducerLengthenIt)
+{
+    auto producerLength = [&](int index) {
+        CZEMediaData* media = Row()->GetTrackItem(index)->GetUnit()->m_pMedia;
+        return media->GetStoreKind() == ZE_STORE_NORMAL ? Engine()->GetLength(media->GetProducer(nullptr))
+                                                        : Engine()->GetClipLength(media->GetProducer(nullptr));
+    };
+    auto storeKind = [&](int index) { return Row()->GetTrackItem(index)->GetUnit()->m_pMedia->GetStoreKind(); };
+    const int plain = Engine()->GetLength(m_picture->GetProducer(nullptr));
+    ASSERT_GT(plain, 1);
+    struct Case {
+        const char* name;
+        bool copy;  // the picture is first given a length of its own (100)
+        bool start; // start trim (of a picture after a blank of 50) or end trim
+        int d;
+        std::vector<Span> expected;
+        int length; // the producer's after the trim
+    };
+    const Case cases[] = {
+        {"end -50 of an engine copy of 100 with out 99", true, false, -50, {C(0, 149), B(150, 199)}, 150},
+        {"end -50 of plain media at its producer's end", false, false, -50,
+         {C(0, plain + 49), B(plain + 50, plain + 99)}, plain + 50},
+        {"start -30 of plain media at its first frame", false, true, -30, {B(0, 19), C(20, plain + 49)},
+         plain + 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int length = c.copy ? 100 : plain;
+        m_history.Clear();
+        ClearRow();
+        if (c.start)
+            AddSpan(B(0, 49));
+        AddClip(0, 0, m_picture, 0, length - 1, false);
+        const int index = c.start ? 1 : 0;
+        if (!c.start)
+            AddSpan(B(length, length + 99));
+        if (c.copy) {
+            CZEUndoTBKClipInfo note;
+            ASSERT_NE(Rows()->ResizeClipLength(Row(), 0, index, length, {0, length - 1}, false, &note), 0);
+            m_history.Clear();
+        }
+        const int kindBefore = storeKind(index);
+        ASSERT_EQ(producerLength(index), length);
+        // The trim handle's drag stops at the blank's far end, not at the
+        // producer's.
+        SZE_VIR_LIMITS limits;
+        if (c.start)
+            Row()->GetStartTrimLimits(index, limits);
+        else
+            Row()->GetEndTrimLimits(index, limits);
+        EXPECT_EQ(c.start ? limits.firstFrame : limits.lastFrame, c.start ? 0 : length + 100);
+        Step([&] { return c.start ? Rows()->TrimTClipStart(index, c.d) : Rows()->TrimTClipEnd(index, c.d); },
+             [&] {
+                 EXPECT_EQ(Spans(), c.expected);
+                 EXPECT_EQ(storeKind(index), ZE_STORE_ENGINE_COPY);
+                 EXPECT_EQ(producerLength(index), c.length);
+                 EXPECT_EQ(Row()->GetTrackItem(index)->m_nIn, 0);
+             });
+        ZE_Undo();
+        EXPECT_EQ(storeKind(index), kindBefore);
+        EXPECT_EQ(producerLength(index), length) << "undo gives the old length back";
+    }
 }
 
 TEST_F(ClipSpeed, BlanksJoin)
