@@ -1,6 +1,6 @@
 #include "VXMIProperty.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "VXMIEvent.h"
@@ -129,9 +129,13 @@ int CVXMIProperty::Update(const char* name, int value)
     // The text compares exactly: an animation or any other text that merely
     // starts with the number is set as before.
     const char* now = GetPropertyHandle() && name ? mlt_properties_get(GetPropertyHandle(), name) : nullptr;
-    char text[16];
-    if (now && std::snprintf(text, sizeof text, "%d", value) > 0 && std::strcmp(now, text) == 0)
-        return 1;
+    if (now) {
+        char text[16];
+        const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+        *end = 0;
+        if (std::strcmp(now, text) == 0)
+            return 1;
+    }
     return Set(name, value);
 }
 
