@@ -44,6 +44,9 @@ public:
     virtual CVXLogObject* GetObject(int type);
     // Stores a clone; 0 for null or an unknown part.
     virtual int SetObject(int type, CVXLogObject* object);
+    // The same, keeping hash, which must be MakeHashCode (type, object) taken
+    // just before: the set then skips rebuilding its hash text on next use.
+    int SetObjectWithHash(int type, CVXLogObject* object, uint32_t hash);
     // A clone (one reference, the caller's) with SetObject applied; null for
     // a null object.
     virtual CVXRGPUnitAtt* MakeAtt(int type, CVXLogObject* object);
@@ -80,6 +83,9 @@ public:
 
 protected:
     static constexpr int32_t kBGMode = 0x01;
+    // Room for a hash text of every part ("%d%d:" each), reserved at once
+    // rather than grown entry by entry.
+    static constexpr int kHashTextRoom = 96;
 
     ~CVXRGPUnitAtt() override;
 

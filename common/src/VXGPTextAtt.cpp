@@ -123,7 +123,7 @@ CVXRGPStrAtt* CVXGPTextAtt::UpdateStrAtt(CVXRGPStrAtt* att, int type, CVXLogObje
         return pooled;
     }
     if (att->GetRef() < 2) {
-        att->SetObject(type, object);
+        att->SetObjectWithHash(type, object, wouldBe);
         return att;
     }
     auto* changed = static_cast<CVXRGPStrAtt*>(att->MakeAtt(type, object));

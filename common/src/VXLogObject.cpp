@@ -5,6 +5,7 @@
 
 #include "VXExtLogObject.h"
 #include "VXHash.h"
+#include "VXWFormat.h"
 #include "VXWString.h"
 #include "VXXValue.h"
 
@@ -74,10 +75,23 @@ CVXExtLogObject* CVXLogObject::CreateExtLogObject(CVXXValue* value, EVX_VALUE_TY
 
 uint32_t CVXLogObject::HashText(const VXWChar* tail, const VXWChar* format, ...)
 {
-    CVXWString text;
+    // Every object hashes on construction: its few numbers fit a buffer on
+    // the stack, formatted once, without the string's measuring pass and block.
+    VXWChar buffer[128];
     va_list arguments;
     va_start(arguments, format);
-    text.FormatV(format, arguments);
+    va_list again;
+    va_copy(again, arguments);
+    const int n = vx::WFormatV(buffer, sizeof buffer / sizeof buffer[0], format, arguments);
     va_end(arguments);
-    return vx::HashUnits(tail, vx::HashUnits(text.GetString()));
+    uint32_t h = 0;
+    if (n > 0 && size_t(n) < sizeof buffer / sizeof buffer[0]) {
+        h = vx::HashUnits(buffer);
+    } else {
+        CVXWString text;
+        text.FormatV(format, again);
+        h = vx::HashUnits(text.GetString());
+    }
+    va_end(again);
+    return vx::HashUnits(tail, h);
 }

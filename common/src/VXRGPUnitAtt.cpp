@@ -75,6 +75,7 @@ uint32_t CVXRGPUnitAtt::GetHashCode()
 void CVXRGPUnitAtt::MakeHashCode()
 {
     CVXString text;
+    text.GetBuffer(kHashTextRoom);
     GetMakeHashString(text);
     m_nHashCode = vx::HashBytes(text.GetString());
 }
@@ -82,8 +83,17 @@ void CVXRGPUnitAtt::MakeHashCode()
 uint32_t CVXRGPUnitAtt::MakeHashCode(int type, CVXLogObject* object)
 {
     CVXString text;
+    text.GetBuffer(kHashTextRoom);
     GetMakeHashString(type, object, text);
     return vx::HashBytes(text.GetString());
+}
+
+int CVXRGPUnitAtt::SetObjectWithHash(int type, CVXLogObject* object, uint32_t hash)
+{
+    if (!SetObject(type, object))
+        return 0;
+    m_nHashCode = hash;
+    return 1;
 }
 
 void CVXRGPUnitAtt::GetHashString(int type, const CVXLogObject* object, CVXString& text)

@@ -135,7 +135,8 @@ int CVXRColorUnit::SetValue(int id, const void* in, int flag)
     if (!property)
         return CVXRObjUnit::SetValue(id, in, flag);
     CVXMIFilter* filter = GetUnitFilter();
-    return filter ? filter->Set(property, *static_cast<const int*>(in)) : 0;
+    // A project's open sets every value, most of them to what they hold.
+    return filter ? filter->Update(property, *static_cast<const int*>(in)) : 0;
 }
 
 void CVXRColorUnit::AttachFilter(CVXMIFilter* filter)

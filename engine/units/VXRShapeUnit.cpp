@@ -227,7 +227,7 @@ int CVXRShapeUnitImpl::SetValue(int id, const void* in, int flag)
     CVXMIFilter* filter = GetUnitFilter();
     switch (value->type) {
     case EVX_SHAPE_INT:
-    case EVX_SHAPE_COLOUR: return filter->Set(value->property, *static_cast<const int*>(in));
+    case EVX_SHAPE_COLOUR: return filter->Update(value->property, *static_cast<const int*>(in));
     case EVX_SHAPE_FLOAT: return filter->Set(value->property, double(*static_cast<const float*>(in)));
     case EVX_SHAPE_POINT: return SetPoint(id - kFirstValueId - 2, static_cast<const float*>(in));
     }

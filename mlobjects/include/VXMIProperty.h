@@ -46,6 +46,10 @@ public:
     int Set(const char* name, int value);
     int Set(const char* name, double value);
     int Set(const char* name, const mlt_color& value);
+    // Set, skipped (answering 1) when the property already reads as exactly
+    // this number: a set that changes nothing then fires no "property-changed"
+    // and costs one look-up instead of the event's.
+    int Update(const char* name, int value);
     void Delete(const char* name);
 
     // A new event for the listener (the caller deletes it); it wraps null when

@@ -1,5 +1,8 @@
 #include "VXMIProperty.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "VXMIEvent.h"
 #include "VXMICore.h"
 #include "vxmlcore.h"
@@ -119,6 +122,21 @@ int CVXMIProperty::Set(const char* name, void* data)
 int CVXMIProperty::Set(const char* name, int value)
 {
     return Succeeded(mlt_properties_set_int(GetPropertyHandle(), name, value));
+}
+
+int CVXMIProperty::Update(const char* name, int value)
+{
+    // The text compares exactly: an animation or any other text that merely
+    // starts with the number is set as before.
+    const char* now = GetPropertyHandle() && name ? mlt_properties_get(GetPropertyHandle(), name) : nullptr;
+    if (now) {
+        char text[16];
+        const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+        *end = 0;
+        if (std::strcmp(now, text) == 0)
+            return 1;
+    }
+    return Set(name, value);
 }
 
 int CVXMIProperty::Set(const char* name, double value)

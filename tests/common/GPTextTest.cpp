@@ -12,6 +12,7 @@
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
 #include "VXLogObjValue.h"
+#include "VXLogShadow.h"
 #include "VXRGPStrAtt.h"
 #include "VXWString.h"
 
@@ -187,6 +188,28 @@ TEST_F(GPTextTest, InterningSharesEqualSetsAndCopiesSharedOnes)
     EXPECT_EQ(PoolCount(), 2); // one holder left
     EXPECT_EQ(m_text.GetTextAtt()->FindStrAtt(red.GetHashCode()), nullptr); // sets, not brushes, are keyed
     m_text.ReleaseStrAtt(&second);
+    EXPECT_EQ(PoolCount(), 1);
+}
+
+TEST_F(GPTextTest, ASoleHoldersChangeKeepsTheHashItsPartsMake)
+{
+    // The set changes in place and keeps the hash taken before the change:
+    // it must be the one its parts make afterwards, which a copy recomputes.
+    CVXLogFont larger(u"Sans", 0, 60);
+    CVXLogSolidBorder border(0xFF000000u, 0.2f);
+    CVXLogSolidBrush red(0xFFFF0000u);
+    CVXLogShadow shadow(0x80000000u, 3, 0.2f);
+    const std::pair<int, CVXLogObject*> changes[] = {{1, &larger}, {2, &border}, {4, &red}, {6, &shadow}};
+    for (const auto& [type, object] : changes) {
+        SCOPED_TRACE(type);
+        CVXRGPStrAtt* att = Run(0, 0).m_pAtt;
+        ASSERT_EQ(att->GetRef(), 1);
+        ASSERT_EQ(m_text.UpdateStrAtt(att, type, object), att);
+        EXPECT_EQ(att->GetObject(type)->GetHashCode(), object->GetHashCode());
+        std::unique_ptr<CVXRGPUnitAtt, CVXRGPUnitAtt::Releaser> copy(att->Clone(nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(att->GetHashCode(), copy->GetHashCode());
+    }
     EXPECT_EQ(PoolCount(), 1);
 }
 

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include <framework/mlt.h>
@@ -157,6 +159,43 @@ TEST_F(PropertyTest, ListenersHearEventsUntilBlockedOrDeleted)
     event->Unblock();
     Fire();
     EXPECT_EQ(counter.calls, 2);
+}
+
+TEST_F(PropertyTest, UpdateSetsAndAnnouncesOnlyAChange)
+{
+    mlt_events_register(m_properties, "property-changed");
+    CVXMIProperty p(m_properties, 1);
+    Counter counter;
+    std::unique_ptr<CVXMIEvent> event(p.SetEvtListener("property-changed", &counter, &Counter::Listen));
+    ASSERT_NE(event->GetHandle(), nullptr);
+    struct Case {
+        const char* before; // null: the property is not there
+        int value;
+        int announced;
+    };
+    const Case cases[] = {
+        {nullptr, 0, 1},     // a missing property is set, even to 0
+        {"5", 5, 0},         // the same text: nothing happens
+        {"5", 6, 1},
+        {"-7", -7, 0},
+        {"5.5", 5, 1},       // reads as 5 but is not 5
+        {"0=5;10=9", 5, 1},  // an animation starting at 5
+        {"05", 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.before ? c.before : "(none)") << " <- " << c.value);
+        mlt_properties_clear(m_properties, "value");
+        if (c.before)
+            mlt_properties_set(m_properties, "value", c.before);
+        counter.calls = 0;
+        EXPECT_EQ(p.Update("value", c.value), 1);
+        EXPECT_EQ(counter.calls, c.announced);
+        EXPECT_EQ(p.GetInt("value"), c.value);
+        if (c.announced)
+            EXPECT_STREQ(p.Get("value"), std::to_string(c.value).c_str());
+    }
+    CVXMIProperty empty;
+    EXPECT_EQ(empty.Update("value", 1), 0);
 }
 
 TEST_F(PropertyTest, AnEventOutlivesItsProperties)

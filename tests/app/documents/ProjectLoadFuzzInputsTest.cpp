@@ -28,6 +28,27 @@ TEST(ProjectLoadFuzzInputs, EveryKeptInputLoadsOrIsRefused)
     EXPECT_GE(replayed, 3);
 }
 
+// The kept projects the loader opens (so the object readers run over their
+// damaged values) and those it refuses.
+TEST(ProjectLoadFuzzInputs, WholeFilesOpenAndCutOffFilesAreRefused)
+{
+    const struct {
+        const char* name;
+        bool opens;
+    } cases[] = {
+        {"project-package.qvxp", true},
+        {"project-title.qvxp", true},
+        {"project-truncated.qvxp", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZEProjectLoader loader;
+        const std::string path = std::string(QV_FUZZ_INPUTS) + "/" + c.name;
+        EXPECT_EQ(loader.Open(ZE_FromQString(QString::fromStdString(path)).GetString()), c.opens);
+        ZE_ResetLoadedProjectVersion();
+    }
+}
+
 // The package input names a media file outside its folder and a huge count:
 // the check lists the escaping name as missing instead of reading it.
 TEST(ProjectLoadFuzzInputs, APackageNameLeavingItsFolderIsMissing)

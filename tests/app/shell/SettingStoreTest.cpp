@@ -326,11 +326,12 @@ TEST_F(SettingStore, EngineHandOverOfSets)
     store.SetExportValueSink([&](int section, int key, const void* value) {
         handed.emplace_back(section, key, *static_cast<const int32_t*>(value));
     });
+    store.SetValue(7, 0, int32_t(7));
     store.SetValue(7, 3, int32_t(6));
     store.SetValue(1, 10, int32_t(9000));
     store.SetValue(4, 9, int32_t(80));
     store.SetValue(6, 1, int32_t(10));
-    EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 19, 6}, {1, 10, 9000}}));
+    EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 16, 7}, {4, 19, 6}, {1, 10, 9000}}));
 
     // The export dialog's writes are stored without the hand-over, and only
     // for sections 1-3.

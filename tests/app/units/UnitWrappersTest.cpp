@@ -298,6 +298,74 @@ TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
     }
 }
 
+// Each shape writes the frame values of its frame, before its own values:
+// a rectangle frame its size pair, position and anchor, a square frame its
+// size and position, the flares, the custom rectangle and the digital
+// clock, date and timers none (and they ignore frame attributes read).
+// The second spinner reads a speed (104) it never writes.
+TEST_F(GeneratedUnitXml, ShapesWriteAndReadOnlyTheirFrameValues)
+{
+    enum Frame { kNone, kRect, kSquare };
+    const Frame frames[24] = {kRect,   kRect,   kSquare, kSquare, kSquare, kRect,   kRect,   kSquare,
+                              kSquare, kSquare, kSquare, kNone,   kRect,   kRect,   kNone,   kRect,
+                              kSquare, kNone,   kNone,   kNone,   kNone,   kSquare, kSquare, kSquare};
+    for (int sub = 0; sub < 24; ++sub) {
+        SCOPED_TRACE(sub);
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(9, sub));
+        ASSERT_NE(unit, nullptr);
+        const std::string saved = Save(*unit);
+        const std::string values = saved.substr(saved.find("VID"));
+        switch (frames[sub]) {
+        case kRect:
+            EXPECT_EQ(values.rfind("VID5=", 0), 0u) << saved;
+            EXPECT_NE(values.find(':'), std::string::npos) << "the size pair is two numbers and a colon";
+            for (const char* frame : {" VID3=", " VID4=", " VID1="})
+                EXPECT_NE(saved.find(frame), std::string::npos) << frame;
+            EXPECT_EQ(saved.find(" VID2="), std::string::npos);
+            break;
+        case kSquare:
+            EXPECT_EQ(values.rfind("VID2=", 0), 0u) << saved;
+            for (const char* never : {" VID1=", " VID5="})
+                EXPECT_EQ(saved.find(never), std::string::npos) << never;
+            break;
+        case kNone:
+            EXPECT_EQ(values.rfind("VID100=", 0), 0u) << saved;
+            for (const char* never : {" VID1=", " VID2=", " VID3=", " VID4=", " VID5="})
+                EXPECT_EQ(saved.find(never), std::string::npos) << never;
+            break;
+        }
+    }
+
+    // A frameless shape ignores frame attributes it is given.
+    for (int sub : {11, 14, 17, 18, 19, 20}) {
+        SCOPED_TRACE(sub);
+        std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(9, sub));
+        ASSERT_NE(unit, nullptr);
+        const std::string before = Save(*unit);
+        tinyxml2::XMLElement* element = m_doc.NewElement("Unit");
+        m_doc.InsertEndChild(element);
+        for (const auto& [name, value] : {std::pair{"VID1", "1"}, {"VID2", "0.5"}, {"VID3", "0.25"}, {"VID4", "0.75"},
+                                          {"VID5", "0.5:0.5"}})
+            element->SetAttribute(name, value);
+        CZEProjElement frame(element);
+        EXPECT_EQ(unit->LoadXml(&frame), 1);
+        EXPECT_EQ(Save(*unit), before);
+    }
+
+    // The second spinner accepts a speed "VID104" (its engine unit keeps
+    // none) without a change to what it saves, and never writes it.
+    std::unique_ptr<CZEEIFClipUnit> spinner = UnitOf(Generated(9, 8));
+    ASSERT_NE(spinner, nullptr);
+    const std::string before = Save(*spinner);
+    EXPECT_EQ(before.find("VID104"), std::string::npos);
+    tinyxml2::XMLElement* element = m_doc.NewElement("Unit");
+    m_doc.InsertEndChild(element);
+    element->SetAttribute("VID104", "0.375");
+    CZEProjElement speed(element);
+    EXPECT_EQ(spinner->LoadXml(&speed), 1);
+    EXPECT_EQ(Save(*spinner), before);
+}
+
 // Values written as text that is no number load as 0; unknown ids and
 // foreign attributes change nothing.
 TEST_F(GeneratedUnitXml, DamagedValuesLoadAsZero)
