@@ -83,7 +83,10 @@ bool CVXIEObjProperty::IsPresent(int frameworkIndex) const
 {
     const CVXMIProperty* properties = m_pBag->GetProperties();
     const char* name = properties->GetName(frameworkIndex);
-    return name && (properties->Get(frameworkIndex) || properties->GetData(name));
+    // The data by index: by name it would be looked up among all the others,
+    // and walking the set asks this of every entry.
+    return name && (properties->Get(frameworkIndex) ||
+                    mlt_properties_get_data_at(properties->GetPropertyHandle(), frameworkIndex, nullptr));
 }
 
 int CVXIEObjProperty::FrameworkIndex(int index) const

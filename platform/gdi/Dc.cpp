@@ -230,21 +230,55 @@ bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills, bool
     return true;
 }
 
+bool Dc::OpenPainterOver(QPainter& painter, const QRect& rect, bool keepsOpacity, bool replaces) const
+{
+    // Bottom-up memory is drawn flipped: the whole clip is looked after.
+    if (m_bitmap && m_bitmap->BottomUp())
+        return OpenPainter(painter, keepsOpacity);
+    const QRegion area = EffectiveClip().intersected(rect.translated(m_origin + m_state.viewport));
+    if (m_pending && !m_pending->empty()) {
+        if (replaces)
+            SubtractFills(*m_pending, area);
+        else
+            WritePending(area);
+    }
+    if (!keepsOpacity && !m_opaqueFilled.isEmpty())
+        m_opaqueFilled -= area;
+    if (!m_solid.empty())
+        ForgetFills(area);
+    return OpenPainter(painter, true, true, true);
+}
+
 bool Dc::FillOpaque(const QRect& rect, const QColor& color)
+{
+    return FillWith(rect, color.rgba() | 0xFF000000u);
+}
+
+bool Dc::FillPixel(const RECT& rect, uint32_t pixel)
+{
+    return FillWith(ToQRect(rect), pixel);
+}
+
+bool Dc::FillWith(const QRect& rect, uint32_t pixel)
 {
     QImage* surface = Target();
     if (!surface || surface->isNull())
         return false;
     const QImage::Format format = surface->format();
+    const bool opaque = (pixel >> 24) == 0xFFu;
     const bool direct = !(m_bitmap && m_bitmap->BottomUp()) && rect.isValid() &&
-                        (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32 ||
-                         format == QImage::Format_RGB32);
+                        (format == QImage::Format_ARGB32_Premultiplied ||
+                         (opaque && (format == QImage::Format_ARGB32 || format == QImage::Format_RGB32)));
     if (!direct) {
+        // A painter's colour is not premultiplied: only an opaque or a clear
+        // pixel comes out as it is.
+        if (!opaque && pixel != 0)
+            return false;
         QPainter painter;
         if (!OpenPainter(painter, false))
             return false;
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect, color);
+        painter.fillRect(rect, QColor::fromRgba(pixel));
         return true;
     }
     // The pixels a source-mode QPainter fill writes, written directly: a clip
@@ -253,8 +287,10 @@ bool Dc::FillOpaque(const QRect& rect, const QColor& color)
     const QRegion area = EffectiveClip().intersected(rect.translated(m_origin + m_state.viewport));
     if (area.isEmpty())
         return true;
-    m_opaqueFilled += area;
-    const uint32_t pixel = color.rgba() | 0xFF000000u;
+    if (opaque)
+        m_opaqueFilled += area;
+    else if (!m_opaqueFilled.isEmpty())
+        m_opaqueFilled -= area;
     AddFill(m_solid, area, pixel);
     if (m_pending) {
         // Written out when something reads or draws over it.
@@ -680,15 +716,52 @@ bool Dc::BitBlt(int x, int y, int width, int height, Dc* src, int srcX, int srcY
     return StretchBlt(x, y, width, height, src, srcX, srcY, width, height, rop);
 }
 
+bool Dc::CopyRows(const QRect& dest, const Dc& src, const QRect& from)
+{
+    QImage* target = Target();
+    const QImage* source = src.Target();
+    constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+    if (!target || target->isNull() || !source || source->isNull() || dest.size() != from.size() ||
+        (m_bitmap && m_bitmap->BottomUp()) || (src.m_bitmap && src.m_bitmap->BottomUp()) ||
+        target->format() != kFormat || source->format() != kFormat || !source->rect().contains(from) ||
+        source->constBits() == target->constBits())
+        return false;
+    const QPoint to = dest.topLeft() + m_origin + m_state.viewport;
+    const QRegion area = EffectiveClip().intersected(QRect(to, dest.size()));
+    // Every pixel there is replaced: what was pending, opaque or one colour
+    // there is not any more.
+    if (m_pending && !m_pending->empty())
+        SubtractFills(*m_pending, area);
+    if (!m_opaqueFilled.isEmpty())
+        m_opaqueFilled -= area;
+    if (!m_solid.empty())
+        ForgetFills(area);
+    if (area.isEmpty())
+        return true;
+    const QPoint shift = from.topLeft() - to;
+    uchar* toBits = target->bits();
+    const uchar* fromBits = source->constBits();
+    const qsizetype toStride = target->bytesPerLine(), fromStride = source->bytesPerLine();
+    for (const QRect& rect : area) {
+        const QPoint at = rect.topLeft() + shift;
+        for (int y = 0; y < rect.height(); ++y)
+            std::memcpy(toBits + (rect.top() + y) * toStride + qsizetype(rect.left()) * 4,
+                        fromBits + (at.y() + y) * fromStride + qsizetype(at.x()) * 4, size_t(rect.width()) * 4);
+    }
+    return true;
+}
+
 bool Dc::StretchBlt(int x, int y, int width, int height, Dc* src, int srcX, int srcY, int srcWidth,
                     int srcHeight, uint32_t /*rop*/)
 {
     if (!src || !src->Surface() || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
         return false;
-    const QImage picture =
-        src->SourcePicture(QRect(QPoint(srcX, srcY) + src->m_origin + src->m_state.viewport, QSize(srcWidth, srcHeight)));
+    const QRect from(QPoint(srcX, srcY) + src->m_origin + src->m_state.viewport, QSize(srcWidth, srcHeight));
+    if (CopyRows(QRect(x, y, width, height), *src, from))
+        return true;
+    const QImage picture = src->SourcePicture(from);
     QPainter painter;
-    if (picture.isNull() || !OpenPainter(painter, false))
+    if (picture.isNull() || !OpenPainterOver(painter, QRect(x, y, width, height), false, true))
         return false;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -708,7 +781,7 @@ bool Dc::AlphaBlend(int x, int y, int width, int height, Dc* src, int srcX, int 
     if (!(blend.AlphaFormat & AC_SRC_ALPHA))
         picture = picture.convertToFormat(QImage::Format_RGB32);
     QPainter painter;
-    if (!OpenPainter(painter, true))
+    if (!OpenPainterOver(painter, QRect(x, y, width, height), true))
         return false;
     painter.setOpacity(blend.SourceConstantAlpha / 255.0);
     painter.drawImage(QRect(x, y, width, height), picture);
@@ -720,7 +793,8 @@ bool Dc::DrawImage(const RECT& dest, const QImage& image, QPainter::CompositionM
     if (image.isNull() || dest.IsEmpty())
         return false;
     QPainter painter;
-    if (!OpenPainter(painter, mode == QPainter::CompositionMode_SourceOver))
+    if (!OpenPainterOver(painter, ToQRect(dest), mode == QPainter::CompositionMode_SourceOver,
+                         mode == QPainter::CompositionMode_Source))
         return false;
     painter.setCompositionMode(mode);
     painter.drawImage(ToQRect(dest), image);

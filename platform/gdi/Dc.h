@@ -103,6 +103,11 @@ public:
     bool RectVisible(const RECT& rect) const;
 
     void FillSolidRect(const RECT& rect, COLORREF color);
+    // Fills the logical rectangle with one premultiplied pixel, as a
+    // source-mode drawing would (alpha included). False when the context
+    // cannot write that pixel exactly (a bottom-up bitmap and a pixel neither
+    // opaque nor clear): nothing is drawn then.
+    bool FillPixel(const RECT& rect, uint32_t pixel);
     int FillRect(const RECT& rect, HBRUSH brush);
     int FrameRect(const RECT& rect, HBRUSH brush);
     bool PatBlt(int x, int y, int width, int height, uint32_t rop);
@@ -192,10 +197,22 @@ private:
     // keepsFills that the caller itself says which solid fills it draws over.
     // keepsPending that the caller writes out the pending fills it draws over.
     bool OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills = false, bool keepsPending = false) const;
+    // OpenPainter for an operation that draws inside the logical rectangle
+    // only: the bookkeeping (pending fills, opacity, solid fills) is done
+    // there rather than over the whole clip. One that replaces every pixel
+    // there (source mode) drops the pending fills rather than writing them.
+    bool OpenPainterOver(QPainter& painter, const QRect& rect, bool keepsOpacity, bool replaces = false) const;
     // Forgets the solid fills inside area (device coordinates).
     void ForgetFills(const QRegion& area) const;
     // Fills the logical rectangle with an opaque colour in source mode.
     bool FillOpaque(const QRect& rect, const QColor& color);
+    // FillOpaque with a premultiplied pixel of any alpha.
+    bool FillWith(const QRect& rect, uint32_t pixel);
+    // A copy of the same size from src's device rectangle from into the
+    // logical rectangle dest, as a source-mode drawing writes it, by rows:
+    // false (nothing done) unless both are upright premultiplied 32-bit
+    // pictures, distinct, and from lies within the source.
+    bool CopyRows(const QRect& dest, const Dc& src, const QRect& from);
     // Writes out the pending fills inside area (device coordinates).
     void WritePending(const QRegion& area) const;
 

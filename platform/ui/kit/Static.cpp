@@ -40,6 +40,33 @@ void Paint(HWND hwnd)
     EndPaint(hwnd, &ps);
 }
 
+// Draws the parent's pixels of source (the parent's window coordinates) into
+// rect: where the parent holds one colour (written out or pending) the label
+// is filled with it, without writing out or copying the parent's pixels;
+// only the rest is written out and copied.
+void CopyParentPixels(gdi::Dc* dc, const RECT& rect, WindowHost& parent, const QRect& source)
+{
+    if (parent.Surface().isNull())
+        return;
+    const QPoint shift = QPoint(rect.left, rect.top) - source.topLeft();
+    QRegion rest(source);
+    for (const auto* fills : {&parent.pending, &parent.solidFills}) {
+        for (const gdi::Dc::SolidFill& fill : *fills) {
+            const QRegion part = rest.intersected(fill.area);
+            QRegion filled;
+            for (const QRect& area : part)
+                if (dc->FillPixel(gdi::FromQRect(area.translated(shift)), fill.pixel))
+                    filled += area;
+            rest -= filled;
+        }
+    }
+    if (rest.isEmpty())
+        return;
+    parent.WritePending(rest);
+    for (const QRect& area : rest)
+        dc->DrawImage(gdi::FromQRect(area.translated(shift)), parent.surface.copy(area), QPainter::CompositionMode_Source);
+}
+
 } // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -98,11 +125,8 @@ void Static::OnDraw(gdi::Dc* dc, const RECT& rect)
         POINT at{0, 0};
         if (ui::GetWindowRect(parent, &parentWindow) && ui::ClientToScreen(m_hWnd, &at)) {
             const QRect source(at.x - parentWindow.left, at.y - parentWindow.top, rect.Width(), rect.Height());
-            // Only the pixels under the label are written out.
-            if (WindowHost* host = WindowHost::Find(parent)) {
-                host->WritePending(source);
-                dc->DrawImage(rect, host->surface.copy(source), QPainter::CompositionMode_Source);
-            }
+            if (WindowHost* host = WindowHost::Find(parent))
+                CopyParentPixels(dc, rect, *host, source);
         }
     }
     DrawLabelText(dc, rect);

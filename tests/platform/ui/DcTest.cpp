@@ -170,6 +170,76 @@ TEST_F(DcTest, BottomUpDibsKeepWindowsRowOrder)
     EXPECT_EQ(down.At(2, 2), 0u);
 }
 
+// A copy from a memory picture and a fill with a premultiplied pixel write
+// what a source-mode QPainter writes under the same clip, over a surface with
+// pending fills: those under the drawing are replaced, not written out, and
+// the others stay pending. A copy that only partly fits its source (zeros
+// there) and one from a bottom-up picture go the painter's way.
+QImage Solid(QSize size, uint32_t pixel)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(pixel); // the pixel as it is
+    return picture;
+}
+
+TEST_F(DcTest, CopiesAndPixelFillsWriteWhatAPainterWritesOverPendingFills)
+{
+    const QRegion clip = QRegion(0, 0, 30, 24) - QRegion(6, 4, 10, 8) - QRegion(20, 10, 4, 30);
+    MemoryDc source(40, -30);
+    MemoryDc upside(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const uint32_t alpha = uint32_t(x * 6);
+            static_cast<uint32_t*>(source.bits)[y * 40 + x] = qPremultiply(qRgba(x * 6, y * 8, 90, int(alpha)));
+            static_cast<uint32_t*>(upside.bits)[y * 40 + x] = qPremultiply(qRgba(y * 8, x * 6, 30, 255));
+        }
+    const uint32_t half = 0x80402010u; // premultiplied, half transparent
+    struct Case {
+        const char* name;
+        std::function<void(Dc&)> draw;
+        std::function<void(QPainter&)> paint;
+    } const cases[] = {
+        {"copy", [&](Dc& dc) { dc.BitBlt(2, 1, 25, 20, source.dc, 5, 3, SRCCOPY); },
+         [&](QPainter& p) { p.drawImage(QPoint(2, 1), source.bitmap->Picture(), QRect(5, 3, 25, 20)); }},
+        {"copy past the source", [&](Dc& dc) { dc.BitBlt(0, 0, 30, 24, source.dc, 25, 20, SRCCOPY); },
+         [&](QPainter& p) { p.drawImage(QPoint(0, 0), source.bitmap->Picture().copy(25, 20, 30, 24)); }},
+        {"copy of a bottom-up picture", [&](Dc& dc) { dc.BitBlt(3, 3, 20, 15, upside.dc, 1, 2, SRCCOPY); },
+         [&](QPainter& p) { p.drawImage(QPoint(3, 3), upside.bitmap->Picture(), QRect(1, 2, 20, 15)); }},
+        {"pixel fill", [&](Dc& dc) { EXPECT_TRUE(dc.FillPixel(RECT{1, 2, 26, 19}, half)); },
+         [&](QPainter& p) { p.drawImage(QPoint(1, 2), Solid(QSize(25, 17), half)); }},
+        {"clear fill", [&](Dc& dc) { EXPECT_TRUE(dc.FillPixel(RECT{4, 0, 30, 9}, 0)); },
+         [&](QPainter& p) { p.drawImage(QPoint(4, 0), Solid(QSize(26, 9), 0)); }},
+    };
+    for (const Case& c : cases) {
+        QImage start(30, 24, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < start.height(); ++y)
+            for (int x = 0; x < start.width(); ++x)
+                start.setPixel(x, y, qRgba(x * 8, y * 10, 77, 255));
+        // Pending: the left half stands for one colour, not written yet.
+        const QRegion pendingArea(0, 0, 15, 24);
+        const uint32_t pendingPixel = 0xFF336699u;
+        QImage expected = start;
+        expected.fill(0);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, start);
+            painter.drawImage(pendingArea.boundingRect().topLeft(), Solid(pendingArea.boundingRect().size(), pendingPixel));
+            painter.setClipRegion(clip);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            c.paint(painter);
+        }
+        QImage surface = start;
+        std::vector<Dc::SolidFill> pending{Dc::SolidFill{pendingArea, pendingPixel}};
+        {
+            Dc dc(&surface, QPoint(), clip);
+            dc.SetPendingFills(&pending);
+            c.draw(dc);
+        }
+        WriteFills(surface, pending, surface.rect());
+        EXPECT_EQ(surface, expected) << c.name;
+    }
+}
+
 TEST_F(DcTest, AlphaBlendMixesPremultipliedSourceOver)
 {
     MemoryDc target(2, -1);
