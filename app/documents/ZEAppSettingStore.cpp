@@ -112,16 +112,36 @@ void CZEAppSettingStore::GetValue(int section, int key, uint8_t& value) const
         value = uint8_t(v->number);
 }
 
+// The default durations are read and set as whole seconds or as seconds
+// with a fraction whichever form a row keeps (the clip transitions' may
+// hold 1.5 s); whole-second readers get the nearest whole second.
+const CZEAppSettingStore::Value* CZEAppSettingStore::FindDuration(int section, int key) const
+{
+    if (section != 7)
+        return nullptr;
+    const Value* v = Find(section, key, ZE_SETTING_INT);
+    return v ? v : Find(section, key, ZE_SETTING_DOUBLE);
+}
+
+CZEAppSettingStore::Value* CZEAppSettingStore::FindDuration(int section, int key)
+{
+    return const_cast<Value*>(std::as_const(*this).FindDuration(section, key));
+}
+
 void CZEAppSettingStore::GetValue(int section, int key, int32_t& value) const
 {
     if (const Value* v = Find(section, key, ZE_SETTING_INT))
         value = int32_t(v->number);
+    else if (const Value* d = FindDuration(section, key))
+        value = int32_t(std::lrint(d->number));
 }
 
 void CZEAppSettingStore::GetValue(int section, int key, double& value) const
 {
     if (const Value* v = Find(section, key, ZE_SETTING_DOUBLE))
         value = v->number;
+    else if (const Value* d = FindDuration(section, key))
+        value = d->number;
 }
 
 void CZEAppSettingStore::GetValue(int section, int key, CVXWString& value) const
@@ -154,6 +174,10 @@ void CZEAppSettingStore::HandToEngine(size_t row)
     } else if (r.type == ZE_SETTING_INT) {
         const int32_t value = int32_t(number);
         m_sink(r.engineSection, r.engineKey, &value);
+    } else if (r.section == 7) {
+        // The engine keeps its default durations in whole seconds.
+        const int32_t value = int32_t(std::lrint(number));
+        m_sink(r.engineSection, r.engineKey, &value);
     } else {
         // The engine reads its frame rate as a float.
         const float value = float(number);
@@ -171,7 +195,10 @@ void CZEAppSettingStore::SetValue(int section, int key, uint8_t value)
 
 void CZEAppSettingStore::SetValue(int section, int key, int32_t value)
 {
-    if (Value* v = Find(section, key, ZE_SETTING_INT)) {
+    if (Value* v = FindDuration(section, key)) {
+        v->number = value;
+        HandToEngine(size_t(v - m_values.data()));
+    } else if (Value* v = Find(section, key, ZE_SETTING_INT)) {
         v->number = value;
         HandToEngine(size_t(v - m_values.data()));
     }
@@ -179,7 +206,10 @@ void CZEAppSettingStore::SetValue(int section, int key, int32_t value)
 
 void CZEAppSettingStore::SetValue(int section, int key, double value)
 {
-    if (Value* v = Find(section, key, ZE_SETTING_DOUBLE)) {
+    if (Value* v = FindDuration(section, key); v && ZE_GetSettingTable()[size_t(v - m_values.data())].type == ZE_SETTING_INT) {
+        v->number = std::lrint(value);
+        HandToEngine(size_t(v - m_values.data()));
+    } else if (Value* v = Find(section, key, ZE_SETTING_DOUBLE)) {
         v->number = value;
         HandToEngine(size_t(v - m_values.data()));
     }
@@ -273,8 +303,9 @@ void CZEAppSettingStore::ReadElement(const tinyxml2::XMLElement& element)
                 v.number = r.type == ZE_SETTING_DOUBLE ? number : double(int64_t(number));
             else if (!r.keepWhenMissing)
                 v.number = r.missing;
-            // A default duration below one frame would make empty clips.
-            if (r.section == 7 && v.number < 1)
+            // A default duration below one second (the whole-second rows)
+            // or of nothing would make empty clips.
+            if (r.section == 7 && (r.type == ZE_SETTING_DOUBLE ? !(v.number > 0) : v.number < 1))
                 v.number = r.reset;
         }
     }

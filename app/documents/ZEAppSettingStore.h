@@ -117,6 +117,8 @@ private:
     // The value of the pair when its row has the type; null otherwise.
     const Value* Find(int section, int key, int type) const;
     Value* Find(int section, int key, int type);
+    const Value* FindDuration(int section, int key) const;
+    Value* FindDuration(int section, int key);
     void HandToEngine(size_t row);
     void ApplyReset(size_t row);
     void ReadElement(const tinyxml2::XMLElement& element);

@@ -60,14 +60,16 @@ constexpr SZE_SETTING_ROW kTable[] = {
     File(2, 2, ZE_SETTING_BYTE, kAudio, "Codec", 0, 0, 2, 2),
     // Output format.
     File(3, 3, ZE_SETTING_BYTE, "CRSetOutArr", "Format", 0, 0, 3, 3),
-    // Default durations in seconds, handed to the engine as (4, 16 + key).
+    // Default durations in seconds, handed to the engine as (4, 16 + key);
+    // the clip transitions' may hold a fraction ("1.5"; whole numbers are
+    // written as before).
     File(7, 0, ZE_SETTING_INT, "CRSetTXUnitArr", "Duration", 4, 0, 4, 16),
     File(7, 1, ZE_SETTING_INT, "CRSetMTImgUnitArr", "Duration", 4, 0, 4, 17),
     File(7, 2, ZE_SETTING_INT, "CRSetIMGUnitArr", "Duration", 4, 0, 4, 18),
     File(7, 3, ZE_SETTING_INT, "CRSetCLUnitArr", "Duration", 4, 0, 4, 19),
     File(7, 4, ZE_SETTING_INT, "CRSetSPUnitArr", "Duration", 4, 0, 4, 20),
     File(7, 5, ZE_SETTING_INT, "CRSetTransitionArr", "Duration", 2, 0, 4, 21),
-    File(7, 6, ZE_SETTING_INT, "CRSetClipTransitionArr", "Duration", 2, 0, 4, 22),
+    File(7, 6, ZE_SETTING_DOUBLE, "CRSetClipTransitionArr", "Duration", 2, 0, 4, 22),
     // Auto-backup: on, and the interval in minutes.
     File(6, 0, ZE_SETTING_INT, "CRSetAutoBackupArr", "Enable", 1, 1),
     File(6, 1, ZE_SETTING_INT, "CRSetAutoBackupArr", "Duration", 4, 4),

@@ -68,7 +68,7 @@ void CZEContentsListCtrl::PrepareDrag()
         return;
     int kind = 0, duration = -1;
     const auto defaultFrames = [](int key) {
-        int32_t seconds = 2;
+        double seconds = 2; // the clip transitions' may hold a fraction
         if (CZESettingStore* store = ZE_GetSettingStore())
             store->GetValue(7, key, seconds);
         double fps = 0;

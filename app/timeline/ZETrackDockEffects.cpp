@@ -1,6 +1,7 @@
 // The dock's effect commands: they hold the automatic backup in an edit
 // batch and hand the work to the timeline window.
 #include "ZEAutoBackup.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZETrackDockWnd.h"
@@ -29,4 +30,44 @@ CZEEIFTransition* CZETrackDockWnd::AddEffectUnitAtCursor(int kind, int index)
                               ? window->GetManager()->GetClipTrack(0, window->GetActiveIndex())
                               : nullptr;
     return track ? track->GetTransition(at) : nullptr;
+}
+
+namespace {
+
+// The dock's preset edit partner: a preview ended by its taker is kept as
+// one undo step (the take-over), any end clears the clip's mark and an
+// end with a non-zero result takes the previewed filter off again.
+class CZETrackDockPresetParter final : public CZEPreSetEditParter {
+public:
+    explicit CZETrackDockPresetParter(CZETrackDockWnd* dock) : m_pDock(dock) {}
+    void JoinPreset(CZEPreSetAnchor* anchor, int kind) override { (void)anchor, (void)kind; }
+    void OnPresetEnd(int result) override
+    {
+        if (CZETrackWnd* window = m_pDock->GetTrackWnd()) {
+            CZEBackupBatch batch;
+            window->EndPresetTarget(result != 0);
+        }
+    }
+    CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo* info, intptr_t extra) override
+    {
+        (void)section, (void)info, (void)extra;
+        return nullptr;
+    }
+    void OnPresetUpdate(int code) override { (void)code; }
+    int TakeOverPresetEnd(CZEPreSetAnchor* anchor) override
+    {
+        (void)anchor;
+        CZETrackWnd* window = m_pDock->GetTrackWnd();
+        return window ? window->CommitPresetTarget() : 0;
+    }
+
+private:
+    CZETrackDockWnd* m_pDock;
+};
+
+} // namespace
+
+std::unique_ptr<CZEPreSetEditParter> ZE_MakeTrackDockPresetParter(CZETrackDockWnd* dock)
+{
+    return std::make_unique<CZETrackDockPresetParter>(dock);
 }

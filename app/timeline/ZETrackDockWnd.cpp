@@ -82,6 +82,7 @@ int CZETrackDockWnd::OnCreate()
     if (!m_pHeaders->CreateColumn(this, ZE_DOCK_HEADERS_ID))
         return -1;
     m_pTracks = std::make_unique<CZETrackWnd>(this, m_pManager, m_pRuler.get());
+    m_pPresetParter = ZE_MakeTrackDockPresetParter(this);
     if (!m_pTracks->CreateWnd(this, ZE_DOCK_TRACKS_ID))
         return -1;
     const ui::RECT none{};

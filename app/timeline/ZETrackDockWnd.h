@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ZEClipEditAnchor.h"
 #include "ZEListener.h"
 #include "ZEPlayerSeams.h"
 #include "ZEScrollWnd.h"
@@ -47,6 +48,10 @@ class XMLElement;
 inline constexpr uint8_t ZE_DOCK_SCRUBBING = 0x1, ZE_DOCK_OVER_SCROLLBAR = 0x2;
 // The children's control ids.
 inline constexpr ui::UINT ZE_DOCK_RULER_ID = 3, ZE_DOCK_HEADERS_ID = 4, ZE_DOCK_TRACKS_ID = 5;
+
+class CZETrackDockWnd;
+// The dock's preset edit partner (ZETrackDockEffects.cpp).
+std::unique_ptr<CZEPreSetEditParter> ZE_MakeTrackDockPresetParter(CZETrackDockWnd* dock);
 
 class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam, public CZEMouseCmdListener {
 public:
@@ -233,6 +238,9 @@ public:
     void UpdateEditCommandState() override;
     void* GetActiveRow(int& index) override;
     CZEPreSetAnchor* GetPresetAnchor() override;
+    // The timeline's side of a preset preview: its end keeps (commits as
+    // one undo step) or takes back the previewed filter.
+    CZEPreSetEditParter* GetPresetParter() override { return m_pPresetParter.get(); }
     bool HasRow(int trackKind, int row) const override;
     bool IsRowLocked(int trackKind, int row) const override;
     void RecalcHeaderLayout() override;
@@ -303,6 +311,7 @@ private:
     std::unique_ptr<CZETrackHeaderCtrlBar> m_pHeaderBar;
     std::unique_ptr<CZETrackHeaderWnd> m_pHeaders;
     std::unique_ptr<CZETrackWnd> m_pTracks;
+    std::unique_ptr<CZEPreSetEditParter> m_pPresetParter;
     std::unique_ptr<CZEZoomCtrlBar> m_pZoomBar;
     CZEScrollCtrlBar m_wndHScroll{false, 100};
     CZEScrollCtrlBar m_wndVScroll{true, 50};

@@ -39,6 +39,13 @@ SZE_TF_REFIT ZE_RefitTransFilters(int S, int E, bool startMoved, const SZE_TF_SP
 // equal sides keep [near, far).
 void ZE_CentreOnCut(int near, int cut, int far, int& a, int& b);
 
+// The range [a, z) of an n-frame trans-filter across the cut at cut, its
+// room [lo, hi) (the clips' far ends, or their other trans-filters):
+// centred with the odd frame before the cut; when the shorter side has m
+// frames and 2m < n, twice m (plus one frame before the cut when the side
+// before is the longer one).
+void ZE_CutTransFilterRange(int cut, int n, int lo, int hi, int& a, int& z);
+
 // Joins the blanks among the units i - 1 to i + 1 of row (and drops a
 // trailing blank when asked), unrecorded; nothing for an invalid index.
 void ZE_MergeBlanksAround(CZETrackWnd* window, CZETrackListCtrl* row, int trackIndex, int index, bool removeTrailing);

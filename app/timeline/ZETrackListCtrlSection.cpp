@@ -1,6 +1,8 @@
 // A clip row reads its track from the project file: the "CRTrackList" with
 // the track's state and name and one "CRTrackClip" per clip or blank, in
 // track order (a track has no gaps, so the order gives every clip's place).
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include <tinyxml2.h>
@@ -11,6 +13,7 @@
 #include "ZEEIFClipUnit.h"
 #include "ZEMediaData.h"
 #include "ZEMessagePump.h"
+#include "ZEProjDoc.h"
 #include "ZEQtText.h"
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
@@ -28,9 +31,20 @@ void CZETrackHeader::UpdateLabelQuietly(const char16_t* name)
 namespace {
 
 // The map's kind of owned generated units: an old-form text the bin's
-// section makes an owned unit. Shapes of that section stay in the media
-// pool, where the bin keeps them.
+// section makes an owned unit. Shapes of that section (kind 9) stay in the
+// media pool, where the bin keeps them: read as owned units they would
+// name another pool's record and the clip would be lost.
 bool IsOwnedUnitKind(int kind) { return kind == 6; }
+
+// Files of version "1, 0, 0, 3" shared one generated unit among all the
+// track uses of an owned unit; each use gets its own.
+bool LoadedSharedOwnedUnits()
+{
+    int shared[4] = {};
+    ZE_ParseVersionText("1, 0, 0, 3", shared);
+    const SZE_VERSION_RANGE& loaded = ZE_GetVersionRecord(ZE_VERSION_LOADED_PROJECT);
+    return std::equal(std::begin(shared), std::end(shared), std::begin(loaded.upper));
+}
 
 } // namespace
 
@@ -68,6 +82,7 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
         return 3;
     CZEClipTrackArray& tracks = manager->TracksOfKind(m_nKind);
     CZEMediaData* blank = manager->GetNormalPool()->GetBlank();
+    const bool shared = LoadedSharedOwnedUnits();
     for (;;) {
         int type = clip->IntAttribute("Type", 0);
         int clipIndex = clip->IntAttribute("ClipIndex", 0);
@@ -81,17 +96,27 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
         const int last = pos + length - 1;
         CZEMediaData* media = nullptr;
         if (clipIndex != -1) {
-            bool found = true;
+            bool found = true, madeOwned = false;
             if (type != 3) {
                 const auto entry = map.find(clipIndex);
                 found = entry != map.end() && entry->second.second >= 0;
                 if (found) {
-                    if (IsOwnedUnitKind(entry->second.first))
+                    madeOwned = IsOwnedUnitKind(entry->second.first);
+                    if (madeOwned)
                         type = 3;
                     clipIndex = entry->second.second;
                 }
             }
             media = found ? manager->GetPoolMediaAt(clipIndex, type == 3) : nullptr;
+            // This use's own unit of its length, derived from the pool's
+            // (kept when it cannot be made: the clip still plays).
+            if (media && type == 3 && (shared || madeOwned)) {
+                const int own = clip->IntAttribute("ClipLength", 0);
+                if (CZEMediaData* copy = manager->DuplicateMedia(media, own > 0 ? own : -1)) {
+                    media = copy;
+                    clipIndex = manager->GetOwnedPool()->IndexOf(copy);
+                }
+            }
             if (!media)
                 VXI_LogOut(EVX_LOG_WARNING,
                            "CZETrackListCtrl::LoadItemsXml: the media of clip index %d is missing: a blank keeps its "

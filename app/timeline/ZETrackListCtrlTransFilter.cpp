@@ -18,6 +18,7 @@
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
 #include "ZETrackData.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -151,12 +152,8 @@ bool CZETrackListCtrl::FindTransFilterMovePlace(int index, int x, SZE_TCLIP_TF& 
         const CZEEIFTransFilter* rOut = R->GetUnit()->m_pEndTransFilter;
         const int lo = other(lIn) ? lIn->GetSectionEnd() : L->m_nStart;
         const int hi = other(rOut) ? rOut->GetSectionStart() : R->GetEnd();
-        const int b = R->m_nStart;
-        int a = b + n / 2 - n, z = b + n / 2;
-        if (a < lo || z > hi) {
-            const int m = std::min(b - lo, hi - b);
-            a = b - m, z = b + m;
-        }
+        int a = 0, z = 0;
+        ZE_CutTransFilterRange(R->m_nStart, n, lo, hi, a, z);
         if (z - a < 2)
             return false;
         place = SZE_TCLIP_TF{index, a, z, r, l};

@@ -107,6 +107,12 @@ public:
     CZEClipMgr* GetManager() const { return m_pManager; }
     CZEMultiSelTrackUnit* GetMultiSel() const { return m_pMultiSel.get(); }
     // The target of a preset previewed on the timeline (mode 0: none).
+    // A previewed filter preset (mode 2) ended: the filter taken off again
+    // (remove) or kept, the clip's edit mark cleared. Unrecorded.
+    void EndPresetTarget(bool remove);
+    // The previewed filter kept as one add-filter undo step; 1 recorded, 0
+    // not (no filter preview).
+    int CommitPresetTarget();
     CZETrackPreSet* GetPresetAnchor() { return &m_preset; }
     // The active track's snapshot around the replay of undo objects.
     CZETrackState& GetTrackState() { return m_trackState; }
@@ -456,6 +462,8 @@ public:
     // The trans-filter length a new one gets (the setting's seconds at the
     // engine's rate).
     int DefaultTransFilterLength() const;
+    // A length in seconds as whole frames (at least one).
+    static int TransFilterFrames(double seconds, double fps);
     // Replays transition (8) and trans-filter (10) commands.
     int ReplayEffectCmd(int kind, CZEUndoCmd* command, bool redo);
 
@@ -555,8 +563,13 @@ public:
     // Trans-filter index of row gets the place's range and links (a trim
     // or a move by the pointer; edit kind ZE_TCLIP_EDIT_TF_TRIM or _MOVE),
     // as one undo step; 0 when refused (locked row, no change, the range
-    // meeting another trans-filter, the engine).
+    // meeting another trans-filter, the engine). A move in an insert paste
+    // mode is cut short between its neighbours instead, refused when
+    // nothing is left.
     int ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZE_TCLIP_TF& place, int kind);
+    // Place cut to [lo, hi) keeping its clip's edge or its cut; false when
+    // nothing (or no valid form) is left.
+    static bool ClampTransFilterPlace(CZETrackListCtrl* row, SZE_TCLIP_TF& place, int lo, int hi);
     // After clips moved: each trans-filter of the row that left its clip's
     // edge goes back to it (a cut one centred on its cut), each change
     // recorded; the count moved.
@@ -729,6 +742,8 @@ private:
     // Puts a recorded clip back at the record's index; the index or -1.
     int ReinsertRecordedClip(const CZEUndoTClipRecord& record);
     bool ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forward);
+    // The previewed filter's row and clip; false without a filter preview.
+    bool PresetFilterTarget(CZETrackListCtrl*& row, CZETrackData*& unit) const;
 
     CZETrackDockWnd* m_pDock;
     CZEClipMgr* m_pManager;

@@ -64,6 +64,18 @@ void ZE_CentreOnCut(int near, int cut, int far, int& a, int& b)
         a = cut - w2 + ((w1 + w2) % 2 ? 1 : 0);
 }
 
+void ZE_CutTransFilterRange(int cut, int n, int lo, int hi, int& a, int& z)
+{
+    const int before = cut - lo, after = hi - cut, m = std::min(before, after);
+    if (2 * m < n) {
+        a = cut + m - (after < before ? 2 * m + 1 : 2 * m);
+        z = cut + m;
+    } else {
+        a = cut + n / 2 - n;
+        z = cut + n / 2;
+    }
+}
+
 void ZE_MergeBlanksAround(CZETrackWnd* window, CZETrackListCtrl* row, int trackIndex, int index, bool removeTrailing)
 {
     if (!window || !row || index < 0 || index >= row->GetItemCount())

@@ -58,6 +58,7 @@ CZEEIFFilter* CZETrackWnd::AddEffectToSelectedClip(int category, int id)
             m_preset.m_nTrackIndex = m_nActive;
             m_preset.m_nClipIndex = index;
             m_preset.m_nTrackKind = row->GetKind();
+            m_preset.m_nItemIndex = unit->m_pFilters ? unit->m_pFilters->GetCount() - 1 : -1;
         }
     } else if (CZETrackItem* item = row->GetTrackItem(index)) {
         item->m_nFlags &= uint8_t(~kEditMark);
@@ -83,6 +84,59 @@ CZEEIFFilter* CZETrackWnd::AddEffectToSelectedClipRecorded(int category, int id)
     UpdateEditCommandState(false);
     RefreshPreviewUnlessHeld();
     return filter;
+}
+
+// The previewed filter's clip and the filter, or false.
+bool CZETrackWnd::PresetFilterTarget(CZETrackListCtrl*& row, CZETrackData*& unit) const
+{
+    row = m_preset.GetMode() == 2 && m_preset.m_nItemIndex >= 0
+              ? GetTrackRow(m_preset.m_nTrackKind, m_preset.m_nTrackIndex)
+              : nullptr;
+    CZETrackItem* item = row ? row->GetTrackItem(m_preset.m_nClipIndex) : nullptr;
+    unit = item ? item->GetUnit() : nullptr;
+    return unit && !unit->IsBlank() && unit->m_pFilters && m_preset.m_nItemIndex < unit->m_pFilters->GetCount();
+}
+
+void CZETrackWnd::EndPresetTarget(bool remove)
+{
+    CZETrackListCtrl* row = nullptr;
+    CZETrackData* unit = nullptr;
+    if (!PresetFilterTarget(row, unit))
+        return;
+    if (remove)
+        m_pManager->RemoveClipFilter(row->GetEngineTrack(), m_preset.m_nClipIndex, unit, m_preset.m_nItemIndex);
+    if (CZETrackItem* item = row->GetTrackItem(m_preset.m_nClipIndex))
+        item->m_nFlags &= uint8_t(~kEditMark);
+    row->InvalidateItem(m_preset.m_nClipIndex);
+    m_preset.m_nItemIndex = -1;
+    if (remove) {
+        UpdateEditCommandState(false);
+        RefreshPreviewUnlessHeld();
+    }
+}
+
+int CZETrackWnd::CommitPresetTarget()
+{
+    CZETrackListCtrl* row = nullptr;
+    CZETrackData* unit = nullptr;
+    if (!PresetFilterTarget(row, unit))
+        return 0;
+    // One add-filter step: before it the list without the previewed filter.
+    std::unique_ptr<CZEFilterData> before;
+    for (int i = 0; i < unit->m_pFilters->GetCount(); ++i)
+        if (i != m_preset.m_nItemIndex)
+            if (CZEEIFFilter* copy = unit->m_pFilters->GetAt(i)->Clone()) {
+                if (!before)
+                    before = std::make_unique<CZEFilterData>();
+                before->Add(copy);
+            }
+    CZEUndoTClipMakeAdt adapter(this);
+    if (!adapter.RecordFilters(row, m_preset.m_nTrackIndex, m_preset.m_nClipIndex, std::move(before)))
+        return 0;
+    const int pushed =
+        adapter.Push(ZE_TCLIP_EDIT_FILTERS, row->GetKind(), m_preset.m_nTrackIndex, m_preset.m_nClipIndex);
+    UpdateEditCommandState(false);
+    return pushed ? 1 : 0;
 }
 
 void CZETrackWnd::RemoveAllClipFilters()

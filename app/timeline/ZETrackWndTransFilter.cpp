@@ -8,6 +8,7 @@
 // are found again by range, never by pointer, since redo makes new engine
 // objects.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackTransEffectList.h"
+#include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoRun.h"
 #include "ZEUndoTClipRecords.h"
@@ -66,14 +68,19 @@ std::unique_ptr<Record> KeepTransFilter(CZETrackListCtrl* row, CZEClipTrack* tra
 
 // ---- Helpers the replay shares ----
 
+int CZETrackWnd::TransFilterFrames(double seconds, double fps)
+{
+    return std::max(1, int(std::lrint(seconds * fps)));
+}
+
 int CZETrackWnd::DefaultTransFilterLength() const
 {
-    int32_t seconds = 2;
+    // Seconds with a fraction: 1.5 s at 30 fps is 45 frames.
+    double seconds = 2;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(7, 6, seconds);
     CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    const double fps = engine ? engine->GetFPS() : 0.0;
-    return std::max(1, int(seconds * fps + 0.5));
+    return TransFilterFrames(seconds, engine ? engine->GetFPS() : 0.0);
 }
 
 void CZETrackWnd::RemoveTransFilter(CZETrackListCtrl* row, int trackIndex, CZEEIFTransFilter* filter)
@@ -339,6 +346,26 @@ int CZETrackWnd::ReplaceSelectedTransFilter(int kind, int id)
 
 // ---- Trims and moves by the pointer ----
 
+bool CZETrackWnd::ClampTransFilterPlace(CZETrackListCtrl* row, SZE_TCLIP_TF& place, int lo, int hi)
+{
+    const int start = std::max(place.start, lo), end = std::min(place.end, hi);
+    if (end <= start)
+        return false;
+    // A start-side one keeps its clip's first frame, an end-side one its
+    // last, a cut one lies across its cut.
+    const CZETrackItem* in = row->GetTrackItem(place.startClip);
+    const CZETrackItem* out = row->GetTrackItem(place.endClip);
+    if (in && out) {
+        if (!(start < in->m_nStart && in->m_nStart < end))
+            return false;
+    } else if (in ? start != place.start : out ? end != place.end : true) {
+        return false;
+    }
+    place.start = start;
+    place.end = end;
+    return true;
+}
+
 int CZETrackWnd::ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZE_TCLIP_TF& place, int kind)
 {
     const int trackIndex = row ? IndexOfRow(row->GetKind() == 1, row) : -1;
@@ -352,10 +379,20 @@ int CZETrackWnd::ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZ
     if (after.start == before.start && after.end == before.end && after.startClip == before.startClip &&
         after.endClip == before.endClip)
         return 0;
-    // It keeps its place in the track's order: its neighbours bound it.
-    if ((index > 0 && track->GetTransFilter(index - 1)->GetSectionEnd() > after.start) ||
-        (index + 1 < track->m_transFilters.GetCount() && track->GetTransFilter(index + 1)->GetSectionStart() < after.end))
-        return 0;
+    // It keeps its place in the track's order: its neighbours bound it. A
+    // move in an insert paste mode is cut short between them (refused when
+    // nothing is left, or when it would leave its clip's edge or its cut);
+    // trims and overwrite moves meeting one are refused.
+    const int lo = index > 0 ? track->GetTransFilter(index - 1)->GetSectionEnd() : 0;
+    const int hi = index + 1 < track->m_transFilters.GetCount() ? track->GetTransFilter(index + 1)->GetSectionStart()
+                                                                 : after.end;
+    if (after.start < lo || after.end > hi) {
+        if (kind != ZE_TCLIP_EDIT_TF_MOVE || ZE_GetPasteMode() > 1 || !ClampTransFilterPlace(row, after, lo, hi))
+            return 0;
+        if (after.start == before.start && after.end == before.end && after.startClip == before.startClip &&
+            after.endClip == before.endClip)
+            return 0;
+    }
     if (!ZE_PlaceTransFilter(m_pManager, row, trackIndex, after)) {
         ZE_PlaceTransFilter(m_pManager, row, trackIndex, before);
         return 0;

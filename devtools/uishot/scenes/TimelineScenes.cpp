@@ -810,6 +810,108 @@ public:
     CTimelineTransFilterMenuScene() : CTimelineTransFilterScene(true) {}
 };
 
+// Effect rows and trans-filters together: four video tracks whose clips
+// carry trans-filters over a start (type 1), a cut (16) and an end (2). V1 in
+// the normal height with the cut one selected and the end one hovered; V2
+// expanded with the start one marked and its effect row open (three
+// transitions, the middle one selected); V3 locked with its effect row open;
+// V4 collapsed (the low height) with its effect row closed over a
+// transition.
+class CTimelineEffectRowsScene : public CTimelineSceneBase {
+public:
+    bool Build() override
+    {
+        if (!MakeDock(u"Timeline", 1000, 560))
+            return false;
+        const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
+        const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
+        CZEMediaData* tone = WriteTone(tonePath, 12) ? Load(tonePath) : nullptr;
+        CZEMediaData* video = WriteVideo(videoPath) ? Load(videoPath) : nullptr;
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        dock->AddTrack(0, false, true);
+        dock->AddTrack(0, false, true);
+        dock->GetZoomBar()->SetZoom(40);
+        dock->ApplyZoom(40);
+        dock->SetSnap(false);
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+        CZETrackWnd* rows = Rows();
+        for (int track : {0, 1, 2, 3}) {
+            for (int in : {0, 60, 120})
+                Add(0, track, video, in, in + 59, false);
+            PutTransFilter(track, 0, 10, 0, -1);
+            PutTransFilter(track, 52, 68, 1, 0);
+            PutTransFilter(track, 165, 180, -1, 2);
+        }
+        Add(1, 0, tone, 0, 99, false);
+        CZETrackHeaderWnd* headers = dock->GetHeaderColumn();
+        if (CZETrackHeader* header = headers->GetHeader(0, 1)) {
+            header->SetExpanded(true);
+            header->SetEffectRowOpen(true);
+        }
+        if (CZETrackHeader* header = headers->GetHeader(0, 2))
+            header->SetEffectRowOpen(true);
+        if (CZETrackHeader* header = headers->GetHeader(0, 3)) {
+            header->SetEffectRowOpen(false);
+            header->SetExpanded(false);
+        }
+        PutTransition(1, 10, 40);
+        PutTransition(1, 50, 70);
+        PutTransition(1, 100, 150);
+        PutTransition(2, 30, 90);
+        PutTransition(3, 20, 80);
+        if (CZETrackHeader* header = headers->GetHeader(0, 2))
+            header->SetLocked(true);
+        rows->SetTrackLocked(true, 0, 2);
+        SettleRows();
+        CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
+        CZETrackListCtrl* v2 = rows->GetTrackRow(0, 1);
+        if (!v1 || !v2 || !v1->GetTransFilterList() || !v2->GetTransFilterList())
+            return true; // without the engine the dock is shot alone
+        v2->FollowTransFilters();
+        if (CZEFieldItem* item = v2->GetTransFilterList()->GetItem(0))
+            item->m_nState |= ZE_FIELD_MARKED;
+        if (CZETrackEffectListCtrl* effects = rows->GetEffectRow(0, 1))
+            effects->SelectUnit(1);
+        const int y = ZE_ScaleInt(13) + ZE_ScaleInt(20) / 2;
+        const ui::POINT cut{v1->FrameToPixel(60, 1), y};
+        const ui::POINT end{v1->FrameToPixel(172, 1), y};
+        v1->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(cut.x, cut.y));
+        v1->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(cut.x, cut.y));
+        v1->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(end.x, end.y));
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    void PutTransFilter(int track, int start, int end, int inClip, int outClip)
+    {
+        CZEClipMgr* manager = Manager();
+        CZETrackListCtrl* row = Rows()->GetTrackRow(0, track);
+        CZEClipTrack* clipTrack = manager ? manager->GetClipTrack(0, track) : nullptr;
+        int index = -1;
+        CZEEIFTransFilter* filter = clipTrack ? clipTrack->AddTransFilter(start, end, false, 1, index) : nullptr;
+        if (!filter || !row)
+            return;
+        if (CZETrackItem* item = row->GetTrackItem(inClip))
+            item->GetUnit()->m_pStartTransFilter = filter;
+        if (CZETrackItem* item = row->GetTrackItem(outClip))
+            item->GetUnit()->m_pEndTransFilter = filter;
+        filter->m_bShared = inClip >= 0 && outClip >= 0;
+    }
+    void PutTransition(int track, int start, int end)
+    {
+        CZEClipMgr* manager = Manager();
+        CZEClipTrack* clipTrack = manager ? manager->GetClipTrack(0, track) : nullptr;
+        CZETrackEffectListCtrl* row = Rows()->GetEffectRow(0, track);
+        if (!clipTrack || !row)
+            return;
+        int index = clipTrack->m_transitions.GetCount();
+        if (CZEEIFTransition* unit = clipTrack->AddTransition(track, false, 1, index, start, end))
+            row->AddTransitionItem(unit, index, false, true);
+    }
+};
+
 ZE_SHOT_SCENE(timeline-window, CTimelineWindowScene);
 ZE_SHOT_SCENE(timeline-dock, CTimelineDockScene);
 ZE_SHOT_SCENE(time-ruler, CTimeRulerScene);
@@ -822,3 +924,4 @@ ZE_SHOT_SCENE(timeline-clip-menu, CTimelineClipMenuScene);
 ZE_SHOT_SCENE(timeline-transitions, CTimelineTransitionsScene);
 ZE_SHOT_SCENE(timeline-trans-filters, CTimelineTransFilterScene);
 ZE_SHOT_SCENE(timeline-trans-filter-menu, CTimelineTransFilterMenuScene);
+ZE_SHOT_SCENE(timeline-effect-rows, CTimelineEffectRowsScene);

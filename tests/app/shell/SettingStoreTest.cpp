@@ -65,7 +65,7 @@ const NumberCase kNumbers[] = {
     {7, 3, 'i', "CRSetCLUnitArr", "Duration", 4, 4},
     {7, 4, 'i', "CRSetSPUnitArr", "Duration", 4, 4},
     {7, 5, 'i', "CRSetTransitionArr", "Duration", 2, 2},
-    {7, 6, 'i', "CRSetClipTransitionArr", "Duration", 2, 2},
+    {7, 6, 'd', "CRSetClipTransitionArr", "Duration", 2, 2},
 };
 
 double Read(const CZEAppSettingStore& store, const NumberCase& c)
@@ -409,6 +409,53 @@ TEST_F(SettingStore, DamagedDurationsAndTheFrameRateHandOver)
     EXPECT_FLOAT_EQ(fps, 29.97f);
     store.SetValue(7, 0, int32_t(7));
     EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 16, 7}}));
+}
+
+// The clip transitions' default duration keeps a fraction (1.5 s); files
+// holding whole seconds read as before and are written back the same,
+// whole-second readers get the nearest second and the engine, which keeps
+// whole seconds, too.
+TEST_F(SettingStore, ClipTransitionDurationKeepsItsFraction)
+{
+    CZEAppSettingStore store(m_key);
+    store.StartUp(); // no file yet: the reset values; saving is allowed from now on
+    const struct {
+        const char* value;
+        double loaded;
+        int32_t whole;
+        const char* written;
+    } cases[] = {{"1.5", 1.5, 2, "1.5"}, {"2", 2, 2, "2"}, {"3", 3, 3, "3"},   {"0.25", 0.25, 0, "0.25"},
+                 {"0", 2, 2, "2"},       {"-1", 2, 2, "2"}, {"x", 2, 2, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteFile(store, std::string("<CRSetClipTransitionArr Duration=\"") + c.value + "\"/>");
+        ASSERT_TRUE(store.Load());
+        double seconds = -1;
+        int32_t whole = -1;
+        store.GetValue(7, 6, seconds);
+        store.GetValue(7, 6, whole);
+        EXPECT_EQ(seconds, c.loaded);
+        EXPECT_EQ(whole, c.whole);
+        ASSERT_TRUE(store.Save());
+        std::ifstream in(ZE_ToUtf8(store.GetFilePath()));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(std::string("<CRSetClipTransitionArr Duration=\"") + c.written + "\"/>"), std::string::npos)
+            << text;
+    }
+    std::vector<std::tuple<int, int, int>> handed;
+    store.SetExportValueSink([&](int section, int key, const void* value) {
+        handed.emplace_back(section, key, *static_cast<const int32_t*>(value));
+    });
+    store.SetValue(7, 6, 1.5);
+    store.SetValue(7, 6, int32_t(3)); // the options page's whole seconds
+    double seconds = 0;
+    store.GetValue(7, 6, seconds);
+    EXPECT_EQ(seconds, 3.0);
+    store.SetValue(7, 5, 2.6); // a whole-second row set with a fraction
+    int32_t transition = 0;
+    store.GetValue(7, 5, transition);
+    EXPECT_EQ(transition, 3);
+    EXPECT_EQ(handed, (std::vector<std::tuple<int, int, int>>{{4, 22, 2}, {4, 22, 3}, {4, 21, 3}}));
 }
 
 // The shortcut manager's keys travel in Option.dat: "HkeyNum" and one

@@ -14,6 +14,7 @@
 #include "TimelineSuite.h"
 #include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
+#include "ZEProjDoc.h"
 #include "ZEEIFClipUnit.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -217,6 +218,75 @@ TEST_F(TrackSection, ATimelineReadBackWritesTheSameText)
     EXPECT_EQ(Track(0, 1)->m_transitions.GetCount(), 1);
     EXPECT_EQ(Rows()->GetEffectRow(0, 1)->GetList().GetCount(), 1) << "the transition's item";
     EXPECT_EQ(m_dock->GetBookmarkList()->GetCount(), 1);
+}
+
+// Generated units of the owned-unit pool: a file of version "1, 0, 0, 3"
+// shared one among all its uses, so each use gets its own unit of its
+// "ClipLength"; an old-form text of the bin (map kind 6) is read as an owned
+// unit and gets its own in every version. A shape of the bin (map kind 9)
+// stays the media pool's record the bin keeps it in.
+TEST_F(TrackSection, OwnedUnitsOfOldFilesGetTheirOwnUnit)
+{
+    struct Restore {
+        ~Restore() { ZE_ResetLoadedProjectVersion(); }
+    } restore;
+    const auto clip = [](int type, int index) {
+        return "<CRProject><CRTrackArr Snap=\"1\" Zoom=\"25\"><CRVideoTrackArr Count=\"1\">"
+               "<CRTrackList State=\"4\" Count=\"1\"><CRTrackClip Type=\"" +
+               std::to_string(type) + "\" ClipIndex=\"" + std::to_string(index) +
+               "\" Pos=\"0\" Length=\"30\" ClipLength=\"80\"/></CRTrackList></CRVideoTrackArr>"
+               "<CRAudioTrackArr Count=\"1\"><CRTrackList Count=\"0\"/></CRAudioTrackArr></CRTrackArr></CRProject>";
+    };
+    enum Plays { kItsOwn, kThePools, kTheShape };
+    struct Case {
+        const char* name;
+        const char* version;
+        int type, savedIndex, mapKind; // mapKind 0: no map entry
+        Plays plays;
+    };
+    const Case cases[] = {
+        {"an owned unit of a \"1, 0, 0, 3\" file", "1, 0, 0, 3", 3, 0, 0, kItsOwn},
+        {"an owned unit of a current file", ZE_PROJECT_VERSION, 3, 0, 0, kThePools},
+        {"an old-form text of the bin", ZE_PROJECT_VERSION, 2, 5, 6, kItsOwn},
+        {"a shape of the bin", ZE_PROJECT_VERSION, 2, 7, 9, kTheShape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A unit goes with its last clip: each case has its own.
+        m_dock->ResetTimeline();
+        int owned = -1;
+        CZEMediaData* title = m_mgr->CreateOwnedUnitData(12, 0, -1, u"Title", 100, owned);
+        CZEMediaData* shape = m_mgr->CreateNormalUnitData(9, 0, nullptr, -1, u"Shape", 0, 100, -1);
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(shape, nullptr);
+        CZEClipIndexMap map;
+        if (c.mapKind)
+            map[c.savedIndex] = {c.mapKind, c.mapKind == 9 ? m_mgr->GetNormalPool()->IndexOf(shape) : owned};
+        ZE_SetVersionRecord(ZE_VERSION_LOADED_PROJECT, c.version, nullptr);
+        const int ownedBefore = m_mgr->GetOwnedPool()->GetCount();
+        ASSERT_EQ(Read(clip(c.type, c.type == 3 ? owned : c.savedIndex), map), 0);
+        ASSERT_EQ(Row(0, 0)->GetItemCount(), 1);
+        ASSERT_FALSE(Row(0, 0)->GetTrackItem(0)->IsBlank());
+        CZEMediaData* media = Row(0, 0)->GetTrackItem(0)->GetUnit()->m_pMedia;
+        ASSERT_NE(media, nullptr);
+        switch (c.plays) {
+        case kItsOwn:
+            EXPECT_NE(media, title);
+            EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), ownedBefore + 1);
+            EXPECT_EQ(m_mgr->GetOwnedPool()->IndexOf(media), ownedBefore) << "its own unit, at the pool's end";
+            EXPECT_EQ(Engine()->GetLength(media->GetProducer(nullptr)), 80) << "of its ClipLength";
+            break;
+        case kThePools:
+            EXPECT_EQ(media, title);
+            EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), ownedBefore);
+            break;
+        case kTheShape:
+            EXPECT_EQ(media->GetKind(), 9);
+            EXPECT_EQ(m_mgr->GetOwnedPool()->IndexOf(media), -1) << "not an owned unit";
+            EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), ownedBefore);
+            break;
+        }
+    }
 }
 
 TEST_F(TrackSection, AResetGivesTheDefaultTracks)

@@ -15,6 +15,7 @@
 
 #include "TrackSectionText.h"
 #include "ClipEditFixture.h"
+#include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEClipboard.h"
@@ -26,7 +27,9 @@
 #include "ZEThreadMainWindow.h"
 #include "ZEThumbMaker.h"
 #include "ZETrackListCtrlMenu.h"
+#include "ZETrackEdges.h"
 #include "ZETrackTransEffectList.h"
+#include "ZETrackVirItem.h"
 #include "ZEUndoTClipRecords.h"
 #include "ui/Input.h"
 #include "ui/kit/PopupMenu.h"
@@ -333,6 +336,139 @@ TEST_F(TransFilterRow, EditsAreOneUndoStep)
     }
 }
 
+// Across a cut a trans-filter is centred with its odd frame before the cut;
+// when a side is short the range is twice that side, plus one frame before
+// the cut when the side before is the longer.
+TEST_F(TransFilterRow, CutRangesCentreAndStayWithinTheShorterSide)
+{
+    struct Case {
+        const char* name;
+        int n, lo, hi;
+        int a, z;
+    };
+    const Case cases[] = {
+        {"9 frames on the cut at 100 cover 95-103", 9, 0, 200, 95, 104},
+        {"an even length is centred", 10, 0, 200, 95, 105},
+        {"just room before", 9, 95, 200, 95, 104},
+        {"a short clip before: twice its length", 9, 97, 200, 97, 103},
+        {"a short clip after: twice its length and one frame before", 9, 0, 103, 96, 103},
+        {"both sides as short", 9, 97, 103, 97, 103},
+        {"an even length with a short side after", 10, 0, 104, 95, 104},
+    };
+    for (const Case& c : cases) {
+        int a = -1, z = -1;
+        ZE_CutTransFilterRange(100, c.n, c.lo, c.hi, a, z);
+        EXPECT_EQ(a, c.a) << c.name;
+        EXPECT_EQ(z, c.z) << c.name;
+    }
+}
+
+// Moves by the pointer onto a cut, and the cut trans-filters when clips
+// move or a clip's start is trimmed.
+TEST_F(TransFilterRow, CutPlacesFollowTheClips)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> clips;
+        std::function<void()> put;
+        std::function<int()> edit;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a 9-frame one moved onto the cut at 100",
+         {C(0, 99), C(100, 199)},
+         [&] { Put(91, 100, -1, 0); },
+         [&] { return Drag(OnBand(95), OnBand(85)); },
+         {"95-104/16"}},
+        {"onto a cut after a 3-frame clip: twice its length",
+         {C(0, 2), C(3, 99)},
+         [&] { Put(3, 12, 1, -1); },
+         [&] { return Drag(OnBand(8), OnBand(6)); },
+         {"0-6/16"}},
+        {"onto a cut before a 3-frame clip: one frame more before the cut",
+         {C(0, 99), C(100, 102)},
+         [&] { Put(91, 100, -1, 0); },
+         [&] { return Drag(OnBand(95), OnBand(85)); },
+         {"96-103/16"}},
+        {"clips moved by a ripple delete keep both cuts centred",
+         {C(0, 29), C(30, 79), C(80, 129), C(130, 179)},
+         [&] {
+             Put(75, 84, 2, 1);
+             Put(125, 135, 3, 2);
+         },
+         [&] {
+             Select(0);
+             return Rows()->DeleteSelTClip();
+         },
+         {"45-54/16", "95-105/16"}},
+        {"a left trim moves the in one and leaves the out one",
+         {C(0, 49), B(50, 59), C(60, 119), C(120, 169)},
+         [&] {
+             Put(60, 70, 2, -1); // item 1 is the blank
+             Put(115, 125, 3, 2);
+         },
+         [&] { return Rows()->TrimTClipStart(2, 10); },
+         {"70-80/1", "115-125/16"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow();
+        Build(c.clips);
+        c.put();
+        Rows()->GetMultiSel()->Clear();
+        Row()->DropAllSelection(false, true);
+        Step(c.edit, [&] { EXPECT_EQ(Items(), c.expected); });
+    }
+}
+
+// A moved trans-filter in an insert paste mode is cut short between its
+// neighbours; with nothing left, or in overwrite mode, the move is refused
+// and nothing recorded.
+TEST_F(TransFilterRow, InsertModeMovesStopBetweenTheNeighbours)
+{
+    const auto three = [&](int firstEnd, int secondStart, int secondEnd, int secondIn, int secondOut) {
+        m_history.Clear();
+        ClearRow();
+        Build({C(0, 49), C(50, 99), C(100, 149)});
+        Put(0, firstEnd, 0, -1);
+        Put(secondStart, secondEnd, secondIn, secondOut);
+        Rows()->GetMultiSel()->Clear();
+        Row()->DropAllSelection(false, true);
+    };
+    const auto move = [&](SZE_TCLIP_TF place) { return Rows()->ApplyTransFilterEdit(Row(), 1, place, ZE_TCLIP_EDIT_TF_MOVE); };
+    const auto refused = [&](const std::function<int()>& edit) {
+        const std::string before = State();
+        const int done = m_history.GetDoneCount();
+        EXPECT_EQ(edit(), 0);
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(m_history.GetDoneCount(), done);
+    };
+    // The end one of the first clip grown over the start one.
+    three(20, 45, 50, -1, 0);
+    Step([&] { return move(SZE_TCLIP_TF{1, 10, 50, -1, 0}); },
+         [&] { EXPECT_EQ(Items(), (std::vector<std::string>{"0-20/1", "20-50/2"})); });
+    // A trim meeting it is refused, not cut short.
+    three(20, 45, 50, -1, 0);
+    refused([&] { return Rows()->ApplyTransFilterEdit(Row(), 1, SZE_TCLIP_TF{1, 10, 50, -1, 0}, ZE_TCLIP_EDIT_TF_TRIM); });
+    // Nothing left beside a start one over the whole clip.
+    three(50, 95, 105, 2, 1);
+    refused([&] { return move(SZE_TCLIP_TF{1, 45, 50, -1, 0}); });
+    // A cut one cut short so that it no longer lies across its cut.
+    three(50, 95, 105, 2, 1);
+    refused([&] { return move(SZE_TCLIP_TF{1, 40, 50, 1, 0}); });
+    // Overwrite mode keeps the refusal.
+    CZEAppSettingStore store{nullptr};
+    ZE_SetSettingStore(&store);
+    struct Unset {
+        ~Unset() { ZE_SetSettingStore(nullptr); }
+    } unset;
+    store.SetValue(5, 8, uint8_t(1));
+    ASSERT_EQ(ZE_GetPasteMode(), 2);
+    three(20, 45, 50, -1, 0);
+    refused([&] { return move(SZE_TCLIP_TF{1, 10, 50, -1, 0}); });
+}
+
 TEST_F(TransFilterRow, ReplacementTakesTheNewEffect)
 {
     BuildThree();
@@ -368,6 +504,31 @@ TEST_F(TransFilterRow, SelectedClipStaysSelectedThroughUndoAndRedo)
         EXPECT_EQ(second->GetId(), 1);
         EXPECT_EQ(Items().size(), count) << "the first one replaced";
     }
+}
+
+// The setting keeps seconds with a fraction; a new trans-filter is that
+// long at the engine's rate (it held whole seconds only before).
+TEST_F(TransFilterRow, NewOnesAreAsLongAsTheSettingSays)
+{
+    EXPECT_EQ(CZETrackWnd::TransFilterFrames(1.5, 30.0), 45);
+    EXPECT_EQ(CZETrackWnd::TransFilterFrames(2.0, 25.0), 50);
+    EXPECT_EQ(CZETrackWnd::TransFilterFrames(0.01, 25.0), 1) << "never empty";
+    CZEAppSettingStore store{nullptr};
+    ZE_SetSettingStore(&store);
+    struct Unset {
+        ~Unset() { ZE_SetSettingStore(nullptr); }
+    } unset;
+    store.SetValue(7, 6, 1.5);
+    double seconds = 0;
+    store.GetValue(7, 6, seconds);
+    ASSERT_EQ(seconds, 1.5);
+    m_history.Clear();
+    ClearRow();
+    Build({C(0, 99), C(100, 299)});
+    Select(1);
+    ASSERT_NE(Rows()->AddTransFilterToSelectedClip(0, 1, true), nullptr);
+    const int length = CZETrackWnd::TransFilterFrames(1.5, m_mgr->GetPlant()->GetEngine()->GetFPS());
+    EXPECT_EQ(Items(), (std::vector<std::string>{"100-" + std::to_string(100 + length) + "/1"}));
 }
 
 TEST_F(TransFilterRow, CopiedOnePastesAtTheSelectedClipsEnd)

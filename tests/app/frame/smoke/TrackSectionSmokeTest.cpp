@@ -2,8 +2,12 @@
 // imported (Ctrl+I), put on the timeline (Q) and saved (Ctrl+S); the program
 // started again on that file shows the clip on its row, and Ctrl+S writes the
 // same track section again. The reopened timeline is written as
-// track-section-xvfb.png.
+// track-section-xvfb.png. A third run opens that file with a trans-filter
+// over the clip's start and a transition on the second video track's open
+// effect row added: the timeline shows them (timeline-effect-rows-xvfb.png)
+// and a save keeps them.
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -89,6 +93,42 @@ QImage AddUntilShown(XInput& input, xcb_connection_t* c, xcb_window_t frame)
     return {};
 }
 
+// The file's text with a trans-filter over the first video clip's start and
+// a transition on the second video track's effect row, opened; "" when the
+// text lacks the places.
+std::string WithEffectRows(std::string text)
+{
+    const size_t video = text.find("<CRVideoTrackArr");
+    const size_t firstEnd = video == std::string::npos ? video : text.find("</CRTrackList>", video);
+    if (firstEnd == std::string::npos)
+        return {};
+    text.insert(firstEnd + std::strlen("</CRTrackList>"),
+                "<CRTrackTransEFList Count=\"1\"><CRTransFilter ID=\"1\" Range=\"0:10\" ClipIndex=\"0\" "
+                "Type=\"1\"/></CRTrackTransEFList>");
+    // The second video track's state gains the open effect row (0x40).
+    const size_t second = text.find("<CRTrackList", text.find("</CRTrackTransEFList>"));
+    const size_t state = second == std::string::npos ? second : text.find("State=\"", second);
+    if (state == std::string::npos)
+        return {};
+    const size_t digits = state + std::strlen("State=\"");
+    const size_t close = text.find('"', digits);
+    const int flags = std::atoi(text.substr(digits, close - digits).c_str()) | 0x40;
+    text.replace(digits, close - digits, std::to_string(flags));
+    // Its effect list (the second of the video ones) holds one transition.
+    const size_t effects = text.find("<CRVideoEFTrackArr");
+    size_t list = effects == std::string::npos ? effects : text.find("<CRTrackEFList", effects);
+    list = list == std::string::npos ? list : text.find("<CRTrackEFList", list + 1);
+    const size_t listEnd = list == std::string::npos ? list : text.find("/>", list);
+    if (listEnd == std::string::npos || text.find('>', list) < listEnd)
+        return {};
+    const size_t listState = text.find("State=\"", list);
+    const size_t listStateEnd = text.find('"', listState + std::strlen("State=\""));
+    const std::string element = "<CRTrackEFList " + text.substr(listState, listStateEnd + 1 - listState) +
+                                " Count=\"1\"><CRTransition ID=\"1\" Range=\"5:40\"/></CRTrackEFList>";
+    text.replace(list, listEnd + 2 - list, element);
+    return text;
+}
+
 TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
 {
     Xvfb xvfb;
@@ -146,6 +186,41 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         ASSERT_NE(marks, std::string::npos) << "the bookmark was saved:\n" << again;
         again.erase(marks, again.find("</CRBookmarkArr>") + std::strlen("</CRBookmarkArr>") - marks);
         EXPECT_EQ(again.substr(0, again.find_last_not_of(" \n") + 1), saved.substr(0, saved.find_last_not_of(" \n") + 1));
+        SendDeleteRequest(c, frame);
+        const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+        ASSERT_TRUE(exit.has_value()) << "the program did not end after the save";
+        EXPECT_EQ(*exit, 0);
+    }
+
+    {
+        // The third run: effect rows and a trans-filter on the screen, and
+        // kept by a save.
+        std::string text = WithEffectRows(ReadFile(project));
+        ASSERT_FALSE(text.empty()) << "no places for the effects in\n" << ReadFile(project);
+        // Without the second run's bookmark, so that Shift+M changes the
+        // project again and Ctrl+S saves it.
+        const size_t marks = text.find("<CRBookmarkArr");
+        const size_t marksEnd = text.find("</CRBookmarkArr>");
+        if (marks != std::string::npos && marksEnd != std::string::npos)
+            text.replace(marks, marksEnd + std::strlen("</CRBookmarkArr>") - marks, "<CRBookmarkArr Count=\"0\"/>");
+        std::ofstream(project, std::ios::trunc) << text;
+        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
+        ASSERT_TRUE(program.Started());
+        const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
+        ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+        ASSERT_FALSE(WaitForRedRows(c, frame, 500).isNull());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500)); // the rows paint their bands
+        const QImage shot = GrabWindow(c, frame);
+        ASSERT_FALSE(shot.isNull());
+        SaveShot(shot, "timeline-effect-rows");
+        std::ofstream(project, std::ios::trunc).flush();
+        input.MoveTo(WindowRect(c, frame).center());
+        ASSERT_TRUE(input.Key(0x6D, {kShift}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        const std::string kept = SaveUntilWritten(input, project);
+        EXPECT_NE(kept.find("<CRTransFilter ID=\"1\" Range=\"0:10\" ClipIndex=\"0\" Type=\"1\""), std::string::npos)
+            << kept;
+        EXPECT_NE(kept.find("<CRTransition ID=\"1\" Range=\"5:40\""), std::string::npos) << kept;
         SendDeleteRequest(c, frame);
         const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
         ASSERT_TRUE(exit.has_value()) << "the program did not end after the save";
