@@ -338,8 +338,12 @@ void CMainFrame::ReleaseAll()
     m_pLoadingLayer.reset();
     m_pDimDlg.reset();
     m_pPopupMsg.reset();
-    // Nothing presents into the preview window once it is gone.
+    // Nothing presents into the preview window once it is gone, and the
+    // preview's render threads stop before the panes take the timeline's
+    // clips, filters and trans-filters with them.
     UnwirePlayer();
+    if (CVXInterface* engine = m_pEngine && m_pEngine->GetPlant() ? m_pEngine->GetPlant()->GetEngine() : nullptr)
+        engine->StopPreview();
     m_pProjectContent.reset();
     if (CZEClipMgr* manager = ClipManager())
         manager->SetWindows(nullptr, nullptr, nullptr);
