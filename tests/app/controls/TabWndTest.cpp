@@ -303,6 +303,8 @@ TEST_F(SeparateTabBarTest, AClickSelectsAndPostsACopyOfTheIndex)
 // but 8) holds rows with notices 1, 0, 1.
 class EightTableDB : public CZEUTAttDB {
 public:
+    // Made here, where the program's attribute database is shipped.
+    bool MakesDefaultTables() const override { return true; }
     bool CreateDefaultTables() override
     {
         for (int t = 0; t < 8; ++t) {
