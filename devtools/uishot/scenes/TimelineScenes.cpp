@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ShotEngine.h"
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -136,7 +137,6 @@ public:
     ~CTimelineSceneBase() override
     {
         m_host.Reset();
-        m_engine.reset();
         m_state.reset();
     }
 
@@ -144,7 +144,8 @@ protected:
     bool MakeDock(const char16_t* title, int width, int height)
     {
         m_state = std::make_unique<CZEAppState>();
-        m_engine = CZEEngineHost::Load();
+        // The run's one engine: a second load in one process fails.
+        m_engine = ZE_ShotEngine();
         if (!m_host.Make(title, width, height))
             return false;
         AddTopLevel(*m_host.m_window);
@@ -216,7 +217,7 @@ protected:
     }
 
     std::unique_ptr<CZEAppState> m_state;
-    std::unique_ptr<CZEEngineHost> m_engine;
+    CZEEngineHost* m_engine = nullptr; // the run's, not owned
     CTimelineHost m_host;
     QTemporaryDir m_media;
 };
