@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include <fcntl.h>
@@ -114,8 +115,10 @@ std::shared_ptr<CQVERPrivateFolder> CQVERPrivateFolder::Acquire()
     }
     // Instances that were killed left their folders (tens of megabytes of
     // fonts each) behind.
+    // Qt's formatter takes no %ju, so the count is formatted here.
     if (const uintmax_t freed = RemoveStaleFolders(parent))
-        qInfo("QVExtRes: removed %ju bytes of font folders of instances that no longer run", freed);
+        qInfo("QVExtRes: removed %s bytes of font folders of instances that no longer run",
+              std::to_string(freed).c_str());
     // mkdtemp makes the folder with mode 0700 under a name nobody can guess.
     // Its lock, held until the folder goes, tells other instances that it
     // is in use; a sweeper that took the lock first made it useless, so

@@ -236,9 +236,19 @@ TEST_F(ExtResFontTest, MakingTheFolderRemovesThoseOfInstancesThatNoLongerRun)
     }
     fs::create_directory(parent / "other-folder");
 
-    ASSERT_EQ(QVER_LoadEmFont(), 1);
+    static std::vector<std::string> messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages.push_back(text.toStdString()); });
+    const int loaded = QVER_LoadEmFont();
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(loaded, 1);
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(parent / c.name), !c.removed) << c.name;
+    // The log reports what the three removed folders held.
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "QVExtRes: removed 12288 bytes of font folders of instances that no longer run"),
+              messages.end());
     EXPECT_TRUE(fs::exists(parent / "other-folder"));
     // The new folder's lock is held: a later instance leaves it alone.
     const fs::path own = InstalledFontFiles().front().parent_path();
