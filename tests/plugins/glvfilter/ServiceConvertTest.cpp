@@ -372,5 +372,55 @@ TEST_F(ServiceConvertTest, TheOverlayKeepsTheRowOrderOfPicturesWithoutNormaliser
     mlt_transition_close(overlay);
 }
 
+
+// The overlay keeps both pictures' rows in order whatever normalises them
+// first: none, MLT's CPU resize (what a clip gets without the program's
+// loader) or the GL ones, the picture below or over a transparent one, the
+// other picture normalised alike or not at all.
+TEST_F(ServiceConvertTest, TheOverlayKeepsTheRowOrderOfBothPictures)
+{
+    using Ids = std::initializer_list<const char*>;
+    const Ids normalisers[] = {
+        {}, {"resize"}, {"VXGLVF.Resize"}, {"VXGLVF.Resample"}, {"VXGLVF.Resample", "VXGLVF.Resize"},
+        {"VXGLVF.Saturation"},
+    };
+    struct Layers {
+        const char* name;
+        bool pictureOnTop;
+        bool otherNormalised;
+    };
+    const Layers layers[] = {
+        {"the picture below", false, false},
+        {"the picture below, both normalised", false, true},
+        {"the picture on top", true, false},
+        {"the picture on top, both normalised", true, true},
+    };
+    for (const Ids& ids : normalisers) {
+        for (const Layers& l : layers) {
+            SCOPED_TRACE(testing::Message() << l.name << ", normalisers " << ids.size() << " "
+                                            << (ids.size() ? *ids.begin() : ""));
+            const Ids other = l.otherNormalised ? ids : Ids{};
+            mlt_frame a = l.pictureOnTop ? Frame(Transparent, other) : Frame(TopHalfWhite, ids);
+            mlt_frame b = l.pictureOnTop ? Frame(TopHalfWhite, ids) : Frame(Transparent, other);
+            mlt_transition t = mlt_factory_transition(m_profile.get(), "VXGLVF.Overlay", nullptr);
+            ASSERT_NE(t, nullptr);
+            mlt_transition_process(t, a, b);
+            mlt_image_format format = mlt_image_rgba;
+            uint8_t* image = nullptr;
+            int width = kWidth, height = kHeight;
+            ASSERT_EQ(mlt_frame_get_image(a, &image, &format, &width, &height, 0), 0);
+            ASSERT_EQ(format, mlt_image_rgba);
+            ASSERT_EQ(height, kHeight);
+            const auto at = [&](int y) { return image[(static_cast<size_t>(y) * width + width / 2) * 4]; };
+            EXPECT_GE(at(2), 250) << "the top row is not the picture's top";
+            EXPECT_LE(at(height - 3), 5) << "the bottom row is not the picture's bottom";
+            mlt_frame_close(b);
+            mlt_frame_close(a);
+            mlt_transition_close(t);
+            Release();
+        }
+    }
+}
+
 } // namespace
 } // namespace vxtest
