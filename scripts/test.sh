@@ -25,7 +25,10 @@ export QT_QPA_PLATFORM=offscreen
 # dynamic thread-local storage of some libraries that Qt and MLT load at run
 # time; the blocks only thread-local storage holds are suppressed by library.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# malloc_context_size=16: the programs on MLT walk the whole stack at every
+# allocation (tests/support/VXMltTest.h says why); sixteen frames still reach
+# the libraries tests/lsan.supp names and cut a fifth of the tests' time.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:malloc_context_size=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The time-out only catches a hung process: a shard of the engine's tests
