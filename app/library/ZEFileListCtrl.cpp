@@ -123,6 +123,8 @@ bool CZEFileListItem::DrawPicture(gdi::Dc* dc, const ui::RECT& box, bool grid)
         picture = PictureOf(defaultAudio());
     else if (m_pMedia)
         picture = PictureOf(m_pMedia->GetThumbImage());
+    if (m_pMedia && kind != 10 && !m_pMedia->GetThumbImage())
+        m_pOwner->OnPictureMissing(m_pMedia);
     if (picture.isNull() && kind == 4)
         picture = PictureOf(defaultAudio());
     if (picture.isNull()) {

@@ -107,6 +107,8 @@ public:
     // a frame, the notice picture, the notice texts and a button.
     void DrawCustomNotice(gdi::Dc* dc, const ui::RECT& rect) override;
     void OnSelectionChanged() override { NotifyFocusMedia(); }
+    // A paint found media without its picture (the bin makes it soon).
+    virtual void OnPictureMissing(CZEMediaData* media) { (void)media; }
 
     int m_nMediaFilter = ZE_MEDIA_FILTER_ALL;
     CZEClipMgr* m_pClipMgr = nullptr; // not owned

@@ -53,6 +53,11 @@ public:
         if (m_nSuppress == 0 && m_pBin)
             m_pBin->OnChildNotify(26, 0);
     }
+    void OnPictureMissing(CZEMediaData* media) override
+    {
+        if (m_pBin)
+            m_pBin->WantThumb(media);
+    }
     int m_nSuppress = 0;
 
 private:
@@ -94,6 +99,7 @@ CZEMediaDlg::~CZEMediaDlg()
     if (m_pClipMgr != ZE_GetClipMgr())
         m_pClipMgr = nullptr;
     ReleasePendingPreview();
+    DropQueuedThumbs();
     m_pPreSet.reset();
     if (m_pBar)
         m_pBar->DestroyWindow();
@@ -115,8 +121,10 @@ bool CZEMediaDlg::CreateBin(ui::Wnd* parent) { return Create(ZE_MEDIA_DLG_TEMPLA
 
 void CZEMediaDlg::SetClipMgr(CZEClipMgr* manager)
 {
-    if (manager != m_pClipMgr)
+    if (manager != m_pClipMgr) {
         ReleasePendingPreview();
+        DropQueuedThumbs();
+    }
     m_pClipMgr = manager;
     if (m_pMediaList)
         static_cast<CBinList*>(m_pMediaList.get())->SetClipMgr(manager);
@@ -191,6 +199,10 @@ ui::LRESULT CZEMediaDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         return 1;
     case ui::WM_COMMAND:
         if (lParam == 0 && OnBinCommand(ui::LOWORD(wParam)))
+            return 0;
+        break;
+    case ui::WM_TIMER:
+        if (OnThumbTimer(uintptr_t(wParam)))
             return 0;
         break;
     default: break;

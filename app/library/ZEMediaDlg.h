@@ -8,8 +8,10 @@
 // refilled under its own lock.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,16 @@ public:
     // Whether a pool item other than a kind-11 unit has path (case ignored).
     bool IsInPool(const VXWChar* path) const;
 
+    // --- Pictures made while the UI is idle ---
+    // Queues media's picture (made at once without a window).
+    void QueueThumb(CZEMediaData* media);
+    // A paint found media without its picture: it comes next.
+    void WantThumb(CZEMediaData* media);
+    // Makes queued pictures for about sliceMs (at least one); the number
+    // still queued.
+    size_t MakeQueuedThumbs(int sliceMs);
+    size_t GetQueuedThumbCount() const { return m_thumbQueued.size(); }
+
     // --- Removal and state ---
     int RemoveSelected();
     void UpdateSelectionState();
@@ -205,6 +217,11 @@ private:
     // favourites lists.
     void OnLibraryListNotify(int code, ui::Wnd* sender);
     void ReleasePendingPreview();
+    CZEMediaData* TakeQueuedThumb();
+    void DropQueuedThumbs();
+    bool OnThumbTimer(uintptr_t id);
+    // While a section is read (its loop pumps messages) no picture is made.
+    void HoldThumbs(bool hold);
     // Sub-kind 2: the deleted media made again, or removed again.
     int UndoDeletion(CZEUndoCmd* command);
     int RedoDeletion(CZEUndoCmd* command);
@@ -247,6 +264,10 @@ private:
     std::vector<CVXWString> m_importQueue;
     std::vector<CVXWString> m_lastFailed;
     std::vector<CVXWString> m_savedTexts;
+    std::deque<CZEMediaData*> m_thumbQueue;  // in list order
+    std::deque<CZEMediaData*> m_thumbWanted; // painted without a picture
+    std::unordered_set<CZEMediaData*> m_thumbQueued;
+    int m_nThumbHold = 0;
     int m_nPage = 0;
     int m_nMediaCategory = 1;
     int m_nFavouriteCategory = 1;

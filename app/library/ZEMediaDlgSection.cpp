@@ -205,7 +205,7 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
     if (!media)
         return 0;
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
-    media->MakeThumbImage();
+    QueueThumb(media);
     return 0;
 }
 
@@ -267,7 +267,7 @@ int CZEMediaDlg::LoadShapeUnitItem(CZEProjElement& item, int kind, int& index)
         return 3;
     ReadUnitValues(media, *desc.element, true);
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
-    media->MakeThumbImage();
+    QueueThumb(media);
     return 0;
 }
 
@@ -286,7 +286,7 @@ int CZEMediaDlg::LoadUnitFileItem(CZEProjElement& item, int& index)
         return 3;
     ReadUnitValues(media, *desc.element, true);
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
-    media->MakeThumbImage();
+    QueueThumb(media);
     return 0;
 }
 
@@ -304,7 +304,7 @@ int CZEMediaDlg::LoadUnitItem(CZEProjElement& item, int kind, int& index)
         return 3;
     ReadUnitValues(media, *desc.element, true);
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
-    media->MakeThumbImage();
+    QueueThumb(media);
     return 0;
 }
 
@@ -359,7 +359,7 @@ int CZEMediaDlg::LoadSampleItem(CZEExtraRegObjData& entry, int& index)
     if (!media)
         return 3;
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
-    media->MakeThumbImage();
+    QueueThumb(media);
     return 0;
 }
 
@@ -374,6 +374,10 @@ int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
     std::unique_ptr<CZEProjElement> child = element->FirstChildElement();
     if (!child)
         return 0;
+    // The pictures wait until every item is read (the loop pumps messages).
+    HoldThumbs(true);
+    const std::unique_ptr<CZEMediaDlg, void (*)(CZEMediaDlg*)> release{this,
+                                                                       [](CZEMediaDlg* bin) { bin->HoldThumbs(false); }};
     int answer = 0, p = 0;
     for (;;) {
         if (!child->IsNamed("CRClip")) {

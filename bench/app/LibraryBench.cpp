@@ -5,7 +5,7 @@
 //   the longest time the UI thread handled no message during the import
 //   (a thread posts a heartbeat every millisecond);
 // - a 1,000-item bin reopened from its saved section against its
-//   LoadMediaFile calls alone;
+//   LoadMediaFile calls alone (its pictures follow while the UI is idle);
 // - 500 timeline thumbnails through the maker's worker against
 //   RenderFrameImage in a loop.
 // Counters: ours and the engine's milliseconds an iteration and their
@@ -181,6 +181,9 @@ void BM_ImportHundredClipsIntoTheBin(benchmark::State& state)
         state.SkipWithError("no engine or no media");
         return;
     }
+    // The thumbnail seam before the first loop: without it the engine's
+    // loop of the first iteration makes no pictures.
+    History();
     double ours = 0, engine = 0, stall = 0;
     for (auto _ : state) {
         {
@@ -232,7 +235,8 @@ void BM_ReopenThousandItemBin(benchmark::State& state)
         document.Print(&printer);
         saved = printer.CStr();
     }
-    double ours = 0, engine = 0;
+    History();
+    double ours = 0, engine = 0, pending = 0;
     for (auto _ : state) {
         {
             CZEClipMgr manager(ZEBench_Plant());
@@ -254,8 +258,10 @@ void BM_ReopenThousandItemBin(benchmark::State& state)
             state.SkipWithError("the bin did not reopen whole");
             return;
         }
+        pending += double(bin.Dlg()->GetQueuedThumbCount());
     }
     Report(state, ours, engine);
+    state.counters["pictures_left_for_idle_time"] = pending / double(state.iterations());
 }
 BENCHMARK(BM_ReopenThousandItemBin)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,6 +2,7 @@
 // duplicate and unusable files, one undo step), and its section of the
 // project file written, read back into a fresh clip manager and written
 // again.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "ZEGPObject.h"
 #include "ZEMediaPools.h"
 #include "ZEMediaDlg.h"
+#include "ZEMediaThumb.h"
 #include "ZEMediaWnd.h"
 #include "ZEObjListCtrl.h"
 #include "ZEProjElement.h"
@@ -475,6 +477,47 @@ TEST_F(MediaBinSection, DescriptorsWithoutValuesStillOpen)
 }
 
 // A damaged section answers 3 and keeps what was read before the damage.
+// A reopened bin lists its items at once; their pictures are made while
+// the UI is idle, a painted tile's first, none for an item removed
+// meanwhile, and every tile has its picture in the end.
+TEST_F(MediaBinSection, AReopenedBinListsItsItemsAtOnceAndThePicturesFollow)
+{
+    ZE_InstallMediaThumbMaker(); // as the program does
+    ASSERT_EQ(Import({vxtest::Media::Clip("red"), vxtest::Media::Clip("green"), vxtest::Media::Clip("blue"),
+                      vxtest::Media::Clip("yellow"), vxtest::Media::Still("still.png")}),
+              5);
+    const std::string saved = Save();
+    Fresh();
+    Bin()->SetMediaFilter(4, CVXWString()); // pictures only: the still is the one painted tile
+    CZEMediaDlg::ClipIndexMap map;
+    ASSERT_EQ(Load(saved, map), 0);
+    CZENormalMDataPool* pool = m_mgr->GetNormalPool();
+    ASSERT_EQ(pool->GetCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pool->GetAt(i)->GetThumbImage(), nullptr) << i;
+    EXPECT_EQ(Bin()->GetQueuedThumbCount(), 5u);
+    CZEMediaData* still = pool->GetAt(4);
+    ui::testkit::Render(Bin()->GetMediaList()->GetSafeHwnd());
+    EXPECT_EQ(Bin()->MakeQueuedThumbs(0), 4u); // a slice makes at least one: the painted still
+    EXPECT_NE(still->GetThumbImage(), nullptr);
+    EXPECT_EQ(pool->GetAt(0)->GetThumbImage(), nullptr);
+    // The first video leaves the pool before its turn.
+    CZEMediaData* gone = pool->GetAt(0);
+    Bin()->SetMediaFilter(1, CVXWString());
+    ASSERT_TRUE(Bin()->GetMediaList()->SelectItem(0, 0x22, false));
+    EXPECT_EQ(Bin()->RemoveSelected(), 1);
+    ASSERT_EQ(pool->IndexOf(gone), -1);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (Bin()->GetQueuedThumbCount() > 0 && std::chrono::steady_clock::now() < limit) {
+        ui::testkit::DrainPosted();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(Bin()->GetQueuedThumbCount(), 0u);
+    ASSERT_EQ(pool->GetCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(pool->GetAt(i)->GetThumbImage(), nullptr) << i;
+}
+
 TEST_F(MediaBinSection, DamagedSectionsKeepWhatWasRead)
 {
     const std::string clip = vxtest::Media::Clip("yellow");
