@@ -379,13 +379,41 @@ int CZETrackWnd::ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZ
     if (after.start == before.start && after.end == before.end && after.startClip == before.startClip &&
         after.endClip == before.endClip)
         return 0;
+    // A move in the overwrite paste mode takes off the trans-filters in its
+    // way: those its new range meets and those holding the sides of the
+    // clips it goes to.
+    CZEEIFTransFilter* moved = track->GetTransFilter(index);
+    std::vector<CZEEIFTransFilter*> inTheWay;
+    if (kind == ZE_TCLIP_EDIT_TF_MOVE && ZE_GetPasteMode() > 1) {
+        const CZETrackItem* in = row->GetTrackItem(after.startClip);
+        const CZETrackItem* out = row->GetTrackItem(after.endClip);
+        for (int j = 0; j < track->m_transFilters.GetCount(); ++j) {
+            CZEEIFTransFilter* other = track->GetTransFilter(j);
+            const bool meets = other->GetSectionStart() < after.end && after.start < other->GetSectionEnd();
+            const bool holdsSide = (in && in->GetUnit() && in->GetUnit()->m_pStartTransFilter == other) ||
+                                   (out && out->GetUnit() && out->GetUnit()->m_pEndTransFilter == other);
+            if (other != moved && (meets || holdsSide))
+                inTheWay.push_back(other);
+        }
+    }
+    const auto stays = [&](int j) {
+        return std::find(inTheWay.begin(), inTheWay.end(), track->GetTransFilter(j)) == inTheWay.end();
+    };
     // It keeps its place in the track's order: its neighbours bound it. A
     // move in an insert paste mode is cut short between them (refused when
     // nothing is left, or when it would leave its clip's edge or its cut);
-    // trims and overwrite moves meeting one are refused.
-    const int lo = index > 0 ? track->GetTransFilter(index - 1)->GetSectionEnd() : 0;
-    const int hi = index + 1 < track->m_transFilters.GetCount() ? track->GetTransFilter(index + 1)->GetSectionStart()
-                                                                 : after.end;
+    // trims, and overwrite moves past one not in the way, are refused.
+    int lo = 0, hi = after.end;
+    for (int j = index - 1; j >= 0; --j)
+        if (stays(j)) {
+            lo = track->GetTransFilter(j)->GetSectionEnd();
+            break;
+        }
+    for (int j = index + 1; j < track->m_transFilters.GetCount(); ++j)
+        if (stays(j)) {
+            hi = track->GetTransFilter(j)->GetSectionStart();
+            break;
+        }
     if (after.start < lo || after.end > hi) {
         if (kind != ZE_TCLIP_EDIT_TF_MOVE || ZE_GetPasteMode() > 1 || !ClampTransFilterPlace(row, after, lo, hi))
             return 0;
@@ -393,15 +421,25 @@ int CZETrackWnd::ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZ
             after.endClip == before.endClip)
             return 0;
     }
+    CZEUndoTClipMakeAdt adapter(this);
+    SZE_TCLIP_TF from = before;
+    if (!inTheWay.empty()) {
+        // From the last, so that the indexes of the earlier ones hold.
+        for (auto it = inTheWay.rbegin(); it != inTheWay.rend(); ++it)
+            ZE_TakeTransFilterOff(m_pManager, row, trackIndex, track, *it, &adapter);
+        from = ZE_DescribeTransFilter(row, track, moved);
+        after.index = from.index;
+    }
     if (!ZE_PlaceTransFilter(m_pManager, row, trackIndex, after)) {
-        ZE_PlaceTransFilter(m_pManager, row, trackIndex, before);
+        ZE_PlaceTransFilter(m_pManager, row, trackIndex, from);
+        adapter.Rollback();
+        row->FollowTransFilters();
         return 0;
     }
-    CZEUndoTClipMakeAdt adapter(this);
-    adapter.RecordTransFilterRange(row->GetKind(), trackIndex, before, after);
+    adapter.RecordTransFilterRange(row->GetKind(), trackIndex, from, after);
     adapter.Push(kind, row->GetKind(), trackIndex, -1);
     row->FollowTransFilters();
-    row->SelectTransFilter(index);
+    row->SelectTransFilter(after.index);
     row->Invalidate(ui::TRUE);
     UpdateEditCommandState(false);
     RefreshPreviewUnlessHeld();
