@@ -149,7 +149,7 @@ bool CZETrackWnd::RemoveRecordedTransFilter(int trackKind, int trackIndex, const
 
 // ---- Additions ----
 
-CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int clip, bool atStart, int length,
+CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int clip, int side, int length,
                                                     int kind, int id, const CZEEIFFeatureUnit* copy)
 {
     CZETrackData* unit = row && row->GetTrackItem(clip) ? row->GetTrackItem(clip)->GetUnit() : nullptr;
@@ -159,12 +159,30 @@ CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int 
     int start = 0, end = 0;
     if (!row->GetItemRange(clip, start, end) || end <= start)
         return nullptr;
+    const bool atStart = side == 1;
     // The side's trans-filters that the new one replaces; the other side's
     // one only shortens the room.
     std::vector<CZEEIFTransFilter*> replaced;
     CZEEIFTransFilter* in = unit->m_pStartTransFilter;
     CZEEIFTransFilter* out = unit->m_pEndTransFilter;
-    if (atStart) {
+    if (side == 16) {
+        // Across the cut to the next clip, centred on it within both clips:
+        // whatever it meets there, and the two sides at the cut, go.
+        int nextStart = 0, nextEnd = 0;
+        CZETrackItem* next = row->GetTrackItem(clip + 1);
+        if (!next || next->IsBlank() || !row->GetItemRange(clip + 1, nextStart, nextEnd) || nextStart != end)
+            return nullptr;
+        int a = 0, z = 0;
+        ZE_CutTransFilterRange(end, length, start, nextEnd, a, z);
+        for (int j = 0; j < track->m_transFilters.GetCount(); ++j) {
+            CZEEIFTransFilter* other = track->GetTransFilter(j);
+            if ((other->GetSectionStart() < z && a < other->GetSectionEnd()) || other == out ||
+                other == next->GetUnit()->m_pStartTransFilter)
+                replaced.push_back(other);
+        }
+        start = a;
+        end = z;
+    } else if (atStart) {
         if (in)
             replaced.push_back(in);
         if (out && out != in) {
@@ -200,7 +218,7 @@ CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int 
     record.m_nStart = start;
     record.m_nEnd = end;
     record.m_nClipIndex = clip;
-    record.m_nSide = atStart ? 1 : 2;
+    record.m_nSide = side == 16 ? 16 : atStart ? 1 : 2;
     const int index = RecreateTransFilter(row->GetKind(), m_nActive, record);
     if (index < 0) {
         // Refused: the replaced ones come back as they were.
@@ -226,7 +244,7 @@ CZEEIFTransFilter* CZETrackWnd::AddTransFilterToSelectedClip(int kind, int id, b
     const int clip = unit ? row->IndexOfUnit(unit) : -1;
     if (clip < 0)
         return nullptr;
-    return PutTransFilterOnClip(row, clip, atStart, DefaultTransFilterLength(), kind, id, nullptr);
+    return PutTransFilterOnClip(row, clip, atStart ? 1 : 2, DefaultTransFilterLength(), kind, id, nullptr);
 }
 
 int CZETrackWnd::PasteTransFilter()
@@ -249,7 +267,7 @@ int CZETrackWnd::PasteTransFilter()
     const auto* copy = dynamic_cast<const CZEEIFTransFilter*>(item.get());
     if (clip < 0 || !copy)
         return 0;
-    CZEEIFTransFilter* placed = PutTransFilterOnClip(row, clip, false, copy->GetSectionEnd() - copy->GetSectionStart(), 0, 0, copy);
+    CZEEIFTransFilter* placed = PutTransFilterOnClip(row, clip, 2, copy->GetSectionEnd() - copy->GetSectionStart(), 0, 0, copy);
     if (!placed)
         return 0;
     row->SelectTransFilter(row->GetTransFilterList()->FindTransFilterIndex(placed));
