@@ -111,6 +111,15 @@ static void ReleaseReturned()
 CZEVideoThumbMakeData::CZEVideoThumbMakeData(CZETrackData* owner, CVXIFObject* clip)
     : CZEThumbMakeData(owner), m_pClip(Duplicate(clip))
 {
+    // The picture is the frame at the section's start of the clip's source
+    // (its media at its speed and direction).
+    CVXInterface* engine = ZE_GetEngine();
+    int out = 0;
+    if (m_pClip && engine && m_pMediaKey && engine->GetSection(clip, &m_key.in, &out)) {
+        m_key.media = m_pMediaKey;
+        m_key.speed = engine->GetClipWarpSpeed(clip);
+        m_key.reverse = engine->GetClipWarpReverse(clip);
+    }
 }
 
 CZEVideoThumbMakeData::~CZEVideoThumbMakeData() { Release(m_pClip); }
@@ -315,6 +324,7 @@ void CZEThumbMaker::CancelAll()
         m_loadQueue.clear();
         m_audioData.clear();
         m_done.clear();
+        m_loadPictures.clear();
         m_flagsA &= ~FLAG_LOAD;
         m_flagsB &= ~FLAG_BATCH_DONE;
     }
@@ -327,6 +337,7 @@ bool CZEThumbMaker::SetLoadMode(bool on)
         m_flagsB &= ~FLAG_BATCH_DONE;
         m_flagsA |= FLAG_LOAD;
         m_pResults = std::make_unique<std::vector<CZEThumbImgData>>();
+        m_loadPictures.clear();
         return true;
     }
     if (!(m_flagsA & FLAG_LOAD))
@@ -336,6 +347,7 @@ bool CZEThumbMaker::SetLoadMode(bool on)
     m_flagsB &= ~FLAG_BATCH_DONE;
     m_flagsA &= ~FLAG_LOAD;
     m_pResults.reset();
+    m_loadPictures.clear();
     if (!m_pCurrent && !m_normalQueue.empty())
         Wake();
     return true;
@@ -532,14 +544,32 @@ std::shared_ptr<CZEAudioThumbData> CZEThumbMaker::GetAudioData(CZEThumbMakeData*
 void CZEThumbMaker::ProcessJob(CZEThumbMakeData* job)
 {
     const std::shared_ptr<CZEAudioThumbData> data = job->NeedsAudioData() ? GetAudioData(job) : nullptr;
-    if (!job->Make(data.get()))
+    // In a load, a picture made already for the same key is copied.
+    CZEBitmap* copied = nullptr;
+    if (job->m_key.media) {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        if (m_flagsA & FLAG_LOAD)
+            for (const auto& [key, picture] : m_loadPictures)
+                if (key == job->m_key) {
+                    copied = picture->Clone();
+                    break;
+                }
+    }
+    if (copied) {
+        delete job->m_pPicture;
+        job->m_pPicture = copied;
+    } else if (!job->Make(data.get())) {
         return;
+    }
     std::lock_guard<std::mutex> queue(m_queueLock);
     if (m_flagsB & FLAG_CANCEL) {
         delete job->TakePicture(); // the owner asked for cancellation meanwhile
         return;
     }
     if (m_flagsA & FLAG_LOAD) {
+        if (!copied && job->m_key.media && job->m_pPicture)
+            if (CZEBitmap* kept = job->m_pPicture->Clone())
+                m_loadPictures.emplace_back(job->m_key, std::unique_ptr<CZEBitmap>(kept));
         if (m_pResults)
             m_pResults->push_back(CZEThumbImgData {job->m_nOwnerId, std::unique_ptr<CZEBitmap>(job->TakePicture())});
         job->ReleaseSource();

@@ -83,6 +83,17 @@ public:
     // Hands the picture over.
     CZEBitmap* TakePicture();
 
+    // What the picture shows: one frame of one source at one speed. Jobs
+    // with equal keys make the same picture (a video job fills it in).
+    struct PictureKey {
+        const CZEMediaData* media = nullptr;
+        int in = 0;
+        int speed = 0;
+        int reverse = 0;
+        bool operator==(const PictureKey&) const = default;
+    };
+    PictureKey m_key;
+
     uint64_t m_nOwnerId;
     uint8_t m_nOwnerKind;
     const CZEMediaData* m_pMediaKey;
@@ -221,6 +232,9 @@ private:
     std::unique_ptr<std::vector<CZEThumbImgData>> m_pResults; // load mode only
     std::vector<CZEThumbImgData> m_done;                      // finished, not yet taken
     std::vector<std::shared_ptr<CZEAudioThumbData>> m_audioData;
+    // Load mode: the pictures made so far by key, so that clips showing the
+    // same frame of the same source are decoded once per load.
+    std::vector<std::pair<CZEThumbMakeData::PictureKey, std::unique_ptr<CZEBitmap>>> m_loadPictures;
     ui::HWND m_owner;
 };
 

@@ -12,9 +12,10 @@ class CZETrackListCtrl;
 
 // Sub-kinds of a library payload (CZEDropContentsObjData::m_nKind).
 inline constexpr int ZE_DROP_CLIP_FILTER = 1, ZE_DROP_EFFECT_UNIT = 2, ZE_DROP_TRANS_FILTER = 3;
-// The side code of a trans-filter place: the clip's start or end; a filter
-// takes the whole clip.
-inline constexpr int ZE_DROP_SIDE_NONE = 0, ZE_DROP_SIDE_START = 1, ZE_DROP_SIDE_END = 2;
+// The side code of a trans-filter place: the clip's start or end, or across
+// the cut before or after the clip; a filter takes the whole clip.
+inline constexpr int ZE_DROP_SIDE_NONE = 0, ZE_DROP_SIDE_START = 1, ZE_DROP_SIDE_END = 2,
+                     ZE_DROP_SIDE_CUT_BEFORE = 17, ZE_DROP_SIDE_CUT_AFTER = 18;
 
 class CZETrackDropPlace : public CZEFieldPlaceData {
 public:

@@ -9,6 +9,7 @@ class CZEClipTrack;
 class CZEEIFTransFilter;
 class CZETrackListCtrl;
 class CZETrackWnd;
+class CZEUndoTClipMakeAdt;
 struct SZE_TCLIP_TF;
 
 // One trans-filter at a clip's edge: present, its range [lo, hi) and its
@@ -57,3 +58,7 @@ SZE_TCLIP_TF ZE_DescribeTransFilter(CZETrackListCtrl* row, CZEClipTrack* track, 
 // The trans-filter at the place's index gets the place's range and links;
 // false when the engine refused.
 bool ZE_PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place);
+// Takes the trans-filter off its clips and its track, recording its place
+// and a copy of it in adapter (when given).
+void ZE_TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, CZEClipTrack* track,
+                           CZEEIFTransFilter* filter, CZEUndoTClipMakeAdt* adapter);

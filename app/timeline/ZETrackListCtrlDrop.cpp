@@ -12,6 +12,7 @@
 #include "ZETrackDrop.h"
 #include "ZETrackHitPos.h"
 #include "ZETrackItem.h"
+#include "ZETrackEdges.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
@@ -117,15 +118,39 @@ CZEFieldPlaceData* CZETrackListCtrl::TrackTransFilterDrop(int length, CZEDropGui
         place->m_nPosition = -1;
         return place;
     }
-    // The nearer side of the clip, as long as the trans-filter or the clip.
+    // Near an edge with a clip beyond it: across that cut, centred within
+    // both clips, when the pointer is within a third of the clip's width and
+    // within the cut range of the edge. Otherwise the nearer side of the
+    // clip, as long as the trans-filter or the clip.
     const int s = item->m_nStart, e = item->GetEnd();
     const int left = FrameToPixel(s, 1), right = FrameToPixel(e, 0);
-    const bool atStart = client.x < left + (right - left) / 2;
-    const int n = std::max(1, std::min(length, e - s));
-    const int first = atStart ? s : e - n;
+    const int zone = (right - left) / 3;
+    int first = 0, n = 0, side = ZE_DROP_SIDE_NONE;
+    const auto cut = [&](int other, bool before) {
+        const CZETrackItem* neighbour = GetTrackItem(other);
+        if (zone <= 0 || !neighbour || neighbour->IsBlank() || length < 1)
+            return false;
+        int a = 0, z = 0;
+        if (before)
+            ZE_CutTransFilterRange(s, length, neighbour->m_nStart, e, a, z);
+        else
+            ZE_CutTransFilterRange(e, length, s, neighbour->GetEnd(), a, z);
+        const int reach = std::min(FrameToPixel(z, 1) - FrameToPixel(a, 1), zone);
+        if (z <= a || (before ? client.x >= left + reach : client.x < right - reach))
+            return false;
+        first = a, n = z - a;
+        side = before ? ZE_DROP_SIDE_CUT_BEFORE : ZE_DROP_SIDE_CUT_AFTER;
+        return true;
+    };
+    if (!cut(index - 1, true) && !cut(index + 1, false)) {
+        const bool atStart = client.x < left + (right - left) / 2;
+        n = std::max(1, std::min(length, e - s));
+        first = atStart ? s : e - n;
+        side = atStart ? ZE_DROP_SIDE_START : ZE_DROP_SIDE_END;
+    }
     place->m_nIndex = index;
     place->m_nLength = n;
-    place->m_nSide = atStart ? ZE_DROP_SIDE_START : ZE_DROP_SIDE_END;
+    place->m_nSide = side;
     place->m_nPosition = first;
     ui::POINT corners[2] = {{FrameToPixel(first, 1), 0}, {FrameToPixel(first + n, 1), 0}};
     ClientToScreen(&corners[0]);

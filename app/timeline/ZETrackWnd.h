@@ -577,11 +577,12 @@ public:
     // The trans-filters of the clip at index leave it and its track, each
     // recorded with a copy (a removed clip's come back on undo); the count.
     int TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
-    // A trans-filter on the start (atStart) or end side of clip, length
-    // frames at most, made from copy (null: a new one of id); the side's
-    // ones replaced and recorded. Null when refused, nothing changed.
-    CZEEIFTransFilter* PutTransFilterOnClip(CZETrackListCtrl* row, int clip, bool atStart, int length, int kind,
-                                            int id, const CZEEIFFeatureUnit* copy);
+    // A trans-filter on the start (side 1) or end (2) side of clip, or (16)
+    // across the cut after it, length frames at most, made from copy (null:
+    // a new one of id); the ones in its way replaced and recorded. Null when
+    // refused, nothing changed.
+    CZEEIFTransFilter* PutTransFilterOnClip(CZETrackListCtrl* row, int clip, int side, int length, int kind, int id,
+                                            const CZEEIFFeatureUnit* copy);
 
     // --- Edit modes of the selected clip, its length or speed dialog ---
     // Type 0 the media attributes (volume and mute) of a media clip, 1 its

@@ -332,8 +332,10 @@ int CZETrackWnd::DropUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui:
             if (row && !IsLocked(row) && place->m_nIndex >= 0) {
                 if (row != GetActiveRow())
                     ActivateRow(row, true);
-                done = PutTransFilterOnClip(row, place->m_nIndex, place->m_nSide == ZE_DROP_SIDE_START,
-                                            place->m_nLength, kind, id, nullptr) != nullptr;
+                // A cut place names the clip after (17) or before (18) the cut.
+                const int side = place->m_nSide == ZE_DROP_SIDE_START ? 1 : place->m_nSide == ZE_DROP_SIDE_END ? 2 : 16;
+                const int clip = place->m_nSide == ZE_DROP_SIDE_CUT_BEFORE ? place->m_nIndex - 1 : place->m_nIndex;
+                done = PutTransFilterOnClip(row, clip, side, place->m_nLength, kind, id, nullptr) != nullptr;
             }
             break;
         case ZE_DROP_EFFECT_UNIT: {

@@ -201,6 +201,14 @@ bool ZE_PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIn
     return PlaceTransFilter(manager, row, trackIndex, place);
 }
 
+void ZE_TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, CZEClipTrack* track,
+                           CZEEIFTransFilter* filter, CZEUndoTClipMakeAdt* adapter)
+{
+    const SZE_TCLIP_TF place = DescribeTransFilter(row, track, filter);
+    if (place.index >= 0)
+        TakeTransFilterOff(manager, row, trackIndex, place, filter, adapter);
+}
+
 int CZETrackWnd::TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter)
 {
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;

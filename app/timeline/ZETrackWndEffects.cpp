@@ -37,6 +37,33 @@ int FindUnitStarting(const CZEEIFFieldData& list, int start)
     return -1;
 }
 
+// The previewed transition (mode 3) with its effect row and track, or null.
+// The recorded object must still sit at the recorded index.
+CZEEIFTransition* PresetTransitionTarget(CZETrackWnd* window, CZETrackEffectListCtrl*& effects, CZEClipTrack*& track)
+{
+    const CZETrackPreSet* preset = window->GetPresetAnchor();
+    effects = preset->GetMode() == 3 && preset->m_nTrackIndex >= 0
+                  ? window->GetEffectRow(preset->m_nTrackKind, preset->m_nTrackIndex)
+                  : nullptr;
+    track = effects && window->GetManager()
+                ? window->GetManager()->GetClipTrack(preset->m_nTrackKind, preset->m_nTrackIndex)
+                : nullptr;
+    const int index = preset->m_nItemIndex;
+    if (!track || index < 0 || index >= track->m_transitions.GetCount() ||
+        track->GetTransition(index) != preset->m_pSecond)
+        return nullptr;
+    return track->GetTransition(index);
+}
+
+void MarkTransition(CZETrackEffectListCtrl* effects, const CZEEIFTransition* transition, bool mark)
+{
+    CZEFieldItem* item = effects->GetList().GetItem(effects->GetList().FindItemByData(transition));
+    if (!item)
+        return;
+    item->m_nState = mark ? uint8_t(item->m_nState | ZE_FIELD_MARKED) : uint8_t(item->m_nState & ~ZE_FIELD_MARKED);
+    effects->Invalidate(ui::TRUE);
+}
+
 } // namespace
 
 // ---- Clip filters ----
@@ -99,6 +126,28 @@ bool CZETrackWnd::PresetFilterTarget(CZETrackListCtrl*& row, CZETrackData*& unit
 
 void CZETrackWnd::EndPresetTarget(bool remove)
 {
+    if (m_preset.GetMode() == 3) {
+        CZETrackEffectListCtrl* effects = nullptr;
+        CZEClipTrack* track = nullptr;
+        CZEEIFTransition* transition = PresetTransitionTarget(this, effects, track);
+        if (!transition)
+            return;
+        if (remove) {
+            const int item = effects->GetList().FindItemByData(transition);
+            if (item >= 0)
+                effects->RemoveItem(item, true);
+            m_pManager->RemoveTrackTransition(m_preset.m_nTrackKind == 1, m_preset.m_nTrackIndex, m_preset.m_nItemIndex);
+        } else {
+            MarkTransition(effects, transition, false);
+        }
+        m_preset.m_nItemIndex = -1;
+        m_preset.m_pSecond = nullptr;
+        if (remove) {
+            UpdateEditCommandState(false);
+            RefreshPreviewUnlessHeld();
+        }
+        return;
+    }
     CZETrackListCtrl* row = nullptr;
     CZETrackData* unit = nullptr;
     if (!PresetFilterTarget(row, unit))
@@ -117,6 +166,19 @@ void CZETrackWnd::EndPresetTarget(bool remove)
 
 int CZETrackWnd::CommitPresetTarget()
 {
+    if (m_preset.GetMode() == 3) {
+        // One insert step, with the values the preview left it.
+        CZETrackEffectListCtrl* effects = nullptr;
+        CZEClipTrack* track = nullptr;
+        CZEEIFTransition* transition = PresetTransitionTarget(this, effects, track);
+        if (!transition)
+            return 0;
+        auto inserted = std::make_unique<CZEUndoTEffectInsertData>(m_preset.m_nItemIndex, transition);
+        const int pushed = ZE_PushUndoCmd(new CZEUndoTEffectCmd(
+            new CZEUndoInsertTEffect(m_preset.m_nTrackIndex, m_preset.m_nTrackKind, std::move(inserted))));
+        UpdateEditCommandState(false);
+        return pushed ? 1 : 0;
+    }
     CZETrackListCtrl* row = nullptr;
     CZETrackData* unit = nullptr;
     if (!PresetFilterTarget(row, unit))
@@ -197,8 +259,23 @@ int CZETrackWnd::AddTEffectAtPos(int kind, int id, int position)
     if (index < 0)
         return -1;
     CZEClipTrack* track = m_pManager->GetClipTrack(0, m_nActive);
-    auto inserted = std::make_unique<CZEUndoTEffectInsertData>(index, track->GetTransition(index));
-    ZE_PushUndoCmd(new CZEUndoTEffectCmd(new CZEUndoInsertTEffect(m_nActive, 0, std::move(inserted))));
+    CZEEIFTransition* transition = track->GetTransition(index);
+    CZETrackEffectListCtrl* previewed = nullptr;
+    CZEClipTrack* previewTrack = nullptr;
+    if (m_preset.GetMode() == 3 && !PresetTransitionTarget(this, previewed, previewTrack)) {
+        // A previewed preset: marked and unrecorded until the preview ends
+        // (kept as one insert step, or taken off again).
+        m_preset.m_pSelected = effects;
+        m_preset.m_pSecond = transition;
+        m_preset.m_nItemIndex = index;
+        m_preset.m_nTrackIndex = m_nActive;
+        m_preset.m_nTrackKind = 0;
+        m_preset.m_nClipIndex = -1;
+        MarkTransition(effects, transition, true);
+    } else {
+        auto inserted = std::make_unique<CZEUndoTEffectInsertData>(index, transition);
+        ZE_PushUndoCmd(new CZEUndoTEffectCmd(new CZEUndoInsertTEffect(m_nActive, 0, std::move(inserted))));
+    }
     effects->GetList().SelectItem(index, 0x22, false);
     UpdateEditCommandState(false);
     RefreshPreviewUnlessHeld();

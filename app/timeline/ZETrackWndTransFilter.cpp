@@ -149,7 +149,7 @@ bool CZETrackWnd::RemoveRecordedTransFilter(int trackKind, int trackIndex, const
 
 // ---- Additions ----
 
-CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int clip, bool atStart, int length,
+CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int clip, int side, int length,
                                                     int kind, int id, const CZEEIFFeatureUnit* copy)
 {
     CZETrackData* unit = row && row->GetTrackItem(clip) ? row->GetTrackItem(clip)->GetUnit() : nullptr;
@@ -159,12 +159,30 @@ CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int 
     int start = 0, end = 0;
     if (!row->GetItemRange(clip, start, end) || end <= start)
         return nullptr;
+    const bool atStart = side == 1;
     // The side's trans-filters that the new one replaces; the other side's
     // one only shortens the room.
     std::vector<CZEEIFTransFilter*> replaced;
     CZEEIFTransFilter* in = unit->m_pStartTransFilter;
     CZEEIFTransFilter* out = unit->m_pEndTransFilter;
-    if (atStart) {
+    if (side == 16) {
+        // Across the cut to the next clip, centred on it within both clips:
+        // whatever it meets there, and the two sides at the cut, go.
+        int nextStart = 0, nextEnd = 0;
+        CZETrackItem* next = row->GetTrackItem(clip + 1);
+        if (!next || next->IsBlank() || !row->GetItemRange(clip + 1, nextStart, nextEnd) || nextStart != end)
+            return nullptr;
+        int a = 0, z = 0;
+        ZE_CutTransFilterRange(end, length, start, nextEnd, a, z);
+        for (int j = 0; j < track->m_transFilters.GetCount(); ++j) {
+            CZEEIFTransFilter* other = track->GetTransFilter(j);
+            if ((other->GetSectionStart() < z && a < other->GetSectionEnd()) || other == out ||
+                other == next->GetUnit()->m_pStartTransFilter)
+                replaced.push_back(other);
+        }
+        start = a;
+        end = z;
+    } else if (atStart) {
         if (in)
             replaced.push_back(in);
         if (out && out != in) {
@@ -200,7 +218,7 @@ CZEEIFTransFilter* CZETrackWnd::PutTransFilterOnClip(CZETrackListCtrl* row, int 
     record.m_nStart = start;
     record.m_nEnd = end;
     record.m_nClipIndex = clip;
-    record.m_nSide = atStart ? 1 : 2;
+    record.m_nSide = side == 16 ? 16 : atStart ? 1 : 2;
     const int index = RecreateTransFilter(row->GetKind(), m_nActive, record);
     if (index < 0) {
         // Refused: the replaced ones come back as they were.
@@ -226,7 +244,7 @@ CZEEIFTransFilter* CZETrackWnd::AddTransFilterToSelectedClip(int kind, int id, b
     const int clip = unit ? row->IndexOfUnit(unit) : -1;
     if (clip < 0)
         return nullptr;
-    return PutTransFilterOnClip(row, clip, atStart, DefaultTransFilterLength(), kind, id, nullptr);
+    return PutTransFilterOnClip(row, clip, atStart ? 1 : 2, DefaultTransFilterLength(), kind, id, nullptr);
 }
 
 int CZETrackWnd::PasteTransFilter()
@@ -249,7 +267,7 @@ int CZETrackWnd::PasteTransFilter()
     const auto* copy = dynamic_cast<const CZEEIFTransFilter*>(item.get());
     if (clip < 0 || !copy)
         return 0;
-    CZEEIFTransFilter* placed = PutTransFilterOnClip(row, clip, false, copy->GetSectionEnd() - copy->GetSectionStart(), 0, 0, copy);
+    CZEEIFTransFilter* placed = PutTransFilterOnClip(row, clip, 2, copy->GetSectionEnd() - copy->GetSectionStart(), 0, 0, copy);
     if (!placed)
         return 0;
     row->SelectTransFilter(row->GetTransFilterList()->FindTransFilterIndex(placed));
@@ -379,13 +397,41 @@ int CZETrackWnd::ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZ
     if (after.start == before.start && after.end == before.end && after.startClip == before.startClip &&
         after.endClip == before.endClip)
         return 0;
+    // A move in the overwrite paste mode takes off the trans-filters in its
+    // way: those its new range meets and those holding the sides of the
+    // clips it goes to.
+    CZEEIFTransFilter* moved = track->GetTransFilter(index);
+    std::vector<CZEEIFTransFilter*> inTheWay;
+    if (kind == ZE_TCLIP_EDIT_TF_MOVE && ZE_GetPasteMode() > 1) {
+        const CZETrackItem* in = row->GetTrackItem(after.startClip);
+        const CZETrackItem* out = row->GetTrackItem(after.endClip);
+        for (int j = 0; j < track->m_transFilters.GetCount(); ++j) {
+            CZEEIFTransFilter* other = track->GetTransFilter(j);
+            const bool meets = other->GetSectionStart() < after.end && after.start < other->GetSectionEnd();
+            const bool holdsSide = (in && in->GetUnit() && in->GetUnit()->m_pStartTransFilter == other) ||
+                                   (out && out->GetUnit() && out->GetUnit()->m_pEndTransFilter == other);
+            if (other != moved && (meets || holdsSide))
+                inTheWay.push_back(other);
+        }
+    }
+    const auto stays = [&](int j) {
+        return std::find(inTheWay.begin(), inTheWay.end(), track->GetTransFilter(j)) == inTheWay.end();
+    };
     // It keeps its place in the track's order: its neighbours bound it. A
     // move in an insert paste mode is cut short between them (refused when
     // nothing is left, or when it would leave its clip's edge or its cut);
-    // trims and overwrite moves meeting one are refused.
-    const int lo = index > 0 ? track->GetTransFilter(index - 1)->GetSectionEnd() : 0;
-    const int hi = index + 1 < track->m_transFilters.GetCount() ? track->GetTransFilter(index + 1)->GetSectionStart()
-                                                                 : after.end;
+    // trims, and overwrite moves past one not in the way, are refused.
+    int lo = 0, hi = after.end;
+    for (int j = index - 1; j >= 0; --j)
+        if (stays(j)) {
+            lo = track->GetTransFilter(j)->GetSectionEnd();
+            break;
+        }
+    for (int j = index + 1; j < track->m_transFilters.GetCount(); ++j)
+        if (stays(j)) {
+            hi = track->GetTransFilter(j)->GetSectionStart();
+            break;
+        }
     if (after.start < lo || after.end > hi) {
         if (kind != ZE_TCLIP_EDIT_TF_MOVE || ZE_GetPasteMode() > 1 || !ClampTransFilterPlace(row, after, lo, hi))
             return 0;
@@ -393,15 +439,25 @@ int CZETrackWnd::ApplyTransFilterEdit(CZETrackListCtrl* row, int index, const SZ
             after.endClip == before.endClip)
             return 0;
     }
+    CZEUndoTClipMakeAdt adapter(this);
+    SZE_TCLIP_TF from = before;
+    if (!inTheWay.empty()) {
+        // From the last, so that the indexes of the earlier ones hold.
+        for (auto it = inTheWay.rbegin(); it != inTheWay.rend(); ++it)
+            ZE_TakeTransFilterOff(m_pManager, row, trackIndex, track, *it, &adapter);
+        from = ZE_DescribeTransFilter(row, track, moved);
+        after.index = from.index;
+    }
     if (!ZE_PlaceTransFilter(m_pManager, row, trackIndex, after)) {
-        ZE_PlaceTransFilter(m_pManager, row, trackIndex, before);
+        ZE_PlaceTransFilter(m_pManager, row, trackIndex, from);
+        adapter.Rollback();
+        row->FollowTransFilters();
         return 0;
     }
-    CZEUndoTClipMakeAdt adapter(this);
-    adapter.RecordTransFilterRange(row->GetKind(), trackIndex, before, after);
+    adapter.RecordTransFilterRange(row->GetKind(), trackIndex, from, after);
     adapter.Push(kind, row->GetKind(), trackIndex, -1);
     row->FollowTransFilters();
-    row->SelectTransFilter(index);
+    row->SelectTransFilter(after.index);
     row->Invalidate(ui::TRUE);
     UpdateEditCommandState(false);
     RefreshPreviewUnlessHeld();

@@ -14,6 +14,7 @@
 #include "TrackSectionText.h"
 #include "ClipEditFixture.h"
 #include "VXIFFeatureUnit.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEClipboard.h"
@@ -329,6 +330,55 @@ TEST_F(EffectRows, ARefusedPlacingTakesItsRoomBack)
     const int range[2] = {20, 30};
     Nothing([&] { return Rows()->InsertCutTEffect(Effects(), 1, 0, kTransition, range); });
     Rows()->SetTrackLocked(false, 0, 1);
+}
+
+// A transition tried as a preset sits on its row marked and unrecorded; the
+// preview's end through the dock's preset partner keeps it as one insert
+// step, with the values the preview gave it, or takes it off again.
+TEST_F(EffectRows, ATransitionPresetIsKeptAsOneInsertOrTakenBack)
+{
+    // A clip under the cursor's place makes the timeline long enough; the
+    // row is the second video track's (the first one's takes none).
+    Build({C(0, 99)}, 0, 2);
+    s_plant->ShowTimelineAt(0);
+    m_dock->UpdateTimelineLength();
+    ASSERT_GT(m_dock->GetTimelineLength(), 40);
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "ended");
+        Rebuild({}, {{0, 10}});
+        Rows()->SetActiveTrackAt(0, 2);
+        const std::string before = Section();
+        const int done = m_history.GetDoneCount();
+        CZEPreSetAnchor* anchor = Rows()->GetPresetAnchor();
+        anchor->BeginPreset(nullptr, 3);
+        anchor->m_pPrimary = m_dock->GetPresetParter();
+        ASSERT_NE(anchor->m_pPrimary, nullptr);
+        ASSERT_EQ(Rows()->AddTEffectAtPos(0, kTransition, 40), 1);
+        ASSERT_EQ(Get(2).size(), 2u);
+        EXPECT_NE(Effects(2)->GetList().GetItem(1)->m_nState & ZE_FIELD_MARKED, 0) << "the preview is marked";
+        EXPECT_EQ(m_history.GetDoneCount(), done) << "a preview records nothing";
+        SetValue(Track(2)->GetTransition(1), 0, 1);
+        anchor->EndEdit(nullptr, keep ? 0 : 1);
+        EXPECT_EQ(anchor->GetPresetKind(), 0);
+        if (!keep) {
+            EXPECT_EQ(Get(2), (Units{{0, 10}}));
+            EXPECT_EQ(Section(), before);
+            EXPECT_EQ(m_history.GetDoneCount(), done);
+            EXPECT_EQ(Rows()->CommitPresetTarget(), 0) << "nothing previewed: nothing to keep";
+            continue;
+        }
+        ASSERT_EQ(Get(2).size(), 2u);
+        EXPECT_EQ(Effects(2)->GetList().GetItem(1)->m_nState & ZE_FIELD_MARKED, 0);
+        EXPECT_EQ(m_history.GetDoneCount(), done + 1) << "one insert step";
+        const std::string after = Section();
+        for (int round = 0; round < 2; ++round) {
+            ZE_Undo();
+            EXPECT_EQ(Section(), before) << "undo, round " << round;
+            ZE_Redo();
+            EXPECT_EQ(Section(), after) << "redo, round " << round;
+            EXPECT_EQ(Value(Track(2)->GetTransition(1), 0), 1) << "the previewed value";
+        }
+    }
 }
 
 // A split's second half and a unit moved to another row keep the values of

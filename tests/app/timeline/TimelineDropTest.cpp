@@ -351,6 +351,33 @@ TEST_F(TimelineDrops, TransFilterLandsOnTheNearerSideOfAClip)
     });
 }
 
+// Near an edge with a clip beyond it (within a third of the clip and the cut
+// range) the trans-filter lands across the cut, centred within both clips.
+TEST_F(TimelineDrops, TransFilterLandsAcrossACutNearIt)
+{
+    Build({C(0, 99), C(100, 199), C(200, 299)});
+    const LibraryItem fade(0, 1);
+    const auto drag = LibraryDrag(fade, ZE_DROP_TRANS_FILTER, 20);
+    const auto acrossCut = [&](int before, int start, int end) {
+        CZETrackData* left = Row()->GetTrackItem(before)->GetUnit();
+        CZETrackData* right = Row()->GetTrackItem(before + 1)->GetUnit();
+        ASSERT_NE(left->m_pEndTransFilter, nullptr);
+        EXPECT_EQ(left->m_pEndTransFilter, right->m_pStartTransFilter);
+        EXPECT_EQ(left->m_pEndTransFilter->GetSectionStart(), start);
+        EXPECT_EQ(left->m_pEndTransFilter->GetSectionEnd(), end);
+    };
+    // Just after the cut at 100: the cut before the clip under the pointer.
+    DropsAsOneStep(*drag, At(104), [&] { acrossCut(0, 90, 110); });
+    // Just before the cut at 200: the cut after it.
+    DropsAsOneStep(*drag, At(196), [&] { acrossCut(1, 190, 210); });
+    // The last clip's end has no clip beyond it: its end side.
+    DropsAsOneStep(*drag, At(296), [&] {
+        CZETrackData* unit = Row()->GetTrackItem(2)->GetUnit();
+        ASSERT_NE(unit->m_pEndTransFilter, nullptr);
+        EXPECT_EQ(unit->m_pEndTransFilter->GetSectionStart(), 280);
+    });
+}
+
 TEST_F(TimelineDrops, NothingLandsOutsideTheRowsOrWithoutALivePayload)
 {
     const std::string before = Section();

@@ -423,8 +423,8 @@ TEST_F(TransFilterRow, CutPlacesFollowTheClips)
 }
 
 // A moved trans-filter in an insert paste mode is cut short between its
-// neighbours; with nothing left, or in overwrite mode, the move is refused
-// and nothing recorded.
+// neighbours; with nothing left the move is refused and nothing recorded.
+// In the overwrite mode the ones in its way go, in the same undo step.
 TEST_F(TransFilterRow, InsertModeMovesStopBetweenTheNeighbours)
 {
     const auto three = [&](int firstEnd, int secondStart, int secondEnd, int secondIn, int secondOut) {
@@ -457,7 +457,6 @@ TEST_F(TransFilterRow, InsertModeMovesStopBetweenTheNeighbours)
     // A cut one cut short so that it no longer lies across its cut.
     three(50, 95, 105, 2, 1);
     refused([&] { return move(SZE_TCLIP_TF{1, 40, 50, 1, 0}); });
-    // Overwrite mode keeps the refusal.
     CZEAppSettingStore store{nullptr};
     ZE_SetSettingStore(&store);
     struct Unset {
@@ -465,8 +464,24 @@ TEST_F(TransFilterRow, InsertModeMovesStopBetweenTheNeighbours)
     } unset;
     store.SetValue(5, 8, uint8_t(1));
     ASSERT_EQ(ZE_GetPasteMode(), 2);
-    three(20, 45, 50, -1, 0);
-    refused([&] { return move(SZE_TCLIP_TF{1, 10, 50, -1, 0}); });
+    struct Case {
+        const char* name;
+        int firstEnd, secondStart, secondEnd, secondIn, secondOut;
+        SZE_TCLIP_TF place;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"the end one grown over the start one takes its place", 20, 45, 50, -1, 0, {1, 10, 50, -1, 0}, {"10-50/2"}},
+        {"a cut one moved onto the clip side a start one holds", 20, 95, 105, 2, 1, {1, 0, 10, 0, -1}, {"0-10/1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        three(c.firstEnd, c.secondStart, c.secondEnd, c.secondIn, c.secondOut);
+        Step([&] { return move(c.place); }, [&] { EXPECT_EQ(Items(), c.expected); });
+    }
+    // One not in its way still bounds it: jumping over it is refused.
+    three(10, 95, 105, 2, 1);
+    refused([&] { return Rows()->ApplyTransFilterEdit(Row(), 0, SZE_TCLIP_TF{0, 140, 150, -1, 2}, ZE_TCLIP_EDIT_TF_MOVE); });
 }
 
 TEST_F(TransFilterRow, ReplacementTakesTheNewEffect)
