@@ -229,6 +229,9 @@ void CZETrackDockWnd::PlacePosBar(const ui::RECT& ruler, const ui::RECT& rows)
     m_pPosBar->SetWindowPos(nullptr, bar.left, top.y, S(7), std::max(1, rows.bottom - ruler.top),
                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
     MovePosBar(true);
+    // A new height gave the bar a new, empty surface.
+    if (ui::IsWindowVisible(m_pPosBar->GetSafeHwnd()))
+        m_pPosBar->PaintLayer();
 }
 
 void CZETrackDockWnd::MovePosBar(bool force)

@@ -116,6 +116,14 @@ TEST_F(DockPosBar, ASizeGivesTheBarTheRowsNewSpan)
     m_dock->ShowOverlays(0, 1);
     Cursor(900);
     ASSERT_TRUE(Shown());
+    // A lower dock keeps the bar shown: its new surface shows the line.
+    m_dock->MoveWindow(0, 0, kDockWidth, kDockHeight - 60, ui::TRUE);
+    ui::testkit::DrainPosted();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Screen(*Bar()).bottom, Screen(*Rows()).bottom);
+    const QImage bar = Picture(Bar());
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_EQ(bar.pixelColor((S(7) - 1) / 2, bar.height() / 2).rgb() & 0xFFFFFF, 0xF23656u) << "the line";
     m_dock->MoveWindow(0, 0, 800, 400, ui::TRUE);
     ui::testkit::DrainPosted();
     EXPECT_EQ(Screen(*Bar()).bottom, Screen(*Rows()).bottom);
