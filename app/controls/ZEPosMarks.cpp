@@ -170,6 +170,13 @@ int CZEPosBar::OnLayerKey(ui::MSG* message)
 
 ui::LRESULT CZEPosBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
+    if (message == ui::WM_SIZE) {
+        // The new size came with a new, empty surface (on X11 after the
+        // owner's placing returned): a shown bar draws itself again.
+        const ui::LRESULT result = CZEMarkLayerWnd::WindowProc(message, wParam, lParam);
+        PaintLayer();
+        return result;
+    }
     if (message == ui::WM_MOUSEMOVE && m_pMouseTarget && m_pMouseTarget->GetSafeHwnd()) {
         if (ui::GetCapture() == GetSafeHwnd())
             ui::ReleaseCapture();

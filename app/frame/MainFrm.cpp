@@ -209,6 +209,8 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
     m_pContents->SetClipMgr(ClipManager());
     m_pPreview = static_cast<CZEPlayerWnd*>(m_panes[1].get());
     m_pDock = m_pDockPane.get();
+    if (const CZEScaleInfo* scale = ZE_GetScaleInfo())
+        m_pDock->SetMinPaneHeight(scale->m_nLowerPaneHeight);
     m_pPaneShortcuts->SetDock(m_pDock);
     // The clip manager moves the panes as the engine shows frames.
     if (CZEClipMgr* manager = ClipManager())
@@ -279,6 +281,12 @@ void CMainFrame::OnMove()
     // The edited object's handles are a pop-up over the preview: they follow.
     if (m_pPreview && m_pPreview->GetPreviewPanel())
         m_pPreview->GetPreviewPanel()->PlaceFrameWindow();
+    // So is the timeline's cursor bar.
+    if (m_pDock && m_pDock->GetSafeHwnd()) {
+        ui::RECT dock;
+        m_pDock->GetWindowRect(&dock);
+        m_pDock->FollowFrameMove(dock.left, dock.top);
+    }
     // A maximised or minimised window's place is not the one to come back to.
     if ((m_nFlags & ZE_FRM_START_POSITION) || ui::IsZoomed(m_hWnd) || ui::IsIconic(m_hWnd))
         return;

@@ -14,6 +14,7 @@
 #include "Registry.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
+#include "ZETrackDockWnd.h"
 #include "ZEAppState.h"
 #include "ZEConnection.h"
 #include "ZEMessageBox.h"
@@ -311,6 +312,9 @@ void CMainFrame::ShowHome(int show, int mode)
         g_pZEAppEnv->m_nHomeScreen = show ? 1 : 0;
     ZE_SetViewMode(show ? 1 : 0);
     m_wndCaptionBar.ShowEditorButtons(!show);
+    // The timeline's cursor bar, a pop-up, would stand over the home screen.
+    if (m_pDock)
+        m_pDock->ShowOverlays(show ? 1 : 0, 1);
     if (!m_pHome || !m_pHome->GetSafeHwnd())
         return;
     if (show) {

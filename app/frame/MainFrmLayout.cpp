@@ -168,8 +168,9 @@ bool CMainFrame::SetPaneSizes(int cx, int cy, SZEPaneLayout& out)
         in.previewMinCy = size[1];
     }
     m_pContents->GetMinimumSize(in.contentsMinCx, in.contentsMinCy);
-    const CZEScaleInfo* scale = ZE_GetScaleInfo();
-    in.dockMinCy = scale ? scale->m_nLowerPaneHeight : ZE_ScaleInt(315);
+    int dockSize[2] = {-1, 0};
+    m_pDock->QueryPaneSize(dockSize);
+    in.dockMinCy = dockSize[1];
     in.captionCy = caption;
     in.bottomCy = ZE_ScaleInt(30);
     in.outerBarCy = m_wndSplitter.m_cySplitter;
@@ -210,6 +211,8 @@ void CMainFrame::LayoutPanes(int cx, int cy)
     if (!(m_nFlags & ZE_FRM_PANES_SHOWN)) {
         for (ui::Wnd* pane : std::initializer_list<ui::Wnd*>{m_pPreview, m_pContents, m_pDock})
             pane->ShowWindow(ui::SW_SHOW);
+        // The dock's cursor bar, a pop-up, shows with the editor only.
+        m_pDock->ShowOverlays(g_pZEAppEnv && g_pZEAppEnv->m_nHomeScreen ? 1 : 0, 1);
         m_nFlags |= ZE_FRM_PANES_SHOWN;
     }
 }

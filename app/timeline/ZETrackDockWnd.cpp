@@ -16,6 +16,7 @@
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
 #include "ZEPopupTracker.h"
+#include "ZEPosMarks.h"
 #include "ZEScale.h"
 #include "ZETrackCtrlBar.h"
 #include "ZETrackEffectListCtrl.h"
@@ -43,6 +44,17 @@ CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords(
 constexpr int kDefaultZoom = 25;
 // The vertical wheel step in pixels.
 constexpr int kVerticalLine = 50;
+// The state word bits the dock listens to: the contents word's (kind 1)
+// inactive cursor and open edit, the preview word's (kind 3) selection.
+constexpr int32_t kContentsInactive = 0x10, kContentsEditing = 0x20, kPreviewSelected = 0x1 | 0x4;
+constexpr int32_t kStateListenMask = 4 | 8;
+constexpr gdi::COLORREF kDockFace = 0x111111;
+
+// A key that reached the position bar goes on to the dock's key handling.
+bool PassPosBarKey(int kind, ui::MSG* message, void* context)
+{
+    return kind != 0 && static_cast<CZETrackDockWnd*>(context)->OnKeyDown(message, 0);
+}
 
 } // namespace
 
@@ -69,6 +81,12 @@ ui::BOOL CZETrackDockWnd::CreateDock(ui::Wnd* parent, ui::UINT id)
 
 int CZETrackDockWnd::OnCreate()
 {
+    m_pSelectBar = std::make_unique<CZESelectBar>();
+    m_pSelectBar->m_bSelected = 0;
+    m_pSelectBar->m_clrColor = kDockFace;
+    const ui::RECT nothing{};
+    if (!ZE_CreateZEWnd(m_pSelectBar.get(), ui::WS_CHILD | ui::WS_VISIBLE, &nothing, this, 1))
+        return -1;
     m_pCtrlBar = std::make_unique<CZETrackCtrlBar>(this);
     if (!m_pCtrlBar->Create(this))
         return -1;
@@ -85,6 +103,16 @@ int CZETrackDockWnd::OnCreate()
     m_pPresetParter = ZE_MakeTrackDockPresetParter(this);
     if (!m_pTracks->CreateWnd(this, ZE_DOCK_TRACKS_ID))
         return -1;
+    // The position bar starts held hidden: the frame lets it show with the
+    // editor (ShowOverlays).
+    m_pPosBar = std::make_unique<CZEPosBar>();
+    m_pPosBar->m_clrLine = 0x5636F2;
+    m_pPosBar->m_pMouseTarget = m_pRuler.get();
+    m_pPosBar->m_nFlags = ZE_POSBAR_HELD_HIDDEN;
+    if (!m_pPosBar->Create(this))
+        return -1;
+    m_pPosBar->m_pKeyContext = this;
+    m_pPosBar->m_pKeyProc = &PassPosBarKey;
     const ui::RECT none{};
     for (CZEScrollCtrlBar* bar : {&m_wndHScroll, &m_wndVScroll})
         if (!ZE_CreateZEWnd(bar, ui::WS_CHILD | ui::WS_VISIBLE, &none, this, 0))
@@ -101,8 +129,12 @@ int CZETrackDockWnd::OnCreate()
     // The ruler takes the bar's zoom before its length: the bar's first
     // report then changes no scale and moves no view.
     m_pRuler->SetZoom(float(kDefaultZoom), false);
+    if (CZEAppState* state = AppState())
+        state->GetListenerPool().AddListener(static_cast<CZEStateListener*>(this), kStateListenMask);
     InitTracks(true, true);
     UpdateTimelineLength();
+    m_pSelectBar->m_bSelected = 1;
+    m_pSelectBar->Invalidate(ui::FALSE);
     m_pCtrlBar->ShowWindow(ui::SW_SHOW);
     m_pHeaderBar->ShowWindow(ui::SW_SHOW);
     m_pZoomBar->ShowWindow(ui::SW_SHOW);
@@ -113,7 +145,14 @@ void CZETrackDockWnd::OnDestroy()
 {
     if (CZEPopupTracker* tracker = ZE_GetPopupTracker())
         std::erase(tracker->m_hitTestListeners, static_cast<CZEMouseCmdListener*>(this));
+    if (CZEAppState* state = AppState())
+        state->GetListenerPool().RemoveListener(static_cast<CZEStateListener*>(this));
     m_pDropGuide.reset(); // its windows are owned by the dock
+    for (ui::Wnd* window : {static_cast<ui::Wnd*>(m_pSelectBar.get()), static_cast<ui::Wnd*>(m_pPosBar.get())})
+        if (window && window->GetSafeHwnd())
+            window->DestroyWindow();
+    m_pSelectBar.reset();
+    m_pPosBar.reset();
     m_pZoomBar.reset();
     if (m_pTracks && m_pTracks->GetSafeHwnd())
         m_pTracks->DestroyWindow();
@@ -147,6 +186,8 @@ void CZETrackDockWnd::Layout()
     const int t2 = t1 + S(32) + S(1);
     const int rowsBottom = h - b - S(1);
     m_layout.clear();
+    if (m_pSelectBar && m_pSelectBar->GetSafeHwnd())
+        m_pSelectBar->MoveWindow(0, 0, w, S(1), ui::TRUE);
     const ui::RECT bar{0, S(1), w, S(1) + S(40)};
     if (m_pCtrlBar && m_pCtrlBar->GetSafeHwnd())
         m_pCtrlBar->MoveWindow(bar.left, bar.top, bar.Width(), bar.Height(), ui::TRUE);
@@ -165,10 +206,112 @@ void CZETrackDockWnd::Layout()
     m_layout.push_back(ui::RECT{tracks.left, tracks.top, tracks.right + v, tracks.bottom + b});
     if (m_wndHScroll.GetSafeHwnd())
         m_wndHScroll.MoveWindow(left, h - b, tracks.right - left, b, ui::TRUE);
+    PlacePosBar(ruler, tracks);
     if (m_wndVScroll.GetSafeHwnd())
         m_wndVScroll.MoveWindow(w - v, t2, v, std::max(0, h - b - t2), ui::TRUE);
     if (m_pZoomBar && m_pZoomBar->GetSafeHwnd())
         m_pZoomBar->MoveWindow(0, h - b, column, S(24), ui::TRUE);
+}
+
+void CZETrackDockWnd::PlacePosBar(const ui::RECT& ruler, const ui::RECT& rows)
+{
+    if (!m_pPosBar || !m_pPosBar->GetSafeHwnd())
+        return;
+    // Positions count from the ruler's left edge (the rows start there too)
+    // over the rows' width; the bar stands from the ruler's top to the rows'
+    // bottom.
+    m_pPosBar->m_nRangeStart = ruler.left;
+    m_pPosBar->m_nRangeEnd = std::max(ruler.left, rows.right - 1);
+    ui::POINT top{0, ruler.top};
+    ClientToScreen(&top);
+    ui::RECT bar;
+    m_pPosBar->GetWindowRect(&bar);
+    m_pPosBar->SetWindowPos(nullptr, bar.left, top.y, S(7), std::max(1, rows.bottom - ruler.top),
+                            ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    MovePosBar(true);
+    // A new height gave the bar a new, empty surface.
+    if (ui::IsWindowVisible(m_pPosBar->GetSafeHwnd()))
+        m_pPosBar->PaintLayer();
+}
+
+void CZETrackDockWnd::MovePosBar(bool force)
+{
+    if (!m_pPosBar || !m_pPosBar->GetSafeHwnd() || !m_pRuler)
+        return;
+    const int x = m_pRuler->FrameToContentPixel(m_pRuler->GetCursorFrame(), 1, 0) - m_pRuler->GetScrollPos();
+    m_pPosBar->SetPosition(x, force);
+}
+
+void CZETrackDockWnd::FollowFrameMove(int x, int y)
+{
+    (void)x, (void)y;
+    // The bar keeps its place in the dock: its screen corner follows the
+    // dock's (the drop guide is placed afresh for each drag, and the part
+    // range is painted by the ruler, a child that moves by itself).
+    if (!m_pPosBar || !m_pPosBar->GetSafeHwnd() || m_layout.empty())
+        return;
+    const int t1 = 2 * S(1) + S(40);
+    ui::POINT top{0, t1};
+    ClientToScreen(&top);
+    ui::RECT bar;
+    m_pPosBar->GetWindowRect(&bar);
+    m_pPosBar->SetWindowPos(nullptr, bar.left, top.y, 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+    MovePosBar(true);
+}
+
+void CZETrackDockWnd::ShowOverlays(int hide, int apply)
+{
+    if (!m_pPosBar || !m_pPosBar->GetSafeHwnd())
+        return;
+    const bool visible = ui::IsWindowVisible(m_pPosBar->GetSafeHwnd());
+    if (hide) {
+        m_pPosBar->m_nFlags |= ZE_POSBAR_HELD_HIDDEN;
+        if (apply && visible)
+            m_pPosBar->Show(false);
+        return;
+    }
+    m_pPosBar->m_nFlags &= ~ZE_POSBAR_HELD_HIDDEN;
+    // Placed afresh, it shows unless the cursor lies outside the rows' span.
+    if (apply && !visible)
+        MovePosBar(true);
+}
+
+int CZETrackDockWnd::QueryPaneSize(int size[2]) const
+{
+    size[0] = -1;
+    size[1] = m_nMinPaneHeight > 0 ? m_nMinPaneHeight : S(315);
+    return 1;
+}
+
+int CZETrackDockWnd::OnAppStateChanged(int32_t kind, int32_t word, int32_t changed)
+{
+    if (kind == 1 && (changed & kContentsInactive)) {
+        // The contents pane's edit greys the cursor.
+        if (m_pPosBar && m_pPosBar->GetSafeHwnd() &&
+            bool(m_pPosBar->m_nFlags & ZE_POSBAR_INACTIVE) != bool(word & kContentsInactive)) {
+            m_pPosBar->m_nFlags ^= ZE_POSBAR_INACTIVE;
+            m_pPosBar->PaintLayer();
+        }
+    } else if (kind == 3 && (changed & kPreviewSelected)) {
+        const int selected = (word & kPreviewSelected) ? 0 : 1;
+        if (m_pSelectBar && m_pSelectBar->m_bSelected != selected) {
+            m_pSelectBar->m_bSelected = selected;
+            if (m_pSelectBar->GetSafeHwnd())
+                m_pSelectBar->Invalidate(ui::FALSE);
+        }
+        if (m_pTracks)
+            m_pTracks->RefreshActiveHighlight();
+        const CZEAppState* state = AppState();
+        const int32_t contents = state ? state->GetWord(ZE_WORD_CONTENTS).GetValue() : 0;
+        if (selected && (contents & (kContentsInactive | kContentsEditing)) == (kContentsInactive | kContentsEditing)) {
+            // The timeline is selected again while the contents pane edits:
+            // its edits end, and the frame ends the pane's.
+            if (m_pTracks)
+                m_pTracks->EndRunningEdits();
+            ZE_PostToMainFrame(ZE_FRAME_CMD_END_EDIT, 0);
+        }
+    }
+    return 0;
 }
 
 void CZETrackDockWnd::Paint()
@@ -180,7 +323,7 @@ void CZETrackDockWnd::Paint()
     if (!m_layout.empty()) {
         ui::RECT client;
         GetClientRect(&client);
-        dc->FillSolidRect(client, 0x111111);
+        dc->FillSolidRect(client, kDockFace);
     }
     ui::EndPaint(m_hWnd, &ps);
 }
@@ -436,7 +579,10 @@ void CZETrackDockWnd::SetPlayCursorPos(int frame, bool force)
     case 3: pos -= page; break;
     case 4: pos += page; break;
     case 5: pos = m_pRuler->GetCursorPixel(); break;
-    default: return;
+    default:
+        if (m_pPosBar && m_pPosBar->GetSafeHwnd())
+            m_pPosBar->Refresh();
+        return;
     }
     m_pRuler->m_nZoomAnchor = -1;
     SetHScrollPos(pos, false);
@@ -504,6 +650,8 @@ void CZETrackDockWnd::OnVScrolled(int pos)
         m_pHeaders->m_nScrollOffset = pos;
         m_pHeaders->RecalcLayout();
     }
+    if (m_pPosBar && m_pPosBar->GetSafeHwnd())
+        m_pPosBar->Refresh();
 }
 
 void CZETrackDockWnd::SyncHBar()
@@ -705,9 +853,12 @@ ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         }
         return 1;
     case 1:
-        // The ruler reported the cursor: the selection follows it.
-        if (m_pRuler && reinterpret_cast<const void*>(argument) == static_cast<ui::Wnd*>(m_pRuler.get()))
+        // The ruler reported the cursor: the position bar and the selection
+        // follow it.
+        if (m_pRuler && reinterpret_cast<const void*>(argument) == static_cast<ui::Wnd*>(m_pRuler.get())) {
+            MovePosBar(false);
             RefreshCursorSelection();
+        }
         return 1;
     case 26: {
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);

@@ -5,9 +5,10 @@
 // vertical scroll positions (Shift and the wheel scroll across, the wheel
 // alone down, Ctrl and the wheel zoom), starts with a main video, a second
 // video and a main audio track and carries out the headers' insert and
-// delete commands. It is the clip manager's timeline (CZETimelineSeam). The
-// control bars, scroll bars, position bar, bookmarks and drop guide join it
-// with the dock's own work. Owned by the main frame; UI thread.
+// delete commands. It is the clip manager's timeline (CZETimelineSeam). A
+// select bar along its top shows whether the timeline is the selected pane,
+// and the position bar, a layered pop-up it owns, marks the play cursor over
+// the ruler and the rows. Owned by the main frame; UI thread.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "ZEListener.h"
 #include "ZEPlayerSeams.h"
 #include "ZEScrollWnd.h"
+#include "ZEStateListener.h"
 #include "ZEWnd.h"
 #include "ZETrackSection.h"
 
@@ -37,7 +39,9 @@ class CZETrackHeaderWnd;
 class CZETrackRulerWnd;
 class CZETrackWnd;
 class CZEEIFFilter;
+class CZEPosBar;
 class CZEPosGuideCtrl;
+class CZESelectBar;
 class CZEEIFTransition;
 class CZEZoomCtrlBar;
 namespace tinyxml2 {
@@ -53,7 +57,7 @@ class CZETrackDockWnd;
 // The dock's preset edit partner (ZETrackDockEffects.cpp).
 std::unique_ptr<CZEPreSetEditParter> ZE_MakeTrackDockPresetParter(CZETrackDockWnd* dock);
 
-class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam, public CZEMouseCmdListener {
+class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam, public CZEStateListener, public CZEMouseCmdListener {
 public:
     CZETrackDockWnd();
     ~CZETrackDockWnd() override;
@@ -67,6 +71,8 @@ public:
     CZETrackHeaderWnd* GetHeaderColumn() const { return m_pHeaders.get(); }
     CZETrackWnd* GetTrackWnd() const { return m_pTracks.get(); }
     CZEZoomCtrlBar* GetZoomBar() const { return m_pZoomBar.get(); }
+    CZEPosBar* GetPosBar() const { return m_pPosBar.get(); }
+    CZESelectBar* GetSelectBar() const { return m_pSelectBar.get(); }
     CZEClipMgr* GetClipMgr() const { return m_pManager; }
     CZEScrollCtrlBar& GetHScrollBar() { return m_wndHScroll; }
     CZEScrollCtrlBar& GetVScrollBar() { return m_wndVScroll; }
@@ -255,6 +261,25 @@ public:
     int UndoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, false); }
     int RedoTrackDocCmd(CZEUndoCmd* command) override { return ReplayTrackDocCmd(command, true); }
 
+    // --- The main frame's calls ---
+    // The frame moved: the position bar follows (x, y: the dock's new screen
+    // corner).
+    void FollowFrameMove(int x, int y);
+    // The timeline area hidden (hide 1, the home screen over it) or shown
+    // again: the position bar is held hidden or let go; apply changes its
+    // visibility now.
+    void ShowOverlays(int hide, int apply);
+    // The dock's least size for the frame's pane layout: {-1 (no least
+    // width), the least timeline height}; answers 1.
+    int QueryPaneSize(int size[2]) const;
+    // The least timeline height of the frame's layout (0: the design's 315,
+    // scaled), which a low screen lowers.
+    void SetMinPaneHeight(int height) { m_nMinPaneHeight = height; }
+
+    // --- CZEStateListener: the preview word (kind 3) and the contents word
+    // (kind 1) ---
+    int OnAppStateChanged(int32_t kind, int32_t word, int32_t changed) override;
+
     // --- CZEMouseCmdListener: a press over either scroll bar keeps the next
     // cursor move from scrolling the view under the pointer ---
     int OnMouseCommand(int code, uint32_t mask) override { return (void)code, (void)mask, 0; }
@@ -291,6 +316,11 @@ private:
     void Paint();
     void OnHScrolled(int pos);
     void OnVScrolled(int pos);
+    // The ruler reported the cursor (code 1): the position bar follows.
+    void MovePosBar(bool force);
+    // The position bar's span and place from the ruler and the rows (dock
+    // client rectangles).
+    void PlacePosBar(const ui::RECT& ruler, const ui::RECT& rows);
     ui::LRESULT OnWheel(ui::WPARAM wParam, ui::LPARAM lParam);
     // The largest scroll positions (range - page, 0 when it fits).
     int HScrollRange() const;
@@ -313,6 +343,9 @@ private:
     std::unique_ptr<CZETrackWnd> m_pTracks;
     std::unique_ptr<CZEPreSetEditParter> m_pPresetParter;
     std::unique_ptr<CZEZoomCtrlBar> m_pZoomBar;
+    std::unique_ptr<CZESelectBar> m_pSelectBar;
+    std::unique_ptr<CZEPosBar> m_pPosBar;
+    int m_nMinPaneHeight = 0;
     CZEScrollCtrlBar m_wndHScroll{false, 100};
     CZEScrollCtrlBar m_wndVScroll{true, 50};
     std::vector<ui::RECT> m_layout;

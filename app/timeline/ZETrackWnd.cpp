@@ -11,6 +11,7 @@
 #include "VXTextFunc.h"
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
@@ -427,8 +428,25 @@ void CZETrackWnd::OnActiveRowChanged(CZETrackListCtrl* previous, CZETrackListCtr
 
 void CZETrackWnd::EndRunningEdits()
 {
-    // The clip edit anchor ends its edit once the edit parters of the
-    // timeline take part (the dock's edit work).
+    // A preset tried on the timeline ends as its user left it: the dock's
+    // partner keeps it as one undo step. Then a running clip edit ends as
+    // its pane would end it (its parters take it over into the history).
+    if (m_preset.GetPresetKind() != 0)
+        m_preset.EndEdit(m_pDock ? m_pDock->GetPresetParter() : nullptr, 0);
+    if (CZEClipEditAnchor* anchor = m_pManager ? m_pManager->GetEditAnchor() : nullptr;
+        anchor && anchor->GetEditKind() != 0)
+        anchor->FinishEdit(m_pDock ? m_pDock->GetEditParter() : nullptr);
+}
+
+void CZETrackWnd::RefreshActiveHighlight()
+{
+    CZETrackListCtrl* row = GetActiveRow();
+    if (!row)
+        return;
+    if (row->GetHeader())
+        row->GetHeader()->UpdateColors();
+    if (row->GetSafeHwnd())
+        row->Invalidate(ui::FALSE);
 }
 
 int CZETrackWnd::ActivateRow(CZETrackListCtrl* row, bool republish)

@@ -169,8 +169,12 @@ public:
     void SetActiveTrackAt(int kind, int index);
     int ActivateRow(CZETrackListCtrl* row, bool republish);
     void ActivateEffectRow(CZETrackEffectListCtrl* row);
-    // Ends the running clip and preset edits (the clip manager's).
+    // Ends the running preset preview on the timeline (kept as one undo
+    // step) and the clip manager's running clip edit (taken over by its
+    // parters), as a press elsewhere on the timeline does.
     void EndRunningEdits();
+    // The active track's header and row drawn again for the pane's selection.
+    void RefreshActiveHighlight();
 
     // --- Published state ---
     void UpdateActiveTrackState(bool direct);

@@ -348,6 +348,10 @@ public:
         dock->MoveHitGuide(ruler->GetCursorPixel());
         if (CZEPosGuideCtrl* guide = dock->GetHitGuide())
             AddTopLevel(*guide);
+        // The cursor bar as the editor shows it.
+        dock->ShowOverlays(0, 1);
+        if (CZEPosBar* bar = dock->GetPosBar())
+            AddTopLevel(*bar);
         ui::testkit::DrainPosted();
         return true;
     }

@@ -2,8 +2,8 @@
 // at the bottom: its rows in the row colour (0x1C1C1C) and the ruler's ticks
 // and time codes (0xAAAAAA); Shift+M puts a bookmark's light green marker
 // in the ruler's bottom band, under the control bar's face (0x1C1C1C) with
-// its 0x111111 strip over the header column's edge, and Ctrl+Z takes it
-// away. The pictures are written as timeline-xvfb.png and
+// its 0x111111 strip over the header column's edge (seen once a click on
+// the ruler took the cursor bar off it), and Ctrl+Z takes it away. The pictures are written as timeline-xvfb.png and
 // timeline-dock-xvfb.png.
 #include <cstdlib>
 #include <fstream>
@@ -124,11 +124,17 @@ TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
 
     constexpr QRgb kMarker = 0x72C853; // the default bookmark colour
     ASSERT_TRUE(input.Key(0x6D, {kShift}));
-    QImage shot = WaitForColour(c, frame, kMarker, 10);
+    QImage shot = WaitForColour(c, frame, kMarker, 0);
+    // The cursor bar stands over the new marker at frame 0: a click on the
+    // ruler further right takes the cursor (and the bar) there.
+    const QRect first = Bounds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height()), kMarker);
+    ASSERT_FALSE(first.isNull()) << "the bookmark's marker";
+    input.Click(frameRect.topLeft() + QPoint(first.left() + 300, first.top() - 8));
+    shot = WaitForColour(c, frame, kMarker, 30);
     SaveShot(shot, "timeline-dock");
     EXPECT_GT(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 10) << "the bookmark's marker";
-    // At the cursor's frame 0 the marker starts at the ruler's left edge and
-    // ends with the ruler's ticks (the bottom band of the 32-pixel ruler).
+    // At frame 0 the marker starts at the ruler's left edge and ends with
+    // the ruler's ticks (the bottom band of the 32-pixel ruler).
     const QRect marker = Bounds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height()), kMarker);
     ASSERT_FALSE(marker.isNull());
     // The ruler's ticks beside the marker (the zoom bar below has that
