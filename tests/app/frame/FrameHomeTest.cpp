@@ -26,6 +26,7 @@
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
 #include "ZENewProjectDlg.h"
+#include "ZENoticeDlg.h"
 #include "ZEObjFrmHandler.h"
 #include "ZEPaths.h"
 #include "ZEPlayerWnd.h"
@@ -220,6 +221,26 @@ TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
     }
     ZE_SetConnectionCheck(nullptr);
     ZE_SetUrlOpener(nullptr);
+}
+
+TEST_F(FrameHome, TheNoticeCommandRunsTheNoticeWindow)
+{
+    MakeFrame(1);
+    bool shown = false;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ui::testkit::DrainPosted();
+        auto* notice = dynamic_cast<CZENoticeDlg*>(ui::Wnd::FromHandle(dialog));
+        ASSERT_NE(notice, nullptr);
+        shown = notice->m_main.IsComplete();
+        EXPECT_EQ(notice->m_main.m_category.GetCurrent(), 0);
+        // Its own close button ends it.
+        CZENoticeStepDlg& step = notice->m_main.m_step;
+        step.SendMessage(ui::WM_COMMAND, CZENoticeStepDlg::ID_CLOSE,
+                         ui::LPARAM(ui::GetDlgItem(step.GetSafeHwnd(), CZENoticeStepDlg::ID_CLOSE)));
+    });
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NOTICE);
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(shown);
 }
 
 namespace {
