@@ -247,6 +247,24 @@ namespace {
 
 using ui::testkit::MessageBoxAnswers;
 
+TEST_F(FrameHome, TheUpdateCommandAsksAndWithoutASignedLauncherSaysItDidNotStart)
+{
+    MakeFrame(1);
+    {
+        MessageBoxAnswers answers({ui::kit::IDNO});
+        Command(ZE_FRAME_CMD_UPDATE_INFO, 41);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(9793)));
+    }
+    MessageBoxAnswers answers({ui::kit::IDYES, ui::kit::IDOK});
+    Command(ZE_FRAME_CMD_UPDATE_INFO, 41);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[1].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
+    EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
+}
+
 // The auto-backup's crash-recovery project (command 27, from the backup
 // dialog) by what it holds and how the person answers: kept only when saved
 // under a chosen name; otherwise 7734 and a new project on the start view

@@ -83,6 +83,8 @@ std::vector<int> UsedIds()
                             9700, 9701, 9702, 9703,
                             // The notice window.
                             9780, 9781, 9782, 9783, 9784, 9785, 9786, 9787, 9788, 9789, 9790,
+                            // The update launcher's failure and the update question.
+                            9791, 9792, 9793,
                             // The options dialog's Save tab.
                             9620,
                             // The media bin's menu.
