@@ -233,6 +233,39 @@ QImage Slide(QColor back, QColor glow, const QString& title, const QString& line
     return picture;
 }
 
+// The bad-file notice's pictures (64 x 64): a page with a mark, the mark
+// by mode (0 a question for media not found, 1 a cross for media that do not
+// open, 2 an exclamation for items not restored).
+QImage BadFilePicture(int mode)
+{
+    QImage picture = Blank(64, 64);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawEllipse(QRectF(1, 1, 62, 62));
+    painter.setPen(QPen(QColor(0xAA, 0xAA, 0xAA), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF() << QPointF(20, 14) << QPointF(36, 14) << QPointF(44, 22) << QPointF(44, 50)
+                                    << QPointF(20, 50));
+    painter.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
+    if (mode == 0) {
+        QPainterPath mark;
+        mark.moveTo(27, 28);
+        mark.cubicTo(27, 21, 38, 21, 38, 28);
+        mark.cubicTo(38, 33, 32, 32, 32, 38);
+        painter.drawPath(mark);
+        painter.drawPoint(QPointF(32, 44));
+    } else if (mode == 1) {
+        painter.drawLine(QPointF(26, 26), QPointF(38, 40));
+        painter.drawLine(QPointF(38, 26), QPointF(26, 40));
+    } else {
+        painter.drawLine(QPointF(32, 24), QPointF(32, 37));
+        painter.drawPoint(QPointF(32, 44));
+    }
+    return picture;
+}
+
 void Forward(QPainter& p)
 {
     p.drawLine(QPointF(4, 10), QPointF(16, 10));
@@ -351,6 +384,10 @@ std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
         art.push_back({plusIds[state], [color] { return Plus(color); }});
     }
     art.push_back({4048, [] { return BackupPicture(); }});
+    // The bad-file notice by mode.
+    const int badFileIds[3] = {3432, 3430, 3431};
+    for (int mode = 0; mode < 3; ++mode)
+        art.push_back({badFileIds[mode], [mode] { return BadFilePicture(mode); }});
     // The notice window: its step pictures, the next arrow and the close cross
     // (normal, hot, pressed).
     for (int step = 0; step < 3; ++step)
