@@ -34,6 +34,8 @@ CZEBadFileDlg::CZEBadFileDlg(const std::vector<CVXWString>& entries, int mode, u
 }
 
 int CZEBadFileDlg::TitleTextOf(int mode) { return LookOf(mode).title; }
+int CZEBadFileDlg::PictureOf(int mode) { return LookOf(mode).picture; }
+int CZEBadFileDlg::NoteTextOf(int mode) { return LookOf(mode).note; }
 
 ui::BOOL CZEBadFileDlg::OnInitDialog()
 {

@@ -27,6 +27,11 @@ public:
     int GetMode() const { return m_nMode; }
     // The title text id of a mode (6860, 6858, 6958).
     static int TitleTextOf(int mode);
+    // The picture (3432, 3430, 3431) and note text (6155, 6155, 7173) of a mode.
+    static int PictureOf(int mode);
+    static int NoteTextOf(int mode);
+    const CZEStatic& GetNote() const { return m_note; }
+    const CZEStatic& GetTitle() const { return m_title; }
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

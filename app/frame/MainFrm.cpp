@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QWidget>
+
 #include "AboutDlg.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZECrashCollector.h"
 #include "ZEDimDlg.h"
 #include "ZEExportProgressDlg.h"
 #include "ZEDocumentServices.h"
@@ -38,6 +41,7 @@
 #include "ZEPower.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
+#include "ui/Window.h"
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
 #include "ZETrackDockWnd.h"
@@ -187,6 +191,10 @@ ui::BOOL CMainFrame::OnCreateClient(ui::CREATESTRUCTW* /*cs*/)
 int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
 {
     ZE_SetThreadMainWindow(m_hWnd);
+    // The collector learns the window it reports crashes of (its X id).
+    if (CZECrashCollector* collector = ZE_GetCrashCollector(); collector && collector->IsActive())
+        if (QWidget* widget = ui::GetWindowWidget(m_hWnd))
+            collector->SetMainWindow(uint64_t(widget->winId()), 0);
     if (m_pEngine)
         m_pEngine->SetEventWindow(this);
     // The shortcut filter hands its operations to the frame while it lives.

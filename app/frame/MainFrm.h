@@ -117,6 +117,10 @@ public:
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);
     void ShowFirstTime();
+    // ZE_FRAME_CMD_UPDATE_INFO: asks whether to update now; yes (after the
+    // open edit and the project are dealt with) starts the update launcher
+    // for kind (0: the kind the first showing's check announced) and quits.
+    ui::BOOL ShowUpdateInfo(int kind);
     // ZE_FRAME_CMD_DIALOG: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
     // The options dialog, modal: the auto-backup waits while it is open and
@@ -356,6 +360,8 @@ public:
     int m_nNormalCx = 0, m_nNormalCy = 0;
     ui::POINT m_dockOrigin{};
     CVXWString m_strPendingProject;
+    // The first showing's version answer (launcher answer code).
+    int m_nUpdateAnswer = 0;
 
     CZEMainCaptionBar m_wndCaptionBar;
     CZESplitterWnd m_wndSplitter;      // outer: 2 rows

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
@@ -11,6 +12,7 @@
 #include "ZEExportProgressDlg.h"
 #include "ZEMediaDlg.h"
 #include "ZEUpdateCheck.h"
+#include "ZEUpdateLauncher.h"
 #include "Registry.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
@@ -76,6 +78,7 @@ constexpr CommandRow kCommands[] = {
              f.m_nFlags &= ~ZE_FRM_RESTART;
      }},
     {ZE_FRAME_CMD_DIALOG, [](CMainFrame& f, ui::LPARAM a) { f.RunDialog(int(a)); }},
+    {ZE_FRAME_CMD_UPDATE_INFO, [](CMainFrame& f, ui::LPARAM a) { f.ShowUpdateInfo(int(a)); }},
     {ZE_FRAME_CMD_RESET_LAYOUT, [](CMainFrame& f, ui::LPARAM) {
          // One layout-busy state around the reset.
          const bool busy = (f.m_nFlags & ZE_FRM_LAYOUT_BUSY) != 0;
@@ -242,8 +245,15 @@ void CMainFrame::ShowFirstTime()
         if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
             SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 509);
         // A newer version announced: the home header's update mark.
+        // The launcher beside the program answers; without one the version
+        // service is asked directly.
         int answer = 0;
-        const bool newer = ZE_LauncherCheckVersion(0, answer) && ZE_IsNewerVersionAnswer(answer);
+        const bool asked = QFileInfo::exists(QString::fromStdString(ZE_LauncherPath()))
+                               ? ZE_LauncherAskVersion(0, answer)
+                               : ZE_LauncherCheckVersion(0, answer);
+        const bool newer = asked && ZE_IsNewerVersionAnswer(answer);
+        if (asked)
+            m_nUpdateAnswer = answer;
         if (m_pHome && m_pHome->GetHeader())
             m_pHome->GetHeader()->ShowUpdateMark(newer);
     } else {
@@ -268,6 +278,29 @@ void CMainFrame::ShowFirstTime()
             OfferBackups(offered);
     }
     m_nFlags &= ~ZE_FRM_START_POSITION;
+}
+
+namespace {
+constexpr int ZE_TEXT_UPDATE_QUESTION = 9793;
+} // namespace
+
+ui::BOOL CMainFrame::ShowUpdateInfo(int kind)
+{
+    if (!kind)
+        kind = m_nUpdateAnswer & 0xFFFF;
+    if (!ZE_AskYesNoById(ZE_TEXT_UPDATE_QUESTION, m_hWnd) || !ConfirmEndEdit() || !AskSaveProject())
+        return ui::FALSE;
+    if (ZE_LauncherRunUpdate(kind)) {
+        PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 0);
+        return ui::TRUE;
+    }
+    // The check's failure text, else that the update did not start.
+    CVXWString text;
+    ZE_GetLauncherErrorText(text, m_nUpdateAnswer);
+    if (text.IsEmpty())
+        ZE_GetLauncherErrorText(text, 31);
+    ZE_MessageBoxOK(text.GetString(), m_hWnd);
+    return ui::FALSE;
 }
 
 void CMainFrame::QuitProgram(int ask)

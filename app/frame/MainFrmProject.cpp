@@ -17,6 +17,7 @@
 #include "ZEFileUtil.h"
 #include "ZEMediaCopy.h"
 #include "ZEMessagePump.h"
+#include "ZENoticeDlg.h"
 #include "ZESaveCollectDlg.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
@@ -160,6 +161,11 @@ void CMainFrame::OnMenuCommand(int sub)
                                   : sub == ZE_MENU_CMD_HELP_CENTRE    ? EZE_WEB_PAGE::HelpCentre
                                                                       : EZE_WEB_PAGE::Support;
         ZE_OpenUrlIfOnline(ZE_GetWebAddress(page, ZE_GetLanguageSetting()).GetString(), m_hWnd);
+        break;
+    }
+    case ZE_MENU_CMD_NOTICE: {
+        CZENoticeDlg dialog(this, g_pZEAppEnv ? g_pZEAppEnv->m_nCountry : 5);
+        dialog.DoModal();
         break;
     }
     case ZE_MENU_CMD_OPTIONS: PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 295); break;

@@ -6,6 +6,7 @@
 
 #include "AboutDlg.h"
 #include "ZEAppEnv.h"
+#include "ZECrashCollector.h"
 #include "ZEHotKeyMgr.h"
 #include "ZEPopupTracker.h"
 #include "ZESplashLayerWnd.h"
@@ -17,6 +18,8 @@ CQorVantelApp::CQorVantelApp() = default;
 CQorVantelApp::~CQorVantelApp()
 {
     m_pFrame.reset();
+    if (ZE_GetCrashCollector() == m_pCrashCollector.get())
+        ZE_SetCrashCollector(nullptr);
     m_pSplash.reset();
 }
 
@@ -37,6 +40,9 @@ ui::BOOL CQorVantelApp::InitInstance()
         return ui::FALSE;
     }
 
+    // Crashes from here on reach the collector, when one is beside the program.
+    m_pCrashCollector = std::make_unique<CZECrashCollector>();
+    ZE_SetCrashCollector(m_pCrashCollector.get());
     m_pFrame = std::make_unique<CMainFrame>(m_lpCmdLine.empty() ? 1 : 0);
     m_pMainWnd = m_pFrame.get();
     m_pFrame->m_commandLine = m_lpCmdLine.c_str();
@@ -67,6 +73,8 @@ int CQorVantelApp::ExitInstance()
     m_pMainWnd = nullptr;
     m_pFrame.reset();
     m_pInstanceLock.reset();
+    ZE_SetCrashCollector(nullptr);
+    m_pCrashCollector.reset();
     ui::kit::VisualManager::SetInstance(nullptr);
     ZE_ReleaseHotKeys();
     return WinApp::ExitInstance();

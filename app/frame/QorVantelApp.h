@@ -12,6 +12,7 @@
 #include "ZESingleInstance.h"
 #include "ui/kit/WinApp.h"
 
+class CZECrashCollector;
 class CZESplashLayerWnd;
 
 class CQorVantelApp : public ui::kit::WinApp {
@@ -35,6 +36,8 @@ public:
 
 private:
     std::unique_ptr<CZEFileLock> m_pInstanceLock;
+    // The crash collector beside the program, from start-up to shut-down.
+    std::unique_ptr<CZECrashCollector> m_pCrashCollector;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CZESplashLayerWnd> m_pSplash;
 };

@@ -15,6 +15,7 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEWebNotice.h"
 #include "ZEDBMgr.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -140,6 +141,11 @@ void ZE_SetUpAppEnv()
     // Every effect, transition and trans-filter the clip manager makes from
     // here on is the program's own wrapper.
     ZE_RegisterEIFWrappers();
+    // The urgent notice of the first showing (asked only when the notice host
+    // is set), unless one is registered already.
+    static CZEWebNoticeService webNotices;
+    if (!ZE_GetNoticeService())
+        ZE_SetNoticeService(&webNotices);
     g_pZEAppEnv->m_bSetUp = true;
 }
 

@@ -233,6 +233,112 @@ QImage Slide(QColor back, QColor glow, const QString& title, const QString& line
     return picture;
 }
 
+// The bad-file notice's pictures (64 x 64): a page with a mark, the mark
+// by mode (0 a question for media not found, 1 a cross for media that do not
+// open, 2 an exclamation for items not restored).
+QImage BadFilePicture(int mode)
+{
+    QImage picture = Blank(64, 64);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawEllipse(QRectF(1, 1, 62, 62));
+    painter.setPen(QPen(QColor(0xAA, 0xAA, 0xAA), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF() << QPointF(20, 14) << QPointF(36, 14) << QPointF(44, 22) << QPointF(44, 50)
+                                    << QPointF(20, 50));
+    painter.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap));
+    if (mode == 0) {
+        QPainterPath mark;
+        mark.moveTo(27, 28);
+        mark.cubicTo(27, 21, 38, 21, 38, 28);
+        mark.cubicTo(38, 33, 32, 32, 32, 38);
+        painter.drawPath(mark);
+        painter.drawPoint(QPointF(32, 44));
+    } else if (mode == 1) {
+        painter.drawLine(QPointF(26, 26), QPointF(38, 40));
+        painter.drawLine(QPointF(38, 26), QPointF(26, 40));
+    } else {
+        painter.drawLine(QPointF(32, 24), QPointF(32, 37));
+        painter.drawPoint(QPointF(32, 44));
+    }
+    return picture;
+}
+
+void Forward(QPainter& p)
+{
+    p.drawLine(QPointF(4, 10), QPointF(16, 10));
+    p.drawPolyline(QPolygonF() << QPointF(11, 5) << QPointF(16, 10) << QPointF(11, 15));
+}
+
+// The notice window's close cross, 30 x 30.
+QImage Cross(QColor color)
+{
+    QImage picture = Blank(30, 30);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9, 9), QPointF(21, 21));
+    painter.drawLine(QPointF(21, 9), QPointF(9, 21));
+    return picture;
+}
+
+// A step of the notice window (938 x 703): a sketch of the program's window
+// with the part the step explains lit in the accent colour (0 the new-project
+// form, 1 the timeline, 2 the export progress).
+QImage NoticeStep(int step)
+{
+    QImage picture(938, 703, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0x2D, 0x2D, 0x2D));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF window(60, 60, 818, 560);
+    painter.setBrush(QColor(0x1E, 0x1E, 0x1E));
+    painter.drawRoundedRect(window, 10, 10);
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawRect(QRectF(60, 60, 818, 36));              // caption
+    painter.drawRect(QRectF(80, 116, 250, 250));            // media
+    painter.drawRect(QRectF(350, 116, 508, 250));           // preview
+    painter.drawRect(QRectF(80, 386, 778, 214));            // timeline
+    const QColor clips[3] = {QColor(0x5B, 0x8D, 0xEF), QColor(0x4C, 0xC3, 0x8A), QColor(0xE9, 0xA6, 0x3B)};
+    for (int track = 0; track < 3; ++track)
+        for (int clip = 0; clip < 4; ++clip) {
+            painter.setBrush(clips[track]);
+            painter.drawRoundedRect(QRectF(100 + clip * 180 + track * 24, 416 + track * 56, 150 - track * 14, 40), 5,
+                                    5);
+        }
+    painter.setBrush(QColor(0, 0, 0, 120));
+    painter.drawRoundedRect(window, 10, 10);
+    painter.setPen(QPen(kAccent, 4));
+    painter.setBrush(Qt::NoBrush);
+    if (step == 0) {
+        // The new-project form over the window.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2D, 0x2D, 0x2D));
+        painter.drawRoundedRect(QRectF(289, 180, 360, 300), 8, 8);
+        painter.setBrush(QColor(0x44, 0x44, 0x44));
+        for (int row = 0; row < 4; ++row)
+            painter.drawRoundedRect(QRectF(319, 220 + row * 50, 300, 32), 4, 4);
+        painter.setBrush(kAccent);
+        painter.drawRoundedRect(QRectF(509, 430, 110, 34), 5, 5);
+    } else if (step == 1) {
+        painter.drawRoundedRect(QRectF(76, 382, 786, 222), 6, 6);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2D, 0x2D, 0x2D));
+        painter.drawRoundedRect(QRectF(269, 200, 400, 220), 8, 8);
+        painter.setBrush(QColor(0x44, 0x44, 0x44));
+        painter.drawRoundedRect(QRectF(299, 340, 340, 12), 6, 6);
+        painter.setBrush(kAccent);
+        painter.drawRoundedRect(QRectF(299, 340, 230, 12), 6, 6);
+        painter.setBrush(QColor(0x1E, 0x1E, 0x1E));
+        painter.drawRect(QRectF(299, 230, 160, 90));
+    }
+    return picture;
+}
+
 } // namespace
 
 std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
@@ -278,5 +384,23 @@ std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
         art.push_back({plusIds[state], [color] { return Plus(color); }});
     }
     art.push_back({4048, [] { return BackupPicture(); }});
+    // The bad-file notice by mode.
+    const int badFileIds[3] = {3432, 3430, 3431};
+    for (int mode = 0; mode < 3; ++mode)
+        art.push_back({badFileIds[mode], [mode] { return BadFilePicture(mode); }});
+    // The notice window: its step pictures, the next arrow and the close cross
+    // (normal, hot, pressed).
+    for (int step = 0; step < 3; ++step)
+        art.push_back({5021 + step, [step] { return NoticeStep(step); }});
+    const int forwardIds[4] = {3665, 3664, 3663, 3666};
+    for (int state = 0; state < 4; ++state) {
+        const QColor color = kStates[state];
+        art.push_back({forwardIds[state], [color] { return LineIcon(color, Forward); }});
+    }
+    const int crossIds[3] = {2907, 2908, 2909};
+    for (int state = 0; state < 3; ++state) {
+        const QColor color = kStates[state];
+        art.push_back({crossIds[state], [color] { return Cross(color); }});
+    }
     return art;
 }

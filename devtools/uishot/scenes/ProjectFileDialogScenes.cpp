@@ -1,11 +1,12 @@
 // The project file dialogs: "backup-list" (three backups in a private backup
 // folder, written at 09:00, 10:00 and 11:00, listed newest first) and
 // "save-collect" (the save-with-media dialog, its folder from the settings
-// and a name typed).
+// and a name typed), "bad-files" (three media a project did not find).
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include "ZEAppSettingStore.h"
 #include "ZEBackupDlg.h"
+#include "ZEBadFileDlg.h"
 #include "ZEPaths.h"
 #include "ZESaveCollectDlg.h"
 #include "ZEScale.h"
@@ -122,5 +124,28 @@ private:
 
 } // namespace
 
+// The notice of media a project load did not find (mode 0).
+class CBadFilesScene : public CZEShotScene {
+public:
+    ~CBadFilesScene() override { m_dialog.reset(); }
+
+    bool Build() override
+    {
+        m_dialog = std::make_unique<CZEBadFileDlg>(
+            std::vector<CVXWString>{CVXWString(u"/home/me/Videos/Harbour at dawn.mov"),
+                                    CVXWString(u"/home/me/Music/Theme.mp3"), CVXWString(u"/media/card/DSC_0042.JPG")},
+            0, nullptr);
+        if (!m_dialog->Create(ZE_BADFILE_TEMPLATE, nullptr))
+            return false;
+        Place(*m_dialog);
+        AddTopLevel(*m_dialog);
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEBadFileDlg> m_dialog;
+};
+
 ZE_SHOT_SCENE(backup-list, CBackupListScene);
+ZE_SHOT_SCENE(bad-files, CBadFilesScene);
 ZE_SHOT_SCENE(save-collect, CSaveCollectScene);

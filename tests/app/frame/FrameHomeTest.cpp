@@ -26,6 +26,7 @@
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
 #include "ZENewProjectDlg.h"
+#include "ZENoticeDlg.h"
 #include "ZEObjFrmHandler.h"
 #include "ZEPaths.h"
 #include "ZEPlayerWnd.h"
@@ -222,9 +223,47 @@ TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
     ZE_SetUrlOpener(nullptr);
 }
 
+TEST_F(FrameHome, TheNoticeCommandRunsTheNoticeWindow)
+{
+    MakeFrame(1);
+    bool shown = false;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ui::testkit::DrainPosted();
+        auto* notice = dynamic_cast<CZENoticeDlg*>(ui::Wnd::FromHandle(dialog));
+        ASSERT_NE(notice, nullptr);
+        shown = notice->m_main.IsComplete();
+        EXPECT_EQ(notice->m_main.m_category.GetCurrent(), 0);
+        // Its own close button ends it.
+        CZENoticeStepDlg& step = notice->m_main.m_step;
+        step.SendMessage(ui::WM_COMMAND, CZENoticeStepDlg::ID_CLOSE,
+                         ui::LPARAM(ui::GetDlgItem(step.GetSafeHwnd(), CZENoticeStepDlg::ID_CLOSE)));
+    });
+    Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NOTICE);
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(shown);
+}
+
 namespace {
 
 using ui::testkit::MessageBoxAnswers;
+
+TEST_F(FrameHome, TheUpdateCommandAsksAndWithoutASignedLauncherSaysItDidNotStart)
+{
+    MakeFrame(1);
+    {
+        MessageBoxAnswers answers({ui::kit::IDNO});
+        Command(ZE_FRAME_CMD_UPDATE_INFO, 41);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(9793)));
+    }
+    MessageBoxAnswers answers({ui::kit::IDYES, ui::kit::IDOK});
+    Command(ZE_FRAME_CMD_UPDATE_INFO, 41);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(answers.Shown().size(), 2u);
+    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[1].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
+    EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
+}
 
 // The auto-backup's crash-recovery project (command 27, from the backup
 // dialog) by what it holds and how the person answers: kept only when saved

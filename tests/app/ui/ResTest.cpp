@@ -81,6 +81,12 @@ std::vector<int> UsedIds()
                             6132, 8110, 8111, 8112, 8113, 8114, 8115,
                             // The ruler's bookmark menus.
                             9700, 9701, 9702, 9703,
+                            // The notice window.
+                            9780, 9781, 9782, 9783, 9784, 9785, 9786, 9787, 9788, 9789, 9790,
+                            // The update launcher's failure and the update question.
+                            9791, 9792, 9793,
+                            // The bad-file notice's modes 0 and 2.
+                            6860, 7164, 7165, 6958, 7162, 7163, 7173,
                             // The options dialog's Save tab.
                             9620,
                             // The media bin's menu.

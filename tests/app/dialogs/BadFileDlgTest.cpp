@@ -1,0 +1,38 @@
+// The bad-file notice in its three modes: the picture, title and note of
+// each, and the entries listed.
+#include "HomeFixture.h"
+#include "ZEBadFileDlg.h"
+#include "ZEImageHelpers.h"
+#include "ZEQtText.h"
+
+namespace {
+
+class BadFileDlg : public HomeFixture {};
+
+std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id).GetString()); }
+
+} // namespace
+
+TEST_F(BadFileDlg, EachModeShowsItsPictureTitleAndNote)
+{
+    const struct {
+        int mode;
+        int picture;
+        int title;
+        int note;
+    } cases[] = {{0, 3432, 6860, 6155}, {1, 3430, 6858, 6155}, {2, 3431, 6958, 7173}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(CZEBadFileDlg::PictureOf(c.mode), c.picture);
+        EXPECT_EQ(CZEBadFileDlg::TitleTextOf(c.mode), c.title);
+        EXPECT_EQ(CZEBadFileDlg::NoteTextOf(c.mode), c.note);
+        EXPECT_TRUE(ZE_LoadPngResource(c.picture));
+        CZEBadFileDlg dialog({CVXWString(u"/media/a.mp4"), CVXWString(u"/media/b.png")}, c.mode, nullptr);
+        ASSERT_TRUE(dialog.Create(ZE_BADFILE_TEMPLATE, nullptr));
+        EXPECT_FALSE(Res(c.note).empty());
+        EXPECT_EQ(ZE_ToUtf8(dialog.GetNote().GetWindowText().c_str()), Res(c.note));
+        EXPECT_EQ(ZE_ToUtf8(dialog.GetTitle().GetWindowText().c_str()), Res(c.title));
+        EXPECT_EQ(dialog.GetList().GetItemCount(), 2);
+        dialog.DestroyWindow();
+    }
+}
