@@ -56,7 +56,7 @@ set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     EffectNameLook 4 SheetRenderTime 3
     * 52)
 set(VX_SUITE_COSTS_QVLibraryTests # 570 s on two pinned cores of a busy machine
-    MediaBinCommands 180 ContentsTabs 60 EffectPages 58 MediaBinSection 100 ObjectPages 55 FileList 40 MediaBin 33
+    MediaBinCommands 180 ContentsTabs 60 EffectPages 75 MediaBinSection 100 ObjectPages 55 FileList 40 MediaBin 33
     ThumbMaker 28 BarsTest 15 PresetPictures 6 CategoryTest 6 * 1)
 set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
     PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)
@@ -67,5 +67,5 @@ set(VX_SUITE_COSTS_QVProgramSmokeTest # 815 s, on a machine twice as busy
     ProgramSmoke 540 Screens/WindowLayoutSmoke 263 ContentsTabs 110 HomeFlow 55 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 1410 s
     FrameSettings 172 FrameExport 380 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
-    FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 130 FrameClipMenu 60 FrameObjectClips 160
+    FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 300 FrameClipMenu 60 FrameObjectClips 330
     FrameDropOnTimeline 30 FrameEffectPage 110 FramePlayerKeys 80 * 1)

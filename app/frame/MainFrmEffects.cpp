@@ -5,7 +5,9 @@
 // 24). A refusal is explained in a message
 // box and changes nothing.
 #include "MainFrm.h"
+#include "VXInterface.h"
 #include "ZEAutoBackup.h"
+#include "ZEEIFWrappers.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
@@ -41,6 +43,16 @@ int LockOrMultiRefusal(CZETrackWnd* window)
     return 0;
 }
 
+// Whether any row of the timeline has a clip selected.
+bool HasSelectedClip(CZETrackWnd* window)
+{
+    for (const int kind : {0, 1})
+        for (CZETrackListCtrl* row : window->GetRows(kind))
+            if (CZETrackData* unit = row->GetSelectedUnit(); unit && !unit->IsBlank())
+                return true;
+    return false;
+}
+
 // Media kinds without sound.
 bool IsSilentKind(int kind) { return kind == 2 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 13; }
 
@@ -55,8 +67,11 @@ bool CMainFrame::AddLibraryEffect(CZEItemData* item)
     CZETrackListCtrl* row = window->GetActiveRow();
     CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
     int text = LockOrMultiRefusal(window);
-    if (!text && (!unit || unit->IsBlank()))
+    // No clip selected at all, or none on the active track.
+    if (!text && !HasSelectedClip(window))
         text = 6775;
+    else if (!text && (!unit || unit->IsBlank()))
+        text = 6777;
     else if (!text && row->GetKind() == 1 && kind != 2)
         text = 6778;
     else if (!text && kind == 2 && unit->m_pMedia && IsSilentKind(unit->m_pMedia->GetKind()))
@@ -68,7 +83,13 @@ bool CMainFrame::AddLibraryEffect(CZEItemData* item)
     // The clip already carries it: nothing is added twice.
     if (unit->m_pFilters && unit->m_pFilters->FindIndex(kind, index) != -1)
         return false;
-    return m_pDock->AddEffectToSelectedClip(kind, index) != nullptr;
+    CZEEIFFilter* filter = m_pDock->AddEffectToSelectedClip(kind, index);
+    // The audio fade-out runs a second of the project's frames: 30 at 30
+    // fps, 29 at 29.97 (truncated).
+    if (filter && kind == 2 && index == 1)
+        if (CVXInterface* engine = ZE_GetEngine())
+            filter->SetAuxValue(int(engine->GetFPS()));
+    return filter != nullptr;
 }
 
 bool CMainFrame::AddTransitionAtCursor(CZEItemData* item)

@@ -1,10 +1,12 @@
-// The favourites document of the contents pages.
+// The favourites document of the contents pages and the user-style
+// document of the text styles.
 #include "MainFrm.h"
 
 #include "ZEContentsWnd.h"
 #include "ZEDocumentServices.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEProjectFlows.h"
+#include "ZEUIResources.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ void CMainFrame::LoadFavourites()
         pages->LoadXml(first);
         return true;
     });
+    // The user's text styles, which the text pane offers, in place of any
+    // an earlier frame of the process left.
+    if (CZEUIResources* resources = CZEUIResources::Get())
+        resources->GetTextStyles().clear();
+    documents->Projects().LoadUserStyles([](tinyxml2::XMLElement* first) { return ZE_LoadUserStyles(first) != 0; });
 }
 
 void CMainFrame::SaveFavourites()
@@ -38,4 +45,5 @@ void CMainFrame::SaveFavourites()
         pages->SaveXml(root);
         return true;
     });
+    documents->Projects().SaveUserStyles([](tinyxml2::XMLElement* root) { return ZE_SaveUserStyles(root) != 0; });
 }

@@ -5,6 +5,9 @@
 #include "ZEMediaWnd.h"
 #include "ZEPosMarks.h"
 #include "ZEScale.h"
+#include "ZEStyleData.h"
+#include "ZEUserStyleXml.h"
+#include "ZEUIResources.h"
 
 CZEMainContentsWnd::CZEMainContentsWnd() = default;
 
@@ -109,4 +112,18 @@ ui::LRESULT CZEMainContentsWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, 
     default: break;
     }
     return CZEWnd::WindowProc(message, wParam, lParam);
+}
+
+int ZE_SaveUserStyles(tinyxml2::XMLElement* element)
+{
+    static const std::vector<std::unique_ptr<CZEStyleData>> none;
+    CZEUIResources* resources = CZEUIResources::Get();
+    return ZE_SaveUserStyleSection(element, resources ? resources->GetTextStyles() : none);
+}
+
+int ZE_LoadUserStyles(tinyxml2::XMLElement* element)
+{
+    if (CZEUIResources* resources = CZEUIResources::Get())
+        ZE_LoadUserStyleSection(element, resources->GetTextStyles());
+    return 1;
 }

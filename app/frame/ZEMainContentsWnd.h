@@ -15,6 +15,15 @@
 class CZEClipMgr;
 class CZEMediaDlg;
 class CZESelectBar;
+namespace tinyxml2 {
+class XMLElement;
+}
+
+// The user styles of the UI resources as the user-style document's section:
+// saved into element (the document's root), loaded from element (the
+// section) and appended; both answer 1.
+int ZE_SaveUserStyles(tinyxml2::XMLElement* element);
+int ZE_LoadUserStyles(tinyxml2::XMLElement* element);
 
 class CZEMainContentsWnd : public CZEWnd, public CZEContentsSeam {
 public:

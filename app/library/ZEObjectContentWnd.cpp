@@ -12,10 +12,12 @@
 #include "ZECNotifyData.h"
 #include "ZEContentBar.h"
 #include "ZEContentsWnd.h"
+#include "ZEDataSource.h"
 #include "ZEDraw.h"
 #include "ZEFrameCommands.h"
 #include "ZEImageHelpers.h"
 #include "ZEMediaData.h"
+#include "ZEMediaDataArray.h"
 #include "ZENotify.h"
 #include "ZEObjectCategoryWnd.h"
 #include "ZEObjectItemData.h"
@@ -68,6 +70,47 @@ int CZEUnitListCtrl::QueryObjectState(CZEItemData* data)
 {
     CZEObjectCategoryDlg* categories = m_pOwner ? m_pOwner->GetCategories() : nullptr;
     return categories && categories->IsUserItem(data) ? 0 : 1;
+}
+
+void CZEUnitListCtrl::PrepareDrag()
+{
+    m_dragItems.clear();
+    // The part the button went down on: the marks start no drag.
+    if (!m_current.item || m_nPressedIndex < 0 ||
+        (m_nPressedPart != ZE_OBJ_HIT_BODY && m_nPressedPart != ZE_OBJ_HIT_THUMB))
+        return;
+    std::vector<int> selected;
+    GetSelectedIndices(selected);
+    for (int index : selected)
+        if (CZEObjItem* item = GetItem(index))
+            if (auto* record = dynamic_cast<CZEObjectItemData*>(item->m_pData))
+                m_dragItems.push_back(record);
+}
+
+ui::LRESULT CZEUnitListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_LBUTTONDOWN: {
+        const ui::LRESULT result = CZEObjListCtrl::WindowProc(message, wParam, lParam);
+        PrepareDrag();
+        return result;
+    }
+    case ui::WM_MOUSEMOVE: {
+        const ui::LRESULT result = CZEObjListCtrl::WindowProc(message, wParam, lParam);
+        if (m_dragItems.empty() || !m_current.item)
+            return result;
+        // The units are made when the drag starts, not at every press; the
+        // drag runs modally and is done with once it ends.
+        std::vector<CZEObjectItemData*> items;
+        items.swap(m_dragItems);
+        if ((wParam & ui::MK_LBUTTON) && m_pOwner)
+            m_pOwner->DragItemsToTimeline(items);
+        return result;
+    }
+    case ui::WM_LBUTTONUP: m_dragItems.clear(); break;
+    default: break;
+    }
+    return CZEObjListCtrl::WindowProc(message, wParam, lParam);
 }
 
 void CZEUnitListCtrl::ReportSelection()
@@ -327,6 +370,54 @@ CZEMediaData* CZEObjectContentListDlg::AddItemToTimeline(CZEObjectItemData* item
         return nullptr;
     }
     return media;
+}
+
+int CZEObjectContentListDlg::DragItemsToTimeline(const std::vector<CZEObjectItemData*>& items)
+{
+    if (items.empty() || !m_pClipMgr)
+        return 0;
+    CVXInterface* engine = m_pClipMgr->Engine();
+    const int length = engine && m_pPreview ? engine->GetLength(m_pPreview) : -1;
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int group = history ? history->BeginGroup() : 0;
+    struct SMade {
+        CZEMediaData* media;
+        CZEUndoCreateOClip* creation;
+    };
+    std::vector<SMade> made;
+    CZEMediaDataArray media;
+    for (CZEObjectItemData* item : items) {
+        int unitIndex = -1;
+        CZEMediaData* unit = item && item->GetRow() ? item->MakeUnit(m_pClipMgr, unitIndex) : nullptr;
+        if (!unit)
+            continue;
+        if (length > 0)
+            unit->SetUnitLength(length);
+        made.push_back({unit, ZE_PushCreateOClipUndo(unit, unitIndex)});
+        media.Add(unit, unitIndex);
+    }
+    if (!media.IsEmpty()) {
+        CZEDataSource source(4);
+        source.CacheMediaClip(media);
+        source.StartDrag(m_pList ? m_pList->GetSafeHwnd() : GetSafeHwnd());
+    }
+    int placed = 0, pushed = 0;
+    for (const SMade& unit : made)
+        placed += unit.media->IsReferenced() ? 1 : 0;
+    for (const SMade& unit : made) {
+        pushed += unit.creation ? 1 : 0;
+        if (unit.media->IsReferenced())
+            continue;
+        if (unit.creation)
+            unit.creation->Drop();
+        m_pClipMgr->ReleaseMedia(unit.media);
+    }
+    // Nothing dropped: the creations go from the history, as if never made.
+    if (history && !placed)
+        history->DiscardNewest(pushed);
+    if (history)
+        history->EndGroup(group);
+    return placed;
 }
 
 bool CZEObjectContentListDlg::DeleteSelectedUserItem()

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ZELibraryPage.h"
 #include "ZEObjListCtrl.h"
@@ -42,10 +43,19 @@ public:
     void OnSelectionChanged() override;
     void OnSelectedItemPressed() override;
 
+    // The selected items a press on an item's picture or body prepared for
+    // a drag, in selection order (none after a press on a mark).
+    void PrepareDrag();
+    const std::vector<CZEObjectItemData*>& GetDragItems() const { return m_dragItems; }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
 private:
     void ReportSelection();
 
     CZEObjectContentListDlg* m_pOwner;
+    std::vector<CZEObjectItemData*> m_dragItems; // the category column's
 };
 
 class CZEObjectContentListDlg : public CZELibraryListDlg {
@@ -63,6 +73,10 @@ public:
     // A new object clip of the item on the timeline, one undo group with
     // the timeline's insert; the new media or null.
     CZEMediaData* AddItemToTimeline(CZEObjectItemData* item, int mode);
+    // Drags new object clips of items (each of the previewed unit's length)
+    // onto the timeline: the units' creation and the drop are one undo
+    // group; units the drop did not place go again. The clips placed.
+    int DragItemsToTimeline(const std::vector<CZEObjectItemData*>& items);
     // Deletes the one selected user item; false for anything else.
     bool DeleteSelectedUserItem();
     // Bits 0x100 and 0x200 of the contents word for the current item.

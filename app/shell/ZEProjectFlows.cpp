@@ -418,11 +418,23 @@ bool CZEProjectFlows::SaveFavorites(const std::function<bool(tinyxml2::XMLElemen
 bool CZEProjectFlows::LoadUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& read)
 {
     const CVXWString file = ProductFile(u"userstyle.dat");
-    return !file.IsEmpty() && ZE_LoadUserStyleFile(file.GetString(), read);
+    m_bUserStylesKept = false;
+    if (file.IsEmpty())
+        return false;
+    if (ZE_LoadUserStyleFile(file.GetString(), read))
+        return true;
+    // A file that is there but does not read is not written over at exit.
+    std::error_code ec;
+    m_bUserStylesKept = std::filesystem::exists(ZE_ToUtf8(file), ec);
+    if (m_bUserStylesKept)
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: userstyle.dat could not be read; it is kept as it is");
+    return false;
 }
 
 bool CZEProjectFlows::SaveUserStyles(const std::function<bool(tinyxml2::XMLElement*)>& write)
 {
+    if (m_bUserStylesKept)
+        return false;
     const CVXWString file = ProductFile(u"userstyle.dat");
     return !file.IsEmpty() && ZE_SaveUserStyleFile(file.GetString(), write);
 }

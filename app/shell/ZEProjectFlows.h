@@ -116,6 +116,7 @@ public:
 
 private:
     bool m_bFavoritesKept = false; // a refused favourites file is kept as it is
+    bool m_bUserStylesKept = false; // so is a refused user-style file
     bool Load(const VXWChar* path, bool asRecovery);
     void StopBackup();
     void RestartBackup(const VXWChar* path);

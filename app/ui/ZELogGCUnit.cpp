@@ -14,6 +14,7 @@
 #include "VXLogPen.h"
 #include "VXLogShadow.h"
 #include "ZEStyleData.h"
+#include "ZEUserStyleXml.h"
 #include "ZEQtText.h"
 #include "ZETextUtil.h"
 
@@ -796,4 +797,81 @@ int ZE_MakeLogValueKey(int objectType, char letter, int* key)
     if (key)
         *key = valid ? letter : 0;
     return objectType >= 1 && objectType <= 6 ? objectType : 0;
+}
+
+CZELogGCUnit* ZE_NewGCUnitOfPart(const CZEGCUnitData& part)
+{
+    std::unique_ptr<CZELogGCUnit> unit;
+    switch (part.GetType()) {
+    case CZEGCFontData::kTypeId: {
+        const auto& font = static_cast<const CZEGCFontData&>(part);
+        auto* made = new CZELogGCFont;
+        unit.reset(made);
+        made->m_nStyle = font.m_nStyle;
+        made->m_nHeight = font.m_nSize;
+        made->m_strFace = font.m_strFace;
+        break;
+    }
+    case CZEGCBorderData::kTypeId: {
+        const auto& border = static_cast<const CZEGCBorderData&>(part);
+        if (border.m_fWidth < 0) {
+            unit = std::make_unique<CZELogNullGCBorder>();
+            break;
+        }
+        auto* made = new CZELogSolidGCBorder;
+        unit.reset(made);
+        made->m_fRatio = border.m_fWidth;
+        made->m_nColor = border.m_nColor;
+        break;
+    }
+    case CZEGCBrushData::kTypeId: {
+        const auto& brush = static_cast<const CZEGCBrushData&>(part);
+        switch (brush.m_nBrushType) {
+        case ZE_GC_BRUSH_SOLID: {
+            auto* made = new CZELogSolidGCBrush;
+            unit.reset(made);
+            made->m_nColor = brush.m_nSolidColor;
+            break;
+        }
+        case ZE_GC_BRUSH_GRADIENT: {
+            auto* made = new CZELogGradientGCBrush;
+            unit.reset(made);
+            made->m_nColor1 = brush.m_nGradientColor1;
+            made->m_nColor2 = brush.m_nGradientColor2;
+            made->m_nGradientType = brush.m_nGradientMode;
+            break;
+        }
+        case ZE_GC_BRUSH_IMAGE: {
+            auto* made = new CZELogImgGCBrush;
+            unit.reset(made);
+            made->m_nOpacity = brush.m_nImageAlpha;
+            made->m_nResource = brush.m_nImageResId;
+            made->m_strPath = brush.m_strImagePath;
+            break;
+        }
+        case ZE_GC_BRUSH_PATTERN: {
+            auto* made = new CZELogPatternGCBrush;
+            unit.reset(made);
+            made->m_nForeColor = brush.m_nPatternForeColor;
+            made->m_nBackColor = brush.m_nPatternBackColor;
+            made->m_nHatchStyle = brush.m_nPatternStyle;
+            break;
+        }
+        default: unit = std::make_unique<CZELogNullGCBrush>(); break;
+        }
+        break;
+    }
+    case CZEGCShadowData::kTypeId: {
+        const auto& shadow = static_cast<const CZEGCShadowData&>(part);
+        auto* made = new CZELogGCShadow;
+        unit.reset(made);
+        made->m_fRatio = shadow.m_fValueA;
+        made->m_nShadowType = uint8_t(shadow.m_nValueB);
+        made->m_nColor = shadow.m_nColor;
+        break;
+    }
+    default: return nullptr;
+    }
+    unit->m_nFlags = uint8_t(part.m_nFlags);
+    return unit.release();
 }

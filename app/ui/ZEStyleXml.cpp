@@ -5,6 +5,7 @@
 
 #include "ZELogGCUnit.h"
 #include "ZEStyleData.h"
+#include "ZEUserStyleXml.h"
 #include "ZETextUtil.h"
 
 namespace {
@@ -133,4 +134,34 @@ int ZE_LoadUserStyleList(const tinyxml2::XMLElement* element, std::vector<std::u
         ++added;
     }
     return added;
+}
+
+int ZE_SaveUserStyleSection(tinyxml2::XMLElement* element, const std::vector<std::unique_ptr<CZEStyleData>>& styles)
+{
+    if (!element)
+        return 1;
+    tinyxml2::XMLElement* section = element->InsertNewChildElement("CRTextArr");
+    section->SetAttribute("Count", int(styles.size()));
+    section->SetAttribute("GPText", 1);
+    for (const auto& style : styles) {
+        tinyxml2::XMLElement* child = section->InsertNewChildElement("CRUserStyle");
+        if (!style)
+            continue;
+        const struct {
+            const CZEGCUnitData* part;
+            int role;
+        } parts[] = {{&style->m_font, 1}, {&style->m_fillBrush, 4}, {&style->m_border, 2},
+                     {&style->m_shadow, 6}, {&style->m_secondBrush, 5}};
+        for (const auto& p : parts)
+            if (const std::unique_ptr<CZELogGCUnit> unit(ZE_NewGCUnitOfPart(*p.part)); unit)
+                unit->SaveXml(child, p.role);
+    }
+    return 1;
+}
+
+int ZE_LoadUserStyleSection(const tinyxml2::XMLElement* element, std::vector<std::unique_ptr<CZEStyleData>>& styles)
+{
+    if (element && std::strcmp(element->Name(), "CRTextArr") == 0 && element->IntAttribute("Count", 0) != 0)
+        ZE_LoadUserStyleList(element, styles);
+    return 1;
 }

@@ -115,6 +115,22 @@ void CZEUndoMgr::EndGroup(int previous)
     m_nGroup = 0;
 }
 
+void CZEUndoMgr::DiscardNewest(int count)
+{
+    count = std::min(count, GetDoneCount());
+    if (count <= 0)
+        return;
+    List gone(m_done.end() - count, m_done.end());
+    m_done.erase(m_done.end() - count, m_done.end());
+    if (m_nSavedPosition > GetDoneCount())
+        m_nSavedPosition = -1;
+    Drop(gone);
+    // An outer group open before them goes on from its own newest command.
+    if (m_nGroup && !m_done.empty() && (m_done.back()->m_nFlags & ZE_UNDO_CHAIN_NEXT))
+        m_pLastGroupCmd = m_done.back().get();
+    UpdateUndoRedoState();
+}
+
 void CZEUndoMgr::Drop(List& list)
 {
     if (m_pLastGroupCmd && std::any_of(list.begin(), list.end(), [this](const auto& c) { return c.get() == m_pLastGroupCmd; }))

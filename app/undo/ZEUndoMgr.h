@@ -43,6 +43,9 @@ public:
     CZEUndoCmd* GetLastGroupCmd() const { return m_pLastGroupCmd; }
     void ForgetLastGroupCmd() { m_pLastGroupCmd = nullptr; }
     void CloseGroup() { m_nGroup = 0; }
+    // Takes the newest count done commands back out unrun: they were pushed
+    // for work that then did not happen (a drag that dropped nothing).
+    void DiscardNewest(int count);
     // The i-th done command, oldest first; the i-th redo command, the next
     // to redo last.
     CZEUndoCmd* GetDone(int i) const { return m_done[size_t(i)].get(); }

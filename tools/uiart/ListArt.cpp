@@ -131,6 +131,52 @@ QImage Notice(bool folder)
     return picture;
 }
 
+enum class Empty { Text, Sticker, Shape, Search };
+
+// The pictures of an empty list of the object pages' my-items (2578 texts,
+// 608 stickers, 4035 shapes) and of a search that found nothing (3545),
+// 156 x 67: a dashed tile holding the kind's glyph, the accent below.
+QImage EmptyNotice(Empty kind)
+{
+    QImage picture = Blank(156, 67);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor line(0x55, 0x55, 0x55), accent(0x56, 0x36, 0xF2);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(line, 2, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawRoundedRect(QRectF(56, 8, 44, 44), 6, 6);
+    painter.setPen(QPen(line, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF c(78, 30);
+    switch (kind) {
+    case Empty::Text:
+        painter.drawLine(QPointF(c.x() - 10, c.y() - 10), QPointF(c.x() + 10, c.y() - 10));
+        painter.drawLine(QPointF(c.x(), c.y() - 10), QPointF(c.x(), c.y() + 11));
+        break;
+    case Empty::Sticker: {
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 5.0 : 12.0, a = -M_PI / 2 + i * M_PI / 5;
+            const QPointF p(c.x() + r * std::cos(a), c.y() + 1 + r * std::sin(a));
+            i ? star.lineTo(p) : star.moveTo(p);
+        }
+        star.closeSubpath();
+        painter.drawPath(star);
+        break;
+    }
+    case Empty::Shape:
+        painter.drawEllipse(QRectF(c.x() - 12, c.y() - 10, 14, 14));
+        painter.drawRect(QRectF(c.x() - 3, c.y() - 2, 14, 13));
+        break;
+    case Empty::Search:
+        painter.drawEllipse(QRectF(c.x() - 11, c.y() - 11, 17, 17));
+        painter.drawLine(QPointF(c.x() + 4, c.y() + 4), QPointF(c.x() + 11, c.y() + 11));
+        break;
+    }
+    painter.setPen(QPen(accent, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(72, 62), QPointF(84, 62));
+    return picture;
+}
+
 // The font list's marks: a crown for fonts of the second embedded pool
 // (2904, 16 × 16) and a small star at the right of every font (2905, 12 × 12).
 QImage Crown()
@@ -200,6 +246,10 @@ std::vector<std::pair<int, std::function<QImage()>>> ListArt()
         {2905, [] { return SmallStar(); }},
         {2577, [] { return Notice(false); }},
         {3412, [] { return Notice(true); }},
+        {2578, [] { return EmptyNotice(Empty::Text); }},
+        {608, [] { return EmptyNotice(Empty::Sticker); }},
+        {4035, [] { return EmptyNotice(Empty::Shape); }},
+        {3545, [] { return EmptyNotice(Empty::Search); }},
     };
     // The window scroll-bar arrows (3049-3060) are drawn with the kit's (KitArt).
     return art;

@@ -1,21 +1,41 @@
-// The contents window on an effect or object page: the tab bar with the
+// The contents window on each of its eight pages: the tab bar with the
 // page's tab selected, the category column (all items chosen) and the grid
 // of the page's presets with their pictures, read from the shipped asset
-// databases.
+// databases; the media page with media the scene makes (pictures and, with
+// ffmpeg, a video) in its bin; the text page's empty my-items category. The
+// scenes take the run's shared engine, so object items without a stored
+// picture show a frame of their unit and the media their thumbnails.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "ShotEngine.h"
+#include "ZECategoryColumn.h"
+#include "ZEClipMgr.h"
 #include "ZEContentsWnd.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
+#include "ZEEngineHost.h"
+#include "ZEFileListCtrl.h"
+#include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
+#include "ZEMediaThumb.h"
+#include "ZEMediaWnd.h"
+#include "ZEObjectContentWnd.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ui/Window.h"
+#include "ui/testkit/TestKit.h"
 
 namespace {
 
@@ -33,6 +53,8 @@ public:
 
     bool Build() override
     {
+        // The run's one engine, before the pages bind its clip manager.
+        m_engine = ZE_ShotEngine();
         if (!FillDatabases())
             return false;
         m_host = std::make_unique<CZEShotColorWnd>(0x111111);
@@ -50,8 +72,16 @@ public:
         m_wnd->ShowWindow(ui::SW_SHOW);
         // As a click on the page's tab does.
         m_wnd->GetTabBar()->SendMessage(ui::WM_COMMAND, ui::WPARAM(g_zeContentsTabs[size_t(m_nTab)].buttonId), 0);
-        return true;
+        ui::testkit::DrainPosted();
+        return Fill();
     }
+
+protected:
+    // What a scene puts on its page after the tab was chosen.
+    virtual bool Fill() { return true; }
+    CZEContentsWnd* Wnd() const { return m_wnd.get(); }
+    CZEClipMgr* Manager() const { return m_engine ? m_engine->GetManager() : nullptr; }
+    const QTemporaryDir& Folder() const { return m_dir; }
 
 private:
     // The asset databases qvdbbuild ships (with their pictures), copied
@@ -73,6 +103,7 @@ private:
     }
 
     int m_nTab;
+    CZEEngineHost* m_engine = nullptr; // the run's, not owned
     QTemporaryDir m_dir;
     CZEDBMgr m_set;
     std::unique_ptr<CZEShotColorWnd> m_host;
@@ -104,8 +135,123 @@ public:
     CContentsObjectScene() : CContentsPageScene(3) {}
 };
 
+class CContentsOverlayScene : public CContentsPageScene {
+public:
+    CContentsOverlayScene() : CContentsPageScene(5) {}
+};
+
+class CContentsTransFilterScene : public CContentsPageScene {
+public:
+    CContentsTransFilterScene() : CContentsPageScene(6) {}
+};
+
+// A picture of a gradient with a light disc, written as PNG.
+bool WritePicture(const QString& path, QColor from, QColor to)
+{
+    QImage picture(640, 360, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 640, 360);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillRect(picture.rect(), gradient);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 90));
+    painter.drawEllipse(QPointF(450, 120), 60, 60);
+    painter.end();
+    return picture.save(path, "PNG");
+}
+
+// Six seconds of ffmpeg's test pattern; false without ffmpeg.
+bool WriteVideo(const QString& path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"), QStringLiteral("-f"),
+                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x180:rate=25"),
+                  QStringLiteral("-t"), QStringLiteral("6"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
+}
+
+// The media page: two pictures and a video in the bin, the first picture
+// selected; the shot waits for the thumbnails the bin makes.
+class CContentsMediaScene : public CContentsPageScene {
+public:
+    CContentsMediaScene() : CContentsPageScene(0) {}
+
+protected:
+    bool Fill() override
+    {
+        CZEClipMgr* manager = Manager();
+        CZEMediaWnd* pane = Wnd()->GetMediaWnd();
+        CZEMediaDlg* bin = pane ? pane->GetBin() : nullptr;
+        if (!manager || !bin)
+            return false;
+        // The bin's pictures come from the engine, as the program's timeline
+        // window sets them up.
+        ZE_InstallMediaThumbMaker();
+        const QDir dir(Folder().path());
+        QStringList paths;
+        if (WriteVideo(dir.filePath("city-pattern.mp4")))
+            paths << dir.filePath("city-pattern.mp4");
+        if (WritePicture(dir.filePath("sunset.png"), QColor(0xF2, 0x8C, 0x38), QColor(0x5A, 0x2D, 0x82)))
+            paths << dir.filePath("sunset.png");
+        if (WritePicture(dir.filePath("meadow.png"), QColor(0x2E, 0x7D, 0x32), QColor(0xC0, 0xCA, 0x33)))
+            paths << dir.filePath("meadow.png");
+        for (const QString& path : paths) {
+            const QByteArray utf8 = path.toUtf8();
+            if (CZEMediaData* media = manager->LoadMediaFile(ZE_FromUtf8(utf8.constData()).GetString(), -1, -1))
+                bin->AddMediaItem(media, false, false, true);
+        }
+        ui::testkit::DrainPosted();
+        if (CZEObjListCtrl* list = bin->GetMediaList(); list && list->GetItemCount() > 1)
+            list->SelectItem(1, 0x22, true);
+        return !paths.isEmpty();
+    }
+    void BeforeShot() override
+    {
+        CZEObjListCtrl* list = Wnd()->GetMediaWnd()->GetBin()->GetMediaList();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto drawn = [list] {
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                if (CZEItemData* data = list->GetItem(i)->m_pData; data && !data->m_pThumb)
+                    return false;
+            return true;
+        };
+        while (!drawn() && std::chrono::steady_clock::now() < deadline) {
+            ui::testkit::DrainPosted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        list->UpdateLayout(true);
+        ui::testkit::DrainPosted();
+    }
+};
+
+// The text page's my-items category while the user has saved none: the
+// boxed notice with its picture, title and two lines.
+class CContentsMyItemsEmptyScene : public CContentsPageScene {
+public:
+    CContentsMyItemsEmptyScene() : CContentsPageScene(1) {}
+
+protected:
+    bool Fill() override
+    {
+        auto* page = dynamic_cast<CZEObjectContentWnd*>(Wnd()->GetTabDlg()->GetPage(1));
+        auto* categories = page ? page->GetCategories() : nullptr;
+        if (!categories)
+            return false;
+        categories->SelectCategory(ZE_CATEGORY_FIRST_ID + 3);
+        ui::testkit::DrainPosted();
+        return page->GetListDlg()->GetList()->GetItemCount() == 0;
+    }
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(contents-media, CContentsMediaScene);
+ZE_SHOT_SCENE(contents-overlay, CContentsOverlayScene);
+ZE_SHOT_SCENE(contents-transfilter, CContentsTransFilterScene);
+ZE_SHOT_SCENE(contents-my-items-empty, CContentsMyItemsEmptyScene);
 ZE_SHOT_SCENE(contents-effect, CContentsEffectScene);
 ZE_SHOT_SCENE(contents-transition, CContentsTransitionScene);
 ZE_SHOT_SCENE(contents-text, CContentsTextScene);

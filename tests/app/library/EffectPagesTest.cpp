@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -16,6 +19,7 @@
 #include <QString>
 #include <tinyxml2.h>
 
+#include "FavouritesFuzz.h"
 #include "ProcessScale.h"
 #include "ShippedAssets.h"
 #include "TempDir.h"
@@ -459,6 +463,45 @@ TEST_F(EffectPages, FavouritesDocumentRoundTrip)
     section->SetName("CREFFECTARR");
     third.GetTabDlg()->LoadXml(root->FirstChildElement());
     EXPECT_TRUE(static_cast<CZEEffectContentWnd*>(third.GetTabDlg()->GetPage(4))->GetCategories()->GetFavourites().empty());
+}
+
+// Every kept input of the favourites fuzz target read into fresh pages
+// without a fault: refused files (damaged, another root, newer, without a
+// version) give no favourites, doubled entries toggle, unknown entries and
+// sections are passed over, a huge or negative "Count" reads what is there,
+// a "Count" of 0 adds nothing.
+TEST_F(EffectPages, EveryKeptFavouritesInputIsReadAsFarAsItCan)
+{
+    const std::map<std::string, size_t> effects = {
+        {"every-section.dat", 2}, {"damaged.dat", 0},     {"other-root.dat", 0},  {"newer.dat", 0},
+        {"no-version.dat", 0},    {"unknown-entries.dat", 1}, {"doubled-entries.dat", 1},
+        {"huge-count.dat", 1},    {"other-case.dat", 0},  {"zero-counts.dat", 0}, {"binary.dat", 0}};
+    const fs::path scratch = s_dir->Path() / "favority.dat";
+    // A read file sets the favourites version the object pages go by.
+    const SZE_VERSION_RANGE version = ZE_GetVersionRecord(ZE_VERSION_FAVORITY);
+    int replayed = 0;
+    for (const auto& entry : fs::directory_iterator(QV_FAVOURITES_FUZZ_INPUTS)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Each as the first file of a process: a read file narrows the
+        // favourites versions to its own.
+        ZE_SetVersionRecord(ZE_VERSION_FAVORITY, version);
+        CZEContentsWnd contents;
+        ASSERT_TRUE(contents.CreateWnd(&m_parent));
+        testkit::DrainPosted();
+        vx::fuzz::RunFavouritesInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
+                                     *contents.GetTabDlg(), scratch);
+        testkit::DrainPosted();
+        auto* page = static_cast<CZEEffectContentWnd*>(contents.GetTabDlg()->GetPage(4));
+        if (const auto expected = effects.find(name); expected != effects.end()) {
+            EXPECT_EQ(page->GetCategories()->GetFavourites().size(), expected->second);
+        }
+        ++replayed;
+    }
+    ZE_SetVersionRecord(ZE_VERSION_FAVORITY, version);
+    EXPECT_GE(replayed, 12);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ZELogGCUnit.h"
 #include "ZEQtText.h"
 #include "ZEStyleData.h"
+#include "ZEUserStyleXml.h"
 
 namespace {
 
@@ -165,4 +166,95 @@ TEST(UserStyleList, BothFormsAndALyingCount)
     Xml wrong(R"(<Styles><CRUserStyle VID100="D"/></Styles>)");
     EXPECT_EQ(ZE_LoadUserStyleList(wrong.Root(), styles), 0);
     EXPECT_EQ(ZE_LoadUserStyleList(nullptr, styles), 0);
+}
+
+// The user-style section: the saved form ("Count", "GPText" 1, the five
+// parts as graphics units by role) reads back to the same styles; without
+// "GPText" the older attribute form is read; a "Count" of 0 (or none) adds
+// nothing even with children; another element adds nothing.
+TEST(UserStyleSection, SavedStylesReadBackAndTheOlderForms)
+{
+    std::vector<std::unique_ptr<CZEStyleData>> styles;
+    for (int i = 0; i < 2; ++i) {
+        auto style = std::make_unique<CZEStyleData>();
+        style->m_font.m_strFace = ZE_FromQString(i ? QStringLiteral("Serif") : QStringLiteral("Sans"));
+        style->m_font.m_nSize = 120 + i;
+        style->m_font.m_nStyle = uint8_t(i + 1);
+        style->m_font.m_nFlags = 1;
+        style->m_fillBrush.m_nBrushType = i ? ZE_GC_BRUSH_GRADIENT : ZE_GC_BRUSH_SOLID;
+        style->m_fillBrush.m_nSolidColor = 0xFF112233;
+        style->m_fillBrush.m_nGradientColor1 = 0xFF445566;
+        style->m_fillBrush.m_nGradientColor2 = 0x80778899;
+        style->m_fillBrush.m_nGradientMode = 2;
+        style->m_fillBrush.m_nFlags = 3;
+        style->m_secondBrush.m_nBrushType = i ? ZE_GC_BRUSH_PATTERN : ZE_GC_BRUSH_NONE;
+        style->m_secondBrush.m_nPatternStyle = 5;
+        style->m_secondBrush.m_nPatternForeColor = 0xFF010203;
+        style->m_secondBrush.m_nPatternBackColor = 0xFF040506;
+        style->m_border.m_fWidth = i ? 2.5f : -1.0f;
+        style->m_border.m_nColor = 0xFFABCDEF;
+        style->m_border.m_nFlags = i;
+        style->m_shadow.m_fValueA = 0.25f;
+        style->m_shadow.m_nValueB = 3;
+        style->m_shadow.m_nColor = 0x40000000;
+        style->m_shadow.m_nFlags = 1;
+        styles.push_back(std::move(style));
+    }
+    tinyxml2::XMLDocument document;
+    tinyxml2::XMLElement* root = document.NewElement("CBRANWEKUS");
+    document.InsertEndChild(root);
+    EXPECT_EQ(ZE_SaveUserStyleSection(root, styles), 1);
+    const tinyxml2::XMLElement* section = root->FirstChildElement("CRTextArr");
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->IntAttribute("Count"), 2);
+    EXPECT_EQ(section->IntAttribute("GPText"), 1);
+    std::vector<int> roles;
+    for (const tinyxml2::XMLElement* unit = section->FirstChildElement("CRUserStyle")->FirstChildElement(); unit;
+         unit = unit->NextSiblingElement())
+        roles.push_back(unit->IntAttribute("GPCUType"));
+    EXPECT_EQ(roles, (std::vector<int>{1, 4, 2, 6, 5}));
+
+    std::vector<std::unique_ptr<CZEStyleData>> read;
+    EXPECT_EQ(ZE_LoadUserStyleSection(section, read), 1);
+    ASSERT_EQ(read.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const CZEStyleData& a = *styles[i];
+        const CZEStyleData& b = *read[i];
+        EXPECT_EQ(ZE_ToQString(b.m_font.m_strFace), ZE_ToQString(a.m_font.m_strFace));
+        EXPECT_EQ(b.m_font.m_nSize, a.m_font.m_nSize);
+        EXPECT_EQ(b.m_font.m_nStyle, a.m_font.m_nStyle);
+        EXPECT_EQ(b.m_fillBrush.m_nBrushType, a.m_fillBrush.m_nBrushType);
+        EXPECT_EQ(b.m_fillBrush.m_nFlags, a.m_fillBrush.m_nFlags);
+        if (i == 0) {
+            EXPECT_EQ(b.m_fillBrush.m_nSolidColor, a.m_fillBrush.m_nSolidColor);
+        } else {
+            EXPECT_EQ(std::vector<uint32_t>({b.m_fillBrush.m_nGradientColor1, b.m_fillBrush.m_nGradientColor2,
+                                             uint32_t(b.m_fillBrush.m_nGradientMode)}),
+                      std::vector<uint32_t>({a.m_fillBrush.m_nGradientColor1, a.m_fillBrush.m_nGradientColor2,
+                                             uint32_t(a.m_fillBrush.m_nGradientMode)}));
+        }
+        EXPECT_EQ(b.m_secondBrush.m_nBrushType, a.m_secondBrush.m_nBrushType);
+        if (i == 1) {
+            EXPECT_EQ(b.m_secondBrush.m_nPatternForeColor, a.m_secondBrush.m_nPatternForeColor);
+            EXPECT_FLOAT_EQ(b.m_border.m_fWidth, a.m_border.m_fWidth);
+            EXPECT_EQ(b.m_border.m_nColor, a.m_border.m_nColor);
+        }
+        EXPECT_FLOAT_EQ(b.m_shadow.m_fValueA, a.m_shadow.m_fValueA);
+        EXPECT_EQ(b.m_shadow.m_nValueB, a.m_shadow.m_nValueB);
+        EXPECT_EQ(b.m_shadow.m_nColor, a.m_shadow.m_nColor);
+    }
+
+    read.clear();
+    Xml older(R"(<CRTextArr Count="1"><CRUserStyle VID100="Old" VID101="1"/></CRTextArr>)");
+    ZE_LoadUserStyleSection(older.Root(), read);
+    ASSERT_EQ(read.size(), 1u) << "no GPText: the attribute form";
+    EXPECT_EQ(ZE_ToQString(read[0]->m_font.m_strFace), "Old");
+    for (const char* none : {R"(<CRTextArr Count="0" GPText="1"><CRUserStyle/><CRUserStyle/></CRTextArr>)",
+                             R"(<CRTextArr GPText="1"><CRUserStyle/></CRTextArr>)",
+                             R"(<CRStyles Count="2"><CRUserStyle/></CRStyles>)"}) {
+        Xml xml(none);
+        EXPECT_EQ(ZE_LoadUserStyleSection(xml.Root(), read), 1) << none;
+        EXPECT_EQ(read.size(), 1u) << none;
+    }
 }

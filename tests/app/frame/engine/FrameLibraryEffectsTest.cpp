@@ -35,6 +35,7 @@
 #include "ZEEngineEvents.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
+#include "ZEMultiSelTrackUnit.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
 #include "ZETrackData.h"
@@ -44,6 +45,7 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZESettingStore.h"
+#include "ZETextWidth.h"
 #include "ZEUIResources.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -233,6 +235,120 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     EXPECT_EQ(Section(), before);
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Section(), after);
+}
+
+// Every refusal of the add marks, one table: each case sets the timeline up,
+// runs the command and must show exactly its message and change nothing.
+TEST_F(FrameLibraryEffects, RefusalsShowTheirMessageAndChangeNothing)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    const std::string tonePath = vxtest::Media::Make("sine_2s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2"});
+    CZEMediaData* tone = m_manager->LoadMediaFile(ZE_FromUtf8(tonePath.c_str()).GetString(), -1, -1);
+    ASSERT_NE(tone, nullptr);
+    int unitIndex = -1;
+    CZEMediaData* text = m_manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, unitIndex);
+    ASSERT_NE(text, nullptr);
+    // Video track 0: the video; track 1: the video, then the title; audio
+    // track 0: the tone.
+    Window()->SetActiveTrackAt(0, 0);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({text}, 0));
+    Window()->SetActiveTrackAt(1, 0);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({tone}, 0));
+    ASSERT_EQ(Row()->GetItemCount(), 2);
+
+    const LibraryItem blur(1, 19), fadeOut(2, 1), fade(0, 0), fadeTo(1, 1);
+    const auto clearSelection = [&] {
+        Window()->GetMultiSel()->Clear();
+        for (const int kind : {0, 1})
+            for (CZETrackListCtrl* row : Window()->GetRows(kind))
+                row->SelectItem(-1, 0x22, false);
+    };
+    // Selects item of a row and makes its track the active one.
+    const auto select = [&](int kind, int track, int item) {
+        clearSelection();
+        Window()->SetActiveTrackAt(kind, track);
+        Window()->GetTrackRow(kind, track)->SelectItem(item, 0x22, false);
+        ui::testkit::DrainPosted();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        EZE_FRAME_COMMAND command;
+        const LibraryItem* item;
+        int message;
+    } cases[] = {
+        {"locked track", [&] { select(0, 1, 0); Window()->SetTrackLocked(true, 0, 1); },
+         ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 6773},
+        {"several clips", [&] {
+             clearSelection();
+             Window()->SetActiveTrackAt(0, 1);
+             CZETrackListCtrl* lower = Window()->GetTrackRow(0, 0);
+             Window()->GetMultiSel()->Clear();
+             lower->SelectItem(0, 0x44, false);
+             Row()->SelectItem(0, 0x44, false);
+             Window()->GetMultiSel()->AddTrackRow(lower);
+             Window()->GetMultiSel()->AddTrackRow(Row());
+             ASSERT_TRUE(Window()->HasMultiSelection());
+         }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 7862},
+        {"nothing selected", [&] { clearSelection(); Window()->SetActiveTrackAt(0, 1); },
+         ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 6775},
+        {"no clip on the active track", [&] {
+             select(0, 0, 0);
+             Window()->SetActiveTrackAt(0, 1);
+             Row()->SelectItem(-1, 0x22, false);
+             ui::testkit::DrainPosted();
+         }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 6777},
+        {"video effect on an audio track", [&] { select(1, 0, 0); }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 6778},
+        {"audio effect on a title", [&] { select(0, 1, 1); }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &fadeOut, 6779},
+        {"transition on the bottom track", [&] { select(0, 0, 0); }, ZE_FRAME_CMD_ADD_TRANSITION, &fade, 6776},
+        {"trans-filter on an audio clip", [&] { select(1, 0, 0); }, ZE_FRAME_CMD_TRANSITION_AT_END, &fadeTo, 7521},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.setUp());
+        const std::string before = Section();
+        const int done = ZE_GetUndoHistory()->GetDoneCount();
+        ui::testkit::MessageBoxAnswers answers({1});
+        PostRun(c.command, *c.item);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        const CVXWString expected = ZE_LoadString(c.message);
+        EXPECT_EQ(answers.Shown()[0].text, std::u16string(expected.GetString())) << c.message;
+        EXPECT_EQ(Section(), before);
+        EXPECT_EQ(ZE_GetUndoHistory()->GetDoneCount(), done);
+        Window()->SetTrackLocked(false, 0, 1);
+    }
+}
+
+// The audio fade-out added from the page runs one second of the project's
+// frames, truncated: 30 at 30 fps, 29 at 29.97; other effects get no value.
+TEST_F(FrameLibraryEffects, TheAudioFadeOutTakesTheTruncatedFrameRate)
+{
+    const std::string tonePath = vxtest::Media::Make("sine_2s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2"});
+    for (const double rate : {30.0, 30000.0 / 1001.0}) {
+        SCOPED_TRACE(rate);
+        const int size[2] = {160, 90};
+        m_manager->ChangeProfile(size, rate, false);
+        CZEMediaData* tone = m_manager->LoadMediaFile(ZE_FromUtf8(tonePath.c_str()).GetString(), -1, -1);
+        ASSERT_NE(tone, nullptr);
+        Window()->SetActiveTrackAt(1, 0);
+        CZETrackListCtrl* row = Window()->GetTrackRow(1, 0);
+        m_frame->Dock()->SetPlayCursorPos(0, true);
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({tone}, 0));
+        row->SelectItem(0, 0x22, false);
+        ui::testkit::DrainPosted();
+        Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, LibraryItem(2, 1));
+        CZETrackData* unit = row->GetTrackItem(0)->GetUnit();
+        ASSERT_TRUE(unit->m_pFilters && unit->m_pFilters->GetCount() == 1);
+        EXPECT_EQ(unit->m_pFilters->GetAt(0)->GetAuxValue(), int(rate));
+        ZE_Undo();
+        ZE_Undo();
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(row->GetItemCount(), 0);
+    }
 }
 
 TEST_F(FrameLibraryEffects, TransitionRangesStayInsideTheTimelineAndBeforeTheNextOne)

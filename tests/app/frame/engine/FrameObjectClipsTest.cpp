@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "TrackSectionText.h"
 #include "../FrameKeyInput.h"
 #include "EngineFrame.h"
+#include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "ShippedAssets.h"
 #include "ZEClipMgr.h"
@@ -29,6 +31,8 @@
 #include "VXInterface.h"
 #include "ZEDocumentServices.h"
 #include "ZEEIFGPUnit.h"
+#include "ZEEffectCategoryWnd.h"
+#include "ZEEffectContentWnd.h"
 #include "ZEGPObject.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
@@ -48,6 +52,7 @@
 #include "ZEUndoRun.h"
 #include "ui/Input.h"
 #include "ui/kit/Dialog.h"
+#include "ui/kit/DragDrop.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
@@ -272,6 +277,121 @@ TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
     }
 }
 
+// Three text items dragged from their page onto an empty row: three object
+// clips one after another, each of the previewed item's length, the units'
+// creation and the drop one undo step. A drag that drops nothing leaves the
+// pool and the history as they were; a press on a mark starts no drag.
+TEST_F(FrameObjectClips, ThreeDraggedItemsGiveThreeClipsOfThePreviewedLength)
+{
+    CZEContentsWnd* contents = m_frame->Contents()->GetContentsWnd();
+    contents->GetTabBar()->SendMessage(ui::WM_COMMAND, ui::WPARAM(g_zeContentsTabs[1].buttonId), 0);
+    ui::testkit::DrainPosted();
+    CZEObjectContentListDlg* list = TextPage()->GetListDlg();
+    CZEUnitListCtrl* grid = list->GetList();
+    ASSERT_GE(grid->GetItemCount(), 3);
+    // A point of an item's picture or body, clear of its marks.
+    const auto bodyOf = [&](int index) {
+        const ui::RECT rect = grid->GetItemRect(index);
+        for (int y = rect.top; y < rect.bottom; y += 3)
+            for (int x = rect.left; x < rect.right; x += 3) {
+                const int part = grid->HitTest(ui::POINT{x, y}, nullptr);
+                if (part == ZE_OBJ_HIT_BODY || part == ZE_OBJ_HIT_THUMB)
+                    return ui::POINT{x, y};
+            }
+        return ui::POINT{-1, -1};
+    };
+    const auto press = [&](int index, ui::UINT message, ui::WPARAM keys) {
+        const ui::POINT point = bodyOf(index);
+        grid->SendMessage(message, keys, ui::MAKELPARAM(point.x, point.y));
+    };
+    // The grid as the page lays it out when shown.
+    if (grid->m_rcClient.Width() <= 0 || grid->m_nFirstVisible < 0) {
+        grid->MoveWindow(0, 0, 700, 500, ui::TRUE);
+        grid->UpdateLayout(false);
+        ui::testkit::DrainPosted();
+    }
+    ASSERT_GE(bodyOf(1).x, 0) << "the second item is laid out";
+    grid->SelectItem(0, 0x22, false);
+    grid->SelectItem(2, 0x84, false);
+    ui::testkit::DrainPosted();
+    std::vector<int> selected;
+    ASSERT_EQ(grid->GetSelectedIndices(selected), 3);
+    CVXInterface* engine = m_manager->Engine();
+    ASSERT_NE(list->GetPreviewUnit(), nullptr) << "the last chosen item shows in the player";
+    const int length = engine->GetLength(list->GetPreviewUnit());
+    ASSERT_GT(length, 0);
+
+    CZETrackListCtrl* row = Row();
+    ASSERT_EQ(row->GetItemCount(), 0);
+    // The drop makes the row it lands on the active one, which no undo
+    // changes back: it is the active one from the start.
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+    ui::testkit::DrainPosted();
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    const int owned = m_manager->GetOwnedPool()->GetCount();
+    const std::string before = Section();
+    ui::POINT target{row->FrameToPixel(0, 1) + 2, 0};
+    {
+        ui::RECT client;
+        row->GetClientRect(&client);
+        target.y = client.Height() / 2;
+        row->ClientToScreen(&target);
+        ui::ScreenToClient(m_frame->GetSafeHwnd(), &target);
+    }
+    bool drop = false;
+    int drags = 0;
+    ui::kit::SetDragDriver([&](QMimeData& data, ui::HWND) {
+        ++drags;
+        return ui::testkit::ScriptDrag(m_frame->GetSafeHwnd(), target, data, drop);
+    });
+    // Let go outside the timeline: nothing made stays.
+    press(1, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON);
+    EXPECT_EQ(grid->GetDragItems().size(), 3u) << "the press prepares the three";
+    press(1, ui::WM_MOUSEMOVE, ui::MK_LBUTTON);
+    press(1, ui::WM_LBUTTONUP, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), owned);
+    EXPECT_EQ(history->GetDoneCount(), done);
+    EXPECT_EQ(Section(), before);
+    EXPECT_EQ(ui::kit::LiveDragPayloadCount(), 0u);
+
+    // The release collapsed the selection to the pressed item: the three
+    // again.
+    grid->SelectItem(0, 0x22, false);
+    grid->SelectItem(2, 0x84, false);
+    ui::testkit::DrainPosted();
+    drop = true;
+    press(1, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON);
+    press(1, ui::WM_MOUSEMOVE, ui::MK_LBUTTON);
+    press(1, ui::WM_LBUTTONUP, 0);
+    ui::testkit::DrainPosted();
+    ui::kit::SetDragDriver(nullptr);
+    EXPECT_EQ(drags, 2);
+    // Where the pointer let go, one after another.
+    frametest::Rows clips;
+    std::vector<int> kinds;
+    for (int i = 0; i < row->GetItemCount(); ++i)
+        if (!row->GetTrackItem(i)->IsBlank()) {
+            clips.push_back({row->GetTrackItem(i)->m_nStart, row->GetTrackItem(i)->GetLength()});
+            kinds.push_back(row->GetTrackItem(i)->GetUnit()->m_pMedia->GetKind());
+        }
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_LE(clips[0][0], 2);
+    EXPECT_EQ(clips, (frametest::Rows{{clips[0][0], length},
+                                      {clips[0][0] + length, length},
+                                      {clips[0][0] + 2 * length, length}}));
+    EXPECT_EQ(kinds, (std::vector<int>{12, 12, 12}));
+    EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), owned + 3);
+    const std::string after = Section();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Section(), before) << "one step takes the three off";
+    EXPECT_EQ(history->GetDoneCount(), done);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Section(), after);
+}
+
 // A title whose text was changed, a sticker, a shape and a changed
 // background on the timeline, another background and a title in the bin:
 // saved and opened again (pools, bin and timeline emptied first), every
@@ -372,6 +492,74 @@ TEST_F(FrameObjectClips, GeneratedUnitsComeBackFromASavedProject)
     EXPECT_EQ(TimelineClips(), clips);
     EXPECT_EQ(BinItems(), bin);
     EXPECT_EQ(Saved(path), first);
+}
+
+// From the pages: an effect of the shipped effect page by its add mark (30)
+// on the selected clip, a transition of the transition page at the cursor
+// (32) and a text by its add mark, each one undo step: undone, the saved
+// track section is the one from before it, redone the one from after. The
+// saved project, opened again, gives the same timeline.
+TEST_F(FrameObjectClips, EffectTransitionAndTextFromThePagesRoundTrip)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    CZEContentsWnd* contents = m_frame->Contents()->GetContentsWnd();
+    const auto firstOf = [&](int page) -> CZEItemData* {
+        auto* wnd = dynamic_cast<CZEEffectContentWnd*>(contents->GetTabDlg()->GetPage(page));
+        return wnd && !wnd->GetCategories()->GetItems().empty() ? wnd->GetCategories()->GetItems()[0].get() : nullptr;
+    };
+    CZEItemData* effect = firstOf(4);
+    CZEItemData* transition = firstOf(7);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_NE(transition, nullptr);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    std::vector<std::string> sections{Section()};
+    const auto step = [&](const std::function<void()>& action) {
+        const int done = history->GetDoneCount();
+        {
+            ui::testkit::MessageBoxAnswers none({});
+            action();
+            ui::testkit::DrainPosted();
+            EXPECT_TRUE(none.Shown().empty()) << "a refusal";
+        }
+        EXPECT_EQ(history->GetDoneCount() > done, true);
+        sections.push_back(Section());
+        EXPECT_NE(sections.back(), sections[sections.size() - 2]);
+    };
+    Row()->SelectItem(0, 0x22, false);
+    step([&] { m_frame->PostMessage(ui::ZE_FRAME_COMMAND, 30, reinterpret_cast<ui::LPARAM>(effect)); });
+    EXPECT_NE(sections.back().find("CRFilter"), std::string::npos) << sections.back();
+    m_frame->Dock()->SetPlayCursorPos(30, true);
+    ui::testkit::DrainPosted();
+    step([&] { m_frame->PostMessage(ui::ZE_FRAME_COMMAND, 32, reinterpret_cast<ui::LPARAM>(transition)); });
+    EXPECT_NE(sections.back().find("CRTransition"), std::string::npos) << sections.back();
+    step([&] { AddFirstItem(1); });
+
+    for (size_t i = sections.size() - 1; i > 0; --i) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Section(), sections[i - 1]) << "undo to " << i - 1;
+    }
+    for (size_t i = 1; i < sections.size(); ++i) {
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Section(), sections[i]) << "redo to " << i;
+    }
+
+    const std::vector<std::string> clips = TimelineClips();
+    const std::string path = m_home.File("pages.qvxp");
+    const std::string saved = Saved(path);
+    m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+    {
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDNO});
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        ui::testkit::DrainPosted();
+    }
+    ASSERT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
+    EXPECT_EQ(Section(), sections.back());
+    EXPECT_EQ(TimelineClips(), clips);
+    EXPECT_EQ(Saved(path), saved);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+// libFuzzer entry for the favourites file (see FavouritesFuzz.h): the
+// fixture databases once, a fresh contents window for every input.
+#include "FavouritesFuzz.h"
+
+#include <unistd.h>
+
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static CZEDBMgr* set = [] {
+        ui::testkit::EnsureApp();
+        auto* made = new CZEDBMgr;
+        vx::fuzz::FillFavouritesFixture(*made);
+        g_pZEDBMgr = made;
+        return made;
+    }();
+    static ui::testkit::SpyParent parent({}, 1000, 600);
+    static const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("favority-fuzz-" + std::to_string(getpid()) + ".dat");
+    (void)set;
+    // Every input as the first file of a process: a read file narrows the
+    // favourites versions to its own.
+    static const SZE_VERSION_RANGE version = ZE_GetVersionRecord(ZE_VERSION_FAVORITY);
+    ZE_SetVersionRecord(ZE_VERSION_FAVORITY, version);
+    {
+        CZEContentsWnd contents;
+        if (contents.CreateWnd(&parent))
+            vx::fuzz::RunFavouritesInput(data, size, *contents.GetTabDlg(), scratch);
+    }
+    ui::testkit::DrainPosted();
+    return 0;
+}
