@@ -243,7 +243,7 @@ void CMainFrame::ShowFirstTime()
         CVXWString notice;
         CZENoticeService* notices = ZE_GetNoticeService();
         if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
-            SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 509);
+            SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_URGENT_NOTICE);
         // A newer version announced: the home header's update mark.
         // The launcher beside the program answers; without one the version
         // service is asked directly.
@@ -414,14 +414,14 @@ void CMainFrame::RunDialog(int id)
     // The frame's dialogs land with their own windows; until then their
     // stand-ins run. The information dialog needs a connection.
     switch (id) {
-    case 295: RunOptionDialog(); break;
-    case 400:
+    case ZE_FRAME_DIALOG_OPTIONS: RunOptionDialog(); break;
+    case ZE_FRAME_DIALOG_INFORMATION:
         if (ZE_IsInternetConnected())
             ZE_RunPlaceholderDialog(u"Information", m_hWnd);
         else
             ZE_MessageBoxOKById(7863, m_hWnd);
         break;
-    case 509: ZE_RunPlaceholderDialog(u"Urgent notice", m_hWnd); break;
+    case ZE_FRAME_DIALOG_URGENT_NOTICE: ZE_RunPlaceholderDialog(u"Urgent notice", m_hWnd); break;
     default: break;
     }
 }

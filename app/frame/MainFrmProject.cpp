@@ -168,7 +168,7 @@ void CMainFrame::OnMenuCommand(int sub)
         dialog.DoModal();
         break;
     }
-    case ZE_MENU_CMD_OPTIONS: PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, 295); break;
+    case ZE_MENU_CMD_OPTIONS: PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_OPTIONS); break;
     case ZE_MENU_CMD_IMPORT_MEDIA:
         if (CZEMediaDlg* bin = MediaBin())
             bin->ImportMedia(nullptr, true);

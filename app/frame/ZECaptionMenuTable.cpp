@@ -34,7 +34,7 @@ constexpr SZEMenuCommand kCommands[] = {
     {40081, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE_WITH_MEDIA, kAlways},
     {40045, ZE_FRAME_CMD_NONE, 0, [](const S& s) -> std::optional<bool> { return s.recentFiles; }},
     {40061, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_CLEAR_RECENT, kAlways},
-    {40029, ZE_FRAME_CMD_DIALOG, 400, kKit},
+    {40029, ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_INFORMATION, kKit},
     {40030, ZE_FRAME_CMD_QUIT, 1, kKit},
     {40040, ZE_FRAME_CMD_RESET_LAYOUT, 0, [](const S& s) -> std::optional<bool> { return s.layoutDiffers; }},
     {40041, ZE_FRAME_CMD_SWAP_PANES, 0, kKit},

@@ -24,7 +24,7 @@ struct SZEMenuState {
 struct SZEMenuCommand {
     int id;
     EZE_FRAME_COMMAND code; // ZE_FRAME_CMD_NONE: none
-    int argument;           // the sub-command of ZE_FRAME_CMD_MENU
+    int argument;           // EZE_MENU_COMMAND, or EZE_FRAME_DIALOG for ZE_FRAME_CMD_DIALOG
     // Nothing: the kit's menu decides.
     std::optional<bool> (*enabled)(const SZEMenuState& state);
 };

@@ -229,7 +229,7 @@ void CZEMainCaptionBar::OnCommand(ui::WPARAM wParam, ui::LPARAM lParam)
         return;
     ui::Wnd* frame = GetParent();
     switch (id) {
-    case ZE_ID_CAP_PROGRAM: ZE_PostToMainFrame(ZE_FRAME_CMD_DIALOG, 400); return;
+    case ZE_ID_CAP_PROGRAM: ZE_PostToMainFrame(ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_INFORMATION); return;
     case ZE_ID_CAP_SAVE: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SAVE); return;
     case ZE_ID_CAP_SUPPORT: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SUPPORT_PAGE); return;
     case ZE_ID_CAP_HOME: ZE_PostToMainFrame(ZE_FRAME_CMD_SHOW_HOME, m_bHome ? 0 : 1); return;

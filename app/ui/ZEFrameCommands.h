@@ -6,6 +6,13 @@
 
 #include "ZEMenuCommands.h"
 
+// The dialogs of ZE_FRAME_CMD_DIALOG, by template id (other ids do nothing).
+enum EZE_FRAME_DIALOG : int {
+    ZE_FRAME_DIALOG_OPTIONS = 295,
+    ZE_FRAME_DIALOG_INFORMATION = 400, // needs a connection
+    ZE_FRAME_DIALOG_URGENT_NOTICE = 509,
+};
+
 enum EZE_FRAME_COMMAND : int {
     ZE_FRAME_CMD_NONE = -1,                  // in tables: no command
     ZE_FRAME_CMD_PLAY_STATE = 0,             // ZE_PLAY_PLAYING, ZE_PLAY_PAUSED, other: stop
@@ -23,7 +30,7 @@ enum EZE_FRAME_COMMAND : int {
     ZE_FRAME_CMD_FIRST_SHOW = 13,            // none
     ZE_FRAME_CMD_QUIT = 14,                  // 0 without questions, 1 ask first
     ZE_FRAME_CMD_RESTART = 15,               // none
-    ZE_FRAME_CMD_DIALOG = 16,                // dialog template id
+    ZE_FRAME_CMD_DIALOG = 16,                // EZE_FRAME_DIALOG
     ZE_FRAME_CMD_RESET_LAYOUT = 17,          // none
     ZE_FRAME_CMD_SWAP_PANES = 18,            // none
     ZE_FRAME_CMD_BRING_TO_FRONT = 19,        // none

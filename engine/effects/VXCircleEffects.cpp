@@ -193,28 +193,20 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
     if (!part || !framework)
         return true;
     const int kind = KindOf(filter);
-    const bool fresh = !filter.GetKeyFrameList();
-    if (fresh) {
-        VXEffect_CreateKeyFrameList(&filter);
-        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-        if (!list)
-            return true;
-        list->AddObject("size", framework->GetFloat("size"));
-        list->AddObject("pos_x", part->Fields().position[0]);
-        list->AddObject("pos_y", part->Fields().position[1]);
-        vxgeo::DeclareKeyed(kKeyed, kind, *framework, *list);
-    }
-    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-    int in = 0;
-    filter.GetSection(&in, nullptr);
-    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
-    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    bool fresh = false;
+    const int index = vxgeo::AddGeometryKey(filter, position, [&](CVXMIAniKeyFrame& list) {
+        list.AddObject("size", framework->GetFloat("size"));
+        list.AddObject("pos_x", part->Fields().position[0]);
+        list.AddObject("pos_y", part->Fields().position[1]);
+        vxgeo::DeclareKeyed(kKeyed, kind, *framework, list);
+    }, fresh);
     if (index < 0)
         return true;
-    for (const char* key : kCircleKeys) {
-        float v = fresh ? framework->GetFloat(key) : list->GetKeyFrameFloatValue(key, position);
-        list->SetKeyFrameValue(key, index, &v);
-    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    float start[3] = {};
+    for (int i = 0; fresh && i < 3; ++i)
+        start[i] = framework->GetFloat(kCircleKeys[i]);
+    vxgeo::WriteGeometryKeys(*list, kCircleKeys, start, fresh, index, position);
     vxgeo::WriteKeyed(kKeyed, kind, fresh, *framework, *list, index, position);
     return true;
 }

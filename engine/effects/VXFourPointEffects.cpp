@@ -166,32 +166,21 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
     if (!points || !framework)
         return true;
     const SKeyedExtra* extra = FindExtra(row->kind, 0);
-    const bool fresh = !filter.GetKeyFrameList();
-    if (fresh) {
-        VXEffect_CreateKeyFrameList(&filter);
-        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-        if (!list)
-            return true;
+    bool fresh = false;
+    const int index = vxgeo::AddGeometryKey(filter, position, [&](CVXMIAniKeyFrame& list) {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 2; ++j)
-                list->AddObject(kPointKeys[i][j], points->points[i][j]);
+                list.AddObject(kPointKeys[i][j], points->points[i][j]);
         if (extra && extra->real)
-            list->AddObject(extra->key, static_cast<float>(framework->GetInt(extra->key)));
+            list.AddObject(extra->key, static_cast<float>(framework->GetInt(extra->key)));
         else if (extra)
-            list->AddObject(extra->key, framework->GetInt(extra->key));
-    }
-    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-    int in = 0;
-    filter.GetSection(&in, nullptr);
-    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
-    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+            list.AddObject(extra->key, framework->GetInt(extra->key));
+    }, fresh);
     if (index < 0)
         return true;
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 2; ++j) {
-            float v = fresh ? points->points[i][j] : list->GetKeyFrameFloatValue(kPointKeys[i][j], position);
-            list->SetKeyFrameValue(kPointKeys[i][j], index, &v);
-        }
+        vxgeo::WriteGeometryKeys(*list, kPointKeys[i], points->points[i], fresh, index, position);
     if (extra && extra->real) {
         float v = fresh ? static_cast<float>(framework->GetInt(extra->key))
                         : list->GetKeyFrameFloatValue(extra->key, position);

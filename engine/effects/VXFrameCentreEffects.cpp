@@ -610,29 +610,18 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
         return false;
     if (!part || !framework)
         return true;
-    const bool fresh = !filter.GetKeyFrameList();
     float box[4];
     BoxValues(part->Fields(), box);
-    if (fresh) {
-        VXEffect_CreateKeyFrameList(&filter);
-        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-        if (!list)
-            return true;
+    bool fresh = false;
+    const int index = vxgeo::AddGeometryKey(filter, position, [&](CVXMIAniKeyFrame& list) {
         for (int i = 0; i < 4; ++i)
-            list->AddObject(kBoxKeys[i], box[i]);
-        vxgeo::DeclareKeyed(kKeyed, row->kind, *framework, *list);
-    }
-    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-    int in = 0;
-    filter.GetSection(&in, nullptr);
-    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
-    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+            list.AddObject(kBoxKeys[i], box[i]);
+        vxgeo::DeclareKeyed(kKeyed, row->kind, *framework, list);
+    }, fresh);
     if (index < 0)
-        return true; // a position the list refuses has no key to write into
-    for (int i = 0; i < 4; ++i) {
-        float value = fresh ? box[i] : list->GetKeyFrameFloatValue(kBoxKeys[i], position);
-        list->SetKeyFrameValue(kBoxKeys[i], index, &value);
-    }
+        return true; // no list, or a position the list refuses: no key to write into
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    vxgeo::WriteGeometryKeys(*list, kBoxKeys, box, fresh, index, position);
     vxgeo::WriteKeyed(kKeyed, row->kind, fresh, *framework, *list, index, position);
     return true;
 }

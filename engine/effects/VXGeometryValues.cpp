@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "VXEffectFactory.h"
+#include "VXIEFilter.h"
 #include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
 #include "VXVEGeometry.h"
@@ -120,6 +122,32 @@ void GetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, in
     } else {
         const int32_t v = list.GetKeyFrameIntValue(value.key, position);
         std::memcpy(out, &v, sizeof v);
+    }
+}
+
+int AddGeometryKey(CVXIEFilter& filter, int position, const std::function<void(CVXMIAniKeyFrame&)>& declare,
+                   bool& fresh)
+{
+    fresh = !filter.GetKeyFrameList();
+    if (fresh) {
+        VXEffect_CreateKeyFrameList(&filter);
+        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+        if (!list)
+            return -1;
+        declare(*list);
+    }
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
+    int in = 0;
+    filter.GetSection(&in, nullptr);
+    return fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+}
+
+void WriteGeometryKeys(CVXMIAniKeyFrame& list, std::span<const char* const> keys, std::span<const float> start,
+                       bool fresh, int index, int position)
+{
+    for (size_t i = 0; i < keys.size(); ++i) {
+        float value = fresh ? start[i] : list.GetKeyFrameFloatValue(keys[i], position);
+        list.SetKeyFrameValue(keys[i], index, &value);
     }
 }
 

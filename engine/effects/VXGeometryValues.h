@@ -3,8 +3,10 @@
 // User-interface thread.
 #pragma once
 
+#include <functional>
 #include <span>
 
+class CVXIEFilter;
 class CVXMIAniKeyFrame;
 class CVXMIFilter;
 
@@ -58,5 +60,17 @@ void WriteKeyed(std::span<const SKeyedValue> table, int kind, bool fresh, CVXMIF
 // reads back cut toward zero.
 void SetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, int index, const void* in);
 void GetKeyed(const SKeyedValue& value, bool wholeId, CVXMIAniKeyFrame& list, int position, void* out);
+
+// The key an add-key hook writes at position: a filter without a key-frame
+// list gets one, which declare() fills (that declaration brings a key at
+// frame 0, the one taken when position and the section's in point are 0);
+// a filter with a list adds a key there. fresh: the list was made here.
+// -1: no list could be made, or the list refuses the position.
+int AddGeometryKey(CVXIEFilter& filter, int position, const std::function<void(CVXMIAniKeyFrame&)>& declare,
+                   bool& fresh);
+// Writes float keys into the key at index: a fresh list's from start, else
+// as the list has them at position.
+void WriteGeometryKeys(CVXMIAniKeyFrame& list, std::span<const char* const> keys, std::span<const float> start,
+                       bool fresh, int index, int position);
 
 } // namespace vxgeo

@@ -6,6 +6,7 @@
 
 #include "VXEffectFactory.h"
 #include "VXEffectRowFilter.h"
+#include "VXGeometryValues.h"
 #include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
 #include "VXScaledFrameEffects.h"
@@ -77,25 +78,17 @@ bool AddKeyFrame(CVXIEFilter& filter, int position)
     const float rotate = static_cast<float>(framework->GetInt("rotate"));
     const float scale = framework->GetFloat("scale");
     const int32_t opacity = framework->GetInt("opacity");
-    const bool fresh = !filter.GetKeyFrameList();
-    if (fresh) {
-        VXEffect_CreateKeyFrameList(&filter);
-        CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-        if (!list)
-            return true;
-        list->AddObject("rotate", rotate);
-        list->AddObject("scale", scale);
-        list->AddObject("opacity", static_cast<int>(opacity));
-        list->AddObject("pos_x", f.offset[0]);
-        list->AddObject("pos_y", f.offset[1]);
-    }
-    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
-    int in = 0;
-    filter.GetSection(&in, nullptr);
-    // The first declaration brought a key at frame 0 (see the rows' AddKeyFrame).
-    const int index = fresh && position == 0 && in == 0 ? 0 : list->AddKeyFrame(position);
+    bool fresh = false;
+    const int index = vxgeo::AddGeometryKey(filter, position, [&](CVXMIAniKeyFrame& list) {
+        list.AddObject("rotate", rotate);
+        list.AddObject("scale", scale);
+        list.AddObject("opacity", static_cast<int>(opacity));
+        list.AddObject("pos_x", f.offset[0]);
+        list.AddObject("pos_y", f.offset[1]);
+    }, fresh);
     if (index < 0)
-        return true; // a position the list refuses has no key to write into
+        return true; // no list, or a position the list refuses: no key to write into
+    CVXMIAniKeyFrame* list = filter.GetKeyFrameList();
     float values[4] = {rotate, scale, f.offset[0], f.offset[1]};
     int32_t opacityAt = opacity;
     if (!fresh) {

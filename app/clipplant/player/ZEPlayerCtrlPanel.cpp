@@ -667,7 +667,7 @@ void CZEPlayerCtrlPanel::OnCommand(int id)
             m_repeat.Invalidate();
         }
         break;
-    case ZE_PLAYER_ID_SNAPSHOT: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, 13); break;
+    case ZE_PLAYER_ID_SNAPSHOT: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT); break;
     case ZE_PLAYER_ID_VOLUME: ShowVolumeBar(!m_pVolumeBar); break;
     case ZE_PLAYER_ID_ZOOM_TOOL: {
         CZEPreviewPanel* preview = m_pPlayer ? m_pPlayer->GetPreviewPanel() : nullptr;

@@ -1,7 +1,8 @@
 // The effect catalogue as data: one constexpr record per effect class (type
 // id, shader source, alpha handling, inputs, uniforms with their kind and
 // store slot, flag word, picture tables, per-frame form, thumbnail override,
-// hook, and the filter or transition service built on it), written with designated
+// hook, and the filter, transition or generator service built on it),
+// written with designated
 // initializers; what a record leaves out takes the common value below.
 // CVXGLVFCatalogEffect runs every record; the records live in
 // VXGLVFCatalogRows.cpp and are immutable, so any thread may read them.
@@ -12,6 +13,7 @@
 
 #include "VXGLVFEFValues.h"
 #include "VXGLVFFilterRead.h"
+#include "VXGLVFGeneratorPart.h"
 #include "VXGLVFTransitionPart.h"
 
 // The store array a value travels in (int and bool share the int array).
@@ -106,6 +108,7 @@ struct STVXGLVF_EFFECT_ROW {
     EVXGLVF_HOOK hook = EVXGLVF_HOOK_NONE;
     STVXGLVF_SERVICE_PART service = {};
     STVXGLVF_TRANSITION_PART transition = {};
+    STVXGLVF_GENERATOR_PART generator = {};
 
     std::span<const STVXGLVF_UNIFORM_ROW> Values() const { return uniforms; }
     std::span<const STVXGLVF_TEXTURE_ROW> Textures() const { return textures; }

@@ -3,7 +3,9 @@
 // plain filters, its service (identifier, place in the filter list, defaults
 // set at init and values read per frame). The class rows and the filter
 // service tables are these records; the filter rows and the filter list are
-// derived from them below. Spellings of identifiers, properties and uniform
+// derived from them below, and so are the transition list and the background
+// and shape lists (their defaults and reads in VXGLVFBackgroundParts.h and
+// VXGLVFShapeParts.h). Spellings of identifiers, properties and uniform
 // names are the engine's and the shaders' and stay as they are.
 #include "VXGLVFCatalogRow.h"
 
@@ -12,7 +14,10 @@
 #include <cstring>
 #include <vector>
 
+#include "VXGLVFBackgroundParts.h"
 #include "VXGLVFFilterRow.h"
+#include "VXGLVFGeneratorRow.h"
+#include "VXGLVFShapeParts.h"
 #include "VXGLVFTransitionRow.h"
 #include "VXGLVFShaderLib.h"
 
@@ -4387,64 +4392,121 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .order = 26, .counter = 26, .defaults = kTransitionDefaultsEased}}, // TRWipePinWheel: progress
     {.key = "TRWipeTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseProgressDirectionType,
      .transition = {.id = "VXGLVF.TR.Wipe.To", .order = 2, .counter = 2, .defaults = kTransitionDefaultsEased}}, // TRWipeTo: progress, direction as a float
-    {.key = "BG2ColorCircle", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 138, .shader = "backgrounds/color_mats/2_colors_circle.frag", .uniforms = kUniformsBG2ColorCircle},
-    {.key = "BG2ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 137, .shader = "backgrounds/color_mats/2_colors_linear.frag", .uniforms = kUniformsBG2ColorLinear},
-    {.key = "BG3ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 139, .shader = "backgrounds/color_mats/3_colors_linear.frag", .uniforms = kUniformsBG3ColorLinear},
-    {.key = "BG3ColorRadial", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 140, .shader = "backgrounds/color_mats/3_colors_radial.frag", .uniforms = kUniformsBG3ColorRadial},
-    {.key = "BG4ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 141, .shader = "backgrounds/color_mats/4_colors_linear.frag", .uniforms = kUniformsBG4ColorLinear},
-    {.key = "BG4ColorRadial", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 142, .shader = "backgrounds/color_mats/4_colors_radial.frag", .uniforms = kUniformsBG4ColorRadial},
-    {.key = "BG5ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 143, .shader = "backgrounds/color_mats/5_colors_linear.frag", .uniforms = kUniformsBG5ColorLinear},
-    {.key = "BGChessMarble", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 150, .shader = "backgrounds/textures/chess_marble.frag", .uniforms = kUniformsBGChessMarble},
-    {.key = "BGClay", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 151, .shader = "backgrounds/textures/clay.frag", .uniforms = kUniformsBGClay},
-    {.key = "BGColorChecker", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 259, .shader = "backgrounds/etc/color_checker.frag", .uniforms = kUniformsBGColorChecker, .ctorArgs = true},
-    {.key = "BGDiagonalStripe", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 148, .shader = "backgrounds/patterns/diagonal_stripe.frag", .uniforms = kUniformsBGDiagonalStripe, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGDuotoneTexture", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 165, .shader = "backgrounds/textures/duotone_texture.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGDuotoneTexture},
-    {.key = "BGGrass", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 152, .shader = "backgrounds/textures/grass.frag", .uniforms = kUniformsBGGrass, .ctorArgs = true},
-    {.key = "BGGrungeTexture", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 164, .shader = "backgrounds/textures/grunge_texture.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGGrungeTexture},
-    {.key = "BGHeart", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 161, .shader = "backgrounds/etc/heart.frag", .uniforms = kUniformsBGHeart, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGLooseningPaints", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 162, .shader = "backgrounds/etc/loosening_paints.frag", .uniforms = kUniformsBGLooseningPaints, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGMarble", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 149, .shader = "backgrounds/textures/marble.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGMarble},
-    {.key = "BGMonoColor", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 136, .shader = "backgrounds/color_mats/mono_color.frag", .uniforms = kUniformsBGMonoColor},
-    {.key = "BGNoiseEmboss", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 153, .shader = "backgrounds/textures/noise_emboss.frag", .uniforms = kUniformsBGNoiseEmboss},
-    {.key = "BGPastel", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 144, .shader = "backgrounds/color_mats/pastel.frag", .uniforms = kUniformsBGPastel, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGRainbow01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 145, .shader = "backgrounds/color_mats/rainbow_01.frag", .uniforms = kUniformsBGRainbow01, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGRainbow02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 146, .shader = "backgrounds/color_mats/rainbow_02.frag", .uniforms = kUniformsBGRainbow02, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGSMPTEColorBar01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 160, .shader = "backgrounds/etc/smpte_color_bars_01.frag", .uniforms = kUniformsBGSMPTEColorBar01},
-    {.key = "BGStarNest01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 156, .shader = "backgrounds/natures/star_nest_01.frag", .uniforms = kUniformsBGStarNest01, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGStarNest02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 157, .shader = "backgrounds/natures/star_nest_02.frag", .uniforms = kUniformsBGStarNest02, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGStarNest03", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 158, .shader = "backgrounds/natures/star_nest_03.frag", .uniforms = kUniformsBGStarNest03, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGSunsetCloud", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 159, .shader = "backgrounds/natures/sunset_clouds.frag", .uniforms = kUniformsBGSunsetCloud, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "BGTileBackground", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 163, .shader = "backgrounds/textures/tile_seamless.frag", .uniforms = kUniformsBGTileBackground, .textures = kTexturesBGTileBackground},
-    {.key = "BGWeaving", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 311, .shader = "backgrounds/textures/weaving.frag", .uniforms = kUniformsBGWeaving},
-    {.key = "BGWoodTexture01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 154, .shader = "backgrounds/textures/wood_texture_01.frag", .uniforms = kUniformsBGWoodTexture01},
-    {.key = "BGWoodTexture02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 155, .shader = "backgrounds/textures/wood_texture_02.frag", .uniforms = kUniformsBGWoodTexture02},
-    {.key = "BGZigzagWaveDot", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 147, .shader = "backgrounds/patterns/zigzag_wave_dot.frag", .uniforms = kUniformsBGZigzagWaveDot, .frame = EVXGLVF_FRAME_TIME25},
-    {.key = "ShapeAnalogClock", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 293, .shader = "shapes/analog_clock.frag", .uniforms = kUniformsShapeAnalogClock, .frame = EVXGLVF_FRAME_CLOCK},
-    {.key = "ShapeCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 167, .shader = "shapes/shape_circle.frag", .uniforms = kUniformsShapeCircle, .frame = EVXGLVF_FRAME_TIMEDURATION},
-    {.key = "ShapeCustomRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 291, .shader = "shapes/custom_rect.frag", .uniforms = kUniformsShapeCustomRect},
-    {.key = "ShapeDigitalClock", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 294, .shader = "shapes/digital_clock.frag", .uniforms = kUniformsShapeDigitalClock, .frame = EVXGLVF_FRAME_CLOCK},
-    {.key = "ShapeDigitalDate", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 295, .shader = "shapes/digital_date.frag", .uniforms = kUniformsShapeDigitalDate, .frame = EVXGLVF_FRAME_TIME},
-    {.key = "ShapeDigitalTimer01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 296, .shader = "shapes/digital_timer_01.frag", .uniforms = kUniformsShapeDigitalTimer01Shared, .frame = EVXGLVF_FRAME_TIME},
-    {.key = "ShapeDigitalTimer02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 297, .shader = "shapes/digital_timer_02.frag", .uniforms = kUniformsShapeDigitalTimer01Shared, .frame = EVXGLVF_FRAME_TIME},
-    {.key = "ShapeDoubleLine01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 194, .shader = "shapes/shape_double_line_01.frag", .uniforms = kUniformsShapeDoubleLine01, .frame = EVXGLVF_FRAME_TIMEDURATION},
-    {.key = "ShapeDoubleLine02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 195, .shader = "shapes/shape_double_line_02.frag", .uniforms = kUniformsShapeDoubleLine02, .frame = EVXGLVF_FRAME_TIMEDURATION},
-    {.key = "ShapeFlower01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 299, .shader = "shapes/shape_flower_01.frag", .uniforms = kUniformsShapeFlower01},
-    {.key = "ShapeFlower02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 300, .shader = "shapes/shape_flower_02.frag", .uniforms = kUniformsShapeFlower02},
-    {.key = "ShapeLine", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 166, .shader = "shapes/shape_line.frag", .uniforms = kUniformsShapeLine, .frame = EVXGLVF_FRAME_TIMEDURATION},
-    {.key = "ShapeLoading01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 173, .shader = "shapes/loading_01.frag", .uniforms = kUniformsShapeLoading01, .frame = EVXGLVF_FRAME_TIME},
-    {.key = "ShapeLoading02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 174, .shader = "shapes/loading_02.frag", .uniforms = kUniformsShapeLoading02, .frame = EVXGLVF_FRAME_TIME},
+    {.key = "BG2ColorCircle", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 138, .shader = "backgrounds/color_mats/2_colors_circle.frag", .uniforms = kUniformsBG2ColorCircle,
+     .generator = {.id = "VXGLVF.BG.2Color.Circle", .order = 2, .defaults = vxglvf_bg::k2ColorCircleSet, .reads = vxglvf_bg::k2ColorCircleGet}},
+    {.key = "BG2ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 137, .shader = "backgrounds/color_mats/2_colors_linear.frag", .uniforms = kUniformsBG2ColorLinear,
+     .generator = {.id = "VXGLVF.BG.2Color.Linear", .order = 1, .defaults = vxglvf_bg::k2ColorLinearSet, .reads = vxglvf_bg::k2ColorLinearGet}},
+    {.key = "BG3ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 139, .shader = "backgrounds/color_mats/3_colors_linear.frag", .uniforms = kUniformsBG3ColorLinear,
+     .generator = {.id = "VXGLVF.BG.3Color.Linear", .order = 3, .defaults = vxglvf_bg::k3ColorLinearSet, .reads = vxglvf_bg::k3ColorLinearGet}},
+    {.key = "BG3ColorRadial", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 140, .shader = "backgrounds/color_mats/3_colors_radial.frag", .uniforms = kUniformsBG3ColorRadial,
+     .generator = {.id = "VXGLVF.BG.3Color.Radial", .order = 4, .defaults = vxglvf_bg::k3ColorRadialSet, .reads = vxglvf_bg::k3ColorRadialGet}},
+    {.key = "BG4ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 141, .shader = "backgrounds/color_mats/4_colors_linear.frag", .uniforms = kUniformsBG4ColorLinear,
+     .generator = {.id = "VXGLVF.BG.4Color.Linear", .order = 5, .defaults = vxglvf_bg::k4ColorLinearSet, .reads = vxglvf_bg::k4ColorLinearGet}},
+    {.key = "BG4ColorRadial", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 142, .shader = "backgrounds/color_mats/4_colors_radial.frag", .uniforms = kUniformsBG4ColorRadial,
+     .generator = {.id = "VXGLVF.BG.4Color.Radial", .order = 6, .defaults = vxglvf_bg::k4ColorRadialSet, .reads = vxglvf_bg::k4ColorRadialGet}},
+    {.key = "BG5ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 143, .shader = "backgrounds/color_mats/5_colors_linear.frag", .uniforms = kUniformsBG5ColorLinear,
+     .generator = {.id = "VXGLVF.BG.5Color.Linear", .order = 7, .defaults = vxglvf_bg::k5ColorLinearSet, .reads = vxglvf_bg::k5ColorLinearGet}},
+    {.key = "BGChessMarble", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 150, .shader = "backgrounds/textures/chess_marble.frag", .uniforms = kUniformsBGChessMarble,
+     .generator = {.id = "VXGLVF.BG.Chess.Marble", .order = 14, .defaults = vxglvf_bg::kChessMarbleSet, .reads = vxglvf_bg::kChessMarbleGet}},
+    {.key = "BGClay", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 151, .shader = "backgrounds/textures/clay.frag", .uniforms = kUniformsBGClay,
+     .generator = {.id = "VXGLVF.BG.Clay", .order = 15, .defaults = vxglvf_bg::kClaySet, .reads = vxglvf_bg::kClayGet}},
+    {.key = "BGColorChecker", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 259, .shader = "backgrounds/etc/color_checker.frag", .uniforms = kUniformsBGColorChecker, .ctorArgs = true,
+     .generator = {.id = "VXGLVF.BG.Color.Checker", .order = 30, .defaults = vxglvf_bg::kColorCheckerSet, .reads = vxglvf_bg::kColorCheckerGet, .hook = EVXGLVF_GHOOK_VALUECTOR}},
+    {.key = "BGDiagonalStripe", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 148, .shader = "backgrounds/patterns/diagonal_stripe.frag", .uniforms = kUniformsBGDiagonalStripe, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Diagonal.Stripe", .order = 12, .defaults = vxglvf_bg::kDiagonalStripeSet, .reads = vxglvf_bg::kDiagonalStripeGet}},
+    {.key = "BGDuotoneTexture", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 165, .shader = "backgrounds/textures/duotone_texture.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGDuotoneTexture,
+     .generator = {.id = "VXGLVF.BG.Duotone.Texture", .order = 29, .defaults = vxglvf_bg::kDuotoneTextureSet, .reads = vxglvf_bg::kDuotoneTextureGet}},
+    {.key = "BGGrass", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 152, .shader = "backgrounds/textures/grass.frag", .uniforms = kUniformsBGGrass, .ctorArgs = true,
+     .generator = {.id = "VXGLVF.BG.Grass", .order = 16, .defaults = vxglvf_bg::kGrassSet, .reads = vxglvf_bg::kGrassGet, .hook = EVXGLVF_GHOOK_VALUECTOR}},
+    {.key = "BGGrungeTexture", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 164, .shader = "backgrounds/textures/grunge_texture.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGGrungeTexture,
+     .generator = {.id = "VXGLVF.BG.Grunge.Texture", .order = 28, .defaults = vxglvf_bg::kGrungeTextureSet, .reads = vxglvf_bg::kGrungeTextureGet}},
+    {.key = "BGHeart", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 161, .shader = "backgrounds/etc/heart.frag", .uniforms = kUniformsBGHeart, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Heart", .order = 25, .defaults = vxglvf_bg::kHeartSet, .reads = vxglvf_bg::kHeartGet}},
+    {.key = "BGLooseningPaints", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 162, .shader = "backgrounds/etc/loosening_paints.frag", .uniforms = kUniformsBGLooseningPaints, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Loosening.paint", .order = 26, .defaults = vxglvf_bg::kLooseningpaintSet, .reads = vxglvf_bg::kLooseningpaintGet}},
+    {.key = "BGMarble", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 149, .shader = "backgrounds/textures/marble.frag", .uniforms = kUniformsBGDuotoneTextureShared, .textures = kTexturesBGMarble,
+     .generator = {.id = "VXGLVF.BG.Marble", .order = 13, .defaults = vxglvf_bg::kMarbleSet, .reads = vxglvf_bg::kMarbleGet}},
+    {.key = "BGMonoColor", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 136, .shader = "backgrounds/color_mats/mono_color.frag", .uniforms = kUniformsBGMonoColor,
+     .generator = {.id = "VXGLVF.BG.Mono.Color", .order = 0, .defaults = vxglvf_bg::kMonoColorSet, .reads = vxglvf_bg::kMonoColorGet}},
+    {.key = "BGNoiseEmboss", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 153, .shader = "backgrounds/textures/noise_emboss.frag", .uniforms = kUniformsBGNoiseEmboss,
+     .generator = {.id = "VXGLVF.BG.Noise.Emboss", .order = 17, .defaults = vxglvf_bg::kNoiseEmbossSet, .reads = vxglvf_bg::kNoiseEmbossGet}},
+    {.key = "BGPastel", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 144, .shader = "backgrounds/color_mats/pastel.frag", .uniforms = kUniformsBGPastel, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Pastel", .order = 8, .defaults = vxglvf_bg::kPastelSet, .reads = vxglvf_bg::kPastelGet}},
+    {.key = "BGRainbow01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 145, .shader = "backgrounds/color_mats/rainbow_01.frag", .uniforms = kUniformsBGRainbow01, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Rainbow.01", .order = 9, .defaults = vxglvf_bg::kRainbow01Set, .reads = vxglvf_bg::kRainbow01Get}},
+    {.key = "BGRainbow02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 146, .shader = "backgrounds/color_mats/rainbow_02.frag", .uniforms = kUniformsBGRainbow02, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Rainbow.02", .order = 10, .defaults = vxglvf_bg::kRainbow02Set, .reads = vxglvf_bg::kRainbow02Get}},
+    {.key = "BGSMPTEColorBar01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 160, .shader = "backgrounds/etc/smpte_color_bars_01.frag", .uniforms = kUniformsBGSMPTEColorBar01,
+     .generator = {.id = "VXGLVF.BG.SMPTE.Color.Bar.01", .order = 24, .defaults = vxglvf_bg::kSMPTEColorBar01Set, .reads = vxglvf_bg::kSMPTEColorBar01Get}},
+    {.key = "BGStarNest01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 156, .shader = "backgrounds/natures/star_nest_01.frag", .uniforms = kUniformsBGStarNest01, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Star.Nest.01", .order = 20, .defaults = vxglvf_bg::kStarNest01Set, .reads = vxglvf_bg::kStarNest01Get}},
+    {.key = "BGStarNest02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 157, .shader = "backgrounds/natures/star_nest_02.frag", .uniforms = kUniformsBGStarNest02, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Star.Nest.02", .order = 21, .defaults = vxglvf_bg::kStarNest02Set, .reads = vxglvf_bg::kStarNest02Get}},
+    {.key = "BGStarNest03", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 158, .shader = "backgrounds/natures/star_nest_03.frag", .uniforms = kUniformsBGStarNest03, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Star.Nest.03", .order = 22, .defaults = vxglvf_bg::kStarNest03Set, .reads = vxglvf_bg::kStarNest03Get}},
+    {.key = "BGSunsetCloud", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 159, .shader = "backgrounds/natures/sunset_clouds.frag", .uniforms = kUniformsBGSunsetCloud, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Sunset.Cloud", .order = 23, .defaults = vxglvf_bg::kSunsetCloudSet, .reads = vxglvf_bg::kSunsetCloudGet}},
+    {.key = "BGTileBackground", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 163, .shader = "backgrounds/textures/tile_seamless.frag", .uniforms = kUniformsBGTileBackground, .textures = kTexturesBGTileBackground,
+     .generator = {.id = "VXGLVF.BG.Tile.Background", .order = 27, .defaults = vxglvf_bg::kTileBackgroundSet, .reads = vxglvf_bg::kTileBackgroundGet}},
+    {.key = "BGWeaving", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 311, .shader = "backgrounds/textures/weaving.frag", .uniforms = kUniformsBGWeaving,
+     .generator = {.id = "VXGLVF.BG.Weaving", .order = 31, .defaults = vxglvf_bg::kWeavingSet, .reads = vxglvf_bg::kWeavingGet}},
+    {.key = "BGWoodTexture01", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 154, .shader = "backgrounds/textures/wood_texture_01.frag", .uniforms = kUniformsBGWoodTexture01,
+     .generator = {.id = "VXGLVF.BG.Wood.Texture.01", .order = 18, .defaults = vxglvf_bg::kWoodTexture01Set, .reads = vxglvf_bg::kWoodTexture01Get}},
+    {.key = "BGWoodTexture02", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 155, .shader = "backgrounds/textures/wood_texture_02.frag", .uniforms = kUniformsBGWoodTexture02,
+     .generator = {.id = "VXGLVF.BG.Wood.Texture.02", .order = 19, .defaults = vxglvf_bg::kWoodTexture02Set, .reads = vxglvf_bg::kWoodTexture02Get}},
+    {.key = "BGZigzagWaveDot", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 147, .shader = "backgrounds/patterns/zigzag_wave_dot.frag", .uniforms = kUniformsBGZigzagWaveDot, .frame = EVXGLVF_FRAME_TIME25,
+     .generator = {.id = "VXGLVF.BG.Zigzag.Wave.Dot", .order = 11, .defaults = vxglvf_bg::kZigzagWaveDotSet, .reads = vxglvf_bg::kZigzagWaveDotGet}},
+    {.key = "ShapeAnalogClock", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 293, .shader = "shapes/analog_clock.frag", .uniforms = kUniformsShapeAnalogClock, .frame = EVXGLVF_FRAME_CLOCK,
+     .generator = {.id = "VXGLVF.Shape.Analog.Clock", .order = 16, .defaults = vxglvf_shape::kAnalogClockSet, .reads = vxglvf_shape::kAnalogClockGet, .hook = EVXGLVF_GHOOK_ANALOGCLOCK}},
+    {.key = "ShapeCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 167, .shader = "shapes/shape_circle.frag", .uniforms = kUniformsShapeCircle, .frame = EVXGLVF_FRAME_TIMEDURATION,
+     .generator = {.id = "VXGLVF.Shaep.Circle", .order = 2, .defaults = vxglvf_shape::kCircleSet, .reads = vxglvf_shape::kCircleGet, .flags = EVXGLVF_GEN_THUMB}},
+    {.key = "ShapeCustomRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 291, .shader = "shapes/custom_rect.frag", .uniforms = kUniformsShapeCustomRect,
+     .generator = {.id = "VXGLVF.Shape.Custom.Rect", .order = 14, .defaults = vxglvf_shape::kCustomRectSet, .reads = vxglvf_shape::kCustomRectGet}},
+    {.key = "ShapeDigitalClock", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 294, .shader = "shapes/digital_clock.frag", .uniforms = kUniformsShapeDigitalClock, .frame = EVXGLVF_FRAME_CLOCK,
+     .generator = {.id = "VXGLVF.Shape.Digital.Clock", .order = 17, .defaults = vxglvf_shape::kDigitalClockSet, .reads = vxglvf_shape::kDigitalClockGet, .hook = EVXGLVF_GHOOK_DIGITALCLOCK}},
+    {.key = "ShapeDigitalDate", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 295, .shader = "shapes/digital_date.frag", .uniforms = kUniformsShapeDigitalDate, .frame = EVXGLVF_FRAME_TIME,
+     .generator = {.id = "VXGLVF.Shape.Digital.Date", .order = 18, .reads = vxglvf_shape::kDigitalDateGet}},
+    {.key = "ShapeDigitalTimer01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 296, .shader = "shapes/digital_timer_01.frag", .uniforms = kUniformsShapeDigitalTimer01Shared, .frame = EVXGLVF_FRAME_TIME,
+     .generator = {.id = "VXGLVF.Shape.Digital.Timer.01", .order = 19, .reads = vxglvf_shape::kDigitalTimer01Get}},
+    {.key = "ShapeDigitalTimer02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 297, .shader = "shapes/digital_timer_02.frag", .uniforms = kUniformsShapeDigitalTimer01Shared, .frame = EVXGLVF_FRAME_TIME,
+     .generator = {.id = "VXGLVF.Shape.Digital.Timer.02", .order = 20, .reads = vxglvf_shape::kDigitalTimer01Get}},
+    {.key = "ShapeDoubleLine01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 194, .shader = "shapes/shape_double_line_01.frag", .uniforms = kUniformsShapeDoubleLine01, .frame = EVXGLVF_FRAME_TIMEDURATION,
+     .generator = {.id = "VXGLVF.Shape.Double.Line.01", .order = 12, .defaults = vxglvf_shape::kDoubleLine01Set, .reads = vxglvf_shape::kDoubleLine01Get, .flags = EVXGLVF_GEN_THUMB}},
+    {.key = "ShapeDoubleLine02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 195, .shader = "shapes/shape_double_line_02.frag", .uniforms = kUniformsShapeDoubleLine02, .frame = EVXGLVF_FRAME_TIMEDURATION,
+     .generator = {.id = "VXGLVF.Shape.Double.Line.02", .order = 13, .defaults = vxglvf_shape::kDoubleLine02Set, .reads = vxglvf_shape::kDoubleLine02Get, .flags = EVXGLVF_GEN_THUMB | EVXGLVF_GEN_THUMBMUTEX}},
+    {.key = "ShapeFlower01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 299, .shader = "shapes/shape_flower_01.frag", .uniforms = kUniformsShapeFlower01,
+     .generator = {.id = "VXGLVF.Shape.Flower.01", .order = 22, .reads = vxglvf_shape::kFlower01Get}},
+    {.key = "ShapeFlower02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 300, .shader = "shapes/shape_flower_02.frag", .uniforms = kUniformsShapeFlower02,
+     .generator = {.id = "VXGLVF.Shape.Flower.02", .order = 23, .reads = vxglvf_shape::kFlower02Get}},
+    {.key = "ShapeLine", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 166, .shader = "shapes/shape_line.frag", .uniforms = kUniformsShapeLine, .frame = EVXGLVF_FRAME_TIMEDURATION,
+     .generator = {.id = "VXGLVF.Shaep.Line", .order = 0, .defaults = vxglvf_shape::kLineSet, .reads = vxglvf_shape::kLineGet, .flags = EVXGLVF_GEN_THUMB}},
+    {.key = "ShapeLoading01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 173, .shader = "shapes/loading_01.frag", .uniforms = kUniformsShapeLoading01, .frame = EVXGLVF_FRAME_TIME,
+     .generator = {.id = "VXGLVF.Shape.Loading.01", .order = 7, .defaults = vxglvf_shape::kLoading01Set, .reads = vxglvf_shape::kLoading01Get}},
+    {.key = "ShapeLoading02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 174, .shader = "shapes/loading_02.frag", .uniforms = kUniformsShapeLoading02, .frame = EVXGLVF_FRAME_TIME,
+     .generator = {.id = "VXGLVF.Shape.Loading.02", .order = 8, .defaults = vxglvf_shape::kLoading02Set, .reads = vxglvf_shape::kLoading02Get}},
     {.key = "ShapeMaskBlur", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 40, .shader = "effects/alpha_crop_mask/shape_mask_blur.frag", .uniforms = kUniformsShapeMaskBlur,
-     .service = {.id = "VXGLVF.Shape.Mask.Blur", .order = 21}},
-    {.key = "ShapeOpticalFlares", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 177, .shader = "shapes/optical_flares.frag", .uniforms = kUniformsShapeOpticalFlares, .frame = EVXGLVF_FRAME_TIME25, .thumb = EVXGLVF_THUMB_OPTICALFLARES},
-    {.key = "ShapePieChart", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 169, .shader = "shapes/pie_chart.frag", .uniforms = kUniformsShapePieChart, .frame = EVXGLVF_FRAME_TIMEDURATION},
-    {.key = "ShapeProgressBar", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 171, .shader = "shapes/progress_bar.frag", .uniforms = kUniformsShapeProgressBar, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSBAR},
-    {.key = "ShapeProgressBar02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 172, .shader = "shapes/progress_bar_02.frag", .uniforms = kUniformsShapeProgressBar02, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSBAR02},
-    {.key = "ShapeProgressCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 170, .shader = "shapes/progress_circle.frag", .uniforms = kUniformsShapeProgressCircle, .textures = kTexturesShapeProgressCircle, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSCIRCLE},
-    {.key = "ShapeRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 168, .shader = "shapes/shape_rect.frag", .uniforms = kUniformsShapeRect, .frame = EVXGLVF_FRAME_TIMEDURATION},
-    {.key = "ShapeRoundedRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 292, .shader = "shapes/rounded_rect.frag", .uniforms = kUniformsShapeRoundedRect},
-    {.key = "ShapeSparkCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 176, .shader = "shapes/spark_circle.frag", .uniforms = kUniformsShapeSparkCircle, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_SPARKCIRCLE},
-    {.key = "ShapeSparkLine", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 175, .shader = "shapes/spark_line.frag", .uniforms = kUniformsShapeSparkLine, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_SPARKLINE},
-    {.key = "ShapeStar01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 298, .shader = "shapes/shape_star_01.frag", .uniforms = kUniformsShapeStar01},
+     .service = {.id = "VXGLVF.Shape.Mask.Blur", .order = 21},
+     .generator = {.id = "VXGLVF.Shape.Mask.Blur", .defaults = vxglvf_shape::kMaskBlurSet, .reads = vxglvf_shape::kMaskBlurGet}},
+    {.key = "ShapeOpticalFlares", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 177, .shader = "shapes/optical_flares.frag", .uniforms = kUniformsShapeOpticalFlares, .frame = EVXGLVF_FRAME_TIME25, .thumb = EVXGLVF_THUMB_OPTICALFLARES,
+     .generator = {.id = "VXGLVF.Shape.Optical.Flares", .order = 11, .defaults = vxglvf_shape::kOpticalFlaresSet, .reads = vxglvf_shape::kOpticalFlaresGet}},
+    {.key = "ShapePieChart", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 169, .shader = "shapes/pie_chart.frag", .uniforms = kUniformsShapePieChart, .frame = EVXGLVF_FRAME_TIMEDURATION,
+     .generator = {.id = "VXGLVF.Shape.Pie.Chart", .order = 3, .defaults = vxglvf_shape::kPieChartSet, .reads = vxglvf_shape::kPieChartGet, .hook = EVXGLVF_GHOOK_PIECHART, .flags = EVXGLVF_GEN_THUMB}},
+    {.key = "ShapeProgressBar", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 171, .shader = "shapes/progress_bar.frag", .uniforms = kUniformsShapeProgressBar, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSBAR,
+     .generator = {.id = "VXGLVF.Shape.Progress.Bar", .order = 5, .defaults = vxglvf_shape::kProgressBarSet, .reads = vxglvf_shape::kProgressBarGet}},
+    {.key = "ShapeProgressBar02", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 172, .shader = "shapes/progress_bar_02.frag", .uniforms = kUniformsShapeProgressBar02, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSBAR02,
+     .generator = {.id = "VXGLVF.Shape.Progress.Bar.02", .order = 6, .defaults = vxglvf_shape::kProgressBar02Set, .reads = vxglvf_shape::kProgressBar02Get}},
+    {.key = "ShapeProgressCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 170, .shader = "shapes/progress_circle.frag", .uniforms = kUniformsShapeProgressCircle, .textures = kTexturesShapeProgressCircle, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_PROGRESSCIRCLE,
+     .generator = {.id = "VXGLVF.Shape.Progress.Circle", .order = 4, .defaults = vxglvf_shape::kProgressCircleSet, .reads = vxglvf_shape::kProgressCircleGet}},
+    {.key = "ShapeRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 168, .shader = "shapes/shape_rect.frag", .uniforms = kUniformsShapeRect, .frame = EVXGLVF_FRAME_TIMEDURATION,
+     .generator = {.id = "VXGLVF.Shaep.Rect", .order = 1, .defaults = vxglvf_shape::kRectSet, .reads = vxglvf_shape::kRectGet, .flags = EVXGLVF_GEN_THUMB}},
+    {.key = "ShapeRoundedRect", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 292, .shader = "shapes/rounded_rect.frag", .uniforms = kUniformsShapeRoundedRect,
+     .generator = {.id = "VXGLVF.Shape.Rounded.Rect", .order = 15, .reads = vxglvf_shape::kRoundedRectGet}},
+    {.key = "ShapeSparkCircle", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 176, .shader = "shapes/spark_circle.frag", .uniforms = kUniformsShapeSparkCircle, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_SPARKCIRCLE,
+     .generator = {.id = "VXGLVF.Shape.Spark.Circle", .order = 10, .defaults = vxglvf_shape::kSparkCircleSet, .reads = vxglvf_shape::kSparkCircleGet}},
+    {.key = "ShapeSparkLine", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 175, .shader = "shapes/spark_line.frag", .uniforms = kUniformsShapeSparkLine, .frame = EVXGLVF_FRAME_TIMEDURATION, .thumb = EVXGLVF_THUMB_SPARKLINE,
+     .generator = {.id = "VXGLVF.Shape.Spark.Line", .order = 9, .defaults = vxglvf_shape::kSparkLineSet, .reads = vxglvf_shape::kSparkLineGet}},
+    {.key = "ShapeStar01", .family = EVXGLVF_FAMILY_SHAPE, .typeId = 298, .shader = "shapes/shape_star_01.frag", .uniforms = kUniformsShapeStar01,
+     .generator = {.id = "VXGLVF.Shape.Star.01", .order = 21, .reads = vxglvf_shape::kStar01Get}},
 };
 
 // Group g covers ids first .. first + count - 1; together ids 0 to 181.
@@ -4536,6 +4598,50 @@ static_assert(std::none_of(kTransitionRows.begin(), kTransitionRows.end(),
                            [](const STVXGLVF_TRANSITION_ROW& row) { return row.id == nullptr; }),
               "every place of the transition list is taken once");
 
+constexpr STVXGLVF_GEN_ROW GeneratorRowOf(const STVXGLVF_EFFECT_ROW& row)
+{
+    const STVXGLVF_GENERATOR_PART& g = row.generator;
+    return {g.id, &row, row.typeId, g.defaults, g.reads, static_cast<int>(g.reads.size()), g.hook, g.flags};
+}
+
+// A generator list in registration order: every record of the family with
+// a generator service and a place, by its place.
+template <size_t N>
+constexpr std::array<STVXGLVF_GEN_ROW, N> GeneratorList(EVXGLVF_FAMILY family)
+{
+    std::array<STVXGLVF_GEN_ROW, N> rows{};
+    for (const STVXGLVF_EFFECT_ROW& row : kRows)
+        if (row.family == family && row.generator.id && row.generator.order >= 0)
+            rows.at(static_cast<size_t>(row.generator.order)) = GeneratorRowOf(row);
+    return rows;
+}
+
+constexpr size_t GeneratorCount(EVXGLVF_FAMILY family)
+{
+    return std::count_if(kRows.begin(), kRows.end(), [family](const STVXGLVF_EFFECT_ROW& row) {
+        return row.family == family && row.generator.id && row.generator.order >= 0;
+    });
+}
+
+constexpr bool EveryPlaceTaken(std::span<const STVXGLVF_GEN_ROW> rows)
+{
+    return std::none_of(rows.begin(), rows.end(), [](const STVXGLVF_GEN_ROW& row) { return row.id == nullptr; });
+}
+
+static_assert(GeneratorCount(EVXGLVF_FAMILY_BACKGROUND) == 32, "the backgrounds number 32");
+static_assert(GeneratorCount(EVXGLVF_FAMILY_SHAPE) == 24, "the shapes number 24");
+constexpr auto kBackgroundRows = GeneratorList<32>(EVXGLVF_FAMILY_BACKGROUND);
+constexpr auto kShapeRows = GeneratorList<24>(EVXGLVF_FAMILY_SHAPE);
+static_assert(EveryPlaceTaken(kBackgroundRows) && EveryPlaceTaken(kShapeRows),
+              "every place of the background and shape lists is taken once");
+
+// The shape mask blur: a generator service without a place in the shape
+// list (the filter list registers it).
+constexpr STVXGLVF_GEN_ROW kMaskBlurRow = GeneratorRowOf(
+    *std::find_if(kRows.begin(), kRows.end(), [](const STVXGLVF_EFFECT_ROW& row) {
+        return row.generator.id && row.generator.order < 0;
+    }));
+
 // Read k of a filter row → the index of its uniform among the class's
 // values (-1: none), resolved once so frames compare no names.
 struct ResolvedReads {
@@ -4614,6 +4720,21 @@ const STVXGLVF_FILTER_ROW& VXGLVF_SaturationRow()
 std::span<const STVXGLVF_TRANSITION_ROW> VXGLVF_TransitionRows()
 {
     return kTransitionRows;
+}
+
+std::span<const STVXGLVF_GEN_ROW> VXGLVF_BackgroundRows()
+{
+    return kBackgroundRows;
+}
+
+std::span<const STVXGLVF_GEN_ROW> VXGLVF_ShapeRows()
+{
+    return kShapeRows;
+}
+
+const STVXGLVF_GEN_ROW& VXGLVF_MaskBlurRow()
+{
+    return kMaskBlurRow;
 }
 
 void VXGLVF_ResolveReads()

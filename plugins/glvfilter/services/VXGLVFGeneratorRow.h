@@ -1,82 +1,29 @@
-// The generated backgrounds and shapes as rows of data: an identifier, the
-// catalogue class it builds (by type id), the defaults its init callback sets
-// in order and what its get-image callback reads per frame, with the mark
-// that converts each value, into which uniform. One family of callbacks runs
-// every row (VXGLVFGeneratorService.cpp); a hook names the few rows whose
-// work is more than their reads (clocks, pie chart, value constructors).
-// Immutable: any thread may read.
+// The generated backgrounds and shapes as rows derived from the effect
+// records (VXGLVFCatalogRows.cpp): an identifier, the catalogue class it
+// builds, the defaults its init callback sets in order and what its
+// get-image callback reads per frame (VXGLVFGeneratorPart.h). One family of
+// callbacks runs every row (VXGLVFGeneratorService.cpp); a hook names the
+// few rows whose work is more than their reads (clocks, pie chart, value
+// constructors). Immutable: any thread may read.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-// How one value is read. The uniform's kind in the class decides how it is
-// stored (int and bool truncate, float narrows, vectors take a component).
-enum EVXGLVF_GEN_READ : uint8_t {
-    EVXGLVF_GEN_INT,      // int property
-    EVXGLVF_GEN_DOUBLE,   // double property, narrowed to float
-    EVXGLVF_GEN_INTFLOAT, // int property as float
-    EVXGLVF_GEN_PERCENT,  // double property × 0.01
-    EVXGLVF_GEN_MILLI,    // int property × 0.001
-    EVXGLVF_GEN_ASPECT,   // double × (request width ÷ height ÷ 16/9), in float
-    EVXGLVF_GEN_EASE,     // int lowered by 1 when 2 or more
-    EVXGLVF_GEN_COLOUR,   // int 0x00BBGGRR → (r, g, b, 1) / 255
-    EVXGLVF_GEN_DURATION, // double, 0 when the row honours thumbnails and one renders
-    EVXGLVF_GEN_PAIRX,    // data property of two floats: the first ((0, 0) when absent)
-    EVXGLVF_GEN_PAIRY,    // ... the second
-    EVXGLVF_GEN_KEYI,     // key-frame int at the filter position, else the fallback form
-    EVXGLVF_GEN_KEYF,     // key-frame float, else the fallback form
-    EVXGLVF_GEN_COUNT,    // the pie chart's slice count (no uniform)
-};
-
-enum EVXGLVF_GEN_HOOK : uint8_t {
-    EVXGLVF_GHOOK_NONE,
-    EVXGLVF_GHOOK_ANALOGCLOCK,  // clock time, hour folded to the 12-hour dial
-    EVXGLVF_GHOOK_DIGITALCLOCK, // clock time, 24-hour
-    EVXGLVF_GHOOK_PIECHART,     // shares of the counted values; not animated in thumbnails
-    EVXGLVF_GHOOK_VALUECTOR,    // the class's value constructor binds
-};
-
-enum EVXGLVF_GEN_FLAG : uint8_t {
-    EVXGLVF_GEN_THUMB = 0x1,      // thumbnails ("SVMode" 1, 2) zero the durations
-    EVXGLVF_GEN_THUMBMUTEX = 0x2, // thumbnails hold the manager mutex from the store to the hand-over
-};
-
-enum EVXGLVF_GEN_DEFAULT_KIND : uint8_t {
-    EVXGLVF_GEN_SETINT,
-    EVXGLVF_GEN_SETDOUBLE,
-    EVXGLVF_GEN_SETPAIR, // a pair of floats (x, y) the property owns
-};
-
-struct STVXGLVF_GEN_DEFAULT {
-    const char* name;
-    EVXGLVF_GEN_DEFAULT_KIND kind;
-    double x;
-    double y; // pairs only
-};
-
-struct STVXGLVF_GEN_READ {
-    EVXGLVF_GEN_READ form;
-    const char* prop;    // property (or key-frame parameter) name
-    const char* uniform; // the class's value it sets (null: none)
-    int8_t component;    // vector component, or -1 for the whole value
-    float scale;         // multiplies the value when not 1
-    EVXGLVF_GEN_READ fallback; // KEYI / KEYF without "ani_kfrm"
-    const char* fallbackProp;
-};
+#include "VXGLVFCatalogRow.h"
 
 struct STVXGLVF_GEN_ROW {
-    const char* id;
-    int typeId; // catalogue class (VXGLVF_FindEffectRow)
-    const STVXGLVF_GEN_DEFAULT* defaults;
-    int defaultCount;
-    const STVXGLVF_GEN_READ* reads;
-    int readCount;
-    EVXGLVF_GEN_HOOK hook;
-    uint8_t flags; // EVXGLVF_GEN_FLAG
+    const char* id = nullptr;
+    const STVXGLVF_EFFECT_ROW* effect = nullptr; // the class it builds
+    int typeId = 0;
+    std::span<const STVXGLVF_GEN_DEFAULT> defaults = {};
+    std::span<const STVXGLVF_GEN_READ> reads = {};
+    int readCount = 0; // reads.size(), for the service's bound
+    EVXGLVF_GEN_HOOK hook = EVXGLVF_GHOOK_NONE;
+    uint8_t flags = 0; // EVXGLVF_GEN_FLAG
 
-    std::span<const STVXGLVF_GEN_DEFAULT> Defaults() const { return {defaults, static_cast<size_t>(defaultCount)}; }
-    std::span<const STVXGLVF_GEN_READ> Reads() const { return {reads, static_cast<size_t>(readCount)}; }
+    std::span<const STVXGLVF_GEN_DEFAULT> Defaults() const { return defaults; }
+    std::span<const STVXGLVF_GEN_READ> Reads() const { return reads; }
 };
 
 // The 32 background rows and the 24 shape rows, in registration order.
@@ -84,28 +31,3 @@ std::span<const STVXGLVF_GEN_ROW> VXGLVF_BackgroundRows();
 std::span<const STVXGLVF_GEN_ROW> VXGLVF_ShapeRows();
 // "VXGLVF.Shape.Mask.Blur" (registered by the filter list).
 const STVXGLVF_GEN_ROW& VXGLVF_MaskBlurRow();
-
-// Row-building helpers for the tables.
-constexpr STVXGLVF_GEN_DEFAULT GenInt(const char* name, double value)
-{
-    return {name, EVXGLVF_GEN_SETINT, value, 0.0};
-}
-constexpr STVXGLVF_GEN_DEFAULT GenDouble(const char* name, double value)
-{
-    return {name, EVXGLVF_GEN_SETDOUBLE, value, 0.0};
-}
-constexpr STVXGLVF_GEN_DEFAULT GenPair(const char* name, double x, double y)
-{
-    return {name, EVXGLVF_GEN_SETPAIR, x, y};
-}
-constexpr STVXGLVF_GEN_READ GenRead(EVXGLVF_GEN_READ form, const char* prop, const char* uniform,
-                                    int8_t component = -1, float scale = 1.0f)
-{
-    return {form, prop, uniform, component, scale, EVXGLVF_GEN_INT, nullptr};
-}
-// A key-frame value, or without key frames the fallback form of another property.
-constexpr STVXGLVF_GEN_READ GenKey(EVXGLVF_GEN_READ form, const char* prop, const char* uniform,
-                                   EVXGLVF_GEN_READ fallback, const char* fallbackProp)
-{
-    return {form, prop, uniform, -1, 1.0f, fallback, fallbackProp};
-}

@@ -2,15 +2,20 @@
 // uniform its class has (a misspelt name would otherwise set nothing, frame
 // after frame), the derived service rows build their own record's class, and
 // the counts of records, plain filters, the filter list and the transitions
-// hold.
+// hold; so for the generated backgrounds and shapes, whose reads look their
+// uniforms up by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
+#include <utility>
 #include <set>
 #include <string>
 
 #include "VXGLVFCatalogRow.h"
 #include "VXGLVFFilterRow.h"
+#include "VXGLVFGeneratorRow.h"
 #include "VXGLVFTransitionRow.h"
 
 namespace vxtest {
@@ -78,6 +83,46 @@ TEST(EffectRecords, CountsHold)
         EXPECT_EQ(transitions[k].effect->transition.order, static_cast<int>(k));
     }
     EXPECT_EQ(order.back(), std::string("VXGLVF.Swirl.Fade"));
+}
+
+// The background and shape lists: each row its own record's generator
+// service, in the list's place, of the list's family, every named read a
+// uniform of the class; the shape mask blur is a generator without a place.
+TEST(EffectRecords, GeneratorRowsAreTheirRecordsServices)
+{
+    auto check = [](const STVXGLVF_GEN_ROW& row, EVXGLVF_FAMILY family, int place) {
+        SCOPED_TRACE(row.id);
+        ASSERT_NE(row.effect, nullptr);
+        EXPECT_EQ(row.effect, VXGLVF_FindEffectRow(row.typeId));
+        EXPECT_EQ(row.effect->family, family);
+        EXPECT_STREQ(row.effect->generator.id, row.id);
+        EXPECT_EQ(row.effect->generator.order, place);
+        EXPECT_EQ(static_cast<size_t>(row.readCount), row.Reads().size());
+        const auto values = row.effect->Values();
+        for (const STVXGLVF_GEN_READ& read : row.Reads()) {
+            if (!read.uniform)
+                continue;
+            const bool found = std::any_of(values.begin(), values.end(), [&read](const STVXGLVF_UNIFORM_ROW& v) {
+                return std::strcmp(v.name, read.uniform) == 0;
+            });
+            EXPECT_TRUE(found) << "no such uniform in the class: " << read.uniform;
+        }
+    };
+    const std::pair<std::span<const STVXGLVF_GEN_ROW>, EVXGLVF_FAMILY> lists[] = {
+        {VXGLVF_BackgroundRows(), EVXGLVF_FAMILY_BACKGROUND}, {VXGLVF_ShapeRows(), EVXGLVF_FAMILY_SHAPE}};
+    ASSERT_EQ(lists[0].first.size(), 32u);
+    ASSERT_EQ(lists[1].first.size(), 24u);
+    size_t generators = 0;
+    for (const auto& [rows, family] : lists)
+        for (size_t k = 0; k < rows.size(); ++k, ++generators)
+            check(rows[k], family, static_cast<int>(k));
+    check(VXGLVF_MaskBlurRow(), EVXGLVF_FAMILY_SHAPE, -1);
+    EXPECT_STREQ(VXGLVF_MaskBlurRow().id, "VXGLVF.Shape.Mask.Blur");
+    // No other record carries a generator service.
+    const auto records = VXGLVF_EffectRows();
+    EXPECT_EQ(static_cast<size_t>(std::count_if(records.begin(), records.end(),
+                                                [](const STVXGLVF_EFFECT_ROW& r) { return r.generator.id != nullptr; })),
+              generators + 1);
 }
 
 } // namespace

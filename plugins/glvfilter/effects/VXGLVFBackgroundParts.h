@@ -1,28 +1,30 @@
 // The 32 generated backgrounds: what each sets at creation and reads per
 // frame. Every value is an int property, a colour, or (Weaving) an int taken
 // as float; the frame size reaches the classes that have u_resolution.
-#include "VXGLVFGeneratorRow.h"
+#pragma once
 
-namespace {
+#include "VXGLVFGeneratorPart.h"
+
+namespace vxglvf_bg {
 
 // "VXGLVF.BG.Mono.Color"
-constexpr STVXGLVF_GEN_DEFAULT kMonoColorSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kMonoColorSet[] = {
     GenInt("intensity", 0),
     GenInt("RotateAngle", 0),
     GenInt("opacity", 100),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kMonoColorGet[] = {
+inline constexpr STVXGLVF_GEN_READ kMonoColorGet[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "RotateAngle", "u_angle"),
     GenRead(EVXGLVF_GEN_INT, "opacity", "u_opacity"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.BG.2Color.Linear"
-constexpr STVXGLVF_GEN_DEFAULT k2ColorLinearSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k2ColorLinearSet[] = {
     GenInt("RotateAngle", 0),
     GenInt("midpoint", 500),
     GenInt("brightness", 0),
     GenInt("contrast", 0)};
-constexpr STVXGLVF_GEN_READ k2ColorLinearGet[] = {
+inline constexpr STVXGLVF_GEN_READ k2ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_INT, "RotateAngle", "u_angle"),
     GenRead(EVXGLVF_GEN_INT, "midpoint", "u_midpoint"),
     GenRead(EVXGLVF_GEN_INT, "brightness", "u_brightness"),
@@ -30,14 +32,14 @@ constexpr STVXGLVF_GEN_READ k2ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.2Color.Circle"
-constexpr STVXGLVF_GEN_DEFAULT k2ColorCircleSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k2ColorCircleSet[] = {
     GenInt("CenterXPos", 1000),
     GenInt("CenterYPos", 1000),
     GenInt("radius", 150),
     GenInt("feather", 150),
     GenInt("Color1", 0x60D2FF),
     GenInt("Color2", 0x3053FF)};
-constexpr STVXGLVF_GEN_READ k2ColorCircleGet[] = {
+inline constexpr STVXGLVF_GEN_READ k2ColorCircleGet[] = {
     GenRead(EVXGLVF_GEN_INT, "CenterXPos", "u_center_x"),
     GenRead(EVXGLVF_GEN_INT, "CenterYPos", "u_center_y"),
     GenRead(EVXGLVF_GEN_INT, "radius", "u_radius"),
@@ -45,7 +47,7 @@ constexpr STVXGLVF_GEN_READ k2ColorCircleGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.3Color.Linear"
-constexpr STVXGLVF_GEN_DEFAULT k3ColorLinearSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k3ColorLinearSet[] = {
     GenInt("RotateAngle", 0),
     GenInt("position1", 600),
     GenInt("position2", 400),
@@ -54,7 +56,7 @@ constexpr STVXGLVF_GEN_DEFAULT k3ColorLinearSet[] = {
     GenInt("Color1", 0xCBFEA5),
     GenInt("Color2", 0xFFBD20),
     GenInt("Color3", 0xFF3354)};
-constexpr STVXGLVF_GEN_READ k3ColorLinearGet[] = {
+inline constexpr STVXGLVF_GEN_READ k3ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_INT, "RotateAngle", "u_angle"),
     GenRead(EVXGLVF_GEN_INT, "position1", "u_position1"),
     GenRead(EVXGLVF_GEN_INT, "position2", "u_position2"),
@@ -64,7 +66,7 @@ constexpr STVXGLVF_GEN_READ k3ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color3", "u_color3")};
 // "VXGLVF.BG.3Color.Radial"
-constexpr STVXGLVF_GEN_DEFAULT k3ColorRadialSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k3ColorRadialSet[] = {
     GenInt("pos_x", 500),
     GenInt("pos_y", 0),
     GenInt("radius", 100),
@@ -80,7 +82,7 @@ constexpr STVXGLVF_GEN_DEFAULT k3ColorRadialSet[] = {
     GenInt("Color1", 0xFFF900),
     GenInt("Color2", 0xF703FF),
     GenInt("Color3", 0x57A0FF)};
-constexpr STVXGLVF_GEN_READ k3ColorRadialGet[] = {
+inline constexpr STVXGLVF_GEN_READ k3ColorRadialGet[] = {
     GenRead(EVXGLVF_GEN_INT, "pos_x", "u_center1_x"),
     GenRead(EVXGLVF_GEN_INT, "pos_y", "u_center1_y"),
     GenRead(EVXGLVF_GEN_INT, "radius", "u_radius1"),
@@ -97,14 +99,14 @@ constexpr STVXGLVF_GEN_READ k3ColorRadialGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color3", "u_color3")};
 // "VXGLVF.BG.4Color.Linear"
-constexpr STVXGLVF_GEN_DEFAULT k4ColorLinearSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k4ColorLinearSet[] = {
     GenInt("intensity", 100),
     GenInt("RotateAngle", 0),
     GenInt("Color1", 0x00EAFF),
     GenInt("Color2", 0x5700F5),
     GenInt("Color3", 0xFF1F65),
     GenInt("Color4", 0xFFE500)};
-constexpr STVXGLVF_GEN_READ k4ColorLinearGet[] = {
+inline constexpr STVXGLVF_GEN_READ k4ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "RotateAngle", "u_angle"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
@@ -112,7 +114,7 @@ constexpr STVXGLVF_GEN_READ k4ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color3", "u_color3"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color4", "u_color4")};
 // "VXGLVF.BG.4Color.Radial"
-constexpr STVXGLVF_GEN_DEFAULT k4ColorRadialSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k4ColorRadialSet[] = {
     GenInt("pos_x", 0),
     GenInt("pos_y", 0),
     GenInt("radius", 10),
@@ -133,7 +135,7 @@ constexpr STVXGLVF_GEN_DEFAULT k4ColorRadialSet[] = {
     GenInt("Color2", 0xFFB000),
     GenInt("Color3", 0x00EAFF),
     GenInt("Color4", 0x0091FF)};
-constexpr STVXGLVF_GEN_READ k4ColorRadialGet[] = {
+inline constexpr STVXGLVF_GEN_READ k4ColorRadialGet[] = {
     GenRead(EVXGLVF_GEN_INT, "pos_x", "u_center1_x"),
     GenRead(EVXGLVF_GEN_INT, "pos_y", "u_center1_y"),
     GenRead(EVXGLVF_GEN_INT, "radius", "u_radius1"),
@@ -155,7 +157,7 @@ constexpr STVXGLVF_GEN_READ k4ColorRadialGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color3", "u_color3"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color4", "u_color4")};
 // "VXGLVF.BG.5Color.Linear"
-constexpr STVXGLVF_GEN_DEFAULT k5ColorLinearSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT k5ColorLinearSet[] = {
     GenInt("intensity", 100),
     GenInt("RotateAngle", 0),
     GenInt("Color1", 0x3340EE),
@@ -163,7 +165,7 @@ constexpr STVXGLVF_GEN_DEFAULT k5ColorLinearSet[] = {
     GenInt("Color3", 0x98F4FC),
     GenInt("Color4", 0x43C07B),
     GenInt("Color5", 0xCF9203)};
-constexpr STVXGLVF_GEN_READ k5ColorLinearGet[] = {
+inline constexpr STVXGLVF_GEN_READ k5ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "RotateAngle", "u_angle"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
@@ -172,16 +174,16 @@ constexpr STVXGLVF_GEN_READ k5ColorLinearGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color4", "u_color4"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color5", "u_color5")};
 // "VXGLVF.BG.Pastel"
-constexpr STVXGLVF_GEN_DEFAULT kPastelSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kPastelSet[] = {
     GenInt("intensity", 25),
     GenInt("speed", 5),
     GenInt("offset", 0)};
-constexpr STVXGLVF_GEN_READ kPastelGet[] = {
+inline constexpr STVXGLVF_GEN_READ kPastelGet[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "offset", "u_offset")};
 // "VXGLVF.BG.Rainbow.01"
-constexpr STVXGLVF_GEN_DEFAULT kRainbow01Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kRainbow01Set[] = {
     GenInt("intensity", 100),
     GenInt("speed", 1),
     GenInt("offset", 5),
@@ -189,7 +191,7 @@ constexpr STVXGLVF_GEN_DEFAULT kRainbow01Set[] = {
     GenInt("CenterYPos", 500),
     GenInt("Color1", 0x0000FF),
     GenInt("Color2", 0xFF005F)};
-constexpr STVXGLVF_GEN_READ kRainbow01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kRainbow01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "offset", "u_offset"),
@@ -198,24 +200,24 @@ constexpr STVXGLVF_GEN_READ kRainbow01Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Rainbow.02"
-constexpr STVXGLVF_GEN_DEFAULT kRainbow02Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kRainbow02Set[] = {
     GenInt("intensity", 100),
     GenInt("speed", 1),
     GenInt("offset", 50),
     GenInt("direction.type", 1)};
-constexpr STVXGLVF_GEN_READ kRainbow02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kRainbow02Get[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "offset", "u_offset"),
     GenRead(EVXGLVF_GEN_INT, "direction.type", "u_direction")};
 // "VXGLVF.BG.Zigzag.Wave.Dot"
-constexpr STVXGLVF_GEN_DEFAULT kZigzagWaveDotSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kZigzagWaveDotSet[] = {
     GenInt("type", 1),
     GenInt("size", 5),
     GenInt("speed", 1),
     GenInt("RotateAngle", 0),
     GenInt("reverse_movement", 0)};
-constexpr STVXGLVF_GEN_READ kZigzagWaveDotGet[] = {
+inline constexpr STVXGLVF_GEN_READ kZigzagWaveDotGet[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "u_pattern_type"),
     GenRead(EVXGLVF_GEN_INT, "size", "u_pattern_size"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
@@ -224,14 +226,14 @@ constexpr STVXGLVF_GEN_READ kZigzagWaveDotGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Diagonal.Stripe"
-constexpr STVXGLVF_GEN_DEFAULT kDiagonalStripeSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kDiagonalStripeSet[] = {
     GenInt("gap", 80),
     GenInt("type", 1),
     GenInt("speed", 1),
     GenInt("reverse_movement", 0),
     GenInt("Color1", 0xFFCCB2),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kDiagonalStripeGet[] = {
+inline constexpr STVXGLVF_GEN_READ kDiagonalStripeGet[] = {
     GenRead(EVXGLVF_GEN_INT, "gap", "u_gap"),
     GenRead(EVXGLVF_GEN_INT, "type", "u_type"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
@@ -239,14 +241,14 @@ constexpr STVXGLVF_GEN_READ kDiagonalStripeGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Marble"
-constexpr STVXGLVF_GEN_DEFAULT kMarbleSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kMarbleSet[] = {
     GenInt("type", 1),
     GenInt("intensity", 80),
     GenInt("threshold", 50),
     GenInt("softness", 100),
     GenInt("Color1", 0x36D1FF),
     GenInt("Color2", 0x6A5528)};
-constexpr STVXGLVF_GEN_READ kMarbleGet[] = {
+inline constexpr STVXGLVF_GEN_READ kMarbleGet[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "choice"),
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "threshold", "u_threshold"),
@@ -254,7 +256,7 @@ constexpr STVXGLVF_GEN_READ kMarbleGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Chess.Marble"
-constexpr STVXGLVF_GEN_DEFAULT kChessMarbleSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kChessMarbleSet[] = {
     GenInt("density", 5),
     GenInt("offset", 1),
     GenInt("LineWidth", 1),
@@ -262,7 +264,7 @@ constexpr STVXGLVF_GEN_DEFAULT kChessMarbleSet[] = {
     GenInt("use.tile", 1),
     GenInt("Color1", 0xF5F8FA),
     GenInt("Color2", 0x507993)};
-constexpr STVXGLVF_GEN_READ kChessMarbleGet[] = {
+inline constexpr STVXGLVF_GEN_READ kChessMarbleGet[] = {
     GenRead(EVXGLVF_GEN_INT, "density", "u_density"),
     GenRead(EVXGLVF_GEN_INT, "offset", "u_offset"),
     GenRead(EVXGLVF_GEN_INT, "LineWidth", "u_crack_width"),
@@ -271,14 +273,14 @@ constexpr STVXGLVF_GEN_READ kChessMarbleGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Clay"
-constexpr STVXGLVF_GEN_DEFAULT kClaySet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kClaySet[] = {
     GenInt("height", 30),
     GenInt("offset", 500),
     GenInt("zoom", 150),
     GenInt("brightness", 0),
     GenInt("contrast", 0),
     GenInt("Color1", 0xA1ADAE)};
-constexpr STVXGLVF_GEN_READ kClayGet[] = {
+inline constexpr STVXGLVF_GEN_READ kClayGet[] = {
     GenRead(EVXGLVF_GEN_INT, "height", "u_max_height"),
     GenRead(EVXGLVF_GEN_INT, "offset", "u_offset"),
     GenRead(EVXGLVF_GEN_INT, "zoom", "u_zoom"),
@@ -286,27 +288,27 @@ constexpr STVXGLVF_GEN_READ kClayGet[] = {
     GenRead(EVXGLVF_GEN_INT, "contrast", "u_contrast"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.BG.Grass"
-constexpr STVXGLVF_GEN_DEFAULT kGrassSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kGrassSet[] = {
     GenInt("amount", 5),
     GenInt("Color1", 0x00FF00)};
-constexpr STVXGLVF_GEN_READ kGrassGet[] = {
+inline constexpr STVXGLVF_GEN_READ kGrassGet[] = {
     GenRead(EVXGLVF_GEN_INT, "amount", "u_amount"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.BG.Noise.Emboss"
-constexpr STVXGLVF_GEN_DEFAULT kNoiseEmbossSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kNoiseEmbossSet[] = {
     GenInt("scale", 50),
     GenInt("strength", 50),
     GenInt("brightness", 0),
     GenInt("contrast", 0),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kNoiseEmbossGet[] = {
+inline constexpr STVXGLVF_GEN_READ kNoiseEmbossGet[] = {
     GenRead(EVXGLVF_GEN_INT, "scale", "u_scale"),
     GenRead(EVXGLVF_GEN_INT, "strength", "u_strength"),
     GenRead(EVXGLVF_GEN_INT, "brightness", "u_brightness"),
     GenRead(EVXGLVF_GEN_INT, "contrast", "u_contrast"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.BG.Wood.Texture.01"
-constexpr STVXGLVF_GEN_DEFAULT kWoodTexture01Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kWoodTexture01Set[] = {
     GenInt("hue", 0),
     GenInt("size", 1),
     GenInt("amount", 1),
@@ -314,7 +316,7 @@ constexpr STVXGLVF_GEN_DEFAULT kWoodTexture01Set[] = {
     GenInt("vertical", 0),
     GenInt("softness", 0),
     GenInt("Color1", 0x74CEFC)};
-constexpr STVXGLVF_GEN_READ kWoodTexture01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kWoodTexture01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "hue", "u_hue"),
     GenRead(EVXGLVF_GEN_INT, "size", "u_plank_size"),
     GenRead(EVXGLVF_GEN_INT, "amount", "u_annual_ring"),
@@ -323,101 +325,101 @@ constexpr STVXGLVF_GEN_READ kWoodTexture01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "softness", "u_softness"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.BG.Wood.Texture.02"
-constexpr STVXGLVF_GEN_DEFAULT kWoodTexture02Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kWoodTexture02Set[] = {
     GenInt("hue", 0),
     GenInt("intensity", 50),
     GenInt("amount", 1),
     GenInt("count", 5)};
-constexpr STVXGLVF_GEN_READ kWoodTexture02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kWoodTexture02Get[] = {
     GenRead(EVXGLVF_GEN_INT, "hue", "u_hue"),
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "amount", "u_plank_amount"),
     GenRead(EVXGLVF_GEN_INT, "count", "u_tile_count")};
 // "VXGLVF.BG.Star.Nest.01"
-constexpr STVXGLVF_GEN_DEFAULT kStarNest01Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kStarNest01Set[] = {
     GenInt("speed", 50),
     GenInt("bShow", 1),
     GenInt("exposure", 0)};
-constexpr STVXGLVF_GEN_READ kStarNest01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kStarNest01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "bShow", "u_show_cloud"),
     GenRead(EVXGLVF_GEN_INT, "exposure", "u_exposure")};
 // "VXGLVF.BG.Star.Nest.02"
-constexpr STVXGLVF_GEN_DEFAULT kStarNest02Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kStarNest02Set[] = {
     GenInt("speed", 50),
     GenInt("exposure", 0)};
-constexpr STVXGLVF_GEN_READ kStarNest02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kStarNest02Get[] = {
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "exposure", "u_exposure")};
 // "VXGLVF.BG.Star.Nest.03"
-constexpr STVXGLVF_GEN_DEFAULT kStarNest03Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kStarNest03Set[] = {
     GenInt("speed", 5),
     GenInt("zoom", 150),
     GenInt("exposure", 50)};
-constexpr STVXGLVF_GEN_READ kStarNest03Get[] = {
+inline constexpr STVXGLVF_GEN_READ kStarNest03Get[] = {
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "zoom", "u_zoom"),
     GenRead(EVXGLVF_GEN_INT, "exposure", "u_exposure")};
 // "VXGLVF.BG.Sunset.Cloud"
-constexpr STVXGLVF_GEN_DEFAULT kSunsetCloudSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kSunsetCloudSet[] = {
     GenInt("pos_x", 500),
     GenInt("pos_y", 50),
     GenInt("speed", 3),
     GenInt("density", 10),
     GenInt("brightness", 0)};
-constexpr STVXGLVF_GEN_READ kSunsetCloudGet[] = {
+inline constexpr STVXGLVF_GEN_READ kSunsetCloudGet[] = {
     GenRead(EVXGLVF_GEN_INT, "pos_x", "u_sun_pos_x"),
     GenRead(EVXGLVF_GEN_INT, "pos_y", "u_sun_pos_y"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "density", "u_density"),
     GenRead(EVXGLVF_GEN_INT, "brightness", "u_brightness")};
 // "VXGLVF.BG.SMPTE.Color.Bar.01"
-constexpr STVXGLVF_GEN_DEFAULT kSMPTEColorBar01Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kSMPTEColorBar01Set[] = {
     GenInt("type", 0),
     GenInt("bShow", 0)};
-constexpr STVXGLVF_GEN_READ kSMPTEColorBar01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kSMPTEColorBar01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "u_smpte_type"),
     GenRead(EVXGLVF_GEN_INT, "bShow", "u_original_color")};
 // "VXGLVF.BG.Heart"
-constexpr STVXGLVF_GEN_DEFAULT kHeartSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kHeartSet[] = {
     GenInt("speed", 5),
     GenInt("Color1", 0xD3BFFF),
     GenInt("Color2", 0x6500FF)};
-constexpr STVXGLVF_GEN_READ kHeartGet[] = {
+inline constexpr STVXGLVF_GEN_READ kHeartGet[] = {
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Loosening.paint"
-constexpr STVXGLVF_GEN_DEFAULT kLooseningpaintSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kLooseningpaintSet[] = {
     GenInt("intensity", 5),
     GenInt("speed", 5),
     GenInt("complexity", 50),
     GenInt("type", 0)};
-constexpr STVXGLVF_GEN_READ kLooseningpaintGet[] = {
+inline constexpr STVXGLVF_GEN_READ kLooseningpaintGet[] = {
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "speed", "u_speed"),
     GenRead(EVXGLVF_GEN_INT, "complexity", "u_complexity"),
     GenRead(EVXGLVF_GEN_INT, "type", "u_colormap_type")};
 // "VXGLVF.BG.Tile.Background"
-constexpr STVXGLVF_GEN_DEFAULT kTileBackgroundSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kTileBackgroundSet[] = {
     GenInt("type", 1),
     GenInt("count", 3),
     GenInt("RotateAngle", 0),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kTileBackgroundGet[] = {
+inline constexpr STVXGLVF_GEN_READ kTileBackgroundGet[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "choice"),
     GenRead(EVXGLVF_GEN_INT, "count", "u_tile_count"),
     GenRead(EVXGLVF_GEN_INT, "RotateAngle", "u_angle"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.BG.Grunge.Texture"
-constexpr STVXGLVF_GEN_DEFAULT kGrungeTextureSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kGrungeTextureSet[] = {
     GenInt("type", 1),
     GenInt("intensity", 80),
     GenInt("threshold", 50),
     GenInt("softness", 50),
     GenInt("Color1", 0x36D1FF),
     GenInt("Color2", 0x6A5528)};
-constexpr STVXGLVF_GEN_READ kGrungeTextureGet[] = {
+inline constexpr STVXGLVF_GEN_READ kGrungeTextureGet[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "choice"),
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "threshold", "u_threshold"),
@@ -425,14 +427,14 @@ constexpr STVXGLVF_GEN_READ kGrungeTextureGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Duotone.Texture"
-constexpr STVXGLVF_GEN_DEFAULT kDuotoneTextureSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kDuotoneTextureSet[] = {
     GenInt("type", 1),
     GenInt("intensity", 90),
     GenInt("threshold", 50),
     GenInt("softness", 100),
     GenInt("Color1", 0xFE4F30),
     GenInt("Color2", 0xFE4F30)};
-constexpr STVXGLVF_GEN_READ kDuotoneTextureGet[] = {
+inline constexpr STVXGLVF_GEN_READ kDuotoneTextureGet[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "choice"),
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
     GenRead(EVXGLVF_GEN_INT, "threshold", "u_threshold"),
@@ -440,61 +442,20 @@ constexpr STVXGLVF_GEN_READ kDuotoneTextureGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.BG.Color.Checker"
-constexpr STVXGLVF_GEN_DEFAULT kColorCheckerSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kColorCheckerSet[] = {
     GenInt("thickness", 5)};
-constexpr STVXGLVF_GEN_READ kColorCheckerGet[] = {
+inline constexpr STVXGLVF_GEN_READ kColorCheckerGet[] = {
     GenRead(EVXGLVF_GEN_INT, "thickness", "u_line_thickness")};
 // "VXGLVF.BG.Weaving"
-constexpr STVXGLVF_GEN_DEFAULT kWeavingSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kWeavingSet[] = {
     GenInt("density", 10),
     GenInt("gap", 25),
     GenInt("Color1", 0x00F7FF),
     GenInt("Color2", 0x9B29B8)};
-constexpr STVXGLVF_GEN_READ kWeavingGet[] = {
+inline constexpr STVXGLVF_GEN_READ kWeavingGet[] = {
     GenRead(EVXGLVF_GEN_INTFLOAT, "density", "u_density"),
     GenRead(EVXGLVF_GEN_INTFLOAT, "gap", "u_line_gap"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 
-// In registration order.
-constexpr STVXGLVF_GEN_ROW kRows[] = {
-    {"VXGLVF.BG.Mono.Color", 136, kMonoColorSet, 4, kMonoColorGet, 4, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.2Color.Linear", 137, k2ColorLinearSet, 4, k2ColorLinearGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.2Color.Circle", 138, k2ColorCircleSet, 6, k2ColorCircleGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.3Color.Linear", 139, k3ColorLinearSet, 8, k3ColorLinearGet, 8, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.3Color.Radial", 140, k3ColorRadialSet, 15, k3ColorRadialGet, 15, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.4Color.Linear", 141, k4ColorLinearSet, 6, k4ColorLinearGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.4Color.Radial", 142, k4ColorRadialSet, 20, k4ColorRadialGet, 20, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.5Color.Linear", 143, k5ColorLinearSet, 7, k5ColorLinearGet, 7, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Pastel", 144, kPastelSet, 3, kPastelGet, 3, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Rainbow.01", 145, kRainbow01Set, 7, kRainbow01Get, 7, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Rainbow.02", 146, kRainbow02Set, 4, kRainbow02Get, 4, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Zigzag.Wave.Dot", 147, kZigzagWaveDotSet, 5, kZigzagWaveDotGet, 7, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Diagonal.Stripe", 148, kDiagonalStripeSet, 6, kDiagonalStripeGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Marble", 149, kMarbleSet, 6, kMarbleGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Chess.Marble", 150, kChessMarbleSet, 7, kChessMarbleGet, 7, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Clay", 151, kClaySet, 6, kClayGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Grass", 152, kGrassSet, 2, kGrassGet, 2, EVXGLVF_GHOOK_VALUECTOR, 0},
-    {"VXGLVF.BG.Noise.Emboss", 153, kNoiseEmbossSet, 5, kNoiseEmbossGet, 5, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Wood.Texture.01", 154, kWoodTexture01Set, 7, kWoodTexture01Get, 7, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Wood.Texture.02", 155, kWoodTexture02Set, 4, kWoodTexture02Get, 4, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Star.Nest.01", 156, kStarNest01Set, 3, kStarNest01Get, 3, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Star.Nest.02", 157, kStarNest02Set, 2, kStarNest02Get, 2, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Star.Nest.03", 158, kStarNest03Set, 3, kStarNest03Get, 3, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Sunset.Cloud", 159, kSunsetCloudSet, 5, kSunsetCloudGet, 5, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.SMPTE.Color.Bar.01", 160, kSMPTEColorBar01Set, 2, kSMPTEColorBar01Get, 2, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Heart", 161, kHeartSet, 3, kHeartGet, 3, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Loosening.paint", 162, kLooseningpaintSet, 4, kLooseningpaintGet, 4, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Tile.Background", 163, kTileBackgroundSet, 4, kTileBackgroundGet, 4, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Grunge.Texture", 164, kGrungeTextureSet, 6, kGrungeTextureGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Duotone.Texture", 165, kDuotoneTextureSet, 6, kDuotoneTextureGet, 6, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.BG.Color.Checker", 259, kColorCheckerSet, 1, kColorCheckerGet, 1, EVXGLVF_GHOOK_VALUECTOR, 0},
-    {"VXGLVF.BG.Weaving", 311, kWeavingSet, 4, kWeavingGet, 4, EVXGLVF_GHOOK_NONE, 0},
-};
-
-} // namespace
-
-std::span<const STVXGLVF_GEN_ROW> VXGLVF_BackgroundRows()
-{
-    return kRows;
-}
+} // namespace vxglvf_bg

@@ -1,12 +1,14 @@
 // The 24 generated shapes and the shape mask blur: what each sets at creation
 // and reads per frame, with the mark that converts each value. Every row
 // also passes the frame size to u_resolution.
-#include "VXGLVFGeneratorRow.h"
+#pragma once
 
-namespace {
+#include "VXGLVFGeneratorPart.h"
+
+namespace vxglvf_shape {
 
 // "VXGLVF.Shaep.Line"
-constexpr STVXGLVF_GEN_DEFAULT kLineSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kLineSet[] = {
     GenDouble("width", 0.5),
     GenDouble("height", 0.1),
     GenDouble("pos_x", 0.25),
@@ -16,7 +18,7 @@ constexpr STVXGLVF_GEN_DEFAULT kLineSet[] = {
     GenDouble("enter.effect.duration", 2.5),
     GenDouble("out.effect.duration", 0),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kLineGet[] = {
+inline constexpr STVXGLVF_GEN_READ kLineGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "width", "u_width"),
     GenRead(EVXGLVF_GEN_DOUBLE, "height", "u_height"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_center_x_pos"),
@@ -27,7 +29,7 @@ constexpr STVXGLVF_GEN_READ kLineGet[] = {
     GenRead(EVXGLVF_GEN_DURATION, "out.effect.duration", "u_out_effect_duration"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shaep.Rect"
-constexpr STVXGLVF_GEN_DEFAULT kRectSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kRectSet[] = {
     GenDouble("width", 0.5),
     GenDouble("height", 0.5),
     GenDouble("pos_x", 0.25),
@@ -39,7 +41,7 @@ constexpr STVXGLVF_GEN_DEFAULT kRectSet[] = {
     GenDouble("enter.effect.duration", 1.0),
     GenDouble("out.effect.duration", 1.0),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kRectGet[] = {
+inline constexpr STVXGLVF_GEN_READ kRectGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "width", "u_rect_width"),
     GenRead(EVXGLVF_GEN_DOUBLE, "height", "u_rect_height"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
@@ -52,7 +54,7 @@ constexpr STVXGLVF_GEN_READ kRectGet[] = {
     GenRead(EVXGLVF_GEN_DURATION, "out.effect.duration", "u_out_effect_duration"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shaep.Circle"
-constexpr STVXGLVF_GEN_DEFAULT kCircleSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kCircleSet[] = {
     GenDouble("size", 0.5),
     GenDouble("pos_x", 0.359),
     GenDouble("pos_y", 0.25),
@@ -62,7 +64,7 @@ constexpr STVXGLVF_GEN_DEFAULT kCircleSet[] = {
     GenDouble("enter.effect.duration", 2.5),
     GenDouble("out.effect.duration", 0),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kCircleGet[] = {
+inline constexpr STVXGLVF_GEN_READ kCircleGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_y", "u_pos_y"),
@@ -73,7 +75,7 @@ constexpr STVXGLVF_GEN_READ kCircleGet[] = {
     GenRead(EVXGLVF_GEN_DURATION, "out.effect.duration", "u_out_effect_duration"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Pie.Chart"
-constexpr STVXGLVF_GEN_DEFAULT kPieChartSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kPieChartSet[] = {
     GenDouble("radius", 0.5),
     GenDouble("radius_2", 0),
     GenDouble("pos_x", 0.359),
@@ -101,7 +103,7 @@ constexpr STVXGLVF_GEN_DEFAULT kPieChartSet[] = {
     GenInt("Color8", 0x00FFFF),
     GenInt("Color9", 0x00C4FF),
     GenInt("Color10", 0x03FF76)};
-constexpr STVXGLVF_GEN_READ kPieChartGet[] = {
+inline constexpr STVXGLVF_GEN_READ kPieChartGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "radius", "u_outer_radius"),
     GenRead(EVXGLVF_GEN_DOUBLE, "radius_2", "u_inner_radius"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
@@ -130,7 +132,7 @@ constexpr STVXGLVF_GEN_READ kPieChartGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color9", "u_color9"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color10", "u_color10")};
 // "VXGLVF.Shape.Progress.Circle"
-constexpr STVXGLVF_GEN_DEFAULT kProgressCircleSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kProgressCircleSet[] = {
     GenDouble("size", 0.5),
     GenDouble("pos_x", 0.359),
     GenDouble("pos_y", 0.25),
@@ -140,7 +142,7 @@ constexpr STVXGLVF_GEN_DEFAULT kProgressCircleSet[] = {
     GenDouble("enter.effect.duration", 2.5),
     GenInt("Color1", 0xFFFFFF),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kProgressCircleGet[] = {
+inline constexpr STVXGLVF_GEN_READ kProgressCircleGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_gauge_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_y", "u_pos_y"),
@@ -151,7 +153,7 @@ constexpr STVXGLVF_GEN_READ kProgressCircleGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Progress.Bar"
-constexpr STVXGLVF_GEN_DEFAULT kProgressBarSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kProgressBarSet[] = {
     GenInt("max.value", 100),
     GenInt("bShow", 1),
     GenDouble("enter.effect.duration", 1.0),
@@ -161,7 +163,7 @@ constexpr STVXGLVF_GEN_DEFAULT kProgressBarSet[] = {
     GenDouble("pos_y", 0.475),
     GenInt("Color1", 0x0000FF),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kProgressBarGet[] = {
+inline constexpr STVXGLVF_GEN_READ kProgressBarGet[] = {
     GenRead(EVXGLVF_GEN_INT, "max.value", "u_max_value"),
     GenRead(EVXGLVF_GEN_INT, "bShow", "u_show_border"),
     GenRead(EVXGLVF_GEN_DOUBLE, "enter.effect.duration", "u_effect_duration"),
@@ -172,7 +174,7 @@ constexpr STVXGLVF_GEN_READ kProgressBarGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Progress.Bar.02"
-constexpr STVXGLVF_GEN_DEFAULT kProgressBar02Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kProgressBar02Set[] = {
     GenInt("bShow", 0),
     GenDouble("width", 0.9),
     GenDouble("height", 0.04),
@@ -181,7 +183,7 @@ constexpr STVXGLVF_GEN_DEFAULT kProgressBar02Set[] = {
     GenInt("Color1", 0x0000FF),
     GenInt("Color2", 0xFFFFFF),
     GenDouble("enter.effect.duration", 1.0)};
-constexpr STVXGLVF_GEN_READ kProgressBar02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kProgressBar02Get[] = {
     GenRead(EVXGLVF_GEN_INT, "bShow", "u_show_border"),
     GenRead(EVXGLVF_GEN_DOUBLE, "width", "u_bar_width"),
     GenRead(EVXGLVF_GEN_DOUBLE, "height", "u_bar_height"),
@@ -190,31 +192,31 @@ constexpr STVXGLVF_GEN_READ kProgressBar02Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Loading.01"
-constexpr STVXGLVF_GEN_DEFAULT kLoading01Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kLoading01Set[] = {
     GenDouble("size", 0.5),
     GenDouble("pos_x", 0.359),
     GenDouble("pos_y", 0.25),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kLoading01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kLoading01Get[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_y", "u_pos_y"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Loading.02"
-constexpr STVXGLVF_GEN_DEFAULT kLoading02Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kLoading02Set[] = {
     GenInt("thickness", 50),
     GenDouble("size", 0.5),
     GenDouble("pos_x", 0.359),
     GenDouble("pos_y", 0.25),
     GenInt("Color1", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kLoading02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kLoading02Get[] = {
     GenRead(EVXGLVF_GEN_INT, "thickness", "u_thickness"),
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_y", "u_pos_y"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Spark.Line"
-constexpr STVXGLVF_GEN_DEFAULT kSparkLineSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kSparkLineSet[] = {
     GenDouble("size", 0.5),
     GenDouble("pos_x", 0.359),
     GenDouble("pos_y", 0.25),
@@ -225,7 +227,7 @@ constexpr STVXGLVF_GEN_DEFAULT kSparkLineSet[] = {
     GenDouble("enter.effect.duration", 1.0),
     GenInt("Color1", 0xFFFFFF),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kSparkLineGet[] = {
+inline constexpr STVXGLVF_GEN_READ kSparkLineGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_y", "u_pos_y"),
@@ -237,7 +239,7 @@ constexpr STVXGLVF_GEN_READ kSparkLineGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Spark.Circle"
-constexpr STVXGLVF_GEN_DEFAULT kSparkCircleSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kSparkCircleSet[] = {
     GenDouble("size", 0.5),
     GenDouble("pos_x", 0.359),
     GenDouble("pos_y", 0.25),
@@ -247,7 +249,7 @@ constexpr STVXGLVF_GEN_DEFAULT kSparkCircleSet[] = {
     GenDouble("enter.effect.duration", 10.0),
     GenInt("Color1", 0xFFFFFF),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kSparkCircleGet[] = {
+inline constexpr STVXGLVF_GEN_READ kSparkCircleGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_y", "u_pos_y"),
@@ -258,7 +260,7 @@ constexpr STVXGLVF_GEN_READ kSparkCircleGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Optical.Flares"
-constexpr STVXGLVF_GEN_DEFAULT kOpticalFlaresSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kOpticalFlaresSet[] = {
     GenInt("type", 2),
     GenInt("type_02", 1),
     GenInt("intensity", 50),
@@ -270,7 +272,7 @@ constexpr STVXGLVF_GEN_DEFAULT kOpticalFlaresSet[] = {
     GenInt("length", 20),
     GenInt("pos_x", 500),
     GenInt("pos_y", 500)};
-constexpr STVXGLVF_GEN_READ kOpticalFlaresGet[] = {
+inline constexpr STVXGLVF_GEN_READ kOpticalFlaresGet[] = {
     GenRead(EVXGLVF_GEN_INT, "type", "u_flare_head_type"),
     GenRead(EVXGLVF_GEN_INT, "type_02", "u_color_preset_type"),
     GenRead(EVXGLVF_GEN_INT, "intensity", "u_intensity"),
@@ -283,7 +285,7 @@ constexpr STVXGLVF_GEN_READ kOpticalFlaresGet[] = {
     GenRead(EVXGLVF_GEN_INT, "pos_x", "u_pos_x"),
     GenRead(EVXGLVF_GEN_INT, "pos_y", "u_pos_y")};
 // "VXGLVF.Shape.Double.Line.01"
-constexpr STVXGLVF_GEN_DEFAULT kDoubleLine01Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kDoubleLine01Set[] = {
     GenDouble("width", 0.5),
     GenDouble("height", 0.1),
     GenDouble("pos_x", 0.5),
@@ -296,7 +298,7 @@ constexpr STVXGLVF_GEN_DEFAULT kDoubleLine01Set[] = {
     GenDouble("out.effect.duration", 0),
     GenInt("Color1", 0x0000FF),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kDoubleLine01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kDoubleLine01Get[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "width", "u_width"),
     GenRead(EVXGLVF_GEN_DOUBLE, "height", "u_height"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
@@ -310,7 +312,7 @@ constexpr STVXGLVF_GEN_READ kDoubleLine01Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Double.Line.02"
-constexpr STVXGLVF_GEN_DEFAULT kDoubleLine02Set[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kDoubleLine02Set[] = {
     GenDouble("width", 0.5),
     GenDouble("height", 0.1),
     GenDouble("pos_x", 0.25),
@@ -322,7 +324,7 @@ constexpr STVXGLVF_GEN_DEFAULT kDoubleLine02Set[] = {
     GenDouble("out.effect.duration", 0),
     GenInt("Color1", 0x0000FF),
     GenInt("Color2", 0xFFFFFF)};
-constexpr STVXGLVF_GEN_READ kDoubleLine02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kDoubleLine02Get[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "width", "u_width"),
     GenRead(EVXGLVF_GEN_DOUBLE, "height", "u_height"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
@@ -335,7 +337,7 @@ constexpr STVXGLVF_GEN_READ kDoubleLine02Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Custom.Rect"
-constexpr STVXGLVF_GEN_DEFAULT kCustomRectSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kCustomRectSet[] = {
     GenInt("Transparency.Applied", 0),
     GenDouble("LineWidth", 0),
     GenPair("position1", 0.2, 0.2),
@@ -344,7 +346,7 @@ constexpr STVXGLVF_GEN_DEFAULT kCustomRectSet[] = {
     GenPair("position4", 0.5, 0.2),
     GenInt("Color1", 0xFFFFFF),
     GenInt("Color2", 0x1B0DFD)};
-constexpr STVXGLVF_GEN_READ kCustomRectGet[] = {
+inline constexpr STVXGLVF_GEN_READ kCustomRectGet[] = {
     GenRead(EVXGLVF_GEN_INT, "Transparency.Applied", "u_transparency"),
     GenRead(EVXGLVF_GEN_DOUBLE, "LineWidth", "u_line_width"),
     GenRead(EVXGLVF_GEN_PERCENT, "opacity", "u_opacity"),
@@ -359,7 +361,7 @@ constexpr STVXGLVF_GEN_READ kCustomRectGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Rounded.Rect"
-constexpr STVXGLVF_GEN_READ kRoundedRectGet[] = {
+inline constexpr STVXGLVF_GEN_READ kRoundedRectGet[] = {
     GenRead(EVXGLVF_GEN_INT, "Transparency.Applied", "u_transparency"),
     GenRead(EVXGLVF_GEN_DOUBLE, "width", "u_width"),
     GenRead(EVXGLVF_GEN_DOUBLE, "height", "u_height"),
@@ -375,9 +377,9 @@ constexpr STVXGLVF_GEN_READ kRoundedRectGet[] = {
     GenRead(EVXGLVF_GEN_DOUBLE, "value.02", "u_curvature", 2, 0.01f),
     GenRead(EVXGLVF_GEN_DOUBLE, "value.01", "u_curvature", 3, 0.01f)};
 // "VXGLVF.Shape.Analog.Clock"
-constexpr STVXGLVF_GEN_DEFAULT kAnalogClockSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kAnalogClockSet[] = {
     GenInt("Running_Export_Mode", 0)};
-constexpr STVXGLVF_GEN_READ kAnalogClockGet[] = {
+inline constexpr STVXGLVF_GEN_READ kAnalogClockGet[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Hour", "u_Hour"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Minute", "u_Minute"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Seconds", "u_Seconds"),
@@ -394,9 +396,9 @@ constexpr STVXGLVF_GEN_READ kAnalogClockGet[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color4", "u_color4"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color5", "u_color5")};
 // "VXGLVF.Shape.Digital.Clock"
-constexpr STVXGLVF_GEN_DEFAULT kDigitalClockSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kDigitalClockSet[] = {
     GenInt("Running_Export_Mode", 0)};
-constexpr STVXGLVF_GEN_READ kDigitalClockGet[] = {
+inline constexpr STVXGLVF_GEN_READ kDigitalClockGet[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Hour", "u_Hour"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Minute", "u_Minute"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Seconds", "u_Second"),
@@ -410,7 +412,7 @@ constexpr STVXGLVF_GEN_READ kDigitalClockGet[] = {
     GenRead(EVXGLVF_GEN_MILLI, "pos_y", "u_center_pos", 1),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Digital.Date"
-constexpr STVXGLVF_GEN_READ kDigitalDateGet[] = {
+inline constexpr STVXGLVF_GEN_READ kDigitalDateGet[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Year", "u_Year"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Month", "u_Month"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Day", "u_Day"),
@@ -422,7 +424,7 @@ constexpr STVXGLVF_GEN_READ kDigitalDateGet[] = {
     GenRead(EVXGLVF_GEN_MILLI, "pos_y", "u_center_pos", 1),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Digital.Timer.01" and ".02" (same values, own shader)
-constexpr STVXGLVF_GEN_READ kDigitalTimer01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kDigitalTimer01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Hour", "u_Hour"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Minute", "u_Minute"),
     GenRead(EVXGLVF_GEN_INT, "Prop.Seconds", "u_Second"),
@@ -434,7 +436,7 @@ constexpr STVXGLVF_GEN_READ kDigitalTimer01Get[] = {
     GenRead(EVXGLVF_GEN_MILLI, "pos_y", "u_center_pos", 1),
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Star.01"
-constexpr STVXGLVF_GEN_READ kStar01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kStar01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Vertex.Count", "u_vertex_count"),
     GenRead(EVXGLVF_GEN_INT, "Transparency.Applied", "u_transparency"),
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
@@ -447,7 +449,7 @@ constexpr STVXGLVF_GEN_READ kStar01Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Flower.01"
-constexpr STVXGLVF_GEN_READ kFlower01Get[] = {
+inline constexpr STVXGLVF_GEN_READ kFlower01Get[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Vertex.Count", "u_vertex_count"),
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
@@ -457,7 +459,7 @@ constexpr STVXGLVF_GEN_READ kFlower01Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1"),
     GenRead(EVXGLVF_GEN_COLOUR, "Color2", "u_color2")};
 // "VXGLVF.Shape.Flower.02"
-constexpr STVXGLVF_GEN_READ kFlower02Get[] = {
+inline constexpr STVXGLVF_GEN_READ kFlower02Get[] = {
     GenRead(EVXGLVF_GEN_INT, "Prop.Vertex.Count", "u_vertex_count"),
     GenRead(EVXGLVF_GEN_DOUBLE, "size", "u_size"),
     GenRead(EVXGLVF_GEN_DOUBLE, "pos_x", "u_pos_x"),
@@ -467,13 +469,13 @@ constexpr STVXGLVF_GEN_READ kFlower02Get[] = {
     GenRead(EVXGLVF_GEN_COLOUR, "Color1", "u_color1")};
 // "VXGLVF.Shape.Mask.Blur": its key frames, or without them the pairs
 // "offset" (centre) and "size" and the ints "intensity" and "RotateAngle".
-constexpr STVXGLVF_GEN_DEFAULT kMaskBlurSet[] = {
+inline constexpr STVXGLVF_GEN_DEFAULT kMaskBlurSet[] = {
     GenInt("intensity", 50),
     GenInt("type", 2),
     GenInt("invert", 0),
     GenInt("feather", 50),
     GenInt("type_02", 0)};
-constexpr STVXGLVF_GEN_READ kMaskBlurGet[] = {
+inline constexpr STVXGLVF_GEN_READ kMaskBlurGet[] = {
     GenKey(EVXGLVF_GEN_KEYI, "intensity", "u_blur_intensity", EVXGLVF_GEN_INT, "intensity"),
     GenKey(EVXGLVF_GEN_KEYF, "pos_x", "u_pos_x", EVXGLVF_GEN_PAIRX, "offset"),
     GenKey(EVXGLVF_GEN_KEYF, "pos_y", "u_pos_y", EVXGLVF_GEN_PAIRY, "offset"),
@@ -484,45 +486,5 @@ constexpr STVXGLVF_GEN_READ kMaskBlurGet[] = {
     GenRead(EVXGLVF_GEN_INT, "invert", "u_invert"),
     GenRead(EVXGLVF_GEN_INT, "feather", "u_feather"),
     GenRead(EVXGLVF_GEN_INT, "type_02", "u_effect_type")};
-constexpr STVXGLVF_GEN_ROW kMaskBlur = {
-    "VXGLVF.Shape.Mask.Blur", 40, kMaskBlurSet, 5, kMaskBlurGet, 10, EVXGLVF_GHOOK_NONE, 0};
 
-// In registration order.
-constexpr STVXGLVF_GEN_ROW kRows[] = {
-    {"VXGLVF.Shaep.Line", 166, kLineSet, 9, kLineGet, 9, EVXGLVF_GHOOK_NONE, EVXGLVF_GEN_THUMB},
-    {"VXGLVF.Shaep.Rect", 168, kRectSet, 11, kRectGet, 11, EVXGLVF_GHOOK_NONE, EVXGLVF_GEN_THUMB},
-    {"VXGLVF.Shaep.Circle", 167, kCircleSet, 9, kCircleGet, 9, EVXGLVF_GHOOK_NONE, EVXGLVF_GEN_THUMB},
-    {"VXGLVF.Shape.Pie.Chart", 169, kPieChartSet, 27, kPieChartGet, 27, EVXGLVF_GHOOK_PIECHART, EVXGLVF_GEN_THUMB},
-    {"VXGLVF.Shape.Progress.Circle", 170, kProgressCircleSet, 9, kProgressCircleGet, 9, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Progress.Bar", 171, kProgressBarSet, 9, kProgressBarGet, 9, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Progress.Bar.02", 172, kProgressBar02Set, 8, kProgressBar02Get, 7, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Loading.01", 173, kLoading01Set, 4, kLoading01Get, 4, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Loading.02", 174, kLoading02Set, 5, kLoading02Get, 5, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Spark.Line", 175, kSparkLineSet, 10, kSparkLineGet, 10, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Spark.Circle", 176, kSparkCircleSet, 9, kSparkCircleGet, 9, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Optical.Flares", 177, kOpticalFlaresSet, 11, kOpticalFlaresGet, 11, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Double.Line.01", 194, kDoubleLine01Set, 12, kDoubleLine01Get, 12, EVXGLVF_GHOOK_NONE, EVXGLVF_GEN_THUMB},
-    {"VXGLVF.Shape.Double.Line.02", 195, kDoubleLine02Set, 11, kDoubleLine02Get, 11, EVXGLVF_GHOOK_NONE, EVXGLVF_GEN_THUMB | EVXGLVF_GEN_THUMBMUTEX},
-    {"VXGLVF.Shape.Custom.Rect", 291, kCustomRectSet, 8, kCustomRectGet, 13, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Rounded.Rect", 292, nullptr, 0, kRoundedRectGet, 14, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Analog.Clock", 293, kAnalogClockSet, 1, kAnalogClockGet, 15, EVXGLVF_GHOOK_ANALOGCLOCK, 0},
-    {"VXGLVF.Shape.Digital.Clock", 294, kDigitalClockSet, 1, kDigitalClockGet, 12, EVXGLVF_GHOOK_DIGITALCLOCK, 0},
-    {"VXGLVF.Shape.Digital.Date", 295, nullptr, 0, kDigitalDateGet, 10, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Digital.Timer.01", 296, nullptr, 0, kDigitalTimer01Get, 10, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Digital.Timer.02", 297, nullptr, 0, kDigitalTimer01Get, 10, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Star.01", 298, nullptr, 0, kStar01Get, 11, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Flower.01", 299, nullptr, 0, kFlower01Get, 8, EVXGLVF_GHOOK_NONE, 0},
-    {"VXGLVF.Shape.Flower.02", 300, nullptr, 0, kFlower02Get, 7, EVXGLVF_GHOOK_NONE, 0},
-};
-
-} // namespace
-
-std::span<const STVXGLVF_GEN_ROW> VXGLVF_ShapeRows()
-{
-    return kRows;
-}
-
-const STVXGLVF_GEN_ROW& VXGLVF_MaskBlurRow()
-{
-    return kMaskBlur;
-}
+} // namespace vxglvf_shape
