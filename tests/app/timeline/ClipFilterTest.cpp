@@ -1,11 +1,16 @@
 // Clip filters tried as a preset on the timeline: the previewed filter sits
 // on the selected clip, marked and unrecorded; the preview's end through
 // the dock's preset partner keeps it as one add-filter undo step or takes
-// it off again, recording nothing.
+// it off again, recording nothing. A list changed at once undoes whole.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "ClipEditFixture.h"
 #include "ZEClipEditAnchor.h"
 #include "ZETrackData.h"
 #include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
 
 namespace {
 
@@ -80,6 +85,49 @@ TEST_F(ClipFilters, AnEndedPresetTakesItsFilterBack)
     EXPECT_EQ(Snapshot(), before);
     // Nothing previewed: nothing to keep.
     EXPECT_EQ(Rows()->CommitPresetTarget(), 0);
+}
+
+// A clip's list changed at once, [A, B, C] to [C, A] (B deleted, C moved to
+// the front), is one undo step from the list as it was: undo gives back
+// every filter in its place (B not at the end), redo the change.
+TEST_F(ClipFilters, AListChangedAtOnceUndoesToItsOrder)
+{
+    CVXIFObject* track = Row()->GetEngineTrack();
+    for (const auto& [category, id] : {std::pair{1, 16}, std::pair{2, 1}, std::pair{2, 2}})
+        ASSERT_NE(m_mgr->AddClipFilter(track, 1, Clip(), category, id), nullptr);
+    using Entry = std::pair<int, int>;
+    const auto list = [this] {
+        std::vector<Entry> entries;
+        for (int i = 0; i < FilterCount(); ++i) {
+            CZEEIFFilter* filter = Clip()->m_pFilters->GetAt(i);
+            entries.emplace_back(filter->GetCategory(), filter->GetEffectId());
+        }
+        return entries;
+    };
+    const std::vector<Entry> abc = {{1, 16}, {2, 1}, {2, 2}};
+    const std::vector<Entry> ca = {{2, 2}, {1, 16}};
+    ASSERT_EQ(list(), abc);
+    const std::string before = Snapshot();
+    const int done = m_history.GetDoneCount();
+
+    std::unique_ptr<CZEFilterData> snapshot(Clip()->m_pFilters->Clone());
+    m_mgr->RemoveClipFilter(track, 1, Clip(), 1);
+    ASSERT_EQ(m_mgr->MoveClipFilter(track, 1, Clip(), 1, 0), 1);
+    ASSERT_EQ(list(), ca);
+    CZEUndoTClipMakeAdt adapter(Rows());
+    ASSERT_TRUE(adapter.RecordFilters(Row(), 0, 1, std::move(snapshot)));
+    ASSERT_NE(adapter.Push(ZE_TCLIP_EDIT_FILTERS, 0, 0, 1), 0);
+    EXPECT_EQ(m_history.GetDoneCount(), done + 1);
+    const std::string after = Snapshot();
+
+    for (int round = 0; round < 2; ++round) {
+        ZE_Undo();
+        EXPECT_EQ(list(), abc) << "B back in its place";
+        EXPECT_EQ(Snapshot(), before);
+        ZE_Redo();
+        EXPECT_EQ(list(), ca);
+        EXPECT_EQ(Snapshot(), after);
+    }
 }
 
 } // namespace
