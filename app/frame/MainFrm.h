@@ -229,6 +229,14 @@ public:
     bool CutSelection();
     bool CopySelection();
     bool PasteClipboard();
+    // Ctrl+A: with the timeline in the preview every clip and effect item of
+    // the unlocked rows; otherwise, on the media page with no edit open,
+    // every item of the media list.
+    bool SelectAll();
+    // Sub-command 20: the media list's generated items copied and pasted as
+    // new items (one undo step); only on the media page with the bin
+    // focused, no edit open and the bin's item in the preview.
+    bool PasteMediaAsNew();
     CZETrackWnd* TimelineWindow() const;
     // Effects from the library's pages (MainFrmEffects.cpp), each one undo
     // step explained by a message box when refused. Command 30: the effect

@@ -2,7 +2,7 @@
 // media bin is the active part: the preview shows no timeline (the plant is
 // not in timeline mode) and the bin has a focused item, or, for paste, the
 // clipboard holds media-bin items. Otherwise the commands go on to the
-// timeline.
+// timeline. Sub-command 20 (paste media as new) is the bin's alone.
 #include "MainFrm.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
@@ -10,6 +10,7 @@
 #include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
 #include "ZEMediaDlg.h"
+#include "ZEPlayerCtrlPanel.h"
 #include "ZEMenuCommands.h"
 
 namespace {
@@ -51,10 +52,22 @@ bool CMainFrame::BinEditCommand(int sub)
         bin->RemoveSelected();
         return true;
     case ZE_MENU_CMD_DUPLICATE:
-        if (focused && (contents & ZE_MEDIA_STATE_PAGE) && (contents & ZE_MEDIA_STATE_GENERATED) &&
-            plant->GetPreviewMode() == ZE_PREVIEW_PRODUCER)
-            bin->DuplicateSelection();
+        PasteMediaAsNew();
         return true;
     default: return false;
     }
+}
+
+bool CMainFrame::PasteMediaAsNew()
+{
+    CZEMediaDlg* bin = MediaBin();
+    CZEClipMgr* manager = ClipManager();
+    const CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
+    if (!bin || !plant || (ZE_GetAppStateWord(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN))
+        return false;
+    constexpr int32_t kNeeded = ZE_MEDIA_STATE_FOCUS | ZE_MEDIA_STATE_PAGE | ZE_MEDIA_STATE_GENERATED;
+    if ((ZE_GetAppStateWord(ZE_WORD_CONTENTS) & kNeeded) != kNeeded || !(ZE_GetAppStateWord(ZE_WORD_PREVIEW) & ZE_PREVIEW_WORD_PRODUCER) ||
+        plant->GetPreviewMode() != ZE_PREVIEW_PRODUCER)
+        return false;
+    return bin->DuplicateSelection();
 }

@@ -1,6 +1,7 @@
 // The main frame's edit commands on the timeline: media added from the
 // frame (the add keys and library drops) with the texts that explain a
-// refusal, split at the cursor, lift and delete of the selected clip. The
+// refusal, split at the cursor, lift and delete of the selected clip, and
+// select all (the timeline's units, or the media list's items). The
 // add keys take the media bin's selected media; the dock's
 // command table is not there yet either, so the frame calls the timeline
 // window itself.
@@ -9,10 +10,13 @@
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
 #include "ZEAutoBackup.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
 #include "ZEDocumentServices.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMessageBox.h"
+#include "ZEObjListCtrl.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -21,6 +25,8 @@
 #include "ZEUndoRun.h"
 
 namespace {
+
+constexpr int kVideoKind = 3;
 
 // The text that explains why nothing was added (0: none).
 int RefusalText(const std::vector<CZEMediaData*>& media, int mode)
@@ -63,6 +69,15 @@ bool CMainFrame::AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int
         CZEAutoBackup* backup = Documents() ? &Documents()->Backup() : nullptr;
         if (backup)
             backup->BeginEditBatch();
+        // The first video on an empty timeline may set the project's
+        // profile (a picture keeps the project's: pictures fit any size).
+        int size[2] = {-1, -1};
+        double rate = 0;
+        CZEClipMgr* manager = ClipManager();
+        if (manager && media.front() && media.front()->GetKind() == kVideoKind &&
+            window->AcceptsMedia(window->GetActiveRow(), media.front()) &&
+            window->AskMatchProfile(media.front(), size, rate))
+            manager->ChangeProfile(size, rate, true);
         // Several media are one undo step, one after the other from the cursor.
         CZEUndoMgr* history = ZE_GetUndoHistory();
         const int group = history && media.size() > 1 ? history->BeginGroup() : 0;
@@ -131,4 +146,23 @@ bool CMainFrame::PasteClipboard()
     CZETrackWnd* window = TimelineWindow();
     // The paste option's default: insert.
     return window && window->PasteClipboard(m_pDock->GetCursor(), 1) != 0;
+}
+
+bool CMainFrame::SelectAll()
+{
+    CZEClipMgr* manager = ClipManager();
+    const CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
+    if (plant && plant->GetPreviewMode() == ZE_PREVIEW_TIMELINE) {
+        CZETrackWnd* window = TimelineWindow();
+        return window && window->SelectAllUnits() != 0;
+    }
+    // The media page's list only, while it shows (not favourites, libraries
+    // or samples) and no edit is open; a single-choice list keeps its item.
+    CZEMediaDlg* bin = MediaBin();
+    CZEObjListCtrl* list = bin ? bin->GetMediaList() : nullptr;
+    if (!list || bin->GetPage() != 0 || !(ZE_GetAppStateWord(ZE_WORD_CONTENTS) & ZE_MEDIA_STATE_PAGE) ||
+        (ZE_GetAppStateWord(ZE_WORD_DOCUMENT) & ZE_DOC_EDIT_OPEN) || (list->m_nFlags & ZE_OBJ_SINGLE) ||
+        list->GetItemCount() == 0)
+        return false;
+    return list->SelectItem(0, 0x01, true) != 0;
 }

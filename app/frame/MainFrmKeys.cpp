@@ -22,7 +22,7 @@ constexpr uint32_t kPaneCond = 0x8; // the panes' selection decides first
 constexpr uint32_t kModified = 0x10;  // only while the document is modified
 constexpr uint32_t kUnhandled = 0x20; // answers FALSE even when it acted
 
-enum class Act { kNone, kFrame, kCaption, kPanes };
+enum class Act { kNone, kFrame, kCaption, kPanes, kSelectAll };
 
 struct ShortcutRow {
     int oper;
@@ -93,7 +93,7 @@ constexpr ShortcutRow kRows[] = {
     {53, 0, 0, 0, Act::kPanes, 0, 0},
     {54, 0, 0, 0, Act::kPanes, 0, 0},
     {55, kNoEdit, 0, 0, Act::kPanes, 0, 0},
-    {56, 0, 0, 0, Act::kPanes, 0, 0},
+    {56, 0, 0, 0, Act::kSelectAll, 0, 0},
     {57, 0, 0, 0, Act::kPanes, 0, 0},
     {58, 0, 0, 0, Act::kPanes, 0, 0},
     {59, 0, 0, 0, Act::kPanes, 0, 0},
@@ -166,6 +166,7 @@ ui::BOOL CMainFrame::OnShortcut(int oper, int repeat)
         handled = m_wndCaptionBar.GetSafeHwnd() &&
                   m_wndCaptionBar.PostMessage(ui::WM_COMMAND, ui::WPARAM(row->code), 0) != ui::FALSE;
         break;
+    case Act::kSelectAll: handled = SelectAll(); break;
     case Act::kPanes:
         handled = m_pShortcutPanes && m_pShortcutPanes->OnPaneShortcut(oper, repeat);
         break;

@@ -336,6 +336,10 @@ public:
     // Adds every clip of row meeting band (row client coordinates) to its
     // selection; 1 when one was added, 0 on a locked row.
     int SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band);
+    // Select all: the multi-selection becomes every clip of the clip rows
+    // and every item of the effect rows (locked rows keep out); 1 when any
+    // joined.
+    int SelectAllUnits();
     // Each one undo step over all rows; 0 without a multi-selection or when
     // nothing changed. Lift leaves blanks, ripple delete closes the gaps,
     // split cuts per row the selected clip under position.
@@ -361,6 +365,12 @@ public:
     bool SetTrackCounts(const int counts[2]);
     // Whether a row takes media (unlocked, kinds fit).
     bool AcceptsMedia(const CZETrackListCtrl* row, CZEMediaData* media) const;
+    // Before media go onto a timeline whose video rows hold no clip: when
+    // the media's picture size or frame rate (at most 4096 on a side, 23.97
+    // to 60 fps) differs from the project's, the user is asked whether the
+    // project takes them; 1 with size and rate when accepted, else 0. No
+    // question for audio, an audio row, or media without a usable picture.
+    int AskMatchProfile(CZEMediaData* media, int size[2], double& rate);
 
     // --- Row-level steps (the new item's index or -1; adapter may be null:
     // nothing recorded) ---

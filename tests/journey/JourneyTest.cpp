@@ -832,6 +832,14 @@ TEST_F(Journey, FromStartToExport)
             ASSERT_TRUE(ClickInRow(add.row, rows[add.row].Width() - 40)) << "step 4: row " << add.row;
             ASSERT_TRUE(ClickTile(add.tile)) << "step 4: tile " << add.tile;
             ASSERT_TRUE(m_input->Key('q'));
+            if (add.tile == 0) {
+                // The first video on the empty timeline offers its 1280 x 720
+                // to the project; Cancel keeps the project's 1920 x 1080.
+                const WindowQuery cancel = WindowQuery().Id(2).Title("Cancel");
+                ASSERT_TRUE(m_locator->Wait(cancel, kLong).has_value()) << "step 4: the profile question";
+                ASSERT_TRUE(ClickOn(cancel)) << "step 4: Cancel of the profile question";
+                EXPECT_TRUE(WaitGone(cancel)) << "step 4: the question closed";
+            }
             shot = WaitForShot([&](const QImage& s) {
                 const std::optional<int> end = ClipEnd(s, rows[add.row]);
                 return end && (!endBefore || *end > *endBefore + 10);

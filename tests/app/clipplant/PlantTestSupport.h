@@ -143,6 +143,20 @@ struct TestMedia {
                                                         "-frames:v", "320", "-c:v", "libx264", "-preset",
                                                         "ultrafast", "-pix_fmt", "yuv420p"});
     }
+    // Two frames of 8000 × 2000 (Motion JPEG: cheap at that size) and a
+    // second of 120 fps, for the first clip's profile question.
+    static std::string HugeVideo()
+    {
+        return vxtest::Media::Make("color_8000x2000.avi", {"-f", "lavfi", "-i", "color=c=teal:s=8000x2000:r=25",
+                                                           "-frames:v", "2", "-c:v", "mjpeg", "-q:v", "31",
+                                                           "-pix_fmt", "yuvj420p"});
+    }
+    static std::string FastVideo()
+    {
+        return vxtest::Media::Make("testsrc2_120fps.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=120",
+                                                           "-frames:v", "120", "-c:v", "libx264", "-preset",
+                                                           "ultrafast", "-pix_fmt", "yuv420p"});
+    }
     static std::string Wav() { return vxtest::Media::Tone(); }
     static std::string Png()
     {

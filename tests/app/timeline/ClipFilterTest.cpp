@@ -2,13 +2,18 @@
 // on the selected clip, marked and unrecorded; the preview's end through
 // the dock's preset partner keeps it as one add-filter undo step or takes
 // it off again, recording nothing. Activating another track ends a running
-// preview (kept) and a running clip edit.
+// preview (kept) and a running clip edit. A list changed at once undoes whole.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "ClipEditFixture.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipTrack.h"
 #include "ZEObjEditModeData.h"
 #include "ZETrackData.h"
 #include "ZETrackWnd.h"
+#include "ZEUndoTClipRecords.h"
 
 namespace {
 
@@ -85,42 +90,12 @@ TEST_F(ClipFilters, AnEndedPresetTakesItsFilterBack)
     EXPECT_EQ(Rows()->CommitPresetTarget(), 0);
 }
 
-// Whatever runs when another track becomes active ends: a preview is kept
-// as one undo step, a clip edit closes (the document's edit bit clears), and
-// with nothing running nothing is recorded.
-TEST_F(ClipFilters, AnotherActiveTrackEndsTheRunningEdits)
-{
-    const struct {
-        const char* name;
-        bool preview, clipEdit;
-    } cases[] = {
-        {"nothing runs", false, false},
-        {"a preview", true, false},
-        {"a clip edit", false, true},
-        {"both", true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Rows()->ActivateRow(Row(0, 0), true);
-        Select(1);
-        const int done = m_history.GetDoneCount();
-        const int filters = FilterCount();
-        CZEPreSetAnchor* preset = c.preview ? Preview() : nullptr;
-        CZEClipEditAnchor* anchor = m_mgr->GetEditAnchor();
-        if (c.clipEdit) {
-            CVXIFObject* trackClip = Engine()->GetTrackClip(m_mgr->GetClipTrack(0, 0)->m_pTrack, 1);
-            m_mgr->BeginClipEdit(nullptr, new CZETClipEditModeData(Engine(), 1, Clip(), trackClip, 50, 0, 0, 1));
-            ASSERT_EQ(anchor->GetEditKind(), 2);
-            EXPECT_TRUE(m_state->GetWord(ZE_WORD_DOCUMENT).GetValue() & ZE_DOC_EDIT_OPEN);
-        }
-        Rows()->ActivateRow(Row(0, 1), true);
-        EXPECT_EQ(Rows()->GetActiveIndex(), 1);
-        EXPECT_EQ(Rows()->GetPresetAnchor()->GetPresetKind(), 0);
-        EXPECT_EQ(anchor->GetEditKind(), 0);
-        EXPECT_FALSE(m_state->GetWord(ZE_WORD_DOCUMENT).GetValue() & ZE_DOC_EDIT_OPEN);
-        EXPECT_FALSE(Marked());
-        EXPECT_EQ(FilterCount(), filters + (preset ? 1 : 0)) << "a preview's filter stays";
-        EXPECT_EQ(m_history.GetDoneCount(), done + (preset ? 1 : 0));
+// it off again, recording nothing. Activating another track ends a running
+// preview (kept) and a running clip edit. A list changed at once undoes whole.
+#include <memory>
+#include <utility>
+#include <vector>
+
     }
 }
 

@@ -1,8 +1,9 @@
 // The frame's edit keys while the media bin is the active part, over the
 // real engine and the real shortcut filter: Ctrl+C and Ctrl+V copy and paste
-// the bin's generated items, Delete removes the bin's selection, Ctrl+Z and
-// Ctrl+Y undo and redo each as one step; with the timeline shown the keys
-// leave the bin alone.
+// the bin's generated items, duplicate pastes them as new items (not while
+// an edit is open), Ctrl+A leaves the one-item list as it is, Delete removes
+// the bin's selection, Ctrl+Z and Ctrl+Y undo and redo each as one step; with
+// the timeline shown the keys leave the bin alone.
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ TEST_F(FrameBinEdit, TheEditKeysReachTheBinWhileItIsTheActivePart)
     m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_DUPLICATE);
     ui::testkit::DrainPosted();
     ASSERT_EQ(PoolCount(), 4);
+    // Not while an edit is open.
+    ZE_GetAppState()->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
+    EXPECT_FALSE(m_frame->PasteMediaAsNew());
+    ZE_GetAppState()->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_EDIT_OPEN);
+    EXPECT_EQ(PoolCount(), 4);
 
     // Delete removes the bin's selection (the duplicate); undo and redo.
     Key(Qt::Key_Delete);
@@ -92,6 +98,14 @@ TEST_F(FrameBinEdit, TheEditKeysReachTheBinWhileItIsTheActivePart)
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(PoolCount(), 2);
     EXPECT_EQ(Bin()->GetMediaList()->GetItemCount(), 2);
+
+    // Ctrl+A: the media list takes one item at a time, so its selection
+    // stays as it is.
+    SelectOnly(1);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    std::vector<int> selected;
+    Bin()->GetMediaList()->GetSelectedIndices(selected);
+    EXPECT_EQ(selected, (std::vector<int>{1}));
 
     // With the timeline shown the keys are the timeline's.
     SelectOnly(0);

@@ -1,8 +1,9 @@
 // The main frame's timeline edits over the real engine: media added from the
 // frame onto the active track, then Ctrl+K, Delete, Ctrl+Delete, Ctrl+Z,
-// Ctrl+Y, Ctrl+C, Ctrl+V and Ctrl+X through the real shortcut filter reach the timeline window and the
-// undo history; a refused add explains itself. One test: the frame and its
-// engine are slow to make.
+// Ctrl+Y, Ctrl+C, Ctrl+V and Ctrl+X through the real shortcut filter reach
+// the timeline window and the undo history; a refused add explains itself;
+// Ctrl+A selects every clip; the first video asks whether the project takes
+// its picture size and frame rate.
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,8 +17,10 @@
 #include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
+#include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -25,6 +28,7 @@
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 #include "ui/Input.h"
+#include "ui/kit/Dialog.h"
 #include "ui/MessageLoop.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
@@ -141,6 +145,88 @@ TEST_F(FrameEdits, ASoundGoesOntoTheActiveAudioTrack)
     EXPECT_EQ(audio->GetTrackItem(0)->m_nStart, 0);
     EXPECT_EQ(audio->GetTrackItem(0)->GetLength(), 50) << "two seconds at 25 fps";
     EXPECT_EQ(window->GetTrackRow(0, 0)->GetItemCount(), 0) << "nothing on the video track";
+}
+
+// Ctrl+A with the timeline in the preview selects every clip of the
+// unlocked rows; Delete then lifts them all as one undo step, which Ctrl+Z
+// takes back whole.
+TEST_F(FrameEdits, CtrlASelectsEveryClipOfTheUnlockedRows)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    CZEMediaData* sound = m_manager->LoadMediaFile(ZE_FromUtf8(vxtest::Media::Tone().c_str()).GetString(), -1, -1);
+    ASSERT_NE(sound, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    CZETrackListCtrl* audio = window->GetTrackRow(1, 0);
+    ASSERT_NE(audio, nullptr);
+    window->SetActiveTrackAt(0, 0);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    window->SetActiveTrackAt(1, 0);
+    m_frame->Dock()->SetPlayCursorPos(0, true);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({sound}, 0));
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, nullptr);
+    ui::testkit::DrainPosted();
+    const Rows videoBefore = Items(), audioBefore = frametest::RowItems(audio);
+
+    // A locked row keeps out.
+    window->SetTrackLocked(true, 1, 0);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Row()->GetSelectedClipIndices(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(audio->GetSelectedClipIndices().empty());
+    window->SetTrackLocked(false, 1, 0);
+
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Row()->GetSelectedClipIndices(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(audio->GetSelectedClipIndices(), (std::vector<int>{0}));
+    ASSERT_TRUE(window->HasMultiSelection());
+
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    ASSERT_NE(history, nullptr);
+    const int done = history->GetDoneCount();
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    for (CZETrackListCtrl* row : {Row(), audio})
+        for (const std::vector<int>& item : frametest::RowItems(row))
+            EXPECT_EQ(item[2], 1) << "only blanks stay";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Items(), videoBefore);
+    EXPECT_EQ(frametest::RowItems(audio), audioBefore);
+}
+
+// The first video put on an empty timeline offers its frame rate: declined,
+// the project keeps its own and the clip goes on; accepted (after the
+// timeline was emptied again), the project takes 60 for the 120 fps video.
+// A second clip asks nothing.
+TEST_F(FrameEdits, TheFirstVideoOffersItsProfile)
+{
+    ASSERT_NE(frametest::LoadSmallVideo(m_manager), nullptr); // the project: 160 x 90 at 25
+    const std::string path = vxtest::Media::Make(
+        "testsrc2_120fps.mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=120", "-frames:v", "120", "-c:v",
+                                "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    CZEMediaData* fast = m_manager->LoadMediaFile(ZE_FromUtf8(path.c_str()).GetString(), -1, -1);
+    ASSERT_NE(fast, nullptr);
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    window->SetActiveTrackAt(0, 0);
+    CVXInterface* engine = m_manager->GetPlant()->GetEngine();
+    {
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDCANCEL});
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({fast}, 0));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_NE(answers.Shown()[0].text.find(u"160 x 90 at 60 fps"), std::u16string::npos);
+        EXPECT_DOUBLE_EQ(engine->GetFPS(), 25);
+    }
+    {
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({fast}, 0));
+        EXPECT_TRUE(answers.Shown().empty()) << "the timeline holds a clip";
+        ZE_Undo();
+        ZE_Undo();
+        ASSERT_TRUE(Items().empty());
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({fast}, 0));
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_DOUBLE_EQ(engine->GetFPS(), 60);
+    }
 }
 
 } // namespace
