@@ -147,6 +147,8 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
                        (pressed->m_nFlags & ZE_LIST_ITEM_SELECTED);
     OnRelease(true, point);
     CancelDrag();
+    if (m_pOwner)
+        m_pOwner->EndRangePlayInfo();
     int done = 0;
     if (moved && m_pOwner) {
         switch (type) {
@@ -270,6 +272,9 @@ void CZETrackListCtrl::BeginItemDrag(int code, ui::POINT point)
     m_pDragItem = std::make_unique<CZETrackVirItem>(this, item, point, type, rect, item->m_nStart, item->GetEnd(),
                                                     limits);
     m_nDragIndex = index;
+    // The time codes of the pressed clip show while it is dragged.
+    if (type && m_pOwner)
+        m_pOwner->BeginClipTrimInfo(type, item->m_nStart, item->GetEnd(), item->m_nIn, item->m_nOut);
 }
 
 void CZETrackListCtrl::GetEndTrimLimits(int index, SZE_VIR_LIMITS& limits)
@@ -475,6 +480,8 @@ void CZETrackListCtrl::OnDragTo(ui::POINT point)
     }
     default: break;
     }
+    if (m_pOwner && item->HasMoved() && !(item->m_nType == ZE_ITEM_HIT_BODY && item->m_pShownIn))
+        m_pOwner->UpdateClipTrimInfo(item->m_nType, item->m_nFirst, item->m_nEnd);
     // Past either side of the row the whole timeline scrolls by the
     // overshoot.
     ui::RECT client;
@@ -503,6 +510,8 @@ int CZETrackListCtrl::DragForeignItem(CZETrackVirItem* source, ui::POINT point)
     m_pDragItem->DragMove(change);
     if (m_pOwner && m_pOwner->IsSnapOn())
         m_pOwner->SnapTClipMove(m_pDragItem.get(), nullptr);
+    if (m_pOwner)
+        m_pOwner->UpdateClipTrimInfo(ZE_ITEM_HIT_BODY, m_pDragItem->m_nFirst, m_pDragItem->m_nEnd);
     if (m_hWnd)
         UpdateWindow();
     return 1;

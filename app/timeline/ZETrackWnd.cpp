@@ -26,6 +26,7 @@
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackPartGuideLayer.h"
 #include "ZETrackRulerWnd.h"
 #include "ZEUndoAdapter.h"
 #include "ui/Window.h"
@@ -84,6 +85,7 @@ CZETrackWnd::CZETrackWnd(CZETrackDockWnd* dock, CZEClipMgr* manager, CZETrackRul
 
 CZETrackWnd::~CZETrackWnd()
 {
+    m_pPartGuide.reset();
     if (m_hWnd)
         DestroyWindow();
     // Rows whose window never existed.
@@ -654,6 +656,8 @@ void CZETrackWnd::SetRowsScrollPos(int x)
         row->ScrollToPos(x);
     for (CZETrackEffectListCtrl* row : m_audioEffects)
         row->m_nScrollPos = x;
+    if (m_pPartGuide)
+        m_pPartGuide->Paint();
 }
 
 int CZETrackWnd::SnapRowX(int& x, bool leftEdge) const
@@ -697,6 +701,8 @@ void CZETrackWnd::RecalcAllRows()
         for (CZETrackEffectListCtrl* row : *rows)
             if (row->GetSafeHwnd())
                 row->Invalidate(ui::TRUE);
+    if (m_pPartGuide)
+        m_pPartGuide->Paint();
 }
 
 // ---- tracks ----
@@ -1045,6 +1051,14 @@ int CZETrackWnd::ShowPartGuideLayer(int start, int end)
         engine->SetPlayLoopRange(&range, 0);
     }
     ChangeStateNow(ZE_WORD_EDIT_CMD, ZE_EDITCMD_PART_RANGE, 0);
+    // The layer of handles over the rows and the ruler.
+    if (m_pPartGuide) {
+        m_pPartGuide->SetRange(start, end);
+    } else if (m_hWnd) {
+        m_pPartGuide = std::make_unique<CZETrackPartGuideLayer>(this);
+        if (!m_pPartGuide->Create(start, end))
+            m_pPartGuide.reset();
+    }
     ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SHOW_SECTION, 0);
     if (m_pManager)
         if (CZEPlayerSeam* player = m_pManager->GetPlayer()) {
@@ -1069,6 +1083,7 @@ int CZETrackWnd::ClosePartGuideLayer(int* record)
     if (CVXInterface* engine = ZE_GetEngine())
         engine->ClearPlayLoopRange();
     m_nPartStart = m_nPartEnd = -1;
+    m_pPartGuide.reset();
     ChangeStateNow(ZE_WORD_EDIT_CMD, 0, ZE_EDITCMD_PART_RANGE);
     if (m_pRuler && m_pRuler->GetSafeHwnd())
         m_pRuler->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
@@ -1235,9 +1250,12 @@ ui::LRESULT CZETrackWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
         if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
             RecalcLayout();
+        if (m_pPartGuide)
+            m_pPartGuide->Follow();
         return result;
     }
     case ui::WM_DESTROY:
+        m_pPartGuide.reset();
         ClearAllRows();
         break;
     case ui::WM_MOUSEWHEEL:

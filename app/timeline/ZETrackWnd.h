@@ -19,10 +19,12 @@
 #include "ZETrackPreSet.h"
 #include "ZETrackSection.h"
 #include "ZETrackState.h"
+#include "ZETrackUnitPlayInfo.h"
 #include "ZEWnd.h"
 
 class CQFEnableParam;
 class CZECBUTClip;
+class CZETrackPartGuideLayer;
 class CZEClipIndex;
 class CZEClipMgr;
 class CZEDropGuideCtrl;
@@ -305,6 +307,18 @@ public:
     int SnapTEffectMove(CZETrackSnapUnit* unit);
     // The dock's snap setting (on without a dock).
     bool IsSnapOn() const;
+    // --- Play information of a running trim, move or range drag (kind 4 the
+    // start edge, 5 the end edge, else the whole): published to the
+    // play-information listeners at every change, shown by the control bar. ---
+    void BeginClipTrimInfo(int kind, int start, int end, int in, int out);
+    void UpdateClipTrimInfo(int kind, int first, int end);
+    void StartRangePlayInfo(int first, int end);
+    void UpdateRangePlayInfo(int kind, int first, int end);
+    void EndPlayInfo();
+    void EndRangePlayInfo();
+    const CZETrackUnitPlayInfo* GetTrimPlayInfo() const { return m_pTrimInfo.get(); }
+    // The part range's layer of handles over the rows; null without a range.
+    CZETrackPartGuideLayer* GetPartGuideLayer() const { return m_pPartGuide.get(); }
     // The trim amount d of the clip at itemIndex of row (start or end) and
     // a move's shift, pulled onto the nearest snap target.
     void SnapTrimAmount(CZETrackListCtrl* row, int itemIndex, bool start, int& d);
@@ -761,6 +775,8 @@ private:
     bool PresetFilterTarget(CZETrackListCtrl*& row, CZETrackData*& unit) const;
 
     CZETrackDockWnd* m_pDock;
+    std::unique_ptr<CZETrackUnitPlayInfo> m_pTrimInfo; // the running trim's or range's
+    std::unique_ptr<CZETrackPartGuideLayer> m_pPartGuide; // while a part range is active
     CZEClipMgr* m_pManager;
     CZETrackRulerWnd* m_pRuler;
     int m_nVScroll = 0;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ClipEditFixture.h"
+#include "ZEItemData.h"
 #include "ZESettingStore.h"
+#include "ZETrackUnitPlayInfo.h"
 #include "ZETrackVirItem.h"
 #include "ui/Input.h"
 
@@ -339,6 +341,128 @@ TEST_F(ClipDrags, ADoubleClickSelectsTheClipAlone)
     EXPECT_EQ(Selected(), std::vector<int>{1});
     EXPECT_NE(Row()->GetSafeHwnd(), nullptr);
     EXPECT_EQ(m_history.GetDoneCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+std::string Code(int32_t packed)
+{
+    const std::u16string text = ZE_FormatPackedTime(packed);
+    return std::string(text.begin(), text.end());
+}
+
+// The play-information records: a start trimmed 10 frames left grows the
+// duration by 10, trimmed back it resets; a move keeps the duration and the
+// change; 29.97 frames a second count as 30.
+TEST(TrackUnitPlayInfo, EdgesAndMovesGiveTheirTimeCodes)
+{
+    struct Case {
+        const char* name;
+        double fps;
+        int kind, frame; // 4 the start to frame, 5 the end to frame, 1 the whole to frame
+        int sign;
+        const char *change, *length, *start, *end;
+    };
+    // A clip over [100, 150): 00:00:04;00 to 00:00:05;24 at 25 fps.
+    const Case cases[] = {
+        {"a start 10 left", 25.0, 4, 90, 1, "00:00:00;10", "00:00:02;10", "00:00:03;15", "00:00:05;24"},
+        {"a start 10 right", 25.0, 4, 110, 0, "00:00:00;10", "00:00:01;15", "00:00:04;10", "00:00:05;24"},
+        {"an end 25 right", 25.0, 5, 175, 1, "00:00:01;00", "00:00:03;00", "00:00:04;00", "00:00:06;24"},
+        {"a move keeps the duration", 25.0, 1, 125, 1, "00:00:00;00", "00:00:02;00", "00:00:05;00", "00:00:06;24"},
+        {"29.97 counts as 30", 29.97003, 4, 70, 1, "00:00:01;00", "00:00:02;20", "00:00:02;10", "00:00:04;29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZETrackClipPlayInfo info(c.fps, 100, 150, 20, 69);
+        const int changed = c.kind == 4 ? info.SetStart(c.frame) : c.kind == 5 ? info.SetEnd(c.frame)
+                                                                                : info.SetPosition(c.frame);
+        EXPECT_EQ(changed, 1);
+        const CZEPlayInfo event = info.GetEvent();
+        EXPECT_EQ(event.sign, c.sign);
+        EXPECT_EQ(Code(event.change), c.change);
+        EXPECT_EQ(Code(event.length), c.length);
+        EXPECT_EQ(Code(event.start), c.start);
+        EXPECT_EQ(Code(event.end), c.end);
+        if (c.kind == 4) {
+            EXPECT_EQ(info.GetCurrentIn(), 20 + (c.frame - 100));
+        } else if (c.kind == 5) {
+            EXPECT_EQ(info.GetCurrentOut(), 69 + (c.frame - 150));
+        }
+        // The same request again changes nothing.
+        EXPECT_EQ(c.kind == 4 ? info.SetStart(c.frame) : c.kind == 5 ? info.SetEnd(c.frame) : info.SetPosition(c.frame),
+                  0);
+    }
+    // Trimmed back to where it started, the change resets.
+    CZETrackClipPlayInfo info(25.0, 100, 150, 20, 69);
+    info.SetStart(90);
+    EXPECT_EQ(info.SetStart(100), 1);
+    EXPECT_EQ(Code(info.GetEvent().change), "00:00:00;00");
+    EXPECT_EQ(Code(info.GetEvent().length), "00:00:02;00");
+    EXPECT_EQ(info.GetCurrentIn(), 20);
+}
+
+// The listeners of the play information (the dock's control bar) get every
+// step of a drag on the real row: the pressed clip's codes at the press, the
+// growing start while the handle moves left, nothing after the release.
+class PlayInfoRecorder : public CZEPlayInfoListener {
+public:
+    PlayInfoRecorder() { ZE_GetPlayInfoPool().AddListener(this, 1); }
+    ~PlayInfoRecorder() override { ZE_GetPlayInfoPool().RemoveListener(this); }
+    int OnPlayInfo(const CZEPlayInfo& info, uint32_t) override
+    {
+        m_events.push_back(info);
+        return 0;
+    }
+    std::vector<CZEPlayInfo> m_events;
+};
+
+TEST_F(ClipDrags, TrimsAndMovesPublishTheirPlayInformation)
+{
+    const SZE_FRAME_RATES rates = ZE_PlayInfoRates(ZE_GetEngine()->GetFPS());
+    const auto frames = [&](int count) {
+        SZE_TIMECODE code;
+        ZE_FramesToTimecode(code, rates, count);
+        return Code(ZE_PackTimecode(code));
+    };
+    Build({C(0, 49), B(50, 99), C(100, 149)});
+    {
+        SCOPED_TRACE("a start trimmed 10 frames left");
+        PlayInfoRecorder recorder;
+        const int x = X(100) + 2;
+        Press(At(x));
+        ASSERT_EQ(recorder.m_events.size(), 1u);
+        EXPECT_EQ(Code(recorder.m_events[0].start), frames(100));
+        EXPECT_EQ(Code(recorder.m_events[0].length), frames(50));
+        ASSERT_NE(Rows()->GetTrimPlayInfo(), nullptr);
+        MoveTo(At(x - 4 * 10));
+        ASSERT_EQ(recorder.m_events.size(), 2u);
+        const CZEPlayInfo& step = recorder.m_events.back();
+        EXPECT_EQ(step.sign, 1);
+        EXPECT_EQ(Code(step.change), frames(10));
+        EXPECT_EQ(Code(step.length), frames(60));
+        EXPECT_EQ(Code(step.start), frames(90));
+        Release(At(x - 4 * 10));
+        EXPECT_EQ(Rows()->GetTrimPlayInfo(), nullptr);
+        EXPECT_EQ(recorder.m_events.size(), 2u);
+        ZE_Undo();
+    }
+    {
+        SCOPED_TRACE("a move of 20 frames keeps the duration");
+        PlayInfoRecorder recorder;
+        const int x = X(125);
+        Press(At(x));
+        MoveTo(At(x + 4 * 20));
+        ASSERT_GE(recorder.m_events.size(), 2u);
+        const CZEPlayInfo& step = recorder.m_events.back();
+        EXPECT_EQ(Code(step.change), frames(0));
+        EXPECT_EQ(Code(step.length), frames(50));
+        EXPECT_EQ(Code(step.start), frames(120));
+        EXPECT_EQ(Code(step.end), frames(169));
+        Release(At(x + 4 * 20));
+        EXPECT_EQ(Rows()->GetTrimPlayInfo(), nullptr);
+    }
 }
 
 } // namespace

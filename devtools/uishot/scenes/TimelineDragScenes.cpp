@@ -1,0 +1,286 @@
+// The timeline's pointer at work, each held mid-way on the real engine: a
+// group of clips on two rows dragged with the snap guide, a part range over
+// the rows, the drop guide of media dragged from the bin over a row, and
+// the control bar's time codes of a clip's start trimmed to the left.
+#include <memory>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ShotEngine.h"
+#include "ZEAppState.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEDataSource.h"
+#include "ZEDropData.h"
+#include "ZEDropGuideCtrl.h"
+#include "ZEEngineHost.h"
+#include "ZEItemData.h"
+#include "ZEMediaData.h"
+#include "ZEMediaDataArray.h"
+#include "ZEMultiSelTrackUnit.h"
+#include "ZEPosMarks.h"
+#include "ZEScale.h"
+#include "ZEShotScene.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackPartGuideLayer.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackWnd.h"
+#include "ZEWaitWnd.h"
+#include "ZEZoomCtrlBar.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+// The dock over the run's engine with three video tracks at 4 pixels a
+// frame, holding ten seconds of ffmpeg's test pattern (none without ffmpeg:
+// the dock is shot with empty rows).
+class CTimelinePointerScene : public CZEShotScene {
+public:
+    ~CTimelinePointerScene() override
+    {
+        m_dock.reset();
+        m_window.reset();
+        m_state.reset();
+    }
+
+protected:
+    bool MakeDock(int width = 1000)
+    {
+        m_state = std::make_unique<CZEAppState>();
+        m_engine = ZE_ShotEngine(); // the run's one engine
+        m_window = std::make_unique<CZEShotColorWnd>(0x111111);
+        if (!m_window->CreateEx(0, ZE_WaitWndClassName(), u"Timeline", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(20),
+                                ZE_ScaleInt(20), ZE_ScaleInt(width), ZE_ScaleInt(420), nullptr, 0))
+            return false;
+        m_dock = std::make_unique<CZETrackDockWnd>();
+        if (!m_dock->CreateDock(m_window.get(), 1))
+            return false;
+        m_dock->MoveWindow(0, 0, ZE_ScaleInt(width), ZE_ScaleInt(420), ui::TRUE);
+        ui::testkit::DrainPosted();
+        AddTopLevel(*m_window);
+        m_dock->AddTrack(0, false, true);
+        m_dock->GetZoomBar()->SetZoom(40);
+        m_dock->ApplyZoom(40);
+        m_dock->SetSnap(false);
+        // Presses activate rows: the preview must not start playing.
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+        m_video = LoadPattern();
+        return true;
+    }
+    CZEMediaData* LoadPattern()
+    {
+        CZEClipMgr* manager = Manager();
+        const QString path = m_media.filePath(QStringLiteral("pattern.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x90:rate=25"),
+                      QStringLiteral("-t"), QStringLiteral("10"), QStringLiteral("-pix_fmt"),
+                      QStringLiteral("yuv420p"), path});
+        if (!manager || !ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+            return nullptr;
+        const QByteArray utf8 = path.toUtf8();
+        return manager->LoadMediaFile(ZE_FromUtf8(utf8.constData()).GetString(), -1, -1);
+    }
+    CZEClipMgr* Manager() const { return m_engine ? m_engine->GetManager() : nullptr; }
+    CZETrackWnd* Rows() const { return m_dock->GetTrackWnd(); }
+    CZETrackListCtrl* Row(int track) const { return Rows()->GetTrackRow(0, track); }
+    // Clips of the pattern's frames [in, in + length) at the end of a video
+    // row, a blank of gap frames before each.
+    void Add(int track, std::initializer_list<std::pair<int, int>> clips)
+    {
+        CZEClipMgr* manager = Manager();
+        CZETrackListCtrl* row = Row(track);
+        if (!manager || !m_video || !row)
+            return;
+        int in = 0;
+        for (const auto& [gap, length] : clips) {
+            int index = -1;
+            if (gap > 0)
+                if (CZETrackData* blank = manager->InsertTrackMedia(
+                        manager->GetVideoTracks(), track, manager->GetNormalPool()->GetBlank(), 0, index, 0, gap - 1))
+                    row->InsertClipItem(blank, index, true, false);
+            SZE_TRACK_CLIP_OPT options;
+            options.in = in;
+            options.out = in + length - 1;
+            in += length;
+            index = -1;
+            if (CZETrackData* unit = manager->InsertTrackMediaWithOptions(manager->GetVideoTracks(), track, m_video,
+                                                                          0, index, &options))
+                row->InsertClipItem(unit, index, true, false);
+        }
+    }
+    void Settle()
+    {
+        Rows()->RecalcAllRows();
+        m_dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+    }
+    // A row's client point at frame, mid-height, in the client coordinates
+    // of from (the row that holds the capture).
+    ui::POINT At(int track, int frame, CZETrackListCtrl* from = nullptr) const
+    {
+        CZETrackListCtrl* row = Row(track);
+        ui::RECT client;
+        row->GetClientRect(&client);
+        ui::POINT point{row->FrameToPixel(frame, 1), client.Height() / 2};
+        if (from && from != row) {
+            row->ClientToScreen(&point);
+            from->ScreenToClient(&point);
+        }
+        return point;
+    }
+    // Presses row at press and moves through steps; the button stays down.
+    static void Hold(CZETrackListCtrl* row, ui::POINT press, std::initializer_list<ui::POINT> steps)
+    {
+        row->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(press.x, press.y));
+        for (const ui::POINT& step : steps)
+            row->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(step.x, step.y));
+        ui::testkit::DrainPosted();
+    }
+    void AddGuide(CZELayerWnd* guide)
+    {
+        if (guide && guide->GetSafeHwnd() && guide->IsWindowVisible())
+            AddTopLevel(*guide);
+    }
+
+    std::unique_ptr<CZEAppState> m_state;
+    CZEEngineHost* m_engine = nullptr; // the run's, not owned
+    std::unique_ptr<CZEShotColorWnd> m_window;
+    std::unique_ptr<CZETrackDockWnd> m_dock;
+    QTemporaryDir m_media;
+    CZEMediaData* m_video = nullptr;
+};
+
+// V1's second clip and V2's second clip selected as one group, V1's pressed
+// and dragged 25 frames left with snapping on: the group follows the
+// pointer, the snap guide on the edge it meets.
+class CTimelineGroupDragScene : public CTimelinePointerScene {
+public:
+    bool Build() override
+    {
+        if (!MakeDock())
+            return false;
+        Add(0, {{0, 50}, {50, 60}});
+        Add(1, {{0, 40}, {40, 60}});
+        Add(2, {{20, 60}});
+        Settle();
+        CZETrackListCtrl* v1 = Row(0);
+        CZEMultiSelTrackUnit* group = Rows()->GetMultiSel();
+        if (!v1 || !group || v1->GetItemCount() < 3)
+            return true;
+        group->Clear();
+        for (int track : {0, 1}) {
+            Row(track)->SelectItem(Row(track)->GetItemCount() - 1, 0x44, false);
+            group->AddTrackRow(Row(track));
+        }
+        m_dock->SetSnap(true);
+        const ui::POINT press = At(0, 130);
+        Hold(v1, press, {{press.x - 8, press.y}, {press.x - 4 * 25, press.y}});
+        AddGuide(m_dock->GetHitGuide());
+        return true;
+    }
+};
+
+// A part range from frame 40 to 130 over clips on two rows, the cursor at
+// its start.
+class CTimelinePartRangeScene : public CTimelinePointerScene {
+public:
+    bool Build() override
+    {
+        if (!MakeDock())
+            return false;
+        Add(0, {{0, 80}, {20, 100}});
+        Add(1, {{30, 120}});
+        Settle();
+        m_dock->SetPlayCursorPos(130, true);
+        ui::testkit::DrainPosted();
+        m_dock->SetPlayCursorPos(40, true);
+        m_dock->SetPartRange(40, 130);
+        m_dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        // The end handle hovered.
+        if (CZETrackPartGuideLayer* layer = Rows()->GetPartGuideLayer()) {
+            ui::POINT end{Row(0)->FrameToPixel(130, 1) + ZE_ScaleInt(4), 0};
+            Row(0)->ClientToScreen(&end);
+            layer->ScreenToClient(&end);
+            end.y = ZE_ScaleInt(6);
+            layer->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(end.x, end.y));
+            AddGuide(layer);
+        }
+        return true;
+    }
+};
+
+// Media of four seconds dragged from the bin over V2 at frame 70: the drop
+// guide's rectangle shows where it would land.
+class CTimelineDropGuideScene : public CTimelinePointerScene {
+public:
+    ~CTimelineDropGuideScene() override
+    {
+        if (m_dock)
+            m_dock->OnDragLeave();
+    }
+    bool Build() override
+    {
+        if (!MakeDock())
+            return false;
+        Add(0, {{0, 60}, {40, 60}});
+        Add(1, {{0, 50}});
+        Settle();
+        if (!m_video)
+            return true;
+        CZEDataSource source(4);
+        CZEMediaDataArray list;
+        list.Add(m_video, -1);
+        source.CacheMediaClip(list);
+        if (!source.GetCache() || !m_drag.ReadDataObject(source.GetCache()))
+            return true;
+        ui::POINT screen = At(1, 70);
+        Row(1)->ClientToScreen(&screen);
+        m_dock->OnDragEnter(&m_drag, screen);
+        m_dock->OnDragOver(&m_drag, screen);
+        ui::testkit::DrainPosted();
+        if (CZEDropGuideCtrl* guide = m_dock->GetDropGuide()) {
+            AddGuide(guide);
+            AddGuide(guide->m_pDropContents.get());
+        }
+        return true;
+    }
+
+private:
+    CZETargetDropData m_drag{15};
+};
+
+// V1's second clip, after a blank of 40 frames, its start handle held 10
+// frames to the left: the control bar shows the new start, the change
+// (+ 10 frames) and the longer duration.
+class CTimelinePlayInfoScene : public CTimelinePointerScene {
+public:
+    bool Build() override
+    {
+        if (!MakeDock(1500)) // room for every code of the control bar
+            return false;
+        Add(0, {{0, 60}, {40, 60}});
+        Add(1, {{20, 80}});
+        Settle();
+        CZETrackListCtrl* v1 = Row(0);
+        if (!v1 || v1->GetItemCount() < 3)
+            return true;
+        ui::POINT press = At(0, 100);
+        press.x += 2; // inside the start handle
+        Hold(v1, press, {{press.x - 8, press.y}, {press.x - 4 * 10, press.y}});
+        return true;
+    }
+};
+
+} // namespace
+
+ZE_SHOT_SCENE(timeline-group-drag, CTimelineGroupDragScene);
+ZE_SHOT_SCENE(timeline-part-range, CTimelinePartRangeScene);
+ZE_SHOT_SCENE(timeline-drop-guide, CTimelineDropGuideScene);
+ZE_SHOT_SCENE(timeline-play-info, CTimelinePlayInfoScene);
