@@ -90,12 +90,85 @@ TEST_F(ClipFilters, AnEndedPresetTakesItsFilterBack)
     EXPECT_EQ(Rows()->CommitPresetTarget(), 0);
 }
 
-// it off again, recording nothing. Activating another track ends a running
-// preview (kept) and a running clip edit. A list changed at once undoes whole.
-#include <memory>
-#include <utility>
-#include <vector>
+// Whatever runs when another track becomes active ends: a preview is kept
+// as one undo step, a clip edit closes (the document's edit bit clears), and
+// with nothing running nothing is recorded.
+TEST_F(ClipFilters, AnotherActiveTrackEndsTheRunningEdits)
+{
+    const struct {
+        const char* name;
+        bool preview, clipEdit;
+    } cases[] = {
+        {"nothing runs", false, false},
+        {"a preview", true, false},
+        {"a clip edit", false, true},
+        {"both", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows()->ActivateRow(Row(0, 0), true);
+        Select(1);
+        const int done = m_history.GetDoneCount();
+        const int filters = FilterCount();
+        CZEPreSetAnchor* preset = c.preview ? Preview() : nullptr;
+        CZEClipEditAnchor* anchor = m_mgr->GetEditAnchor();
+        if (c.clipEdit) {
+            CVXIFObject* trackClip = Engine()->GetTrackClip(m_mgr->GetClipTrack(0, 0)->m_pTrack, 1);
+            m_mgr->BeginClipEdit(nullptr, new CZETClipEditModeData(Engine(), 1, Clip(), trackClip, 50, 0, 0, 1));
+            ASSERT_EQ(anchor->GetEditKind(), 2);
+            EXPECT_TRUE(m_state->GetWord(ZE_WORD_DOCUMENT).GetValue() & ZE_DOC_EDIT_OPEN);
+        }
+        Rows()->ActivateRow(Row(0, 1), true);
+        EXPECT_EQ(Rows()->GetActiveIndex(), 1);
+        EXPECT_EQ(Rows()->GetPresetAnchor()->GetPresetKind(), 0);
+        EXPECT_EQ(anchor->GetEditKind(), 0);
+        EXPECT_FALSE(m_state->GetWord(ZE_WORD_DOCUMENT).GetValue() & ZE_DOC_EDIT_OPEN);
+        EXPECT_FALSE(Marked());
+        EXPECT_EQ(FilterCount(), filters + (preset ? 1 : 0)) << "a preview's filter stays";
+        EXPECT_EQ(m_history.GetDoneCount(), done + (preset ? 1 : 0));
+    }
+}
 
+// A clip's list changed at once, [A, B, C] to [C, A] (B deleted, C moved to
+// the front), is one undo step from the list as it was: undo gives back
+// every filter in its place (B not at the end), redo the change.
+TEST_F(ClipFilters, AListChangedAtOnceUndoesToItsOrder)
+{
+    CVXIFObject* track = Row()->GetEngineTrack();
+    for (const auto& [category, id] : {std::pair{1, 16}, std::pair{2, 1}, std::pair{2, 2}})
+        ASSERT_NE(m_mgr->AddClipFilter(track, 1, Clip(), category, id), nullptr);
+    using Entry = std::pair<int, int>;
+    const auto list = [this] {
+        std::vector<Entry> entries;
+        for (int i = 0; i < FilterCount(); ++i) {
+            CZEEIFFilter* filter = Clip()->m_pFilters->GetAt(i);
+            entries.emplace_back(filter->GetCategory(), filter->GetEffectId());
+        }
+        return entries;
+    };
+    const std::vector<Entry> abc = {{1, 16}, {2, 1}, {2, 2}};
+    const std::vector<Entry> ca = {{2, 2}, {1, 16}};
+    ASSERT_EQ(list(), abc);
+    const std::string before = Snapshot();
+    const int done = m_history.GetDoneCount();
+
+    std::unique_ptr<CZEFilterData> snapshot(Clip()->m_pFilters->Clone());
+    m_mgr->RemoveClipFilter(track, 1, Clip(), 1);
+    ASSERT_EQ(m_mgr->MoveClipFilter(track, 1, Clip(), 1, 0), 1);
+    ASSERT_EQ(list(), ca);
+    CZEUndoTClipMakeAdt adapter(Rows());
+    ASSERT_TRUE(adapter.RecordFilters(Row(), 0, 1, std::move(snapshot)));
+    ASSERT_NE(adapter.Push(ZE_TCLIP_EDIT_FILTERS, 0, 0, 1), 0);
+    EXPECT_EQ(m_history.GetDoneCount(), done + 1);
+    const std::string after = Snapshot();
+
+    for (int round = 0; round < 2; ++round) {
+        ZE_Undo();
+        EXPECT_EQ(list(), abc) << "B back in its place";
+        EXPECT_EQ(Snapshot(), before);
+        ZE_Redo();
+        EXPECT_EQ(list(), ca);
+        EXPECT_EQ(Snapshot(), after);
     }
 }
 
