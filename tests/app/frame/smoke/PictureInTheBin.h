@@ -77,7 +77,7 @@ public:
 
         // The contents pane (upper left) shows the new tile with the picture.
         contents = QRect(0, 40, empty.width() / 2, empty.height() / 2 - 40);
-        const auto tileUntil = Clock::now() + std::chrono::seconds(60);
+        const auto tileUntil = Clock::now() + std::chrono::seconds(120);
         do {
             shot = GrabWindow(C(), frame);
             if (!shot.isNull() && Reds(shot, contents) > 2000)

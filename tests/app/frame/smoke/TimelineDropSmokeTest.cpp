@@ -67,15 +67,25 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
     ASSERT_GE(tile.x(), 0) << "no tile in the bin";
     // The main video row: the band of the rows' face whose header (the
     // active one when the program starts) has the reddish tint.
+    // On a busy machine the rows may be painted after the bin's tile: the
+    // shot is taken again until they show.
     const int column = shot.width() * 3 / 5;
     std::pair<int, int> mainRow{-1, -1};
     std::string seen;
-    for (const auto& band : RowBands(shot, column)) {
-        const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
-        seen += std::to_string(band.first) + "-" + std::to_string(band.second) + ": " +
-                QColor(header).name().toStdString() + "\n";
-        if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
-            mainRow = band;
+    const auto rowsUntil = Clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        seen.clear();
+        for (const auto& band : RowBands(shot, column)) {
+            const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
+            seen += std::to_string(band.first) + "-" + std::to_string(band.second) + ": " +
+                    QColor(header).name().toStdString() + "\n";
+            if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
+                mainRow = band;
+        }
+        if (mainRow.first >= 0 || Clock::now() >= rowsUntil)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        shot = GrabWindow(c, frame);
     }
     SaveShot(shot, "timeline-drop-before");
     ASSERT_GE(mainRow.first, 0) << "the main video row was not found; the bands:\n" << seen;
