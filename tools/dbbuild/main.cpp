@@ -70,7 +70,8 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, b
             return false;
         int n = 0;
         for (const SShippedRow& row : tables[t].rows) {
-            const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
+            // A text row's OPT bit 2 says its stored form is XML.
+            const int opt = (t == 0 && n++ < kFeatured ? 2 : 0) | (name.rfind("zeptxtunitdb", 0) == 0 ? 4 : 0);
             const int thumb = Drawn(pngFolder, row.thumbId) ? row.thumbId : 0;
             const std::string raw = RawDataOf(name, row, style++);
             if (HasRawData(name) && raw.empty())

@@ -406,6 +406,8 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
                 SCOPED_TRACE(testing::Message() << "kind " << k.kind << ", table " << t << ", row " << r);
                 const CZEObjectItemData item(k.kind, t, row, true);
                 EXPECT_FALSE(item.ReadRawData().empty());
+                // A text's stored form is XML, and its row says so.
+                EXPECT_EQ(item.GetRecord()->IsOpt2(), k.kind == 12);
                 CVXIFObject* producer = item.MakeProducer(s_plant);
                 ASSERT_NE(producer, nullptr);
                 if (k.kind == 12) {
