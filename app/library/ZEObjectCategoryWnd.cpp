@@ -10,6 +10,7 @@
 #include "VXLog.h"
 #include "ZEBitmap.h"
 #include "ZEClipPlant.h"
+#include "ZEClipUnitRegData.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
 #include "ZEEIFClipUnit.h"
@@ -256,37 +257,18 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
     if (!plant || !plant->GetEngine() || !producer)
         return false;
     std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(plant->GetEngine(), producer));
-    const std::string raw = ZE_UnitRawDataOf(plant->GetEngine(), producer);
-    if (raw.empty())
+    if (!unit)
         return false;
     std::unique_ptr<CZEBitmap> thumb(ZE_GetMediaThumbImage(producer, kind));
-    int sub = -1;
-    if (unit && kind == 9)
-        unit->GetKind(&sub);
     if (existing) {
-        if (!IsUserItem(existing) || !existing->GetRow())
-            return false;
-        // A shape saved over another may be of another sub-id: the row's
-        // TypeNID makes the unit its stored values go into.
-        auto* typed = dynamic_cast<CZEDBTUnitData*>(existing->GetRow());
-        if (kind == 9 && (!typed || !typed->SetTypeNID(0, sub)))
-            return false;
-        if (!existing->GetRow()->UpdateRawData(raw.c_str(), thumb.get()))
+        if (!IsUserItem(existing) || !existing->GetRecord() || !existing->GetRecord()->Update(unit.get(), thumb.get()))
             return false;
         existing->ReleaseThumbImage();
         return true;
     }
-    // Leading and trailing blanks are not part of the name.
-    const QString trimmed = QString::fromStdU16String(name).trimmed();
-    CZEDBTUnitRecDParam param;
-    param.m_strTitle = trimmed.toStdString();
-    param.m_strRawData = raw;
-    param.m_pThumb = thumb.get();
-    if (kind == 9) {
-        param.m_nType = 0;
-        param.m_nSubType = int16_t(sub);
-    }
-    auto* row = dynamic_cast<CZEDBUnitData*>(g_pZEDBMgr->m_userPool.AddRow(m_pInfo->userDB, 0, &param));
+    std::unique_ptr<CZEClipUnitRegData> record(
+        ZE_RegisterUnitData(unit.get(), thumb.get(), QString::fromStdU16String(name).toStdString().c_str()));
+    CZEDBUnitData* row = record ? record->GetRow() : nullptr;
     if (!row)
         return false;
     m_user.push_back(std::make_unique<CZEObjectItemData>(m_pInfo->unitKind, 0, row, false));

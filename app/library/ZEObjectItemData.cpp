@@ -13,6 +13,7 @@
 #include "ZEBitmap.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEClipUnitRegData.h"
 #include "ZEDB.h"
 #include "ZEEIFClipUnit.h"
 #include "ZEMediaData.h"
@@ -46,30 +47,10 @@ bool ZE_ApplyUnitRawData(CVXInterface* engine, CVXIFObject* producer, const std:
 std::string ZE_UnitRawDataOf(CVXInterface* engine, CVXIFObject* producer)
 {
     std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, producer));
-    if (!unit)
-        return {};
-    tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* element = document.NewElement("CRCUnit");
-    document.InsertEndChild(element);
-    CZEProjElement wrapper(element);
-    if (!unit->SaveXml(&wrapper))
-        return {};
-    tinyxml2::XMLPrinter printer(nullptr, true);
-    element->Accept(&printer);
-    return ZE_WrapUnitRawData(printer.CStr());
+    return ZE_StoredUnitOf(unit.get());
 }
 
 namespace {
-
-// A text made without a stored form shows its own name.
-void EnterText(CVXInterface* engine, CVXIFObject* producer, const VXWChar* text)
-{
-    std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, producer));
-    if (!unit || !unit->GetUnit() || !text)
-        return;
-    if (auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetUnit()->m_pFeature))
-        feature->InputString(text, -1);
-}
 
 // A frame from the middle of the unit (texts and shapes may still be coming
 // in at its start) on black, fitted into the tile's picture box; null when
@@ -108,7 +89,7 @@ std::string ZE_WrapUnitRawData(const std::string& unitElement)
 }
 
 CZEObjectItemData::CZEObjectItemData(int kind, int table, CZEDBUnitData* row, bool preset)
-    : CZEItemData(uint8_t(kind)), m_nTable(table), m_pRow(row), m_bPreset(preset)
+    : CZEItemData(uint8_t(kind)), m_nTable(table), m_pRecord(ZE_NewUnitRegData(kind, table, row)), m_bPreset(preset)
 {
     if (row) {
         SetName(ZE_FromUtf8(row->m_strTitle.c_str()).GetString());
@@ -121,73 +102,25 @@ CZEObjectItemData::CZEObjectItemData(int kind, int table, CZEDBUnitData* row, bo
 
 CZEObjectItemData::~CZEObjectItemData() = default;
 
-int CZEObjectItemData::GetSubId() const
-{
-    const auto* object = dynamic_cast<const CZEDBTUnitData*>(m_pRow);
-    return m_nKind == 9 && object ? object->m_nSubType : -1;
-}
+CZEDBUnitData* CZEObjectItemData::GetRow() const { return m_pRecord ? m_pRecord->GetRow() : nullptr; }
 
-int CZEObjectItemData::GetKindID() const { return m_pRow ? m_pRow->m_nKindID : -1; }
+int CZEObjectItemData::GetSubId() const { return m_pRecord ? m_pRecord->GetSubId() : -1; }
 
-bool CZEObjectItemData::IsFlagged() const { return m_pRow && (m_pRow->m_nOpt & 0x2); }
+int CZEObjectItemData::GetKindID() const { return m_pRecord ? m_pRecord->GetKindID() : -1; }
 
-std::string CZEObjectItemData::ReadRawData() const
-{
-    if (!m_pRow || m_pRow->m_nRowId < 0 || !m_pRow->m_pTable || !m_pRow->m_pTable->m_pDB ||
-        !m_pRow->m_pTable->m_pDB->m_pConn)
-        return {};
-    char* sql = sqlite3_mprintf("SELECT RawData FROM \"%w\" WHERE rowid = %lld", m_pRow->m_pTable->m_strName.c_str(),
-                                static_cast<long long>(m_pRow->m_nRowId));
-    if (!sql)
-        return {};
-    std::string raw;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_pRow->m_pTable->m_pDB->m_pConn, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        if (const unsigned char* text = sqlite3_column_text(statement, 0))
-            raw = reinterpret_cast<const char*>(text);
-    sqlite3_finalize(statement);
-    sqlite3_free(sql);
-    return raw;
-}
+bool CZEObjectItemData::IsFlagged() const { return m_pRecord && m_pRecord->IsOpt1(); }
+
+std::string CZEObjectItemData::ReadRawData() const { return m_pRecord ? m_pRecord->ReadRawData() : std::string(); }
 
 CVXIFObject* CZEObjectItemData::MakeProducer(CZEClipPlant* plant) const
 {
-    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
-    if (!engine || !m_pRow)
-        return nullptr;
-    const int subKind = m_nKind == 9 ? std::max(0, GetSubId()) : 0;
-    CVXIFObject* producer = plant->CreateUnitProducer(m_nKind, subKind, nullptr, 0, -1);
-    if (!producer)
-        return nullptr;
-    const std::string raw = ReadRawData();
-    if (!raw.empty()) {
-        if (!ZE_ApplyUnitRawData(engine, producer, raw)) {
-            engine->ReleaseObject(&producer);
-            return nullptr;
-        }
-    } else if (m_nKind == 12) {
-        EnterText(engine, producer, const_cast<CZEObjectItemData*>(this)->GetName());
-    }
-    return producer;
+    return m_pRecord ? m_pRecord->MakeProducer(plant) : nullptr;
 }
 
 CZEMediaData* CZEObjectItemData::MakeUnit(CZEClipMgr* manager, int& unitIndex) const
 {
     unitIndex = -1;
-    CVXIFObject* producer = manager ? MakeProducer(manager->GetPlant()) : nullptr;
-    if (!producer)
-        return nullptr;
-    const VXWChar* name = const_cast<CZEObjectItemData*>(this)->GetName();
-    int index = -1;
-    CZEMediaData* media = manager->GetOwnedPool()->NewUnit(producer, m_nKind, -1, name ? name : u"", index);
-    if (!media) {
-        if (CVXInterface* engine = manager->Engine())
-            engine->ReleaseObject(&producer);
-        return nullptr;
-    }
-    unitIndex = index;
-    return media;
+    return m_pRecord ? m_pRecord->MakeUnit(manager, unitIndex) : nullptr;
 }
 
 CZEBitmap* CZEObjectItemData::GetThumbImage()
@@ -195,8 +128,8 @@ CZEBitmap* CZEObjectItemData::GetThumbImage()
     if (m_pThumb || m_bThumbTried)
         return m_pThumb;
     m_bThumbTried = true;
-    if (m_pRow && m_pRow->m_nThumb > 0)
-        return m_pThumb = ZE_LoadTileThumb(m_pRow->m_nThumb);
+    if (GetRow() && GetRow()->m_nThumb > 0)
+        return m_pThumb = ZE_LoadTileThumb(GetRow()->m_nThumb);
     // A frame of the unit itself, made once.
     CZEClipPlant* plant = ZE_GetClipPlant();
     if (CVXIFObject* producer = MakeProducer(plant)) {
@@ -208,10 +141,6 @@ CZEBitmap* CZEObjectItemData::GetThumbImage()
 
 void CZEObjectItemData::DeleteRow()
 {
-    if (!m_pRow)
-        return;
-    CZEDBUnitData* row = m_pRow;
-    m_pRow = nullptr;
-    row->Delete();
-    delete row;
+    if (m_pRecord)
+        m_pRecord->Delete();
 }

@@ -4,13 +4,14 @@
 // the record keeps a pointer to it and, for a user item, deletes it with the
 // row when the user deletes the item.
 //
-// The item's unit comes from its row: a generated unit of the page's unit
-// kind (9 shape, 12 text, 13 sticker; a shape's sub-kind is the row's
-// sub-type) given the unit's XML form stored in RawData ("QDCDBUnit" around
-// the unit's element). A text without RawData shows its own name. RawData
+// The item's unit comes from its row through the row's registration record
+// (ZEClipUnitRegData.h): a generated unit of the page's unit kind (9 shape,
+// 12 text, 13 sticker; a shape's sub-kind is the row's sub-type) given the
+// row's stored form. A text without one shows its own name; a stored form
 // that does not parse makes no unit. UI thread.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ZEItemData.h"
@@ -19,6 +20,7 @@ class CVXIFObject;
 class CVXInterface;
 class CZEClipMgr;
 class CZEClipPlant;
+class CZEClipUnitRegData;
 class CZEDBUnitData;
 class CZEMediaData;
 
@@ -28,7 +30,9 @@ public:
     CZEObjectItemData(int kind, int table, CZEDBUnitData* row, bool preset);
     ~CZEObjectItemData() override;
 
-    CZEDBUnitData* GetRow() const { return m_pRow; }
+    CZEDBUnitData* GetRow() const;
+    // The row's registration record (null without a row).
+    CZEClipUnitRegData* GetRecord() const { return m_pRecord.get(); }
     int GetTable() const { return m_nTable; }
     bool IsPreset() const { return m_bPreset; }
     // The favourites identity: a shape's sub-type (-1 for texts and
@@ -58,7 +62,7 @@ public:
 
 private:
     int m_nTable;
-    CZEDBUnitData* m_pRow;
+    std::unique_ptr<CZEClipUnitRegData> m_pRecord;
     bool m_bPreset;
     bool m_bThumbTried = false;
 };

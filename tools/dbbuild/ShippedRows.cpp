@@ -243,6 +243,21 @@ std::vector<SShippedTable> Stickers()
     return tables;
 }
 
+// The sample pack's music (ZESAData.txt's order: 16 background pieces, 22
+// sound effects, 18 intros), titled by the program's music titles (7802
+// on: the background pieces, then the intros). A row's sub-type is its
+// sample number; the sound effects have no titles and are not listed.
+std::vector<SShippedTable> Samples()
+{
+    constexpr int kTitles = 7802, kBackgroundPieces = 16, kFirstIntro = 38, kIntros = 18;
+    SShippedTable music{"Background music", {}}, intros{"Sound effects", {}};
+    for (int i = 0; i < kBackgroundPieces; ++i)
+        music.rows.push_back({1, i, "", kTitles + i, "", 0});
+    for (int i = 0; i < kIntros; ++i)
+        intros.rows.push_back({1, kFirstIntro + i, "", kTitles + kBackgroundPieces + i, "", 0});
+    return {music, intros, {"Ambient sounds", {}}};
+}
+
 } // namespace
 
 std::string ZE_TitleFromClassName(const std::string& className, const std::string& prefix)
@@ -282,6 +297,8 @@ std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
         return Stickers();
     if (database.rfind("zeptxtunitdb", 0) == 0)
         return TextStyles();
+    if (database == "zepsauunitdb")
+        return Samples();
     return {};
 }
 

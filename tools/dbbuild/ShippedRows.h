@@ -4,7 +4,8 @@
 // the program's effect records name, under the program's id of the class,
 // grouped into the tables the pages show as categories; and the object
 // pages' presets: a shape per engine shape sub-id, a sticker per picture of
-// the sticker pack (by folder), text styles in four tables.
+// the sticker pack (by folder), text styles in four tables; and the sample
+// pack's titled music by category.
 #pragma once
 
 #include <string>

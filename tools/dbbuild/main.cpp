@@ -4,13 +4,15 @@
 // the tables of its class's columns: the effect, overlay, trans-filter and
 // transition databases one table per category with a row for each class
 // of the engine's effect catalogue, the shape, sticker and text databases
-// the object pages' presets, the others one empty table "Basic".
+// the object pages' presets, the sample database the sample pack's music,
+// the others one empty table "Basic".
 // Pure data: nothing is fetched. Each file is written beside its
 // target and renamed over it, so an interrupted build leaves no half file.
 // A row's THUMB is its picture's resource id when qvdbthumbs drew that
-// picture into the PNG folder, else 0 (a blank tile). A sticker row's
-// RawData names its picture in the sticker pack: the page's add makes the
-// picture unit from it.
+// picture into the PNG folder, else 0 (a blank tile). The object rows carry
+// the stored form the page's add makes their unit from: a sticker's names
+// its picture in the sticker pack, a text style's holds its styled text, a
+// shape's its sub-id.
 //   qvdbbuild <data folder> [<PNG resource folder>]
 //   qvdbbuild --texts   (prints the names' text-table lines)
 #include <cstdio>
@@ -20,7 +22,7 @@
 
 #include "QFDB.h"
 #include "ShippedRows.h"
-#include "StickerRawData.h"
+#include "UnitRawData.h"
 #include "ZEDB.h"
 
 namespace {
@@ -39,8 +41,27 @@ bool Drawn(const std::string& pngFolder, int id)
     return id > 0 && !pngFolder.empty() && ::access((pngFolder + "/" + std::to_string(id) + ".png").c_str(), R_OK) == 0;
 }
 
+// The stored form of a row of the database; empty for the effect kinds.
+// style: the row's place among the database's rows.
+std::string RawDataOf(const std::string& name, const SShippedRow& row, int style)
+{
+    if (name == "zepstiunitdb")
+        return ZE_StickerRawData(row.subType);
+    if (name == "zepshpunitdb")
+        return ZE_ShapeRawData(row.subType);
+    if (name.rfind("zeptxtunitdb", 0) == 0)
+        return ZE_TextStyleRawData(style, row.title);
+    return {};
+}
+
+bool HasRawData(const std::string& name)
+{
+    return name == "zepstiunitdb" || name == "zepshpunitdb" || name.rfind("zeptxtunitdb", 0) == 0;
+}
+
 bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, bool typeNID, const std::string& pngFolder)
 {
+    int style = 0;
     std::vector<SShippedTable> tables = ZE_ShippedTables(name);
     if (tables.empty())
         tables.push_back({"Basic", {}});
@@ -49,10 +70,11 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, b
             return false;
         int n = 0;
         for (const SShippedRow& row : tables[t].rows) {
-            const int opt = t == 0 && n++ < kFeatured ? 2 : 0;
+            // A text row's OPT bit 2 says its stored form is XML.
+            const int opt = (t == 0 && n++ < kFeatured ? 2 : 0) | (name.rfind("zeptxtunitdb", 0) == 0 ? 4 : 0);
             const int thumb = Drawn(pngFolder, row.thumbId) ? row.thumbId : 0;
-            const std::string raw = name == "zepstiunitdb" ? ZE_StickerRawData(row.subType) : std::string();
-            if (name == "zepstiunitdb" && raw.empty())
+            const std::string raw = RawDataOf(name, row, style++);
+            if (HasRawData(name) && raw.empty())
                 return false;
             char* sql = typeNID ? sqlite3_mprintf("INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) "
                                                   "VALUES (%d, '%q', %d, %d, '%q', -1)",

@@ -1,14 +1,22 @@
 // The media library pane: the category column beside the media bin with a
 // few media tiles (two videos, a picture, an audio file; the picture
 // selected), the same pane with the media list's context menu open over the
-// picture, and the pane with an empty bin inviting an import.
+// picture, the pane with an empty bin inviting an import, two panes
+// searching the bin (one search finding three tiles, one finding nothing)
+// and the pane on the shipped sample rows with their category row open.
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "ZEBitmap.h"
+#include "ZEDBMgr.h"
+#include "ZEMediaBar.h"
+#include "ZEMediaCategoryWnd.h"
 #include "ZEDib.h"
 #include "ZEFileListCtrl.h"
 #include "ZEMediaData.h"
@@ -155,8 +163,132 @@ private:
     bool m_bOwnMenus = false;
 };
 
+// A search typed into a bin's bar and committed: the bin lists what its
+// pool holds under that text (the scene's tiles stand for a pool).
+class CMediaBinSearchScene : public CZEShotScene {
+public:
+    ~CMediaBinSearchScene() override
+    {
+        m_panes.clear();
+        m_media.clear();
+        m_host.reset();
+    }
+
+    bool Build() override
+    {
+        m_host = std::make_unique<CZEShotColorWnd>(0x111111);
+        if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
+            return false;
+        const int paneWidth = ZE_ScaleInt(560), height = ZE_ScaleInt(420), gap = ZE_ScaleInt(10);
+        m_host->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), 2 * paneWidth + gap, height,
+                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_host->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_host);
+        const struct {
+            int kind;
+            const char16_t* name;
+            QColor from, to;
+        } pool[] = {{3, u"beach-sunset.mp4", QColor(0xF2, 0x8C, 0x38), QColor(0x5A, 0x2D, 0x82)},
+                    {3, u"city-timelapse.mov", QColor(0x1E, 0x2A, 0x5A), QColor(0x3F, 0xA4, 0xD4)},
+                    {2, u"Beach volleyball.jpg", QColor(0xFF, 0xD5, 0x4F), QColor(0x1E, 0x88, 0xE5)},
+                    {2, u"mountains.jpg", QColor(0x2E, 0x7D, 0x32), QColor(0xC0, 0xCA, 0x33)},
+                    {4, u"beach waves.wav", QColor(), QColor()},
+                    {4, u"theme-music.mp3", QColor(), QColor()}};
+        const char16_t* searches[] = {u"beach", u"zebra crossing"};
+        for (int p = 0; p < 2; ++p) {
+            auto pane = std::make_unique<CZEMediaWnd>();
+            if (!pane->CreatePane(m_host.get()))
+                return false;
+            pane->MoveWindow(p * (paneWidth + gap), 0, paneWidth, height, ui::TRUE);
+            pane->ShowWindow(ui::SW_SHOW);
+            CZEMediaBar* bar = pane->GetBin()->GetMediaBar();
+            if (!bar)
+                return false;
+            bar->m_strSearchA = searches[p];
+            bar->m_editA.SetWindowText(searches[p]);
+            bar->UpdateClearButton();
+            pane->GetBin()->SetMediaFilter(0, CVXWString(searches[p]));
+            auto* list = static_cast<CZEFileListCtrl*>(pane->GetBin()->GetMediaList());
+            const QString search = QString::fromStdU16String(searches[p]);
+            for (const auto& item : pool) {
+                if (!QString::fromStdU16String(item.name).contains(search, Qt::CaseInsensitive))
+                    continue;
+                auto media = std::make_unique<CZENormalMData>(uint8_t(item.kind), item.name, nullptr, item.name);
+                if (item.kind != 4)
+                    media->m_pThumb = Picture(item.from, item.to);
+                list->AddMedia(media.get(), -1, false);
+                m_media.push_back(std::move(media));
+            }
+            list->UpdateLayout(true);
+            m_panes.push_back(std::move(pane));
+        }
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEShotColorWnd> m_host;
+    std::vector<std::unique_ptr<CZENormalMData>> m_media;
+    std::vector<std::unique_ptr<CZEMediaWnd>> m_panes;
+};
+
+// The sample category chosen in the column: its row open, the bin listing
+// the sample rows the program ships (copies of the build's databases).
+class CMediaBinRowsScene : public CZEShotScene {
+public:
+    ~CMediaBinRowsScene() override
+    {
+        m_pane.reset();
+        m_host.reset();
+        if (g_pZEDBMgr == &m_set)
+            g_pZEDBMgr = nullptr;
+        m_set.CloseAll();
+    }
+
+    bool Build() override
+    {
+        const QDir shipped(QCoreApplication::applicationDirPath() + "/data");
+        if (!m_dir.isValid() || !QDir(m_dir.path()).mkpath("data") || !QDir(m_dir.path()).mkpath("common"))
+            return false;
+        for (const QString& name : shipped.entryList({"ze*.dat"}, QDir::Files))
+            if (!QFile::copy(shipped.filePath(name), m_dir.filePath("data/" + name)))
+                return false;
+        m_set.m_strPresetFolder = CVXWString(m_dir.filePath("data").toStdU16String().c_str());
+        m_set.m_strCommonFolder = CVXWString(m_dir.filePath("common").toStdU16String().c_str());
+        if (!m_set.Start() || !m_set.WaitLoaded(60000))
+            return false;
+        g_pZEDBMgr = &m_set;
+        m_host = std::make_unique<CZEShotColorWnd>(0x111111);
+        if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
+            return false;
+        const int width = ZE_ScaleInt(760), height = ZE_ScaleInt(480);
+        m_host->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), width, height,
+                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_host->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_host);
+        m_pane = std::make_unique<CZEMediaWnd>();
+        if (!m_pane->CreatePane(m_host.get()))
+            return false;
+        m_pane->MoveWindow(0, 0, width, height, ui::TRUE);
+        m_pane->ShowWindow(ui::SW_SHOW);
+        // As a click on the closed sample button does.
+        CZEMediaCategoryDlg* column = m_pane->GetCategoryWnd() ? m_pane->GetCategoryWnd()->GetDialog() : nullptr;
+        if (!column)
+            return false;
+        column->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_MCAT_SAMPLE_CLOSED), 0);
+        return true;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    CZEDBMgr m_set;
+    std::unique_ptr<CZEShotColorWnd> m_host;
+    std::unique_ptr<CZEMediaWnd> m_pane;
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(media-bin-search, CMediaBinSearchScene);
+ZE_SHOT_SCENE(media-bin-rows, CMediaBinRowsScene);
 ZE_SHOT_SCENE(media-bin, CMediaBinItemsScene);
 ZE_SHOT_SCENE(media-bin-menu, CMediaBinMenuScene);
 ZE_SHOT_SCENE(media-bin-empty, CMediaBinEmptyScene);

@@ -31,12 +31,16 @@
 #include "ZEContentsWnd.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
+#include "ZEClipUnitRegData.h"
+#include "ZELogGCUnit.h"
+#include "ZEStyleData.h"
 #include "ZEMediaData.h"
 #include "ZEMediaPools.h"
 #include "ZEObjectCategoryWnd.h"
 #include "ZEObjectContentWnd.h"
 #include "ZEObjectItemData.h"
 #include "ZEPlayerSeams.h"
+#include "ZEResData.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEThreadMainWindow.h"
@@ -356,6 +360,263 @@ TEST_F(ObjectPages, EveryShippedStickerMakesAUnitShowingItsPicture)
     EXPECT_NE(dynamic_cast<CZEGPImg*>(object.get()), nullptr) << "the added sticker shows a picture";
     unit.reset();
     media->ReleaseReferrer(this);
+}
+
+namespace {
+
+// The middle frame of a producer (texts and shapes may still be coming in at
+// the start): its pixels, empty when the engine renders nothing.
+std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
+{
+    SVX_IMGDATA frame;
+    CVXIFObject* rendered = engine->RenderFrameImage(producer, std::max(0, engine->GetClipLength(producer) / 2), 2, &frame);
+    std::vector<uint32_t> pixels;
+    if (rendered && frame.pixels) {
+        const auto* first = reinterpret_cast<const uint32_t*>(frame.pixels);
+        pixels.assign(first, first + size_t(std::abs(frame.width)) * size_t(std::abs(frame.height)));
+    }
+    if (rendered)
+        engine->ReleaseObject(&rendered);
+    return pixels;
+}
+
+bool OneColour(const std::vector<uint32_t>& pixels)
+{
+    return std::all_of(pixels.begin(), pixels.end(), [&](uint32_t p) { return p == pixels.front(); });
+}
+
+} // namespace
+
+// Every shipped shape and text style row carries its stored form, makes its
+// unit from it and the engine draws something (a frame not of one colour);
+// a text style's unit shows the style's name.
+TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
+{
+    const struct {
+        int database, kind, rows;
+    } kinds[] = {{1, 9, 24}, {0, 12, 8}};
+    for (const auto& k : kinds) {
+        CZEDB* database = s_assets->Set().m_presetPool[k.database];
+        ASSERT_NE(database, nullptr);
+        int rows = 0;
+        for (int t = 0; t < database->m_tables.GetCount(); ++t)
+            for (int r = 0; r < database->m_tables[t]->m_rows.GetCount(); ++r, ++rows) {
+                auto* row = dynamic_cast<CZEDBUnitData*>(database->m_tables[t]->m_rows[r]);
+                ASSERT_NE(row, nullptr);
+                SCOPED_TRACE(testing::Message() << "kind " << k.kind << ", table " << t << ", row " << r);
+                const CZEObjectItemData item(k.kind, t, row, true);
+                EXPECT_FALSE(item.ReadRawData().empty());
+                // A text's stored form is XML, and its row says so.
+                EXPECT_EQ(item.GetRecord()->IsOpt2(), k.kind == 12);
+                CVXIFObject* producer = item.MakeProducer(s_plant);
+                ASSERT_NE(producer, nullptr);
+                if (k.kind == 12) {
+                    std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), producer));
+                    auto* title = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+                    ASSERT_NE(title, nullptr);
+                    std::unique_ptr<CZEGPObject> object(title->CopyEngineObject());
+                    auto* text = dynamic_cast<CZEGPText*>(object.get());
+                    ASSERT_NE(text, nullptr);
+                    ASSERT_FALSE(text->GetLines().empty());
+                    ASSERT_FALSE(text->GetLines()[0].empty());
+                    EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()).toStdString(),
+                              row->m_strTitle);
+                }
+                const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer);
+                ASSERT_FALSE(pixels.empty());
+                EXPECT_FALSE(OneColour(pixels));
+                Engine()->ReleaseObject(&producer);
+            }
+        EXPECT_EQ(rows, k.rows);
+    }
+}
+
+// Every shipped sample row's music comes out of the sample pack as a file
+// the engine opens: the titled background pieces and intros.
+TEST_F(ObjectPages, EveryShippedSampleExtracts)
+{
+    CZEDB* samples = s_assets->Set().m_presetPool[7];
+    ASSERT_NE(samples, nullptr);
+    int count = 0;
+    for (int t = 0; t < samples->m_tables.GetCount(); ++t)
+        for (int r = 0; r < samples->m_tables[t]->m_rows.GetCount(); ++r, ++count) {
+            auto* row = dynamic_cast<CZEDBTUnitData*>(samples->m_tables[t]->m_rows[r]);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(testing::Message() << "sample " << row->m_nSubType << " " << row->m_strTitle);
+            EXPECT_FALSE(row->m_strTitle.empty());
+            CVXWString path;
+            ASSERT_TRUE(ZE_ExtractSampleMusic(row->m_nSubType, path));
+            const std::string file = ZE_ToUtf8(path.GetString());
+            std::error_code error;
+            EXPECT_GT(fs::file_size(file, error), 0u);
+            CVXIFObject* producer = s_plant->OpenFileProducer(file.c_str(), 4, 0.0f, -1, 0);
+            ASSERT_NE(producer, nullptr);
+            EXPECT_GT(Engine()->GetClipLength(producer), 0);
+            Engine()->ReleaseObject(&producer);
+        }
+    EXPECT_EQ(count, 34);
+}
+
+// Every shipped background row makes its unit in the clip manager and the
+// engine fills the frame with it (every pixel opaque).
+TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
+{
+    CZEDB* backgrounds = s_assets->Set().m_presetPool[6];
+    ASSERT_NE(backgrounds, nullptr);
+    int count = 0;
+    for (int t = 0; t < backgrounds->m_tables.GetCount(); ++t)
+        for (int r = 0; r < backgrounds->m_tables[t]->m_rows.GetCount(); ++r, ++count) {
+            auto* row = dynamic_cast<CZEDBTUnitData*>(backgrounds->m_tables[t]->m_rows[r]);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(testing::Message() << "background table " << t << ", row " << r << ": " << row->m_nType << "/"
+                                            << row->m_nSubType);
+            int params[1] = {row->m_nSubType};
+            CZEMediaData* unit = m_mgr->CreateNormalUnitData(8, row->m_nType, row->m_nSubType == -1 ? nullptr : params,
+                                                             row->m_nThumb, u"row", 0, -1, -1);
+            ASSERT_NE(unit, nullptr);
+            CVXIFObject* producer = unit->GetProducer(this);
+            ASSERT_NE(producer, nullptr);
+            const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer);
+            ASSERT_FALSE(pixels.empty());
+            EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; }));
+            unit->ReleaseReferrer(this);
+        }
+    if (count == 0)
+        GTEST_SKIP() << "the shipped background database has no rows";
+}
+
+// The registration records: the kinds' classes; a text stored as a user
+// item keeps its text and style with the stored-form bit in the file (a
+// second set of databases over the same files reads it back); blanks around
+// a title go and an empty one is refused; a rename reaches the file and a
+// failed one keeps the title; a shape stored over another takes its sub-id;
+// a deleted record's row leaves the table.
+TEST_F(ObjectPages, RegistrationRecordsStoreRenameApplyAndDelete)
+{
+    CZEDB* texts = s_assets->Set().m_presetPool[0];
+    CZEDB* shapes = s_assets->Set().m_presetPool[1];
+    ASSERT_TRUE(texts && shapes && texts->m_tables.GetCount() > 0 && shapes->m_tables.GetCount() > 0);
+    auto* textRow = dynamic_cast<CZEDBUnitData*>(texts->m_tables[0]->m_rows[1]); // "Big Title"
+    ASSERT_NE(textRow, nullptr);
+    for (const auto& [kind, made] : std::vector<std::pair<int, int>>{{9, 9}, {12, 12}, {13, 13}, {10, -1}, {1, -1}}) {
+        std::unique_ptr<CZEClipUnitRegData> record(ZE_NewUnitRegData(kind, 3, textRow));
+        EXPECT_EQ(record ? record->GetKind() : -1, made) << kind;
+        if (record)
+            EXPECT_EQ(record->GetValue(), 3);
+    }
+    EXPECT_EQ(ZE_NewUnitRegData(12, 0, nullptr), nullptr);
+
+    const CZEObjectItemData preset(12, 1, textRow, true);
+    CVXIFObject* producer = preset.MakeProducer(s_plant);
+    ASSERT_NE(producer, nullptr);
+    std::unique_ptr<CZEEIFClipUnit> wrapper(ZE_NewClipUnitOf(Engine(), producer));
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(ZE_RegisterUnitData(wrapper.get(), nullptr, "   "), nullptr);
+    EXPECT_EQ(ZE_RegisterUnitData(nullptr, nullptr, "Mine"), nullptr);
+    std::unique_ptr<CZEClipUnitRegData> mine(ZE_RegisterUnitData(wrapper.get(), nullptr, "  Mine \t"));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->GetKind(), 12);
+    EXPECT_STREQ(mine->GetTitle(), "Mine");
+    EXPECT_TRUE(mine->IsOpt2());
+    EXPECT_FALSE(mine->IsPreset());
+    EXPECT_TRUE(mine->Rename("Yours"));
+    EXPECT_FALSE(mine->Rename(""));
+    EXPECT_STREQ(mine->GetTitle(), "Yours");
+    wrapper.reset();
+    Engine()->ReleaseObject(&producer);
+
+    // A rename whose statement fails (its table is not in the file) keeps
+    // the title.
+    {
+        CZEDBUnitTable missing(mine->GetRow()->m_pTable->m_pDB, "NoSuchTable", 0, ZE_UNIT_TABLE_TEXT);
+        CZEDBUnitData stray(&missing);
+        stray.m_nRowId = 1;
+        stray.m_strTitle = "Kept";
+        CZETextUnitRegData record(0, &stray);
+        EXPECT_FALSE(record.Rename("Lost"));
+        EXPECT_STREQ(record.GetTitle(), "Kept");
+        record.Forget();
+        stray.m_pTable = nullptr;
+    }
+
+    // The next start: another set over the same files reads the item back,
+    // bit, text and style.
+    {
+        CZEDBMgr again;
+        again.m_strPresetFolder = s_assets->Set().m_strPresetFolder;
+        again.m_strCommonFolder = s_assets->Set().m_strCommonFolder;
+        ASSERT_TRUE(again.Start() && again.WaitLoaded(60000));
+        CZEDBUnitData* found = nullptr;
+        CZEDB* user = again.m_userPool[0];
+        for (int r = 0; user && r < user->m_tables[0]->m_rows.GetCount(); ++r)
+            if (auto* row = dynamic_cast<CZEDBUnitData*>(user->m_tables[0]->m_rows[r]); row && row->m_strTitle == "Yours")
+                found = row;
+        ASSERT_NE(found, nullptr);
+        CZETextUnitRegData record(0, found);
+        EXPECT_TRUE(record.IsOpt2());
+        CVXIFObject* reopened = record.MakeProducer(s_plant);
+        ASSERT_NE(reopened, nullptr);
+        {
+            std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), reopened));
+            auto* title = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+            ASSERT_NE(title, nullptr);
+            std::unique_ptr<CZEGPObject> object(title->CopyEngineObject());
+            auto* text = dynamic_cast<CZEGPText*>(object.get());
+            ASSERT_TRUE(text && !text->GetLines().empty() && !text->GetLines()[0].empty());
+            EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()), "Big Title");
+            // The style came with it: the preset's fill colour.
+            const CZELogGCUnit* brush = text->GetTextAtt()->GetPools()->GetPool(4)->GetCount() > 0
+                                            ? text->GetTextAtt()->GetPools()->GetPool(4)->GetAt(0)
+                                            : nullptr;
+            ASSERT_NE(brush, nullptr);
+            CZEGCBrushData fill;
+            ASSERT_TRUE(brush->ExportTo(fill));
+            EXPECT_EQ(fill.m_nSolidColor, 0xFFFFD24Au);
+        }
+        Engine()->ReleaseObject(&reopened);
+        record.Forget();
+        again.CloseAll();
+    }
+
+    // A shape stored over another takes the new one's sub-id.
+    auto* circleRow = dynamic_cast<CZEDBUnitData*>(shapes->m_tables[0]->m_rows[2]);
+    auto* starRow = dynamic_cast<CZEDBUnitData*>(shapes->m_tables[0]->m_rows[21]);
+    const CZEObjectItemData circle(9, 0, circleRow, true), star(9, 0, starRow, true);
+    CVXIFObject* circleUnit = circle.MakeProducer(s_plant);
+    CVXIFObject* starUnit = star.MakeProducer(s_plant);
+    ASSERT_TRUE(circleUnit && starUnit);
+    std::unique_ptr<CZEEIFClipUnit> circleWrapper(ZE_NewClipUnitOf(Engine(), circleUnit));
+    std::unique_ptr<CZEEIFClipUnit> starWrapper(ZE_NewClipUnitOf(Engine(), starUnit));
+    std::unique_ptr<CZEClipUnitRegData> shape(ZE_RegisterUnitData(circleWrapper.get(), nullptr, "Round"));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetKind(), 9);
+    EXPECT_EQ(shape->GetSubId(), 2);
+    EXPECT_TRUE(shape->Update(starWrapper.get(), nullptr));
+    EXPECT_EQ(shape->GetSubId(), 21);
+    CVXIFObject* stored = shape->MakeProducer(s_plant);
+    ASSERT_NE(stored, nullptr);
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), stored));
+        int sub = -1;
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->GetKind(&sub), 3);
+        EXPECT_EQ(sub, 21);
+    }
+    Engine()->ReleaseObject(&stored);
+    circleWrapper.reset();
+    starWrapper.reset();
+    Engine()->ReleaseObject(&circleUnit);
+    Engine()->ReleaseObject(&starUnit);
+
+    // Deleted: the rows leave their tables.
+    CQFDBTable* textTable = mine->GetRow()->m_pTable;
+    CQFDBTable* shapeTable = shape->GetRow()->m_pTable;
+    const int textRows = textTable->m_rows.GetCount(), shapeRows = shapeTable->m_rows.GetCount();
+    mine->Delete();
+    shape->Delete();
+    EXPECT_EQ(mine->GetRow(), nullptr);
+    EXPECT_EQ(textTable->m_rows.GetCount(), textRows - 1);
+    EXPECT_EQ(shapeTable->m_rows.GetCount(), shapeRows - 1);
 }
 
 // A unit of the timeline saved as a user item: a new row listed under my
