@@ -200,6 +200,7 @@ void CVXIEFilter::SplitInto(CVXIEFilter* other, int offset)
     CopyKeyFramesInto(other);
     if (!m_pFilter)
         return;
+    other->SetEnable(IsEnabled());
     int in = 0;
     int out = 0;
     m_pFilter->GetSection(in, out);
@@ -219,6 +220,7 @@ void CVXIEFilter::CopyInto(CVXIEFilter* other)
     CopyKeyFramesInto(other);
     CVXSection section;
     if (m_pFilter && other->m_pFilter) {
+        other->SetEnable(IsEnabled());
         m_pFilter->GetSection(section);
         other->m_pFilter->SetSection(section);
     }

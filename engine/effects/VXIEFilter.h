@@ -57,7 +57,7 @@ public:
 
     // The last steps of SplitAt and Clone, after the effect class made other
     // and copied its values into it: owner callback, key-frame list (never
-    // re-timed) and section. other stays the caller's; null changes nothing.
+    // re-timed), enable flag and section. other stays the caller's; null changes nothing.
     virtual void SplitInto(CVXIEFilter* other, int offset);
     virtual void CopyInto(CVXIEFilter* other);
     // Called right after the filter was attached to a clip, once the clip's

@@ -187,6 +187,25 @@ TEST_P(EffectBaseCaseTest, SplitAndCloneCarrySectionKeysAndTheirOwnOwner)
     EXPECT_NE(Framework(copy.get())->GetData("ani_kfrm"), Framework(tail.get())->GetData("ani_kfrm"));
 }
 
+// A split's halves and a copy keep the filter's enable flag: a disabled
+// filter on a split or copied clip stays disabled.
+TEST_P(EffectBaseCaseTest, SplitAndCloneKeepTheEnableFlag)
+{
+    for (int enabled : {0, 1}) {
+        SCOPED_TRACE(enabled);
+        FilterPtr filter = MakeKeyed();
+        filter->SetEnable(enabled);
+        FilterPtr tail(filter->SplitAt(10));
+        ASSERT_TRUE(tail);
+        FilterPtr copy(tail->Clone());
+        ASSERT_TRUE(copy);
+        for (CVXIFFilter* f : {filter.get(), tail.get(), copy.get()}) {
+            EXPECT_EQ(f->IsEnabled(), enabled);
+            EXPECT_EQ(Framework(f)->GetInt("disable"), enabled ? 0 : 1);
+        }
+    }
+}
+
 TEST_P(EffectBaseCaseTest, KeyFrameListsGoWhenOneKeyIsLeftAndOnlyOnCommandZero)
 {
     FilterPtr filter = MakeKeyed();

@@ -73,7 +73,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         ASSERT_FALSE(empty.isNull());
-        ASSERT_TRUE(ImportByChooser(*input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
+        ASSERT_TRUE(ImportByChooser(*input, frame, "red.png", std::chrono::seconds(120))) << "no import chooser";
 
         // The contents pane (upper left) shows the new tile with the picture.
         contents = QRect(0, 40, empty.width() / 2, empty.height() / 2 - 40);
@@ -85,6 +85,8 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         } while (Clock::now() < tileUntil);
         ASSERT_FALSE(shot.isNull());
+        if (Reds(shot, contents) <= 2000)
+            SaveShot(GrabWindow(C(), input->Root()), "bin-import-" + projectName);
         ASSERT_GT(Reds(shot, contents), 2000) << "no tile with the picture in the bin";
     }
 

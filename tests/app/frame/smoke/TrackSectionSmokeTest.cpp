@@ -150,7 +150,7 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         ASSERT_TRUE(program.Started());
         const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
         ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-        ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(30))) << "no import chooser";
+        ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(120))) << "no import chooser";
         std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the bin selects the new tile
         const QImage added = AddUntilShown(input, c, frame);
         ASSERT_FALSE(added.isNull()) << "the picture never showed on the timeline's rows";

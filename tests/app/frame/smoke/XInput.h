@@ -342,12 +342,24 @@ inline std::vector<xcb_window_t> WindowsTitled(xcb_connection_t* c, xcb_window_t
     return found;
 }
 
+// The first viewable top-level window titled name other than w; 0 when none.
+inline xcb_window_t OtherWindowTitled(xcb_connection_t* c, xcb_window_t root, const std::string& name, xcb_window_t w)
+{
+    for (xcb_window_t found : WindowsTitled(c, root, name))
+        if (found != w)
+            return found;
+    return 0;
+}
+
 // Ctrl+I with the pointer over the frame's middle, the name typed into the
-// import chooser once it has the focus and Enter. Under heavy load typed keys
-// are lost now and then: while the chooser stays open the name is typed again
-// in its field (after closing the warning a mistyped name brings), three
-// times in all. True only when the chooser closed; false when none came,
-// it never took the focus, or it stayed open.
+// import chooser once it has the focus and Enter. XTEST keys are not lost,
+// but a busy program takes them late: the name is typed again only when the
+// chooser answered with a warning (a mistyped name: "file not found"), never
+// because it is slow to close; typed again into a program that has already
+// closed the chooser and started the import, the keys would reach the editor
+// as edit keys. Every wait is for a window's state, up to limit. True only
+// when the chooser closed; false when none came, it never took the focus, or
+// it stayed open.
 inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string& name, std::chrono::seconds limit)
 {
     xcb_connection_t* c = input.Connection();
@@ -357,24 +369,24 @@ inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string
     const xcb_window_t chooser = WaitForWindow(c, input.Root(), "Import Media", limit);
     if (!chooser)
         return false;
-    const std::chrono::seconds perTry = std::max(limit / 3, std::chrono::seconds(10));
     for (int attempt = 0; attempt < 3; ++attempt) {
-        // A warning over the chooser ("file not found") is answered first.
-        for (xcb_window_t w : WindowsTitled(c, input.Root(), "Import Media"))
-            if (w != chooser && WaitForFocus(c, w, perTry)) {
-                input.Key(kReturn);
-                WaitUntilHidden(c, w, perTry);
-            }
-        if (!IsViewable(c, chooser))
-            return true; // the last Enter was taken late
         if (!WaitForFocus(c, chooser, limit))
             return false;
         // Again: the whole field replaced by the name.
         if ((attempt > 0 && !input.Key('a', {kControl})) || !Type(input, name) || !input.Key(kReturn))
             return false;
-        WaitUntilHidden(c, chooser, perTry);
+        // The chooser closes (the import starts), or a warning comes over it.
+        xcb_window_t warning = 0;
+        const auto until = Clock::now() + limit;
+        while (IsViewable(c, chooser) && !(warning = OtherWindowTitled(c, input.Root(), "Import Media", chooser)) &&
+               Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!IsViewable(c, chooser))
             return true;
+        if (!warning || !WaitForFocus(c, warning, limit))
+            return false;
+        input.Key(kReturn);
+        WaitUntilHidden(c, warning, limit);
     }
     return false;
 }

@@ -1,0 +1,217 @@
+// Clip edits by key in the running program on Xvfb: a picture imported
+// through the chooser goes on the main video row three times with Q, a click
+// on the ruler puts the cursor inside the third clip, Ctrl+K splits the
+// selected clip there and Delete lifts its tail (the last clip: the row ends
+// at the cursor), Ctrl+Z gives the tail back. The project saved with Ctrl+S
+// then holds four clips on the main video track. The picture after the undo
+// is written as timeline-edits-xvfb.png.
+#include "PictureInTheBin.h"
+
+namespace {
+
+using namespace smoke;
+
+// The clip rows' bands down the column x of the lower half: runs of the
+// rows' face colour at least 30 pixels high, top to bottom.
+std::vector<std::pair<int, int>> RowBands(const QImage& shot, int x)
+{
+    std::vector<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = shot.height() / 2; y <= shot.height(); ++y) {
+        const bool face = y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) == 0x1C1C1C;
+        if (face && start < 0)
+            start = y;
+        if (!face && start >= 0) {
+            if (y - start >= 30)
+                bands.emplace_back(start, y);
+            start = -1;
+        }
+    }
+    return bands;
+}
+
+// The main video row of an empty timeline: the band whose header (the
+// active row when the program starts) has the reddish tint; (-1, -1) when
+// none shows.
+std::pair<int, int> MainRow(const QImage& shot)
+{
+    for (const auto& band : RowBands(shot, shot.width() * 3 / 5)) {
+        const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
+        if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
+            return band;
+    }
+    return {-1, -1};
+}
+
+// The rows' face: an empty row and the blanks.
+bool IsFace(QRgb p) { return (p & 0xFFFFFF) == 0x1C1C1C; }
+
+// The first and last columns of the rows' face along the line y of an empty
+// row (the header column, reddish for the main row, lies left of it).
+std::pair<int, int> FaceColumns(const QImage& shot, int y)
+{
+    int left = -1, right = -1;
+    for (int x = 100; x < shot.width(); ++x)
+        if (IsFace(shot.pixel(x, y))) {
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+    return {left, right};
+}
+
+// The leftmost and rightmost columns of left..right with clip pixels in
+// the rows top..bottom: neither the rows' face nor black (on an X server
+// without a compositor the cursor bar's clear pixels show black); (-1, -1)
+// without any.
+std::pair<int, int> ClipSpan(const QImage& shot, int top, int bottom, int left, int right)
+{
+    int first = -1, last = -1;
+    for (int x = left; x <= std::min(right, shot.width() - 1); ++x)
+        for (int y = std::max(0, top + 3); y < std::min(bottom - 3, shot.height()); ++y) {
+            const QRgb p = shot.pixel(x, y);
+            if (!IsFace(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) >= 0x18) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+// The video track lists of a saved project, "" until it is written whole.
+std::string SavedVideoTracks(const std::string& path)
+{
+    const std::string text = ReadFile(path);
+    const size_t start = text.find("<CRVideoTrackArr");
+    const size_t end = text.find("</CRVideoTrackArr>");
+    if (text.find("</CBRANWEKP>") == std::string::npos || start == std::string::npos || end == std::string::npos)
+        return {};
+    return text.substr(start, end - start);
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(ProgramSmoke, CtrlKDeleteAndCtrlZEditTheTimeline)
+{
+    PictureInTheBin run;
+    ASSERT_NO_FATAL_FAILURE(run.Open(m_dir, *m_site, "edits.qvxp"));
+    XInput& input = *run.input;
+    xcb_connection_t* c = run.C();
+    const xcb_window_t frame = run.frame;
+
+    // Grabs the frame until done() holds for the clips' span on the main video
+    // row, for at most two minutes (the rows repaint their pictures after
+    // each edit).
+    std::pair<int, int> row{-1, -1}, face{-1, -1}, span{-1, -1};
+    QImage shot;
+    auto waitFor = [&](auto done) {
+        const auto until = Clock::now() + std::chrono::seconds(120);
+        for (;;) {
+            shot = GrabWindow(c, frame);
+            if (!shot.isNull()) {
+                if (row.first < 0) {
+                    row = MainRow(shot);
+                    if (row.first >= 0)
+                        face = FaceColumns(shot, (row.first + row.second) / 2);
+                }
+                span = row.first >= 0 ? ClipSpan(shot, row.first, row.second, face.first, face.second)
+                                      : std::pair{-1, -1};
+                if (row.first >= 0 && done())
+                    return true;
+            }
+            if (Clock::now() >= until)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    };
+
+    // Three clips: each Q appends the selected picture at the row's end. On
+    // a busy machine the rows may be painted after the bin's tile.
+    const bool rows = waitFor([&] { return true; });
+    SaveShot(shot, "timeline-edits-empty");
+    ASSERT_TRUE(rows) << "the main video row was not found";
+    ASSERT_GT(face.second - face.first, 300) << "the rows' face";
+    int right = face.first;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(input.Key('q'));
+        const int before = right;
+        const bool added = waitFor([&] { return span.second > before + 20; });
+        if (!added)
+            SaveShot(shot, "timeline-edits-add");
+        ASSERT_TRUE(added) << "clip " << i + 1 << " on the row";
+        // The picture of the new clip may still be coming: the end settles.
+        int last = span.second;
+        waitFor([&] {
+            const bool same = span.second == last;
+            last = span.second;
+            return same;
+        });
+        right = span.second;
+    }
+    const int left = span.first;
+    ASSERT_GT(right - left, 90) << "three clips side by side";
+    const int third = left + (right - left) * 2 / 3;
+    const int cut = left + (right - left) * 5 / 6;
+
+    ASSERT_LE(std::abs(left - face.first), 2) << "the first clip starts the row";
+    // The ruler: its ticks and time codes (0xAAAAAA) right above the rows.
+    QRect ruler;
+    for (int y = std::max(0, row.first - 120); y < row.first; ++y)
+        for (int x = left; x < shot.width(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) == 0xAAAAAA)
+                ruler |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ruler.isNull()) << "the ruler above the rows";
+    xcb_translate_coordinates_reply_t* origin =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, frame, input.Root(), 0, 0), nullptr);
+    ASSERT_NE(origin, nullptr);
+    const QPoint offset(origin->dst_x, origin->dst_y);
+    free(origin);
+    input.Click(offset + QPoint(cut, ruler.bottom() - 4));
+
+    // Ctrl+K splits the selected third clip at the cursor, Delete lifts the
+    // tail: the row ends at the cut, not where the third clip began.
+    ASSERT_TRUE(input.Key('k', {kControl}));
+    ASSERT_TRUE(input.Key(0xFFFF)); // Delete
+    const bool lifted = waitFor([&] { return span.second < right - 10; });
+    SaveShot(shot, "timeline-edits-lifted");
+    ASSERT_TRUE(lifted) << "the tail lifted; the clips span " << span.first << ".." << span.second << ", was "
+                        << left << ".." << right;
+    EXPECT_GT(span.second, third + 10) << "the split's head stays";
+    EXPECT_NEAR(span.second, cut, 10) << "the row ends at the cut";
+
+    // Ctrl+Z gives the tail back.
+    ASSERT_TRUE(input.Key('z', {kControl}));
+    const bool back = waitFor([&] { return std::abs(span.second - right) <= 2; });
+    SaveShot(shot, "timeline-edits");
+    ASSERT_TRUE(back) << "the tail back; the clips end at " << span.second << ", was " << right;
+    EXPECT_LE(std::abs(span.first - left), 2);
+
+    // Saved: four clips on the main video track, none on the other.
+    std::string tracks;
+    const auto saveUntil = Clock::now() + std::chrono::seconds(120);
+    do {
+        if (!input.Key('s', {kControl}))
+            break;
+        const auto wait = Clock::now() + std::chrono::seconds(8);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            tracks = SavedVideoTracks(run.project);
+        } while (tracks.find("<CRTrackClip") == std::string::npos && Clock::now() < wait);
+    } while (tracks.find("<CRTrackClip") == std::string::npos && Clock::now() < saveUntil);
+    const size_t main = tracks.find("Main V1");
+    const size_t second = tracks.find("Name=\"V2\"");
+    ASSERT_NE(main, std::string::npos) << tracks;
+    ASSERT_NE(second, std::string::npos) << tracks;
+    EXPECT_EQ(Count(tracks.substr(main, second - main), "<CRTrackClip"), 4) << tracks;
+    EXPECT_EQ(Count(tracks.substr(second), "<CRTrackClip"), 0) << tracks;
+}
+
+} // namespace
