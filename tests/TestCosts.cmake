@@ -15,7 +15,8 @@ set(VX_TEST_COST_VXCommonTests 22)
 set(VX_TEST_COST_QVUITests 10)
 set(VX_TEST_COST_QVShellTests 7)
 set(VX_TEST_COST_QVWebTests 12)
-set(VX_TEST_COST_QVBackWorkTests 10) # one real 2 s proxy encode
+set(VX_TEST_COST_QVBackWorkTests 20) # one real 2 s proxy encode
+set(VX_TEST_COST_QVStatsTests 8)
 set(VX_TEST_COST_QVUnitsTests 30)
 set(VX_TEST_COST_QVDocumentsTests 5)
 set(VX_TEST_COST_QVOptionsTests 40)
