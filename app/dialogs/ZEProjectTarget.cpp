@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kNameOrFolderMissing = 6923, kReplaceProject = 6933;
+constexpr int kNameOrFolderMissing = 6923, kReplaceProject = 6933, kUnwritableFolder = 7901;
 
 } // namespace
 
@@ -19,8 +19,12 @@ bool ZE_CheckProjectTarget(const CVXWString& folder, std::u16string& name, ui::H
         ZE_MessageBoxOKById(kNameOrFolderMissing, owner);
         return false;
     }
-    if (!ZE_FileExists(folder.GetString()))
-        ZE_CreateFolderPath(folder.GetString());
+    // A folder that cannot be made is said at once: the save that follows
+    // would otherwise fail with the dialog already gone.
+    if (!ZE_FileExists(folder.GetString()) && !ZE_CreateFolderPath(folder.GetString())) {
+        ZE_MessageBoxOKById(kUnwritableFolder, owner);
+        return false;
+    }
     name = trimmed;
     return true;
 }

@@ -1,5 +1,7 @@
 // The main frame's creation, messages and shut-down.
 #include "MainFrm.h"
+
+#include "ZEBackWorkMgr.h"
 #include "ZEPreviewPanel.h"
 
 #include <algorithm>
@@ -120,6 +122,8 @@ ui::BOOL CMainFrame::InitFrame(const ZEEngineLoader& loader)
     if (m_pushSplash)
         m_pushSplash();
     ZE_EnsureAppEnv(m_nHomeScreen);
+    if (m_bBackgroundWork)
+        m_pBackWork = std::make_unique<CZEBackWorkMgr>();
     // Pop-up editors line up with the side the panes are on.
     static_assert(ZE_LAYOUT_PANES_SWAPPED == ZE_FRMOPT_PREVIEW_LEFT);
     ZE_SetMainLayoutOptionSource([this] { return static_cast<int32_t>(m_nFrmOption); });
@@ -376,6 +380,7 @@ void CMainFrame::ReleaseAll()
     m_pDock = nullptr;
     CZEHomeHeader::SetBackupRunner(nullptr);
     m_pHome.reset();
+    m_pBackWork.reset(); // its thread asks the clip manager's engine
     if (m_pEngine)
         m_pEngine->ReleaseManager(); // before the environment, which it may read
     if (m_hideSplash)

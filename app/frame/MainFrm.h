@@ -29,6 +29,7 @@ class CZEDimDlg;
 class CZEDocumentServices;
 class CZETargetDropData;
 class CZEEngineHost;
+class CZEBackWorkMgr;
 class CZEFrameProjectContent;
 class CZEInstanceListener;
 class CZEMainContentsWnd;
@@ -350,6 +351,10 @@ public:
     std::function<void()> m_pushSplash;
     // Called when the single-instance lock is to be released (the application's).
     std::function<void()> m_releaseInstance;
+    // The program's: InitFrame starts the background works (proxy files by
+    // ffmpeg, the proxy folder's trim). Frames of tests leave it off unless
+    // they test those works.
+    bool m_bBackgroundWork = false;
     // The command-line tail (the application's).
     CVXWString m_commandLine;
     // The frame of the running instance (the holder of the instance lock)
@@ -417,6 +422,7 @@ private:
     std::unique_ptr<CZEWnd> m_panes[2];               // [1] preview
     std::unique_ptr<CZETrackDockWnd> m_pDockPane;     // the timeline dock
     std::unique_ptr<CZEEngineHost> m_pEngine;
+    std::unique_ptr<CZEBackWorkMgr> m_pBackWork; // stopped before the clip manager goes
     std::unique_ptr<CZEFrameProjectContent> m_pProjectContent; // made once the panes exist
     std::unique_ptr<CZEInstanceListener> m_pInstanceListener;
     std::unique_ptr<CZETargetDropData> m_pDropData;

@@ -59,6 +59,11 @@ constexpr CommandRow kCommands[] = {
      [](CMainFrame& f, ui::LPARAM a) { f.AddLibraryEffect(reinterpret_cast<CZEItemData*>(a)); }},
     {ZE_FRAME_CMD_ADD_TRANSITION,
      [](CMainFrame& f, ui::LPARAM a) { f.AddTransitionAtCursor(reinterpret_cast<CZEItemData*>(a)); }},
+    {ZE_FRAME_CMD_APPLY_PROXIES, [](CMainFrame& f, ui::LPARAM) {
+         // The proxy work posts it when a proxy is ready.
+         if (CZEClipMgr* manager = f.ClipManager())
+             manager->ApplyReadyProxies();
+     }},
     {ZE_FRAME_CMD_TRANSITION_AT_START,
      [](CMainFrame& f, ui::LPARAM a) { f.ApplyTransitionEffect(reinterpret_cast<CZEItemData*>(a), true); }},
     {ZE_FRAME_CMD_TRANSITION_AT_END,

@@ -47,6 +47,7 @@ ui::BOOL CQorVantelApp::InitInstance()
     m_pMainWnd = m_pFrame.get();
     m_pFrame->m_commandLine = m_lpCmdLine.c_str();
     m_pFrame->m_bListenForHandOver = true;
+    m_pFrame->m_bBackgroundWork = true;
     m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };
     m_pFrame->m_pushSplash = [this] {
         if (m_pSplash)

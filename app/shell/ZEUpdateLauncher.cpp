@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <openssl/bio.h>
@@ -153,6 +155,17 @@ pid_t Start(int fd, const std::string& command, int* output)
     return pid;
 }
 
+// A launcher the program no longer waits for is still its child: a thread
+// of its own waits for its end so that it does not linger as a zombie.
+void ReapWhenEnded(pid_t pid)
+{
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
 } // namespace
 
 std::string ZE_LauncherVersionCommand(int checkBuild, int language)
@@ -264,9 +277,11 @@ bool ZE_LauncherAskVersion(int checkBuild, int& answer, const std::string& folde
     if (output >= 0)
         close(output);
     if (!ended) {
-        // No answer in time: the launcher is left to itself, its end reaped
-        // by no one but the system (it is not waited for again).
+        // No answer in time: the check is of no use any more; it is ended
+        // and its end collected.
         VXI_LogOut(EVX_LOG_INFO, "update launcher: no answer in time");
+        kill(pid, SIGTERM);
+        ReapWhenEnded(pid);
         return false;
     }
     if (!WIFEXITED(status))
@@ -306,6 +321,8 @@ bool ZE_LauncherRunUpdate(int kind, const std::string& folder)
         return false;
     const pid_t pid = Start(fd, ZE_LauncherUpdateCommand(kind, ZE_GetLanguageSetting()), nullptr);
     close(fd);
+    if (pid > 0)
+        ReapWhenEnded(pid);
     return pid > 0;
 }
 

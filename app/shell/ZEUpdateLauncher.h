@@ -28,11 +28,13 @@ bool ZE_IsMakerSigned(const std::string& path);
 std::string ZE_LauncherPath(const std::string& folder = {});
 // Runs the version check with the launcher in folder and waits at most
 // waitMs for its answer; false when it is missing, unsigned, did not end in
-// time or could not run (answer then unchanged).
+// time or could not run (answer then unchanged). One that did not end in
+// time is sent SIGTERM; its end is collected in the background.
 bool ZE_LauncherAskVersion(int checkBuild, int& answer, const std::string& folder = {}, int waitMs = 10000);
 // Copies the launcher and its settings file into a private (0700) folder
 // under the user's temporary folder, verifies the copy and starts it for
-// the update kind without waiting; true when it started.
+// the update kind without waiting (its end collected in the background);
+// true when it started.
 bool ZE_LauncherRunUpdate(int kind, const std::string& folder = {});
 // For answer codes 31-34: texts 9791 and 9792 and the error line
 // ("Error : %u (0x%x)" with the error number, else "Error : %u"); other

@@ -31,6 +31,12 @@ int CopyRGBA(CVXMIFrame& frame, SVX_IMGDATA& data)
 {
     if (!frame.GetImageData(mlt_image_rgba, data, 0) || !data.pixels)
         return 0;
+    // The framework may answer another format; copying it as RGBA would
+    // read past the picture.
+    if (frame.GetInt("format") != mlt_image_rgba || data.width <= 0 || data.height <= 0) {
+        data = SVX_IMGDATA{};
+        return 0;
+    }
     const int size = mlt_image_format_size(mlt_image_rgba, data.width, data.height, nullptr);
     auto* block = static_cast<uint8_t*>(std::malloc(size_t(size)));
     if (!block) {

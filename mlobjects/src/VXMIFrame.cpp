@@ -118,8 +118,10 @@ int CVXMIFrame::GetImageData(mlt_image_format format, SVX_IMGDATA& data, int set
         return 0;
     }
     data.rgbOrder = GetInt("rgb_corder") ? 1 : 0;
-    data.width = GetInt("width");
-    data.height = GetInt("height");
+    // The size of the picture handed back: the frame's "width" and "height"
+    // may name another (the profile's), and a copy by them reads past it.
+    data.width = width;
+    data.height = height;
     return 1;
 }
 

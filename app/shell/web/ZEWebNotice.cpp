@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kWaitMs = 10000;
 // A notice answer is a few hundred bytes; anything far larger is no answer.
 constexpr size_t kLargestAnswer = 256 * 1024;
 
@@ -73,14 +72,14 @@ CVXWString ZE_EmergencyNoticeAddress(int language)
                               .arg(text, QString::fromUtf16(lang)));
 }
 
-bool ZE_FetchEmergencyNotice(CVXWString& url)
+bool ZE_FetchEmergencyNotice(CVXWString& url, int waitMs)
 {
     SZE_HTTP_REQUEST request;
     request.url = ZE_EmergencyNoticeAddress(ZE_GetLanguageSetting());
     if (request.url.IsEmpty())
         return !url.IsEmpty();
-    request.connectTimeoutMs = kWaitMs;
-    request.timeoutMs = kWaitMs;
+    request.connectTimeoutMs = waitMs;
+    request.timeoutMs = waitMs;
     static const char kHeaders[] = "Content-Type: application/x-www-form-urlencoded\r\nUser-Agent: QORVAN\r\n";
     CVXArray<uint8_t> body;
     if (!ZE_HttpRequest(&request, ZE_HTTP_POST, kHeaders, "", 0, body) || request.status != 200) {

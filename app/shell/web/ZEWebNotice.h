@@ -21,7 +21,9 @@ bool ZE_ParseEmergencyNotice(const char* data, size_t size, CVXWString& url);
 // host name.
 CVXWString ZE_EmergencyNoticeAddress(int language);
 // POSTs the request and parses a 200 answer; true when url holds an address.
-bool ZE_FetchEmergencyNotice(CVXWString& url);
+// The whole request, connection included, takes at most waitMs.
+constexpr int kNoticeWaitMs = 10000;
+bool ZE_FetchEmergencyNotice(CVXWString& url, int waitMs = kNoticeWaitMs);
 
 // The notice service of the running program: the frame's first showing asks
 // it (ZE_SetNoticeService registers it).

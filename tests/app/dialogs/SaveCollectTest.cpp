@@ -34,24 +34,29 @@ TEST_F(SaveCollect, OKChecksTheNameAndAsksOnlyForThePackagesOwnProjectFile)
         std::vector<int> answers;          // to the message boxes, in order
         std::vector<int> shown;            // the texts of the boxes shown
         intptr_t result;
+        bool blocked = false; // the base folder lies under a plain file: it cannot be made
     } cases[] = {
         {"Trip", {}, {}, {}, 1},
         {"  Trip  ", {"Trip.qvxp"}, {}, {}, 1}, // Work/Trip.qvxp is not the package's file
         {"Trip", {"Trip/Trip.qvxp"}, {ui::kit::IDCANCEL, ui::kit::IDOK}, {6933, 6933}, 1},
         {"   ", {}, {ui::kit::IDOK}, {6923}, 2},
         {"a*b", {}, {ui::kit::IDOK}, {6923}, 2}, // pasted past the edit's check, still refused
+        {"Trip", {}, {ui::kit::IDOK}, {7901}, 2, true},
     };
+    const fs::path blocker = fs::path(m_folders.m_dir.Path()) / "Blocker";
+    std::ofstream(blocker) << "a file, not a folder";
     for (const Case& c : cases) {
         fs::remove_all(work);
         for (const std::string& file : c.existing) {
             fs::create_directories((work / file).parent_path());
             std::ofstream(work / file) << "old";
         }
-        SetProjectFolder(work);
+        const fs::path base = c.blocked ? blocker / "Work" : work;
+        SetProjectFolder(base);
         ui::testkit::MessageBoxAnswers answers(c.answers);
         CZESaveCollectDlg dialog;
         const intptr_t result = RunModal(dialog, [&] {
-            EXPECT_EQ(dialog.m_editFolder.GetWindowText(), U(work.string()));
+            EXPECT_EQ(dialog.m_editFolder.GetWindowText(), U(base.string()));
             EXPECT_TRUE(dialog.m_editName.GetWindowText().empty());
             dialog.m_strName = U(c.name);
             dialog.SendMessage(ui::WM_COMMAND, ui::kit::IDOK, 0);
@@ -63,7 +68,10 @@ TEST_F(SaveCollect, OKChecksTheNameAndAsksOnlyForThePackagesOwnProjectFile)
         EXPECT_EQ(result, c.result) << c.name;
         std::vector<int> shown;
         for (const auto& box : answers.Shown())
-            shown.push_back(box.text == Res(6933) ? 6933 : box.text == Res(6923) ? 6923 : 0);
+            shown.push_back(box.text == Res(6933)   ? 6933
+                            : box.text == Res(6923) ? 6923
+                            : box.text == Res(7901) ? 7901
+                                                    : 0);
         EXPECT_EQ(shown, c.shown) << c.name;
         if (result == 1) {
             EXPECT_EQ(ZE_ToUtf8(dialog.GetProjectPath()), (work / "Trip" / "Trip.qvxp").string()) << c.name;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,32 @@ private:
     TempDir m_dir;
 };
 
+// Whether, within a generous limit, no process (running or a zombie) is
+// left whose parent is this test program.
+bool NoChildLeft()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        bool found = false;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+                continue;
+            char state = 0;
+            int parent = 0;
+            if (std::sscanf(line.c_str() + line.rfind(')') + 1, " %c %d", &state, &parent) == 2 &&
+                parent == int(getpid()))
+                found = true;
+        }
+        if (!found)
+            return true;
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 } // namespace
 
 TEST(UpdateLauncher, OnlyTheMakersSignatureStartsIt)
@@ -174,6 +201,7 @@ TEST(UpdateLauncher, TheAnswerIsPrintedOrTheExitStatusAndAHangIsGivenUpOn)
     answer = -7;
     EXPECT_FALSE(ZE_LauncherAskVersion(0, answer, folder.Folder(), 300));
     EXPECT_EQ(answer, -7);
+    EXPECT_TRUE(NoChildLeft()) << "the launcher given up on is ended and its end collected";
     // No launcher at all.
     fs::remove(folder.Launcher());
     EXPECT_FALSE(ZE_LauncherAskVersion(0, answer, folder.Folder(), 300));
@@ -196,6 +224,7 @@ TEST(UpdateLauncher, TheUpdateRunsAPrivateVerifiedCopy)
         ASSERT_EQ(stat(copyFolder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
         EXPECT_TRUE(fs::exists(copyFolder + "/ZuVureroze.ini"));
+        EXPECT_TRUE(NoChildLeft()) << "the ended launcher is not left a zombie";
     }
     // Unsigned: never started.
     LauncherFolder folder(maker);

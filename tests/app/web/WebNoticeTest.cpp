@@ -1,9 +1,16 @@
 // The urgent notice: the answer's parsing (good, odd and hostile answers),
 // the request's address from the host setting, and the request itself
 // against a local HTTPS server whose certificate is or is not trusted.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -167,4 +174,47 @@ TEST(WebNotice, NothingLeavesTheMachineWithoutAHost)
     CVXWString url;
     EXPECT_FALSE(ZE_FetchEmergencyNotice(url));
     EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST(WebNotice, AServerThatNeverAnswersGivesNoNoticeWithinTheWait)
+{
+    // A port that takes connections into its queue and never accepts them:
+    // the TLS greeting gets no answer.
+    const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    // A server that reads the whole request and keeps its answer back.
+    std::atomic<bool> release {false};
+    LoopbackServer holding({{kPath, [&release](auto&, auto&) {
+                                 while (!release)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                 return Reply {200, "application/json", R"({"message":"SUCCESS","banner":[{"url":"x"}]})"};
+                             }}},
+                           kFixtures + "/loopback.crt", kFixtures + "/loopback.key");
+    const struct {
+        const char* what;
+        std::string host;
+    } cases[] = {
+        {"no TLS greeting", "127.0.0.1:" + std::to_string(ntohs(address.sin_port))},
+        {"no answer to the request", HostOf(holding)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MachineSettings settings(c.host, kFixtures + "/loopback.crt");
+        CVXWString url;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ZE_FetchEmergencyNotice(url, 300));
+        EXPECT_TRUE(url.IsEmpty());
+        // Far below the default wait: the given wait is the one that ends it.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kNoticeWaitMs - 1000));
+    }
+    EXPECT_EQ(holding.Connections(), 1);
+    release = true;
+    ::close(silent);
 }

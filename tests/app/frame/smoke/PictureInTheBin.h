@@ -4,6 +4,7 @@
 // shows in the contents pane, and on request put on the timeline with Q.
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -53,9 +54,17 @@ public:
         ASSERT_TRUE(input->Ok()) << "no XTEST on the test's server";
         project = dir.File(projectName);
         std::ofstream(project) << projectText;
-        QImage picture(320, 180, QImage::Format_RGB32);
-        picture.fill(QColor(0xE0, 0x30, 0x30));
-        ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("red.png"))));
+        if (mediaName == "red.png") {
+            QImage picture(320, 180, QImage::Format_RGB32);
+            picture.fill(QColor(0xE0, 0x30, 0x30));
+            ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("red.png"))));
+        } else {
+            // A red video with a tone, of the project's size and rate.
+            const std::string make = "ffmpeg -v error -y -f lavfi -i color=c=0xE03030:size=1280x720:rate=25:d=2 "
+                                     "-f lavfi -i sine=frequency=440:duration=2 -c:v libx264 -preset ultrafast "
+                                     "-pix_fmt yuv420p -c:a aac -shortest '" + dir.File(mediaName) + "'";
+            ASSERT_EQ(std::system(make.c_str()), 0);
+        }
 
         // The program runs in the picture's folder, where the chooser starts.
         program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM, project},
@@ -73,7 +82,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         ASSERT_FALSE(empty.isNull());
-        ASSERT_TRUE(ImportByChooser(*input, frame, "red.png", std::chrono::seconds(120))) << "no import chooser";
+        ASSERT_TRUE(ImportByChooser(*input, frame, mediaName, std::chrono::seconds(120))) << "no import chooser";
 
         // The contents pane (upper left) shows the new tile with the picture.
         contents = QRect(0, 40, empty.width() / 2, empty.height() / 2 - 40);
@@ -102,6 +111,10 @@ public:
     }
 
     xcb_connection_t* C() const { return input->Connection(); }
+
+    // The file imported: the red picture, or (set before Open) a red
+    // 1280 × 720 video with a tone of that name.
+    std::string mediaName = "red.png";
 
     std::unique_ptr<Xvfb> xvfb;
     std::unique_ptr<XInput> input;
