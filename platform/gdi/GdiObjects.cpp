@@ -1,4 +1,5 @@
 #include "GdiObjects.h"
+#include "PixelStore.h"
 
 #include <limits>
 #include <new>
@@ -37,7 +38,7 @@ Font::Font(const LOGFONTW& logFont) : GdiObject(ObjectKind::Font), m_log(logFont
 }
 
 Bitmap::Bitmap(int width, int height, bool bottomUp)
-    : GdiObject(ObjectKind::Bitmap), m_image(width, height, QImage::Format_ARGB32_Premultiplied), m_bottomUp(bottomUp)
+    : GdiObject(ObjectKind::Bitmap), m_image(NewPixelStore(width, height)), m_bottomUp(bottomUp)
 {
     if (!m_image.isNull()) {
         m_image.fill(Qt::transparent);

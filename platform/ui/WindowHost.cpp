@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-
 #include <mutex>
 #include <utility>
-
-#include <sys/mman.h>
 
 #include <QPainter>
 #include <QPaintEvent>
 
 #include "Screen.h"
 #include "gdi/Color.h"
+#include "gdi/PixelStore.h"
 
 namespace ui {
 
@@ -165,35 +163,12 @@ WindowHost::~WindowHost()
 
 namespace {
 
-void ReleaseStore(void* info)
-{
-    const auto* mapping = static_cast<std::pair<void*, size_t>*>(info);
-    munmap(mapping->first, mapping->second);
-    delete mapping;
-}
-
 // Pixels for a surface store, not cleared: what a surface shows of a new
-// store is marked transparent (pending) until painted. Small stores come from
-// the heap, whose freed blocks the next window reuses without faulting pages
-// in; large ones are mapped and ask for huge pages, so a window growing to a
-// full screen takes a few page faults rather than thousands. A ready store has
-// its pages put in at once, so drawing into it later faults none.
+// store is marked transparent (pending) until painted. A ready store has its
+// pages put in at once, so drawing into it later faults none.
 QImage NewStore(int width, int height, bool ready)
 {
-    const size_t bytes = size_t(width) * 4 * size_t(height);
-    constexpr size_t kHugePage = size_t(2) << 20;
-    if (bytes < kHugePage && !ready)
-        return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (bytes >= kHugePage)
-        madvise(memory, bytes, MADV_HUGEPAGE);
-    // Older kernels lack the advice: the pages then come on first touch.
-    if (ready)
-        madvise(memory, bytes, MADV_POPULATE_WRITE);
-    return QImage(static_cast<uchar*>(memory), width, height, qsizetype(width) * 4,
-                  QImage::Format_ARGB32_Premultiplied, &ReleaseStore, new std::pair<void*, size_t>(memory, bytes));
+    return gdi::NewPixelStore(width, height, ready);
 }
 
 } // namespace
@@ -366,13 +341,35 @@ void WindowHost::ShowSurface()
 void WindowHost::paintEvent(QPaintEvent* event)
 {
     Surface();
-    WritePending(event->region());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (surface.isNull())
+    if (surface.isNull()) {
         painter.fillRect(event->rect(), Qt::transparent);
-    else
-        painter.drawImage(event->rect(), surface, event->rect());
+        return;
+    }
+    // Pending fills of an opaque or clear colour are painted as that colour
+    // (which a painter writes exactly) and stay pending in the surface: a
+    // window's first paint then writes its background once, not twice.
+    QRegion rest = event->region();
+    for (const gdi::Dc::SolidFill& fill : pending) {
+        const uint32_t alpha = fill.pixel >> 24;
+        if (alpha != 0xFFu && fill.pixel != 0)
+            continue;
+        const QRegion part = fill.area.intersected(rest);
+        if (part.isEmpty())
+            continue;
+        const QColor colour = QColor::fromRgba(fill.pixel);
+        for (const QRect& rect : part)
+            painter.fillRect(rect, colour);
+        rest -= part;
+    }
+    if (rest.isEmpty())
+        return;
+    WritePending(rest);
+    const QRect box = rest.boundingRect();
+    if (rest.rectCount() > 1)
+        painter.setClipRegion(rest);
+    painter.drawImage(box, surface, box);
 }
 
 } // namespace ui

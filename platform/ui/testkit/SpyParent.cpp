@@ -1,5 +1,6 @@
 #include "SpyParent.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,9 +64,12 @@ LRESULT SpyParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         void* inlineValue = header + 1;
         m.valueInline = header->value == inlineValue;
         if (m.valueInline) {
-            // The block's own size tells how many value bytes follow the header.
+            // The block holds at least its usable size; the value's own size is
+            // the one the test gave, if any.
             const size_t block = malloc_usable_size(header);
-            const size_t bytes = std::min<size_t>(16, block > sizeof(SZE_NOTIFY_DATA) ? block - sizeof(SZE_NOTIFY_DATA) : 0);
+            const size_t room = block > sizeof(SZE_NOTIFY_DATA) ? block - sizeof(SZE_NOTIFY_DATA) : 0;
+            const auto given = m_valueSizes.find({wParam, header->kind});
+            const size_t bytes = std::min<size_t>(given != m_valueSizes.end() ? given->second : 16, room);
             m.value.assign(static_cast<uint8_t*>(inlineValue), static_cast<uint8_t*>(inlineValue) + bytes);
         } else {
             m.valuePointer = header->value;

@@ -1,13 +1,16 @@
 // A top-level test window that records every message it receives, marks
 // whether it was posted, and deep-copies ZE_CTRL_NOTIFY records (header and
 // inline value) before freeing them as a receiver must. Answers can be set
-// per message. Owned by the test; UI thread only.
+// per message. A record's inline value is copied at the size the test gives
+// for its code and kind (SetValueSize): the record itself does not say it.
+// Owned by the test; UI thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ui/Wnd.h"
@@ -40,6 +43,13 @@ public:
     std::vector<SpyMessage> Of(UINT message) const;
     // Answer for a message number instead of the default processing.
     void SetAnswer(UINT message, LRESULT answer) { m_answers[message] = answer; }
+    // The inline value's size of the records of code and kind: the copy takes
+    // that many bytes, fewer when the block is shorter (which the block's
+    // usable size tells exactly only under AddressSanitizer's allocator, so
+    // there a sender's short block still shows as a short copy). Without a
+    // size the copy takes what the block's usable size leaves after the
+    // header, at most 16 bytes: exact only under AddressSanitizer.
+    void SetValueSize(WPARAM code, int32_t kind, size_t bytes) { m_valueSizes[{code, kind}] = bytes; }
     // Called for every message after recording (before answering).
     std::function<void(const SpyMessage&)> onMessage;
 
@@ -50,6 +60,7 @@ private:
     std::set<WPARAM> m_recordCodes;
     std::vector<SpyMessage> m_messages;
     std::map<UINT, LRESULT> m_answers;
+    std::map<std::pair<WPARAM, int32_t>, size_t> m_valueSizes;
 };
 
 } // namespace ui::testkit

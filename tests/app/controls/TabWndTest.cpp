@@ -229,6 +229,7 @@ protected:
         resources = std::make_unique<CZEUIResources>();
         ASSERT_TRUE(resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
         spy = std::make_unique<testkit::SpyParent>(std::set<WPARAM>{26}, 600, 200);
+        spy->SetValueSize(26, 1, sizeof(int32_t)); // the selected index
         bar = std::make_unique<CZESeparateTabBar>();
         ASSERT_TRUE(ZE_CreateZEWnd(bar.get(), WS_CHILD | WS_VISIBLE, nullptr, spy.get(), 5));
     }

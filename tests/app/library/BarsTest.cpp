@@ -36,6 +36,7 @@ protected:
         resources = std::make_unique<CZEUIResources>();
         ASSERT_TRUE(resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
         spy = std::make_unique<testkit::SpyParent>(std::set<WPARAM>{26}, 700, 400);
+        spy->SetValueSize(26, ZE_NOTIFY_KIND_MEDIA_CATEGORY, sizeof(int32_t));
         spy->ShowWindow(SW_SHOW);
     }
     void TearDown() override

@@ -34,6 +34,7 @@ protected:
         resources = std::make_unique<CZEUIResources>();
         ASSERT_TRUE(resources->LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
         spy = std::make_unique<testkit::SpyParent>(std::set<WPARAM>{26, 12}, 600, 400);
+        spy->SetValueSize(12, 0, 2 * sizeof(int32_t)); // the right button's screen point
         spy->ShowWindow(SW_SHOW);
         list = std::make_unique<CZEFileListCtrl>();
         ASSERT_TRUE(list->Create(WS_VISIBLE, RECT{0, 0, 517, 360}, spy.get(), 1));

@@ -31,6 +31,7 @@ protected:
         EngineSuite::SetUp();
         ZE_InstallMediaThumbMaker();
         m_spy = std::make_unique<ui::testkit::SpyParent>();
+        m_spy->SetValueSize(26, 2, sizeof(SZE_THUMB_NOTIFY));
         m_maker = std::make_unique<CZEThumbMaker>(m_spy->GetSafeHwnd());
         m_video = LoadVideo();
         m_tone = m_mgr->LoadMediaFile(ZE_FromUtf8(TestMedia::Wav().c_str()).GetString(), -1, -1);

@@ -406,6 +406,45 @@ TEST_F(ResizePaint, FillsShowToEveryReaderOfTheWindow)
     }
 }
 
+// Qt's paint of a window shows its pending fills without writing them into
+// the surface: the same picture as once they are written, and they stay
+// pending for whoever reads or draws over them next.
+TEST_F(ResizePaint, QtsPaintShowsPendingFillsWithoutWritingThem)
+{
+    Probe window;
+    window.handler = [&](UINT message, WPARAM, LPARAM, LRESULT* result) {
+        if (message == WM_ERASEBKGND) {
+            *result = 1;
+            return true;
+        }
+        if (message != WM_PAINT)
+            return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        dc->FillSolidRect(RECT{0, 0, 30, 40}, 0x00FF00); // opaque
+        dc->FillPixel(RECT{30, 0, 60, 20}, 0x80004000u); // half green, premultiplied
+        dc->FillPixel(RECT{30, 20, 60, 40}, 0);          // clear
+        dc->FillSolidRect(RECT{5, 5, 15, 15}, 0x0000FF);
+        EndPaint(window, &ps);
+        return true;
+    };
+    ASSERT_TRUE(window.CreateEx(0, ProbeClass(0), u"", WS_POPUP | WS_VISIBLE, 0, 0, 60, 40, nullptr, 0));
+    UpdateWindow(window);
+    WindowHost* host = WindowHost::Find(window);
+    ASSERT_NE(host, nullptr);
+    const QImage shown = host->grab().toImage();
+    QRegion pending;
+    for (const gdi::Dc::SolidFill& fill : host->pending)
+        pending += fill.area;
+    EXPECT_TRUE(pending.contains(QRect(0, 0, 30, 40))) << "the opaque fills are still pending";
+    EXPECT_TRUE(pending.contains(QRect(30, 20, 30, 20))) << "the clear fill is still pending";
+    host->WritePending(QRegion(0, 0, 60, 40));
+    EXPECT_TRUE(host->pending.empty());
+    EXPECT_EQ(shown, host->grab().toImage());
+    EXPECT_EQ(shown.pixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(shown.pixel(20, 30), 0xFF00FF00u);
+}
+
 // Pixels a surface gains when it grows again still hold the larger picture
 // it showed before (green here); they must read as transparent wherever they
 // are read or drawn over, until they are painted, whether or not anything
