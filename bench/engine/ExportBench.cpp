@@ -31,6 +31,7 @@
 #include "EngineBenchMedia.h"
 #include "VXExportController.h"
 #include "VXExportStore.h"
+#include "VXHostFacts.h"
 #include "VXGLController.h"
 #include "VXMIFilter.h"
 #include "VXMIProfile.h"
@@ -57,6 +58,35 @@ public:
     VXHostCallback GetHostCallback() override { return nullptr; }
     ST_SIZE GetPreviewLimit() override { return {1920, 1080}; }
     CVXMIFilter* GetBGFilter() override { return nullptr; }
+};
+
+// The host facts the engine registers when it loads, as the program answers
+// them during an export: the export running (mode 1), output at the
+// export's size. Without them the plug-ins take the preview's path (the
+// clip's resize pass stays in the chain).
+class BenchFacts : public CVXHostFacts {
+public:
+    explicit BenchFacts(const CVXExportController& exporter) : m_exporter(exporter) { VXHost_SetFacts(this); }
+    ~BenchFacts() override { VXHost_SetFacts(nullptr); }
+    int GetExportState(int* grab) override { return m_exporter.GetExportState(1, grab); }
+    void GetPreviewSize(int* size, int* isExport) override { Output(size, isExport); }
+    void GetOutputSize(int* size, int* isExport) override { Output(size, isExport); }
+    void FitSize(ST_SIZE* in, ST_SIZE* out) override
+    {
+        if (in && out)
+            *out = *in;
+    }
+    int GetExportValue(int, int, void*) override { return 0; }
+
+private:
+    void Output(int* size, int* isExport)
+    {
+        if (size)
+            size[0] = 1920, size[1] = 1080;
+        if (isExport)
+            *isExport = m_exporter.GetExportState(1, nullptr) != 0;
+    }
+    const CVXExportController& m_exporter;
 };
 
 double Seconds(std::chrono::steady_clock::time_point start)
@@ -135,6 +165,7 @@ void ExportEngine(benchmark::State& state, bool effects)
         controller->ShowProducer(CVXRTRTorProcucer::GetTractorProducer(tractor));
 
         CVXExportController exporter;
+        BenchFacts facts(exporter);
         const auto start = std::chrono::steady_clock::now();
         if (!exporter.StartExport(controller.get(), tractor, store, Target(effects ? "engine-effects.mp4" : "engine.mp4").c_str(), 0)) {
             state.SkipWithError("the export did not start");

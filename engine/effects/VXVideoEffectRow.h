@@ -1,6 +1,6 @@
 // The catalogue part of a video effect row: the value ids, copy steps and
-// animated values of one kind, kept in data files by kind range
-// (VXVideoEffectRows_*.h) and joined with the kind table's class, service and
+// animated values of one kind, kept in data files by category
+// (VXVideoEffectRows<category>.h) and joined with the kind table's class, service and
 // family into the SVX_EFFECT_CLASS rows at compile time.
 #pragma once
 

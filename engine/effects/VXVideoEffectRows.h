@@ -4,34 +4,40 @@
 #pragma once
 
 #include "VXVideoEffectRow.h"
-#include "VXVideoEffectRows_105_155.h"
-#include "VXVideoEffectRows_113_136.h"
-#include "VXVideoEffectRows_137_164.h"
-#include "VXVideoEffectRows_165_189.h"
-#include "VXVideoEffectRows_17_35.h"
-#include "VXVideoEffectRows_190_194.h"
-#include "VXVideoEffectRows_1_16.h"
-#include "VXVideoEffectRows_36_54.h"
-#include "VXVideoEffectRows_55_140.h"
-#include "VXVideoEffectRows_68_82.h"
-#include "VXVideoEffectRows_83_97.h"
-#include "VXVideoEffectRows_98_104.h"
+#include "VXVideoEffectRowsAlphaCropMask.h"
+#include "VXVideoEffectRowsArt.h"
+#include "VXVideoEffectRowsColourAdjust.h"
+#include "VXVideoEffectRowsDistortion.h"
+#include "VXVideoEffectRowsImageAdjust.h"
+#include "VXVideoEffectRowsOverlayBokeh.h"
+#include "VXVideoEffectRowsOverlayDeco.h"
+#include "VXVideoEffectRowsOverlayGradation.h"
+#include "VXVideoEffectRowsOverlayNature.h"
+#include "VXVideoEffectRowsOverlayParticle.h"
+#include "VXVideoEffectRowsOverlayTransition.h"
+#include "VXVideoEffectRowsOverlayVignette.h"
+#include "VXVideoEffectRowsProperty.h"
+#include "VXVideoEffectRowsTransform.h"
+#include "VXVideoEffectRowsVideo.h"
 
 namespace vxvideorows {
 
-inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
-    kRows_1_16,
-    kRows_17_35,
-    kRows_36_54,
-    kRows_55_140,
-    kRows_68_82,
-    kRows_83_97,
-    kRows_98_104,
-    kRows_105_155,
-    kRows_113_136,
-    kRows_137_164,
-    kRows_165_189,
-    kRows_190_194,
+inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kCategories[] = {
+    kRowsAlphaCropMask,
+    kRowsArt,
+    kRowsColourAdjust,
+    kRowsDistortion,
+    kRowsImageAdjust,
+    kRowsOverlayBokeh,
+    kRowsOverlayDeco,
+    kRowsOverlayGradation,
+    kRowsOverlayNature,
+    kRowsOverlayParticle,
+    kRowsOverlayTransition,
+    kRowsOverlayVignette,
+    kRowsProperty,
+    kRowsTransform,
+    kRowsVideo,
 };
 
 // The kind's catalogue part; kind 0 with empty tables when it has none. (A
@@ -39,8 +45,8 @@ inline constexpr std::span<const SVX_VIDEO_EFFECT_DETAIL> kRanges[] = {
 // a constant expression.)
 constexpr SVX_VIDEO_EFFECT_DETAIL FindDetail(int kind)
 {
-    for (std::span<const SVX_VIDEO_EFFECT_DETAIL> range : kRanges)
-        for (const SVX_VIDEO_EFFECT_DETAIL& detail : range)
+    for (std::span<const SVX_VIDEO_EFFECT_DETAIL> category : kCategories)
+        for (const SVX_VIDEO_EFFECT_DETAIL& detail : category)
             if (detail.kind == kind)
                 return detail;
     return {0, {}, {}};

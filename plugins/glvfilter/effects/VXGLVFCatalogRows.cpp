@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "VXGLVFBackgroundParts.h"
@@ -4672,7 +4674,100 @@ const ResolvedReads& Resolved()
     return resolved;
 }
 
+int16_t UniformIndex(std::span<const STVXGLVF_UNIFORM_ROW> values, const char* name)
+{
+    if (!name)
+        return -1;
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [name](const STVXGLVF_UNIFORM_ROW& v) { return std::strcmp(v.name, name) == 0; });
+    return found == values.end() ? int16_t{-1} : static_cast<int16_t>(found - values.begin());
+}
+
+// The generator rows' uniforms: the backgrounds, the shapes, then the mask
+// blur, each row's indexes in one store.
+constexpr size_t kGeneratorRowCount = kBackgroundRows.size() + kShapeRows.size() + 1;
+
+struct ResolvedGenerators {
+    std::vector<int16_t> index;
+    std::array<STVXGLVF_GEN_UNIFORMS, kGeneratorRowCount> rows{};
+};
+
+const STVXGLVF_GEN_ROW& GeneratorRowAt(size_t i)
+{
+    if (i < kBackgroundRows.size())
+        return kBackgroundRows[i];
+    i -= kBackgroundRows.size();
+    return i < kShapeRows.size() ? kShapeRows[i] : kMaskBlurRow;
+}
+
+const ResolvedGenerators& ResolvedGens()
+{
+    static const ResolvedGenerators resolved = [] {
+        ResolvedGenerators r;
+        std::array<std::pair<size_t, size_t>, kGeneratorRowCount> spans{}; // first, reads
+        for (size_t i = 0; i < kGeneratorRowCount; ++i) {
+            const STVXGLVF_GEN_ROW& row = GeneratorRowAt(i);
+            const auto values = row.effect->Values();
+            spans[i].first = r.index.size();
+            for (const STVXGLVF_GEN_READ& read : row.Reads())
+                r.index.push_back(UniformIndex(values, read.uniform));
+            spans[i].second = r.index.size() - spans[i].first;
+            for (const char* name : VXGLVF_GenHookUniformNames(row.hook))
+                r.index.push_back(UniformIndex(values, name));
+            r.rows[i].resolution = UniformIndex(values, "u_resolution");
+        }
+        // The spans once the store no longer moves.
+        for (size_t i = 0; i < kGeneratorRowCount; ++i) {
+            const auto [first, reads] = spans[i];
+            const size_t hooks = VXGLVF_GenHookUniformNames(GeneratorRowAt(i).hook).size();
+            r.rows[i].reads = {r.index.data() + first, reads};
+            r.rows[i].hook = {r.index.data() + first + reads, hooks};
+        }
+        return r;
+    }();
+    return resolved;
+}
+
 } // namespace
+
+std::span<const char* const> VXGLVF_GenHookUniformNames(EVXGLVF_GEN_HOOK hook)
+{
+    switch (hook) {
+    case EVXGLVF_GHOOK_PIECHART: return kVXGLVFPieChartUniforms;
+    case EVXGLVF_GHOOK_ANALOGCLOCK:
+    case EVXGLVF_GHOOK_DIGITALCLOCK: return kVXGLVFClockUniforms;
+    case EVXGLVF_GHOOK_VALUECTOR: return kVXGLVFValueCtorUniforms;
+    default: return {};
+    }
+}
+
+const STVXGLVF_GEN_UNIFORMS& VXGLVF_GenUniforms(const STVXGLVF_GEN_ROW& row)
+{
+    static const STVXGLVF_GEN_UNIFORMS kNone{};
+    const ResolvedGenerators& r = ResolvedGens();
+    const std::less<const STVXGLVF_GEN_ROW*> before;
+    auto in = [&](std::span<const STVXGLVF_GEN_ROW> rows) {
+        return !before(&row, rows.data()) && before(&row, rows.data() + rows.size());
+    };
+    if (in(kBackgroundRows))
+        return r.rows[static_cast<size_t>(&row - kBackgroundRows.data())];
+    if (in(kShapeRows))
+        return r.rows[kBackgroundRows.size() + static_cast<size_t>(&row - kShapeRows.data())];
+    return &row == &kMaskBlurRow ? r.rows[kGeneratorRowCount - 1] : kNone;
+}
+
+std::vector<std::string> VXGLVF_UnresolvedGenUniforms()
+{
+    std::vector<std::string> missing;
+    for (size_t i = 0; i < kGeneratorRowCount; ++i) {
+        const STVXGLVF_GEN_ROW& row = GeneratorRowAt(i);
+        const auto index = VXGLVF_GenUniforms(row).reads;
+        for (size_t k = 0; k < index.size(); ++k)
+            if (index[k] < 0 && row.Reads()[k].uniform)
+                missing.push_back(std::string(row.id) + ": " + row.Reads()[k].uniform);
+    }
+    return missing;
+}
 
 std::span<const STVXGLVF_EFFECT_ROW> VXGLVF_EffectRows()
 {
@@ -4740,6 +4835,7 @@ const STVXGLVF_GEN_ROW& VXGLVF_MaskBlurRow()
 void VXGLVF_ResolveReads()
 {
     Resolved();
+    ResolvedGens();
 }
 
 std::span<const int16_t> VXGLVF_ReadUniforms(const STVXGLVF_FILTER_ROW& row)

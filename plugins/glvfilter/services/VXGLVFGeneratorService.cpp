@@ -1,8 +1,9 @@
 // The generated backgrounds and shapes (and the shape mask blur): one family
-// of init, process and get-image callbacks for every row of
-// VXGLVFBackgroundRows.cpp and VXGLVFShapeRows.cpp. Get-image reads the row's
+// of init, process and get-image callbacks for every generator row
+// (VXGLVFGeneratorRow.h). Get-image reads the row's
 // values under the clip's lock, builds the row's catalogue class on the
-// service's parameter store, asks for the picture below in the chain format
+// service's parameter store (its uniforms by the indexes resolved at
+// registration), asks for the picture below in the chain format
 // and leaves the effect on the frame; the conversion service renders it. No
 // GL call is made here.
 #include <array>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "VXGLVFCatalogEffects.h"
@@ -104,15 +106,15 @@ void ReadLocked(const STVXGLVF_GEN_ROW& row, const FrameFacts& f, ReadValue* out
     }
 }
 
-// Sets one value of the effect by its uniform name and kind.
-void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_GEN_READ& read, const ReadValue& v)
+// Sets one value of the effect, its uniform (index at) by its kind.
+void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_GEN_READ& read, int at, const ReadValue& v)
 {
-    if (!read.uniform)
+    if (at < 0)
         return;
     if (read.form == EVXGLVF_GEN_COLOUR) {
         // 0x00BBGGRR; the high byte is ignored and alpha is opaque.
         const auto c = static_cast<uint32_t>(v.colour);
-        if (float* vec = effect.Vec(read.uniform)) {
+        if (float* vec = effect.VecAt(at)) {
             vec[0] = static_cast<float>(c & 0xFF) / 255.0f;
             vec[1] = static_cast<float>((c >> 8) & 0xFF) / 255.0f;
             vec[2] = static_cast<float>((c >> 16) & 0xFF) / 255.0f;
@@ -123,25 +125,26 @@ void Store(CVXGLVFCatalogEffect& effect, const STVXGLVF_GEN_READ& read, const Re
     double value = v.value;
     if (read.scale != 1.0f)
         value = static_cast<float>(value * read.scale);
-    if (int32_t* i = effect.Int(read.uniform))
+    if (int32_t* i = effect.IntAt(at))
         *i = VXGLVF_ToInt(value);
-    else if (float* f = effect.Float(read.uniform))
+    else if (float* f = effect.FloatAt(at))
         *f = static_cast<float>(value);
-    else if (float* vec = effect.Vec(read.uniform); vec && read.component >= 0)
+    else if (float* vec = effect.VecAt(at); vec && read.component >= 0)
         vec[read.component] = static_cast<float>(value);
 }
 
 // The pie chart: each of the first count values as its share of their sum,
-// in percent, the rest 0; no chart when the sum is not positive.
-void PieShares(CVXGLVFCatalogEffect& effect, int count, bool thumbnail)
+// in percent, the rest 0; no chart when the sum is not positive. hook: the
+// indexes of kVXGLVFPieChartUniforms.
+void PieShares(CVXGLVFCatalogEffect& effect, std::span<const int16_t> hook, int count, bool thumbnail)
 {
+    if (hook.size() != kVXGLVFPieChartUniforms.size())
+        return;
     // The slices are ten: a count outside 0-10 would reach past them.
     count = std::min(std::max(count, 0), 10);
     float* values[10];
-    char name[16];
     for (int i = 0; i < 10; ++i) {
-        std::snprintf(name, sizeof name, "u_value%d", i + 1);
-        values[i] = effect.Float(name);
+        values[i] = effect.FloatAt(hook[i]);
         if (!values[i])
             return;
     }
@@ -154,39 +157,42 @@ void PieShares(CVXGLVFCatalogEffect& effect, int count, bool thumbnail)
     if (chart)
         for (int i = 0; i < count; ++i)
             *values[i] = *values[i] / sum * 100.0f;
-    if (int32_t* show = effect.Int("u_show_chart"))
+    if (int32_t* show = effect.IntAt(hook[10]))
         *show = chart ? 1 : 0;
     // A thumbnail shows the finished chart.
-    if (int32_t* animated = effect.Int("u_animated"); animated && thumbnail)
+    if (int32_t* animated = effect.IntAt(hook[11]); animated && thumbnail)
         *animated = 0;
 }
 
-void ApplyClock(CVXGLVFCatalogEffect& effect, const STVXGLVF_CLOCK_TIME& clock)
+// hook: the indexes of kVXGLVFClockUniforms.
+void ApplyClock(CVXGLVFCatalogEffect& effect, std::span<const int16_t> hook, const STVXGLVF_CLOCK_TIME& clock)
 {
-    if (!clock.current)
+    if (!clock.current || hook.size() != kVXGLVFClockUniforms.size())
         return;
-    if (int32_t* speed = effect.Int("time_speed"))
+    if (int32_t* speed = effect.IntAt(hook[0]))
         *speed = 1;
     if (!clock.replace)
         return;
-    const std::pair<const char*, int> parts[] = {
-        {"u_Hour", clock.hour}, {"u_Minute", clock.minute}, {"u_Seconds", clock.second}, {"u_Second", clock.second}};
-    for (const auto& [uniform, value] : parts)
-        if (int32_t* field = effect.Int(uniform))
-            *field = value;
+    const int parts[] = {clock.hour, clock.minute, clock.second, clock.second};
+    for (size_t k = 0; k < std::size(parts); ++k)
+        if (int32_t* field = effect.IntAt(hook[k + 1]))
+            *field = parts[k];
 }
 
 // The classes whose value constructor binds: made from the filled scratch
-// object's values.
-std::unique_ptr<CVXGLVFCatalogEffect> ByValueConstructor(CVXGLVFCatalogEffect& scratch, CVXGLVFEFParam* param)
+// object's values (hook: the indexes of kVXGLVFValueCtorUniforms).
+std::unique_ptr<CVXGLVFCatalogEffect> ByValueConstructor(CVXGLVFCatalogEffect& scratch,
+                                                         const STVXGLVF_GEN_UNIFORMS& uniforms,
+                                                         CVXGLVFEFParam* param)
 {
+    const std::span<const int16_t> hook = uniforms.hook;
     if (scratch.GetTypeId() == CVXGLVFBGColorCheckerEffect::Row().typeId) {
-        const float* size = scratch.Vec("u_resolution");
-        return std::make_unique<CVXGLVFBGColorCheckerEffect>(param, *scratch.Int("u_line_thickness"),
+        const float* size = scratch.VecAt(uniforms.resolution);
+        return std::make_unique<CVXGLVFBGColorCheckerEffect>(param, *scratch.IntAt(hook[0]),
                                                              STVXGLVF_VERTEX{size[0], size[1]});
     }
-    const float* c = scratch.Vec("u_color1");
-    return std::make_unique<CVXGLVFBGGrassEffect>(param, *scratch.Int("u_amount"),
+    const float* c = scratch.VecAt(hook[1]);
+    return std::make_unique<CVXGLVFBGGrassEffect>(param, *scratch.IntAt(hook[2]),
                                                   STVXGLVF_VERTEX4{c[0], c[1], c[2], c[3]});
 }
 
@@ -207,7 +213,7 @@ int GeneratorGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format
 {
     auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
     const auto* row = filter ? static_cast<const STVXGLVF_GEN_ROW*>(filter->child) : nullptr;
-    const STVXGLVF_EFFECT_ROW* classRow = row ? VXGLVF_FindEffectRow(row->typeId) : nullptr;
+    const STVXGLVF_EFFECT_ROW* classRow = row ? row->effect : nullptr;
     CVXGLVFManager* manager = VXGLVF_ReadyManager();
     // Without a GL side or a class the effect cannot render: the picture
     // passes as it is.
@@ -241,19 +247,22 @@ int GeneratorGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format
 
     // Start values (iTime, u_duration) are 0 from construction.
     auto effect = std::make_unique<CVXGLVFCatalogEffect>(*classRow, param);
+    const STVXGLVF_GEN_UNIFORMS& uniforms = VXGLVF_GenUniforms(*row);
     int k = 0;
-    for (const STVXGLVF_GEN_READ& read : row->Reads())
-        Store(*effect, read, values[k++]);
-    if (float* size = effect->Vec("u_resolution"))
+    for (const STVXGLVF_GEN_READ& read : row->Reads()) {
+        Store(*effect, read, k < static_cast<int>(uniforms.reads.size()) ? uniforms.reads[k] : -1, values[k]);
+        ++k;
+    }
+    if (float* size = effect->VecAt(uniforms.resolution))
         size[0] = static_cast<float>(facts.width), size[1] = static_cast<float>(facts.height);
     switch (row->hook) {
-    case EVXGLVF_GHOOK_PIECHART: PieShares(*effect, count, thumbnail); break;
+    case EVXGLVF_GHOOK_PIECHART: PieShares(*effect, uniforms.hook, count, thumbnail); break;
     case EVXGLVF_GHOOK_ANALOGCLOCK:
-    case EVXGLVF_GHOOK_DIGITALCLOCK: ApplyClock(*effect, clock); break;
+    case EVXGLVF_GHOOK_DIGITALCLOCK: ApplyClock(*effect, uniforms.hook, clock); break;
     default: break;
     }
     if (row->hook == EVXGLVF_GHOOK_VALUECTOR) {
-        effect = ByValueConstructor(*effect, param);
+        effect = ByValueConstructor(*effect, uniforms, param);
     } else {
         effect->AppendServiceSamplers();
         effect->SetFlags(kGeneratorFlags);

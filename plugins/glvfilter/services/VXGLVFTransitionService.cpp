@@ -16,6 +16,7 @@
 #include "VXGLVFEase.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFFrameKeys.h"
+#include "VXGLVFImgData.h"
 #include "VXGLVFManager.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFServices.h"
@@ -185,6 +186,61 @@ int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* widt
     return *image && *format == mlt_image_rgba && WholeRgba(a, *image, *width, *height) ? 0 : 1;
 }
 
+// True when b's picture hides everything under it and needs no GL: no
+// effect waits on it (its handle is the bare input), it fills the frame
+// asked (width x height) and its format has no alpha, nor has the frame an
+// alpha mask. The overlay then draws nothing: b's picture is the answer.
+bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format formatB, int widthB, int heightB, int width,
+                     int height)
+{
+    if (imageB != reinterpret_cast<const uint8_t*>(VXGLVF_FRAME_IMAGE) || formatB != VXGLVF_FORMAT_CHAIN ||
+        widthB != width || heightB != height || mlt_frame_get_alpha(b))
+        return false;
+    mlt_producer parent = VXGLVF_ClipParent(b);
+    const CVXGLVFImgData* record = parent ? VXGLVF_FindImgData(MLT_PRODUCER_PROPERTIES(parent), b) : nullptr;
+    if (!record || record->GetWidth() != width || record->GetHeight() != height)
+        return false;
+    switch (record->GetFormat()) {
+    case mlt_image_rgb:
+    case mlt_image_yuv422:
+    case mlt_image_yuv420p:
+    case mlt_image_yuv422p16: return true;
+    default: return false;
+    }
+}
+
+// a shows b's picture in the CPU format asked, converted from its own
+// format on the CPU; a's pending GL work is dropped with its frame. 0, or 1
+// when b's picture cannot be had.
+int CoverWith(mlt_frame a, mlt_frame b, mlt_image_format asked, uint8_t** image, mlt_image_format* format, int width,
+              int height)
+{
+    uint8_t* picture = nullptr;
+    mlt_image_format got = asked;
+    int w = width, h = height;
+    if (mlt_frame_get_image(b, &picture, &got, &w, &h, 0) != 0 || !picture || got != asked || w != width ||
+        h != height)
+        return 1;
+    const int bytes = mlt_image_format_size(asked, width, height, nullptr);
+    auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
+    if (!copy)
+        return 1;
+    std::memcpy(copy, picture, static_cast<size_t>(bytes));
+    mlt_frame_set_image(a, copy, bytes, mlt_pool_release);
+    mlt_properties pa = MLT_FRAME_PROPERTIES(a), pb = MLT_FRAME_PROPERTIES(b);
+    mlt_properties_set_int(pa, "width", width);
+    mlt_properties_set_int(pa, "height", height);
+    mlt_properties_set_int(pa, "format", asked);
+    // How b's picture is to be read goes with it.
+    for (const char* name : {"colorspace", "full_range", "color_trc", "color_primaries", "progressive",
+                             "top_field_first"})
+        if (mlt_properties_get(pb, name))
+            mlt_properties_set(pa, name, mlt_properties_get(pb, name));
+    *image = copy;
+    *format = asked;
+    return 0;
+}
+
 // Frees what a failed hand-over leaves: nothing is attached.
 struct Pending {
     STVXGLVF_EF_SOURCE* sources = nullptr;
@@ -207,6 +263,7 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
         return overlay ? OverlayOnCpu(a, b, image, format, width, height)
                        : mlt_frame_get_image(a, image, format, width, height, writable);
 
+    const mlt_image_format asked = *format;
     Values v;
     v.width = static_cast<float>(*width);
     v.height = static_cast<float>(*height);
@@ -237,8 +294,12 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     // picture) comes in the format asked but holds bytes, not a handle.
     const bool cardA = !VXGLVF_IsChainPicture(a, imageA, formatA);
     const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
-    const bool usable = (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !cardA &&
-                        !result && imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
+    // An overlay under an opaque full-frame clip without effects draws
+    // nothing: the clip's picture goes on (asked in a CPU format only).
+    const bool cover = overlay && !errorA && !result && asked >= mlt_image_rgb && asked <= mlt_image_yuv420p &&
+                       CoversWithoutGl(b, imageB, *format, widthB, heightB, *width, *height);
+    const bool usable = !cover && (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN &&
+                        !cardA && !result && imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
     Pending pending;
     STVXGLVF_EF_INPUT* pair = nullptr;
     if (usable) {
@@ -264,6 +325,8 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     }
     if (attached) {
         *image = reinterpret_cast<uint8_t*>(service);
+    } else if (cover) {
+        // After the locks: the conversion is CPU work.
     } else if ((cardB || result) && !cardA && !errorA && imageA) {
         // Nothing to show of b: a passes as fetched, as MLT's own transitions
         // pass it over a blank. When b's fetch failed, the failure is still
@@ -280,6 +343,11 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     if (overlay)
         manager->GetMutex().Leave();
     mlt_service_unlock(service);
+    if (cover && (result = CoverWith(a, b, asked, image, format, *width, *height)) != 0) {
+        // b's picture could not be had: a passes as fetched.
+        *image = imageA;
+        *format = formatA;
+    }
     return result;
 }
 

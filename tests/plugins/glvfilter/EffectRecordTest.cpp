@@ -2,8 +2,8 @@
 // uniform its class has (a misspelt name would otherwise set nothing, frame
 // after frame), the derived service rows build their own record's class, and
 // the counts of records, plain filters, the filter list and the transitions
-// hold; so for the generated backgrounds and shapes, whose reads look their
-// uniforms up by name.
+// hold; so for the generated backgrounds and shapes, whose reads and hooks
+// are resolved to indexes as the filters' are.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,13 +99,41 @@ TEST(EffectRecords, GeneratorRowsAreTheirRecordsServices)
         EXPECT_EQ(row.effect->generator.order, place);
         EXPECT_EQ(static_cast<size_t>(row.readCount), row.Reads().size());
         const auto values = row.effect->Values();
-        for (const STVXGLVF_GEN_READ& read : row.Reads()) {
-            if (!read.uniform)
+        // Each named read resolved to its own uniform, the unnamed to none.
+        const STVXGLVF_GEN_UNIFORMS& uniforms = VXGLVF_GenUniforms(row);
+        ASSERT_EQ(uniforms.reads.size(), row.Reads().size());
+        for (size_t k = 0; k < uniforms.reads.size(); ++k) {
+            const char* uniform = row.Reads()[k].uniform;
+            if (!uniform) {
+                EXPECT_EQ(uniforms.reads[k], -1);
                 continue;
-            const bool found = std::any_of(values.begin(), values.end(), [&read](const STVXGLVF_UNIFORM_ROW& v) {
-                return std::strcmp(v.name, read.uniform) == 0;
-            });
-            EXPECT_TRUE(found) << "no such uniform in the class: " << read.uniform;
+            }
+            ASSERT_GE(uniforms.reads[k], 0) << "no such uniform in the class: " << uniform;
+            EXPECT_STREQ(values[uniforms.reads[k]].name, uniform);
+        }
+        if (uniforms.resolution >= 0)
+            EXPECT_STREQ(values[uniforms.resolution].name, "u_resolution");
+        // A hook's uniforms in the order of its names; those its class uses
+        // resolved.
+        const auto names = VXGLVF_GenHookUniformNames(row.hook);
+        ASSERT_EQ(uniforms.hook.size(), names.size());
+        for (size_t k = 0; k < names.size(); ++k)
+            if (uniforms.hook[k] >= 0)
+                EXPECT_STREQ(values[uniforms.hook[k]].name, names[k]);
+        auto has = [&](size_t k) { return uniforms.hook[k] >= 0; };
+        switch (row.hook) {
+        case EVXGLVF_GHOOK_PIECHART:
+            for (size_t k = 0; k < names.size(); ++k)
+                EXPECT_TRUE(has(k)) << names[k];
+            break;
+        case EVXGLVF_GHOOK_ANALOGCLOCK:
+        case EVXGLVF_GHOOK_DIGITALCLOCK:
+            EXPECT_TRUE(has(0) && has(1) && has(2) && (has(3) || has(4)));
+            break;
+        case EVXGLVF_GHOOK_VALUECTOR: // the colour checker's or the grass's
+            EXPECT_TRUE((has(0) && uniforms.resolution >= 0) || (has(1) && has(2)));
+            break;
+        default: break;
         }
     };
     const std::pair<std::span<const STVXGLVF_GEN_ROW>, EVXGLVF_FAMILY> lists[] = {
@@ -117,6 +145,10 @@ TEST(EffectRecords, GeneratorRowsAreTheirRecordsServices)
         for (size_t k = 0; k < rows.size(); ++k, ++generators)
             check(rows[k], family, static_cast<int>(k));
     check(VXGLVF_MaskBlurRow(), EVXGLVF_FAMILY_SHAPE, -1);
+    EXPECT_TRUE(VXGLVF_UnresolvedGenUniforms().empty());
+    // A row of no list has nothing resolved.
+    const STVXGLVF_GEN_ROW stranger = VXGLVF_MaskBlurRow();
+    EXPECT_TRUE(VXGLVF_GenUniforms(stranger).reads.empty());
     EXPECT_STREQ(VXGLVF_MaskBlurRow().id, "VXGLVF.Shape.Mask.Blur");
     // No other record carries a generator service.
     const auto records = VXGLVF_EffectRows();

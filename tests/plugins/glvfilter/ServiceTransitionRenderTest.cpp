@@ -106,6 +106,69 @@ TEST_F(TransitionRenderTest, OverlayCompositesAHalfTransparentColourOverAClip)
     }
 }
 
+// Asks the picture below in 4:2:2 YCbCr, as a decoded video comes: an
+// opaque picture without alpha.
+int Yuv422GetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height,
+                   int writable)
+{
+    *format = mlt_image_yuv422;
+    return mlt_frame_get_image(frame, image, format, width, height, writable);
+}
+
+mlt_frame Yuv422Process(mlt_filter, mlt_frame frame)
+{
+    mlt_frame_push_get_image(frame, Yuv422GetImage);
+    return frame;
+}
+
+// An opaque clip without effects that fills the frame hides the track
+// under it: the overlay hands on the clip's own picture, converted on the
+// CPU, and makes no GL object nor program, not even for the first frame. The
+// picture is the one the chain draws (the top colour, within the
+// conversions' rounding). A clip with alpha still composites in the chain.
+TEST_F(TransitionRenderTest, AnOpaqueFullFrameClipWithoutEffectsPassesTheOverlayWithoutGl)
+{
+    const std::array<double, 3> top{0x20, 0x60, 0xff};
+    mlt_tractor tractor = mlt_tractor_new();
+    m_tractors.push_back(tractor);
+    mlt_producer bottom = nullptr, clip = nullptr;
+    Clip(nullptr, &bottom, "0xc04010ff");
+    Clip(nullptr, &clip, "0x2060ffff");
+    mlt_filter yuv = mlt_filter_new();
+    ASSERT_NE(yuv, nullptr);
+    yuv->process = Yuv422Process;
+    mlt_producer_attach(clip, yuv);
+    mlt_filter_close(yuv);
+    mlt_tractor_set_track(tractor, bottom, 0);
+    mlt_tractor_set_track(tractor, clip, 1);
+    ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
+
+    CVXGLVFRendPool* pool = Manager()->GetRendPool();
+    CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
+    const uint64_t objects = pool->GetMadeCount();
+    const size_t programs = cache->GetProgramCount();
+    for (int position : {0, 1}) {
+        SCOPED_TRACE(position);
+        const auto picture = Picture(MLT_TRACTOR_PRODUCER(tractor), position);
+        ASSERT_EQ(picture.size(), static_cast<size_t>(kWidth) * kHeight * 4u);
+        for (size_t i = 0; i < picture.size(); i += 4) {
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(picture[i + c], top[c], 4.0) << "pixel " << i / 4 << " channel " << c;
+            ASSERT_EQ(picture[i + 3], 255);
+        }
+        EXPECT_EQ(pool->GetMadeCount(), objects);
+        EXPECT_EQ(cache->GetProgramCount(), programs);
+    }
+
+    // The same colour with alpha goes through the chain and shows the same.
+    mlt_tractor withAlpha = Tractor({"0xc04010ff", "0x2060ffff"});
+    ASSERT_NE(Plant(withAlpha, "VXGLVF.Overlay", 0, 1), nullptr);
+    const auto drawn = Picture(MLT_TRACTOR_PRODUCER(withAlpha), 0);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GT(pool->GetMadeCount(), objects);
+    EXPECT_TRUE(Near(Mean(drawn), top)) << Mean(drawn)[0] << " " << Mean(drawn)[1] << " " << Mean(drawn)[2];
+}
+
 // A tractor with "rf_rect" draws its chain into that rectangle of the output
 // (the region hook, through the tractor's region filter): red inside, nothing
 // on either side, frame after frame. Without the rectangle the picture fills

@@ -1,34 +1,14 @@
-// The catalogue rows of the video effect kinds 98-104 that have no geometry
+// The catalogue rows of the gradation overlays without a geometry
 // family: each class's value ids with property and type, its copy steps in
 // write order and its animated values in order of declaration.
 #pragma once
 
 #include "VXVideoEffectRow.h"
-#include "VXVideoEffectRows_17_35.h"
-#include "VXVideoEffectRows_36_54.h"
-#include "VXVideoEffectRows_55_140.h"
+#include "VXVideoEffectRowsShared.h"
 
 // clang-format off
 namespace vxvideorows {
 
-inline constexpr SVX_EFFECT_VALUE kFarNNearValues[] = {
-    {100, "size", EVX_EFVAL_INT},
-    {101, "pos_x", EVX_EFVAL_INT},
-    {102, "pos_y", EVX_EFVAL_INT},
-    {103, "pos_z", EVX_EFVAL_INT},
-    {104, "Rotage.Angle.X", EVX_EFVAL_INT},
-    {105, "Rotage.Angle.Y", EVX_EFVAL_INT},
-    {106, "Rotage.Angle.Z", EVX_EFVAL_INT},
-    {107, "opacity", EVX_EFVAL_INT}};
-inline constexpr SVX_EFFECT_ANIMATED kFarNNearAnimated[] = {
-    {"size", EVX_EFVAL_FLOAT, "size", 100, true},
-    {"pos_x", EVX_EFVAL_FLOAT, "pos_x", 101, true},
-    {"pos_y", EVX_EFVAL_FLOAT, "pos_y", 102, true},
-    {"pos_z", EVX_EFVAL_FLOAT, "pos_z", 103, true},
-    {"Rotage.Angle.X", EVX_EFVAL_FLOAT, "Rotage.Angle.X", 104, true},
-    {"Rotage.Angle.Y", EVX_EFVAL_FLOAT, "Rotage.Angle.Y", 105, true},
-    {"Rotage.Angle.Z", EVX_EFVAL_FLOAT, "Rotage.Angle.Z", 106, true},
-    {"opacity", EVX_EFVAL_FLOAT, "opacity", 107, true}};
 inline constexpr SVX_EFFECT_VALUE kOverlay2ColorLinearValues[] = {
     {100, "midpoint", EVX_EFVAL_INT},
     {101, "RotateAngle", EVX_EFVAL_INT},
@@ -80,8 +60,7 @@ inline constexpr SVX_EFFECT_COPY kIntsFrom100To115Copies[] = {
     {110, EVX_EFVAL_INT}, {111, EVX_EFVAL_INT}, {112, EVX_EFVAL_INT}, {113, EVX_EFVAL_INT}, {114, EVX_EFVAL_INT},
     {115, EVX_EFVAL_INT}};
 
-inline constexpr SVX_VIDEO_EFFECT_DETAIL kRows_98_104[] = {
-    {98, kFarNNearValues, kIntsFrom100To107Copies, kFarNNearAnimated}, // FarNNear
+inline constexpr SVX_VIDEO_EFFECT_DETAIL kRowsOverlayGradation[] = {
     {99, kOverlay2ColorLinearValues, kIntsFrom100To106Copies}, // Overlay2ColorLinear
     {100, kOverlay2ColorRadialValues, kIntsFrom100To108Copies}, // Overlay2ColorRadial
     {101, kOverlay3ColorLinearValues, kIntsFrom100To108Copies}, // Overlay3ColorLinear
