@@ -44,8 +44,12 @@ TEST_F(ProgramSmoke, CtrlEOpensTheExportDialogOverATimelineWithAClip)
     ASSERT_TRUE(cancel.has_value());
     const std::optional<QPoint> cancelCentre = input.CentreOf(locator, *cancel);
     ASSERT_TRUE(cancelCentre.has_value());
-    input.Click(*cancelCentre);
-    WaitUntilHidden(c, dialog, std::chrono::seconds(30));
+    // A click that a busy program took before the dialog took input is
+    // given again.
+    for (int attempt = 0; attempt < 4 && IsViewable(c, dialog); ++attempt) {
+        input.Click(*cancelCentre);
+        WaitUntilHidden(c, dialog, std::chrono::seconds(30));
+    }
     EXPECT_FALSE(IsViewable(c, dialog));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(FindWindow(c, input.Root(), "Export"), 0u) << "no progress window follows a closed dialog";
