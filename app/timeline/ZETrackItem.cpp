@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include <QFontMetrics>
 #include <tinyxml2.h>
 
 #include "VXInterface.h"
@@ -266,6 +267,10 @@ void CZETrackItem::Draw(gdi::Dc* dc, ui::RECT& running)
     if (visibleRight < 1)
         return;
     const ui::RECT item{left, running.top, right, running.bottom};
+    // Everything the item draws lies inside it (the title's box may reach
+    // below a low row): nothing to do where the paint is clipped away.
+    if (!dc->RectVisible(ui::RECT{left, item.top, right, std::max(item.bottom, item.top + S(ZE_ITEM_HEADER_CY))}))
+        return;
     DrawBackground(dc, ui::RECT{std::max(left, 0), running.top, visibleRight, running.bottom});
     if (!m_pUnit || IsBlank())
         return;
@@ -315,8 +320,9 @@ void CZETrackItem::DrawHeader(gdi::Dc* dc, const ui::RECT& item)
     if (m_pUnit->m_pMedia && m_pUnit->m_pMedia->GetStoreKind() == 3)
         if (const gdi::Image* pencil = Icon(pick(kPencil))) {
             const int w = std::min(pencil->width(), m_nExtent);
-            ZE_DrawImagePart(dc, pencil, gdi::POINT{item.left, y}, gdi::SIZE{w, pencil->height()}, gdi::POINT{0, 0},
-                             gdi::SIZE{w, pencil->height()});
+            if (dc->RectVisible(ui::RECT{item.left, y, item.left + w, y + pencil->height()}))
+                ZE_DrawImagePart(dc, pencil, gdi::POINT{item.left, y}, gdi::SIZE{w, pencil->height()},
+                                 gdi::POINT{0, 0}, gdi::SIZE{w, pencil->height()});
             x = item.left + w + S(3);
             g = w + S(3);
         }
@@ -326,14 +332,16 @@ void CZETrackItem::DrawHeader(gdi::Dc* dc, const ui::RECT& item)
             kindWidth = icon->width();
             if (m_nExtent < icon->width() + S(3) + g)
                 kindWidth = std::max(0, m_nExtent - S(3) - g);
-            if (kindWidth > 0)
+            if (kindWidth > 0 && dc->RectVisible(ui::RECT{x, y, x + kindWidth, y + icon->height()}))
                 ZE_DrawImagePart(dc, icon, gdi::POINT{x, y}, gdi::SIZE{kindWidth, icon->height()}, gdi::POINT{0, 0},
                                  gdi::SIZE{kindWidth, icon->height()});
         }
     if (m_title.empty())
         return;
     ui::RECT text{item.left + kindWidth + 2 * S(3) + g, item.top, item.right, item.top + S(ZE_ITEM_HEADER_CY)};
-    if (text.left >= text.right)
+    // The text draws only inside its box: none of it where the paint is
+    // clipped away (the rows under a closed effect strip).
+    if (text.left >= text.right || !dc->RectVisible(text))
         return;
     const gdi::HFONT font = ZE_GetUIFont(FontSizeBase() + 9, 0);
     const gdi::HGDIOBJ old = font ? dc->SelectObject(font) : nullptr;
@@ -344,12 +352,25 @@ void CZETrackItem::DrawHeader(gdi::Dc* dc, const ui::RECT& item)
     else if (m_nFlags & (ZE_LIST_ITEM_SELECTED | ZE_LIST_ITEM_HOVERED))
         color = gdi::RGB(255, 255, 255);
     const gdi::COLORREF oldColor = dc->SetTextColor(color);
-    dc->DrawText(m_title, &text,
-                 gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX | gdi::DT_END_ELLIPSIS | gdi::DT_LEFT);
+    dc->DrawText(ShownTitle(dc, text.right - text.left), &text,
+                 gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX | gdi::DT_LEFT);
     dc->SetTextColor(oldColor);
     dc->SetBkMode(mode);
     if (old)
         dc->SelectObject(old);
+}
+
+const std::u16string& CZETrackItem::ShownTitle(gdi::Dc* dc, int width)
+{
+    QFont font = dc->CurrentQFont();
+    if (width != m_shownKey.width || m_title != m_shownKey.title || !(font == m_shownKey.font)) {
+        // As DrawText elides with DT_END_ELLIPSIS.
+        const QFontMetrics metrics(font);
+        m_shownTitle = metrics.elidedText(QString::fromStdU16String(m_title), Qt::ElideRight, std::max(0, width))
+                           .toStdU16String();
+        m_shownKey = ShownTitleKey{m_title, width, std::move(font)};
+    }
+    return m_shownTitle;
 }
 
 static CZEThumbMaker* MakerOf(const CZETrackListCtrl* row)
@@ -403,7 +424,8 @@ void CZETrackItem::DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& 
     if (!m_pRow || !(m_pRow->GetFlags() & ZE_ROW_EXPANDED) || !m_pRow->GetOwner())
         return;
     const int top = item.top + S(ZE_ITEM_HEADER_CY);
-    if (item.bottom - top <= 0 || visible.right <= visible.left || GetLength() <= 0)
+    if (item.bottom - top <= 0 || visible.right <= visible.left || GetLength() <= 0 ||
+        !dc->RectVisible(ui::RECT{item.left, top, item.right, item.bottom}))
         return;
     const bool audio = m_pRow->GetKind() == 1;
     if (audio)

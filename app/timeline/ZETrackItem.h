@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include <QFont>
+
 #include "ZEListCtrl.h"
 
 class CVXIFObject;
@@ -80,4 +82,16 @@ private:
     void CancelThumb();
     void DrawBadges(gdi::Dc* dc, const ui::RECT& item);
     void DrawFrame(gdi::Dc* dc, const ui::RECT& item);
+    // The title as the header shows it in a box width pixels wide with
+    // dc's font, ellipsis included: elided again only when the title, the
+    // width or the font differs from the last paint's.
+    const std::u16string& ShownTitle(gdi::Dc* dc, int width);
+
+    struct ShownTitleKey {
+        std::u16string title;
+        int width = -1;
+        QFont font;
+    };
+    ShownTitleKey m_shownKey;
+    std::u16string m_shownTitle;
 };

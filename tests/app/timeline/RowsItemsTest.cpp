@@ -211,6 +211,57 @@ TEST_F(RowsItems, ClipsPaintTheirFillFrameAndTitle)
     EXPECT_EQ(audio.pixel(0, audio.height() / 2) & 0xFFFFFF, 0x444444u) << "an unselected frame";
 }
 
+// The header keeps its elided title from paint to paint: a new title, a new
+// width (the zoom) and the old width again each show on the next paint.
+TEST_F(RowsItems, AClipsTitleFollowsItsTextAndWidthOnTheNextPaint)
+{
+    OnePixelPerFrame();
+    AddClip(0, 1, LoadVideo(), 0, 99);
+    CZETrackListCtrl* row = Row(0, 1);
+    CZETrackItem* item = row->GetTrackItem(0);
+    const int extent = item->m_nExtent;
+    // Where the selected clip's white title ends in the header band.
+    auto inkEnd = [&] {
+        row->Invalidate(ui::FALSE);
+        const QImage picture = Picture(row);
+        int end = -1;
+        for (int y = 0; y < ZE_ScaleInt(ZE_ITEM_HEADER_CY); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200)
+                    end = std::max(end, x);
+            }
+        return end;
+    };
+    const std::u16string longTitle(40, u'W');
+    // A new zoom (the view kept at the timeline's start); the items read
+    // their titles from the clips again, so the long one is put back.
+    auto zoom = [&](float z) {
+        Ruler()->SetZoom(z, false);
+        Rows()->RecalcAllRows();
+        m_dock->UpdateHScroll();
+        m_dock->SetHScrollPos(0, true);
+        ui::testkit::DrainPosted();
+        item->m_title = longTitle;
+    };
+    item->m_title = longTitle;
+    const int narrow = inkEnd();
+    ASSERT_GT(narrow, 0);
+    EXPECT_LT(narrow, extent) << "elided inside the item";
+
+    item->m_title = u"W";
+    EXPECT_LT(inkEnd(), narrow - 2 * ZE_ScaleInt(10)) << "the short title, not the long one's elision";
+
+    item->m_title = longTitle;
+    EXPECT_EQ(inkEnd(), narrow) << "the long title again";
+    zoom(40);
+    ASSERT_GT(item->m_nExtent, 3 * extent);
+    EXPECT_GT(inkEnd(), narrow + extent) << "the wider item shows more of its title";
+    zoom(20);
+    ASSERT_EQ(item->m_nExtent, extent);
+    EXPECT_EQ(inkEnd(), narrow) << "the first width elides as at first";
+}
+
 TEST_F(RowsItems, ASpeedCopyShowsItsSpeed)
 {
     CZEMediaData* video = LoadVideo();
