@@ -29,6 +29,13 @@ bool ZE_NewUndoOClipData(CZEMediaData* unit, SZEUndoOClipData& data)
     return !data.raw.empty();
 }
 
+bool CZEUndoCreateOClip::IsHeldBy(CZEClipMgr* manager) const
+{
+    CZEMediaData* unit = manager->GetOwnedPool()->GetAt(m_nIndex);
+    CVXIFObject* producer = unit && unit->GetKind() == m_data.kind ? unit->GetProducer(nullptr) : nullptr;
+    return producer && ZE_UnitRawDataOf(manager->Engine(), producer) == m_data.raw;
+}
+
 bool CZEUndoCreateOClip::Redo(CZEClipMgr* manager) const
 {
     if (m_bDropped)
@@ -36,6 +43,10 @@ bool CZEUndoCreateOClip::Redo(CZEClipMgr* manager) const
     CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
     if (!plant || !plant->GetEngine())
         return false;
+    // A unit the undo left in the pool (a clip still played it) is the one
+    // the insert's redo finds: another would stay in the pool for good.
+    if (IsHeldBy(manager))
+        return true;
     CVXIFObject* producer = plant->CreateUnitProducer(m_data.kind, m_data.subKind, nullptr, 0, m_data.length);
     if (!producer)
         return false;

@@ -30,12 +30,17 @@ public:
     int GetKind() const override { return 1; }
     int GetIndex() const override { return m_nIndex; }
     void SetIndex(int index) { m_nIndex = index; }
-    // The unit made again at its index; false without a manager or engine.
+    // The unit made again at its index unless the pool still holds it there;
+    // false without a manager or engine.
     bool Redo(CZEClipMgr* manager) const;
     // A creation whose clip the timeline refused: nothing to make again.
     void Drop() { m_bDropped = true; }
 
 private:
+    // The owned pool still holds the unit at the index: one of the kind
+    // whose values are the snapshot's.
+    bool IsHeldBy(CZEClipMgr* manager) const;
+
     int m_nIndex;
     SZEUndoOClipData m_data;
     bool m_bDropped = false;

@@ -59,16 +59,28 @@ inline void EnsureScale()
     }
 }
 
-// The engine, the state, the resources and the full dock, made once.
+// The engine, the state, the resources and the full dock, made once and
+// taken down at exit, the dock before the engine under it: left standing,
+// its windows and the engine's threads outlived the libraries they use.
 class Fixture {
 public:
     static Fixture* Get()
     {
-        static Fixture* fixture = [] {
-            auto* f = new Fixture;
-            return f->Build() ? f : nullptr;
+        static std::unique_ptr<Fixture> fixture = [] {
+            auto f = std::make_unique<Fixture>();
+            return f->Build() ? std::move(f) : nullptr;
         }();
-        return fixture;
+        return fixture.get();
+    }
+    ~Fixture()
+    {
+        if (m_plant)
+            m_plant->ShowProducer(nullptr);
+        ui::testkit::DrainPosted();
+        if (m_dock)
+            m_dock->DestroyWindow();
+        m_dock.reset();
+        ui::testkit::DrainPosted();
     }
     CZETrackDockWnd* Dock() const { return m_dock.get(); }
     CZETrackWnd* Rows() const { return m_dock->GetTrackWnd(); }

@@ -49,6 +49,7 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoMgr.h"
+#include "ZEUndoOClip.h"
 #include "ZEUndoRun.h"
 #include "ui/Input.h"
 #include "ui/kit/Dialog.h"
@@ -385,11 +386,88 @@ TEST_F(FrameObjectClips, ThreeDraggedItemsGiveThreeClipsOfThePreviewedLength)
     EXPECT_EQ(kinds, (std::vector<int>{12, 12, 12}));
     EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), owned + 3);
     const std::string after = Section();
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Section(), before) << "one step takes the three off";
-    EXPECT_EQ(history->GetDoneCount(), done);
-    Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Section(), after);
+    // Three rounds: each redo makes the three units once, where the drop's
+    // redo finds them.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Section(), before) << "one step takes the three off";
+        EXPECT_EQ(history->GetDoneCount(), done);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(Section(), after);
+        EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), owned + 3);
+    }
+}
+
+// The creation of a text unit, undone and redone three times: while the
+// pool holds the unit, the redo makes no other; once the unit went, the redo
+// makes it again at its index with its values. A unit of another kind gives
+// no creation to undo.
+TEST_F(FrameObjectClips, RedoingACreationMakesTheUnitOnlyWhenItIsGone)
+{
+    int index = -1;
+    CZEMediaData* text = m_manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, index);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeText(text->GetProducer(nullptr), u"Kept"));
+    const std::string values = ValuesOf(text->GetProducer(nullptr));
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    ASSERT_NE(ZE_PushCreateOClipUndo(text, index), nullptr);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    CZEOwneUnitDataPool* pool = m_manager->GetOwnedPool();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        history->Undo();
+        EXPECT_EQ(pool->GetAt(index), text) << "the undo leaves the unit where it is";
+        history->Redo();
+        EXPECT_EQ(pool->GetCount(), 1);
+        EXPECT_EQ(pool->GetAt(index), text);
+    }
+    history->Undo();
+    m_manager->ReleaseMedia(text);
+    ASSERT_EQ(pool->GetCount(), 0);
+    history->Redo();
+    ASSERT_EQ(pool->GetCount(), 1);
+    ASSERT_NE(pool->GetAt(index), nullptr);
+    EXPECT_EQ(pool->GetAt(index)->GetKind(), 12);
+    EXPECT_EQ(ValuesOf(pool->GetAt(index)->GetProducer(nullptr)), values);
+
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(ZE_PushCreateOClipUndo(video, 0), nullptr);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+}
+
+// A text and a shape put on by their add marks: undone and redone three
+// times, the timeline's clips, the owned pool and the saved project are as
+// they were before the first undo.
+TEST_F(FrameObjectClips, RedoneObjectClipsAreTheClipsThatWereUndone)
+{
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+    for (const int page : {1, 3})
+        ASSERT_NO_FATAL_FAILURE(AddFirstItem(page));
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    const int owned = m_manager->GetOwnedPool()->GetCount();
+    ASSERT_EQ(owned, 2);
+    const std::vector<std::string> clips = TimelineClips();
+    ASSERT_EQ(clips.size(), 2u);
+    const std::string section = Section();
+    const std::string path = m_home.File("redone.qvxp");
+    const std::string saved = Saved(path);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(TimelineClips().empty());
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(history->GetDoneCount(), done);
+        EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), owned);
+        EXPECT_EQ(TimelineClips(), clips);
+        EXPECT_EQ(Section(), section);
+        EXPECT_EQ(Saved(path), saved);
+    }
 }
 
 // A title whose text was changed, a sticker, a shape and a changed
