@@ -38,7 +38,7 @@ ui::BOOL CZEPropertyPaneDlg::OnInitDialog()
     const CVXWString name = ZE_GetResText(m_nNameText);
     if (m_title.Create(name.GetString(), ui::WS_CHILD | ui::WS_VISIBLE, none, this, ZE_PANE_TITLE_ID)) {
         m_title.m_clrText = 0xDDDDDD;
-        SetFont(m_title, PaneFont(3, 1));
+        SetFont(m_title, PaneFont(3, ZE_FONT_BOLD));
     }
     if (m_item.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, none, this, ZE_PANE_ITEM_ID))
         SetFont(m_item, PaneFont(0, 0));
