@@ -186,6 +186,7 @@ public:
     virtual ~CZEContentsSeam() = default;
     virtual void SetPlayPosition(int position) = 0;
     virtual CZEClipEditParter* GetEditParter() { return nullptr; }
+    virtual CZEPreSetEditParter* GetPresetParter() { return nullptr; }
     // The result code of the window's current edit (0 none).
     virtual int GetEditResult() { return 0; }
     // Undo and redo of the media-bin and object-clip commands (kinds 1-3);

@@ -187,9 +187,14 @@ int CZEFavorityDoc::NewDocument() { return MakeNew("CBRANWEKF", ZE_FAVORITY_VERS
 
 int CZEFavorityDoc::LoadFile(const VXWChar* path)
 {
-    if (!Load(path, "CBRANWEKF", [](const char* v) { return InRecord(ZE_VERSION_FAVORITY, v); }))
+    // The versions this program reads, not the record: after an older file
+    // the record names that file's version, which must not refuse the next
+    // file of the program's own version (nor let one older than the oldest
+    // in).
+    static const SZE_VERSION_RANGE readable = MakeRecord(ZE_FAVORITY_VERSION, ZE_OLDEST_VERSION);
+    if (!Load(path, "CBRANWEKF", [](const char* v) { return ZE_IsVersionInRange(readable, v); }))
         return 0;
-    ZE_SetVersionRecord(ZE_VERSION_FAVORITY, m_version, nullptr);
+    ZE_SetVersionRecord(ZE_VERSION_FAVORITY, m_version, ZE_OLDEST_VERSION);
     return 1;
 }
 

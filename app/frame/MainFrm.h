@@ -42,6 +42,7 @@ class CZEExportProgressDlg;
 class CZEFrameSourceInfo;
 class CZETrackDockWnd;
 class CZETrackWnd;
+class CZETrackData;
 class CZEMediaData;
 class CZEShortcutPanes;
 class CZEPaneShortcuts;
@@ -247,8 +248,18 @@ public:
     // of the selected clip goes.
     bool AddLibraryEffect(CZEItemData* item);
     bool AddTransitionAtCursor(CZEItemData* item);
+    // Commands 8 and 10: the item's pane in the contents pane, after the
+    // same refusals as 30 and 32.
+    bool ShowEffectPane(CZEItemData* item);
+    bool ShowTransitionPane(CZEItemData* item);
     bool ApplyTransitionEffect(CZEItemData* item, bool atStart);
     void RemoveAllClipFilters();
+    // The refusal of an effect of kind on the selected clip (shown; 0 none)
+    // and the selected unit; the same for a transition on the active row.
+    int EffectRefusal(int kind, CZETrackData*& unit);
+    int TransitionRowRefusal();
+    // Commands 9 and 26: the edit of the media list's first selected unit.
+    void EditSelectedMediaUnit();
     // Object clips from the library's object pages (MainFrmObjects.cpp):
     // ZE_CTRL_NOTIFY2 code 4 whose request comes from the contents pane puts
     // the request's new media on the timeline in its add mode; the request

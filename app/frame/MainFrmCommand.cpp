@@ -10,6 +10,7 @@
 
 #include "MainFrm.h"
 #include "ZEExportProgressDlg.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEUpdateCheck.h"
 #include "ZEUpdateLauncher.h"
@@ -55,6 +56,20 @@ constexpr CommandRow kCommands[] = {
     {ZE_FRAME_CMD_TIMELINE_FREEZE, [](CMainFrame& f, ui::LPARAM a) { f.BeginTimelineEdit(a != 0); }},
     {ZE_FRAME_CMD_TIMELINE_THAW, [](CMainFrame& f, ui::LPARAM a) { f.EndTimelineEdit(a != 0); }},
     {ZE_FRAME_CMD_MENU, [](CMainFrame& f, ui::LPARAM a) { f.OnMenuCommand(int(a)); }},
+    {ZE_FRAME_CMD_END_EDIT, [](CMainFrame& f, ui::LPARAM) {
+         if (f.m_pContents)
+             f.m_pContents->EndCurrentEdit(f.m_pContents->GetEditEndCode());
+     }},
+    {ZE_FRAME_CMD_SHOW_EFFECT_PANE,
+     [](CMainFrame& f, ui::LPARAM a) { f.ShowEffectPane(reinterpret_cast<CZEItemData*>(a)); }},
+    {ZE_FRAME_CMD_SHOW_TRANSITION_PANE,
+     [](CMainFrame& f, ui::LPARAM a) { f.ShowTransitionPane(reinterpret_cast<CZEItemData*>(a)); }},
+    {ZE_FRAME_CMD_EDIT_PRESET_UNIT, [](CMainFrame& f, ui::LPARAM) { f.EditSelectedMediaUnit(); }},
+    {ZE_FRAME_CMD_EDIT_MEDIA_UNIT, [](CMainFrame& f, ui::LPARAM) { f.EditSelectedMediaUnit(); }},
+    {ZE_FRAME_CMD_EDIT_CONTENTS_UNIT, [](CMainFrame& f, ui::LPARAM a) {
+         if (f.m_pContents)
+             f.m_pContents->EditContentsUnit(reinterpret_cast<CZEItemData*>(a));
+     }},
     {ZE_FRAME_CMD_ADD_LIBRARY_EFFECT,
      [](CMainFrame& f, ui::LPARAM a) { f.AddLibraryEffect(reinterpret_cast<CZEItemData*>(a)); }},
     {ZE_FRAME_CMD_ADD_TRANSITION,

@@ -1,5 +1,5 @@
-// The main frame's effect commands from the library's pages: an effect on
-// the selected clip (30), a transition at the cursor (32), a trans-filter on
+// The main frame's effect commands from the library's pages: an effect's or
+// a transition's pane (8, 10), an effect on the selected clip (30), a transition at the cursor (32), a trans-filter on
 // a side of the selected clip or in place of the selected trans-filter (40,
 // 41), and the removal of every filter of the selected clip (sub-command
 // 24). A refusal is explained in a message
@@ -11,6 +11,7 @@
 #include "ZETrackEffectListCtrl.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMessageBox.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
@@ -58,14 +59,11 @@ bool IsSilentKind(int kind) { return kind == 2 || kind == 8 || kind == 9 || kind
 
 } // namespace
 
-bool CMainFrame::AddLibraryEffect(CZEItemData* item)
+int CMainFrame::EffectRefusal(int kind, CZETrackData*& unit)
 {
-    int kind = 0, index = 0;
     CZETrackWnd* window = TimelineWindow();
-    if (!window || !ReadEffect(item, kind, index))
-        return false;
     CZETrackListCtrl* row = window->GetActiveRow();
-    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    unit = row ? row->GetSelectedUnit() : nullptr;
     int text = LockOrMultiRefusal(window);
     // No clip selected at all, or none on the active track.
     if (!text && !HasSelectedClip(window))
@@ -76,10 +74,17 @@ bool CMainFrame::AddLibraryEffect(CZEItemData* item)
         text = 6778;
     else if (!text && kind == 2 && unit->m_pMedia && IsSilentKind(unit->m_pMedia->GetKind()))
         text = 6779;
-    if (text) {
+    if (text)
         ZE_MessageBoxOKById(text, m_hWnd);
+    return text;
+}
+
+bool CMainFrame::AddLibraryEffect(CZEItemData* item)
+{
+    int kind = 0, index = 0;
+    CZETrackData* unit = nullptr;
+    if (!TimelineWindow() || !ReadEffect(item, kind, index) || EffectRefusal(kind, unit))
         return false;
-    }
     // The clip already carries it: nothing is added twice.
     if (unit->m_pFilters && unit->m_pFilters->FindIndex(kind, index) != -1)
         return false;
@@ -92,22 +97,46 @@ bool CMainFrame::AddLibraryEffect(CZEItemData* item)
     return filter != nullptr;
 }
 
-bool CMainFrame::AddTransitionAtCursor(CZEItemData* item)
+bool CMainFrame::ShowEffectPane(CZEItemData* item)
 {
     int kind = 0, index = 0;
-    CZETrackWnd* window = TimelineWindow();
-    if (!window || !ReadEffect(item, kind, index))
+    CZETrackData* unit = nullptr;
+    if (!m_pContents || !TimelineWindow() || !ReadEffect(item, kind, index) || EffectRefusal(kind, unit))
         return false;
+    m_pContents->ShowEffectPane(item);
+    return true;
+}
+
+int CMainFrame::TransitionRowRefusal()
+{
+    CZETrackWnd* window = TimelineWindow();
     int text = LockOrMultiRefusal(window);
     CZETrackEffectListCtrl* effects = window->GetActiveEffectRow();
     if (!text && (!effects || (effects->m_nFlags & ZE_EFROW_BOTTOM)))
         text = 6776;
-    if (!text && !m_pDock->AddEffectUnitAtCursor(kind, index))
-        text = 6840;
-    if (text) {
+    if (text)
         ZE_MessageBoxOKById(text, m_hWnd);
+    return text;
+}
+
+bool CMainFrame::AddTransitionAtCursor(CZEItemData* item)
+{
+    int kind = 0, index = 0;
+    if (!TimelineWindow() || !ReadEffect(item, kind, index) || TransitionRowRefusal())
+        return false;
+    if (!m_pDock->AddEffectUnitAtCursor(kind, index)) {
+        ZE_MessageBoxOKById(6840, m_hWnd);
         return false;
     }
+    return true;
+}
+
+bool CMainFrame::ShowTransitionPane(CZEItemData* item)
+{
+    int kind = 0, index = 0;
+    if (!m_pContents || !TimelineWindow() || !ReadEffect(item, kind, index) || TransitionRowRefusal())
+        return false;
+    m_pContents->ShowTransitionPane(item);
     return true;
 }
 
@@ -144,4 +173,14 @@ void CMainFrame::RemoveAllClipFilters()
         CZEBackupBatch batch;
         window->RemoveAllClipFilters();
     }
+}
+
+void CMainFrame::EditSelectedMediaUnit()
+{
+    CZEMediaDlg* bin = MediaBin();
+    if (!bin || !m_pContents)
+        return;
+    const std::vector<CZEMediaData*> selected = bin->GetSelectedMedia();
+    if (!selected.empty())
+        m_pContents->EditContentsUnit(selected.front());
 }

@@ -4,6 +4,7 @@
 
 #include "ZEMediaWnd.h"
 #include "ZEPosMarks.h"
+#include "ZEPropertyPaneDlg.h"
 #include "ZEScale.h"
 #include "ZEStyleData.h"
 #include "ZEUserStyleXml.h"
@@ -13,12 +14,24 @@ CZEMainContentsWnd::CZEMainContentsWnd() = default;
 
 CZEMainContentsWnd::~CZEMainContentsWnd()
 {
+    // An edit that outlives the window forgets it.
+    if (m_pAnchor) {
+        m_pAnchor->RemoveParter(this);
+        if (m_pAnchor->GetPrimaryParter() == this)
+            m_pAnchor->SetPrimaryParter(nullptr);
+    }
     if (m_pSelectBar)
         m_pSelectBar->DestroyWindow();
     m_pSelectBar.reset();
     if (m_pContents)
         m_pContents->DestroyWindow();
     m_pContents.reset();
+    for (std::unique_ptr<CZEPropertyPaneDlg>& pane : m_panes) {
+        if (pane)
+            pane->DestroyWindow();
+        pane.reset();
+    }
+    m_pShown = nullptr;
     DestroyWindow();
 }
 
@@ -44,6 +57,22 @@ int CZEMainContentsWnd::OnCreate()
     m_pContents = std::make_unique<CZEContentsWnd>();
     if (!m_pContents->CreateWnd(this))
         return -1;
+    // Made at once, in the order the frame's creation relies on; a pane that
+    // cannot be made fails the window.
+    m_panes[PANE_TEXT] = std::make_unique<CZETextPropertyDlg>();
+    m_panes[PANE_EFFECT] = std::make_unique<CZEEffectPropertyDlg>();
+    m_panes[PANE_IMAGE] = std::make_unique<CZEMTImgPropertyDlg>();
+    m_panes[PANE_STICKER] = std::make_unique<CZEStickerPropertyDlg>();
+    m_panes[PANE_BACKGROUND] = std::make_unique<CZEBackgroundPropertyDlg>();
+    m_panes[PANE_SHAPE] = std::make_unique<CZEShapeClipPropertyDlg>();
+    m_panes[PANE_TRANSITION] = std::make_unique<CZETransitionPropertyDlg>();
+    m_panes[PANE_TRANSFILTER] = std::make_unique<CZETransFilterPropertyDlg>();
+    m_panes[PANE_AUDIO] = std::make_unique<CZEAudioPropertyDlg>();
+    m_panes[PANE_PROPERTIES] = std::make_unique<CZEPropertiesDlg>();
+    for (std::unique_ptr<CZEPropertyPaneDlg>& pane : m_panes)
+        if (!pane->CreatePane(this))
+            return -1;
+    m_pShown = m_pContents.get();
     m_pContents->ShowWindow(ui::SW_SHOW);
     return 0;
 }
@@ -63,6 +92,9 @@ void CZEMainContentsWnd::Layout(int cx, int cy)
     LayoutRects(cx, cy, bar, pane);
     m_pSelectBar->MoveWindow(bar.left, bar.top, bar.Width(), bar.Height(), ui::TRUE);
     m_pContents->MoveWindow(pane.left, pane.top, pane.Width(), pane.Height(), ui::TRUE);
+    for (std::unique_ptr<CZEPropertyPaneDlg>& child : m_panes)
+        if (child && child->GetSafeHwnd())
+            child->MoveWindow(pane.left, pane.top, pane.Width(), pane.Height(), ui::TRUE);
 }
 
 ui::BOOL CZEMainContentsWnd::GetMinSize(int& cx, int& cy) const
@@ -109,6 +141,8 @@ ui::LRESULT CZEMainContentsWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, 
     }
     case ui::WM_ERASEBKGND:
         return 1;
+    case ui::ZE_CTRL_NOTIFY:
+        return OnCtrlNotify(wParam, lParam);
     default: break;
     }
     return CZEWnd::WindowProc(message, wParam, lParam);

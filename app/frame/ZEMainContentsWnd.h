@@ -1,18 +1,23 @@
 // CZEMainContentsWnd: the frame's contents pane beside the player: a thin
-// select bar along the top and, under it, the content library's contents
-// window (tabs over pages). While it stands in the frame it is the clip
-// manager's contents side: play positions reach it, and the library's undo
-// commands replay through the media page. Made by the frame inside its
-// splitter; UI thread only.
+// select bar along the top and, under it, one of eleven full-size panes: the
+// content library's contents window (tabs over pages) at rest, or the
+// property pane of the object being edited. While it stands in the frame it
+// is the clip manager's contents side: play positions reach it, it takes
+// part in clip edits (it opens those of library units itself), and the
+// library's undo commands replay through the media page. Made by the frame
+// inside its splitter; UI thread only.
 #pragma once
 
 #include <memory>
 
+#include "ZEClipEditAnchor.h"
 #include "ZEContentsWnd.h"
 #include "ZEPlayerSeams.h"
 #include "ZEWnd.h"
 
 class CZEClipMgr;
+class CZEItemData;
+class CZEPropertyPaneDlg;
 class CZEMediaDlg;
 class CZESelectBar;
 namespace tinyxml2 {
@@ -25,8 +30,27 @@ class XMLElement;
 int ZE_SaveUserStyles(tinyxml2::XMLElement* element);
 int ZE_LoadUserStyles(tinyxml2::XMLElement* element);
 
-class CZEMainContentsWnd : public CZEWnd, public CZEContentsSeam {
+// Bits of the contents word while a property pane is shown (0x20 for a
+// library unit's).
+inline constexpr int32_t ZE_CONTENTS_PANE_SHOWN = 0x10, ZE_CONTENTS_UNIT_PANE = 0x20;
+
+class CZEMainContentsWnd : public CZEWnd, public CZEContentsSeam, public CZEClipEditParter {
 public:
+    // The property panes in their creation order.
+    enum EPane {
+        PANE_TEXT,
+        PANE_EFFECT,
+        PANE_IMAGE,
+        PANE_STICKER,
+        PANE_BACKGROUND,
+        PANE_SHAPE,
+        PANE_TRANSITION,
+        PANE_TRANSFILTER,
+        PANE_AUDIO,
+        PANE_PROPERTIES,
+        PANE_COUNT
+    };
+
     CZEMainContentsWnd();
     ~CZEMainContentsWnd() override;
 
@@ -48,7 +72,41 @@ public:
     // The select bar one scaled pixel high, the contents window below.
     static void LayoutRects(int cx, int cy, ui::RECT& bar, ui::RECT& pane);
 
+    CZEPropertyPaneDlg* GetPane(int pane) const;
+    // The one child pane now visible (the contents window at rest).
+    ui::Wnd* GetShownPane() const { return m_pShown; }
+    CZEClipEditAnchor* GetEditAnchor() const { return m_pAnchor; }
+
+    // Back to the contents window; from the image or background pane the
+    // media tab returns unless keepTab. TRUE.
+    ui::BOOL ShowContentsPane(int keepTab);
+    // Opens the edit of a library unit (a unit of the media list or of a
+    // timeline clip) and shows its kind's pane; other kinds do nothing.
+    void EditContentsUnit(CZEItemData* unit);
+    // The effect or transition pane for a library item; the frame has
+    // checked the timeline first.
+    void ShowEffectPane(CZEItemData* effect);
+    // With null, the transition of the open edit.
+    void ShowTransitionPane(CZEItemData* transition);
+    // Ends the open edit (0 accept, 1 cancel) and shows the contents.
+    void EndCurrentEdit(int result);
+    // The end code the edit's own end uses: 1 (cancel) for an emptied text,
+    // which a pane without an editor never has: 0.
+    int GetEditEndCode() const { return 0; }
+
+    // CZEClipEditParter: edits of timeline clips, transitions and
+    // trans-filters show their pane while they run.
+    void JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record) override;
+    void OnEditEnd(int result) override;
+    void OnEditBegin(CZEObjEditData* edit) override { (void)edit; }
+    void OnEditUpdate(int code) override { (void)code; }
+    void OnEditValueChanged(int code) override { (void)code; }
+    // A pane that changes nothing leaves nothing to record.
+    int TakeOverEnd(CZEClipEditAnchor* anchor) override { return (void)anchor, 0; }
+
     // CZEContentsSeam
+    CZEClipEditParter* GetEditParter() override { return this; }
+    int GetEditResult() override { return GetEditEndCode(); }
     void SetPlayPosition(int position) override { m_nPosition = position; }
     int UndoCmd(int kind, CZEUndoCmd* command) override;
     int RedoCmd(int kind, CZEUndoCmd* command) override;
@@ -60,9 +118,17 @@ protected:
 private:
     int OnCreate();
     void Layout(int cx, int cy);
+    // Hides the shown pane and shows pane; bits are set in the contents word.
+    void ShowPane(ui::Wnd* pane, int32_t bits);
+    // The pane of a unit kind (8, 9, 11, 12, 13), else null.
+    CZEPropertyPaneDlg* UnitPane(int kind) const;
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam);
 
     CZEClipMgr* m_pClipMgr = nullptr;
     std::unique_ptr<CZESelectBar> m_pSelectBar;
     std::unique_ptr<CZEContentsWnd> m_pContents;
+    std::unique_ptr<CZEPropertyPaneDlg> m_panes[PANE_COUNT];
+    ui::Wnd* m_pShown = nullptr;
+    CZEClipEditAnchor* m_pAnchor = nullptr; // the clip manager's, while joined
     int m_nPosition = 0;
 };

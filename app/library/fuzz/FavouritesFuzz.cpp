@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("favority-fuzz-" + std::to_string(getpid()) + ".dat");
     (void)set;
-    // Every input as the first file of a process: a read file narrows the
-    // favourites versions to its own.
+    // Every input as the first file of a process: a read file names the
+    // favourites version record after itself.
     static const SZE_VERSION_RANGE version = ZE_GetVersionRecord(ZE_VERSION_FAVORITY);
     ZE_SetVersionRecord(ZE_VERSION_FAVORITY, version);
     {

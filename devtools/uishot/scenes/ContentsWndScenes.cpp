@@ -27,6 +27,8 @@
 #include "ZEDBMgr.h"
 #include "ZEEngineHost.h"
 #include "ZEFileListCtrl.h"
+#include "ZEMainContentsWnd.h"
+#include "ZEPropertyPaneDlg.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaThumb.h"
@@ -246,8 +248,40 @@ protected:
     }
 };
 
+// The contents pane while an effect of the library is shown in its property
+// pane: the select bar and the effect pane with its name, the effect's and
+// the Done button, over the whole pane.
+class CContentsEffectPaneScene : public CContentsPageScene {
+public:
+    CContentsEffectPaneScene() : CContentsPageScene(4) {}
+    ~CContentsEffectPaneScene() override { m_main.reset(); }
+
+protected:
+    bool Fill() override
+    {
+        ui::Wnd* host = Wnd()->GetParent();
+        Wnd()->ShowWindow(ui::SW_HIDE);
+        m_main = std::make_unique<CZEMainContentsWnd>();
+        if (!host || !m_main->CreatePane(host))
+            return false;
+        ui::RECT client;
+        host->GetClientRect(&client);
+        m_main->MoveWindow(0, 0, client.right, client.bottom, ui::TRUE);
+        m_main->ShowWindow(ui::SW_SHOW);
+        m_effect.SetName(u"Blur");
+        m_main->ShowEffectPane(&m_effect);
+        ui::testkit::DrainPosted();
+        return m_main->GetShownPane() == static_cast<ui::Wnd*>(m_main->GetPane(CZEMainContentsWnd::PANE_EFFECT));
+    }
+
+private:
+    CZEItemData m_effect;
+    std::unique_ptr<CZEMainContentsWnd> m_main;
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(contents-pane-effect, CContentsEffectPaneScene);
 ZE_SHOT_SCENE(contents-media, CContentsMediaScene);
 ZE_SHOT_SCENE(contents-overlay, CContentsOverlayScene);
 ZE_SHOT_SCENE(contents-transfilter, CContentsTransFilterScene);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EditTestSupport.h"
+#include "ZEObjHandleDialog.h"
 
 using namespace plantest;
 
@@ -257,6 +258,66 @@ TEST_F(EditAnchor, APresetGetsFrameDataOnlyOfTheTimelineKind)
         EXPECT_EQ(preset.m_pObject, nullptr);
         EXPECT_FALSE(EditOpen());
     }
+}
+
+// A property pane's frame of handles: made and reported through the preset
+// anchor when a preset edit is open, even with a clip edit open too; through
+// the clip edit anchor otherwise; forgotten, and nothing reported, once the
+// anchor that made it no longer holds it.
+TEST_F(EditAnchor, TheHandleFrameGoesThroughThePresetFirstAndIsForgottenWithTheEdit)
+{
+    struct Pane : CZEObjHandleDialog {
+        using CZEObjHandleDialog::CZEObjHandleDialog;
+        void OnFrameChanged() override {}
+    } pane(m_mgr.get());
+    int deleted = 0;
+    EXPECT_EQ(pane.CreatePreviewFrame(nullptr), 0);
+    EXPECT_EQ(pane.CreatePreviewFrame(new CountedFrameInfo(deleted)), 0) << "no edit open";
+    EXPECT_EQ(deleted, 1);
+    pane.NotifyFrameChange(2);
+    EXPECT_TRUE(TakeLog().empty());
+
+    CZETrackData* clip = ClipOnTrack();
+    ASSERT_NE(clip, nullptr);
+    CZEClipEditAnchor* anchor = OpenEdit(ClipRecord(clip), &m_primary, {&m_a, &m_contents.parter});
+    // Both edits open: the timeline's preset of its active clip.
+    m_timeline->activeRow = 0;
+    m_timeline->parter.source = Engine()->GetTrackClip(m_mgr->GetClipTrack(0, 0)->m_pTrack, 0);
+    m_mgr->SelectTimelineObject(&m_contents.parter, 2);
+    CZEPreSetAnchor* preset = m_mgr->GetPresetAnchor();
+    ASSERT_EQ(preset, &m_timeline->preset);
+    TakeLog();
+    ASSERT_EQ(pane.CreatePreviewFrame(new CountedFrameInfo(deleted)), 1);
+    EXPECT_EQ(pane.GetPreviewFrame(), preset->GetFrameData());
+    EXPECT_EQ(anchor->GetFrameData(), nullptr) << "the clip edit's anchor made none";
+    const Log made = TakeLog();
+    EXPECT_NE(std::find(made.begin(), made.end(), "timeline:preset-update(3)"), made.end()) << testing::PrintToString(made);
+    for (const std::string& entry : made)
+        EXPECT_EQ(entry.find(":changed"), std::string::npos) << "the clip edit's parters hear nothing: " << entry;
+    pane.NotifyFrameChange(2);
+    EXPECT_EQ(TakeLog(), (Log {"timeline:preset-update(2)"}));
+
+    // The preset ends and deletes its frame: the pane forgets it, and with
+    // only the clip edit open reports nothing through a frame it never made.
+    preset->EndEdit(&m_contents.parter, 1);
+    Engine()->ReleaseObject(&m_timeline->parter.source); // the timeline's preset has no engine to give it back
+    EXPECT_EQ(deleted, 2);
+    TakeLog();
+    EXPECT_EQ(pane.GetPreviewFrame(), nullptr);
+    pane.NotifyFrameChange(2);
+    EXPECT_TRUE(TakeLog().empty());
+
+    // The clip edit alone: its anchor makes the frame, the other parters hear.
+    ASSERT_EQ(pane.CreatePreviewFrame(new CountedFrameInfo(deleted)), 1);
+    EXPECT_EQ(pane.GetPreviewFrame(), anchor->GetFrameData());
+    // The anchor's own report of a new frame (1), then the pane's (3).
+    EXPECT_EQ(TakeLog(), (Log {"a:changed(1)", "primary:changed(1)", "a:changed(3)", "primary:changed(3)"}));
+    pane.NotifyFrameChange(4);
+    EXPECT_EQ(TakeLog(), (Log {"a:changed(4)", "primary:changed(4)"}));
+    anchor->Reset();
+    EXPECT_EQ(pane.GetPreviewFrame(), nullptr);
+    pane.NotifyFrameChange(4);
+    EXPECT_TRUE(TakeLog().empty());
 }
 
 } // namespace

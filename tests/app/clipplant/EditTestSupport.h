@@ -83,6 +83,7 @@ public:
     explicit ContentsWindow(Log& log) : parter("contents", log) {}
     void SetPlayPosition(int) override {}
     CZEClipEditParter* GetEditParter() override { return &parter; }
+    CZEPreSetEditParter* GetPresetParter() override { return &parter; }
     int GetEditResult() override { return result; }
     Parter parter;
     int result = 0;

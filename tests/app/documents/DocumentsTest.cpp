@@ -96,6 +96,21 @@ TEST_F(Documents, ALoadSetsTheRecordOfItsKind)
     ASSERT_EQ(favourites.LoadFile(W(Write("f.dat", R"(<CBRANWEKF Version="1, 0, 0, 2"/>)")).GetString()), 1);
     EXPECT_EQ(ZE_GetVersionRecord(ZE_VERSION_FAVORITY).upperText, "1, 0, 0, 2");
     EXPECT_EQ(ZE_GetVersionRecord(ZE_VERSION_FAVORITY).upper[3], 2);
+    // The record names the loaded file; what the next load accepts stays the
+    // program's range: its own version reads, one past it or before the
+    // oldest does not, and each read renames the record.
+    const struct {
+        const char* version;
+        int read;
+        const char* record;
+    } next[] = {{"1, 0, 0, 5", 1, "1, 0, 0, 5"}, {"0, 5, 0, 5", 0, "1, 0, 0, 5"}, {"1, 0, 0, 6", 0, "1, 0, 0, 5"},
+                {"0, 5, 0, 6", 1, "0, 5, 0, 6"}, {"1, 0, 0, 5", 1, "1, 0, 0, 5"}};
+    for (const auto& file : next) {
+        SCOPED_TRACE(file.version);
+        const std::string text = std::string(R"(<CBRANWEKF Version=")") + file.version + R"("/>)";
+        EXPECT_EQ(CZEFavorityDoc().LoadFile(W(Write("f.dat", text)).GetString()), file.read);
+        EXPECT_EQ(ZE_GetVersionRecord(ZE_VERSION_FAVORITY).upperText, file.record);
+    }
 
     CZEProjDoc project;
     ASSERT_EQ(project.LoadFile(W(Write("p.qvxp", R"(<CBRANWEKP Version="1, 0, 0, 1"/>)")).GetString(), nullptr), 1);

@@ -485,8 +485,8 @@ TEST_F(EffectPages, EveryKeptFavouritesInputIsReadAsFarAsItCan)
         SCOPED_TRACE(name);
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // Each as the first file of a process: a read file narrows the
-        // favourites versions to its own.
+        // Each as the first file of a process: a read file names the
+        // favourites version record after itself.
         ZE_SetVersionRecord(ZE_VERSION_FAVORITY, version);
         CZEContentsWnd contents;
         ASSERT_TRUE(contents.CreateWnd(&m_parent));

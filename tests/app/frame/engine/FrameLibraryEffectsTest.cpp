@@ -24,6 +24,9 @@
 #include "PrivateHome.h"
 #include "VXInterface.h"
 #include "VXMltTest.h"
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
@@ -35,6 +38,8 @@
 #include "ZEEngineEvents.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
+#include "ZEObjEditModeData.h"
+#include "ZEPropertyPaneDlg.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
@@ -119,6 +124,7 @@ protected:
     }
     QImage Picture(int position) { return frametest::ShownPicture(m_frame.get(), position); }
     CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
+    CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
     CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
     CZETrackData* Unit(int index) const { return Row()->GetTrackItem(index)->GetUnit(); }
     std::vector<int> FilterIds(int index) const
@@ -304,7 +310,13 @@ TEST_F(FrameLibraryEffects, RefusalsShowTheirMessageAndChangeNothing)
          }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 6777},
         {"video effect on an audio track", [&] { select(1, 0, 0); }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &blur, 6778},
         {"audio effect on a title", [&] { select(0, 1, 1); }, ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, &fadeOut, 6779},
+        {"effect pane with nothing selected", [&] { clearSelection(); Window()->SetActiveTrackAt(0, 1); },
+         ZE_FRAME_CMD_SHOW_EFFECT_PANE, &blur, 6775},
+        {"effect pane of an audio effect on a title", [&] { select(0, 1, 1); }, ZE_FRAME_CMD_SHOW_EFFECT_PANE,
+         &fadeOut, 6779},
         {"transition on the bottom track", [&] { select(0, 0, 0); }, ZE_FRAME_CMD_ADD_TRANSITION, &fade, 6776},
+        {"transition pane on the bottom track", [&] { select(0, 0, 0); }, ZE_FRAME_CMD_SHOW_TRANSITION_PANE, &fade,
+         6776},
         {"trans-filter on an audio clip", [&] { select(1, 0, 0); }, ZE_FRAME_CMD_TRANSITION_AT_END, &fadeTo, 7521},
     };
     for (const Case& c : cases) {
@@ -319,6 +331,7 @@ TEST_F(FrameLibraryEffects, RefusalsShowTheirMessageAndChangeNothing)
         EXPECT_EQ(answers.Shown()[0].text, std::u16string(expected.GetString())) << c.message;
         EXPECT_EQ(Section(), before);
         EXPECT_EQ(ZE_GetUndoHistory()->GetDoneCount(), done);
+        EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd()) << "no pane shown";
         Window()->SetTrackLocked(false, 0, 1);
     }
 }
@@ -496,3 +509,145 @@ TEST_F(FrameEffectPage, TheAddMarkOfTheBlurTileBlursTheSelectedClip)
 }
 
 } // namespace
+
+// The contents pane's property panes: made with the window, hidden under the
+// contents window, each with its template and name. Commands 8 and 10 show
+// the library item's pane, 11 (a title's clip) opens the unit's edit in the
+// text pane; the Done button, command 1 and a cancel each end it and bring
+// the contents back, and a pane that changed nothing leaves no undo step.
+// A clip edit opened on the timeline shows the clip's pane while it runs.
+TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack)
+{
+    struct PaneRow {
+        int pane;
+        ui::UINT templateId;
+        int name;
+    };
+    const PaneRow rows[] = {
+        {CZEMainContentsWnd::PANE_TEXT, 112, 9704},        {CZEMainContentsWnd::PANE_EFFECT, 115, 9705},
+        {CZEMainContentsWnd::PANE_IMAGE, 356, 9706},       {CZEMainContentsWnd::PANE_STICKER, 337, 9707},
+        {CZEMainContentsWnd::PANE_BACKGROUND, 119, 9708},  {CZEMainContentsWnd::PANE_SHAPE, 248, 9709},
+        {CZEMainContentsWnd::PANE_TRANSITION, 118, 9710},  {CZEMainContentsWnd::PANE_TRANSFILTER, 468, 9711},
+        {CZEMainContentsWnd::PANE_AUDIO, 208, 9712},       {CZEMainContentsWnd::PANE_PROPERTIES, 207, 9713},
+    };
+    ASSERT_NE(Contents(), nullptr);
+    ui::RECT contentsRect;
+    Contents()->GetContentsWnd()->GetWindowRect(&contentsRect);
+    for (const PaneRow& row : rows) {
+        CZEPropertyPaneDlg* pane = Contents()->GetPane(row.pane);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_TRUE(pane->GetSafeHwnd());
+        EXPECT_EQ(pane->GetTemplateId(), row.templateId);
+        EXPECT_FALSE(pane->IsWindowVisible());
+        ui::RECT rect;
+        pane->GetWindowRect(&rect);
+        EXPECT_TRUE(rect.left == contentsRect.left && rect.top == contentsRect.top &&
+                    rect.right == contentsRect.right && rect.bottom == contentsRect.bottom)
+            << "the pane covers the contents window";
+        const CVXWString name = ZE_LoadString(row.name);
+        ASSERT_FALSE(name.IsEmpty());
+        EXPECT_EQ(pane->GetDlgItem(ZE_PANE_TITLE_ID)->GetWindowText(), std::u16string(name.GetString()));
+    }
+    EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    int unitIndex = -1;
+    CZEMediaData* title = m_manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, unitIndex);
+    ASSERT_NE(title, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({title}, 0));
+    Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    const std::string section = Section();
+    const auto contentsWord = [] { return ZE_GetAppState()->GetWord(ZE_WORD_CONTENTS).GetValue(); };
+    const auto shows = [&](int pane) { return Contents()->GetShownPane() == Contents()->GetPane(pane); };
+    const auto atRest = [&] {
+        EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+        EXPECT_TRUE(Contents()->GetContentsWnd()->IsWindowVisible());
+        EXPECT_EQ(contentsWord() & (ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE), 0);
+        EXPECT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 0);
+    };
+    const auto done5 = [&](CZEPropertyPaneDlg* pane) {
+        // The Done button, as a click sends it.
+        WithoutBox([&] {
+            pane->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_PANE_DONE_ID), 0);
+            ui::testkit::DrainPosted();
+        });
+    };
+
+    // 8 and 10: the library item's pane with its name, then Done.
+    const LibraryItem blur(1, 19), fade(0, 0);
+    blur.item->SetName(u"Blur");
+    fade.item->SetName(u"Fade");
+    Post(ZE_FRAME_CMD_SHOW_EFFECT_PANE, blur);
+    ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_EFFECT));
+    EXPECT_TRUE(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT)->IsWindowVisible());
+    EXPECT_FALSE(Contents()->GetContentsWnd()->IsWindowVisible());
+    EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT)->GetDlgItem(ZE_PANE_ITEM_ID)->GetWindowText(),
+              u"Blur");
+    EXPECT_TRUE(contentsWord() & ZE_CONTENTS_PANE_SHOWN);
+    done5(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT));
+    atRest();
+    Post(ZE_FRAME_CMD_SHOW_TRANSITION_PANE, fade);
+    ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_TRANSITION));
+    EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_TRANSITION)->GetItemName(), CVXWString(u"Fade"));
+    done5(Contents()->GetPane(CZEMainContentsWnd::PANE_TRANSITION));
+    atRest();
+
+    // 11 with the title's clip: an edit of the unit in the text pane. Done
+    // accepts it, command 1 ends it with the pane's own code, and a cancel
+    // ends it too; none leaves an undo step or changes the timeline.
+    CZETrackData* clip = Row()->GetTrackItem(1)->GetUnit();
+    ASSERT_EQ(clip->GetKind(), 12);
+    struct Ending {
+        const char* what;
+        std::function<void()> end;
+    } endings[] = {
+        {"Done", [&] { done5(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)); }},
+        {"command 1", [&] { WithoutBox([&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_END_EDIT, 0); }); }},
+        {"cancel", [&] { WithoutBox([&] { Contents()->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 1); }); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        WithoutBox([&] {
+            m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
+                                 reinterpret_cast<ui::LPARAM>(clip));
+        });
+        ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_TEXT));
+        EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)->GetItemName(), CVXWString(u"Title"));
+        EXPECT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 1);
+        EXPECT_EQ(contentsWord() & (ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE),
+                  ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
+        EXPECT_TRUE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+        ending.end();
+        atRest();
+        EXPECT_FALSE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+        EXPECT_FALSE(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)->IsBound());
+    }
+    // A video's unit has no pane: nothing opens.
+    m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
+                         reinterpret_cast<ui::LPARAM>(Row()->GetTrackItem(0)->GetUnit()));
+    atRest();
+
+    // A clip edit the timeline opens: the clip's pane (edit mode 1: the
+    // audio pane) while it runs, the contents once it ends.
+    for (const int origin : {2, 1}) {
+        SCOPED_TRACE(origin);
+        CZEClipTrack* track = m_manager->GetClipTrack(0, 1);
+        CVXIFObject* trackClip = m_manager->Engine()->GetTrackClip(track->m_pTrack, 0);
+        CZEClipEditAnchor* anchor = m_manager->BeginClipEdit(
+            nullptr, new CZETClipEditModeData(m_manager->Engine(), 0, Row()->GetTrackItem(0)->GetUnit(), trackClip,
+                                              0, 0, 1, origin));
+        ASSERT_TRUE(shows(origin == 1 ? CZEMainContentsWnd::PANE_AUDIO : CZEMainContentsWnd::PANE_PROPERTIES));
+        EXPECT_EQ(Contents()->GetEditAnchor(), anchor);
+        anchor->EndEdit(nullptr, 0);
+        atRest();
+        EXPECT_EQ(Contents()->GetEditAnchor(), nullptr);
+    }
+    EXPECT_EQ(history->GetDoneCount(), done);
+    EXPECT_EQ(Section(), section);
+}

@@ -1,0 +1,188 @@
+// The main contents window's part in edits: the property pane of the edited
+// object in place of the contents window, the edits of library units it
+// opens itself, the clip, transition and trans-filter edits it joins, and
+// the panes' end requests (ZE_CTRL_NOTIFY code 5).
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEMainContentsWnd.h"
+#include "ZEMediaData.h"
+#include "ZEObjEditModeData.h"
+#include "ZEPropertyPaneDlg.h"
+#include "ZETrackData.h"
+
+namespace {
+
+// The media a unit stands for: the media list's own, or a timeline clip's.
+CZEMediaData* UnitMedia(CZEItemData* unit)
+{
+    if (auto* clip = dynamic_cast<CZETrackData*>(unit))
+        return clip->m_pMedia;
+    return dynamic_cast<CZEMediaData*>(unit);
+}
+
+// RestoreFromSnapshot's mode for an edit kind (0: none).
+int RestoreMode(int kind)
+{
+    static constexpr int kModes[] = {0, 1, 4, 5, 6};
+    return kind >= 1 && kind <= 4 ? kModes[kind] : 0;
+}
+
+} // namespace
+
+CZEPropertyPaneDlg* CZEMainContentsWnd::GetPane(int pane) const
+{
+    return pane >= 0 && pane < PANE_COUNT ? m_panes[pane].get() : nullptr;
+}
+
+CZEPropertyPaneDlg* CZEMainContentsWnd::UnitPane(int kind) const
+{
+    switch (kind) {
+    case 8: return GetPane(PANE_BACKGROUND);
+    case 9: return GetPane(PANE_SHAPE);
+    case 11: return GetPane(PANE_IMAGE);
+    case 12: return GetPane(PANE_TEXT);
+    case 13: return GetPane(PANE_STICKER);
+    default: return nullptr;
+    }
+}
+
+void CZEMainContentsWnd::ShowPane(ui::Wnd* pane, int32_t bits)
+{
+    if (!pane)
+        return;
+    if (pane != m_pShown) {
+        if (m_pShown)
+            m_pShown->ShowWindow(ui::SW_HIDE);
+        pane->ShowWindow(ui::SW_SHOW);
+        m_pShown = pane;
+    }
+    if (bits)
+        ZE_ChangeContentsWord(bits, 0);
+}
+
+ui::BOOL CZEMainContentsWnd::ShowContentsPane(int keepTab)
+{
+    if (m_pContents && m_pShown && m_pShown != m_pContents.get()) {
+        const bool mediaTab = m_pShown == GetPane(PANE_IMAGE) || m_pShown == GetPane(PANE_BACKGROUND);
+        if (mediaTab && !keepTab)
+            m_pContents->SwitchToMediaTab();
+        ShowPane(m_pContents.get(), 0);
+        UpdateWindow();
+    }
+    ZE_ChangeContentsWord(0, ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
+    return ui::TRUE;
+}
+
+void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
+{
+    if (!unit)
+        return;
+    CZEPropertyPaneDlg* pane = UnitPane(unit->GetKind());
+    CZEMediaData* media = UnitMedia(unit);
+    if (!pane || !media)
+        return;
+    // A unit of another edit: that edit ends first (accepted), as a new
+    // selection ends it on the timeline.
+    if (m_pAnchor)
+        EndCurrentEdit(0);
+    if (m_pClipMgr && !m_pClipMgr->GetPresetAnchor()) {
+        CZEClipEditAnchor* anchor = m_pClipMgr->GetEditAnchor();
+        if (anchor->GetEditKind() != 0)
+            anchor->EndEdit(nullptr, 0);
+        m_pAnchor = m_pClipMgr->BeginClipEdit(this, new CZEClipEditModeData(0, media, media->m_pProducer));
+    }
+    if (!pane->Bind(media->GetName()))
+        return;
+    ShowPane(pane, ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
+}
+
+void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
+{
+    CZEPropertyPaneDlg* pane = GetPane(PANE_EFFECT);
+    if (!effect || !pane || !pane->Bind(effect->GetName()))
+        return;
+    ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+}
+
+void CZEMainContentsWnd::ShowTransitionPane(CZEItemData* transition)
+{
+    CZEPropertyPaneDlg* pane = GetPane(PANE_TRANSITION);
+    if (!pane)
+        return;
+    if (!transition && (!m_pAnchor || !m_pAnchor->GetEditDataOfKind(3)))
+        return;
+    if (!pane->Bind(transition ? transition->GetName() : nullptr))
+        return;
+    ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+}
+
+void CZEMainContentsWnd::EndCurrentEdit(int result)
+{
+    if (CZEClipEditAnchor* anchor = m_pAnchor) {
+        // The anchor tells every parter but the sender, and the primary one
+        // always: a joined window leaves by itself first.
+        if (anchor->GetEditKind() != 1)
+            OnEditEnd(result);
+        anchor->EndEdit(this, result);
+        m_pAnchor = nullptr;
+        return;
+    }
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->EndEdit(result);
+    ShowContentsPane(result);
+}
+
+void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record)
+{
+    const int kind = record ? record->GetKind() : 0;
+    if (!anchor || kind < 2 || kind > 4)
+        return;
+    m_pAnchor = anchor;
+    anchor->AddParter(this);
+    if (kind == 2) {
+        auto* clip = static_cast<CZETClipEditModeData*>(record);
+        CZEPropertyPaneDlg* pane = GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
+        CZETrackData* item = clip->GetTrackItem();
+        pane->Bind(item && item->m_pMedia ? item->m_pMedia->GetName() : nullptr);
+        ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+        UpdateWindow();
+    } else if (kind == 3) {
+        ShowTransitionPane(nullptr);
+    } else if (CZEPropertyPaneDlg* pane = GetPane(PANE_TRANSFILTER); pane->Bind(nullptr)) {
+        ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+    }
+}
+
+void CZEMainContentsWnd::OnEditEnd(int result)
+{
+    CZEClipEditAnchor* anchor = m_pAnchor;
+    if (!anchor)
+        return;
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->EndEdit(result);
+    const int kind = anchor->GetEditKind();
+    if (result == 1) {
+        if (const int mode = RestoreMode(kind))
+            anchor->RestoreFromSnapshot(this, mode);
+    } else {
+        anchor->NotifyPartersUpdate(this, 1);
+    }
+    anchor->RemoveParter(this);
+    m_pAnchor = nullptr;
+    ShowContentsPane(result);
+}
+
+ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
+{
+    if (code == 5) {
+        EndCurrentEdit(int(lParam));
+        CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : nullptr;
+        if (plant && (plant->GetPreviewMode() == ZE_PREVIEW_OBJECT_FRAMES ||
+                      plant->GetPreviewMode() == ZE_PREVIEW_TRACK_CLIP))
+            m_pClipMgr->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, nullptr);
+        ShowContentsPane(int(lParam));
+    } else if (code == 9 && m_pAnchor) {
+        m_pAnchor->NotifyPartersUpdate(this, 1);
+    }
+    return 1;
+}
