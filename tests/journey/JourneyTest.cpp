@@ -1238,7 +1238,11 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_TRUE(label.has_value()) << "step 10: the progress window's time label";
         EXPECT_EQ(label->title.rfind(length, 0), 0u) << "step 10: " << label->title << " for " << frames << " frames";
     }
-    const std::vector<std::string> outputs = FilesUnder(m_dir.Path().string(), ".mp4");
+    // The program's background proxies of the large clips are movies too.
+    std::vector<std::string> outputs = FilesUnder(m_dir.Path().string(), ".mp4");
+    outputs.erase(std::remove_if(outputs.begin(), outputs.end(),
+                                 [](const std::string& file) { return fs::path(file).parent_path().filename() == "proxy"; }),
+                  outputs.end());
     ASSERT_EQ(outputs.size(), 1u) << "step 10: one exported file";
     const ProbeResult probe = Probe(outputs[0]);
     ASSERT_FALSE(probe.streams.empty()) << "step 10: the export did not end, or ffprobe cannot read it";
