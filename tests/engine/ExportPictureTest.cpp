@@ -130,5 +130,38 @@ TEST_F(ExportPictureTest, ALargeClipKeepsItsTopAtTheTopAndItsColours)
         << "bottom half " << bottom[0] << " " << bottom[1] << " " << bottom[2];
 }
 
+// A timeline of one picture (a 320 x 180 PNG, opened as the program opens
+// a picture) exported from a 1280 x 720 project at the project's size: every
+// frame reaches the encoder at the output's size (frames of another size
+// stopped the program inside the encoder's scaler); the first shows the
+// picture filling it in its own colour.
+TEST_F(ExportPictureTest, APictureAloneExportsAtTheOutputsSizeInItsColour)
+{
+    const std::string png =
+        Media::Make("blue_320x180.png", {"-f", "lavfi", "-i", "color=c=0x3080D0:s=320x180:d=1", "-frames:v", "1"});
+    constexpr int kPictureType = 1; // a picture file, as the program opens one
+    m_track = VideoTrack();
+    m_clip = Handle(m_if->CreateClip(png.c_str(), kPictureType, 0, 0.0f, 25, 0, 1));
+    ASSERT_TRUE(m_clip);
+    ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 24, -1), 0);
+    SetSmallVideoExport(1, 1280, 720);
+    ST_SIZE project{1280, 720};
+    m_if->SetProjectSize(&project);
+    m_if->PreviewTimeline(0);
+    const std::string file = m_dir.File("picture.mp4");
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd());
+    m_if->StopExport();
+    const ProbeResult probe = Probe(file);
+    EXPECT_EQ(probe.width, 1280);
+    EXPECT_EQ(probe.height, 720);
+    EXPECT_EQ(probe.videoFrames, 25);
+    const Picture picture = ExportedPicture(file, 0, kWidth, kHeight);
+    ASSERT_FALSE(picture.empty());
+    const auto mean = MeanOf(picture, 4, kWidth - 4, 4, kHeight - 4);
+    EXPECT_LE(ColourDistance(mean, {48.0, 128.0, 208.0}), 12.0)
+        << "mean " << mean[0] << " " << mean[1] << " " << mean[2];
+}
+
 } // namespace
 } // namespace vxtest

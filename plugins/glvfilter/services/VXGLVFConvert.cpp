@@ -3,6 +3,8 @@
 // out of it, it renders the frame's pending effects once and hands back a
 // picture. Conversions between CPU formats, and every conversion before the
 // GL side is ready, go to a CPU converter of MLT ("avcolor_space").
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -186,6 +188,66 @@ int IntoTexture(CVXGLVFManager* manager, mlt_frame frame, mlt_producer parent, u
     return VXGLVF_RenderChain(manager, chain, frame, current, mlt_image_opengl_texture, width, height, image);
 }
 
+// An RGBA picture of width x height scaled bilinearly to a new block of
+// toWidth x toHeight from MLT's pool; null without memory.
+uint8_t* ScaledRGBA(const uint8_t* pixels, int width, int height, int toWidth, int toHeight)
+{
+    const int bytes = mlt_image_format_size(mlt_image_rgba, toWidth, toHeight, nullptr);
+    auto* scaled = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
+    if (!scaled)
+        return nullptr;
+    const double xStep = double(width) / toWidth;
+    const double yStep = double(height) / toHeight;
+    for (int y = 0; y < toHeight; ++y) {
+        const double sy = std::clamp((y + 0.5) * yStep - 0.5, 0.0, double(height - 1));
+        const int y0 = int(sy);
+        const int y1 = std::min(y0 + 1, height - 1);
+        const double fy = sy - y0;
+        uint8_t* out = scaled + size_t(y) * toWidth * 4;
+        for (int x = 0; x < toWidth; ++x) {
+            const double sx = std::clamp((x + 0.5) * xStep - 0.5, 0.0, double(width - 1));
+            const int x0 = int(sx);
+            const int x1 = std::min(x0 + 1, width - 1);
+            const double fx = sx - x0;
+            const uint8_t* a = pixels + (size_t(y0) * width + x0) * 4;
+            const uint8_t* b = pixels + (size_t(y0) * width + x1) * 4;
+            const uint8_t* c = pixels + (size_t(y1) * width + x0) * 4;
+            const uint8_t* d = pixels + (size_t(y1) * width + x1) * 4;
+            for (int k = 0; k < 4; ++k) {
+                const double top = a[k] + (b[k] - a[k]) * fx;
+                const double bottom = c[k] + (d[k] - c[k]) * fx;
+                out[x * 4 + k] = uint8_t(std::lrint(top + (bottom - top) * fy));
+            }
+        }
+    }
+    return scaled;
+}
+
+// The frame's CPU picture (*image, format *current) at its own size
+// (pictureWidth x pictureHeight) brought to width x height as RGBA; the frame
+// then holds the new picture at that size.
+int ToPromisedSize(mlt_frame frame, uint8_t** image, mlt_image_format* current, int pictureWidth,
+                   int pictureHeight, int width, int height)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    if (pictureWidth <= 0 || pictureHeight <= 0 || !IsCpuFormat(*current))
+        return 1;
+    // The converter reads the frame's size: the picture's own while it converts.
+    mlt_properties_set_int(properties, "width", pictureWidth);
+    mlt_properties_set_int(properties, "height", pictureHeight);
+    int result = *current == mlt_image_rgba ? 0 : VXGLVF_CPUConvert(frame, image, current, mlt_image_rgba);
+    uint8_t* scaled = result == 0 && *current == mlt_image_rgba
+                          ? ScaledRGBA(*image, pictureWidth, pictureHeight, width, height)
+                          : nullptr;
+    mlt_properties_set_int(properties, "width", width);
+    mlt_properties_set_int(properties, "height", height);
+    if (!scaled)
+        return 1;
+    mlt_frame_set_image(frame, scaled, mlt_image_format_size(mlt_image_rgba, width, height, nullptr), mlt_pool_release);
+    *image = scaled;
+    return 0;
+}
+
 } // namespace
 
 int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted,
@@ -223,6 +285,8 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         // No GL filter above the picture: back to the CPU from its own format.
         const std::string key = VXGLVF_KeeperKey(parent);
         void* pixels = nullptr;
+        int pictureWidth = 0;
+        int pictureHeight = 0;
         {
             CVXGLVFContextLock hold(manager);
             CVXGLVFClipLock clip(frame);
@@ -234,6 +298,8 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
                 return 1;
             }
             current = static_cast<mlt_image_format>(record->GetFormat());
+            pictureWidth = record->GetWidth();
+            pictureHeight = record->GetHeight();
             delete record;
             pixels = mlt_properties_get_data(properties, key.c_str(), nullptr);
         }
@@ -242,7 +308,16 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         *image = static_cast<uint8_t*>(pixels);
         // The frame shows its own picture again (the keeper still owns it).
         mlt_frame_set_image(frame, *image, 0, nullptr);
-        if (wanted == mlt_image_opengl_texture) {
+        // A normaliser above may have promised the frame another size than
+        // the picture kept here (its pass did not reach the chain): the
+        // picture is drawn to the promised size, never handed out under it.
+        const bool resized = pictureWidth != width || pictureHeight != height;
+        if (resized && ToPromisedSize(frame, image, &current, pictureWidth, pictureHeight, width, height) != 0) {
+            // Nothing is left to read rather than a picture of another size.
+            *image = nullptr;
+            mlt_frame_set_image(frame, nullptr, 0, nullptr);
+            return 1;
+        } else if (wanted == mlt_image_opengl_texture) {
             // A texture comes from the clip's upload chain, as for a CPU picture.
             CVXGLVFContextLock hold(manager);
             CVXGLVFClipLock clip(frame);
