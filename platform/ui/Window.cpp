@@ -10,7 +10,6 @@
 
 #include "ClassRegistry.h"
 #include "Input.h"
-#include "LayeredShape.h"
 #include "MessageLoop.h"
 #include "NonClient.h"
 #include "Timers.h"
@@ -917,7 +916,6 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
     host->MarkDrawn(host->surface.rect());
     host->invalid = QRegion();
     host->ShowSurface();
-    detail::ShapeLayeredWindow(*host, host->surface, host->layeredShape);
     return TRUE;
 }
 
