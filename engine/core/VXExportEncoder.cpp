@@ -124,8 +124,7 @@ void VXExport_SetVideoProperties(CVXMIProperty& p, const SVX_EXPORT_VIDEO& v, ST
         p.Set("aspect", double(size.width) / double(size.height));
     SetFrameRate(p, v.frameRate);
 
-    // One render thread a frame ahead of the encoder, never dropping a frame.
-    p.Set("real_time", -1);
+    p.Set("real_time", 0);
     p.Set("threads", 0);
     p.Set("deinterlace_method", "yadif");
     p.Set("rescale", "bilinear");
