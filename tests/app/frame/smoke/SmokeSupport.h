@@ -126,4 +126,23 @@ inline void SaveShot(const QImage& shot, const std::string& what)
     shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/" + what + "-xvfb.png"), "PNG");
 }
 
+// The clip rows' bands down the column x of the lower half: runs of the
+// rows' face colour at least 30 pixels high, top to bottom.
+inline std::vector<std::pair<int, int>> RowBands(const QImage& shot, int x)
+{
+    std::vector<std::pair<int, int>> bands;
+    int start = -1;
+    for (int y = shot.height() / 2; y <= shot.height(); ++y) {
+        const bool face = y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) == 0x1C1C1C;
+        if (face && start < 0)
+            start = y;
+        if (!face && start >= 0) {
+            if (y - start >= 30)
+                bands.emplace_back(start, y);
+            start = -1;
+        }
+    }
+    return bands;
+}
+
 } // namespace smoke

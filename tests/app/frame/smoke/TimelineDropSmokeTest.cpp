@@ -23,25 +23,6 @@ QPoint RedCentre(const QImage& picture, const QRect& box)
     return n ? QPoint(int(sx / n), int(sy / n)) : QPoint(-1, -1);
 }
 
-// The clip rows' bands down the column x of the lower half: runs of the
-// rows' face colour at least 30 pixels high, top to bottom.
-std::vector<std::pair<int, int>> RowBands(const QImage& shot, int x)
-{
-    std::vector<std::pair<int, int>> bands;
-    int start = -1;
-    for (int y = shot.height() / 2; y <= shot.height(); ++y) {
-        const bool face = y < shot.height() && (shot.pixel(x, y) & 0xFFFFFF) == 0x1C1C1C;
-        if (face && start < 0)
-            start = y;
-        if (!face && start >= 0) {
-            if (y - start >= 30)
-                bands.emplace_back(start, y);
-            start = -1;
-        }
-    }
-    return bands;
-}
-
 // The video track lists of a saved project, "" until it is written whole.
 std::string SavedVideoTracks(const std::string& path)
 {
