@@ -126,7 +126,8 @@ ui::LRESULT CZEMediaWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
     if (kind != 14 || !m_pBin)
         return 1;
     CZEMediaCategoryDlg* categories = m_pCategory ? m_pCategory->GetDialog() : nullptr;
-    if (categories && sender == categories) {
+    // The column's window passes its dialog's choice on as its own.
+    if (categories && (sender == categories || sender == m_pCategory.get())) {
         const int key = value == 2 || value == 3 ? categories->GetSubCategory(value) : -1;
         m_pBin->ShowPage(value, key);
     } else if (sender == m_pBin.get()) {

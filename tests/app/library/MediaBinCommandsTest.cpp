@@ -17,11 +17,13 @@
 #include "ZEDBMgr.h"
 #include "ZEDesktopOpen.h"
 #include "ZEProjElement.h"
+#include "ZEMediaCategoryWnd.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
 #include "ZEObjListCtrl.h"
 #include "ZEPopupMenu.h"
+#include "ZETabWnd.h"
 #include "ZEUIResources.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -449,6 +451,65 @@ TEST_F(MediaBinCommands, SamplesAndBackgroundsJoinThePool)
     EXPECT_EQ(m_mgr->GetNormalPool()->GetAt(0)->GetSampleId(), 8);
     EXPECT_EQ(map[0], std::make_pair(10, 0));
     EXPECT_EQ(m_history.GetDoneCount(), 0) << "reading records no undo step";
+}
+
+// The category column beside the bin turns its pages: the sample button
+// lists every sample row ("All"), an entry of its row only that table's
+// rows; the background button its rows; the media button the pool again.
+TEST_F(MediaBinCommands, TheColumnsButtonsShowTheirPages)
+{
+    CZEDBMgr set;
+    for (int i = 0; i < 8; ++i)
+        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
+    const struct {
+        int db, table, type, subType;
+        const char* title;
+    } rows[] = {{6, 0, 12, 2, "Red"}, {7, 0, 1, 8, "Fall"}, {7, 0, 1, 9, "Rain"}, {7, 1, 2, 20, "Opening"}};
+    for (const auto& r : rows) {
+        CZEDB* db = set.m_presetPool[r.db];
+        while (db->m_tables.GetCount() <= r.table)
+            db->AddTable("Basic");
+        auto* row = new CZEDBTUnitData(db->m_tables[r.table]);
+        row->m_nType = int16_t(r.type);
+        row->m_nSubType = int16_t(r.subType);
+        row->m_strTitle = r.title;
+        db->m_tables[r.table]->m_rows.Add(row);
+    }
+    set.LoadAll();
+    g_pZEDBMgr = &set;
+    m_mgr->SetWindows(nullptr, nullptr, nullptr);
+    m_pane.reset();
+    MakePane();
+    g_pZEDBMgr = nullptr;
+    CZEMediaCategoryDlg* column = m_pane->GetCategoryWnd() ? m_pane->GetCategoryWnd()->GetDialog() : nullptr;
+    ASSERT_NE(column, nullptr);
+    const auto press = [&](ui::UINT id) { column->SendMessage(ui::WM_COMMAND, ui::WPARAM(id), 0); };
+    const auto showing = [](CZEObjListCtrl* list) { return (list->GetStyle() & ui::WS_VISIBLE) != 0; };
+    const auto shown = [&](CZEObjListCtrl* list) {
+        std::vector<std::string> titles;
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            titles.push_back(Narrow(list->GetItem(i)->m_pData->GetName()));
+        return titles;
+    };
+
+    press(ZE_MCAT_SAMPLE_CLOSED);
+    EXPECT_EQ(Bin()->GetPage(), 3);
+    EXPECT_TRUE(showing(Bin()->GetSampleList()));
+    EXPECT_FALSE(showing(List()));
+    EXPECT_EQ(shown(Bin()->GetSampleList()), (std::vector<std::string>{"Fall", "Rain", "Opening"}));
+    column->GetRow(3)->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_SUB_CATEGORY_FIRST_ID + 2), 0);
+    EXPECT_EQ(Bin()->GetPage(), 3);
+    EXPECT_EQ(shown(Bin()->GetSampleList()), (std::vector<std::string>{"Opening"}));
+
+    press(ZE_MCAT_BACKGROUND_CLOSED);
+    EXPECT_EQ(Bin()->GetPage(), 2);
+    EXPECT_EQ(shown(Bin()->GetBackgroundList()), (std::vector<std::string>{"Red"}));
+    press(ZE_MCAT_FAVOURITES);
+    EXPECT_EQ(Bin()->GetPage(), 1);
+    press(ZE_MCAT_MEDIA);
+    EXPECT_EQ(Bin()->GetPage(), 0);
+    EXPECT_TRUE(showing(List()));
+    EXPECT_FALSE(showing(Bin()->GetSampleList()));
 }
 
 } // namespace
