@@ -62,7 +62,7 @@ constexpr int kColourTexts = 8300, kAudioTexts = 8310, kVideoTexts = 8400, kTran
               kTransitionTexts = 8700;
 // Their pictures: ZE_SHIPPED_THUMBS + base + kind.
 constexpr int kVideoThumbs = 0, kColourThumbs = 300, kTransFilterThumbs = 400, kTransitionThumbs = 500,
-              kStickerThumbs = 600, kShapeThumbs = 700;
+              kStickerThumbs = 600, kShapeThumbs = 700, kBackgroundThumbs = 800;
 
 // A category by the words a class name holds ("=name": the whole name); the
 // first match wins, the group without words takes the rest.
@@ -243,6 +243,71 @@ std::vector<SShippedTable> Stickers()
     return tables;
 }
 
+// The backgrounds: a row per sub-id of the engine's background units
+// (TypeNID type), grouped into the five tables of the bin's background row;
+// no sub-type (-1: the unit's own values).
+constexpr int kBackgroundTexts = 9715;
+const struct {
+    int subId;
+    const char* title;
+    const char* service;
+} kBackgrounds[] = {
+    {0, "Solid Color", "VXGLVF.BG.Mono.Color"},
+    {1, "Two-Color Linear", "VXGLVF.BG.2Color.Linear"},
+    {2, "Two-Color Circle", "VXGLVF.BG.2Color.Circle"},
+    {3, "Three-Color Linear", "VXGLVF.BG.3Color.Linear"},
+    {4, "Three-Color Radial", "VXGLVF.BG.3Color.Radial"},
+    {5, "Four-Color Linear", "VXGLVF.BG.4Color.Linear"},
+    {6, "Four-Color Radial", "VXGLVF.BG.4Color.Radial"},
+    {7, "Five-Color Linear", "VXGLVF.BG.5Color.Linear"},
+    {8, "Pastel", "VXGLVF.BG.Pastel"},
+    {9, "Rainbow 01", "VXGLVF.BG.Rainbow.01"},
+    {10, "Rainbow 02", "VXGLVF.BG.Rainbow.02"},
+    {11, "Diagonal Stripes", "VXGLVF.BG.Diagonal.Stripe"},
+    {12, "Zigzag", "VXGLVF.BG.Zigzag.Wave.Dot"},
+    {13, "Marble", "VXGLVF.BG.Marble"},
+    {14, "Chess Marble", "VXGLVF.BG.Chess.Marble"},
+    {15, "Clay", "VXGLVF.BG.Clay"},
+    {16, "Grass", "VXGLVF.BG.Grass"},
+    {17, "Noise Emboss", "VXGLVF.BG.Noise.Emboss"},
+    {18, "Wood Texture 01", "VXGLVF.BG.Wood.Texture.01"},
+    {19, "Wood Texture 02", "VXGLVF.BG.Wood.Texture.02"},
+    {20, "Star Nest 01", "VXGLVF.BG.Star.Nest.01"},
+    {21, "Star Nest 02", "VXGLVF.BG.Star.Nest.02"},
+    {22, "Star Nest 03", "VXGLVF.BG.Star.Nest.03"},
+    {23, "Sunset Cloud", "VXGLVF.BG.Sunset.Cloud"},
+    {24, "SMPTE Color Bars", "VXGLVF.BG.SMPTE.Color.Bar.01"},
+    {25, "Hearts", "VXGLVF.BG.Heart"},
+    {26, "Loosening Paint", "VXGLVF.BG.Loosening.paint"},
+    {27, "Tiles", "VXGLVF.BG.Tile.Background"},
+    {28, "Grunge Texture", "VXGLVF.BG.Grunge.Texture"},
+    {29, "Duotone Texture", "VXGLVF.BG.Duotone.Texture"},
+    {30, "Color Checker", "VXGLVF.BG.Color.Checker"},
+    {31, "Weaving", "VXGLVF.BG.Weaving"},
+};
+// The row's tables by sub-id: solid colours, gradients, textures, patterns,
+// motion.
+const SNamedTable kBackgroundTables[] = {{"Solid colors", {}},
+                                         {"Gradients", {}},
+                                         {"Textures", {}},
+                                         {"Patterns", {}},
+                                         {"Motion", {}}};
+constexpr int kBackgroundTableOf[] = {0, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 3, 3, 2, 2, 2,
+                                      2, 2, 2, 2, 4, 4, 4, 4, 3, 4, 4, 3, 2, 2, 3, 3};
+static_assert(std::size(kBackgroundTableOf) == std::size(kBackgrounds));
+
+std::vector<SShippedTable> Backgrounds()
+{
+    std::vector<SShippedTable> tables;
+    for (const SNamedTable& table : kBackgroundTables)
+        tables.push_back({table.table, {}});
+    for (const auto& background : kBackgrounds)
+        tables[size_t(kBackgroundTableOf[background.subId])].rows.push_back(
+            {background.subId, -1, background.title, kBackgroundTexts + background.subId, background.service,
+             ZE_SHIPPED_THUMBS + kBackgroundThumbs + background.subId});
+    return tables;
+}
+
 // The sample pack's music (ZESAData.txt's order: 16 background pieces, 22
 // sound effects, 18 intros), titled by the program's music titles (7802
 // on: the background pieces, then the intros). A row's sub-type is its
@@ -299,6 +364,8 @@ std::vector<SShippedTable> ZE_ShippedTables(const std::string& database)
         return TextStyles();
     if (database == "zepsauunitdb")
         return Samples();
+    if (database == "zepbgrunitdb")
+        return Backgrounds();
     return {};
 }
 
@@ -306,7 +373,8 @@ std::vector<std::pair<int, std::string>> ZE_ShippedTexts()
 {
     std::vector<std::pair<int, std::string>> texts;
     for (const char* database :
-         {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb", "zepstiunitdb", "zeptxtunitdb"})
+         {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb", "zepstiunitdb", "zeptxtunitdb",
+          "zepbgrunitdb"})
         for (const SShippedTable& table : ZE_ShippedTables(database))
             for (const SShippedRow& row : table.rows)
                 texts.emplace_back(row.titleId, row.title);

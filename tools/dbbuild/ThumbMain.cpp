@@ -2,8 +2,8 @@
 // (<id>.png, ids from ShippedRows.h) before qvdbbuild writes the databases:
 // every effect, overlay, transition filter and transition class rendered by
 // the real GL chain (tools/effectrender) over the day scene (transitions
-// a third of the way to the dusk scene) with its default values, every shape by its
-// generator's class on the tile's dark box, and every sticker fitted from
+// a third of the way to the dusk scene) with its default values, every shape
+// and background by its generator's class on the tile's dark box, and every sticker fitted from
 // the pack's drawn picture. A picture whose bytes did not change
 // is left alone. An effect that fails to render or a missing sticker fails
 // the run (the reason on stderr).
@@ -65,6 +65,15 @@ const STVXGLVF_EFFECT_ROW* ClassOf(const std::string& service)
     for (const STVXGLVF_TRANSITION_ROW& transition : VXGLVF_TransitionRows())
         if (service == transition.id)
             return VXGLVF_FindEffectRow(transition.typeId);
+    return nullptr;
+}
+
+// The catalogue class of a background service; null for none.
+const STVXGLVF_EFFECT_ROW* BackgroundClassOf(const std::string& service)
+{
+    for (const STVXGLVF_GEN_ROW& row : VXGLVF_BackgroundRows())
+        if (row.id && service == row.id)
+            return VXGLVF_FindEffectRow(row.typeId);
     return nullptr;
 }
 
@@ -142,22 +151,25 @@ int main(int argc, char** argv)
     CVXGLVFProgramCache cache;
     std::set<int> drawn;
     int failures = 0;
-    for (const char* database : {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb"})
+    for (const char* database :
+         {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb", "zepbgrunitdb"})
         for (const SShippedTable& table : ZE_ShippedTables(database))
             for (const SShippedRow& row : table.rows) {
                 const bool shape = std::strcmp(database, "zepshpunitdb") == 0;
+                const bool background = std::strcmp(database, "zepbgrunitdb") == 0;
                 if ((row.service.empty() && !shape) || !drawn.insert(row.thumbId).second)
                     continue;
                 const auto shapes = VXGLVF_ShapeRows();
                 const STVXGLVF_EFFECT_ROW* effect =
-                    !shape ? ClassOf(row.service)
+                    background ? BackgroundClassOf(row.service)
+                    : !shape   ? ClassOf(row.service)
                     : row.subType >= 0 && size_t(row.subType) < shapes.size() ? VXGLVF_FindEffectRow(shapes[size_t(row.subType)].typeId)
                                                                               : nullptr;
                 std::string why = effect ? "" : "no catalogue class";
                 STVXEFFECT_PICTURE picture;
                 if (effect)
                     picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect, defaults.Of(effect->key),
-                                                    shape ? blanks : scenes, kWidth, kHeight,
+                                                    shape || background ? blanks : scenes, kWidth, kHeight,
                                                     STVXEFFECT_MOMENT{kProgress, 1.0f}, why);
                 if (picture.rgba.empty()) {
                     ++failures;
@@ -194,7 +206,7 @@ int main(int argc, char** argv)
         return Fail(std::to_string(failures) + " pictures failed");
     std::ofstream(options["--stamp"]) << drawn.size() << "\n";
     const auto seconds = [](auto from) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); };
-    std::printf("qvdbthumbs: %zu effect and shape and %zu sticker pictures in %.1f s (%.1f s to start the engine)\n",
+    std::printf("qvdbthumbs: %zu effect, shape and background and %zu sticker pictures in %.1f s (%.1f s to start the engine)\n",
                 effects, drawn.size() - effects, seconds(start), seconds(start) - seconds(started));
     return 0;
 }

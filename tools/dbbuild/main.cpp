@@ -78,7 +78,7 @@ bool WriteTables(CShippedDB& db, const std::string& name, const char* columns, b
                 return false;
             char* sql = typeNID ? sqlite3_mprintf("INSERT INTO \"%w\" (TypeNID, Title, THUMB, OPT, RawData, KindID) "
                                                   "VALUES (%d, '%q', %d, %d, '%q', -1)",
-                                                  tables[t].name.c_str(), row.type << 16 | row.subType,
+                                                  tables[t].name.c_str(), int(uint32_t(uint16_t(row.type)) << 16 | uint16_t(row.subType)),
                                                   std::to_string(row.titleId).c_str(), thumb, opt, raw.c_str())
                                 : sqlite3_mprintf("INSERT INTO \"%w\" (Title, THUMB, OPT, RawData, KindID) "
                                                   "VALUES ('%q', %d, %d, '%q', -1)",

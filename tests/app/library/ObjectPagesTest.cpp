@@ -474,6 +474,8 @@ TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
             ASSERT_NE(row, nullptr);
             SCOPED_TRACE(testing::Message() << "background table " << t << ", row " << r << ": " << row->m_nType << "/"
                                             << row->m_nSubType);
+            EXPECT_FALSE(row->m_strTitle.empty());
+            EXPECT_GT(row->m_nThumb, 0) << "its picture was drawn";
             int params[1] = {row->m_nSubType};
             CZEMediaData* unit = m_mgr->CreateNormalUnitData(8, row->m_nType, row->m_nSubType == -1 ? nullptr : params,
                                                              row->m_nThumb, u"row", 0, -1, -1);
@@ -485,8 +487,8 @@ TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
             EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; }));
             unit->ReleaseReferrer(this);
         }
-    if (count == 0)
-        GTEST_SKIP() << "the shipped background database has no rows";
+    EXPECT_EQ(count, 32);
+    EXPECT_EQ(backgrounds->m_tables.GetCount(), 5) << "the five tables of the bin's background row";
 }
 
 // The registration records: the kinds' classes; a text stored as a user

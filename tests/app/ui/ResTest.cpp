@@ -172,9 +172,10 @@ std::vector<int> UsedIds()
     // the names of the shipped shapes (24), text styles (8) and stickers (45).
     for (int id : {7523, 7524, 7867, 7641, 9300, 9301, 9302, 9303, 9304, 9305, 9310, 9311, 9312, 9313})
         ids.push_back(id);
-    // ... the clip length and speed dialogs' texts (9650-9661) and the
-    // contents window's property panes (9704-9714).
-    for (const auto& [base, count] : {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}})
+    // ... the clip length and speed dialogs' texts (9650-9661), the
+    // contents window's property panes (9704-9714) and the names of the
+    // shipped backgrounds (32).
+    for (const auto& [base, count] : {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}})
         for (int i = 0; i < count; ++i)
             ids.push_back(base + i);
     return ids;
