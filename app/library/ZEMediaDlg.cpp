@@ -21,6 +21,7 @@
 #include "ZELayerWnd.h"
 #include "ZEMediaBinCmd.h"
 #include "ZEMediaData.h"
+#include "ZEMediaThumb.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
@@ -86,6 +87,16 @@ CZEExtraRegObjData::CZEExtraRegObjData(int kind, int table, CZEDBTUnitData* row)
 int CZEExtraRegObjData::GetType() const { return m_pRow ? m_pRow->m_nType : -1; }
 int CZEExtraRegObjData::GetSubType() const { return m_pRow ? m_pRow->m_nSubType : -1; }
 int CZEExtraRegObjData::GetThumbID() const { return m_pRow ? m_pRow->m_nThumb : 0; }
+
+CZEBitmap* CZEExtraRegObjData::GetThumbImage()
+{
+    // Tried once: a row without a picture keeps its kind's placeholder.
+    if (!m_pThumb && !m_bThumbTried) {
+        m_bThumbTried = true;
+        m_pThumb = ZE_LoadTileThumb(GetThumbID());
+    }
+    return m_pThumb;
+}
 
 bool ZE_MediaCategoryAccepts(int category, int kind) { return CZEFileListCtrl::IsFilterMatch(category, kind); }
 

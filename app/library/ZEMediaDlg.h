@@ -58,10 +58,15 @@ public:
     int GetThumbID() const;
     bool IsMatch(int type, int subType) const { return GetType() == type && GetSubType() == subType; }
     bool IsFavourite() const { return m_nFlags & 0x1; }
+    // The row's picture (THUMB), loaded at the first paint; null without one.
+    CZEBitmap* GetThumbImage() override;
 
     int m_nCategory; // the table index + 1
     int m_nTable;
     CZEDBTUnitData* m_pRow; // the database's
+
+private:
+    bool m_bThumbTried = false;
 };
 
 // Which media-list category accepts a pool item of a kind: 1 every kind, 2

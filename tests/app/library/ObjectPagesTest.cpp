@@ -35,6 +35,7 @@
 #include "ZELogGCUnit.h"
 #include "ZEStyleData.h"
 #include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
 #include "ZEMediaPools.h"
 #include "ZEObjectCategoryWnd.h"
 #include "ZEObjectContentWnd.h"
@@ -476,6 +477,8 @@ TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
                                             << row->m_nSubType);
             EXPECT_FALSE(row->m_strTitle.empty());
             EXPECT_GT(row->m_nThumb, 0) << "its picture was drawn";
+            CZEExtraRegObjData entry(8, t, row);
+            EXPECT_NE(entry.GetThumbImage(), nullptr) << "the bin's tile shows the row's picture";
             int params[1] = {row->m_nSubType};
             CZEMediaData* unit = m_mgr->CreateNormalUnitData(8, row->m_nType, row->m_nSubType == -1 ? nullptr : params,
                                                              row->m_nThumb, u"row", 0, -1, -1);
