@@ -3,7 +3,8 @@
 // selected), the same pane with the media list's context menu open over the
 // picture, the pane with an empty bin inviting an import, two panes
 // searching the bin (one search finding three tiles, one finding nothing)
-// and the pane on the shipped sample rows with their category row open.
+// and the pane on the shipped sample rows and on the shipped background
+// rows, each with its category row open.
 #include <memory>
 #include <vector>
 
@@ -231,10 +232,12 @@ private:
     std::vector<std::unique_ptr<CZEMediaWnd>> m_panes;
 };
 
-// The sample category chosen in the column: its row open, the bin listing
-// the sample rows the program ships (copies of the build's databases).
+// A library category chosen in the column (samples or backgrounds): its row
+// open, the bin listing the rows the program ships (copies of the build's
+// databases).
 class CMediaBinRowsScene : public CZEShotScene {
 public:
+    explicit CMediaBinRowsScene(ui::UINT button = ZE_MCAT_SAMPLE_CLOSED) : m_nButton(button) {}
     ~CMediaBinRowsScene() override
     {
         m_pane.reset();
@@ -270,23 +273,30 @@ public:
             return false;
         m_pane->MoveWindow(0, 0, width, height, ui::TRUE);
         m_pane->ShowWindow(ui::SW_SHOW);
-        // As a click on the closed sample button does.
+        // As a click on the category's closed button does.
         CZEMediaCategoryDlg* column = m_pane->GetCategoryWnd() ? m_pane->GetCategoryWnd()->GetDialog() : nullptr;
         if (!column)
             return false;
-        column->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_MCAT_SAMPLE_CLOSED), 0);
+        column->SendMessage(ui::WM_COMMAND, ui::WPARAM(m_nButton), 0);
         return true;
     }
 
 private:
+    ui::UINT m_nButton;
     QTemporaryDir m_dir;
     CZEDBMgr m_set;
     std::unique_ptr<CZEShotColorWnd> m_host;
     std::unique_ptr<CZEMediaWnd> m_pane;
 };
 
+class CMediaBinBackgroundRowsScene : public CMediaBinRowsScene {
+public:
+    CMediaBinBackgroundRowsScene() : CMediaBinRowsScene(ZE_MCAT_BACKGROUND_CLOSED) {}
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(media-bin-background-rows, CMediaBinBackgroundRowsScene);
 ZE_SHOT_SCENE(media-bin-search, CMediaBinSearchScene);
 ZE_SHOT_SCENE(media-bin-rows, CMediaBinRowsScene);
 ZE_SHOT_SCENE(media-bin, CMediaBinItemsScene);
