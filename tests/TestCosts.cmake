@@ -70,4 +70,4 @@ set(VX_SUITE_COSTS_QVProgramSmokeTest # 1210 s, on a machine twice as busy
 set(VX_SUITE_COSTS_QVFrameEngineTests # 1410 s
     FrameSettings 172 FrameExport 380 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
     FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 300 FrameClipMenu 60 FrameObjectClips 420
-    FrameDropOnTimeline 30 FrameEffectPage 110 FramePlayerKeys 80 * 1)
+    FrameDropOnTimeline 30 FrameEffectPage 110 FramePlayerKeys 80 FrameProjectMedia 120 * 1)

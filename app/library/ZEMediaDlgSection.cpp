@@ -16,6 +16,7 @@
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
 #include "ZEProjElement.h"
+#include "ZEQtText.h"
 #include "ZEResData.h"
 
 namespace {
@@ -202,8 +203,12 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
     if (!QFileInfo(QString::fromUtf16(path.GetString())).isFile())
         return 3;
     CZEMediaData* media = m_pClipMgr->LoadMediaFile(path.GetString(), length, -1);
-    if (!media)
-        return 0;
+    if (!media) {
+        // A file that is there but cannot be opened: the track's clips of it
+        // would be lost, so the project does not open as if it were whole.
+        VXI_LogOut(EVX_LOG_WARNING, "CZEMediaDlg: the media file %s cannot be opened", ZE_ToUtf8(path).c_str());
+        return 3;
+    }
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
     QueueThumb(media);
     return 0;

@@ -522,6 +522,9 @@ TEST_F(MediaBinSection, DamagedSectionsKeepWhatWasRead)
 {
     const std::string clip = vxtest::Media::Clip("yellow");
     const std::string good = "<CRClip Type=\"3\" Path=\"" + clip + "\"/>";
+    // A file that is there but no decoder reads.
+    const std::string unreadable = vxtest::Media::Folder() + "/unreadable.mp4";
+    std::ofstream(unreadable, std::ios::binary) << std::string(4096, '\x5a');
     const struct {
         const char* name;
         std::string body;
@@ -531,6 +534,7 @@ TEST_F(MediaBinSection, DamagedSectionsKeepWhatWasRead)
         {"wrong name", good + "<CRClp Type=\"3\" Path=\"" + clip + "\"/>", 1},
         {"unknown sample", good + "<CRClip Type=\"10\" Sample=\"1\" ID=\"99\"/>", 1},
         {"no path", "<CRClip Type=\"2\"/>" + good, 0},
+        {"a file that cannot be opened", good + "<CRClip Type=\"3\" Path=\"" + unreadable + "\"/>" + good, 1},
     };
     for (const auto& c : cases) {
         m_mgr->SetWindows(nullptr, nullptr, nullptr);
