@@ -45,8 +45,8 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 # Seconds of each suite of the programs whose shards are whole suites (see
 # vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
 # time on a busy machine; "*" is every suite not listed.
-set(VX_SUITE_COSTS_VXEngineTests # 1441 s
-    VideoCatalogueExportTest 246 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
+set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
+    VideoCatalogueExportTest 175 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
     EffectExportTest 76 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 18 ColourFilterTest 14 InterfaceTest 10
