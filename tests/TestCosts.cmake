@@ -32,10 +32,12 @@ set(VX_TEST_COST_ContactSheetBackgrounds 40)
 set(VX_TEST_COST_ContactSheetShapes 30)
 set(VX_TEST_COST_ContactSheetTool 30)
 set(VX_TEST_COST_ContactSheetTransformsAndOverlays 30)
-foreach(scale 1.0 1.5)
-  set(VX_TEST_COST_uishot.scenes.offscreen.${scale} 20)
-  set(VX_TEST_COST_uishot.scenes.xvfb.${scale} 25)
-endforeach()
+# Every scene in one process (8 cores, fresh clone): under a cost of 20 they
+# started last and ran alone at the end of the run.
+set(VX_TEST_COST_uishot.scenes.offscreen.1.0 142)
+set(VX_TEST_COST_uishot.scenes.offscreen.1.5 152)
+set(VX_TEST_COST_uishot.scenes.xvfb.1.0 170)
+set(VX_TEST_COST_uishot.scenes.xvfb.1.5 173)
 set(VX_TEST_COST_QVPlayerTests 420)
 set(VX_TEST_COST_VXCoreModuleTests 60)
 set(VX_TEST_COST_VXMLCoreTests 35)
@@ -43,8 +45,8 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 # Seconds of each suite of the programs whose shards are whole suites (see
 # vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
 # time on a busy machine; "*" is every suite not listed.
-set(VX_SUITE_COSTS_VXEngineTests # 1441 s
-    VideoCatalogueExportTest 246 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
+set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
+    VideoCatalogueExportTest 175 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
     EffectExportTest 76 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 18 ColourFilterTest 14 InterfaceTest 10
