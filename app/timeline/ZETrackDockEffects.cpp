@@ -65,7 +65,61 @@ private:
     CZETrackDockWnd* m_pDock;
 };
 
+// The dock's clip edit partner: the primary parter of the edits the
+// timeline window begins, joining a trans-filter's edit begun elsewhere;
+// it hands the edit's changes and its end to the window.
+class CZETrackDockEditParter final : public CZEClipEditParter {
+public:
+    explicit CZETrackDockEditParter(CZETrackDockWnd* dock) : m_pDock(dock) {}
+    ~CZETrackDockEditParter() override
+    {
+        if (m_pAnchor)
+            m_pAnchor->RemoveParter(this);
+    }
+    void JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record) override
+    {
+        (void)record;
+        if (!anchor || anchor->GetEditKind() != 4)
+            return;
+        anchor->AddParter(this);
+        m_pAnchor = anchor;
+    }
+    void OnEditEnd(int result) override
+    {
+        (void)result;
+        m_pAnchor = nullptr;
+    }
+    void OnEditBegin(CZEObjEditData* edit) override
+    {
+        CZEObjEditAttData* att = edit ? edit->GetAttData() : nullptr;
+        m_pAnchor = att ? att->GetAnchor() : nullptr;
+    }
+    void OnEditUpdate(int code) override
+    {
+        if (CZETrackWnd* window = m_pDock->GetTrackWnd())
+            window->OnEditUpdate(code);
+    }
+    void OnEditValueChanged(int code) override { (void)code; }
+    int TakeOverEnd(CZEClipEditAnchor* anchor) override
+    {
+        CZETrackWnd* window = m_pDock->GetTrackWnd();
+        if (!window)
+            return 0;
+        CZEBackupBatch batch;
+        return window->OnEditTakeOver(anchor);
+    }
+
+private:
+    CZETrackDockWnd* m_pDock;
+    CZEClipEditAnchor* m_pAnchor = nullptr; // while an edit it takes part in runs
+};
+
 } // namespace
+
+std::unique_ptr<CZEClipEditParter> ZE_MakeTrackDockEditParter(CZETrackDockWnd* dock)
+{
+    return std::make_unique<CZETrackDockEditParter>(dock);
+}
 
 std::unique_ptr<CZEPreSetEditParter> ZE_MakeTrackDockPresetParter(CZETrackDockWnd* dock)
 {

@@ -101,6 +101,7 @@ int CZETrackDockWnd::OnCreate()
         return -1;
     m_pTracks = std::make_unique<CZETrackWnd>(this, m_pManager, m_pRuler.get());
     m_pPresetParter = ZE_MakeTrackDockPresetParter(this);
+    m_pEditParter = ZE_MakeTrackDockEditParter(this);
     if (!m_pTracks->CreateWnd(this, ZE_DOCK_TRACKS_ID))
         return -1;
     // The position bar starts held hidden: the frame lets it show with the

@@ -56,6 +56,8 @@ inline constexpr ui::UINT ZE_DOCK_RULER_ID = 3, ZE_DOCK_HEADERS_ID = 4, ZE_DOCK_
 class CZETrackDockWnd;
 // The dock's preset edit partner (ZETrackDockEffects.cpp).
 std::unique_ptr<CZEPreSetEditParter> ZE_MakeTrackDockPresetParter(CZETrackDockWnd* dock);
+// The dock's clip edit partner (ZETrackDockEffects.cpp).
+std::unique_ptr<CZEClipEditParter> ZE_MakeTrackDockEditParter(CZETrackDockWnd* dock);
 
 class CZETrackDockWnd : public CZEWnd, public CZETimelineSeam, public CZEStateListener, public CZEMouseCmdListener {
 public:
@@ -247,6 +249,9 @@ public:
     // The timeline's side of a preset preview: its end keeps (commits as
     // one undo step) or takes back the previewed filter.
     CZEPreSetEditParter* GetPresetParter() override { return m_pPresetParter.get(); }
+    // The timeline's side of a clip edit: it follows the edited item and
+    // takes the edit's end over as one undo step.
+    CZEClipEditParter* GetEditParter() override { return m_pEditParter.get(); }
     bool HasRow(int trackKind, int row) const override;
     bool IsRowLocked(int trackKind, int row) const override;
     void RecalcHeaderLayout() override;
@@ -342,6 +347,7 @@ private:
     std::unique_ptr<CZETrackHeaderWnd> m_pHeaders;
     std::unique_ptr<CZETrackWnd> m_pTracks;
     std::unique_ptr<CZEPreSetEditParter> m_pPresetParter;
+    std::unique_ptr<CZEClipEditParter> m_pEditParter;
     std::unique_ptr<CZEZoomCtrlBar> m_pZoomBar;
     std::unique_ptr<CZESelectBar> m_pSelectBar;
     std::unique_ptr<CZEPosBar> m_pPosBar;

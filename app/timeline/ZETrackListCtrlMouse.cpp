@@ -182,10 +182,21 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
 
 ui::LRESULT CZETrackListCtrl::OnLeftDoubleClick(ui::POINT point)
 {
+    // The trans-filter band lies over the clips' tops and takes the pointer
+    // first, as it takes the press: a double click on a trans-filter is its
+    // edit (2), never the edit of the clip under it.
+    CZEFieldSelect band;
+    if (m_pTransFilters) {
+        FollowTransFilters();
+        m_pTransFilters->HitTest(point, &band);
+    }
     CZEItemSelect hit;
-    HitTest(point, &hit);
+    if (!band.item)
+        HitTest(point, &hit);
     int32_t value = 0;
-    if (hit.item || m_current.item || m_hover.item) {
+    if (band.item) {
+        value = 2;
+    } else if (hit.item || m_current.item || m_hover.item) {
         // The edit mode of an owned unit (one owned unit selected) is 3.
         const CZEAppState* state = dynamic_cast<CZEAppState*>(ZE_GetAppStateWords());
         const bool owned = state && (state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & 0x200);
@@ -195,9 +206,6 @@ ui::LRESULT CZETrackListCtrl::OnLeftDoubleClick(ui::POINT point)
         SetRedraw(true);
         if (m_hWnd)
             RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
-    } else if (m_pTransFilters && m_pTransFilters->GetHover().item) {
-        // Off the clips, over a trans-filter: its edit.
-        value = 2;
     } else {
         return 0;
     }

@@ -1185,7 +1185,9 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         if (clipRow)
             std::memcpy(&type, record->value, sizeof(type));
         std::free(record);
-        if (clipRow && type != 2)
+        if (clipRow && type == 2)
+            EnterTransFilterEditMode();
+        else if (clipRow)
             EnterClipEditMode(type);
         return 1;
     }

@@ -23,6 +23,7 @@
 #include "ZEWnd.h"
 
 class CQFEnableParam;
+class CZEClipEditAnchor;
 class CZECBUTClip;
 class CZETrackPartGuideLayer;
 class CZEClipIndex;
@@ -619,6 +620,13 @@ public:
     // row or without a selected clip; types 0-2 begin their edit once the
     // dock takes part in clip edits (until then they end the running ones).
     void EnterClipEditMode(int type);
+    // The edit of the active row's selected trans-filter, with the dock as
+    // its primary parter: nothing on a locked row or without a selection.
+    void EnterTransFilterEditMode();
+    // The dock's side of a running edit: a change of the edited item, and
+    // its end, recorded as one undo step (non-zero when pushed).
+    void OnEditUpdate(int flags);
+    int OnEditTakeOver(CZEClipEditAnchor* anchor);
     // The length dialog for a clip of free length, else the speed dialog;
     // OK applies the result as one undo step. 1 when applied.
     int EditClipLengthOrSpeed();

@@ -4,6 +4,7 @@
 // its rows; a step that fails takes every recorded step back, so a refused
 // group move leaves every clip where it was.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "ZECBUTUnitTractor.h"
@@ -33,6 +34,35 @@ struct SZE_MOVE_PACK {
     std::vector<int> indices;
     std::vector<CZECBUTClip> clips; // row order, at the frames they land on
 };
+
+// Repaints the clips of row whose selection differs from before (sorted
+// clip indices).
+void InvalidateChangedSelection(CZETrackListCtrl* row, const std::vector<int>& before)
+{
+    const std::vector<int> now = row->GetSelectedClipIndices();
+    std::vector<int> changed;
+    std::set_symmetric_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(changed));
+    if (changed.empty())
+        return;
+    ui::RECT dirty{};
+    for (int index : changed) {
+        ui::RECT item;
+        row->GetItemRect(&item, index);
+        dirty = dirty.IsEmpty() ? item
+                                : ui::RECT{std::min(dirty.left, item.left), std::min(dirty.top, item.top),
+                                           std::max(dirty.right, item.right), std::max(dirty.bottom, item.bottom)};
+    }
+    // The item rectangles leave out the row's selection frame and the
+    // trans-filter band above the clips: the changed span goes over the
+    // whole height.
+    ui::RECT client;
+    row->GetClientRect(&client);
+    dirty.top = client.top;
+    dirty.bottom = client.bottom;
+    dirty.left -= 2;
+    dirty.right += 2;
+    row->InvalidateRect(&dirty, ui::TRUE);
+}
 
 } // namespace
 
@@ -70,9 +100,18 @@ int CZETrackWnd::SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band)
 
 void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
 {
+    // Each step of the band repaints only the clips whose selection it
+    // changed: a row repainted whole for every pointer step over hundreds
+    // of clips misses the display's frame.
+    std::vector<std::vector<int>> before;
+    for (int kind = 0; kind < 2; ++kind)
+        for (CZETrackListCtrl* row : GetRows(kind))
+            before.push_back(row->GetSafeHwnd() ? row->GetSelectedClipIndices() : std::vector<int>{});
     m_pMultiSel->Clear();
+    size_t n = 0;
     for (int kind = 0; kind < 2; ++kind)
         for (CZETrackListCtrl* row : GetRows(kind)) {
+            const std::vector<int>& was = before[n++];
             if (!row->GetSafeHwnd())
                 continue;
             ui::RECT rect;
@@ -84,7 +123,7 @@ void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
             const ui::RECT client{0, 0, rect.Width(), rect.Height()};
             if (Meets(client, inRow) && SelectClipsInRect(row, inRow))
                 m_pMultiSel->AddTrackRow(row);
-            row->Invalidate(ui::TRUE);
+            InvalidateChangedSelection(row, was);
         }
     UpdateEditCommandState(false);
 }

@@ -164,6 +164,46 @@ TEST_F(MultiSel, TheRubberBandSelectsTheClipsUnderItAcrossRows)
     EXPECT_EQ(Selected(), Selection{});
 }
 
+// A step of the band repaints only the clips whose selection it changed: a
+// row whose selection stays is not repainted, a row that gains a clip only
+// over that clip (whole rows repainted at every step over a long timeline
+// miss the display's frame).
+TEST_F(MultiSel, ABandStepRepaintsOnlyTheClipsItChanged)
+{
+    BuildThreeRows();
+    Sel()->Clear();
+    CZETrackListCtrl* row = Row();
+    const auto settle = [this] {
+        ui::testkit::DrainPosted();
+        for (int kind : {0, 1})
+            for (CZETrackListCtrl* r : Rows()->GetRows(kind))
+                ui::ValidateRect(r->GetSafeHwnd(), nullptr);
+    };
+    const auto dirty = [](CZETrackListCtrl* r) {
+        ui::RECT rect{};
+        ui::GetUpdateRect(r->GetSafeHwnd(), &rect, ui::FALSE);
+        return rect;
+    };
+    Press(row, At(75, 0, 0, row));
+    Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(110, 0, 0, row));
+    ASSERT_EQ(Selected(), (Selection{{{0, 0}, {2}}}));
+    settle();
+    // Further along the same clip: the selection stays and the other rows
+    // are not repainted (the pressed row follows its pointer itself).
+    Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(120, 0, 0, row));
+    EXPECT_TRUE(dirty(Row(0, 1)).IsEmpty());
+    EXPECT_TRUE(dirty(Row(1, 0)).IsEmpty());
+    // Down over V2: V2 gains its clip at 60-119, the audio row nothing.
+    Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(110, 0, 1, row));
+    ASSERT_EQ(Selected(), (Selection{{{0, 0}, {2}}, {{0, 1}, {2}}}));
+    EXPECT_TRUE(dirty(Row(1, 0)).IsEmpty());
+    const ui::RECT v2 = dirty(Row(0, 1));
+    EXPECT_FALSE(v2.IsEmpty());
+    EXPECT_GE(v2.left, Row(0, 1)->FrameToPixel(60, 1) - 4) << "not the clip at 0-29";
+    EXPECT_LE(v2.right, Row(0, 1)->FrameToPixel(120, 1) + 4);
+    Release(row, At(110, 0, 1, row));
+}
+
 // The pointer 30 px left of the window with the rows scrolled to 200 asks for
 // 170; the band keeps its anchor on the timeline.
 TEST_F(MultiSel, TheBandScrollsPastTheWindowsEdge)

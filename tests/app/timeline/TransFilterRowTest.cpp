@@ -16,6 +16,7 @@
 #include "TrackSectionText.h"
 #include "ClipEditFixture.h"
 #include "ZEAppSettingStore.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEClipboard.h"
@@ -23,6 +24,7 @@
 #include "ZEFrameCommands.h"
 #include "ZEMenuCommands.h"
 #include "ZEMultiSelTrackUnit.h"
+#include "ZEObjEditData.h"
 #include "ZEPopupMenu.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEThumbMaker.h"
@@ -262,6 +264,67 @@ TEST_F(TransFilterRow, ADoubleClickOverATransFilterAsksForItsEdit)
     EXPECT_EQ(doubleClick(OnBand(65)), 2);
     EXPECT_EQ(doubleClick(OnBand(120)), 1);
     EXPECT_EQ(Row()->GetSelectedCount(), 1) << "the clip double-clicked";
+}
+
+// Opened by a double click, a trans-filter's edit runs with the dock as its
+// primary parter, the band follows a range changed during it, and a press
+// that ends it records the change as one undo step (an unchanged range
+// records nothing).
+TEST_F(TransFilterRow, ItsEditOpensByADoubleClickAndEndsAsOneUndoStep)
+{
+    BuildThree();
+    CZEClipEditAnchor* anchor = m_mgr->GetEditAnchor();
+    const auto open = [this](int frame) {
+        const ui::POINT p = OnBand(frame);
+        Send(ui::WM_MOUSEMOVE, 0, p);
+        Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, p);
+        Send(ui::WM_LBUTTONUP, 0, p);
+        Send(ui::WM_LBUTTONDBLCLK, ui::MK_LBUTTON, p);
+        Send(ui::WM_LBUTTONUP, 0, p);
+        ui::testkit::DrainPosted();
+    };
+    const auto pressOnAClip = [this] {
+        ui::RECT client;
+        Row()->GetClientRect(&client);
+        const ui::POINT clip{Row()->FrameToPixel(75, 1), client.bottom - 3};
+        Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, clip);
+        Send(ui::WM_LBUTTONUP, 0, clip);
+        ui::testkit::DrainPosted();
+    };
+    open(45);
+    ASSERT_EQ(anchor->GetEditKind(), 4);
+    EXPECT_EQ(anchor->GetPrimaryParter(), m_dock->GetEditParter());
+    auto* att = static_cast<CZEFieldEditAttData*>(anchor->GetEditData()->GetAttData());
+    EXPECT_EQ(att->GetFeature(), m_mgr->GetClipTrack(0, 0)->GetTransFilter(1));
+    EXPECT_EQ(att->FieldRecord()->m_nIndex, 1);
+    EXPECT_EQ(att->FieldRecord()->m_nStart, 40);
+    EXPECT_EQ(att->FieldRecord()->m_nRow, 0);
+    const int done = m_history.GetDoneCount();
+    pressOnAClip();
+    EXPECT_EQ(anchor->GetEditKind(), 0) << "the press ended the edit";
+    EXPECT_EQ(m_history.GetDoneCount(), done) << "nothing changed, nothing recorded";
+
+    Step(
+        [&] {
+            open(45);
+            if (anchor->GetEditKind() != 4)
+                return 0;
+            // As a property pane changes it: the range, then the parters told.
+            anchor->GetEditData()->SetRange(36, 57);
+            anchor->NotifyPartersUpdate(nullptr, 0x10);
+            EXPECT_EQ(Band()->GetItem(1)->m_nStart, 36) << "the band followed";
+            EXPECT_EQ(Band()->GetItem(1)->m_nEnd, 58);
+            const int before = m_history.GetDoneCount();
+            pressOnAClip();
+            return anchor->GetEditKind() == 0 && m_history.GetDoneCount() == before + 1 ? 1 : 0;
+        },
+        [&] { EXPECT_EQ(Items(), (std::vector<std::string>{"0-5/1", "36-58/16", "140-150/2"})); });
+
+    // A locked row opens no edit.
+    Rows()->SetTrackLocked(true, 0, 0);
+    open(145);
+    EXPECT_EQ(anchor->GetEditKind(), 0);
+    Rows()->SetTrackLocked(false, 0, 0);
 }
 
 TEST_F(TransFilterRow, DraggedEdgesStayInTheirRoom)
