@@ -26,16 +26,25 @@ std::vector<QRect> OpaqueBands(const QImage& picture)
     std::vector<QRect> bands;
     std::vector<std::pair<int, int>> previous, runs;
     size_t bandStart = 0;
+    const int width = argb.width();
+    const size_t rowBytes = size_t(width) * sizeof(uint32_t);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(argb.constScanLine(y));
+        // A row equal to the one above has its runs (a busy cover's fill is
+        // such rows, redrawn several times a second).
+        if (y > 0 && std::memcmp(row, argb.constScanLine(y - 1), rowBytes) == 0) {
+            for (size_t i = bandStart; i < bands.size(); ++i)
+                bands[i].setBottom(y);
+            continue;
+        }
         runs.clear();
-        for (int x = 0; x < argb.width();) {
-            if (qAlpha(row[x]) == 0) {
+        for (int x = 0; x < width;) {
+            if ((row[x] >> 24) == 0) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < argb.width() && qAlpha(row[x]) != 0)
+            while (x < width && (row[x] >> 24) != 0)
                 ++x;
             runs.emplace_back(start, x);
         }

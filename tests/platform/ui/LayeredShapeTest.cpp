@@ -46,6 +46,8 @@ TEST(LayeredShape, BandsCoverTheNotFullyClearPixelsAndJoinEqualRows)
         {"two runs a row, nearly clear counts", Picture({"h..##", "h..##"}), {QRect(0, 0, 1, 2), QRect(3, 0, 2, 2)}},
         {"a head over a line", Picture({"###", ".#.", ".#."}), {QRect(0, 0, 3, 1), QRect(1, 1, 1, 2)}},
         {"a gap between bands", Picture({"#..", "...", "#.."}), {QRect(0, 0, 1, 1), QRect(0, 2, 1, 1)}},
+        {"equal rows after clear rows", Picture({"...", "...", ".#.", ".#."}), {QRect(1, 2, 1, 2)}},
+        {"equal colours, another alpha", Picture({"h#.", "##.", "##."}), {QRect(0, 0, 2, 3)}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ui::detail::OpaqueBands(c.picture), c.bands) << c.name;
