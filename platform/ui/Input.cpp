@@ -485,11 +485,15 @@ BOOL SetCursorPos(int x, int y)
     return TRUE;
 }
 
-HWND WindowFromPoint(POINT pt)
+namespace {
+
+// The deepest window of each top-level window under screen, from the top
+// down; stops after the first when `all` is false.
+std::vector<HWND> WindowsAt(QPoint screen, bool all)
 {
+    std::vector<HWND> hits;
     if (!detail::IsUiThread())
-        return nullptr;
-    const QPoint screen = gdi::ToQPoint(pt);
+        return hits;
     const std::vector<HWND>& windows = detail::TopLevels();
     // Topmost windows first, then the others from the top of the stack.
     for (bool topmostPass : {true, false}) {
@@ -497,11 +501,39 @@ HWND WindowFromPoint(POINT pt)
             WindowHost* host = WindowHost::Find(*it);
             if (!host || bool(host->exStyle & WS_EX_TOPMOST) != topmostPass)
                 continue;
-            if (HWND hit = DeepestAt(*it, screen))
-                return hit;
+            if (HWND hit = DeepestAt(*it, screen)) {
+                hits.push_back(hit);
+                if (!all)
+                    return hits;
+            }
         }
     }
-    return nullptr;
+    return hits;
+}
+
+} // namespace
+
+HWND WindowFromPoint(POINT pt)
+{
+    const std::vector<HWND> hits = WindowsAt(gdi::ToQPoint(pt), false);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<HWND> WindowsFromPoint(POINT pt) { return WindowsAt(gdi::ToQPoint(pt), true); }
+
+bool IsClearLayeredPixel(HWND hwnd, POINT pt)
+{
+    WindowHost* host = WindowHost::Find(hwnd);
+    if (!host || !(host->exStyle & WS_EX_LAYERED))
+        return false;
+    const QPoint at = gdi::ToQPoint(pt) - detail::WindowOriginOnScreen(host);
+    const QRect pixel(at, QSize(1, 1));
+    if (host->IsOpaqueIn(pixel))
+        return false;
+    host->WritePending(pixel);
+    const QImage& surface = host->Surface();
+    const QPoint device = (QPointF(at) * surface.devicePixelRatio()).toPoint();
+    return !surface.valid(device) || qAlpha(surface.pixel(device)) == 0;
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT pt)

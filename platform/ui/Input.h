@@ -5,6 +5,8 @@
 // the pre-translate hook, see MessageLoop.h). UI thread only.
 #pragma once
 
+#include <vector>
+
 #include <QtGlobal>
 
 #include "Messages.h"
@@ -49,6 +51,12 @@ BOOL SetCursorPos(int x, int y);
 // The deepest visible, enabled window under a screen point (layered windows
 // included), null when none.
 HWND WindowFromPoint(POINT pt);
+// Every top-level window under a screen point from the top down, each as its
+// deepest visible, enabled window there (the first is WindowFromPoint's).
+std::vector<HWND> WindowsFromPoint(POINT pt);
+// Whether the pixel of a layered window's picture under a screen point is
+// fully clear (alpha 0), as outside its picture; false for other windows.
+bool IsClearLayeredPixel(HWND hwnd, POINT pt);
 // The direct child of parent under a point in parent's client coordinates,
 // parent itself when no child, null outside.
 HWND ChildWindowFromPoint(HWND parent, POINT pt);

@@ -10,6 +10,7 @@
 
 #include "ClassRegistry.h"
 #include "Input.h"
+#include "LayeredShape.h"
 #include "MessageLoop.h"
 #include "NonClient.h"
 #include "Timers.h"
@@ -916,6 +917,7 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
     host->MarkDrawn(host->surface.rect());
     host->invalid = QRegion();
     host->ShowSurface();
+    detail::ShapeLayeredWindow(*host, host->surface, host->layeredShape);
     return TRUE;
 }
 

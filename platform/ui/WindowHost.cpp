@@ -143,8 +143,13 @@ WindowHost::WindowHost(HWND handle, const WindowClass& cls, uint32_t windowStyle
     // Every pixel comes from the retained surface.
     setAttribute(Qt::WA_OpaquePaintEvent, !(exStyle & WS_EX_LAYERED));
     setAttribute(Qt::WA_NoSystemBackground, true);
-    if (exStyle & WS_EX_LAYERED)
+    if (exStyle & WS_EX_LAYERED) {
         setAttribute(Qt::WA_TranslucentBackground, true);
+        // A drag the window system finds over a layered window comes to it;
+        // the kit's drop routing passes it on to the target beneath.
+        if (!(windowStyle & WS_CHILD))
+            setAcceptDrops(true);
+    }
     if (exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE))
         setAttribute(Qt::WA_ShowWithoutActivating, true);
     // Hidden until ShowWindow: Qt would otherwise show a child made while its

@@ -57,6 +57,7 @@ public:
     QImage surface;        // a view into surfaceStore (or empty); Surface() brings it up to date
     QImage surfaceStore;   // the surface's pixels, kept at the largest size seen
     QRegion invalid;       // client coordinates
+    std::vector<QRect> layeredShape; // the X shape last set from a layered picture
     bool erasePending = false;
     bool framePending = false;
     bool redrawEnabled = true;

@@ -11,8 +11,13 @@
 // program; tests install a script) and answers the effect it ended with.
 // Target: a DropTarget registered on a window receives enter, over, leave
 // and drop with the MIME data and the point in that window's client
-// coordinates (drops over its child windows come to it as well). Files from
-// the file manager arrive as text/uri-list. Copy is the only effect.
+// coordinates (drops over its child windows come to it as well). The target
+// is the one of the window under the point: a layered window lets a drag
+// through where its picture is clear, and wherever it takes no drops itself,
+// so a drag the window system hands to a guide or bar floating over a target
+// reaches that target. A leave reaches the target once the queued events are
+// through, so moving onto a window over the same target is no leave. Files
+// from the file manager arrive as text/uri-list. Copy is the only effect.
 // UI thread only.
 #pragma once
 

@@ -287,6 +287,8 @@ uint32_t ScriptDrag(HWND target, POINT client, const QMimeData& data, bool drop)
     if (!drop || moved == kit::DROPEFFECT_NONE) {
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(widget, &leave);
+        // The target hears of a leave once the queued events are through.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         return drop ? kit::DROPEFFECT_NONE : moved;
     }
     QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);

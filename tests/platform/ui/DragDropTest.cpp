@@ -8,7 +8,10 @@
 #include <fstream>
 #include <memory>
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -16,6 +19,8 @@
 #include "UiTestSupport.h"
 #include "ui/kit/CommonDialogs.h"
 #include "ui/kit/DragDrop.h"
+#include "ui/Window.h"
+#include "ui/WindowHost.h"
 #include "ui/testkit/SpyParent.h"
 
 using namespace ui;
@@ -143,6 +148,87 @@ TEST_F(DragDrop, TheDriverRunsTheDragAndAnswersItsEffect)
     EXPECT_EQ(seen, "clip");
     EXPECT_EQ(kit::DoDragDrop(nullptr, window.GetSafeHwnd()), kit::DROPEFFECT_NONE);
     kit::SetDragDriver(nullptr);
+}
+
+// A drag the window system hands to a layered pop-up over a target (a guide
+// or bar drawn over the timeline) reaches the target beneath, in the
+// target's client coordinates, as a drag straight over the target would;
+// a plain window without a target over it keeps the drag from it.
+TEST_F(DragDrop, ADragOverALayeredWindowReachesTheTargetBeneath)
+{
+    uitest::Probe frame;
+    ASSERT_TRUE(frame.CreateTop(100, 100, 300, 200));
+    RecordingTarget target;
+    ASSERT_TRUE(kit::RegisterDragDrop(frame.GetSafeHwnd(), &target));
+    // The layer: its left half clear, its right half a solid bar.
+    uitest::Probe layer;
+    ASSERT_TRUE(layer.CreateTop(0, 0, 10, 10, WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE, WS_POPUP));
+    QImage picture(100, 50, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 50; x < 100; ++x)
+            picture.setPixel(x, y, qRgba(40, 40, 40, 255));
+    const POINT at{150, 150};
+    const SIZE size{100, 50};
+    BLENDFUNCTION_ULW blend;
+    ASSERT_TRUE(UpdateLayeredWindow(layer.GetSafeHwnd(), &at, &size, picture, nullptr, &blend, ULW_ALPHA));
+    ShowWindow(layer.GetSafeHwnd(), SW_SHOWNA);
+    uitest::Probe plain;
+    ASSERT_TRUE(plain.CreateTop(300, 250, 50, 30));
+    QMimeData data;
+    data.setText("clip");
+
+    const struct {
+        const char* name;
+        HWND receiver;
+        POINT screen;
+        const char* calls;
+    } cases[] = {
+        {"over the frame itself", frame.GetSafeHwnd(), POINT{120, 130}, "EODL"},
+        {"a clear pixel of the layer", layer.GetSafeHwnd(), POINT{160, 170}, "EODL"},
+        {"the layer's bar, which takes no drops", layer.GetSafeHwnd(), POINT{230, 170}, "EODL"},
+        {"a plain window without a target", plain.GetSafeHwnd(), POINT{310, 260}, ""},
+    };
+    for (const auto& c : cases) {
+        target.calls.clear();
+        target.points.clear();
+        const WindowHost* host = WindowHost::Find(c.receiver);
+        ASSERT_NE(host, nullptr) << c.name;
+        const POINT client{c.screen.x - host->windowRect.left - host->clientInWindow.left,
+                           c.screen.y - host->windowRect.top - host->clientInWindow.top};
+        const uint32_t effect = testkit::ScriptDrag(c.receiver, client, data);
+        EXPECT_EQ(target.calls, c.calls) << c.name;
+        EXPECT_EQ(effect, *c.calls ? kit::DROPEFFECT_COPY : kit::DROPEFFECT_NONE) << c.name;
+        for (const POINT& p : target.points)
+            EXPECT_TRUE(p.x == c.screen.x - 100 && p.y == c.screen.y - 100)
+                << c.name << ": " << p.x << ", " << p.y;
+    }
+
+    // From the frame onto the layer over it: the frame's target sees the
+    // drag go on, not leave and come back; it leaves when it leaves both.
+    target.calls.clear();
+    QWidget* frameWidget = GetWindowWidget(frame.GetSafeHwnd());
+    QWidget* layerWidget = GetWindowWidget(layer.GetSafeHwnd());
+    const auto send = [&data](QWidget* widget, QEvent::Type type, QPoint point) {
+        QDragMoveEvent event(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier, type);
+        QCoreApplication::sendEvent(widget, &event);
+        return event.isAccepted() && event.dropAction() == Qt::CopyAction;
+    };
+    const auto leave = [](QWidget* widget) {
+        QDragLeaveEvent event;
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    EXPECT_TRUE(send(frameWidget, QEvent::DragEnter, QPoint(40, 60)));
+    EXPECT_TRUE(send(frameWidget, QEvent::DragMove, QPoint(45, 60)));
+    leave(frameWidget);
+    EXPECT_TRUE(send(layerWidget, QEvent::DragEnter, QPoint(5, 10)));
+    EXPECT_TRUE(send(layerWidget, QEvent::DragMove, QPoint(8, 10)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(target.calls, "EOOO");
+    leave(layerWidget);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(target.calls, "EOOOL");
+    kit::RevokeDragDrop(frame.GetSafeHwnd());
 }
 
 TEST_F(DragDrop, FileFiltersAndChoosersAnsweredByTheTest)
