@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QString>
+#include <QStringList>
 
 #include "VXInterface.h"
 #include "VXLog.h"
@@ -24,6 +25,7 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ZEUndoDeleteClip.h"
@@ -492,7 +494,9 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
     auto* list = static_cast<CBinList*>(m_pMediaList.get());
     if (list)
         ++list->m_nSuppress;
+    size_t consumed = 0;
     for (const CVXWString& path : paths) {
+        ++consumed;
         if (IsInPool(path.GetString())) {
             duplicate = true;
         } else {
@@ -520,7 +524,8 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
         if (pump)
             break;
     }
-    paths.clear();
+    // The paths the loop did not reach stay in the list for the caller.
+    paths.erase(paths.begin(), paths.begin() + std::ptrdiff_t(consumed));
     if (list) {
         --list->m_nSuppress;
         list->UpdateLayout(true);
@@ -535,12 +540,30 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
         SendFrame(ZE_FRAME_CMD_LOADING_WIDE, 0);
     if (duplicate && pump != 2)
         ZE_MessageBoxOKById(6780, GetSafeHwnd());
+    // Stopped for an outside command, not a close: the user learns which
+    // files are still outside the bin rather than losing them unseen.
+    if (pump == 1 && !paths.empty())
+        TellNotImported(paths);
     UpdateSelectionState();
     if (marked)
         state->ChangeProcessFlags(0, ZE_PROCESS_BACKGROUND_WORK);
     if (pump == 2 || (marked && (state->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG)))
         ZE_PostToMainFrame(ZE_FRAME_CMD_QUIT, 1);
     return int(made.size());
+}
+
+void CZEMediaDlg::TellNotImported(const std::vector<CVXWString>& paths)
+{
+    // A long list is cut so the box stays on the screen.
+    constexpr size_t kShown = 10;
+    QStringList names;
+    for (size_t i = 0; i < paths.size() && i < kShown; ++i)
+        names << ZE_ToQString(paths[i]);
+    if (paths.size() > kShown)
+        names << QStringLiteral("\u2026");
+    const CVXWString text =
+        ZE_FromQString(ZE_ToQString(ZE_GetResText(9761)).replace(QStringLiteral("%s"), names.join(QLatin1Char('\n'))));
+    ZE_MessageBoxOK(text.GetString(), GetSafeHwnd());
 }
 
 bool CZEMediaDlg::ImportMedia(const VXWChar* path, bool busy)
