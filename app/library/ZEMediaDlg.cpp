@@ -68,6 +68,28 @@ private:
 
 void SendFrame(int code, ui::LPARAM argument) { ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument); }
 
+// While an undo or redo makes five or more media again the frame shows its
+// busy layer (the round one of undo and redo); fewer are quick enough.
+class BusyWhileRemaking {
+public:
+    explicit BusyWhileRemaking(int count) : m_bShown(count >= 5)
+    {
+        if (m_bShown)
+            SendFrame(ZE_FRAME_CMD_LOADING_ROUND, reinterpret_cast<ui::LPARAM>(&m_layer));
+    }
+    ~BusyWhileRemaking()
+    {
+        if (m_bShown)
+            SendFrame(ZE_FRAME_CMD_LOADING_ROUND, 0);
+    }
+    BusyWhileRemaking(const BusyWhileRemaking&) = delete;
+    BusyWhileRemaking& operator=(const BusyWhileRemaking&) = delete;
+
+private:
+    bool m_bShown;
+    SZE_LOADING_WORK m_layer;
+};
+
 } // namespace
 
 void (*CZEMediaDlg::s_pShowBadFiles)(const std::vector<CVXWString>&, int, ui::HWND) =
@@ -816,7 +838,11 @@ int CZEMediaDlg::RedoClipCommand(CZEUndoCmd* command)
     auto* bin = dynamic_cast<CZEMediaBinCmd*>(command);
     if (!bin || bin->GetSubKind() != CZEMediaBinCmd::SUB_CREATED)
         return 0;
-    if (!bin->RedoStep(m_pClipMgr, m_pMediaList.get()))
+    const int done = [&] {
+        BusyWhileRemaking busy(bin->GetCount());
+        return bin->RedoStep(m_pClipMgr, m_pMediaList.get());
+    }();
+    if (!done)
         return 0;
     RefillMediaList();
     return 1;
@@ -832,7 +858,10 @@ int CZEMediaDlg::UndoDeletion(CZEUndoCmd* command)
         return 0;
     ++list->m_nSuppress;
     list->SelectItem(-1, 0, false);
-    const int done = deletion->UndoAll(m_pClipMgr);
+    const int done = [&] {
+        BusyWhileRemaking busy(deletion->GetCount());
+        return deletion->UndoAll(m_pClipMgr);
+    }();
     if (done) {
         // The list shows the pool in its order: refilled, the media made
         // again are the selection.

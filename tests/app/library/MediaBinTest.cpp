@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "ZEMediaPools.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaThumb.h"
+#include "ZEFrameCommands.h"
 #include "ZEMediaWnd.h"
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
@@ -214,6 +216,55 @@ TEST_F(MediaBin, AStoppedImportKeepsAndNamesTheFilesItDidNotReach)
         ui::testkit::DrainPosted();
     }
     EXPECT_EQ(m_history.GetDoneCount(), 2);
+    ZE_SetThreadMainWindow(nullptr);
+}
+
+// Undo of a removal and redo of an import make media again: five or more
+// show the frame's busy layer (code 33 with a record, then without), four
+// do not.
+TEST_F(MediaBin, RemakingFiveMediaShowsTheBusyLayerAndFourDoNot)
+{
+    ui::testkit::SpyParent frame;
+    std::vector<bool> busy; // each code 33: with a record (on) or without (off)
+    frame.onMessage = [&](const ui::testkit::SpyMessage& m) {
+        if (m.message == ui::ZE_FRAME_COMMAND && m.wParam == ZE_FRAME_CMD_LOADING_ROUND)
+            busy.push_back(m.lParam != 0);
+    };
+    ZE_SetThreadMainWindow(frame);
+    ASSERT_EQ(ZE_GetMainWindow(), frame.GetSafeHwnd());
+    const char* colours[] = {"red", "green", "blue", "cyan", "magenta"};
+    for (int count : {4, 5}) {
+        SCOPED_TRACE(count);
+        m_history.Clear();
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i)
+            files.push_back(vxtest::Media::Clip(colours[i]));
+        ASSERT_EQ(Import(files), count);
+        const std::vector<bool> shown = count >= 5 ? std::vector<bool>{true, false} : std::vector<bool>{};
+        const struct {
+            const char* step;
+            std::function<void()> run;
+            int pool;
+        } steps[] = {{"remove", [&] { ASSERT_EQ(Bin()->RemoveSelected(), 1); }, 0},
+                     {"undo of the removal", [&] { m_history.Undo(); }, count},
+                     {"redo of the removal", [&] { m_history.Redo(); }, 0},
+                     {"undo of the removal again", [&] { m_history.Undo(); }, count},
+                     {"undo of the import", [&] { m_history.Undo(); }, 0},
+                     {"redo of the import", [&] { m_history.Redo(); }, count}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.step);
+            busy.clear();
+            step.run();
+            EXPECT_EQ(PoolCount(), step.pool);
+            const bool remakes = std::string(step.step).rfind("undo of the removal", 0) == 0 ||
+                                 std::string(step.step) == "redo of the import";
+            EXPECT_EQ(busy, remakes ? shown : std::vector<bool>{});
+        }
+        // Empty again for the next count.
+        m_history.Undo();
+        m_history.Undo();
+        ASSERT_EQ(PoolCount(), 0);
+    }
     ZE_SetThreadMainWindow(nullptr);
 }
 
