@@ -146,8 +146,8 @@ constexpr CommandRow kCommands[] = {
          ZE_PowerOffComputer();
      }},
     {ZE_FRAME_CMD_LOADING_ROUND, [](CMainFrame& f, ui::LPARAM a) {
-         if (auto* request = reinterpret_cast<SZE_LOADING_WORK*>(a))
-             f.ShowLoadingLayer(request, ui::TRUE, 0);
+         // No record: the undo or redo that showed the layer has ended.
+         f.ShowLoadingLayer(reinterpret_cast<SZE_LOADING_WORK*>(a), ui::TRUE, 0);
      }},
     {ZE_FRAME_CMD_SHOW_HOME, [](CMainFrame& f, ui::LPARAM a) {
          // 1 from the editor: the home over the open project (mode 0).

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QString>
+#include <QStringList>
 
 #include "VXInterface.h"
 #include "VXLog.h"
@@ -25,6 +26,7 @@
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ZEUndoDeleteClip.h"
@@ -66,6 +68,28 @@ private:
 };
 
 void SendFrame(int code, ui::LPARAM argument) { ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ui::WPARAM(code), argument); }
+
+// While an undo or redo makes five or more media again the frame shows its
+// busy layer (the round one of undo and redo); fewer are quick enough.
+class BusyWhileRemaking {
+public:
+    explicit BusyWhileRemaking(int count) : m_bShown(count >= 5)
+    {
+        if (m_bShown)
+            SendFrame(ZE_FRAME_CMD_LOADING_ROUND, reinterpret_cast<ui::LPARAM>(&m_layer));
+    }
+    ~BusyWhileRemaking()
+    {
+        if (m_bShown)
+            SendFrame(ZE_FRAME_CMD_LOADING_ROUND, 0);
+    }
+    BusyWhileRemaking(const BusyWhileRemaking&) = delete;
+    BusyWhileRemaking& operator=(const BusyWhileRemaking&) = delete;
+
+private:
+    bool m_bShown;
+    SZE_LOADING_WORK m_layer;
+};
 
 } // namespace
 
@@ -503,7 +527,9 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
     auto* list = static_cast<CBinList*>(m_pMediaList.get());
     if (list)
         ++list->m_nSuppress;
+    size_t consumed = 0;
     for (const CVXWString& path : paths) {
+        ++consumed;
         if (IsInPool(path.GetString())) {
             duplicate = true;
         } else {
@@ -531,7 +557,8 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
         if (pump)
             break;
     }
-    paths.clear();
+    // The paths the loop did not reach stay in the list for the caller.
+    paths.erase(paths.begin(), paths.begin() + std::ptrdiff_t(consumed));
     if (list) {
         --list->m_nSuppress;
         list->UpdateLayout(true);
@@ -546,12 +573,30 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
         SendFrame(ZE_FRAME_CMD_LOADING_WIDE, 0);
     if (duplicate && pump != 2)
         ZE_MessageBoxOKById(6780, GetSafeHwnd());
+    // Stopped for an outside command, not a close: the user learns which
+    // files are still outside the bin rather than losing them unseen.
+    if (pump == 1 && !paths.empty())
+        TellNotImported(paths);
     UpdateSelectionState();
     if (marked)
         state->ChangeProcessFlags(0, ZE_PROCESS_BACKGROUND_WORK);
     if (pump == 2 || (marked && (state->GetProcessFlags() & ZE_PROCESS_CLOSE_PENDING_FLAG)))
         ZE_PostToMainFrame(ZE_FRAME_CMD_QUIT, 1);
     return int(made.size());
+}
+
+void CZEMediaDlg::TellNotImported(const std::vector<CVXWString>& paths)
+{
+    // A long list is cut so the box stays on the screen.
+    constexpr size_t kShown = 10;
+    QStringList names;
+    for (size_t i = 0; i < paths.size() && i < kShown; ++i)
+        names << ZE_ToQString(paths[i]);
+    if (paths.size() > kShown)
+        names << QStringLiteral("\u2026");
+    const CVXWString text =
+        ZE_FromQString(ZE_ToQString(ZE_GetResText(9761)).replace(QStringLiteral("%s"), names.join(QLatin1Char('\n'))));
+    ZE_MessageBoxOK(text.GetString(), GetSafeHwnd());
 }
 
 bool CZEMediaDlg::ImportMedia(const VXWChar* path, bool busy)
@@ -804,7 +849,11 @@ int CZEMediaDlg::RedoClipCommand(CZEUndoCmd* command)
     auto* bin = dynamic_cast<CZEMediaBinCmd*>(command);
     if (!bin || bin->GetSubKind() != CZEMediaBinCmd::SUB_CREATED)
         return 0;
-    if (!bin->RedoStep(m_pClipMgr, m_pMediaList.get()))
+    const int done = [&] {
+        BusyWhileRemaking busy(bin->GetCount());
+        return bin->RedoStep(m_pClipMgr, m_pMediaList.get());
+    }();
+    if (!done)
         return 0;
     RefillMediaList();
     return 1;
@@ -820,7 +869,10 @@ int CZEMediaDlg::UndoDeletion(CZEUndoCmd* command)
         return 0;
     ++list->m_nSuppress;
     list->SelectItem(-1, 0, false);
-    const int done = deletion->UndoAll(m_pClipMgr);
+    const int done = [&] {
+        BusyWhileRemaking busy(deletion->GetCount());
+        return deletion->UndoAll(m_pClipMgr);
+    }();
     if (done) {
         // The list shows the pool in its order: refilled, the media made
         // again are the selection.

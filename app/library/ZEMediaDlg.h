@@ -115,7 +115,9 @@ public:
 
     // --- Import ---
     // Imports paths in order; the paths that could not be opened go to
-    // failed. Answers the number of items added.
+    // failed. Answers the number of items added. The paths taken are removed
+    // from the list; when the message pump stops the import the rest stay,
+    // and for an outside command (not a close) the user is told of them.
     int ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWString>& failed, bool busy);
     // Null path: the chooser. True when files were handed to the import.
     bool ImportMedia(const VXWChar* path, bool busy);
@@ -222,6 +224,8 @@ private:
     // favourites lists.
     void OnLibraryListNotify(int code, ui::Wnd* sender);
     void ReleasePendingPreview();
+    // Text 9761 listing the paths an import did not reach.
+    void TellNotImported(const std::vector<CVXWString>& paths);
     CZEMediaData* TakeQueuedThumb();
     void DropQueuedThumbs();
     bool OnThumbTimer(uintptr_t id);

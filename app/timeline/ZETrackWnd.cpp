@@ -1105,18 +1105,24 @@ bool CZETrackWnd::MovePartGuideEdge(bool start, int frame)
     return true;
 }
 
+int CZETrackWnd::GetContentEnd() const
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    if (!engine || !target || !target->m_pProducer)
+        return 0;
+    SVX_MTIME time{};
+    return engine->GetPlayTime(target->m_pProducer, &time);
+}
+
 void CZETrackWnd::ClampPartRange()
 {
     if (m_nPartStart == -1)
         return;
     CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
     CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
-    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
-    int played = 0;
-    if (engine && target && target->m_pProducer) {
-        SVX_MTIME time{};
-        played = engine->GetPlayTime(target->m_pProducer, &time);
-    }
+    const int played = GetContentEnd();
     if (!engine || played == 0 || m_nPartStart >= played) {
         ClosePartGuideLayer(nullptr);
         return;

@@ -224,6 +224,9 @@ public:
     // record, when given, gets the range that was active.
     int ClosePartGuideLayer(int* record);
     void ClampPartRange();
+    // The play length of the timeline the preview shows (the end of the
+    // content); 0 without an engine or a timeline shown.
+    int GetContentEnd() const;
     // One edge of the active range to frame, nothing else told (the player
     // that moved it knows); true when it changed.
     bool MovePartGuideEdge(bool start, int frame);

@@ -119,6 +119,10 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
             done = 0;
         RefreshAll();
     }
+    // The refresh above closed or cut the range again on redo; undo shows it
+    // as it was before the edit.
+    if (!redo && edit->m_nPartRange[0] != -1)
+        ShowPartGuideLayer(edit->m_nPartRange[0], edit->m_nPartRange[1]);
     RefreshPreviewUnlessHeld();
     return done;
 }

@@ -83,6 +83,12 @@ bool CZEUndoTClipMakeAdt::RecordFilters(CZETrackListCtrl* row, int trackIndex, i
     return true;
 }
 
+CZEUndoTClipMakeAdt::CZEUndoTClipMakeAdt(CZETrackWnd* window) : m_pWnd(window)
+{
+    if (m_pWnd)
+        m_pWnd->GetPartRange(m_nPartBefore[0], m_nPartBefore[1]);
+}
+
 int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selectIndex)
 {
     if (m_records.empty())
@@ -95,6 +101,15 @@ int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selec
     for (int trackKind = 0; trackKind < 2; ++trackKind) {
         edit->m_nTracksBefore[trackKind] = m_nTracksBefore[trackKind];
         edit->m_nTracksAfter[trackKind] = m_nTracksAfter[trackKind];
+    }
+    // The window closes a range the content now ends at or before, and cuts
+    // one the content ends inside; a range the content still covers stays.
+    if (m_pWnd && m_nPartBefore[0] != -1) {
+        const int end = m_pWnd->GetContentEnd();
+        if (m_nPartBefore[0] >= end || m_nPartBefore[1] > end) {
+            edit->m_nPartRange[0] = m_nPartBefore[0];
+            edit->m_nPartRange[1] = m_nPartBefore[1];
+        }
     }
     return ZE_PushUndoCmd(new CZEUndoTClipCmd(edit));
 }

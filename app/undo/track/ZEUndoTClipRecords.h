@@ -127,6 +127,10 @@ public:
     // after its steps, redo adds them before.
     int m_nTracksBefore[2] = {-1, -1};
     int m_nTracksAfter[2] = {-1, -1};
+    // The part range (start, end exclusive) the edit closed or cut short by
+    // moving the end of the content to or into it; undo shows it again.
+    // -1, -1 when the edit left the range alone.
+    int m_nPartRange[2] = {-1, -1};
 };
 
 // The command of one clip edit (kind 6: the timeline window replays it).
@@ -142,7 +146,8 @@ public:
 // was made when the edit fails halfway. Without records both do nothing.
 class CZEUndoTClipMakeAdt {
 public:
-    explicit CZEUndoTClipMakeAdt(CZETrackWnd* window) : m_pWnd(window) {}
+    // Takes the window's part range as it is before the edit.
+    explicit CZEUndoTClipMakeAdt(CZETrackWnd* window);
     CZEUndoTClipMakeAdt(const CZEUndoTClipMakeAdt&) = delete;
     CZEUndoTClipMakeAdt& operator=(const CZEUndoTClipMakeAdt&) = delete;
 
@@ -206,4 +211,5 @@ private:
     CZEUndoTClipRecords m_records;
     int m_nTracksBefore[2] = {-1, -1};
     int m_nTracksAfter[2] = {-1, -1};
+    int m_nPartBefore[2] = {-1, -1};
 };

@@ -2,6 +2,7 @@
 // hot), inactive, maximized and minimized, the wait-logo dialog; the program message box in English and
 // Korean.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZEDialog.h"
@@ -186,7 +187,36 @@ private:
     std::vector<std::unique_ptr<ui::kit::Dialog>> m_boxes;
 };
 
+// The notice of an import stopped by an outside command, listing the files
+// it did not reach.
+class CImportStoppedScene : public CZEShotScene {
+public:
+    ~CImportStoppedScene() override { m_box.reset(); }
+
+    bool Build() override
+    {
+        const int ok[] = {ui::kit::IDOK};
+        const std::u16string text =
+            ZE_GetResText(9761).GetString() + std::u16string();
+        std::u16string shown = text;
+        const size_t at = shown.find(u"%s");
+        if (at != std::u16string::npos)
+            shown.replace(at, 2, u"/home/user/Videos/beach.mp4\n/home/user/Videos/harbour at night.mov");
+        m_box = ui::kit::CreateMessageBoxWindow(ZE_MakeMessageBoxParams(shown.c_str(), ok, 1, nullptr, nullptr));
+        if (!m_box)
+            return false;
+        m_box->SetWindowPos(nullptr, ZE_ScaleInt(60), ZE_ScaleInt(80), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER);
+        ui::SetActiveWindow(*m_box);
+        AddTopLevel(*m_box);
+        return true;
+    }
+
+private:
+    std::unique_ptr<ui::kit::Dialog> m_box;
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(import-stopped, CImportStoppedScene);
 ZE_SHOT_SCENE(dialog-frame, CDialogFrameScene);
 ZE_SHOT_SCENE(message-box, CMessageBoxScene);

@@ -155,8 +155,9 @@ TEST_F(FrameLoading, ALayerRecordShowsTheCoverAndALayerOfItsStyleThatRunsTheWork
         ASSERT_TRUE(WaitUntil([&] { return DoneNotices() == 1; }));
         EXPECT_FALSE(deleted); // the layer holds it until it is stopped
 
-        // The caller's answer to the end of its work: everything goes.
-        EXPECT_TRUE(frame.ShowLoadingLayer(nullptr, ui::FALSE, 0));
+        // The caller's end of its work, its code without a record:
+        // everything goes.
+        Command(c.code, 0);
         EXPECT_TRUE(deleted);
         EXPECT_EQ(frame.m_pLoadingLayer, nullptr);
         EXPECT_EQ(frame.m_pDimDlg, nullptr);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -24,12 +25,16 @@
 #include "ZEMediaPools.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaThumb.h"
+#include "ZEFrameCommands.h"
 #include "ZEMediaWnd.h"
+#include "ZEMessagePump.h"
 #include "ZEObjListCtrl.h"
 #include "ZEProjElement.h"
+#include "ZEThreadMainWindow.h"
 #include "ZEUIResources.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
+#include "ui/ClassRegistry.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
@@ -161,6 +166,106 @@ TEST_F(MediaBin, SkipsDuplicatesWithOneNotice)
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(PoolCount(), 2);
     EXPECT_EQ(m_history.GetDoneCount(), 2);
+}
+
+// An import its message pump stops keeps the paths it did not reach, in
+// order; when an outside command the frame took over stopped it the user is
+// told which files were left out, when a close did nobody is asked.
+TEST_F(MediaBin, AStoppedImportKeepsAndNamesTheFilesItDidNotReach)
+{
+    ui::testkit::SpyParent frame;
+    frame.onMessage = [](const ui::testkit::SpyMessage& m) {
+        if (m.message == ui::ZE_EXT_COMMAND_FORWARD)
+            *reinterpret_cast<int*>(m.lParam) = 1; // taken over: the operation stops
+    };
+    ZE_SetThreadMainWindow(frame);
+    ASSERT_EQ(ZE_GetMainWindow(), frame.GetSafeHwnd());
+    struct Case {
+        const char* name;
+        bool close;
+        const char* files[3];
+    };
+    const Case cases[] = {{"outside command", false, {"red", "green", "blue"}},
+                          {"close", true, {"cyan", "magenta", "yellow"}}};
+    int pool = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.close)
+            frame.PostMessage(ui::WM_CLOSE);
+        else
+            ui::PostMessage(frame, ui::RegisterWindowMessage(ZE_EXT_COMMAND_MESSAGE_NAME), 1, 0);
+        std::vector<CVXWString> paths, failed;
+        for (const char* file : c.files)
+            paths.push_back(Wide(vxtest::Media::Clip(file)));
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        EXPECT_EQ(Bin()->ImportFiles(paths, failed, false), 1);
+        EXPECT_EQ(PoolCount(), ++pool);
+        EXPECT_TRUE(failed.empty());
+        ASSERT_EQ(paths.size(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(QString::fromUtf16(paths[i].GetString()).toStdString(), vxtest::Media::Clip(c.files[i + 1]));
+        if (c.close) {
+            EXPECT_TRUE(answers.Shown().empty());
+        } else {
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            const QString text = QString::fromStdU16String(answers.Shown()[0].text);
+            for (const CVXWString& left : paths)
+                EXPECT_TRUE(text.contains(QString::fromUtf16(left.GetString()))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QString::fromStdString(vxtest::Media::Clip(c.files[0]))));
+        }
+        ui::testkit::DrainPosted();
+    }
+    EXPECT_EQ(m_history.GetDoneCount(), 2);
+    ZE_SetThreadMainWindow(nullptr);
+}
+
+// Undo of a removal and redo of an import make media again: five or more
+// show the frame's busy layer (code 33 with a record, then without), four
+// do not.
+TEST_F(MediaBin, RemakingFiveMediaShowsTheBusyLayerAndFourDoNot)
+{
+    ui::testkit::SpyParent frame;
+    std::vector<bool> busy; // each code 33: with a record (on) or without (off)
+    frame.onMessage = [&](const ui::testkit::SpyMessage& m) {
+        if (m.message == ui::ZE_FRAME_COMMAND && m.wParam == ZE_FRAME_CMD_LOADING_ROUND)
+            busy.push_back(m.lParam != 0);
+    };
+    ZE_SetThreadMainWindow(frame);
+    ASSERT_EQ(ZE_GetMainWindow(), frame.GetSafeHwnd());
+    const char* colours[] = {"red", "green", "blue", "cyan", "magenta"};
+    for (int count : {4, 5}) {
+        SCOPED_TRACE(count);
+        m_history.Clear();
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i)
+            files.push_back(vxtest::Media::Clip(colours[i]));
+        ASSERT_EQ(Import(files), count);
+        const std::vector<bool> shown = count >= 5 ? std::vector<bool>{true, false} : std::vector<bool>{};
+        const struct {
+            const char* step;
+            std::function<void()> run;
+            int pool;
+        } steps[] = {{"remove", [&] { ASSERT_EQ(Bin()->RemoveSelected(), 1); }, 0},
+                     {"undo of the removal", [&] { m_history.Undo(); }, count},
+                     {"redo of the removal", [&] { m_history.Redo(); }, 0},
+                     {"undo of the removal again", [&] { m_history.Undo(); }, count},
+                     {"undo of the import", [&] { m_history.Undo(); }, 0},
+                     {"redo of the import", [&] { m_history.Redo(); }, count}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.step);
+            busy.clear();
+            step.run();
+            EXPECT_EQ(PoolCount(), step.pool);
+            const bool remakes = std::string(step.step).rfind("undo of the removal", 0) == 0 ||
+                                 std::string(step.step) == "redo of the import";
+            EXPECT_EQ(busy, remakes ? shown : std::vector<bool>{});
+        }
+        // Empty again for the next count.
+        m_history.Undo();
+        m_history.Undo();
+        ASSERT_EQ(PoolCount(), 0);
+    }
+    ZE_SetThreadMainWindow(nullptr);
 }
 
 // Dropped files wait in the bin's queue; code 24 imports them and lists the

@@ -165,8 +165,8 @@ std::vector<int> UsedIds()
                    6008, 6010, 7228, 7071, 7072, 6039, 6963, 6064, 6065, 6066, 7270})
         ids.push_back(id);
     // The media bin: import and removal notices, the bad-file dialog, the
-    // chooser's filter name, the empty lists' texts.
-    for (int id : {6586, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273})
+    // chooser's filter name, the empty lists' texts, the stopped import.
+    for (int id : {6586, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273, 9761})
         ids.push_back(id);
     // The object pages: my-items notices, sticker and text categories, and
     // the names of the shipped shapes (24), text styles (8) and stickers (45).
