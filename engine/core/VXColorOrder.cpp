@@ -17,14 +17,19 @@ void SwapRedBlue(uint8_t* pixels, size_t count, int step)
 int GetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
-    if (!mlt_properties_get_int(properties, "rgb_corder"))
+    // The GL chain reads blue-first bytes in their order itself: a picture
+    // asked as a chain handle or a texture passes as it is.
+    if (!mlt_properties_get_int(properties, "rgb_corder") || *format == mlt_image_movit ||
+        *format == mlt_image_opengl_texture)
         return mlt_frame_get_image(frame, image, format, width, height, writable);
     // The picture in its own layout, a copy of our own to change.
     mlt_image_format own = *format == mlt_image_rgb ? mlt_image_rgb : mlt_image_rgba;
     int error = mlt_frame_get_image(frame, image, &own, width, height, 1);
     if (error || !*image)
         return error ? error : 1;
-    if (own == mlt_image_rgba || own == mlt_image_rgb) {
+    // A picture that came through the chain is red-first already (the
+    // frame says so no longer): it is not turned twice.
+    if ((own == mlt_image_rgba || own == mlt_image_rgb) && mlt_properties_get_int(properties, "rgb_corder")) {
         const int step = own == mlt_image_rgba ? 4 : 3;
         size_t count = size_t(std::max(*width, 0)) * size_t(std::max(*height, 0));
         // The frame's picture may be smaller than its size and format say (a

@@ -156,11 +156,64 @@ TEST_F(ExportPictureTest, APictureAloneExportsAtTheOutputsSizeInItsColour)
     EXPECT_EQ(probe.width, 1280);
     EXPECT_EQ(probe.height, 720);
     EXPECT_EQ(probe.videoFrames, 25);
-    const Picture picture = ExportedPicture(file, 0, kWidth, kHeight);
-    ASSERT_FALSE(picture.empty());
-    const auto mean = MeanOf(picture, 4, kWidth - 4, 4, kHeight - 4);
-    EXPECT_LE(ColourDistance(mean, {48.0, 128.0, 208.0}), 12.0)
-        << "mean " << mean[0] << " " << mean[1] << " " << mean[2];
+    for (int frame : {0, 1, 12, 24}) {
+        SCOPED_TRACE(frame);
+        const Picture picture = ExportedPicture(file, frame, kWidth, kHeight);
+        ASSERT_FALSE(picture.empty());
+        const auto mean = MeanOf(picture, 4, kWidth - 4, 4, kHeight - 4);
+        EXPECT_LE(ColourDistance(mean, {48.0, 128.0, 208.0}), 12.0)
+            << "mean " << mean[0] << " " << mean[1] << " " << mean[2];
+    }
+}
+
+// Two pictures in a row, then a video, on one track, exported small: every
+// clip's frames show its own colour, not only the first frame of the export.
+TEST_F(ExportPictureTest, PicturesInARowThenAVideoExportInTheirColours)
+{
+    constexpr int kPictureType = 1;
+    struct Clip {
+        std::string file;
+        int type;
+        std::array<double, 3> colour;
+    };
+    const Clip clips[] = {
+        {Media::Make("blue_320x180.png", {"-f", "lavfi", "-i", "color=c=0x3080D0:s=320x180:d=1", "-frames:v", "1"}),
+         kPictureType, {48.0, 128.0, 208.0}},
+        {Media::Make("orange_320x180.png", {"-f", "lavfi", "-i", "color=c=0xE08020:s=320x180:d=1", "-frames:v", "1"}),
+         kPictureType, {224.0, 128.0, 32.0}},
+        {Media::Make("red_16x9.mp4", {"-f", "lavfi", "-i", "color=c=red:s=96x54:r=25:d=1", "-f", "lavfi", "-i",
+                                      "sine=frequency=440:duration=1", "-c:v", "mpeg4", "-q:v", "2", "-c:a", "aac",
+                                      "-shortest"}),
+         EVX_OBJ_VIDEO, {255.0, 0.0, 0.0}},
+    };
+    constexpr int kFrames = 8; // of each clip
+    m_track = VideoTrack();
+    std::vector<Handle> made;
+    for (const Clip& clip : clips) {
+        made.emplace_back(m_if->CreateClip(clip.file.c_str(), clip.type, 0, 0.0f, 25, 0, 1));
+        ASSERT_TRUE(made.back());
+        ASSERT_GE(m_if->InsertClip(m_track.get(), made.back().get(), 0, kFrames - 1, -1), 0);
+    }
+    SetSmallVideoExport(1, 320, 180);
+    ST_SIZE project{320, 180};
+    m_if->SetProjectSize(&project);
+    m_if->PreviewTimeline(0);
+    const std::string file = m_dir.File("pictures-then-video.mp4");
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd());
+    m_if->StopExport();
+    const int frames = Probe(file).videoFrames;
+    EXPECT_GE(frames, 3 * kFrames - 1) << frames;
+    for (int c = 0; c < 3; ++c)
+        for (int frame : {c * kFrames + 1, c * kFrames + kFrames - 2}) {
+            SCOPED_TRACE(frame);
+            const Picture picture = ExportedPicture(file, frame, kWidth, kHeight);
+            ASSERT_FALSE(picture.empty());
+            const auto mean = MeanOf(picture, 4, kWidth - 4, 4, kHeight - 4);
+            EXPECT_LE(ColourDistance(mean, clips[c].colour), 12.0)
+                << "mean " << mean[0] << " " << mean[1] << " " << mean[2];
+        }
+    made.clear();
 }
 
 } // namespace

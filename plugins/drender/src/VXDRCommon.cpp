@@ -179,6 +179,7 @@ void VXDR_SetFrameBasics(mlt_frame frame, mlt_producer producer, bool aspect)
 {
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
     mlt_properties_set_data(properties, "producer", producer, 0, nullptr, nullptr);
+    mlt_properties_set_int(properties, "progressive", 1);
     if (aspect)
         mlt_properties_set_double(properties, "aspect_ratio",
                                   mlt_profile_sar(mlt_service_profile(MLT_PRODUCER_SERVICE(producer))));

@@ -73,5 +73,8 @@ void VXDR_RegisterLive(mlt_producer producer);
 void VXDR_UnregisterLive(mlt_producer producer);
 mlt_producer VXDR_AcquireLive(int64_t number, const char* need);
 
-// Frame properties every producer of the module sets.
+// Frame properties every producer of the module sets. Every picture of the
+// module is progressive, and says so before its image is asked for: MLT's
+// deinterlacer otherwise takes the neighbouring frames to deinterlace it and
+// hands on its 4:2:2 bytes under the format it was asked for.
 void VXDR_SetFrameBasics(mlt_frame frame, mlt_producer producer, bool aspect);

@@ -32,7 +32,6 @@ bool SameSize(const ST_SIZE& a, const ST_SIZE& b)
 
 void SetFrameBasics(mlt_frame frame, mlt_producer producer, CVXDRProducer* object)
 {
-    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "progressive", 1);
     VXDR_SetFrameBasics(frame, producer, true);
     mlt_frame_push_service(frame, object);
     mlt_frame_push_get_image(frame, ProducerGetImage);

@@ -14,6 +14,11 @@ class CVXGLVFEffect;
 class CVXGLVFImgData;
 class CVXMIPropertyData;
 
+// On a frame whose CPU picture, kept while the chain holds it, lies
+// blue-first: the chain gives it red-first, so the frame's "rgb_corder" is 0
+// until the kept bytes are handed out again.
+inline constexpr const char* VXGLVF_KEPT_BLUE_FIRST = "_vxglvf.kept_bgr";
+
 // Image handle of the frame's own CPU image in an effect's source list.
 inline void* const VXGLVF_FRAME_IMAGE = reinterpret_cast<void*>(intptr_t{-1});
 

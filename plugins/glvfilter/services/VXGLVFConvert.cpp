@@ -92,6 +92,13 @@ int IntoChain(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_pr
         return 1;
     }
     VXGLVF_SetImgData(MLT_PRODUCER_PROPERTIES(parent), frame, record);
+    // The chain reads blue-first bytes in their order and gives red-first
+    // pictures: the frame no longer asks anyone to turn them (a second turn
+    // put blue where red belongs). The kept bytes still lie as they came.
+    if (mlt_properties_get_int(properties, "rgb_corder")) {
+        mlt_properties_set_int(properties, "rgb_corder", 0);
+        mlt_properties_set_int(properties, VXGLVF_KEPT_BLUE_FIRST, 1);
+    }
     *image = reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE);
     return 0;
 }
@@ -306,8 +313,13 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         if (!pixels)
             return 1;
         *image = static_cast<uint8_t*>(pixels);
-        // The frame shows its own picture again (the keeper still owns it).
+        // The frame shows its own picture again (the keeper still owns it),
+        // in its own colour order.
         mlt_frame_set_image(frame, *image, 0, nullptr);
+        if (mlt_properties_get_int(properties, VXGLVF_KEPT_BLUE_FIRST)) {
+            mlt_properties_set_int(properties, "rgb_corder", 1);
+            mlt_properties_set_int(properties, VXGLVF_KEPT_BLUE_FIRST, 0);
+        }
         // A normaliser above may have promised the frame another size than
         // the picture kept here (its pass did not reach the chain): the
         // picture is drawn to the promised size, never handed out under it.

@@ -48,6 +48,9 @@ int ExportState()
     return host ? host->GetExportState(nullptr) : 0;
 }
 
+// The object kind of a picture file as the program opens one.
+constexpr int kPictureKind = 1;
+
 int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
     auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
@@ -83,8 +86,12 @@ int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
     const float left = static_cast<float>(static_cast<int>((W - w) * 0.5));
     const float top = static_cast<float>(static_cast<int>((H - h) * 0.5));
     const bool disabled = left == 0.0f && top == 0.0f;
-    // A video exported on its own needs no pass when nothing is padded.
-    if (disabled && ExportState() == 1 && ClipInt(frame, "sv_obj") == 2) {
+    // A video exported on its own, or a picture in any export, needs no
+    // pass when nothing is padded: its picture stays a bare input, which the
+    // track overlay hands on without GL when it covers the frame.
+    const int kind = ClipInt(frame, "sv_obj");
+    const int exporting = disabled ? ExportState() : 0;
+    if ((exporting == 1 && kind == 2) || (exporting != 0 && (kind == kPictureKind || kind == 9))) {
         *width = w, *height = h;
         return mlt_frame_get_image(frame, image, format, width, height, writable);
     }

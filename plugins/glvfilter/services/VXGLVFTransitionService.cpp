@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "VXGLVFCatalogEffect.h"
+#include "VXGLVFChainData.h"
 #include "VXGLVFEase.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFFrameKeys.h"
@@ -186,10 +187,28 @@ int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* widt
     return *image && *format == mlt_image_rgba && WholeRgba(a, *image, *width, *height) ? 0 : 1;
 }
 
+// True when every pixel of the RGBA picture kept for b (width x height
+// under the keeper's key) is opaque: a still without transparency comes as
+// RGBA, and fills the frame as a video does.
+bool OpaqueRgba(mlt_frame b, mlt_producer parent, int width, int height)
+{
+    int size = 0;
+    const auto* pixels = static_cast<const uint8_t*>(
+        mlt_properties_get_data(MLT_FRAME_PROPERTIES(b), VXGLVF_KeeperKey(parent).c_str(), &size));
+    const size_t count = size_t(width) * size_t(height);
+    if (!pixels || (size > 0 && size_t(size) < count * 4))
+        return false;
+    for (size_t i = 0; i < count; ++i)
+        if (pixels[i * 4 + 3] != 255)
+            return false;
+    return true;
+}
+
 // True when b's picture hides everything under it and needs no GL: no
 // effect waits on it (its handle is the bare input), it fills the frame
-// asked (width x height) and its format has no alpha, nor has the frame an
-// alpha mask. The overlay then draws nothing: b's picture is the answer.
+// asked (width x height) and it is opaque (a format without alpha, or RGBA
+// whose every pixel is opaque), nor has the frame an alpha mask. The
+// overlay then draws nothing: b's picture is the answer.
 bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format formatB, int widthB, int heightB, int width,
                      int height)
 {
@@ -205,6 +224,7 @@ bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format format
     case mlt_image_yuv422:
     case mlt_image_yuv420p:
     case mlt_image_yuv422p16: return true;
+    case mlt_image_rgba: return OpaqueRgba(b, parent, width, height);
     default: return false;
     }
 }
@@ -215,30 +235,38 @@ bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format format
 int CoverWith(mlt_frame a, mlt_frame b, mlt_image_format asked, uint8_t** image, mlt_image_format* format, int width,
               int height)
 {
+    mlt_properties pa = MLT_FRAME_PROPERTIES(a), pb = MLT_FRAME_PROPERTIES(b);
+    // Bytes lying B, G, R, A ("rgb_corder", as the GL input reads them) are
+    // taken as RGBA and put in order on the way.
+    const bool bgr =
+        mlt_properties_get_int(pb, "rgb_corder") != 0 || mlt_properties_get_int(pb, VXGLVF_KEPT_BLUE_FIRST) != 0;
     uint8_t* picture = nullptr;
-    mlt_image_format got = asked;
+    mlt_image_format got = bgr ? mlt_image_rgba : asked;
+    const mlt_image_format taken = got;
     int w = width, h = height;
-    if (mlt_frame_get_image(b, &picture, &got, &w, &h, 0) != 0 || !picture || got != asked || w != width ||
+    if (mlt_frame_get_image(b, &picture, &got, &w, &h, 0) != 0 || !picture || got != taken || w != width ||
         h != height)
         return 1;
-    const int bytes = mlt_image_format_size(asked, width, height, nullptr);
+    const int bytes = mlt_image_format_size(got, width, height, nullptr);
     auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
     if (!copy)
         return 1;
     std::memcpy(copy, picture, static_cast<size_t>(bytes));
+    if (bgr)
+        for (int i = 0; i + 3 < bytes; i += 4)
+            std::swap(copy[i], copy[i + 2]);
     mlt_frame_set_image(a, copy, bytes, mlt_pool_release);
-    mlt_properties pa = MLT_FRAME_PROPERTIES(a), pb = MLT_FRAME_PROPERTIES(b);
     mlt_properties_set_int(pa, "width", width);
     mlt_properties_set_int(pa, "height", height);
-    mlt_properties_set_int(pa, "format", asked);
+    mlt_properties_set_int(pa, "format", got);
     // How b's picture is to be read goes with it.
     for (const char* name : {"colorspace", "full_range", "color_trc", "color_primaries", "progressive",
                              "top_field_first"})
         if (mlt_properties_get(pb, name))
             mlt_properties_set(pa, name, mlt_properties_get(pb, name));
     *image = copy;
-    *format = asked;
-    return 0;
+    *format = got;
+    return got == asked ? 0 : VXGLVF_CPUConvert(a, image, format, asked);
 }
 
 // Frees what a failed hand-over leaves: nothing is attached.
