@@ -48,8 +48,10 @@ int ExportState()
     return host ? host->GetExportState(nullptr) : 0;
 }
 
-// The object kind of a picture file as the program opens one.
-constexpr int kPictureKind = 1;
+// Object kinds in "sv_obj", as the engine sets them (its object types).
+constexpr int kPictureFileKind = 1; // a picture file as the program opens one
+constexpr int kVideoKind = 2;
+constexpr int kImageKind = 9;
 
 int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
@@ -91,7 +93,8 @@ int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
     // track overlay hands on without GL when it covers the frame.
     const int kind = ClipInt(frame, "sv_obj");
     const int exporting = disabled ? ExportState() : 0;
-    if ((exporting == 1 && kind == 2) || (exporting != 0 && (kind == kPictureKind || kind == 9))) {
+    const bool still = kind == kPictureFileKind || kind == kImageKind;
+    if ((exporting == 1 && kind == kVideoKind) || (exporting != 0 && still)) {
         *width = w, *height = h;
         return mlt_frame_get_image(frame, image, format, width, height, writable);
     }
@@ -151,8 +154,8 @@ Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
         }
         changed = s.width != requested.width || s.height != requested.height;
         requested = s;
-    } else if (!exporting && (requested.width >= 1024 || requested.height >= 1024) && ClipInt(frame, "sv_obj") == 2 &&
-               ClipInt(frame, "avfmt_has_alpha") == 0) {
+    } else if (!exporting && (requested.width >= 1024 || requested.height >= 1024) &&
+               ClipInt(frame, "sv_obj") == kVideoKind && ClipInt(frame, "avfmt_has_alpha") == 0) {
         Size s = requested;
         if (s.width > s.height) {
             while (s.width > 1024)
