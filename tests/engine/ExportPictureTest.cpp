@@ -46,6 +46,21 @@ protected:
         ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 4, -1), 0);
     }
 
+    // Exports the timeline of a project of that size to name in the test's
+    // folder; the file, or empty when the export did not end.
+    std::string ExportProject(ST_SIZE project, const std::string& name)
+    {
+        m_if->SetProjectSize(&project);
+        m_if->PreviewTimeline(0);
+        const std::string file = m_dir.File(name);
+        m_if->StartExport(file.c_str());
+        const bool ended = WaitForExportEnd();
+        m_if->StopExport();
+        if (!ended)
+            ADD_FAILURE() << "the export of " << name << " did not end";
+        return ended ? file : std::string();
+    }
+
     TempDir m_dir;
     Handle m_track;
     Handle m_clip;
@@ -87,13 +102,8 @@ TEST_F(ExportPictureTest, ALetterBoxedTimelineIsDrawnIntoItsRectangleWithBlackAr
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.project.width);
-        ST_SIZE project = row.project;
-        m_if->SetProjectSize(&project);
-        m_if->PreviewTimeline(0);
-        const std::string file = m_dir.File("picture" + std::to_string(row.project.width) + ".mp4");
-        m_if->StartExport(file.c_str());
-        ASSERT_TRUE(WaitForExportEnd());
-        m_if->StopExport();
+        const std::string file = ExportProject(row.project, "picture" + std::to_string(row.project.width) + ".mp4");
+        ASSERT_FALSE(file.empty());
         const Picture picture = ExportedPicture(file, 2, kWidth, kHeight);
         ASSERT_FALSE(picture.empty());
         for (const Area& area : row.areas)
@@ -114,13 +124,8 @@ TEST_F(ExportPictureTest, ALargeClipKeepsItsTopAtTheTopAndItsColours)
                                 "scale=out_color_matrix=bt709,format=yuv420p", "-colorspace", "bt709", "-c:v", "mpeg4",
                                 "-q:v", "2", "-c:a", "aac", "-shortest"}));
     SetSmallVideoExport(1, kWidth, kHeight);
-    ST_SIZE project{1280, 720};
-    m_if->SetProjectSize(&project);
-    m_if->PreviewTimeline(0);
-    const std::string file = m_dir.File("red-over-blue.mp4");
-    m_if->StartExport(file.c_str());
-    ASSERT_TRUE(WaitForExportEnd());
-    m_if->StopExport();
+    const std::string file = ExportProject({1280, 720}, "red-over-blue.mp4");
+    ASSERT_FALSE(file.empty());
     const Picture picture = ExportedPicture(file, 2, kWidth, kHeight);
     ASSERT_FALSE(picture.empty());
     const auto top = MeanOf(picture, 8, 152, 6, 38);
@@ -145,13 +150,8 @@ TEST_F(ExportPictureTest, APictureAloneExportsAtTheOutputsSizeInItsColour)
     ASSERT_TRUE(m_clip);
     ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 24, -1), 0);
     SetSmallVideoExport(1, 1280, 720);
-    ST_SIZE project{1280, 720};
-    m_if->SetProjectSize(&project);
-    m_if->PreviewTimeline(0);
-    const std::string file = m_dir.File("picture.mp4");
-    m_if->StartExport(file.c_str());
-    ASSERT_TRUE(WaitForExportEnd());
-    m_if->StopExport();
+    const std::string file = ExportProject({1280, 720}, "picture.mp4");
+    ASSERT_FALSE(file.empty());
     const ProbeResult probe = Probe(file);
     EXPECT_EQ(probe.width, 1280);
     EXPECT_EQ(probe.height, 720);
@@ -195,13 +195,8 @@ TEST_F(ExportPictureTest, PicturesInARowThenAVideoExportInTheirColours)
         ASSERT_GE(m_if->InsertClip(m_track.get(), made.back().get(), 0, kFrames - 1, -1), 0);
     }
     SetSmallVideoExport(1, 320, 180);
-    ST_SIZE project{320, 180};
-    m_if->SetProjectSize(&project);
-    m_if->PreviewTimeline(0);
-    const std::string file = m_dir.File("pictures-then-video.mp4");
-    m_if->StartExport(file.c_str());
-    ASSERT_TRUE(WaitForExportEnd());
-    m_if->StopExport();
+    const std::string file = ExportProject({320, 180}, "pictures-then-video.mp4");
+    ASSERT_FALSE(file.empty());
     const int frames = Probe(file).videoFrames;
     EXPECT_GE(frames, 3 * kFrames - 1) << frames;
     for (int c = 0; c < 3; ++c)

@@ -3,6 +3,7 @@
 // the list's right button, copy, paste and duplicate of generated units with
 // undo, removal with undo and redo, and open and show in folder through the
 // desktop's opener.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,35 @@ protected:
             titles.push_back(Narrow(media->GetPath() && *media->GetPath() ? media->GetPath() : media->GetName()));
         }
         return titles;
+    }
+
+    // A library row: database, table, type, sub-type and title.
+    struct LibraryRow {
+        int db, table, type, subType;
+        const char* title;
+    };
+    // Fills set's eight databases with rows and makes the pane again over it
+    // (the pane reads its library when made).
+    void PaneOverLibrary(CZEDBMgr& set, std::initializer_list<LibraryRow> rows)
+    {
+        for (int i = 0; i < 8; ++i)
+            set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
+        for (const LibraryRow& r : rows) {
+            CZEDB* db = set.m_presetPool[r.db];
+            while (db->m_tables.GetCount() <= r.table)
+                db->AddTable("Basic");
+            auto* row = new CZEDBTUnitData(db->m_tables[r.table]);
+            row->m_nType = int16_t(r.type);
+            row->m_nSubType = int16_t(r.subType);
+            row->m_strTitle = r.title;
+            db->m_tables[r.table]->m_rows.Add(row);
+        }
+        set.LoadAll();
+        g_pZEDBMgr = &set;
+        m_mgr->SetWindows(nullptr, nullptr, nullptr);
+        m_pane.reset();
+        MakePane();
+        g_pZEDBMgr = nullptr;
     }
 
     CZEUIResources m_resources;
@@ -372,27 +402,7 @@ TEST_F(MediaBinCommands, OpenAndShowInFolderHandTheDesktopPaths)
 TEST_F(MediaBinCommands, SamplesAndBackgroundsJoinThePool)
 {
     CZEDBMgr set;
-    for (int i = 0; i < 8; ++i)
-        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
-    const struct {
-        int db, type, subType;
-        const char* title;
-    } rows[] = {{6, 12, 2, "Red"}, {7, 1, 8, "Fall"}};
-    for (const auto& r : rows) {
-        CZEDB* db = set.m_presetPool[r.db];
-        db->AddTable("Basic");
-        auto* row = new CZEDBTUnitData(db->m_tables[0]);
-        row->m_nType = int16_t(r.type);
-        row->m_nSubType = int16_t(r.subType);
-        row->m_strTitle = r.title;
-        db->m_tables[0]->m_rows.Add(row);
-    }
-    set.LoadAll();
-    g_pZEDBMgr = &set;
-    m_mgr->SetWindows(nullptr, nullptr, nullptr);
-    m_pane.reset();
-    MakePane();
-    g_pZEDBMgr = nullptr;
+    PaneOverLibrary(set, {{6, 0, 12, 2, "Red"}, {7, 0, 1, 8, "Fall"}});
     CZEObjListCtrl* samples = Bin()->GetSampleList();
     ASSERT_EQ(samples->GetItemCount(), 1);
     samples->SelectItem(0, 0x22, false);
@@ -459,28 +469,7 @@ TEST_F(MediaBinCommands, SamplesAndBackgroundsJoinThePool)
 TEST_F(MediaBinCommands, TheColumnsButtonsShowTheirPages)
 {
     CZEDBMgr set;
-    for (int i = 0; i < 8; ++i)
-        set.m_presetPool.Add(set.m_presetPool.CreateDB(i));
-    const struct {
-        int db, table, type, subType;
-        const char* title;
-    } rows[] = {{6, 0, 12, 2, "Red"}, {7, 0, 1, 8, "Fall"}, {7, 0, 1, 9, "Rain"}, {7, 1, 2, 20, "Opening"}};
-    for (const auto& r : rows) {
-        CZEDB* db = set.m_presetPool[r.db];
-        while (db->m_tables.GetCount() <= r.table)
-            db->AddTable("Basic");
-        auto* row = new CZEDBTUnitData(db->m_tables[r.table]);
-        row->m_nType = int16_t(r.type);
-        row->m_nSubType = int16_t(r.subType);
-        row->m_strTitle = r.title;
-        db->m_tables[r.table]->m_rows.Add(row);
-    }
-    set.LoadAll();
-    g_pZEDBMgr = &set;
-    m_mgr->SetWindows(nullptr, nullptr, nullptr);
-    m_pane.reset();
-    MakePane();
-    g_pZEDBMgr = nullptr;
+    PaneOverLibrary(set, {{6, 0, 12, 2, "Red"}, {7, 0, 1, 8, "Fall"}, {7, 0, 1, 9, "Rain"}, {7, 1, 2, 20, "Opening"}});
     CZEMediaCategoryDlg* column = m_pane->GetCategoryWnd() ? m_pane->GetCategoryWnd()->GetDialog() : nullptr;
     ASSERT_NE(column, nullptr);
     const auto press = [&](ui::UINT id) { column->SendMessage(ui::WM_COMMAND, ui::WPARAM(id), 0); };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEHotKeyMgr.h"
+#include "ZEMediaData.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
@@ -57,6 +60,16 @@ bool OpenEngineFrame(std::unique_ptr<Frame>& frame)
     const bool started = frame->InitFrame();
     ui::testkit::DrainPosted();
     return started;
+}
+
+// The files of the clip manager's media pool, in pool order.
+inline std::vector<std::string> PoolPaths(CZEClipMgr* manager)
+{
+    std::vector<std::string> paths;
+    CZEMediaDataPool* pool = manager->GetNormalPool();
+    for (int i = 0; i < pool->GetCount(); ++i)
+        paths.push_back(ZE_ToUtf8(pool->GetAt(i)->GetPath()));
+    return paths;
 }
 
 // The frame goes, what it posted on its way runs, and what PrepareEngineFrame

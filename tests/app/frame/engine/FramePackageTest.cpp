@@ -36,14 +36,7 @@ protected:
     }
 
     // The pool's file paths in pool order.
-    std::vector<std::string> PoolPaths() const
-    {
-        std::vector<std::string> paths;
-        CZEMediaDataPool* pool = m_frame->ClipManager()->GetNormalPool();
-        for (int i = 0; i < pool->GetCount(); ++i)
-            paths.push_back(ZE_ToUtf8(pool->GetAt(i)->GetPath()));
-        return paths;
-    }
+    std::vector<std::string> PoolPaths() const { return frametest::PoolPaths(m_frame->ClipManager()); }
 };
 
 TEST_F(FramePackage, SaveWithMediaCopiesTheMediaAndTheProjectUsesTheCopies)

@@ -33,14 +33,7 @@ using frametest::Rows;
 class FrameProjectMedia : public frametest::EngineFrameTest<frametest::TimelineFrame> {
 protected:
     Rows Items() const { return frametest::RowItems(m_frame->TimelineWindow()->GetTrackRow(0, 0)); }
-    std::vector<std::string> PoolPaths() const
-    {
-        std::vector<std::string> paths;
-        CZEMediaDataPool* pool = m_frame->ClipManager()->GetNormalPool();
-        for (int i = 0; i < pool->GetCount(); ++i)
-            paths.push_back(ZE_ToUtf8(pool->GetAt(i)->GetPath()));
-        return paths;
-    }
+    std::vector<std::string> PoolPaths() const { return frametest::PoolPaths(m_frame->ClipManager()); }
     std::string ProjectPath() const { return ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()); }
     bool Open(const std::string& path)
     {
