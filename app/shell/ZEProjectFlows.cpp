@@ -1,11 +1,17 @@
 #include "ZEProjectFlows.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 #include <QString>
 #include <tinyxml2.h>
 
+#include "AtomicFile.h"
 #include "VXLog.h"
 #include "ZEAppSettingStore.h"
 #include "ZEAppState.h"
@@ -35,6 +41,56 @@ CVXWString ProductFile(const VXWChar* name)
     CVXWString folder;
     return ZE_GetProductAppDataFolder(folder) ? Join(folder, name) : CVXWString();
 }
+
+// A project file a package save overwrites, kept until the save is done so
+// that a failed save puts it back: a second name for the same file (no room
+// needed on a full drive), or its bytes where the drive has no links.
+class CKeptFile {
+public:
+    explicit CKeptFile(const std::filesystem::path& file) : m_file(file)
+    {
+        std::error_code error;
+        if (!std::filesystem::exists(m_file, error))
+            return;
+        m_link = m_file.parent_path() / ("." + m_file.filename().string() + ".kept");
+        std::filesystem::remove(m_link, error);
+        if (::link(m_file.c_str(), m_link.c_str()) == 0)
+            return;
+        m_link.clear();
+        std::ifstream in(m_file, std::ios::binary);
+        m_bytes.assign(std::istreambuf_iterator<char>(in), {});
+        m_held = bool(in) || in.eof();
+    }
+    CKeptFile(const CKeptFile&) = delete;
+    CKeptFile& operator=(const CKeptFile&) = delete;
+    ~CKeptFile()
+    {
+        std::error_code error;
+        if (!m_link.empty())
+            std::filesystem::remove(m_link, error);
+    }
+    // The file as it was before the save; false when there was none.
+    bool Restore()
+    {
+        std::error_code error;
+        if (!m_link.empty()) {
+            // Still the same file (the save never replaced it): rename would
+            // leave both names.
+            if (std::filesystem::equivalent(m_link, m_file, error))
+                return true; // the destructor removes the second name
+            std::filesystem::rename(m_link, m_file, error);
+            if (!error)
+                m_link.clear();
+            return !error;
+        }
+        return m_held && vx::WriteFileAtomic(m_file.string(), m_bytes);
+    }
+
+private:
+    std::filesystem::path m_file, m_link;
+    std::string m_bytes;
+    bool m_held = false;
+};
 
 // The saver's stored names of a package save as (source, copy) pairs.
 void ListPackageCopies(CZEProjectSaver& saver, std::vector<CVXWString>& pairs)
@@ -305,14 +361,36 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     CVXWString project = Join(package, name);
     project += u".qvxp";
     const bool projectExisted = ZE_FileExists(project.GetString());
-    if (!folderExisted && !ZE_CreateFolderPath(package.GetString()))
+    if (!folderExisted && !ZE_CreateFolderPath(package.GetString())) {
+        Show(ZE_TEXT_PACKAGE_NOT_SAVED);
         return false;
-    // Removes only what this save made.
+    }
+    // Removes only what this save made; a project file it overwrote comes back.
+    CKeptFile kept(ZE_ToUtf8(project));
+    const std::filesystem::path packagePath(ZE_ToUtf8(package));
+    std::set<std::filesystem::path> before;
+    std::error_code listError;
+    if (folderExisted)
+        for (const auto& entry : std::filesystem::directory_iterator(packagePath, listError))
+            before.insert(entry.path().filename());
     auto undo = [&] {
-        if (!folderExisted)
+        if (!folderExisted) {
             ZE_DeleteFolderTree(package.GetString());
-        else if (!projectExisted)
+            return;
+        }
+        if (!projectExisted || !kept.Restore())
             ZE_DeleteFileIfExists(project.GetString());
+        // Media folders the copy made in a folder that was there (only when
+        // what was there is known).
+        if (listError)
+            return;
+        std::error_code error;
+        std::vector<std::filesystem::path> made;
+        for (const auto& entry : std::filesystem::directory_iterator(packagePath, error))
+            if (!before.count(entry.path().filename()) && entry.path().filename().string()[0] != '.')
+                made.push_back(entry.path());
+        for (const auto& path : made)
+            std::filesystem::remove_all(path, error);
     };
     std::vector<CVXWString> media;
     const CVXWString previousPath = m_path;
@@ -320,6 +398,7 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
         m_state ? m_state->GetDocumentWord() & (ZE_DOC_UNTITLED | ZE_DOC_MODIFIED) : 0;
     if (!SaveProject(project.GetString(), &media)) {
         undo();
+        Show(ZE_TEXT_PACKAGE_NOT_SAVED);
         return false;
     }
     if (media.empty() || !copyMedia)
@@ -327,9 +406,11 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     const int answer = copyMedia(package, media);
     if (answer == ZE_COPY_DONE || answer == ZE_COPY_NOTHING)
         return true;
+    undo();
     if (answer == ZE_COPY_NO_ROOM)
         Show(ZE_TEXT_NO_ROOM_FOR_MEDIA);
-    undo();
+    else if (answer != ZE_COPY_CANCELLED)
+        Show(ZE_TEXT_PACKAGE_NOT_SAVED);
     // The package is gone: the open project is again the one it was, with
     // its unsaved changes, so the save question still guards them.
     SetProjectPath(previousPath.GetString());

@@ -24,6 +24,7 @@ class CZEAutoBackup;
 enum : int {
     ZE_TEXT_PROJECT_UNREADABLE = 6859,
     ZE_TEXT_NO_ROOM_FOR_MEDIA = 7338,
+    ZE_TEXT_PACKAGE_NOT_SAVED = 9621,
 };
 
 inline constexpr int ZE_MAX_RECENT_PROJECTS = 10;
@@ -80,7 +81,8 @@ public:
     bool SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy = nullptr);
     // Saves into the package folder target/name/name.qvxp and has copyMedia
     // copy the media there. A refused name does nothing; a failure removes
-    // only what this save made (never a folder that was there before).
+    // only what this save made (never a folder that was there before) and,
+    // unless the person cancelled, says why: no room, or not saved.
     using MediaCopier = std::function<int(const CVXWString& packageFolder, const std::vector<CVXWString>& media)>;
     bool SaveWithMedia(const VXWChar* targetFolder, const VXWChar* name, const MediaCopier& copyMedia);
 

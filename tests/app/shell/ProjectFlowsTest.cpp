@@ -2,6 +2,10 @@
 // open, save, the old-format rule, missing media, damaged files, save names,
 // the recent list, favourites, user styles, the package save with its media
 // copy and a hand-over during a save.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -401,7 +405,8 @@ TEST_F(ProjectFlows, PackageSaveRemovesOnlyWhatItMade)
     EXPECT_EQ(m_closeRequests, 1);
     EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"Full", copier(ZE_COPY_NO_ROOM)));
     EXPECT_FALSE(fs::exists(target + "/Full"));
-    EXPECT_EQ(m_shown, std::vector<int>{7338});
+    // The two saves whose project was not written say so; no room says that.
+    EXPECT_EQ(m_shown, (std::vector<int>{9621, 9621, 7338}));
     // ... and into a folder that was there, only the project file it wrote.
     EXPECT_FALSE(m_flows.SaveWithMedia(W(target).GetString(), u"Old", copier(ZE_COPY_CANCELLED)));
     EXPECT_TRUE(fs::exists(target + "/Old/notes.txt"));
@@ -486,14 +491,16 @@ TEST_F(ProjectFlows, APackageSaveCountsOnlyMediaReallyCopied)
         std::string source, copy; // the copy's path below target/name
         int pumpAnswer;           // what the message pump reports
         bool saved;
+        std::vector<int> shown; // the texts the person is shown
     } cases[] = {
-        {"Good", m_media, "medias/clip.mp4", 0, true},
-        {"Empty", empty, "medias/silence.wav", 0, true}, // nothing to copy: the package stays
-        {"Unreadable", m_dir.File("gone.mp4"), "medias/gone.mp4", 0, false},
-        {"Unwritable", m_media, "Unwritable.qvxp/clip.mp4", 0, false}, // its folder is the project file
-        {"Closed", m_media, "medias/clip.mp4", 2, false},
+        {"Good", m_media, "medias/clip.mp4", 0, true, {}},
+        {"Empty", empty, "medias/silence.wav", 0, true, {}}, // nothing to copy: the package stays
+        {"Unreadable", m_dir.File("gone.mp4"), "medias/gone.mp4", 0, false, {9621}},
+        {"Unwritable", m_media, "Unwritable.qvxp/clip.mp4", 0, false, {9621}}, // its folder is the project file
+        {"Closed", m_media, "medias/clip.mp4", 2, false, {}}, // the person's own cancel needs no message
     };
     for (const auto& c : cases) {
+        m_shown.clear();
         m_flows.SetProjectPath(u"/open/current.qvxp");
         m_state.ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_MODIFIED, 0);
         const std::string package = target + "/" + c.name;
@@ -517,7 +524,110 @@ TEST_F(ProjectFlows, APackageSaveCountsOnlyMediaReallyCopied)
             EXPECT_TRUE(m_state.GetDocumentWord() & ZE_DOC_MODIFIED) << c.name;
         }
         EXPECT_EQ(m_closeRequests - closes, c.pumpAnswer ? 1 : 0) << c.name;
+        EXPECT_EQ(m_shown, c.shown) << c.name;
     }
-    EXPECT_TRUE(m_shown.empty());
     EXPECT_EQ(ZE_CopyPackageMedia({W(m_media)}, nullptr), ZE_COPY_FAILED) << "a source without its copy";
+}
+
+namespace {
+
+// The process's file size limit for the scope: a write past it fails with
+// EFBIG (SIGXFSZ ignored meanwhile), as a full drive fails with ENOSPC.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_was) == 0;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_was;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_was);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    rlimit m_was{};
+    void (*m_handler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
+
+TEST_F(ProjectFlows, APackageSaveThatRunsOutOfRoomSaysSoAndLosesNothing)
+{
+    // Media of 3 MiB; the drive takes 1 MiB more per file: the project file
+    // fits, the copy runs out of room on its way.
+    const std::string big = m_dir.File("big.mp4");
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string block(1 << 20, 'v');
+        for (int i = 0; i < 3; ++i)
+            out << block;
+    }
+    const std::string target = m_dir.File("packages");
+    fs::create_directories(target + "/Again");
+    const std::string oldProject = Project("<CRClipArr Old=\"1\"/>");
+    std::ofstream(target + "/Again/Again.qvxp") << oldProject;
+    std::ofstream(target + "/Again/notes.txt") << "keep";
+    const struct {
+        const char* name;
+        rlim_t limit;
+        int shown;
+    } cases[] = {
+        {"Trip", 1 << 20, 7338},  // a new folder: it goes
+        {"Again", 1 << 20, 7338}, // a folder that was there: its files and its project as they were
+        {"Tiny", 16, 9621},       // not even the project file fits
+        {"Again", 16, 9621},
+    };
+    for (const auto& c : cases) {
+        m_flows.SetProjectPath(u"/open/current.qvxp");
+        m_state.ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_MODIFIED, 0);
+        m_shown.clear();
+        const std::string package = target + "/" + c.name;
+        const bool existed = fs::exists(package);
+        m_content.media = {W(big), W(package + "/medias/big.mp4")};
+        bool saved = true;
+        {
+            FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.Ok());
+            saved = m_flows.SaveWithMedia(W(target).GetString(), W(c.name).GetString(),
+                                          [](const CVXWString&, const std::vector<CVXWString>& media) {
+                                              return ZE_CopyPackageMedia(media, [] { return 0; });
+                                          });
+        }
+        EXPECT_FALSE(saved) << c.name;
+        EXPECT_EQ(m_shown, std::vector<int>{c.shown}) << c.name;
+        EXPECT_EQ(fs::exists(package), existed) << c.name;
+        if (existed) {
+            EXPECT_EQ(ReadAll(package + "/Again.qvxp"), oldProject) << c.name;
+            EXPECT_EQ(ReadAll(package + "/notes.txt"), "keep") << c.name;
+            EXPECT_FALSE(fs::exists(package + "/medias/big.mp4")) << c.name << ": no partial copy";
+            // Nothing else is left beside them.
+            std::vector<std::string> left;
+            for (const auto& entry : fs::directory_iterator(package))
+                left.push_back(entry.path().filename().string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (std::vector<std::string>{"Again.qvxp", "notes.txt"})) << c.name << " limit " << c.limit;
+        }
+        EXPECT_EQ(fs::file_size(big), 3u << 20) << c.name;
+        EXPECT_EQ(U(m_flows.GetProjectPath()), "/open/current.qvxp") << c.name;
+        EXPECT_TRUE(m_state.GetDocumentWord() & ZE_DOC_MODIFIED) << c.name;
+    }
+
+    // With room, the same save into the folder that was there replaces its project.
+    m_content.media = {W(big), W(target + "/Again/medias/big.mp4")};
+    EXPECT_TRUE(m_flows.SaveWithMedia(W(target).GetString(), u"Again",
+                                      [](const CVXWString&, const std::vector<CVXWString>& media) {
+                                          return ZE_CopyPackageMedia(media, [] { return 0; });
+                                      }));
+    EXPECT_NE(ReadAll(target + "/Again/Again.qvxp"), oldProject);
+    EXPECT_EQ(fs::file_size(target + "/Again/medias/big.mp4"), 3u << 20);
+    EXPECT_FALSE(fs::exists(target + "/Again/.Again.qvxp.kept"));
 }

@@ -89,6 +89,8 @@ std::vector<int> UsedIds()
                             6860, 7164, 7165, 6958, 7162, 7163, 7173,
                             // The options dialog's Save tab.
                             9620,
+                            // A package save that failed.
+                            9621,
                             // The media bin's menu.
                             8120, 8121, 8122, 8123, 8124, 8125, 8126, 8127, 8128, 8129,
                             // The clip row's right-button menus.
