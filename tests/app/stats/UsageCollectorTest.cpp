@@ -1,6 +1,7 @@
 // The usage collector: nothing is queued before Start or sent without a
 // host setting; triggers go out in push order over verified https with their
-// values percent-encoded; a dead server drops them; a director's report.
+// values percent-encoded; a dead server drops them; a director's report; the
+// program's agent, records, triggers and request paths.
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -12,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
+#include <QUrlQuery>
+
 #include "LoopbackServer.h"
 #include "QFUBPM.h"
 #include "TempDir.h"
+#include "ZEUBPMCollector.h"
 #include "ZEUBPMQuery.h"
 
 namespace {
@@ -195,4 +200,190 @@ TEST(UsageCollector, ADirectorsReportListsItsHintsAndAnEmptiedOneReportsNothing)
     std::string none = "/stat/clip.qor";
     EXPECT_FALSE(empty.AppendQuery(none));
     EXPECT_EQ(none, "/stat/clip.qor");
+}
+
+namespace {
+
+// The query pairs of url decoded, in order ("type" -> "encode", ...).
+std::vector<std::pair<std::string, std::string>> Pairs(const std::string& url)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const size_t query = url.find('?');
+    if (query == std::string::npos)
+        return pairs;
+    const QUrlQuery parsed(QString::fromStdString(url.substr(query + 1)));
+    for (const auto& [key, value] : parsed.queryItems(QUrl::FullyDecoded))
+        pairs.emplace_back(key.toStdString(), value.toStdString());
+    return pairs;
+}
+
+std::string PathOf(const std::string& url) { return url.substr(0, url.find('?')); }
+
+using PairList = std::vector<std::pair<std::string, std::string>>;
+
+std::unique_ptr<CQFUBPMData> Pilot(int kind, std::vector<int> keys)
+{
+    auto record = std::make_unique<CZEUBPMPilotRatioUnitData>(kind);
+    for (int key : keys)
+        record->AddHint(key);
+    return record;
+}
+
+} // namespace
+
+TEST(ProgramUsage, TheAgentNamesTheProductItsIdAndTheLanguage)
+{
+    const struct {
+        int setting;
+        const char* language;
+        const char* userAgent;
+    } cases[] = {{1, "kor", "QorVantel1.0.1.5467(kor)"}, {3, "jpn", "QorVantel1.0.1.5467(jpn)"},
+                 {2, "eng", "QorVantel1.0.1.5467(eng)"}, {0, "eng", "QorVantel1.0.1.5467(eng)"}};
+    for (const auto& c : cases) {
+        const auto agent = ZE_MakeUsageAgent(c.setting, "id-7");
+        EXPECT_EQ(agent->productCode, "QVNT");
+        EXPECT_EQ(agent->machineId, "id-7");
+        EXPECT_EQ(agent->language, c.language) << c.setting;
+        EXPECT_EQ(agent->userAgent, c.userAgent) << c.setting;
+    }
+}
+
+TEST(ProgramUsage, RecordsGoToTheirPathsWithTheirPairs)
+{
+    const auto agent = ZE_MakeUsageAgent(2, "m 1&2");
+    auto exportRecord = std::make_unique<CZEUBPMExportData>();
+    exportRecord->frameRate = 29.97f;
+    exportRecord->width = 1920;
+    exportRecord->height = 1080;
+    exportRecord->hours = 1;
+    exportRecord->minutes = 2;
+    exportRecord->seconds = 3;
+    auto text = std::make_unique<CZEUBPMGenTxtUnitUSData>();
+    text->fontFace = "A & B Sans";
+    text->height = 48;
+    text->outlineRatio = 10;
+    text->shadowRatio = 5;
+    const PairList agentPairs = {{"usmid", "m 1&2"}, {"lang", "eng"}};
+    auto with = [&](PairList more) {
+        PairList all = agentPairs;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    struct Case {
+        const char* name;
+        std::unique_ptr<CQFUBPMData> record;
+        const char* path; // empty: nothing is built
+        PairList pairs;
+    };
+    Case cases[] = {
+        {"export", std::move(exportRecord), "/vantel/action",
+         with({{"type", "encode"}, {"duration", "01:02:03"}, {"resoultion", "1920x1080"}, {"fps", "29.97"}})},
+        {"text", std::move(text), "/vantel/generate",
+         with({{"type", "txt_ut_us"}, {"font", "A & B Sans"}, {"height", "48"}, {"ol_ratio", "10"}, {"sd_ratio", "5"}})},
+        {"backgrounds 3:1", Pilot(3, {0, 0, 1, 0}), "/vantel/pilot",
+         with({{"type", "bg_ut"}, {"vid_0", "75"}, {"vid_1", "25"}})},
+        {"motion images 1:2", Pilot(4, {0, 1, 1}), "/vantel/pilot",
+         with({{"type", "mtimg_ut"}, {"vid_0", "33"}, {"vid_1", "66"}})},
+        {"another unit kind", Pilot(5, {0}), "", {}},
+        {"no hints", Pilot(3, {}), "", {}},
+    };
+    for (Case& c : cases) {
+        CZEUBPMDataTGer trigger(agent.get(), std::move(c.record));
+        std::string url = "left over";
+        EXPECT_EQ(trigger.BuildUrl(url), *c.path != 0) << c.name;
+        if (*c.path) {
+            EXPECT_EQ(PathOf(url), c.path) << c.name;
+            EXPECT_EQ(Pairs(url), c.pairs) << c.name << ": " << url;
+        } else {
+            EXPECT_TRUE(url.empty()) << c.name;
+        }
+    }
+    // Without agent nothing is built.
+    CZEUBPMDataTGer orphan(nullptr, std::make_unique<CZEUBPMExportData>());
+    std::string url = "x";
+    EXPECT_FALSE(orphan.BuildUrl(url));
+    EXPECT_TRUE(url.empty());
+}
+
+TEST(ProgramUsage, ReportsGoToThePathOfTheirKindAndTheStartSaysWhatRuns)
+{
+    const auto agent = ZE_MakeUsageAgent(3, "m1");
+    const struct {
+        int kind;
+        const char* path;
+    } cases[] = {{3, "/vantel/generate"}, {4, "/vantel/pilot"}, {2, "/vantel/quantity"}, {1, "/vantel/quantity"}};
+    for (const auto& c : cases) {
+        auto report = std::make_unique<CQFUBPMRepDirector>("add_tclip", c.kind);
+        report->m_hints = {{3, 2}, {7, 1}};
+        CZEUBPMPDTGer trigger(agent.get(), std::move(report));
+        std::string url;
+        ASSERT_TRUE(trigger.BuildUrl(url)) << c.kind;
+        EXPECT_EQ(PathOf(url), c.path) << c.kind;
+        EXPECT_EQ(Pairs(url), (PairList{{"usmid", "m1"}, {"lang", "jpn"}, {"type", "add_tclip"}, {"vid_3", "2"}, {"vid_7", "1"}}))
+            << url;
+    }
+    // A report without hints is not sent.
+    CZEUBPMPDTGer empty(agent.get(), std::make_unique<CQFUBPMRepDirector>("add_tclip", 4));
+    std::string url;
+    EXPECT_FALSE(empty.BuildUrl(url));
+
+    CZEUBPMExecuteTGer start(agent.get(), "QorVantel", "Debian GNU/Linux 12 64-bit");
+    ASSERT_TRUE(start.BuildUrl(url));
+    EXPECT_EQ(PathOf(url), "/vantel/playing");
+    EXPECT_EQ(Pairs(url), (PairList{{"build", "QorVantel"}, {"appver", "1.0.1.5467"}, {"os", "DebianGNU/Linux1264-bit"},
+                                    {"lang", "jpn"}, {"usmid", "m1"}}));
+}
+
+TEST(ProgramUsage, AUsageRecordIsPostedOnlyOnlineWithAnAgentAndAKnownKind)
+{
+    std::mutex lock;
+    std::vector<std::string> heads;
+    std::string path = "/vantel/action";
+    ZE_AppendQueryPair(path, "usmid", "m1");
+    ZE_AppendQueryPair(path, "lang", "eng");
+    CZEUBPMExportData sent;
+    sent.frameRate = 25;
+    sent.width = 1280;
+    sent.height = 720;
+    sent.seconds = 10;
+    sent.AppendQuery(path);
+    LoopbackServer server({{path, [&](const std::string& head, auto&) {
+                                std::lock_guard<std::mutex> guard(lock);
+                                heads.push_back(head);
+                                return Reply {200, "text/plain", "ok"};
+                            }}},
+                          kFixtures + "/loopback.crt", kFixtures + "/loopback.key");
+    MachineSettings settings("127.0.0.1:" + std::to_string(server.Port()), kFixtures + "/loopback.crt");
+    CZEUBPMCollector collector(ZE_MakeUsageAgent(2, "m1"));
+    bool online = false;
+    collector.isConnected = [&online] { return online; };
+    ASSERT_EQ(collector.Start(), 1);
+    auto record = [&] {
+        std::unique_ptr<CQFUBPMData> made = std::make_unique<CZEUBPMExportData>(sent);
+        return made;
+    };
+
+    std::unique_ptr<CQFUBPMData> offline = record();
+    EXPECT_EQ(collector.PostUsageTrigger(offline), 0);
+    EXPECT_NE(offline, nullptr) << "kept by the caller";
+    online = true;
+    struct Kind2 : CZEUBPMExportData {
+        int GetKind() const override { return 2; }
+    };
+    std::unique_ptr<CQFUBPMData> unlisted = std::make_unique<Kind2>();
+    EXPECT_EQ(collector.PostUsageTrigger(unlisted), 0);
+    EXPECT_NE(unlisted, nullptr) << "a kind without a path stays the caller's";
+    std::unique_ptr<CQFUBPMData> none;
+    EXPECT_EQ(collector.PostUsageTrigger(none), 0);
+
+    std::unique_ptr<CQFUBPMData> good = record();
+    EXPECT_EQ(collector.PostUsageTrigger(good), 1);
+    EXPECT_EQ(good, nullptr) << "taken by its trigger";
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return !heads.empty();
+    }));
+    std::lock_guard<std::mutex> guard(lock);
+    EXPECT_NE(heads[0].find("User-Agent: QorVantel1.0.1.5467(eng)\r\n"), std::string::npos) << heads[0];
+    EXPECT_NE(heads[0].find("&duration=00%3A00%3A10&resoultion=1280x720&fps=25.00 "), std::string::npos) << heads[0];
 }
