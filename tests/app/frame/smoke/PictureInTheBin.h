@@ -60,8 +60,10 @@ public:
             ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("red.png"))));
         } else {
             // A red video with a tone, of the project's size and rate.
-            const std::string make = "ffmpeg -v error -y -f lavfi -i color=c=0xE03030:size=1280x720:rate=25:d=2 "
-                                     "-f lavfi -i sine=frequency=440:duration=2 -c:v libx264 -preset ultrafast "
+            const std::string seconds = std::to_string(mediaSeconds);
+            const std::string make = "ffmpeg -v error -y -f lavfi -i color=c=0xE03030:size=1280x720:rate=25:d=" +
+                                     seconds + " -f lavfi -i sine=frequency=440:duration=" + seconds +
+                                     " -c:v libx264 -preset ultrafast "
                                      "-pix_fmt yuv420p -c:a aac -shortest '" + dir.File(mediaName) + "'";
             ASSERT_EQ(std::system(make.c_str()), 0);
         }
@@ -115,6 +117,7 @@ public:
     // The file imported: the red picture, or (set before Open) a red
     // 1280 × 720 video with a tone of that name.
     std::string mediaName = "red.png";
+    int mediaSeconds = 2; // the video's length
 
     std::unique_ptr<Xvfb> xvfb;
     std::unique_ptr<XInput> input;
