@@ -68,7 +68,13 @@ bool CZEUBPMGenTxtUnitUSData::AppendQuery(std::string& url) const
     return true;
 }
 
-void CZEUBPMPilotRatioUnitData::AddHint(int key)
+CZEUBPMPilotUnitData::CZEUBPMPilotUnitData(const CZEUBPMPilotRatioUnitData& record) : unitKind(record.m_nKind)
+{
+    for (const bool usedAgain : record.m_entries)
+        AddHint(usedAgain ? 1 : 0);
+}
+
+void CZEUBPMPilotUnitData::AddHint(int key)
 {
     for (auto& hint : hints)
         if (hint.first == key) {
@@ -78,7 +84,7 @@ void CZEUBPMPilotRatioUnitData::AddHint(int key)
     hints.emplace_back(key, 1);
 }
 
-bool CZEUBPMPilotRatioUnitData::AppendQuery(std::string& url) const
+bool CZEUBPMPilotUnitData::AppendQuery(std::string& url) const
 {
     if ((unitKind != 3 && unitKind != 4) || hints.empty())
         return false;
@@ -138,7 +144,7 @@ bool CZEUBPMExecuteTGer::BuildUrl(std::string& url)
     return true;
 }
 
-int CZEUBPMCollector::PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record)
+int CZEUBPMProgramCollector::PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record)
 {
     if (!record || !Agent() || !(isConnected ? isConnected() : ZE_IsInternetConnected()))
         return 0;
@@ -147,8 +153,17 @@ int CZEUBPMCollector::PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record)
     return PushTrigger(new CZEUBPMDataTGer(Agent(), std::move(record)));
 }
 
-void CZEUBPMCollector::PostReport(std::unique_ptr<CQFUBPMRepProducer> report)
+void CZEUBPMProgramCollector::PostReport(std::unique_ptr<CQFUBPMRepProducer> report)
 {
     if (report && Agent())
         PushTrigger(new CZEUBPMPDTGer(Agent(), std::move(report)));
+}
+
+void CZEUBPMProgramCollector::PostUsageTrigger(CZEUBPMPilotRatioUnitData* record)
+{
+    const std::unique_ptr<CZEUBPMPilotRatioUnitData> owned(record);
+    if (!record)
+        return;
+    std::unique_ptr<CQFUBPMData> pilot = std::make_unique<CZEUBPMPilotUnitData>(*record);
+    PostUsageTrigger(pilot);
 }

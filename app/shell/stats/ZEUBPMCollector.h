@@ -13,6 +13,7 @@
 #include <string>
 
 #include "QFUBPM.h"
+#include "ZEUsageReports.h" // the clip manager's calls
 
 // The program's version text as the usage requests carry it ("appver").
 inline constexpr char kZE_UsageVersion[] = "1.0.1.5467";
@@ -58,10 +59,13 @@ public:
 
 // The unit kinds a pilot used (3 background, 4 motion image): "type" bg_ut
 // or mtimg_ut, then "vid_<key>" with each hint's share in whole percent
-// (truncated); nothing for another kind or without hints.
-class CZEUBPMPilotRatioUnitData : public CQFUBPMData {
+// (truncated); nothing for another kind or without hints. Made from the
+// clip manager's record (ZEUsageReports.h): key 1 for an entry used more
+// than once, 0 for one used once.
+class CZEUBPMPilotUnitData : public CQFUBPMData {
 public:
-    explicit CZEUBPMPilotRatioUnitData(int unitKind) : unitKind(unitKind) {}
+    explicit CZEUBPMPilotUnitData(int unitKind) : unitKind(unitKind) {}
+    explicit CZEUBPMPilotUnitData(const CZEUBPMPilotRatioUnitData& record);
     bool AppendQuery(std::string& url) const override;
     int GetKind() const override { return kPilot; }
     // Raises the key's count by one (a new key starts at 1).
@@ -118,8 +122,9 @@ private:
     std::string m_package, m_os;
 };
 
-// The program's collector: the records and reports queued as triggers.
-class CZEUBPMCollector : public CQFUBPMCollector {
+// The program's collector: the records and reports queued as triggers; it
+// answers the clip manager's usage calls (ZEUsageReports.h).
+class CZEUBPMProgramCollector : public CQFUBPMCollector, public CZEUBPMCollector {
 public:
     using CQFUBPMCollector::CQFUBPMCollector;
     // Queues the record's trigger and answers 1. 0, the record left to the
@@ -128,6 +133,13 @@ public:
     int PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record);
     // Queues the report's trigger; a null report does nothing.
     void PostReport(std::unique_ptr<CQFUBPMRepProducer> report);
+
+    // The clip manager's calls. The shares of background units and image
+    // files go out as a pilot record; the counts of packs and units are
+    // not kept.
+    void PostUsageTrigger(CZEUBPMPilotRatioUnitData* record) override;
+    void ReportPack(int, CZEEIFFilter* const*, int) override {}
+    void ReportUnitObject(int, int, CZEMediaData*) override {}
 
     // Whether the machine is online; ZE_IsInternetConnected when unset.
     std::function<bool()> isConnected;

@@ -223,10 +223,18 @@ using PairList = std::vector<std::pair<std::string, std::string>>;
 
 std::unique_ptr<CQFUBPMData> Pilot(int kind, std::vector<int> keys)
 {
-    auto record = std::make_unique<CZEUBPMPilotRatioUnitData>(kind);
+    auto record = std::make_unique<CZEUBPMPilotUnitData>(kind);
     for (int key : keys)
         record->AddHint(key);
     return record;
+}
+
+// The clip manager's record of entries used more than once (key 1) or once.
+std::unique_ptr<CQFUBPMData> FromClipManager(int kind, std::vector<bool> usedAgain)
+{
+    CZEUBPMPilotRatioUnitData record(kind);
+    record.m_entries = usedAgain;
+    return std::make_unique<CZEUBPMPilotUnitData>(record);
 }
 
 } // namespace
@@ -284,6 +292,8 @@ TEST(ProgramUsage, RecordsGoToTheirPathsWithTheirPairs)
          with({{"type", "bg_ut"}, {"vid_0", "75"}, {"vid_1", "25"}})},
         {"motion images 1:2", Pilot(4, {0, 1, 1}), "/vantel/pilot",
          with({{"type", "mtimg_ut"}, {"vid_0", "33"}, {"vid_1", "66"}})},
+        {"the clip manager's backgrounds", FromClipManager(3, {false, true, false, false}), "/vantel/pilot",
+         with({{"type", "bg_ut"}, {"vid_0", "75"}, {"vid_1", "25"}})},
         {"another unit kind", Pilot(5, {0}), "", {}},
         {"no hints", Pilot(3, {}), "", {}},
     };
@@ -354,7 +364,7 @@ TEST(ProgramUsage, AUsageRecordIsPostedOnlyOnlineWithAnAgentAndAKnownKind)
                             }}},
                           kFixtures + "/loopback.crt", kFixtures + "/loopback.key");
     MachineSettings settings("127.0.0.1:" + std::to_string(server.Port()), kFixtures + "/loopback.crt");
-    CZEUBPMCollector collector(ZE_MakeUsageAgent(2, "m1"));
+    CZEUBPMProgramCollector collector(ZE_MakeUsageAgent(2, "m1"));
     bool online = false;
     collector.isConnected = [&online] { return online; };
     ASSERT_EQ(collector.Start(), 1);
