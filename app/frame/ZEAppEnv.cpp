@@ -14,6 +14,8 @@
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
+#include "ZESettingStore.h"
+#include "ZEUBPMCollector.h"
 #include "ZEUIResources.h"
 #include "ZEWebNotice.h"
 #include "ZEDBMgr.h"
@@ -79,6 +81,8 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
 
 CZEAppEnv::~CZEAppEnv()
 {
+    // The clip manager's usage calls stop before anything else goes.
+    m_pUsage.reset();
     // The history's commands go while everything they may name still exists.
     if (m_pUndoMgr) {
         ZE_SetUndoHistory(nullptr);
@@ -146,6 +150,9 @@ void ZE_SetUpAppEnv()
     static CZEWebNoticeService webNotices;
     if (!ZE_GetNoticeService())
         ZE_SetNoticeService(&webNotices);
+    // The usage collector, unless another one is registered.
+    if (!ZE_GetUsageCollector())
+        g_pZEAppEnv->m_pUsage = std::make_unique<CZEUsageStatistics>(ZE_GetLanguageSetting());
     g_pZEAppEnv->m_bSetUp = true;
 }
 

@@ -25,6 +25,7 @@ class CZEScaleInfo;
 class CZEUIResources;
 class CZEUndoMgr;
 class CZEDBMgr;
+class CZEUsageStatistics;
 
 // The program's registry key under the current user.
 inline constexpr char16_t ZE_APP_REGISTRY_KEY[] = u"SOFTWARE\\Qor\\QorVantel";
@@ -60,6 +61,9 @@ public:
     // The content library's asset databases with their loader, registered
     // (g_pZEDBMgr) while they live; made when the program asks for them.
     std::unique_ptr<CZEDBMgr> m_pAssetDBs;
+    // The usage statistics' collector, registered while it lives (nothing is
+    // sent without the statistics host setting).
+    std::unique_ptr<CZEUsageStatistics> m_pUsage;
 };
 
 inline CZEAppEnv* g_pZEAppEnv = nullptr;

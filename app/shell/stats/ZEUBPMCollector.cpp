@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "ZEConnection.h"
+#include "ZEMachineSettings.h"
+#include "ZEQtText.h"
+#include "ZESystemInfo.h"
 #include "ZEUBPMQuery.h"
 
 namespace {
@@ -166,4 +169,36 @@ void CZEUBPMProgramCollector::PostUsageTrigger(CZEUBPMPilotRatioUnitData* record
         return;
     std::unique_ptr<CQFUBPMData> pilot = std::make_unique<CZEUBPMPilotUnitData>(*record);
     PostUsageTrigger(pilot);
+}
+
+namespace {
+
+std::string MachineId()
+{
+    CVXWString id;
+    return ZE_ReadMachineId(id) ? ZE_ToUtf8(id) : std::string();
+}
+
+} // namespace
+
+CZEUsageStatistics::CZEUsageStatistics(int languageSetting)
+    : m_collector(ZE_MakeUsageAgent(languageSetting, MachineId()))
+{
+    if (!m_collector.Start())
+        return;
+    ZE_SetUsageCollector(&m_collector);
+    // The connection check is asked only when something may be sent.
+    if (ZE_UsageRequestUrl("/").empty() || !ZE_IsInternetConnected())
+        return;
+    CVXWString package, os;
+    ZE_GetPackageName(package);
+    ZE_GetOSName(os);
+    m_collector.PushTrigger(new CZEUBPMExecuteTGer(m_collector.Agent(), ZE_ToUtf8(package), ZE_ToUtf8(os)));
+}
+
+CZEUsageStatistics::~CZEUsageStatistics()
+{
+    if (ZE_GetUsageCollector() == &m_collector)
+        ZE_SetUsageCollector(nullptr);
+    m_collector.Stop();
 }

@@ -144,3 +144,19 @@ public:
     // Whether the machine is online; ZE_IsInternetConnected when unset.
     std::function<bool()> isConnected;
 };
+
+// The program's collector, started and registered with the clip manager's
+// seam: its agent from the installation's id and the language setting. When
+// the statistics host is set and the machine is online, the start trigger
+// is queued. Unregistered and stopped when it goes.
+class CZEUsageStatistics {
+public:
+    explicit CZEUsageStatistics(int languageSetting);
+    ~CZEUsageStatistics();
+    CZEUsageStatistics(const CZEUsageStatistics&) = delete;
+    CZEUsageStatistics& operator=(const CZEUsageStatistics&) = delete;
+    CZEUBPMProgramCollector& Collector() { return m_collector; }
+
+private:
+    CZEUBPMProgramCollector m_collector;
+};

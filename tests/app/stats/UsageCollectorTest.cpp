@@ -19,6 +19,10 @@
 #include "LoopbackServer.h"
 #include "QFUBPM.h"
 #include "TempDir.h"
+#include "ZEConnection.h"
+#include "ZEMachineSettings.h"
+#include "ZEQtText.h"
+#include "ZESystemInfo.h"
 #include "ZEUBPMCollector.h"
 #include "ZEUBPMQuery.h"
 
@@ -396,4 +400,48 @@ TEST(ProgramUsage, AUsageRecordIsPostedOnlyOnlineWithAnAgentAndAKnownKind)
     std::lock_guard<std::mutex> guard(lock);
     EXPECT_NE(heads[0].find("User-Agent: QorVantel1.0.1.5467(eng)\r\n"), std::string::npos) << heads[0];
     EXPECT_NE(heads[0].find("&duration=00%3A00%3A10&resoultion=1280x720&fps=25.00 "), std::string::npos) << heads[0];
+}
+
+TEST(ProgramUsage, TheProgramsCollectorIsRegisteredAndSaysTheProgramStartedOnlyWhenItMay)
+{
+    const auto agent = ZE_MakeUsageAgent(2, "");
+    CVXWString package, os;
+    ZE_GetPackageName(package);
+    ZE_GetOSName(os);
+    std::string start;
+    ASSERT_TRUE(CZEUBPMExecuteTGer(agent.get(), ZE_ToUtf8(package), ZE_ToUtf8(os)).BuildUrl(start));
+    std::atomic<int> started{0};
+    LoopbackServer server({{start, [&started](auto&, auto&) {
+                               ++started;
+                               return Reply {200, "text/plain", "ok"};
+                           }}},
+                          kFixtures + "/loopback.crt", kFixtures + "/loopback.key");
+    const struct {
+        const char* name;
+        bool host, online;
+        int checks, sent;
+    } cases[] = {
+        {"no host: no connection check, nothing sent", false, true, 0, 0},
+        {"offline", true, false, 1, 0},
+        {"online", true, true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        MachineSettings settings(c.host ? "127.0.0.1:" + std::to_string(server.Port()) : "", kFixtures + "/loopback.crt");
+        int checks = 0;
+        ZE_SetConnectionCheck([&] {
+            ++checks;
+            return c.online;
+        });
+        started = 0;
+        {
+            CZEUsageStatistics statistics(2);
+            EXPECT_EQ(ZE_GetUsageCollector(), &statistics.Collector()) << c.name;
+            EXPECT_EQ(checks, c.checks) << c.name;
+            if (c.sent)
+                EXPECT_TRUE(WaitFor([&] { return started.load() == c.sent; })) << c.name;
+        }
+        EXPECT_EQ(ZE_GetUsageCollector(), nullptr) << c.name << ": unregistered when it goes";
+        EXPECT_EQ(started.load(), c.sent) << c.name;
+    }
+    ZE_SetConnectionCheck(nullptr);
 }
