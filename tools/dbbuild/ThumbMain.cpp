@@ -3,12 +3,13 @@
 // every effect, overlay, transition filter and transition class rendered by
 // the real GL chain (tools/effectrender) over the day scene (transitions
 // a third of the way to the dusk scene) with its default values, every shape
-// and background by its generator's class on the tile's dark box, and every sticker fitted from
-// the pack's drawn picture. A picture whose bytes did not change
-// is left alone. An effect that fails to render or a missing sticker fails
-// the run (the reason on stderr).
+// and background by its generator's class on the tile's dark box, every sticker fitted from
+// the pack's drawn picture, and every sample's waveform (drawn when the
+// sample was made) on the dark box. A picture whose bytes did not change
+// is left alone. An effect that fails to render or a missing sticker or
+// waveform fails the run (the reason on stderr).
 //   qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR
-//              --sticker-list FILE --stamp FILE
+//              --sticker-list FILE --samples DIR --stamp FILE
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,15 @@ QImage FitSticker(const QImage& sticker)
     return tile;
 }
 
+// A waveform on the tile's dark box, centred at its size.
+QImage WaveTile(const QImage& wave)
+{
+    QImage tile(kWidth, kHeight, QImage::Format_RGB32);
+    tile.fill(QColor(0x1C, 0x1C, 0x1C));
+    QPainter(&tile).drawImage((kWidth - wave.width()) / 2, (kHeight - wave.height()) / 2, wave);
+    return tile;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,10 +133,10 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    for (const char* name : {"--out", "--modules", "--defaults", "--stickers", "--sticker-list", "--stamp"})
+    for (const char* name : {"--out", "--modules", "--defaults", "--stickers", "--sticker-list", "--samples", "--stamp"})
         if (options[name].empty())
             return Fail("usage: qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR --sticker-list FILE "
-                        "--stamp FILE");
+                        "--samples DIR --stamp FILE");
     const auto start = std::chrono::steady_clock::now();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
@@ -202,11 +212,27 @@ int main(int argc, char** argv)
                 return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
             drawn.insert(row.thumbId);
         }
+    const size_t stickers = drawn.size() - effects;
+
+    for (const SShippedTable& table : ZE_ShippedTables("zepsauunitdb"))
+        for (const SShippedRow& row : table.rows) {
+            const QString path = QString::fromStdString(options["--samples"] + "/" + std::to_string(row.subType) + ".png");
+            const QImage wave(path);
+            if (wave.isNull()) {
+                ++failures;
+                std::fprintf(stderr, "qvdbthumbs: sample %d has no waveform (%s)\n", row.subType, qPrintable(path));
+                continue;
+            }
+            if (!Store(out, row.thumbId, WaveTile(wave)))
+                return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
+            drawn.insert(row.thumbId);
+        }
     if (failures)
         return Fail(std::to_string(failures) + " pictures failed");
     std::ofstream(options["--stamp"]) << drawn.size() << "\n";
     const auto seconds = [](auto from) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); };
-    std::printf("qvdbthumbs: %zu effect, shape and background and %zu sticker pictures in %.1f s (%.1f s to start the engine)\n",
-                effects, drawn.size() - effects, seconds(start), seconds(start) - seconds(started));
+    std::printf("qvdbthumbs: %zu effect, shape and background, %zu sticker and %zu sample pictures in %.1f s (%.1f s to "
+                "start the engine)\n",
+                effects, stickers, drawn.size() - effects - stickers, seconds(start), seconds(start) - seconds(started));
     return 0;
 }

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 
 #include "EngineSuite.h"
 #include "QVExtRes.h"
+#include "VXAudioLevelData.h"
 #include "VXInterface.h"
 #include "VXMIDefs.h"
 #include "ZEEIFGPUnit.h"
@@ -436,30 +439,95 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
     }
 }
 
-// Every shipped sample row's music comes out of the sample pack as a file
-// the engine opens: the titled background pieces and intros.
+namespace {
+
+// A pack entry's name as its title reads: "effect/optical_flares_01.mp3"
+// -> "optical flares 01" (lower case).
+std::string SpokenName(const std::string& entry)
+{
+    std::string name = entry.substr(entry.find('/') + 1);
+    name = name.substr(0, name.rfind(".mp3"));
+    for (char& c : name)
+        c = c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The loudest level the engine reads from the first frames of a producer.
+int LoudestLevel(CVXInterface* engine, CVXIFObject* producer, int frames)
+{
+    SVX_AUDIO_LEVEL_DATA record;
+    CVXIFObject* levels = engine->CreateAudioLevel(producer, 0, &record, 0, frames - 1);
+    int loudest = -1;
+    if (levels && record.pLevels)
+        for (int i = 0; i < record.nLevelCount; ++i)
+            loudest = std::max(loudest, record.pLevels[i]);
+    if (levels)
+        engine->ReleaseObject(&levels);
+    return loudest;
+}
+
+} // namespace
+
+// Every sound of the sample pack is listed by the bin's samples page under
+// the entry of the category row its pack folder belongs to (1 background
+// music, 2 sound effects, 3 intros), titled by its entry's name, with the
+// picture of its waveform; a click plays it: it comes out of the pack as a
+// file the engine opens and hears.
 TEST_F(ObjectPages, EveryShippedSampleExtracts)
 {
+    const struct {
+        int key;
+        const char* folder;
+        int count;
+    } pages[] = {{1, "bg/", 16}, {2, "effect/", 22}, {3, "intro/", 18}};
     CZEDB* samples = s_assets->Set().m_presetPool[7];
     ASSERT_NE(samples, nullptr);
-    int count = 0;
-    for (int t = 0; t < samples->m_tables.GetCount(); ++t)
-        for (int r = 0; r < samples->m_tables[t]->m_rows.GetCount(); ++r, ++count) {
-            auto* row = dynamic_cast<CZEDBTUnitData*>(samples->m_tables[t]->m_rows[r]);
-            ASSERT_NE(row, nullptr);
-            SCOPED_TRACE(testing::Message() << "sample " << row->m_nSubType << " " << row->m_strTitle);
-            EXPECT_FALSE(row->m_strTitle.empty());
-            CVXWString path;
-            ASSERT_TRUE(ZE_ExtractSampleMusic(row->m_nSubType, path));
-            const std::string file = ZE_ToUtf8(path.GetString());
-            std::error_code error;
-            EXPECT_GT(fs::file_size(file, error), 0u);
-            CVXIFObject* producer = s_plant->OpenFileProducer(file.c_str(), 4, 0.0f, -1, 0);
+    EXPECT_EQ(samples->m_tables.GetCount(), 3) << "the three entries of the category row";
+    CZEMediaDlg bin(&m_parent);
+    ASSERT_TRUE(bin.CreateBin(&m_parent));
+    bin.SetClipMgr(m_mgr.get());
+    CZEObjListCtrl* list = bin.GetSampleList();
+    ASSERT_NE(list, nullptr);
+    std::set<int> numbers;
+    for (const auto& page : pages) {
+        bin.ShowPage(3, page.key);
+        ASSERT_EQ(list->GetItemCount(), page.count) << page.folder;
+        for (int i = 0; i < page.count; ++i) {
+            auto* entry = dynamic_cast<CZEExtraRegObjData*>(list->GetItem(i)->m_pData);
+            ASSERT_NE(entry, nullptr);
+            const char* path = ZE_GetSampleMusicPath(entry->GetSubType());
+            ASSERT_NE(path, nullptr) << "sample " << entry->GetSubType();
+            SCOPED_TRACE(testing::Message() << "sample " << entry->GetSubType() << " " << path);
+            EXPECT_EQ(entry->GetKind(), 10);
+            EXPECT_EQ(std::string(path).rfind(page.folder, 0), 0u) << "listed under the entry of its folder";
+            EXPECT_TRUE(numbers.insert(entry->GetSubType()).second) << "listed once";
+            ASSERT_NE(entry->GetName(), nullptr);
+            EXPECT_EQ(Lower(ZE_ToUtf8(entry->GetName())), SpokenName(path));
+            EXPECT_GT(entry->GetThumbID(), 0);
+            EXPECT_NE(entry->GetThumbImage(), nullptr) << "the tile shows its waveform";
+
+            // A click plays it in the preview, from the file the pack gave;
+            // every sound effect and the first piece of each music entry
+            // are heard.
+            list->SelectItem(i, 0x22, false);
+            bin.OnChildNotify(4, ui::LPARAM(list));
+            CVXIFObject* producer = bin.GetPendingPreview();
             ASSERT_NE(producer, nullptr);
-            EXPECT_GT(Engine()->GetClipLength(producer), 0);
-            Engine()->ReleaseObject(&producer);
+            EXPECT_EQ(s_plant->GetPreviewMode(), ZE_PREVIEW_PRODUCER);
+            const int length = Engine()->GetClipLength(producer);
+            EXPECT_GT(length, 0);
+            if (page.key == 2 || i == 0)
+                EXPECT_GT(LoudestLevel(Engine(), producer, std::min(length, 10)), 0) << "it is heard";
         }
-    EXPECT_EQ(count, 34);
+    }
+    EXPECT_EQ(numbers.size(), 56u) << "every sound of the pack";
 }
 
 // Every shipped background row makes its unit in the clip manager and the
