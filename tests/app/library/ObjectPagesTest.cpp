@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QString>
 #include <tinyxml2.h>
 
@@ -29,6 +30,7 @@
 #include "ProcessScale.h"
 #include "ShippedAssets.h"
 #include "ZEAppState.h"
+#include "ZEBitmap.h"
 #include "ZECNotifyData.h"
 #include "ZEContentBar.h"
 #include "ZEContentsWnd.h"
@@ -388,6 +390,39 @@ std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
     return pixels;
 }
 
+// The mean of the red, green and blue values of pixels (0-255; the same in
+// either channel order).
+double Brightness(const std::vector<uint32_t>& pixels)
+{
+    double sum = 0.0;
+    for (uint32_t p : pixels)
+        sum += double(p & 0xFF) + double((p >> 8) & 0xFF) + double((p >> 16) & 0xFF);
+    return pixels.empty() ? 0.0 : sum / (3.0 * double(pixels.size()));
+}
+
+double Brightness(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return Brightness(pixels);
+}
+
+QImage PictureOf(const CZEBitmap* bitmap)
+{
+    if (!bitmap)
+        return QImage();
+    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
+        return *bitmap->GetPicture();
+    return bitmap->GetHandle() ? bitmap->GetHandle()->Picture() : QImage();
+}
+
+// How far a tile's brightness may lie from its unit's frame: the tile is a
+// small frame drawn a moment into an animated background (4 at most seen).
+constexpr double kBrightnessSpread = 12.0;
+
 bool OneColour(const std::vector<uint32_t>& pixels)
 {
     return std::all_of(pixels.begin(), pixels.end(), [&](uint32_t p) { return p == pixels.front(); });
@@ -531,7 +566,9 @@ TEST_F(ObjectPages, EveryShippedSampleExtracts)
 }
 
 // Every shipped background row makes its unit in the clip manager and the
-// engine fills the frame with it (every pixel opaque).
+// engine fills the frame with it (every pixel opaque); the bin's tile shows
+// the row's picture, as bright as the unit's frame (a white tile of a black
+// unit was drawn with other values than the unit's).
 TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
 {
     CZEDB* backgrounds = s_assets->Set().m_presetPool[6];
@@ -556,6 +593,10 @@ TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
             const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer);
             ASSERT_FALSE(pixels.empty());
             EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; }));
+            // The tile looks like what the unit gives: their brightness agrees.
+            const QImage tile = PictureOf(entry.GetThumbImage());
+            ASSERT_FALSE(tile.isNull());
+            EXPECT_NEAR(Brightness(tile), Brightness(pixels), kBrightnessSpread);
             unit->ReleaseReferrer(this);
         }
     EXPECT_EQ(count, 32);
