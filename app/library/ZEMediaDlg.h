@@ -61,6 +61,8 @@ public:
     bool IsFavourite() const { return m_nFlags & 0x1; }
     // The row's picture (THUMB), loaded at the first paint; null without one.
     CZEBitmap* GetThumbImage() override;
+    // A sample's built-in index is its number (the row view's duration).
+    int GetUnitIndex() override { return GetKind() == 10 ? GetSubType() : -1; }
 
     int m_nCategory; // the table index + 1
     int m_nTable;

@@ -521,7 +521,8 @@ TEST_F(ObjectPages, EveryShippedSampleExtracts)
         int key;
         const char* folder;
         int count;
-    } pages[] = {{1, "bg/", 16}, {2, "effect/", 22}, {3, "intro/", 18}};
+        const char16_t* firstDuration; // the first sound's row caption
+    } pages[] = {{1, "bg/", 16, u"04:35"}, {2, "effect/", 22, u"00:03"}, {3, "intro/", 18, u"00:07"}};
     CZEDB* samples = s_assets->Set().m_presetPool[7];
     ASSERT_NE(samples, nullptr);
     EXPECT_EQ(samples->m_tables.GetCount(), 3) << "the three entries of the category row";
@@ -546,7 +547,13 @@ TEST_F(ObjectPages, EveryShippedSampleExtracts)
             ASSERT_NE(entry->GetName(), nullptr);
             EXPECT_EQ(Lower(ZE_ToUtf8(entry->GetName())), SpokenName(path));
             EXPECT_GT(entry->GetThumbID(), 0);
-            EXPECT_NE(entry->GetThumbImage(), nullptr) << "the tile shows its waveform";
+            EXPECT_NE(entry->GetThumbImage(), nullptr) << "the row view shows its waveform";
+            // The row view's second line: the sound's duration.
+            std::u16string duration, title;
+            list->GetItem(i)->GetCaptionTexts(duration, title);
+            EXPECT_EQ(duration.size(), 5u) << "mm:ss";
+            if (i == 0)
+                EXPECT_EQ(duration, page.firstDuration);
 
             // A click plays it in the preview, from the file the pack gave;
             // every sound effect and the first piece of each music entry
