@@ -60,7 +60,7 @@ set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     EffectNameLook 4 SheetRenderTime 3
     * 52)
 set(VX_SUITE_COSTS_QVLibraryTests # 610 s on two pinned cores of a busy machine
-    MediaBinCommands 180 ContentsTabs 60 EffectPages 75 MediaBinSection 100 ObjectPages 95 FileList 40 MediaBin 50
+    MediaBinCommands 180 ContentsTabs 60 EffectPages 75 MediaBinSection 100 ObjectPages 115 FileList 40 MediaBin 50
     ThumbMaker 28 BarsTest 15 PresetPictures 6 CategoryTest 6 * 1)
 set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
     PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)

@@ -149,6 +149,7 @@ CZEMediaDlg::~CZEMediaDlg()
     m_favourites.clear();
     m_backgrounds.clear();
     m_samples.clear();
+    CZEViewTypeNotifier::Get().RemoveListener(this);
     DestroyWindow();
 }
 
@@ -200,6 +201,10 @@ int CZEMediaDlg::OnCreate()
     LoadRegisteredEntries(false, 7);
     RefillSampleList(0);
     ShowPage(0, -1);
+    // The lists follow the view mode every content list shares, the one set
+    // before the bin was made included.
+    CZEViewTypeNotifier::Get().AddListener(this);
+    OnViewTypeChanged(CZEViewTypeNotifier::Get().GetViewType());
     return 0;
 }
 
@@ -277,6 +282,24 @@ void CZEMediaDlg::ShowPage(int page, int key)
         if (CZEObjListCtrl* list = ListOfPage(i); list && list->GetSafeHwnd())
             list->ShowWindow(i == page ? ui::SW_SHOW : ui::SW_HIDE);
     SetStateBits(page == 0 ? ZE_MEDIA_STATE_PAGE : 0, page == 0 ? 0 : ZE_MEDIA_STATE_PAGE);
+}
+
+void CZEMediaDlg::OnViewTypeChanged(int mode)
+{
+    if (m_pBar)
+        CZEViewTypeNotifier::Get().ApplyButtonLook(&m_pBar->m_btnViewType);
+    for (int i = 0; i < 4; ++i) {
+        CZEObjListCtrl* list = ListOfPage(i);
+        if (!list || !list->GetSafeHwnd() || list->m_nViewMode == mode)
+            continue;
+        list->m_nFlags |= ZE_OBJ_NO_REDRAW;
+        list->SendMessage(ui::WM_SETREDRAW, ui::FALSE);
+        list->ChangeViewMode(mode, true, false);
+        list->m_nFlags &= ~ZE_OBJ_NO_REDRAW;
+        list->SendMessage(ui::WM_SETREDRAW, ui::TRUE);
+        if (i == m_nPage)
+            list->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    }
 }
 
 void CZEMediaDlg::SetMediaFilter(int category, const CVXWString& search)

@@ -20,6 +20,7 @@
 #include "ZEContentsPreSet.h"
 #include "ZEDialog.h"
 #include "ZEItemData.h"
+#include "ZEViewTypeNotifier.h"
 
 class CZEClipMgr;
 class CZEDBTUnitData;
@@ -60,6 +61,8 @@ public:
     bool IsFavourite() const { return m_nFlags & 0x1; }
     // The row's picture (THUMB), loaded at the first paint; null without one.
     CZEBitmap* GetThumbImage() override;
+    // A sample's built-in index is its number (the row view's duration).
+    int GetUnitIndex() override { return GetKind() == 10 ? GetSubType() : -1; }
 
     int m_nCategory; // the table index + 1
     int m_nTable;
@@ -74,7 +77,7 @@ private:
 // backgrounds.
 bool ZE_MediaCategoryAccepts(int category, int kind);
 
-class CZEMediaDlg : public CZEDialog, public CZEPreSetEditParter {
+class CZEMediaDlg : public CZEDialog, public CZEPreSetEditParter, public CZEViewTypeListener {
 public:
     explicit CZEMediaDlg(ui::Wnd* parent);
     ~CZEMediaDlg() override;
@@ -95,6 +98,9 @@ public:
     void RefillFavouriteList();
     void RefillBackgroundList(int key);
     void RefillSampleList(int key);
+    // The shared view mode changed: the bar's button takes its look, each
+    // list the mode (with relayout); only the shown list repaints.
+    void OnViewTypeChanged(int mode) override;
     CZEObjListCtrl* GetMediaList() const { return m_pMediaList.get(); }
     CZEMediaBar* GetMediaBar() const { return m_pBar.get(); }
     CZEObjListCtrl* GetFavouriteList() const { return m_pFavouriteList.get(); }

@@ -2,28 +2,16 @@
 // sub-ids 0-31). It owns one GL background filter ("VXGLVF.BG.*") attached to
 // its producer over the producer's whole length, and maps the value ids from
 // 100 on to integer properties of that filter. The 32 background classes are
-// rows of one table (VXRColorUnit.cpp); each class name is an alias of the
+// rows of one table (VXRColorUnitRows.h); each class name is an alias of the
 // generic class for its sub-id. Reference counted; interface thread (the
 // consumer threads read the filter's properties).
 #pragma once
 
 #include <cstdint>
 
+#include "VXRColorUnitRows.h"
 #include "VXRObjUnit.h"
 
-// One value of a background: the filter property id 100 + index maps to.
-struct SVX_BG_VALUE {
-    const char* property;
-    int32_t defaultValue;
-};
-
-// One background: its class name, filter identifier and values in id order.
-struct SVX_BG_UNIT {
-    const char* className;
-    const char* filterId;
-    const SVX_BG_VALUE* values;
-    int count;
-};
 
 // The row of sub-id, or null outside 0-31.
 VX_API const SVX_BG_UNIT* VXRender_ColorUnitRow(int subId);

@@ -62,7 +62,7 @@ constexpr int kColourTexts = 8300, kAudioTexts = 8310, kVideoTexts = 8400, kTran
               kTransitionTexts = 8700;
 // Their pictures: ZE_SHIPPED_THUMBS + base + kind.
 constexpr int kVideoThumbs = 0, kColourThumbs = 300, kTransFilterThumbs = 400, kTransitionThumbs = 500,
-              kStickerThumbs = 600, kShapeThumbs = 700, kBackgroundThumbs = 800;
+              kStickerThumbs = 600, kShapeThumbs = 700, kBackgroundThumbs = 800, kSampleThumbs = 900;
 
 // A category by the words a class name holds ("=name": the whole name); the
 // first match wins, the group without words takes the rest.
@@ -308,19 +308,48 @@ std::vector<SShippedTable> Backgrounds()
     return tables;
 }
 
-// The sample pack's music (ZESAData.txt's order: 16 background pieces, 22
-// sound effects, 18 intros), titled by the program's music titles (7802
-// on: the background pieces, then the intros). A row's sub-type is its
-// sample number; the sound effects have no titles and are not listed.
+// The sample pack by the category row's three tables (texts 7267-7269:
+// background music, sound effects, intros), a row per sample, its sub-type
+// the sample number (0-15 the background pieces, 16-33 the intros, 34-55
+// the sound effects), its picture the waveform make_samples.sh drew of it.
+// The music keeps the program's titles (7802 on: the background pieces,
+// then the intros); the sound effects are named 9850 on.
+const char* const kMusicTitles[] = {
+    "Abstract Reality", "Chuncheon and Autumn", "City Key", "Colors Of Life", "Dreaming Rain", "Dreams",
+    "Eternal Sunshine", "Experience", "Fall", "Fly With Me", "How Are You", "Last Travel", "Lonely Heart",
+    "Morning Kiss", "Prepare to be Boarded", "Wind Drop", "Attack", "Boy Meets Girl", "Boys", "Dark Impact",
+    "Dirty", "Ending Effect", "Message", "Moonset", "Optical Flares Opening 01", "Optical Flares Opening 02", "Red",
+    "Sea", "Shy", "Sunrise", "Sunset", "Wave", "Winter", "Woods"};
+const char* const kSoundEffectTitles[] = {
+    "Applause",          "Camera 01",         "Camera 02",         "Crow",          "Fireworks",
+    "Harp 01",           "Harp 02",           "Harp 03",           "Noise",         "Notice 01",
+    "Notice 02",         "Notice 03",         "Optical Flares 01", "Optical Flares 02", "Optical Flares 03",
+    "Optical Flares 04", "Optical Flares 05", "Optical Flares 06", "Projector Sound", "Transition 01",
+    "Transition 02",     "Transition 03"};
+constexpr int kMusicTexts = 7802, kSoundEffectTexts = 9850;
+constexpr struct {
+    const char* table;
+    int firstSample, count;
+    int firstTitle; // in kMusicTitles (-1: kSoundEffectTitles)
+} kSampleTables[] = {{"Background music", 0, 16, 0}, {"Sound effects", 34, 22, -1}, {"Intros", 16, 18, 16}};
+static_assert(std::size(kMusicTitles) == 34 && std::size(kSoundEffectTitles) == 22);
+
 std::vector<SShippedTable> Samples()
 {
-    constexpr int kTitles = 7802, kBackgroundPieces = 16, kFirstIntro = 38, kIntros = 18;
-    SShippedTable music{"Background music", {}}, intros{"Sound effects", {}};
-    for (int i = 0; i < kBackgroundPieces; ++i)
-        music.rows.push_back({1, i, "", kTitles + i, "", 0});
-    for (int i = 0; i < kIntros; ++i)
-        intros.rows.push_back({1, kFirstIntro + i, "", kTitles + kBackgroundPieces + i, "", 0});
-    return {music, intros, {"Ambient sounds", {}}};
+    std::vector<SShippedTable> tables;
+    for (const auto& group : kSampleTables) {
+        SShippedTable table{group.table, {}};
+        for (int i = 0; i < group.count; ++i) {
+            const int number = group.firstSample + i;
+            const bool effect = group.firstTitle < 0;
+            const int title = effect ? i : group.firstTitle + i;
+            table.rows.push_back({1, number, effect ? kSoundEffectTitles[title] : kMusicTitles[title],
+                                  (effect ? kSoundEffectTexts : kMusicTexts) + title, "",
+                                  ZE_SHIPPED_THUMBS + kSampleThumbs + number});
+        }
+        tables.push_back(table);
+    }
+    return tables;
 }
 
 } // namespace
@@ -374,7 +403,7 @@ std::vector<std::pair<int, std::string>> ZE_ShippedTexts()
     std::vector<std::pair<int, std::string>> texts;
     for (const char* database :
          {"zepeftunitdb", "zepovlunitdb", "zeptftunitdb", "zeptstunitdb", "zepshpunitdb", "zepstiunitdb", "zeptxtunitdb",
-          "zepbgrunitdb"})
+          "zepbgrunitdb", "zepsauunitdb"})
         for (const SShippedTable& table : ZE_ShippedTables(database))
             for (const SShippedRow& row : table.rows)
                 texts.emplace_back(row.titleId, row.title);

@@ -5,8 +5,8 @@
 // grouped into the tables the pages show as categories; and the object
 // pages' presets: a shape per engine shape sub-id, a sticker per picture of
 // the sticker pack (by folder), text styles in four tables; a background
-// per engine background sub-id; and the sample pack's titled music by
-// category.
+// per engine background sub-id; and the sample pack's every sound in the
+// three tables of its category row.
 #pragma once
 
 #include <string>
@@ -30,7 +30,8 @@ struct SShippedTable {
 
 // The shipped pictures' PNG resource ids (THUMB), a range no skin picture
 // uses: a class's picture by its category and kind (an overlay shares its
-// effect's), a shape's or background's by its sub-id, a sticker's by its index.
+// effect's), a shape's or background's by its sub-id, a sticker's by its
+// index, a sample's by its number.
 constexpr int ZE_SHIPPED_THUMBS = 20000;
 
 // The tables of a preset database by its name; empty for the databases

@@ -3,12 +3,14 @@
 // every effect, overlay, transition filter and transition class rendered by
 // the real GL chain (tools/effectrender) over the day scene (transitions
 // a third of the way to the dusk scene) with its default values, every shape
-// and background by its generator's class on the tile's dark box, and every sticker fitted from
-// the pack's drawn picture. A picture whose bytes did not change
-// is left alone. An effect that fails to render or a missing sticker fails
-// the run (the reason on stderr).
+// by its generator's class on the tile's dark box, every background by its
+// generator's class with the values its engine unit sets, every sticker fitted from
+// the pack's drawn picture, and every sample's waveform (drawn when the
+// sample was made) on the dark box. A picture whose bytes did not change
+// is left alone. An effect that fails to render or a missing sticker or
+// waveform fails the run (the reason on stderr).
 //   qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR
-//              --sticker-list FILE --stamp FILE
+//              --sticker-list FILE --samples DIR --stamp FILE
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +37,7 @@
 #include "VXGLVFGeneratorRow.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFTransitionRow.h"
+#include "VXRColorUnitRows.h"
 
 namespace {
 
@@ -68,13 +71,69 @@ const STVXGLVF_EFFECT_ROW* ClassOf(const std::string& service)
     return nullptr;
 }
 
-// The catalogue class of a background service; null for none.
-const STVXGLVF_EFFECT_ROW* BackgroundClassOf(const std::string& service)
+// The generator row of a background service; null for none.
+const STVXGLVF_GEN_ROW* BackgroundRowOf(const std::string& service)
 {
     for (const STVXGLVF_GEN_ROW& row : VXGLVF_BackgroundRows())
         if (row.id && service == row.id)
-            return VXGLVF_FindEffectRow(row.typeId);
+            return &row;
     return nullptr;
+}
+
+// The values a background's class draws with in the program: the service's
+// own defaults, over them the values the engine's unit of sub-id sets, each
+// turned into its uniform as the service reads it every frame (a key-framed
+// value by its fallback: a new unit has no key frames). False with why for a
+// read the tool cannot follow.
+bool UnitValues(const STVXGLVF_GEN_ROW& row, const STVXGLVF_EFFECT_ROW& effect, int subId, VXEffectValues& values,
+                std::string& why)
+{
+    if (subId < 0 || size_t(subId) >= std::size(vxr_bg::kVXRColorUnits)) {
+        why = "no background unit of sub-id " + std::to_string(subId);
+        return false;
+    }
+    const SVX_BG_UNIT& unit = vxr_bg::kVXRColorUnits[subId];
+    std::map<std::string, double> properties;
+    for (const STVXGLVF_GEN_DEFAULT& value : row.Defaults())
+        if (value.kind != EVXGLVF_GEN_SETPAIR)
+            properties[value.name] = value.x;
+    for (int i = 0; i < unit.count; ++i)
+        properties[unit.values[i].property] = unit.values[i].defaultValue;
+    std::set<std::string> uniforms;
+    for (const STVXGLVF_UNIFORM_ROW& value : effect.Values())
+        uniforms.insert(value.name);
+    for (const STVXGLVF_GEN_READ& read : row.Reads()) {
+        if (!read.uniform || !uniforms.count(read.uniform))
+            continue;
+        const bool keyed = read.form == EVXGLVF_GEN_KEYI || read.form == EVXGLVF_GEN_KEYF;
+        const EVXGLVF_GEN_READ form = keyed ? read.fallback : read.form;
+        const auto found = properties.find(keyed ? read.fallbackProp : read.prop);
+        const double value = found == properties.end() ? 0.0 : found->second;
+        if (form == EVXGLVF_GEN_COLOUR) {
+            // 0x00BBGGRR, opaque.
+            const auto c = static_cast<uint32_t>(static_cast<int32_t>(value));
+            values.push_back({read.uniform, {float(c & 0xFF) / 255.0f, float((c >> 8) & 0xFF) / 255.0f,
+                                             float((c >> 16) & 0xFF) / 255.0f, 1.0f}});
+            continue;
+        }
+        double number = 0.0;
+        switch (form) {
+        case EVXGLVF_GEN_INT:
+        case EVXGLVF_GEN_INTFLOAT: number = double(int32_t(value)); break;
+        case EVXGLVF_GEN_DOUBLE: number = value; break;
+        case EVXGLVF_GEN_PERCENT: number = value * 0.01; break;
+        case EVXGLVF_GEN_MILLI: number = double(int32_t(value)) * 0.001; break;
+        default: why = std::string("reads ") + read.prop + " in a form the tool does not follow"; return false;
+        }
+        if (read.component >= 0) {
+            why = std::string("reads ") + read.prop + " into one component";
+            return false;
+        }
+        if (read.scale != 1.0f)
+            number *= read.scale;
+        values.push_back({read.uniform, {float(number)}});
+    }
+    return true;
 }
 
 // Writes image as <folder>/<id>.png unless the file holds the same bytes.
@@ -116,6 +175,15 @@ QImage FitSticker(const QImage& sticker)
     return tile;
 }
 
+// A waveform on the tile's dark box, centred at its size.
+QImage WaveTile(const QImage& wave)
+{
+    QImage tile(kWidth, kHeight, QImage::Format_RGB32);
+    tile.fill(QColor(0x1C, 0x1C, 0x1C));
+    QPainter(&tile).drawImage((kWidth - wave.width()) / 2, (kHeight - wave.height()) / 2, wave);
+    return tile;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,10 +191,10 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    for (const char* name : {"--out", "--modules", "--defaults", "--stickers", "--sticker-list", "--stamp"})
+    for (const char* name : {"--out", "--modules", "--defaults", "--stickers", "--sticker-list", "--samples", "--stamp"})
         if (options[name].empty())
             return Fail("usage: qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR --sticker-list FILE "
-                        "--stamp FILE");
+                        "--samples DIR --stamp FILE");
     const auto start = std::chrono::steady_clock::now();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication application(argc, argv);
@@ -160,15 +228,21 @@ int main(int argc, char** argv)
                 if ((row.service.empty() && !shape) || !drawn.insert(row.thumbId).second)
                     continue;
                 const auto shapes = VXGLVF_ShapeRows();
+                const STVXGLVF_GEN_ROW* generator = background ? BackgroundRowOf(row.service) : nullptr;
                 const STVXGLVF_EFFECT_ROW* effect =
-                    background ? BackgroundClassOf(row.service)
+                    background ? (generator ? VXGLVF_FindEffectRow(generator->typeId) : nullptr)
                     : !shape   ? ClassOf(row.service)
                     : row.subType >= 0 && size_t(row.subType) < shapes.size() ? VXGLVF_FindEffectRow(shapes[size_t(row.subType)].typeId)
                                                                               : nullptr;
                 std::string why = effect ? "" : "no catalogue class";
+                // A background's tile shows what its unit adds (the row's
+                // type is the unit's sub-id).
+                VXEffectValues unitValues;
+                const bool valued = effect && (!background || UnitValues(*generator, *effect, row.type, unitValues, why));
                 STVXEFFECT_PICTURE picture;
-                if (effect)
-                    picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect, defaults.Of(effect->key),
+                if (valued)
+                    picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect,
+                                                    background ? unitValues : defaults.Of(effect->key),
                                                     shape || background ? blanks : scenes, kWidth, kHeight,
                                                     STVXEFFECT_MOMENT{kProgress, 1.0f}, why);
                 if (picture.rgba.empty()) {
@@ -202,11 +276,27 @@ int main(int argc, char** argv)
                 return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
             drawn.insert(row.thumbId);
         }
+    const size_t stickers = drawn.size() - effects;
+
+    for (const SShippedTable& table : ZE_ShippedTables("zepsauunitdb"))
+        for (const SShippedRow& row : table.rows) {
+            const QString path = QString::fromStdString(options["--samples"] + "/" + std::to_string(row.subType) + ".png");
+            const QImage wave(path);
+            if (wave.isNull()) {
+                ++failures;
+                std::fprintf(stderr, "qvdbthumbs: sample %d has no waveform (%s)\n", row.subType, qPrintable(path));
+                continue;
+            }
+            if (!Store(out, row.thumbId, WaveTile(wave)))
+                return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
+            drawn.insert(row.thumbId);
+        }
     if (failures)
         return Fail(std::to_string(failures) + " pictures failed");
     std::ofstream(options["--stamp"]) << drawn.size() << "\n";
     const auto seconds = [](auto from) { return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); };
-    std::printf("qvdbthumbs: %zu effect, shape and background and %zu sticker pictures in %.1f s (%.1f s to start the engine)\n",
-                effects, drawn.size() - effects, seconds(start), seconds(start) - seconds(started));
+    std::printf("qvdbthumbs: %zu effect, shape and background, %zu sticker and %zu sample pictures in %.1f s (%.1f s to "
+                "start the engine)\n",
+                effects, stickers, drawn.size() - effects - stickers, seconds(start), seconds(start) - seconds(started));
     return 0;
 }

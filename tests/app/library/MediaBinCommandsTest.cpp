@@ -21,6 +21,8 @@
 #include "ZEMediaCategoryWnd.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
+#include "ZEMediaBar.h"
+#include "ZEViewTypeNotifier.h"
 #include "ZEMediaWnd.h"
 #include "ZEObjListCtrl.h"
 #include "ZEPopupMenu.h"
@@ -499,6 +501,37 @@ TEST_F(MediaBinCommands, TheColumnsButtonsShowTheirPages)
     EXPECT_EQ(Bin()->GetPage(), 0);
     EXPECT_TRUE(showing(List()));
     EXPECT_FALSE(showing(Bin()->GetSampleList()));
+}
+
+// The media bar's view button cycles the view mode every content list
+// shares (2 tiles -> 0 rows -> 1 large tiles -> 2): the bin's four lists
+// take each mode, and a bin made while rows are shown starts with rows.
+TEST_F(MediaBinCommands, TheViewButtonTurnsEveryListOfTheBin)
+{
+    CZEViewTypeNotifier& notifier = CZEViewTypeNotifier::Get();
+    ASSERT_EQ(notifier.GetViewType(), 2);
+    struct Restore {
+        ~Restore() { CZEViewTypeNotifier::Get().SetViewType(2); }
+    } restore;
+    const auto modes = [this] {
+        std::vector<int> modes;
+        for (CZEObjListCtrl* list : {List(), Bin()->GetFavouriteList(), Bin()->GetBackgroundList(), Bin()->GetSampleList()})
+            modes.push_back(list->m_nViewMode);
+        return modes;
+    };
+    EXPECT_EQ(modes(), std::vector<int>(4, 2));
+    for (const int mode : {0, 1, 2}) {
+        Bin()->GetMediaBar()->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_BAR_VIEW_TYPE), 0);
+        EXPECT_EQ(notifier.GetViewType(), mode);
+        EXPECT_EQ(modes(), std::vector<int>(4, mode)) << "after the press to " << mode;
+    }
+
+    Bin()->GetMediaBar()->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_BAR_VIEW_TYPE), 0);
+    ASSERT_EQ(notifier.GetViewType(), 0);
+    m_mgr->SetWindows(nullptr, nullptr, nullptr);
+    m_pane.reset();
+    MakePane();
+    EXPECT_EQ(modes(), std::vector<int>(4, 0)) << "a new bin follows the shared mode";
 }
 
 } // namespace

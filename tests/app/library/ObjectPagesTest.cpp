@@ -10,15 +10,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QString>
 #include <tinyxml2.h>
 
 #include "EngineSuite.h"
 #include "QVExtRes.h"
+#include "VXAudioLevelData.h"
 #include "VXInterface.h"
 #include "VXMIDefs.h"
 #include "ZEEIFGPUnit.h"
@@ -26,6 +30,7 @@
 #include "ProcessScale.h"
 #include "ShippedAssets.h"
 #include "ZEAppState.h"
+#include "ZEBitmap.h"
 #include "ZECNotifyData.h"
 #include "ZEContentBar.h"
 #include "ZEContentsWnd.h"
@@ -385,6 +390,39 @@ std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
     return pixels;
 }
 
+// The mean of the red, green and blue values of pixels (0-255; the same in
+// either channel order).
+double Brightness(const std::vector<uint32_t>& pixels)
+{
+    double sum = 0.0;
+    for (uint32_t p : pixels)
+        sum += double(p & 0xFF) + double((p >> 8) & 0xFF) + double((p >> 16) & 0xFF);
+    return pixels.empty() ? 0.0 : sum / (3.0 * double(pixels.size()));
+}
+
+double Brightness(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y));
+    return Brightness(pixels);
+}
+
+QImage PictureOf(const CZEBitmap* bitmap)
+{
+    if (!bitmap)
+        return QImage();
+    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
+        return *bitmap->GetPicture();
+    return bitmap->GetHandle() ? bitmap->GetHandle()->Picture() : QImage();
+}
+
+// How far a tile's brightness may lie from its unit's frame: the tile is a
+// small frame drawn a moment into an animated background (4 at most seen).
+constexpr double kBrightnessSpread = 12.0;
+
 bool OneColour(const std::vector<uint32_t>& pixels)
 {
     return std::all_of(pixels.begin(), pixels.end(), [&](uint32_t p) { return p == pixels.front(); });
@@ -436,34 +474,108 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
     }
 }
 
-// Every shipped sample row's music comes out of the sample pack as a file
-// the engine opens: the titled background pieces and intros.
+namespace {
+
+// A pack entry's name as its title reads: "effect/optical_flares_01.mp3"
+// -> "optical flares 01" (lower case).
+std::string SpokenName(const std::string& entry)
+{
+    std::string name = entry.substr(entry.find('/') + 1);
+    name = name.substr(0, name.rfind(".mp3"));
+    for (char& c : name)
+        c = c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The loudest level the engine reads from the first frames of a producer.
+int LoudestLevel(CVXInterface* engine, CVXIFObject* producer, int frames)
+{
+    SVX_AUDIO_LEVEL_DATA record;
+    CVXIFObject* levels = engine->CreateAudioLevel(producer, 0, &record, 0, frames - 1);
+    int loudest = -1;
+    if (levels && record.pLevels)
+        for (int i = 0; i < record.nLevelCount; ++i)
+            loudest = std::max(loudest, record.pLevels[i]);
+    if (levels)
+        engine->ReleaseObject(&levels);
+    return loudest;
+}
+
+} // namespace
+
+// Every sound of the sample pack is listed by the bin's samples page under
+// the entry of the category row its pack folder belongs to (1 background
+// music, 2 sound effects, 3 intros), titled by its entry's name, with the
+// picture of its waveform; a click plays it: it comes out of the pack as a
+// file the engine opens and hears.
 TEST_F(ObjectPages, EveryShippedSampleExtracts)
 {
+    const struct {
+        int key;
+        const char* folder;
+        int count;
+        const char16_t* firstDuration; // the first sound's row caption
+    } pages[] = {{1, "bg/", 16, u"04:35"}, {2, "effect/", 22, u"00:03"}, {3, "intro/", 18, u"00:07"}};
     CZEDB* samples = s_assets->Set().m_presetPool[7];
     ASSERT_NE(samples, nullptr);
-    int count = 0;
-    for (int t = 0; t < samples->m_tables.GetCount(); ++t)
-        for (int r = 0; r < samples->m_tables[t]->m_rows.GetCount(); ++r, ++count) {
-            auto* row = dynamic_cast<CZEDBTUnitData*>(samples->m_tables[t]->m_rows[r]);
-            ASSERT_NE(row, nullptr);
-            SCOPED_TRACE(testing::Message() << "sample " << row->m_nSubType << " " << row->m_strTitle);
-            EXPECT_FALSE(row->m_strTitle.empty());
-            CVXWString path;
-            ASSERT_TRUE(ZE_ExtractSampleMusic(row->m_nSubType, path));
-            const std::string file = ZE_ToUtf8(path.GetString());
-            std::error_code error;
-            EXPECT_GT(fs::file_size(file, error), 0u);
-            CVXIFObject* producer = s_plant->OpenFileProducer(file.c_str(), 4, 0.0f, -1, 0);
+    EXPECT_EQ(samples->m_tables.GetCount(), 3) << "the three entries of the category row";
+    CZEMediaDlg bin(&m_parent);
+    ASSERT_TRUE(bin.CreateBin(&m_parent));
+    bin.SetClipMgr(m_mgr.get());
+    CZEObjListCtrl* list = bin.GetSampleList();
+    ASSERT_NE(list, nullptr);
+    std::set<int> numbers;
+    for (const auto& page : pages) {
+        bin.ShowPage(3, page.key);
+        ASSERT_EQ(list->GetItemCount(), page.count) << page.folder;
+        for (int i = 0; i < page.count; ++i) {
+            auto* entry = dynamic_cast<CZEExtraRegObjData*>(list->GetItem(i)->m_pData);
+            ASSERT_NE(entry, nullptr);
+            const char* path = ZE_GetSampleMusicPath(entry->GetSubType());
+            ASSERT_NE(path, nullptr) << "sample " << entry->GetSubType();
+            SCOPED_TRACE(testing::Message() << "sample " << entry->GetSubType() << " " << path);
+            EXPECT_EQ(entry->GetKind(), 10);
+            EXPECT_EQ(std::string(path).rfind(page.folder, 0), 0u) << "listed under the entry of its folder";
+            EXPECT_TRUE(numbers.insert(entry->GetSubType()).second) << "listed once";
+            ASSERT_NE(entry->GetName(), nullptr);
+            EXPECT_EQ(Lower(ZE_ToUtf8(entry->GetName())), SpokenName(path));
+            EXPECT_GT(entry->GetThumbID(), 0);
+            EXPECT_NE(entry->GetThumbImage(), nullptr) << "the row view shows its waveform";
+            // The row view's second line: the sound's duration.
+            std::u16string duration, title;
+            list->GetItem(i)->GetCaptionTexts(duration, title);
+            EXPECT_EQ(duration.size(), 5u) << "mm:ss";
+            if (i == 0)
+                EXPECT_EQ(duration, page.firstDuration);
+
+            // A click plays it in the preview, from the file the pack gave;
+            // every sound effect and the first piece of each music entry
+            // are heard.
+            list->SelectItem(i, 0x22, false);
+            bin.OnChildNotify(4, ui::LPARAM(list));
+            CVXIFObject* producer = bin.GetPendingPreview();
             ASSERT_NE(producer, nullptr);
-            EXPECT_GT(Engine()->GetClipLength(producer), 0);
-            Engine()->ReleaseObject(&producer);
+            EXPECT_EQ(s_plant->GetPreviewMode(), ZE_PREVIEW_PRODUCER);
+            const int length = Engine()->GetClipLength(producer);
+            EXPECT_GT(length, 0);
+            if (page.key == 2 || i == 0)
+                EXPECT_GT(LoudestLevel(Engine(), producer, std::min(length, 10)), 0) << "it is heard";
         }
-    EXPECT_EQ(count, 34);
+    }
+    EXPECT_EQ(numbers.size(), 56u) << "every sound of the pack";
 }
 
 // Every shipped background row makes its unit in the clip manager and the
-// engine fills the frame with it (every pixel opaque).
+// engine fills the frame with it (every pixel opaque); the bin's tile shows
+// the row's picture, as bright as the unit's frame (a white tile of a black
+// unit was drawn with other values than the unit's).
 TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
 {
     CZEDB* backgrounds = s_assets->Set().m_presetPool[6];
@@ -488,6 +600,10 @@ TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
             const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer);
             ASSERT_FALSE(pixels.empty());
             EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; }));
+            // The tile looks like what the unit gives: their brightness agrees.
+            const QImage tile = PictureOf(entry.GetThumbImage());
+            ASSERT_FALSE(tile.isNull());
+            EXPECT_NEAR(Brightness(tile), Brightness(pixels), kBrightnessSpread);
             unit->ReleaseReferrer(this);
         }
     EXPECT_EQ(count, 32);

@@ -176,8 +176,9 @@ std::vector<int> UsedIds()
         ids.push_back(id);
     // ... the clip length and speed dialogs' texts (9650-9661), the
     // contents window's property panes (9704-9714) and the names of the
-    // shipped backgrounds (32).
-    for (const auto& [base, count] : {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}})
+    // shipped backgrounds (32) and sound effects (22).
+    for (const auto& [base, count] :
+         {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}, {9850, 22}})
         for (int i = 0; i < count; ++i)
             ids.push_back(base + i);
     return ids;
