@@ -336,13 +336,19 @@ void CZELoadingLayerWnd::PushFrame()
 {
     {
         std::lock_guard<std::mutex> lock(m_pictureLock);
-        m_bPosted = false;
-        if (m_picture.isNull() || !IsShowing() || !m_pMemDC)
+        if (m_picture.isNull() || !IsShowing() || !m_pMemDC) {
+            m_bPosted = false;
             return;
+        }
         m_pMemDC->DrawImage(ui::RECT{0, 0, m_picture.width(), m_picture.height()}, m_picture,
                             QPainter::CompositionMode_Source);
     }
     UpdateLayered();
+    // The next frame is asked for once this one is on the screen: on a busy
+    // machine a push outlasts the animation's step, and a frame posted
+    // meanwhile would keep the UI thread pushing frames and nothing else.
+    std::lock_guard<std::mutex> lock(m_pictureLock);
+    m_bPosted = false;
 }
 
 void CZELoadingLayerWnd::WorkLoop()

@@ -17,6 +17,14 @@ bool SameMessage(const ui::MSG& a, const ui::MSG& b)
 int ZE_PumpPendingMessages()
 {
     static const ui::UINT extCommand = ui::RegisterWindowMessage(ZE_EXT_COMMAND_MESSAGE_NAME);
+    // Only what waits now runs now: a window that posts itself the next
+    // message while it handles one (the loading layer's animation, when a
+    // busy machine makes a frame slower than its interval) would otherwise
+    // keep the operation in here for good. Paints and due timers are made by
+    // the queue, not posted: a bound of their own.
+    constexpr int kMadeMessages = 64;
+    size_t posted = ui::detail::QueuedCount();
+    int made = 0;
     ui::MSG msg;
     while (ui::PeekMessage(&msg, nullptr, 0, 0, ui::PM_NOREMOVE)) {
         if (msg.message == extCommand) {
@@ -34,6 +42,14 @@ int ZE_PumpPendingMessages()
         // A quit is left for the loop that ends the program, as a close is.
         if (msg.message == ui::WM_CLOSE || msg.message == ui::WM_QUIT)
             return 2;
+        if (msg.message == ui::WM_PAINT || msg.message == ui::WM_TIMER) {
+            if (++made > kMadeMessages)
+                break;
+        } else if (posted == 0) {
+            break;
+        } else {
+            --posted;
+        }
         if (!ui::PeekMessage(&msg, nullptr, 0, 0, ui::PM_REMOVE | ui::PM_NOYIELD))
             break;
         ui::TranslateMessage(&msg);

@@ -1,6 +1,7 @@
 // The journey of a person making a video, in the built program on an X
 // server of its own, with real XTEST pointer and key input: start, a new
-// project, media imported through the bin's chooser (a broken file refused),
+// project, media imported through the bin's chooser and one dropped from
+// another program (a broken file refused),
 // clips put on the timeline, playback, save, quit, restart and reopen from
 // the recent list, and an export through the export dialog and its progress
 // window, read back with ffprobe. Every step leaves NN-step.png and a line
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <map>
 
+#include "DragFiles.h"
 #include "PictureMeasures.h"
 #include "VXMltTest.h"
 #include "XInput.h"
@@ -438,6 +440,19 @@ protected:
     {
         ASSERT_TRUE(ImportByChooser(*m_input, m_frame, name, kLong)) << "no import chooser for " << name;
     }
+    // The file dragged from another program's window over the timeline onto
+    // the bin, where the target takes it with a copy.
+    void DropOnBin(const std::string& file)
+    {
+        const QRect frame = FrameRect();
+        const QPoint bin = frame.topLeft() + Contents(Grab()).center();
+        std::string trace;
+        const std::optional<int> dropped =
+            DragFiles(*m_input, ProgramEnv(m_xvfb->Display()), {file}, frame.bottomRight() - QPoint(200, 200),
+                      {{bin, "copy"}}, kLong, &trace);
+        ASSERT_TRUE(dropped.has_value()) << "the drop of " << file << ": " << trace;
+        ASSERT_EQ(*dropped, 0) << "the drop of " << file << " was not taken";
+    }
     // Ctrl+S, then the project file once it has been written again.
     std::string Save()
     {
@@ -788,19 +803,24 @@ TEST_F(Journey, FromStartToExport)
     EXPECT_NE(ReadFile(m_project).find("Fps=\"25\" Resolution=\"1920:1080\""), std::string::npos) << "step 2";
     Record("02-new-project.png", "OK in the form opens the editor; the project file is written at once.", shot);
 
-    // 3. The five files through the bin's chooser; the broken one refused.
+    // 3. The five files through the bin's chooser, the picture dropped on
+    // the bin from another program; the broken one refused.
     const QImage emptyEditor = shot;
     const auto importing = Clock::now();
     for (const std::string& file : {first, second, tall, picture, sound}) {
         const QImage before = Grab();
-        ASSERT_NO_FATAL_FAILURE(Import(fs::path(file).filename().string())) << "step 3";
+        if (file == picture)
+            ASSERT_NO_FATAL_FAILURE(DropOnBin(file)) << "step 3";
+        else
+            ASSERT_NO_FATAL_FAILURE(Import(fs::path(file).filename().string())) << "step 3";
         shot = WaitForSettled(before, Contents(before), 1000);
         EXPECT_GT(Changed(shot, before, Contents(before)), 1000) << "step 3: a tile for " << file;
     }
     Figure("import of the five files to their tiles: " + std::to_string(Seconds(importing)) + " s");
     std::string xml = Save();
     EXPECT_EQ(Count(xml, "<CRClip "), 5) << "step 3: five media in the saved bin\n" << xml;
-    Record("03-imported.png", "Five files imported through Ctrl+I's chooser: each has its tile with a picture.", shot);
+    Record("03-imported.png", "Five files imported, four through Ctrl+I's chooser and sunset.png dropped on the bin from another "
+                               "program: each has its tile with a picture.", shot);
 
     const QImage beforeBroken = Grab();
     ASSERT_NO_FATAL_FAILURE(Import("broken.mp4")) << "step 3";

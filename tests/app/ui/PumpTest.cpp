@@ -124,6 +124,25 @@ TEST_F(Pump, TheExternalCommandIsOfferedToTheMainFrame)
     }
 }
 
+TEST_F(Pump, AWindowPostingItselfOnEachMessageDoesNotHoldTheOperation)
+{
+    // As the loading layer's animation does when a busy machine makes each
+    // frame slower than its interval: the next message is posted before the
+    // one handled returns.
+    int handled = 0;
+    bool chain = true;
+    m_other.onMessage = [&](const testkit::SpyMessage& m) {
+        if (m.message == WM_USER && chain && ++handled < 10000)
+            m_other.PostMessage(WM_USER, WPARAM(handled), 0);
+    };
+    m_other.PostMessage(WM_USER, 0, 0);
+    EXPECT_EQ(ZE_PumpPendingMessages(), 0);
+    EXPECT_GE(handled, 1) << "what waited ran";
+    EXPECT_LT(handled, 100) << "the operation was held while the window kept posting";
+    chain = false;
+    testkit::DrainPosted();
+}
+
 TEST_F(Pump, AnEmptyQueueAnswersTheClosePendingBit)
 {
     EXPECT_EQ(ZE_PumpPendingMessages(), 0);

@@ -48,8 +48,9 @@ TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
     input.Click(*okCentre);
     WaitUntilHidden(c, form, std::chrono::seconds(30));
     EXPECT_FALSE(IsViewable(c, form));
+    // A crowded machine took about 30 s from the OK to the file.
     bool saved = false;
-    const auto written = Clock::now() + std::chrono::seconds(30);
+    const auto written = Clock::now() + std::chrono::seconds(120);
     while (!saved && Clock::now() < written) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.File("")))
             saved = saved || entry.path().extension() == ".qvxp";
