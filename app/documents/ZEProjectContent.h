@@ -24,6 +24,9 @@ public:
     // Reads one section; media paths are relative to folder when relative.
     // 0 read, 2 the program must close, anything else: the section is damaged.
     virtual int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) = 0;
+    // The file whose content made the last damaged ReadSection fail; empty
+    // when no single file is to blame.
+    virtual CVXWString GetUnreadFile() const { return CVXWString(); }
     // Writes the media bin under root, storing paths through the element's
     // ConvertPath (in a package save the saver maps them to their copies and
     // lists each pair itself); mediaToCopy (a package save) takes any further

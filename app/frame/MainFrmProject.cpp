@@ -70,6 +70,7 @@ void CMainFrame::AttachDocuments()
     CZEProjectFlows& flows = documents->Projects();
     const ui::HWND self = m_hWnd;
     flows.showMessage = [self](int textId) { ZE_MessageBoxOKById(textId, self); };
+    flows.showMessageText = [self](const CVXWString& text) { ZE_MessageBoxOK(text.GetString(), self); };
     flows.showMissingMedia = [self](const std::vector<CVXWString>& missing) { ZE_ShowBadFiles(missing, 0, self); };
     flows.showUnrestoredItems = [self](const std::vector<CVXWString>& items) { ZE_ShowBadFiles(items, 2, self); };
     flows.applyPaneRatios = [this](float ratioX, float ratioY) {

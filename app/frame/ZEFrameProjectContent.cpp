@@ -4,6 +4,7 @@
 
 #include "VXGeometry.h"
 #include "VXInterface.h"
+#include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaDlg.h"
 #include "ZEProjElement.h"
@@ -62,14 +63,34 @@ void CZEFrameProjectContent::Clear(bool /*keepProfile*/)
     }
 }
 
+namespace {
+
+// A media list whose items its "Count" does not own: the bin reads such a
+// list as empty, and the next save would drop every item in it.
+bool HoldsUncountedItems(CZEProjElement& section)
+{
+    return section.GetIntAttribute("Count") <= 0 && section.GetElement()->FirstChildElement();
+}
+
+} // namespace
+
 // Sections of windows that have not landed are skipped, not reported as
 // damaged, so their files still open.
 int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative)
 {
+    m_unreadFile = CVXWString();
+    const bool mediaList = section.IsNamed("CRClipArr") || section.IsNamed("CROwneUnitArr");
+    if (mediaList && m_pBin && HoldsUncountedItems(section)) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEFrameProjectContent: a media list holds items without a count");
+        return 3;
+    }
     if (section.IsNamed("CRClipArr") && m_pBin) {
         m_pBin->m_strMediaFolder = relative ? folder : CVXWString();
         m_clipIndexMap.clear();
-        return m_pBin->LoadClipArr(&section, m_clipIndexMap);
+        const int answer = m_pBin->LoadClipArr(&section, m_clipIndexMap);
+        if (answer != 0)
+            m_unreadFile = m_pBin->GetUnreadMediaFile();
+        return answer;
     }
     if (section.IsNamed("CROwneUnitArr") && m_pBin)
         return m_pBin->LoadOwneUnitArr(&section);
@@ -79,10 +100,18 @@ int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWStrin
         if (!section.GetElement()->FirstChildElement())
             return 0;
         m_pDock->ResetTimeline();
-        return m_pDock->LoadXml(section.GetElement(), m_clipIndexMap);
+        const int answer = m_pDock->LoadXml(section.GetElement(), m_clipIndexMap);
+        if (answer == 0 && m_pDock->GetLostMediaClips() > 0) {
+            VXI_LogOut(EVX_LOG_WARNING, "CZEFrameProjectContent: %d track clips name media the media list lacks",
+                       m_pDock->GetLostMediaClips());
+            return 3;
+        }
+        return answer;
     }
     return 0;
 }
+
+CVXWString CZEFrameProjectContent::GetUnreadFile() const { return m_unreadFile; }
 
 // Empty sections until their owners write them: the file keeps its shape,
 // and opening it puts the profile back (it goes with the media section).

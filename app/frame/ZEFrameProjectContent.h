@@ -7,7 +7,10 @@
 // "CRTrackArr"); without its owner a section is written empty and skipped
 // when read. The bin's clip index map of the last read resolves the clips of
 // the track section, which is read into an emptied timeline; an empty one
-// (files from before the tracks were saved) leaves the default tracks. Made and registered by the main
+// (files from before the tracks were saved) leaves the default tracks. What
+// the readers would silently drop (a media list without its count, a track
+// clip whose media the list did not hold) refuses the section: a save would
+// lose it for good. Made and registered by the main
 // frame once its panes exist, and deleted before them. GetProfile also runs
 // on the auto-backup saver thread: it only reads the engine's profile.
 #pragma once
@@ -35,6 +38,7 @@ public:
     void ChangeProfile(int width, int height, double fps) override;
     void Clear(bool keepProfile) override;
     int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override;
+    CVXWString GetUnreadFile() const override;
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override;
     bool WriteTracks(CZEProjElement& root) override;
 
@@ -46,4 +50,5 @@ private:
     CZETrackDockWnd* m_pDock;
     CZEMediaDlg* m_pBin;
     bool m_bRegistered = false;
+    CVXWString m_unreadFile; // the media file the last section read blamed
 };

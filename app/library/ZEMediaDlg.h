@@ -200,6 +200,9 @@ public:
     // Where media paths of a loaded project are relative to (empty: as
     // stored).
     CVXWString m_strMediaFolder;
+    // The media file there whose content the last LoadClipArr could not open
+    // (empty when none): the person is told which file kept the project shut.
+    const CVXWString& GetUnreadMediaFile() const { return m_strUnreadMedia; }
 
     // --- CZEPreSetEditParter ---
     void JoinPreset(CZEPreSetAnchor* anchor, int kind) override { (void)anchor, (void)kind; }
@@ -279,6 +282,7 @@ private:
     std::vector<CVXWString> m_importQueue;
     std::vector<CVXWString> m_lastFailed;
     std::vector<CVXWString> m_savedTexts;
+    CVXWString m_strUnreadMedia;
     std::deque<CZEMediaData*> m_thumbQueue;  // in list order
     std::deque<CZEMediaData*> m_thumbWanted; // painted without a picture
     std::unordered_set<CZEMediaData*> m_thumbQueued;

@@ -207,6 +207,7 @@ int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)
         // A file that is there but cannot be opened: the track's clips of it
         // would be lost, so the project does not open as if it were whole.
         VXI_LogOut(EVX_LOG_WARNING, "CZEMediaDlg: the media file %s cannot be opened", ZE_ToUtf8(path).c_str());
+        m_strUnreadMedia = path;
         return 3;
     }
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
@@ -287,8 +288,11 @@ int CZEMediaDlg::LoadUnitFileItem(CZEProjElement& item, int& index)
         (!ResolveStoredPath(*desc.element, path) || !QFileInfo(QString::fromUtf16(path.GetString())).isFile()))
         return 3;
     CZEMediaData* media = m_pClipMgr->LoadUnitFile(path.GetString(), desc.length, -1);
-    if (!media)
+    if (!media) {
+        if (!path.IsEmpty())
+            m_strUnreadMedia = path;
         return 3;
+    }
     ReadUnitValues(media, *desc.element, true);
     index = m_pClipMgr->GetNormalPool()->IndexOf(media);
     QueueThumb(media);
@@ -370,6 +374,7 @@ int CZEMediaDlg::LoadSampleItem(CZEExtraRegObjData& entry, int& index)
 
 int CZEMediaDlg::LoadClipArr(CZEProjElement* element, ClipIndexMap& map)
 {
+    m_strUnreadMedia = CVXWString();
     if (!element)
         return 3;
     if (!m_pClipMgr)

@@ -283,7 +283,12 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         marked += u"*.";
         marked += ZE_FromQString(suffix);
         SetProjectPath(marked.GetString());
-        Show(ZE_TEXT_PROJECT_UNREADABLE);
+        const CVXWString unread = content ? content->GetUnreadFile() : CVXWString();
+        if (!unread.IsEmpty() && showMessageText)
+            showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(ZE_TEXT_PROJECT_MEDIA_UNREADABLE))
+                                               .replace(QStringLiteral("%s"), ZE_ToQString(unread))));
+        else
+            Show(ZE_TEXT_PROJECT_UNREADABLE);
     } else {
         SetProjectPath(path);
         // The project now has its own file and nothing unsaved.

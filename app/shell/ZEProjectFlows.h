@@ -23,6 +23,7 @@ class CZEAutoBackup;
 // Texts the flows show.
 enum : int {
     ZE_TEXT_PROJECT_UNREADABLE = 6859,
+    ZE_TEXT_PROJECT_MEDIA_UNREADABLE = 9662, // names the media file ("%s")
     ZE_TEXT_NO_ROOM_FOR_MEDIA = 7338,
     ZE_TEXT_PACKAGE_NOT_SAVED = 9621,
 };
@@ -45,6 +46,9 @@ public:
 
     // Hooks into the frame's windows; unset hooks do nothing.
     std::function<void(int textId)> showMessage;
+    // A message of its own text (one naming a file); unset, its text id's
+    // plain form goes to showMessage.
+    std::function<void(const CVXWString& text)> showMessageText;
     // The missing-media dialog (mode 0) with the missing paths.
     std::function<void(const std::vector<CVXWString>& missing)> showMissingMedia;
     // The list of what an opened project could not restore (mode 2).
@@ -68,7 +72,8 @@ public:
     // file alone until it is enabled, so a crashed run's backup survives.
     void NewProject(const VXWChar* path, bool keep = false);
     // Opens the project file; false shows 6859 (or the missing-media list)
-    // and leaves the open project as it was, but for a damaged section.
+    // and leaves the open project as it was, but for a damaged section;
+    // media whose content cannot be read are named instead (9662).
     bool LoadProject(const VXWChar* path) { return Load(path, false); }
     // Opens a backup chosen after an unclean end as a new project, untitled
     // and modified (the auto-backup stays stopped until the frame has it

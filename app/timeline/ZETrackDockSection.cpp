@@ -99,6 +99,7 @@ int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMa
         engine->SetTimelineLength(length);
         engine->SetFixedTimelineLength(1);
     }
+    m_pTracks->ResetLostMediaClips();
     CZEThumbMaker* maker = m_pTracks->GetThumbMaker();
     if (maker)
         maker->SetLoadMode(true);
@@ -133,6 +134,8 @@ int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMa
     UpdateVScroll();
     return 0;
 }
+
+int CZETrackDockWnd::GetLostMediaClips() const { return m_pTracks ? m_pTracks->GetLostMediaClips() : 0; }
 
 int CZETrackDockWnd::ReadBookmarks(const tinyxml2::XMLElement* element)
 {

@@ -142,6 +142,9 @@ public:
     // Reads "CRTrackArr" into the emptied timeline; clips resolve through
     // map. 0 read, 3 a damaged section, else the message pump's stop.
     int LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMap& map);
+    // Clips of the last LoadXml whose media map did not resolve (read as
+    // blanks: the caller decides whether that loses the project's media).
+    int GetLostMediaClips() const;
     // 1 when bookmarks were read.
     int ReadBookmarks(const tinyxml2::XMLElement* element);
 

@@ -117,11 +117,14 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
                     clipIndex = manager->GetOwnedPool()->IndexOf(copy);
                 }
             }
-            if (!media)
+            if (!media) {
+                if (m_pOwner)
+                    m_pOwner->CountLostMediaClip();
                 VXI_LogOut(EVX_LOG_WARNING,
                            "CZETrackListCtrl::LoadItemsXml: the media of clip index %d is missing: a blank keeps its "
                            "%d frames",
                            clip->IntAttribute("ClipIndex", 0), length);
+            }
         }
         CZETrackData* unit = nullptr;
         int index = -1;

@@ -239,6 +239,11 @@ public:
     int ReadEffectTrackArray(tinyxml2::XMLElement* array, bool audio);
     // Geometry, thumbnails and a refresh after the arrays were read.
     int FinishTrackLoad();
+    // Clips of the arrays read since the last reset whose media the index
+    // map did not resolve: each was read as a blank of its length.
+    int GetLostMediaClips() const { return m_nLostMediaClips; }
+    void CountLostMediaClip() { ++m_nLostMediaClips; }
+    void ResetLostMediaClips() { m_nLostMediaClips = 0; }
     // The trans-filters of a track as "CRTrackTransEFList" (nothing without
     // any), and back; a child that cannot be placed is dropped.
     int WriteTransFilters(tinyxml2::XMLElement* array, int kind, int index);
@@ -807,4 +812,5 @@ private:
     // The part range's guide (start, end exclusive); -1 while inactive.
     int m_nPartStart = -1;
     int m_nPartEnd = -1;
+    int m_nLostMediaClips = 0;
 };

@@ -1,7 +1,8 @@
 // The clip plant's side of a project file for the shell's tests: a media bin
 // "CRClipArr" of "CRClip" "Path" entries and an empty track section, with
 // hooks to block or fail a write; a clip's "Unrestored" text is reported as
-// an item the load could not restore. Registered while it lives.
+// an item the load could not restore; a refused read can blame a file.
+// Registered while it lives.
 #pragma once
 
 #include <functional>
@@ -49,6 +50,7 @@ public:
         }
         return readAnswer;
     }
+    CVXWString GetUnreadFile() const override { return unreadFile; }
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override
     {
         if (onWrite)
@@ -73,6 +75,7 @@ public:
     std::vector<CVXWString> media;
     std::vector<std::string> sections;
     int readAnswer = 0;
+    CVXWString unreadFile; // what a refused read blames
     int clears = 0;
     int profileChanges = 0;
     bool failMediaBin = false;

@@ -26,6 +26,7 @@
 #include "ZEProjectProducer.h"
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
+#include "ZEUIResources.h"
 
 namespace fs = std::filesystem;
 
@@ -237,6 +238,22 @@ TEST_F(ProjectFlows, DamagedSectionsEmptyTheProjectAndMarkItsPath)
     EXPECT_EQ(m_shown, std::vector<int>{6859});
     EXPECT_EQ(U(m_flows.GetProjectPath()), m_dir.File("Damaged*.qvxp")) << "a save cannot overwrite the damaged file";
     EXPECT_EQ(m_content.clears, 2);
+
+    // A read that blames one file names it in its own message.
+    CZEUIResources resources;
+    ASSERT_TRUE(resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
+    std::vector<std::string> texts;
+    m_flows.showMessageText = [&](const CVXWString& text) { texts.push_back(U(text)); };
+    m_content.readAnswer = 3;
+    m_content.unreadFile = W("/media/a broken clip.mp4");
+    m_shown.clear();
+    EXPECT_FALSE(m_flows.LoadProject(W(Write("Broken.qvxp", Project("<CRClipArr/>"))).GetString()));
+    EXPECT_TRUE(m_shown.empty());
+    std::string expected = U(ZE_GetResText(9662));
+    expected.replace(expected.find("%s"), 2, "/media/a broken clip.mp4");
+    EXPECT_EQ(texts, std::vector<std::string>{expected});
+    EXPECT_EQ(U(m_flows.GetProjectPath()), m_dir.File("Broken*.qvxp"));
+    m_content.unreadFile = CVXWString();
 
     m_content.readAnswer = 2;
     m_shown.clear();

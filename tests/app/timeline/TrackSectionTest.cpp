@@ -374,6 +374,7 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
              EXPECT_EQ(in, 25);
              EXPECT_EQ(out, 49) << "\"25:50\" is frames 25 to 49";
              EXPECT_EQ(Rows()->GetActiveIndex(), 0);
+             EXPECT_EQ(m_dock->GetLostMediaClips(), 0) << "blanks of the file are no lost media";
          }},
         {"a section without children", "<CRProject><CRTrackArr Snap=\"1\"/></CRProject>", 3, nullptr},
         {"no section", "<CRProject/>", 3, nullptr},
@@ -398,12 +399,16 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
              EXPECT_TRUE(row()->GetTrackItem(0)->IsBlank());
              EXPECT_EQ(row()->GetTrackItem(0)->GetLength(), 30);
              EXPECT_EQ(row()->GetTrackItem(2)->m_nStart, 40) << "later clips keep their places";
+             EXPECT_EQ(m_dock->GetLostMediaClips(), 1) << "the caller learns the media is lost";
          }},
         {"an unknown clip type", Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\"", "Type=\"99\" ClipIndex=\"0\" Pos=\"0\""),
          3, nullptr},
         {"an owned unit that is not there becomes a blank",
          Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\"", "Type=\"3\" ClipIndex=\"99\" Pos=\"0\""), 0,
-         [&] { EXPECT_TRUE(row()->GetTrackItem(0)->IsBlank()); }},
+         [&] {
+             EXPECT_TRUE(row()->GetTrackItem(0)->IsBlank());
+             EXPECT_EQ(m_dock->GetLostMediaClips(), 1);
+         }},
         // The engine takes or refuses these; either way nothing breaks.
         {"a huge speed", Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-1\" Speed=\"-1\"",
                                 "Type=\"1\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-1\" Speed=\"2000000000\""),

@@ -103,7 +103,9 @@ TEST_F(FrameProjectMedia, ASavedProjectOpensInAFreshFrameWithItsClips)
 // The same project as a person writes or moves it by hand. Whatever is wrong,
 // the open either brings back both clips or says so: media not found are
 // listed and the open project stays; media that cannot be read refuse the
-// file as damaged, and a save cannot take its name.
+// file as damaged, naming the media file, and a save cannot take its name;
+// so does a file whose track or media list would lose media when read (a
+// media list without its count, a track clip naming media the list lacks).
 TEST_F(FrameProjectMedia, AHandMadeProjectOpensWholeOrSaysWhy)
 {
     const std::string folder = m_home.File("work");
@@ -132,6 +134,9 @@ TEST_F(FrameProjectMedia, AHandMadeProjectOpensWholeOrSaysWhy)
         // decoder reads).
         std::vector<std::pair<std::string, std::string>> files;
         Outcome outcome;
+        // kDamaged: the media file the refusal names (beside the project),
+        // none for the plain refusal.
+        std::string named = {};
     } cases[] = {
         {"a copy in another folder naming the media where they are", text, {}, kOpens},
         {"media that were moved away", replaced(text, folder + "/", folder + "/moved/"), {}, kListed},
@@ -141,6 +146,11 @@ TEST_F(FrameProjectMedia, AHandMadeProjectOpensWholeOrSaysWhy)
         {"a package-style copy without its media", package, {}, kListed},
         {"media whose content cannot be read", package,
          {{"medias/first.mp4", ""}, {"medias/second.mp4", folder + "/second.mp4"}},
+         kDamaged, "medias/first.mp4"},
+        {"a media list without its count", replaced(text, "<CRClipArr Count=\"2\"", "<CRClipArr"), {}, kDamaged},
+        {"a media list whose count is 0", replaced(text, "<CRClipArr Count=\"2\"", "<CRClipArr Count=\"0\""), {},
+         kDamaged},
+        {"a track clip naming media the list lacks", replaced(text, "ClipIndex=\"1\"", "ClipIndex=\"7\""), {},
          kDamaged},
     };
     int n = 0;
@@ -190,7 +200,11 @@ TEST_F(FrameProjectMedia, AHandMadeProjectOpensWholeOrSaysWhy)
             EXPECT_FALSE(opened);
             EXPECT_FALSE(listShown);
             ASSERT_EQ(answers.Shown().size(), 1u);
-            EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(6859).GetString()));
+            if (c.named.empty())
+                EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(6859).GetString()));
+            else
+                EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()),
+                          replaced(ZE_ToUtf8(ZE_GetResText(9662)), "%s", other + "/" + c.named));
             EXPECT_NE(ProjectPath(), path) << "a save cannot overwrite the file";
             EXPECT_NE(ProjectPath().find('*'), std::string::npos);
             EXPECT_TRUE(Items().empty()) << "no half-read project";
