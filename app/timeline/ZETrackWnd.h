@@ -415,7 +415,9 @@ public:
     // blank.
     int MakeRoomByMode(int mode, CZETrackListCtrl* row, int trackIndex, int length, int position,
                        CZEUndoTClipMakeAdt* adapter);
-    int SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool redraw,
+    // Splits a clip at a position (the new part selected when asked); the
+    // row is only invalidated: the edit's end repaints it once.
+    int SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool selectNew,
                      CZEUndoTClipMakeAdt* adapter);
     int RemoveTClipAt(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
     // A lone blank on the row goes; whether one went.

@@ -73,7 +73,7 @@ int CZETrackWnd::ShowInsertedClip(CZETrackListCtrl* row, int trackIndex, int cli
     return item;
 }
 
-int CZETrackWnd::SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool redraw,
+int CZETrackWnd::SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, int position, bool selectNew,
                               CZEUndoTClipMakeAdt* adapter)
 {
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
@@ -87,10 +87,14 @@ int CZETrackWnd::SplitTClipAt(CZETrackListCtrl* row, int trackIndex, int index, 
             adapter->DropLast();
         return 0;
     }
-    row->RefreshItem(index, redraw);
-    if (row->InsertClipItem(second, index + 1, redraw, redraw && !second->IsBlank()) < 0)
+    // No paint in between (a paint of the row cost several times the split
+    // itself): the relayout refreshes the first part, the row is painted
+    // once after the edit.
+    if (row->InsertClipItem(second, index + 1, false, selectNew && !second->IsBlank()) < 0)
         delete second;
     row->RelayoutItemsFrom(index);
+    if (row->GetSafeHwnd())
+        row->Invalidate(ui::TRUE);
     RefitTransFiltersAfterSplit(row, trackIndex, index, adapter);
     return 1;
 }

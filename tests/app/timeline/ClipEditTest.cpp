@@ -6,6 +6,9 @@
 #include <memory>
 
 #include "ClipEditFixture.h"
+#include "TrackSectionText.h"
+#include "ZEClipMgr.h"
+#include "ZETrackSection.h"
 
 namespace {
 
@@ -129,7 +132,11 @@ TEST_F(ClipEdits, SplitAtAPositionInsideTheSelectedClip)
     Select(1);
     Refused([&] { return Rows()->SplitTClipAtPos(20); });
     Refused([&] { return Rows()->SplitTClipAtPos(80); });
-    DoUndoRedo([&] { return Rows()->SplitTClipAtPos(50); }, {B(0, 19), C(20, 49), C(50, 79)});
+    OneStep([&] { return Rows()->SplitTClipAtPos(50); },
+            [&] {
+                EXPECT_EQ(Spans(), (std::vector<Span>{B(0, 19), C(20, 49), C(50, 79)}));
+                EXPECT_EQ(Row()->GetSelectedUnit(), Row()->GetTrackItem(2)->GetUnit()) << "the new part is selected";
+            });
     Select(0);
     Refused([&] { return Rows()->SplitTClipAtPos(10); }) ;
 }
@@ -444,6 +451,35 @@ TEST_F(ClipEditWalk, UndoesAndRedoesThroughEveryState)
         ASSERT_EQ(Snapshot(), m_states[size_t(i)]) << "redo forward to state " << i;
     }
     EXPECT_EQ(m_history.GetDoneCount(), steps);
+}
+
+// The walk's end saved as the project's track section and read back into an
+// emptied timeline gives the same rows, engine tracks and saved text.
+TEST_F(ClipEditWalk, ItsEndSavedAndReopenedGivesTheSameTimeline)
+{
+    for (int step = 0; step < 100; ++step)
+        ASSERT_NO_FATAL_FAILURE(Step(m_history, step));
+    ASSERT_GT(m_history.GetDoneCount(), 50);
+    // The items write the pool index a save stamps on their media.
+    const auto stamped = [&] {
+        ZE_TagPoolMedia(m_mgr.get());
+        return Snapshot();
+    };
+    const std::string end = stamped();
+    const std::string saved = vxtest::SavedTrackSection(m_dock.get());
+
+    // The saved clip indices are the media pool's, read back in order.
+    CZEClipIndexMap map;
+    for (int i = 0; i < m_mgr->GetNormalPool()->GetCount(); ++i)
+        map[i] = {2, i};
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(saved.c_str()), tinyxml2::XML_SUCCESS);
+    m_history.Clear();
+    m_dock->ResetTimeline();
+    ASSERT_NE(stamped(), end) << "the timeline was emptied";
+    ASSERT_EQ(m_dock->LoadXml(document.RootElement()->FirstChildElement("CRTrackArr"), map), 0);
+    EXPECT_EQ(stamped(), end);
+    EXPECT_EQ(vxtest::SavedTrackSection(m_dock.get()), saved);
 }
 
 // With the program's limit of 100 the history keeps the last 100 edits of
