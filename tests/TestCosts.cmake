@@ -67,8 +67,8 @@ set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
 set(VX_SUITE_COSTS_QVTimelineTests # 615 s
     ClipEdits 80 ClipReplay 60 ClipEditWalk 130 ClipSpeed 60 MultiSel 60 ClipMenu 40 EffectRows 35 ClipDrags 20 DockPartRange 24 PartGuideLayer 12 TimelineWindow 17 RowsItems 15 DockBookmarks 12 RulerMarks 16 RulerZoom 7 DockScroll 6
     TrackHeader 5 MarkerDialog 5 DockMessages 30 DockLayout 9 TrackSection 55 TrackUndo 150 TransFilterRow 25 ClipFilters 4 TrackSectionFuzzInputs 4 ClipEditModes 42 TimelineDrops 40 TrackCtrlBarText 3 DockPosBar 15 ProfileQuestion 10 ProfileCandidate 1 * 3)
-set(VX_SUITE_COSTS_QVProgramSmokeTest # 1610 s, on a machine twice as busy
-    ProgramSmoke 1340 Screens/WindowLayoutSmoke 263 ContentsTabs 110 HomeFlow 55 * 1)
+set(VX_SUITE_COSTS_QVProgramSmokeTest # 2170 s, on a machine twice as busy
+    ProgramSmoke 1340 ContentsFlow 330 Screens/WindowLayoutSmoke 263 ContentsTabs 180 HomeFlow 55 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 1410 s
     FrameSettings 172 FrameExport 380 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
     FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 300 FrameClipMenu 60 FrameObjectClips 420

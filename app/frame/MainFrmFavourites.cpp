@@ -2,6 +2,7 @@
 // document of the text styles.
 #include "MainFrm.h"
 
+#include "ZEContentsStartTimes.h"
 #include "ZEContentsWnd.h"
 #include "ZEDocumentServices.h"
 #include "ZEMainContentsWnd.h"
@@ -24,6 +25,7 @@ void CMainFrame::LoadFavourites()
     CZEContentsTabDlg* pages = TabDlg(m_pContents);
     if (!documents || !pages)
         return;
+    const CZEContentsStartTimer timer(&SZEContentsStartTimes::favouritesMs);
     documents->Projects().LoadFavorites([pages](tinyxml2::XMLElement* first) {
         pages->LoadXml(first);
         return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZEContentsStartTimes.h"
 #include "ZEMediaWnd.h"
 #include "ZEPosMarks.h"
 #include "ZEPropertyPaneDlg.h"
@@ -54,9 +55,12 @@ int CZEMainContentsWnd::OnCreate()
     const ui::RECT empty{};
     if (!ZE_CreateZEWnd(m_pSelectBar.get(), ui::WS_CHILD | ui::WS_VISIBLE, &empty, this, 1))
         return -1;
-    m_pContents = std::make_unique<CZEContentsWnd>();
-    if (!m_pContents->CreateWnd(this))
-        return -1;
+    {
+        const CZEContentsStartTimer timer(&SZEContentsStartTimes::pagesMs);
+        m_pContents = std::make_unique<CZEContentsWnd>();
+        if (!m_pContents->CreateWnd(this))
+            return -1;
+    }
     // Made at once, in the order the frame's creation relies on; a pane that
     // cannot be made fails the window.
     m_panes[PANE_TEXT] = std::make_unique<CZETextPropertyDlg>();

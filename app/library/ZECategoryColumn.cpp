@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "VXLog.h"
+#include "ZEContentsStartTimes.h"
 #include "ZEDBMgr.h"
 #include "ZEDraw.h"
 #include "ZEItemData.h"
@@ -51,7 +52,10 @@ bool CZECategoryColumnDlg::WaitForAssetLoader()
         return false;
     // The loader thread appends the rows until it signals completion: a
     // page made at start-up must not read a half-filled pool.
-    if (!set->IsLoaded() && !set->WaitLoaded(kLoaderWaitMs))
+    if (set->IsLoaded())
+        return true;
+    const CZEContentsStartTimer timer(&SZEContentsStartTimes::loaderWaitMs);
+    if (!set->WaitLoaded(kLoaderWaitMs))
         VXI_LogOut(EVX_LOG_WARNING, "CZECategoryColumnDlg: the asset databases did not finish loading");
     return true;
 }

@@ -36,7 +36,8 @@ void CZELibraryListDlg::AddEntry(CZEItemData* entry)
     CZEObjListCtrl* list = Grid();
     if (list->m_nColumns == 0)
         list->UpdateColumnCount();
-    list->SelectItem(-1, 0, true);
+    // No paint per entry: the refill paints the grid once when it is whole.
+    list->SelectItem(-1, 0, false);
     list->AddItem(entry, false);
     if (list->m_nFirstVisible == -1)
         list->m_nFirstVisible = 0;

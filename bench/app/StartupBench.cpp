@@ -27,6 +27,7 @@
 #include "TempDir.h"
 #include "ZEAppEnv.h"
 #include "ZEConnection.h"
+#include "ZEContentsStartTimes.h"
 #include "ZEDocumentServices.h"
 #include "ZEHomeFrm.h"
 #include "ZEQtText.h"
@@ -132,6 +133,10 @@ void BM_StartToFirstShowing(benchmark::State& state)
         state.counters["engine_ms"] = Ms(engineStart, engineEnd);
         state.counters["services_ms"] = Ms(engineEnd, services);
         state.counters["window_ms"] = Ms(services, window);
+        const SZEContentsStartTimes& contents = ZE_ContentsStartTimes();
+        state.counters["window_contents_pages_ms"] = contents.pagesMs - contents.loaderWaitMs;
+        state.counters["window_contents_loader_wait_ms"] = contents.loaderWaitMs;
+        state.counters["window_contents_favourites_ms"] = contents.favouritesMs;
         state.counters["first_showing_ms"] = Ms(window, shown);
         state.counters["connection_checks"] = checks;
         state.counters["connection_check_ms"] = checks * checkMs;

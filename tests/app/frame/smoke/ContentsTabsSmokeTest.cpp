@@ -2,7 +2,8 @@
 // its page, whose list (class "CZEObjListCtrl:…", id 1) holds the tiles of
 // the shipped rows; each page is written as contents-<tab>-xvfb.png and must
 // not be a plain face. The Effect tab (id 10026), then the object tabs: Text
-// (11298), Image (10029) and Shapes (11299).
+// (11298), Image (10029) and Shapes (11299); Overlay (10028), TransFilter
+// (11309) and Transition (10027).
 #include <fstream>
 #include <set>
 #include <vector>
@@ -47,31 +48,50 @@ protected:
             const std::optional<QPoint> centre = input.CentreOf(locator, *button);
             ASSERT_TRUE(centre.has_value());
             // The list's class carries the layer's suffix after its name.
+            // The page's list is one that did not show before the click.
+            const auto lists = [&] {
+                std::vector<TreeWindow> shown;
+                for (const TreeWindow& w : ReadWindowTree(dump))
+                    if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
+                        shown.push_back(w);
+                return shown;
+            };
+            std::set<uint64_t> before;
+            for (const TreeWindow& w : lists())
+                before.insert(w.handle);
             std::optional<TreeWindow> list;
             const auto until = Clock::now() + std::chrono::seconds(60);
             // Keys and clicks are eaten while the busy cover is up: click again.
             while (!list && Clock::now() < until) {
                 input.Click(*centre);
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                for (const TreeWindow& w : ReadWindowTree(dump))
-                    if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
-                        list = w;
+                const auto seen = Clock::now() + std::chrono::seconds(3);
+                while (!list && Clock::now() < seen) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    for (const TreeWindow& w : lists())
+                        if (!before.count(w.handle))
+                            list = w;
+                }
             }
             ASSERT_TRUE(list.has_value()) << "the page's list is not shown";
-            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-            const QImage shot = GrabWindow(c, input.Root());
-            ASSERT_FALSE(shot.isNull());
-            SaveShot(shot, tab.shot);
             // The list's area holds the tiles and their captions: more than
-            // its face colour.
+            // its face colour; the thumbnails, which come later, many more.
             const std::optional<QPoint> origin = input.ToRoot(locator, *list, 0, 0);
             ASSERT_TRUE(origin.has_value());
-            const QRect area = QRect(*origin, QSize(list->Width(), list->Height())).intersected(shot.rect());
-            ASSERT_FALSE(area.isEmpty());
+            QImage shot;
             std::set<QRgb> colours;
-            for (int y = area.top(); y <= area.bottom(); y += 2)
-                for (int x = area.left(); x <= area.right(); x += 2)
-                    colours.insert(shot.pixel(x, y) & 0xFFFFFF);
+            const auto painted = Clock::now() + std::chrono::seconds(60);
+            do {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                shot = GrabWindow(c, input.Root());
+                ASSERT_FALSE(shot.isNull());
+                const QRect area = QRect(*origin, QSize(list->Width(), list->Height())).intersected(shot.rect());
+                ASSERT_FALSE(area.isEmpty());
+                colours.clear();
+                for (int y = area.top(); y <= area.bottom(); y += 2)
+                    for (int x = area.left(); x <= area.right(); x += 2)
+                        colours.insert(shot.pixel(x, y) & 0xFFFFFF);
+            } while (colours.size() <= 64 && Clock::now() < painted);
+            SaveShot(shot, tab.shot);
             EXPECT_GT(colours.size(), 8u) << "the list looks empty";
         }
 
@@ -87,6 +107,11 @@ TEST_F(ContentsTabs, TheEffectTabShowsTheShippedEffects) { ShowTabs({{10026, "co
 TEST_F(ContentsTabs, TheObjectTabsShowTheShippedPresets)
 {
     ShowTabs({{11298, "contents-text"}, {10029, "contents-image"}, {11299, "contents-object"}});
+}
+
+TEST_F(ContentsTabs, TheOverlayTransFilterAndTransitionTabsShowTheShippedItems)
+{
+    ShowTabs({{10028, "contents-overlay"}, {11309, "contents-transfilter"}, {10027, "contents-transition"}});
 }
 
 } // namespace

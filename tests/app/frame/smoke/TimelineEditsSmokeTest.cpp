@@ -6,79 +6,11 @@
 // then holds four clips on the main video track. The picture after the undo
 // is written as timeline-edits-xvfb.png.
 #include "PictureInTheBin.h"
+#include "TimelineRows.h"
 
 namespace {
 
 using namespace smoke;
-
-// The main video row of an empty timeline: the band whose header (the
-// active row when the program starts) has the reddish tint; (-1, -1) when
-// none shows.
-std::pair<int, int> MainRow(const QImage& shot)
-{
-    for (const auto& band : RowBands(shot, shot.width() * 3 / 5)) {
-        const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
-        if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
-            return band;
-    }
-    return {-1, -1};
-}
-
-// The rows' face: an empty row and the blanks.
-bool IsFace(QRgb p) { return (p & 0xFFFFFF) == 0x1C1C1C; }
-
-// The first and last columns of the rows' face along the line y of an empty
-// row (the header column, reddish for the main row, lies left of it).
-std::pair<int, int> FaceColumns(const QImage& shot, int y)
-{
-    int left = -1, right = -1;
-    for (int x = 100; x < shot.width(); ++x)
-        if (IsFace(shot.pixel(x, y))) {
-            if (left < 0)
-                left = x;
-            right = x;
-        }
-    return {left, right};
-}
-
-// The leftmost and rightmost columns of left..right with clip pixels in
-// the rows top..bottom: neither the rows' face nor black (on an X server
-// without a compositor the cursor bar's clear pixels show black); (-1, -1)
-// without any.
-std::pair<int, int> ClipSpan(const QImage& shot, int top, int bottom, int left, int right)
-{
-    int first = -1, last = -1;
-    for (int x = left; x <= std::min(right, shot.width() - 1); ++x)
-        for (int y = std::max(0, top + 3); y < std::min(bottom - 3, shot.height()); ++y) {
-            const QRgb p = shot.pixel(x, y);
-            if (!IsFace(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) >= 0x18) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-        }
-    return {first, last};
-}
-
-// The video track lists of a saved project, "" until it is written whole.
-std::string SavedVideoTracks(const std::string& path)
-{
-    const std::string text = ReadFile(path);
-    const size_t start = text.find("<CRVideoTrackArr");
-    const size_t end = text.find("</CRVideoTrackArr>");
-    if (text.find("</CBRANWEKP>") == std::string::npos || start == std::string::npos || end == std::string::npos)
-        return {};
-    return text.substr(start, end - start);
-}
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 TEST_F(ProgramSmoke, CtrlKDeleteAndCtrlZEditTheTimeline)
 {
@@ -144,11 +76,7 @@ TEST_F(ProgramSmoke, CtrlKDeleteAndCtrlZEditTheTimeline)
 
     ASSERT_LE(std::abs(left - face.first), 2) << "the first clip starts the row";
     // The ruler: its ticks and time codes (0xAAAAAA) right above the rows.
-    QRect ruler;
-    for (int y = std::max(0, row.first - 120); y < row.first; ++y)
-        for (int x = left; x < shot.width(); ++x)
-            if ((shot.pixel(x, y) & 0xFFFFFF) == 0xAAAAAA)
-                ruler |= QRect(x, y, 1, 1);
+    const QRect ruler = Ruler(shot, row, left);
     ASSERT_FALSE(ruler.isNull()) << "the ruler above the rows";
     xcb_translate_coordinates_reply_t* origin =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, frame, input.Root(), 0, 0), nullptr);

@@ -1,0 +1,7 @@
+#include "ZEContentsStartTimes.h"
+
+SZEContentsStartTimes& ZE_ContentsStartTimes()
+{
+    static SZEContentsStartTimes times;
+    return times;
+}
