@@ -54,8 +54,9 @@ private:
 
 // Waits for the encoder's own end of a started export. The limit only
 // stops a hung export: a software GL renderer on a busy two-core machine
-// takes well over half a minute for a hundred frames.
-inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(240))
+// takes well over half a minute for a hundred frames, and the sanitizer
+// build on eight cores at a load of 45 exports about one frame a second.
+inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(900))
 {
     return WaitFor([] { return VXExport_IsEncodeStopped() != 0; }, limit);
 }

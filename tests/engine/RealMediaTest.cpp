@@ -199,7 +199,8 @@ TEST_F(RealMediaTest, WholeClipsInsertRetimeAndExport)
     const std::string file = dir.File("everyday.mp4");
     vxtest::FFmpegErrors errors;
     m_if->StartExport(file.c_str());
-    EXPECT_TRUE(vxtest::WaitForExportEnd(std::chrono::seconds(600)));
+    // 503 frames: about 1,000 s for the sanitizer build under a heavy load.
+    EXPECT_TRUE(vxtest::WaitForExportEnd(std::chrono::seconds(1800)));
     m_if->StopExport();
     EXPECT_EQ(vxtest::FFmpegErrors::Take(), std::vector<std::string>{});
     const vxtest::ProbeResult probe = vxtest::Probe(file);
