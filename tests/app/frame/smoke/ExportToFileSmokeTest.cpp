@@ -19,6 +19,12 @@ std::vector<std::filesystem::path> VideosUnder(const std::filesystem::path& fold
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        // The program's proxies of HD clips are made beside the test's files
+        // at any moment: they are not the export's.
+        if (it->is_directory() && it->path().filename() == "proxy") {
+            it.disable_recursion_pending();
+            continue;
+        }
         const std::string extension = it->path().extension().string();
         if (it->is_regular_file() && (extension == ".mp4" || extension == ".mov" || extension == ".mkv"))
             found.push_back(it->path());
