@@ -36,18 +36,6 @@ void DrawPng(gdi::Dc* dc, const ui::RECT& where, int id)
         dc->DrawImage(where, *picture);
 }
 
-// A bitmap's picture in either of its forms; null when it has none.
-QImage PictureOf(const CZEBitmap* bitmap)
-{
-    if (!bitmap)
-        return QImage();
-    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
-        return *bitmap->GetPicture();
-    if (bitmap->GetHandle())
-        return bitmap->GetHandle()->Picture();
-    return QImage();
-}
-
 std::u16string Text(int id)
 {
     const CVXWString text = ZE_LoadString(id);
@@ -142,7 +130,7 @@ void CZEObjItem::DrawThumbnail(gdi::Dc* dc, const ui::RECT& rect, bool animated)
     } else if (m_pData) {
         picture = m_pData->GetThumbImage();
     }
-    if (const QImage image = PictureOf(picture); !image.isNull())
+    if (const QImage image = ZE_BitmapPicture(picture); !image.isNull())
         dc->DrawImage(rect, image);
     else
         dc->FillSolidRect(rect, 0x1C1C1C);
@@ -267,7 +255,7 @@ void CZEObjItem::DrawRow(gdi::Dc* dc, ui::POINT origin)
     dc->FillSolidRect(thumb, 0x000000);
     if ((m_nFlags & ZE_OBJ_ITEM_HOVERED) && DrawAnimationFrame(dc, thumb)) {
         // The animation fills the thumbnail.
-    } else if (const QImage picture = PictureOf(m_pData ? m_pData->GetThumbImage() : nullptr); !picture.isNull()) {
+    } else if (const QImage picture = ZE_BitmapPicture(m_pData ? m_pData->GetThumbImage() : nullptr); !picture.isNull()) {
         // Fitted keeping the aspect ratio, centred.
         const double rw = double(thumb.Width()) / picture.width(), rh = double(thumb.Height()) / picture.height();
         const double scale = std::min(rw, rh);

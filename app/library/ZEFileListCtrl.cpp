@@ -35,17 +35,6 @@ int FontSizeBase()
     return resources ? resources->GetFontSizeBase() : 0;
 }
 
-QImage PictureOf(const CZEBitmap* bitmap)
-{
-    if (!bitmap)
-        return QImage();
-    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
-        return *bitmap->GetPicture();
-    if (bitmap->GetHandle())
-        return bitmap->GetHandle()->Picture();
-    return QImage();
-}
-
 void RoundRect(gdi::Dc* dc, const ui::RECT& r, gdi::COLORREF fill, gdi::COLORREF line, int radius)
 {
     QPainter painter;
@@ -120,13 +109,13 @@ bool CZEFileListItem::DrawPicture(gdi::Dc* dc, const ui::RECT& box, bool grid)
     };
     QImage picture;
     if (kind == 10)
-        picture = PictureOf(defaultAudio());
+        picture = ZE_BitmapPicture(defaultAudio());
     else if (m_pMedia)
-        picture = PictureOf(m_pMedia->GetThumbImage());
+        picture = ZE_BitmapPicture(m_pMedia->GetThumbImage());
     if (m_pMedia && kind != 10 && !m_pMedia->GetThumbImage())
         m_pOwner->OnPictureMissing(m_pMedia);
     if (picture.isNull() && kind == 4)
-        picture = PictureOf(defaultAudio());
+        picture = ZE_BitmapPicture(defaultAudio());
     if (picture.isNull()) {
         if (grid)
             dc->FillSolidRect(box, 0x1C1C1C);

@@ -437,24 +437,9 @@ void CZETrackItem::DrawStrip(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& 
                          audio ? gdi::RGB(32, 30, 38) : gdi::RGB(32, 29, 29), 153);
 }
 
-namespace {
-
-QImage PictureOf(const CZEBitmap* bitmap)
-{
-    if (!bitmap)
-        return QImage();
-    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
-        return *bitmap->GetPicture();
-    if (bitmap->GetHandle())
-        return bitmap->GetHandle()->Picture();
-    return QImage();
-}
-
-} // namespace
-
 void CZETrackItem::DrawPicture(gdi::Dc* dc, const ui::RECT& item, int top)
 {
-    const QImage picture = PictureOf(m_pUnit->GetThumbImage());
+    const QImage picture = ZE_BitmapPicture(m_pUnit->GetThumbImage());
     if (picture.isNull())
         return;
     // The 96 x 54 box scaled to the strip's height; the picture keeps its aspect.
@@ -481,7 +466,7 @@ void CZETrackItem::DrawPicture(gdi::Dc* dc, const ui::RECT& item, int top)
 
 void CZETrackItem::DrawWaveform(gdi::Dc* dc, const ui::RECT& item, const ui::RECT& visible, int top)
 {
-    const QImage stored = PictureOf(m_pUnit->GetThumbImage());
+    const QImage stored = ZE_BitmapPicture(m_pUnit->GetThumbImage());
     const int itemWidth = item.right - item.left;
     if (!stored.isNull() && stored.width() >= itemWidth) {
         dc->DrawImage(ui::RECT{item.left, top, item.right, item.bottom}, stored);

@@ -179,3 +179,14 @@ void CZEResBitmap::Clear()
     CZEBitmap::Clear();
     m_resourceId = 0;
 }
+
+QImage ZE_BitmapPicture(const CZEBitmap* bitmap)
+{
+    if (!bitmap)
+        return QImage();
+    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
+        return *bitmap->GetPicture();
+    if (bitmap->GetHandle())
+        return bitmap->GetHandle()->Picture();
+    return QImage();
+}

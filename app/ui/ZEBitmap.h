@@ -67,6 +67,10 @@ protected:
     uint8_t m_flags = 0;
 };
 
+// A bitmap's picture in either of its forms (the platform picture, else the
+// handle's); null without a bitmap or either form.
+QImage ZE_BitmapPicture(const CZEBitmap* bitmap);
+
 class CZEResBitmap : public CZEBitmap {
 public:
     CZEResBitmap() = default;

@@ -410,15 +410,6 @@ double Brightness(const QImage& picture)
     return Brightness(pixels);
 }
 
-QImage PictureOf(const CZEBitmap* bitmap)
-{
-    if (!bitmap)
-        return QImage();
-    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
-        return *bitmap->GetPicture();
-    return bitmap->GetHandle() ? bitmap->GetHandle()->Picture() : QImage();
-}
-
 // How far a tile's brightness may lie from its unit's frame: the tile is a
 // small frame drawn a moment into an animated background (4 at most seen).
 constexpr double kBrightnessSpread = 12.0;
@@ -601,7 +592,7 @@ TEST_F(ObjectPages, EveryShippedBackgroundFillsTheFrame)
             ASSERT_FALSE(pixels.empty());
             EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 0xFF; }));
             // The tile looks like what the unit gives: their brightness agrees.
-            const QImage tile = PictureOf(entry.GetThumbImage());
+            const QImage tile = ZE_BitmapPicture(entry.GetThumbImage());
             ASSERT_FALSE(tile.isNull());
             EXPECT_NEAR(Brightness(tile), Brightness(pixels), kBrightnessSpread);
             unit->ReleaseReferrer(this);

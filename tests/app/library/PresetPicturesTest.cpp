@@ -36,15 +36,6 @@ using namespace ui;
 
 using vxtest::ShippedData;
 
-QImage PictureOf(const CZEBitmap* bitmap)
-{
-    if (!bitmap)
-        return QImage();
-    if (bitmap->GetPicture() && !bitmap->GetPicture()->isNull())
-        return *bitmap->GetPicture();
-    return bitmap->GetHandle() ? bitmap->GetHandle()->Picture() : QImage();
-}
-
 // More than one colour: a drawn picture, not a filled box.
 bool HasDetail(const QImage& image)
 {
@@ -121,7 +112,7 @@ TEST_F(PresetPictures, EveryShippedRowOfAPictureKindLoadsItsPicture)
                 else
                     item = std::make_unique<CZEEffectItemData>(0, t, row);
                 EXPECT_GT(row->m_nThumb, 0);
-                const QImage picture = PictureOf(item->GetThumbImage());
+                const QImage picture = ZE_BitmapPicture(item->GetThumbImage());
                 ASSERT_FALSE(picture.isNull());
                 EXPECT_EQ(picture.size(), QSize(TileBox().cx, TileBox().cy));
                 EXPECT_TRUE(HasDetail(picture));

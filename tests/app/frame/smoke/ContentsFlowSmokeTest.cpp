@@ -132,28 +132,12 @@ TEST_F(ContentsFlow, AnEffectAndATransitionFromThePagesThenUndoAndRedo)
 
     // The clips' row: the active one, with the tinted header. Each Q appends
     // the selected video to it.
-    std::pair<int, int> row{-1, -1}, face{-1, -1}, span{-1, -1};
-    QImage shot;
-    auto waitFor = [&](auto done) {
-        const auto until = Clock::now() + std::chrono::seconds(120);
-        for (;;) {
-            shot = GrabWindow(c, m_run.frame);
-            if (!shot.isNull()) {
-                if (row.first < 0) {
-                    row = MainRow(shot);
-                    if (row.first >= 0)
-                        face = FaceColumns(shot, (row.first + row.second) / 2);
-                }
-                span = row.first >= 0 ? ClipSpan(shot, row.first, row.second, face.first, face.second)
-                                      : std::pair{-1, -1};
-                if (row.first >= 0 && done())
-                    return true;
-            }
-            if (Clock::now() >= until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-    };
+    MainRowWatch watch{c, m_run.frame};
+    auto& row = watch.row;
+    auto& face = watch.face;
+    const auto& span = watch.span;
+    const QImage& shot = watch.shot;
+    auto waitFor = [&](auto done) { return watch.Wait(done); };
     ASSERT_TRUE(waitFor([] { return true; })) << "the main video row was not found";
     // Transitions go on the row under the upper video track (V2, the first
     // row): a click on its header, below the name, makes it the active

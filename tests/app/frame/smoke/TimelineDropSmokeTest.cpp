@@ -5,6 +5,7 @@
 // are written as timeline-drop-before-xvfb.png, timeline-drop-hover-xvfb.png
 // (the drop guide before the release) and timeline-drop-after-xvfb.png.
 #include "PictureInTheBin.h"
+#include "TimelineRows.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ QPoint RedCentre(const QImage& picture, const QRect& box)
                 sx += x, sy += y, ++n;
         }
     return n ? QPoint(int(sx / n), int(sy / n)) : QPoint(-1, -1);
-}
-
-// The video track lists of a saved project, "" until it is written whole.
-std::string SavedVideoTracks(const std::string& path)
-{
-    const std::string text = ReadFile(path);
-    const size_t start = text.find("<CRVideoTrackArr");
-    const size_t end = text.find("</CRVideoTrackArr>");
-    if (text.find("</CBRANWEKP>") == std::string::npos || start == std::string::npos || end == std::string::npos)
-        return {};
-    return text.substr(start, end - start);
 }
 
 TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)

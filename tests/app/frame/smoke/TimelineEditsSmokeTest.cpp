@@ -20,31 +20,12 @@ TEST_F(ProgramSmoke, CtrlKDeleteAndCtrlZEditTheTimeline)
     xcb_connection_t* c = run.C();
     const xcb_window_t frame = run.frame;
 
-    // Grabs the frame until done() holds for the clips' span on the main video
-    // row, for at most two minutes (the rows repaint their pictures after
-    // each edit).
-    std::pair<int, int> row{-1, -1}, face{-1, -1}, span{-1, -1};
-    QImage shot;
-    auto waitFor = [&](auto done) {
-        const auto until = Clock::now() + std::chrono::seconds(120);
-        for (;;) {
-            shot = GrabWindow(c, frame);
-            if (!shot.isNull()) {
-                if (row.first < 0) {
-                    row = MainRow(shot);
-                    if (row.first >= 0)
-                        face = FaceColumns(shot, (row.first + row.second) / 2);
-                }
-                span = row.first >= 0 ? ClipSpan(shot, row.first, row.second, face.first, face.second)
-                                      : std::pair{-1, -1};
-                if (row.first >= 0 && done())
-                    return true;
-            }
-            if (Clock::now() >= until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-    };
+    MainRowWatch watch{c, frame};
+    auto& row = watch.row;
+    auto& face = watch.face;
+    const auto& span = watch.span;
+    const QImage& shot = watch.shot;
+    auto waitFor = [&](auto done) { return watch.Wait(done); };
 
     // Three clips: each Q appends the selected picture at the row's end. On
     // a busy machine the rows may be painted after the bin's tile.

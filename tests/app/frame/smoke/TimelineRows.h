@@ -4,7 +4,9 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <QImage>
@@ -63,6 +65,40 @@ inline std::pair<int, int> ClipSpan(const QImage& shot, int top, int bottom, int
         }
     return {first, last};
 }
+
+// The clips on the main video row of the running program, read off grabs of
+// its frame: the row and its face are found once, the clips' span at every
+// grab (the rows repaint their pictures after each edit).
+struct MainRowWatch {
+    xcb_connection_t* c;
+    xcb_window_t frame;
+    std::pair<int, int> row{-1, -1}, face{-1, -1}, span{-1, -1};
+    QImage shot;
+
+    // Grabs until the row is found and done() holds, for at most two minutes.
+    template <class Done>
+    bool Wait(Done done)
+    {
+        const auto until = Clock::now() + std::chrono::seconds(120);
+        for (;;) {
+            shot = GrabWindow(c, frame);
+            if (!shot.isNull()) {
+                if (row.first < 0) {
+                    row = MainRow(shot);
+                    if (row.first >= 0)
+                        face = FaceColumns(shot, (row.first + row.second) / 2);
+                }
+                span = row.first >= 0 ? ClipSpan(shot, row.first, row.second, face.first, face.second)
+                                      : std::pair{-1, -1};
+                if (row.first >= 0 && done())
+                    return true;
+            }
+            if (Clock::now() >= until)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+};
 
 // The video track lists of a saved project, "" until it is written whole.
 inline std::string SavedVideoTracks(const std::string& path)
