@@ -49,7 +49,7 @@ set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long 
     VideoCatalogueExportTest 175 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
     EffectExportTest 76 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
-    AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 18 ColourFilterTest 14 InterfaceTest 10
+    AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 40 ColourFilterTest 14 InterfaceTest 10
     EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
     ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 * 36)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s

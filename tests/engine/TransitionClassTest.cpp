@@ -158,14 +158,6 @@ void ExpectMixed(const std::array<double, 3>& colour, int frame)
 
 class TransitionPictureTest : public TransitionClassTest {
 protected:
-    // The mean colour of the picture's middle (clips are shown at their own
-    // size, centred in the preview picture).
-    static std::array<double, 3> ColourAt(int frame)
-    {
-        mlt_profile profile = Controller()->GetPreviewProfile()->GetHandle();
-        return MiddleColour(PictureAt(MLT_TRACTOR_PRODUCER(Tractor()->GetTractorHandle()), frame, profile),
-                            profile->width, profile->height);
-    }
     // The mean colour of the middle 16 x 16 pixels of a width x height picture.
     static std::array<double, 3> MiddleColour(const Picture& picture, int width, int height)
     {
@@ -184,23 +176,25 @@ protected:
 
 TEST_F(TransitionPictureTest, AFadeBetweenTwoTracksMixesInsideItsSection)
 {
-    // The real services pass the first picture until the engine fires
-    // "VXGLVF_INIT", which an export without a started preview does not yet do.
-    if (!IsStandIn("VXGLVF.Fade"))
-        GTEST_SKIP() << "the real fade does not render in an export without a preview yet";
     Handle lower = VideoTrack();
     Handle upper = VideoTrack();
     Handle red = Solid("red");
     Handle blue = Solid("blue");
-    ASSERT_GE(m_if->InsertClip(lower.get(), red.get(), 0, 99, -1), 0);
-    ASSERT_GE(m_if->InsertClip(upper.get(), blue.get(), 0, 99, -1), 0);
+    ASSERT_GE(m_if->InsertClip(lower.get(), red.get(), 0, 29, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), blue.get(), 0, 29, -1), 0);
     TransitionPtr fade = Transition(1);
-    fade->SetSection(20, 69);
+    fade->SetSection(10, 19);
     ASSERT_EQ(m_if->PlantTransition(fade.object, 1), 1);
-    ExpectMixed(ColourAt(45), 45);
-    for (int frame : {5, 90}) {
-        const auto colour = ColourAt(frame);
-        EXPECT_TRUE(colour[0] < 40.0 || colour[2] < 40.0) << frame; // one clip, unmixed
+    // Through the export, as the user gets it: the real fade draws on the GL
+    // chain, which an export sets up.
+    const std::vector<Picture> pictures = ExportTimeline("tracks-fade.mp4", {15, 3, 26});
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const Picture& picture : pictures)
+        ASSERT_FALSE(picture.empty());
+    ExpectMixed(MiddleColour(pictures[0], kExportWidth, kExportHeight), 15);
+    for (int i : {1, 2}) {
+        const auto colour = MiddleColour(pictures[size_t(i)], kExportWidth, kExportHeight);
+        EXPECT_TRUE(colour[0] < 40.0 || colour[2] < 40.0) << i; // one clip, unmixed
     }
     m_if->RemoveTransition(fade.object);
 }
