@@ -414,7 +414,11 @@ protected:
         const bool ok = !::testing::Test::HasFailure();
         if (!shot.isNull())
             shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/" + file), "PNG");
-        m_steps.push_back({file, what, ok && m_failedBefore == 0});
+        // Where the journey's time goes: each step's share, from the last.
+        const double seconds = Seconds(m_lastStep);
+        m_lastStep = Clock::now();
+        std::cout << "[journey] " << file << " after " << seconds << " s" << std::endl;
+        m_steps.push_back({file, what, ok && m_failedBefore == 0, seconds});
         if (!ok)
             ++m_failedBefore;
     }
@@ -425,7 +429,7 @@ protected:
              << "<h1>A person's journey through Qor Vantel</h1>\n";
         for (const auto& step : m_steps)
             page << "<h2>" << step.file << ": " << (step.ok ? "passed" : "FAILED") << "</h2>\n<p>" << step.what
-                 << "</p>\n<img src=\"" << step.file << "\" width=\"960\">\n";
+                 << " (" << int(std::lround(step.seconds)) << " s)</p>\n<img src=\"" << step.file << "\" width=\"960\">\n";
         if (!m_figures.empty()) {
             page << "<h2>Figures of this run</h2>\n<ul>\n";
             for (const std::string& figure : m_figures)
@@ -715,6 +719,7 @@ protected:
     struct Step {
         std::string file, what;
         bool ok;
+        double seconds; // since the step before
     };
     std::vector<Step> m_steps;
     std::vector<QImage> m_seekShots;
@@ -724,6 +729,7 @@ protected:
     std::atomic<bool> m_sampling{true};
     std::thread m_sampler;
     const Clock::time_point m_begun = Clock::now();
+    Clock::time_point m_lastStep = m_begun;
     int m_failedBefore = 0;
     std::unique_ptr<Xvfb> m_xvfb;
     std::unique_ptr<XInput> m_input;
