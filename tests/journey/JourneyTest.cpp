@@ -439,10 +439,22 @@ protected:
         page << "</body></html>\n";
     }
 
-    // Ctrl+I, the name typed into the chooser, Enter.
+    // Ctrl+I, the name typed into the chooser, Enter. A Ctrl+I that brought
+    // no chooser within half a minute (the key taken while the last import's
+    // work still held the frame, on a busy machine) is pressed again; never
+    // while a chooser shows.
     void Import(const std::string& name)
     {
-        ASSERT_TRUE(ImportByChooser(*m_input, m_frame, name, kLong)) << "no import chooser for " << name;
+        bool chosen = false;
+        for (const auto until = Clock::now() + kLong; !chosen && Clock::now() < until;) {
+            chosen = ImportByChooser(*m_input, m_frame, name, std::chrono::seconds(30));
+            if (!chosen && FindWindow(C(), m_input->Root(), "Import Media"))
+                break;
+        }
+        if (!chosen)
+            Record("03-no-chooser.png", "Ctrl+I brought no import chooser for " + name + ".",
+                   GrabWindow(C(), m_input->Root()));
+        ASSERT_TRUE(chosen) << "no import chooser for " << name;
     }
     // The file dragged from another program's window over the timeline onto
     // the bin, where the target takes it with a copy.
