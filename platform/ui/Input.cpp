@@ -502,6 +502,8 @@ std::vector<HWND> WindowsAt(QPoint screen, bool all)
             if (!host || bool(host->exStyle & WS_EX_TOPMOST) != topmostPass)
                 continue;
             if (HWND hit = DeepestAt(*it, screen)) {
+                if ((host->exStyle & WS_EX_LAYERED) && IsClearLayeredPixel(*it, gdi::FromQPoint(screen)))
+                    continue;
                 hits.push_back(hit);
                 if (!all)
                     return hits;

@@ -48,8 +48,11 @@ int32_t GetWindowCursor(HWND hwnd);
 
 BOOL GetCursorPos(POINT* pt);
 BOOL SetCursorPos(int x, int y);
-// The deepest visible, enabled window under a screen point (layered windows
-// included), null when none.
+// The deepest visible, enabled window under a screen point, null when none.
+// A layered window is passed over where its picture is fully clear: the
+// pointer goes on to what lies beneath, as on the window system the program
+// came from (so pointer input and drags over a pop-up's clear pixels reach
+// the window below).
 HWND WindowFromPoint(POINT pt);
 // Every top-level window under a screen point from the top down, each as its
 // deepest visible, enabled window there (the first is WindowFromPoint's).

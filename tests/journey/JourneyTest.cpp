@@ -414,7 +414,11 @@ protected:
         const bool ok = !::testing::Test::HasFailure();
         if (!shot.isNull())
             shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/" + file), "PNG");
-        m_steps.push_back({file, what, ok && m_failedBefore == 0});
+        // Where the journey's time goes: each step's share, from the last.
+        const double seconds = Seconds(m_lastStep);
+        m_lastStep = Clock::now();
+        std::cout << "[journey] " << file << " after " << seconds << " s" << std::endl;
+        m_steps.push_back({file, what, ok && m_failedBefore == 0, seconds});
         if (!ok)
             ++m_failedBefore;
     }
@@ -425,7 +429,7 @@ protected:
              << "<h1>A person's journey through Qor Vantel</h1>\n";
         for (const auto& step : m_steps)
             page << "<h2>" << step.file << ": " << (step.ok ? "passed" : "FAILED") << "</h2>\n<p>" << step.what
-                 << "</p>\n<img src=\"" << step.file << "\" width=\"960\">\n";
+                 << " (" << int(std::lround(step.seconds)) << " s)</p>\n<img src=\"" << step.file << "\" width=\"960\">\n";
         if (!m_figures.empty()) {
             page << "<h2>Figures of this run</h2>\n<ul>\n";
             for (const std::string& figure : m_figures)
@@ -435,10 +439,22 @@ protected:
         page << "</body></html>\n";
     }
 
-    // Ctrl+I, the name typed into the chooser, Enter.
+    // Ctrl+I, the name typed into the chooser, Enter. A Ctrl+I that brought
+    // no chooser within half a minute (the key taken while the last import's
+    // work still held the frame, on a busy machine) is pressed again; never
+    // while a chooser shows.
     void Import(const std::string& name)
     {
-        ASSERT_TRUE(ImportByChooser(*m_input, m_frame, name, kLong)) << "no import chooser for " << name;
+        bool chosen = false;
+        for (const auto until = Clock::now() + kLong; !chosen && Clock::now() < until;) {
+            chosen = ImportByChooser(*m_input, m_frame, name, std::chrono::seconds(30));
+            if (!chosen && FindWindow(C(), m_input->Root(), "Import Media"))
+                break;
+        }
+        if (!chosen)
+            Record("03-no-chooser.png", "Ctrl+I brought no import chooser for " + name + ".",
+                   GrabWindow(C(), m_input->Root()));
+        ASSERT_TRUE(chosen) << "no import chooser for " << name;
     }
     // The file dragged from another program's window over the timeline onto
     // the bin, where the target takes it with a copy.
@@ -715,6 +731,7 @@ protected:
     struct Step {
         std::string file, what;
         bool ok;
+        double seconds; // since the step before
     };
     std::vector<Step> m_steps;
     std::vector<QImage> m_seekShots;
@@ -724,6 +741,7 @@ protected:
     std::atomic<bool> m_sampling{true};
     std::thread m_sampler;
     const Clock::time_point m_begun = Clock::now();
+    Clock::time_point m_lastStep = m_begun;
     int m_failedBefore = 0;
     std::unique_ptr<Xvfb> m_xvfb;
     std::unique_ptr<XInput> m_input;

@@ -206,21 +206,19 @@ private:
     }
 
     // The registered window whose target takes a drag at screen, the drag
-    // having come to host. From the top down: a layered window passes the
-    // drag on where its picture is clear, and wherever it takes no drops
-    // itself (a guide drawn under the pointer); any other window decides. A
-    // host not on screen (a test's hidden window) decides for itself.
+    // having come to host. From the top down (layered windows are passed
+    // over where their picture is clear): a layered window passes the drag
+    // on wherever it takes no drops itself (a guide drawn under the
+    // pointer); any other window decides. A host not on screen (a test's
+    // hidden window) decides for itself.
     static HWND Route(const WindowHost& host, POINT screen)
     {
         const HWND top = GetAncestorTopLevel(host.hwnd);
         if (!top || !IsWindowVisible(top))
             return TargetWindowOf(host.hwnd);
         for (HWND hit : WindowsFromPoint(screen)) {
-            const HWND hitTop = GetAncestorTopLevel(hit);
-            const WindowHost* hitHost = WindowHost::Find(hitTop);
+            const WindowHost* hitHost = WindowHost::Find(GetAncestorTopLevel(hit));
             const bool layered = hitHost && (hitHost->exStyle & WS_EX_LAYERED);
-            if (layered && IsClearLayeredPixel(hitTop, screen))
-                continue;
             if (const HWND target = TargetWindowOf(hit))
                 return target;
             if (!layered)

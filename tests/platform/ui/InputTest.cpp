@@ -250,10 +250,90 @@ TEST_F(InputTest, WindowFromPointFindsTheDeepestVisibleEnabledWindow)
     ShowWindow(s.left, SW_HIDE);
     EXPECT_EQ(WindowFromPoint(POINT{110, 110}), s.top.GetSafeHwnd());
     EXPECT_EQ(WindowFromPoint(POINT{5000, 5000}), nullptr);
-    // A layered top-most pop-up lies over everything.
+    // A layered top-most pop-up lies over everything where it is drawn.
     Probe popup;
     ASSERT_TRUE(popup.CreateTop(100, 100, 20, 20, WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE));
+    QImage picture(20, 20, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(qRgba(30, 30, 30, 255));
+    BLENDFUNCTION_ULW blend;
+    ASSERT_TRUE(UpdateLayeredWindow(popup, nullptr, nullptr, picture, nullptr, &blend, ULW_ALPHA));
     EXPECT_EQ(WindowFromPoint(POINT{105, 105}), popup.GetSafeHwnd());
+}
+
+// A layered pop-up takes the pointer only where its picture is not fully
+// clear; elsewhere presses and moves go to the window beneath, in its client
+// coordinates, whichever window Qt handed them to (the pop-up under a
+// compositor or offscreen, the window beneath where the X shape let them
+// through). Capture still wins over a clear pixel.
+TEST_F(InputTest, PointerOverALayeredWindowsClearPixelsGoesToTheWindowBeneath)
+{
+    Scene s;
+    // Over the left child and the top's middle: clear on the left, then a
+    // strip of alpha 1 (still drawn, so it takes the pointer), then opaque.
+    Probe layer;
+    ASSERT_TRUE(layer.CreateTop(0, 0, 10, 10, WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_NOACTIVATE));
+    QImage picture(100, 50, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 40; x < 100; ++x)
+            picture.setPixel(x, y, x < 50 ? qRgba(0, 0, 0, 1) : qRgba(40, 40, 40, 255));
+    const POINT at{150, 150};
+    const SIZE size{100, 50};
+    BLENDFUNCTION_ULW blend;
+    ASSERT_TRUE(UpdateLayeredWindow(layer, &at, &size, picture, nullptr, &blend, ULW_ALPHA));
+    ShowWindow(layer, SW_SHOWNA);
+    testkit::DrainPosted();
+
+    const struct {
+        const char* name;
+        POINT screen;
+        Probe* receiver;
+        POINT client;
+    } cases[] = {
+        {"a clear pixel over the left child", {160, 170}, &s.left, {60, 70}},
+        {"the last clear column", {189, 150}, &s.left, {89, 50}},
+        {"a pixel of alpha 1", {190, 150}, &layer, {40, 0}},
+        {"an opaque pixel over the top", {230, 190}, &layer, {80, 40}},
+        {"beside the layer", {140, 170}, &s.left, {40, 70}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WindowFromPoint(c.screen), c.receiver->GetSafeHwnd()) << c.name;
+        for (HWND handedTo : {layer.GetSafeHwnd(), s.top.GetSafeHwnd()}) {
+            for (Probe* p : {&s.top, &s.left, &s.right, &layer})
+                p->log.clear();
+            QWidget* widget = GetWindowWidget(handedTo);
+            const QPointF local = widget->mapFromGlobal(QPointF(c.screen.x, c.screen.y));
+            for (QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent event(type, local, QPointF(c.screen.x, c.screen.y), button,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(widget, &event);
+            }
+            const char* via = handedTo == layer.GetSafeHwnd() ? " (handed to the layer)" : " (handed to the frame)";
+            for (UINT message : {UINT(WM_MOUSEMOVE), UINT(WM_LBUTTONDOWN), UINT(WM_LBUTTONUP)}) {
+                const auto got = c.receiver->Of(message);
+                ASSERT_EQ(got.size(), 1u) << c.name << via << ": message " << message;
+                EXPECT_EQ(GET_X_LPARAM(got[0].lParam), c.client.x) << c.name << via;
+                EXPECT_EQ(GET_Y_LPARAM(got[0].lParam), c.client.y) << c.name << via;
+            }
+            for (Probe* other : {&s.top, &s.left, &s.right, &layer})
+                if (other != c.receiver)
+                    EXPECT_TRUE(other->Of(WM_LBUTTONDOWN).empty()) << c.name << via;
+        }
+    }
+
+    // The layer holding the capture gets the pointer over its clear pixels.
+    SetCapture(layer);
+    layer.log.clear();
+    s.left.log.clear();
+    QWidget* widget = GetWindowWidget(s.top);
+    QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(QPointF(160, 170)), QPointF(160, 170), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    ReleaseCapture();
+    ASSERT_EQ(layer.Of(WM_MOUSEMOVE).size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(layer.Of(WM_MOUSEMOVE)[0].lParam), 10);
+    EXPECT_TRUE(s.left.Of(WM_MOUSEMOVE).empty());
 }
 
 } // namespace
