@@ -467,7 +467,16 @@ int CVXExportController::GetShownFrameImage(CVXXController* controller, SVX_IMGD
 
 void CVXExportController::LoadPresets(const char* folder)
 {
+    // The export dialog asks at every opening; reading and parsing the
+    // files each time was a fifth of that opening.
+    const char* own = folder && *folder ? folder : nullptr;
+    std::string stamp = VXExport_PresetFolderStamp(mlt_environment("MLT_PRESETS_PATH"));
+    stamp += '\0';
+    stamp += VXExport_PresetFolderStamp(own);
+    if (m_pPresets && stamp == m_presetsStamp)
+        return;
     m_pPresets = std::make_unique<CVXMIProperty>(mlt_repository_presets(), 0);
-    if (folder && *folder)
-        VXExport_LoadPresetFolder(m_pPresets->GetPropertyHandle(), nullptr, folder);
+    if (own)
+        VXExport_LoadPresetFolder(m_pPresets->GetPropertyHandle(), nullptr, own);
+    m_presetsStamp = std::move(stamp);
 }

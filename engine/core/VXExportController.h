@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include <framework/mlt.h>
 
@@ -93,6 +94,8 @@ public:
 
     // "LoadPresets": the framework's presets, then the files of folder (may
     // be null) in it. "PresetCount", "PresetName", "GetPreset" read the list.
+    // The list read last is kept while neither folder's files changed (a
+    // file written, added, removed or renamed is read again with the rest).
     void LoadPresets(const char* folder);
     CVXMIProperty* GetPresets() const { return m_pPresets.get(); }
 
@@ -132,6 +135,7 @@ private:
     std::recursive_mutex m_queueLock;
     Queue m_queue;
     std::unique_ptr<CVXMIProperty> m_pPresets;
+    std::string m_presetsStamp; // both folders' stamps when the list was read
 
     static inline int32_t s_nRemaining = 0;
 };

@@ -30,25 +30,67 @@ bool Join(char* out, size_t size, const char* prefix, const char* name)
     return written >= 0 && size_t(written) < size;
 }
 
-} // namespace
-
-void VXExport_LoadPresetFolder(mlt_properties list, const char* prefix, const char* folder)
+// The names of folder the loader takes, in byte order; false when it cannot
+// be opened. readdir's order is the file system's; byte order lists
+// time-stamped user presets oldest first, the same on every machine.
+bool SortedNames(const char* folder, std::vector<std::string>& names)
 {
-    if (!list || !folder)
-        return;
     DIR* dir = opendir(folder);
-    if (!dir) {
-        VXI_LogOut(EVX_LOG_WARNING, "presets: no folder %s", folder);
-        return;
-    }
-    // readdir's order is the file system's; byte order lists time-stamped
-    // user presets oldest first, the same on every machine.
-    std::vector<std::string> names;
+    if (!dir)
+        return false;
     while (const dirent* entry = readdir(dir))
         if (!Skipped(entry->d_name))
             names.emplace_back(entry->d_name);
     closedir(dir);
     std::sort(names.begin(), names.end());
+    return true;
+}
+
+void AppendStamp(std::string& stamp, const char* folder)
+{
+    std::vector<std::string> names;
+    if (!SortedNames(folder, names)) {
+        stamp += '\0';
+        return;
+    }
+    for (const std::string& name : names) {
+        char path[kMaxPath];
+        struct stat info;
+        if (!Join(path, sizeof(path), folder, name.c_str()) || stat(path, &info) != 0)
+            continue;
+        char line[160];
+        std::snprintf(line, sizeof(line), "\n%d %lld %lld.%09ld %lld.%09ld %llu ", S_ISDIR(info.st_mode) ? 1 : 0,
+                      static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+                      info.st_mtim.tv_nsec, static_cast<long long>(info.st_ctim.tv_sec), info.st_ctim.tv_nsec,
+                      static_cast<unsigned long long>(info.st_ino));
+        stamp += line;
+        stamp += name;
+        if (S_ISDIR(info.st_mode)) {
+            AppendStamp(stamp, path);
+            stamp += "\n..";
+        }
+    }
+}
+
+} // namespace
+
+std::string VXExport_PresetFolderStamp(const char* folder)
+{
+    std::string stamp = folder ? folder : "";
+    if (folder)
+        AppendStamp(stamp, folder);
+    return stamp;
+}
+
+void VXExport_LoadPresetFolder(mlt_properties list, const char* prefix, const char* folder)
+{
+    if (!list || !folder)
+        return;
+    std::vector<std::string> names;
+    if (!SortedNames(folder, names)) {
+        VXI_LogOut(EVX_LOG_WARNING, "presets: no folder %s", folder);
+        return;
+    }
     for (const std::string& entry : names) {
         const char* name = entry.c_str();
         char path[kMaxPath];

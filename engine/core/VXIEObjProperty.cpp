@@ -70,13 +70,40 @@ void CVXIEObjProperty::Refresh()
 
 int CVXIEObjProperty::GetCount()
 {
-    return FrameworkIndex(-1);
+    return PresentCount();
 }
 
 const char* CVXIEObjProperty::GetName(int index)
 {
-    const int at = index >= 0 ? FrameworkIndex(index) : -1;
+    const int at = index >= 0 ? WalkTo(index) : -1;
     return at >= 0 ? m_pBag->GetProperties()->GetName(at) : nullptr;
+}
+
+int CVXIEObjProperty::WalkTo(int index)
+{
+    const CVXMIProperty* properties = m_pBag->GetProperties();
+    const int count = properties && properties->GetPropertyHandle() ? properties->GetCount() : 0;
+    SWalk from = m_walk;
+    const bool stands = from.index >= 0 && from.count == count && from.changes == m_pBag->GetChangeCount() &&
+                        from.at < count &&
+                        properties->GetName(from.at) == from.name && IsPresent(from.at);
+    // Nearer to the start than to the last answer, or no answer to go by.
+    if (!stands || (index < from.index && index < from.index - index))
+        from = SWalk{};
+    int present = from.index, at = from.at;
+    if (index < present) {
+        while (present > index && --at >= 0)
+            if (IsPresent(at))
+                --present;
+    } else {
+        while (present < index && ++at < count)
+            if (IsPresent(at))
+                ++present;
+    }
+    if (at < 0 || at >= count || present != index)
+        return -1;
+    m_walk = SWalk{index, at, count, properties->GetName(at), m_pBag->GetChangeCount()};
+    return at;
 }
 
 bool CVXIEObjProperty::IsPresent(int frameworkIndex) const
@@ -89,19 +116,14 @@ bool CVXIEObjProperty::IsPresent(int frameworkIndex) const
                     mlt_properties_get_data_at(properties->GetPropertyHandle(), frameworkIndex, nullptr));
 }
 
-int CVXIEObjProperty::FrameworkIndex(int index) const
+int CVXIEObjProperty::PresentCount() const
 {
     const CVXMIProperty* properties = m_pBag->GetProperties();
     const int count = properties && properties->GetPropertyHandle() ? properties->GetCount() : 0;
     int present = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!IsPresent(i))
-            continue;
-        if (present == index)
-            return i;
-        ++present;
-    }
-    return index < 0 ? present : -1;
+    for (int i = 0; i < count; ++i)
+        present += IsPresent(i) ? 1 : 0;
+    return present;
 }
 
 int CVXIEObjProperty::PresentAt(const char* name) const

@@ -4,6 +4,8 @@
 // ReleaseObjProperty; user-interface thread.
 #pragma once
 
+#include <cstdint>
+
 #include "VXDefs.h"
 #include "VXIFObjProperty.h"
 
@@ -35,11 +37,24 @@ private:
     // The framework's set keeps a cleared name with no value: such entries
     // are not the bag's properties.
     bool IsPresent(int frameworkIndex) const;
-    // The framework index of the index-th property (-1 past the end); for
-    // index -1 the number of properties.
-    int FrameworkIndex(int index) const;
+    int PresentCount() const;
+    // The framework index of the index-th property, walked from the last
+    // answer when it still stands, so reading every name in turn is linear.
+    int WalkTo(int index);
     // The framework index of name, -1 when absent.
     int PresentAt(const char* name) const;
 
     CVXRClipProperty* m_pBag = nullptr;
+    // The last answer of WalkTo: the index-th property stood at framework
+    // index at, the set holding count entries after the bag's changes-th
+    // change. A set changed through the bag since, grown, or without that
+    // entry is walked from the start (writes that bypass the bag and neither
+    // add entries nor touch that one are not seen).
+    struct SWalk {
+        int index = -1;
+        int at = -1;
+        int count = -1;
+        const char* name = nullptr;
+        uint64_t changes = 0;
+    } m_walk;
 };

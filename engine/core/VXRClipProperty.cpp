@@ -87,6 +87,7 @@ int CVXRClipProperty::Set(const char* name, uint16_t type, const void* value)
 {
     if (!name || !m_pProperties->GetPropertyHandle())
         return 0;
+    ++m_nChanges;
     switch (type) {
     case kInt:
         return m_pProperties->Set(name, ValueAt<int>(value)) ? 1 : 0;
@@ -107,8 +108,10 @@ int CVXRClipProperty::Set(const char* name, uint16_t type, const void* value)
 
 void CVXRClipProperty::Delete(const char* name)
 {
-    if (name)
+    if (name) {
+        ++m_nChanges;
         m_pProperties->Delete(name);
+    }
 }
 
 int CVXRClipProperty::Reserved1()

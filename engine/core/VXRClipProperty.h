@@ -38,6 +38,9 @@ public:
     virtual void Reserved3();
 
     CVXMIProperty* GetProperties() const { return m_pProperties.get(); }
+    // Counts the Set and Delete calls made through this bag, so a reader
+    // that remembers positions sees changes made by another holder.
+    uint64_t GetChangeCount() const { return m_nChanges; }
 
 protected:
     // Clears "clip_pro" before the list may outlive the bag.
@@ -45,4 +48,5 @@ protected:
 
 private:
     std::unique_ptr<CVXMIProperty> m_pProperties;
+    uint64_t m_nChanges = 0;
 };

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -105,6 +106,56 @@ TEST_F(PropertyBagTest, NamesCountAndDelete)
     m_bag.Delete(nullptr);
     EXPECT_EQ(m_bag.GetCount(), count - 1);
     m_bag.Refresh(); // no engine: nothing to refresh
+}
+
+// Names read by position answer what a walk from the first entry answers, in
+// any order of reading and after changes made between two reads.
+TEST_F(PropertyBagTest, NamesByPositionAnswerAsAWalkFromTheStart)
+{
+    const int one = 1;
+    for (int i = 0; i < 12; ++i)
+        m_bag.Set(("e" + std::to_string(i)).c_str(), EVX_OBJPROP_INT, &one);
+    // Cleared names stay in the framework's set without being properties.
+    m_bag.Delete("e3");
+    m_bag.Delete("e4");
+    m_bag.Delete("e9");
+    CVXIEObjProperty other(m_bag.GetBag());
+    auto expectAsFresh = [&](int index, const char* when) {
+        CVXIEObjProperty fresh(m_bag.GetBag());
+        const char* expected = fresh.GetName(index);
+        const char* answer = m_bag.GetName(index);
+        if (!expected)
+            EXPECT_EQ(answer, nullptr) << when << " " << index;
+        else
+            EXPECT_STREQ(answer, expected) << when << " " << index;
+    };
+    const int count = m_bag.GetCount();
+    ASSERT_EQ(count, 10); // nine of e* and the bag's own mark
+    for (int i = -1; i <= count; ++i)
+        expectAsFresh(i, "in turn");
+    for (int i = count; i >= -1; --i)
+        expectAsFresh(i, "backwards");
+    for (int i : {5, 5, 0, 9, 1, 8, 2, 7, 12, 3, 6, 4, 0})
+        expectAsFresh(i, "at random");
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"an earlier entry cleared by another holder", [&] { other.Delete("e1"); }},
+        {"a cleared entry filled by another holder", [&] { other.Set("e3", EVX_OBJPROP_INT, &one); }},
+        {"the remembered entry cleared", [&] { m_bag.Delete(m_bag.GetName(6)); }},
+        {"an entry added to the framework's set",
+         [&] { mlt_properties_set_int(m_bag.GetBag()->GetProperties()->GetPropertyHandle(), "added", 1); }},
+    };
+    for (const Change& change : changes) {
+        for (int i = 0; i < 7; ++i)
+            m_bag.GetName(i);
+        change.make();
+        for (int i : {6, 7, 2, 11, 0})
+            expectAsFresh(i, change.name);
+    }
 }
 
 TEST_F(PropertyBagTest, TheBagIsSharedByReference)

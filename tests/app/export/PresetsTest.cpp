@@ -152,6 +152,47 @@ TEST_F(Presets, SavingAsksBeforeReplacingAndDeletingTheLastReturnsToTheOwnSettin
     });
 }
 
+// The engine keeps the presets it read; a preset saved, written, changed or
+// removed since the last opening is what the next opening shows.
+TEST_F(Presets, EachOpeningShowsThePresetFilesAsTheyAreNow)
+{
+    auto userNames = [](CZEExportDlg& dialog) {
+        std::vector<std::u16string> names;
+        CZEPresetListCtrl& list = dialog.GetPresetWnd()->GetUserList();
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            names.emplace_back(list.GetData(i)->GetName());
+        return names;
+    };
+    auto widthOf = [](CZEExportDlg& dialog, const char16_t* name) {
+        const int index = dialog.GetPresetWnd()->FindUserPreset(name);
+        if (index < 0)
+            return std::string("(not listed)");
+        dialog.GetPresetWnd()->GetUserList().Select(index);
+        dialog.GetPresetWnd()->ApplyPreset(0, true);
+        return ZE_PropGetText(dialog.GetExportSettings(), "width");
+    };
+    WriteUserPreset("20240101000000-Plain", "width=800\nheight=600\n");
+    RunExport([&](CZEExportDlg& dialog) {
+        EXPECT_EQ(userNames(dialog), std::vector<std::u16string>{u"Plain"});
+        SavePreset(dialog, u"Saved here");
+    });
+    RunExport([&](CZEExportDlg& dialog) {
+        EXPECT_EQ(userNames(dialog), (std::vector<std::u16string>{u"Plain", u"Saved here"}));
+        EXPECT_EQ(widthOf(dialog, u"Plain"), "800");
+    });
+    // Changed, added and removed behind the program's back.
+    WriteUserPreset("20240101000000-Plain", "width=1024\nheight=576\nvb=2000\n");
+    WriteUserPreset("20230101000000-Added", "width=640\nheight=360\n");
+    for (const std::string& name : UserFiles())
+        if (name.find("Saved here") != std::string::npos)
+            std::filesystem::remove(PresetsFolderPath() + "/custom/" + name);
+    RunExport([&](CZEExportDlg& dialog) {
+        EXPECT_EQ(userNames(dialog), (std::vector<std::u16string>{u"Added", u"Plain"}));
+        EXPECT_EQ(widthOf(dialog, u"Plain"), "1024");
+        EXPECT_EQ(widthOf(dialog, u"Added"), "640");
+    });
+}
+
 TEST_F(Presets, BadPresetFilesNeitherCrashNorWriteOutsideTheirFolder)
 {
     WriteUserPreset("garbage", std::string("\x01\x02\xff\xfe=\n===\n\n", 11));
