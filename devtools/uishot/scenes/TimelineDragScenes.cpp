@@ -158,7 +158,7 @@ protected:
 };
 
 // V1's second clip and V2's second clip selected as one group, V1's pressed
-// and dragged 25 frames left with snapping on: the drag layer shows both
+// and dragged 28 frames left with snapping on: the drag layer shows both
 // clips where they go, in the snap colour on the edge they meet, inside the
 // insert band.
 class CTimelineGroupDragScene : public CTimelinePointerScene {
@@ -182,7 +182,9 @@ public:
         }
         m_dock->SetSnap(true);
         const ui::POINT press = At(0, 130);
-        Hold(v1, press, {{press.x - 8, press.y}, {press.x - 4 * 25, press.y}});
+        // 28 frames left the group's start comes within the catch of V1's
+        // first clip's end and snaps onto it.
+        Hold(v1, press, {{press.x - 8, press.y}, At(0, 130 - 28)});
         if (CZEVirTUnitTractor* layer = group->GetDragLayer(); layer && layer->IsWindowVisible())
             AddTopLevel(*layer);
         return true;
