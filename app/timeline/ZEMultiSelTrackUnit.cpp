@@ -10,6 +10,7 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackSelUnitMouse.h"
 #include "ZETrackWnd.h"
+#include "ZEVirTUnitTractor.h"
 
 // ---- the lists ----
 

@@ -20,6 +20,7 @@ class CZETrackEffectListCtrl;
 class CZETrackListCtrl;
 class CZETrackSelUnitMouse;
 class CZETrackWnd;
+class CZEVirTUnitTractor;
 
 // Flags of the multi-selection.
 inline constexpr uint8_t ZE_MSEL_SEVERAL = 0x01, ZE_MSEL_DRAG_LAYER = 0x02, ZE_MSEL_BAND = 0x04,
@@ -139,19 +140,26 @@ public:
     // The single list when exactly one row has selected units, else null.
     const CZETrackUnitList* GetOnlyList() const;
 
-    // --- The rubber band (screen points) ---
+    // --- The rubber band and the drag layer (screen points) ---
     // Opens the hidden band at a press on empty row space; false when its
     // layer cannot be made.
     bool OpenSelectLayer(ui::POINT screen);
-    // A pointer step with the button held: false without a band. The band
+    // Opens the hidden drag layer at a press on a selected clip of row while
+    // several units are selected; false when it cannot be made.
+    bool OpenDragLayer(CZETrackListCtrl* row, ui::POINT screen);
+    // A pointer step with the button held: false without a layer. A layer
     // shows once the pointer is more than 1 px from the press, then follows.
     bool ShowLayerOnMove(ui::POINT screen);
-    // The button released: false without a shown band (a press without a
-    // move closes the band at once and the row handles its release).
+    // The button released: false without a shown layer (the row then
+    // handles its release). A band never shown closes at once; the drag
+    // layer always gets the release, which posts notification 23.
     bool ReleaseLayer(ui::POINT screen);
     // Destroys the band; whether it had been shown.
     bool CloseSelectLayer();
+    // Destroys the drag layer; whether it had been shown.
+    bool CloseDragLayer();
     CZETrackSelUnitMouse* GetBandLayer() const { return m_pBand.get(); }
+    CZEVirTUnitTractor* GetDragLayer() const { return m_pDrag.get(); }
 
     uint8_t m_nFlags = 0;
 
@@ -165,6 +173,7 @@ private:
 
     CZETrackWnd* m_pOwner;
     std::unique_ptr<CZETrackSelUnitMouse> m_pBand;
+    std::unique_ptr<CZEVirTUnitTractor> m_pDrag;
     uint32_t m_nKinds = 0;
     CZETrackUnitListPool m_pools[6] = {CZETrackUnitListPool(1), CZETrackUnitListPool(1), CZETrackUnitListPool(2),
                                        CZETrackUnitListPool(2), CZETrackUnitListPool(3), CZETrackUnitListPool(3)};

@@ -1,16 +1,30 @@
-// The multi-selection's rubber band: opened hidden at a press on empty row
-// space, shown once the pointer leaves the press point by more than a pixel,
-// closed by the timeline window when the band's release notice arrives.
+// The multi-selection's layers: the rubber band, opened hidden at a press
+// on empty row space, and the group's drag layer, opened hidden at a press
+// on a selected clip; each shown once the pointer leaves the press point by
+// more than a pixel, closed by the timeline window when its release notice
+// arrives.
 #include <cstdlib>
 
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackSelUnitMouse.h"
 #include "ZETrackWnd.h"
+#include "ZEVirTUnitTractor.h"
 #include "ui/Messages.h"
+
+namespace {
+
+// Within a pixel of the press nothing starts.
+bool NearPress(ui::POINT client, ui::POINT press)
+{
+    return std::abs(client.x - press.x) <= 1 && std::abs(client.y - press.y) <= 1;
+}
+
+} // namespace
 
 bool CZEMultiSelTrackUnit::OpenSelectLayer(ui::POINT screen)
 {
     CloseSelectLayer();
+    CloseDragLayer();
     if (!m_pOwner || !m_pOwner->GetSafeHwnd())
         return false;
     ui::RECT layer;
@@ -22,25 +36,48 @@ bool CZEMultiSelTrackUnit::OpenSelectLayer(ui::POINT screen)
     return true;
 }
 
+bool CZEMultiSelTrackUnit::OpenDragLayer(CZETrackListCtrl* row, ui::POINT screen)
+{
+    CloseSelectLayer();
+    CloseDragLayer();
+    if (!m_pOwner || !m_pOwner->GetSafeHwnd() || !row)
+        return false;
+    ui::RECT layer;
+    m_pOwner->GetWindowRect(&layer);
+    auto drag = std::make_unique<CZEVirTUnitTractor>(m_pOwner, this, layer, screen, row);
+    if (!drag->Open())
+        return false;
+    m_pDrag = std::move(drag);
+    return true;
+}
+
 bool CZEMultiSelTrackUnit::ShowLayerOnMove(ui::POINT screen)
 {
-    if (!m_pBand)
+    CZELayerWnd* layer = m_pBand ? static_cast<CZELayerWnd*>(m_pBand.get()) : m_pDrag.get();
+    if (!layer)
         return false;
+    const uint8_t flag = m_pBand ? ZE_MSEL_BAND : ZE_MSEL_DRAG_LAYER;
     ui::POINT client = screen;
-    m_pBand->ScreenToClient(&client);
-    if (!(m_nFlags & ZE_MSEL_BAND)) {
-        // Within a pixel of the press nothing starts.
-        if (std::abs(client.x - m_pBand->m_ptAnchor.x) <= 1 && std::abs(client.y - m_pBand->m_ptAnchor.y) <= 1)
+    layer->ScreenToClient(&client);
+    if (!(m_nFlags & flag)) {
+        if (NearPress(client, m_pBand ? m_pBand->m_ptAnchor : m_pDrag->m_ptPress))
             return true;
-        m_nFlags |= ZE_MSEL_BAND;
-        m_pBand->Show(true);
+        m_nFlags |= flag;
+        layer->Show(true);
     }
-    m_pBand->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(client.x, client.y));
+    layer->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(client.x, client.y));
     return true;
 }
 
 bool CZEMultiSelTrackUnit::ReleaseLayer(ui::POINT screen)
 {
+    if (m_pDrag) {
+        const bool shown = (m_nFlags & ZE_MSEL_DRAG_LAYER) != 0;
+        ui::POINT client = screen;
+        m_pDrag->ScreenToClient(&client);
+        m_pDrag->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(client.x, client.y));
+        return shown;
+    }
     if (!m_pBand)
         return false;
     if (!(m_nFlags & ZE_MSEL_BAND)) {
@@ -61,6 +98,18 @@ bool CZEMultiSelTrackUnit::CloseSelectLayer()
         if (m_pBand->GetSafeHwnd())
             m_pBand->DestroyWindow();
         m_pBand.reset();
+    }
+    return shown;
+}
+
+bool CZEMultiSelTrackUnit::CloseDragLayer()
+{
+    const bool shown = (m_nFlags & ZE_MSEL_DRAG_LAYER) != 0;
+    m_nFlags &= ~ZE_MSEL_DRAG_LAYER;
+    if (m_pDrag) {
+        if (m_pDrag->GetSafeHwnd())
+            m_pDrag->DestroyWindow();
+        m_pDrag.reset();
     }
     return shown;
 }

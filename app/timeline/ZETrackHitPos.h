@@ -35,6 +35,8 @@ public:
     virtual void SnapEdgeTo(int side, int x, int frame) = 0;
     // The row item the unit was taken from, which never catches it; or null.
     virtual const CZETrackItem* GetSourceItem() const { return nullptr; }
+    // Whether a row item never catches the unit: its source item.
+    virtual bool Skips(const CZETrackItem* item) const { return item == GetSourceItem(); }
 };
 
 class CZETrackHitPos : public CQFHitTestPos {

@@ -143,6 +143,8 @@ public:
     // Capture released; the selection deferred by the press is made unless
     // the drag item moved; the hover follows.
     void OnRelease(bool select, ui::POINT point);
+    // A plain press on a selected clip while several units are selected.
+    bool PressedInGroup() const;
     // The drag item of the pressed clip (zone 1, 4 or 5; type 0 on a locked
     // row).
     void BeginItemDrag(int code, ui::POINT point);

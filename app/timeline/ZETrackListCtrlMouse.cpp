@@ -47,7 +47,13 @@ ui::LRESULT CZETrackListCtrl::OnLeftDown(ui::WPARAM flags, ui::POINT point)
     const int code = m_current.part;
     if (m_pOwner)
         m_pOwner->EndRunningEdits();
-    if (code) {
+    CZEMultiSelTrackUnit* group = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+    if (code && group && PressedInGroup()) {
+        // The selected clips of every row go as one group on the drag layer.
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        group->OpenDragLayer(this, screen);
+    } else if (code) {
         BeginItemDrag(code, point);
     } else if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr) {
         // A press on empty row space starts the rubber band.
@@ -103,6 +109,12 @@ void CZETrackListCtrl::OnPress(ui::POINT point)
     ZE_SendSelfToParent(this, 4);
 }
 
+bool CZETrackListCtrl::PressedInGroup() const
+{
+    return (m_nPressFlags & 0x1u) && m_current.item && (m_current.item->m_nFlags & ZE_LIST_ITEM_SELECTED) &&
+           m_pOwner && m_pOwner->HasMultiSelection();
+}
+
 void CZETrackListCtrl::OnRelease(bool select, ui::POINT point)
 {
     const bool moved = m_pDragItem && m_pDragItem->HasMoved();
@@ -142,9 +154,6 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
     const bool moved = item.HasMoved();
     const int first = item.m_nFirst, end = item.m_nEnd, pressFirst = item.m_nPressFirst, pressEnd = item.m_nPressEnd;
     CZETrackListCtrl* target = item.m_pShownIn ? item.m_pShownIn : this;
-    const CZETrackItem* pressed = GetTrackItem(index);
-    const bool group = m_pOwner && m_pOwner->HasMultiSelection() && pressed &&
-                       (pressed->m_nFlags & ZE_LIST_ITEM_SELECTED);
     OnRelease(true, point);
     CancelDrag();
     if (m_pOwner)
@@ -161,13 +170,7 @@ ui::LRESULT CZETrackListCtrl::OnLeftUp(ui::WPARAM, ui::POINT point)
                 done = m_pOwner->TrimTClipStart(index, first - pressFirst, false);
             break;
         case ZE_ITEM_HIT_BODY:
-            if (group) {
-                // The pressed clip leads the whole multi-selection.
-                const int rows = m_pOwner->IndexOfRow(GetKind() == 1, target) - m_pOwner->IndexOfRow(GetKind() == 1, this);
-                done = m_pOwner->MoveMultiSelection(first - pressFirst, GetKind(), rows, mode == 2 ? 2 : 1);
-            } else {
-                done = m_pOwner->MoveDraggedTClip(this, index, target, first - pressFirst, mode);
-            }
+            done = m_pOwner->MoveDraggedTClip(this, index, target, first - pressFirst, mode);
             break;
         default: break;
         }

@@ -10,15 +10,82 @@
 #include "ZETrackWnd.h"
 #include "ui/Messages.h"
 
-namespace {
-
-QColor BandColor(int alpha)
+void ZE_PaintLayerBox(QPainter& painter, const QRect& box, gdi::COLORREF color, int fillAlpha)
 {
-    return QColor(int(ZE_BAND_COLOR & 0xFF), int((ZE_BAND_COLOR >> 8) & 0xFF), int((ZE_BAND_COLOR >> 16) & 0xFF),
-                  alpha);
+    QColor edge(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    QColor fill = edge;
+    fill.setAlpha(fillAlpha);
+    painter.fillRect(box, fill);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), edge);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), edge);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), edge);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), edge);
 }
 
-} // namespace
+void CZETrackPointerLayer::StartDirections(ui::POINT p)
+{
+    m_nLastX = p.x;
+    m_nLastY = p.y;
+    m_nXDirection = m_nYDirection = 0;
+}
+
+bool CZETrackPointerLayer::TrackDirections(ui::POINT p)
+{
+    if (p.x != m_nLastX)
+        m_nXDirection = p.x > m_nLastX ? 1 : 2;
+    m_nLastX = p.x;
+    if (p.y != m_nLastY)
+        m_nYDirection = p.y > m_nLastY ? 1 : 2;
+    m_nLastY = p.y;
+    return m_nXDirection || m_nYDirection;
+}
+
+ui::LRESULT CZETrackPointerLayer::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_MOUSEMOVE: {
+        const ui::LRESULT answer = CZELayerWnd::WindowProc(message, wParam, lParam);
+        OnPointerMove(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
+        return answer;
+    }
+    case ui::WM_LBUTTONUP:
+        OnPointerUp();
+        return CZELayerWnd::WindowProc(message, wParam, lParam);
+    case ui::WM_SIZE:
+        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
+            ResizeSurface(gdi::SIZE{int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam))});
+        break;
+    default: break;
+    }
+    return CZELayerWnd::WindowProc(message, wParam, lParam);
+}
+
+void ZE_AutoScrollRows(CZETrackWnd* window, const ui::Wnd& layer, const ui::RECT& screen, ui::POINT p, int xScroll,
+                       int yScroll)
+{
+    if (!window)
+        return;
+    // Sent, so the rows have moved when the layer draws.
+    ui::POINT topLeft{screen.left, screen.top}, bottomRight{screen.right, screen.bottom};
+    if (layer.GetSafeHwnd()) {
+        layer.ScreenToClient(&topLeft);
+        layer.ScreenToClient(&bottomRight);
+    }
+    int v = yScroll;
+    if (p.y < topLeft.y)
+        v = yScroll + (p.y - topLeft.y);
+    else if (p.y > bottomRight.y)
+        v = yScroll + (p.y - bottomRight.y);
+    if (v != yScroll)
+        window->SendMessage(ui::ZE_DEFERRED_COMMAND, 1, v);
+    int h = xScroll;
+    if (p.x < topLeft.x)
+        h = xScroll + (p.x - topLeft.x);
+    else if (p.x > bottomRight.x)
+        h = xScroll + (p.x - bottomRight.x);
+    if (h != xScroll)
+        window->SendMessage(ui::ZE_DEFERRED_COMMAND, 0, h);
+}
 
 CZETrackSelUnitMouse::CZETrackSelUnitMouse(CZETrackWnd* window, CZEMultiSelTrackUnit* selection,
                                            const ui::RECT& layer, ui::POINT screenAnchor)
@@ -32,9 +99,7 @@ bool CZETrackSelUnitMouse::Open()
         return false;
     ScreenToClient(&m_ptAnchor);
     m_ptCurrent = m_ptAnchor;
-    m_nLastX = m_ptAnchor.x;
-    m_nLastY = m_ptAnchor.y;
-    m_nXDirection = m_nYDirection = 0;
+    StartDirections(m_ptAnchor);
     const CZETrackRowArray& video = m_pWnd->GetRows(0);
     m_nXScroll = video.empty() ? 0 : video.front()->m_nScrollOffset * -1;
     m_nYScroll = video.empty() ? 0 : m_pWnd->GetVScrollOffset();
@@ -64,16 +129,11 @@ void CZETrackSelUnitMouse::OnRowsScrolled(int x)
     m_nLastX += change;
 }
 
-void CZETrackSelUnitMouse::OnMouseMove(ui::POINT p)
+void CZETrackSelUnitMouse::OnPointerMove(ui::POINT p)
 {
-    if (p.x != m_nLastX)
-        m_nXDirection = p.x > m_nLastX ? 1 : 2;
-    m_nLastX = p.x;
-    if (p.y != m_nLastY)
-        m_nYDirection = p.y > m_nLastY ? 1 : 2;
-    m_nLastY = p.y;
+    const bool moving = TrackDirections(p);
     m_ptCurrent = p;
-    if (m_nXDirection || m_nYDirection)
+    if (moving)
         UpdateBand(p);
 }
 
@@ -81,28 +141,7 @@ void CZETrackSelUnitMouse::UpdateBand(ui::POINT p)
 {
     if (m_pWnd)
         m_pWnd->SelectUnitsInBand(GetBand());
-    // Auto-scroll by the distance beyond the layer's edges; sent, so the
-    // rows have moved when the band is drawn.
-    ui::RECT bounds = m_rcLayer;
-    ui::POINT topLeft{bounds.left, bounds.top}, bottomRight{bounds.right, bounds.bottom};
-    if (m_hWnd) {
-        ScreenToClient(&topLeft);
-        ScreenToClient(&bottomRight);
-    }
-    int v = m_nYScroll;
-    if (p.y < topLeft.y)
-        v = m_nYScroll + (p.y - topLeft.y);
-    else if (p.y > bottomRight.y)
-        v = m_nYScroll + (p.y - bottomRight.y);
-    if (v != m_nYScroll && m_pWnd)
-        m_pWnd->SendMessage(ui::ZE_DEFERRED_COMMAND, 1, v);
-    int h = m_nXScroll;
-    if (p.x < topLeft.x)
-        h = m_nXScroll + (p.x - topLeft.x);
-    else if (p.x > bottomRight.x)
-        h = m_nXScroll + (p.x - bottomRight.x);
-    if (h != m_nXScroll && m_pWnd)
-        m_pWnd->SendMessage(ui::ZE_DEFERRED_COMMAND, 0, h);
+    ZE_AutoScrollRows(m_pWnd, *this, m_rcLayer, p, m_nXScroll, m_nYScroll);
     Paint();
 }
 
@@ -115,39 +154,14 @@ void CZETrackSelUnitMouse::Paint()
     if (m_pMemDC->BeginPainter(painter)) {
         const ui::RECT band = GetBand();
         const QRect box(band.left, band.top, std::max(1, band.Width()), std::max(1, band.Height()));
-        painter.fillRect(box, BandColor(51));
-        const QColor edge = BandColor(255);
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), edge);
-        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), edge);
-        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), edge);
-        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), edge);
+        ZE_PaintLayerBox(painter, box, ZE_BAND_COLOR, 51);
         painter.end();
     }
     UpdateLayered();
 }
 
-void CZETrackSelUnitMouse::OnButtonUp()
+void CZETrackSelUnitMouse::OnPointerUp()
 {
     if (m_pSelection && m_pSelection->GetBandLayer() == this && m_pWnd)
         m_pWnd->PostMessage(ui::ZE_CTRL_NOTIFY, 23, reinterpret_cast<ui::LPARAM>(m_pSelection));
-}
-
-ui::LRESULT CZETrackSelUnitMouse::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_MOUSEMOVE: {
-        const ui::LRESULT answer = CZELayerWnd::WindowProc(message, wParam, lParam);
-        OnMouseMove(ui::POINT{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)});
-        return answer;
-    }
-    case ui::WM_LBUTTONUP:
-        OnButtonUp();
-        return CZELayerWnd::WindowProc(message, wParam, lParam);
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            ResizeSurface(gdi::SIZE{int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam))});
-        break;
-    default: break;
-    }
-    return CZELayerWnd::WindowProc(message, wParam, lParam);
 }

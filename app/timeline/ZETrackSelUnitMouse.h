@@ -4,18 +4,49 @@
 // has the timeline window select every unit under it at each pointer step and
 // scrolls the rows when the pointer leaves the window. Its release posts
 // notification 23 to the timeline window, which closes it. Owned by the
-// multi-selection; UI thread.
+// multi-selection; UI thread. The base it shares with the group's drag
+// layer, their auto-scroll and their boxes are here too.
 #pragma once
 
 #include "ZELayerWnd.h"
 
 class CZEMultiSelTrackUnit;
 class CZETrackWnd;
+class QPainter;
+class QRect;
 
 // The band's colour (filled at alpha 51, framed opaque).
 inline constexpr gdi::COLORREF ZE_BAND_COLOR = 0x2707B3;
 
-class CZETrackSelUnitMouse : public CZELayerWnd {
+// The rows scrolled by the distance p (layer client coordinates) lies beyond
+// the layer's screen rectangle: code 1 of ZE_DEFERRED_COMMAND to the window
+// vertically, code 0 horizontally, from the scroll positions given. Points
+// on the edges count as inside.
+void ZE_AutoScrollRows(CZETrackWnd* window, const ui::Wnd& layer, const ui::RECT& screen, ui::POINT p, int xScroll,
+                       int yScroll);
+
+// Fills box at fillAlpha and frames it with a one-pixel opaque edge.
+void ZE_PaintLayerBox(QPainter& painter, const QRect& box, gdi::COLORREF color, int fillAlpha);
+
+// The base of the timeline window's pointer layers (the band, the group's
+// drag layer): the directions of the pointer's steps, its moves and release
+// handed on, the surface following the window's size.
+class CZETrackPointerLayer : public CZELayerWnd {
+public:
+    int32_t m_nLastX = 0, m_nXDirection = 0; // 1 right, 2 left
+    int32_t m_nLastY = 0, m_nYDirection = 0; // 1 down, 2 up
+
+protected:
+    // The directions start anew from p.
+    void StartDirections(ui::POINT p);
+    // Records the step's directions; false while none is known yet.
+    bool TrackDirections(ui::POINT p);
+    virtual void OnPointerMove(ui::POINT p) = 0;
+    virtual void OnPointerUp() = 0;
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+};
+
+class CZETrackSelUnitMouse : public CZETrackPointerLayer {
 public:
     CZETrackSelUnitMouse(CZETrackWnd* window, CZEMultiSelTrackUnit* selection, const ui::RECT& layer,
                          ui::POINT screenAnchor);
@@ -40,15 +71,10 @@ public:
     ui::RECT m_rcLayer;
     ui::POINT m_ptAnchor;
     ui::POINT m_ptCurrent;
-    int32_t m_nLastX = 0, m_nXDirection = 0;
-    int32_t m_nLastY = 0, m_nYDirection = 0;
-
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
 private:
-    void OnMouseMove(ui::POINT p);
-    void OnButtonUp();
+    void OnPointerMove(ui::POINT p) override;
+    void OnPointerUp() override;
     void Paint();
 
     CZETrackWnd* m_pWnd;

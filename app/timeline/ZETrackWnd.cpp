@@ -1,5 +1,6 @@
 #include "ZETrackWnd.h"
 #include "ZETrackSelUnitMouse.h"
+#include "ZEVirTUnitTractor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -645,6 +646,8 @@ void CZETrackWnd::SetRowsScrollPos(int x)
 {
     if (CZETrackSelUnitMouse* band = m_pMultiSel ? m_pMultiSel->GetBandLayer() : nullptr)
         band->OnRowsScrolled(x);
+    if (CZEVirTUnitTractor* drag = m_pMultiSel ? m_pMultiSel->GetDragLayer() : nullptr)
+        drag->OnRowsScrolled(x);
     for (CZETrackListCtrl* row : m_videoRows)
         row->ScrollToPos(x);
     for (CZETrackEffectListCtrl* row : m_videoEffects) {
@@ -1198,9 +1201,11 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         return 1;
     }
     case 23:
-        // The band's release: posted, so the layer goes after its handler.
-        if (argument == reinterpret_cast<ui::LPARAM>(m_pMultiSel.get()))
+        // A layer's release: posted, so the layer goes after its handler.
+        if (argument == reinterpret_cast<ui::LPARAM>(m_pMultiSel.get())) {
             m_pMultiSel->CloseSelectLayer();
+            m_pMultiSel->CloseDragLayer();
+        }
         return 1;
     case 26: {
         auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);

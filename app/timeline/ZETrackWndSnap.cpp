@@ -39,16 +39,16 @@ void ZE_ScanClipRowEnds(const CZETrackRowArray& rows, const CZETrackListCtrl* sk
 }
 
 // Both ends of every clip (not blank) of each clip row; the dragged clip's
-// own item never catches it.
+// own item (a dragged group's clips) never catches it.
 void ZE_ScanClipRowRanges(const CZETrackRowArray& rows, CZETrackHitPos* hitPos)
 {
-    const CZETrackItem* own = hitPos->m_pUnit ? hitPos->m_pUnit->GetSourceItem() : nullptr;
+    const CZETrackSnapUnit* unit = hitPos->m_pUnit;
     for (CZETrackListCtrl* row : rows) {
         if (Found(*hitPos))
             return;
         for (int i = 0; i < row->GetItemCount(); ++i) {
             const CZETrackItem* item = row->GetTrackItem(i);
-            if (item->IsBlank() || item == own)
+            if (item->IsBlank() || (unit && unit->Skips(item)))
                 continue;
             const int frames[2] = {item->m_nStart, item->GetEnd()};
             const int xs[2] = {row->FrameToContentPixel(frames[0], 1, 0), row->FrameToContentPixel(frames[1], 1, 0)};

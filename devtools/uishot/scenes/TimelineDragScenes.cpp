@@ -28,6 +28,7 @@
 #include "ZETrackPartGuideLayer.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
+#include "ZEVirTUnitTractor.h"
 #include "ZEWaitWnd.h"
 #include "ZEZoomCtrlBar.h"
 #include "ui/testkit/TestKit.h"
@@ -157,8 +158,9 @@ protected:
 };
 
 // V1's second clip and V2's second clip selected as one group, V1's pressed
-// and dragged 25 frames left with snapping on: the group follows the
-// pointer, the snap guide on the edge it meets.
+// and dragged 28 frames left with snapping on: the drag layer shows both
+// clips where they go, in the snap colour on the edge they meet, inside the
+// insert band.
 class CTimelineGroupDragScene : public CTimelinePointerScene {
 public:
     bool Build() override
@@ -180,8 +182,11 @@ public:
         }
         m_dock->SetSnap(true);
         const ui::POINT press = At(0, 130);
-        Hold(v1, press, {{press.x - 8, press.y}, {press.x - 4 * 25, press.y}});
-        AddGuide(m_dock->GetHitGuide());
+        // 28 frames left the group's start comes within the catch of V1's
+        // first clip's end and snaps onto it.
+        Hold(v1, press, {{press.x - 8, press.y}, At(0, 130 - 28)});
+        if (CZEVirTUnitTractor* layer = group->GetDragLayer(); layer && layer->IsWindowVisible())
+            AddTopLevel(*layer);
         return true;
     }
 };

@@ -2,7 +2,8 @@
 // row space selects the clips under it across rows and scrolls past the
 // window's edge; the selected clips of several rows are lifted, ripple
 // deleted, split and moved as one group, each one undo step that gives back
-// the saved track section; a refused group move changes nothing.
+// the saved track section; a refused group move changes nothing; a press on
+// a selected clip drags the group on its layer (packs, insert band, snap).
 #include <map>
 #include <vector>
 
@@ -11,20 +12,23 @@
 #include "ZEMultiSelTrackUnit.h"
 #include "ZESettingStore.h"
 #include "ZETrackSelUnitMouse.h"
+#include "ZETrackVirItem.h"
+#include "ZEVirTUnitTractor.h"
 #include "ui/Input.h"
 
 namespace {
 
 using namespace clipedit;
 
-// The paste-mode setting (5, 8): 0, insert.
+// The paste-mode setting (5, 8): 0 insert unless a test sets 1, overwrite.
 class InsertStore : public CZESettingStore {
 public:
     void GetValue(int section, int key, uint8_t& value) const override
     {
         if (section == 5 && key == 8)
-            value = 0;
+            value = m_nPasteMode;
     }
+    uint8_t m_nPasteMode = 0;
     void GetValue(int, int, CVXWString&) const override {}
 };
 
@@ -205,29 +209,45 @@ TEST_F(MultiSel, ABandStepRepaintsOnlyTheClipsItChanged)
 }
 
 // The pointer 30 px left of the window with the rows scrolled to 200 asks for
-// 170; the band keeps its anchor on the timeline.
+// 170, from the band and from a group's drag layer; the press keeps its
+// place on the timeline.
 TEST_F(MultiSel, TheBandScrollsPastTheWindowsEdge)
 {
-    Build({C(0, 49), B(50, 299), C(300, 349)});
+    Build({B(0, 99), C(100, 149), B(150, 299), C(300, 349)});
+    Build({B(0, 99), C(100, 129)}, 0, 1);
     m_dock->UpdateHScroll();
-    m_dock->SetHScrollPos(200, true);
-    ui::testkit::DrainPosted();
-    ASSERT_EQ(Ruler()->GetScrollPos(), 200);
-    CZETrackListCtrl* row = Row();
-    Press(row, At(100, 0, 0, row));
-    ASSERT_NE(Sel()->GetBandLayer(), nullptr);
-    const int anchor = Sel()->GetBandLayer()->m_ptAnchor.x;
-    EXPECT_EQ(Sel()->GetBandLayer()->m_nXScroll, 200);
-    ui::RECT window;
-    Rows()->GetWindowRect(&window);
-    ui::POINT outside{window.left - 30, window.top + 10};
-    row->ScreenToClient(&outside);
-    Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, outside);
-    EXPECT_EQ(Ruler()->GetScrollPos(), 170);
-    EXPECT_EQ(Sel()->GetBandLayer()->m_nXScroll, 170);
-    EXPECT_EQ(Sel()->GetBandLayer()->m_ptAnchor.x, anchor + 30) << "the anchor stays on its frame";
-    Release(row, outside);
-    EXPECT_EQ(Sel()->GetBandLayer(), nullptr);
+    for (const bool drag : {false, true}) {
+        SCOPED_TRACE(drag ? "drag layer" : "band");
+        m_dock->SetHScrollPos(200, true);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(Ruler()->GetScrollPos(), 200);
+        if (drag)
+            SelectUnits({{{0, 0}, {1}}, {{0, 1}, {1}}});
+        CZETrackListCtrl* row = Row();
+        Press(row, At(drag ? 120 : 200, 0, 0, row));
+        CZELayerWnd* layer = drag ? static_cast<CZELayerWnd*>(Sel()->GetDragLayer()) : Sel()->GetBandLayer();
+        ASSERT_NE(layer, nullptr);
+        const auto scroll = [&] {
+            return drag ? Sel()->GetDragLayer()->m_nXScroll : Sel()->GetBandLayer()->m_nXScroll;
+        };
+        const auto anchor = [&] {
+            return drag ? Sel()->GetDragLayer()->m_ptPress.x : Sel()->GetBandLayer()->m_ptAnchor.x;
+        };
+        const int pressed = anchor();
+        EXPECT_EQ(scroll(), 200);
+        ui::RECT window;
+        Rows()->GetWindowRect(&window);
+        ui::POINT outside{window.left - 30, window.top + 10};
+        row->ScreenToClient(&outside);
+        Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, outside);
+        EXPECT_EQ(Ruler()->GetScrollPos(), 170);
+        EXPECT_EQ(scroll(), 170);
+        EXPECT_EQ(anchor(), pressed + 30) << "the press stays on its frame";
+        Release(row, outside);
+        EXPECT_EQ(Sel()->GetBandLayer(), nullptr);
+        EXPECT_EQ(Sel()->GetDragLayer(), nullptr);
+        m_history.Clear();
+    }
 }
 
 // Lift, ripple delete and split of clips selected on two rows: each one
@@ -330,27 +350,143 @@ TEST_F(MultiSel, ARefusedGroupMoveChangesNothing)
     }
 }
 
-// The pointer drags a selected clip of the group: every selected clip moves
-// by the same frames, one undo step.
+// The layer's surface pixel at a client point as 0xAARRGGBB (the surface's
+// rows lie bottom-up).
+uint32_t LayerPixel(const CZEVirTUnitTractor& layer, ui::POINT p)
+{
+    const size_t row = size_t(layer.m_szSurface.cy - 1 - p.y);
+    const uint8_t* px = layer.m_surface.pixels + (row * size_t(layer.m_szSurface.cx) + size_t(p.x)) * 4;
+    return uint32_t(px[3]) << 24 | uint32_t(px[2]) << 16 | uint32_t(px[1]) << 8 | px[0];
+}
+
+uint32_t Opaque(gdi::COLORREF c) { return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
+
+// A press on a selected clip of a group opens the hidden drag layer; past a
+// pixel it shows every selected clip where the drag puts it (the rows stay
+// as they were), across the video tracks, pulled onto the play cursor in
+// the highlight colour, with the insert band over the group when inserting.
+// The release moves the group as one undo step and the posted code 23
+// closes the layer; a release within a pixel moves nothing and selects the
+// pressed clip alone.
 TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
 {
+    struct Case {
+        const char* name;
+        Selection selected;
+        int toFrame, toRow; // V1 pressed at frame 25
+        uint8_t pasteMode;
+        bool snap;
+        int frameShift, trackShift;
+        std::vector<Span> v1, v2;
+    };
+    const Selection pair = {{{0, 0}, {0}}, {{0, 1}, {0}}};
+    const Selection withAudio = {{{0, 0}, {0}}, {{1, 0}, {0}}};
+    const Case cases[] = {
+        {"20 right, inserting", pair, 45, 0, 0, false, 20, 0, {B(0, 19), C(20, 69), B(70, 99), C(100, 149)},
+         {B(0, 19), C(20, 49)}},
+        {"20 right, overwriting", pair, 45, 0, 1, false, 20, 0, {B(0, 19), C(20, 69), B(70, 99), C(100, 149)},
+         {B(0, 19), C(20, 49)}},
+        {"8 right snaps the end onto the cursor", pair, 33, 0, 1, true, 10, 0,
+         {B(0, 9), C(10, 59), B(60, 99), C(100, 149)}, {B(0, 9), C(10, 39)}},
+        {"onto V2, the audio clip stays", withAudio, 25, 1, 1, false, 0, 1, {B(0, 99), C(100, 149)}, {C(0, 49)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        ClearRow(1, 0);
+        Build({C(0, 49), B(50, 99), C(100, 149)});
+        if (c.selected == pair)
+            Build({C(0, 29)}, 0, 1);
+        AddClip(1, 0, m_audio, 0, 39, false);
+        Rows()->RecalcAllRows();
+        m_store.m_nPasteMode = c.pasteMode;
+        m_dock->SetSnap(c.snap);
+        m_dock->SetPlayCursorPos(60, true);
+        ui::testkit::DrainPosted();
+        SelectUnits(c.selected);
+        const std::vector<Span> v1 = Spans(0, 0), v2 = Spans(0, 1);
+        CZETrackListCtrl* row = Row();
+        OneStep(
+            [&] {
+                const int done = m_history.GetDoneCount();
+                Press(row, At(25, 0, 0, row));
+                CZEVirTUnitTractor* layer = Sel()->GetDragLayer();
+                EXPECT_NE(layer, nullptr) << "a press on a selected clip opens the layer";
+                if (!layer)
+                    return 0;
+                EXPECT_FALSE(layer->IsWindowVisible()) << "hidden until the pointer moves";
+                Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(c.toFrame, 0, c.toRow, row));
+                EXPECT_TRUE(layer->IsWindowVisible());
+                EXPECT_EQ(layer->GetFrameShift(), c.frameShift);
+                EXPECT_EQ(layer->GetTrackShift(), c.trackShift);
+                EXPECT_EQ(layer->IsSnapped(), c.snap);
+                EXPECT_EQ(Spans(0, 0), v1) << "the rows stay until the release";
+                EXPECT_EQ(Spans(0, 1), v2);
+                for (const CZEVirTUnitTractor::SZE_PACK& pack : layer->GetPacks()) {
+                    // Each clip over its target row at its frames moved.
+                    const int track = pack.kind == 0 ? pack.track + c.trackShift : pack.track;
+                    CZETrackListCtrl* target = Row(pack.kind, track);
+                    const ui::RECT unit = layer->GetUnitRect(pack, 0);
+                    ui::POINT left{target->FrameToPixel(pack.units[0].first + c.frameShift, 1), 0};
+                    target->ClientToScreen(&left);
+                    layer->ScreenToClient(&left);
+                    EXPECT_EQ(unit.left, left.x);
+                    EXPECT_EQ(unit.top, left.y);
+                    if (c.pasteMode != 1)
+                        continue; // under the insert band
+                    const ui::POINT inside{unit.left + 3, (unit.top + unit.bottom) / 2};
+                    const gdi::COLORREF colour =
+                        c.snap ? ZE_VIR_HIGHLIGHT_COLOR : pack.kind == 1 ? ZE_VIR_MOVE_AUDIO : ZE_VIR_MOVE_VIDEO;
+                    EXPECT_EQ(LayerPixel(*layer, ui::POINT{unit.left, inside.y}), Opaque(colour)) << "outline";
+                    EXPECT_EQ(LayerPixel(*layer, inside) >> 24, 128u) << "fill";
+                }
+                const ui::RECT band = layer->GetInsertBand();
+                if (c.pasteMode == 0 && c.selected == pair) {
+                    // Over V2 past its shorter clip: the band alone.
+                    // V2 stands above V1.
+                    const ui::RECT v2Unit = layer->GetUnitRect(layer->GetPacks()[1], 0);
+                    EXPECT_EQ(band.top, v2Unit.top);
+                    EXPECT_EQ(band.bottom, layer->GetUnitRect(layer->GetPacks()[0], 0).bottom);
+                    // White at alpha 51, premultiplied.
+                    EXPECT_EQ(LayerPixel(*layer, ui::POINT{v2Unit.right + 8, (v2Unit.top + v2Unit.bottom) / 2}),
+                              0x33333333u);
+                } else if (c.pasteMode == 1) {
+                    EXPECT_TRUE(band.IsEmpty()) << "no band when overwriting";
+                }
+                Release(row, At(c.toFrame, 0, c.toRow, row));
+                EXPECT_EQ(Sel()->GetDragLayer(), nullptr) << "code 23 closed the layer";
+                return m_history.GetDoneCount() > done ? 1 : 0;
+            },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), c.v1);
+                EXPECT_EQ(Spans(0, 1), c.v2);
+                EXPECT_EQ(Spans(1, 0), (std::vector<Span>{C(0, 39)})) << "the audio clip stays";
+            });
+    }
+    // Within a pixel: the layer stays hidden, nothing moves, the pressed
+    // clip is selected alone.
+    m_dock->SetSnap(false);
+    ClearRow(0, 0);
+    ClearRow(0, 1);
     Build({C(0, 49), B(50, 99), C(100, 149)});
     Build({C(0, 29)}, 0, 1);
-    SelectUnits({{{0, 0}, {0}}, {{0, 1}, {0}}});
+    Rows()->RecalcAllRows();
+    SelectUnits(pair);
+    const std::string before = Snapshot();
+    const int done = m_history.GetDoneCount();
     CZETrackListCtrl* row = Row();
-    OneStep(
-        [&] {
-            const int done = m_history.GetDoneCount();
-            Press(row, At(25, 0, 0, row));
-            Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(35, 0, 0, row));
-            Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(45, 0, 0, row));
-            Release(row, At(45, 0, 0, row));
-            return m_history.GetDoneCount() > done ? 1 : 0;
-        },
-        [&] {
-            EXPECT_EQ(Spans(0, 0), (std::vector<Span>{B(0, 19), C(20, 69), B(70, 99), C(100, 149)}));
-            EXPECT_EQ(Spans(0, 1), (std::vector<Span>{B(0, 19), C(20, 49)}));
-        });
+    const ui::POINT press = At(25, 0, 0, row);
+    Press(row, press);
+    ASSERT_NE(Sel()->GetDragLayer(), nullptr);
+    Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::POINT{press.x + 1, press.y});
+    EXPECT_FALSE(Sel()->GetDragLayer()->IsWindowVisible());
+    Release(row, ui::POINT{press.x + 1, press.y});
+    EXPECT_EQ(Sel()->GetDragLayer(), nullptr) << "code 23 was posted";
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(m_history.GetDoneCount(), done);
+    EXPECT_EQ(Selected(), (Selection{{{0, 0}, {0}}}));
 }
 
 // Copy, cut and paste of clips selected on two rows through the program's
