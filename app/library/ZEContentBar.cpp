@@ -59,11 +59,19 @@ ui::BOOL CZEContentBar::OnInitDialog()
 
 void CZEContentBar::SetCategory(int kind, int category)
 {
+    const int searched = ActiveSearch();
     m_nKind = kind;
     m_nCategory = category;
     const int id = ZE_GetContentBarTitleId(kind, category);
-    if (m_title.GetSafeHwnd())
+    if (m_title.GetSafeHwnd()) {
         m_title.SetWindowText(id ? ZE_LoadString(id).GetString() : u"");
+        // The title paints its own background: only it needs painting when
+        // the search field stays as it was.
+        if (ActiveSearch() == searched)
+            m_title.RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    }
+    if (ActiveSearch() == searched && m_title.GetSafeHwnd())
+        return;
     if (m_hWnd)
         ShowSearchControls();
     UpdateClearButton();

@@ -7,7 +7,10 @@
 // selected clip, the add mark of the transition page's first tile a
 // transition at the cursor (contents-effect-added-xvfb.png). Each step shows
 // in the project saved with Ctrl+S; Ctrl+Z takes the transition off and
-// Ctrl+Y puts it back.
+// Ctrl+Y puts it back. Closed and started again with the project, the
+// program shows the clips again (contents-reopened-xvfb.png) and saves the
+// same tracks, effect and transition.
+#include <cstdlib>
 #include <set>
 
 #include "PictureInTheBin.h"
@@ -86,11 +89,11 @@ protected:
 
     // Presses Ctrl+S (again while nothing comes) until the project on disk,
     // emptied first, holds video tracks and transition rows that satisfy
-    // done; those, or the last read after two minutes.
-    template <typename Done> std::string SaveUntil(Done done)
+    // done; those, or the last read after limit.
+    template <typename Done> std::string SaveUntil(Done done, std::chrono::seconds limit = std::chrono::seconds(120))
     {
         std::string tracks;
-        const auto until = Clock::now() + std::chrono::seconds(120);
+        const auto until = Clock::now() + limit;
         do {
             std::ofstream(m_run.project) << kVideoProject;
             if (!m_run.input->Key('s', {kControl}))
@@ -237,7 +240,60 @@ TEST_F(ContentsFlow, AnEffectAndATransitionFromThePagesThenUndoAndRedo)
     ASSERT_TRUE(input.Key('y', {kControl}));
     const std::string redone =
         SaveUntil([](const std::string& t) { return t.find("<CRTransition") != std::string::npos; });
-    EXPECT_EQ(redone, both);
+    ASSERT_EQ(redone, both);
+
+    // Closed from its caption (saved: nothing to ask) and started again with
+    // the project: the two clips are back on a row, where they were.
+    SendDeleteRequest(c, m_run.frame);
+    const std::optional<int> exit = m_run.program->Wait(std::chrono::seconds(120));
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after its close";
+    EXPECT_EQ(*exit, 0);
+    m_run.program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM, m_run.project},
+                                            ProgramEnv(m_run.xvfb->Display(), m_dump), m_dir.Path().string());
+    ASSERT_TRUE(m_run.program->Started());
+    m_run.frame = WaitForFrame(c, input.Root(), *m_run.program);
+    ASSERT_NE(m_run.frame, 0u) << "no \"Qor Vantel\" window after the restart";
+    QImage reopened;
+    std::pair<int, int> clips{-1, -1};
+    const auto shown = Clock::now() + std::chrono::seconds(120);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reopened = GrabWindow(c, m_run.frame);
+        // The rows may stand elsewhere (the transition row is open now):
+        // the band whose clips span what the two clips spanned.
+        for (const std::pair<int, int>& band : reopened.isNull() ? std::vector<std::pair<int, int>>{}
+                                                                  : RowBands(reopened, reopened.width() * 3 / 5)) {
+            clips = ClipSpan(reopened, band.first, band.second, face.first, face.second);
+            if (std::abs(clips.first - left) <= 4 && std::abs(clips.second - right) <= 4)
+                break;
+        }
+    } while ((std::abs(clips.first - left) > 4 || std::abs(clips.second - right) > 4) && Clock::now() < shown);
+    // The shot once the clips show their red pictures again.
+    const QRect below(left, ruler.bottom() + 1, right - left, reopened.height() - ruler.bottom() - 1);
+    const auto pictured = Clock::now() + std::chrono::seconds(60);
+    while (!reopened.isNull() && Reds(reopened, below) < 1000 && Clock::now() < pictured) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reopened = GrabWindow(c, m_run.frame);
+    }
+    SaveShot(GrabWindow(c, input.Root()), "contents-reopened");
+    EXPECT_NEAR(clips.first, left, 4) << "the clips on a row after reopening";
+    EXPECT_NEAR(clips.second, right, 4) << "the clips on a row after reopening";
+
+    // A save writes only a changed project: a bookmark (Shift+M) changes it
+    // and leaves the tracks as they are. The restarted program takes keys
+    // once a click inside its frame has given it the focus.
+    const QPoint moved = WindowRect(c, m_run.frame).topLeft();
+    std::string again;
+    const auto saved = Clock::now() + std::chrono::seconds(180);
+    do {
+        input.Click(moved + QPoint(left + (right - left) * 3 / 8, ruler.bottom() - 4));
+        WaitForFocus(c, m_run.frame, std::chrono::seconds(10));
+        ASSERT_TRUE(input.Key(0x6D, {kShift}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        again = SaveUntil([](const std::string&) { return true; }, std::chrono::seconds(20));
+    } while (again.empty() && Clock::now() < saved);
+    EXPECT_NE(ReadFile(m_run.project).find("<CRBookmarkArr"), std::string::npos) << "the bookmark was saved";
+    EXPECT_EQ(again, both) << "the reopened project saved other tracks";
 }
 
 } // namespace
