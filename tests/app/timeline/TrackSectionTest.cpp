@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <tinyxml2.h>
@@ -312,6 +313,24 @@ TEST_F(TrackSection, AResetGivesTheDefaultTracks)
         EXPECT_EQ(m_mgr->GetAudioTracks().GetCount(), 1);
         m_dock->SetSnap(false);
     }
+
+    // The new project's tracks, all empty, saved and read back: the same
+    // tracks (kinds, order, names, flags), and the same text saved again.
+    m_dock->InitTracks(false, false);
+    const auto shape = [this] {
+        std::vector<std::tuple<int, std::u16string, uint32_t>> tracks;
+        for (int kind = 0; kind < 2; ++kind)
+            for (int i = 0; i < Count(kind); ++i)
+                tracks.emplace_back(kind, Header(kind, i)->GetDisplayedName(), Row(kind, i)->GetFlags());
+        return tracks;
+    };
+    const auto tracks = shape();
+    const std::string saved = Save();
+    ASSERT_EQ(Read(saved, PoolMap()), 0) << saved;
+    EXPECT_EQ(shape(), tracks) << saved;
+    EXPECT_EQ(Save(), saved);
+    EXPECT_EQ(m_mgr->GetVideoTracks().GetCount(), 2);
+    EXPECT_EQ(m_mgr->GetAudioTracks().GetCount(), 1);
 }
 
 // Two video tracks (the first: a clip, a blank, a clip and a trans-filter;

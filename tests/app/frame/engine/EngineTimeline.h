@@ -5,6 +5,8 @@
 #pragma once
 
 #include <chrono>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -17,7 +19,9 @@
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
 #include "ZETrackItem.h"
+#include "ZETrackHeader.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
 #include "ui/Window.h"
 #include "ui/testkit/TestKit.h"
 
@@ -42,6 +46,28 @@ inline Rows RowItems(const CZETrackListCtrl* row)
         items.push_back({item->m_nStart, item->GetLength(), item->IsBlank() ? 1 : 0});
     }
     return items;
+}
+
+// The timeline's tracks as a person sees them: per track its kind, header
+// name and row flags, video tracks first, in row order.
+struct TrackShape {
+    int kind;
+    std::u16string name;
+    uint32_t flags;
+    bool operator==(const TrackShape&) const = default;
+};
+inline std::vector<TrackShape> Tracks(const CZETrackWnd* window)
+{
+    std::vector<TrackShape> tracks;
+    for (int kind = 0; kind < 2; ++kind)
+        for (const CZETrackListCtrl* row : window->GetRows(kind))
+            tracks.push_back({kind, row->GetHeader() ? row->GetHeader()->GetDisplayedName() : u"", row->GetFlags()});
+    return tracks;
+}
+inline void PrintTo(const TrackShape& t, std::ostream* out)
+{
+    *out << "{" << t.kind << ", \"" << QString::fromStdU16String(t.name).toStdString() << "\", 0x" << std::hex
+         << t.flags << std::dec << "}";
 }
 
 // The picture the engine shows for the timeline at position, after a seek the

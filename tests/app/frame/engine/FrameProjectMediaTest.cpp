@@ -91,6 +91,9 @@ TEST_F(FrameProjectMedia, ASavedProjectOpensInAFreshFrameWithItsClips)
     ASSERT_EQ(saved, (Rows{{0, 50, 0}, {50, 60, 0}}));
     const std::vector<std::string> media = PoolPaths();
     ASSERT_EQ(media, (std::vector<std::string>{folder + "/first.mp4", folder + "/second.mp4"}));
+    // The new project's tracks, the empty ones too.
+    const std::vector<frametest::TrackShape> tracks = frametest::Tracks(m_frame->TimelineWindow());
+    ASSERT_EQ(tracks.size(), 3u);
 
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_TRUE(PoolPaths().empty());
@@ -98,6 +101,7 @@ TEST_F(FrameProjectMedia, ASavedProjectOpensInAFreshFrameWithItsClips)
     EXPECT_EQ(ProjectPath(), project);
     EXPECT_EQ(PoolPaths(), media);
     EXPECT_EQ(Items(), saved);
+    EXPECT_EQ(frametest::Tracks(m_frame->TimelineWindow()), tracks);
 }
 
 // The same project as a person writes or moves it by hand. Whatever is wrong,

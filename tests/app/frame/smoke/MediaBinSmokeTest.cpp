@@ -146,6 +146,7 @@ TEST_F(ProgramSmoke, FilesDraggedInFromAnotherProgramJoinTheBinAndComeBackWithTh
 
     QImage shot = WaitForSwatches(c, run.frame, run.contents, all);
     SaveShot(shot, "media-bin");
+    const QImage saved = shot;
     std::map<std::string, QPoint> tiles;
     for (const Swatch& s : all) {
         const auto [centre, count] = Patch(shot, run.contents, s.colour);
@@ -190,6 +191,14 @@ TEST_F(ProgramSmoke, FilesDraggedInFromAnotherProgramJoinTheBinAndComeBackWithTh
     run.frame = WaitForFrame(c, run.input->Root(), *run.program);
     ASSERT_NE(run.frame, 0u) << "no \"Qor Vantel\" window after the restart";
     shot = WaitForSwatches(c, run.frame, run.contents, all);
+    // The bin's tiles show before the track section is read: the picture is
+    // taken once the tracks (headers and rows) are back as they were saved.
+    const QRect tracks(0, size.height() * 64 / 100, size.width(), size.height() * 27 / 100);
+    const auto tracksUntil = Clock::now() + std::chrono::seconds(60);
+    while (Changed(shot, saved, tracks) > 200 && Clock::now() < tracksUntil) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        shot = GrabWindow(c, run.frame);
+    }
     SaveShot(shot, "media-bin-reopened");
     for (const Swatch& s : all) {
         const auto [centre, count] = Patch(shot, run.contents, s.colour);
