@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kVideoKind = 3;
-
 // The text that explains why nothing was added (0: none).
 int RefusalText(const std::vector<CZEMediaData*>& media, int mode)
 {
@@ -69,13 +67,12 @@ bool CMainFrame::AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int
         CZEAutoBackup* backup = Documents() ? &Documents()->Backup() : nullptr;
         if (backup)
             backup->BeginEditBatch();
-        // The first video on an empty timeline may set the project's
-        // profile (a picture keeps the project's: pictures fit any size).
+        // The first video or picture on an empty timeline may set the
+        // project's profile (a picture offers its size at the project's rate).
         int size[2] = {-1, -1};
         double rate = 0;
         CZEClipMgr* manager = ClipManager();
-        if (manager && media.front() && media.front()->GetKind() == kVideoKind &&
-            window->AcceptsMedia(window->GetActiveRow(), media.front()) &&
+        if (manager && media.front() && window->AcceptsMedia(window->GetActiveRow(), media.front()) &&
             window->AskMatchProfile(media.front(), size, rate))
             manager->ChangeProfile(size, rate, true);
         // Several media are one undo step, one after the other from the cursor.

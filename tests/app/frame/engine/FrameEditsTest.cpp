@@ -2,8 +2,8 @@
 // frame onto the active track, then Ctrl+K, Delete, Ctrl+Delete, Ctrl+Z,
 // Ctrl+Y, Ctrl+C, Ctrl+V and Ctrl+X through the real shortcut filter reach
 // the timeline window and the undo history; a refused add explains itself;
-// Ctrl+A selects every clip; the first video asks whether the project takes
-// its picture size and frame rate.
+// Ctrl+A selects every clip; the first video or picture asks whether the
+// project takes its picture size (and a video's frame rate).
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +17,7 @@
 #include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
+#include "VXGeometry.h"
 #include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
@@ -226,6 +227,49 @@ TEST_F(FrameEdits, TheFirstVideoOffersItsProfile)
         ASSERT_TRUE(m_frame->AddMediaToTimeline({fast}, 0));
         ASSERT_EQ(answers.Shown().size(), 1u);
         EXPECT_DOUBLE_EQ(engine->GetFPS(), 60);
+    }
+}
+
+// The first picture put on an empty timeline offers its size at the
+// project's rate: declined, the project keeps its size; accepted, it takes
+// the picture's. The picture goes on either way; once the project has its
+// size, nothing is asked.
+TEST_F(FrameEdits, TheFirstPictureOffersItsSize)
+{
+    const int size[2] = {160, 90};
+    m_manager->ChangeProfile(size, 25, false);
+    const std::string path = vxtest::Media::Still("offered_64x48.png", 64, 48);
+    CZEMediaData* picture = m_manager->LoadMediaFile(ZE_FromUtf8(path.c_str()).GetString(), -1, -1);
+    ASSERT_NE(picture, nullptr);
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
+    CVXInterface* engine = m_manager->GetPlant()->GetEngine();
+    const auto project = [engine] {
+        ST_SIZE shown{};
+        engine->GetProjectSize(&shown);
+        return std::pair{shown.width, shown.height};
+    };
+    const struct {
+        int answer;
+        size_t asked;
+        std::pair<int, int> size;
+    } cases[] = {
+        {ui::kit::IDCANCEL, 1, {160, 90}},
+        {ui::kit::IDOK, 1, {64, 48}},
+        {ui::kit::IDOK, 0, {64, 48}}, // the project has the picture's size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ui::testkit::MessageBoxAnswers answers({c.answer});
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({picture}, 0));
+        ASSERT_EQ(answers.Shown().size(), c.asked);
+        if (c.asked) {
+            EXPECT_NE(answers.Shown()[0].text.find(u"64 x 48 at 25 fps"), std::u16string::npos);
+        }
+        EXPECT_EQ(project(), c.size);
+        EXPECT_DOUBLE_EQ(engine->GetFPS(), 25) << "a picture keeps the project's rate";
+        EXPECT_EQ(Items().size(), 1u);
+        ZE_Undo();
+        ASSERT_TRUE(Items().empty());
     }
 }
 

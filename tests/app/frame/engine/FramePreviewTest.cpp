@@ -29,6 +29,7 @@
 #include "ZEPreviewWnd.h"
 #include "ZETrackDockWnd.h"
 #include "ui/MessageLoop.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -172,7 +173,11 @@ TEST_F(FramePreview, AThumbnailRenderedWhileThePreviewShowsAPictureLeavesItAlone
     CZEMediaData* blue = LoadStill("blue");
     ASSERT_NE(red, nullptr);
     ASSERT_NE(blue, nullptr);
-    ASSERT_TRUE(m_frame->AddMediaToTimeline({red}, 0));
+    {
+        // The project has no size of its own: its question is declined.
+        ui::testkit::MessageBoxAnswers decline({ui::testkit::MessageBoxAnswers::kClose});
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({red}, 0));
+    }
     ASSERT_EQ(NameOf(WaitForHue(Hue::kRed)), std::string("red"));
 
     for (int i = 0; i < 3; ++i) {

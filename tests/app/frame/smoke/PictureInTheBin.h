@@ -102,12 +102,17 @@ public:
     }
 
     // Q adds the selected tile at the timeline cursor: the rows (the lower
-    // half) change.
+    // half) change. The first picture on the empty timeline offers its size
+    // to the project, which keeps its own.
     void AddWithQ()
     {
         const QImage before = shot;
         const QRect rows(0, empty.height() / 2, empty.width(), empty.height() / 2);
         ASSERT_TRUE(input->Key('q'));
+        if (mediaName == "red.png" && !declined) {
+            ASSERT_TRUE(DeclineQuestion(*input, frame, std::chrono::seconds(60))) << "the profile question";
+            declined = true;
+        }
         shot = WaitForChange(C(), frame, before, rows, 500);
         ASSERT_GT(Changed(shot, before, rows), 500) << "the clip on the timeline";
     }
@@ -118,6 +123,7 @@ public:
     // 1280 × 720 video with a tone of that name.
     std::string mediaName = "red.png";
     int mediaSeconds = 2; // the video's length
+    bool declined = false; // the picture's profile question was answered
 
     std::unique_ptr<Xvfb> xvfb;
     std::unique_ptr<XInput> input;

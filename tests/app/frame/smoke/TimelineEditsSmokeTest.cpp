@@ -36,6 +36,9 @@ TEST_F(ProgramSmoke, CtrlKDeleteAndCtrlZEditTheTimeline)
     int right = face.first;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(input.Key('q'));
+        // The first offers the picture's size to the project: declined.
+        if (i == 0)
+            ASSERT_TRUE(DeclineQuestion(input, frame, std::chrono::seconds(60))) << "the profile question";
         const int before = right;
         const bool added = waitFor([&] { return span.second > before + 20; });
         if (!added)

@@ -79,13 +79,17 @@ QImage WaitForRedRows(xcb_connection_t* c, xcb_window_t frame, int more,
 }
 
 // Q until the picture shows on the rows: while the import finishes its media
-// under the busy cover, the cover takes the keys.
+// under the busy cover, the cover takes the keys. The first Q that reaches
+// the timeline offers the picture's size to the project: declined.
 QImage AddUntilShown(XInput& input, xcb_connection_t* c, xcb_window_t frame)
 {
     const auto until = Clock::now() + std::chrono::seconds(120);
+    bool declined = false;
     do {
         if (!input.Key('q'))
             break;
+        if (!declined)
+            declined = DeclineQuestion(input, frame, std::chrono::seconds(8));
         const QImage shot = WaitForRedRows(c, frame, 500, std::chrono::seconds(8));
         if (!shot.isNull())
             return shot;

@@ -351,6 +351,22 @@ inline xcb_window_t OtherWindowTitled(xcb_connection_t* c, xcb_window_t root, co
     return 0;
 }
 
+// The program's question box (a top-level window titled like the frame)
+// that came up within limit, answered with Escape (Cancel). True once it
+// closed; false when none came or it stayed.
+inline bool DeclineQuestion(XInput& input, xcb_window_t frame, std::chrono::seconds limit)
+{
+    xcb_connection_t* c = input.Connection();
+    const auto until = Clock::now() + limit;
+    xcb_window_t box = 0;
+    while (!(box = OtherWindowTitled(c, input.Root(), "Qor Vantel", frame)) && Clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!box || !WaitForFocus(c, box, std::chrono::seconds(30)) || !input.Key(0xFF1B))
+        return false;
+    WaitUntilHidden(c, box, std::chrono::seconds(30));
+    return !IsViewable(c, box);
+}
+
 // Ctrl+I with the pointer over the frame's middle, the name typed into the
 // import chooser once it has the focus and Enter. XTEST keys are not lost,
 // but a busy program takes them late: the name is typed again only when the
