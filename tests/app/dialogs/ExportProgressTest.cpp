@@ -1,10 +1,13 @@
 // The export progress dialog's own arithmetic and states, with records handed
 // in as the engine would (the frame-over-engine tests run real exports):
 // percent and time left, the end at 100 %, the preview, audio only, the
-// after-export action.
+// after-export action, what the usage statistics are told.
 #include <array>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "HomeFixture.h"
 #include "VXExportSettings.h"
@@ -12,7 +15,9 @@
 #include "ZEFrameCommands.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEQtText.h"
+#include "ZEUsageReports.h"
 #include "ui/testkit/Clock.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 
 namespace {
 
@@ -60,9 +65,11 @@ TEST(ExportProgressMath, PercentTimeLeftAndLength)
 class ExportProgress : public HomeFixture {
 protected:
     // Runs a dialog (no engine behind it) with act inside; its result.
-    intptr_t Run(const std::function<void(CZEExportProgressDlg&)>& act)
+    intptr_t Run(const std::function<void(CZEExportProgressDlg&)>& act, int width = 0, int height = 0)
     {
         CZEFrameSourceInfo source(nullptr, nullptr);
+        source.m_size[0] = width;
+        source.m_size[1] = height;
         CZEExportProgressDlg dialog(nullptr, source, &m_spy);
         dialog.m_strFolder = u"/tmp/out";
         dialog.m_strName = u"Clip";
@@ -151,3 +158,55 @@ TEST_F(ExportProgress, ActionTwoClosesAtTheEndAndAudioOnlyHasNoPreview)
 }
 
 } // namespace
+
+namespace {
+
+// The usage statistics' collector, logging what the export tells it.
+class ExportUsage : public CZEUBPMCollector {
+public:
+    ExportUsage() { ZE_SetUsageCollector(this); }
+    ~ExportUsage() override { ZE_SetUsageCollector(nullptr); }
+    void PostUsageTrigger(CZEUBPMPilotRatioUnitData* record) override { delete record; }
+    void ReportPack(int, CZEEIFFilter* const*, int) override {}
+    void ReportUnitObject(int, int, CZEMediaData*) override {}
+    void ReportExportStart() override { log.push_back("start"); }
+    void ReportExportEnd() override { log.push_back("end"); }
+    void PostExportUsage(float rate, int width, int height, int hours, int minutes, int seconds) override
+    {
+        char line[96];
+        std::snprintf(line, sizeof line, "export %.2f %dx%d %02d:%02d:%02d", rate, width, height, hours, minutes,
+                      seconds);
+        log.push_back(line);
+    }
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+// The start is told when the dialog opens, the finished export's rate, size
+// and length once at 100 %, the end when the dialog goes; a cancelled
+// export sends no record.
+TEST_F(ExportProgress, TheUsageStatisticsHearTheStartTheFinishedExportOnceAndTheEnd)
+{
+    ExportUsage usage;
+    Run(
+        [&](CZEExportProgressDlg& dialog) {
+            EXPECT_EQ(usage.log, std::vector<std::string> {"start"});
+            for (int i = 0; i < 2; ++i) {
+                SVX_EXPORT_FRAME_INFO last = Record(249, 249);
+                dialog.ShowFrameInfo(last);
+            }
+            dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0);
+        },
+        1280, 720);
+    EXPECT_EQ(usage.log, (std::vector<std::string> {"start", "export 25.00 1280x720 00:00:10", "end"}));
+
+    usage.log.clear();
+    ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK}); // "cancel the export?"
+    Run([&](CZEExportProgressDlg& dialog) {
+        SVX_EXPORT_FRAME_INFO half = Record(100, 249);
+        dialog.ShowFrameInfo(half);
+        dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0);
+    });
+    EXPECT_EQ(usage.log, (std::vector<std::string> {"start", "end"}));
+}

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackServer.h"
-#include "TempDir.h"
+#include "MachineSettingsFile.h"
 #include "ZEEIFWrappers.h"
 #include "ZEUBPMCollector.h"
 #include "ZEUBPMQuery.h"
@@ -27,21 +27,10 @@ namespace {
 using Reply = LoopbackServer::Reply;
 const std::string kFixtures = QV_TEST_FIXTURES;
 
-class HostSetting {
+// The statistics host (none when empty), trusting the server's certificate.
+class HostSetting : public MachineSettings {
 public:
-    explicit HostSetting(const std::string& host)
-    {
-        std::ofstream ini(m_dir.File("machine.ini"));
-        ini << "[QORVANTEL]\n";
-        if (!host.empty())
-            ini << "StatsHost=" << host << "\n";
-        ini << "CABundle=" << kFixtures << "/loopback.crt\n";
-        setenv("QV_MACHINE_SETTINGS", m_dir.File("machine.ini").c_str(), 1);
-    }
-    ~HostSetting() { unsetenv("QV_MACHINE_SETTINGS"); }
-
-private:
-    TempDir m_dir;
+    explicit HostSetting(const std::string& host) : MachineSettings(host, kFixtures + "/loopback.crt") {}
 };
 
 // Every request's path and query, in arrival order.
