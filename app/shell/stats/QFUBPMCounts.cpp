@@ -5,6 +5,24 @@
 #include "QFUBPM.h"
 #include "ZEUBPMQuery.h"
 
+namespace {
+
+// The first producer of the key; index gets its position or -1.
+CQFUBPMProducer* FindByKey(const std::vector<std::unique_ptr<CQFUBPMProducer>>& producers, int key, int* index)
+{
+    for (size_t i = 0; i < producers.size(); ++i)
+        if (producers[i]->GetKey() == key) {
+            if (index)
+                *index = int(i);
+            return producers[i].get();
+        }
+    if (index)
+        *index = -1;
+    return nullptr;
+}
+
+} // namespace
+
 bool CQFUBPMRepDirector::AppendQuery(std::string& url)
 {
     if (m_hints.empty() || m_type.empty())
@@ -63,18 +81,12 @@ std::unique_ptr<CQFUBPMRepProducer> CQFUBPMDirector::CopyHints(const char* type,
 
 CQFUBPMProducer* CQFUBPMPDCell::FindSub(const CQFUBPMPDData* record, int* index) const
 {
-    if (index)
-        *index = -1;
-    if (!record)
+    if (!record) {
+        if (index)
+            *index = -1;
         return nullptr;
-    const int key = SubKeyOf(*record);
-    for (size_t i = 0; i < m_subs.size(); ++i)
-        if (m_subs[i]->GetKey() == key) {
-            if (index)
-                *index = int(i);
-            return m_subs[i].get();
-        }
-    return nullptr;
+    }
+    return FindByKey(m_subs, SubKeyOf(*record), index);
 }
 
 int CQFUBPMPDCell::Add(const CQFUBPMPDData* record)
@@ -112,33 +124,29 @@ void CQFUBPMPartDirector::Report(CQFUBPMCollector* collector, int flag)
 
 CQFUBPMProducer* CQFUBPMExecutive::FindProducer(const CQFUBPMPDData* record, int* index) const
 {
-    if (index)
-        *index = -1;
-    if (!record)
+    if (!record) {
+        if (index)
+            *index = -1;
         return nullptr;
-    const int key = record->GetKey();
-    for (size_t i = 0; i < m_producers.size(); ++i)
-        if (m_producers[i]->GetKey() == key) {
-            if (index)
-                *index = int(i);
-            return m_producers[i].get();
+    }
+    return FindByKey(m_producers, record->GetKey(), index);
+}
+
+CQFUBPMProducer* CQFUBPMExecutive::FindOrCreate(const CQFUBPMPDData* record)
+{
+    CQFUBPMProducer* producer = FindProducer(record, nullptr);
+    if (!producer && record)
+        if (auto made = CreateProducer(record)) {
+            producer = made.get();
+            m_producers.push_back(std::move(made));
         }
-    return nullptr;
+    return producer;
 }
 
 int CQFUBPMExecutive::Add(const CQFUBPMPDData* record)
 {
-    if (!record)
-        return 0;
-    CQFUBPMProducer* producer = FindProducer(record, nullptr);
-    if (!producer) {
-        auto made = CreateProducer(record);
-        if (!made)
-            return 0;
-        producer = made.get();
-        m_producers.push_back(std::move(made));
-    }
-    return producer->Add(record);
+    CQFUBPMProducer* producer = FindOrCreate(record);
+    return producer ? producer->Add(record) : 0;
 }
 
 void CQFUBPMExecutive::RemoveAt(int index) { m_producers.erase(m_producers.begin() + index); }
@@ -155,15 +163,8 @@ void CQFUBPMExecutive::AddPack(const CQFUBPMPDPackData* pack)
 {
     if (!pack || !pack->m_pObjects || pack->m_nCount <= 0)
         return;
-    CQFUBPMProducer* producer = FindProducer(pack, nullptr);
-    if (!producer) {
-        auto made = CreateProducer(pack);
-        if (!made)
-            return;
-        producer = made.get();
-        m_producers.push_back(std::move(made));
-    }
-    producer->AddPack(pack);
+    if (CQFUBPMProducer* producer = FindOrCreate(pack))
+        producer->AddPack(pack);
 }
 
 void CQFUBPMExecutive::RemovePack(const CQFUBPMPDPackData* pack)

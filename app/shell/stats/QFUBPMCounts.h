@@ -211,6 +211,7 @@ protected:
     virtual std::unique_ptr<CQFUBPMProducer> CreateProducer(const CQFUBPMPDData* record) = 0;
 
 private:
+    CQFUBPMProducer* FindOrCreate(const CQFUBPMPDData* record);
     void RemoveAt(int index);
 
     std::vector<std::unique_ptr<CQFUBPMProducer>> m_producers;
