@@ -7,6 +7,7 @@
 // the reports, QFUBPM.h).
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,7 +46,12 @@ public:
     const QFHints& Hints() const { return m_hints; }
 
 private:
-    int KeyOf(int value) const { return value - ((value % m_nBucket) + m_nBucket) % m_nBucket; }
+    // Wide arithmetic: the bucket below the lowest int is the lowest int.
+    int KeyOf(int value) const
+    {
+        const long long key = value - ((value % m_nBucket) + m_nBucket) % (long long)m_nBucket;
+        return key < INT_MIN ? INT_MIN : int(key);
+    }
 
     int m_nBucket;
     QFHints m_hints;

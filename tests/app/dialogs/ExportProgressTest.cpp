@@ -4,7 +4,6 @@
 // after-export action, what the usage statistics are told.
 #include <array>
 #include <cstdlib>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "ZEFrameCommands.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEQtText.h"
-#include "ZEUsageReports.h"
+#include "UsageCallLog.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 
@@ -159,36 +158,12 @@ TEST_F(ExportProgress, ActionTwoClosesAtTheEndAndAudioOnlyHasNoPreview)
 
 } // namespace
 
-namespace {
-
-// The usage statistics' collector, logging what the export tells it.
-class ExportUsage : public CZEUBPMCollector {
-public:
-    ExportUsage() { ZE_SetUsageCollector(this); }
-    ~ExportUsage() override { ZE_SetUsageCollector(nullptr); }
-    void PostUsageTrigger(CZEUBPMPilotRatioUnitData* record) override { delete record; }
-    void ReportPack(int, CZEEIFFilter* const*, int) override {}
-    void ReportUnitObject(int, int, CZEMediaData*) override {}
-    void ReportExportStart() override { log.push_back("start"); }
-    void ReportExportEnd() override { log.push_back("end"); }
-    void PostExportUsage(float rate, int width, int height, int hours, int minutes, int seconds) override
-    {
-        char line[96];
-        std::snprintf(line, sizeof line, "export %.2f %dx%d %02d:%02d:%02d", rate, width, height, hours, minutes,
-                      seconds);
-        log.push_back(line);
-    }
-    std::vector<std::string> log;
-};
-
-} // namespace
-
 // The start is told when the dialog opens, the finished export's rate, size
 // and length once at 100 %, the end when the dialog goes; a cancelled
 // export sends no record.
 TEST_F(ExportProgress, TheUsageStatisticsHearTheStartTheFinishedExportOnceAndTheEnd)
 {
-    ExportUsage usage;
+    UsageCallLog usage;
     Run(
         [&](CZEExportProgressDlg& dialog) {
             EXPECT_EQ(usage.log, std::vector<std::string> {"start"});

@@ -4,6 +4,7 @@
 // other counts add up, the voice and export requests, and that nothing is
 // queued or checked without the statistics host.
 #include <atomic>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -291,4 +292,34 @@ TEST(ProgramUsage, NothingIsQueuedOrCheckedWithoutTheHostOrOffline)
         EXPECT_EQ(collector.Executive(kZE_PatternExct)->Producers().size(), 0u) << "the add methods went";
     }
     EXPECT_EQ(server.Connections(), 0);
+}
+
+// Values count under the first value of their bucket; the top key is the
+// most counted, the first among equals; a removed hint at 0 goes.
+TEST(ProgramUsage, HintBucketsAndTheirTopKey)
+{
+    const struct {
+        int bucket;
+        std::vector<int> values;
+        QFHints hints;
+        int top;
+    } cases[] = {
+        {10, {48, 44, 120, 40}, {{40, 3}, {120, 1}}, 40},
+        {5, {12, 7, 30}, {{10, 1}, {5, 1}, {30, 1}}, 10},
+        {10, {-1, -10, 9}, {{-10, 2}, {0, 1}}, -10},
+        {10, {INT_MIN, INT_MAX}, {{INT_MIN, 1}, {INT_MAX - 7, 1}}, INT_MIN},
+        {1, {}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        CQFHintArray hints(c.bucket);
+        for (int value : c.values)
+            hints.Add(value);
+        EXPECT_EQ(hints.Hints(), c.hints) << c.bucket;
+        EXPECT_EQ(hints.TopKey(), c.top) << c.bucket;
+    }
+    CQFHintArray heights(10);
+    heights.Add(48);
+    EXPECT_EQ(heights.Remove(41), 0);
+    EXPECT_EQ(heights.Remove(41), -1);
+    EXPECT_TRUE(heights.Hints().empty());
 }
