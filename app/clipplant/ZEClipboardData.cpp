@@ -8,6 +8,7 @@
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
 #include "ZEEIFClipUnit.h"
+#include "ZEUsageReports.h"
 #include "VXIFObjUnit.h"
 
 CZEEIFKFValues::~CZEEIFKFValues() { delete m_pData; }
@@ -299,6 +300,8 @@ void CZEClipboard::SetData(CZEClipboardData* record)
 
 int CZEClipboard::CopyClips(const CVXPTRArray<CZEMediaData>& items)
 {
+    // The copies are not uses: nothing is counted while they are made.
+    const CZEUsageCountingPause pause;
     Drop();
     auto* record = new CZEClipCBDatas(this);
     auto* list = new CZEObjArray;
@@ -318,6 +321,7 @@ int CZEClipboard::CopyClips(const CVXPTRArray<CZEMediaData>& items)
 
 int CZEClipboard::CopyTrackClip(CZETrackData* data, CVXIFObject* track, int index)
 {
+    const CZEUsageCountingPause pause;
     Drop();
     auto* record = new CZETrackClipCBData(this);
     if (!record->CopyFromTrackClip(nullptr, data, track, index)) {
@@ -360,18 +364,21 @@ int CopyInto(Record* record, const Source* source, CZEClipboardData*& current)
 
 int CZEClipboard::CopyTransition(const CZEEIFTransition* transition)
 {
+    const CZEUsageCountingPause pause;
     Drop();
     return CopyInto(new CZETrackTransitionCBData(this), transition, m_pData);
 }
 
 int CZEClipboard::CopyTransFilter(const CZEEIFTransFilter* filter)
 {
+    const CZEUsageCountingPause pause;
     Drop();
     return CopyInto(new CZETrackTransEffectCBData(this), filter, m_pData);
 }
 
 int CZEClipboard::CopyUnits(const CZECBUnitTractor* tractor)
 {
+    const CZEUsageCountingPause pause;
     Drop();
     return CopyInto(new CZETCBUTractorCBData(this), tractor, m_pData);
 }

@@ -1,8 +1,10 @@
-// What the clip manager reports to the usage statistics: the filters and
-// units a clip used when it leaves a track, and how often the project's
-// background units and multi-track image files are used. The statistics
-// register their collector with ZE_SetUsageCollector and keep ownership;
-// without one nothing is reported. UI thread.
+// What the program reports to the usage statistics: the filters and units a
+// clip used when it leaves a track, and how often the project's background
+// units and multi-track image files are used (the clip manager); an export's
+// start, record and end (the export progress); the voice window opened and
+// a voice made; a new or closed project, which clears the counts. The
+// statistics register their collector with ZE_SetUsageCollector and keep
+// ownership; without one nothing is reported. UI thread.
 #pragma once
 
 #include <vector>
@@ -30,8 +32,48 @@ public:
     // The use of a unit by product use (1 text, 2 shape, 5 image) with its
     // unit index; unit is the text unit's record for product use 1.
     virtual void ReportUnitObject(int productUse, int unitIndex, CZEMediaData* unit) = 0;
+
+    // How a clip was added: 1 an add mark, 2 add at the end, 3 insert, 4
+    // overwrite, 5 add after.
+    virtual void ReportPatternUtilize(int method) { (void)method; }
+    // An export starts: the counts so far are sent.
+    virtual void ReportExportStart() {}
+    // An export ended: its one-export counts go.
+    virtual void ReportExportEnd() {}
+    // A finished export: its frame rate, size and length.
+    virtual void PostExportUsage(float frameRate, int width, int height, int hours, int minutes, int seconds)
+    {
+        (void)frameRate, (void)width, (void)height, (void)hours, (void)minutes, (void)seconds;
+    }
+    // The voice window opened; a voice was made.
+    virtual void PostAIVoiceEntry() {}
+    virtual void PostAIVoiceCreate() {}
+    // A new or closed project: every count goes.
+    virtual void ClearExecutives() {}
+    // While set, nothing is counted (copies of clips and objects are made).
+    virtual void SuspendCounting(bool suspend) { (void)suspend; }
 };
 
 inline CZEUBPMCollector* g_pZEUsageCollector = nullptr;
 inline void ZE_SetUsageCollector(CZEUBPMCollector* collector) { g_pZEUsageCollector = collector; }
 inline CZEUBPMCollector* ZE_GetUsageCollector() { return g_pZEUsageCollector; }
+
+// Counting suspended for a scope (copies of clips and objects are made).
+class CZEUsageCountingPause {
+public:
+    CZEUsageCountingPause() : m_pCollector(ZE_GetUsageCollector())
+    {
+        if (m_pCollector)
+            m_pCollector->SuspendCounting(true);
+    }
+    ~CZEUsageCountingPause()
+    {
+        if (m_pCollector)
+            m_pCollector->SuspendCounting(false);
+    }
+    CZEUsageCountingPause(const CZEUsageCountingPause&) = delete;
+    CZEUsageCountingPause& operator=(const CZEUsageCountingPause&) = delete;
+
+private:
+    CZEUBPMCollector* m_pCollector;
+};

@@ -23,6 +23,7 @@
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZETextWidth.h"
+#include "ZEUsageReports.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEWnd.h"
@@ -76,6 +77,9 @@ CZEExportProgressDlg::CZEExportProgressDlg(CZEClipMgr* clipMgr, const CZEFrameSo
       m_btnCancel(kBack, false, false), m_btnFolder(kBack, false, false), m_cmbAfter(0, kBack),
       m_pPlant(clipMgr ? clipMgr->GetPlant() : nullptr)
 {
+    // The usage record carries the export's size (read by the source's Begin).
+    m_exportSize[0] = source.m_size[0];
+    m_exportSize[1] = source.m_size[1];
     m_nFontSize += 8 - 9; // the dialog font is the skin's base + 8
     m_nFlags |= ZE_DLG_AFTER_INIT;
     m_pPreview = AddControl(std::make_unique<CZEConBImageStatic>(this));
@@ -96,7 +100,12 @@ CZEExportProgressDlg::CZEExportProgressDlg(CZEClipMgr* clipMgr, const CZEFrameSo
     m_pAudioMessage->m_strText = ZE_ExportText(kAudioText);
 }
 
-CZEExportProgressDlg::~CZEExportProgressDlg() { StopStarter(); }
+CZEExportProgressDlg::~CZEExportProgressDlg()
+{
+    StopStarter();
+    if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+        usage->ReportExportEnd();
+}
 
 ui::BOOL CZEExportProgressDlg::OnInitDialog()
 {
@@ -108,6 +117,8 @@ ui::BOOL CZEExportProgressDlg::OnInitDialog()
     Layout(client.right, client.bottom);
     // Built here so the UI thread reads it without racing the starter.
     m_strOutputPath = ZE_ExportOutputPath(m_strFolder, m_strName, m_nFormat);
+    if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+        usage->ReportExportStart();
     try {
         m_starter = std::thread([this] { StarterThread(); });
     } catch (const std::system_error&) {
@@ -265,8 +276,9 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
     m_lblPercent.SetWindowText(ZE_ExportAscii(percent).c_str());
     SetTimeLabel(kTimeLeftText, hms);
     m_pProgress->SetPos(m_nPercent);
-    if (m_nPercent < 100)
+    if (m_nPercent < 100 || m_bDone)
         return;
+    m_bDone = true;
 
     m_pDoneMessage->m_nVisible = 1;
     m_pAudioMessage->m_nVisible = 0;
@@ -276,6 +288,8 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
     m_cmbAfter.EnableWindow(ui::FALSE);
     ZE_ExportDuration(info.last, m_fFrameRate, hms);
     SetTimeLabel(kLengthText, hms);
+    if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+        usage->PostExportUsage(float(m_fFrameRate), m_exportSize[0], m_exportSize[1], hms[0], hms[1], hms[2]);
     SetButtonText(m_btnCancel, kCloseText);
     SetButtonText(m_btnMain, kPlayText);
     if (m_nAfterAction != 0)

@@ -88,6 +88,7 @@ public:
     int32_t m_nPercent = 0;
     int64_t m_nStartClock = 0; // 0 until taken at 0 %
     int32_t m_nAfterAction = 0;
+    bool m_bDone = false; // the 100 % state shown (and its usage record sent)
     int32_t m_nButtonWidth = 0;
     uint8_t m_nMinimised = 0;
     int32_t m_exportSize[2] = {0, 0};

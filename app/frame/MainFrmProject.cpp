@@ -38,6 +38,7 @@
 #include "ZETrackDockWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoRun.h"
+#include "ZEUsageReports.h"
 #include "ui/NonClient.h"
 
 namespace {
@@ -195,6 +196,9 @@ void CMainFrame::NewProject(int keep, const VXWChar* path)
 {
     if (CZEDocumentServices* documents = Documents())
         documents->Projects().NewProject(path, keep != 0);
+    // The old project's usage counts go with it.
+    if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+        usage->ClearExecutives();
 }
 
 ui::BOOL CMainFrame::LoadProject(const VXWChar* path)

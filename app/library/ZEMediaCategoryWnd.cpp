@@ -13,6 +13,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUsageReports.h"
 #include "ZEWnd.h"
 #include "ui/Screen.h"
 
@@ -232,8 +233,9 @@ void CZEMediaCategoryDlg::ToggleRow(int category, bool openForm)
 
 void CZEMediaCategoryDlg::OnAIVoice()
 {
-    // The usage statistics have no AI-voice entry event to hand over.
     ZE_PostToMainFrame(ZE_FRAME_CMD_AI_VOICE, 0);
+    if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+        usage->PostAIVoiceEntry();
 }
 
 void CZEMediaCategoryDlg::OnButton(ui::UINT id)

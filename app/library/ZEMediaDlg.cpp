@@ -32,6 +32,7 @@
 #include "ZEUndoDeleteClip.h"
 #include "ZEWnd.h"
 #include "gdi/Dc.h"
+#include "ZEUsageReports.h"
 
 namespace {
 
@@ -972,8 +973,11 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
         }
         break;
     case 20:
-        if (sender == m_pMediaList.get())
+        if (sender == m_pMediaList.get()) {
+            if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+                usage->ReportPatternUtilize(1);
             ZE_PostToMainFrame(ZE_FRAME_CMD_ADD_SELECTED_MEDIA, 0);
+        }
         else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
             OnLibraryListNotify(20, sender);
         break;

@@ -30,6 +30,7 @@
 #include "ZEUndoOClip.h"
 #include "ZEUndoRun.h"
 #include "ZEWnd.h"
+#include "ZEUsageReports.h"
 
 namespace {
 
@@ -470,6 +471,8 @@ ui::LRESULT CZEObjectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
         }
         break;
     case 20:
+        if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+            usage->ReportPatternUtilize(1);
         // Inserted at the timeline's cursor.
         if (item)
             AddItemToTimeline(item, 1);

@@ -15,6 +15,7 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
+#include "ZEUsageReports.h"
 
 namespace {
 
@@ -294,6 +295,13 @@ void CZETrackCtrlBar::ShowCodes()
 
 void CZETrackCtrlBar::OnCommand(ui::UINT id)
 {
+    // How clips are added, for the usage statistics.
+    static const std::pair<ui::UINT, int> kAddMethods[] = {
+        {ZE_TRACKBAR_ADD_END, 2}, {ZE_TRACKBAR_ADD_AFTER, 5}, {ZE_TRACKBAR_INSERT, 3}, {ZE_TRACKBAR_OVERWRITE, 4}};
+    for (const auto& [button, method] : kAddMethods)
+        if (button == id)
+            if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
+                usage->ReportPatternUtilize(method);
     switch (id) {
     case ZE_TRACKBAR_UNDO: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_UNDO); return;
     case ZE_TRACKBAR_REDO: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_REDO); return;

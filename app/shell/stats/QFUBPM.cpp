@@ -18,37 +18,6 @@ constexpr int kConnectMs = 2000, kRequestMs = 10000;
 
 } // namespace
 
-bool CQFUBPMRepDirector::AppendQuery(std::string& url)
-{
-    if (m_hints.empty() || m_type.empty())
-        return false;
-    ZE_AppendQueryPair(url, "type", m_type);
-    for (const auto& [key, count] : m_hints)
-        ZE_AppendQueryPair(url, ("vid_" + std::to_string(key)).c_str(), count);
-    return true;
-}
-
-int CQFUBPMDirector::Add(int value)
-{
-    for (auto& hint : m_hints)
-        if (hint.first == value)
-            return ++hint.second;
-    m_hints.emplace_back(value, 1);
-    return 1;
-}
-
-int CQFUBPMDirector::Remove(int value)
-{
-    for (auto it = m_hints.begin(); it != m_hints.end(); ++it)
-        if (it->first == value) {
-            const int left = --it->second;
-            if (left <= 0)
-                m_hints.erase(it);
-            return std::max(left, 0);
-        }
-    return -1;
-}
-
 std::string ZE_UsageRequestUrl(const std::string& pathAndQuery)
 {
     CVXWString host;
@@ -96,6 +65,13 @@ void CQFUBPMCollector::Stop()
     m_running = false;
     // Waited for the worker first: it reads the agent through its triggers.
     m_pAgent.reset();
+    ClearExecutives();
+}
+
+void CQFUBPMCollector::ClearExecutives()
+{
+    for (const auto& executive : m_executives)
+        executive->Clear();
 }
 
 int CQFUBPMCollector::PushTrigger(CQFUBPMTrigger* trigger)

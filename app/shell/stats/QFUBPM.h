@@ -5,11 +5,12 @@
 // a plain host (optionally ":port"): the requests go to https://<host><path>
 // with the peer and host verified, a 2 s connection limit and a 10 s limit
 // in all. No failure is reported: a request that fails is dropped.
-// Executives keep counts by producers; a director counts hints {key, count}
-// and its report appends "type" and "vid_<key>" pairs.
+// Executives keep counts by producers (QFUBPMCounts.h); the collector owns
+// them and queues the reports they make.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "QFUBPMCounts.h"
 
 struct CQFUBPMAgent {
     std::string productCode;
@@ -38,47 +41,6 @@ protected:
     const CQFUBPMAgent* m_pAgent;
 };
 
-// A report: turns counts into query pairs.
-class CQFUBPMRepProducer {
-public:
-    CQFUBPMRepProducer(const char* type, int kind) : m_type(type ? type : ""), m_nKind(kind) {}
-    virtual ~CQFUBPMRepProducer() = default;
-    virtual bool AppendQuery(std::string& url) = 0;
-    int GetKind() const { return m_nKind; }
-
-protected:
-    std::string m_type;
-    int m_nKind;
-};
-
-// Hints {key, count} in the order their keys first came.
-using QFHints = std::vector<std::pair<int, int>>;
-
-class CQFUBPMRepDirector : public CQFUBPMRepProducer {
-public:
-    using CQFUBPMRepProducer::CQFUBPMRepProducer;
-    // False without hints or type; else "type" and a "vid_<key>" pair per hint.
-    bool AppendQuery(std::string& url) override;
-    QFHints m_hints;
-};
-
-// A producer counting the values of its records as hints.
-class CQFUBPMDirector {
-public:
-    explicit CQFUBPMDirector(int key) : m_nKey(key) {}
-    int GetKey() const { return m_nKey; }
-    // The value's new count.
-    int Add(int value);
-    // The remaining count, -1 when the value had none; a hint at 0 goes.
-    int Remove(int value);
-    int GetCount() const { return int(m_hints.size()); }
-    const QFHints& Hints() const { return m_hints; }
-
-private:
-    int m_nKey;
-    QFHints m_hints;
-};
-
 class CQFUBPMCollector {
 public:
     explicit CQFUBPMCollector(std::unique_ptr<CQFUBPMAgent> agent);
@@ -88,17 +50,30 @@ public:
 
     // 0 without agent; else starts the worker and answers 1.
     virtual int Start();
-    // Ends the worker (a request under way ends at its limits) and drops the
-    // agent; waiting triggers stay queued, unsent, until destruction.
+    // Ends the worker (a request under way ends at its limits), drops the
+    // agent and empties the executives; waiting triggers stay queued,
+    // unsent, until destruction.
     virtual void Stop();
     // Queues the trigger (ownership taken) and wakes the worker; 0 (trigger
     // deleted) before Start or after Stop.
     int PushTrigger(CQFUBPMTrigger* trigger);
+    // Queues a report's trigger; this machinery alone has no request path
+    // for reports and drops them.
+    virtual void PostReport(std::unique_ptr<CQFUBPMRepProducer> report) { (void)report; }
+    // Deletes every producer of every executive (the executives stay).
+    void ClearExecutives();
     const CQFUBPMAgent* Agent() const { return m_pAgent.get(); }
     int QueuedCount();
 
+    // Bit 0: counting suspended (while copies of clips and objects are made).
+    enum : uint32_t { kCountingSuspended = 1 };
+    uint32_t m_nFlags = 0;
+    std::vector<std::unique_ptr<CQFUBPMExecutive>> m_executives;
+
 protected:
     void Run();
+    // The worker runs and counting is not suspended.
+    bool IsCounting() const { return m_running && !(m_nFlags & kCountingSuspended); }
 
     std::unique_ptr<CQFUBPMAgent> m_pAgent;
     std::mutex m_lock;

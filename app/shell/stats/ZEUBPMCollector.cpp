@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "VXIFObjUnit.h"
+#include "VXInterface.h"
+#include "ZEClipPlant.h"
 #include "ZEConnection.h"
+#include "ZEEIFClipUnit.h"
+#include "ZEEIFGPAtt.h"
+#include "ZEEIFGPUnit.h"
+#include "ZELogGCUnit.h"
+#include "ZEMediaData.h"
 #include "ZEMachineSettings.h"
 #include "ZEQtText.h"
 #include "ZESystemInfo.h"
@@ -147,9 +155,186 @@ bool CZEUBPMExecuteTGer::BuildUrl(std::string& url)
     return true;
 }
 
+bool CZEUBPMAIVoiceTGer::BuildUrl(std::string& url)
+{
+    url.clear();
+    if (!m_pAgent)
+        return false;
+    url = "/vantel/pilot";
+    ZE_AppendQueryPair(url, "aivoice", std::string(m_event));
+    ZE_AppendQueryPair(url, "appver", Squeezed(kZE_UsageVersion));
+    ZE_AppendQueryPair(url, "lang", m_pAgent->language);
+    ZE_AppendQueryPair(url, "usmid", m_pAgent->machineId);
+    return true;
+}
+
+bool CZEUBPMProgramCollector::MaySend()
+{
+    return !ZE_UsageRequestUrl("/").empty() && (isConnected ? isConnected() : ZE_IsInternetConnected());
+}
+
+int CZEUBPMProgramCollector::Start()
+{
+    if (!CQFUBPMCollector::Start())
+        return 0;
+    if (m_executives.empty()) {
+        m_executives.push_back(std::make_unique<CZEUBPMUnitUtilizeExct>());
+        m_executives.push_back(std::make_unique<CZEUBPMObjUtilizeExct>());
+        m_executives.push_back(std::make_unique<CZEUBPMObjDataExct>());
+        m_executives.push_back(std::make_unique<CZEUBPMPatternUtilizeExct>());
+    }
+    return 1;
+}
+
+CQFUBPMExecutive* CZEUBPMProgramCollector::Counting(int index)
+{
+    return IsCounting() && index < int(m_executives.size()) ? m_executives[index].get() : nullptr;
+}
+
+void CZEUBPMProgramCollector::SuspendCounting(bool suspend)
+{
+    m_nFlags = suspend ? m_nFlags | kCountingSuspended : m_nFlags & ~uint32_t(kCountingSuspended);
+}
+
+void CZEUBPMProgramCollector::ReportUnitUtilize(int family, int preset)
+{
+    const CQFUBPMPDData record(family, preset);
+    if (CQFUBPMExecutive* units = Counting(kZE_UnitExct))
+        units->Add(&record);
+}
+
+void CZEUBPMProgramCollector::ReportUnitRemove(int family, int preset)
+{
+    const CQFUBPMPDData record(family, preset);
+    if (CQFUBPMExecutive* units = Counting(kZE_UnitExct))
+        units->Remove(&record);
+}
+
+void CZEUBPMProgramCollector::ReportObjUtilize(int family, int firstId, int secondId)
+{
+    const CQFUBPMPartPDData record(firstId, secondId, family);
+    if (CQFUBPMExecutive* objects = Counting(kZE_ObjExct))
+        objects->Add(&record);
+}
+
+void CZEUBPMProgramCollector::ReportObjUtilizeRange(int family, int firstId, int secondId)
+{
+    const CQFUBPMPartPDData record(firstId, secondId, family);
+    if (CQFUBPMExecutive* objects = Counting(kZE_ObjExct))
+        objects->Remove(&record);
+}
+
+void CZEUBPMProgramCollector::ReportObjPackAdd(CQFObject* const* objects, int count)
+{
+    const CQFUBPMPDPackData pack(1, objects, count);
+    if (CQFUBPMExecutive* executive = objects && count > 0 ? Counting(kZE_ObjExct) : nullptr)
+        executive->AddPack(&pack);
+}
+
+void CZEUBPMProgramCollector::ReportObjPack(int family, CQFObject* const* objects, int count)
+{
+    const CQFUBPMPDPackData pack(family, objects, count);
+    if (CQFUBPMExecutive* executive = objects && count > 0 ? Counting(kZE_ObjExct) : nullptr)
+        executive->RemovePack(&pack);
+}
+
+void CZEUBPMProgramCollector::ReportTextData(int add, CZEEIFClipUnit* wrapper)
+{
+    int sub = -1;
+    if (!wrapper || wrapper->GetKind(&sub) != 1)
+        return;
+    CZEUBPMPDTextRawData raw;
+    // The face of the text's runs; the counted values stay 0 as the report
+    // has always sent them.
+    if (const auto* text = dynamic_cast<const CZEEIFGPClipUnit*>(wrapper); text && text->GetAtt())
+        if (const auto* font = dynamic_cast<const CZELogGCFont*>(text->GetAtt()->GetPart(1)))
+            raw.m_text = ZE_ToUtf8(font->m_strFace);
+    ReportTextRecord(add, raw);
+}
+
+void CZEUBPMProgramCollector::ReportTextRecord(int add, const CZEUBPMPDTextRawData& raw)
+{
+    const CQFUBPMCPData record(1, -1, &raw);
+    CQFUBPMExecutive* texts = Counting(kZE_ObjDataExct);
+    if (!texts)
+        return;
+    if (add)
+        texts->Add(&record);
+    else
+        texts->Remove(&record);
+}
+
+void CZEUBPMProgramCollector::ReportPatternUtilize(int method)
+{
+    const CQFUBPMPDData record(1, method);
+    if (CQFUBPMExecutive* patterns = Counting(kZE_PatternExct))
+        patterns->Add(&record);
+}
+
+void CZEUBPMProgramCollector::ReportPack(int kind, CZEEIFFilter* const* items, int count)
+{
+    if (!items || count <= 0)
+        return;
+    const std::vector<CQFObject*> objects(items, items + count);
+    ReportObjPack(kind, objects.data(), int(objects.size()));
+}
+
+void CZEUBPMProgramCollector::ReportUnitObject(int productUse, int unitIndex, CZEMediaData* unit)
+{
+    if (unitIndex != -1)
+        ReportUnitUtilize(productUse, unitIndex);
+    if (productUse != 1 || !unit || !Counting(kZE_ObjDataExct))
+        return;
+    // The text's unit with its attribute record, for its face.
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
+    const ZEEIFClipUnitFactory factory = ZE_GetEIFClipUnitFactory();
+    CVXIFObject* producer = unit->GetProducer(nullptr);
+    CVXIFObjUnit* engineUnit = engine && factory && producer ? engine->GetClipObjUnit(producer, 0, 0) : nullptr;
+    if (!engineUnit)
+        return;
+    std::unique_ptr<CZEEIFClipUnit> wrapper(factory(engineUnit, 1));
+    if (!wrapper) {
+        engine->ReleaseObjUnit(&engineUnit);
+        return;
+    }
+    wrapper->SetEngine(engine);
+    ReportTextData(1, wrapper.get());
+}
+
+void CZEUBPMProgramCollector::ReportExportStart()
+{
+    if (!Agent() || !IsCounting() || !MaySend())
+        return;
+    for (const auto& executive : m_executives)
+        executive->Report(this, 1);
+}
+
+void CZEUBPMProgramCollector::ReportExportEnd()
+{
+    if (!IsCounting())
+        return;
+    for (const auto& executive : m_executives)
+        executive->DropDisposable(1);
+}
+
+void CZEUBPMProgramCollector::PostExportUsage(float frameRate, int width, int height, int hours, int minutes,
+                                              int seconds)
+{
+    auto record = std::make_unique<CZEUBPMExportData>();
+    record->frameRate = frameRate;
+    record->width = width;
+    record->height = height;
+    record->hours = uint8_t(std::clamp(hours, 0, 255));
+    record->minutes = uint8_t(std::clamp(minutes, 0, 255));
+    record->seconds = uint8_t(std::clamp(seconds, 0, 255));
+    std::unique_ptr<CQFUBPMData> data = std::move(record);
+    PostUsageTrigger(data);
+}
+
 int CZEUBPMProgramCollector::PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record)
 {
-    if (!record || !Agent() || !(isConnected ? isConnected() : ZE_IsInternetConnected()))
+    if (!record || !Agent() || !MaySend())
         return 0;
     if (!*ZE_UsageDataPath(record->GetKind()))
         return 0;

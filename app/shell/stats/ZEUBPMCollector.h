@@ -12,8 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "ZEEIFWrappers.h"
+
 #include "QFUBPM.h"
-#include "ZEUsageReports.h" // the clip manager's calls
+#include "ZEUBPMCounting.h"
+#include "ZEUsageReports.h" // the program's calls
+
+class CZEEIFClipUnit;
 
 // The program's version text as the usage requests carry it ("appver").
 inline constexpr char kZE_UsageVersion[] = "1.0.1.5467";
@@ -122,27 +127,101 @@ private:
     std::string m_package, m_os;
 };
 
-// The program's collector: the records and reports queued as triggers; it
-// answers the clip manager's usage calls (ZEUsageReports.h).
+// The voice window opened ("entry") or a voice made ("create"):
+// "/vantel/pilot" with "aivoice", "appver", "lang" and "usmid".
+class CZEUBPMAIVoiceTGer : public CQFUBPMTrigger {
+public:
+    CZEUBPMAIVoiceTGer(const CQFUBPMAgent* agent, const char* event) : CQFUBPMTrigger(agent), m_event(event) {}
+    bool BuildUrl(std::string& url) override;
+
+private:
+    const char* m_event;
+};
+class CZEUBPMAIVoiceEntryTGer : public CZEUBPMAIVoiceTGer {
+public:
+    explicit CZEUBPMAIVoiceEntryTGer(const CQFUBPMAgent* agent) : CZEUBPMAIVoiceTGer(agent, "entry") {}
+};
+class CZEUBPMAIVoiceCreateTGer : public CZEUBPMAIVoiceTGer {
+public:
+    explicit CZEUBPMAIVoiceCreateTGer(const CQFUBPMAgent* agent) : CZEUBPMAIVoiceTGer(agent, "create") {}
+};
+
+// The program's collector: the records and reports queued as triggers, the
+// four statistics families (ZEUBPMCounting.h) counted by the report
+// operations below, and the answers to the program's usage calls
+// (ZEUsageReports.h). Counting happens only while the worker runs, counting
+// is not suspended and the family exists; every call is the UI thread's.
+// Requests are built only when something may leave: with the statistics
+// host set and the machine online.
 class CZEUBPMProgramCollector : public CQFUBPMCollector, public CZEUBPMCollector {
 public:
     using CQFUBPMCollector::CQFUBPMCollector;
+    // The worker, then the four families.
+    int Start() override;
     // Queues the record's trigger and answers 1. 0, the record left to the
-    // caller: a null record, no agent, no connection, a kind without a
+    // caller: a null record, no agent, no host, no connection, a kind without a
     // path. 0, the record gone with its trigger: the queue refused it.
     int PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record);
     // Queues the report's trigger; a null report does nothing.
-    void PostReport(std::unique_ptr<CQFUBPMRepProducer> report);
+    void PostReport(std::unique_ptr<CQFUBPMRepProducer> report) override;
 
-    // The clip manager's calls. The shares of background units and image
-    // files go out as a pilot record; the counts of packs and units are
-    // not kept.
+    // Unit presets: family 1 text, 2 shape, 5 image.
+    void ReportUnitUtilize(int family, int preset);
+    void ReportUnitRemove(int family, int preset);
+    // Objects: family 1 clip effect, 2 clip transition, 3 track transition.
+    void ReportObjUtilize(int family, int firstId, int secondId);
+    void ReportObjUtilizeRange(int family, int firstId, int secondId);
+    // Clip effects added, or objects of a family removed (read, not kept).
+    void ReportObjPackAdd(CQFObject* const* objects, int count);
+    void ReportObjPack(int family, CQFObject* const* objects, int count);
+    // A text unit's wrapper (other kinds: nothing): its face counted (add
+    // non-zero) or uncounted.
+    void ReportTextData(int add, CZEEIFClipUnit* wrapper);
+    // The text record as ReportTextData builds it.
+    void ReportTextRecord(int add, const CZEUBPMPDTextRawData& raw);
+    // How a clip was added.
+    void ReportPatternUtilize(int method) override;
+    void ReportObjUse(const CZEEIFFeatureUnit& transition) { ReportObjUtilize(3, transition.GetKind(), transition.GetId()); }
+    void ReportClipTransitionUse(const CZEEIFFeatureUnit& transition)
+    {
+        ReportObjUtilize(2, transition.GetKind(), transition.GetId());
+    }
+    void ReportClipEffectUse(const CZEEIFFilter& effect) { ReportObjUtilize(1, effect.GetCategory(), effect.GetEffectId()); }
+    const CQFUBPMExecutive* Executive(int index) const
+    {
+        return index >= 0 && index < int(m_executives.size()) ? m_executives[index].get() : nullptr;
+    }
+
+    // The program's calls. The shares of background units and image files
+    // go out as a pilot record; a clip's filters leaving a track are
+    // uncounted; a unit's use counts its preset (and a text's face).
     void PostUsageTrigger(CZEUBPMPilotRatioUnitData* record) override;
-    void ReportPack(int, CZEEIFFilter* const*, int) override {}
-    void ReportUnitObject(int, int, CZEMediaData*) override {}
+    void ReportPack(int kind, CZEEIFFilter* const* items, int count) override;
+    void ReportUnitObject(int productUse, int unitIndex, CZEMediaData* unit) override;
+    // Every producer reports (online, with the host set); after the export
+    // the add methods go.
+    void ReportExportStart() override;
+    void ReportExportEnd() override;
+    void PostExportUsage(float frameRate, int width, int height, int hours, int minutes, int seconds) override;
+    void PostAIVoiceEntry() override { PostVoiceTrigger<CZEUBPMAIVoiceEntryTGer>(); }
+    void PostAIVoiceCreate() override { PostVoiceTrigger<CZEUBPMAIVoiceCreateTGer>(); }
+    void ClearExecutives() override { CQFUBPMCollector::ClearExecutives(); }
+    void SuspendCounting(bool suspend) override;
 
     // Whether the machine is online; ZE_IsInternetConnected when unset.
     std::function<bool()> isConnected;
+
+private:
+    // Something may leave: the host is set and the machine online (asked
+    // only with the host set).
+    bool MaySend();
+    // The executive when counting, else null.
+    CQFUBPMExecutive* Counting(int index);
+    template <class Trigger> void PostVoiceTrigger()
+    {
+        if (Agent() && MaySend())
+            PushTrigger(new Trigger(Agent()));
+    }
 };
 
 // The program's collector, started and registered with the clip manager's

@@ -1,10 +1,12 @@
 // The export progress dialog's own arithmetic and states, with records handed
 // in as the engine would (the frame-over-engine tests run real exports):
 // percent and time left, the end at 100 %, the preview, audio only, the
-// after-export action.
+// after-export action, what the usage statistics are told.
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "HomeFixture.h"
 #include "VXExportSettings.h"
@@ -12,7 +14,9 @@
 #include "ZEFrameCommands.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEQtText.h"
+#include "UsageCallLog.h"
 #include "ui/testkit/Clock.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 
 namespace {
 
@@ -60,9 +64,11 @@ TEST(ExportProgressMath, PercentTimeLeftAndLength)
 class ExportProgress : public HomeFixture {
 protected:
     // Runs a dialog (no engine behind it) with act inside; its result.
-    intptr_t Run(const std::function<void(CZEExportProgressDlg&)>& act)
+    intptr_t Run(const std::function<void(CZEExportProgressDlg&)>& act, int width = 0, int height = 0)
     {
         CZEFrameSourceInfo source(nullptr, nullptr);
+        source.m_size[0] = width;
+        source.m_size[1] = height;
         CZEExportProgressDlg dialog(nullptr, source, &m_spy);
         dialog.m_strFolder = u"/tmp/out";
         dialog.m_strName = u"Clip";
@@ -151,3 +157,31 @@ TEST_F(ExportProgress, ActionTwoClosesAtTheEndAndAudioOnlyHasNoPreview)
 }
 
 } // namespace
+
+// The start is told when the dialog opens, the finished export's rate, size
+// and length once at 100 %, the end when the dialog goes; a cancelled
+// export sends no record.
+TEST_F(ExportProgress, TheUsageStatisticsHearTheStartTheFinishedExportOnceAndTheEnd)
+{
+    UsageCallLog usage;
+    Run(
+        [&](CZEExportProgressDlg& dialog) {
+            EXPECT_EQ(usage.log, std::vector<std::string> {"start"});
+            for (int i = 0; i < 2; ++i) {
+                SVX_EXPORT_FRAME_INFO last = Record(249, 249);
+                dialog.ShowFrameInfo(last);
+            }
+            dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0);
+        },
+        1280, 720);
+    EXPECT_EQ(usage.log, (std::vector<std::string> {"start", "export 25.00 1280x720 00:00:10", "end"}));
+
+    usage.log.clear();
+    ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK}); // "cancel the export?"
+    Run([&](CZEExportProgressDlg& dialog) {
+        SVX_EXPORT_FRAME_INFO half = Record(100, 249);
+        dialog.ShowFrameInfo(half);
+        dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0);
+    });
+    EXPECT_EQ(usage.log, (std::vector<std::string> {"start", "end"}));
+}

@@ -22,6 +22,7 @@
 #include "ui/Window.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
+#include "UsageCallLog.h"
 
 namespace {
 
@@ -388,6 +389,16 @@ TEST_F(CategoryTest, ContentHeightIs220WithoutARowAnd382Or328WithOne)
     dlg->GetButton(ZE_MCAT_AI_VOICE)->GetWindowRect(&voice);
     EXPECT_EQ(voice.top, rowRect.bottom);
     EXPECT_EQ(rowRect.Height(), 4 * row);
+}
+
+// The AI voice button opens the voice window through the frame and tells
+// the usage statistics the window was entered.
+TEST_F(CategoryTest, TheVoiceButtonIsCountedAsAnEntry)
+{
+    MakeColumn();
+    UsageCallLog usage;
+    Press(ZE_MCAT_AI_VOICE);
+    EXPECT_EQ(usage.log, std::vector<std::string> {"voice entry"});
 }
 
 TEST_F(CategoryTest, RowsCloseAndReopenWithoutExtraReports)

@@ -155,7 +155,9 @@ void LoopbackServer::Serve(int fd)
         }
         const size_t pathStart = head.find(' ') + 1;
         const std::string path = head.substr(pathStart, head.find(' ', pathStart) - pathStart);
-        const auto route = m_routes.find(path);
+        auto route = m_routes.find(path);
+        if (route == m_routes.end())
+            route = m_routes.find("*");
         Reply reply = route != m_routes.end() ? route->second(head, body) : Reply {404, "text/plain", "missing"};
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
         if (!reply.type.empty())

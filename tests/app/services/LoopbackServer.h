@@ -24,7 +24,8 @@ public:
     };
     using Route = std::function<Reply(const std::string& head, const std::string& body)>;
 
-    // certificate and key: PEM files for TLS; empty for plain HTTP.
+    // certificate and key: PEM files for TLS; empty for plain HTTP. The
+    // route "*", when given, answers every path the table does not name.
     LoopbackServer(std::map<std::string, Route> routes, const std::string& certificate = {},
                    const std::string& key = {});
     ~LoopbackServer();

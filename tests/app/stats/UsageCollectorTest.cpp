@@ -17,6 +17,7 @@
 #include <QUrlQuery>
 
 #include "LoopbackServer.h"
+#include "MachineSettingsFile.h"
 #include "QFUBPM.h"
 #include "TempDir.h"
 #include "ZEConnection.h"
@@ -30,24 +31,6 @@ namespace {
 
 using Reply = LoopbackServer::Reply;
 const std::string kFixtures = QV_TEST_FIXTURES;
-
-class MachineSettings {
-public:
-    MachineSettings(const std::string& host, const std::string& caBundle)
-    {
-        std::ofstream ini(m_dir.File("machine.ini"));
-        ini << "[QORVANTEL]\n";
-        if (!host.empty())
-            ini << "StatsHost=" << host << "\n";
-        if (!caBundle.empty())
-            ini << "CABundle=" << caBundle << "\n";
-        setenv("QV_MACHINE_SETTINGS", m_dir.File("machine.ini").c_str(), 1);
-    }
-    ~MachineSettings() { unsetenv("QV_MACHINE_SETTINGS"); }
-
-private:
-    TempDir m_dir;
-};
 
 // A trigger for a path with one "face" pair after the agent's id.
 class FaceTrigger : public CQFUBPMTrigger {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TimelineSuite.h"
+#include "UsageCallLog.h"
 #include "ZETrackCtrlBar.h"
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
@@ -290,3 +291,15 @@ TEST_F(TrackCtrlBarText, TheTimeCodesStandOnTheButtonsCentreLine)
 }
 
 } // namespace
+
+// The add buttons tell the usage statistics how a clip is added (2 at the
+// end, 5 after, 3 insert, 4 overwrite); other buttons tell nothing.
+TEST_F(TrackCtrlBar, TheAddButtonsCountHowClipsAreAdded)
+{
+    UsageCallLog usage;
+    for (ui::UINT id : {ZE_TRACKBAR_ADD_END, ZE_TRACKBAR_ADD_AFTER, ZE_TRACKBAR_INSERT, ZE_TRACKBAR_OVERWRITE,
+                        ZE_TRACKBAR_UNDO, ZE_TRACKBAR_SPLIT})
+        Bar()->SendMessage(ui::WM_COMMAND, id, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(usage.log, (std::vector<std::string> {"pattern 2", "pattern 5", "pattern 3", "pattern 4"}));
+}

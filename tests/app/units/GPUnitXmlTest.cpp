@@ -23,6 +23,7 @@
 #include "ZEGPObjectXml.h"
 #include "ZEGPTextGCAttData.h"
 #include "ZEProjElement.h"
+#include "ZEUBPMCollector.h"
 #include "ZEValueData.h"
 
 using namespace plantest;
@@ -512,6 +513,37 @@ TEST_F(GPUnitXml, AnOldTitlesMissingFaceIsListedAndReplaced)
         static_cast<const CZELogGCFont*>(static_cast<CZEGPText&>(*object).GetTextAtt()->GetPools()->GetPool(1)->GetAt(0));
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->m_strFace == ZE_GetDefaultFaceName());
+}
+
+// A title used on the timeline counts its preset and, read from its unit's
+// attribute record, its face for the usage statistics.
+TEST_F(GPUnitXml, ATitlesUseCountsItsPresetAndFace)
+{
+    CZEMediaData* media = m_mgr->CreateNormalUnitData(12, 0, nullptr, 1, u"Unit", 0, 40, -1);
+    ASSERT_NE(media, nullptr);
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), media->GetProducer(nullptr)));
+        auto* title = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+        ASSERT_NE(title, nullptr);
+        ASSERT_EQ(title->LoadEngineObject(*TwoLineText(false)), 1);
+    }
+    CZEUBPMProgramCollector collector(ZE_MakeUsageAgent(2, "m1"));
+    ASSERT_EQ(collector.Start(), 1);
+    collector.ReportUnitObject(1, 3, media);
+    collector.ReportUnitObject(1, 3, media);
+    const auto& units = collector.Executive(kZE_UnitExct)->Producers();
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const CQFUBPMDirector&>(*units[0]).Hints(), (QFHints {{3, 2}}));
+    const auto& texts = collector.Executive(kZE_ObjDataExct)->Producers();
+    ASSERT_EQ(texts.size(), 1u);
+    const auto& perText = dynamic_cast<const CQFUBPMPDCell&>(*texts[0]).Subs();
+    ASSERT_EQ(perText.size(), 1u);
+    EXPECT_EQ(perText[0]->GetCount(), 2);
+    std::unique_ptr<CQFUBPMRepProducer> report = perText[0]->CreateReport(1);
+    ASSERT_NE(report, nullptr);
+    std::string url;
+    ASSERT_TRUE(report->AppendQuery(url));
+    EXPECT_EQ(url, "?type=txt_ut&font=DejaVu%20Sans&height=0&color=0&ol_ratio=0&sd_ratio=0");
 }
 
 } // namespace
