@@ -511,7 +511,6 @@ bool CMainFrame::DeferCloseWhileBusy()
 ui::LRESULT CMainFrame::OnSysCommand(ui::WPARAM id, ui::LPARAM lParam)
 {
     const ui::WPARAM command = id & 0xFFF0;
-    CZEAppState* state = ZE_GetAppState();
     if (command == ui::SC_CLOSE && DeferCloseWhileBusy())
         return 0;
     if (command != ui::SC_MAXIMIZE && command != ui::SC_RESTORE)
