@@ -11,27 +11,19 @@
 #include <string>
 
 #include "LocalHttpAnswer.h"
+#include "MachineSettingsFile.h"
 #include "TempDir.h"
 #include "ZEUpdateCheck.h"
 
 namespace {
 
-// A machine settings file with the VersionCheck address, named by
-// QV_MACHINE_SETTINGS while the object lives.
-class MachineSettings {
+// A machine settings file with the VersionCheck address (none without one).
+class MachineSettings : public MachineSettingsFile {
 public:
     explicit MachineSettings(const std::optional<std::string>& address)
+        : MachineSettingsFile({{"VersionCheck", address.value_or("")}})
     {
-        std::ofstream ini(m_dir.File("machine.ini"));
-        ini << "[QORVANTEL]\n";
-        if (address)
-            ini << "VersionCheck=" << *address << "\n";
-        setenv("QV_MACHINE_SETTINGS", m_dir.File("machine.ini").c_str(), 1);
     }
-    ~MachineSettings() { unsetenv("QV_MACHINE_SETTINGS"); }
-
-private:
-    TempDir m_dir;
 };
 
 TEST(UpdateCheck, OnlyAFilledWebAddressIsAskedAndItsNumberIsTheAnswer)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackServer.h"
+#include "MachineSettingsFile.h"
 #include "TempDir.h"
 #include "ZEQtText.h"
 #include "ZEWebNotice.h"
@@ -28,23 +29,13 @@ const std::string kPath = "/emergency_notice_renew.qor?product=QORVAN&lang=ENU";
 
 std::string Utf8(const CVXWString& text) { return ZE_ToUtf8(text.GetString()); }
 
-// The machine settings file named by QV_MACHINE_SETTINGS while it lives.
-class MachineSettings {
+// The notice host (none when empty) and the certificate bundle.
+class MachineSettings : public MachineSettingsFile {
 public:
     MachineSettings(const std::string& host, const std::string& caBundle)
+        : MachineSettingsFile({{"NoticeHost", host}, {"CABundle", caBundle}})
     {
-        std::ofstream ini(m_dir.File("machine.ini"));
-        ini << "[QORVANTEL]\n";
-        if (!host.empty())
-            ini << "NoticeHost=" << host << "\n";
-        if (!caBundle.empty())
-            ini << "CABundle=" << caBundle << "\n";
-        setenv("QV_MACHINE_SETTINGS", m_dir.File("machine.ini").c_str(), 1);
     }
-    ~MachineSettings() { unsetenv("QV_MACHINE_SETTINGS"); }
-
-private:
-    TempDir m_dir;
 };
 
 std::string HostOf(const LoopbackServer& server) { return "127.0.0.1:" + std::to_string(server.Port()); }
