@@ -249,7 +249,7 @@ void BM_MovitPeer(benchmark::State& state, const Peer* peer)
 // One benchmark per source (and per peer), registered before main runs.
 const bool g_registered = [] {
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
-        if (row.source)
+        if (row.shader)
             benchmark::RegisterBenchmark((std::string("BM_Content/") + row.key).c_str(), BM_Content, &row)
                 ->Iterations(kFrames)
                 ->UseManualTime()
