@@ -19,8 +19,8 @@
 
 namespace {
 
-// The group's span [start, end) as one unit for the rows' scans: the
-// selected clips at their places on the rows never catch it.
+// What the clip rows' scans ask of the group: its own clips, selected at
+// their places on the rows, never catch it.
 class CZEGroupSnapUnit : public CZEClipEditUnit {
 public:
     using CZEClipEditUnit::CZEClipEditUnit;
@@ -59,8 +59,9 @@ void OfferEffectEdges(const CZEEffectRowArray& rows, CQFSnapFinder& finder)
             const CZEFieldItem* item = list.GetItem(i);
             if (!item || (item->m_nState & ZE_FIELD_SELECTED))
                 continue;
-            if (finder.TestPosition(row->FrameToContentPixel(item->m_nStart, 1, 0), item->m_nStart) == 3 ||
-                finder.TestPosition(row->FrameToContentPixel(item->m_nEnd, 1, 0), item->m_nEnd) == 3)
+            const int beyond = CQFHitTestPos::TEST_BEYOND;
+            if (finder.TestPosition(row->FrameToContentPixel(item->m_nStart, 1, 0), item->m_nStart) == beyond ||
+                finder.TestPosition(row->FrameToContentPixel(item->m_nEnd, 1, 0), item->m_nEnd) == beyond)
                 break;
         }
     }
