@@ -76,6 +76,14 @@ inline constexpr int32_t ZE_EDITCMD_UNITS = 0x1, ZE_EDITCMD_EFFECT_UNITS = 0x2, 
 inline constexpr gdi::COLORREF ZE_TRACKWND_GAP = 0x111111, ZE_TRACKWND_FACE = 0x1C1C1C;
 
 using CZETrackRowArray = std::vector<CZETrackListCtrl*>;
+
+// A transition lifted off its effect row by a group move: a copy of its
+// values, the frames [start, end) it lands on and the transition made there.
+struct SZE_FLOAT_TEFFECT {
+    std::unique_ptr<CZEEIFFeatureUnit> unit;
+    int start = 0, end = 0;
+    const CZEEIFTransition* placed = nullptr;
+};
 using CZEEffectRowArray = std::vector<CZETrackEffectListCtrl*>;
 
 // The row of a non-empty array at index (0 or -1: the first, beyond: the
@@ -351,6 +359,11 @@ public:
     // --- The multi-selection's clips (several units on one or more rows) ---
     // The clip rows in the multi-selection, video rows first.
     std::vector<CZETrackListCtrl*> GetMultiSelClipRows() const;
+    // The effect rows in the multi-selection, video rows first.
+    std::vector<CZETrackEffectListCtrl*> GetMultiSelEffectRows() const;
+    // Whether a group move may take transitions off row or put them on it:
+    // not locked and not the hidden row of the bottom video track.
+    static bool TakesGroupEffects(const CZETrackEffectListCtrl* row);
     // Whether several units are selected on clip rows.
     bool HasMultiSelection() const;
     // The rubber band (window client coordinates): the multi-selection
@@ -369,11 +382,12 @@ public:
     int LiftMultiSelection();
     int RippleDeleteMultiSelection();
     int SplitMultiSelection(int position);
-    // Moves every selected clip by shift frames, the rows of trackKind by
-    // trackShift rows as well; mode 2 overwrites, any other inserts the
-    // group's span on every row it lands on. One undo step; a refused step
-    // puts every clip back and records nothing (0).
-    int MoveMultiSelection(int shift, int trackKind, int trackShift, int mode);
+    // Moves every selected clip and every selected transition of the effect
+    // rows by shift frames, the video rows' packs by videoTracks tracks and
+    // the audio rows' by audioTracks; mode 2 overwrites, any other inserts
+    // the group's span on every row it lands on. One undo step; a refused
+    // step puts every unit back and records nothing (0).
+    int MoveMultiSelection(int shift, int videoTracks, int audioTracks, int mode);
     // Puts the multi-selection's clips on the program's clipboard as one
     // unit tractor; 0 without a multi-selection.
     int CopyMultiSelection();
@@ -772,6 +786,15 @@ private:
     // a step fails (the caller rolls the adapter back).
     bool LandClips(CZETrackListCtrl* row, int track, std::vector<CZECBUTClip>& clips, int spanStart, int spanEnd,
                    int mode, CZEUndoTClipMakeAdt* adapter);
+    // A group move's transitions of an effect row (indices in row order)
+    // taken off it, each to land shift frames on; false when a step fails.
+    bool LiftTEffects(CZETrackEffectListCtrl* row, int track, const std::vector<int>& indices, int shift,
+                      std::vector<SZE_FLOAT_TEFFECT>& lifted, CZEUndoTClipMakeAdt* adapter);
+    // Lands them on row as LandClips lands clips (mode 2 overwrites each
+    // one's frames, any other cuts [spanStart, spanEnd) open once), each
+    // placed transition noted; false when a step fails.
+    bool LandTEffects(CZETrackEffectListCtrl* row, int track, std::vector<SZE_FLOAT_TEFFECT>& units, int spanStart,
+                      int spanEnd, int mode, CZEUndoTClipMakeAdt* adapter);
     // Adds the landed clips to the row's selection; whether any was found.
     static bool SelectLandedClips(CZETrackListCtrl* row, const std::vector<CZECBUTClip>& clips);
     // --- Effect units ---

@@ -1,8 +1,9 @@
 // The timeline window's work on the multi-selection: the rubber band's
 // selection, and the lift, ripple delete, split and group move of the
-// selected clips of every selected row. Each edit is one undo step over all
+// selected clips of every selected row (the group move takes the selected
+// transitions of the effect rows along). Each edit is one undo step over all
 // its rows; a step that fails takes every recorded step back, so a refused
-// group move leaves every clip where it was.
+// group move leaves every unit where it was.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "ZEClipMgr.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackData.h"
+#include "ZEEIFWrappers.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackSelUnitMouse.h"
@@ -25,15 +28,19 @@ bool Meets(const ui::RECT& a, const ui::RECT& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-// One selected row of a group move.
-struct SZE_MOVE_PACK {
-    CZETrackListCtrl* source = nullptr;
+// One selected row of a group move: its selected units (indices in row
+// order) and, once lifted, the units at the frames they land on.
+template <class Row, class Floating>
+struct TZE_MOVE_PACK {
+    Row* source = nullptr;
     int sourceTrack = -1;
-    CZETrackListCtrl* target = nullptr;
+    Row* target = nullptr;
     int targetTrack = -1;
     std::vector<int> indices;
-    std::vector<CZECBUTClip> clips; // row order, at the frames they land on
+    std::vector<Floating> units;
 };
+using SZE_MOVE_PACK = TZE_MOVE_PACK<CZETrackListCtrl, CZECBUTClip>;
+using SZE_MOVE_EFFECTS = TZE_MOVE_PACK<CZETrackEffectListCtrl, SZE_FLOAT_TEFFECT>;
 
 // Repaints the clips of row whose selection differs from before (sorted
 // clip indices).
@@ -73,6 +80,19 @@ std::vector<CZETrackListCtrl*> CZETrackWnd::GetMultiSelClipRows() const
         const CZETrackUnitListPool& lists = m_pMultiSel->GetPool(pool);
         for (int i = 0; i < lists.GetCount(); ++i)
             if (auto* list = dynamic_cast<CZETClipUnitList*>(lists.GetAt(i)); list && FindRow(list->Row()))
+                rows.push_back(list->Row());
+    }
+    return rows;
+}
+
+std::vector<CZETrackEffectListCtrl*> CZETrackWnd::GetMultiSelEffectRows() const
+{
+    std::vector<CZETrackEffectListCtrl*> rows;
+    for (int pool = 2; pool < 4; ++pool) {
+        const CZETrackUnitListPool& lists = m_pMultiSel->GetPool(pool);
+        for (int i = 0; i < lists.GetCount(); ++i)
+            if (auto* list = dynamic_cast<CZETEffectUnitList*>(lists.GetAt(i)); list && list->Row() &&
+                IndexOfEffectRow(list->Row()->IsAudio(), list->Row()) >= 0)
                 rows.push_back(list->Row());
     }
     return rows;
@@ -183,18 +203,24 @@ int CZETrackWnd::RippleDeleteMultiSelection() { return EditMultiSelection(ZE_TCL
 
 int CZETrackWnd::SplitMultiSelection(int position) { return EditMultiSelection(ZE_TCLIP_EDIT_SPLIT, position); }
 
-int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, int mode)
+int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks, int mode)
 {
-    if (!HasMultiSelection() || (shift == 0 && trackShift == 0))
+    const int trackShift[2] = {videoTracks, audioTracks};
+    if (!HasMultiSelection() || (shift == 0 && videoTracks == 0 && audioTracks == 0))
         return 0;
     EndRunningEdits();
     std::vector<SZE_MOVE_PACK> packs;
+    std::vector<SZE_MOVE_EFFECTS> effectPacks;
     int first = -1, end = -1;
+    const auto widen = [&](int packFirst, int packEnd) {
+        first = first < 0 ? packFirst : std::min(first, packFirst);
+        end = std::max(end, packEnd);
+    };
     for (CZETrackListCtrl* row : GetMultiSelClipRows()) {
         SZE_MOVE_PACK pack;
         pack.source = row;
         pack.sourceTrack = IndexOfRow(row->GetKind() == 1, row);
-        pack.targetTrack = pack.sourceTrack + (row->GetKind() == trackKind ? trackShift : 0);
+        pack.targetTrack = pack.sourceTrack + trackShift[row->GetKind() == 1 ? 1 : 0];
         pack.target = GetTrackRow(row->GetKind(), pack.targetTrack);
         pack.indices = row->GetSelectedClipIndices();
         if (pack.indices.empty())
@@ -204,11 +230,25 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
         if (pack.sourceTrack < 0 || !pack.target || (row->GetFlags() & ZE_ROW_LOCKED) ||
             (pack.target->GetFlags() & ZE_ROW_LOCKED))
             return 0;
-        const int packFirst = row->GetTrackItem(pack.indices.front())->m_nStart;
-        const int packEnd = row->GetTrackItem(pack.indices.back())->GetEnd();
-        first = first < 0 ? packFirst : std::min(first, packFirst);
-        end = std::max(end, packEnd);
+        widen(row->GetTrackItem(pack.indices.front())->m_nStart, row->GetTrackItem(pack.indices.back())->GetEnd());
         packs.push_back(std::move(pack));
+    }
+    for (CZETrackEffectListCtrl* row : GetMultiSelEffectRows()) {
+        SZE_MOVE_EFFECTS pack;
+        pack.source = row;
+        const int kind = EffectRowKind(row);
+        pack.sourceTrack = IndexOfEffectRow(kind == 1, row);
+        pack.targetTrack = pack.sourceTrack + trackShift[kind];
+        pack.target = pack.sourceTrack < 0 ? nullptr : GetEffectRow(kind, pack.targetTrack);
+        row->GetList().GetSelectedIndices(pack.indices);
+        if (pack.indices.empty())
+            continue;
+        // Transitions never reach the bottom video track's hidden row.
+        if (!pack.target || !TakesGroupEffects(row) || !TakesGroupEffects(pack.target))
+            return 0;
+        const CZEFieldList& list = row->GetList();
+        widen(list.GetItem(pack.indices.front())->m_nStart, list.GetItem(pack.indices.back())->m_nEnd);
+        effectPacks.push_back(std::move(pack));
     }
     if (packs.empty() || first + shift < 0)
         return 0;
@@ -220,24 +260,29 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
             if (pack.target != pack.source)
                 RefreshAfterClipEdit(pack.target);
         }
+        for (SZE_MOVE_EFFECTS& pack : effectPacks) {
+            RefreshAfterEffectEdit(pack.source);
+            if (pack.target != pack.source)
+                RefreshAfterEffectEdit(pack.target);
+        }
     };
     const auto refuse = [&] {
-        // Every lifted clip goes back to its own place; nothing is recorded.
+        // Every lifted unit goes back to its own place; nothing is recorded.
         adapter.Rollback();
         refresh();
         return 0;
     };
     m_pMultiSel->Clear();
     // Every pack is lifted before any lands, so a pack may land on a row
-    // whose own selected clips are on their way.
+    // whose own selected units are on their way.
     for (SZE_MOVE_PACK& pack : packs) {
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(pack.source->GetKind());
-        pack.clips.resize(pack.indices.size());
+        pack.units.resize(pack.indices.size());
         // From the last to the first: earlier indices stay valid.
         for (size_t k = pack.indices.size(); k-- > 0;) {
             const int index = pack.indices[k];
             CZETrackItem* item = pack.source->GetTrackItem(index);
-            CZECBUTClip& floating = pack.clips[k];
+            CZECBUTClip& floating = pack.units[k];
             floating.m_nPosition = item->m_nStart + shift;
             const int length = item->GetLength();
             if (!m_pManager->DescribeTrackClip(tracks, pack.sourceTrack, index, item->GetUnit(), floating.m_clip))
@@ -252,17 +297,30 @@ int CZETrackWnd::MoveMultiSelection(int shift, int trackKind, int trackShift, in
         }
         MergeBlanks(pack.source, pack.sourceTrack, true, &adapter);
     }
+    for (SZE_MOVE_EFFECTS& pack : effectPacks)
+        if (!LiftTEffects(pack.source, pack.sourceTrack, pack.indices, shift, pack.units, &adapter))
+            return refuse();
     for (SZE_MOVE_PACK& pack : packs)
-        if (!LandClips(pack.target, pack.targetTrack, pack.clips, first + shift, end + shift, mode, &adapter))
+        if (!LandClips(pack.target, pack.targetTrack, pack.units, first + shift, end + shift, mode, &adapter))
+            return refuse();
+    for (SZE_MOVE_EFFECTS& pack : effectPacks)
+        if (!LandTEffects(pack.target, pack.targetTrack, pack.units, first + shift, end + shift, mode, &adapter))
             return refuse();
     if (adapter.IsEmpty())
         return refuse();
     const SZE_MOVE_PACK& lead = packs.front();
     adapter.Push(ZE_TCLIP_EDIT_MOVE, lead.target->GetKind(), lead.targetTrack, -1);
-    // The moved clips stay selected as one group.
+    // The moved units stay selected as one group.
     for (SZE_MOVE_PACK& pack : packs)
-        if (SelectLandedClips(pack.target, pack.clips))
+        if (SelectLandedClips(pack.target, pack.units))
             m_pMultiSel->AddTrackRow(pack.target);
+    for (SZE_MOVE_EFFECTS& pack : effectPacks) {
+        std::vector<const void*> placed;
+        for (const SZE_FLOAT_TEFFECT& unit : pack.units)
+            placed.push_back(unit.placed);
+        pack.target->GetList().SelectByData(placed);
+        m_pMultiSel->AddEffectRow(pack.target);
+    }
     SetActiveTrackAt(lead.target->GetKind(), lead.targetTrack);
     refresh();
     RefreshPreviewUnlessHeld();

@@ -11,7 +11,23 @@
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ZEUndoTClipRecords.h"
+
+namespace {
+
+bool IsTEffectRecord(const CZEUndoTClipRecord& record)
+{
+    switch (record.m_nKind) {
+    case ZE_TCLIP_REC_TE_INSERTED:
+    case ZE_TCLIP_REC_TE_REMOVED:
+    case ZE_TCLIP_REC_TE_RANGE:
+    case ZE_TCLIP_REC_TE_SHIFT: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 int CZETrackWnd::ReinsertRecordedClip(const CZEUndoTClipRecord& record)
 {
@@ -104,9 +120,15 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
     if (addedTracks && redo && !SetTrackCounts(edit->m_nTracksAfter))
         return 0;
     int done = ReplayTClipRecords(edit->m_records, redo);
-    std::set<std::pair<int, int>> touched;
+    std::set<std::pair<int, int>> touched, touchedEffects;
     for (const CZEUndoTClipRecord& record : edit->m_records)
-        touched.emplace(record.m_nTrackKind, record.m_nTrackIndex);
+        (IsTEffectRecord(record) ? touchedEffects : touched).emplace(record.m_nTrackKind, record.m_nTrackIndex);
+    // A group move's transitions went with its clips.
+    for (const auto& [trackKind, trackIndex] : touchedEffects)
+        if (CZETrackEffectListCtrl* row = GetEffectRow(trackKind, trackIndex)) {
+            row->GetList().ClearSelection(false);
+            RefreshAfterEffectEdit(row);
+        }
     for (const auto& [trackKind, trackIndex] : touched)
         if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex)) {
             row->DropAllSelection(false, true);

@@ -681,6 +681,59 @@ int CZETrackWnd::MoveTEffectToTrack(int targetRowIndex, int index, int shift)
     return 1;
 }
 
+// ---- group moves ----
+
+bool CZETrackWnd::TakesGroupEffects(const CZETrackEffectListCtrl* row) { return TakesEdits(row); }
+
+bool CZETrackWnd::LiftTEffects(CZETrackEffectListCtrl* row, int track, const std::vector<int>& indices, int shift,
+                               std::vector<SZE_FLOAT_TEFFECT>& lifted, CZEUndoTClipMakeAdt* adapter)
+{
+    const RowTrack rt(this, row, track);
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    if (!rt.Valid() || !engine)
+        return false;
+    lifted.resize(indices.size());
+    // From the last to the first: earlier indices stay valid.
+    for (size_t k = indices.size(); k-- > 0;) {
+        const CZEEIFTransition* unit = rt.Unit(indices[k]);
+        if (!unit)
+            return false;
+        SZE_FLOAT_TEFFECT& floating = lifted[k];
+        floating.unit.reset(unit->CreateCopy(engine));
+        floating.start = StartOf(row, indices[k]) + shift;
+        floating.end = EndOf(row, indices[k]) + shift;
+        if (!floating.unit)
+            return false;
+        rt.Remove(indices[k], adapter);
+    }
+    return true;
+}
+
+bool CZETrackWnd::LandTEffects(CZETrackEffectListCtrl* row, int track, std::vector<SZE_FLOAT_TEFFECT>& units,
+                               int spanStart, int spanEnd, int mode, CZEUndoTClipMakeAdt* adapter)
+{
+    const RowTrack rt(this, row, track);
+    if (!rt.Valid())
+        return false;
+    int at = 0;
+    if (mode != 2) {
+        int span[2] = {spanStart, spanEnd};
+        if ((at = MakeInsertCutRoom(row, track, nullptr, span, adapter)) < 0)
+            return false;
+    }
+    for (SZE_FLOAT_TEFFECT& floating : units) {
+        int range[2] = {floating.start, floating.end};
+        if (mode == 2 && (at = MakeEffectOverwriteRoom(row, track, nullptr, range, adapter)) < 0)
+            return false;
+        const int placed = rt.Create(at, floating.unit->GetId(), floating.unit.get(), range[0], range[1], adapter);
+        if (placed < 0)
+            return false;
+        floating.placed = rt.Unit(placed);
+        at = placed + 1;
+    }
+    return true;
+}
+
 // ---- the edit commands ----
 
 int CZETrackWnd::CopyOrCutTEffect(bool cut)

@@ -11,9 +11,11 @@
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
 #include "ZEDataSource.h"
 #include "ZEDropData.h"
 #include "ZEDropGuideCtrl.h"
+#include "ZEEIFWrappers.h"
 #include "ZEEngineHost.h"
 #include "ZEItemData.h"
 #include "ZEMediaData.h"
@@ -23,6 +25,8 @@
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackHeader.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackPartGuideLayer.h"
@@ -157,10 +161,11 @@ protected:
     CZEMediaData* m_video = nullptr;
 };
 
-// V1's second clip and V2's second clip selected as one group, V1's pressed
-// and dragged 28 frames left with snapping on: the drag layer shows both
-// clips where they go, in the snap colour on the edge they meet, inside the
-// insert band.
+// V1's second clip, V2's second clip and a transition over it on V2's open
+// effect row selected as one group, V1's pressed and dragged 28 frames left
+// with snapping on: the drag layer shows the clips and the transition where
+// they go, in the snap colour with the snap line on the edge they meet,
+// inside the insert band.
 class CTimelineGroupDragScene : public CTimelinePointerScene {
 public:
     bool Build() override
@@ -179,6 +184,17 @@ public:
         for (int track : {0, 1}) {
             Row(track)->SelectItem(Row(track)->GetItemCount() - 1, 0x44, false);
             group->AddTrackRow(Row(track));
+        }
+        CZEClipTrack* clipTrack = Manager()->GetClipTrack(0, 1);
+        CZETrackEffectListCtrl* effects = Rows()->GetEffectRow(0, 1);
+        int index = 0;
+        if (CZEEIFTransition* unit = clipTrack && effects ? clipTrack->AddTransition(1, false, 1, index, 90, 110)
+                                                          : nullptr) {
+            Row(1)->GetHeader()->SetEffectRowOpen(true);
+            effects->AddTransitionItem(unit, index, false, true);
+            effects->GetList().SelectItem(index, 68, false);
+            group->AddEffectRow(effects);
+            Settle();
         }
         m_dock->SetSnap(true);
         const ui::POINT press = At(0, 130);

@@ -8,13 +8,22 @@
 #include <vector>
 
 #include "ClipEditFixture.h"
+#include "TrackSectionText.h"
+#include "ZEClipTrack.h"
 #include "ZEClipboard.h"
+#include "ZEFrameCommands.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZESettingStore.h"
+#include "ZEThreadMainWindow.h"
+#include "ZETrackCtrlBar.h"
+#include "ZETrackEffectListCtrl.h"
+#include "ZETrackHeader.h"
 #include "ZETrackSelUnitMouse.h"
 #include "ZETrackVirItem.h"
+#include "ZETrackUnitPlayInfo.h"
 #include "ZEVirTUnitTractor.h"
 #include "ui/Input.h"
+#include "ui/testkit/SpyParent.h"
 
 namespace {
 
@@ -318,7 +327,7 @@ TEST_F(MultiSel, AGroupMoveIsOneUndoStep)
         SelectUnits(c.selected);
         ASSERT_EQ(Selected(), c.selected);
         const std::vector<Span> audio = Spans(1, 0);
-        OneStep([&] { return Rows()->MoveMultiSelection(c.shift, 0, c.trackShift, c.mode); },
+        OneStep([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, c.mode); },
                 [&] {
                     EXPECT_EQ(Spans(0, 0), c.v1);
                     EXPECT_EQ(Spans(0, 1), c.v2);
@@ -345,7 +354,7 @@ TEST_F(MultiSel, ARefusedGroupMoveChangesNothing)
         SCOPED_TRACE(c.name);
         select();
         Rows()->SetTrackLocked(c.lock, 0, 1);
-        Refused([&] { return Rows()->MoveMultiSelection(c.shift, 0, c.trackShift, 1); });
+        Refused([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, 1); });
         Rows()->SetTrackLocked(false, 0, 1);
     }
 }
@@ -361,13 +370,45 @@ uint32_t LayerPixel(const CZEVirTUnitTractor& layer, ui::POINT p)
 
 uint32_t Opaque(gdi::COLORREF c) { return 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
 
+// The frame's timeline holds (commands 2 and 3) a drag sends the main
+// frame, counted.
+class FrameHolds {
+public:
+    FrameHolds() : m_frame(std::set<ui::WPARAM>{}, 200, 100)
+    {
+        m_frame.onMessage = [this](const ui::testkit::SpyMessage& m) {
+            if (m.message == ui::ZE_FRAME_COMMAND && m.wParam == ZE_FRAME_CMD_TIMELINE_FREEZE)
+                ++freezes;
+            if (m.message == ui::ZE_FRAME_COMMAND && m.wParam == ZE_FRAME_CMD_TIMELINE_THAW)
+                ++thaws;
+        };
+        ZE_SetThreadMainWindow(m_frame.GetSafeHwnd());
+    }
+    ~FrameHolds() { ZE_SetThreadMainWindow(nullptr); }
+    int freezes = 0, thaws = 0;
+
+private:
+    ui::testkit::SpyParent m_frame;
+};
+
+// The control bar's text of a frame's time code.
+std::u16string TimeCode(int frame)
+{
+    SZE_TIMECODE code;
+    ZE_FramesToTimecode(code, ZE_PlayInfoRates(ZE_GetEngine()->GetFPS()), frame);
+    return ZE_FormatPackedTime(ZE_PackTimecode(code));
+}
+
 // A press on a selected clip of a group opens the hidden drag layer; past a
 // pixel it shows every selected clip where the drag puts it (the rows stay
-// as they were), across the video tracks, pulled onto the play cursor in
-// the highlight colour, with the insert band over the group when inserting.
-// The release moves the group as one undo step and the posted code 23
-// closes the layer; a release within a pixel moves nothing and selects the
-// pressed clip alone.
+// as they were), across the video tracks (the audio clip along when every
+// audio pack can go as far), an edge of any of them pulled onto the play
+// cursor in the highlight colour with a line there, with the insert band
+// over the group when inserting; meanwhile the
+// frame holds its timeline and the control bar shows the group's time codes.
+// The release moves the group as one undo step, lets the frame go and the
+// posted code 23 closes the layer; a release within a pixel moves nothing,
+// holds nothing and selects the pressed clip alone.
 TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
 {
     struct Case {
@@ -378,6 +419,9 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
         bool snap;
         int frameShift, trackShift;
         std::vector<Span> v1, v2;
+        // With a second audio track: A1 and A2 after the move.
+        bool twoAudioTracks = false;
+        std::vector<Span> a1 = {C(0, 39)}, a2 = {};
     };
     const Selection pair = {{{0, 0}, {0}}, {{0, 1}, {0}}};
     const Selection withAudio = {{{0, 0}, {0}}, {{1, 0}, {0}}};
@@ -388,7 +432,18 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
          {B(0, 19), C(20, 49)}},
         {"8 right snaps the end onto the cursor", pair, 33, 0, 1, true, 10, 0,
          {B(0, 9), C(10, 59), B(60, 99), C(100, 149)}, {B(0, 9), C(10, 39)}},
+        {"18 right snaps the audio clip's end onto the cursor", withAudio, 43, 0, 1, true, 20, 0,
+         {B(0, 19), C(20, 69), B(70, 99), C(100, 149)}, {}, false, {B(0, 19), C(20, 59)}},
         {"onto V2, the audio clip stays", withAudio, 25, 1, 1, false, 0, 1, {B(0, 99), C(100, 149)}, {C(0, 49)}},
+        {"onto V2, the audio clip follows onto A2", withAudio, 25, 1, 1, false, 0, 1, {B(0, 99), C(100, 149)},
+         {C(0, 49)}, true, {}, {C(0, 39)}},
+    };
+    FrameHolds holds;
+    CZETrackCtrlBar* bar = m_dock->GetCtrlBar();
+    ASSERT_NE(bar, nullptr);
+    const auto shows = [&](ui::UINT id) {
+        CZEStatic* label = bar->GetStatic(id);
+        return label && label->IsWindowVisible() ? label->GetWindowText() : std::u16string();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -400,8 +455,12 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
         if (c.selected == pair)
             Build({C(0, 29)}, 0, 1);
         AddClip(1, 0, m_audio, 0, 39, false);
+        if (c.twoAudioTracks && Rows()->GetRows(1).size() < 2) {
+            ASSERT_GE(m_dock->AddTrack(1, false, true), 0);
+        }
         Rows()->RecalcAllRows();
         m_store.m_nPasteMode = c.pasteMode;
+        holds.freezes = holds.thaws = 0;
         m_dock->SetSnap(c.snap);
         m_dock->SetPlayCursorPos(60, true);
         ui::testkit::DrainPosted();
@@ -419,14 +478,21 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
                 EXPECT_FALSE(layer->IsWindowVisible()) << "hidden until the pointer moves";
                 Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(c.toFrame, 0, c.toRow, row));
                 EXPECT_TRUE(layer->IsWindowVisible());
+                EXPECT_EQ(holds.freezes, 1) << "the frame holds its timeline";
                 EXPECT_EQ(layer->GetFrameShift(), c.frameShift);
                 EXPECT_EQ(layer->GetTrackShift(), c.trackShift);
+                EXPECT_EQ(layer->GetTrackShift(1), c.twoAudioTracks ? c.trackShift : 0);
+                if (c.frameShift) {
+                    // The group is frames [0, 50) at the press.
+                    EXPECT_EQ(shows(ZE_TRACKBAR_START), TimeCode(c.frameShift));
+                    EXPECT_EQ(shows(ZE_TRACKBAR_END), TimeCode(c.frameShift + 49));
+                }
                 EXPECT_EQ(layer->IsSnapped(), c.snap);
                 EXPECT_EQ(Spans(0, 0), v1) << "the rows stay until the release";
                 EXPECT_EQ(Spans(0, 1), v2);
                 for (const CZEVirTUnitTractor::SZE_PACK& pack : layer->GetPacks()) {
                     // Each clip over its target row at its frames moved.
-                    const int track = pack.kind == 0 ? pack.track + c.trackShift : pack.track;
+                    const int track = pack.track + layer->GetTrackShift(pack.kind);
                     CZETrackListCtrl* target = Row(pack.kind, track);
                     const ui::RECT unit = layer->GetUnitRect(pack, 0);
                     ui::POINT left{target->FrameToPixel(pack.units[0].first + c.frameShift, 1), 0};
@@ -441,6 +507,13 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
                         c.snap ? ZE_VIR_HIGHLIGHT_COLOR : pack.kind == 1 ? ZE_VIR_MOVE_AUDIO : ZE_VIR_MOVE_VIDEO;
                     EXPECT_EQ(LayerPixel(*layer, ui::POINT{unit.left, inside.y}), Opaque(colour)) << "outline";
                     EXPECT_EQ(LayerPixel(*layer, inside) >> 24, 128u) << "fill";
+                }
+                if (c.snap) {
+                    // The snap line over the whole layer at the cursor.
+                    ui::POINT line{row->FrameToPixel(60, 1), 0};
+                    row->ClientToScreen(&line);
+                    layer->ScreenToClient(&line);
+                    EXPECT_EQ(LayerPixel(*layer, ui::POINT{line.x, 0}), Opaque(ZE_VIR_HIGHLIGHT_COLOR));
                 }
                 const ui::RECT band = layer->GetInsertBand();
                 if (c.pasteMode == 0 && c.selected == pair) {
@@ -457,12 +530,17 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
                 }
                 Release(row, At(c.toFrame, 0, c.toRow, row));
                 EXPECT_EQ(Sel()->GetDragLayer(), nullptr) << "code 23 closed the layer";
+                EXPECT_EQ(holds.thaws, 1) << "the frame's hold ends";
+                EXPECT_EQ(shows(ZE_TRACKBAR_START), u"") << "the time codes go with the drag";
                 return m_history.GetDoneCount() > done ? 1 : 0;
             },
             [&] {
                 EXPECT_EQ(Spans(0, 0), c.v1);
                 EXPECT_EQ(Spans(0, 1), c.v2);
-                EXPECT_EQ(Spans(1, 0), (std::vector<Span>{C(0, 39)})) << "the audio clip stays";
+                EXPECT_EQ(Spans(1, 0), c.a1);
+                if (c.twoAudioTracks) {
+                    EXPECT_EQ(Spans(1, 1), c.a2);
+                }
             });
     }
     // Within a pixel: the layer stays hidden, nothing moves, the pressed
@@ -476,6 +554,7 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
     SelectUnits(pair);
     const std::string before = Snapshot();
     const int done = m_history.GetDoneCount();
+    holds.freezes = holds.thaws = 0;
     CZETrackListCtrl* row = Row();
     const ui::POINT press = At(25, 0, 0, row);
     Press(row, press);
@@ -484,9 +563,144 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
     EXPECT_FALSE(Sel()->GetDragLayer()->IsWindowVisible());
     Release(row, ui::POINT{press.x + 1, press.y});
     EXPECT_EQ(Sel()->GetDragLayer(), nullptr) << "code 23 was posted";
+    EXPECT_EQ(holds.freezes, 0);
+    EXPECT_EQ(holds.thaws, 0);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(m_history.GetDoneCount(), done);
     EXPECT_EQ(Selected(), (Selection{{{0, 0}, {0}}}));
+}
+
+// Selected transitions of an effect row go with the group: the layer paints
+// them over their effect row, the release moves them with the clips in the
+// same undo step (insert cuts the group's span open on their row too, a
+// transition inside it giving way to its end; overwrite clears their
+// frames), and no transition pack goes down onto the
+// bottom video track's hidden effect row, so that group stays on its tracks.
+TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
+{
+    using Units = std::vector<std::pair<int, int>>;
+    CZETrackEffectListCtrl* effects = Rows()->GetEffectRow(0, 1);
+    ASSERT_NE(effects, nullptr);
+    Row(0, 1)->GetHeader()->SetEffectRowOpen(true);
+    ui::testkit::DrainPosted();
+    Rows()->RecalcAllRows();
+    CZEClipTrack* track = m_mgr->GetClipTrack(0, 1);
+    const auto transitions = [&] {
+        Units units;
+        const CZEFieldList& list = effects->GetList();
+        EXPECT_EQ(list.GetCount(), track->m_transitions.GetCount()) << "items and transitions";
+        for (int i = 0; i < list.GetCount(); ++i) {
+            units.emplace_back(list.GetItem(i)->m_nStart, list.GetItem(i)->m_nEnd);
+            EXPECT_EQ(list.GetItem(i)->m_pData, track->GetTransition(i)) << i;
+        }
+        return units;
+    };
+    // The rows, the engine's clips, the saved track section and the
+    // transitions.
+    const auto state = [&] {
+        std::string text = Snapshot() + vxtest::SavedTrackSection(m_dock.get());
+        for (const auto& [start, end] : transitions())
+            text += " [" + std::to_string(start) + "," + std::to_string(end) + ")";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        bool withV1; // the V1 clip is selected too, else only V2's units
+        int pressRow, pressFrame, toRow, toFrame;
+        uint8_t pasteMode;
+        int frameShift, trackShift;
+        bool snapped; // snap off: an edge meeting a target exactly
+        std::vector<Span> v1, v2;
+        Units fx;
+    };
+    // V1: a clip at 0-49; V2: a clip at 0-29, transitions at [10, 20)
+    // (selected) and [60, 70). Moved 20 right, V1's clip ends where the
+    // other transition does.
+    const Case cases[] = {
+        {"20 right, inserting", true, 0, 25, 0, 45, 0, 20, 0, true, {B(0, 19), C(20, 69)}, {B(0, 19), C(20, 49)},
+         {{30, 40}, {70, 80}}},
+        {"20 right, overwriting", true, 0, 25, 0, 45, 1, 20, 0, true, {B(0, 19), C(20, 69)},
+         {B(0, 19), C(20, 49)}, {{30, 40}, {60, 70}}},
+        {"V2 onto V1 keeps its tracks", false, 1, 15, 0, 25, 0, 10, 0, false, {C(0, 49)}, {B(0, 9), C(10, 39)},
+         {{20, 30}, {60, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        Sel()->Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        while (effects->GetList().GetCount()) {
+            effects->RemoveItem(0, false);
+            m_mgr->RemoveTrackTransition(false, 1, 0);
+        }
+        Build({C(0, 49)});
+        Build({C(0, 29)}, 0, 1);
+        for (const auto& [start, end] : Units{{10, 20}, {60, 70}}) {
+            int index = track->m_transitions.GetCount();
+            CZEEIFTransition* unit = track->AddTransition(1, false, 1, index, start, end);
+            ASSERT_NE(unit, nullptr);
+            ASSERT_EQ(effects->AddTransitionItem(unit, index, false, false), index);
+        }
+        Rows()->RecalcAllRows();
+        m_store.m_nPasteMode = c.pasteMode;
+        Selection clips = {{{0, 1}, {0}}};
+        if (c.withV1)
+            clips[{0, 0}] = {0};
+        SelectUnits(clips);
+        effects->GetList().SelectItem(0, 68, false);
+        Sel()->AddEffectRow(effects);
+        ASSERT_TRUE(Sel()->IsSeveral());
+        // The press makes its track active, which the edit does not undo.
+        Rows()->SetActiveTrackAt(0, c.pressRow);
+        CZETrackListCtrl* row = Row(0, c.pressRow);
+        OneStep(
+            [&] {
+                const int done = m_history.GetDoneCount();
+                Press(row, At(c.pressFrame, 0, c.pressRow, row));
+                CZEVirTUnitTractor* layer = Sel()->GetDragLayer();
+                EXPECT_NE(layer, nullptr);
+                if (!layer)
+                    return 0;
+                Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(c.toFrame, 0, c.toRow, row));
+                EXPECT_EQ(layer->GetFrameShift(), c.frameShift);
+                EXPECT_EQ(layer->GetTrackShift(), c.trackShift);
+                EXPECT_EQ(layer->IsSnapped(), c.snapped);
+                EXPECT_EQ(transitions(), (Units{{10, 20}, {60, 70}})) << "the rows stay until the release";
+                const auto pack = std::find_if(layer->GetPacks().begin(), layer->GetPacks().end(),
+                                               [](const auto& p) { return p.effects != nullptr; });
+                EXPECT_NE(pack, layer->GetPacks().end()) << "the transitions' pack";
+                if (pack != layer->GetPacks().end()) {
+                    // Over V2's effect row at the frames moved.
+                    ui::RECT client;
+                    effects->GetClientRect(&client);
+                    ui::POINT left{effects->FrameToPixel(10 + c.frameShift, 1), client.top};
+                    effects->ClientToScreen(&left);
+                    layer->ScreenToClient(&left);
+                    const ui::RECT unit = layer->GetUnitRect(*pack, 0);
+                    EXPECT_EQ(unit.left, left.x);
+                    EXPECT_EQ(unit.top, left.y);
+                    EXPECT_EQ(unit.Height(), client.Height());
+                    if (c.pasteMode == 1) {
+                        const ui::POINT inside{unit.left + 3, (unit.top + unit.bottom) / 2};
+                        EXPECT_EQ(LayerPixel(*layer, ui::POINT{unit.left, inside.y}),
+                                  Opaque(c.snapped ? ZE_VIR_HIGHLIGHT_COLOR : ZE_VIR_MOVE_VIDEO));
+                        EXPECT_EQ(LayerPixel(*layer, inside) >> 24, 128u) << "fill";
+                    }
+                }
+                Release(row, At(c.toFrame, 0, c.toRow, row));
+                return m_history.GetDoneCount() > done ? 1 : 0;
+            },
+            [&] {
+                EXPECT_EQ(Spans(0, 0), c.v1);
+                EXPECT_EQ(Spans(0, 1), c.v2);
+                EXPECT_EQ(transitions(), c.fx);
+                std::vector<int> selected;
+                effects->GetList().GetSelectedIndices(selected);
+                EXPECT_EQ(selected, std::vector<int>{0}) << "the moved transition stays selected";
+            },
+            state);
+    }
 }
 
 // Copy, cut and paste of clips selected on two rows through the program's
