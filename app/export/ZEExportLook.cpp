@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "ZEComboBox.h"
-#include "ZEMemDC.h"
 #include "ZEScale.h"
 #include "ZEStatic.h"
 #include "ZETextWidth.h"
@@ -80,15 +79,13 @@ void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> l
     gdi::Dc* dc = ui::BeginPaint(window->GetSafeHwnd(), &ps);
     if (!dc)
         return;
-    {
-        CZEMemDC buffer(dc, window->GetSafeHwnd());
-        gdi::Dc* target = buffer ? buffer.GetDC() : dc;
-        ui::RECT client;
-        window->GetClientRect(&client);
-        target->FillSolidRect(client, ZE_EXPORT_BACK);
-        for (const ui::RECT& line : lines)
-            target->FillSolidRect(line, ZE_EXPORT_LINE);
-    }
+    // Solid fills only: straight to the window, whose fills stay fills; a
+    // buffer would write and copy every pixel of the page at each paint.
+    ui::RECT client;
+    window->GetClientRect(&client);
+    dc->FillSolidRect(client, ZE_EXPORT_BACK);
+    for (const ui::RECT& line : lines)
+        dc->FillSolidRect(line, ZE_EXPORT_LINE);
     ui::EndPaint(window->GetSafeHwnd(), &ps);
 }
 

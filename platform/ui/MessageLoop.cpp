@@ -197,6 +197,33 @@ bool TakePosted(MSG* out, HWND hwnd, UINT min, UINT max, bool remove)
     return found;
 }
 
+bool NeedsPaint(HWND hwnd)
+{
+    WindowHost* host = WindowHost::Find(hwnd);
+    return host && host->redrawEnabled && (!host->invalid.isEmpty() || host->framePending) && IsWindowVisible(hwnd);
+}
+
+// A child window and its parents, outermost first: a parent paints before
+// its children, whose pixels may be drawn over or taken from the parent's.
+std::vector<HWND> ParentsFirst(HWND hwnd)
+{
+    std::vector<HWND> line{hwnd};
+    for (WindowHost* host = WindowHost::Find(hwnd); host && (host->style & WS_CHILD) && host->parent;
+         host = WindowHost::Find(host->parent))
+        line.insert(line.begin(), host->parent);
+    return line;
+}
+
+// The outermost of a window and its parents that waits for its paint.
+HWND FirstToPaint(HWND hwnd)
+{
+    for (HWND first : ParentsFirst(hwnd)) {
+        if (NeedsPaint(first))
+            return first;
+    }
+    return hwnd;
+}
+
 bool TakePaint(MSG* out, HWND hwnd, UINT min, UINT max)
 {
     LoopState& state = State();
@@ -210,7 +237,12 @@ bool TakePaint(MSG* out, HWND hwnd, UINT min, UINT max)
         msg.hwnd = *it;
         msg.message = WM_PAINT;
         msg.time = GetMessageTime();
-        if (IsWindowVisible(*it) && host->redrawEnabled && Matches(msg, hwnd, min, max)) {
+        if (NeedsPaint(*it) && Matches(msg, hwnd, min, max)) {
+            if (const HWND first = FirstToPaint(*it); first != *it) {
+                msg.hwnd = first;
+                if (!Matches(msg, hwnd, min, max))
+                    msg.hwnd = *it;
+            }
             *out = msg;
             return true;
         }
@@ -268,8 +300,12 @@ void DrainOnce()
         // Paints, then timers: both only when nothing is queued.
         const std::vector<HWND> requests = state.paintRequests;
         for (HWND hwnd : requests) {
-            if (IsWindowVisible(hwnd))
-                detail::PaintWindow(hwnd);
+            if (!NeedsPaint(hwnd))
+                continue;
+            for (HWND first : ParentsFirst(hwnd)) {
+                if (NeedsPaint(first))
+                    detail::PaintWindow(first);
+            }
         }
         std::erase_if(state.paintRequests, [](HWND hwnd) {
             WindowHost* host = WindowHost::Find(hwnd);

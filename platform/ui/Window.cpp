@@ -743,11 +743,13 @@ bool detail::PaintWindow(HWND hwnd)
     return true;
 }
 
+// A hidden window is not painted now: it is painted whole once shown.
 BOOL UpdateWindow(HWND hwnd)
 {
     if (!Host(hwnd, "UpdateWindow"))
         return FALSE;
-    detail::PaintWindow(hwnd);
+    if (IsWindowVisible(hwnd))
+        detail::PaintWindow(hwnd);
     return TRUE;
 }
 
@@ -767,7 +769,7 @@ void RedrawTree(HWND hwnd, const RECT* rect, UINT flags, bool updateNow)
         if (flags & RDW_NOFRAME)
             host->framePending = false;
     }
-    if (updateNow)
+    if (updateNow && IsWindowVisible(hwnd))
         detail::PaintWindow(hwnd);
     if (!(flags & RDW_ALLCHILDREN) || (flags & RDW_NOCHILDREN) || !(host = WindowHost::Find(hwnd)))
         return;

@@ -371,10 +371,15 @@ void WindowHost::paintEvent(QPaintEvent* event)
     if (rest.isEmpty())
         return;
     WritePending(rest);
-    const QRect box = rest.boundingRect();
-    if (rest.rectCount() > 1)
-        painter.setClipRegion(rest);
-    painter.drawImage(box, surface, box);
+    // In bands of few rows: Qt hands a taller drawing to its thread pool,
+    // whose wake-ups cost more than the copy.
+    constexpr int kBand = 32;
+    for (const QRect& rect : rest) {
+        for (int top = rect.top(); top <= rect.bottom(); top += kBand) {
+            const QRect band(rect.left(), top, rect.width(), std::min(kBand, rect.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), surface, band);
+        }
+    }
 }
 
 } // namespace ui

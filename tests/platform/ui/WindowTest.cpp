@@ -2,9 +2,11 @@
 // painting and invalidation, layered surfaces.
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "TempDir.h"
@@ -172,6 +174,79 @@ TEST_F(WindowTest, InvalidatedAreaIsPaintedByUpdateWindowBeforeItReturns)
     const QImage* surface = GetWindowSurface(window);
     EXPECT_EQ(surface->pixel(15, 15), 0xFF00FF00u);
     EXPECT_EQ(surface->pixel(5, 5), 0xFFFF0000u);
+}
+
+TEST_F(WindowTest, AHiddenWindowIsNotPaintedNowButWholeOnceShown)
+{
+    // A dialog laid out before it shows: its own and its children's update-now
+    // redraws paint nothing; shown, each is painted once, whole.
+    Painter top, child;
+    ASSERT_TRUE(top.CreateTop(0, 0, 60, 40, 0, WS_POPUP));
+    child.color = 0x00FF00;
+    ASSERT_TRUE(child.CreateChild(top, 10, 10, 20, 10));
+    RedrawWindow(top, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT part{0, 0, 5, 5};
+    InvalidateRect(child, &part, TRUE);
+    UpdateWindow(child);
+    testkit::DrainPosted();
+    EXPECT_EQ(top.paints, 0);
+    EXPECT_EQ(child.paints, 0);
+    ShowWindow(top, SW_SHOWNA);
+    testkit::DrainPosted();
+    EXPECT_EQ(top.paints, 1);
+    EXPECT_EQ(child.paints, 1);
+    EXPECT_EQ(top.lastPaint, (RECT{0, 0, 60, 40}));
+    EXPECT_EQ(child.lastPaint, (RECT{0, 0, 20, 10}));
+    const QImage picture = testkit::Render(top);
+    EXPECT_EQ(picture.pixel(5, 5), 0xFFFF0000u);
+    EXPECT_EQ(picture.pixel(12, 12), 0xFF00FF00u);
+
+    // A hidden child of a shown window: the same.
+    Painter late;
+    late.color = 0xFFFFFF;
+    ASSERT_TRUE(late.CreateChild(top, 40, 0, 20, 20, 2));
+    ShowWindow(late, SW_HIDE);
+    RedrawWindow(late, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    testkit::DrainPosted();
+    EXPECT_EQ(late.paints, 0);
+    ShowWindow(late, SW_SHOWNA);
+    UpdateWindow(late);
+    EXPECT_EQ(late.paints, 1);
+    EXPECT_EQ(late.lastPaint, (RECT{0, 0, 20, 20}));
+}
+
+TEST_F(WindowTest, AParentIsPaintedBeforeItsChildren)
+{
+    // The child asks first; its parent's pixels are painted before its own,
+    // from our queue and from Qt's loop alike.
+    struct Way {
+        const char* name;
+        std::function<void()> run;
+    } const ways[] = {
+        {"our queue", [] { testkit::DrainPosted(); }},
+        {"Qt's loop", [] { QCoreApplication::processEvents(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Painter top, child, grandchild;
+        ASSERT_TRUE(top.CreateTop(0, 0, 60, 40));
+        ASSERT_TRUE(child.CreateChild(top, 10, 10, 40, 20));
+        ASSERT_TRUE(grandchild.CreateChild(child, 5, 5, 10, 10));
+        testkit::DrainPosted();
+        std::vector<HWND> order;
+        for (Painter* window : {&top, &child, &grandchild}) {
+            window->handler = [&order, window, inner = window->handler](UINT m, WPARAM w, LPARAM l, LRESULT* r) {
+                if (m == WM_PAINT)
+                    order.push_back(*window);
+                return inner(m, w, l, r);
+            };
+        }
+        InvalidateRect(grandchild, nullptr, FALSE);
+        InvalidateRect(child, nullptr, FALSE);
+        InvalidateRect(top, nullptr, FALSE);
+        way.run();
+        EXPECT_EQ(order, (std::vector<HWND>{top, child, grandchild}));
+    }
 }
 
 TEST_F(WindowTest, ResizingKeepsTheSurfaceAtTheTopLeftAndClearsWhatItGains)
