@@ -13,6 +13,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEMediaData.h"
+#include "ZEProjElement.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHeaderCtrlBar.h"
 #include "ZETrackRulerWnd.h"
@@ -59,9 +60,9 @@ int CZETrackDockWnd::SaveXml(tinyxml2::XMLElement* parent)
     tinyxml2::XMLElement* section = parent->GetDocument()->NewElement("CRTrackArr");
     parent->InsertEndChild(section);
     CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    section->SetAttribute("Snap", IsSnapOn() ? 1 : 0);
-    section->SetAttribute("Zoom", m_pZoomBar ? m_pZoomBar->GetZoom() : 0);
-    section->SetAttribute("Length", engine ? engine->GetTimelineLength() : 0);
+    ZE_SetIntAttribute(section, "Snap", IsSnapOn() ? 1 : 0);
+    ZE_SetIntAttribute(section, "Zoom", m_pZoomBar ? m_pZoomBar->GetZoom() : 0);
+    ZE_SetIntAttribute(section, "Length", engine ? engine->GetTimelineLength() : 0);
     if (!m_pTracks->WriteTrackArray(section, m_pTracks->GetRows(0)) ||
         !m_pTracks->WriteEffectTrackArray(section, m_pTracks->GetEffectRows(0), false) ||
         !m_pTracks->WriteTrackArray(section, m_pTracks->GetRows(1)) ||
@@ -72,7 +73,7 @@ int CZETrackDockWnd::SaveXml(tinyxml2::XMLElement* parent)
     if (count > 0) {
         tinyxml2::XMLElement* marks = section->GetDocument()->NewElement("CRBookmarkArr");
         section->InsertEndChild(marks);
-        marks->SetAttribute("Count", count);
+        ZE_SetIntAttribute(marks, "Count", count);
         for (int i = 0; i < count; ++i)
             if (const CZEBookmarkData* mark = list->GetData(i))
                 mark->WriteXml(marks);

@@ -184,18 +184,18 @@ int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
     CZEMediaData* media = IsBlank() ? nullptr : m_pUnit->m_pMedia;
     CVXInterface* engine = ZE_GetEngine();
     const int storeKind = media ? media->GetStoreKind() : 0;
-    element->SetAttribute("Type", storeKind);
-    element->SetAttribute("ClipIndex", media ? media->GetTag() : -1);
-    element->SetAttribute("Pos", m_nIn);
-    element->SetAttribute("Length", m_nOut - m_nIn + 1);
+    ZE_SetIntAttribute(element, "Type", storeKind);
+    ZE_SetIntAttribute(element, "ClipIndex", media ? media->GetTag() : -1);
+    ZE_SetIntAttribute(element, "Pos", m_nIn);
+    ZE_SetIntAttribute(element, "Length", m_nOut - m_nIn + 1);
     int clipLength = -1;
     if (media && engine && (storeKind == 2 || storeKind == 3))
         clipLength = engine->GetClipLength(media->GetProducer(nullptr));
-    element->SetAttribute("ClipLength", clipLength);
+    ZE_SetIntAttribute(element, "ClipLength", clipLength);
     int speed = -1;
     if (media && engine && storeKind == 1 && m_pRow && m_pRow->GetEngineTrack())
         speed = engine->GetTrackClipWarpSpeed(m_pRow->GetEngineTrack(), clipIndex);
-    element->SetAttribute("Speed", speed);
+    ZE_SetIntAttribute(element, "Speed", speed);
     // Level and mute are the unit's, read from the track's clip at the index.
     int level = 0, mute = 0;
     if (media && engine && m_pRow && m_pRow->GetEngineTrack()) {
@@ -207,18 +207,18 @@ int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
         if (trackClip)
             engine->ReleaseObject(&trackClip);
     }
-    element->SetAttribute("Level", level);
-    element->SetAttribute("Mute", mute);
+    ZE_SetIntAttribute(element, "Level", level);
+    ZE_SetIntAttribute(element, "Mute", mute);
     if (media && m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0) {
         tinyxml2::XMLElement* filters = element->GetDocument()->NewElement("CRFilterArr");
         element->InsertEndChild(filters);
-        filters->SetAttribute("Count", m_pUnit->m_pFilters->GetCount());
+        ZE_SetIntAttribute(filters, "Count", m_pUnit->m_pFilters->GetCount());
         for (int i = 0; i < m_pUnit->m_pFilters->GetCount(); ++i) {
             CZEEIFFilter* filter = m_pUnit->m_pFilters->GetAt(i);
             tinyxml2::XMLElement* entry = element->GetDocument()->NewElement("CRFilter");
             filters->InsertEndChild(entry);
-            entry->SetAttribute("Type", filter ? filter->GetCategory() : 0);
-            entry->SetAttribute("ID", filter ? filter->GetEffectId() : 0);
+            ZE_SetIntAttribute(entry, "Type", filter ? filter->GetCategory() : 0);
+            ZE_SetIntAttribute(entry, "ID", filter ? filter->GetEffectId() : 0);
             // The values and key frames, as the clip's filter reader takes them.
             if (filter) {
                 CZEProjElement stored(entry);

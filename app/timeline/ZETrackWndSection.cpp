@@ -5,6 +5,8 @@
 // its transitions), and the closing step of a read.
 #include <cstring>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include <tinyxml2.h>
 
@@ -31,10 +33,31 @@ tinyxml2::XMLElement* AppendChild(tinyxml2::XMLElement* parent, const char* name
     return child;
 }
 
-void SetRange(tinyxml2::XMLElement* element, int start, int end)
+void SetRange(tinyxml2::XMLElement* element, int start, int end) { ZE_SetRangeAttribute(element, "Range", start, end); }
+
+// The first clip of a row whose start and whose end each trans-filter lies
+// over, found in one pass over the row.
+using CoveredClips = std::unordered_map<const CZEEIFTransFilter*, std::pair<int, int>>;
+
+CoveredClips FindCoveredClips(CZETrackListCtrl* row)
 {
-    const std::string range = std::to_string(start) + ":" + std::to_string(end);
-    element->SetAttribute("Range", range.c_str());
+    CoveredClips covered;
+    for (int j = 0; j < row->GetItemCount(); ++j) {
+        const CZETrackData* unit = row->GetTrackItem(j)->GetUnit();
+        if (!unit)
+            continue;
+        if (unit->m_pStartTransFilter) {
+            auto& clips = covered.try_emplace(unit->m_pStartTransFilter, -1, -1).first->second;
+            if (clips.first == -1)
+                clips.first = j;
+        }
+        if (unit->m_pEndTransFilter) {
+            auto& clips = covered.try_emplace(unit->m_pEndTransFilter, -1, -1).first->second;
+            if (clips.second == -1)
+                clips.second = j;
+        }
+    }
+    return covered;
 }
 
 } // namespace
@@ -47,14 +70,14 @@ int CZETrackWnd::WriteTrackArray(tinyxml2::XMLElement* parent, const CZETrackRow
         return 0;
     const int kind = rows.front()->GetKind();
     tinyxml2::XMLElement* array = AppendChild(parent, kind == 1 ? "CRAudioTrackArr" : "CRVideoTrackArr");
-    array->SetAttribute("Count", int(rows.size()));
+    ZE_SetIntAttribute(array, "Count", int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         CZETrackListCtrl* row = rows[size_t(i)];
         tinyxml2::XMLElement* list = AppendChild(array, "CRTrackList");
         const CZETrackHeader* header = row->GetHeader();
         list->SetAttribute("Name", header ? ZE_ToUtf8(header->GetDisplayedName().c_str()).c_str() : "");
-        list->SetAttribute("State", row->GetFlags());
-        list->SetAttribute("Count", row->GetItemCount());
+        ZE_SetIntAttribute(list, "State", row->GetFlags());
+        ZE_SetIntAttribute(list, "Count", row->GetItemCount());
         for (int j = 0; j < row->GetItemCount(); ++j) {
             CZETrackItem* item = row->GetTrackItem(j);
             if (!item || !item->WriteXml(list, j))
@@ -73,7 +96,7 @@ int CZETrackWnd::WriteEffectTrackArray(tinyxml2::XMLElement* parent, const CZEEf
     if (rows.empty())
         return 1;
     tinyxml2::XMLElement* array = AppendChild(parent, audio ? "CRAudioEFTrackArr" : "CRVideoEFTrackArr");
-    array->SetAttribute("Count", int(rows.size()));
+    ZE_SetIntAttribute(array, "Count", int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i)
         if (!WriteTransitions(array, rows[size_t(i)], i, audio))
             return 0;
@@ -87,7 +110,8 @@ int CZETrackWnd::WriteTransFilters(tinyxml2::XMLElement* array, int kind, int in
     if (!track || !row || track->m_transFilters.GetCount() == 0)
         return 1;
     tinyxml2::XMLElement* list = AppendChild(array, "CRTrackTransEFList");
-    list->SetAttribute("Count", track->m_transFilters.GetCount());
+    ZE_SetIntAttribute(list, "Count", track->m_transFilters.GetCount());
+    const CoveredClips covered = FindCoveredClips(row);
     for (int i = 0; i < track->m_transFilters.GetCount(); ++i) {
         CZEEIFTransFilter* filter = track->GetTransFilter(i);
         tinyxml2::XMLElement* child = AppendChild(list, "CRTransFilter");
@@ -95,23 +119,18 @@ int CZETrackWnd::WriteTransFilters(tinyxml2::XMLElement* array, int kind, int in
             return 0;
         // The clips it covers: the one whose start it lies over, the one
         // whose end it lies over.
-        int startClip = -1, endClip = -1;
-        for (int j = 0; j < row->GetItemCount(); ++j) {
-            const CZETrackData* unit = row->GetTrackItem(j)->GetUnit();
-            if (unit && unit->m_pStartTransFilter == filter && startClip == -1)
-                startClip = j;
-            if (unit && unit->m_pEndTransFilter == filter && endClip == -1)
-                endClip = j;
-        }
+        const auto found = covered.find(filter);
+        const int startClip = found != covered.end() ? found->second.first : -1;
+        const int endClip = found != covered.end() ? found->second.second : -1;
         const int clipIndex = startClip != -1 ? startClip : endClip;
         const int start = filter->GetSectionStart(), end = filter->GetSectionEnd();
         if (clipIndex == -1 || (start == -1 && end == -1))
             continue;
         const int type = startClip != -1 && endClip != -1 ? 16 : startClip != -1 ? 1 : 2;
-        child->SetAttribute("ID", filter->GetId());
+        ZE_SetIntAttribute(child, "ID", filter->GetId());
         SetRange(child, start, end);
-        child->SetAttribute("ClipIndex", clipIndex);
-        child->SetAttribute("Type", type);
+        ZE_SetIntAttribute(child, "ClipIndex", clipIndex);
+        ZE_SetIntAttribute(child, "Type", type);
         CZEProjElement element(child);
         if (!filter->SaveXml(&element))
             return 0;
@@ -124,16 +143,16 @@ int CZETrackWnd::WriteTransitions(tinyxml2::XMLElement* array, CZETrackEffectLis
     if (!row)
         return 0;
     tinyxml2::XMLElement* list = AppendChild(array, "CRTrackEFList");
-    list->SetAttribute("State", unsigned(row->GetList().m_nFlags & 0x1C));
+    ZE_SetIntAttribute(list, "State", unsigned(row->GetList().m_nFlags & 0x1C));
     CZEClipTrack* track = !audio && m_pManager ? m_pManager->GetClipTrack(0, index) : nullptr;
     const int count = track ? track->m_transitions.GetCount() : 0;
-    list->SetAttribute("Count", count);
+    ZE_SetIntAttribute(list, "Count", count);
     for (int i = 0; i < count; ++i) {
         CZEEIFTransition* transition = track->GetTransition(i);
         if (!transition)
             return 0;
         tinyxml2::XMLElement* child = AppendChild(list, "CRTransition");
-        child->SetAttribute("ID", transition->GetId());
+        ZE_SetIntAttribute(child, "ID", transition->GetId());
         SetRange(child, transition->GetSectionStart(), transition->GetSectionEnd());
         CZEProjElement element(child);
         if (!transition->SaveXml(&element))

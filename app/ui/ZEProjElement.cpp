@@ -63,9 +63,41 @@ int ParseInt(const char* text)
     return rest == end ? static_cast<int>(static_cast<uint32_t>(value)) : 0;
 }
 
-std::string VidName(int id) { return "VID" + std::to_string(id); }
+// "VID<id>" without a heap string: units set dozens of these each.
+class VidName {
+public:
+    explicit VidName(int id)
+    {
+        std::memcpy(m_text, "VID", 3);
+        *std::to_chars(m_text + 3, m_text + sizeof m_text - 1, id).ptr = '\0';
+    }
+    const char* c_str() const { return m_text; }
+
+private:
+    char m_text[16];
+};
 
 } // namespace
+
+void ZE_SetIntAttribute(tinyxml2::XMLElement* element, const char* name, int64_t value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    *result.ptr = '\0';
+    if (element)
+        element->SetAttribute(name, buffer);
+}
+
+void ZE_SetRangeAttribute(tinyxml2::XMLElement* element, const char* name, int start, int end)
+{
+    char buffer[32];
+    char* at = std::to_chars(buffer, buffer + 12, start).ptr;
+    *at++ = ':';
+    at = std::to_chars(at, buffer + sizeof buffer - 1, end).ptr;
+    *at = '\0';
+    if (element)
+        element->SetAttribute(name, buffer);
+}
 
 // --- CZEProjAtt ---
 
@@ -151,11 +183,7 @@ CVXWString CZEProjElement::GetWideTextAttribute(const char* name) const
     return text ? ZE_FromQString(QString::fromUtf8(text)) : CVXWString();
 }
 
-void CZEProjElement::SetIntAttribute(const char* name, int value)
-{
-    if (m_element)
-        m_element->SetAttribute(name, value);
-}
+void CZEProjElement::SetIntAttribute(const char* name, int value) { ZE_SetIntAttribute(m_element, name, value); }
 
 void CZEProjElement::SetFloatAttribute(const char* name, float value)
 {

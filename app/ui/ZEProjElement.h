@@ -40,6 +40,13 @@ public:
     }
 };
 
+// tinyxml2's own integer setters format through snprintf; these give the
+// same text ("%d", "%u") at a fraction of the cost, for writers that set
+// many numbers.
+void ZE_SetIntAttribute(tinyxml2::XMLElement* element, const char* name, int64_t value);
+// "start:end", the frame ranges of the track section.
+void ZE_SetRangeAttribute(tinyxml2::XMLElement* element, const char* name, int start, int end);
+
 class CZEProjAtt {
 public:
     explicit CZEProjAtt(const tinyxml2::XMLAttribute* attribute) : m_attribute(attribute) {}

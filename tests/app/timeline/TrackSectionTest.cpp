@@ -3,7 +3,9 @@
 // same text; a reset gives the default tracks; damaged sections answer as
 // documented and leave nothing half done behind (the thumbnail maker out of
 // its load mode, no crash).
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -219,6 +221,22 @@ TEST_F(TrackSection, ATimelineReadBackWritesTheSameText)
     EXPECT_EQ(Track(0, 1)->m_transitions.GetCount(), 1);
     EXPECT_EQ(Rows()->GetEffectRow(0, 1)->GetList().GetCount(), 1) << "the transition's item";
     EXPECT_EQ(m_dock->GetBookmarkList()->GetCount(), 1);
+}
+
+// The section's bytes are the file format: the rich timeline is written
+// exactly as the kept text (made by the writer before its speed-ups), so a
+// faster writer cannot change a saved project.
+TEST_F(TrackSection, TheRichTimelineIsWrittenAsItsKeptText)
+{
+    BuildRichTimeline();
+    const std::string saved = Save();
+    std::ifstream file(std::string(QV_TIMELINE_TEST_DATA) + "/rich-track-section.xml", std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (saved != kept) {
+        const std::string written = ::testing::TempDir() + "rich-track-section.xml";
+        std::ofstream(written, std::ios::binary) << saved;
+        ADD_FAILURE() << "the section differs from the kept text; this run's text is in " << written;
+    }
 }
 
 // Generated units of the owned-unit pool: a file of version "1, 0, 0, 3"
