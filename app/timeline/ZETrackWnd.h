@@ -434,8 +434,9 @@ public:
     // Joins neighbouring blanks (and drops a trailing one when asked).
     void MergeBlanks(CZETrackListCtrl* row, int trackIndex, bool removeTrailing, CZEUndoTClipMakeAdt* adapter);
     // The timeline length, the row, the part range and the edit commands
-    // after an edit of row.
-    void RefreshAfterClipEdit(CZETrackListCtrl* row);
+    // after an edit of row (readBack: the row's items read from the engine
+    // again first).
+    void RefreshAfterClipEdit(CZETrackListCtrl* row, bool readBack = true);
 
     // --- A clip's speed and length, and its edges (trans-filters, blanks) ---
     // The selected clip of the active row at speed percent (-1: the

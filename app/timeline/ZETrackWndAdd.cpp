@@ -39,16 +39,18 @@ int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind,
     }
     else
         adapter.Rollback();
-    RefreshAfterClipEdit(row);
+    // A lift or delete only took items out and put blanks in, each laid out
+    // as it went: the row needs no reading back.
+    RefreshAfterClipEdit(row, !done || (kind != ZE_TCLIP_EDIT_LIFT && kind != ZE_TCLIP_EDIT_DELETE));
     if (!done)
         return 0;
     RefreshPreviewUnlessHeld();
     return 1;
 }
 
-void CZETrackWnd::RefreshAfterClipEdit(CZETrackListCtrl* row)
+void CZETrackWnd::RefreshAfterClipEdit(CZETrackListCtrl* row, bool readBack)
 {
-    if (row)
+    if (row && readBack)
         row->RefreshAllItems();
     const int changed = m_pDock ? m_pDock->UpdateTimelineLength() : 0;
     if (changed == 1)
