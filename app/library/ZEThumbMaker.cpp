@@ -299,12 +299,18 @@ void CZEThumbMaker::CancelOwner(uint64_t ownerId)
 {
     delete TakeJob(QUEUE_LOAD, ownerId);
     delete TakeJob(QUEUE_NORMAL, ownerId);
-    bool running;
+    bool wait = false;
     {
         std::lock_guard<std::mutex> queue(m_queueLock);
-        running = m_pCurrent && m_pCurrent->m_nOwnerId == ownerId;
+        if (m_pCurrent && m_pCurrent->m_nOwnerId == ownerId) {
+            // The worker drops the picture under this lock when it sees the
+            // flag, and deletes the job itself.
+            m_flagsB |= FLAG_CANCEL;
+            SetCancelling(m_cancelling, 1);
+            wait = !m_pCurrent->HoldsItsSource();
+        }
     }
-    if (running)
+    if (wait)
         CancelCurrent();
     delete TakeResult(ownerId);
 }
@@ -492,7 +498,8 @@ void CZEThumbMaker::Run()
                 bool current;
                 {
                     std::lock_guard<std::mutex> queue(m_queueLock);
-                    current = m_pCurrent.get() == job;
+                    // A job cancelled before it began is not run.
+                    current = m_pCurrent.get() == job && !(m_flagsB & FLAG_CANCEL);
                 }
                 if (current)
                     ProcessJob(job);

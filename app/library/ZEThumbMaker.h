@@ -80,6 +80,9 @@ public:
     // Makes the picture (freeing a previous one); true when there is one.
     virtual bool Make(CZEAudioThumbData* data) = 0;
     virtual void ReleaseSource() {}
+    // Whether the job reads only engine objects it holds a reference on, so
+    // it may run on after its owner, clip and media went.
+    virtual bool HoldsItsSource() const { return false; }
     // Hands the picture over.
     CZEBitmap* TakePicture();
 
@@ -107,8 +110,9 @@ public:
     ~CZEVideoThumbMakeData() override;
     bool Make(CZEAudioThumbData* data) override;
     void ReleaseSource() override;
+    bool HoldsItsSource() const override { return true; }
 
-    CVXIFObject* m_pClip = nullptr; // own engine handle
+    CVXIFObject* m_pClip = nullptr; // own engine handle (a track clip's view: a reference of its own)
 };
 
 class CZEAudioThumbMakeData : public CZEThumbMakeData {
@@ -154,15 +158,18 @@ public:
     // The window the result notifications go to (null: none posted).
     void SetOwnerWindow(ui::HWND owner);
 
-    // Queues a picture request of owner for clip (re-targeting the owner's
-    // queued job instead of adding a second); starts the worker on first use.
+    // Queues a picture request of owner for clip, a view of a track's clip
+    // (re-targeting the owner's queued job instead of adding a second);
+    // starts the worker on first use.
     void AddJob(CZETrackData* owner, CVXIFObject* clip);
     // Cancels the running job; waits until it has stopped.
     void CancelCurrent();
     // The first queued job of owner, removed (the caller owns it), or null.
     CZEThumbMakeData* TakeJob(int queue, uint64_t ownerId);
     // The owner's cancel operation: its queued job deleted, or its running
-    // job cancelled; a finished picture not yet taken is dropped.
+    // job cancelled; a finished picture not yet taken is dropped. A running
+    // job that holds its source is not waited for (its picture is dropped
+    // when it ends); one reading the media's own object is.
     void CancelOwner(uint64_t ownerId);
     // Cancels the running job, drops every queued job and all audio data,
     // and leaves load mode.

@@ -237,36 +237,39 @@ void CZETrackListCtrl::RelayoutRange(int first, int last)
         std::swap(first, last);
     first = std::max(first, 0);
     last = std::min(last, GetItemCount() - 1);
-    int start = 0;
-    for (int i = first; i <= last; ++i) {
-        CZETrackItem* item = GetTrackItem(i);
-        start = i == first ? EngineStart(i) : start;
-        const int width = FrameToContentPixel(start + item->GetLength(), 1, 0) - FrameToContentPixel(start, 1, 0);
-        m_nContentLength += width - item->m_nExtent;
-        item->m_nExtent = width;
-        item->m_nStart = start;
-        start += item->GetLength();
-    }
+    int start = first <= last ? EngineStart(first) : 0;
+    for (int i = first; i <= last; ++i)
+        start = PlaceItem(GetTrackItem(i), start);
     RecalcLayout();
+}
+
+int CZETrackListCtrl::PlaceItem(CZETrackItem* item, int start)
+{
+    const int width = FrameToContentPixel(start + item->GetLength(), 1, 0) - FrameToContentPixel(start, 1, 0);
+    m_nContentLength += width - item->m_nExtent;
+    item->m_nExtent = width;
+    item->m_nStart = start;
+    return start + item->GetLength();
 }
 
 void CZETrackListCtrl::RelayoutItemsFrom(int index)
 {
     if (index < 0 || index >= GetItemCount())
         return;
+    // The item at index is read from the engine again; the later ones only
+    // moved, so they are laid out by position, ending where one already
+    // starts where it should (the row is gapless).
     int running = EngineStart(index);
-    CVXInterface* engine = ZE_GetEngine();
-    for (int i = index; i < GetItemCount(); ++i) {
+    CVXIFObject* clip = EngineClip(index);
+    Refresh(GetTrackItem(index), clip, running, false);
+    if (CVXInterface* engine = ZE_GetEngine(); clip && engine)
+        engine->ReleaseObject(&clip);
+    running += GetTrackItem(index)->GetLength();
+    for (int i = index + 1; i < GetItemCount(); ++i) {
         CZETrackItem* item = GetTrackItem(i);
-        // The row is gapless: once a later item already starts where it
-        // should, so do all after it.
-        if (i > index && item->m_nStart == running)
+        if (item->m_nStart == running)
             break;
-        CVXIFObject* clip = EngineClip(i);
-        Refresh(item, clip, running, false);
-        if (clip && engine)
-            engine->ReleaseObject(&clip);
-        running += item->GetLength();
+        running = PlaceItem(item, running);
     }
     RecalcLayout();
 }

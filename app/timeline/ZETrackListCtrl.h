@@ -84,7 +84,11 @@ public:
     // Takes the item out and deletes it; its unit goes to the caller.
     CZETrackData* RemoveClipItem(int index);
     void MoveItem(int from, int to);
+    // Lays the items first..last (-1: the last) out by their lengths from
+    // first's start on the engine's track.
     void RelayoutRange(int first, int last);
+    // After the item at index changed (or came or went): that item read from
+    // the engine again, the later ones laid out by position.
     void RelayoutItemsFrom(int index);
     void RefreshItem(int index, bool update);
     void RefreshAllItems();
@@ -265,6 +269,8 @@ private:
     CVXIFObject* EngineClip(int index) const;
     // An item of the row refreshed from its clip; the total width follows.
     void Refresh(CZETrackItem* item, CVXIFObject* clip, int start, bool update);
+    // An item put at start by its length, not read again; the next start.
+    int PlaceItem(CZETrackItem* item, int start);
 
     uint32_t m_nRowFlags = 0;
     int32_t m_nKind;

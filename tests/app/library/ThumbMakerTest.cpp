@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -12,6 +13,8 @@
 #include "EngineSuite.h"
 #include "VXInterface.h"
 #include "ZEBitmap.h"
+#include "ZEClipMgr.h"
+#include "ZEClipTrack.h"
 #include "ZEMediaData.h"
 #include "ZEMediaThumb.h"
 #include "ZENotify.h"
@@ -262,6 +265,62 @@ TEST_F(ThumbMaker, APictureFinishedAfterItsOwnerCancelledIsFreedNotPosted)
     ASSERT_TRUE(WaitPosted(next->m_nOwnerId));
     EXPECT_FALSE(WasPosted(video->m_nOwnerId));
     EXPECT_EQ(m_maker->TakeResult(video->m_nOwnerId), nullptr);
+}
+
+// A clip deleted from its track while its picture is made: the cancel
+// does not wait for the running job, which holds its own view of the clip;
+// the clip and its media go at once and the job posts nothing. Then the
+// same with the cancel landing at any point of the job (ASan: nothing the
+// job reads is freed under it).
+TEST_F(ThumbMaker, ADeletedTrackClipsRunningJobIsNotWaitedFor)
+{
+    CZEClipTrackArray& tracks = m_mgr->GetVideoTracks();
+    const int track = tracks.GetCount();
+    ASSERT_NE(m_mgr->AddTrack(0, track), nullptr);
+    CVXIFObject* engineTrack = m_mgr->GetClipTrack(0, track)->m_pTrack;
+    // A clip of a media of its own on the track, and the view a row asks with.
+    const auto putClip = [&](CZEMediaData*& media, CZETrackData*& record, CVXIFObject*& view) {
+        media = LoadVideo();
+        ASSERT_NE(media, nullptr);
+        int index = 0;
+        record = m_mgr->InsertTrackMedia(tracks, track, media, 0, index, 0, 100);
+        ASSERT_NE(record, nullptr);
+        view = Engine()->GetTrackClip(engineTrack, 0);
+        ASSERT_NE(view, nullptr);
+    };
+    const auto deleteClip = [&](CZEMediaData* media, CZETrackData* record, CVXIFObject* view) {
+        Engine()->ReleaseObject(&view);
+        m_mgr->RemoveTrackClipAt(tracks, track, 0, record);
+        m_mgr->ReleaseMedia(media);
+    };
+    CZEMediaData* media = nullptr;
+    CZETrackData* record = nullptr;
+    CVXIFObject* view = nullptr;
+    putClip(media, record, view);
+    const uint64_t id = record->m_nOwnerId;
+    {
+        auto hold = HoldRunning(record, view);
+        auto cancel = std::async(std::launch::async, [&] { m_maker->CancelOwner(id); });
+        const bool waited = cancel.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+        hold.unlock(); // a waiting cancel ends
+        ASSERT_FALSE(waited) << "the cancel waited for the running job";
+        deleteClip(media, record, view);
+    }
+    EXPECT_TRUE(WaitFor([&] { return m_maker->GetPendingLoadJobs() == 0; }));
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(WasPosted(id));
+    for (int round = 0; round < 4; ++round) {
+        putClip(media, record, view);
+        const uint64_t owner = record->m_nOwnerId;
+        m_maker->AddJob(record, view);
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * 4));
+        m_maker->CancelOwner(owner);
+        deleteClip(media, record, view);
+        EXPECT_TRUE(WaitFor([&] { return m_maker->GetPendingLoadJobs() == 0; }));
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(m_maker->TakeResult(owner), nullptr) << round;
+    }
+    m_mgr->RemoveTrack(tracks, track, 0);
 }
 
 TEST_F(ThumbMaker, CancelAndStopRunAHundredTimes)
