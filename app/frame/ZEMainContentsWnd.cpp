@@ -16,6 +16,8 @@ CZEMainContentsWnd::CZEMainContentsWnd() = default;
 CZEMainContentsWnd::~CZEMainContentsWnd()
 {
     // An edit that outlives the window forgets it.
+    if (m_pPreset)
+        m_pPreset->RemoveParter(this);
     if (m_pAnchor) {
         m_pAnchor->RemoveParter(this);
         if (m_pAnchor->GetPrimaryParter() == this)
