@@ -58,7 +58,7 @@ int CZEMainContentsWnd::OnCreate()
     if (!ZE_CreateZEWnd(m_pSelectBar.get(), ui::WS_CHILD | ui::WS_VISIBLE, &empty, this, 1))
         return -1;
     {
-        const CZEContentsStartTimer timer(&SZEContentsStartTimes::pagesMs);
+        const CZEContentsStartTimer timer(&SZEContentsStartTimes::pagesMs, &SZEContentsStartTimes::pagesCpuMs);
         m_pContents = std::make_unique<CZEContentsWnd>();
         if (!m_pContents->CreateWnd(this))
             return -1;
