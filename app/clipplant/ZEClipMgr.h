@@ -214,6 +214,8 @@ public:
     CZEClipEditAnchor* GetEditAnchor() { return &m_anchor; }
     // The preset anchor of the timeline's last preset select (not owned).
     CZEPreSetAnchor* GetPresetAnchor() const { return m_pPresetAnchor; }
+    // The open preset edit's anchor; null once it ended.
+    void SetPresetAnchor(CZEPreSetAnchor* anchor) { m_pPresetAnchor = anchor; }
     // Opens the edit of the item record names (the edit data takes record)
     // with sender as the primary parter; the other windows join.
     CZEClipEditAnchor* BeginClipEdit(CZEClipEditParter* sender, CZEObjEditModeData* record);

@@ -75,7 +75,10 @@ void CZEScrollImpl::UpdateScrollBars()
             info.nPos = *a.pos;
             ui::SetScrollInfo(*m_pWnd, a.bar, &info, ui::TRUE);
         }
-        m_pWnd->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+        // A hidden window (a page not shown yet) paints when it shows, not
+        // now: the pages made at start-up set their ranges while hidden.
+        const ui::UINT now = m_pWnd->IsWindowVisible() ? ui::RDW_UPDATENOW : 0;
+        m_pWnd->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | now);
     }
     if (axes[1].delta != 0 || (m_bManaged && axes[0].delta != 0))
         ScrollContents(axes[0].delta, axes[1].delta);

@@ -7,6 +7,8 @@
 #include "MainFrm.h"
 #include "VXInterface.h"
 #include "ZEAutoBackup.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZEMediaData.h"
@@ -57,6 +59,43 @@ bool HasSelectedClip(CZETrackWnd* window)
 // Media kinds without sound.
 bool IsSilentKind(int kind) { return kind == 2 || kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 13; }
 
+// A library item added to the timeline as a preset of kind (2 a clip's
+// filter, 3 a transition) the contents window selects: the timeline marks
+// it without recording it, and the end of the preset edit, when this goes,
+// keeps it as one undo step (result 0) or takes it off again.
+class CTimelinePreset {
+public:
+    CTimelinePreset(CZEClipMgr* manager, CZEMainContentsWnd* contents, int kind)
+        : m_pMgr(manager), m_pParter(contents ? contents->GetPresetParter() : nullptr)
+    {
+        if (m_pMgr)
+            m_pMgr->SelectTimelineObject(m_pParter, kind);
+    }
+    CTimelinePreset(const CTimelinePreset&) = delete;
+    CTimelinePreset& operator=(const CTimelinePreset&) = delete;
+    ~CTimelinePreset()
+    {
+        if (CZEPreSetAnchor* anchor = m_pMgr ? m_pMgr->GetPresetAnchor() : nullptr) {
+            anchor->EndEdit(m_pParter, m_nResult);
+            m_pMgr->SetPresetAnchor(nullptr);
+        }
+    }
+    void SetResult(int result) { m_nResult = result; }
+
+private:
+    CZEClipMgr* m_pMgr;
+    CZEPreSetEditParter* m_pParter;
+    int m_nResult = 0;
+};
+
+// The engine redraws the preview unless the plant holds refreshes.
+void RefreshPlantPreview(CZEClipMgr* manager)
+{
+    CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
+    if (plant && !plant->IsRefreshLocked() && plant->GetEngine())
+        plant->GetEngine()->RefreshPreview(0, 0, 0);
+}
+
 } // namespace
 
 int CMainFrame::EffectRefusal(int kind, CZETrackData*& unit)
@@ -88,12 +127,17 @@ bool CMainFrame::AddLibraryEffect(CZEItemData* item)
     // The clip already carries it: nothing is added twice.
     if (unit->m_pFilters && unit->m_pFilters->FindIndex(kind, index) != -1)
         return false;
+    // Previewed on the clip as the contents window's preset, then kept: the
+    // timeline records it as one step as the preset edit ends.
+    const CTimelinePreset preset(ClipManager(), m_pContents, 2);
     CZEEIFFilter* filter = m_pDock->AddEffectToSelectedClip(kind, index);
     // The audio fade-out runs a second of the project's frames: 30 at 30
     // fps, 29 at 29.97 (truncated).
     if (filter && kind == 2 && index == 1)
         if (CVXInterface* engine = ZE_GetEngine())
             filter->SetAuxValue(int(engine->GetFPS()));
+    if (filter)
+        RefreshPlantPreview(ClipManager());
     return filter != nullptr;
 }
 
@@ -124,7 +168,11 @@ bool CMainFrame::AddTransitionAtCursor(CZEItemData* item)
     int kind = 0, index = 0;
     if (!TimelineWindow() || !ReadEffect(item, kind, index) || TransitionRowRefusal())
         return false;
+    // Previewed on the effect row as the contents window's preset, kept
+    // as one step, or taken off when it could not be placed.
+    CTimelinePreset preset(ClipManager(), m_pContents, 3);
     if (!m_pDock->AddEffectUnitAtCursor(kind, index)) {
+        preset.SetResult(1);
         ZE_MessageBoxOKById(6840, m_hWnd);
         return false;
     }

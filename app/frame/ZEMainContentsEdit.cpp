@@ -1,11 +1,15 @@
 // The main contents window's part in edits: the property pane of the edited
 // object in place of the contents window, the edits of library units it
-// opens itself, the clip, transition and trans-filter edits it joins, and
-// the panes' end requests (ZE_CTRL_NOTIFY code 5).
+// opens itself, the clip, transition and trans-filter edits it joins, the
+// preset edits of new bin units it joins, and the panes' end requests
+// (ZE_CTRL_NOTIFY code 5).
+#include <utility>
+
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
+#include "ZEMediaDlg.h"
 #include "ZEObjEditModeData.h"
 #include "ZEPropertyPaneDlg.h"
 #include "ZETrackData.h"
@@ -129,7 +133,32 @@ void CZEMainContentsWnd::EndCurrentEdit(int result)
     }
     if (m_pShown && m_pShown != m_pContents.get())
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->EndEdit(result);
+    if (CZEPreSetAnchor* joined = std::exchange(m_pPreset, nullptr)) {
+        // The open preset edit ends through its anchor, which asks its
+        // parters to keep it (a new bin unit becomes one undo step) and
+        // tells the others; the sender forgets it by itself.
+        CZEPreSetAnchor* open = m_pClipMgr ? m_pClipMgr->GetPresetAnchor() : nullptr;
+        (open ? open : joined)->EndEdit(this, result);
+        if (m_pClipMgr)
+            m_pClipMgr->SetPresetAnchor(nullptr);
+        if (CZEMediaDlg* bin = GetBin())
+            bin->UpdateSelectionState();
+    }
     ShowContentsPane(result);
+}
+
+void CZEMainContentsWnd::JoinPreset(CZEPreSetAnchor* anchor, int kind)
+{
+    if (!anchor || kind != 1)
+        return;
+    m_pPreset = anchor;
+    anchor->AddParter(this);
+}
+
+void CZEMainContentsWnd::OnPresetEnd(int result)
+{
+    (void)result;
+    m_pPreset = nullptr;
 }
 
 void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record)

@@ -16,6 +16,8 @@ CZEMainContentsWnd::CZEMainContentsWnd() = default;
 CZEMainContentsWnd::~CZEMainContentsWnd()
 {
     // An edit that outlives the window forgets it.
+    if (m_pPreset)
+        m_pPreset->RemoveParter(this);
     if (m_pAnchor) {
         m_pAnchor->RemoveParter(this);
         if (m_pAnchor->GetPrimaryParter() == this)
@@ -56,7 +58,7 @@ int CZEMainContentsWnd::OnCreate()
     if (!ZE_CreateZEWnd(m_pSelectBar.get(), ui::WS_CHILD | ui::WS_VISIBLE, &empty, this, 1))
         return -1;
     {
-        const CZEContentsStartTimer timer(&SZEContentsStartTimes::pagesMs);
+        const CZEContentsStartTimer timer(&SZEContentsStartTimes::pagesMs, &SZEContentsStartTimes::pagesCpuMs);
         m_pContents = std::make_unique<CZEContentsWnd>();
         if (!m_pContents->CreateWnd(this))
             return -1;

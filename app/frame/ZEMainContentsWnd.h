@@ -3,8 +3,10 @@
 // content library's contents window (tabs over pages) at rest, or the
 // property pane of the object being edited. While it stands in the frame it
 // is the clip manager's contents side: play positions reach it, it takes
-// part in clip edits (it opens those of library units itself), and the
-// library's undo commands replay through the media page. Made by the frame
+// part in clip edits (it opens those of library units itself) and in preset
+// edits (a new bin unit's, and the effect pages' additions previewed on the
+// timeline before they are kept), and the library's undo commands replay
+// through the media page. Made by the frame
 // inside its splitter; UI thread only.
 #pragma once
 
@@ -34,7 +36,7 @@ int ZE_LoadUserStyles(tinyxml2::XMLElement* element);
 // library unit's).
 inline constexpr int32_t ZE_CONTENTS_PANE_SHOWN = 0x10, ZE_CONTENTS_UNIT_PANE = 0x20;
 
-class CZEMainContentsWnd : public CZEWnd, public CZEContentsSeam, public CZEClipEditParter {
+class CZEMainContentsWnd : public CZEWnd, public CZEContentsSeam, public CZEClipEditParter, public CZEPreSetEditParter {
 public:
     // The property panes in their creation order.
     enum EPane {
@@ -76,6 +78,8 @@ public:
     // The one child pane now visible (the contents window at rest).
     ui::Wnd* GetShownPane() const { return m_pShown; }
     CZEClipEditAnchor* GetEditAnchor() const { return m_pAnchor; }
+    // The preset anchor while this window takes part in a preset edit.
+    CZEPreSetAnchor* GetJoinedPreset() const { return m_pPreset; }
 
     // Back to the contents window; from the image or background pane the
     // media tab returns unless keepTab. TRUE.
@@ -88,7 +92,8 @@ public:
     void ShowEffectPane(CZEItemData* effect);
     // With null, the transition of the open edit.
     void ShowTransitionPane(CZEItemData* transition);
-    // Ends the open edit (0 accept, 1 cancel) and shows the contents.
+    // Ends the open edit (0 accept, 1 cancel), the clip edit it takes part
+    // in or else its preset edit, and shows the contents.
     void EndCurrentEdit(int result);
     // The end code the edit's own end uses: 1 (cancel) for an emptied text,
     // which a pane without an editor never has: 0.
@@ -104,8 +109,21 @@ public:
     // A pane that changes nothing leaves nothing to record.
     int TakeOverEnd(CZEClipEditAnchor* anchor) override { return (void)anchor, 0; }
 
+    // CZEPreSetEditParter: joins the preset edits of library units (kind 1)
+    // only; the stand-in panes have no on-preview editor to hand changes
+    // to, and nothing of a preset is its to record.
+    void JoinPreset(CZEPreSetAnchor* anchor, int kind) override;
+    void OnPresetEnd(int result) override;
+    CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo* info, intptr_t extra) override
+    {
+        return (void)section, (void)info, (void)extra, nullptr;
+    }
+    void OnPresetUpdate(int code) override { (void)code; }
+    int TakeOverPresetEnd(CZEPreSetAnchor* anchor) override { return (void)anchor, 0; }
+
     // CZEContentsSeam
     CZEClipEditParter* GetEditParter() override { return this; }
+    CZEPreSetEditParter* GetPresetParter() override { return this; }
     int GetEditResult() override { return GetEditEndCode(); }
     void SetPlayPosition(int position) override { m_nPosition = position; }
     int UndoCmd(int kind, CZEUndoCmd* command) override;
@@ -130,5 +148,6 @@ private:
     std::unique_ptr<CZEPropertyPaneDlg> m_panes[PANE_COUNT];
     ui::Wnd* m_pShown = nullptr;
     CZEClipEditAnchor* m_pAnchor = nullptr; // the clip manager's, while joined
+    CZEPreSetAnchor* m_pPreset = nullptr;   // while joined to a preset edit
     int m_nPosition = 0;
 };

@@ -175,6 +175,7 @@ void CZEEffectContentListDlg::Refresh(int category, bool force)
     }
     const QString lower = search.toLower();
     const auto matches = [&lower](CZEItemData* item) { return lower.isEmpty() || Lower(item->GetName()).contains(lower); };
+    const CZEGridRefill refill(m_pList.get());
     {
         std::lock_guard<std::recursive_mutex> lock(m_pList->GetLock());
         if (m_pList->GetItemCount() > 0) {
@@ -208,9 +209,6 @@ void CZEEffectContentListDlg::Refresh(int category, bool force)
             }
         }
     }
-    m_pList->UpdateContentHeight();
-    m_pList->UpdateFirstVisible();
-    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
 }
 
 ui::LRESULT CZEEffectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)

@@ -30,6 +30,30 @@ inline constexpr ui::UINT ZE_LIBRARY_LIST_TEMPLATE = 110;
 // Sizes at 100 %: the column, the gap after it, the bar.
 inline constexpr int ZE_LIBRARY_COLUMN_WIDTH = 177, ZE_LIBRARY_COLUMN_GAP = 2, ZE_LIBRARY_BAR_HEIGHT = 60;
 
+// A grid refilled whole: neither the refill nor its new scroll range
+// paints; when this goes the grid is laid out and paints once.
+class CZEGridRefill {
+public:
+    explicit CZEGridRefill(CZEObjListCtrl* grid) : m_pGrid(grid)
+    {
+        m_pGrid->m_nFlags |= ZE_OBJ_NO_REDRAW;
+        m_pGrid->SendMessage(ui::WM_SETREDRAW, ui::FALSE);
+    }
+    ~CZEGridRefill()
+    {
+        m_pGrid->UpdateContentHeight();
+        m_pGrid->UpdateFirstVisible();
+        m_pGrid->m_nFlags &= ~ZE_OBJ_NO_REDRAW;
+        m_pGrid->SendMessage(ui::WM_SETREDRAW, ui::TRUE);
+        m_pGrid->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    }
+    CZEGridRefill(const CZEGridRefill&) = delete;
+    CZEGridRefill& operator=(const CZEGridRefill&) = delete;
+
+private:
+    CZEObjListCtrl* m_pGrid;
+};
+
 // What the list dialogs of the library pages share (template 110): the
 // grid follows the global view mode and fills the dialog right of its
 // margin; entries are appended with the grid's columns worked out first.

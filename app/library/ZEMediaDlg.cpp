@@ -136,6 +136,8 @@ CZEMediaDlg::~CZEMediaDlg()
         m_pClipMgr = nullptr;
     ReleasePendingPreview();
     DropQueuedThumbs();
+    if (m_pClipMgr && m_pClipMgr->GetPresetAnchor() == m_pPreSet.get())
+        m_pClipMgr->SetPresetAnchor(nullptr);
     m_pPreSet.reset();
     if (m_pBar)
         m_pBar->DestroyWindow();
@@ -673,6 +675,7 @@ int CZEMediaDlg::AddMediaItem(CZEMediaData* media, bool beginEdit, bool select, 
     if (beginEdit && m_pPreSet) {
         m_pPreSet->SetBinItem(1, m_pMediaList.get(), media, index);
         m_pPreSet->BeginPreset(this, 1);
+        JoinPresetWindows();
     }
     return index;
 }
@@ -811,6 +814,30 @@ void CZEMediaDlg::PreviewFocus()
 }
 
 // --- Preset edits of new units ---
+
+void CZEMediaDlg::JoinPresetWindows()
+{
+    if (!m_pClipMgr)
+        return;
+    m_pClipMgr->SetPresetAnchor(m_pPreSet.get());
+    CZEPlayerSeam* player = m_pClipMgr->GetPlayer();
+    CZEContentsSeam* contents = m_pClipMgr->GetContents();
+    CZETimelineSeam* timeline = m_pClipMgr->GetTimeline();
+    for (CZEPreSetEditParter* parter : {player ? player->GetPresetParter() : nullptr,
+                                        contents ? contents->GetPresetParter() : nullptr,
+                                        timeline ? timeline->GetPresetParter() : nullptr})
+        if (parter && parter != this)
+            parter->JoinPreset(m_pPreSet.get(), 1);
+}
+
+void CZEMediaDlg::EndPresetEdit(int result)
+{
+    if (!m_pPreSet || m_pPreSet->GetPresetKind() != 1)
+        return;
+    m_pPreSet->EndEdit(this, result);
+    if (m_pClipMgr && m_pClipMgr->GetPresetAnchor() == m_pPreSet.get())
+        m_pClipMgr->SetPresetAnchor(nullptr);
+}
 
 int CZEMediaDlg::CommitPresetEdit(CZEPreSetAnchor* anchor)
 {

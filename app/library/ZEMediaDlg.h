@@ -215,6 +215,11 @@ public:
     int TakeOverPresetEnd(CZEPreSetAnchor* anchor) override { return CommitPresetEdit(anchor); }
     int CommitPresetEdit(CZEPreSetAnchor* anchor);
     void OnPresetEditEnded(bool cancelled);
+    // The preset edit of a new unit is the clip manager's open one: the
+    // player, the contents and the timeline join it as it begins, and the
+    // manager forgets it as it ends (here with the bin as sender).
+    void JoinPresetWindows();
+    void EndPresetEdit(int result);
 
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
     int OnChildNotify(int code, ui::LPARAM lParam);

@@ -126,9 +126,9 @@ void CZEMediaDlg::OnLibraryListNotify(int code, ui::Wnd* sender)
             return;
         if (code == 4) {
             ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_PRESET_UNIT, 0);
-        } else if (m_pPreSet && m_pPreSet->GetPresetKind() == 1) {
+        } else {
             // The add mark adds without an edit: the unit is kept at once.
-            m_pPreSet->EndEdit(this, 0);
+            EndPresetEdit(0);
         }
     }
 }

@@ -228,10 +228,7 @@ void CZEObjectContentListDlg::Refresh(int category, bool force)
     }
     const QString lower = search.toLower();
     const auto matches = [&lower](CZEItemData* item) { return lower.isEmpty() || Lower(item->GetName()).contains(lower); };
-    // The refill and the new scroll range paint nothing: the grid paints
-    // once when it is whole.
-    m_pList->m_nFlags |= ZE_OBJ_NO_REDRAW;
-    m_pList->SendMessage(ui::WM_SETREDRAW, ui::FALSE);
+    const CZEGridRefill refill(m_pList.get());
     {
         std::lock_guard<std::recursive_mutex> lock(m_pList->GetLock());
         m_pList->SelectItem(-1, 0, false);
@@ -277,11 +274,6 @@ void CZEObjectContentListDlg::Refresh(int category, bool force)
         else
             m_pList->m_nFlags &= ~ZE_OBJ_BADGE3_HIDDEN;
     }
-    m_pList->UpdateContentHeight();
-    m_pList->UpdateFirstVisible();
-    m_pList->m_nFlags &= ~ZE_OBJ_NO_REDRAW;
-    m_pList->SendMessage(ui::WM_SETREDRAW, ui::TRUE);
-    m_pList->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
 }
 
 bool CZEObjectContentListDlg::PressedOnAddMark() const

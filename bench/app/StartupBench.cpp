@@ -135,6 +135,7 @@ void BM_StartToFirstShowing(benchmark::State& state)
         state.counters["window_ms"] = Ms(services, window);
         const SZEContentsStartTimes& contents = ZE_ContentsStartTimes();
         state.counters["window_contents_pages_ms"] = contents.pagesMs - contents.loaderWaitMs;
+        state.counters["window_contents_pages_cpu_ms"] = contents.pagesCpuMs;
         state.counters["window_contents_loader_wait_ms"] = contents.loaderWaitMs;
         state.counters["window_contents_favourites_ms"] = contents.favouritesMs;
         state.counters["first_showing_ms"] = Ms(window, shown);

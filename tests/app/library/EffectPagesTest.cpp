@@ -9,11 +9,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -302,6 +304,55 @@ TEST_F(EffectPages, SearchAndItsNotices)
     EXPECT_EQ(List()->m_nNoticeImage, 3545);
     Search(u"");
     EXPECT_EQ(List()->m_nNoticeImage, 3412);
+}
+
+// The grid's paints, counted through its window procedure while a refill
+// runs.
+class GridPaints {
+public:
+    explicit GridPaints(HWND grid) : m_grid(grid)
+    {
+        s_paints = 0;
+        s_proc = SetWindowProc(grid, &Count);
+    }
+    ~GridPaints() { SetWindowProc(m_grid, s_proc); }
+    GridPaints(const GridPaints&) = delete;
+    GridPaints& operator=(const GridPaints&) = delete;
+    int Take() { return std::exchange(s_paints, 0); }
+
+private:
+    static LRESULT Count(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PAINT)
+            ++s_paints;
+        return CallWindowProc(s_proc, hwnd, message, wParam, lParam);
+    }
+    HWND m_grid;
+    static inline WNDPROC s_proc = nullptr;
+    static inline int s_paints = 0;
+};
+
+// A refill, a search or a category switch, paints the grid once, when it
+// is whole (setting the new scroll range painted it first).
+TEST_F(EffectPages, ARefillPaintsTheGridOnce)
+{
+    MakePage(4);
+    GridPaints paints(List()->GetSafeHwnd());
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"refill", [&] { m_page->GetListDlg()->Refresh(2, true); }},
+        {"search", [&] { Search(u"o"); }},
+        {"no match", [&] { Search(u"nothing"); }},
+        {"search cleared", [&] { Search(u""); }},
+        {"category", [&] { m_page->GetListDlg()->Refresh(1, true); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.step();
+        EXPECT_EQ(paints.Take(), 1);
+    }
 }
 
 // An item click posts 8 (10 on the transition page, nothing on the

@@ -811,6 +811,66 @@ TEST_F(ObjectPages, UserItemsAreSavedReplacedAndDeleted)
     EXPECT_EQ(userDB->m_tables[0]->m_rows.GetCount(), rowsBefore);
 }
 
+// User item names with quotes and in another script are stored and found
+// as typed (case aside); a row whose stored unit cannot be read shows the
+// empty picture, previews nothing and its add mark adds nothing.
+TEST_F(ObjectPages, TypedNamesAndUnreadableRowsAreHandledAsTheyAre)
+{
+    MakePage(3);
+    int index = -1;
+    CZEMediaData* unit = Categories()->GetSingleList()[2]->MakeUnit(m_mgr.get(), index);
+    ASSERT_NE(unit, nullptr);
+    const std::u16string quoted = u"Say \"hi\" 'there'", korean = u"\uC6D0\uD615 \uD558\uB098";
+    for (const std::u16string& name : {quoted, korean})
+        ASSERT_TRUE(Categories()->SaveUserItem(unit, name, nullptr));
+    testkit::DrainPosted();
+    ASSERT_EQ(Categories()->GetUserItems().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        CZEObjectItemData* item = Categories()->GetUserItems()[i].get();
+        const std::u16string name = i == 0 ? quoted : korean;
+        EXPECT_EQ(std::u16string(item->GetName()), name);
+        EXPECT_EQ(item->GetRow()->m_strTitle, QString::fromStdU16String(name).toStdString());
+    }
+
+    // Searched over all items as typed: quotes, the other script, any case.
+    const auto search = [&](const std::u16string& text) {
+        m_page->GetBar()->m_strSearchA = text;
+        List()->Refresh(2, true);
+        return Shown();
+    };
+    EXPECT_EQ(search(u"\"hi\""), std::vector<std::u16string>{quoted});
+    EXPECT_EQ(search(u"'THERE'"), std::vector<std::u16string>{quoted});
+    EXPECT_EQ(search(u"\uC6D0\uD615"), std::vector<std::u16string>{korean});
+    EXPECT_TRUE(search(u"hi\"\"").empty());
+    search(u"");
+
+    // The quoted item's stored unit made unreadable, the page made again.
+    CZEObjectItemData* quotedItem = Categories()->GetUserItems()[0].get();
+    ASSERT_TRUE(quotedItem->GetRow()->UpdateRawData("<QDCDBUnit><CRUnit", nullptr));
+    MakePage(3);
+    ShowCategory(3);
+    ASSERT_EQ(Shown(), (std::vector<std::u16string>{quoted, korean}));
+    CZEObjectItemData* broken = static_cast<CZEObjectItemData*>(Grid()->GetItem(0)->m_pData);
+    EXPECT_EQ(broken->MakeUnit(m_mgr.get(), index), nullptr);
+    EXPECT_EQ(broken->GetThumbImage(), nullptr);
+    const QImage grid = testkit::Render(Grid()->GetSafeHwnd());
+    const ui::RECT tile = Grid()->GetItemRect(0), thumb = Grid()->m_rcThumb;
+    EXPECT_EQ(grid.pixel(tile.left + (thumb.left + thumb.right) / 2, tile.top + (thumb.top + thumb.bottom) / 2) & 0xFFFFFF,
+              0x1C1C1Cu)
+        << "the empty picture";
+    const int owned = m_mgr->GetOwnedPool()->GetCount();
+    Press(0, ZE_OBJ_HIT_BODY);
+    EXPECT_EQ(List()->GetPreviewUnit(), nullptr);
+    Press(0, ZE_OBJ_HIT_BADGE2);
+    Mark(20);
+    EXPECT_TRUE(m_requests.empty()) << "no object clip asked for";
+    EXPECT_EQ(m_mgr->GetOwnedPool()->GetCount(), owned);
+
+    // Clean up the user database for the other tests.
+    while (!Categories()->GetUserItems().empty())
+        ASSERT_TRUE(Categories()->DeleteUserItem(Categories()->GetUserItems()[0].get()));
+}
+
 // A one-table text database keeps its presets in the single list, which
 // category 4 does not show and the favourites search finds.
 TEST(ObjectCategories, OneTableTextPresetsLiveInTheSingleList)

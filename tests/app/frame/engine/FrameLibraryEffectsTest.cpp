@@ -31,6 +31,7 @@
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
 #include "ShippedAssets.h"
+#include "ZEContentsPreSet.h"
 #include "ZEContentsWnd.h"
 #include "ZEDB.h"
 #include "ZEEIFEffectRecords.h"
@@ -122,6 +123,16 @@ protected:
         Key(Qt::Key_Y, Qt::ControlModifier);
         EXPECT_EQ(Section(), after);
     }
+    // An addition previewed as a preset on the timeline was kept and its
+    // preset edit closed: no anchor open, no clip still marked.
+    void ExpectPresetEnded() const
+    {
+        EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+        EXPECT_EQ(Window()->GetPresetAnchor()->GetMode(), 0);
+        EXPECT_FALSE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+        for (int i = 0; i < Row()->GetItemCount(); ++i)
+            EXPECT_EQ(Row()->GetTrackItem(i)->m_nFlags & 0x04, 0) << "clip " << i << " still marked";
+    }
     QImage Picture(int position) { return frametest::ShownPicture(m_frame.get(), position); }
     CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
     CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
@@ -158,6 +169,7 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, blur);
     EXPECT_EQ(FilterIds(1), std::vector<int>{19});
     EXPECT_EQ(history->GetDoneCount(), done + 1);
+    ExpectPresetEnded();
     std::string after = Section();
     EXPECT_NE(after.find("CRFilter"), std::string::npos) << after;
     const QImage blurred = Picture(80);
@@ -180,6 +192,7 @@ TEST_F(FrameLibraryEffects, AddMarksPutEffectsTransitionsAndTransFiltersOnAsOneU
     ASSERT_EQ(track->m_transitions.GetCount(), 1);
     EXPECT_EQ(track->GetTransition(0)->GetSectionStart(), 50);
     EXPECT_EQ(history->GetDoneCount(), done + 1);
+    ExpectPresetEnded();
     after = Section();
     EXPECT_NE(after.find("CRTransition"), std::string::npos) << after;
     ExpectUndoRedo(before, after);
@@ -650,4 +663,43 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
     }
     EXPECT_EQ(history->GetDoneCount(), done);
     EXPECT_EQ(Section(), section);
+}
+
+// A background added to the bin opens a preset edit the contents window
+// joins: the bin's click shows the unit's pane without a clip edit, Done
+// keeps the unit as one undo step, a cancel takes it out of the bin again;
+// either ends the edit everywhere.
+TEST_F(FrameLibraryEffects, ANewBinUnitsPresetEditEndsThroughItsPane)
+{
+    CZEMediaDlg* bin = Contents()->GetBin();
+    ASSERT_NE(bin, nullptr);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int pool = m_manager->GetNormalPool()->GetCount();
+    for (const int result : {1, 0}) {
+        SCOPED_TRACE(result == 0 ? "Done" : "cancel");
+        const int done = history->GetDoneCount();
+        ASSERT_GE(bin->AddBackgroundUnit(12, u"Red", 0, 2), 0);
+        CZEPreSetAnchor* preset = m_manager->GetPresetAnchor();
+        ASSERT_NE(preset, nullptr);
+        EXPECT_EQ(preset, bin->GetPreSet());
+        EXPECT_EQ(preset->GetPresetKind(), 1);
+        EXPECT_EQ(Contents()->GetJoinedPreset(), preset);
+        EXPECT_TRUE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+        WithoutBox([&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_PRESET_UNIT, 0); });
+        ASSERT_EQ(Contents()->GetShownPane(), Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
+        EXPECT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 0) << "the preset edit is the only one";
+        WithoutBox([&] {
+            Contents()->SendMessage(ui::ZE_CTRL_NOTIFY, 5, result);
+            ui::testkit::DrainPosted();
+        });
+        EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+        EXPECT_EQ(bin->GetPreSet()->GetPresetKind(), 0);
+        EXPECT_EQ(Contents()->GetJoinedPreset(), nullptr);
+        EXPECT_FALSE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+        EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+        EXPECT_EQ(history->GetDoneCount(), done + (result == 0 ? 1 : 0));
+        EXPECT_EQ(m_manager->GetNormalPool()->GetCount(), pool + (result == 0 ? 1 : 0));
+    }
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_manager->GetNormalPool()->GetCount(), pool) << "undo takes the kept unit out";
 }
