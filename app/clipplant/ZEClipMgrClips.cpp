@@ -25,6 +25,24 @@ void GiveProducerBack(CZEMediaData* media, CVXIFObject* track)
         media->ReleaseReferrer(track);
 }
 
+// A clip record's unit use (by its unit kind) to the usage statistics, when
+// its unit has an index; answers the record.
+CZETrackData* ReportUnitUse(CZETrackData* record)
+{
+    CZEUBPMCollector* collector = ZE_GetUsageCollector();
+    CZEMediaData* media = record ? record->m_pMedia : nullptr;
+    const int unitIndex = media ? media->GetUnitIndex() : -1;
+    if (!collector || unitIndex == -1)
+        return record;
+    switch (media->GetKind()) {
+    case 9: collector->ReportUnitObject(2, unitIndex, nullptr); break;
+    case 12: collector->ReportUnitObject(1, unitIndex, media); break;
+    case 13: collector->ReportUnitObject(5, unitIndex, nullptr); break;
+    default: break;
+    }
+    return record;
+}
+
 } // namespace
 
 int CZEClipMgr::InsertProducer(CZEClipTrack* track, CVXIFObject* producer, int in, int out, int index)
@@ -50,7 +68,7 @@ CZETrackData* CZEClipMgr::InsertTrackMedia(CZEClipTrackArray& tracks, int trackI
         if (clipIndex < 0)
             return nullptr;
         media->AddReferrer(handle, false);
-        return new CZETrackData(media, clipKind);
+        return ReportUnitUse(new CZETrackData(media, clipKind));
     }
     CVXIFObject* producer = media->GetProducerFor(handle);
     clipIndex = InsertProducer(track, producer, in, out, wanted);
@@ -60,7 +78,7 @@ CZETrackData* CZEClipMgr::InsertTrackMedia(CZEClipTrackArray& tracks, int trackI
             media->ReleaseRefClipUse(handle);
         return nullptr;
     }
-    return new CZETrackData(media, clipKind);
+    return ReportUnitUse(new CZETrackData(media, clipKind));
 }
 
 CZEMediaData* CZEClipMgr::InsertCopy(CZEClipTrack* track, CZEMediaData* copy, int in, int out, int& clipIndex)
@@ -131,7 +149,7 @@ CZETrackData* CZEClipMgr::InsertTrackMediaWithOptions(CZEClipTrackArray& tracks,
     }
     if (!counted)
         media->AddReferrer(handle, false);
-    return new CZETrackData(media, clipKind);
+    return ReportUnitUse(new CZETrackData(media, clipKind));
 }
 
 CZETrackData* CZEClipMgr::SplitTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int position,
@@ -174,7 +192,7 @@ CZETrackData* CZEClipMgr::SplitTrackClip(CZEClipTrackArray& tracks, int trackInd
         break;
     }
     ReattachClipFilters(second, handle, next);
-    return second;
+    return ReportUnitUse(second);
 }
 
 int CZEClipMgr::SetTrackClipSection(int kind, int trackIndex, int clipIndex, int in, int out)
@@ -299,16 +317,7 @@ void CZEClipMgr::ReportClipUsage(CZETrackData* record)
     for (int i = 0; record->m_pFilters && i < record->m_pFilters->GetCount(); ++i)
         filters.push_back(record->m_pFilters->GetAt(i));
     collector->ReportPack(1, filters.data(), int(filters.size()));
-    CZEMediaData* media = record->m_pMedia;
-    const int unitIndex = media->GetUnitIndex();
-    if (unitIndex == -1)
-        return;
-    switch (media->GetKind()) {
-    case 9: collector->ReportUnitObject(2, unitIndex, nullptr); break;
-    case 12: collector->ReportUnitObject(1, unitIndex, media); break;
-    case 13: collector->ReportUnitObject(5, unitIndex, nullptr); break;
-    default: break;
-    }
+    ReportUnitUse(record);
 }
 
 void CZEClipMgr::ReportUnitUsage()

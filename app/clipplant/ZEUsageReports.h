@@ -2,7 +2,8 @@
 // clip used when it leaves a track, and how often the project's background
 // units and multi-track image files are used (the clip manager); an export's
 // start, record and end (the export progress); the voice window opened and
-// a voice made; a new or closed project, which clears the counts. The
+// a voice made; a text style saved as a user item (the object pages); a new
+// or closed project, which clears the counts. The
 // statistics register their collector with ZE_SetUsageCollector and keep
 // ownership; without one nothing is reported. UI thread.
 #pragma once
@@ -48,6 +49,12 @@ public:
     // The voice window opened; a voice was made.
     virtual void PostAIVoiceEntry() {}
     virtual void PostAIVoiceCreate() {}
+    // A text style saved as a user item: its face (UTF-8, without blanks),
+    // height, and outline and shadow ratios in hundredths.
+    virtual void PostTextStyleSaved(const char* face, int height, int outlineRatio, int shadowRatio)
+    {
+        (void)face, (void)height, (void)outlineRatio, (void)shadowRatio;
+    }
     // A new or closed project: every count goes.
     virtual void ClearExecutives() {}
     // While set, nothing is counted (copies of clips and objects are made).

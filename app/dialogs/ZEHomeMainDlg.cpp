@@ -222,7 +222,7 @@ int CZEHomeMainDlg::OnCreate()
         return -1;
     m_slides.ShowWindow(ui::SW_SHOW);
     // Without a web engine the slides stand in for the banner.
-    CreateBrowser(this);
+    m_banner.Create(this);
     return 0;
 }
 
@@ -287,9 +287,9 @@ void CZEHomeMainDlg::CheckBanner()
         }
         return;
     }
-    ShowBrowser(ui::FALSE);
+    m_banner.Show(ui::FALSE);
     // No web view counts as a navigation that cannot be started.
-    const bool navigating = online && Navigate(ZE_GetWebAddress(EZE_WEB_PAGE::Banner, ZE_GetLanguageSetting()).GetString());
+    const bool navigating = online && m_banner.Navigate(ZE_GetWebAddress(EZE_WEB_PAGE::Banner, ZE_GetLanguageSetting()).GetString());
     if (navigating) {
         m_slides.StopTimer();
         m_slides.ShowWindow(ui::SW_HIDE);
@@ -303,13 +303,14 @@ void CZEHomeMainDlg::StopSlides() { m_slides.StopTimer(); }
 
 ui::LRESULT CZEHomeMainDlg::OnWorkState(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (!HasBrowser() || wParam != GetBrowserId())
+    // A page loaded: the host reports; a failure: the pane.
+    if (!HasBrowser())
         return 1;
-    if (lParam == 1) {
-        ShowBrowser(ui::TRUE);
+    if (lParam == 1 && wParam == ui::WPARAM(m_banner.GetHost())) {
+        m_banner.Show(ui::TRUE);
         m_nBannerState = 1;
-    } else if (lParam == -1) {
-        ShowBrowser(ui::FALSE);
+    } else if (lParam == -1 && wParam == ui::WPARAM(static_cast<CZEWBrowser*>(&m_banner))) {
+        m_banner.Show(ui::FALSE);
         ShowSlides();
         m_nBannerState = 0;
     }
@@ -338,7 +339,7 @@ ui::LRESULT CZEHomeMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 
 ui::BOOL CZEHomeMainDlg::PreTranslateMessage(ui::MSG* msg)
 {
-    if (IsBrowserVisible() && TranslateBrowserAccelerator(msg))
+    if (m_banner.IsVisible() && m_banner.PreTranslateMessage(msg))
         return ui::TRUE;
     return CZEDialog::PreTranslateMessage(msg);
 }
@@ -349,7 +350,8 @@ void CZEHomeMainDlg::Layout(int width, int height)
     const int P = width + F + S(2) - S(40);
     if (m_slides.GetSafeHwnd())
         m_slides.MoveWindow(0, S(40), P, S(236));
-    SetBrowserRect(ui::RECT{0, S(40), P, S(40) + S(220)}, ui::FALSE);
+    const ui::RECT banner {0, S(40), P, S(40) + S(220)};
+    m_banner.MoveTo(&banner, ui::FALSE);
     ZE_PlaceChild(this, ID_TITLE, 0, S(326), P, S(20));
     ZE_PlaceChild(this, ID_EMPTY_LINE_1, S(40), S(426), P - S(80), S(23));
     ZE_PlaceChild(this, ID_EMPTY_LINE_2, S(40), S(449), P - S(80), S(23));

@@ -15,7 +15,7 @@
 #include "ZEHomeOfflineCtrl.h"
 #include "ZEStatic.h"
 #include "ZEToolTipCtrl.h"
-#include "ZEWBrowserEx.h"
+#include "ZEWBrowser.h"
 
 // A recent project's row: name, modification date and size columns.
 class CZEHomeProjectListItem : public CZEPathListItem {
@@ -61,7 +61,9 @@ private:
     std::unique_ptr<CZEToolTipCtrl> m_pToolTip;
 };
 
-class CZEHomeMainDlg : public CZEDialog, public CZEWBrowserEx {
+// The banner's pane is a member, not a base: its Create, Show and
+// PreTranslateMessage would meet the dialog's own.
+class CZEHomeMainDlg : public CZEDialog {
 public:
     enum : int {
         ID_TITLE = 11189,
@@ -96,6 +98,9 @@ public:
     const CVXWString& GetSelectedProject() const { return m_strSelected; }
     bool HasRecent() const { return m_bHasRecent; }
     int GetBannerState() const { return m_nBannerState; }
+    // Whether the banner's page view exists (a web engine made it).
+    bool HasBrowser() const { return m_banner.GetHost() != nullptr; }
+    CZEWBrowserEx& GetBanner() { return m_banner; }
     int GetMode() const { return m_nMode; }
 
     ui::BOOL OnInitDialog() override;
@@ -114,6 +119,7 @@ private:
 
     CZEHomeProjectListCtrl m_list;
     CZEHomeOfflineCtrl m_slides;
+    CZEWBrowserEx m_banner;
     CZEStatic m_statics[8];
     CZERoundButton m_btnNew;
     CVXWString m_strSelected;

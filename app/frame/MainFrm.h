@@ -123,6 +123,10 @@ public:
     // open edit and the project are dealt with) starts the update launcher
     // for kind (0: the kind the first showing's check announced) and quits.
     ui::BOOL ShowUpdateInfo(int kind);
+    // Command 48: the AI voice window, which makes voice clips through an
+    // outside text-to-speech service. This build sets none up: the person
+    // is told so and nothing is counted.
+    void RunAIVoice();
     // ZE_FRAME_CMD_DIALOG: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
     // The options dialog, modal: the auto-backup waits while it is open and

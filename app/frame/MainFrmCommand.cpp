@@ -157,6 +157,8 @@ constexpr CommandRow kCommands[] = {
     {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.NewProjectFlow(); }},
     {ZE_FRAME_CMD_POPUP_MSG,
      [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
+    // Only the media category's button posts it, without a text.
+    {ZE_FRAME_CMD_AI_VOICE, [](CMainFrame& f, ui::LPARAM) { f.RunAIVoice(); }},
     {ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
 
@@ -302,7 +304,14 @@ void CMainFrame::ShowFirstTime()
 
 namespace {
 constexpr int ZE_TEXT_UPDATE_QUESTION = 9793;
+constexpr int ZE_TEXT_NO_VOICE_SERVICE = 9930;
 } // namespace
+
+void CMainFrame::RunAIVoice()
+{
+    VXI_LogOut(EVX_LOG_WARNING, "CMainFrame::RunAIVoice: no text-to-speech service is set up; no voice can be made");
+    ZE_MessageBoxOKById(ZE_TEXT_NO_VOICE_SERVICE, m_hWnd);
+}
 
 ui::BOOL CMainFrame::ShowUpdateInfo(int kind)
 {

@@ -14,15 +14,41 @@
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
 #include "ZEEIFClipUnit.h"
+#include "ZEEIFGPAtt.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEGPTextGCAttData.h"
+#include "ZELogGCUnit.h"
 #include "ZEMediaData.h"
 #include "ZENotify.h"
 #include "ZEProjElement.h"
 #include "ZESaveUserPresetDlg.h"
 #include "ZETextWidth.h"
+#include "ZEUsageReports.h"
 #include "ZEVersion.h"
 
 namespace {
 
+// A text saved as a user item tells the usage statistics its style: the
+// face without blanks, the height, and the outline and shadow ratios in
+// hundredths, read from the unit's attribute record.
+void ReportSavedTextStyle(CZEEIFClipUnit* unit)
+{
+    CZEUBPMCollector* collector = ZE_GetUsageCollector();
+    auto* text = dynamic_cast<CZEEIFGPClipUnit*>(unit);
+    int sub = -1;
+    if (!collector || !text || text->GetKind(&sub) != 1)
+        return;
+    if (!text->GetAtt())
+        text->CreateAtt();
+    if (!text->GetAtt())
+        return;
+    CZEGPTextGCAttData style;
+    text->GetAtt()->ApplyTo(style);
+    std::u16string face(style.m_font.m_strFace.GetString() ? style.m_font.m_strFace.GetString() : u"");
+    std::erase(face, u' ');
+    collector->PostTextStyleSaved(QString::fromStdU16String(face).toStdString().c_str(), style.m_font.m_nSize,
+                                  int(style.m_outline.m_fWidth * 100), int(style.m_shadow.m_fValueA * 100));
+}
 
 constexpr SZEObjectTypeInfo kTypes[] = {
     {1, 0, 0, 12, 0, "CRTextArr", 4},
@@ -264,6 +290,7 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
         if (!IsUserItem(existing) || !existing->GetRecord() || !existing->GetRecord()->Update(unit.get(), thumb.get()))
             return false;
         existing->ReleaseThumbImage();
+        ReportSavedTextStyle(unit.get());
         return true;
     }
     std::unique_ptr<CZEClipUnitRegData> record(
@@ -274,6 +301,7 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
     m_user.push_back(std::make_unique<CZEObjectItemData>(m_pInfo->unitKind, 0, row, false));
     const int32_t category = GetSelectedCategory();
     ZE_NotifyParent(this, 26, ZE_NOTIFY_KIND_USER_ITEM_SAVED, 4, &category);
+    ReportSavedTextStyle(unit.get());
     return true;
 }
 

@@ -41,6 +41,11 @@ public:
     }
     void PostAIVoiceEntry() override { log.push_back("voice entry"); }
     void PostAIVoiceCreate() override { log.push_back("voice create"); }
+    void PostTextStyleSaved(const char* face, int height, int outlineRatio, int shadowRatio) override
+    {
+        log.push_back("text style " + std::string(face) + " " + std::to_string(height) + " " +
+                      std::to_string(outlineRatio) + " " + std::to_string(shadowRatio));
+    }
     void ClearExecutives() override { log.push_back("clear"); }
     void SuspendCounting(bool suspend) override { log.push_back(suspend ? "suspend" : "resume"); }
 

@@ -332,6 +332,17 @@ void CZEUBPMProgramCollector::PostExportUsage(float frameRate, int width, int he
     PostUsageTrigger(data);
 }
 
+void CZEUBPMProgramCollector::PostTextStyleSaved(const char* face, int height, int outlineRatio, int shadowRatio)
+{
+    auto record = std::make_unique<CZEUBPMGenTxtUnitUSData>();
+    record->fontFace = face ? face : "";
+    record->height = height;
+    record->outlineRatio = outlineRatio;
+    record->shadowRatio = shadowRatio;
+    std::unique_ptr<CQFUBPMData> data = std::move(record);
+    PostUsageTrigger(data);
+}
+
 int CZEUBPMProgramCollector::PostUsageTrigger(std::unique_ptr<CQFUBPMData>& record)
 {
     if (!record || !Agent() || !MaySend())

@@ -205,6 +205,8 @@ public:
     void PostExportUsage(float frameRate, int width, int height, int hours, int minutes, int seconds) override;
     void PostAIVoiceEntry() override { PostVoiceTrigger<CZEUBPMAIVoiceEntryTGer>(); }
     void PostAIVoiceCreate() override { PostVoiceTrigger<CZEUBPMAIVoiceCreateTGer>(); }
+    // A saved text style goes out as a "txt_ut_us" record.
+    void PostTextStyleSaved(const char* face, int height, int outlineRatio, int shadowRatio) override;
     void ClearExecutives() override { CQFUBPMCollector::ClearExecutives(); }
     void SuspendCounting(bool suspend) override;
 

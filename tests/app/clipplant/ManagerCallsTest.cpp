@@ -52,6 +52,7 @@ public:
         return Handle(nextTrack++);
     }
     void RemoveTrack(int index) override { calls.push_back("RemoveTrack " + std::to_string(index)); }
+    int SplitClip(CVXIFObject*, int, int) override { return 1; }
     int InsertBlank(CVXIFObject*, int index, int length) override
     {
         calls.push_back("InsertBlank " + std::to_string(index) + " " + std::to_string(length));
@@ -760,20 +761,20 @@ protected:
     UsageDouble m_usage;
 };
 
-// A clip leaving a track reports its filters, and its unit by kind when the
-// unit has an index.
-TEST_F(UsageReports, AClipLeavingATrackReportsWhatItUsed)
+// A clip put on a track reports its unit by kind when the unit has an
+// index; leaving the track it reports its filters and its unit again.
+TEST_F(UsageReports, AClipReportsItsUnitWhenPutOnATrackAndWhenItLeaves)
 {
     m_mgr->AppendTrack(0);
     const struct {
         int kind, index;
-        std::vector<std::string> log;
+        std::vector<std::string> inserted, left;
     } cases[] = {
-        {9, 4, {"pack 1 0", "unit 2 4"}},
-        {12, 5, {"pack 1 0", "unit 1 5 data"}},
-        {13, 6, {"pack 1 0", "unit 5 6"}},
-        {8, 7, {"pack 1 0"}},
-        {12, -1, {"pack 1 0"}},
+        {9, 4, {"unit 2 4"}, {"pack 1 0", "unit 2 4"}},
+        {12, 5, {"unit 1 5 data"}, {"pack 1 0", "unit 1 5 data"}},
+        {13, 6, {"unit 5 6"}, {"pack 1 0", "unit 5 6"}},
+        {8, 7, {}, {"pack 1 0"}},
+        {12, -1, {}, {"pack 1 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -782,12 +783,33 @@ TEST_F(UsageReports, AClipLeavingATrackReportsWhatItUsed)
         SZE_TRACK_CLIP_OPT options;
         options.clipIndex.m_nType = 3;
         int index = 0;
+        m_usage.log.clear();
         CZETrackData* clip = m_mgr->InsertTrackMediaWithOptions(m_mgr->GetVideoTracks(), 0, unit, 0, index, &options);
         ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(m_usage.log, c.inserted);
         m_usage.log.clear();
         m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip);
-        EXPECT_EQ(m_usage.log, c.log);
+        EXPECT_EQ(m_usage.log, c.left);
     }
+}
+
+// The plain insert and a split's second part report their unit too.
+TEST_F(UsageReports, APlainInsertAndASplitReportTheirUnit)
+{
+    m_mgr->AppendTrack(0);
+    CZEMediaData* shape = m_mgr->GetNormalPool()->NewUnit(u"shape", m_engine.Handle(7), 9, 2, u"shape", -1);
+    ASSERT_NE(shape, nullptr);
+    shape->SetUnitIndex(2);
+    int index = 0;
+    CZETrackData* clip = m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 0, shape, 0, index, 0, 49);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(m_usage.log, (std::vector<std::string> {"unit 2 2"}));
+    m_usage.log.clear();
+    CZETrackData* second = m_mgr->SplitTrackClip(m_mgr->GetVideoTracks(), 0, index, 20, clip);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(m_usage.log, (std::vector<std::string> {"unit 2 2"}));
+    m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index + 1, second);
+    m_mgr->RemoveTrackClipAt(m_mgr->GetVideoTracks(), 0, index, clip);
 }
 
 // Background units and multi-track image files each give one record, posted

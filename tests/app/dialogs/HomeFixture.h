@@ -19,7 +19,7 @@
 #include "ZEThreadMainWindow.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
-#include "ZEWBrowserEx.h"
+#include "ZEWBrowser.h"
 #include "ui/Input.h"
 #include "ui/Messages.h"
 #include "ui/Screen.h"

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <functional>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -325,7 +326,9 @@ public:
         return true;
     }
     bool TranslateAccelerator(ui::MSG*) override { return false; }
+    void SetHost(CWebBrowserWnd* host) override { m_host = host; }
     bool m_visible = false;
+    CWebBrowserWnd* m_host = nullptr;
 
 private:
     std::vector<std::u16string>* m_navigations;
@@ -397,25 +400,48 @@ TEST_F(HomeTest, TheBannerNavigatesOnlineAndTheSlidesStandInWhenItCannot)
     EXPECT_EQ(panel.GetBannerState(), 1);
     EXPECT_FALSE(panel.GetSlides().IsWindowVisible());
 
-    struct Report {
-        ui::WPARAM sender;
-        ui::LPARAM state;
+    // The page's events through its host: loaded, then two failures of
+    // one navigation (one report), then a word from another sender.
+    const ui::WPARAM host = ui::WPARAM(panel.GetBanner().GetHost());
+    struct Step {
+        const char* name;
+        std::function<void()> event;
         bool viewShown;
         bool slidesShown;
         int bannerState;
-    } const reports[] = {
-        {panel.GetBrowserId(), 1, true, false, 1},
-        {panel.GetBrowserId() + 1, -1, true, false, 1}, // another sender: nothing
-        {panel.GetBrowserId(), -1, false, true, 0},
-        {panel.GetBrowserId(), 7, false, true, 0},
+    } const steps[] = {
+        {"loaded", [&] { view->m_host->OnDocumentComplete(u"https://x/banner"); }, true, false, 1},
+        {"another sender", [&] { panel.SendMessage(ui::ZE_WORK_STATE, host + 1, -1); }, true, false, 1},
+        {"an unknown state", [&] { panel.SendMessage(ui::ZE_WORK_STATE, host, 7); }, true, false, 1},
+        {"failed",
+         [&] {
+             int cancel = 0;
+             view->m_host->OnBeforeNavigate(u"https://x/banner2", &cancel);
+             EXPECT_EQ(cancel, 0) << "a web page goes on";
+             view->m_host->OnNavigateError(u"https://x/banner2", 404);
+         },
+         false, true, 0},
     };
-    for (const Report& r : reports) {
-        panel.SendMessage(ui::ZE_WORK_STATE, r.sender, r.state);
-        EXPECT_EQ(view->IsVisible(), r.viewShown) << r.state;
-        EXPECT_EQ(panel.GetSlides().IsWindowVisible(), r.slidesShown) << r.state;
-        EXPECT_EQ(panel.GetBannerState(), r.bannerState) << r.state;
+    for (const Step& step : steps) {
+        step.event();
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(view->IsVisible(), step.viewShown) << step.name;
+        EXPECT_EQ(panel.GetSlides().IsWindowVisible(), step.slidesShown) << step.name;
+        EXPECT_EQ(panel.GetBannerState(), step.bannerState) << step.name;
         EXPECT_EQ(panel.GetSlides().GetPage(), 0);
     }
+    // A second failure of the same navigation is not reported again (the
+    // banner a load showed since stays); a new navigation reports again.
+    panel.SendMessage(ui::ZE_WORK_STATE, host, 1);
+    view->m_host->OnNavigateError(u"https://x/banner2", 500);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(panel.GetBannerState(), 1);
+    int cancel = 0;
+    view->m_host->OnBeforeNavigate(u"https://x/banner3", &cancel);
+    view->m_host->OnNavigateError(u"https://x/banner3", 500);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(panel.GetBannerState(), 0);
+    EXPECT_TRUE(panel.GetSlides().IsWindowVisible());
     // Offline while hidden, then the connection back: the next showing
     // navigates again.
     m_online = false;

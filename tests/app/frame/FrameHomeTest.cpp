@@ -35,6 +35,7 @@
 #include "ZESaveCollectDlg.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "UsageCallLog.h"
 #include "ZEVisualManager.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
@@ -263,6 +264,20 @@ TEST_F(FrameHome, TheUpdateCommandAsksAndWithoutASignedLauncherSaysItDidNotStart
     ASSERT_EQ(answers.Shown().size(), 2u);
     EXPECT_EQ(ZE_ToUtf8(answers.Shown()[1].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
     EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
+}
+
+// Command 48 (the media category's AI voice button) with no text-to-speech
+// service set up: the person is told, no voice is made and none counted.
+TEST_F(FrameHome, TheAIVoiceCommandSaysNoVoiceServiceIsSetUpAndCountsNoVoice)
+{
+    MakeFrame(1);
+    UsageCallLog usage;
+    MessageBoxAnswers answers({ui::kit::IDOK});
+    Command(ZE_FRAME_CMD_AI_VOICE, 0);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(9930)));
+    EXPECT_TRUE(usage.log.empty());
 }
 
 // The auto-backup's crash-recovery project (command 27, from the backup

@@ -29,6 +29,7 @@
 #include "ZEGPObject.h"
 #include "ProcessScale.h"
 #include "ShippedAssets.h"
+#include "UsageCallLog.h"
 #include "ZEAppState.h"
 #include "ZEBitmap.h"
 #include "ZECNotifyData.h"
@@ -733,6 +734,36 @@ TEST_F(ObjectPages, RegistrationRecordsStoreRenameApplyAndDelete)
     EXPECT_EQ(mine->GetRow(), nullptr);
     EXPECT_EQ(textTable->m_rows.GetCount(), textRows - 1);
     EXPECT_EQ(shapeTable->m_rows.GetCount(), shapeRows - 1);
+}
+
+// A text saved as a user item, new or over an existing one, tells the usage
+// statistics its style once each time; a shape tells nothing.
+TEST_F(ObjectPages, ASavedTextStyleIsReportedToTheUsageStatistics)
+{
+    UsageCallLog usage;
+    MakePage(1);
+    int index = -1;
+    ASSERT_FALSE(Categories()->GetTableList(0).empty());
+    CZEMediaData* text = Categories()->GetTableList(0)[0]->MakeUnit(m_mgr.get(), index);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(Categories()->SaveUserItem(text, u"Mine", nullptr));
+    testkit::DrainPosted();
+    ASSERT_EQ(usage.log.size(), 1u);
+    const std::string line = usage.log[0];
+    EXPECT_EQ(line, "text style NanumGothic 100 10 0") << "the first preset: its face, size and outline";
+    ASSERT_EQ(Categories()->GetUserItems().size(), 1u);
+    ASSERT_TRUE(Categories()->SaveUserItem(text, u"Mine", Categories()->GetUserItems()[0].get()));
+    EXPECT_EQ(usage.log, (std::vector<std::string> {line, line}));
+    // The user databases outlive the test: its items go again.
+    ASSERT_TRUE(Categories()->DeleteUserItem(Categories()->GetUserItems()[0].get()));
+
+    MakePage(3);
+    CZEMediaData* shape = Categories()->GetSingleList()[2]->MakeUnit(m_mgr.get(), index);
+    ASSERT_NE(shape, nullptr);
+    ASSERT_TRUE(Categories()->SaveUserItem(shape, u"Round", nullptr));
+    testkit::DrainPosted();
+    EXPECT_EQ(usage.log.size(), 2u);
+    ASSERT_TRUE(Categories()->DeleteUserItem(Categories()->GetUserItems().back().get()));
 }
 
 // A unit of the timeline saved as a user item: a new row listed under my

@@ -248,6 +248,14 @@ TEST(ProgramUsage, AnExportStartSendsEveryCountToItsPathAndTheAddMethodsOnlyOnce
     };
     EXPECT_EQ(server.Take(2), (std::vector<std::string> {voice("entry"), voice("create")}));
 
+    // A text style saved as a user item.
+    collector.PostTextStyleSaved("A&BSans", 48, 10, 5);
+    EXPECT_EQ(server.Take(1), (std::vector<std::string> {Request("/vantel/generate", {{"type", "txt_ut_us"},
+                                                                                      {"font", "A&BSans"},
+                                                                                      {"height", "48"},
+                                                                                      {"ol_ratio", "10"},
+                                                                                      {"sd_ratio", "5"}})}));
+
     // A new project: nothing left to report.
     collector.ClearExecutives();
     collector.ReportExportStart();
@@ -264,7 +272,7 @@ TEST(ProgramUsage, NothingIsQueuedOrCheckedWithoutTheHostOrOffline)
         int checks;
     } cases[] = {
         {"no host (the default)", false, true, 0},
-        {"offline", true, false, 5},
+        {"offline", true, false, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,6 +290,7 @@ TEST(ProgramUsage, NothingIsQueuedOrCheckedWithoutTheHostOrOffline)
         collector.PostExportUsage(25, 1280, 720, 0, 0, 10);
         collector.PostAIVoiceEntry();
         collector.PostAIVoiceCreate();
+        collector.PostTextStyleSaved("Sans", 48, 0, 0);
         auto pilot = std::make_unique<CZEUBPMPilotRatioUnitData>(3);
         pilot->m_entries = {true};
         collector.PostUsageTrigger(pilot.release());

@@ -96,7 +96,9 @@ std::vector<int> UsedIds()
                             // The clip row's right-button menus.
                             6995, 6996,
                             // The timeline's add refusals, the first clip's profile question.
-                            6773, 6774, 6775, 6787, 7374, 9820};
+                            6773, 6774, 6775, 6787, 7374, 9820,
+                            // The AI voice command without a text-to-speech service.
+                            9930};
     for (const auto& [first, last] :
          {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}, std::pair{8130, 8151}})
         for (int id = first; id <= last; ++id)
