@@ -129,7 +129,9 @@ void CZETrackListCtrl::ScrollToPos(int x)
     const int change = -x - m_nScrollOffset;
     if (change == 0)
         return;
-    ZE_ScrollContentBy(this, change, true, [&] {
+    // No paint first: the dock moves rows in the middle of a zoom, with the
+    // items not laid out again yet.
+    ZE_ScrollContentBy(this, change, false, [&] {
         m_nScrollOffset = -x;
         if (m_pDragItem)
             m_pDragItem->Shift(change);
