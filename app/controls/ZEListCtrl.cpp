@@ -654,7 +654,7 @@ void CZEListCtrl::Paint()
     if (!dc)
         return;
     {
-        CZEMemDC memory(dc, m_hWnd);
+        CZEMemDC memory(dc, m_hWnd, ps.rcPaint);
         if (memory) {
             DrawBackground(memory.GetDC(), nullptr);
             if (!m_rcView.IsEmpty()) {

@@ -632,11 +632,15 @@ void CZETrackDockWnd::OnHScrolled(int pos)
 {
     if (!m_pRuler || !m_pTracks)
         return;
-    m_pRuler->SetScrollPos(pos);
+    // A scroll moves what the ruler and the rows show (they paint only what
+    // it uncovers); a forced scroll to where they stand paints them anew.
+    const bool moved = pos != m_pRuler->GetScrollPos();
+    m_pRuler->ScrollContentTo(pos);
     m_pTracks->SetRowsScrollPos(pos);
-    for (ui::Wnd* window : {static_cast<ui::Wnd*>(m_pRuler.get()), static_cast<ui::Wnd*>(m_pTracks.get())})
-        if (window->GetSafeHwnd())
-            window->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+    if (!moved)
+        for (ui::Wnd* window : {static_cast<ui::Wnd*>(m_pRuler.get()), static_cast<ui::Wnd*>(m_pTracks.get())})
+            if (window->GetSafeHwnd())
+                window->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
     if (!(m_nDockFlags & ZE_DOCK_SCRUBBING))
         m_pRuler->NotifyCursorMoved(m_pRuler->GetCursorPixel() - m_pRuler->GetScrollPos(), false);
 }

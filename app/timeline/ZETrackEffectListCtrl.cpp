@@ -222,7 +222,7 @@ void CZETrackEffectListCtrl::Paint()
     if (!dc)
         return;
     {
-        CZEMemDC memory(dc, m_hWnd);
+        CZEMemDC memory(dc, m_hWnd, ps.rcPaint);
         if (memory) {
             ui::RECT client;
             GetClientRect(&client);

@@ -12,6 +12,7 @@
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
 #include "ZETrackRulerWnd.h"
+#include "ZETrackScroll.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
 #include "ui/Input.h"
@@ -128,12 +129,14 @@ void CZETrackListCtrl::ScrollToPos(int x)
     const int change = -x - m_nScrollOffset;
     if (change == 0)
         return;
-    m_nScrollOffset = -x;
-    if (m_pDragItem)
-        m_pDragItem->Shift(change);
-    UpdateFirstVisible();
-    if (m_hWnd)
-        Invalidate(ui::TRUE);
+    // No paint first: the dock moves rows in the middle of a zoom, with the
+    // items not laid out again yet.
+    ZE_ScrollContentBy(this, change, false, [&] {
+        m_nScrollOffset = -x;
+        if (m_pDragItem)
+            m_pDragItem->Shift(change);
+        UpdateFirstVisible();
+    });
 }
 
 // ---- engine ----
@@ -572,9 +575,11 @@ ui::LRESULT CZETrackListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
             return ui::SendMessage(parent, message, wParam, lParam);
         return 0;
     case ui::WM_PAINT: {
+        ui::RECT painted{};
+        ui::GetUpdateRect(m_hWnd, &painted, ui::FALSE);
         const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
-        if (m_pOwner)
-            m_pOwner->InvalidateStripsOver(this);
+        if (m_pOwner && !painted.IsEmpty())
+            m_pOwner->InvalidateStripsOver(this, &painted);
         return result;
     }
     case ui::WM_LBUTTONDOWN:

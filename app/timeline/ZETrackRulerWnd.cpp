@@ -14,6 +14,7 @@
 #include "ZEBookmarkData.h"
 #include "ZETimecode.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackScroll.h"
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -253,6 +254,14 @@ void CZETrackRulerWnd::SetScrollPos(int px)
         Invalidate(ui::FALSE);
 }
 
+void CZETrackRulerWnd::ScrollContentTo(int px)
+{
+    ZE_ScrollContentBy(this, m_nScrollPos - px, true, [&] {
+        m_nScrollPos = px;
+        m_nFirstFrame = ToFrames(std::max(0, px));
+    });
+}
+
 int CZETrackRulerWnd::GetCenterFrame()
 {
     if (m_nLength == 0)
@@ -350,8 +359,12 @@ void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
             }
             if (x + w2 < 0)
                 continue;
+            // A label outside the paint (a scroll's strip) is not laid out.
+            const bool labelShown = dc->RectVisible(ui::RECT{x - 2, client.top, x + 2 * (w1 + w2), b});
             dc->MoveTo(x, b);
             dc->LineTo(x, majorTop);
+            if (!labelShown)
+                continue;
             const float t = float(Near(m_nTickLevel == 0 ? double(i) * m_fMajorFrames * 5 : double(i) * m_fMajorFrames));
             const uint8_t hours = uint8_t(int(t / m_perHour));
             const float r1 = t - std::floor(hours * m_perHour);
@@ -393,7 +406,7 @@ void CZETrackRulerWnd::Paint()
     if (!dc)
         return;
     {
-        CZEMemDC memory(dc, m_hWnd);
+        CZEMemDC memory(dc, m_hWnd, ps.rcPaint);
         if (memory) {
             ui::RECT client;
             GetClientRect(&client);

@@ -72,6 +72,9 @@ public:
     // The cursor to a view x; 1 when its frame changed.
     int MoveCursorToPixel(int viewX);
     void SetScrollPos(int px);
+    // The same for a scroll alone (the scale unchanged): the painted ticks and
+    // markers move with it, only the uncovered strip is painted again.
+    void ScrollContentTo(int px);
     // The frame at the view's centre (-1 for an empty timeline); the first
     // call of a zoom gesture records it as the zoom anchor.
     int GetCenterFrame();

@@ -29,6 +29,7 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackPartGuideLayer.h"
 #include "ZETrackRulerWnd.h"
+#include "ZETrackScroll.h"
 #include "ZEUndoAdapter.h"
 #include "ui/Window.h"
 
@@ -244,12 +245,17 @@ void CZETrackWnd::PaintOverlappingRows(gdi::Dc* dc, CZETrackEffectListCtrl* stri
     dc->RestoreDC(saved);
 }
 
-void CZETrackWnd::InvalidateStripsOver(CZETrackListCtrl* row)
+void CZETrackWnd::InvalidateStripsOver(CZETrackListCtrl* row, const ui::RECT* area)
 {
     if (!row || !row->GetSafeHwnd())
         return;
     ui::RECT rowRect;
     row->GetWindowRect(&rowRect);
+    if (area) {
+        ui::POINT origin{0, 0};
+        ui::ClientToScreen(row->GetSafeHwnd(), &origin);
+        rowRect = ui::RECT{origin.x + area->left, origin.y + area->top, origin.x + area->right, origin.y + area->bottom};
+    }
     for (CZEEffectRowArray* strips : {&m_videoEffects, &m_audioEffects})
         for (CZETrackEffectListCtrl* strip : *strips) {
             if (!strip->GetSafeHwnd() || !strip->IsWindowVisible() || (strip->IsOpen() && !(strip->m_nFlags & ZE_EFROW_MAIN)))
@@ -650,11 +656,8 @@ void CZETrackWnd::SetRowsScrollPos(int x)
         drag->OnRowsScrolled(x);
     for (CZETrackListCtrl* row : m_videoRows)
         row->ScrollToPos(x);
-    for (CZETrackEffectListCtrl* row : m_videoEffects) {
-        row->m_nScrollPos = x;
-        if (row->GetSafeHwnd())
-            row->Invalidate(ui::TRUE);
-    }
+    for (CZETrackEffectListCtrl* row : m_videoEffects)
+        ZE_ScrollContentBy(row, row->m_nScrollPos - x, false, [&] { row->m_nScrollPos = x; });
     for (CZETrackListCtrl* row : m_audioRows)
         row->ScrollToPos(x);
     for (CZETrackEffectListCtrl* row : m_audioEffects)

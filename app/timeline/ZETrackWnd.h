@@ -143,9 +143,10 @@ public:
     const ui::RECT& GetContentRect() const { return m_rcContent; }
     // Paints the clip rows under a closed effect strip into the strip's dc.
     void PaintOverlappingRows(gdi::Dc* dc, CZETrackEffectListCtrl* strip);
-    // A clip row painted: the closed effect strips over its edges show the
-    // row through them, so they paint again over it.
-    void InvalidateStripsOver(CZETrackListCtrl* row);
+    // A clip row painted (area: the part painted, row client coordinates;
+    // null: all of it): the closed effect strips over its edges show the row
+    // through them, so they paint again over it.
+    void InvalidateStripsOver(CZETrackListCtrl* row, const ui::RECT* area = nullptr);
 
     // --- Rows ---
     CZETrackListCtrl* GetTrackRow(int kind, int index) const;

@@ -15,6 +15,22 @@ CZEMemDC::CZEMemDC(gdi::Dc* paintDc, ui::HWND hwnd)
     Begin(paintDc, client, false);
 }
 
+CZEMemDC::CZEMemDC(gdi::Dc* paintDc, ui::HWND hwnd, const gdi::RECT& paint)
+{
+    gdi::RECT client {};
+    if (!ui::GetClientRect(hwnd, &client)) {
+        VXI_LogOut(EVX_LOG_ERROR, "CZEMemDC: no client rectangle for the window");
+        return;
+    }
+    const gdi::RECT part {std::max(client.left, paint.left), std::max(client.top, paint.top),
+                          std::min(client.right, paint.right), std::min(client.bottom, paint.bottom)};
+    if (part.right <= part.left || part.bottom <= part.top)
+        return;
+    Begin(paintDc, part, false);
+    if (m_dc)
+        m_dc->IntersectClipRect(part);
+}
+
 CZEMemDC::~CZEMemDC() { Finish(); }
 
 void CZEMemDC::Begin(gdi::Dc* target, const gdi::RECT& rect, bool /*noBufferedPaint*/)

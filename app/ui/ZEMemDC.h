@@ -12,6 +12,9 @@ class CZEMemDC {
 public:
     // Buffers hwnd's client rectangle over paintDc.
     CZEMemDC(gdi::Dc* paintDc, ui::HWND hwnd);
+    // Buffers only the part of the client rectangle a paint covers (its
+    // rcPaint), clipped to it: what lies outside is neither drawn nor copied.
+    CZEMemDC(gdi::Dc* paintDc, ui::HWND hwnd, const gdi::RECT& paint);
     // An empty buffer; Begin starts it.
     CZEMemDC() = default;
     CZEMemDC(const CZEMemDC&) = delete;
