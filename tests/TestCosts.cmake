@@ -51,7 +51,7 @@ set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long 
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 40 ColourFilterTest 14 InterfaceTest 10
     EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
-    ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 * 36)
+    ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 ThumbnailBeforePreview 10 * 36)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
     TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26

@@ -137,6 +137,8 @@ void CVXGLController::ClearData() { FireManagerEvent("VXGLVF_CLEARDATA"); }
 
 void CVXGLController::InitEffects() { FireManagerEvent("VXGLVF_INIT"); }
 
+bool CVXGLController::EffectsReady() const { return m_pManager && m_pManager->GetInt("_vxglvf.ready") != 0; }
+
 void CVXGLController::Resize(unsigned width, unsigned height)
 {
     if (!m_pDevice)

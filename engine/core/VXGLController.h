@@ -36,6 +36,9 @@ public:
     // Fires "VXGLVF_INIT" on the calling thread: the manager initialises its
     // GL state once for the process, with its own context entered.
     void InitEffects() override;
+    // Whether the manager has its GL state ("_vxglvf.ready" on its
+    // properties): false without a manager or when its INIT failed.
+    bool EffectsReady() const;
 
     // The GL effect manager filter ("VXGLVFilter"); the controller owns it.
     void SetManagerFilter(CVXMIFilter* filter);

@@ -170,6 +170,10 @@ public:
     CVXIFObject* GetClipFrame(CVXIFObject* clip, int position) override;
     CVXIFObject* RenderFrameImage(CVXIFObject* object, int position, int imageFormat,
                                   SVX_IMGDATA* out) override;
+    // Readies the GL effects on the calling thread; false (logged) when an
+    // object of objectType, whose picture they draw, would still come out
+    // blank because they cannot run.
+    static bool EffectsReadyToDraw(int objectType);
     int GetClipOriginalFrames(CVXIFObject* clip) override;
     void GetClipProxyInfo(CVXIFObject* clip, SVX_CLIP_PROXY_INFO* info) override;
     int GetClipLength(CVXIFObject* object) override;

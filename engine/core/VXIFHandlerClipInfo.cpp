@@ -51,6 +51,10 @@ CVXIFObject* CVXIFHandler::GetClipFrame(CVXIFObject* clip, int position)
     CVXRProducer* producer = ClipOf(clip);
     if (!producer)
         return nullptr;
+    // The frame's effects are set up as it is pulled and draw when it is read:
+    // both see the GL side ready, not only the second.
+    if (!EffectsReadyToDraw(producer->GetObjectType()))
+        return nullptr;
     CVXFrame* frame = nullptr;
     {
         // The preview's consumer thread may be pulling from this producer:

@@ -11,11 +11,44 @@
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
 
+namespace {
+
+// Objects whose picture the GL effects draw; without them it is blank.
+bool DrawnByEffects(int objectType)
+{
+    return objectType == EVX_OBJ_BACKGROUND || objectType == EVX_OBJ_SHAPE || objectType == EVX_OBJ_TEXT ||
+           objectType == EVX_OBJ_IMAGE;
+}
+
+int ObjectTypeOf(CVXFrame& frame)
+{
+    mlt_frame handle = frame.GetFrameHandle();
+    mlt_producer producer = handle ? mlt_frame_get_original_producer(handle) : nullptr;
+    return producer ? mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), "sv_obj") : 0;
+}
+
+} // namespace
+
+bool CVXIFHandler::EffectsReadyToDraw(int objectType)
+{
+    CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
+    // This thread may render before any preview thread or export has readied
+    // the GL effects (a thumbnail made before the player first shows).
+    if (controller && !controller->EffectsReady())
+        controller->InitEffects();
+    if (!DrawnByEffects(objectType) || (controller && controller->EffectsReady()))
+        return true;
+    VXI_LogOut(EVX_LOG_WARNING, "The GL effects are not ready: no picture of an object of type %d", objectType);
+    return false;
+}
+
 CVXIFObject* CVXIFHandler::RenderFrameImage(CVXIFObject* object, int position, int imageFormat, SVX_IMGDATA* out)
 {
     if (!object || !out)
         return nullptr;
     if (auto* frame = static_cast<CVXFrame*>(object->GetObject(EVX_IFOBJ_FRAME))) {
+        if (!EffectsReadyToDraw(ObjectTypeOf(*frame)))
+            return nullptr;
         frame->GetImage(imageFormat, *out);
         return object;
     }
@@ -31,7 +64,7 @@ CVXIFObject* CVXIFHandler::RenderFrameImage(CVXIFObject* object, int position, i
         position += trackClip->GetIn();
         source.reset(trackClip->GetParentProducer());
     }
-    if (!source)
+    if (!source || !EffectsReadyToDraw(source->GetObjectType()))
         return nullptr;
     auto image = std::make_unique<CVXFrmImage>(controller->GetPreviewProfile(), std::move(source));
     if (!image->Render(position, imageFormat, *out)) {

@@ -24,13 +24,6 @@
 
 namespace vxtest {
 
-// llvmpipe's JIT registers its unwind tables under libgcc's lock and allocates
-// meanwhile; with the slow unwinder on every allocation that VXMltTest.h asks
-// of the sanitizer, the thread then waits for its own lock. softpipe compiles
-// nothing. Set before anything in the program starts EGL (one display per
-// process).
-inline const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-
 class PreviewTest : public MltTest {
 protected:
     static void SetUpTestSuite()

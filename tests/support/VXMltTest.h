@@ -325,6 +325,17 @@ extern "C" __attribute__((visibility("default"), used)) inline const char* __asa
     return "fast_unwind_on_malloc=0";
 }
 
+// The slow unwinder and llvmpipe cannot share a process: its JIT registers
+// each shader's unwind tables with libgcc, and the next walk, taking libgcc's
+// lock, sorts them and allocates twice; the sanitizer's guard against a walk
+// inside a walk lets the second allocation walk again, and that walk waits for
+// the lock its own thread holds. Programs on this header draw on Mesa's
+// softpipe, which compiles nothing (a GALLIUM_DRIVER set outside still wins);
+// the GL chain's own tests, which need llvmpipe, do without this header.
+namespace vxtest {
+inline const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
+} // namespace vxtest
+
 // That unwinder walks the whole stack at every allocation. OpenSSL's key
 // derivation allocates at each of its rounds, and every open of an encrypted
 // database (SQLCipher) derives its key with tens of thousands of rounds: the

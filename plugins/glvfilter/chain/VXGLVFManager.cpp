@@ -21,6 +21,9 @@ constexpr const char* kGlobalName = "VXGLVFilter";
 constexpr const char* kEvtInit = "VXGLVF_INIT";
 constexpr const char* kEvtClose = "VXGLVF_CLOSE";
 constexpr const char* kEvtClearData = "VXGLVF_CLEARDATA";
+// 1 on the manager's properties while its GL state is initialised: the engine
+// reads it after an INIT of its own before it renders a frame itself.
+constexpr const char* kReady = "_vxglvf.ready";
 
 } // namespace
 
@@ -172,6 +175,8 @@ void CVXGLVFManager::Stop()
     // The next INIT after a new start initialises the GL state again.
     m_nFlags &= ~(EVXGLVF_MGR_INITIALISED | EVXGLVF_MGR_LOADING);
     m_nMaxTexSize = 0;
+    if (mlt_properties properties = GetPropertyHandle())
+        mlt_properties_set_int(properties, kReady, 0);
 }
 
 void CVXGLVFManager::OnInit()
@@ -208,6 +213,7 @@ void CVXGLVFManager::OnInit()
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     m_nMaxTexSize = maxSize;
     m_nFlags |= EVXGLVF_MGR_INITIALISED;
+    mlt_properties_set_int(GetPropertyHandle(), kReady, 1);
 }
 
 void CVXGLVFManager::OnClearData()

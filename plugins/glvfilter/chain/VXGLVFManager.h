@@ -1,7 +1,8 @@
 // CVXGLVFManager: the effects plug-in's process-wide manager, itself the MLT
 // filter that the service "VXGLVFilter" hands out. Owns the GL device, the
 // render object with its pool, the program cache and the manager mutex, and
-// listens for "VXGLVF_INIT", "VXGLVF_CLOSE" and "VXGLVF_CLEARDATA". Created by
+// listens for "VXGLVF_INIT", "VXGLVF_CLOSE" and "VXGLVF_CLEARDATA"; its
+// property "_vxglvf.ready" is 1 while the GL state is initialised. Created by
 // the first VXGLVF_GetManager, deleted when its last reference goes; GL work
 // runs on consumer threads under the manager mutex with the context entered
 // (CVXGLVFContextLock).

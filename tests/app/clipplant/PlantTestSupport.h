@@ -19,10 +19,6 @@
 
 namespace plantest {
 
-// Mesa's softpipe: llvmpipe's JIT registers its unwind frames under a lock
-// that the sanitizer's slow unwinder (see VXMltTest.h) also takes.
-inline const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-
 // One message that reached the frame.
 struct Posted {
     ui::UINT message;

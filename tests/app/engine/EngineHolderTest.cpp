@@ -1,7 +1,10 @@
 // CZEEngInterface over the real engine: rendered frames, media information,
 // audio levels and handles given back once.
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -15,16 +18,18 @@
 
 namespace {
 
-// 1 s of 1280 x 720 H.264 with AAC sound, made once.
-std::string Clip720()
+// 1 s of H.264 at 25 fps with AAC sound, made once per size.
+std::string MadeClip(int width, int height)
 {
     static TempDir dir;
-    static std::string path;
+    static std::map<std::pair<int, int>, std::string> paths;
+    std::string& path = paths[{width, height}];
     if (path.empty()) {
-        const std::string file = dir.File("clip720.mp4");
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const std::string file = dir.File("clip" + size + ".mp4");
         std::unique_ptr<SZE_CHILD_PROCESS> ffmpeg;
         if (ZE_RunChildProcess(ffmpeg, {VX_FFMPEG_PROGRAM, "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                                        "testsrc=s=1280x720:r=25:d=1", "-f", "lavfi", "-i",
+                                        "testsrc=s=" + size + ":r=25:d=1", "-f", "lavfi", "-i",
                                         "sine=frequency=440:sample_rate=48000:d=1", "-c:v", "libx264", "-preset",
                                         "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", file})) {
             int code = -1;
@@ -34,6 +39,8 @@ std::string Clip720()
     }
     return path;
 }
+
+std::string Clip720() { return MadeClip(1280, 720); }
 
 class EngineHolder : public vxtest::MltTest {
 protected:
@@ -57,9 +64,8 @@ protected:
     }
     void TearDown() override { m_holder.reset(); }
 
-    CZEIFObject Clip()
+    CZEIFObject Clip(const std::string& path = Clip720())
     {
-        const std::string path = Clip720();
         EXPECT_FALSE(path.empty());
         return CZEIFObject(s_engine->CreateClip(path.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     }
@@ -91,15 +97,16 @@ TEST_F(EngineHolder, MediaInformationOfAnH264Clip)
 
 TEST_F(EngineHolder, RenderedFramesAreTopDownRecords)
 {
-    CZEIFObject clip = Clip();
+    // Small: the picture goes through the GL effects, here on softpipe.
+    CZEIFObject clip = Clip(MadeClip(320, 180));
     ASSERT_TRUE(clip.m_pObject);
     CZEIFObject frame(s_engine->GetClipFrame(clip.m_pObject, 3));
     ASSERT_TRUE(frame.m_pObject);
     SZE_RAW_PICTURE picture;
     EXPECT_EQ(m_holder->RenderFrame(frame.m_pObject, picture), frame.m_pObject);
     EXPECT_EQ(picture.format, 1); // the engine's 0: red first
-    EXPECT_EQ(picture.width, 1280);
-    EXPECT_EQ(picture.height, -720);
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_EQ(picture.height, -180);
     EXPECT_NE(picture.pixels, nullptr);
     EXPECT_EQ(m_holder->RenderFrame(nullptr, picture), nullptr);
 }

@@ -105,10 +105,6 @@ protected:
     void SetUp() override
     {
         EngineSuite::SetUp();
-        // The player shows its black picture first: the GL effects start
-        // with the preview's thread (or an export), and a unit rendered
-        // before that (shape, text, sticker, background) draws nothing.
-        s_plant->ShowProducer(nullptr);
         ZE_CreateUIFontCache();
         ZE_SetThreadMainWindow(s_main->GetSafeHwnd());
         m_mgr->SetWindows(nullptr, &m_contents, nullptr);

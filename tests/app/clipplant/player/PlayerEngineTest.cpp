@@ -29,7 +29,6 @@ using namespace playertest;
 using plantest::FrameRecorder;
 using plantest::Posted;
 
-const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
 const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 // Mean absolute difference per channel (0-255) of two pictures of one size.

@@ -31,9 +31,6 @@
 
 namespace frametest {
 
-// Mesa's softpipe: llvmpipe's JIT registers its unwind frames under a lock
-// that the sanitizer's slow unwinder (see VXMltTest.h) also takes.
-inline const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
 inline const bool g_dummyAudio = setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
 
 // Before a frame is made (after MltTest::SetUp): the engine's stand-in
