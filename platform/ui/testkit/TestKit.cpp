@@ -18,6 +18,7 @@
 #include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/WindowHost.h"
+#include "ui/WindowInternals.h"
 #include "ui/kit/CommonDialogs.h"
 #include "ui/kit/DragDrop.h"
 #include "ui/kit/Dialog.h"
@@ -97,9 +98,11 @@ void CollectLayers(HWND hwnd, QPoint at, const QRect& clip, std::vector<Layer>& 
     }
 }
 
+// A picture shows what the windows would show, shown or not: they are
+// painted directly, as UpdateWindow leaves a hidden window for its showing.
 void PaintTree(HWND hwnd)
 {
-    UpdateWindow(hwnd);
+    detail::PaintWindow(hwnd);
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         PaintTree(child);
 }
