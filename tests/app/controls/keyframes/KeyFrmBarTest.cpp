@@ -560,7 +560,10 @@ TEST_F(KeyFrmBarTest, TheScrollBarAndTheRulerDriveTheBar)
     EXPECT_EQ(m_bar->PointClientX(1), before - ZE_ScaleInt(40));
     // A seek on the ruler itself reaches the panel as the bar's, the point
     // on its frame current. The ruler takes clicks once it has been drawn.
-    m_bar->m_ruler.RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // (The bar is never shown: an update-now redraw would leave it for its
+    // showing, so the ruler is drawn as a picture.)
+    m_bar->m_ruler.Invalidate();
+    testkit::Render(m_bar->m_ruler.GetSafeHwnd());
     const int x = m_bar->m_ruler.ValueToPixel(30) - m_bar->m_ruler.m_nScroll;
     m_bar->m_ruler.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, ZE_ScaleInt(10)));
     m_bar->m_ruler.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, ZE_ScaleInt(10)));
