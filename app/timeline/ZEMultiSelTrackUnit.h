@@ -144,9 +144,11 @@ public:
     // Opens the hidden band at a press on empty row space; false when its
     // layer cannot be made.
     bool OpenSelectLayer(ui::POINT screen);
-    // Opens the hidden drag layer at a press on a selected clip of row while
-    // several units are selected; false when it cannot be made.
+    // Opens the hidden drag layer at a press on a selected clip of row (or
+    // a selected transition of an effect row) while several units are
+    // selected; false when it cannot be made.
     bool OpenDragLayer(CZETrackListCtrl* row, ui::POINT screen);
+    bool OpenDragLayer(CZETrackEffectListCtrl* row, ui::POINT screen);
     // A pointer step with the button held: false without a layer. A layer
     // shows once the pointer is more than 1 px from the press, then follows.
     bool ShowLayerOnMove(ui::POINT screen);

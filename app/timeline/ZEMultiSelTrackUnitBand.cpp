@@ -1,11 +1,12 @@
 // The multi-selection's layers: the rubber band, opened hidden at a press
 // on empty row space, and the group's drag layer, opened hidden at a press
-// on a selected clip; each shown once the pointer leaves the press point by
+// on a selected clip or transition; each shown once the pointer leaves the press point by
 // more than a pixel, closed by the timeline window when its release notice
 // arrives.
 #include <cstdlib>
 
 #include "ZEMultiSelTrackUnit.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ZETrackSelUnitMouse.h"
 #include "ZETrackWnd.h"
 #include "ZEVirTUnitTractor.h"
@@ -49,6 +50,18 @@ bool CZEMultiSelTrackUnit::OpenDragLayer(CZETrackListCtrl* row, ui::POINT screen
         return false;
     m_pDrag = std::move(drag);
     return true;
+}
+
+bool CZEMultiSelTrackUnit::OpenDragLayer(CZETrackEffectListCtrl* row, ui::POINT screen)
+{
+    // The group follows the pointer by the track of the pressed row: the
+    // clip row of the transition's track stands for it.
+    if (!m_pOwner || !row)
+        return false;
+    const int kind = CZETrackWnd::EffectRowKind(row);
+    const int track = m_pOwner->IndexOfEffectRow(kind == 1, row);
+    CZETrackListCtrl* clips = track < 0 ? nullptr : m_pOwner->GetTrackRow(kind, track);
+    return clips && OpenDragLayer(clips, screen);
 }
 
 bool CZEMultiSelTrackUnit::ShowLayerOnMove(ui::POINT screen)

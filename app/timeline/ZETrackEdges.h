@@ -4,8 +4,11 @@
 // around one unit. Ranges are [start, end) in timeline frames. UI thread.
 #pragma once
 
+#include <memory>
+
 class CZEClipMgr;
 class CZEClipTrack;
+class CZEEIFFeatureUnit;
 class CZEEIFTransFilter;
 class CZETrackListCtrl;
 class CZETrackWnd;
@@ -62,3 +65,8 @@ bool ZE_PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIn
 // and a copy of it in adapter (when given).
 void ZE_TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, CZEClipTrack* track,
                            CZEEIFTransFilter* filter, CZEUndoTClipMakeAdt* adapter);
+// A new trans-filter made from copy on the place's range, linked to the
+// place's clips, recorded with copy in adapter (when given); its index in
+// the track, or -1 when it could not be made or placed.
+int ZE_PutTransFilterCopy(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, SZE_TCLIP_TF place,
+                          std::unique_ptr<CZEEIFFeatureUnit> copy, CZEUndoTClipMakeAdt* adapter);

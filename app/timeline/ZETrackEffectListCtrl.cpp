@@ -162,6 +162,25 @@ void CZETrackEffectListCtrl::SelectUnit(int index)
         Invalidate(ui::TRUE);
 }
 
+bool CZETrackEffectListCtrl::SelectItemsInBand(const ui::RECT& band)
+{
+    if (IsLocked() || !m_hWnd)
+        return false;
+    ui::RECT client;
+    GetClientRect(&client);
+    if (band.top >= client.bottom || client.top >= band.bottom)
+        return false;
+    bool any = false;
+    for (int i = 0; i < m_list.GetCount(); ++i) {
+        const int left = ItemLeft(i), right = ItemRight(i);
+        if (right > left && left < band.right && band.left < right) {
+            m_list.SelectItem(i, 0x44, false);
+            any = true;
+        }
+    }
+    return any;
+}
+
 int CZETrackEffectListCtrl::ItemLeft(int index) const
 {
     const CZEFieldItem* item = m_list.GetItem(index);

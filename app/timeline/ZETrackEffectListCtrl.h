@@ -84,6 +84,9 @@ public:
     // Selects the item alone; the row becomes the multi-selection's only
     // effect row (-1 clears both).
     void SelectUnit(int index);
+    // Adds the items the band (client coordinates) meets to the selection;
+    // whether any did.
+    bool SelectItemsInBand(const ui::RECT& band);
     // The item's edges as client x.
     int ItemLeft(int index) const;
     int ItemRight(int index) const;
@@ -115,6 +118,9 @@ private:
     void OnRightRelease(ui::POINT point);
     void OnDoubleClick(ui::POINT point);
     void BeginDrag(int zone, int index, ui::POINT point);
+    // A Ctrl press toggles the item, a Shift press extends to it; the
+    // multi-selection follows the row's selection.
+    void PressWithKeys(int index, bool ctrl);
     void DragTo(ui::POINT point);
     void ShowContextMenu(ui::POINT screen);
     void OnMenuCommand(unsigned id);
@@ -126,4 +132,7 @@ private:
     std::unique_ptr<SZE_EFROW_DRAG> m_pDrag;
     int m_nMenuState = 0;
     ui::POINT m_ptMenu{};
+    // A plain press on a transition of a group waits for the release: the
+    // group is dragged, or this transition is selected alone (-1 none).
+    int m_nPendingIndex = -1;
 };

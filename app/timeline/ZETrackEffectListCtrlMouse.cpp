@@ -1,12 +1,15 @@
 // The effect row's pointer and menu: a press selects the transition under
-// it (and makes the row's track active), a drag of its body or an edge shows
-// where it goes and the release hands the move or trim to the timeline
-// window (a body released over another effect row moves the transition
-// there); the right button opens menu 105, whose cut, copy and delete go to
-// the main frame's edit commands and whose paste goes to the timeline
-// window.
+// it (and makes the row's track active; Ctrl toggles it, Shift extends to
+// it, a press inside a selection of several units drags them as one group,
+// a press on empty space starts the rubber band), a drag of its body or an
+// edge shows where it goes and the release hands the move or trim to the
+// timeline window (a body released over another effect row moves the
+// transition there); the right button opens menu 105, whose cut, copy and
+// delete go to the main frame's edit commands and whose paste goes to the
+// timeline window.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "ZEAutoBackup.h"
 #include "ZEClipboard.h"
@@ -47,6 +50,9 @@ int SnapToTransitionEdge(const CZEFieldList& list, int frame, int excluded)
     return frame;
 }
 
+bool KeyDown(int vk) { return ui::GetKeyState(vk) < 0; }
+bool ShiftDown() { return KeyDown(ui::VK_SHIFT) || KeyDown(ui::VK_LSHIFT) || KeyDown(ui::VK_RSHIFT); }
+
 } // namespace
 
 void CZETrackEffectListCtrl::OnPress(ui::POINT point, bool right)
@@ -55,14 +61,60 @@ void CZETrackEffectListCtrl::OnPress(ui::POINT point, bool right)
         m_pOwner->EndRunningEdits();
     SetFocus();
     SetCapture();
+    m_nPendingIndex = -1;
     int index = -1;
     const int zone = HitTestItem(point, &index);
     // The track becomes active first: its activation must not drop the
     // selection made here.
     ZE_SendSelfToParent(this, 4);
-    SelectUnit(index);
-    if (!right && index >= 0)
+    if (right) {
+        SelectUnit(index);
+        return;
+    }
+    CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+    ui::POINT screen = point;
+    ClientToScreen(&screen);
+    const bool ctrl = KeyDown(ui::VK_CONTROL), shift = ShiftDown();
+    const CZEFieldItem* item = m_list.GetItem(index);
+    if (item && (ctrl || shift)) {
+        PressWithKeys(index, ctrl);
+    } else if (item && (item->m_nState & ZE_FIELD_SELECTED) && selection && selection->IsSeveral() &&
+               selection->OpenDragLayer(this, screen)) {
+        // A press inside a selection of several units drags them as one
+        // group; the release decides when the pointer stayed.
+        m_nPendingIndex = index;
+    } else if (item) {
+        SelectUnit(index);
         BeginDrag(zone, index, point);
+    } else {
+        // Empty row space: a plain press drops the selection of every row,
+        // and the band starts.
+        if (!ctrl && !shift) {
+            if (selection)
+                selection->Clear();
+            SelectUnit(-1);
+        }
+        if (selection)
+            selection->OpenSelectLayer(screen);
+    }
+}
+
+void CZETrackEffectListCtrl::PressWithKeys(int index, bool ctrl)
+{
+    m_list.SelectItem(index, ctrl ? 0x54 : 0x84, false);
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr) {
+        const bool any = m_list.GetSelectedCount() > 0;
+        if (ctrl && any)
+            selection->AddEffectRow(this);
+        else if (ctrl)
+            selection->RemoveEffectRow(this);
+        else if (any)
+            selection->SelectOnlyEffectRow(this);
+    }
+    if (m_pOwner)
+        m_pOwner->UpdateEditCommandState(false);
+    if (m_hWnd)
+        Invalidate(ui::TRUE);
 }
 
 void CZETrackEffectListCtrl::BeginDrag(int zone, int index, ui::POINT point)
@@ -119,6 +171,14 @@ void CZETrackEffectListCtrl::OnMove(ui::WPARAM flags, ui::POINT point)
 {
     if (flags & ui::MK_RBUTTON)
         return;
+    // The band and the group's layer see the pointer first.
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+        selection && (flags & ui::MK_LBUTTON)) {
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        if (selection->ShowLayerOnMove(screen))
+            return;
+    }
     if ((flags & ui::MK_LBUTTON) && m_pDrag) {
         // Nothing starts within 1 px of the press.
         if (!m_pDrag->started && std::abs(point.x - m_pDrag->press.x) <= 1 &&
@@ -195,6 +255,19 @@ void CZETrackEffectListCtrl::OnRelease(ui::POINT point)
 {
     if (ui::GetCapture() == m_hWnd)
         ui::ReleaseCapture();
+    const int pending = std::exchange(m_nPendingIndex, -1);
+    if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr) {
+        ui::POINT screen = point;
+        ClientToScreen(&screen);
+        // A shown layer took the release; a group that never moved leaves
+        // the pressed transition selected alone.
+        if (selection->ReleaseLayer(screen))
+            return;
+        if (pending >= 0) {
+            SelectUnit(pending);
+            return;
+        }
+    }
     const bool started = m_pDrag && m_pDrag->started;
     CommitDrag(point);
     if (m_hWnd)

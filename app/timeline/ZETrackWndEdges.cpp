@@ -191,6 +191,24 @@ void TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackInd
 
 } // namespace
 
+int ZE_PutTransFilterCopy(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, SZE_TCLIP_TF place,
+                          std::unique_ptr<CZEEIFFeatureUnit> copy, CZEUndoTClipMakeAdt* adapter)
+{
+    std::unique_ptr<CZEEIFFeatureUnit> made(copy ? copy->CreateCopy(manager->Engine()) : nullptr);
+    auto* filter = dynamic_cast<CZEEIFTransFilter*>(made.get());
+    if (!filter)
+        return -1;
+    place.index = manager->InsertTrackTransFilter(filter, row->GetKind() == 1, trackIndex, place.start, place.end);
+    if (place.index < 0)
+        return -1;
+    // The track owns it now.
+    made.release();
+    LinkTransFilter(row, filter, place.startClip, place.endClip);
+    if (adapter)
+        adapter->RecordTransFilterAdded(row->GetKind(), trackIndex, place, copy.release());
+    return place.index;
+}
+
 SZE_TCLIP_TF ZE_DescribeTransFilter(CZETrackListCtrl* row, CZEClipTrack* track, CZEEIFTransFilter* filter)
 {
     return DescribeTransFilter(row, track, filter);
@@ -391,9 +409,11 @@ bool CZETrackWnd::ReplayTClipEdgeRecord(const CZEUndoTClipRecord& record, bool f
     switch (record.m_nKind) {
     case ZE_TCLIP_REC_FORM: return ApplyClipForm(row, record.m_nTrackIndex, record.m_nIndex, record.m_forms[forward]);
     case ZE_TCLIP_REC_TF_RANGE: return PlaceTransFilter(m_pManager, row, record.m_nTrackIndex, record.m_tf[forward]);
-    case ZE_TCLIP_REC_TF_REMOVED: {
+    case ZE_TCLIP_REC_TF_REMOVED:
+    case ZE_TCLIP_REC_TF_ADDED: {
+        // An addition replays as a removal the other way round.
         const SZE_TCLIP_TF& place = record.m_tf[0];
-        if (forward) {
+        if (forward == (record.m_nKind == ZE_TCLIP_REC_TF_REMOVED)) {
             CZEEIFTransFilter* filter = TransFilterAt(m_pManager, row->GetKind(), record.m_nTrackIndex, place.index);
             if (!filter)
                 return false;

@@ -1,11 +1,13 @@
 // The timeline window's work on the multi-selection: the rubber band's
 // selection, and the lift, ripple delete, split and group move of the
 // selected clips of every selected row (the group move takes the selected
-// transitions of the effect rows along). Each edit is one undo step over all
+// transitions of the effect rows along, or moves them alone, and carries the
+// trans-filters of its clips). Each edit is one undo step over all
 // its rows; a step that fails takes every recorded step back, so a refused
 // group move leaves every unit where it was.
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "ZECBUTUnitTractor.h"
@@ -14,6 +16,7 @@
 #include "ZETrackData.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEdges.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -41,6 +44,71 @@ struct TZE_MOVE_PACK {
 };
 using SZE_MOVE_PACK = TZE_MOVE_PACK<CZETrackListCtrl, CZECBUTClip>;
 using SZE_MOVE_EFFECTS = TZE_MOVE_PACK<CZETrackEffectListCtrl, SZE_FLOAT_TEFFECT>;
+
+// A trans-filter that goes with a group's clips: every clip it lies over
+// is in the pack (their positions in the pack, -1 none), with its range
+// [start, end) and a copy.
+struct SZE_CARRIED_TF {
+    int startUnit = -1, endUnit = -1;
+    int start = 0, end = 0;
+    std::unique_ptr<CZEEIFFeatureUnit> copy;
+};
+
+// The trans-filters of the clips at indices of row whose clips all go with
+// them; one shared with a clip that stays goes off as with a lone clip.
+std::vector<SZE_CARRIED_TF> CarriedTransFilters(CZEClipMgr* manager, CZETrackListCtrl* row,
+                                                const std::vector<int>& indices)
+{
+    std::vector<SZE_CARRIED_TF> carried;
+    std::vector<const CZEEIFTransFilter*> seen;
+    const auto unitOf = [&](int index) {
+        const auto at = std::find(indices.begin(), indices.end(), index);
+        return at == indices.end() ? -2 : int(at - indices.begin());
+    };
+    for (int index : indices) {
+        const CZETrackData* unit = row->GetTrackItem(index)->GetUnit();
+        for (CZEEIFTransFilter* filter : {unit ? unit->m_pStartTransFilter : nullptr,
+                                          unit ? unit->m_pEndTransFilter : nullptr}) {
+            if (!filter || std::find(seen.begin(), seen.end(), filter) != seen.end())
+                continue;
+            seen.push_back(filter);
+            int startClip = -1, endClip = -1;
+            row->GetTransFilterClips(filter, startClip, endClip);
+            SZE_CARRIED_TF tf;
+            tf.startUnit = startClip < 0 ? -1 : unitOf(startClip);
+            tf.endUnit = endClip < 0 ? -1 : unitOf(endClip);
+            if (tf.startUnit == -2 || tf.endUnit == -2)
+                continue;
+            tf.start = filter->GetSectionStart();
+            tf.end = filter->GetSectionEnd();
+            tf.copy.reset(filter->CreateCopy(manager->Engine()));
+            if (tf.copy)
+                carried.push_back(std::move(tf));
+        }
+    }
+    return carried;
+}
+
+// The carried trans-filters again on the landed clips, moved by shift;
+// false when one cannot be put there.
+bool PutCarriedBack(CZEClipMgr* manager, CZETrackListCtrl* row, int track, std::vector<SZE_CARRIED_TF>& carried,
+                    const std::vector<CZECBUTClip>& units, int shift, CZEUndoTClipMakeAdt* adapter)
+{
+    const auto landed = [&](int unit) { return unit < 0 ? -1 : row->IndexOfUnit(units[size_t(unit)].m_pPlaced); };
+    for (SZE_CARRIED_TF& tf : carried) {
+        SZE_TCLIP_TF place;
+        place.start = tf.start + shift;
+        place.end = tf.end + shift;
+        place.startClip = landed(tf.startUnit);
+        place.endClip = landed(tf.endUnit);
+        if ((tf.startUnit >= 0 && place.startClip < 0) || (tf.endUnit >= 0 && place.endClip < 0) ||
+            ZE_PutTransFilterCopy(manager, row, track, place, std::move(tf.copy), adapter) < 0)
+            return false;
+    }
+    if (!carried.empty())
+        row->FollowTransFilters();
+    return true;
+}
 
 // Repaints the clips of row whose selection differs from before (sorted
 // clip indices).
@@ -127,6 +195,14 @@ void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
     for (int kind = 0; kind < 2; ++kind)
         for (CZETrackListCtrl* row : GetRows(kind))
             before.push_back(row->GetSafeHwnd() ? row->GetSelectedClipIndices() : std::vector<int>{});
+    std::vector<CZETrackEffectListCtrl*> effectRows;
+    std::vector<std::vector<int>> effectsBefore;
+    for (int kind = 0; kind < 2; ++kind)
+        for (CZETrackEffectListCtrl* row : GetEffectRows(kind))
+            if (row && row->GetSafeHwnd() && row->IsWindowVisible()) {
+                effectRows.push_back(row);
+                row->GetList().GetSelectedIndices(effectsBefore.emplace_back());
+            }
     m_pMultiSel->Clear();
     size_t n = 0;
     for (int kind = 0; kind < 2; ++kind)
@@ -145,6 +221,23 @@ void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
                 m_pMultiSel->AddTrackRow(row);
             InvalidateChangedSelection(row, was);
         }
+    // Then the transitions of the effect rows, which may form the
+    // selection alone.
+    for (size_t k = 0; k < effectsBefore.size(); ++k) {
+        CZETrackEffectListCtrl* row = effectRows[k];
+        ui::RECT rect;
+        row->GetWindowRect(&rect);
+        ui::POINT topLeft{rect.left, rect.top};
+        ScreenToClient(&topLeft);
+        const ui::RECT inRow{band.left - topLeft.x, band.top - topLeft.y, band.right - topLeft.x,
+                             band.bottom - topLeft.y};
+        if (row->SelectItemsInBand(inRow))
+            m_pMultiSel->AddEffectRow(row);
+        std::vector<int> now;
+        row->GetList().GetSelectedIndices(now);
+        if (now != effectsBefore[k])
+            row->Invalidate(ui::TRUE);
+    }
     UpdateEditCommandState(false);
 }
 
@@ -206,7 +299,8 @@ int CZETrackWnd::SplitMultiSelection(int position) { return EditMultiSelection(Z
 int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks, int mode)
 {
     const int trackShift[2] = {videoTracks, audioTracks};
-    if (!HasMultiSelection() || (shift == 0 && videoTracks == 0 && audioTracks == 0))
+    // Transitions alone move as a group too.
+    if (!m_pMultiSel->IsSeveral() || (shift == 0 && videoTracks == 0 && audioTracks == 0))
         return 0;
     EndRunningEdits();
     std::vector<SZE_MOVE_PACK> packs;
@@ -250,7 +344,7 @@ int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks,
         widen(list.GetItem(pack.indices.front())->m_nStart, list.GetItem(pack.indices.back())->m_nEnd);
         effectPacks.push_back(std::move(pack));
     }
-    if (packs.empty() || first + shift < 0)
+    if ((packs.empty() && effectPacks.empty()) || first + shift < 0)
         return 0;
 
     CZEUndoTClipMakeAdt adapter(this);
@@ -275,6 +369,10 @@ int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks,
     m_pMultiSel->Clear();
     // Every pack is lifted before any lands, so a pack may land on a row
     // whose own selected units are on their way.
+    // The trans-filters whose clips all go move with them.
+    std::vector<std::vector<SZE_CARRIED_TF>> carried;
+    for (SZE_MOVE_PACK& pack : packs)
+        carried.push_back(CarriedTransFilters(m_pManager, pack.source, pack.indices));
     for (SZE_MOVE_PACK& pack : packs) {
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(pack.source->GetKind());
         pack.units.resize(pack.indices.size());
@@ -300,16 +398,22 @@ int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks,
     for (SZE_MOVE_EFFECTS& pack : effectPacks)
         if (!LiftTEffects(pack.source, pack.sourceTrack, pack.indices, shift, pack.units, &adapter))
             return refuse();
-    for (SZE_MOVE_PACK& pack : packs)
-        if (!LandClips(pack.target, pack.targetTrack, pack.units, first + shift, end + shift, mode, &adapter))
+    for (size_t k = 0; k < packs.size(); ++k) {
+        SZE_MOVE_PACK& pack = packs[k];
+        if (!LandClips(pack.target, pack.targetTrack, pack.units, first + shift, end + shift, mode, &adapter) ||
+            !PutCarriedBack(m_pManager, pack.target, pack.targetTrack, carried[k], pack.units, shift, &adapter))
             return refuse();
+    }
     for (SZE_MOVE_EFFECTS& pack : effectPacks)
         if (!LandTEffects(pack.target, pack.targetTrack, pack.units, first + shift, end + shift, mode, &adapter))
             return refuse();
     if (adapter.IsEmpty())
         return refuse();
-    const SZE_MOVE_PACK& lead = packs.front();
-    adapter.Push(ZE_TCLIP_EDIT_MOVE, lead.target->GetKind(), lead.targetTrack, -1);
+    // The first clip pack's track becomes active, else the first
+    // transition pack's.
+    const int leadKind = packs.empty() ? EffectRowKind(effectPacks.front().target) : packs.front().target->GetKind();
+    const int leadTrack = packs.empty() ? effectPacks.front().targetTrack : packs.front().targetTrack;
+    adapter.Push(ZE_TCLIP_EDIT_MOVE, leadKind, leadTrack, -1);
     // The moved units stay selected as one group.
     for (SZE_MOVE_PACK& pack : packs)
         if (SelectLandedClips(pack.target, pack.units))
@@ -321,7 +425,7 @@ int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks,
         pack.target->GetList().SelectByData(placed);
         m_pMultiSel->AddEffectRow(pack.target);
     }
-    SetActiveTrackAt(lead.target->GetKind(), lead.targetTrack);
+    SetActiveTrackAt(leadKind, leadTrack);
     refresh();
     RefreshPreviewUnlessHeld();
     return 1;

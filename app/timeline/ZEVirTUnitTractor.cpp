@@ -204,7 +204,12 @@ std::pair<int, int> CZEVirTUnitTractor::TrackShiftLimits(int kind) const
 
 void CZEVirTUnitTractor::FollowTrack(ui::POINT screen)
 {
+    // Over an effect row, the track it belongs to.
     CZETrackListCtrl* over = m_pWnd->GetTrackRowAt(screen);
+    if (CZETrackEffectListCtrl* effects = over ? nullptr : m_pWnd->FindEffectRowAtY(screen.y)) {
+        const int kind = CZETrackWnd::EffectRowKind(effects);
+        over = m_pWnd->GetTrackRow(kind, m_pWnd->IndexOfEffectRow(kind == 1, effects));
+    }
     if (!over || (over->GetKind() == 1 ? 1 : 0) != m_nKind)
         return;
     const auto [low, high] = TrackShiftLimits(m_nKind);

@@ -1,9 +1,9 @@
 // CZEVirTUnitTractor: the drag layer of the timeline's multi-selection. A
 // transparent layer over the whole timeline window, opened hidden at a press
-// on a selected clip while several units are selected; the rows stay as they
-// are while it paints the selected clips of every clip row and the selected
-// transitions of every effect row (one pack per row) at the places the drag
-// gives them, across the tracks (the other kind's packs follow by the same
+// on a selected clip or transition while several units are selected; the
+// rows stay as they are while it paints the selected clips of every clip row
+// and the selected transitions of every effect row (one pack per row) at the
+// places the drag gives them, across the tracks (the other kind's packs follow by the same
 // number of tracks when all of them can), pulled onto the play cursor,
 // bookmarks and other units' edges (the packs then in the highlight colour),
 // with the insert band over the group's span when the paste mode inserts.

@@ -157,3 +157,10 @@ void CZEUndoTClipMakeAdt::RecordTransFilterRemoved(int trackKind, int trackIndex
     record.m_pTransFilter.reset(copy);
     m_records.push_back(std::move(record));
 }
+
+void CZEUndoTClipMakeAdt::RecordTransFilterAdded(int trackKind, int trackIndex, const SZE_TCLIP_TF& place,
+                                                 CZEEIFFeatureUnit* copy)
+{
+    RecordTransFilterRemoved(trackKind, trackIndex, place, copy);
+    m_records.back().m_nKind = ZE_TCLIP_REC_TF_ADDED;
+}

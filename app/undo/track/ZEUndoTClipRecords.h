@@ -28,6 +28,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_FORM = 13,    // the clip's speed or own length: m_forms before and after
     ZE_TCLIP_REC_TF_RANGE = 14,   // a trans-filter's range and links: m_tf before and after
     ZE_TCLIP_REC_TF_REMOVED = 15, // a trans-filter left the track: m_tf[0] and its copy
+    ZE_TCLIP_REC_TF_ADDED = 17,   // a trans-filter came onto the track: m_tf[0] and its copy
     ZE_TCLIP_REC_FILTERS = 16, // the clip's filters: m_pFilters before, m_pNewFilters after
     // Effect rows: transitions of the effect row of the record's track, each
     // found by its index and range; m_pTransFilter then holds a copy of the
@@ -164,6 +165,7 @@ public:
                     const SZE_TCLIP_FORM& after);
     void RecordTransFilterRange(int trackKind, int trackIndex, const SZE_TCLIP_TF& before, const SZE_TCLIP_TF& after);
     void RecordTransFilterRemoved(int trackKind, int trackIndex, const SZE_TCLIP_TF& place, CZEEIFFeatureUnit* copy);
+    void RecordTransFilterAdded(int trackKind, int trackIndex, const SZE_TCLIP_TF& place, CZEEIFFeatureUnit* copy);
     // The clip's filters changed: before is the list they had (null: none),
     // the clip's present list is copied as the one after.
     bool RecordFilters(CZETrackListCtrl* row, int trackIndex, int index, std::unique_ptr<CZEFilterData> before);

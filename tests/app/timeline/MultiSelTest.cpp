@@ -5,6 +5,7 @@
 // the saved track section; a refused group move changes nothing; a press on
 // a selected clip drags the group on its layer (packs, insert band, snap).
 #include <map>
+#include <string>
 #include <vector>
 
 #include "ClipEditFixture.h"
@@ -19,6 +20,7 @@
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackSelUnitMouse.h"
+#include "ZETrackTransEffectList.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackUnitPlayInfo.h"
 #include "ZEVirTUnitTractor.h"
@@ -69,7 +71,7 @@ protected:
     CZEMultiSelTrackUnit* Sel() const { return Rows()->GetMultiSel(); }
     // The client point of frame at mid-height of a row, in the client
     // coordinates of the row `in` (which holds the capture while it drags).
-    ui::POINT At(int frame, int kind, int index, CZETrackListCtrl* in) const
+    ui::POINT At(int frame, int kind, int index, ui::Wnd* in) const
     {
         CZETrackListCtrl* row = Row(kind, index);
         ui::RECT client;
@@ -79,16 +81,36 @@ protected:
         in->ScreenToClient(&point);
         return point;
     }
-    static void Send(CZETrackListCtrl* row, ui::UINT message, ui::WPARAM flags, ui::POINT p)
+    // The same on an effect row.
+    static ui::POINT AtEffect(int frame, CZETrackEffectListCtrl* effects, ui::Wnd* in)
+    {
+        ui::RECT client;
+        effects->GetClientRect(&client);
+        ui::POINT point{effects->FrameToPixel(frame, 1), client.Height() / 2};
+        effects->ClientToScreen(&point);
+        in->ScreenToClient(&point);
+        return point;
+    }
+    static void Send(ui::Wnd* row, ui::UINT message, ui::WPARAM flags, ui::POINT p)
     {
         row->SendMessage(message, flags, ui::MAKELPARAM(p.x, p.y));
     }
-    void Press(CZETrackListCtrl* row, ui::POINT p)
+    void Press(ui::Wnd* row, ui::POINT p)
     {
         ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
         Send(row, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, p);
     }
-    void Release(CZETrackListCtrl* row, ui::POINT p)
+    // A press and release at p with Ctrl or Shift held (vk; 0 none).
+    void Click(ui::Wnd* row, ui::POINT p, int vk = 0)
+    {
+        if (vk)
+            ui::detail::SetKeyDown(vk, true);
+        Press(row, p);
+        Release(row, p);
+        if (vk)
+            ui::detail::SetKeyDown(vk, false);
+    }
+    void Release(ui::Wnd* row, ui::POINT p)
     {
         ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
         Send(row, ui::WM_LBUTTONUP, 0, p);
@@ -126,6 +148,35 @@ protected:
         AddClip(1, 0, m_audio, 0, 39, false);
         Rows()->RecalcAllRows();
         Sel()->Clear();
+    }
+
+    // A trans-filter over [start, end) over the start of inClip and the end
+    // of outClip (-1: none) of video row index, unrecorded.
+    void PutTransFilter(int start, int end, int inClip, int outClip, int index = 0)
+    {
+        int at = -1;
+        CZEEIFTransFilter* filter = m_mgr->GetClipTrack(0, index)->AddTransFilter(start, end, false, 1, at);
+        ASSERT_NE(filter, nullptr);
+        if (inClip >= 0)
+            Row(0, index)->GetTrackItem(inClip)->GetUnit()->m_pStartTransFilter = filter;
+        if (outClip >= 0)
+            Row(0, index)->GetTrackItem(outClip)->GetUnit()->m_pEndTransFilter = filter;
+        filter->m_bShared = inClip >= 0 && outClip >= 0;
+        Row(0, index)->FollowTransFilters();
+    }
+    // Each trans-filter of video row index as its band shows it: range and
+    // side (1 start, 2 end, 16 cut).
+    std::vector<std::string> TransFilters(int index)
+    {
+        CZETrackListCtrl* row = Row(0, index);
+        row->FollowTransFilters();
+        std::vector<std::string> items;
+        CZETrackTransEffectList* band = row->GetTransFilterList();
+        for (int i = 0; band && i < band->GetCount(); ++i)
+            items.push_back(std::to_string(band->GetItem(i)->m_nStart) + "-" +
+                            std::to_string(band->GetItem(i)->m_nEnd) + "/" +
+                            std::to_string(row->GetTransFilterSide(band->GetTransFilterAt(i))));
+        return items;
     }
 
     InsertStore m_store;
@@ -334,6 +385,88 @@ TEST_F(MultiSel, AGroupMoveIsOneUndoStep)
                     if (c.trackShift)
                         EXPECT_EQ(Spans(1, 0), audio) << "the audio pack stays";
                     EXPECT_TRUE(Sel()->IsSeveral()) << "the moved clips stay selected";
+                });
+    }
+}
+
+// The trans-filters of the group's clips go with them: one at a clip's
+// start or end, and one over the cut between two clips of the group (still
+// over that cut); one over a cut to a clip that stays is taken off, as it
+// no longer lies over a cut. Each move is one undo step that gives back the
+// rows, the engine and the saved section with the trans-filters.
+TEST_F(MultiSel, TheGroupCarriesItsClipsTransFilters)
+{
+    using Items = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Selection selected;
+        int shift, trackShift, mode;
+        std::vector<Span> v1, v2;
+        Items tf1, tf2;
+    };
+    // V1: clips [0, 50), [50, 100), [100, 150) with a start trans-filter
+    // [0, 5), cuts [40, 56) and [95, 105) and an end one [140, 150); V2: a
+    // clip [0, 30); A1: a clip [0, 40), which the middle clip's group
+    // leaves on its track (the group's span opens V2 from frame 0).
+    const Case cases[] = {
+        {"the last two, insert 20 right",
+         {{{0, 0}, {1, 2}}},
+         20,
+         0,
+         1,
+         {C(0, 49), B(50, 69), C(70, 119), C(120, 169)},
+         {C(0, 29)},
+         {"0-5/1", "115-125/16", "160-170/2"},
+         {}},
+        {"the first two, overwrite 20 right",
+         {{{0, 0}, {0, 1}}},
+         20,
+         0,
+         2,
+         {B(0, 19), C(20, 69), C(70, 119), C(120, 149)},
+         {C(0, 29)},
+         {"20-25/1", "60-76/16", "140-150/2"},
+         {}},
+        {"the middle one onto V2",
+         {{{0, 0}, {1}}, {{1, 0}, {0}}},
+         0,
+         1,
+         1,
+         {C(0, 49), B(50, 99), C(100, 149)},
+         {B(0, 49), C(50, 99), C(100, 129)},
+         {"0-5/1", "140-150/2"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        ClearRow(1, 0);
+        Build({C(0, 49), C(50, 99), C(100, 149)});
+        Build({C(0, 29)}, 0, 1);
+        AddClip(1, 0, m_audio, 0, 39, false);
+        PutTransFilter(0, 5, 0, -1);
+        PutTransFilter(40, 56, 1, 0);
+        PutTransFilter(95, 105, 2, 1);
+        PutTransFilter(140, 150, -1, 2);
+        SelectUnits(c.selected);
+        ASSERT_TRUE(Sel()->IsSeveral());
+        // Undo makes the first pack's track active.
+        Rows()->SetActiveTrackAt(0, c.trackShift);
+        OneStep([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, c.mode); },
+                [&] {
+                    EXPECT_EQ(Spans(0, 0), c.v1);
+                    EXPECT_EQ(Spans(0, 1), c.v2);
+                    EXPECT_EQ(TransFilters(0), c.tf1);
+                    EXPECT_EQ(TransFilters(1), c.tf2);
+                },
+                [&] {
+                    std::string text = Snapshot() + vxtest::SavedTrackSection(m_dock.get());
+                    for (int row = 0; row < 2; ++row)
+                        for (const std::string& item : TransFilters(row))
+                            text += " " + std::to_string(row) + ":" + item;
+                    return text;
                 });
     }
 }
@@ -576,6 +709,8 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
 // transition inside it giving way to its end; overwrite clears their
 // frames), and no transition pack goes down onto the
 // bottom video track's hidden effect row, so that group stays on its tracks.
+// A press on a selected transition drags the group as a press on a clip
+// does, and transitions selected with Ctrl form a group without clips.
 TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
 {
     using Units = std::vector<std::pair<int, int>>;
@@ -612,10 +747,14 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
         bool snapped; // snap off: an edge meeting a target exactly
         std::vector<Span> v1, v2;
         Units fx;
+        bool onTransition = false; // pressed on the selected transition
+        bool clips = true;         // else its transitions alone, by Ctrl clicks
+        std::vector<int> selectedFx = {0};
     };
     // V1: a clip at 0-49; V2: a clip at 0-29, transitions at [10, 20)
     // (selected) and [60, 70). Moved 20 right, V1's clip ends where the
-    // other transition does.
+    // other transition does; the transitions alone moved 10 right, the
+    // first ends where V2's clip does.
     const Case cases[] = {
         {"20 right, inserting", true, 0, 25, 0, 45, 0, 20, 0, true, {B(0, 19), C(20, 69)}, {B(0, 19), C(20, 49)},
          {{30, 40}, {70, 80}}},
@@ -623,6 +762,10 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
          {B(0, 19), C(20, 49)}, {{30, 40}, {60, 70}}},
         {"V2 onto V1 keeps its tracks", false, 1, 15, 0, 25, 0, 10, 0, false, {C(0, 49)}, {B(0, 9), C(10, 39)},
          {{20, 30}, {60, 70}}},
+        {"pressed on the transition, 20 right", true, 1, 15, 1, 35, 0, 20, 0, true, {B(0, 19), C(20, 69)},
+         {B(0, 19), C(20, 49)}, {{30, 40}, {70, 80}}, true},
+        {"the transitions alone, 10 right", false, 1, 15, 1, 25, 0, 10, 0, true, {C(0, 49)}, {C(0, 29)},
+         {{20, 30}, {70, 80}}, true, false, {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -647,22 +790,32 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
         Selection clips = {{{0, 1}, {0}}};
         if (c.withV1)
             clips[{0, 0}] = {0};
-        SelectUnits(clips);
-        effects->GetList().SelectItem(0, 68, false);
-        Sel()->AddEffectRow(effects);
+        if (c.clips) {
+            SelectUnits(clips);
+            effects->GetList().SelectItem(0, 68, false);
+            Sel()->AddEffectRow(effects);
+        } else {
+            Click(effects, AtEffect(15, effects, effects));
+            Click(effects, AtEffect(65, effects, effects), ui::VK_CONTROL);
+            EXPECT_EQ(Selected(), Selection{});
+        }
         ASSERT_TRUE(Sel()->IsSeveral());
-        // The press makes its track active, which the edit does not undo.
-        Rows()->SetActiveTrackAt(0, c.pressRow);
-        CZETrackListCtrl* row = Row(0, c.pressRow);
+        // The press makes its track active; undo makes the first moved
+        // pack's track active (V1's when its clip goes along).
+        Rows()->SetActiveTrackAt(0, c.withV1 ? 0 : c.pressRow);
+        ui::Wnd* row = c.onTransition ? static_cast<ui::Wnd*>(effects) : Row(0, c.pressRow);
+        const auto at = [&](int frame, int index) {
+            return c.onTransition ? AtEffect(frame, effects, row) : At(frame, 0, index, row);
+        };
         OneStep(
             [&] {
                 const int done = m_history.GetDoneCount();
-                Press(row, At(c.pressFrame, 0, c.pressRow, row));
+                Press(row, at(c.pressFrame, c.pressRow));
                 CZEVirTUnitTractor* layer = Sel()->GetDragLayer();
                 EXPECT_NE(layer, nullptr);
                 if (!layer)
                     return 0;
-                Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, At(c.toFrame, 0, c.toRow, row));
+                Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, at(c.toFrame, c.toRow));
                 EXPECT_EQ(layer->GetFrameShift(), c.frameShift);
                 EXPECT_EQ(layer->GetTrackShift(), c.trackShift);
                 EXPECT_EQ(layer->IsSnapped(), c.snapped);
@@ -688,7 +841,7 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
                         EXPECT_EQ(LayerPixel(*layer, inside) >> 24, 128u) << "fill";
                     }
                 }
-                Release(row, At(c.toFrame, 0, c.toRow, row));
+                Release(row, at(c.toFrame, c.toRow));
                 return m_history.GetDoneCount() > done ? 1 : 0;
             },
             [&] {
@@ -697,9 +850,85 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
                 EXPECT_EQ(transitions(), c.fx);
                 std::vector<int> selected;
                 effects->GetList().GetSelectedIndices(selected);
-                EXPECT_EQ(selected, std::vector<int>{0}) << "the moved transition stays selected";
+                EXPECT_EQ(selected, c.selectedFx) << "the moved transitions stay selected";
             },
             state);
+    }
+}
+
+// On an effect row Ctrl toggles a transition and Shift extends to it, each
+// joining what other rows hold, so transitions alone form a selection of
+// several units; a plain press on empty space drops every row's selection
+// and starts the band, which selects transitions (and clips) under it.
+TEST_F(MultiSel, EffectRowsSelectWithCtrlShiftAndTheBand)
+{
+    CZETrackEffectListCtrl* effects = Rows()->GetEffectRow(0, 1);
+    ASSERT_NE(effects, nullptr);
+    Row(0, 1)->GetHeader()->SetEffectRowOpen(true);
+    ui::testkit::DrainPosted();
+    Build({C(0, 49)});
+    Build({C(0, 29)}, 0, 1);
+    CZEClipTrack* track = m_mgr->GetClipTrack(0, 1);
+    for (const auto& [start, end] : std::vector<std::pair<int, int>>{{10, 20}, {60, 70}}) {
+        int index = track->m_transitions.GetCount();
+        CZEEIFTransition* unit = track->AddTransition(1, false, 1, index, start, end);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_EQ(effects->AddTransitionItem(unit, index, false, false), index);
+    }
+    Rows()->RecalcAllRows();
+    // A click (with a key) at a frame of V2's effect row or of V1, or a
+    // band from there to another point.
+    struct Step {
+        int frame;
+        bool onV1 = false;
+        int vk = 0;
+        int toFrame = -1;
+        bool toV1 = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int> fx;
+        Selection clips;
+        bool several;
+    };
+    const Case cases[] = {
+        {"Ctrl adds the second transition", {{15}, {65, false, ui::VK_CONTROL}}, {0, 1}, {}, true},
+        {"Ctrl again drops it", {{15}, {65, false, ui::VK_CONTROL}, {65, false, ui::VK_CONTROL}}, {0}, {}, false},
+        {"Shift extends to it", {{15}, {65, false, ui::VK_SHIFT}}, {0, 1}, {}, true},
+        {"Ctrl adds a transition to a selected clip", {{25, true}, {15, false, ui::VK_CONTROL}}, {0},
+         {{{0, 0}, {0}}}, true},
+        {"a plain press on empty space drops all", {{25, true}, {15, false, ui::VK_CONTROL}, {40}}, {}, {}, false},
+        {"the band over the effect row", {{5, false, 0, 65}}, {0, 1}, {}, true},
+        {"the band down over V1", {{5, false, 0, 25, true}}, {0}, {{{0, 0}, {0}}}, true},
+    };
+    const auto point = [&](int frame, bool onV1, ui::Wnd* in) {
+        return onV1 ? At(frame, 0, 0, in) : AtEffect(frame, effects, in);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sel()->Clear();
+        effects->SelectUnit(-1);
+        for (const Step& step : c.steps) {
+            ui::Wnd* row = step.onV1 ? static_cast<ui::Wnd*>(Row(0, 0)) : effects;
+            if (step.toFrame < 0) {
+                Click(row, point(step.frame, step.onV1, row), step.vk);
+                continue;
+            }
+            Press(row, point(step.frame, step.onV1, row));
+            ASSERT_NE(Sel()->GetBandLayer(), nullptr) << "a press on empty space opens the band";
+            Send(row, ui::WM_MOUSEMOVE, ui::MK_LBUTTON, point(step.toFrame, step.toV1, row));
+            EXPECT_TRUE(Sel()->GetBandLayer()->IsWindowVisible());
+            Release(row, point(step.toFrame, step.toV1, row));
+            EXPECT_EQ(Sel()->GetBandLayer(), nullptr) << "code 23 closed the band";
+        }
+        std::vector<int> fx;
+        effects->GetList().GetSelectedIndices(fx);
+        EXPECT_EQ(fx, c.fx);
+        EXPECT_EQ(Selected(), c.clips);
+        EXPECT_EQ(Sel()->GetPool(2).GetCount(), c.fx.empty() ? 0 : 1) << "the effect row's membership";
+        EXPECT_EQ(Sel()->IsSeveral(), c.several);
+        EXPECT_EQ((EditWord() & ZE_EDITCMD_SEVERAL) != 0, c.several) << "published";
     }
 }
 
