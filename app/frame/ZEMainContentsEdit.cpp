@@ -157,8 +157,16 @@ void CZEMainContentsWnd::JoinPreset(CZEPreSetAnchor* anchor, int kind)
 
 void CZEMainContentsWnd::OnPresetEnd(int result)
 {
-    (void)result;
-    m_pPreset = nullptr;
+    if (!std::exchange(m_pPreset, nullptr))
+        return;
+    // Ended elsewhere (the frame's end-edit question): the unit's pane
+    // ends with it and the contents come back.
+    if (!m_pAnchor && m_pShown && m_pShown != m_pContents.get()) {
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->EndEdit(result);
+        if (CZEMediaDlg* bin = GetBin())
+            bin->UpdateSelectionState();
+        ShowContentsPane(result);
+    }
 }
 
 void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record)
