@@ -530,7 +530,27 @@ ui::LRESULT CMainFrame::OnSysCommand(ui::WPARAM id, ui::LPARAM lParam)
     return result;
 }
 
-ui::BOOL CMainFrame::ConfirmEndEdit() { return ui::TRUE; }
+// The question before a flow that needs no edit open.
+constexpr int ZE_TEXT_END_OPEN_EDIT = 6939;
+
+ui::BOOL CMainFrame::ConfirmEndEdit()
+{
+    CZEClipMgr* manager = ClipManager();
+    CZEAppState* state = ZE_GetAppState();
+    if (!manager || !state || !(state->GetDocumentWord() & ZE_DOC_EDIT_OPEN))
+        return ui::TRUE;
+    if (!ZE_AskYesNoById(ZE_TEXT_END_OPEN_EDIT, m_hWnd))
+        return ui::FALSE;
+    // Yes keeps what the edit made: the preset edit ends first (a new bin
+    // unit becomes its undo step), then the clip edit; every window that
+    // joined them is told.
+    if (CZEPreSetAnchor* preset = manager->GetPresetAnchor()) {
+        preset->EndEdit(nullptr, 0);
+        manager->SetPresetAnchor(nullptr);
+    }
+    manager->GetEditAnchor()->EndEdit(nullptr, 0);
+    return ui::TRUE;
+}
 
 ui::BOOL CMainFrame::AskSaveProject()
 {

@@ -62,12 +62,17 @@ bool IsSilentKind(int kind) { return kind == 2 || kind == 8 || kind == 9 || kind
 // A library item added to the timeline as a preset of kind (2 a clip's
 // filter, 3 a transition) the contents window selects: the timeline marks
 // it without recording it, and the end of the preset edit, when this goes,
-// keeps it as one undo step (result 0) or takes it off again.
+// keeps it as one undo step (result 0) or takes it off again. A preset edit
+// already open (a new bin unit's) stays open: it is the manager's again,
+// with the player joined, and the edit-open bit stays set.
 class CTimelinePreset {
 public:
     CTimelinePreset(CZEClipMgr* manager, CZEMainContentsWnd* contents, int kind)
-        : m_pMgr(manager), m_pParter(contents ? contents->GetPresetParter() : nullptr)
+        : m_pMgr(manager), m_pParter(contents ? contents->GetPresetParter() : nullptr),
+          m_pOpen(manager ? manager->GetPresetAnchor() : nullptr)
     {
+        if (m_pOpen && m_pOpen->GetPresetKind() == 0)
+            m_pOpen = nullptr;
         if (m_pMgr)
             m_pMgr->SelectTimelineObject(m_pParter, kind);
     }
@@ -75,16 +80,25 @@ public:
     CTimelinePreset& operator=(const CTimelinePreset&) = delete;
     ~CTimelinePreset()
     {
-        if (CZEPreSetAnchor* anchor = m_pMgr ? m_pMgr->GetPresetAnchor() : nullptr) {
+        if (!m_pMgr)
+            return;
+        if (CZEPreSetAnchor* anchor = m_pMgr->GetPresetAnchor(); anchor && anchor != m_pOpen)
             anchor->EndEdit(m_pParter, m_nResult);
-            m_pMgr->SetPresetAnchor(nullptr);
-        }
+        const bool open = m_pOpen && m_pOpen->GetPresetKind() != 0;
+        m_pMgr->SetPresetAnchor(open ? m_pOpen : nullptr);
+        CZEPlayerSeam* player = m_pMgr->GetPlayer();
+        if (CZEPreSetEditParter* parter = player && open ? player->GetPresetParter() : nullptr)
+            parter->JoinPreset(m_pOpen, m_pOpen->GetPresetKind());
+        // The end above cleared the edit-open bit whatever else stays open.
+        if (open || m_pMgr->GetEditAnchor()->GetEditKind() != 0)
+            ZE_SetEditOpenState(true);
     }
     void SetResult(int result) { m_nResult = result; }
 
 private:
     CZEClipMgr* m_pMgr;
     CZEPreSetEditParter* m_pParter;
+    CZEPreSetAnchor* m_pOpen;
     int m_nResult = 0;
 };
 

@@ -5,6 +5,8 @@
 // (ZE_CTRL_NOTIFY code 5).
 #include <utility>
 
+#include "ZEAppEnv.h"
+#include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEMainContentsWnd.h"
@@ -157,8 +159,17 @@ void CZEMainContentsWnd::JoinPreset(CZEPreSetAnchor* anchor, int kind)
 
 void CZEMainContentsWnd::OnPresetEnd(int result)
 {
-    (void)result;
-    m_pPreset = nullptr;
+    if (!std::exchange(m_pPreset, nullptr))
+        return;
+    // Ended elsewhere (the frame's end-edit question): the unit's pane
+    // ends with it and the contents come back; another pane stays.
+    const bool unitPane = (ZE_GetAppStateWord(ZE_WORD_CONTENTS) & ZE_CONTENTS_UNIT_PANE) != 0;
+    if (!m_pAnchor && unitPane && m_pShown && m_pShown != m_pContents.get()) {
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->EndEdit(result);
+        if (CZEMediaDlg* bin = GetBin())
+            bin->UpdateSelectionState();
+        ShowContentsPane(result);
+    }
 }
 
 void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record)

@@ -59,8 +59,8 @@ std::vector<int> UsedIds()
     std::vector<int> ids = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167, 7223,
                             // The colour dialogs and the colour row.
                             6011, 7189, 7190,
-                            // The main frame: menus, the save question, the engine failure.
-                            6217, 6548, 6568, 6569, 6570, 6876, 7227,
+                            // The main frame: menus, the save and end-edit questions, the engine failure.
+                            6217, 6548, 6939, 6568, 6569, 6570, 6876, 7227,
                             // The object lists' empty notices.
                             7068, 7069, 7105, 7106,
                             // The offset step bar, the track pop-up.

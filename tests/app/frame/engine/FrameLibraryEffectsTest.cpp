@@ -703,3 +703,120 @@ TEST_F(FrameLibraryEffects, ANewBinUnitsPresetEditEndsThroughItsPane)
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_manager->GetNormalPool()->GetCount(), pool) << "undo takes the kept unit out";
 }
+
+// An effect added to a timeline clip while a new bin unit's preset edit is
+// open is kept as its own undo step and leaves that edit open: still the
+// manager's anchor, the player and the contents window still in it, the
+// edit-open bit still set; Done then keeps the unit as the next step.
+TEST_F(FrameLibraryEffects, AnEffectAddedDuringABinUnitsPresetEditLeavesThatEditOpen)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEMediaDlg* bin = Contents()->GetBin();
+    ASSERT_NE(bin, nullptr);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    const int pool = m_manager->GetNormalPool()->GetCount();
+    ASSERT_GE(bin->AddBackgroundUnit(12, u"Red", 0, 2), 0);
+    CZEPreSetAnchor* preset = m_manager->GetPresetAnchor();
+    ASSERT_EQ(preset, bin->GetPreSet());
+    ASSERT_EQ(m_frame->m_pPreview->GetPresetAnchor(), preset);
+
+    const LibraryItem blur(1, 19);
+    Post(ZE_FRAME_CMD_ADD_LIBRARY_EFFECT, blur);
+    EXPECT_EQ(FilterIds(0), std::vector<int>{19});
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    EXPECT_EQ(m_manager->GetPresetAnchor(), preset);
+    EXPECT_EQ(preset->GetPresetKind(), 1);
+    EXPECT_EQ(Contents()->GetJoinedPreset(), preset);
+    EXPECT_EQ(m_frame->m_pPreview->GetPresetAnchor(), preset);
+    EXPECT_TRUE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+    EXPECT_EQ(Window()->GetPresetAnchor()->GetMode(), 0) << "the timeline's own preset ended";
+
+    WithoutBox([&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_PRESET_UNIT, 0); });
+    ASSERT_EQ(Contents()->GetShownPane(), Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
+    WithoutBox([&] {
+        Contents()->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 0);
+        ui::testkit::DrainPosted();
+    });
+    EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+    EXPECT_EQ(preset->GetPresetKind(), 0);
+    EXPECT_EQ(m_frame->m_pPreview->GetPresetAnchor(), nullptr);
+    EXPECT_FALSE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+    EXPECT_EQ(history->GetDoneCount(), done + 2);
+    EXPECT_EQ(m_manager->GetNormalPool()->GetCount(), pool + 1);
+}
+
+// A flow that needs no edit open asks first: without an open edit nothing
+// is asked; with one, No or closing the box keeps the edit and refuses, Yes
+// ends it as accepted (a new bin unit becomes an undo step) and every
+// window that joined it is back at rest.
+TEST_F(FrameLibraryEffects, TheEndEditQuestionEndsTheOpenEditOnlyOnYes)
+{
+    {
+        ui::testkit::MessageBoxAnswers none({});
+        EXPECT_TRUE(m_frame->ConfirmEndEdit());
+        EXPECT_TRUE(none.Shown().empty());
+    }
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ui::testkit::DrainPosted();
+    CZEMediaDlg* bin = Contents()->GetBin();
+    ASSERT_NE(bin, nullptr);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const auto editOpen = [] { return (ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN) != 0; };
+    struct Edit {
+        const char* what;
+        int pane;
+        std::function<void()> open;
+        int kept; // undo steps and bin units Yes keeps
+    } edits[] = {
+        {"a new bin unit's preset edit", CZEMainContentsWnd::PANE_BACKGROUND,
+         [&] {
+             ASSERT_GE(bin->AddBackgroundUnit(12, u"Red", 0, 2), 0);
+             m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_PRESET_UNIT, 0);
+         },
+         1},
+        {"a timeline clip's edit", CZEMainContentsWnd::PANE_PROPERTIES,
+         [&] {
+             CVXIFObject* clip = m_manager->Engine()->GetTrackClip(m_manager->GetClipTrack(0, 1)->m_pTrack, 0);
+             m_manager->BeginClipEdit(nullptr, new CZETClipEditModeData(m_manager->Engine(), 0, Unit(0), clip, 0,
+                                                                         0, 1, 2));
+         },
+         0},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        const int done = history->GetDoneCount();
+        const int pool = m_manager->GetNormalPool()->GetCount();
+        ASSERT_NO_FATAL_FAILURE(edit.open());
+        ASSERT_EQ(Contents()->GetShownPane(), Contents()->GetPane(edit.pane));
+        for (const int answer : {int(ui::kit::IDNO), ui::testkit::MessageBoxAnswers::kClose}) {
+            ui::testkit::MessageBoxAnswers answers({answer});
+            EXPECT_FALSE(m_frame->ConfirmEndEdit());
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_LoadString(6939).GetString()));
+            EXPECT_TRUE(editOpen());
+            EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetPane(edit.pane));
+        }
+        ui::testkit::MessageBoxAnswers yes({ui::kit::IDYES});
+        EXPECT_TRUE(m_frame->ConfirmEndEdit());
+        EXPECT_EQ(yes.Shown().size(), 1u);
+        ui::testkit::DrainPosted();
+        EXPECT_FALSE(editOpen());
+        EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+        EXPECT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 0);
+        EXPECT_EQ(Contents()->GetJoinedPreset(), nullptr);
+        EXPECT_EQ(Contents()->GetEditAnchor(), nullptr);
+        EXPECT_EQ(m_frame->m_pPreview->GetPresetAnchor(), nullptr);
+        EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+        EXPECT_EQ(history->GetDoneCount(), done + edit.kept);
+        EXPECT_EQ(m_manager->GetNormalPool()->GetCount(), pool + edit.kept);
+    }
+}
