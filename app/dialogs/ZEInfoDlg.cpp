@@ -42,6 +42,14 @@ ui::BOOL CZEInfoTabBar::OnInitDialog()
     return ui::TRUE;
 }
 
+void CZEInfoTabBar::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    CZEDialog::OnAfterInit(wParam, lParam);
+    if (gdi::HFONT font = ZE_HomeFont(8, true))
+        for (CZEButton& tab : m_tabs)
+            tab.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 1);
+}
+
 void CZEInfoTabBar::InitTabs()
 {
     gdi::HFONT font = ZE_HomeFont(8, true);

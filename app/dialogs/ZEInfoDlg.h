@@ -26,6 +26,8 @@ public:
     explicit CZEInfoTabBar(ui::Wnd* parent);
 
     ui::BOOL OnInitDialog() override;
+    // The tab font, once the dialog font reached the tabs.
+    void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void InitTabs();
     // Each tab's width and the total with the gaps between them.
     std::vector<int> MeasureTabs(int& total) const;

@@ -39,8 +39,6 @@ ui::BOOL CZEInfoPageVersionDlg::OnInitDialog()
     m_version.SetWindowText(version.c_str());
     ZE_CreateHomeStatic(m_status, {ID_STATUS, kStatusText, 0xAAAAAA, ZE_INFO_FACE, 10, false, ui::SS_LEFT}, this);
     ZE_CreateInfoButton(m_btnUpdate, ID_UPDATE, kUpdateText, this);
-    if (gdi::HFONT bold = ZE_HomeFont(10, true))
-        m_btnUpdate.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
     // The check blocks for at most its 10 seconds, before the dialog shows.
     int answer = 0;
     const bool answered = ZE_IsInternetConnected() && ZE_CheckForUpdate(0, answer);
@@ -49,6 +47,19 @@ ui::BOOL CZEInfoPageVersionDlg::OnInitDialog()
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right);
     return ui::TRUE;
+}
+
+void CZEInfoPageVersionDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    CZEDialog::OnAfterInit(wParam, lParam);
+    const struct {
+        ui::Wnd& control;
+        int offset;
+        bool bold;
+    } fonts[] = {{m_version, 12, true}, {m_status, 10, false}, {m_btnUpdate, 10, true}};
+    for (const auto& f : fonts)
+        if (gdi::HFONT font = ZE_HomeFont(f.offset, f.bold))
+            f.control.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 1);
 }
 
 void CZEInfoPageVersionDlg::ShowAnswer(bool answered, uint32_t answer)
@@ -111,11 +122,16 @@ ui::BOOL CZEInfoPageLicenseDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
     m_edit.Create(ui::WS_CHILD | ui::WS_VISIBLE | ui::kit::ES_READONLY, ui::RECT{}, this, ID_TEXT);
-    if (gdi::HFONT font = ZE_HomeFont(10, false))
-        m_edit.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-    m_edit.SetTextMargins(ZE_ScaleInt(10), ZE_ScaleInt(10));
     LoadLicenseText(ZE_GetLicenseFilePath(ZE_GetLanguageSetting()));
     return ui::TRUE;
+}
+
+void CZEInfoPageLicenseDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    CZEDialog::OnAfterInit(wParam, lParam);
+    if (gdi::HFONT font = ZE_HomeFont(10, false))
+        m_edit.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 1);
+    m_edit.SetTextMargins(ZE_ScaleInt(10), ZE_ScaleInt(10));
 }
 
 void CZEInfoPageLicenseDlg::LoadLicenseText(const CVXWString& path)

@@ -24,6 +24,8 @@ public:
     CZEInfoPageVersionDlg(ui::Wnd* parent, ui::Wnd* owner);
 
     ui::BOOL OnInitDialog() override;
+    // The lines' and the button's fonts, once the dialog font reached them.
+    void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     // The status line or the update button, by the check's answer (low 16
     // bits 40-44: the button).
     void ShowAnswer(bool answered, uint32_t answer);
@@ -45,6 +47,8 @@ public:
     explicit CZEInfoPageLicenseDlg(ui::Wnd* parent);
 
     ui::BOOL OnInitDialog() override;
+    // The box's font and margins, once the dialog font reached it.
+    void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     // The box shows the file's text when it starts with FF FE; a missing,
     // empty or mark-less file leaves it empty.
     void LoadLicenseText(const CVXWString& path);

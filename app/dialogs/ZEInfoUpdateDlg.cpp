@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kUpdateText = 6878, kLaterText = 6879, kCloseText = 6001, kPicture = 3451;
+constexpr int kUpdateText = 6878, kLaterText = 6879, kCloseText = 6001, kPicture = 3451, kQuestion = 9793;
 
 } // namespace
 
@@ -49,8 +49,12 @@ void CZEInfoUpdateDlg::InitControls()
         m_btnClose.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
     }
     ZE_SetCoverBackground(m_web, ZE_INFO_FACE);
-    if (m_web.GetHost())
+    ZE_CreateHomeStatic(m_note, {ID_NOTE, kQuestion, 0xAAAAAA, ZE_INFO_FACE, 9, false, ui::SS_CENTER}, this);
+    m_note.ModifyStyle(ui::SS_CENTERIMAGE, 0);
+    const bool page =
+        m_web.GetHost() &&
         m_web.Navigate(ZE_GetWebAddress(EZE_WEB_PAGE::UpdateNotes, ZE_GetLanguageSetting()).GetString());
+    m_note.ShowWindow(page ? ui::SW_HIDE : ui::SW_SHOW);
 }
 
 void CZEInfoUpdateDlg::Layout(int cx, int cy)
@@ -64,8 +68,16 @@ void CZEInfoUpdateDlg::Layout(int cx, int cy)
     const int bottom = cy - s(54) - 2 * s(10) - s(1);
     const ui::RECT page{(cx - s(480)) / 2, bottom - s(190), (cx - s(480)) / 2 + s(480), bottom};
     m_web.MoveTo(&page, ui::TRUE);
+    ZE_PlaceChild(this, ID_NOTE, page.left + s(20), page.top + s(50), page.right - page.left - s(40), s(60));
     ZE_PlaceChild(this, ID_PICTURE, (cx - s(302)) / 2, (page.top - s(48)) / 2, s(302), s(48));
     Invalidate();
+}
+
+ui::LRESULT CZEInfoUpdateDlg::OnWorkState(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (lParam == -1 && wParam == ui::WPARAM(static_cast<CZEWBrowser*>(&m_web)))
+        m_note.ShowWindow(ui::SW_SHOW);
+    return 1;
 }
 
 ui::BOOL CZEInfoUpdateDlg::PreTranslateMessage(ui::MSG* msg)

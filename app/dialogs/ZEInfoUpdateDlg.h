@@ -2,7 +2,8 @@
 // exists: a picture, the update notes page of the language in a covered
 // pane, and two buttons, update (IDOK) and close (IDCANCEL). Without a web
 // engine, or offline, the pane's dark cover stands where the notes would
-// be and the buttons still work. What follows IDOK is the frame's. UI
+// be, with the question whether to update now on it; the buttons still
+// work. What follows IDOK is the frame's. UI
 // thread; modal on the frame's stack.
 #pragma once
 
@@ -15,16 +16,18 @@ inline constexpr ui::UINT ZE_UPDATE_TEMPLATE = 406;
 
 class CZEInfoUpdateDlg : public CZEDialog {
 public:
-    enum : int { ID_PICTURE = 11030, ID_UPDATE = 11033, ID_CLOSE = 2 };
+    enum : int { ID_PICTURE = 11030, ID_UPDATE = 11033, ID_CLOSE = 2, ID_NOTE = 11034 };
 
     explicit CZEInfoUpdateDlg(ui::Wnd* parent);
 
     ui::BOOL OnInitDialog() override;
     // The pane first while it has a page; then the dialog's key rules.
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
+    // A failed page: the question stands in its place.
+    ui::LRESULT OnWorkState(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void Layout(int cx, int cy);
 
-    CZEStatic m_picture;
+    CZEStatic m_picture, m_note;
     CZERoundButton m_btnUpdate, m_btnClose;
     CZESTWBrowser m_web;
 

@@ -3,23 +3,25 @@
 #include <QDateTime>
 
 #include "ZEAppSettingStore.h"
+#include "ZEConnection.h"
 #include "ZEHomeLook.h"
 #include "ZEInfoLook.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
+#include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kCaption = 6535, kCheckText = 7758, kOkText = 6000;
+constexpr int kCaption = 6535, kCheckText = 7758, kOkText = 6000, kNoteText = 9545, kOpenText = 9546;
 
 } // namespace
 
 CZENoticeUrgencyDlg::CZENoticeUrgencyDlg(const CVXWString& address, ui::Wnd* parent)
     : CZEWaitLogoDialog(ZE_URGENT_NOTICE_TEMPLATE, parent), m_btnOK(ZE_INFO_FACE, false, false),
-      m_strAddress(address)
+      m_btnOpen(ZE_INFO_FACE, false, false), m_strAddress(address)
 {
 }
 
@@ -44,13 +46,17 @@ ui::BOOL CZENoticeUrgencyDlg::OnInitDialog()
     m_check.Create(ZE_GetResText(kCheckText).GetString(), ui::WS_CHILD | ui::WS_VISIBLE | ui::BS_AUTOCHECKBOX, none,
                    this, ID_CHECK);
     ZE_CreateInfoButton(m_btnOK, ID_OK, kOkText, this);
+    ZE_CreateHomeStatic(m_note, {ID_NOTE, kNoteText, 0xAAAAAA, ZE_INFO_FACE, 9, false, ui::SS_LEFT}, this);
+    m_note.ModifyStyle(ui::SS_CENTERIMAGE, 0);
+    ZE_CreateInfoButton(m_btnOpen, ID_OPEN, kOpenText, this);
     if (gdi::HFONT font = ZE_HomeFont(9, false))
         m_check.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-    if (gdi::HFONT bold = ZE_HomeFont(9, true))
+    if (gdi::HFONT bold = ZE_HomeFont(9, true)) {
         m_btnOK.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
+        m_btnOpen.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
+    }
     m_web.Show(ui::FALSE);
-    if (m_web.GetHost())
-        m_web.Navigate(m_strAddress.GetString());
+    ShowFallback(!m_web.GetHost() || !m_web.Navigate(m_strAddress.GetString()));
     ZE_SetScaledWindowSize(this, 500, 431);
     ZE_CentreOverParent(*this);
     ui::RECT client{};
@@ -71,6 +77,8 @@ void CZENoticeUrgencyDlg::Layout(int cx, int cy)
     ZE_PlaceChild(this, ID_SEPARATOR, 0, separator, cx, std::max(1, s(1)));
     const ui::RECT page{0, 0, cx, separator};
     m_web.MoveTo(&page, ui::TRUE);
+    ZE_PlaceChild(this, ID_NOTE, s(30), s(30), cx - s(60), s(60));
+    ZE_PlaceChild(this, ID_OPEN, s(30), s(100), ZE_GetButtonWidthById(kOpenText, s(90)), s(30));
     Invalidate();
 }
 
@@ -83,10 +91,22 @@ void CZENoticeUrgencyDlg::StoreShownTime()
         store->WriteDword(u"UrgentTime", uint32_t(QDateTime::currentSecsSinceEpoch()));
 }
 
+void CZENoticeUrgencyDlg::ShowFallback(bool show)
+{
+    for (ui::Wnd* control : {static_cast<ui::Wnd*>(&m_note), static_cast<ui::Wnd*>(&m_btnOpen)})
+        if (control->GetSafeHwnd())
+            control->ShowWindow(show ? ui::SW_SHOW : ui::SW_HIDE);
+}
+
 ui::LRESULT CZENoticeUrgencyDlg::OnWorkState(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     if (lParam == 1 && m_web.GetHost() && wParam == ui::WPARAM(m_web.GetHost())) {
+        ShowFallback(false);
         m_web.Show(ui::TRUE);
+        Invalidate();
+    } else if (lParam == -1 && wParam == ui::WPARAM(static_cast<CZEWBrowser*>(&m_web))) {
+        m_web.Show(ui::FALSE);
+        ShowFallback(true);
         Invalidate();
     }
     return 1;
@@ -106,6 +126,10 @@ ui::LRESULT CZENoticeUrgencyDlg::WindowProc(ui::UINT message, ui::WPARAM wParam,
         if (ui::LOWORD(wParam) == ID_OK) {
             StoreShownTime();
             EndDialog(ui::kit::IDOK);
+            return 0;
+        }
+        if (ui::LOWORD(wParam) == ID_OPEN) {
+            ZE_OpenUrlIfOnline(m_strAddress.GetString(), m_hWnd);
             return 0;
         }
         break;

@@ -122,9 +122,10 @@ TEST_F(InfoDialogs, TheUrgentNoticeStoresTheDayWhenItsBoxIsOnByOKOrTheCloseBoxOn
     }
 }
 
-// Without a web engine only the box and OK show on the dark face; with a
-// page view the notice's page is asked for and the view shows once loaded.
-TEST_F(InfoDialogs, TheUrgentNoticesPageShowsOnlyOnceLoadedAndWithoutAnEngineTheBoxAndOKStand)
+// With a page view the notice's page is asked for and the view shows once
+// loaded; without one (or once it failed) a line and a button that opens the
+// page in the user's browser stand in its place.
+TEST_F(InfoDialogs, TheUrgentNoticesPageShowsOnlyOnceLoadedAndWithoutOneItOpensInTheBrowser)
 {
     for (bool engine : {false, true}) {
         SCOPED_TRACE(engine ? "a page view" : "no web engine");
@@ -151,19 +152,33 @@ TEST_F(InfoDialogs, TheUrgentNoticesPageShowsOnlyOnceLoadedAndWithoutAnEngineThe
                 EXPECT_EQ(m_navigations, (std::vector<std::u16string>{u"https://notice.example/urgent"}));
                 dialog.SendMessage(ui::ZE_WORK_STATE, ui::WPARAM(dialog.m_web.GetHost()) + 1, 1);
                 EXPECT_FALSE(dialog.m_web.IsVisible()) << "another sender";
+                EXPECT_FALSE(Visible(dialog, CZENoticeUrgencyDlg::ID_NOTE));
+                EXPECT_FALSE(Visible(dialog, CZENoticeUrgencyDlg::ID_OPEN));
                 m_view->m_host->OnDocumentComplete(u"https://notice.example/urgent");
                 ui::testkit::DrainPosted();
                 EXPECT_TRUE(dialog.m_web.IsVisible());
+                // A later failure of the page: the fallback takes its place.
+                dialog.SendMessage(ui::ZE_WORK_STATE, ui::WPARAM(static_cast<CZEWBrowser*>(&dialog.m_web)), -1);
+                EXPECT_FALSE(dialog.m_web.IsVisible());
             } else {
                 EXPECT_TRUE(m_navigations.empty());
             }
+            // Without a page a line tells of the notice; its button opens the
+            // page in the user's browser.
+            EXPECT_TRUE(Visible(dialog, CZENoticeUrgencyDlg::ID_NOTE));
+            EXPECT_EQ(dialog.m_note.GetWindowText(), std::u16string(ZE_GetResText(9545).GetString()));
+            ASSERT_TRUE(Visible(dialog, CZENoticeUrgencyDlg::ID_OPEN));
+            m_opened.clear();
+            Click(dialog, CZENoticeUrgencyDlg::ID_OPEN);
+            EXPECT_EQ(m_opened, (std::vector<std::u16string>{u"https://notice.example/urgent"}));
             Click(dialog, CZENoticeUrgencyDlg::ID_OK);
         });
     }
 }
 
 // The notes page of the language, with a page view; without one the dark
-// cover stands in the page's place. Only the two buttons end it.
+// cover with the question stands in the page's place. Only the two buttons
+// end it.
 TEST_F(InfoDialogs, TheUpdateDialogShowsTheNotesOfTheLanguageAndOnlyItsButtonsEndIt)
 {
     const struct {
@@ -206,6 +221,14 @@ TEST_F(InfoDialogs, TheUpdateDialogShowsTheNotesOfTheLanguageAndOnlyItsButtonsEn
             // The page's place: 480 × 190 centred, ending 21 above the buttons.
             const ui::RECT page{(client.right - S(480)) / 2, close.top - S(21) - S(190),
                                 (client.right - S(480)) / 2 + S(480), close.top - S(21)};
+            // Without notes the question stands in their place, as after a
+            // failed page.
+            EXPECT_EQ(Visible(dialog, CZEInfoUpdateDlg::ID_NOTE), !c.engine);
+            EXPECT_EQ(dialog.m_note.GetWindowText(), std::u16string(ZE_GetResText(9793).GetString()));
+            if (c.engine) {
+                dialog.SendMessage(ui::ZE_WORK_STATE, ui::WPARAM(static_cast<CZEWBrowser*>(&dialog.m_web)), -1);
+                EXPECT_TRUE(Visible(dialog, CZEInfoUpdateDlg::ID_NOTE));
+            }
             if (!c.engine) {
                 ASSERT_NE(dialog.m_web.GetCover(), nullptr);
                 EXPECT_TRUE(dialog.m_web.GetCover()->IsWindowVisible());
