@@ -161,10 +161,11 @@ ui::LRESULT CZEInfoTabBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
             LayoutTabs(ui::LOWORD(lParam));
         }
         break;
-    case ui::WM_ERASEBKGND: return 1;
-    case ui::WM_PAINT: ZE_PaintInfoFace(*this, {}); return 0;
     default: break;
     }
+    ui::LRESULT answer = 0;
+    if (ZE_InfoFaceMessage(*this, message, {}, answer))
+        return answer;
     return CZEDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -314,14 +315,10 @@ ui::LRESULT CZEInfoDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
             Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
         break;
-    case ui::WM_ERASEBKGND: return 1;
-    case ui::WM_PAINT: {
-        ui::RECT client{};
-        ui::GetClientRect(m_hWnd, &client);
-        ZE_PaintInfoFace(*this, {{ZE_ScaleInt(kBarHeight), ZE_ScaleInt(2)}, {client.bottom - ZE_ScaleInt(65), ZE_ScaleInt(1)}});
-        return 0;
-    }
     default: break;
     }
+    ui::LRESULT answer = 0;
+    if (ZE_InfoFaceMessage(*this, message, {{kBarHeight, 2}, {-65, 1}}, answer))
+        return answer;
     return CZEDialog::WindowProc(message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEMemDC.h"
+#include "ZEScale.h"
 #include "ZEStaticWnd.h"
 #include "ZEWBrowser.h"
 #include "ZEUIResources.h"
@@ -42,20 +43,32 @@ void ZE_CentreOverParent(ui::Wnd& dialog)
     dialog.SetWindowPos(nullptr, x, std::max(0, y), 0, 0, ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
 }
 
-void ZE_PaintInfoFace(ui::Wnd& window, std::initializer_list<SZE_INFO_LINE> lines)
+bool ZE_InfoFaceMessage(ui::Wnd& window, ui::UINT message, std::initializer_list<SZE_INFO_LINE> lines,
+                        ui::LRESULT& answer)
 {
+    if (message == ui::WM_ERASEBKGND) {
+        answer = 1;
+        return true;
+    }
+    if (message != ui::WM_PAINT)
+        return false;
+    answer = 0;
     ui::PAINTSTRUCT ps;
     gdi::Dc* dc = ui::BeginPaint(window.GetSafeHwnd(), &ps);
     if (!dc)
-        return;
+        return true;
     {
         CZEMemDC buffer(dc, window.GetSafeHwnd());
         gdi::Dc* target = buffer ? buffer.GetDC() : dc;
         ui::RECT client{};
         ui::GetClientRect(window.GetSafeHwnd(), &client);
         target->FillSolidRect(client, ZE_INFO_FACE);
-        for (const SZE_INFO_LINE& line : lines)
-            target->FillSolidRect(ui::RECT{0, line.y, client.right, line.y + std::max(1, line.height)}, ZE_INFO_LINE);
+        for (const SZE_INFO_LINE& line : lines) {
+            const int y = line.y < 0 ? client.bottom - ZE_ScaleInt(-line.y) : ZE_ScaleInt(line.y);
+            target->FillSolidRect(ui::RECT{0, y, client.right, y + std::max(1, ZE_ScaleInt(line.height))},
+                                  ZE_INFO_LINE);
+        }
     }
     ui::EndPaint(window.GetSafeHwnd(), &ps);
+    return true;
 }

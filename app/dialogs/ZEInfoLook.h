@@ -17,11 +17,13 @@ class CZEDBWBrowser;
 void ZE_SetCoverBackground(CZEDBWBrowser& pane, gdi::COLORREF colour);
 // Centres dialog over its parent window (the screen's middle without one).
 void ZE_CentreOverParent(ui::Wnd& dialog);
-// WM_PAINT of window (double-buffered): the client filled with the face,
-// then a line of ZE_INFO_LINE across it at each (y, height) of lines
-// (heights at least 1 pixel).
+// The face of window: WM_ERASEBKGND does nothing, WM_PAINT (double-
+// buffered) fills the client with the face and draws a ZE_INFO_LINE line
+// across it for each of lines (lengths at 100 %, scaled; a negative y counts
+// from the bottom). True, with the message's answer, for those two messages.
 struct SZE_INFO_LINE {
     int y;
     int height;
 };
-void ZE_PaintInfoFace(ui::Wnd& window, std::initializer_list<SZE_INFO_LINE> lines);
+bool ZE_InfoFaceMessage(ui::Wnd& window, ui::UINT message, std::initializer_list<SZE_INFO_LINE> lines,
+                        ui::LRESULT& answer);

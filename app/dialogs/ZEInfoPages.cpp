@@ -95,10 +95,11 @@ ui::LRESULT CZEInfoPageVersionDlg::WindowProc(ui::UINT message, ui::WPARAM wPara
         if (ui::LOWORD(lParam) > 0)
             Layout(ui::LOWORD(lParam));
         break;
-    case ui::WM_ERASEBKGND: return 1;
-    case ui::WM_PAINT: ZE_PaintInfoFace(*this, {}); return 0;
     default: break;
     }
+    ui::LRESULT answer = 0;
+    if (ZE_InfoFaceMessage(*this, message, {}, answer))
+        return answer;
     return CZEDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -161,11 +162,8 @@ ui::LRESULT CZEInfoPageLicenseDlg::WindowProc(ui::UINT message, ui::WPARAM wPara
         const int m = ZE_ScaleInt(10);
         m_edit.MoveWindow(m, m, ui::LOWORD(lParam) - 2 * m, ui::HIWORD(lParam) - 2 * m, ui::TRUE);
     }
-    if (message == ui::WM_ERASEBKGND)
-        return 1;
-    if (message == ui::WM_PAINT) {
-        ZE_PaintInfoFace(*this, {});
-        return 0;
-    }
+    ui::LRESULT answer = 0;
+    if (ZE_InfoFaceMessage(*this, message, {}, answer))
+        return answer;
     return CZEDialog::WindowProc(message, wParam, lParam);
 }

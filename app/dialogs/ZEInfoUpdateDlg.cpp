@@ -106,14 +106,10 @@ ui::LRESULT CZEInfoUpdateDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
         if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
             Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
         break;
-    case ui::WM_ERASEBKGND: return 1;
-    case ui::WM_PAINT: {
-        ui::RECT client{};
-        ui::GetClientRect(m_hWnd, &client);
-        ZE_PaintInfoFace(*this, {{client.bottom - ZE_ScaleInt(65), ZE_ScaleInt(1)}});
-        return 0;
-    }
     default: break;
     }
+    ui::LRESULT answer = 0;
+    if (ZE_InfoFaceMessage(*this, message, {{-65, 1}}, answer))
+        return answer;
     return CZEDialog::WindowProc(message, wParam, lParam);
 }

@@ -142,8 +142,10 @@ ui::LRESULT CZENoticeUrgencyDlg::WindowProc(ui::UINT message, ui::WPARAM wParam,
         if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
             Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
         break;
-    case ui::WM_PAINT: ZE_PaintInfoFace(*this, {}); return 0;
     default: break;
     }
+    ui::LRESULT answer = 0;
+    if (ZE_InfoFaceMessage(*this, message, {}, answer))
+        return answer;
     return CZEWaitLogoDialog::WindowProc(message, wParam, lParam);
 }
