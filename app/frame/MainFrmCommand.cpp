@@ -311,8 +311,8 @@ void CMainFrame::RunAIVoice()
 
 ui::BOOL CMainFrame::ShowUpdateInfo(int kind)
 {
-    if (!kind)
-        kind = m_nUpdateAnswer & 0xFFFF;
+    // An answer's low 16 bits are the update kind.
+    kind = (kind ? kind : m_nUpdateAnswer) & 0xFFFF;
     CZEInfoUpdateDlg dialog(this);
     if (dialog.DoModal() != ui::kit::IDOK || !ConfirmEndEdit() || !AskSaveProject())
         return ui::FALSE;
