@@ -4,10 +4,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QFileInfo>
+
 #include "VXLog.h"
 #include "ZEHttpRequest.h"
 #include "ZEMachineSettings.h"
 #include "ZEQtText.h"
+#include "ZEUpdateLauncher.h"
 #include "ZESettingStore.h"
 #include "ZEWebAddresses.h"
 
@@ -61,4 +64,10 @@ bool ZE_IsNewerVersionAnswer(int answer)
 {
     const int code = answer & 0xFFFF;
     return code >= 40 && code <= 44;
+}
+
+bool ZE_CheckForUpdate(int checkBuild, int& answer)
+{
+    return QFileInfo::exists(QString::fromStdString(ZE_LauncherPath())) ? ZE_LauncherAskVersion(checkBuild, answer)
+                                                                         : ZE_LauncherCheckVersion(checkBuild, answer);
 }

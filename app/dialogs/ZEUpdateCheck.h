@@ -13,3 +13,6 @@
 bool ZE_LauncherCheckVersion(int checkBuild, int& answer);
 // Whether an answer code announces a newer version.
 bool ZE_IsNewerVersionAnswer(int answer);
+// The program's version check: the update launcher beside the program
+// answers when it is there (ZEUpdateLauncher.h), else the version service.
+bool ZE_CheckForUpdate(int checkBuild, int& answer);

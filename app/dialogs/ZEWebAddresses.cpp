@@ -43,6 +43,18 @@ CVXWString ZE_GetWebAddress(EZE_WEB_PAGE page, int language)
         address += ZE_WebLanguageCode(language);
         return address;
     }
+    case EZE_WEB_PAGE::Product: {
+        CVXWString address = Setting("ProductUrl", u"https://www.qorvantel.com/qorvan/");
+        address += u"?language=";
+        address += ZE_WebLanguageCode(language);
+        return address;
+    }
+    case EZE_WEB_PAGE::UpdateNotes: {
+        CVXWString address = Setting("UpdateHost", kSite);
+        address += language == 1 ? u"/html/update_kor.html"
+                                 : language == 3 ? u"/html/update_jpn.html" : u"/html/update_eng.html";
+        return address;
+    }
     case EZE_WEB_PAGE::Banner: {
         CVXWString address = Setting("BannerHost", kSite);
         address += u"/qorvan/product_banner.qor";

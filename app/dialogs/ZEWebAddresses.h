@@ -2,7 +2,8 @@
 // language setting (codes "kr" for 1, "ja" for 3, "eng" otherwise). Hosts and
 // the tutorial video addresses are machine settings of group "QORVANTEL"
 // (values "WebHost", "BannerHost", "GuideUrl", "VideoUrlKr", "VideoUrlJa",
-// "VideoUrlEng"), each defaulting to the maker's site. Any thread.
+// "VideoUrlEng", "ProductUrl", "UpdateHost"), each defaulting to the maker's
+// site. Any thread.
 #pragma once
 
 #include "VXWString.h"
@@ -13,6 +14,8 @@ enum class EZE_WEB_PAGE {
     HelpCentre,
     Support,
     Banner,
+    Product,     // the information dialog's web-page button
+    UpdateNotes, // the update dialog's page
 };
 
 // The language code of a language setting.

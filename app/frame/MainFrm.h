@@ -119,9 +119,10 @@ public:
     // Frame commands (ZE_FRAME_COMMAND); always answers 1.
     ui::LRESULT OnFrameCommand(ui::WPARAM code, ui::LPARAM argument);
     void ShowFirstTime();
-    // ZE_FRAME_CMD_UPDATE_INFO: asks whether to update now; yes (after the
-    // open edit and the project are dealt with) starts the update launcher
-    // for kind (0: the kind the first showing's check announced) and quits.
+    // ZE_FRAME_CMD_UPDATE_INFO: the update dialog asks whether to update now;
+    // its update button (after the open edit and the project are dealt
+    // with) starts the update launcher for the kind of a check's answer (0:
+    // the first showing's) and quits.
     ui::BOOL ShowUpdateInfo(int kind);
     // Command 48: the AI voice window, which makes voice clips through an
     // outside text-to-speech service. This build sets none up: the person

@@ -4,12 +4,14 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 
 #include "MainFrm.h"
 #include "ZEExportProgressDlg.h"
+#include "ZEInfoDlg.h"
+#include "ZEInfoUpdateDlg.h"
+#include "ZENoticeUrgencyDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEUpdateCheck.h"
@@ -22,7 +24,6 @@
 #include "ZEConnection.h"
 #include "ZEMessageBox.h"
 #include "ZENoticeService.h"
-#include "ZEPlaceholderDlg.h"
 #include "ZEPower.h"
 #include "ZEDocumentServices.h"
 #include "ZEPanePlaceholder.h"
@@ -267,12 +268,8 @@ void CMainFrame::ShowFirstTime()
         if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
             SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_URGENT_NOTICE);
         // A newer version announced: the home header's update mark.
-        // The launcher beside the program answers; without one the version
-        // service is asked directly.
         int answer = 0;
-        const bool asked = QFileInfo::exists(QString::fromStdString(ZE_LauncherPath()))
-                               ? ZE_LauncherAskVersion(0, answer)
-                               : ZE_LauncherCheckVersion(0, answer);
+        const bool asked = ZE_CheckForUpdate(0, answer);
         const bool newer = asked && ZE_IsNewerVersionAnswer(answer);
         if (asked)
             m_nUpdateAnswer = answer;
@@ -303,7 +300,6 @@ void CMainFrame::ShowFirstTime()
 }
 
 namespace {
-constexpr int ZE_TEXT_UPDATE_QUESTION = 9793;
 constexpr int ZE_TEXT_NO_VOICE_SERVICE = 9930;
 } // namespace
 
@@ -315,9 +311,10 @@ void CMainFrame::RunAIVoice()
 
 ui::BOOL CMainFrame::ShowUpdateInfo(int kind)
 {
-    if (!kind)
-        kind = m_nUpdateAnswer & 0xFFFF;
-    if (!ZE_AskYesNoById(ZE_TEXT_UPDATE_QUESTION, m_hWnd) || !ConfirmEndEdit() || !AskSaveProject())
+    // An answer's low 16 bits are the update kind.
+    kind = (kind ? kind : m_nUpdateAnswer) & 0xFFFF;
+    CZEInfoUpdateDlg dialog(this);
+    if (dialog.DoModal() != ui::kit::IDOK || !ConfirmEndEdit() || !AskSaveProject())
         return ui::FALSE;
     if (ZE_LauncherRunUpdate(kind)) {
         PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 0);
@@ -440,17 +437,26 @@ ui::LRESULT CMainFrame::OnExtCommandForward(ui::WPARAM /*wParam*/, ui::LPARAM an
 
 void CMainFrame::RunDialog(int id)
 {
-    // The frame's dialogs land with their own windows; until then their
-    // stand-ins run. The information dialog needs a connection.
     switch (id) {
     case ZE_FRAME_DIALOG_OPTIONS: RunOptionDialog(); break;
     case ZE_FRAME_DIALOG_INFORMATION:
-        if (ZE_IsInternetConnected())
-            ZE_RunPlaceholderDialog(u"Information", m_hWnd);
-        else
+        // It needs a connection.
+        if (ZE_IsInternetConnected()) {
+            CZEInfoDlg dialog(this);
+            dialog.DoModal();
+        } else {
             ZE_MessageBoxOKById(7863, m_hWnd);
+        }
         break;
-    case ZE_FRAME_DIALOG_URGENT_NOTICE: ZE_RunPlaceholderDialog(u"Urgent notice", m_hWnd); break;
+    case ZE_FRAME_DIALOG_URGENT_NOTICE: {
+        // The notice page's address of the notice request.
+        CVXWString address;
+        if (CZENoticeService* notices = ZE_GetNoticeService())
+            notices->GetUrgentNotice(address);
+        CZENoticeUrgencyDlg dialog(address, this);
+        dialog.DoModal();
+        break;
+    }
     default: break;
     }
 }

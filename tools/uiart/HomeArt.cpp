@@ -93,6 +93,40 @@ QImage BackupPicture()
     return picture;
 }
 
+// The information dialog's program picture (108 x 108): the header's mark
+// large on a dark rounded square.
+QImage ProgramPicture()
+{
+    QImage picture = Blank(108, 108);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x11, 0x11, 0x11));
+    painter.drawRoundedRect(QRectF(0, 0, 108, 108), 22, 22);
+    painter.setBrush(kAccent);
+    painter.drawPolygon(QPolygonF() << QPointF(38, 28) << QPointF(38, 80) << QPointF(82, 54));
+    return picture;
+}
+
+// The update dialog's banner (302 x 48): the mark, the program's name and an
+// upward arrow.
+QImage UpdatePicture()
+{
+    QImage picture = Blank(302, 48);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kAccent);
+    painter.drawPolygon(QPolygonF() << QPointF(4, 8) << QPointF(4, 40) << QPointF(32, 24));
+    painter.setPen(QColor(0xFF, 0xFF, 0xFF));
+    painter.setFont(Face(26, true));
+    painter.drawText(QRectF(44, 0, 210, 48), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Qor Vantel"));
+    painter.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(QPointF(282, 38), QPointF(282, 10));
+    painter.drawPolyline(QPolygonF() << QPointF(272, 20) << QPointF(282, 10) << QPointF(292, 20));
+    return picture;
+}
+
 void Bell(QPainter& p)
 {
     QPainterPath bell;
@@ -384,6 +418,8 @@ std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
         art.push_back({plusIds[state], [color] { return Plus(color); }});
     }
     art.push_back({4048, [] { return BackupPicture(); }});
+    art.push_back({3331, [] { return ProgramPicture(); }});
+    art.push_back({3451, [] { return UpdatePicture(); }});
     // The bad-file notice by mode.
     const int badFileIds[3] = {3432, 3430, 3431};
     for (int mode = 0; mode < 3; ++mode)

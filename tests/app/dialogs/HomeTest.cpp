@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FakeWebView.h"
 #include "HomeFixture.h"
 #include "ZEHomeCtrlBar.h"
 #include "ZEHomeFrm.h"
@@ -311,28 +312,6 @@ TEST_F(HomeTest, BadRecentPathsDrawAndAClickShowsWhyNothingOpens)
     EXPECT_EQ(Posted(), (Commands{{ZE_FRAME_CMD_MENU, ZE_MENU_CMD_OPEN_HOME_PROJECT}}));
     EXPECT_EQ(list.GetItemCount(), int(paths.size())) << "the list stays as stored";
 }
-
-// A web view the test drives: navigations recorded, loads reported as asked.
-class FakeWebView : public IZEWebView {
-public:
-    explicit FakeWebView(std::vector<std::u16string>* navigations) : m_navigations(navigations) {}
-    bool Create(ui::HWND) override { return true; }
-    void SetRect(const ui::RECT&, bool) override {}
-    bool IsVisible() const override { return m_visible; }
-    void Show(bool show) override { m_visible = show; }
-    bool Navigate(const VXWChar* url) override
-    {
-        m_navigations->push_back(url);
-        return true;
-    }
-    bool TranslateAccelerator(ui::MSG*) override { return false; }
-    void SetHost(CWebBrowserWnd* host) override { m_host = host; }
-    bool m_visible = false;
-    CWebBrowserWnd* m_host = nullptr;
-
-private:
-    std::vector<std::u16string>* m_navigations;
-};
 
 TEST_F(HomeTest, OfflineSlidesTurnEveryFiveSecondsAndRestartWhenTheHomeShowsAgain)
 {

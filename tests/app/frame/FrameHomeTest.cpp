@@ -25,6 +25,8 @@
 #include "ZEEngineHost.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
+#include "ZEInfoDlg.h"
+#include "ZEInfoUpdateDlg.h"
 #include "ZENewProjectDlg.h"
 #include "ZENoticeDlg.h"
 #include "ZEObjFrmHandler.h"
@@ -248,22 +250,60 @@ namespace {
 
 using ui::testkit::MessageBoxAnswers;
 
-TEST_F(FrameHome, TheUpdateCommandAsksAndWithoutASignedLauncherSaysItDidNotStart)
+// Command 39 runs the update dialog: its close button ends there; its
+// update button, without a signed launcher, says the update did not start.
+TEST_F(FrameHome, TheUpdateCommandRunsTheUpdateDialogAndWithoutASignedLauncherSaysItDidNotStart)
 {
     MakeFrame(1);
-    {
-        MessageBoxAnswers answers({ui::kit::IDNO});
+    const struct {
+        int button;
+        size_t boxes;
+    } cases[] = {{CZEInfoUpdateDlg::ID_CLOSE, 0}, {CZEInfoUpdateDlg::ID_UPDATE, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        MessageBoxAnswers answers({ui::kit::IDOK});
+        bool shown = false;
+        ui::testkit::OnNextModal([&](ui::HWND window) {
+            ui::testkit::DrainPosted();
+            auto* dialog = dynamic_cast<CZEInfoUpdateDlg*>(ui::Wnd::FromHandle(window));
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            dialog->SendMessage(ui::WM_COMMAND, ui::WPARAM(c.button), ui::LPARAM(ui::GetDlgItem(window, c.button)));
+        });
         Command(ZE_FRAME_CMD_UPDATE_INFO, 41);
         ui::testkit::DrainPosted();
-        ASSERT_EQ(answers.Shown().size(), 1u);
-        EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(9793)));
+        EXPECT_TRUE(shown);
+        ASSERT_EQ(answers.Shown().size(), c.boxes);
+        if (c.boxes)
+            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
     }
-    MessageBoxAnswers answers({ui::kit::IDYES, ui::kit::IDOK});
-    Command(ZE_FRAME_CMD_UPDATE_INFO, 41);
-    ui::testkit::DrainPosted();
-    ASSERT_EQ(answers.Shown().size(), 2u);
-    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[1].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
     EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
+}
+
+// Command 16 with 400 runs the information dialog online; offline it says
+// the information needs a connection and opens nothing.
+TEST_F(FrameHome, TheInformationCommandRunsTheInformationDialogOnlyOnline)
+{
+    MakeFrame(1);
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        ZE_SetConnectionCheck([online] { return online; });
+        MessageBoxAnswers answers({ui::kit::IDOK});
+        bool shown = false;
+        ui::testkit::OnNextModal([&](ui::HWND window) {
+            ui::testkit::DrainPosted();
+            shown = dynamic_cast<CZEInfoDlg*>(ui::Wnd::FromHandle(window)) != nullptr;
+            ui::SendMessage(window, ui::WM_COMMAND, CZEInfoDlg::ID_CLOSE, 0);
+        });
+        Command(ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_INFORMATION);
+        ui::testkit::DrainPosted();
+        ui::testkit::OnNextModal(nullptr);
+        EXPECT_EQ(shown, online);
+        ASSERT_EQ(answers.Shown().size(), online ? 0u : 1u);
+        if (!online)
+            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(7863)));
+    }
+    ZE_SetConnectionCheck(nullptr);
 }
 
 // Command 48 (the media category's AI voice button) with no text-to-speech

@@ -45,6 +45,7 @@
 #include "ZEOptionTabs.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
+#include "ZENoticeUrgencyDlg.h"
 #include "ZEPlaceholderDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
@@ -951,9 +952,16 @@ TEST_F(FirstShowing, AnUrgentNoticeShowsWhenItWasLastShownBeforeToday)
     for (const auto& c : cases) {
         WriteUrgentTime(c.shown);
         int dialogs = 0;
-        ui::testkit::OnNextModal([&dialogs](ui::HWND) { ++dialogs; });
+        std::string address;
+        ui::testkit::OnNextModal([&](ui::HWND window) {
+            ++dialogs;
+            // The urgent notice, with the notice request's address.
+            if (auto* notice = dynamic_cast<CZENoticeUrgencyDlg*>(ui::Wnd::FromHandle(window)))
+                address = ZE_ToUtf8(notice->m_strAddress);
+        });
         MakeFrame();
         EXPECT_EQ(dialogs, c.dialogs) << c.name;
+        EXPECT_EQ(address, c.dialogs ? "urgent" : "") << c.name;
         ui::testkit::OnNextModal(nullptr);
         m_frame.reset();
         ui::testkit::DrainPosted();
