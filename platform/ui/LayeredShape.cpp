@@ -104,7 +104,7 @@ bool Composited(xcb_connection_t* connection)
 
 } // namespace
 
-void ShapeLayeredWindow(QWidget& window, const QImage& picture, std::vector<QRect>& last)
+void ShapeLayeredWindow(QWidget& window, const QImage& picture, LayeredShapeState& last)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.isWindow())
         return;
@@ -112,20 +112,13 @@ void ShapeLayeredWindow(QWidget& window, const QImage& picture, std::vector<QRec
     if (!connection)
         return;
     const auto id = xcb_window_t(window.winId());
-    if (Composited(connection)) {
-        if (!last.empty()) {
-            xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_NONE);
-            xcb_flush(connection);
-            last.clear();
-        }
-        return;
-    }
+    const bool cut = !Composited(connection);
     std::vector<QRect> bands = OpaqueBands(picture);
     // An empty list stands for "no shape"; a fully clear picture is one
-    // empty rectangle, which cuts the whole window away.
+    // empty rectangle, which takes the whole window away.
     if (bands.empty())
         bands.emplace_back();
-    if (bands == last)
+    if (bands == last.bands && cut == last.cut)
         return;
     const qreal ratio = window.windowHandle() ? window.windowHandle()->devicePixelRatio() : 1.0;
     std::vector<xcb_rectangle_t> rectangles;
@@ -137,15 +130,20 @@ void ShapeLayeredWindow(QWidget& window, const QImage& picture, std::vector<QRec
         const int bottom = int(std::ceil((band.top() + band.height()) * ratio));
         rectangles.push_back({int16_t(left), int16_t(top), uint16_t(right - left), uint16_t(bottom - top)});
     }
-    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0,
-                         0, uint32_t(rectangles.size()), rectangles.data());
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                         uint32_t(rectangles.size()), rectangles.data());
+    if (cut)
+        xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0,
+                             0, uint32_t(rectangles.size()), rectangles.data());
+    else if (last.cut)
+        xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, XCB_NONE);
     xcb_flush(connection);
-    last = std::move(bands);
+    last = {std::move(bands), cut};
 }
 
 #else
 
-void ShapeLayeredWindow(QWidget&, const QImage&, std::vector<QRect>&) {}
+void ShapeLayeredWindow(QWidget&, const QImage&, LayeredShapeState&) {}
 
 #endif
 

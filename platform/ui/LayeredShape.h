@@ -1,9 +1,11 @@
-// The shape of a layered window on an X server without a compositing
-// manager. Such a server shows a translucent window's clear pixels as black
-// (nothing blends them), so the window is cut to its picture's pixels that
-// are not fully clear: the same pixels through which a layered window takes
-// the pointer where the program came from. Under a compositor, or off X,
-// nothing is cut (a shape set earlier is taken away). UI thread only.
+// The X shapes of a layered window. A layered window takes the pointer only
+// through its picture's pixels that are not fully clear (as WindowFromPoint
+// answers inside the program), so its input shape is those pixels: the
+// pointer over a clear pixel is in the window beneath for the X server too,
+// with that window's cursor. On a server without a compositing manager the
+// clear pixels would show black (nothing blends them), so the window is also
+// cut to them (its bounding shape); under a compositor it is not (a cut set
+// earlier is taken away). Off X nothing is set. UI thread only.
 #pragma once
 
 #include <vector>
@@ -19,8 +21,15 @@ namespace ui::detail {
 // row, with equal runs of neighbouring rows joined into one band.
 std::vector<QRect> OpaqueBands(const QImage& picture);
 
-// Cuts the top-level `window` to `picture`'s bands when the server needs it;
-// `last` holds the bands set before (nothing is sent when they are equal).
-void ShapeLayeredWindow(QWidget& window, const QImage& picture, std::vector<QRect>& last);
+// The shapes last set on a window.
+struct LayeredShapeState {
+    std::vector<QRect> bands; // empty: none set
+    bool cut = false;         // the bounding shape is the bands too
+};
+
+// Sets the top-level `window`'s input shape to `picture`'s bands, and cuts
+// it to them when the server needs it; nothing is sent when `last` holds
+// the same.
+void ShapeLayeredWindow(QWidget& window, const QImage& picture, LayeredShapeState& last);
 
 } // namespace ui::detail

@@ -50,7 +50,9 @@ struct LoopState {
     int quitCode = 0;
 
     std::atomic<Dispatcher*> dispatcher{nullptr};
-    // Windows waiting for WM_PAINT, in request order.
+    // Shown windows waiting for WM_PAINT, in request order. A hidden one
+    // keeps what it waits for but leaves the list (every pass of the loop
+    // walks it) until it is shown (RequestShownPaints).
     std::vector<HWND> paintRequests;
     // While our own loops let Qt run, the wake event must not drain the
     // queue under them.
@@ -224,25 +226,32 @@ HWND FirstToPaint(HWND hwnd)
     return hwnd;
 }
 
+// Whether a request stays in the list: its window waits for a paint and
+// is shown.
+bool StillRequested(HWND hwnd)
+{
+    WindowHost* host = WindowHost::Find(hwnd);
+    return host && (!host->invalid.isEmpty() || host->framePending) && IsWindowVisible(hwnd);
+}
+
 bool TakePaint(MSG* out, HWND hwnd, UINT min, UINT max)
 {
     LoopState& state = State();
     for (auto it = state.paintRequests.begin(); it != state.paintRequests.end();) {
-        WindowHost* host = WindowHost::Find(*it);
-        if (!host || (host->invalid.isEmpty() && !host->framePending)) {
+        if (!StillRequested(*it)) {
             it = state.paintRequests.erase(it);
             continue;
         }
         MSG msg;
         msg.hwnd = *it;
         msg.message = WM_PAINT;
-        msg.time = GetMessageTime();
         if (NeedsPaint(*it) && Matches(msg, hwnd, min, max)) {
             if (const HWND first = FirstToPaint(*it); first != *it) {
                 msg.hwnd = first;
                 if (!Matches(msg, hwnd, min, max))
                     msg.hwnd = *it;
             }
+            msg.time = GetMessageTime();
             *out = msg;
             return true;
         }
@@ -307,10 +316,7 @@ void DrainOnce()
                     detail::PaintWindow(first);
             }
         }
-        std::erase_if(state.paintRequests, [](HWND hwnd) {
-            WindowHost* host = WindowHost::Find(hwnd);
-            return !host || (host->invalid.isEmpty() && !host->framePending);
-        });
+        std::erase_if(state.paintRequests, [](HWND hwnd) { return !StillRequested(hwnd); });
         detail::MarkDueTimers();
         while (detail::TakePendingTimer(&msg))
             PreTranslateAndDispatch(&msg);
@@ -368,6 +374,20 @@ void RequestPaint(HWND hwnd)
     if (std::find(state.paintRequests.begin(), state.paintRequests.end(), hwnd) == state.paintRequests.end())
         state.paintRequests.push_back(hwnd);
     Wake();
+}
+
+void RequestShownPaints(HWND hwnd)
+{
+    WindowHost* host = WindowHost::Find(hwnd);
+    if (!host || !IsWindowVisible(hwnd))
+        return;
+    if (!host->invalid.isEmpty() || host->framePending)
+        RequestPaint(hwnd);
+    for (const std::vector<HWND> children = host->children; HWND child : children) {
+        WindowHost* childHost = WindowHost::Find(child);
+        if (childHost && (childHost->style & WS_VISIBLE))
+            RequestShownPaints(child);
+    }
 }
 
 void ShutdownQueue()

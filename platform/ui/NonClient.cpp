@@ -417,6 +417,7 @@ bool ShowWindowState(HWND hwnd, int command, BOOL* result)
     if (!wasVisible) {
         host->style |= WS_VISIBLE;
         host->show();
+        detail::RequestShownPaints(hwnd);
     }
     if (maximizing) {
         if (zoomed)

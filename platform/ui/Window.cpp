@@ -366,6 +366,7 @@ BOOL ShowWindow(HWND hwnd, int command)
     host->style |= WS_VISIBLE;
     host->show();
     InvalidateWhole(host, true);
+    detail::RequestShownPaints(hwnd);
     detail::NoteWindowTreeChanged();
     return FALSE;
 }
@@ -595,6 +596,7 @@ HWND SetParent(HWND hwnd, HWND newParent)
     host->SyncGeometry();
     if (visible)
         host->show();
+    detail::RequestShownPaints(hwnd);
     return old;
 }
 

@@ -17,6 +17,7 @@
 
 #include "ClassRegistry.h"
 #include "gdi/Dc.h"
+#include "LayeredShape.h"
 #include "UiTypes.h"
 
 namespace ui {
@@ -57,7 +58,7 @@ public:
     QImage surface;        // a view into surfaceStore (or empty); Surface() brings it up to date
     QImage surfaceStore;   // the surface's pixels, kept at the largest size seen
     QRegion invalid;       // client coordinates
-    std::vector<QRect> layeredShape; // the X shape last set from a layered picture
+    detail::LayeredShapeState layeredShape; // the X shapes last set from a layered picture
     bool erasePending = false;
     bool framePending = false;
     bool redrawEnabled = true;

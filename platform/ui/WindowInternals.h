@@ -24,6 +24,11 @@ void BindCreatingWnd(WindowHost* host);
 // Clears the Wnd's handle and runs its PostNcDestroy (Wnd.cpp).
 void UnbindAfterNcDestroy(WindowHost* host);
 
+// A window just shown, or moved under a shown parent: it and its shown
+// children ask again for the paints they waited for while hidden, which
+// left the paint requests (MessageLoop.cpp).
+void RequestShownPaints(HWND hwnd);
+
 // Top-level windows, bottom to top.
 std::vector<HWND>& TopLevels();
 // Screen position of the window's origin and of its client origin.

@@ -490,6 +490,21 @@ protected:
                  Clock::now() < until);
         return text;
     }
+    // The first x from `from` towards `to` (step +1 or -1) on line y where
+    // the picture leaves `empty` for a few pixels: a clip's edge, not the
+    // timeline cursor's line drawn over the row.
+    static std::optional<int> EdgeOnLine(const QImage& shot, int y, int from, int to, int step, QRgb empty)
+    {
+        constexpr int kRun = 3; // the cursor's line is narrower
+        for (int x = from; x != to; x += step) {
+            int run = 0;
+            while (run < kRun && x + run * step != to && shot.pixel(x + run * step, y) != empty)
+                ++run;
+            if (run == kRun)
+                return x;
+        }
+        return std::nullopt;
+    }
     // The x of the right end of the last clip in a clip row's picture: the
     // first pixel from the right on the row's middle line that is not the
     // row's empty face.
@@ -502,10 +517,8 @@ protected:
         const int y = origin->y() - frame.top() + row.Height() / 2;
         const int left = origin->x() - frame.left();
         const QRgb empty = shot.pixel(left + row.Width() - 5, y);
-        for (int x = left + row.Width() - 5; x > left; --x)
-            if (shot.pixel(x, y) != empty)
-                return x - left;
-        return std::nullopt;
+        const std::optional<int> x = EdgeOnLine(shot, y, left + row.Width() - 5, left, -1, empty);
+        return x ? std::optional<int>(*x - left) : std::nullopt;
     }
     std::vector<TreeWindow> Rows() const
     {
@@ -568,10 +581,8 @@ protected:
         const int y = origin->y() - frame.top() + row.Height() / 2;
         const int left = origin->x() - frame.left();
         const QRgb empty = shot.pixel(left + row.Width() - 5, y);
-        for (int x = left + 1; x < left + row.Width() - 5; ++x)
-            if (shot.pixel(x, y) != empty)
-                return x - left;
-        return std::nullopt;
+        const std::optional<int> x = EdgeOnLine(shot, y, left + 1, left + row.Width() - 5, 1, empty);
+        return x ? std::optional<int>(*x - left) : std::nullopt;
     }
     // Clicks a point of a clip row (row-relative).
     bool ClickInRow(size_t index, int x)
@@ -1143,6 +1154,7 @@ TEST_F(Journey, FromStartToExport)
     Record("09-restarted.png", "Started again, the home screen lists the project.", shot);
     const std::optional<QPoint> row = m_input->ToRoot(*m_locator, *recent, recent->Width() / 4, 34);
     ASSERT_TRUE(row.has_value());
+    const auto reopening = Clock::now();
     m_input->Click(*row);
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 9: the editor after the recent row";
@@ -1152,12 +1164,15 @@ TEST_F(Journey, FromStartToExport)
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
         const QRect lastTile = TileBox(4);
-        shot = WaitForShot([&](const QImage& s) {
+        const auto loaded = [&](const QImage& s) {
             const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
             return Changed(s, emptyEditor, lastTile) > 500 && e && u && std::abs(*e - editedEnd) <= 1 &&
                    std::abs(*u - editedUpper) <= 1;
-        });
+        };
+        shot = WaitForShot(loaded);
+        EXPECT_TRUE(loaded(shot)) << "step 9: the last tile's picture and the edited clips where they were";
     }
+    Figure("reopen from the recent row to the tiles and rows shown: " + std::to_string(Seconds(reopening)) + " s");
     // Saved under another name, the project continues in that file.
     m_project = SaveAs("reopened");
     EXPECT_EQ(ReadFile(m_project), saved) << "step 9: the reopened project saves as it was saved";

@@ -215,6 +215,22 @@ TEST_F(WindowTest, AHiddenWindowIsNotPaintedNowButWholeOnceShown)
     EXPECT_EQ(late.lastPaint, (RECT{0, 0, 20, 20}));
 }
 
+TEST_F(WindowTest, AChildWaitingUnderAHiddenParentIsPaintedOnceMovedUnderAShownOne)
+{
+    Painter hidden, shown, child;
+    ASSERT_TRUE(hidden.CreateTop(0, 0, 60, 40, 0, WS_POPUP));
+    ASSERT_TRUE(shown.CreateTop(100, 0, 60, 40));
+    ASSERT_TRUE(child.CreateChild(hidden, 10, 10, 20, 10));
+    testkit::DrainPosted();
+    InvalidateRect(child, nullptr, TRUE);
+    testkit::DrainPosted();
+    EXPECT_EQ(child.paints, 0);
+    SetParent(child, shown);
+    testkit::DrainPosted();
+    EXPECT_EQ(child.paints, 1);
+    EXPECT_EQ(child.lastPaint, (RECT{0, 0, 20, 10}));
+}
+
 TEST_F(WindowTest, AParentIsPaintedBeforeItsChildren)
 {
     // The child asks first; its parent's pixels are painted before its own,
