@@ -729,19 +729,23 @@ bool detail::PaintWindow(HWND hwnd)
     WindowHost* host = WindowHost::Find(hwnd);
     if (!host || !host->redrawEnabled || host->inPaint || (host->invalid.isEmpty() && !host->framePending))
         return false;
+    // What the paint may change, in window coordinates: the frame shows
+    // through its own context's release.
+    QRegion painted;
     if (host->framePending) {
         host->framePending = false;
         if (host->clientInWindow != RECT{0, 0, host->windowRect.Width(), host->windowRect.Height()})
             SendMessage(hwnd, WM_NCPAINT, 1, 0);
     }
     if ((host = WindowHost::Find(hwnd)) && !host->invalid.isEmpty()) {
+        painted = host->invalid.translated(host->clientInWindow.left, host->clientInWindow.top);
         SendMessage(hwnd, WM_PAINT, 0, 0);
         // A procedure that did not validate would be asked forever.
         if ((host = WindowHost::Find(hwnd)))
             host->invalid = QRegion();
     }
     if ((host = WindowHost::Find(hwnd)))
-        host->ShowSurface();
+        host->ShowSurface(painted);
     return true;
 }
 
@@ -844,7 +848,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
             host->AddSolidFills(fills);
         }
         host->inPaint = false;
-        host->ShowSurface();
+        // A paint's drawing is clipped to its area.
+        host->ShowSurface(QRegion(gdi::ToQRect(ps->rcPaint)).translated(host->clientInWindow.left, host->clientInWindow.top));
     }
     return TRUE;
 }

@@ -343,6 +343,12 @@ void WindowHost::ShowSurface()
     update();
 }
 
+void WindowHost::ShowSurface(const QRegion& area)
+{
+    if (!area.isEmpty())
+        update(area);
+}
+
 void WindowHost::paintEvent(QPaintEvent* event)
 {
     Surface();

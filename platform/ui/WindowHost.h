@@ -95,8 +95,11 @@ public:
     // transparent. It is a view into a store that only grows, so a window
     // resized back and forth neither reallocates nor copies its pixels.
     QImage& Surface();
-    // Shows the surface again (the next Qt paint blits it).
+    // Shows the surface again where it changed (window coordinates; the
+    // whole window without one): Qt's next paint blits only that, and the
+    // screen composes only that of the window and what lies over it.
     void ShowSurface();
+    void ShowSurface(const QRegion& area);
     // Notes that pixels of the surface (window coordinates) were drawn, so
     // whether it is opaque must be looked at again there.
     void MarkDrawn(const QRegion& area);

@@ -3,7 +3,10 @@
 // frames, a page scroll, painted as the screen shows it) against a bare
 // cursor move on the ruler; a marker drag step that snaps to every row
 // (painted) against a linear scan of the same targets and the bookmarks; a
-// dock resize composed as the screen shows it. Each reports its 99th
+// dock resize composed as the screen shows it. The shown frame and the
+// resize run twice: /0 composes the dock's whole picture from its windows
+// (the tests' picture), /1 lets Qt's backing store take what changed, as
+// the program's screen does (its paints counted in qt_paints). Each reports its 99th
 // percentile, wall and processor time (p99_ms, p99_cpu_ms): within 2 ms for
 // the shown frame, one 60 Hz frame (16.7 ms) for the others. The shown frame
 // also reports the frames without a page scroll apart (1 in 40 scrolls, so
@@ -110,6 +113,17 @@ private:
     std::vector<double> m_ms, m_cpuMs;
 };
 
+// Puts what the dock's windows drew on the screen the benchmark's argument
+// names (see the top); answers Qt's window paints for the screen.
+int Show(benchmark::State& state, ui::HWND hwnd)
+{
+    if (state.range(0) == 0) {
+        benchmark::DoNotOptimize(ui::testkit::Render(hwnd));
+        return 0;
+    }
+    return ui::testkit::Present(hwnd);
+}
+
 #define VX_NEED_FIXTURE(f)                                                                                             \
     Fixture* f = Fixture::Get();                                                                                       \
     if (!f) {                                                                                                          \
@@ -129,6 +143,8 @@ void BM_ShownFrame(benchmark::State& state)
     const int length = std::clamp(ruler->GetLength(), 1, 2000);
     Samples samples, plain;
     int frame = 0;
+    double paints = 0;
+    ui::testkit::Present(dock->GetSafeHwnd());
     for (auto _ : state) {
         samples.Begin();
         plain.Begin();
@@ -139,13 +155,14 @@ void BM_ShownFrame(benchmark::State& state)
         // the dock's own scroll does once the cursor runs a page past it.
         if (scroll)
             dock->SetHScrollPos(ruler->GetCursorPixel(), false);
-        benchmark::DoNotOptimize(ui::testkit::Render(dock->GetSafeHwnd()));
+        paints += Show(state, dock->GetSafeHwnd());
         samples.End();
         if (!scroll)
             plain.End();
     }
     samples.Report(state);
     plain.Report(state, "p99_unscrolled");
+    state.counters["qt_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
 // The floor: the ruler's cursor moved and the ruler painted, nothing else.
@@ -246,22 +263,25 @@ void BM_DockResize(benchmark::State& state)
     CZETrackDockWnd* dock = f->Dock();
     Samples samples;
     bool wide = false;
+    double paints = 0;
+    ui::testkit::Present(dock->GetSafeHwnd());
     for (auto _ : state) {
         samples.Begin();
         wide = !wide;
         dock->MoveWindow(0, 0, wide ? timelinebench::kWidth : 1600, wide ? timelinebench::kHeight : 340, ui::TRUE);
-        benchmark::DoNotOptimize(ui::testkit::Render(dock->GetSafeHwnd()));
+        paints += Show(state, dock->GetSafeHwnd());
         samples.End();
     }
+    state.counters["qt_paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
     dock->MoveWindow(0, 0, timelinebench::kWidth, timelinebench::kHeight, ui::TRUE);
     ui::testkit::DrainPosted();
     samples.Report(state);
 }
 
-BENCHMARK(BM_ShownFrame)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_ShownFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_BareCursorMove)->Unit(benchmark::kMillisecond)->Iterations(1000);
 BENCHMARK(BM_MarkerDragStep)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_LinearSnapScan)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_DockResize)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_DockResize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ScrollBars.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include <QPainter>
@@ -494,13 +495,31 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip
     // The surface pixels move within the client area.
     const QPoint origin(host->clientInWindow.left, host->clientInWindow.top);
     if (!moved.isEmpty() && !host->Surface().isNull()) {
-        host->WritePending(host->surface.rect());
-        const QImage copy = host->surface.copy(area.translated(origin));
-        QPainter p(&host->surface);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setClipRect(moved.translated(origin));
-        p.drawImage(area.topLeft() + origin + QPoint(dx, dy), copy);
-        host->MarkDrawn(moved.translated(origin));
+        QImage& surface = host->surface;
+        const QRect to = moved.translated(origin);
+        const QRect from = to.translated(-dx, -dy);
+        // The pixels read are written out first; fills waiting over the
+        // pixels written are overwritten by them.
+        host->WritePending(from);
+        gdi::SubtractFills(host->pending, to);
+        if (surface.depth() == 32) {
+            // Row by row in place, in the order that reads each row before
+            // it is overwritten.
+            uchar* bits = surface.bits();
+            const qsizetype stride = surface.bytesPerLine();
+            const size_t bytes = size_t(to.width()) * 4;
+            for (int i = 0; i < to.height(); ++i) {
+                const int row = dy > 0 ? to.height() - 1 - i : i;
+                std::memmove(bits + (to.top() + row) * stride + to.left() * 4,
+                             bits + (from.top() + row) * stride + from.left() * 4, bytes);
+            }
+        } else {
+            const QImage copy = surface.copy(from);
+            QPainter p(&surface);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(to.topLeft(), copy);
+        }
+        host->MarkDrawn(to);
     }
     // What was uncovered (and what was invalid moves along).
     QRegion uncovered = QRegion(area.intersected(limit)) - QRegion(moved);
@@ -524,7 +543,7 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip
             InvalidateRect(hwnd, &box, (flags & SW_ERASE) ? TRUE : FALSE);
         }
     if ((host = WindowHost::Find(hwnd)))
-        host->ShowSurface();
+        host->ShowSurface(QRegion(area.intersected(limit)).translated(origin));
     return uncovered.isEmpty() ? 1 : 2; // NULLREGION, SIMPLEREGION
 }
 

@@ -233,6 +233,39 @@ QImage Render(HWND hwnd)
     return picture;
 }
 
+namespace {
+
+// Counts the paint events Qt sends while it lives.
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+int Present(HWND hwnd)
+{
+    if (!IsWindow(hwnd))
+        return 0;
+    PaintTree(hwnd);
+    PaintCounter counter;
+    // What the event loop runs when the window's update request is due
+    // (a timer of the platform's, or a posted event): the backing store's
+    // sync of what changed.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(WindowHost::Find(hwnd)->window(), &request);
+    return counter.count;
+}
+
 void OnNextModal(std::function<void(HWND dialog)> fn) { kit::SetNextModalHook(std::move(fn)); }
 
 void AnswerNextFileDialog(const std::u16string& path)

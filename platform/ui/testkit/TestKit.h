@@ -29,6 +29,12 @@ int DrainPosted();
 // picture of hwnd's window size. Null picture for a stale handle.
 QImage Render(HWND hwnd);
 
+// Paints what is invalid, then lets Qt put what changed on the screen as its
+// event loop does between frames: the top-level's backing store repaints the
+// changed areas of the windows (and of those over them) and is flushed.
+// Answers how many window paints Qt made.
+int Present(HWND hwnd);
+
 // Runs fn inside the next modal dialog run (with the dialog's handle); when
 // fn does not end the dialog, the run ends with IDCANCEL once its queue is
 // idle, so what fn posted or made due is dispatched by the nested loop.

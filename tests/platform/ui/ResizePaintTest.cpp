@@ -6,7 +6,10 @@
 #include <set>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "UiTestSupport.h"
 #include "ui/Screen.h"
@@ -607,6 +610,80 @@ TEST_F(ResizePaint, APictureKeptWhileAnotherIsMadeKeepsItsPixels)
     const QImage red = testkit::Render(window);
     EXPECT_EQ(green.pixel(5, 5), 0xFF00FF00u);
     EXPECT_EQ(red.pixel(5, 5), 0xFFFF0000u);
+}
+
+// The screen takes from a window only what changed: a paint of part of a
+// child, and a scroll of its pixels with the strip it uncovers painted, come
+// to Qt as that area alone, and what the screen then shows is the tree's
+// picture.
+TEST_F(ResizePaint, TheScreenTakesOnlyWhatChangedAndShowsIt)
+{
+    Probe top, child;
+    QRgb colour = 0xFF2040A0u;
+    child.handler = [&](UINT message, WPARAM, LPARAM, LRESULT* result) {
+        if (message == WM_ERASEBKGND) {
+            *result = 1;
+            return true;
+        }
+        if (message != WM_PAINT)
+            return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(child, &ps);
+        dc->FillPixel(ps.rcPaint, colour);
+        // A mark at the left edge, so a scroll moves something visible.
+        dc->FillPixel(RECT{0, 0, 4, 50}, 0xFFFFFFFFu);
+        EndPaint(child, &ps);
+        return true;
+    };
+    ASSERT_TRUE(top.CreateTop(0, 0, 200, 100));
+    ASSERT_TRUE(child.CreateChild(top, 10, 10, 120, 50));
+    testkit::DrainPosted(); // the screen's window is exposed
+    testkit::Present(top);
+
+    struct Recorder final : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    WindowHost* host = WindowHost::Find(child);
+    ASSERT_NE(host, nullptr);
+    host->installEventFilter(&recorder);
+    // Where the screen's picture of the child differs from the tree's ("" when
+    // nowhere; the top window draws nothing, which the screen shows black).
+    const auto screenAgainstPicture = [&]() -> std::string {
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(host->window()->winId()).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        const QImage picture = testkit::Render(top);
+        if (shown.size() != picture.size())
+            return "size " + std::to_string(shown.width()) + "x" + std::to_string(shown.height());
+        for (int y = 10; y < 60; ++y)
+            for (int x = 10; x < 130; ++x)
+                if (shown.pixel(x, y) != picture.pixel(x, y))
+                    return "pixel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(shown.pixel(x, y)) + " " + std::to_string(picture.pixel(x, y));
+        return "";
+    };
+
+    colour = 0xFFC03010u;
+    const RECT part{30, 5, 70, 25};
+    InvalidateRect(child, &part, FALSE);
+    EXPECT_GT(testkit::Present(top), 0);
+    EXPECT_EQ(recorder.painted, QRegion(30, 5, 40, 20));
+    EXPECT_EQ(screenAgainstPicture(), "") << "after a part's paint";
+
+    recorder.painted = QRegion();
+    colour = 0xFF10A040u;
+    RECT uncovered{};
+    ScrollWindowEx(child, -25, 0, nullptr, nullptr, &uncovered, SW_INVALIDATE);
+    EXPECT_EQ(uncovered, (RECT{95, 0, 120, 50}));
+    testkit::Present(top);
+    EXPECT_EQ(recorder.painted, QRegion(0, 0, 120, 50)) << "the scrolled area and the strip it uncovered";
+    EXPECT_EQ(screenAgainstPicture(), "") << "after a scroll";
+    EXPECT_EQ(testkit::Render(child).pixel(5, 10), 0xFFC03010u) << "the part painted moved left";
+    host->removeEventFilter(&recorder);
 }
 
 } // namespace
