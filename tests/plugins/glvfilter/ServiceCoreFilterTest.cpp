@@ -7,6 +7,7 @@
 #include "VXInterfaceHostFacts.h"
 #include "VXGLVFBitmapEffect.h"
 #include "VXGLVFMotionEffect.h"
+#include "VXGLVFServiceGlue.h"
 #include "VXGLVFTextEffect.h"
 #include "VXMotionData.h"
 #include "VXNullInterface.h"
@@ -76,6 +77,45 @@ TEST_F(CoreFilterTest, ResizePadsA43PictureInto169)
     EXPECT_NEAR(at(48, 27)[0], 255, 3);
     EXPECT_NEAR(at(48, 27)[1], 128, 3);
     EXPECT_GT(at(16, 27)[3], 247);
+}
+
+// Two frames of one clip through one resize, as a preview's frame beside a
+// frame taken from the clip: the first has had its pass (a picture of the
+// frame's own aspect, nothing padded) when the second, a 4:3 picture padded
+// into the frame, renders whole. The first then renders with its own
+// placement, not the one the second left in the filter's store.
+TEST_F(CoreFilterTest, ResizeRendersEachFrameWithItsOwnPlacement)
+{
+    mlt_producer producer = nullptr;
+    ASSERT_NE(Clip("VXGLVF.Resize", &producer), nullptr);
+    mlt_producer_seek(producer, 0);
+    mlt_frame first = nullptr;
+    mlt_service_get_frame(MLT_PRODUCER_SERVICE(producer), &first, 0);
+    ASSERT_NE(first, nullptr);
+    std::unique_ptr<mlt_frame_s, void (*)(mlt_frame)> closer(first, mlt_frame_close);
+    mlt_properties_set(MLT_FRAME_PROPERTIES(first), "consumer.color_trc", "bt709");
+    int width = kWidth, height = kHeight;
+    uint8_t* image = nullptr;
+    mlt_image_format format = VXGLVF_FORMAT_CHAIN;
+    ASSERT_EQ(mlt_frame_get_image(first, &image, &format, &width, &height, 0), 0);
+    ASSERT_EQ(format, VXGLVF_FORMAT_CHAIN);
+
+    int paddedWidth = kWidth, paddedHeight = kHeight;
+    const auto padded = Frame(producer, &paddedWidth, &paddedHeight, 72, 54);
+    ASSERT_EQ(padded.size(), static_cast<size_t>(kWidth * kHeight * 4));
+    EXPECT_LT(padded[(27 * kWidth + 2) * 4 + 3], 8); // its border
+
+    ASSERT_NE(first->convert_image, nullptr);
+    ASSERT_EQ(first->convert_image(first, &image, &format, mlt_image_rgba), 0);
+    ASSERT_EQ(format, mlt_image_rgba);
+    ASSERT_NE(image, nullptr);
+    for (int x : {2, 48, kWidth - 3}) {
+        SCOPED_TRACE(x);
+        const uint8_t* pixel = image + (27 * kWidth + x) * 4;
+        EXPECT_GT(pixel[3], 247);
+        EXPECT_NEAR(pixel[0], 255, 3);
+        EXPECT_NEAR(pixel[1], 128, 3);
+    }
 }
 
 // "factor" 0.5 scales the picture to half the request; 0 or less counts as 1.
