@@ -123,7 +123,10 @@ int CZETrackWnd::WriteTransFilters(tinyxml2::XMLElement* array, int kind, int in
         const int startClip = found != covered.end() ? found->second.first : -1;
         const int endClip = found != covered.end() ? found->second.second : -1;
         const int clipIndex = startClip != -1 ? startClip : endClip;
-        const int start = filter->GetSectionStart(), end = filter->GetSectionEnd();
+        // One engine read for both ends (each of GetSectionStart/End makes one).
+        int start = 0, last = -1;
+        filter->GetSection(start, last);
+        const int end = last + 1;
         if (clipIndex == -1 || (start == -1 && end == -1))
             continue;
         const int type = startClip != -1 && endClip != -1 ? 16 : startClip != -1 ? 1 : 2;
@@ -153,7 +156,9 @@ int CZETrackWnd::WriteTransitions(tinyxml2::XMLElement* array, CZETrackEffectLis
             return 0;
         tinyxml2::XMLElement* child = AppendChild(list, "CRTransition");
         ZE_SetIntAttribute(child, "ID", transition->GetId());
-        SetRange(child, transition->GetSectionStart(), transition->GetSectionEnd());
+        int start = 0, last = -1;
+        transition->GetSection(start, last);
+        SetRange(child, start, last + 1);
         CZEProjElement element(child);
         if (!transition->SaveXml(&element))
             return 0;

@@ -50,7 +50,7 @@ void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)
     std::unique_ptr<CZEProjAtt> attribute = element ? element->FirstAttribute() : nullptr;
     if (!engine || !attribute)
         return;
-    const std::vector<SZE_UNIT_VALUE_ID> ids = unit.GetValueIds();
+    const std::vector<SZE_UNIT_VALUE_ID>& ids = unit.GetValueIds();
     do {
         const int id = attribute->GetVID();
         for (const SZE_UNIT_VALUE_ID& value : ids) {

@@ -19,10 +19,10 @@ union UValueCell {
 
 } // namespace
 
-std::vector<SZE_UNIT_VALUE_ID> CZEEIFUnit::GetValueIds() const
+const std::vector<SZE_UNIT_VALUE_ID>& CZEEIFUnit::GetValueIds() const
 {
     if (!m_pUnit)
-        return {};
+        return ZE_GetUnitValueIds(0, -1);
     int sub = -1;
     const int kind = m_pUnit->GetUnitKind(&sub);
     return ZE_GetUnitValueIds(kind, sub);
@@ -59,7 +59,7 @@ void CZEEIFUnit::ApplyValues(const CZEValueData* list)
 {
     if (!list || !m_pUnit)
         return;
-    const std::vector<SZE_UNIT_VALUE_ID> ids = GetValueIds();
+    const std::vector<SZE_UNIT_VALUE_ID>& ids = GetValueIds();
     for (int i = 0; i < list->GetCount(); ++i) {
         const CZETypeValue* value = list->GetAt(i);
         const bool known = std::any_of(ids.begin(), ids.end(), [value](const SZE_UNIT_VALUE_ID& id) {

@@ -27,7 +27,7 @@ public:
     void AddChangedCommonValue(int id, const int* old, CUndoPairValueData* record) override;
 
     // The values this wrapper snapshots, in the order they are applied.
-    virtual std::vector<SZE_UNIT_VALUE_ID> GetValueIds() const;
+    virtual const std::vector<SZE_UNIT_VALUE_ID>& GetValueIds() const;
 
 protected:
     // The type the id has for this wrapper, 0 for an id it does not move.

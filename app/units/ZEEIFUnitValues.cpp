@@ -63,9 +63,7 @@ void AddIds(std::vector<SZE_UNIT_VALUE_ID>& out, const char* list, int type)
     }
 }
 
-} // namespace
-
-std::vector<SZE_UNIT_VALUE_ID> ZE_GetUnitValueIds(int engineKind, int subKind)
+std::vector<SZE_UNIT_VALUE_ID> BuildValueIds(int engineKind, int subKind)
 {
     std::vector<SZE_UNIT_VALUE_ID> ids;
     switch (engineKind) {
@@ -115,4 +113,35 @@ std::vector<SZE_UNIT_VALUE_ID> ZE_GetUnitValueIds(int engineKind, int subKind)
         break;
     }
     return ids;
+}
+
+} // namespace
+
+const std::vector<SZE_UNIT_VALUE_ID>& ZE_GetUnitValueIds(int engineKind, int subKind)
+{
+    // Built once: every save, read, snapshot and undo of a unit asks.
+    struct Table {
+        std::vector<SZE_UNIT_VALUE_ID> backgrounds[std::size(kBackgroundCounts)];
+        std::vector<SZE_UNIT_VALUE_ID> shapes[std::size(kShapes)];
+        std::vector<SZE_UNIT_VALUE_ID> picture, text, image, none;
+    };
+    static const Table table = [] {
+        Table built;
+        for (int sub = 0; sub < int(std::size(built.backgrounds)); ++sub)
+            built.backgrounds[sub] = BuildValueIds(2, sub);
+        for (int sub = 0; sub < int(std::size(built.shapes)); ++sub)
+            built.shapes[sub] = BuildValueIds(3, sub);
+        built.picture = BuildValueIds(6, -1);
+        built.text = BuildValueIds(7, -1);
+        built.image = BuildValueIds(8, -1);
+        return built;
+    }();
+    switch (engineKind) {
+    case 2: return subKind >= 0 && subKind < int(std::size(table.backgrounds)) ? table.backgrounds[subKind] : table.none;
+    case 3: return subKind >= 0 && subKind < int(std::size(table.shapes)) ? table.shapes[subKind] : table.none;
+    case 6: return table.picture;
+    case 7: return table.text;
+    case 8: return table.image;
+    default: return table.none;
+    }
 }

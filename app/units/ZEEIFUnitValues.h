@@ -17,5 +17,6 @@ struct SZE_UNIT_VALUE_ID {
 
 // The values of the engine unit kind (2 background, 3 shape, 6 moving
 // picture, 7 text, 8 picture) and sub-kind, in the order they are read and written; empty
-// for a kind or sub-kind without values.
-std::vector<SZE_UNIT_VALUE_ID> ZE_GetUnitValueIds(int engineKind, int subKind);
+// for a kind or sub-kind without values. The lists are built once and live
+// as long as the program.
+const std::vector<SZE_UNIT_VALUE_ID>& ZE_GetUnitValueIds(int engineKind, int subKind);
