@@ -1,12 +1,13 @@
 // CVXExportController: the export half of the preview controller: renders the
-// shown producer into a file with the "avformat" consumer, queues every
+// shown producer into a file with the "avformat" consumer (on a render thread
+// of the consumer's, one frame ahead of the encoder), queues every
 // exported frame for the host (every 40th with a picture while the controller
 // wants export images), reports progress through host callback type 0,
 // pauses and resumes the encoder, grabs the shown frame and holds the encoder
 // presets. Owned by the engine interface object; it borrows the preview
 // controller and timeline tractor from StartExport to ReleaseExport (released
 // before either goes). User-interface thread, except OnExportFrame and
-// OnExportStopped on the export consumer's thread; the frame queue is guarded
+// OnExportStopped on the encoder's thread; the frame queue is guarded
 // by its own lock, pause and resume by the controller mutex.
 #pragma once
 
