@@ -47,7 +47,7 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 # time on a busy machine; "*" is every suite not listed.
 set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
     VideoCatalogueExportTest 175 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
-    EffectExportTest 76 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
+    EffectExportTest 130 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 40 ColourFilterTest 14 InterfaceTest 10
     EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6

@@ -128,6 +128,8 @@ void CVXExportController::SetEncoderProperties(CVXMIProperty& p, const SVX_EXPOR
 {
     const ST_SIZE size = VXExport_OutputSize(video, {m_pProfile->GetWidth(), m_pProfile->GetHeight()});
     VXExport_SetVideoProperties(p, video, size);
+    if (!m_bRenderAhead)
+        p.Set("real_time", 0);
 
     CVXRProducer* shown = m_pController->GetShownProducer();
     if (singleClip) {
@@ -231,9 +233,11 @@ void CVXExportController::OnExportStopped()
         if (m_pProducer && m_pProducer->IsRun())
             m_pProducer->SetRun(0);
     }
-    m_rect = ST_RECT{};
+    // The render thread may still draw a frame past the end: the timeline
+    // lets go of the rectangle before it is cleared.
     if (m_pTimeline)
         m_pTimeline->Set("rf_rect", static_cast<void*>(nullptr));
+    m_rect = ST_RECT{};
     if (m_pController)
         m_pController->ClearData();
 }
@@ -244,15 +248,22 @@ void CVXExportController::StopEncoding()
 {
     if (!m_pConsumer)
         return;
-    if (m_pConsumer->GetInt("encode_pause"))
-        Resume();
-    if (!m_pConsumer->IsStopped()) {
-        m_pConsumer->Purge();
-        m_pConsumer->Stop();
-    }
+    JoinConsumer(true);
     m_pConsumer->Disconnect();
     // Its work is done: the preview, started again next, draws once more.
     ReleaseProducer();
+}
+
+void CVXExportController::JoinConsumer(bool purge)
+{
+    if (m_pConsumer->GetInt("encode_pause"))
+        Resume();
+    if (purge && !m_pConsumer->IsStopped())
+        m_pConsumer->Purge();
+    // Also when the encoder ended on its own: the render thread is joined
+    // and the frames it rendered ahead are closed before anything they
+    // read goes.
+    m_pConsumer->Stop();
 }
 
 void CVXExportController::ReleaseProducer()
@@ -305,11 +316,8 @@ void CVXExportController::ReleaseExport(int deleteConsumer)
 {
     // Stopped and joined before anything its thread reads goes: its
     // listeners, the flags its effects ask for, the profile, the producer.
-    if (m_pConsumer && !m_pConsumer->IsStopped()) {
-        if (m_pConsumer->GetInt("encode_pause"))
-            Resume();
-        m_pConsumer->Stop();
-    }
+    if (m_pConsumer)
+        JoinConsumer(false);
     m_nFlags = 0;
     m_pFrameEvent.reset();
     m_pStoppedEvent.reset();

@@ -1,12 +1,13 @@
 // CVXExportController: the export half of the preview controller: renders the
-// shown producer into a file with the "avformat" consumer, queues every
+// shown producer into a file with the "avformat" consumer (on a render thread
+// of the consumer's, one frame ahead of the encoder), queues every
 // exported frame for the host (every 40th with a picture while the controller
 // wants export images), reports progress through host callback type 0,
 // pauses and resumes the encoder, grabs the shown frame and holds the encoder
 // presets. Owned by the engine interface object; it borrows the preview
 // controller and timeline tractor from StartExport to ReleaseExport (released
 // before either goes). User-interface thread, except OnExportFrame and
-// OnExportStopped on the export consumer's thread; the frame queue is guarded
+// OnExportStopped on the encoder's thread; the frame queue is guarded
 // by its own lock, pause and resume by the controller mutex.
 #pragma once
 
@@ -99,6 +100,11 @@ public:
     void LoadPresets(const char* folder);
     CVXMIProperty* GetPresets() const { return m_pPresets.get(); }
 
+    // Whether the export renders on its own thread a frame ahead of the
+    // encoder (the default) or on the encoder's thread; read at the start.
+    // The pictures are the same either way (the tests compare them).
+    void SetRenderAhead(bool on) { m_bRenderAhead = on; }
+
     // The frames still to go, one value for the whole library (the host reads
     // it through the type-0 callback's pointer).
     static int32_t GetRemaining() { return s_nRemaining; }
@@ -111,6 +117,10 @@ private:
     void SetEncoderProperties(CVXMIProperty& properties, const SVX_EXPORT_VIDEO& video, int singleClip);
     // Our filter that holds the encoder while "encode_pause" is 1.
     void AttachPauseGate();
+    // Releases a paused encoder, then stops the consumer and joins its
+    // threads, the render thread ahead of the encoder included: an encoder
+    // that ended on its own leaves that thread running until this.
+    void JoinConsumer(bool purge);
     // Releases the export producer (under the queue lock, which the consumer
     // thread holds while it reads it) and tells the preview it is gone.
     void ReleaseProducer();
@@ -136,6 +146,7 @@ private:
     Queue m_queue;
     std::unique_ptr<CVXMIProperty> m_pPresets;
     std::string m_presetsStamp; // both folders' stamps when the list was read
+    bool m_bRenderAhead = true;
 
     static inline int32_t s_nRemaining = 0;
 };

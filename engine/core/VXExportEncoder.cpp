@@ -124,7 +124,10 @@ void VXExport_SetVideoProperties(CVXMIProperty& p, const SVX_EXPORT_VIDEO& v, ST
         p.Set("aspect", double(size.width) / double(size.height));
     SetFrameRate(p, v.frameRate);
 
-    p.Set("real_time", 0);
+    // One render thread a frame ahead of the encoder, never dropping a frame:
+    // the encoder no longer waits for every picture.
+    p.Set("real_time", -1);
+    p.Set("buffer", 1);
     p.Set("threads", 0);
     p.Set("deinterlace_method", "yadif");
     p.Set("rescale", "bilinear");

@@ -36,15 +36,28 @@ void* CVXEncodePauseFilter::Create(mlt_profile, mlt_service_type, const char*, c
     // consumer's events for the filter mutes or restores the wake-ups.
     mlt_events_listen(gate->consumer, filter, "property-changed", OnPropertyChanged);
     mlt_events_listen(gate->consumer, filter, "consumer-stopping", OnStopping);
+    mlt_events_listen(gate->consumer, filter, "consumer-frame-show", OnFrameShown);
     return filter;
+}
+
+void CVXEncodePauseFilter::Wait(Gate& gate)
+{
+    std::unique_lock<std::mutex> hold(gate.lock);
+    gate.wake.wait(hold, [&gate] { return !gate.Paused(); });
 }
 
 mlt_frame CVXEncodePauseFilter::Process(mlt_filter filter, mlt_frame frame)
 {
-    auto* gate = static_cast<Gate*>(filter->child);
-    std::unique_lock<std::mutex> hold(gate->lock);
-    gate->wake.wait(hold, [gate] { return !gate->Paused(); });
+    Wait(*static_cast<Gate*>(filter->child));
     return frame;
+}
+
+void CVXEncodePauseFilter::OnFrameShown(mlt_properties, void* self, mlt_event_data)
+{
+    // The encoder's thread: a frame rendered ahead before the pause waits
+    // here, before the encoder takes it.
+    if (auto* gate = static_cast<Gate*>(static_cast<mlt_filter>(self)->child))
+        Wait(*gate);
 }
 
 void CVXEncodePauseFilter::OnPropertyChanged(mlt_properties, void* self, mlt_event_data data)

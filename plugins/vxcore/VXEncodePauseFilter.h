@@ -1,7 +1,11 @@
 // CVXEncodePauseFilter: the "VXCORE.EncodePause" filter service. Attached to an
 // encoding consumer (made with that consumer as its argument), it holds the
-// consumer's thread before the next frame while the consumer's "encode_pause"
-// is 1, without polling: the consumer's property changes wake it. Setting
+// consumer while the consumer's "encode_pause" is 1, without polling (the
+// consumer's property changes wake it), at two points: the render of the next
+// frame, and the hand-over of a rendered frame to the encoder
+// ("consumer-frame-show"). The second makes the pause exact when the consumer
+// renders ahead of its encoder: no frame rendered before the pause reaches
+// the encoder while it lasts. Setting
 // "encode_pause" to 0, "running" to 0 or stopping the consumer releases it.
 // The consumer owns the filter once attached (the filter borrows the
 // consumer's properties for as long as it lives); the wait runs on the
@@ -24,4 +28,6 @@ private:
     static void Close(mlt_filter filter);
     static void OnPropertyChanged(mlt_properties owner, void* self, mlt_event_data data);
     static void OnStopping(mlt_properties owner, void* self, mlt_event_data data);
+    static void OnFrameShown(mlt_properties owner, void* self, mlt_event_data data);
+    static void Wait(Gate& gate);
 };

@@ -1,7 +1,9 @@
 // An export of a short timeline that carries every colour filter, audio
-// filter, transition and transition-filter kind the engine makes.
+// filter, transition and transition-filter kind the engine makes; the same
+// pictures whether the export renders ahead of its encoder or not.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "EffectTestSupport.h"
 #include "ExportTestSupport.h"
 #include "TempDir.h"
+#include "VXExportController.h"
 #include "VXExportSettings.h"
+#include "VXIFHandler.h"
 #include "VXIFFeatureUnit.h"
 
 namespace vxtest {
@@ -54,6 +58,29 @@ protected:
         ASSERT_TRUE(filter) << category << "/" << kind;
         EXPECT_EQ(m_if->AttachFilterAt(track.get(), 0, filter.get()), 1) << category << "/" << kind;
         m_filters.emplace_back(track.get(), std::move(filter));
+    }
+
+    // Exports the timeline shown to name, the encoder's frames rendered on
+    // their own thread ahead of it or on the encoder's own; each decoded
+    // video frame's checksum in order.
+    std::vector<std::string> ExportedFrameSums(const std::string& name, bool renderAhead)
+    {
+        CVXExportController* exporter = g_pVXIFHandler->GetExportController();
+        exporter->SetRenderAhead(renderAhead);
+        const std::string file = m_dir.File(name);
+        m_if->StartExport(file.c_str());
+        EXPECT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
+        m_if->StopExport();
+        exporter->SetRenderAhead(true);
+        const std::string sums = file + ".framemd5";
+        EXPECT_TRUE(RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-i", file, "-map", "0:v", "-f", "framemd5", "-"},
+                               sums));
+        std::vector<std::string> lines;
+        std::ifstream in(sums);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#')
+                lines.push_back(line);
+        return lines;
     }
 
     TempDir m_dir;
@@ -109,6 +136,34 @@ TEST_F(EffectExportTest, ATimelineWithEveryKindExportsToMp4)
     using Stream = std::pair<std::string, std::string>;
     EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
     EXPECT_EQ(probe.videoFrames, 100);
+}
+
+// Rendering a frame ahead of the encoder changes no picture: a clip with a GL
+// colour effect over another, a transition between the two tracks, a cut.
+TEST_F(EffectExportTest, RenderingAheadOfTheEncoderChangesNoPicture)
+{
+    m_lower = VideoTrack();
+    m_upper = VideoTrack();
+    m_clips.push_back(AddClip(m_lower, EffectMedia::Tone(-12), EVX_OBJ_VIDEO, 0, 24));
+    m_clips.push_back(AddClip(m_lower, EffectMedia::Tone(-12), EVX_OBJ_VIDEO, 50, 74));
+    m_clips.push_back(AddClip(m_upper, EffectMedia::Bars(), EVX_OBJ_VIDEO, 0, 49));
+    Attach(m_upper, 0, kColourKinds[0].kind);
+    CVXIFTransition* t = m_if->CreateTransition(0, kTransitionKinds[0].kind);
+    ASSERT_NE(t, nullptr);
+    t->SetSection(10, 19);
+    EXPECT_EQ(m_if->PlantTransition(t, 1), 1);
+    m_transitions.push_back(t);
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport();
+    SVX_EXPORT_FORMAT both;
+    m_if->SetExportSettings(EVX_EXPORT_FORMAT, &both);
+
+    const std::vector<std::string> ahead = ExportedFrameSums("ahead.mp4", true);
+    const std::vector<std::string> inTurn = ExportedFrameSums("in-turn.mp4", false);
+    ASSERT_EQ(ahead.size(), 50u);
+    ASSERT_EQ(inTurn.size(), ahead.size());
+    for (size_t i = 0; i < ahead.size(); ++i)
+        EXPECT_EQ(ahead[i], inTurn[i]) << "frame " << i;
 }
 
 } // namespace

@@ -226,7 +226,7 @@ TEST_F(ExportEncoderTest, FixedOptionsSizeAndProfiles)
     EXPECT_EQ(size.width, 1282);
     EXPECT_EQ(size.height, 720);
     VXExport_SetVideoProperties(*m_props, video, size);
-    EXPECT_TRUE(Holds({{"width", "1282"}, {"height", "720"}, {"real_time", "0"}, {"threads", "0"},
+    EXPECT_TRUE(Holds({{"width", "1282"}, {"height", "720"}, {"real_time", "-1"}, {"buffer", "1"}, {"threads", "0"},
                        {"deinterlace_method", "yadif"}, {"rescale", "bilinear"}, {"progressive", "1"},
                        {"movflags", "+faststart"}, {"preset", "fast"}, {"vpre", "medium"}, {"g", "25"},
                        {"vprofile", "baseline"}, {"weightb", "0"}, {"8x8dct", "0"}}));

@@ -208,7 +208,7 @@ TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
     const int held = ProgressCount();
     std::this_thread::sleep_for(400ms);
     EXPECT_EQ(ProgressCount(), held);
-    EXPECT_LE(held, 12); // at most one more frame past the pause
+    EXPECT_EQ(held, 11); // none past the pause, though the next is rendered
     EXPECT_EQ(VXExport_IsEncodeStopped(), 0);
 
     s_host->SetOnCall(nullptr);

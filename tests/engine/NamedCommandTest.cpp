@@ -456,7 +456,8 @@ TEST_F(NamedCommandTest, ExportPausesReportsFramesAndResumes)
     const int held = progress();
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(progress(), held);
-    EXPECT_LE(held, 21);
+    // Exactly the frames up to the pause: none rendered ahead slips past it.
+    EXPECT_EQ(held, 20);
     EXPECT_EQ(Call("IsEncodeStopped").intValue, 0);
 
     // The queue holds the latest frames; the picture stays with the host.
