@@ -14,6 +14,7 @@
 #include "ZEClipPlant.h"
 #include "ZEDocumentServices.h"
 #include "ZEMediaData.h"
+#include "ZEMediaDataArray.h"
 #include "ZEMediaDlg.h"
 #include "ZEMessageBox.h"
 #include "ZEObjListCtrl.h"
@@ -21,8 +22,6 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
-#include "ZEUndoMgr.h"
-#include "ZEUndoRun.h"
 
 namespace {
 
@@ -67,28 +66,18 @@ bool CMainFrame::AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int
         CZEAutoBackup* backup = Documents() ? &Documents()->Backup() : nullptr;
         if (backup)
             backup->BeginEditBatch();
-        // The first video or picture on an empty timeline may set the
-        // project's profile (a picture offers its size at the project's rate).
-        int size[2] = {-1, -1};
-        double rate = 0;
-        CZEClipMgr* manager = ClipManager();
-        if (manager && media.front() && window->AcceptsMedia(window->GetActiveRow(), media.front()) &&
-            window->AskMatchProfile(media.front(), size, rate))
-            manager->ChangeProfile(size, rate, true);
-        // Several media are one undo step, one after the other from the cursor.
-        CZEUndoMgr* history = ZE_GetUndoHistory();
-        const int group = history && media.size() > 1 ? history->BeginGroup() : 0;
-        int position = m_pDock->GetCursor();
-        for (CZEMediaData* item : media) {
-            if (!window->AddTClipByMode(mode, item, ST_SECTION{-1, -1}, position, media.size() == 1))
-                continue;
-            added = true;
-            CZETrackListCtrl* row = window->GetActiveRow();
-            if (const int end = row ? row->GetSelectionFrame(2) : -1; end >= 0)
-                position = end;
+        // The window asks the profile question of the first video or
+        // picture on an empty timeline; several media are one undo step, one
+        // after the other from the cursor.
+        const int position = m_pDock->GetCursor();
+        if (media.size() == 1) {
+            added = window->AddTClipByMode(mode, media.front(), ST_SECTION{-1, -1}, position, 1) != 0;
+        } else {
+            CZEMediaDataArray list;
+            for (CZEMediaData* item : media)
+                list.Add(item);
+            added = window->AddTClipsByMode(mode, list, position) != 0;
         }
-        if (history && media.size() > 1)
-            history->EndGroup(group);
         if (backup)
             backup->EndEditBatch();
     }

@@ -922,8 +922,11 @@ int CZEMediaDlg::UndoDeletion(CZEUndoCmd* command)
     list->SelectItem(-1, 0, false);
     const int done = [&] {
         BusyWhileRemaking busy(deletion->GetCount());
-        return deletion->UndoAll(m_pClipMgr);
+        return deletion->UndoAll(m_pClipMgr, ZE_PumpPendingMessages);
     }();
+    // A close that stopped the remaking is asked once the busy layer is gone.
+    if (deletion->StopAnswer() == 2)
+        ZE_PostToMainFrame(ZE_FRAME_CMD_QUIT, 1);
     if (done) {
         // The list shows the pool in its order: refilled, the media made
         // again are the selection.

@@ -270,6 +270,8 @@ public:
     // step). Add modes: 0 append, 1 insert, 2 overwrite, 3 after the
     // selected clip, 4 insert at a blank; a section of (-1, -1) is the
     // media's own. ---
+    // The first video or picture on a timeline without clips may set the
+    // project's profile first (AskMatchProfile).
     int AddTClipByMode(int mode, CZEMediaData* media, const ST_SECTION& section, int position, int moveCursor);
     int AddTClip(CZEMediaData* media, const ST_SECTION& section);
     int InsertTClip(CZEMediaData* media, const ST_SECTION* section, int position, bool refreshPreview,
@@ -409,6 +411,13 @@ public:
     // project takes them; 1 with size and rate when accepted, else 0. No
     // question for audio, an audio row, or media without a usable picture.
     int AskMatchProfile(CZEMediaData* media, int size[2], double& rate);
+    // Asks AskMatchProfile for media the active row takes and changes the
+    // project's profile when accepted; true when it changed.
+    bool OfferProfileOf(CZEMediaData* media);
+    // AddTClipByMode without the question (refreshPreview: the preview
+    // shows the edit unless a profile change refreshes it anyway).
+    int PutTClipByMode(int mode, CZEMediaData* media, const ST_SECTION& section, int position, int moveCursor,
+                       bool refreshPreview);
 
     // --- Row-level steps (the new item's index or -1; adapter may be null:
     // nothing recorded) ---
@@ -691,7 +700,8 @@ public:
     // The effect row whose window holds the screen y, or null.
     CZETrackEffectListCtrl* FindEffectRowAtY(int screenY) const;
     // The list at position on the active row, one clip after the other, as
-    // one undo step (modes of AddTClipByMode); 1 when one was added.
+    // one undo step (modes of AddTClipByMode); 1 when one was added or
+    // the list is empty. The first item may set the project's profile.
     int AddTClipsByMode(int mode, const CZEMediaDataArray& media, int position);
 
     // --- Undo and redo of the unit commands (kinds 5-10) ---

@@ -63,7 +63,27 @@ void CZETrackWnd::RefreshAfterClipEdit(CZETrackListCtrl* row, bool readBack)
     UpdateEditCommandState(false);
 }
 
+bool CZETrackWnd::OfferProfileOf(CZEMediaData* media)
+{
+    // Asked only for media the active row takes: a refused add changes nothing.
+    int size[2] = {-1, -1};
+    double rate = 0;
+    if (!AcceptsMedia(GetEditRow(), media) || !AskMatchProfile(media, size, rate))
+        return false;
+    m_pManager->ChangeProfile(size, rate, true);
+    return true;
+}
+
 int CZETrackWnd::AddTClipByMode(int mode, CZEMediaData* media, const ST_SECTION& section, int position, int moveCursor)
+{
+    if (mode < 0 || mode > 4)
+        return 1;
+    const bool profileChanged = OfferProfileOf(media);
+    return PutTClipByMode(mode, media, section, position, moveCursor, !profileChanged);
+}
+
+int CZETrackWnd::PutTClipByMode(int mode, CZEMediaData* media, const ST_SECTION& section, int position,
+                                int moveCursor, bool refreshPreview)
 {
     if (mode < 0 || mode > 4)
         return 1;
@@ -73,10 +93,10 @@ int CZETrackWnd::AddTClipByMode(int mode, CZEMediaData* media, const ST_SECTION&
         return 0;
     switch (mode) {
     case 0: return AddTClip(media, section);
-    case 1: return InsertTClip(media, &section, position, true, moveCursor != 0);
-    case 2: return OverwriteTClip(media, section, position, true, moveCursor != 0);
+    case 1: return InsertTClip(media, &section, position, refreshPreview, moveCursor != 0);
+    case 2: return OverwriteTClip(media, section, position, refreshPreview, moveCursor != 0);
     case 3: return InsertTClipAfterSel(media, section);
-    default: return InsertTClipAtBlank(media, section, position, true);
+    default: return InsertTClipAtBlank(media, section, position, refreshPreview);
     }
 }
 

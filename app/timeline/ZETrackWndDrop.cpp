@@ -239,11 +239,15 @@ int CZETrackWnd::DragOverUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide,
 
 int CZETrackWnd::AddTClipsByMode(int mode, const CZEMediaDataArray& media, int position)
 {
+    if (media.IsEmpty())
+        return 1;
+    // The first item alone may set the project's profile, asked once.
+    const bool profileChanged = OfferProfileOf(media.Get(0));
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const int group = history && media.GetCount() > 1 ? history->BeginGroup() : 0;
     int added = 0;
     for (int i = 0; i < media.GetCount(); ++i) {
-        if (!media.Get(i) || !AddTClipByMode(mode, media.Get(i), ST_SECTION{-1, -1}, position, 0))
+        if (!media.Get(i) || !PutTClipByMode(mode, media.Get(i), ST_SECTION{-1, -1}, position, 0, !profileChanged))
             continue;
         ++added;
         // The next one follows the clip just added.

@@ -129,12 +129,15 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
             row->GetList().ClearSelection(false);
             RefreshAfterEffectEdit(row);
         }
+    // A lift's or delete's steps only take clips out and put them back, each
+    // laid out as it goes: their rows need no reading back.
+    const bool readBack = !done || (edit->m_nKind != ZE_TCLIP_EDIT_LIFT && edit->m_nKind != ZE_TCLIP_EDIT_DELETE);
     for (const auto& [trackKind, trackIndex] : touched)
         if (CZETrackListCtrl* row = GetTrackRow(trackKind, trackIndex)) {
             row->DropAllSelection(false, true);
             if (redo && trackKind == edit->m_nSelect[0] && trackIndex == edit->m_nSelect[1] && edit->m_nSelect[2] >= 0)
                 row->SelectItem(edit->m_nSelect[2], 0x22, false);
-            RefreshAfterClipEdit(row);
+            RefreshAfterClipEdit(row, readBack);
         }
     if (addedTracks) {
         if (!redo && !SetTrackCounts(edit->m_nTracksBefore))

@@ -121,16 +121,23 @@ bool CZEUndoDeleteClips::AddClip(CZEClipMgr* manager, CZEMediaData* media)
     return true;
 }
 
-int CZEUndoDeleteClips::UndoAll(CZEClipMgr* manager)
+int CZEUndoDeleteClips::UndoAll(CZEClipMgr* manager, const std::function<int()>& pump)
 {
+    m_nStopAnswer = 0;
     if (!manager || m_clips.empty())
         return 0;
     m_made.clear();
+    // Many media take long to open: the user interface stays alive between
+    // them, and a close waiting stops the remaking.
+    const bool big = pump && m_clips.size() >= 5;
     bool any = false;
     for (const Clip& clip : m_clips) {
         CZEMediaData* media = clip.record->CreateMedia(manager, clip.position, clip.length);
         m_made.push_back(media);
         any = any || media;
+        if (big && m_made.size() % 5 == 0)
+            if ((m_nStopAnswer = pump()) != 0)
+                break;
     }
     return any ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 // UI thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,8 +40,12 @@ public:
     // record failed).
     const std::vector<CZEMediaData*>& GetMedia() const { return m_made; }
 
-    // Undo: makes every media again, lowest position first; 1 when one was made.
-    int UndoAll(CZEClipMgr* manager);
+    // Undo: makes every media again, lowest position first; 1 when one was
+    // made. Five or more: after every fifth the pump runs (the owner's
+    // pending messages) and a nonzero answer stops the loop, kept for the
+    // owner (StopAnswer: 2 a close waits).
+    int UndoAll(CZEClipMgr* manager, const std::function<int()>& pump = {});
+    int StopAnswer() const { return m_nStopAnswer; }
     // Redo: the media made by the undo leave the project again; 1 when done.
     int RedoAll(CZEClipMgr* manager);
 
@@ -52,6 +57,7 @@ private:
     };
     std::vector<Clip> m_clips; // by ascending position
     std::vector<CZEMediaData*> m_made;
+    int m_nStopAnswer = 0;
 };
 
 class CZEUndoClipsCmd : public CZEUndoCmd {

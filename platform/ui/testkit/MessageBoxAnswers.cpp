@@ -1,15 +1,36 @@
 #include "MessageBoxAnswers.h"
 
+#include <utility>
+
 namespace ui::testkit {
 
-MessageBoxAnswers::MessageBoxAnswers(std::vector<int> answers) : m_answers(std::move(answers))
+namespace {
+
+// The responder the innermost living answers gave the kit.
+MessageBoxAnswers::Responder& Current()
 {
-    kit::SetMessageBoxResponder([this](const kit::ShownMessageBox& shown) {
-        m_shown.push_back(shown);
-        return m_next < m_answers.size() ? m_answers[m_next++] : kClose;
-    });
+    static MessageBoxAnswers::Responder current;
+    return current;
 }
 
-MessageBoxAnswers::~MessageBoxAnswers() { kit::SetMessageBoxResponder(nullptr); }
+} // namespace
+
+MessageBoxAnswers::MessageBoxAnswers(std::vector<int> answers, Responder responder)
+    : m_answers(std::move(answers)), m_responder(std::move(responder)), m_outer(Current())
+{
+    Current() = [this](const kit::ShownMessageBox& shown) {
+        m_shown.push_back(shown);
+        if (m_next < m_answers.size())
+            return m_answers[m_next++];
+        return m_responder ? m_responder(shown) : kClose;
+    };
+    kit::SetMessageBoxResponder(Current());
+}
+
+MessageBoxAnswers::~MessageBoxAnswers()
+{
+    Current() = std::move(m_outer);
+    kit::SetMessageBoxResponder(Current());
+}
 
 } // namespace ui::testkit

@@ -268,6 +268,49 @@ TEST_F(MediaBin, RemakingFiveMediaShowsTheBusyLayerAndFourDoNot)
     ZE_SetThreadMainWindow(nullptr);
 }
 
+// Undo of a removal of five or more media lets the waiting messages run
+// after every fifth it makes again: a close waiting stops it there, stays
+// queued for the program's loop, and the frame is asked to quit (code 14,
+// 1). Four are made again without a look at the queue.
+TEST_F(MediaBin, AWaitingCloseStopsTheRemakingAfterTheFifthMedia)
+{
+    ui::testkit::SpyParent frame;
+    ZE_SetThreadMainWindow(frame);
+    const struct {
+        std::vector<const char*> colours;
+        int remade;
+    } cases[] = {{{"red", "green", "blue", "cyan"}, 4},
+                 {{"magenta", "yellow", "white", "black", "orange", "purple", "pink"}, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colours.size());
+        m_history.Clear();
+        const int pool = PoolCount();
+        std::vector<std::string> files;
+        for (const char* colour : c.colours)
+            files.push_back(vxtest::Media::Clip(colour));
+        ASSERT_EQ(Import(files), int(files.size()));
+        ASSERT_EQ(Bin()->RemoveSelected(), 1);
+        ASSERT_EQ(PoolCount(), pool);
+        ui::testkit::DrainPosted();
+        ui::PostMessage(frame.GetSafeHwnd(), ui::WM_CLOSE, 0, 0);
+        m_history.Undo();
+        EXPECT_EQ(PoolCount(), pool + c.remade);
+        bool closeWaits = false, quitAsked = false;
+        ui::MSG msg;
+        while (ui::PeekMessage(&msg, nullptr, 0, 0, ui::PM_REMOVE)) {
+            if (msg.message == ui::WM_CLOSE) {
+                closeWaits = true;
+                continue;
+            }
+            quitAsked |= msg.message == ui::ZE_FRAME_COMMAND && msg.wParam == ZE_FRAME_CMD_QUIT && msg.lParam == 1;
+            ui::DispatchMessage(&msg);
+        }
+        EXPECT_TRUE(closeWaits);
+        EXPECT_EQ(quitAsked, c.remade < int(files.size()));
+    }
+    ZE_SetThreadMainWindow(nullptr);
+}
+
 // Dropped files wait in the bin's queue; code 24 imports them and lists the
 // unusable ones in the bad-file dialog (mode 1).
 TEST_F(MediaBin, DroppedFilesImportOnCode24)

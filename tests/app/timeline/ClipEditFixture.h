@@ -19,10 +19,24 @@
 #include "ZETrackItem.h"
 #include "ZEThumbMaker.h"
 #include "ZEUndoMgr.h"
+#include "ZEUIResources.h"
 #include "ZEUndoRun.h"
+#include "ui/kit/Dialog.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 
 namespace clipedit {
 
+// Declines the profile question an add to a timeline without clips asks
+// when the media's size or rate is not the project's, as a person keeping
+// the project's profile does. Any other box is closed and fails the test;
+// tests that answer boxes nest their own answers.
+inline int DeclineProfileQuestion(const ui::kit::ShownMessageBox& shown)
+{
+    const std::u16string question(ZE_GetResText(9820).GetString());
+    const std::u16string lead = question.substr(0, question.find(u"%s"));
+    EXPECT_TRUE(shown.text.starts_with(lead)) << "a box no test answers: " << ZE_ToUtf8(shown.text.c_str());
+    return ui::kit::IDCANCEL;
+}
 
 // One item of a row: its first frame, its length, whether it is a blank.
 struct Span {
@@ -46,6 +60,7 @@ protected:
     void SetUp() override
     {
         TimelineSuite::SetUp();
+        m_decliner = std::make_unique<ui::testkit::MessageBoxAnswers>(std::vector<int>{}, DeclineProfileQuestion);
         ZE_SetUndoHistory(&m_history);
         m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
         Ruler()->SetLength(3000);
@@ -58,6 +73,7 @@ protected:
         m_history.Clear();
         m_mgr->SetWindows(nullptr, nullptr, nullptr);
         ZE_SetUndoHistory(nullptr);
+        m_decliner.reset();
         TimelineSuite::TearDown();
     }
     CZETrackListCtrl* Row(int kind = 0, int index = 0) const { return Rows()->GetTrackRow(kind, index); }
@@ -214,6 +230,7 @@ protected:
     static ST_SECTION Frames(int length) { return {10, 10 + length - 1}; }
     void Select(int index, int kind = 0, int row = 0) { Row(kind, row)->SelectItem(index, 0x22, false); }
 
+    std::unique_ptr<ui::testkit::MessageBoxAnswers> m_decliner; // the profile question's
     CZEUndoMgr m_history{0};
     CZEMediaData* m_long = nullptr;
     CZEMediaData* m_picture = nullptr; // once loaded

@@ -4,6 +4,7 @@
 // ffmpeg-made media; the candidate's arithmetic on its own, with bad sizes
 // and rates that raise no question.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ClipEditFixture.h"
+#include "ZEMediaDataArray.h"
 #include "ZETrackProfile.h"
 #include "ui/kit/Dialog.h"
 #include "ui/testkit/MessageBoxAnswers.h"
@@ -62,8 +64,18 @@ protected:
     void SetUp() override
     {
         ClipEdits::SetUp();
+        CVXInterface* engine = m_mgr->GetPlant()->GetEngine();
+        engine->GetProjectSize(&m_project);
+        m_rate = engine->GetFPS();
         const int size[2] = {160, 90};
         m_mgr->ChangeProfile(size, 25, false);
+    }
+    void TearDown() override
+    {
+        // The engine outlives the test: later ones meet the project as it was.
+        const int size[2] = {m_project.width, m_project.height};
+        m_mgr->ChangeProfile(size, m_rate, false);
+        ClipEdits::TearDown();
     }
     CZEMediaData* Load(const std::string& path)
     {
@@ -89,6 +101,9 @@ protected:
             asked.shown.push_back(box.text);
         return asked;
     }
+
+    ST_SIZE m_project{};
+    double m_rate = 0;
 };
 
 TEST_F(ProfileQuestion, TheFirstVideoOffersItsSizeAndRate)
@@ -143,6 +158,52 @@ TEST_F(ProfileQuestion, OnlyTheFirstVideoClipAsks)
     EXPECT_EQ(Ask(huge, ui::kit::IDOK).shown.size(), 1u) << "blanks only";
     AddSpan(C(30, 59), 0, 0);
     EXPECT_EQ(Ask(huge, ui::kit::IDOK).shown.size(), 0u) << "a clip on the timeline";
+}
+
+// Every add of the window asks once, before the media goes on: the five
+// modes one by one and a list of several (its first item asks). Accepted,
+// the project takes the picture's size at its own rate; declined, it keeps
+// its own; the media goes on either way.
+TEST_F(ProfileQuestion, EveryAddOfTheWindowAsksOnce)
+{
+    CZEMediaData* picture = Load(plantest::TestMedia::Png());
+    ASSERT_NE(picture, nullptr);
+    CVXInterface* engine = m_mgr->GetPlant()->GetEngine();
+    const auto project = [engine] {
+        ST_SIZE shown{};
+        engine->GetProjectSize(&shown);
+        return std::pair{shown.width, shown.height};
+    };
+    CZEMediaDataArray list;
+    list.Add(picture);
+    list.Add(m_long);
+    const struct {
+        const char* name;
+        std::function<int()> add;
+        size_t items;
+    } paths[] = {
+        {"append", [&] { return Rows()->AddTClipByMode(0, picture, {-1, -1}, 0, 0); }, 1},
+        {"insert", [&] { return Rows()->AddTClipByMode(1, picture, {-1, -1}, 0, 0); }, 1},
+        {"overwrite", [&] { return Rows()->AddTClipByMode(2, picture, {-1, -1}, 0, 0); }, 1},
+        {"at a blank", [&] { return Rows()->AddTClipByMode(4, picture, {-1, -1}, 0, 0); }, 1},
+        {"a list", [&] { return Rows()->AddTClipsByMode(1, list, 0); }, 2},
+    };
+    for (const auto& path : paths)
+        for (const int answer : {ui::kit::IDCANCEL, ui::kit::IDOK}) {
+            SCOPED_TRACE(std::string(path.name) + (answer == ui::kit::IDOK ? ", accepted" : ", declined"));
+            const int size[2] = {160, 90};
+            m_mgr->ChangeProfile(size, 25, false);
+            ui::testkit::MessageBoxAnswers answers({answer});
+            ASSERT_EQ(path.add(), 1);
+            ASSERT_EQ(answers.Shown().size(), 1u);
+            EXPECT_NE(answers.Shown()[0].text.find(u"64 x 48 at 25 fps"), std::u16string::npos);
+            const std::pair<int, int> expected = answer == ui::kit::IDOK ? std::pair{64, 48} : std::pair{160, 90};
+            EXPECT_EQ(project(), expected);
+            EXPECT_DOUBLE_EQ(engine->GetFPS(), 25);
+            EXPECT_EQ(Spans().size(), path.items);
+            ZE_Undo();
+            ASSERT_TRUE(Spans().empty());
+        }
 }
 
 } // namespace

@@ -245,10 +245,34 @@ TEST_F(TimelineDrops, MediaLandOnlyOnRowsOfTheirKind)
         EXPECT_FALSE(Spans(1, 0)[1].blank);
     });
     EXPECT_EQ(m_dock->GetDropGuide()->m_pTarget, nullptr) << "the drop hides the guide";
-    // A still picture is refused over an audio row, taken over a video row.
+    // A still picture is refused over an audio row, taken over a video row
+    // (the first there: the project keeps its size).
     const auto still = MediaDrag({Load(plantest::TestMedia::Png())});
     DropsNothing(*still, At(200, 1));
+    MessageBoxAnswers declined({ui::kit::IDCANCEL});
     DropsAsOneStep(*still, At(20), [&] { EXPECT_EQ(Spans(0, 0).back().start, 20); });
+}
+
+// A picture dropped onto a timeline without clips offers its size at the
+// project's rate once (the drop of several media asks of the first alone);
+// accepted, the project takes it and the picture lands where it was dropped.
+TEST_F(TimelineDrops, TheFirstPictureDroppedOffersItsSize)
+{
+    const int size[2] = {160, 90};
+    m_mgr->ChangeProfile(size, 25, false);
+    CZEMediaData* picture = Load(plantest::TestMedia::Png());
+    ASSERT_NE(picture, nullptr);
+    const auto drag = MediaDrag({picture, picture});
+    MessageBoxAnswers answers({ui::kit::IDOK});
+    DropsAsOneStep(*drag, At(20), [&] {
+        ASSERT_EQ(Spans().size(), 3u);
+        EXPECT_EQ(Spans()[1].start, 20);
+    });
+    ASSERT_EQ(answers.Shown().size(), 1u) << "asked once, by the drop alone";
+    EXPECT_NE(answers.Shown()[0].text.find(u"64 x 48 at 25 fps"), std::u16string::npos);
+    ST_SIZE project{};
+    m_mgr->GetPlant()->GetEngine()->GetProjectSize(&project);
+    EXPECT_EQ(std::pair(project.width, project.height), std::pair(64, 48));
 }
 
 TEST_F(TimelineDrops, RefusedDropsSayWhyAndChangeNothing)

@@ -3,7 +3,8 @@
 // contents pane onto the main video row, the clip shows on the row and the
 // project saved with Ctrl+S holds it on the main video track. The pictures
 // are written as timeline-drop-before-xvfb.png, timeline-drop-hover-xvfb.png
-// (the drop guide before the release) and timeline-drop-after-xvfb.png.
+// (the drop guide before the release) and timeline-drop-after-xvfb.png. The
+// picture, first on the timeline, offers its size to the project: declined.
 #include "PictureInTheBin.h"
 #include "TimelineRows.h"
 
@@ -64,13 +65,15 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
 
     // The drag, pressed on the tile and moved in steps onto the row; again
     // while a busy cover (the import's thumbnails) eats the pointer, until
-    // the picture's red shows on the main video row.
+    // the picture's red shows on the main video row. The first drop that
+    // lands offers the picture's size to the project: declined.
     xcb_translate_coordinates_reply_t* origin =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, frame, input.Root(), 0, 0), nullptr);
     ASSERT_NE(origin, nullptr);
     const QPoint offset(origin->dst_x, origin->dst_y);
     free(origin);
     const QRect row(shot.width() / 5, mainRow.first, shot.width() * 4 / 5, mainRow.second - mainRow.first);
+    bool declined = false;
     for (int attempt = 0; attempt < 4 && Reds(shot, row) <= 300; ++attempt) {
         input.MoveTo(offset + tile);
         input.Press(1);
@@ -81,6 +84,8 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         SaveShot(GrabWindow(c, frame), "timeline-drop-hover"); // the guide over the row
         input.Release(1);
+        if (!declined)
+            declined = DeclineQuestion(input, frame, std::chrono::seconds(8));
         const auto rowUntil = Clock::now() + std::chrono::seconds(15);
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
