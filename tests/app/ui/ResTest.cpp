@@ -99,8 +99,9 @@ std::vector<int> UsedIds()
                             6773, 6774, 6775, 6787, 7374, 9820,
                             // The AI voice command without a text-to-speech service.
                             9930,
-                            // The information, update and urgent-notice dialogs.
-                            6540, 6541, 6543, 6544, 6546, 6547, 6878, 6879, 6943, 7758, 7863, 9545, 9546};
+                            // The information, update and urgent-notice dialogs (6541,
+                            // 6544, 6879 and 7863 are listed elsewhere).
+                            6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546};
     for (const auto& [first, last] :
          {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}, std::pair{8130, 8151}})
         for (int id = first; id <= last; ++id)
