@@ -45,13 +45,15 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 # Seconds of each suite of the programs whose shards are whole suites (see
 # vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
 # time on a busy machine; "*" is every suite not listed.
-set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
-    VideoCatalogueExportTest 175 RealMediaTest 214 ExportTest 165 ExportRateTest 210 LoadTest 90 ExportPictureTest 83
-    EffectExportTest 130 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
-    ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
-    AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 40 ColourFilterTest 14 InterfaceTest 10
-    EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
-    ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 ThumbnailBeforePreview 10 * 36)
+set(VX_SUITE_COSTS_VXEngineTests # 1560 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
+    # Each suite loads and unloads the engine (outside its tests' times): the
+    # many small suites ("*") take about two minutes for that alone.
+    RealMediaTest 259 ExportTest 249 ExportRateTest 150 VideoCatalogueExportTest 193 ExportPictureTest 120 EffectExportTest 101
+    LoadTest 83 GeometryExportTest 45 PreviewTest 39 ModeTest 36 FrameImageTest 13 NamedCommandTest 24
+    ExplicitAndImplicitProfile/ProducerSwitchTest 25 AudioLevelReadTest 12 RealMediaEdgeTest 28
+    AudioFilterSoundTest 19 ClipInfoTest 11 TransitionPictureTest 27 ColourFilterTest 10 InterfaceTest 7
+    EngineCatalogueTest 7 ConsumerStartTest 6 FrameCentreEffectTest 6 ObjUnitTest 3 PlayRangeTest 3
+    ColorUnitTest 2 EngineTestServicesTest 1 EditLockTest 14 ThumbnailBeforePreview 4 * 150)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
     TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26
@@ -69,7 +71,8 @@ set(VX_SUITE_COSTS_QVTimelineTests # 615 s
     TrackHeader 5 MarkerDialog 5 DockMessages 30 DockLayout 9 TrackSection 55 TrackUndo 150 TransFilterRow 25 ClipFilters 4 TrackSectionFuzzInputs 4 ClipEditModes 42 TimelineDrops 40 TrackCtrlBarText 3 DockPosBar 15 ProfileQuestion 10 ProfileCandidate 1 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 2170 s, on a machine twice as busy
     ProgramSmoke 1340 ContentsFlow 330 Screens/WindowLayoutSmoke 263 ContentsTabs 180 HomeFlow 55 * 1)
-set(VX_SUITE_COSTS_QVFrameEngineTests # 1410 s
-    FrameSettings 172 FrameExport 380 FramePlayback 150 FrameEdits 63 FrameTimelineHold 90 FrameEffects 50 FrameThumbs 40
-    FramePreview 70 FramePackage 20 FrameBinEdit 60 FrameLibraryEffects 300 FrameClipMenu 60 FrameObjectClips 420
-    FrameDropOnTimeline 30 FrameEffectPage 110 FramePlayerKeys 80 FrameProjectMedia 120 * 1)
+set(VX_SUITE_COSTS_QVFrameEngineTests # 1790 s: each suite's tests on a fresh clone, 8 busy cores
+    FrameExport 393 FrameLibraryEffects 290 FrameProjectMedia 210 FrameObjectClips 171 FrameSettings 152
+    FramePlayback 129 FrameEdits 95 FrameEffects 72 FrameEffectPage 44 FramePreview 33 FramePlayerKeys 32
+    FrameTimelineHold 31 FrameBinEdit 28 FrameProxy 21 FrameThumbs 17 FrameDropOnTimeline 14 FrameClipMenu 11
+    FramePackage 9 * 1)
