@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdarg>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -62,18 +65,50 @@ inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(9
 }
 
 // The RGBA picture (width x height) of a video file's frame index, counted
-// from 0, as ffmpeg decodes it; empty when it cannot be read.
+// from 0, as ffmpeg decodes it; empty when it cannot be read. The file's
+// frames are decoded in one ffmpeg run and kept while the file stays as it
+// is (its size and time): tests read many frames of one export, and each
+// run of the decoder costs far more than its frames.
 inline Picture ExportedPicture(const std::string& file, int index, int width, int height)
 {
-    const std::string raw = file + "." + std::to_string(index) + ".rgba";
+    // Frames kept of one file at most; a later one is decoded alone.
+    constexpr int kKept = 600;
+    const size_t frameBytes = static_cast<size_t>(width) * height * 4;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file, error);
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error || index < 0)
+        return {};
+    const std::string key = file + "|" + size + "|" + std::to_string(bytes) + "|" +
+                            std::to_string(written.time_since_epoch().count());
+    static std::map<std::string, std::vector<Picture>> decoded;
+    auto found = decoded.find(key);
+    if (found == decoded.end()) {
+        std::vector<Picture> frames;
+        const std::string raw = file + "." + size + ".all.rgba";
+        if (RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", file, "-vf", "scale=" + size, "-vsync", "0",
+                        "-frames:v", std::to_string(kKept), "-f", "rawvideo", "-pix_fmt", "rgba", raw})) {
+            std::ifstream in(raw, std::ios::binary);
+            const std::vector<uint8_t> all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (size_t at = 0; at + frameBytes <= all.size(); at += frameBytes)
+                frames.emplace_back(all.begin() + at, all.begin() + at + frameBytes);
+        }
+        found = decoded.emplace(key, std::move(frames)).first;
+    }
+    const std::vector<Picture>& frames = found->second;
+    if (index < static_cast<int>(frames.size()))
+        return frames[index];
+    if (static_cast<int>(frames.size()) < kKept)
+        return {}; // the file has no such frame
+    const std::string raw = file + "." + std::to_string(index) + ".rgba";
     if (!RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", file, "-vf",
                      "select=eq(n\\," + std::to_string(index) + "),scale=" + size, "-vsync", "0", "-frames:v", "1",
                      "-f", "rawvideo", "-pix_fmt", "rgba", raw}))
         return {};
     std::ifstream in(raw, std::ios::binary);
     Picture picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (picture.size() != static_cast<size_t>(width) * height * 4)
+    if (picture.size() != frameBytes)
         return {};
     return picture;
 }
