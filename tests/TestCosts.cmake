@@ -48,7 +48,7 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 set(VX_SUITE_COSTS_VXEngineTests # 1560 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
     # Each suite loads and unloads the engine (outside its tests' times): the
     # many small suites ("*") take about two minutes for that alone.
-    RealMediaTest 259 ExportTest 249 ExportRateTest 150 VideoCatalogueExportTest 193 ExportPictureTest 120 EffectExportTest 101
+    RealMediaTest 259 ExportTest 249 ExportRateTest 180 VideoCatalogueExportTest 193 ExportPictureTest 125 EffectExportTest 101
     LoadTest 83 GeometryExportTest 45 PreviewTest 39 ModeTest 36 FrameImageTest 13 NamedCommandTest 24
     ExplicitAndImplicitProfile/ProducerSwitchTest 25 AudioLevelReadTest 12 RealMediaEdgeTest 28
     AudioFilterSoundTest 19 ClipInfoTest 11 TransitionPictureTest 27 ColourFilterTest 10 InterfaceTest 7
