@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
 
 CZECBUTClip::CZECBUTClip(const CZECBUTClip& other)
@@ -11,6 +12,14 @@ CZECBUTClip::CZECBUTClip(const CZECBUTClip& other)
 }
 
 CZECBUTClip::~CZECBUTClip() = default;
+
+CZECBUTEffect::CZECBUTEffect(const CZECBUTEffect& other)
+    : m_pUnit(other.m_pUnit ? other.m_pUnit->CreateCopy(other.m_pUnit->m_pEngine) : nullptr),
+      m_nStart(other.m_nStart), m_nEnd(other.m_nEnd)
+{
+}
+
+CZECBUTEffect::~CZECBUTEffect() = default;
 
 CZECBUTUnitPackList& CZECBUTUnitPackMTList::PackOf(int key)
 {
@@ -25,14 +34,16 @@ CZECBUTUnitPackList& CZECBUTUnitPackMTList::PackOf(int key)
 bool CZECBUTUnitPackMTList::GetSpan(int& start, int& end) const
 {
     bool found = false;
-    for (const CZECBUTUnitPackList& pack : m_packs) {
-        if (pack.m_clips.empty())
-            continue;
-        const int first = pack.m_clips.front().m_nPosition;
-        const int last = pack.m_clips.back().m_nPosition + pack.m_clips.back().GetLength();
+    const auto widen = [&](int first, int last) {
         start = found ? std::min(start, first) : first;
         end = found ? std::max(end, last) : last;
         found = true;
+    };
+    for (const CZECBUTUnitPackList& pack : m_packs) {
+        if (!pack.m_clips.empty())
+            widen(pack.m_clips.front().m_nPosition, pack.m_clips.back().m_nPosition + pack.m_clips.back().GetLength());
+        if (!pack.m_effects.empty())
+            widen(pack.m_effects.front().m_nStart, pack.m_effects.back().m_nEnd);
     }
     return found;
 }
@@ -43,6 +54,10 @@ void CZECBUTUnitPackMTList::Offset(int rowDelta, int frameDelta)
         pack.m_nKey += rowDelta;
         for (CZECBUTClip& clip : pack.m_clips)
             clip.m_nPosition += frameDelta;
+        for (CZECBUTEffect& effect : pack.m_effects) {
+            effect.m_nStart += frameDelta;
+            effect.m_nEnd += frameDelta;
+        }
     }
 }
 
@@ -73,6 +88,15 @@ CZECBUTClip& CZECBUTUnitTractor::AddClip(int audio, int row, int position)
     return pack.m_clips.back();
 }
 
+CZECBUTEffect& CZECBUTUnitTractor::AddEffect(int audio, int row, int start, int end)
+{
+    CZECBUTUnitPackList& pack = (audio ? m_audio : m_video).PackOf(row);
+    pack.m_effects.emplace_back();
+    pack.m_effects.back().m_nStart = start;
+    pack.m_effects.back().m_nEnd = end;
+    return pack.m_effects.back();
+}
+
 void CZECBUTUnitTractor::Normalize()
 {
     int start = 0, end = 0, s = 0, e = 0;
@@ -83,6 +107,9 @@ void CZECBUTUnitTractor::Normalize()
             end = any ? std::max(end, e) : e;
             any = true;
         }
+    for (CZECBUTUnitPackMTList* list : {&m_video, &m_audio})
+        std::stable_sort(list->m_packs.begin(), list->m_packs.end(),
+                         [](const CZECBUTUnitPackList& a, const CZECBUTUnitPackList& b) { return a.m_nKey < b.m_nKey; });
     m_nLength = any ? end - start : 0;
     m_video.Offset(0, -start);
     m_audio.Offset(0, -start);

@@ -1,7 +1,7 @@
 // CZECBUTUnitTractor: the clipboard form of the timeline's multi-selection.
 // Per kind (video, audio) one pack per row, keyed by the row index, holding
 // that row's copied clips with their first frames relative to the copied
-// span. The program's clipboard keeps a copy; a paste places a further copy
+// span, and the transitions of its effect row. The program's clipboard keeps a copy; a paste places a further copy
 // at a target row and frame. Every copy owns its clips outright (the
 // clipboard's copy outlives the selection it came from). UI thread.
 #pragma once
@@ -12,6 +12,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipboardData.h"
 
+class CZEEIFFeatureUnit;
 class CZEFilterData;
 class CZEMediaData;
 class CZETrackData;
@@ -33,11 +34,28 @@ public:
     CZETrackData* m_pPlaced = nullptr; // set by a paste: the record made from it
 };
 
-// The copied clips of one row, in row order.
+// One copied transition of a row's effect row: a copy of it (made again
+// through its engine for each copy of the tractor) and its range [start,
+// end) relative to the copied span.
+class CZECBUTEffect {
+public:
+    CZECBUTEffect() = default;
+    CZECBUTEffect(const CZECBUTEffect& other);
+    CZECBUTEffect& operator=(const CZECBUTEffect&) = delete;
+    ~CZECBUTEffect();
+
+    std::unique_ptr<CZEEIFFeatureUnit> m_pUnit;
+    int32_t m_nStart = 0;
+    int32_t m_nEnd = 0;
+};
+
+// The copied clips of one row and the transitions of its effect row, each
+// in row order.
 class CZECBUTUnitPackList {
 public:
     int32_t m_nKey = 0;
     std::vector<CZECBUTClip> m_clips;
+    std::vector<CZECBUTEffect> m_effects;
 };
 
 // The packs of one kind, in row order.
@@ -46,7 +64,7 @@ public:
     explicit CZECBUTUnitPackMTList(int audio) : m_nAudio(audio) {}
     // The pack of key, made and appended on first use.
     CZECBUTUnitPackList& PackOf(int key);
-    // The union of the packs' spans; false when there is no clip.
+    // The union of the packs' spans; false when there is no unit.
     bool GetSpan(int& start, int& end) const;
     void Offset(int rowDelta, int frameDelta);
     bool RefersTo(const void* object) const;
@@ -67,6 +85,8 @@ public:
     // Appends a clip of row (kind 1 audio) at its first frame; the span's
     // start is taken off afterwards by Normalize.
     CZECBUTClip& AddClip(int audio, int row, int position);
+    // The same for a transition of the row's effect row over [start, end).
+    CZECBUTEffect& AddEffect(int audio, int row, int start, int end);
     // Moves every position so that the earliest clip starts at 0 and sets
     // the length to the copied span's.
     void Normalize();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class CZEClipMgr;
 class CZEClipTrack;
@@ -70,3 +71,30 @@ void ZE_TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int track
 // the track, or -1 when it could not be made or placed.
 int ZE_PutTransFilterCopy(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, SZE_TCLIP_TF place,
                           std::unique_ptr<CZEEIFFeatureUnit> copy, CZEUndoTClipMakeAdt* adapter);
+
+// The trans-filters of a row held to the clip edges they lie at (the start
+// of the clip a trans-filter begins or lies across the cut before, else
+// the end of the clip it closes), taken before an edit that pushes clips
+// along the row; Follow moves each one by as much as its edge moved since,
+// recording each move in adapter (when given), and answers how many moved.
+// One the edit took off the track is passed over.
+class CZETransFilterAnchors {
+public:
+    CZETransFilterAnchors(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex);
+    int Follow(CZEUndoTClipMakeAdt* adapter);
+
+private:
+    struct SZE_ANCHOR {
+        const CZEEIFTransFilter* filter;
+        bool atStart;
+        int edge;
+    };
+    // The frame of the edge filter keeps to on the row now; false when it
+    // is linked to no clip.
+    bool EdgeOf(const CZEEIFTransFilter* filter, bool& atStart, int& edge) const;
+
+    CZEClipMgr* m_pManager;
+    CZETrackListCtrl* m_pRow;
+    int m_nTrack;
+    std::vector<SZE_ANCHOR> m_anchors;
+};

@@ -620,12 +620,16 @@ void CZETrackWnd::SetTrackLocked(bool lock, int kind, int index)
 
 bool CZETrackWnd::CheckAddLengthLimit(CZEMediaData* media, int mode, int position)
 {
+    CVXInterface* engine = ZE_GetEngine();
+    return ExceedsAddLength(media && engine ? engine->GetLength(media->GetProducer(nullptr)) : 0, mode, position);
+}
+
+bool CZETrackWnd::ExceedsAddLength(int length, int mode, int position)
+{
     CZETrackListCtrl* row = GetActiveRow();
     if (!row)
         return false;
     const int limit = m_pRuler ? m_pRuler->GetMaxFrames() : -1;
-    CVXInterface* engine = ZE_GetEngine();
-    const int length = media && engine ? engine->GetLength(media->GetProducer(nullptr)) : 0;
     const int end = row->GetRowEnd();
     bool exceeds = false;
     if (limit >= 0) {

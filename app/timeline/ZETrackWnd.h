@@ -194,6 +194,8 @@ public:
     void UpdateSelectionState(int cursor);
     void SetTrackLocked(bool lock, int kind, int index);
     bool CheckAddLengthLimit(CZEMediaData* media, int mode, int position);
+    // The same for length frames added by the mode.
+    bool ExceedsAddLength(int length, int mode, int position);
     // The edit-command word's value as it would be published.
     int32_t ComputeEditCommandBits() const;
 
@@ -369,6 +371,9 @@ public:
     static bool TakesGroupEffects(const CZETrackEffectListCtrl* row);
     // Whether several units are selected on clip rows.
     bool HasMultiSelection() const;
+    // Several units selected on clip rows, effect rows or both: what the
+    // edit commands work on as a group.
+    bool HasMultiSelUnits() const;
     // The rubber band (window client coordinates): the multi-selection
     // becomes every clip under it, row by row.
     void SelectUnitsInBand(const ui::RECT& band);
@@ -703,6 +708,24 @@ public:
     // one undo step (modes of AddTClipByMode); 1 when one was added or
     // the list is empty. The first item may set the project's profile.
     int AddTClipsByMode(int mode, const CZEMediaDataArray& media, int position);
+    // The modes of AddTClipsByMode without the question and the length
+    // limit: one room of the list's summed length, the clips in list order
+    // (all selected, the row alone in the multi-selection), one undo step.
+    int AddTClips(const CZEMediaDataArray& media);
+    int InsertTClips(const CZEMediaDataArray& media, int position);
+    int OverwriteTClips(const CZEMediaDataArray& media, int position);
+    int InsertTClipsAfterSel(const CZEMediaDataArray& media);
+    int InsertTClipsAtBlank(const CZEMediaDataArray& media, int position);
+    int PutTClipsByMode(int mode, const CZEMediaDataArray& media, int position);
+    // Row level: the room of the mode, then PutTClipsOnRow; the first new
+    // clip's index or -1.
+    int AddTClipsOnRowByMode(int mode, CZETrackListCtrl* row, int trackIndex, const CZEMediaDataArray& media,
+                             int position, CZEUndoTClipMakeAdt* adapter);
+    // The media as whole clips from index (-1 or past the end: the end) on,
+    // in list order, recorded as one run; the index, or -1 with the row as
+    // it was (an insert refused).
+    int PutTClipsOnRow(CZETrackListCtrl* row, int trackIndex, int index, const CZEMediaDataArray& media,
+                       CZEUndoTClipMakeAdt* adapter);
 
     // --- Undo and redo of the unit commands (kinds 5-10) ---
     int UndoCmd(int kind, CZEUndoCmd* command) { return ReplayCmd(kind, command, false); }
@@ -805,6 +828,11 @@ private:
     // Lands them on row as LandClips lands clips (mode 2 overwrites each
     // one's frames, any other cuts [spanStart, spanEnd) open once), each
     // placed transition noted; false when a step fails.
+    // The multi-selection's lift (kind ZE_TCLIP_EDIT_LIFT: gaps kept),
+    // ripple delete (ZE_TCLIP_EDIT_DELETE) or split at position
+    // (ZE_TCLIP_EDIT_SPLIT: the selected transition under it) on one effect
+    // row; whether it changed.
+    bool EditSelectedTEffects(CZETrackEffectListCtrl* row, int kind, int position, CZEUndoTClipMakeAdt* adapter);
     bool LandTEffects(CZETrackEffectListCtrl* row, int track, std::vector<SZE_FLOAT_TEFFECT>& units, int spanStart,
                       int spanEnd, int mode, CZEUndoTClipMakeAdt* adapter);
     // Adds the landed clips to the row's selection; whether any was found.

@@ -237,29 +237,6 @@ int CZETrackWnd::DragOverUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide,
     return DragEnterUnits(drag, guide, screen);
 }
 
-int CZETrackWnd::AddTClipsByMode(int mode, const CZEMediaDataArray& media, int position)
-{
-    if (media.IsEmpty())
-        return 1;
-    // The first item alone may set the project's profile, asked once.
-    const bool profileChanged = OfferProfileOf(media.Get(0));
-    CZEUndoMgr* history = ZE_GetUndoHistory();
-    const int group = history && media.GetCount() > 1 ? history->BeginGroup() : 0;
-    int added = 0;
-    for (int i = 0; i < media.GetCount(); ++i) {
-        if (!media.Get(i) || !PutTClipByMode(mode, media.Get(i), ST_SECTION{-1, -1}, position, 0, !profileChanged))
-            continue;
-        ++added;
-        // The next one follows the clip just added.
-        CZETrackListCtrl* row = GetActiveRow();
-        if (const int end = row ? row->GetSelectionFrame(2) : -1; end >= 0 && mode != 0)
-            position = end;
-    }
-    if (history && media.GetCount() > 1)
-        history->EndGroup(group);
-    return added ? 1 : 0;
-}
-
 int CZETrackWnd::DropMediaItems(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui::POINT screen)
 {
     const CZEMediaDataArray* media = MediaOf(drag);

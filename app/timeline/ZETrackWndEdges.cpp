@@ -227,6 +227,59 @@ void ZE_TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int track
         TakeTransFilterOff(manager, row, trackIndex, place, filter, adapter);
 }
 
+CZETransFilterAnchors::CZETransFilterAnchors(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex)
+    : m_pManager(manager), m_pRow(row), m_nTrack(trackIndex)
+{
+    CZEClipTrack* track = manager && row ? manager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
+    for (int i = 0; track && i < track->m_transFilters.GetCount(); ++i) {
+        SZE_ANCHOR anchor{track->GetTransFilter(i), false, 0};
+        if (EdgeOf(anchor.filter, anchor.atStart, anchor.edge))
+            m_anchors.push_back(anchor);
+    }
+}
+
+bool CZETransFilterAnchors::EdgeOf(const CZEEIFTransFilter* filter, bool& atStart, int& edge) const
+{
+    int startClip = -1, endClip = -1;
+    m_pRow->GetTransFilterClips(filter, startClip, endClip);
+    atStart = startClip >= 0;
+    const CZETrackItem* item = m_pRow->GetTrackItem(atStart ? startClip : endClip);
+    if (!item)
+        return false;
+    edge = atStart ? item->m_nStart : item->GetEnd();
+    return true;
+}
+
+int CZETransFilterAnchors::Follow(CZEUndoTClipMakeAdt* adapter)
+{
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(m_pRow->GetKind(), m_nTrack) : nullptr;
+    int moved = 0;
+    // From the last to the first: the track keeps them in time order, and a
+    // pushed one never passes one that stays.
+    for (int i = track ? track->m_transFilters.GetCount() - 1 : -1; i >= 0; --i) {
+        CZEEIFTransFilter* filter = track->GetTransFilter(i);
+        const auto anchor = std::find_if(m_anchors.begin(), m_anchors.end(),
+                                         [&](const SZE_ANCHOR& a) { return a.filter == filter; });
+        bool atStart = false;
+        int edge = 0;
+        if (anchor == m_anchors.end() || !EdgeOf(filter, atStart, edge) || atStart != anchor->atStart ||
+            edge == anchor->edge)
+            continue;
+        const SZE_TCLIP_TF before = DescribeTransFilter(m_pRow, track, filter);
+        SZE_TCLIP_TF after = before;
+        after.start += edge - anchor->edge;
+        after.end += edge - anchor->edge;
+        if (before.index < 0 || after.start < 0 || !PlaceTransFilter(m_pManager, m_pRow, m_nTrack, after))
+            continue;
+        if (adapter)
+            adapter->RecordTransFilterRange(m_pRow->GetKind(), m_nTrack, before, after);
+        ++moved;
+    }
+    if (moved)
+        m_pRow->FollowTransFilters();
+    return moved;
+}
+
 int CZETrackWnd::TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter)
 {
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;

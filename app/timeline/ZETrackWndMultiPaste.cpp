@@ -1,9 +1,10 @@
-// The timeline window's copy and paste of the multi-selection's clips: the
-// copy is a unit tractor on the program's clipboard; the paste lays its
-// packs out from the active row and a frame, the first pack of the active
-// row's kind on the active row, the rows of the other kind moved by the
-// same number of rows, tracks added at the end for packs past the last
-// row. One undo step; a pack that cannot land puts everything back.
+// The timeline window's copy and paste of the multi-selection's clips and
+// transitions: the copy is a unit tractor on the program's clipboard; the
+// paste lays its packs out from the active row and a frame, the first pack
+// of the active row's kind on the active row, the rows of the other kind
+// moved by the same number of rows, tracks added at the end for packs past
+// the last row, transitions on the effect rows that take them. One undo
+// step; a pack that cannot land puts everything back.
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -11,9 +12,12 @@
 
 #include "ZECBUTUnitTractor.h"
 #include "ZEClipMgr.h"
+#include "ZEClipTrack.h"
 #include "ZEClipboard.h"
+#include "ZEEIFWrappers.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackData.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackVirItem.h"
@@ -29,7 +33,7 @@ CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClip
 int CZETrackWnd::CopyMultiSelection()
 {
     CZEClipboard* clipboard = ProgramClipboard();
-    if (!clipboard || !HasMultiSelection())
+    if (!clipboard || !HasMultiSelUnits())
         return 0;
     CZECBUTUnitTractor tractor;
     for (CZETrackListCtrl* row : GetMultiSelClipRows()) {
@@ -48,6 +52,21 @@ int CZETrackWnd::CopyMultiSelection()
             copy.m_pMedia = item->GetUnit()->m_pMedia;
             if (item->GetUnit()->m_pFilters)
                 copy.m_pFilters.reset(item->GetUnit()->m_pFilters->Clone());
+        }
+    }
+    for (CZETrackEffectListCtrl* row : GetMultiSelEffectRows()) {
+        const int kind = EffectRowKind(row);
+        const int track = IndexOfEffectRow(kind == 1, row);
+        CZEClipTrack* units = m_pManager->GetClipTrack(kind, track);
+        std::vector<int> indices;
+        row->GetList().GetSelectedIndices(indices);
+        for (int i : indices) {
+            const CZEFieldItem* item = row->GetList().GetItem(i);
+            const CZEEIFTransition* unit =
+                units && i < units->m_transitions.GetCount() ? units->GetTransition(i) : nullptr;
+            std::unique_ptr<CZEEIFFeatureUnit> copy(unit ? unit->CreateCopy(unit->m_pEngine) : nullptr);
+            if (item && copy)
+                tractor.AddEffect(kind, track, item->m_nStart, item->m_nEnd).m_pUnit = std::move(copy);
         }
     }
     tractor.Normalize();
@@ -111,12 +130,31 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
     };
     if (addsTracks && !SetTrackCounts(after))
         return refuse();
+    std::vector<std::pair<CZETrackEffectListCtrl*, std::vector<SZE_FLOAT_TEFFECT>>> landedEffects;
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
             touched.emplace_back(list->m_nAudio, pack.m_nKey);
-            if (!LandClips(row, pack.m_nKey, pack.m_clips, position, position + tractor->m_nLength, mode, &adapter))
+            const int end = position + tractor->m_nLength;
+            if (!pack.m_clips.empty() && !LandClips(row, pack.m_nKey, pack.m_clips, position, end, mode, &adapter))
                 return refuse();
+            // Transitions land on effect rows that take them; none on the
+            // bottom video track's.
+            CZETrackEffectListCtrl* effects = GetEffectRow(list->m_nAudio, pack.m_nKey);
+            if (pack.m_effects.empty() || !TakesGroupEffects(effects))
+                continue;
+            std::vector<SZE_FLOAT_TEFFECT> units(pack.m_effects.size());
+            for (size_t k = 0; k < units.size(); ++k) {
+                const CZEEIFFeatureUnit* copy = pack.m_effects[k].m_pUnit.get();
+                units[k].unit.reset(copy ? copy->CreateCopy(copy->m_pEngine) : nullptr);
+                units[k].start = pack.m_effects[k].m_nStart;
+                units[k].end = pack.m_effects[k].m_nEnd;
+                if (!units[k].unit)
+                    return refuse();
+            }
+            if (!LandTEffects(effects, pack.m_nKey, units, position, end, mode, &adapter))
+                return refuse();
+            landedEffects.emplace_back(effects, std::move(units));
         }
     if (adapter.IsEmpty())
         return refuse();
@@ -128,9 +166,17 @@ int CZETrackWnd::PasteMultiSelection(int position, int mode)
     for (CZECBUTUnitPackMTList* list : {&tractor->m_video, &tractor->m_audio})
         for (const CZECBUTUnitPackList& pack : list->m_packs) {
             CZETrackListCtrl* row = GetTrackRow(list->m_nAudio, pack.m_nKey);
-            SelectLandedClips(row, pack.m_clips);
-            m_pMultiSel->AddTrackRow(row);
+            if (SelectLandedClips(row, pack.m_clips))
+                m_pMultiSel->AddTrackRow(row);
         }
+    for (auto& [effects, units] : landedEffects) {
+        std::vector<const void*> placed;
+        for (const SZE_FLOAT_TEFFECT& unit : units)
+            placed.push_back(unit.placed);
+        effects->GetList().SelectByData(placed);
+        m_pMultiSel->AddEffectRow(effects);
+        RefreshAfterEffectEdit(effects);
+    }
     refresh();
     RefreshPreviewUnlessHeld();
     return 1;

@@ -168,6 +168,11 @@ std::vector<CZETrackEffectListCtrl*> CZETrackWnd::GetMultiSelEffectRows() const
 
 bool CZETrackWnd::HasMultiSelection() const { return m_pMultiSel->IsSeveral() && !GetMultiSelClipRows().empty(); }
 
+bool CZETrackWnd::HasMultiSelUnits() const
+{
+    return m_pMultiSel->IsSeveral() && (!GetMultiSelClipRows().empty() || !GetMultiSelEffectRows().empty());
+}
+
 int CZETrackWnd::SelectClipsInRect(CZETrackListCtrl* row, const ui::RECT& band)
 {
     if (!row || (row->GetFlags() & ZE_ROW_LOCKED))
@@ -243,10 +248,11 @@ void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
 
 int CZETrackWnd::EditMultiSelection(int kind, int position)
 {
-    if (!HasMultiSelection())
+    if (!HasMultiSelUnits())
         return 0;
     EndRunningEdits();
     const std::vector<CZETrackListCtrl*> rows = GetMultiSelClipRows();
+    const std::vector<CZETrackEffectListCtrl*> effectRows = GetMultiSelEffectRows();
     CZEUndoTClipMakeAdt adapter(this);
     bool done = false;
     for (CZETrackListCtrl* row : rows) {
@@ -275,17 +281,31 @@ int CZETrackWnd::EditMultiSelection(int kind, int position)
         }
         MergeBlanks(row, track, true, &adapter);
     }
+    // Then the selected transitions of the effect rows.
+    for (CZETrackEffectListCtrl* row : effectRows)
+        if (EditSelectedTEffects(row, kind, position, &adapter))
+            done = true;
+    const auto refreshEffects = [&] {
+        for (CZETrackEffectListCtrl* row : effectRows)
+            RefreshAfterEffectEdit(row);
+    };
     if (!done || adapter.IsEmpty()) {
         adapter.Rollback();
         for (CZETrackListCtrl* row : rows)
             row->RefreshAllItems();
+        refreshEffects();
         return 0;
     }
-    adapter.Push(kind, rows.front()->GetKind(), IndexOfRow(rows.front()->GetKind() == 1, rows.front()), -1);
+    if (!rows.empty())
+        adapter.Push(kind, rows.front()->GetKind(), IndexOfRow(rows.front()->GetKind() == 1, rows.front()), -1);
+    else
+        adapter.Push(kind, EffectRowKind(effectRows.front()),
+                     IndexOfEffectRow(EffectRowKind(effectRows.front()) == 1, effectRows.front()), -1);
     if (kind != ZE_TCLIP_EDIT_SPLIT)
         m_pMultiSel->Clear();
     for (CZETrackListCtrl* row : rows)
         RefreshAfterClipEdit(row);
+    refreshEffects();
     RefreshPreviewUnlessHeld();
     return 1;
 }
@@ -444,6 +464,8 @@ bool CZETrackWnd::LandClips(CZETrackListCtrl* row, int track, std::vector<CZECBU
             clip.m_pPlaced = row->GetTrackItem(index)->GetUnit();
         }
     } else {
+        // The clips the room pushes along take their trans-filters with them.
+        CZETransFilterAnchors anchors(m_pManager, row, track);
         int at = MakeInsertRoom(row, track, nullptr, spanEnd - spanStart, spanStart, adapter);
         if (at < 0)
             return false;
@@ -461,6 +483,7 @@ bool CZETrackWnd::LandClips(CZETrackListCtrl* row, int track, std::vector<CZECBU
         if (running < spanEnd && at < row->GetItemCount() &&
             InsertBlankAt(row, track, at, spanEnd - running, adapter) < 0)
             return false;
+        anchors.Follow(adapter);
     }
     MergeBlanks(row, track, true, adapter);
     return true;

@@ -41,16 +41,17 @@ int CZETrackWnd::CopySelectedTClip()
 
 int CZETrackWnd::CopyOrCut(bool cut)
 {
-    if (const int done = CopyOrCutTEffect(cut); done >= 0)
-        return done;
-    if (GetSelectedTransFilter())
-        return cut ? CutSelTransFilter() : CopySelectedTransFilter();
-    if (HasMultiSelection() && CopyMultiSelection()) {
+    // Several units, transitions among them, go to the clipboard as one.
+    if (HasMultiSelUnits() && CopyMultiSelection()) {
         if (cut)
             LiftMultiSelection();
         UpdateEditCommandState(false);
         return 1;
     }
+    if (const int done = CopyOrCutTEffect(cut); done >= 0)
+        return done;
+    if (GetSelectedTransFilter())
+        return cut ? CutSelTransFilter() : CopySelectedTransFilter();
     if (!CopySelectedTClip())
         return 0;
     if (cut && GetEditRow()) {

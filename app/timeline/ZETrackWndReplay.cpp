@@ -2,10 +2,12 @@
 // steps taken back from the last to the first, or made again from the first
 // to the last, then the rows, the timeline length and the part range
 // follow. Replaying records nothing.
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "ZEClipMgr.h"
+#include "ZEMediaDataArray.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
@@ -77,6 +79,23 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
     case ZE_TCLIP_REC_FILTERS:
         return ReplaceClipFilters(row, record.m_nTrackIndex, index,
                                   forward ? record.m_pNewFilters.get() : record.m_pFilters.get());
+    case ZE_TCLIP_REC_RUN: {
+        if (!forward) {
+            // The run from its first clip on; fewer when fewer are left.
+            const int n = std::min(row->GetItemCount() - index, int(record.m_poolIndexes.size()));
+            for (int k = 0; k < n; ++k)
+                RemoveTClipAt(row, record.m_nTrackIndex, index, nullptr);
+            return n > 0;
+        }
+        CZEMediaDataArray media;
+        for (int pool : record.m_poolIndexes) {
+            CZEMediaData* item = m_pManager->GetNormalPool()->GetAt(pool);
+            if (!item)
+                return false;
+            media.Add(item);
+        }
+        return PutTClipsOnRow(row, record.m_nTrackIndex, index, media, nullptr) == index;
+    }
     case ZE_TCLIP_REC_MUTE: {
         const int mute = forward ? record.m_nNewIn : record.m_clip.m_nMute;
         if (m_pManager->SetTrackClipMute(m_pManager->TracksOfKind(record.m_nTrackKind), record.m_nTrackIndex, index,

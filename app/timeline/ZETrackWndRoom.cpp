@@ -159,6 +159,9 @@ int CZETrackWnd::MakeInsertRoom(CZETrackListCtrl* row, int trackIndex, int* move
         return row->GetItemCount();
     const int start = row->GetTrackItem(i)->m_nStart;
     const int itemEnd = row->GetTrackItem(i)->GetEnd();
+    // One across the cut at the position would lie over the new clip.
+    if (start == position)
+        RemoveClipTransFilters(row, trackIndex, i, 1, adapter);
     if (start < position && SplitTClipAt(row, trackIndex, i, position, false, adapter))
         ++i;
     CZETrackItem* item = row->GetTrackItem(i);

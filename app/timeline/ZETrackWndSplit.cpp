@@ -25,7 +25,7 @@ int SelectedItem(CZETrackListCtrl* row)
 
 int CZETrackWnd::SplitTClipAtPos(int position)
 {
-    if (HasMultiSelection())
+    if (HasMultiSelUnits())
         return SplitMultiSelection(position);
     CZETrackListCtrl* row = GetEditRow();
     const int selected = SelectedItem(row);
@@ -41,13 +41,14 @@ int CZETrackWnd::SplitTClipAtPos(int position)
 
 int CZETrackWnd::LiftSelTClip()
 {
+    // Several units, transitions among them, go as a group.
+    if (HasMultiSelUnits())
+        return LiftMultiSelection();
     if (GetSelectedTEffect() >= 0)
         return DeleteSelTEffect();
     // Delete takes a selected trans-filter (a ripple delete leaves it).
     if (GetSelectedTransFilter())
         return DeleteSelTransFilter();
-    if (HasMultiSelection())
-        return LiftMultiSelection();
     CZETrackListCtrl* row = GetEditRow();
     const int selected = SelectedItem(row);
     CZETrackItem* item = row ? row->GetTrackItem(selected) : nullptr;
@@ -67,10 +68,10 @@ int CZETrackWnd::LiftSelTClip()
 
 int CZETrackWnd::DeleteSelTClip()
 {
+    if (HasMultiSelUnits())
+        return RippleDeleteMultiSelection();
     if (GetSelectedTEffect() >= 0)
         return RippleDeleteSelTEffect();
-    if (HasMultiSelection())
-        return RippleDeleteMultiSelection();
     CZETrackListCtrl* row = GetEditRow();
     const int selected = SelectedItem(row);
     CZETrackItem* item = row ? row->GetTrackItem(selected) : nullptr;

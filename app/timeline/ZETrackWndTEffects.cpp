@@ -681,6 +681,35 @@ int CZETrackWnd::MoveTEffectToTrack(int targetRowIndex, int index, int shift)
     return 1;
 }
 
+// ---- the multi-selection's edits ----
+
+bool CZETrackWnd::EditSelectedTEffects(CZETrackEffectListCtrl* row, int kind, int position,
+                                       CZEUndoTClipMakeAdt* adapter)
+{
+    const int track = IndexOfEffectRow(EffectRowKind(row) == 1, row);
+    const RowTrack rt(this, row, track);
+    if (!TakesEdits(row) || !rt.Valid())
+        return false;
+    std::vector<int> indices;
+    row->GetList().GetSelectedIndices(indices);
+    if (kind == ZE_TCLIP_EDIT_SPLIT) {
+        // Only the selected transition under the cursor, after its first
+        // frame.
+        const int i = UnitAt(row, position);
+        return i < Count(row) && std::find(indices.begin(), indices.end(), i) != indices.end() &&
+               StartOf(row, i) < position && SplitTEffectAt(row, track, i, position, adapter);
+    }
+    // From the last to the first: earlier indices stay valid. A lift keeps
+    // the gaps, a ripple delete closes each.
+    for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+        const int length = EndOf(row, *it) - StartOf(row, *it);
+        rt.Remove(*it, adapter);
+        if (kind == ZE_TCLIP_EDIT_DELETE)
+            rt.Shift(*it, -length, adapter);
+    }
+    return !indices.empty();
+}
+
 // ---- group moves ----
 
 bool CZETrackWnd::TakesGroupEffects(const CZETrackEffectListCtrl* row) { return TakesEdits(row); }

@@ -1,6 +1,8 @@
 #include "ZEUndoTClipRecords.h"
 
 #include "ZEEIFWrappers.h"
+#include "ZEMediaDataArray.h"
+#include "ZEMediaPools.h"
 #include "ZETrackData.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -69,6 +71,26 @@ bool CZEUndoTClipMakeAdt::RecordMute(CZETrackListCtrl* row, int trackIndex, int 
     if (record)
         record->m_nNewIn = newMute;
     return record != nullptr;
+}
+
+bool CZEUndoTClipMakeAdt::RecordRun(CZETrackListCtrl* row, int trackIndex, int index, const CZEMediaDataArray& media)
+{
+    CZEClipMgr* manager = m_pWnd ? m_pWnd->GetManager() : nullptr;
+    if (!manager || !row || media.IsEmpty())
+        return false;
+    CZEUndoTClipRecord record;
+    record.m_nKind = ZE_TCLIP_REC_RUN;
+    record.m_nTrackKind = row->GetKind();
+    record.m_nTrackIndex = trackIndex;
+    record.m_nIndex = index;
+    for (int i = 0; i < media.GetCount(); ++i) {
+        const int pool = manager->GetNormalPool()->IndexOf(media.Get(i));
+        if (pool < 0)
+            return false;
+        record.m_poolIndexes.push_back(pool);
+    }
+    m_records.push_back(std::move(record));
+    return true;
 }
 
 bool CZEUndoTClipMakeAdt::RecordFilters(CZETrackListCtrl* row, int trackIndex, int index,

@@ -15,6 +15,7 @@
 
 class CZEEIFFeatureUnit;
 class CZEFilterData;
+class CZEMediaDataArray;
 class CZETrackListCtrl;
 class CZETrackWnd;
 
@@ -30,6 +31,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_TF_REMOVED = 15, // a trans-filter left the track: m_tf[0] and its copy
     ZE_TCLIP_REC_TF_ADDED = 17,   // a trans-filter came onto the track: m_tf[0] and its copy
     ZE_TCLIP_REC_FILTERS = 16, // the clip's filters: m_pFilters before, m_pNewFilters after
+    ZE_TCLIP_REC_RUN = 18,     // a run of media clips from the index on: m_poolIndexes, in order
     // Effect rows: transitions of the effect row of the record's track, each
     // found by its index and range; m_pTransFilter then holds a copy of the
     // transition (its values), m_tf[0] its place before and m_tf[1] after.
@@ -86,6 +88,8 @@ public:
     SZE_TCLIP_TF m_tf[2];
     std::unique_ptr<CZEEIFFeatureUnit> m_pTransFilter; // a removed trans-filter's copy
     std::unique_ptr<CZEFilterData> m_pNewFilters;
+    // A run's media, each by its number in the media pool.
+    std::vector<int> m_poolIndexes;
 };
 
 using CZEUndoTClipRecords = std::vector<CZEUndoTClipRecord>;
@@ -159,6 +163,9 @@ public:
     bool RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position);
     bool RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut);
     bool RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute);
+    // A run of media added as whole clips from index on, kept by their pool
+    // numbers; false (nothing recorded) when one is in no media pool.
+    bool RecordRun(CZETrackListCtrl* row, int trackIndex, int index, const CZEMediaDataArray& media);
     // A clip's form, a trans-filter's range and links, and a trans-filter
     // leaving its track (copy: a copy of it, taken over).
     void RecordForm(int trackKind, int trackIndex, int index, const SZE_TCLIP_FORM& before,

@@ -101,6 +101,17 @@ protected:
         AddClip(kind, index, s.blank ? m_mgr->GetNormalPool()->GetBlank() : (kind ? LoadWav() : m_long),
                 s.blank ? 0 : kIn, (s.blank ? 0 : kIn) + s.length - 1, false);
     }
+    // A video of n frames of the test pattern, without sound, loaded.
+    CZEMediaData* LoadPattern(int n)
+    {
+        const std::string path = vxtest::Media::Make(
+            "pattern_" + std::to_string(n) + ".mp4", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v",
+                                                      std::to_string(n), "-c:v", "libx264", "-preset", "ultrafast",
+                                                      "-pix_fmt", "yuv420p"});
+        CZEMediaData* media = m_mgr->LoadMediaFile(ZE_FromUtf8(path.c_str()).GetString(), -1, -1);
+        EXPECT_NE(media, nullptr) << path;
+        return media;
+    }
     // Builds a row of spans, unrecorded.
     void Build(const std::vector<Span>& spans, int kind = 0, int index = 0)
     {

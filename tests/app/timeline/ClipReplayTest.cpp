@@ -3,9 +3,11 @@
 // they were, and a run of added clips of which some went meanwhile.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ClipEditFixture.h"
 #include "ZEMediaDataArray.h"
+#include "ZEMediaPools.h"
 #include "ZEUndoTClipRecords.h"
 
 namespace {
@@ -107,12 +109,72 @@ TEST_F(ClipReplay, AnOverwritesUndoMergesNoBlankAndItsRedoDoes)
     }
 }
 
-// Five clips added as one run are one undo step (a group of one command per
-// clip). With the last two gone outside the history, the run's undo finds
-// no clip where its last command put one: it takes nothing out (the three
-// left stay, rows and engine agree) and the history keeps no older step, so
-// nothing is replayed against a project it does not describe.
-TEST_F(ClipReplay, AFiveClipRunWhoseLastClipsWentIsNotUndoneHalfway)
+// Media of 10, 20 and 30 frames added together in each add mode: one room
+// of the summed length, the clips in list order, all selected; one undo
+// step holding one run record of the three media's pool numbers, which
+// undo and redo replay. Refused without a selection (mode 3) and for audio
+// on a video row.
+TEST_F(ClipReplay, SeveralMediaAddAsOneRunInEachMode)
+{
+    CZEMediaDataArray media;
+    std::vector<int> pool;
+    for (int n : {10, 20, 30}) {
+        CZEMediaData* item = LoadPattern(n);
+        ASSERT_NE(item, nullptr);
+        media.Add(item, -1);
+        pool.push_back(m_mgr->GetNormalPool()->IndexOf(item));
+    }
+    struct Case {
+        const char* name;
+        int mode, position, selected;
+        std::vector<Span> before, after;
+        int first;
+    };
+    const Case cases[] = {
+        {"appended to a lone blank", 0, -1, -1, {B(0, 99)}, {C(0, 9), C(10, 29), C(30, 59)}, 0},
+        {"inserted at 100 into a clip [50, 199]", 1, 100, -1, {B(0, 49), C(50, 199)},
+         {B(0, 49), C(50, 99), C(100, 109), C(110, 129), C(130, 159), C(160, 259)}, 2},
+        {"written over a clip [0, 99] at 10", 2, 10, -1, {C(0, 99)},
+         {C(0, 9), C(10, 19), C(20, 39), C(40, 69), C(70, 99)}, 1},
+        {"after the selected clip", 3, -1, 0, {C(0, 49), C(50, 99)},
+         {C(0, 49), C(50, 59), C(60, 79), C(80, 109), C(110, 159)}, 1},
+        {"into a long blank, the clip after it in place", 4, 60, -1, {C(0, 49), B(50, 149), C(150, 199)},
+         {C(0, 49), B(50, 59), C(60, 69), C(70, 89), C(90, 119), B(120, 149), C(150, 199)}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.before);
+        if (c.selected >= 0)
+            Select(c.selected);
+        OneStep([&] { return Rows()->AddTClipsByMode(c.mode, media, c.position); },
+                [&] {
+                    EXPECT_EQ(Spans(), c.after);
+                    std::vector<int> selected;
+                    Row()->GetSelectedIndices(selected);
+                    EXPECT_EQ(selected, (std::vector<int>{c.first, c.first + 1, c.first + 2}));
+                    const CZEUndoTClipEdit* edit = LastEdit();
+                    ASSERT_NE(edit, nullptr);
+                    ASSERT_FALSE(edit->m_records.empty());
+                    const CZEUndoTClipRecord& run = edit->m_records.back();
+                    EXPECT_EQ(run.m_nKind, ZE_TCLIP_REC_RUN);
+                    EXPECT_EQ(run.m_nIndex, c.first);
+                    EXPECT_EQ(run.m_poolIndexes, pool);
+                    for (const CZEUndoTClipRecord& record : edit->m_records)
+                        EXPECT_NE(record.m_nKind, ZE_TCLIP_REC_INSERTED) << "no clip recorded alone";
+                });
+    }
+    Rebuild({C(0, 49)});
+    Row()->DropAllSelection(false, true);
+    Refused([&] { return Rows()->AddTClipsByMode(3, media, -1); });
+    CZEMediaDataArray withAudio;
+    withAudio.Add(media.Get(0), -1);
+    withAudio.Add(LoadWav(), -1);
+    Refused([&] { return Rows()->AddTClipsByMode(1, withAudio, 0); });
+}
+
+// A run of five clips of which the last two went outside the history: its
+// undo takes the three that are left, and redo puts all five again.
+TEST_F(ClipReplay, AFiveClipRunWithThreeClipsLeftTakesThoseThree)
 {
     Build({C(0, 49)});
     CZEMediaDataArray media;
@@ -121,16 +183,18 @@ TEST_F(ClipReplay, AFiveClipRunWhoseLastClipsWentIsNotUndoneHalfway)
     const std::string before = Snapshot();
     ASSERT_EQ(Rows()->AddTClipsByMode(1, media, 50), 1);
     ASSERT_EQ(Row()->GetItemCount(), 6);
+    EXPECT_EQ(m_history.GetDoneCount(), 1) << "one command for the run";
     ZE_Undo();
     EXPECT_EQ(Snapshot(), before) << "one step takes the whole run back";
     ZE_Redo();
     ASSERT_EQ(Row()->GetItemCount(), 6);
     for (int i = 0; i < 2; ++i)
         ASSERT_NE(Rows()->RemoveTClipAt(Row(), 0, Row()->GetItemCount() - 1, nullptr), 0);
-    const std::string left = Snapshot();
     ZE_Undo();
-    EXPECT_EQ(Snapshot(), left);
+    EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(m_history.GetDoneCount(), 0);
+    ZE_Redo();
+    EXPECT_EQ(Row()->GetItemCount(), 6);
 }
 
 } // namespace

@@ -179,6 +179,59 @@ protected:
         return items;
     }
 
+    using Units = std::vector<std::pair<int, int>>;
+    // V2's effect row, opened.
+    CZETrackEffectListCtrl* OpenV2Effects()
+    {
+        CZETrackEffectListCtrl* effects = Rows()->GetEffectRow(0, 1);
+        if (!effects)
+            return nullptr;
+        Row(0, 1)->GetHeader()->SetEffectRowOpen(true);
+        ui::testkit::DrainPosted();
+        Rows()->RecalcAllRows();
+        return effects;
+    }
+    // V2's transitions as its effect row shows them; items and the track's
+    // transitions must agree.
+    Units V2Transitions() const
+    {
+        Units units;
+        const CZEFieldList& list = Rows()->GetEffectRow(0, 1)->GetList();
+        CZEClipTrack* track = m_mgr->GetClipTrack(0, 1);
+        EXPECT_EQ(list.GetCount(), track->m_transitions.GetCount()) << "items and transitions";
+        for (int i = 0; i < list.GetCount(); ++i) {
+            units.emplace_back(list.GetItem(i)->m_nStart, list.GetItem(i)->m_nEnd);
+            EXPECT_EQ(list.GetItem(i)->m_pData, track->GetTransition(i)) << i;
+        }
+        return units;
+    }
+    // V2's effect row emptied, then transitions over units, unrecorded.
+    void PutV2Transitions(const Units& units)
+    {
+        CZETrackEffectListCtrl* effects = Rows()->GetEffectRow(0, 1);
+        CZEClipTrack* track = m_mgr->GetClipTrack(0, 1);
+        while (effects->GetList().GetCount()) {
+            effects->RemoveItem(0, false);
+            m_mgr->RemoveTrackTransition(false, 1, 0);
+        }
+        for (const auto& [start, end] : units) {
+            int index = track->m_transitions.GetCount();
+            CZEEIFTransition* unit = track->AddTransition(1, false, 1, index, start, end);
+            ASSERT_NE(unit, nullptr);
+            ASSERT_EQ(effects->AddTransitionItem(unit, index, false, false), index);
+        }
+        Rows()->RecalcAllRows();
+    }
+    // The rows, the engine's clips, the saved track section and V2's
+    // transitions.
+    std::string EffectState()
+    {
+        std::string text = Snapshot() + vxtest::SavedTrackSection(m_dock.get());
+        for (const auto& [start, end] : V2Transitions())
+            text += " [" + std::to_string(start) + "," + std::to_string(end) + ")";
+        return text;
+    }
+
     InsertStore m_store;
     CZEMediaData* m_audio = nullptr;
 };
@@ -471,6 +524,85 @@ TEST_F(MultiSel, TheGroupCarriesItsClipsTransFilters)
     }
 }
 
+// An inserting group move pushes the clips after its span along, each with
+// its trans-filters: at a start, at an end, across a cut between two pushed
+// clips, and on the second part of a clip the room split; one across the cut
+// where the group lands is taken off. Undo and redo give each back.
+TEST_F(MultiSel, AnInsertingGroupPushesLaterClipsWithTheirTransFilters)
+{
+    struct TF {
+        int start, end, inClip, outClip;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Span> build;
+        std::vector<TF> tfs;
+        Selection selected;
+        int shift, trackShift;
+        std::vector<Span> v1;
+        std::vector<std::string> tf1;
+    };
+    const std::vector<Span> three = {C(0, 49), C(50, 99), C(100, 149)};
+    const std::vector<TF> edges = {{0, 5, 0, -1}, {50, 55, 1, -1}, {95, 105, 2, 1}, {140, 150, -1, 2}};
+    const Case cases[] = {
+        {"V1's first clip into its second, which the room splits",
+         three,
+         edges,
+         {{{0, 0}, {0}}, {{1, 0}, {0}}},
+         60,
+         0,
+         {B(0, 49), C(50, 59), C(60, 109), C(110, 149), C(150, 199)},
+         // The split centres the cut one on its cut again (a frame less
+         // before it for the odd sum of its sides), then it goes along.
+         {"50-55/1", "60-65/1", "146-155/16", "190-200/2"}},
+        {"V2's clip onto V1's cut",
+         three,
+         edges,
+         {{{0, 1}, {0}}, {{1, 0}, {0}}},
+         100,
+         -1,
+         {C(0, 49), C(50, 99), C(100, 129), B(130, 139), C(140, 189)},
+         {"0-5/1", "50-55/1", "180-190/2"}},
+        {"V2's clip into a shorter blank",
+         {C(0, 49), B(50, 59), C(60, 109)},
+         {{60, 65, 2, -1}, {100, 110, -1, 2}},
+         {{{0, 1}, {0}}, {{1, 0}, {0}}},
+         50,
+         -1,
+         {C(0, 49), C(50, 79), B(80, 89), C(90, 139)},
+         {"90-95/1", "130-140/2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        ClearRow(1, 0);
+        Build(c.build);
+        Build({C(0, 29)}, 0, 1);
+        // A1's clip [0, 40) goes along, so that the group is several units;
+        // the group's span is 40 frames.
+        AddClip(1, 0, m_audio, 0, 39, false);
+        for (const TF& tf : c.tfs)
+            PutTransFilter(tf.start, tf.end, tf.inClip, tf.outClip);
+        SelectUnits(c.selected);
+        ASSERT_TRUE(Sel()->IsSeveral());
+        // Undo makes the first pack's track active.
+        Rows()->SetActiveTrackAt(0, c.selected.begin()->first.second + c.trackShift);
+        OneStep([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, 1); },
+                [&] {
+                    EXPECT_EQ(Spans(0, 0), c.v1);
+                    EXPECT_EQ(TransFilters(0), c.tf1);
+                },
+                [&] {
+                    std::string text = Snapshot() + vxtest::SavedTrackSection(m_dock.get());
+                    for (const std::string& item : TransFilters(0))
+                        text += " " + item;
+                    return text;
+                });
+    }
+}
+
 // A group move that cannot land changes nothing and records nothing.
 TEST_F(MultiSel, ARefusedGroupMoveChangesNothing)
 {
@@ -713,31 +845,10 @@ TEST_F(MultiSel, DraggingOneSelectedClipMovesTheGroup)
 // does, and transitions selected with Ctrl form a group without clips.
 TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
 {
-    using Units = std::vector<std::pair<int, int>>;
-    CZETrackEffectListCtrl* effects = Rows()->GetEffectRow(0, 1);
+    CZETrackEffectListCtrl* effects = OpenV2Effects();
     ASSERT_NE(effects, nullptr);
-    Row(0, 1)->GetHeader()->SetEffectRowOpen(true);
-    ui::testkit::DrainPosted();
-    Rows()->RecalcAllRows();
-    CZEClipTrack* track = m_mgr->GetClipTrack(0, 1);
-    const auto transitions = [&] {
-        Units units;
-        const CZEFieldList& list = effects->GetList();
-        EXPECT_EQ(list.GetCount(), track->m_transitions.GetCount()) << "items and transitions";
-        for (int i = 0; i < list.GetCount(); ++i) {
-            units.emplace_back(list.GetItem(i)->m_nStart, list.GetItem(i)->m_nEnd);
-            EXPECT_EQ(list.GetItem(i)->m_pData, track->GetTransition(i)) << i;
-        }
-        return units;
-    };
-    // The rows, the engine's clips, the saved track section and the
-    // transitions.
-    const auto state = [&] {
-        std::string text = Snapshot() + vxtest::SavedTrackSection(m_dock.get());
-        for (const auto& [start, end] : transitions())
-            text += " [" + std::to_string(start) + "," + std::to_string(end) + ")";
-        return text;
-    };
+    const auto transitions = [&] { return V2Transitions(); };
+    const auto state = [&] { return EffectState(); };
     struct Case {
         const char* name;
         bool withV1; // the V1 clip is selected too, else only V2's units
@@ -773,19 +884,9 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
         Sel()->Clear();
         ClearRow(0, 0);
         ClearRow(0, 1);
-        while (effects->GetList().GetCount()) {
-            effects->RemoveItem(0, false);
-            m_mgr->RemoveTrackTransition(false, 1, 0);
-        }
         Build({C(0, 49)});
         Build({C(0, 29)}, 0, 1);
-        for (const auto& [start, end] : Units{{10, 20}, {60, 70}}) {
-            int index = track->m_transitions.GetCount();
-            CZEEIFTransition* unit = track->AddTransition(1, false, 1, index, start, end);
-            ASSERT_NE(unit, nullptr);
-            ASSERT_EQ(effects->AddTransitionItem(unit, index, false, false), index);
-        }
-        Rows()->RecalcAllRows();
+        PutV2Transitions({{10, 20}, {60, 70}});
         m_store.m_nPasteMode = c.pasteMode;
         Selection clips = {{{0, 1}, {0}}};
         if (c.withV1)
@@ -936,6 +1037,74 @@ TEST_F(MultiSel, EffectRowsSelectWithCtrlShiftAndTheBand)
 // clipboard: the paste lays the copied rows out from the active row at the
 // frame, each edit one undo step; a pack past the last row gets a new
 // track; a locked row and removed media paste nothing.
+// Transitions selected alone (two on V2's effect row, with Ctrl) are cut,
+// copied, deleted and split as one group: a cut takes both off (their gaps
+// stay) and puts them on the clipboard, a delete closes each gap, a split
+// cuts the selected one under the cursor; pasted they come back at the
+// frame, each edit one undo step. A split on an unselected transition
+// does nothing.
+TEST_F(MultiSel, TransitionsSelectedAloneAreEditedAsOneGroup)
+{
+    CZEClipboard clipboard(m_mgr.get());
+    ZE_SetClipboard(&clipboard);
+    CZETrackEffectListCtrl* effects = OpenV2Effects();
+    ASSERT_NE(effects, nullptr);
+    const Units all = {{10, 20}, {40, 50}, {60, 70}};
+    struct Case {
+        const char* name;
+        std::function<int(CZETrackWnd*)> edit;
+        Units after;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"cut", [](CZETrackWnd* w) { return w->CopyOrCut(true); }, {{40, 50}}, true},
+        {"lift", [](CZETrackWnd* w) { return w->LiftSelTClip(); }, {{40, 50}}, false},
+        {"ripple delete", [](CZETrackWnd* w) { return w->DeleteSelTClip(); }, {{30, 40}}, false},
+        {"split at 65", [](CZETrackWnd* w) { return w->SplitTClipAtPos(65); },
+         {{10, 20}, {40, 50}, {60, 65}, {65, 70}}, false},
+        {"split at 15", [](CZETrackWnd* w) { return w->SplitTClipAtPos(15); },
+         {{10, 15}, {15, 20}, {40, 50}, {60, 70}}, false},
+    };
+    const auto select = [&] {
+        m_history.Clear();
+        clipboard.Drop();
+        ClearRow(0, 1);
+        Build({C(0, 99)}, 0, 1);
+        PutV2Transitions(all);
+        Sel()->Clear();
+        Click(effects, AtEffect(15, effects, effects));
+        Click(effects, AtEffect(65, effects, effects), ui::VK_CONTROL);
+        ASSERT_EQ(Selected(), Selection{});
+        ASSERT_TRUE(Sel()->IsSeveral());
+        Rows()->SetActiveTrackAt(0, 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        select();
+        OneStep([&] { return c.edit(Rows()); },
+                [&] {
+                    EXPECT_EQ(V2Transitions(), c.after);
+                    EXPECT_EQ(clipboard.GetData() != nullptr, c.copied);
+                },
+                [&] { return EffectState(); });
+    }
+    select();
+    Refused([&] { return Rows()->SplitTClipAtPos(45); });
+
+    // A copy changes nothing; its paste at 100 puts both at the frame.
+    select();
+    const std::string before = EffectState();
+    ASSERT_EQ(Rows()->CopyOrCut(false), 1);
+    EXPECT_EQ(EffectState(), before);
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+    ASSERT_NE(clipboard.GetData(), nullptr);
+    EXPECT_EQ(clipboard.GetData()->GetKind(), 7);
+    OneStep([&] { return Rows()->PasteClipboard(100, 1); },
+            [&] { EXPECT_EQ(V2Transitions(), (Units{{10, 20}, {40, 50}, {60, 70}, {100, 110}, {150, 160}})); },
+            [&] { return EffectState(); });
+    ZE_SetClipboard(nullptr);
+}
+
 TEST_F(MultiSel, CopyCutAndPasteOfTheSelectedClipsRoundTrip)
 {
     CZEClipboard clipboard(m_mgr.get());

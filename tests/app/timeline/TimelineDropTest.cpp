@@ -132,13 +132,7 @@ protected:
         return media;
     }
     // A video of n frames of the test pattern, without sound.
-    CZEMediaData* Frames(int n)
-    {
-        return Load(vxtest::Media::Make("pattern_" + std::to_string(n) + ".mp4",
-                                        {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25", "-frames:v",
-                                         std::to_string(n), "-c:v", "libx264", "-preset", "ultrafast",
-                                         "-pix_fmt", "yuv420p"}));
-    }
+    CZEMediaData* Frames(int n) { return LoadPattern(n); }
     // The media bin's drag of media.
     static std::unique_ptr<CZEDataSource> MediaDrag(const std::vector<CZEMediaData*>& media)
     {
