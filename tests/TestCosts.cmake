@@ -50,7 +50,7 @@ set(VX_SUITE_COSTS_VXEngineTests # 1370 s; VideoCatalogueExportTest is one long 
     EffectExportTest 130 GeometryExportTest 45 PreviewTest 42 ModeTest 34 FrameImageTest 23 NamedCommandTest 23
     ExplicitAndImplicitProfile/ProducerSwitchTest 21 AudioLevelReadTest 19 RealMediaEdgeTest 19
     AudioFilterSoundTest 18 ClipInfoTest 18 TransitionPictureTest 40 ColourFilterTest 14 InterfaceTest 10
-    EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
+    Clips/ScaledClipExportTest 30 EngineCatalogueTest 9 ConsumerStartTest 8 FrameCentreEffectTest 7 ObjUnitTest 7 PlayRangeTest 6
     ColorUnitTest 5 EngineTestServicesTest 5 EditLockTest 12 ThumbnailBeforePreview 10 * 36)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
