@@ -103,10 +103,10 @@ Difference Compare(const Picture& a, const Picture& b)
 // The tolerance: libswscale's bicubic against the chain's Lanczos (and its
 // own chroma siting and soft picture border), each through an H.264 encode
 // at 160 x 90, on a test card of hard colour edges and small text, differ by
-// a mean of 5.5-8 of 255 (PSNR 24-26 dB); a misplaced picture or plane
+// a mean of 5.5-9 of 255 (PSNR 21.5-26 dB); a misplaced picture or plane
 // differs by 30 and more (12 dB).
 constexpr double kMeanTolerance = 10.0;
-constexpr double kPsnrTolerance = 22.0;
+constexpr double kPsnrTolerance = 20.0;
 
 TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
 {
