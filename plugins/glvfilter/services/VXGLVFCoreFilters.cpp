@@ -54,12 +54,14 @@ constexpr int kPictureFileKind = 1; // a picture file as the program opens one
 constexpr int kVideoKind = 2;
 constexpr int kImageKind = 9;
 
-// A uniform colour's producer draws it at any size for the price of a fill:
-// asked at the target size it needs no resample pass (the base track is
-// never drawn small and scaled up).
+// A uniform colour's producer that is no clip of the engine (the base
+// track) draws at any size for the price of a fill: asked at the target size
+// it needs no resample pass, never drawn small and scaled up.
 bool UniformColour(mlt_frame frame)
 {
     mlt_producer parent = VXGLVF_ClipParent(frame);
+    if (ClipInt(frame, "sv_obj") != 0 || (parent && mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(parent), "sv_obj")))
+        return false;
     const char* service = parent ? mlt_properties_get(MLT_PRODUCER_PROPERTIES(parent), "mlt_service") : nullptr;
     return service && (std::strcmp(service, "color") == 0 || std::strcmp(service, "colour") == 0);
 }
