@@ -178,7 +178,8 @@ void* CVXGLVFRender::ReadYuv(mlt_frame frame)
         m_pYuv = std::make_unique<CVXGLVFYuvPass>();
     const int width = static_cast<int>(m_pFrmTex->m_nWidth);
     const int height = static_cast<int>(m_pFrmTex->m_nHeight);
-    const int size = std::max(VXGLVF_Yuv420Size(width, height), mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr));
+    const int size =
+        std::max(VXGLVF_Yuv420Size(width, height), mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr));
     auto* image = static_cast<uint8_t*>(mlt_pool_alloc(size));
     if (!image)
         return nullptr;

@@ -20,9 +20,10 @@ void main()
 
 // Pass 0 writes luma, pass 1 Cb and Cr from the mean of each 2 x 2 block
 // (the mean of the colours, then one matrix: the same as converting each
-// pixel and averaging; an odd size's last column or row stands for itself). A target texel holds "pack" samples side by side, so
-// that its bytes read back in the plane's order. Output row y is the
-// picture's row y from the top: the source lies in GL's row order.
+// pixel and averaging; an odd size's last column or row stands for itself).
+// A target texel holds "pack" samples side by side, so that its bytes read
+// back in the plane's order. Output row y is the picture's row y from the
+// top: the source lies in GL's row order.
 constexpr const char* kFragment = R"(#version 330 core
 uniform sampler2D source;
 uniform int pass;
@@ -176,7 +177,8 @@ bool CVXGLVFYuvPass::Size(int width, int height)
 {
     if (width == m_nWidth && height == m_nHeight)
         return true;
-    const int sizes[3][2] = {{width, height}, {(width + 1) / 2, (height + 1) / 2}, {(width + 1) / 2, (height + 1) / 2}};
+    const int chroma[2] = {(width + 1) / 2, (height + 1) / 2};
+    const int sizes[3][2] = {{width, height}, {chroma[0], chroma[1]}, {chroma[0], chroma[1]}};
     for (int i = 0; i < 3; ++i) {
         const int samples = SamplesPerTexel(sizes[i][0], sizes[i][0]);
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
@@ -264,7 +266,8 @@ bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXG
     const int chromaHeight = (height + 1) / 2;
     if (done) {
         // Cb and Cr share their texel layout (same width and stride).
-        const int samples = std::min(SamplesPerTexel(chromaWidth, strides[1]), SamplesPerTexel(chromaWidth, strides[2]));
+        const int samples =
+            std::min(SamplesPerTexel(chromaWidth, strides[1]), SamplesPerTexel(chromaWidth, strides[2]));
         done = samples == SamplesPerTexel(chromaWidth, chromaWidth) &&
                Draw(1, samples, chromaWidth, chromaHeight, planes + 1, strides + 1, 2);
     }
