@@ -13,8 +13,8 @@ bench=${1:-$root/build/bench/bin/VXEngineBench}
 case=${2:-BM_ExportEngine/}
 frames=${3:-250}
 rate=499
-data=$(mktemp --suffix=.perf)
-trap 'rm -f "$data"' EXIT
+data=${PROFILE_DATA:-$(mktemp --suffix=.perf)}
+[ -n "${PROFILE_DATA:-}" ] || trap 'rm -f "$data"' EXIT
 (cd "$(dirname "$bench")" && perf record -q -F "$rate" -o "$data" -- "$bench" --benchmark_filter="$case" \
     --benchmark_repetitions=1 2>&1 | grep -E "^BM_|Error" || true)
 # Percentages alone lose the sample count: read it from the header.
@@ -35,15 +35,17 @@ def stage(dso, sym):
     if dso.startswith("libLLVM"): return "GL compile"
     if any(k in sym for k in ("memcpy", "memmove", "memset", "util_format", "clear_page", "copy_user")): return "copies"
     if dso.startswith("[kernel"): return "kernel"
-    if dso in ("[unknown]", "[JIT]") or dso.startswith(("perf-", "//anon", "[anon", "swrast", "libgallium")):
+    if dso.startswith(("[unknown]", "[JIT]", "perf-", "//anon", "[anon", "swrast", "libgallium", "libLLVM")):
         return "GL shading"
     return "other"
 for line in sys.stdin:
-    m = re.match(r"\s*([\d.]+)%\s+(\S+)\s+\[.\]\s+(.*)", line)
+    # "share%  object  [.] symbol"; the object may hold spaces ("[JIT] tid 42").
+    m = re.match(r"\s*([\d.]+)%\s+(.*?)\s+\[[.k]\]\s+(.*)", line)
     if m:
-        shares[stage(m.group(2), m.group(3))] += float(m.group(1))
+        shares[stage(m.group(2).strip(), m.group(3))] += float(m.group(1))
 seconds = count / rate
 print(f"CPU {seconds:.1f} s over {frames} frames ({1000 * seconds / frames:.1f} ms a frame)")
+print(f"  (samples read: {sum(shares.values()):.1f} %)")
 for s in stages:
     print(f"  {s:15s} {shares[s] * seconds * 1000 / 100 / frames:7.1f} ms/frame  {shares[s]:5.1f} %")
 ' "$rate" "$frames" "$count"
