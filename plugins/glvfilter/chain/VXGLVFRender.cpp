@@ -1,5 +1,6 @@
 #include "VXGLVFRender.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <framework/mlt.h>
@@ -52,6 +53,7 @@ CVXGLVFRender::CVXGLVFRender() = default;
 
 CVXGLVFRender::~CVXGLVFRender()
 {
+    m_pYuv.reset();
     m_pPixels.reset();
     m_pOutput.reset();
     if (m_pPool && m_pFrmTex)
@@ -79,7 +81,7 @@ CVXGLVFRendPool* VXGLVF_CreateRendPool(CVXGLVFRender* render)
     return render->m_pPool.get();
 }
 
-int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format)
+int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format, const STVXGLVF_YUV_SPACE& space)
 {
     if (!m_pPool || !m_pOutput || size.IsEmpty()) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::PrepareTarget: no pool or an empty size %ux%u", size.width,
@@ -95,7 +97,9 @@ int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format)
     if (ready && format != VXGLVF_FORMAT_TEXTURE) {
         const uint64_t bytes = static_cast<uint64_t>(size.width) * size.height * 4;
         ready = m_pPixels && m_pPixels->m_nName;
-        if (ready && m_pPixels->m_nCapacity < bytes) {
+        // 4:2:0 reads its planes without the buffer (it grows only if that
+        // pass cannot draw).
+        if (ready && format != mlt_image_yuv420p && m_pPixels->m_nCapacity < bytes) {
             glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
             glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
             glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
@@ -116,6 +120,7 @@ int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format)
     }
     m_nFlags |= kPrepared;
     m_nFormat = format;
+    m_space = space;
     return 1;
 }
 
@@ -157,9 +162,37 @@ void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
         m_pPool->Lend(m_pFrmTex);
         mlt_properties_set_data(properties, kLeaseKey, lease, 0, FrameTextureLease::Close, nullptr);
         mlt_frame_set_image(frame, reinterpret_cast<uint8_t*>(&m_pFrmTex->m_nName), 0, nullptr);
+        m_nReadFormat = VXGLVF_FORMAT_TEXTURE;
         return &m_pFrmTex->m_nName;
     }
+    if (m_nFormat == mlt_image_yuv420p) {
+        if (void* planes = ReadYuv(frame))
+            return planes;
+    }
     return ReadBack(frame);
+}
+
+void* CVXGLVFRender::ReadYuv(mlt_frame frame)
+{
+    if (!m_pYuv)
+        m_pYuv = std::make_unique<CVXGLVFYuvPass>();
+    const int width = static_cast<int>(m_pFrmTex->m_nWidth);
+    const int height = static_cast<int>(m_pFrmTex->m_nHeight);
+    const int size =
+        std::max(VXGLVF_Yuv420Size(width, height), mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr));
+    auto* image = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!image)
+        return nullptr;
+    uint8_t* planes[3] = {};
+    int strides[3] = {};
+    VXGLVF_Yuv420Planes(image, width, height, planes, strides);
+    if (!m_pYuv->Convert(m_pFrmTex->m_nName, width, height, m_space, planes, strides)) {
+        mlt_pool_release(image);
+        return nullptr;
+    }
+    mlt_frame_set_image(frame, image, size, mlt_pool_release);
+    m_nReadFormat = mlt_image_yuv420p;
+    return image;
 }
 
 void* CVXGLVFRender::ReadBack(mlt_frame frame)
@@ -171,6 +204,13 @@ void* CVXGLVFRender::ReadBack(mlt_frame frame)
     if (!image) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::ReadBack: no memory for %d bytes", size);
         return nullptr;
+    }
+    if (m_pPixels->m_nCapacity < static_cast<uint64_t>(size)) {
+        // Prepared for 4:2:0, whose pass could not draw: the buffer grows now.
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
+        glBufferData(GL_PIXEL_PACK_BUFFER, size, nullptr, GL_STREAM_DRAW);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        m_pPixels->m_nCapacity = static_cast<uint64_t>(size);
     }
     // The chain ends in the output flip, so its target holds the picture in
     // GL's row order (bottom row first), as texture output hands it on;
@@ -207,5 +247,6 @@ void* CVXGLVFRender::ReadBack(mlt_frame frame)
         return nullptr;
     }
     mlt_frame_set_image(frame, image, size, mlt_pool_release);
+    m_nReadFormat = mlt_image_rgba;
     return image;
 }

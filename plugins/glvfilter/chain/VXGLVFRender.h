@@ -1,7 +1,7 @@
 // CVXGLVFRender: renders a chain into a frame texture and hands the result to
 // the frame, as a GL texture name (format 6) or as RGBA bytes read back
 // (straight into the picture where GL can turn the rows over, else through a
-// pixel buffer). Owns the render pool, the output frame buffer, the
+// pixel buffer) or as planar 4:2:0 YCbCr drawn by the 4:2:0 pass. Owns the render pool, the output frame buffer, the
 // pixel buffer and the fence of the last render. Owned by the effects manager;
 // used under the manager mutex with the GL context current.
 #pragma once
@@ -13,6 +13,7 @@
 
 #include "VXDefs.h"
 #include "VXGLVFEffect.h"
+#include "VXGLVFYuvPass.h"
 
 class CVXGLVFChain;
 class CVXGLVFFrmBuffer;
@@ -33,14 +34,19 @@ public:
     virtual ~CVXGLVFRender();
 
     // 1 when the frame texture, frame buffer and (for bytes) pixel buffer are
-    // ready for a picture of size in framework format; 0 with nothing prepared.
-    int PrepareTarget(const STVXGLVF_SIZE& size, int format);
+    // ready for a picture of size in framework format (6, RGBA, or 4:2:0 in
+    // space); 0 with nothing prepared.
+    int PrepareTarget(const STVXGLVF_SIZE& size, int format, const STVXGLVF_YUV_SPACE& space = {});
     // Renders chain into the prepared texture and sets the picture on frame:
     // the texture name (format 6, with "movit.convert.fence"; the texture is
     // then held by the frame until it closes; GL's row order, as the chain's
     // output flip leaves it) or width x height x 4 RGBA bytes top row first,
-    // as MLT reads them. Null on failure; the frame then keeps no new image.
+    // as MLT reads them, or for 4:2:0 the three planes as the framework lays
+    // them out (RGBA instead when the 4:2:0 pass cannot draw: see
+    // GetReadFormat). Null on failure; the frame then keeps no new image.
     void* RenderAndRead(CVXGLVFChain* chain, mlt_frame frame);
+    // The framework format of the last picture read back.
+    int GetReadFormat() const { return m_nReadFormat; }
     // Gives the frame texture back (a texture held by a frame stays in use)
     // and clears the prepared target.
     void ReleaseTarget();
@@ -57,12 +63,16 @@ public:
 
 private:
     void* ReadBack(mlt_frame frame);
+    void* ReadYuv(mlt_frame frame);
 
     uint32_t m_nFlags = 0;
     // GL_MESA_pack_invert: glReadPixels hands rows over top row first, so
     // the read-back copies once, straight into the frame's picture.
     bool m_bPackInvert = false;
     int32_t m_nFormat = 0;
+    int32_t m_nReadFormat = 0;
+    STVXGLVF_YUV_SPACE m_space;
+    std::unique_ptr<CVXGLVFYuvPass> m_pYuv; // made on first use
     void* m_pFence = nullptr; // GLsync of the previous render
     std::shared_ptr<CVXGLVFRendPool> m_pPool;
     CVXGLVFFrmTex* m_pFrmTex = nullptr; // from the pool

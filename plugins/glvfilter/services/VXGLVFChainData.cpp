@@ -265,9 +265,14 @@ int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame f
     void* picture = nullptr;
     const int limit = manager->GetMaxTexSize();
     const bool sized = width > 0 && height > 0 && (limit <= 0 || (width <= limit && height <= limit));
+    // An encoder's 4:2:0 comes from the chain's last pass where it has the
+    // matrix; anything else is read as RGBA and converted on the CPU.
+    const STVXGLVF_YUV_SPACE space = VXGLVF_EncoderSpace(frame);
+    const int target = wanted == mlt_image_opengl_texture ? VXGLVF_FORMAT_TEXTURE
+                       : wanted == mlt_image_yuv420p && CVXGLVFYuvPass::Supports(space) ? mlt_image_yuv420p
+                                                                                          : mlt_image_rgba;
     if (render && chain && sized &&
-        render->PrepareTarget({static_cast<uint32_t>(width), static_cast<uint32_t>(height)},
-                              wanted == mlt_image_opengl_texture ? VXGLVF_FORMAT_TEXTURE : mlt_image_rgba)) {
+        render->PrepareTarget({static_cast<uint32_t>(width), static_cast<uint32_t>(height)}, target, space)) {
         picture = render->RenderAndRead(chain, frame);
         render->ReleaseTarget();
     }
@@ -278,6 +283,12 @@ int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame f
     *image = static_cast<uint8_t*>(picture);
     if (wanted == mlt_image_rgba || wanted == mlt_image_opengl_texture) {
         *format = wanted;
+        return 0;
+    }
+    if (render->GetReadFormat() == mlt_image_yuv420p) {
+        // As the CPU converter leaves a YCbCr picture: in the encoder's space.
+        *format = mlt_image_yuv420p;
+        mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "colorspace", space.colorspace);
         return 0;
     }
     *format = mlt_image_rgba;

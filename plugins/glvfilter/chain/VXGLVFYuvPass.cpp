@@ -1,0 +1,284 @@
+#include "VXGLVFYuvPass.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glad/gl.h>
+
+#include "VXGLVFProgramCache.h"
+#include "VXLog.h"
+
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Pass 0 writes luma, pass 1 Cb and Cr from the mean of each 2 x 2 block
+// (the mean of the colours, then one matrix: the same as converting each
+// pixel and averaging; an odd size's last column or row stands for itself).
+// A target texel holds "pack" samples side by side, so that its bytes read
+// back in the plane's order. Output row y is the picture's row y from the
+// top: the source lies in GL's row order.
+constexpr const char* kFragment = R"(#version 330 core
+uniform sampler2D source;
+uniform int pass;
+uniform int pack;
+uniform int sourceHeight;
+uniform vec4 lumaRow;
+uniform vec4 cbRow;
+uniform vec4 crRow;
+layout(location = 0) out vec4 first;
+layout(location = 1) out vec4 second;
+
+uniform ivec2 last;
+
+// Clamped: the last chroma sample of an odd size has one column or row.
+vec3 At(int x, int y)
+{
+    return texelFetch(source, ivec2(min(x, last.x), sourceHeight - 1 - min(y, last.y)), 0).rgb;
+}
+
+void main()
+{
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec4 a = vec4(0.0);
+    vec4 b = vec4(0.0);
+    for (int i = 0; i < pack; ++i) {
+        int x = at.x * pack + i;
+        if (pass == 0) {
+            a[i] = dot(At(x, at.y), lumaRow.rgb) + lumaRow.a;
+        } else {
+            vec3 c = 0.25 * (At(2 * x, 2 * at.y) + At(2 * x + 1, 2 * at.y) + At(2 * x, 2 * at.y + 1) +
+                             At(2 * x + 1, 2 * at.y + 1));
+            a[i] = dot(c, cbRow.rgb) + cbRow.a;
+            b[i] = dot(c, crRow.rgb) + crRow.a;
+        }
+    }
+    first = a;
+    second = b;
+}
+)";
+
+struct LumaSet {
+    int32_t colorspace;
+    double kr, kb;
+};
+
+// The luma weights of the matrices the framework's CPU converter uses.
+constexpr LumaSet kLumaSets[] = {
+    {601, 0.299, 0.114},
+    {709, 0.2126, 0.0722},
+};
+
+const LumaSet* FindLumaSet(int32_t colorspace)
+{
+    for (const LumaSet& set : kLumaSets)
+        if (set.colorspace == colorspace)
+            return &set;
+    return nullptr;
+}
+
+// Four samples a texel where a plane row is whole texels in the target and
+// in the caller's picture.
+int SamplesPerTexel(int planeWidth, int stride)
+{
+    return planeWidth % 4 == 0 && stride % 4 == 0 ? 4 : 1;
+}
+
+} // namespace
+
+STVXGLVF_YUV_SPACE VXGLVF_EncoderSpace(mlt_frame frame)
+{
+    STVXGLVF_YUV_SPACE space;
+    mlt_producer producer = frame ? mlt_frame_get_original_producer(frame) : nullptr;
+    mlt_profile profile = producer ? mlt_service_profile(MLT_PRODUCER_SERVICE(producer)) : nullptr;
+    space.colorspace = profile ? profile->colorspace : 601;
+    const char* range = frame ? mlt_properties_get(MLT_FRAME_PROPERTIES(frame), "consumer.color_range") : nullptr;
+    space.fullRange = range && (std::strcmp(range, "pc") == 0 || std::strcmp(range, "jpeg") == 0 ||
+                                std::strcmp(range, "full") == 0);
+    return space;
+}
+
+void VXGLVF_Yuv420Planes(uint8_t* image, int width, int height, uint8_t* planes[3], int strides[3])
+{
+    const size_t chroma = static_cast<size_t>((width + 1) / 2) * static_cast<size_t>((height + 1) / 2);
+    planes[0] = image;
+    planes[1] = image + static_cast<size_t>(width) * static_cast<size_t>(height);
+    planes[2] = planes[1] + chroma;
+    strides[0] = width;
+    strides[1] = strides[2] = (width + 1) / 2;
+}
+
+int VXGLVF_Yuv420Size(int width, int height)
+{
+    return width * height + 2 * ((width + 1) / 2) * ((height + 1) / 2);
+}
+
+CVXGLVFYuvPass::~CVXGLVFYuvPass()
+{
+    if (m_textures[0])
+        glDeleteTextures(3, m_textures);
+    if (m_nFrameBuffer)
+        glDeleteFramebuffers(1, &m_nFrameBuffer);
+    if (m_nVertexArray)
+        glDeleteVertexArrays(1, &m_nVertexArray);
+    if (m_nProgram)
+        glDeleteProgram(m_nProgram);
+}
+
+bool CVXGLVFYuvPass::Supports(const STVXGLVF_YUV_SPACE& space) { return FindLumaSet(space.colorspace) != nullptr; }
+
+bool CVXGLVFYuvPass::Ready()
+{
+    if (m_nProgram || m_bFailed)
+        return m_nProgram != 0;
+    m_bFailed = true;
+    const GLuint vertex = CVXGLVFProgramCache::CompileShader(kVertex, GL_VERTEX_SHADER);
+    const GLuint fragment = vertex ? CVXGLVFProgramCache::CompileShader(kFragment, GL_FRAGMENT_SHADER) : 0;
+    GLuint program = fragment ? glCreateProgram() : 0;
+    if (program) {
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    if (vertex)
+        glDeleteShader(vertex);
+    if (fragment)
+        glDeleteShader(fragment);
+    glGenVertexArrays(1, &m_nVertexArray);
+    glGenFramebuffers(1, &m_nFrameBuffer);
+    glGenTextures(3, m_textures);
+    if (!program || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2]) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the 4:2:0 pass cannot be made; pictures are converted on the CPU");
+        if (program)
+            glDeleteProgram(program);
+        return false;
+    }
+    m_nProgram = program;
+    m_bFailed = false;
+    glUseProgram(m_nProgram);
+    glUniform1i(glGetUniformLocation(m_nProgram, "source"), 0);
+    glUseProgram(0);
+    return true;
+}
+
+bool CVXGLVFYuvPass::Size(int width, int height)
+{
+    if (width == m_nWidth && height == m_nHeight)
+        return true;
+    const int chroma[2] = {(width + 1) / 2, (height + 1) / 2};
+    const int sizes[3][2] = {{width, height}, {chroma[0], chroma[1]}, {chroma[0], chroma[1]}};
+    for (int i = 0; i < 3; ++i) {
+        const int samples = SamplesPerTexel(sizes[i][0], sizes[i][0]);
+        glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, samples == 4 ? GL_RGBA8 : GL_R8, std::max(1, sizes[i][0] / samples),
+                     std::max(1, sizes[i][1]), 0, samples == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    m_nWidth = width;
+    m_nHeight = height;
+    return true;
+}
+
+bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
+                          const int strides[2], int planeCount)
+{
+    const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    for (int i = 0; i < 2; ++i)
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachments[i], GL_TEXTURE_2D,
+                               i < planeCount ? m_textures[pass + i] : 0, 0);
+    glDrawBuffers(planeCount, attachments);
+    if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return false;
+    glUniform1i(glGetUniformLocation(m_nProgram, "pass"), pass);
+    glUniform1i(glGetUniformLocation(m_nProgram, "pack"), samplesPerTexel);
+    const int texels = targetWidth / samplesPerTexel;
+    glViewport(0, 0, texels, targetHeight);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int i = 0; i < planeCount; ++i) {
+        glReadBuffer(attachments[i]);
+        glPixelStorei(GL_PACK_ROW_LENGTH, strides[i] / samplesPerTexel);
+        glReadPixels(0, 0, texels, targetHeight, samplesPerTexel == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                     planes[i]);
+    }
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    return true;
+}
+
+bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space,
+                             uint8_t* const planes[3], const int strides[3])
+{
+    const LumaSet* set = FindLumaSet(space.colorspace);
+    if (!set || width <= 0 || height <= 0 || !Ready() || !Size(width, height))
+        return false;
+    // Rows of the matrix onto [0, 1] codes, the offset in the fourth place:
+    // studio range puts luma on 16-235 and chroma on 16-240 of 255.
+    const double kg = 1.0 - set->kr - set->kb;
+    const double lumaScale = space.fullRange ? 1.0 : 219.0 / 255.0;
+    const double chromaScale = space.fullRange ? 1.0 : 224.0 / 255.0;
+    const double lumaOffset = space.fullRange ? 0.0 : 16.0 / 255.0;
+    const double chromaOffset = 128.0 / 255.0;
+    const double cb = chromaScale / (2.0 * (1.0 - set->kb));
+    const double cr = chromaScale / (2.0 * (1.0 - set->kr));
+
+    GLint previousFrameBuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFrameBuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFrameBuffer);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(m_nProgram);
+    glBindVertexArray(m_nVertexArray);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glBindSampler(0, 0);
+    glUniform1i(glGetUniformLocation(m_nProgram, "sourceHeight"), height);
+    glUniform2i(glGetUniformLocation(m_nProgram, "last"), width - 1, height - 1);
+    glUniform4f(glGetUniformLocation(m_nProgram, "lumaRow"), float(lumaScale * set->kr), float(lumaScale * kg),
+                float(lumaScale * set->kb), float(lumaOffset));
+    glUniform4f(glGetUniformLocation(m_nProgram, "cbRow"), float(-cb * set->kr), float(-cb * kg),
+                float(cb * (1.0 - set->kb)), float(chromaOffset));
+    glUniform4f(glGetUniformLocation(m_nProgram, "crRow"), float(cr * (1.0 - set->kr)), float(-cr * kg),
+                float(-cr * set->kb), float(chromaOffset));
+
+    // The targets are laid out for the framework's own strides (a plane row
+    // of whole texels); a caller's wider rows must keep that layout.
+    const int lumaSamples = SamplesPerTexel(width, strides[0]);
+    bool done = lumaSamples == SamplesPerTexel(width, width) && Draw(0, lumaSamples, width, height, planes, strides, 1);
+    const int chromaWidth = (width + 1) / 2;
+    const int chromaHeight = (height + 1) / 2;
+    if (done) {
+        // Cb and Cr share their texel layout (same width and stride).
+        const int samples =
+            std::min(SamplesPerTexel(chromaWidth, strides[1]), SamplesPerTexel(chromaWidth, strides[2]));
+        done = samples == SamplesPerTexel(chromaWidth, chromaWidth) &&
+               Draw(1, samples, chromaWidth, chromaHeight, planes + 1, strides + 1, 2);
+    }
+
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFrameBuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (!done)
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass::Convert: the 4:2:0 planes of %dx%d cannot be drawn", width, height);
+    return done;
+}

@@ -1,0 +1,73 @@
+// CVXGLVFYuvPass: the chain's last phase for an encoder that takes planar
+// 4:2:0 YCbCr. Two draws turn the chain's RGBA output texture into the three
+// planes (luma at full size; Cb and Cr at half size in both directions, each
+// the mean of its 2 x 2 pixels), and the planes are read back straight into
+// the caller's picture: 1.5 bytes a pixel instead of 4, and no RGBA-to-YCbCr
+// conversion on the CPU. Alpha is not read: the planes carry the colour as a
+// CPU conversion of the RGBA picture would. Owned by the render object; used
+// under the manager mutex with the GL context current.
+#pragma once
+
+#include <cstdint>
+
+#include <framework/mlt.h>
+
+#include "VXDefs.h"
+
+// The YCbCr the encoder wants: its matrix (a framework colour space number,
+// 601 or 709) and range.
+struct STVXGLVF_YUV_SPACE {
+    int32_t colorspace = 709;
+    bool fullRange = false;
+};
+
+// The space the framework's CPU converter gives a frame's YCbCr picture:
+// the matrix of the profile the frame's producer renders in, and full range
+// only where the consumer asks for it ("consumer.color_range").
+VX_API STVXGLVF_YUV_SPACE VXGLVF_EncoderSpace(mlt_frame frame);
+
+// The planes of a framework 4:2:0 picture of width x height at image, as its
+// CPU converter lays them out and encoders read them: Y, then Cb and Cr of
+// (width + 1) / 2 x (height + 1) / 2, each row packed (an odd size rounds
+// chroma up). mlt_image_format_planes of framework 7.12 does not agree (it
+// puts Cr elsewhere), nor does mlt_image_format_size for odd sizes: the
+// picture's bytes are VXGLVF_Yuv420Size.
+VX_API void VXGLVF_Yuv420Planes(uint8_t* image, int width, int height, uint8_t* planes[3], int strides[3]);
+VX_API int VXGLVF_Yuv420Size(int width, int height);
+
+class CVXGLVFYuvPass {
+public:
+    CVXGLVFYuvPass() = default;
+    CVXGLVFYuvPass(const CVXGLVFYuvPass&) = delete;
+    CVXGLVFYuvPass& operator=(const CVXGLVFYuvPass&) = delete;
+    virtual ~CVXGLVFYuvPass();
+
+    // True for the colour spaces the pass has a matrix for.
+    static bool Supports(const STVXGLVF_YUV_SPACE& space);
+
+    // Converts the RGBA texture source (width x height, GL's row order: the
+    // picture's top row last) into planes[0..2] (Y, Cb, Cr; rows top first,
+    // strides[i] bytes apart; the chroma planes as VXGLVF_Yuv420Planes). False, with the planes
+    // unspecified, when a GL object cannot be made.
+    bool Convert(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, uint8_t* const planes[3],
+                 const int strides[3]);
+
+private:
+    bool Ready();
+    // Sizes the targets for a picture of width x height; false on failure.
+    bool Size(int width, int height);
+    // Draws one plane pass into the frame buffer's attachments and reads
+    // each back into its plane.
+    bool Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
+              const int strides[2], int planeCount);
+
+    uint32_t m_nProgram = 0;
+    uint32_t m_nVertexArray = 0;
+    uint32_t m_nFrameBuffer = 0;
+    // Luma, Cb, Cr targets; four samples a texel where the plane's width
+    // allows (RGBA8), else one (R8).
+    uint32_t m_textures[3] = {};
+    int32_t m_nWidth = 0;
+    int32_t m_nHeight = 0;
+    bool m_bFailed = false;
+};
