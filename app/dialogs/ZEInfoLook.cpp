@@ -30,12 +30,13 @@ void ZE_SetCoverBackground(CZEDBWBrowser& pane, gdi::COLORREF colour)
     }
 }
 
-void ZE_CentreOverParent(ui::Wnd& dialog)
+void ZE_CentreOverParent(ui::Wnd& dialog) { ZE_CentreOver(dialog, ui::GetParent(dialog.GetSafeHwnd())); }
+
+void ZE_CentreOver(ui::Wnd& dialog, ui::HWND window)
 {
     ui::RECT own{}, over{};
     ui::GetWindowRect(dialog.GetSafeHwnd(), &own);
-    const ui::HWND parent = ui::GetParent(dialog.GetSafeHwnd());
-    if (!parent || !ui::GetWindowRect(parent, &over))
+    if (!window || !ui::GetWindowRect(window, &over))
         over = ui::RECT{0, 0, ui::Screen::GetSystemMetrics(ui::SM_CXSCREEN),
                         ui::Screen::GetSystemMetrics(ui::SM_CYSCREEN)};
     const int w = own.right - own.left, h = own.bottom - own.top;

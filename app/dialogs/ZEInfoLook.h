@@ -17,6 +17,8 @@ class CZEDBWBrowser;
 void ZE_SetCoverBackground(CZEDBWBrowser& pane, gdi::COLORREF colour);
 // Centres dialog over its parent window (the screen's middle without one).
 void ZE_CentreOverParent(ui::Wnd& dialog);
+// Centres dialog over window over (the screen's middle when null).
+void ZE_CentreOver(ui::Wnd& dialog, ui::HWND over);
 // The face of window: WM_ERASEBKGND does nothing, WM_PAINT (double-
 // buffered) fills the client with the face and draws a ZE_INFO_LINE line
 // across it for each of lines (lengths at 100 %, scaled; a negative y counts

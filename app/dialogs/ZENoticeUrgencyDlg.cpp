@@ -6,6 +6,7 @@
 #include "ZEConnection.h"
 #include "ZEHomeLook.h"
 #include "ZEInfoLook.h"
+#include "ZENoticeLook.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZETextWidth.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kCaption = 6535, kCheckText = 7758, kOkText = 6000, kNoteText = 9545, kOpenText = 9546;
+constexpr int kCheckText = 7758, kNoteText = 9545, kOpenText = 9546;
 
 } // namespace
 
@@ -23,6 +24,7 @@ CZENoticeUrgencyDlg::CZENoticeUrgencyDlg(const CVXWString& address, ui::Wnd* par
     : CZEWaitLogoDialog(ZE_URGENT_NOTICE_TEMPLATE, parent), m_btnOK(ZE_INFO_FACE, false, false),
       m_btnOpen(ZE_INFO_FACE, false, false), m_strAddress(address)
 {
+    ZE_UseNoticeCaption(*this);
 }
 
 int CZENoticeUrgencyDlg::OnCreate(ui::CREATESTRUCTW* create)
@@ -37,32 +39,19 @@ int CZENoticeUrgencyDlg::OnCreate(ui::CREATESTRUCTW* create)
 ui::BOOL CZENoticeUrgencyDlg::OnInitDialog()
 {
     const ui::BOOL result = CZEWaitLogoDialog::OnInitDialog();
-    SetWindowText(ZE_GetResText(kCaption).GetString());
-    const ui::RECT none{};
-    m_separator.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, none, this, ID_SEPARATOR);
-    m_separator.m_clrBack = m_separator.m_clrBackground = ZE_INFO_LINE;
-    m_check.m_clrBackground = ZE_INFO_FACE;
-    m_check.SetTextColors(0xAAAAAA, 0xAAAAAA, 0xAAAAAA);
-    m_check.Create(ZE_GetResText(kCheckText).GetString(), ui::WS_CHILD | ui::WS_VISIBLE | ui::BS_AUTOCHECKBOX, none,
-                   this, ID_CHECK);
-    ZE_CreateInfoButton(m_btnOK, ID_OK, kOkText, this);
+    ZE_SetNoticeCaptionText(*this);
+    ZE_CreateNoticeSeparator(m_separator, this);
+    m_separator.m_clrBack = ZE_INFO_LINE;
+    ZE_CreateNoticeCheck(m_check, kCheckText, this);
+    ZE_CreateNoticeOk(m_btnOK, this);
     ZE_CreateHomeStatic(m_note, {ID_NOTE, kNoteText, 0xAAAAAA, ZE_INFO_FACE, 9, false, ui::SS_LEFT}, this);
     m_note.ModifyStyle(ui::SS_CENTERIMAGE, 0);
     ZE_CreateInfoButton(m_btnOpen, ID_OPEN, kOpenText, this);
-    if (gdi::HFONT font = ZE_HomeFont(9, false))
-        m_check.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
-    if (gdi::HFONT bold = ZE_HomeFont(9, true)) {
-        m_btnOK.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
+    if (gdi::HFONT bold = ZE_HomeFont(9, true))
         m_btnOpen.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
-    }
     m_web.Show(ui::FALSE);
     ShowFallback(!m_web.GetHost() || !m_web.Navigate(m_strAddress.GetString()));
-    ZE_SetScaledWindowSize(this, 500, 431);
-    ZE_CentreOverParent(*this);
-    ui::RECT client{};
-    ui::GetClientRect(m_hWnd, &client);
-    Layout(client.right, client.bottom);
-    m_btnOK.SetFocus();
+    ZE_FinishNoticeInit(*this, 500, 431, nullptr, [this](int cx, int cy) { Layout(cx, cy); });
     (void)result;
     return ui::FALSE;
 }
@@ -121,30 +110,14 @@ ui::BOOL CZENoticeUrgencyDlg::PreTranslateMessage(ui::MSG* msg)
 
 ui::LRESULT CZENoticeUrgencyDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    switch (message) {
-    case ui::WM_COMMAND:
-        if (ui::LOWORD(wParam) == ID_OK) {
-            StoreShownTime();
-            EndDialog(ui::kit::IDOK);
-            return 0;
-        }
-        if (ui::LOWORD(wParam) == ID_OPEN) {
-            ZE_OpenUrlIfOnline(m_strAddress.GetString(), m_hWnd);
-            return 0;
-        }
-        break;
-    case ui::WM_CLOSE:
-        // The close box stores as OK does.
-        StoreShownTime();
-        EndDialog(ui::kit::IDCANCEL);
-        return 0;
-    case ui::WM_SIZE:
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
-            Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        break;
-    default: break;
-    }
     ui::LRESULT answer = 0;
+    if (ZE_NoticeMessage(*this, message, wParam, lParam,
+                         {[this] { StoreShownTime(); }, [this](int cx, int cy) { Layout(cx, cy); }}, answer))
+        return answer;
+    if (message == ui::WM_COMMAND && ui::LOWORD(wParam) == ID_OPEN) {
+        ZE_OpenUrlIfOnline(m_strAddress.GetString(), m_hWnd);
+        return 0;
+    }
     if (ZE_InfoFaceMessage(*this, message, {}, answer))
         return answer;
     return CZEWaitLogoDialog::WindowProc(message, wParam, lParam);

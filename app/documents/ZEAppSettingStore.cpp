@@ -544,3 +544,16 @@ bool CZEAppSettingStore::WriteDword(const VXWChar* name, uint32_t value)
     return m_key && RegSetValueExW(m_key, name, 0, REG_DWORD, reinterpret_cast<const uint8_t*>(&value),
                                    sizeof value) == ERROR_SUCCESS;
 }
+
+bool CZEAppSettingStore::HasQword(const VXWChar* name) const
+{
+    reg::DWORD type = 0, size = 0;
+    return m_key && RegQueryValueExW(m_key, name, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+           type == REG_QWORD;
+}
+
+bool CZEAppSettingStore::WriteQword(const VXWChar* name, uint64_t value)
+{
+    return m_key && RegSetValueExW(m_key, name, 0, REG_QWORD, reinterpret_cast<const uint8_t*>(&value),
+                                   sizeof value) == ERROR_SUCCESS;
+}

@@ -102,6 +102,9 @@ public:
     // else the fallbacks are left in place and false.
     bool ReadSize(const VXWChar* nameX, const VXWChar* nameY, int32_t& cx, int32_t& cy) const;
     bool WriteDword(const VXWChar* name, uint32_t value);
+    // Whether the value exists as a REG_QWORD (its content unread).
+    bool HasQword(const VXWChar* name) const;
+    bool WriteQword(const VXWChar* name, uint64_t value);
     reg::HKEY GetKey() const { return m_key; }
 
 private:

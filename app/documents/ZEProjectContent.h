@@ -27,6 +27,8 @@ public:
     // The file whose content made the last damaged ReadSection fail; empty
     // when no single file is to blame.
     virtual CVXWString GetUnreadFile() const { return CVXWString(); }
+    // How many generated units the project owns (its owned-unit list).
+    virtual int GetOwnedUnitCount() const { return 0; }
     // Writes the media bin under root, storing paths through the element's
     // ConvertPath (in a package save the saver maps them to their copies and
     // lists each pair itself); mediaToCopy (a package save) takes any further

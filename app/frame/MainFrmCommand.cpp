@@ -11,6 +11,7 @@
 #include "ZEExportProgressDlg.h"
 #include "ZEInfoDlg.h"
 #include "ZEInfoUpdateDlg.h"
+#include "ZELayoutOverDlg.h"
 #include "ZENoticeUrgencyDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
@@ -19,6 +20,7 @@
 #include "Registry.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
+#include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZEAppState.h"
 #include "ZEConnection.h"
@@ -277,6 +279,13 @@ void CMainFrame::ShowFirstTime()
             m_pHome->GetHeader()->ShowUpdateMark(newer);
     } else {
         ZE_MessageBoxOKById(ZE_TEXT_OFFLINE, m_hWnd);
+    }
+    // A screen smaller than the default window: the layout notice, until
+    // the person asks not to see it again.
+    const CZEScaleInfo* scale = ZE_GetScaleInfo();
+    if (scale && (scale->m_nFitFlags & 0x3) && !ZE_IsLayoutNoticeDismissed()) {
+        CZELayoutOverDlg notice;
+        notice.DoModal();
     }
 
     // The command-line project: the tail without its double quotes.

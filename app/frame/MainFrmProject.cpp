@@ -8,6 +8,7 @@
 #include "MainFrm.h"
 
 #include "ZEBadFileDlg.h"
+#include "ZENoticeUnitModifyDlg.h"
 #include "ZEMediaDlg.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
@@ -74,6 +75,10 @@ void CMainFrame::AttachDocuments()
     flows.showMessageText = [self](const CVXWString& text) { ZE_MessageBoxOK(text.GetString(), self); };
     flows.showMissingMedia = [self](const std::vector<CVXWString>& missing) { ZE_ShowBadFiles(missing, 0, self); };
     flows.showUnrestoredItems = [self](const std::vector<CVXWString>& items) { ZE_ShowBadFiles(items, 2, self); };
+    flows.showUnitsModified = [] {
+        CZENoticeUnitModifyDlg notice;
+        notice.DoModal();
+    };
     flows.applyPaneRatios = [this](float ratioX, float ratioY) {
         if (ratioX > 0 && ratioX < 1)
             m_fWidthRatio = ratioX;

@@ -113,6 +113,11 @@ int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWStrin
 
 CVXWString CZEFrameProjectContent::GetUnreadFile() const { return m_unreadFile; }
 
+int CZEFrameProjectContent::GetOwnedUnitCount() const
+{
+    return m_pManager && m_pManager->GetOwnedPool() ? m_pManager->GetOwnedPool()->GetCount() : 0;
+}
+
 // Empty sections until their owners write them: the file keeps its shape,
 // and opening it puts the profile back (it goes with the media section).
 bool CZEFrameProjectContent::WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* /*mediaToCopy*/)

@@ -39,6 +39,7 @@ public:
     void Clear(bool keepProfile) override;
     int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override;
     CVXWString GetUnreadFile() const override;
+    int GetOwnedUnitCount() const override;
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override;
     bool WriteTracks(CZEProjElement& root) override;
 

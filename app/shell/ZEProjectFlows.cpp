@@ -24,6 +24,19 @@
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
+#include "ZEVersion.h"
+
+namespace {
+
+// Files before "1, 0, 0, 3" (old and not of that version) whose tracks made
+// units of their own changed how those units look.
+bool TracksChangeOldUnits(const char* version)
+{
+    int numbers[4] = {};
+    return ZE_IsOldProjectVersion(version) && ZE_ParseVersionText(version, numbers) && numbers[3] != 3;
+}
+
+} // namespace
 
 namespace {
 
@@ -233,6 +246,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     const bool profileChange = fileWidth != width || fileHeight != height || fileFps != fps;
 
     int result = 0;
+    int ownedBefore = 0;
     if (section) {
         if (clearUndo)
             clearUndo();
@@ -249,6 +263,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
                 result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
                 more = result == 0 && section->NextSiblingElement();
             }
+            ownedBefore = content ? content->GetOwnedUnitCount() : 0;
             if (more) {
                 if (section->IsNamed("CRTrackArr"))
                     result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
@@ -299,6 +314,9 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         // the default face, and the person is told which.
         if (!loader.GetMissingItems().empty() && showUnrestoredItems)
             showUnrestoredItems(loader.GetMissingItems());
+        if (showUnitsModified && content && content->GetOwnedUnitCount() > ownedBefore &&
+            TracksChangeOldUnits(loader.GetVersionText()))
+            showUnitsModified();
     }
     if (m_state) {
         m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);

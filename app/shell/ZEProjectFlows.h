@@ -53,6 +53,9 @@ public:
     std::function<void(const std::vector<CVXWString>& missing)> showMissingMedia;
     // The list of what an opened project could not restore (mode 2).
     std::function<void(const std::vector<CVXWString>& items)> showUnrestoredItems;
+    // The units notice: an opened project older than "1, 0, 0, 3" whose
+    // tracks made generated units of their own.
+    std::function<void()> showUnitsModified;
     // The root's pane ratios of an opened project.
     std::function<void(float ratioX, float ratioY)> applyPaneRatios;
     // ZE_FRAME_CMD_QUIT with 1: close after the questions.

@@ -76,6 +76,21 @@ void CZEDialog::OnSizeMoveEnd() { m_nFlags &= uint8_t(~ZE_DLG_SIZED_IN_SIZEMOVE)
 
 void CZEDialog::OnAfterInit(ui::WPARAM, ui::LPARAM) {}
 
+void CZEDialog::PaintLogo()
+{
+    CZEResBitmap logo;
+    logo.SetFlags(CZEBitmap::FLAG_SCALED);
+    if (!m_bFramedCaption || !logo.LoadPngResource(ZE_CAPTION_LOGO))
+        return;
+    gdi::Dc* dc = ui::GetWindowDC(m_hWnd);
+    if (!dc)
+        return;
+    const int s10 = ZE_ScaleInt(10), s34 = ZE_ScaleInt(34);
+    logo.Draw(dc, gdi::POINT{2 * s10 - 3, (s34 - logo.GetSize().cy) / 2});
+    ui::ReleaseDC(m_hWnd, dc);
+}
+
+
 ui::BOOL CZEDialog::PreTranslateKeyDown(ui::MSG*) { return ui::FALSE; }
 ui::BOOL CZEDialog::PreTranslateKeyUp(ui::MSG*) { return ui::FALSE; }
 ui::BOOL CZEDialog::PreTranslateEnter(ui::MSG*) { return ui::TRUE; }
@@ -148,6 +163,12 @@ ui::LRESULT CZEDialog::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARA
     case ui::WM_ERASEBKGND:
         ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kDialogBackground);
         return ui::TRUE;
+    case ui::WM_NCPAINT: {
+        const ui::LRESULT result = ui::kit::Dialog::WindowProc(message, wParam, lParam);
+        if (m_bCaptionLogo)
+            PaintLogo();
+        return result;
+    }
     case ui::WM_ACTIVATE: {
         const ui::LRESULT result = ui::kit::Dialog::WindowProc(message, wParam, lParam);
         RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ALLCHILDREN | ui::RDW_UPDATENOW);
@@ -159,7 +180,10 @@ ui::LRESULT CZEDialog::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARA
     return ui::kit::Dialog::WindowProc(message, wParam, lParam);
 }
 
-CZEWaitLogoDialog::CZEWaitLogoDialog(ui::UINT templateId, ui::Wnd* parent) : CZEDialog(templateId, parent) {}
+CZEWaitLogoDialog::CZEWaitLogoDialog(ui::UINT templateId, ui::Wnd* parent) : CZEDialog(templateId, parent)
+{
+    m_bCaptionLogo = true;
+}
 
 CZEWaitLogoDialog::~CZEWaitLogoDialog()
 {
@@ -200,20 +224,6 @@ ui::LRESULT CZEWaitLogoDialog::NotifyOwner(int post, int32_t value)
     return ui::SendMessage(parent, ui::ZE_CTRL_NOTIFY, wParam, lParam);
 }
 
-void CZEWaitLogoDialog::PaintLogo()
-{
-    CZEResBitmap logo;
-    logo.SetFlags(CZEBitmap::FLAG_SCALED);
-    if (!logo.LoadPngResource(kLogoId) || !m_bFramedCaption)
-        return;
-    gdi::Dc* dc = ui::GetWindowDC(m_hWnd);
-    if (!dc)
-        return;
-    const int s10 = ZE_ScaleInt(10), s34 = ZE_ScaleInt(34);
-    logo.Draw(dc, gdi::POINT{2 * s10 - 3, (s34 - logo.GetSize().cy) / 2});
-    ui::ReleaseDC(m_hWnd, dc);
-}
-
 ui::LRESULT CZEWaitLogoDialog::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
@@ -221,11 +231,6 @@ ui::LRESULT CZEWaitLogoDialog::WindowProc(ui::UINT message, ui::WPARAM wParam, u
         return OnCreate(reinterpret_cast<ui::CREATESTRUCTW*>(lParam));
     case ui::WM_ERASEBKGND:
         return 1;
-    case ui::WM_NCPAINT: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        PaintLogo();
-        return result;
-    }
     default:
         return CZEDialog::WindowProc(message, wParam, lParam);
     }

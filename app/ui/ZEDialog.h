@@ -4,7 +4,7 @@
 // virtual operations, keeps the key rules every dialog shares (Esc by flag
 // bits, Enter swallowed, no dialog-manager keys), posts the after-init step
 // and paints the dark background. CZEWaitLogoDialog adds a hidden busy window
-// and a logo in the caption. The dialog object belongs to its creator; the
+// and turns the caption logo on. The dialog object belongs to its creator; the
 // dialog font belongs to the font cache. UI thread only.
 #pragma once
 
@@ -26,6 +26,8 @@ inline constexpr uint8_t ZE_DLG_ESC_PASSES = 0x20;        // Esc is not eaten (w
 
 // Caption close-button pictures (16 × 16 at 100 %): normal, hot, pressed.
 inline constexpr int ZE_CAPTION_CLOSE_NORMAL = 617, ZE_CAPTION_CLOSE_HOT = 616, ZE_CAPTION_CLOSE_PRESSED = 618;
+// The caption logo (113 × 16 at 100 %).
+inline constexpr int ZE_CAPTION_LOGO = 1911;
 
 class CZEDialog : public ui::kit::Dialog {
 public:
@@ -67,9 +69,13 @@ public:
     int32_t m_nFontSize = 0;
     // The shortcut filter leaves this dialog's keys alone.
     bool m_bKeepKeys = false;
+    // The caption-logo option: a framed caption shows picture
+    // ZE_CAPTION_LOGO at x = 20 (scaled) - 3, centred in 34 (scaled).
+    bool m_bCaptionLogo = false;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    void PaintLogo();
 };
 
 // What works for a window reports to it through this.
@@ -81,8 +87,6 @@ public:
 
 class CZEWaitLogoDialog : public CZEDialog, public CZEOwnerPxy {
 public:
-    static constexpr int kLogoId = 1911; // 113 × 16 at 100 %
-
     CZEWaitLogoDialog(ui::UINT templateId, ui::Wnd* parent);
     ~CZEWaitLogoDialog() override;
 
@@ -98,7 +102,6 @@ protected:
     virtual int OnCreate(ui::CREATESTRUCTW* create);
     // Makes the busy window object (a seam for tests).
     virtual std::unique_ptr<CZEWaitWnd> MakeWaitWnd();
-    void PaintLogo();
 
 private:
     std::unique_ptr<CZEWaitWnd> m_pWaitWnd;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "ZEBitmap.h"
+#include "ZEDialog.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ui/NonClient.h"
@@ -469,8 +470,12 @@ ui::BOOL CZEVisualManager::OnNcPaint(ui::HWND hwnd, const std::vector<ui::kit::C
     }
     const auto* kitDialog = dynamic_cast<const ui::kit::Dialog*>(ui::Wnd::FromHandle(hwnd));
     const QImage* icon = kitDialog && !kitDialog->m_captionIcon.isNull() ? &kitDialog->m_captionIcon : nullptr;
+    // A caption showing the logo (which carries the name) leaves its text
+    // out: the two would overlap.
+    const auto* logoDialog = dynamic_cast<const CZEDialog*>(kitDialog);
+    const std::u16string title = logoDialog && logoDialog->m_bCaptionLogo ? std::u16string() : ui::GetWindowText(hwnd);
     pPaintingWindow = hwnd;
-    PaintCaption(dc, caption, style, exStyle, ui::GetWindowText(hwnd), icon, active, buttons, border);
+    PaintCaption(dc, caption, style, exStyle, title, icon, active, buttons, border);
     pPaintingWindow = nullptr;
 
     if (!(style & ui::WS_MAXIMIZE)) {

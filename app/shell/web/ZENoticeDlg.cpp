@@ -20,8 +20,8 @@ namespace {
 
 // Texts of the notice window: the category title, the guide button, three
 // captions, three descriptions and three step titles.
-constexpr int kTitleText = 9780, kGuideText = 9781, kCaptionText = 9782, kDescriptionText = 9785,
-              kStepTitleText = 9788;
+constexpr int kTitleText = 7557, kGuideText = 7558, kCaptionText = 7559, kDescriptionText = 7563,
+              kStepTitleText = 7568;
 constexpr int kFirstPicture = 5021;
 constexpr gdi::COLORREF kWindowFace = 0x2D2D2D, kAround = 0x222222, kCategoryFace = 0x353535, kHover = 0x444444;
 // Outside Korea the sequence starts at its second entry.

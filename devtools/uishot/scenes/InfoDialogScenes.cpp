@@ -10,6 +10,8 @@
 #include "ZEConnection.h"
 #include "ZEInfoDlg.h"
 #include "ZEInfoUpdateDlg.h"
+#include "ZELayoutOverDlg.h"
+#include "ZENoticeUnitModifyDlg.h"
 #include "ZENoticeUrgencyDlg.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -82,6 +84,16 @@ public:
     }
 };
 
+class CLayoutNoticeScene : public CInfoSceneBase {
+public:
+    bool Build() override { return Show(std::make_unique<CZELayoutOverDlg>(), ZE_LAYOUT_NOTICE_TEMPLATE); }
+};
+
+class CUnitsNoticeScene : public CInfoSceneBase {
+public:
+    bool Build() override { return Show(std::make_unique<CZENoticeUnitModifyDlg>(), ZE_UNIT_NOTICE_TEMPLATE); }
+};
+
 class CInfoVersionScene : public CInfoScene {
 public:
     CInfoVersionScene() : CInfoScene(0, false) {}
@@ -102,3 +114,5 @@ ZE_SHOT_SCENE(info-dialog-update, CInfoUpdateScene);
 ZE_SHOT_SCENE(info-licence, CInfoLicenceScene);
 ZE_SHOT_SCENE(update-dialog, CUpdateScene);
 ZE_SHOT_SCENE(urgent-notice, CUrgentScene);
+ZE_SHOT_SCENE(layout-notice, CLayoutNoticeScene);
+ZE_SHOT_SCENE(units-notice, CUnitsNoticeScene);

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 
 #include "MainFrm.h"
+#include "Registry.h"
+#include "ZELayoutOverDlg.h"
 #include "ZEConnection.h"
 #include "ZEEngineHost.h"
 #include "ZEPower.h"
@@ -34,6 +36,16 @@ public:
             fd = -1;
             return false;
         });
+        // The desktop is smaller than the default window: the start's layout
+        // notice is marked as not wanted, so that the picture is the frame's.
+        reg::HKEY key = nullptr;
+        if (reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key, nullptr) ==
+            reg::ERROR_SUCCESS) {
+            const uint64_t stamp = 1;
+            reg::RegSetValueExW(key, ZE_LAYOUT_NOTICE_VALUE, 0, reg::REG_QWORD,
+                                reinterpret_cast<const uint8_t*>(&stamp), sizeof stamp);
+            reg::RegCloseKey(key);
+        }
         m_frame = std::make_unique<CMainFrame>(0);
         if (!m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }))
             return false;

@@ -8,6 +8,7 @@
 
 #include "FakeWebView.h"
 #include "HomeFixture.h"
+#include "KeyedStore.h"
 #include "LoopbackServer.h"
 #include "MachineSettingsFile.h"
 #include "ModalRun.h"
@@ -56,29 +57,6 @@ protected:
 
     std::vector<std::u16string> m_navigations;
     FakeWebView* m_view = nullptr;
-};
-
-// The program's key in the registry behind a settings store, for "UrgentTime".
-class KeyedStore {
-public:
-    KeyedStore()
-    {
-        reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, u"SOFTWARE\\Qor\\QorVantel", 0, reg::KEY_ALL_ACCESS, &m_key,
-                             nullptr);
-        m_store = std::make_unique<CZEAppSettingStore>(m_key);
-        ZE_SetSettingStore(m_store.get());
-    }
-    ~KeyedStore()
-    {
-        ZE_SetSettingStore(nullptr);
-        m_store.reset();
-        reg::RegCloseKey(m_key);
-    }
-    CZEAppSettingStore& Store() { return *m_store; }
-
-private:
-    reg::HKEY m_key = nullptr;
-    std::unique_ptr<CZEAppSettingStore> m_store;
 };
 
 } // namespace

@@ -45,8 +45,8 @@
 #include "ZEOptionTabs.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEPaths.h"
+#include "ZENoticeUnitModifyDlg.h"
 #include "ZENoticeUrgencyDlg.h"
-#include "ZEPlaceholderDlg.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
@@ -967,6 +967,20 @@ TEST_F(FirstShowing, AnUrgentNoticeShowsWhenItWasLastShownBeforeToday)
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();
     }
+}
+
+// The project flows' units notice is the real one, run modally over the
+// frame.
+TEST_F(FrameProject, AnOldProjectsChangedUnitsBringTheUnitsNotice)
+{
+    MakeFrame();
+    ASSERT_TRUE(Documents().Projects().showUnitsModified);
+    int notices = 0;
+    ui::testkit::OnNextModal([&](ui::HWND window) {
+        notices += dynamic_cast<CZENoticeUnitModifyDlg*>(ui::Wnd::FromHandle(window)) != nullptr;
+    });
+    Documents().Projects().showUnitsModified();
+    EXPECT_EQ(notices, 1);
 }
 
 TEST_F(FirstShowing, WebPagesOpenOnlyOverHttpAndOnlyOnline)

@@ -10,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameScreen.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "Registry.h"
 #include "TempDir.h"
 #include "ZEAppEnv.h"
 #include "ZEEngineHost.h"
+#include "ZELayoutOverDlg.h"
+#include "ZENoticeLook.h"
 #include "ZEScale.h"
 #include "ZEVisualManager.h"
 #include "ui/NonClient.h"
@@ -55,12 +58,15 @@ protected:
         CZEScaleInfo().Init();
     }
 
-    static void UseScreen(const ScreenCase& screen)
+    // noticeWanted: the start's layout notice is not yet dismissed.
+    static void UseScreen(const ScreenCase& screen, bool noticeWanted = false)
     {
         ui::ScreenOverride over;
         over.monitors = {{screen.whole, screen.work}};
         ui::Screen::SetOverride(over);
         CZEScaleInfo().Init();
+        if (!noticeWanted)
+            frametest::DismissLayoutNotice();
     }
     CMainFrame& MakeFrame()
     {
@@ -142,6 +148,46 @@ TEST_F(FrameWorkArea, AFirstStartFitsTheWorkAreaWithTheMinimumSizeOfTheScreen)
 // and a restore gives a normal window inside the work area, which the next
 // close saves; what was saved maximised is the normal size, never the
 // maximised one.
+// A screen lower or narrower than the default window brings the layout
+// notice at the start until its box is ticked; a large one never does.
+TEST_F(FrameWorkArea, ASmallScreenShowsTheLayoutNoticeAtTheStartUntilItIsDismissed)
+{
+    const struct {
+        const ScreenCase& screen;
+        bool tick;
+        std::vector<int> notices; // per start: 1 shown, 0 not
+    } cases[] = {{kScreens[0], false, {1, 1}}, {kScreens[0], true, {1, 0}}, {kScreens[1], true, {0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen.name) + (c.tick ? ", ticked" : ""));
+        UseScreen(c.screen, true);
+        {
+            reg::HKEY key = nullptr;
+            ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,
+                                           nullptr),
+                      reg::ERROR_SUCCESS);
+            reg::RegDeleteValueW(key, ZE_LAYOUT_NOTICE_VALUE);
+            reg::RegCloseKey(key);
+        }
+        std::vector<int> notices;
+        for (size_t start = 0; start < c.notices.size(); ++start) {
+            int shown = 0;
+            ui::testkit::OnNextModal([&](ui::HWND window) {
+                auto* notice = dynamic_cast<CZELayoutOverDlg*>(ui::Wnd::FromHandle(window));
+                if (!notice)
+                    return;
+                ++shown;
+                notice->m_check.SetCheck(c.tick ? 1 : 0);
+                notice->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_NOTICE_ID_OK), 0);
+            });
+            MakeFrame();
+            ui::testkit::OnNextModal(nullptr);
+            notices.push_back(shown);
+            CloseFrame();
+        }
+        EXPECT_EQ(notices, c.notices);
+    }
+}
+
 TEST_F(FrameWorkArea, ARestoreAfterAMaximisedStartStaysInsideTheWorkArea)
 {
     for (const ScreenCase& screen : kScreens) {

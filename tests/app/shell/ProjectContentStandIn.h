@@ -1,7 +1,8 @@
 // The clip plant's side of a project file for the shell's tests: a media bin
 // "CRClipArr" of "CRClip" "Path" entries and an empty track section, with
 // hooks to block or fail a write; a clip's "Unrestored" text is reported as
-// an item the load could not restore; a refused read can blame a file.
+// an item the load could not restore; a refused read can blame a file; the
+// track section's read can add owned units, as an old project's tracks do.
 // Registered while it lives.
 #pragma once
 
@@ -38,6 +39,8 @@ public:
     int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override
     {
         sections.emplace_back(section.GetName());
+        if (section.IsNamed("CRTrackArr"))
+            ownedUnits += unitsMadeByTracks;
         auto clip = section.IsNamed("CRClipArr") ? section.FirstChildElement() : nullptr;
         for (bool more = clip != nullptr; more; more = clip->NextSiblingElement()) {
             CVXWString path = relative ? folder : CVXWString();
@@ -51,6 +54,7 @@ public:
         return readAnswer;
     }
     CVXWString GetUnreadFile() const override { return unreadFile; }
+    int GetOwnedUnitCount() const override { return ownedUnits; }
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override
     {
         if (onWrite)
@@ -75,6 +79,8 @@ public:
     std::vector<CVXWString> media;
     std::vector<std::string> sections;
     int readAnswer = 0;
+    int ownedUnits = 0;
+    int unitsMadeByTracks = 0;
     CVXWString unreadFile; // what a refused read blames
     int clears = 0;
     int profileChanges = 0;

@@ -200,6 +200,40 @@ TEST_F(ProjectFlows, ItemsALoadCouldNotRestoreAreListedAfterTheProjectOpens)
     EXPECT_EQ(U(m_flows.GetProjectPath()), path);
 }
 
+// Only a project older than "1, 0, 0, 3" whose tracks made units of their
+// own brings the units notice, once the project is open.
+TEST_F(ProjectFlows, TheUnitsNoticeFollowsAnOldProjectWhoseTracksMadeUnits)
+{
+    int notices = 0;
+    m_flows.showUnitsModified = [&] { ++notices; };
+    const struct {
+        const char* version;
+        int made;
+        int readAnswer;
+        const char* tracks;
+        int notices;
+    } cases[] = {
+        {"1, 0, 0, 0", 2, 0, "<CRTrackArr/>", 1},
+        {"1, 0, 0, 2", 1, 0, "<CRTrackArr/>", 1},
+        {"1, 0, 0, 0", 0, 0, "<CRTrackArr/>", 0},
+        {"1, 0, 0, 3", 2, 0, "<CRTrackArr/>", 0},
+        {"1, 0, 0, 4", 2, 0, "<CRTrackArr/>", 0},
+        {"1, 0, 0, 0", 2, 0, "", 0},              // no tracks read
+        {"1, 0, 0, 0", 2, 3, "<CRTrackArr/>", 0}, // the project did not open
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " made " + std::to_string(c.made) + c.tracks);
+        notices = 0;
+        m_content.ownedUnits = 3;
+        m_content.unitsMadeByTracks = c.made;
+        m_content.readAnswer = c.readAnswer;
+        const std::string path =
+            Write("old.qvxp", Project("<CRClipArr Count=\"0\"/>" + std::string(c.tracks), c.version));
+        EXPECT_EQ(m_flows.LoadProject(W(path).GetString()), c.readAnswer == 0);
+        EXPECT_EQ(notices, c.notices);
+    }
+}
+
 TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
 {
     const struct {

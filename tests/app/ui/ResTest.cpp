@@ -82,7 +82,7 @@ std::vector<int> UsedIds()
                             // The ruler's bookmark menus.
                             9700, 9701, 9702, 9703,
                             // The notice window.
-                            9780, 9781, 9782, 9783, 9784, 9785, 9786, 9787, 9788, 9789, 9790,
+                            7557, 7558, 7559, 7560, 7561, 7563, 7564, 7565, 7568, 7569, 7570,
                             // The update launcher's failure and the update question.
                             9791, 9792, 9793,
                             // The bad-file notice's modes 0 and 2.
@@ -101,7 +101,9 @@ std::vector<int> UsedIds()
                             9930,
                             // The information, update and urgent-notice dialogs (6541,
                             // 6544, 6879 and 7863 are listed elsewhere).
-                            6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546};
+                            6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546,
+                            // The layout and units notices.
+                            7181, 7360, 7093, 7536, 7537, 7535};
     for (const auto& [first, last] :
          {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}, std::pair{8130, 8151}})
         for (int id = first; id <= last; ++id)

@@ -26,14 +26,14 @@ TEST_F(NoticeDlg, KoreaShowsThreeStepsElsewhereTheLastTwo)
         int firstPicture;
         int firstTitle;
         int firstDescription;
-    } cases[] = {{1, 3, 5021, 9788, 9785}, {5, 2, 5022, 9789, 9786}, {4, 2, 5022, 9789, 9786}};
+    } cases[] = {{1, 3, 5021, 7568, 7563}, {5, 2, 5022, 7569, 7564}, {4, 2, 5022, 7569, 7564}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.country);
         EXPECT_EQ(ZE_NoticeStepCount(c.country), c.count);
         EXPECT_EQ(ZE_NoticeStepPicture(c.country, 0), c.firstPicture);
         EXPECT_EQ(ZE_NoticeStepTitleText(c.country, 0), c.firstTitle);
         EXPECT_EQ(ZE_NoticeDescriptionText(c.country, 0), c.firstDescription);
-        EXPECT_EQ(ZE_NoticeCaptionText(c.country, 0), 9782);
+        EXPECT_EQ(ZE_NoticeCaptionText(c.country, 0), 7559);
         // Every picture and text the window shows is there.
         for (int step = 0; step < c.count; ++step) {
             EXPECT_TRUE(ZE_LoadScaledPngResource(ZE_NoticeStepPicture(c.country, step))) << step;
