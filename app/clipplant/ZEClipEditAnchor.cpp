@@ -1,6 +1,8 @@
 #include "ZEClipEditAnchor.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "VXInterface.h"
 #include "ZEAppState.h"
@@ -31,7 +33,25 @@ CZEObjFrameData* NewFrameData(CZEObjFrameInfo* info, const int section[2], ui::S
     }
 }
 
+// Every live anchor, so the end of one edit can tell whether another stays
+// open (UI thread).
+std::vector<const CZEClipEditAnchor*> g_clipAnchors;
+std::vector<const CZEPreSetAnchor*> g_presetAnchors;
+
+template <class T> void Forget(std::vector<const T*>& anchors, const T* anchor)
+{
+    anchors.erase(std::remove(anchors.begin(), anchors.end(), anchor), anchors.end());
+}
+
 } // namespace
+
+void ZE_RefreshEditOpenState()
+{
+    const bool open =
+        std::any_of(g_clipAnchors.begin(), g_clipAnchors.end(), [](auto* a) { return a->GetEditKind() != 0; }) ||
+        std::any_of(g_presetAnchors.begin(), g_presetAnchors.end(), [](auto* a) { return a->GetPresetKind() != 0; });
+    ZE_SetEditOpenState(open);
+}
 
 void ZE_SetEditOpenState(bool open)
 {
@@ -44,7 +64,16 @@ void ZE_SetEditOpenState(bool open)
 
 // --- Clip edit anchor ---
 
-CZEClipEditAnchor::CZEClipEditAnchor(CZEClipMgr* mgr) : m_pMgr(mgr), m_backs(mgr ? mgr->GetPlant() : nullptr) {}
+CZEClipEditAnchor::CZEClipEditAnchor(CZEClipMgr* mgr) : m_pMgr(mgr), m_backs(mgr ? mgr->GetPlant() : nullptr)
+{
+    g_clipAnchors.push_back(this);
+}
+
+CZEClipEditAnchor::~CZEClipEditAnchor()
+{
+    Forget(g_clipAnchors, static_cast<const CZEClipEditAnchor*>(this));
+    Reset();
+}
 
 void CZEClipEditAnchor::SetEditData(CZEObjEditData* edit)
 {
@@ -137,7 +166,7 @@ void CZEClipEditAnchor::EndEdit(CZEClipEditParter* sender, int result)
     }
     ToParters(sender, true, [result](CZEClipEditParter* p) { p->OnEditEnd(result); });
     Reset();
-    ZE_SetEditOpenState(false);
+    ZE_RefreshEditOpenState();
 }
 
 void CZEClipEditAnchor::FinishEdit(CZEClipEditParter* sender)
@@ -273,7 +302,13 @@ bool CZEClipEditAnchor::SetEditedEdge(CZEClipEditParter* sender, int frame, int 
 
 // --- Preset anchor ---
 
-CZEPreSetAnchor::~CZEPreSetAnchor() { delete m_pFrameData; }
+CZEPreSetAnchor::CZEPreSetAnchor(CZEClipMgr* mgr) : m_pMgr(mgr) { g_presetAnchors.push_back(this); }
+
+CZEPreSetAnchor::~CZEPreSetAnchor()
+{
+    Forget(g_presetAnchors, static_cast<const CZEPreSetAnchor*>(this));
+    delete m_pFrameData;
+}
 
 void CZEPreSetAnchor::BeginPreset(CZEPreSetEditParter* parter, int kind)
 {
@@ -339,7 +374,7 @@ void CZEPreSetAnchor::EndEdit(CZEPreSetEditParter* sender, int result)
     if (primary)
         primary->OnPresetEnd(result);
     Reset();
-    ZE_SetEditOpenState(false);
+    ZE_RefreshEditOpenState();
 }
 
 CZEObjFrameData* CZEPreSetAnchor::CreateFrameData(CZEPreSetEditParter* sender, CZEObjFrameInfo* info, intptr_t extra)

@@ -51,13 +51,16 @@ public:
 // Sets or clears the edit bit of the application state's document word and
 // recomputes the undo and redo bits (nothing without an application state).
 void ZE_SetEditOpenState(bool open);
+// The edit bit after an edit ended: set while any anchor (clip edit or
+// preset) still has an edit open, cleared otherwise.
+void ZE_RefreshEditOpenState();
 
 class CZEClipEditAnchor {
 public:
     explicit CZEClipEditAnchor(CZEClipMgr* mgr);
     CZEClipEditAnchor(const CZEClipEditAnchor&) = delete;
     CZEClipEditAnchor& operator=(const CZEClipEditAnchor&) = delete;
-    ~CZEClipEditAnchor() { Reset(); }
+    ~CZEClipEditAnchor();
 
     CZEClipMgr* GetClipMgr() const { return m_pMgr; }
     CZEObjEditData* GetEditData() const { return m_pEditData; }
@@ -114,7 +117,7 @@ private:
 
 class CZEPreSetAnchor {
 public:
-    explicit CZEPreSetAnchor(CZEClipMgr* mgr) : m_pMgr(mgr) {}
+    explicit CZEPreSetAnchor(CZEClipMgr* mgr);
     CZEPreSetAnchor(const CZEPreSetAnchor&) = delete;
     CZEPreSetAnchor& operator=(const CZEPreSetAnchor&) = delete;
     virtual ~CZEPreSetAnchor();

@@ -64,7 +64,7 @@ bool IsSilentKind(int kind) { return kind == 2 || kind == 8 || kind == 9 || kind
 // it without recording it, and the end of the preset edit, when this goes,
 // keeps it as one undo step (result 0) or takes it off again. A preset edit
 // already open (a new bin unit's) stays open: it is the manager's again,
-// with the player joined, and the edit-open bit stays set.
+// with the player joined (the edit-open bit stays set: an edit is open).
 class CTimelinePreset {
 public:
     CTimelinePreset(CZEClipMgr* manager, CZEMainContentsWnd* contents, int kind)
@@ -89,9 +89,6 @@ public:
         CZEPlayerSeam* player = m_pMgr->GetPlayer();
         if (CZEPreSetEditParter* parter = player && open ? player->GetPresetParter() : nullptr)
             parter->JoinPreset(m_pOpen, m_pOpen->GetPresetKind());
-        // The end above cleared the edit-open bit whatever else stays open.
-        if (open || m_pMgr->GetEditAnchor()->GetEditKind() != 0)
-            ZE_SetEditOpenState(true);
     }
     void SetResult(int result) { m_nResult = result; }
 

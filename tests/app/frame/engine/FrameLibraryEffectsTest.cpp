@@ -820,3 +820,57 @@ TEST_F(FrameLibraryEffects, TheEndEditQuestionEndsTheOpenEditOnlyOnYes)
         EXPECT_EQ(m_manager->GetNormalPool()->GetCount(), pool + edit.kept);
     }
 }
+
+// A new bin unit's preset edit and a timeline clip's edit open together:
+// whichever ends first, the other keeps the edit-open bit, so the frame still
+// asks before a flow that needs no edit open; once both ended it asks nothing.
+TEST_F(FrameLibraryEffects, TheEditOpenBitStaysWhileAnyEditIsOpen)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ui::testkit::DrainPosted();
+    CZEMediaDlg* bin = Contents()->GetBin();
+    ASSERT_NE(bin, nullptr);
+    const auto editOpen = [] { return (ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN) != 0; };
+    const auto endPreset = [&] {
+        CZEPreSetAnchor* preset = m_manager->GetPresetAnchor();
+        ASSERT_NE(preset, nullptr);
+        preset->EndEdit(nullptr, 0);
+        m_manager->SetPresetAnchor(nullptr);
+    };
+    const auto endClipEdit = [&] { m_manager->GetEditAnchor()->EndEdit(nullptr, 1); };
+    const struct {
+        const char* what;
+        std::function<void()> first, second;
+    } orders[] = {
+        {"the preset edit ends first", endPreset, endClipEdit},
+        {"the clip edit ends first", endClipEdit, endPreset},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.what);
+        ASSERT_GE(bin->AddBackgroundUnit(12, u"Red", 0, 2), 0);
+        CVXIFObject* clip = m_manager->Engine()->GetTrackClip(m_manager->GetClipTrack(0, 1)->m_pTrack, 0);
+        m_manager->BeginClipEdit(nullptr,
+                                 new CZETClipEditModeData(m_manager->Engine(), 0, Unit(0), clip, 0, 0, 1, 2));
+        ASSERT_NE(m_manager->GetPresetAnchor(), nullptr);
+        ASSERT_EQ(m_manager->GetPresetAnchor()->GetPresetKind(), 1);
+        ASSERT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 2);
+
+        WithoutBox([&] { order.first(); });
+        ui::testkit::DrainPosted();
+        EXPECT_TRUE(editOpen()) << "one edit stays open";
+        {
+            ui::testkit::MessageBoxAnswers no({int(ui::kit::IDNO)});
+            EXPECT_FALSE(m_frame->ConfirmEndEdit());
+            EXPECT_EQ(no.Shown().size(), 1u);
+        }
+        WithoutBox([&] { order.second(); });
+        ui::testkit::DrainPosted();
+        EXPECT_FALSE(editOpen());
+        ui::testkit::MessageBoxAnswers none({});
+        EXPECT_TRUE(m_frame->ConfirmEndEdit());
+        EXPECT_TRUE(none.Shown().empty());
+    }
+}
