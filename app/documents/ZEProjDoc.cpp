@@ -68,6 +68,7 @@ CZEProjDoc::~CZEProjDoc() { Free(); }
 void CZEProjDoc::Free()
 {
     m_doc.reset();
+    m_printed.clear();
     m_root = nullptr;
     m_version = nullptr;
     m_pProducer = nullptr;
@@ -139,11 +140,43 @@ void CZEProjDoc::AddMissingItem(const VXWChar* text)
         m_pProducer->AddMissingItem(text);
 }
 
+namespace {
+
+// Prints the tree, and the text its placeholders hold (their user data, set
+// only by HoldPrintedElement) in their place.
+class CSplicingPrinter : public tinyxml2::XMLPrinter {
+public:
+    bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* attribute) override
+    {
+        const auto* text = static_cast<const std::string*>(element.GetUserData());
+        if (!text)
+            return tinyxml2::XMLPrinter::VisitEnter(element, attribute);
+        SealElementIfJustOpened();
+        Write(text->data(), text->size());
+        return false;
+    }
+    bool VisitExit(const tinyxml2::XMLElement& element) override
+    {
+        return element.GetUserData() ? true : tinyxml2::XMLPrinter::VisitExit(element);
+    }
+};
+
+} // namespace
+
+bool CZEProjDoc::HoldPrintedElement(tinyxml2::XMLElement* placeholder, std::string& text)
+{
+    if (!m_doc || !placeholder || placeholder->GetDocument() != m_doc.get())
+        return false;
+    m_printed.push_back(std::make_unique<std::string>(std::move(text)));
+    placeholder->SetUserData(m_printed.back().get());
+    return true;
+}
+
 std::string CZEProjDoc::GetText() const
 {
     if (!m_doc)
         return {};
-    tinyxml2::XMLPrinter printer;
+    CSplicingPrinter printer;
     m_doc->Print(&printer);
     return std::string(printer.CStr(), size_t(printer.CStrSize() - 1));
 }

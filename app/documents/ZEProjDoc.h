@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VXWString.h"
 #include "ZEProjElement.h"
@@ -65,6 +66,9 @@ public:
     void AddMissingItem(const VXWChar* text) override;
     // The producer's rule; as it stands without a producer.
     bool ResolveStoredPath(int kind, const CVXWString& stored, CVXWString& out) override;
+    // Placeholders of this document print as the text they hold (GetText,
+    // SaveFile); their tree stays empty.
+    bool HoldPrintedElement(tinyxml2::XMLElement* placeholder, std::string& text) override;
 
     // 1 when the whole document is in place of the file.
     int SaveFile(const VXWChar* path) const;
@@ -90,6 +94,8 @@ protected:
     void Free();
 
     std::unique_ptr<tinyxml2::XMLDocument> m_doc;
+    // The texts placeholders print (their user data points here).
+    std::vector<std::unique_ptr<std::string>> m_printed;
     tinyxml2::XMLElement* m_root = nullptr;
     const char* m_version = nullptr;
     CZEProjectProducer* m_pProducer = nullptr;

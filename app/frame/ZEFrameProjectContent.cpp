@@ -1,5 +1,8 @@
 #include "ZEFrameProjectContent.h"
 
+#include <string>
+#include <utility>
+
 #include <tinyxml2.h>
 
 #include "VXGeometry.h"
@@ -135,7 +138,10 @@ bool CZEFrameProjectContent::WriteMediaBin(CZEProjElement& root, std::vector<CVX
 
 bool CZEFrameProjectContent::WriteTracks(CZEProjElement& root)
 {
-    if (m_pDock)
-        return m_pDock->SaveXml(root.GetElement()) != 0;
+    if (m_pDock) {
+        // Written straight as text: the document prints it in its place.
+        std::string text;
+        return m_pDock->SaveXmlText(text, root.GetDepth() + 1) && root.InsertPrintedChild("CRTrackArr", std::move(text));
+    }
     return root.InsertNewChild("CRTrackArr") != nullptr;
 }

@@ -18,6 +18,7 @@
 #include "ZETrackHeaderCtrlBar.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
+#include "ZEXmlTextWriter.h"
 #include "ZEZoomCtrlBar.h"
 
 void ZE_TagPoolMedia(CZEClipMgr* manager)
@@ -52,33 +53,47 @@ bool ZE_ParseFrameRange(const char* text, int& start, int& end)
     return true;
 }
 
-int CZETrackDockWnd::SaveXml(tinyxml2::XMLElement* parent)
+int CZETrackDockWnd::SaveXmlText(std::string& out, int depth)
 {
-    if (!parent || !m_pTracks)
+    if (!m_pTracks)
         return 0;
     ZE_TagPoolMedia(m_pManager);
-    tinyxml2::XMLElement* section = parent->GetDocument()->NewElement("CRTrackArr");
-    parent->InsertEndChild(section);
+    CZEXmlTextWriter writer(depth);
+    writer.OpenElement("CRTrackArr");
     CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    ZE_SetIntAttribute(section, "Snap", IsSnapOn() ? 1 : 0);
-    ZE_SetIntAttribute(section, "Zoom", m_pZoomBar ? m_pZoomBar->GetZoom() : 0);
-    ZE_SetIntAttribute(section, "Length", engine ? engine->GetTimelineLength() : 0);
-    if (!m_pTracks->WriteTrackArray(section, m_pTracks->GetRows(0)) ||
-        !m_pTracks->WriteEffectTrackArray(section, m_pTracks->GetEffectRows(0), false) ||
-        !m_pTracks->WriteTrackArray(section, m_pTracks->GetRows(1)) ||
-        !m_pTracks->WriteEffectTrackArray(section, m_pTracks->GetEffectRows(1), true))
+    writer.IntAttribute("Snap", IsSnapOn() ? 1 : 0);
+    writer.IntAttribute("Zoom", m_pZoomBar ? m_pZoomBar->GetZoom() : 0);
+    writer.IntAttribute("Length", engine ? engine->GetTimelineLength() : 0);
+    if (!m_pTracks->WriteTrackArray(writer, m_pTracks->GetRows(0)) ||
+        !m_pTracks->WriteEffectTrackArray(writer, m_pTracks->GetEffectRows(0), false) ||
+        !m_pTracks->WriteTrackArray(writer, m_pTracks->GetRows(1)) ||
+        !m_pTracks->WriteEffectTrackArray(writer, m_pTracks->GetEffectRows(1), true))
         return 0;
     CZEBMarkList* list = GetBookmarkList();
     const int count = list ? list->GetCount() : 0;
     if (count > 0) {
-        tinyxml2::XMLElement* marks = section->GetDocument()->NewElement("CRBookmarkArr");
-        section->InsertEndChild(marks);
-        ZE_SetIntAttribute(marks, "Count", count);
+        writer.OpenElement("CRBookmarkArr");
+        writer.IntAttribute("Count", count);
         for (int i = 0; i < count; ++i)
-            if (const CZEBookmarkData* mark = list->GetData(i))
-                mark->WriteXml(marks);
+            if (const CZEBookmarkData* mark = list->GetData(i)) {
+                // The bookmark writes itself under a scratch parent.
+                tinyxml2::XMLElement* holder = writer.NewScratchElement("CRBookmarkArr");
+                mark->WriteXml(holder);
+                writer.PrintScratchChildren(holder);
+            }
+        writer.CloseElement();
     }
+    writer.CloseElement();
+    out = writer.Text();
     return 1;
+}
+
+int CZETrackDockWnd::SaveXml(tinyxml2::XMLElement* parent)
+{
+    std::string text;
+    if (!parent || !SaveXmlText(text, 1))
+        return 0;
+    return ZE_InsertParsedElement(parent, text) ? 1 : 0;
 }
 
 int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMap& map)

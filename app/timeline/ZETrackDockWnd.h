@@ -136,8 +136,11 @@ public:
                            CZEUndoCmd* tracksCmd) override;
 
     // --- Track section of the project file ---
-    // Appends "CRTrackArr" (snap, zoom, length, the four track arrays, the
-    // bookmarks) to parent; 1 when the track arrays were written.
+    // Writes "CRTrackArr" (snap, zoom, length, the four track arrays, the
+    // bookmarks) as text at depth (CZEXmlTextWriter) into out; 1 when the
+    // track arrays were written, else 0 and out untouched.
+    int SaveXmlText(std::string& out, int depth);
+    // The same section appended to parent's tree.
     int SaveXml(tinyxml2::XMLElement* parent);
     // Reads "CRTrackArr" into the emptied timeline; clips resolve through
     // map. 0 read, 3 a damaged section, else the message pump's stop.

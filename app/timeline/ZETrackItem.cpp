@@ -23,6 +23,7 @@
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEXmlTextWriter.h"
 #include "gdi/GdiObjects.h"
 
 namespace {
@@ -175,48 +176,43 @@ int CZETrackItem::UpdateFromClip(CVXIFObject* clip, int start, bool refreshNow)
     return width;
 }
 
-int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
+int CZETrackItem::WriteXml(CZEXmlTextWriter& out, int clipIndex)
 {
-    if (!parent)
-        return 0;
-    tinyxml2::XMLElement* element = parent->GetDocument()->NewElement("CRTrackClip");
-    parent->InsertEndChild(element);
+    out.OpenElement("CRTrackClip");
     CZEMediaData* media = IsBlank() ? nullptr : m_pUnit->m_pMedia;
     CVXInterface* engine = ZE_GetEngine();
     const int storeKind = media ? media->GetStoreKind() : 0;
-    ZE_SetIntAttribute(element, "Type", storeKind);
-    ZE_SetIntAttribute(element, "ClipIndex", media ? media->GetTag() : -1);
-    ZE_SetIntAttribute(element, "Pos", m_nIn);
-    ZE_SetIntAttribute(element, "Length", m_nOut - m_nIn + 1);
+    out.IntAttribute("Type", storeKind);
+    out.IntAttribute("ClipIndex", media ? media->GetTag() : -1);
+    out.IntAttribute("Pos", m_nIn);
+    out.IntAttribute("Length", m_nOut - m_nIn + 1);
     int clipLength = -1;
     if (media && engine && (storeKind == 2 || storeKind == 3))
         clipLength = engine->GetClipLength(media->GetProducer(nullptr));
-    ZE_SetIntAttribute(element, "ClipLength", clipLength);
-    int speed = -1;
-    if (media && engine && storeKind == 1 && m_pRow && m_pRow->GetEngineTrack())
-        speed = engine->GetTrackClipWarpSpeed(m_pRow->GetEngineTrack(), clipIndex);
-    ZE_SetIntAttribute(element, "Speed", speed);
-    // Level and mute are the unit's, read from the track's clip at the index.
+    out.IntAttribute("ClipLength", clipLength);
+    // Speed, level and mute are the track's clip at the index, read through
+    // one handle: GetTrackClip counts past a blank an overlay placement put
+    // into the track, as the row does, where an index read by itself would
+    // not (a speed copy would be saved with another clip's speed).
+    CVXIFObject* trackClip =
+        media && engine && m_pRow && m_pRow->GetEngineTrack() ? engine->GetTrackClip(m_pRow->GetEngineTrack(), clipIndex)
+                                                             : nullptr;
+    out.IntAttribute("Speed", trackClip && storeKind == 1 ? engine->GetClipWarpSpeed(trackClip) : -1);
     int level = 0, mute = 0;
-    if (media && engine && m_pRow && m_pRow->GetEngineTrack()) {
-        CVXIFObject* trackClip = engine->GetTrackClip(m_pRow->GetEngineTrack(), clipIndex);
-        if (const std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(engine, trackClip)}) {
-            level = unit->GetLevel();
-            mute = unit->GetMute();
-        }
-        if (trackClip)
-            engine->ReleaseObject(&trackClip);
+    if (const std::unique_ptr<CZEEIFClipUnit> unit{trackClip ? ZE_NewClipUnitOf(engine, trackClip) : nullptr}) {
+        level = unit->GetLevel();
+        mute = unit->GetMute();
     }
-    ZE_SetIntAttribute(element, "Level", level);
-    ZE_SetIntAttribute(element, "Mute", mute);
+    if (trackClip)
+        engine->ReleaseObject(&trackClip);
+    out.IntAttribute("Level", level);
+    out.IntAttribute("Mute", mute);
     if (media && m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0) {
-        tinyxml2::XMLElement* filters = element->GetDocument()->NewElement("CRFilterArr");
-        element->InsertEndChild(filters);
-        ZE_SetIntAttribute(filters, "Count", m_pUnit->m_pFilters->GetCount());
+        out.OpenElement("CRFilterArr");
+        out.IntAttribute("Count", m_pUnit->m_pFilters->GetCount());
         for (int i = 0; i < m_pUnit->m_pFilters->GetCount(); ++i) {
             CZEEIFFilter* filter = m_pUnit->m_pFilters->GetAt(i);
-            tinyxml2::XMLElement* entry = element->GetDocument()->NewElement("CRFilter");
-            filters->InsertEndChild(entry);
+            tinyxml2::XMLElement* entry = out.NewScratchElement("CRFilter");
             ZE_SetIntAttribute(entry, "Type", filter ? filter->GetCategory() : 0);
             ZE_SetIntAttribute(entry, "ID", filter ? filter->GetEffectId() : 0);
             // The values and key frames, as the clip's filter reader takes them.
@@ -225,8 +221,11 @@ int CZETrackItem::WriteXml(tinyxml2::XMLElement* parent, int clipIndex)
                 filter->SaveXml(&stored);
                 filter->SaveKeyFramesXml(&stored);
             }
+            out.PrintScratch(entry);
         }
+        out.CloseElement();
     }
+    out.CloseElement();
     return 1;
 }
 

@@ -16,9 +16,7 @@
 class CVXIFObject;
 class CZETrackData;
 class CZETrackListCtrl;
-namespace tinyxml2 {
-class XMLElement;
-}
+class CZEXmlTextWriter;
 
 // Hit codes.
 inline constexpr int ZE_ITEM_HIT_NONE = 0, ZE_ITEM_HIT_BODY = 1, ZE_ITEM_HIT_START = 4, ZE_ITEM_HIT_END = 5;
@@ -46,8 +44,8 @@ public:
     void OnThumbDelivered();
     // The mute state of the clip's unit as ZE_ITEM_MUTED.
     void UpdateUnitFlag(CVXIFObject* clip);
-    // Writes "CRTrackClip" under parent; 1.
-    int WriteXml(tinyxml2::XMLElement* parent, int clipIndex);
+    // Writes "CRTrackClip" (the item at clipIndex of its row); 1.
+    int WriteXml(CZEXmlTextWriter& out, int clipIndex);
 
     int HitTest(ui::RECT& running, const ui::POINT& point) override;
     void Draw(gdi::Dc* dc, ui::RECT& running) override;

@@ -60,6 +60,7 @@ struct SZE_TCLIP_TF;
 struct CZEUndoTBKClipInfo;
 struct SZE_TCLIP_FORM;
 struct ST_SECTION;
+class CZEXmlTextWriter;
 namespace tinyxml2 {
 class XMLElement;
 }
@@ -244,8 +245,8 @@ public:
 
     // --- Track arrays of the project file (1 written, 0 failed; readers
     // 0 read, 3 damaged, else the message pump's stop) ---
-    int WriteTrackArray(tinyxml2::XMLElement* parent, const CZETrackRowArray& rows);
-    int WriteEffectTrackArray(tinyxml2::XMLElement* parent, const CZEEffectRowArray& rows, bool audio);
+    int WriteTrackArray(CZEXmlTextWriter& out, const CZETrackRowArray& rows);
+    int WriteEffectTrackArray(CZEXmlTextWriter& out, const CZEEffectRowArray& rows, bool audio);
     int ReadTrackArray(tinyxml2::XMLElement* array, int kind, const CZEClipIndexMap& map);
     int ReadEffectTrackArray(tinyxml2::XMLElement* array, bool audio);
     // Geometry, thumbnails and a refresh after the arrays were read.
@@ -257,10 +258,10 @@ public:
     void ResetLostMediaClips() { m_nLostMediaClips = 0; }
     // The trans-filters of a track as "CRTrackTransEFList" (nothing without
     // any), and back; a child that cannot be placed is dropped.
-    int WriteTransFilters(tinyxml2::XMLElement* array, int kind, int index);
+    int WriteTransFilters(CZEXmlTextWriter& out, int kind, int index);
     int ReadTransFilters(const tinyxml2::XMLElement* list, int kind, int index);
     // The transitions of an effect row as "CRTrackEFList", and back.
-    int WriteTransitions(tinyxml2::XMLElement* array, CZETrackEffectListCtrl* row, int index, bool audio);
+    int WriteTransitions(CZEXmlTextWriter& out, CZETrackEffectListCtrl* row, int index, bool audio);
     int ReadTransitions(const tinyxml2::XMLElement* list, CZETrackEffectListCtrl* row, int index, bool audio);
 
     // --- Rows' switches ---

@@ -23,15 +23,9 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
-
-tinyxml2::XMLElement* AppendChild(tinyxml2::XMLElement* parent, const char* name)
-{
-    tinyxml2::XMLElement* child = parent->GetDocument()->NewElement(name);
-    parent->InsertEndChild(child);
-    return child;
-}
 
 void SetRange(tinyxml2::XMLElement* element, int start, int end) { ZE_SetRangeAttribute(element, "Range", start, end); }
 
@@ -64,59 +58,62 @@ CoveredClips FindCoveredClips(CZETrackListCtrl* row)
 
 // ---- writing ----
 
-int CZETrackWnd::WriteTrackArray(tinyxml2::XMLElement* parent, const CZETrackRowArray& rows)
+int CZETrackWnd::WriteTrackArray(CZEXmlTextWriter& out, const CZETrackRowArray& rows)
 {
-    if (!parent || rows.empty())
+    if (rows.empty())
         return 0;
     const int kind = rows.front()->GetKind();
-    tinyxml2::XMLElement* array = AppendChild(parent, kind == 1 ? "CRAudioTrackArr" : "CRVideoTrackArr");
-    ZE_SetIntAttribute(array, "Count", int(rows.size()));
+    out.OpenElement(kind == 1 ? "CRAudioTrackArr" : "CRVideoTrackArr");
+    out.IntAttribute("Count", int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         CZETrackListCtrl* row = rows[size_t(i)];
-        tinyxml2::XMLElement* list = AppendChild(array, "CRTrackList");
+        out.OpenElement("CRTrackList");
         const CZETrackHeader* header = row->GetHeader();
-        list->SetAttribute("Name", header ? ZE_ToUtf8(header->GetDisplayedName().c_str()).c_str() : "");
-        ZE_SetIntAttribute(list, "State", row->GetFlags());
-        ZE_SetIntAttribute(list, "Count", row->GetItemCount());
+        out.TextAttribute("Name", header ? ZE_ToUtf8(header->GetDisplayedName().c_str()).c_str() : "");
+        out.IntAttribute("State", row->GetFlags());
+        out.IntAttribute("Count", row->GetItemCount());
         for (int j = 0; j < row->GetItemCount(); ++j) {
             CZETrackItem* item = row->GetTrackItem(j);
-            if (!item || !item->WriteXml(list, j))
+            if (!item || !item->WriteXml(out, j))
                 return 0;
         }
-        if (kind == 0 && !WriteTransFilters(array, kind, i))
+        out.CloseElement();
+        if (kind == 0 && !WriteTransFilters(out, kind, i))
             return 0;
     }
+    out.CloseElement();
     return 1;
 }
 
-int CZETrackWnd::WriteEffectTrackArray(tinyxml2::XMLElement* parent, const CZEEffectRowArray& rows, bool audio)
+int CZETrackWnd::WriteEffectTrackArray(CZEXmlTextWriter& out, const CZEEffectRowArray& rows, bool audio)
 {
-    if (!parent)
-        return 0;
     if (rows.empty())
         return 1;
-    tinyxml2::XMLElement* array = AppendChild(parent, audio ? "CRAudioEFTrackArr" : "CRVideoEFTrackArr");
-    ZE_SetIntAttribute(array, "Count", int(rows.size()));
+    out.OpenElement(audio ? "CRAudioEFTrackArr" : "CRVideoEFTrackArr");
+    out.IntAttribute("Count", int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i)
-        if (!WriteTransitions(array, rows[size_t(i)], i, audio))
+        if (!WriteTransitions(out, rows[size_t(i)], i, audio))
             return 0;
+    out.CloseElement();
     return 1;
 }
 
-int CZETrackWnd::WriteTransFilters(tinyxml2::XMLElement* array, int kind, int index)
+int CZETrackWnd::WriteTransFilters(CZEXmlTextWriter& out, int kind, int index)
 {
     CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(kind, index) : nullptr;
     CZETrackListCtrl* row = GetTrackRow(kind, index);
     if (!track || !row || track->m_transFilters.GetCount() == 0)
         return 1;
-    tinyxml2::XMLElement* list = AppendChild(array, "CRTrackTransEFList");
-    ZE_SetIntAttribute(list, "Count", track->m_transFilters.GetCount());
+    out.OpenElement("CRTrackTransEFList");
+    out.IntAttribute("Count", track->m_transFilters.GetCount());
     const CoveredClips covered = FindCoveredClips(row);
     for (int i = 0; i < track->m_transFilters.GetCount(); ++i) {
         CZEEIFTransFilter* filter = track->GetTransFilter(i);
-        tinyxml2::XMLElement* child = AppendChild(list, "CRTransFilter");
         if (!filter)
             return 0;
+        // The filter writes itself into its element: made in the scratch
+        // tree, printed once complete.
+        tinyxml2::XMLElement* child = out.NewScratchElement("CRTransFilter");
         // The clips it covers: the one whose start it lies over, the one
         // whose end it lies over.
         const auto found = covered.find(filter);
@@ -127,42 +124,51 @@ int CZETrackWnd::WriteTransFilters(tinyxml2::XMLElement* array, int kind, int in
         int start = 0, last = -1;
         filter->GetSection(start, last);
         const int end = last + 1;
-        if (clipIndex == -1 || (start == -1 && end == -1))
+        // A filter over no clip keeps its place as an empty element.
+        if (clipIndex == -1 || (start == -1 && end == -1)) {
+            out.PrintScratch(child);
             continue;
+        }
         const int type = startClip != -1 && endClip != -1 ? 16 : startClip != -1 ? 1 : 2;
         ZE_SetIntAttribute(child, "ID", filter->GetId());
         SetRange(child, start, end);
         ZE_SetIntAttribute(child, "ClipIndex", clipIndex);
         ZE_SetIntAttribute(child, "Type", type);
         CZEProjElement element(child);
-        if (!filter->SaveXml(&element))
+        const int saved = filter->SaveXml(&element);
+        out.PrintScratch(child);
+        if (!saved)
             return 0;
     }
+    out.CloseElement();
     return 1;
 }
 
-int CZETrackWnd::WriteTransitions(tinyxml2::XMLElement* array, CZETrackEffectListCtrl* row, int index, bool audio)
+int CZETrackWnd::WriteTransitions(CZEXmlTextWriter& out, CZETrackEffectListCtrl* row, int index, bool audio)
 {
     if (!row)
         return 0;
-    tinyxml2::XMLElement* list = AppendChild(array, "CRTrackEFList");
-    ZE_SetIntAttribute(list, "State", unsigned(row->GetList().m_nFlags & 0x1C));
+    out.OpenElement("CRTrackEFList");
+    out.IntAttribute("State", unsigned(row->GetList().m_nFlags & 0x1C));
     CZEClipTrack* track = !audio && m_pManager ? m_pManager->GetClipTrack(0, index) : nullptr;
     const int count = track ? track->m_transitions.GetCount() : 0;
-    ZE_SetIntAttribute(list, "Count", count);
+    out.IntAttribute("Count", count);
     for (int i = 0; i < count; ++i) {
         CZEEIFTransition* transition = track->GetTransition(i);
         if (!transition)
             return 0;
-        tinyxml2::XMLElement* child = AppendChild(list, "CRTransition");
+        tinyxml2::XMLElement* child = out.NewScratchElement("CRTransition");
         ZE_SetIntAttribute(child, "ID", transition->GetId());
         int start = 0, last = -1;
         transition->GetSection(start, last);
         SetRange(child, start, last + 1);
         CZEProjElement element(child);
-        if (!transition->SaveXml(&element))
+        const int saved = transition->SaveXml(&element);
+        out.PrintScratch(child);
+        if (!saved)
             return 0;
     }
+    out.CloseElement();
     return 1;
 }
 

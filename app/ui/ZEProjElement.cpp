@@ -9,6 +9,7 @@
 #include <tinyxml2.h>
 
 #include "ZEQtText.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 
@@ -288,6 +289,28 @@ std::unique_ptr<CZEProjElement> CZEProjElement::InsertNewChild(const char* name)
         return nullptr;
     tinyxml2::XMLElement* child = m_element->InsertNewChildElement(name);
     return child ? std::make_unique<CZEProjElement>(child, m_pOwner) : nullptr;
+}
+
+int CZEProjElement::GetDepth() const
+{
+    int depth = 0;
+    for (const tinyxml2::XMLNode* node = m_element ? m_element->Parent() : nullptr; node && node->ToElement();
+         node = node->Parent())
+        ++depth;
+    return depth;
+}
+
+bool CZEProjElement::InsertPrintedChild(const char* name, std::string text)
+{
+    if (!m_element)
+        return false;
+    tinyxml2::XMLElement* placeholder = m_element->GetDocument()->NewElement(name);
+    if (m_pOwner && m_pOwner->HoldPrintedElement(placeholder, text)) {
+        m_element->InsertEndChild(placeholder);
+        return true;
+    }
+    m_element->GetDocument()->DeleteNode(placeholder);
+    return ZE_InsertParsedElement(m_element, text);
 }
 
 // --- CZEProjUnitSaver ---

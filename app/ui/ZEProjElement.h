@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "VXWString.h"
 
@@ -38,6 +39,10 @@ public:
         out = stored;
         return true;
     }
+    // Takes text (CZEXmlTextWriter's, at placeholder's depth) to print in
+    // place of placeholder; false, text untouched, when the document prints
+    // only its tree.
+    virtual bool HoldPrintedElement(tinyxml2::XMLElement* /*placeholder*/, std::string& /*text*/) { return false; }
 };
 
 // tinyxml2's own integer setters format through snprintf; these give the
@@ -127,6 +132,12 @@ public:
     bool InsertEndChild(CZEProjElement& child);
     // A new element under this one, linked last; null without an element.
     std::unique_ptr<CZEProjElement> InsertNewChild(const char* name);
+    // How many elements enclose this one (0 for a document's root).
+    int GetDepth() const;
+    // Links last under this element the element name that text holds,
+    // written by CZEXmlTextWriter at GetDepth() + 1: kept as text for the
+    // document's print when the document can, else parsed into the tree.
+    bool InsertPrintedChild(const char* name, std::string text);
 
 private:
     tinyxml2::XMLElement* m_element;

@@ -1,7 +1,5 @@
 #include "VXPlayList.h"
 
-#include <algorithm>
-
 #include "VXRTrackClip.h"
 
 CVXPlayList::CVXPlayList(CVXMIProfile* profile) : m_pProfile(profile) {}
@@ -9,8 +7,8 @@ CVXPlayList::CVXPlayList(CVXMIProfile* profile) : m_pProfile(profile) {}
 CVXPlayList::~CVXPlayList()
 {
     // Views outliving the list must not reach back into it.
-    for (CVXRTrackClip* view : m_views)
-        view->ForgetPlayList(this);
+    for (const auto& entry : m_views)
+        entry.second->ForgetPlayList(this);
     m_views.clear();
     Unload();
 }
@@ -76,11 +74,10 @@ CVXRTrackClip* CVXPlayList::GetTrackClip(int index, int shared, int withUnit)
     if (!cut)
         return nullptr;
     if (shared) {
-        for (CVXRTrackClip* view : m_views) {
-            if (view->GetProducerHandle() == cut) {
-                view->AddRef();
-                return view;
-            }
+        const auto found = m_views.find(cut);
+        if (found != m_views.end()) {
+            found->second->AddRef();
+            return found->second;
         }
     }
     return new CVXRTrackClip(shared ? this : nullptr, cut, withUnit);
@@ -89,12 +86,17 @@ CVXRTrackClip* CVXPlayList::GetTrackClip(int index, int shared, int withUnit)
 void CVXPlayList::RegisterClip(CVXRTrackClip* view)
 {
     if (view)
-        m_views.push_back(view);
+        m_views.emplace(view->GetProducerHandle(), view);
 }
 
 void CVXPlayList::UnregisterClip(CVXRTrackClip* view)
 {
-    const auto found = std::find(m_views.begin(), m_views.end(), view);
-    if (found != m_views.end())
-        m_views.erase(found);
+    if (!view)
+        return;
+    const auto range = m_views.equal_range(view->GetProducerHandle());
+    for (auto at = range.first; at != range.second; ++at)
+        if (at->second == view) {
+            m_views.erase(at);
+            return;
+        }
 }

@@ -5,7 +5,7 @@
 // not the views. User-interface thread.
 #pragma once
 
-#include <vector>
+#include <unordered_map>
 
 #include "VXMIPlayList.h"
 
@@ -47,5 +47,7 @@ public:
 
 private:
     CVXMIProfile* m_pProfile = nullptr;
-    std::vector<CVXRTrackClip*> m_views;
+    // The shared views by their cut (a view keeps its cut for life): found
+    // at once however many views a long track holds.
+    std::unordered_multimap<mlt_producer, CVXRTrackClip*> m_views;
 };

@@ -18,6 +18,18 @@ void FreePoints(void* points)
     delete[] static_cast<float*>(points);
 }
 
+// Sets a number property only when it would change: unchanged when it holds
+// no key frames ("0=0.1;25=0.5" reads as its first number) and reads as
+// exactly value, so no "property-changed" fires for it.
+int UpdateNumber(CVXMIFilter* filter, const char* name, double value)
+{
+    mlt_properties properties = filter->GetPropertyHandle();
+    const char* now = properties ? mlt_properties_get(properties, name) : nullptr;
+    if (now && !std::strpbrk(now, "=;") && mlt_properties_get_double(properties, name) == value)
+        return 1;
+    return filter->Set(name, value);
+}
+
 } // namespace
 
 void CVXRShapeUnit::AttachFilter(CVXMIFilter* filter)
@@ -119,11 +131,14 @@ int CVXRShapeUnitImpl::GetGeometry(int id, void* out)
     }
 }
 
+// Geometry and values are set only where they change: every set fires the
+// filter's "property-changed" up through its producer, and a unit read back
+// from a file sets each of them again (a read's cost was mostly these events).
 int CVXRShapeUnitImpl::SetPlacement(bool q)
 {
     UpdatePosition(q);
     CVXMIFilter* filter = GetUnitFilter();
-    return filter->Set("pos_x", double(m_fPosX)) & filter->Set("pos_y", double(m_fPosY));
+    return UpdateNumber(filter, "pos_x", double(m_fPosX)) & UpdateNumber(filter, "pos_y", double(m_fPosY));
 }
 
 int CVXRShapeUnitImpl::SetGeometry(int id, const void* in)
@@ -141,13 +156,13 @@ int CVXRShapeUnitImpl::SetGeometry(int id, const void* in)
             SetPlacement(true);
         else
             UpdateCenter(true);
-        return filter->Set(m_pRow->sizeProperty, double(size));
+        return UpdateNumber(filter, m_pRow->sizeProperty, double(size));
     }
     case 3:
     case 4: {
         const float value = *static_cast<const float*>(in);
         (id == 3 ? m_fPosX : m_fPosY) = value;
-        const int result = filter->Set(id == 3 ? "pos_x" : "pos_y", double(value));
+        const int result = UpdateNumber(filter, id == 3 ? "pos_x" : "pos_y", double(value));
         UpdateCenter(square);
         return result;
     }
@@ -161,8 +176,8 @@ int CVXRShapeUnitImpl::SetGeometry(int id, const void* in)
             SetPlacement(false);
         else
             UpdateCenter(false);
-        filter->Set("width", double(size[0]));
-        filter->Set("height", double(size[1]));
+        UpdateNumber(filter, "width", double(size[0]));
+        UpdateNumber(filter, "height", double(size[1]));
         return 1;
     }
     default: return 0;
@@ -228,7 +243,7 @@ int CVXRShapeUnitImpl::SetValue(int id, const void* in, int flag)
     switch (value->type) {
     case EVX_SHAPE_INT:
     case EVX_SHAPE_COLOUR: return filter->Update(value->property, *static_cast<const int*>(in));
-    case EVX_SHAPE_FLOAT: return filter->Set(value->property, double(*static_cast<const float*>(in)));
+    case EVX_SHAPE_FLOAT: return UpdateNumber(filter, value->property, double(*static_cast<const float*>(in)));
     case EVX_SHAPE_POINT: return SetPoint(id - kFirstValueId - 2, static_cast<const float*>(in));
     }
     return 0;

@@ -257,6 +257,36 @@ TEST_F(ShapeUnitTest, RectangleFramesKeepTheCentreOrTheCornerByAnchor)
     EXPECT_FLOAT_EQ(size[0], 0.8f);
 }
 
+// Every set fires the filter's "property-changed" up through its producer,
+// and a unit read back from a file sets each value again: a set that
+// changes nothing fires nothing, a change fires and reads back, and key
+// frames are replaced even by their first number.
+TEST_F(ShapeUnitTest, OnlyChangedValuesFireTheirEvent)
+{
+    UnitPtr bar = Make(5); // a rectangle frame; 102 is a float value
+    mlt_properties filter = FilterOf(*bar);
+    int fired = 0;
+    mlt_event event = mlt_events_listen(filter, &fired, "property-changed",
+                                        [](mlt_properties, void* count, mlt_event_data) { ++*static_cast<int*>(count); });
+    float size[2] = {};
+    ASSERT_EQ(bar->GetValue(5, size, 0), 1);
+    SetSize(*bar, size[0], size[1]);
+    Set1(*bar, 3, Get1(*bar, 3));
+    Set1(*bar, 4, Get1(*bar, 4));
+    Set1(*bar, 102, Get1(*bar, 102));
+    EXPECT_EQ(fired, 0);
+
+    SetSize(*bar, 0.3f, 0.05f);
+    EXPECT_GE(fired, 2);
+    EXPECT_DOUBLE_EQ(mlt_properties_get_double(filter, "width"), double(0.3f));
+    EXPECT_DOUBLE_EQ(mlt_properties_get_double(filter, "height"), double(0.05f));
+
+    mlt_properties_set(filter, "enter.effect.duration", "0=0;25=1");
+    Set1(*bar, 102, 0.0f);
+    EXPECT_EQ(std::string(mlt_properties_get(filter, "enter.effect.duration")).find('='), std::string::npos);
+    mlt_event_close(event);
+}
+
 TEST_F(ShapeUnitTest, SquareFramesMeasureByTheShorterSide)
 {
     UnitPtr widget = Make(7);

@@ -8,6 +8,8 @@
 #include <tinyxml2.h>
 
 #include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZEXmlTextWriter.h"
 
 namespace vxtest {
 
@@ -20,6 +22,16 @@ inline std::string SavedTrackSection(CZETrackDockWnd* dock)
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
     return printer.CStr();
+}
+
+// An item's "CRTrackClip" (the item at index of its row), linked last
+// under parent; the item's answer.
+inline int WriteItemXml(CZETrackItem* item, tinyxml2::XMLElement* parent, int index)
+{
+    CZEXmlTextWriter out(1);
+    const int answer = item->WriteXml(out, index);
+    EXPECT_TRUE(ZE_InsertParsedElement(parent, out.Text()));
+    return answer;
 }
 
 } // namespace vxtest

@@ -24,16 +24,14 @@ using timelinebench::Fixture;
 
 constexpr int kMoreClips = 500, kPerVideoTrack = 20;
 
+// The section as the saver writes it (straight as text, which the project
+// document prints in its place), in a document of its own.
 std::string Print(CZETrackDockWnd* dock)
 {
-    tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* root = document.NewElement("CRProject");
-    document.InsertEndChild(root);
-    if (dock->SaveXml(root) != 1)
+    std::string section;
+    if (dock->SaveXmlText(section, 1) != 1)
         return {};
-    tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
-    return printer.CStr();
+    return "<CRProject>" + section + "\n</CRProject>\n";
 }
 
 // The bin's index map: every normal pool record as a media clip.

@@ -2,7 +2,9 @@
 // the text form of unit descriptions, and writes that fail (a blocked path,
 // a full disk) leaving the old file whole.
 #include <csignal>
+#include <cstdint>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "TempDir.h"
 #include "ZEProjDoc.h"
 #include "ZEQtText.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 
@@ -185,6 +188,81 @@ TEST_F(Documents, UnitDescriptionsRoundTripThroughText)
     EXPECT_EQ(CZEUnitPresetDoc().ConvertPath(1, nullptr, untouched), 0);
     EXPECT_EQ(CZEProjDoc().ConvertPath(1, u"/a", untouched), 0) << "no producer";
     EXPECT_EQ(ZE_ToUtf8(untouched), "x");
+}
+
+// A section written straight as text prints, in a project document, byte
+// for byte as the same elements built in its tree would, whatever its
+// depth and wherever its siblings are; under an element of a plain tree
+// (no project document) the text is parsed into the tree instead.
+TEST_F(Documents, AChildWrittenAsTextPrintsAsTheSameTree)
+{
+    const char* awkward = "<Grüße & \"quotes\" 'n' >";
+    // The section as text, at the depth of a child of parent.
+    const auto asText = [&](CZEProjElement& parent) {
+        CZEXmlTextWriter out(parent.GetDepth() + 1);
+        out.OpenElement("CRTrackArr");
+        out.IntAttribute("Snap", 1);
+        out.IntAttribute("Big", -(int64_t(1) << 40));
+        out.OpenElement("CRTrackList");
+        out.TextAttribute("Name", awkward);
+        out.RangeAttribute("Range", -3, 2147483647);
+        out.CloseElement();
+        tinyxml2::XMLElement* scratch = out.NewScratchElement("CRTransFilter");
+        scratch->SetAttribute("ID", 7);
+        scratch->InsertNewChildElement("CRValue")->SetAttribute("VID100", 0.25);
+        out.PrintScratch(scratch);
+        tinyxml2::XMLElement* holder = out.NewScratchElement("Holder");
+        holder->InsertNewChildElement("CRBookmark")->SetAttribute("Value", 40);
+        holder->InsertNewChildElement("CREmpty");
+        out.PrintScratchChildren(holder);
+        out.CloseElement();
+        return out.Text();
+    };
+    // The same elements in the tree.
+    const auto asTree = [&](tinyxml2::XMLElement* parent) {
+        tinyxml2::XMLElement* section = parent->InsertNewChildElement("CRTrackArr");
+        section->SetAttribute("Snap", 1);
+        section->SetAttribute("Big", -(int64_t(1) << 40));
+        tinyxml2::XMLElement* list = section->InsertNewChildElement("CRTrackList");
+        list->SetAttribute("Name", awkward);
+        list->SetAttribute("Range", "-3:2147483647");
+        tinyxml2::XMLElement* filter = section->InsertNewChildElement("CRTransFilter");
+        filter->SetAttribute("ID", 7);
+        filter->InsertNewChildElement("CRValue")->SetAttribute("VID100", 0.25);
+        section->InsertNewChildElement("CRBookmark")->SetAttribute("Value", 40);
+        section->InsertNewChildElement("CREmpty");
+    };
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "under a child of the root" : "under the root");
+        CZEProjDoc written, built;
+        ASSERT_EQ(written.NewDocument(nullptr), 1);
+        ASSERT_EQ(built.NewDocument(nullptr), 1);
+        std::unique_ptr<CZEProjElement> parent = written.GetRootElement();
+        if (nested)
+            parent = parent->InsertNewChild("CRHolder");
+        tinyxml2::XMLElement* builtParent =
+            nested ? built.GetRoot()->InsertNewChildElement("CRHolder") : built.GetRoot();
+        parent->InsertNewChild("CRClipArr")->SetIntAttribute("Count", 0);
+        builtParent->InsertNewChildElement("CRClipArr")->SetAttribute("Count", 0);
+        ASSERT_TRUE(parent->InsertPrintedChild("CRTrackArr", asText(*parent)));
+        asTree(builtParent);
+        parent->InsertNewChild("CRAfter");
+        builtParent->InsertNewChildElement("CRAfter");
+        EXPECT_EQ(written.GetText(), built.GetText());
+    }
+    // A plain tree holds the parsed elements.
+    tinyxml2::XMLDocument plain, expected;
+    CZEProjElement plainRoot(plain.NewElement("CBRANWEKP"));
+    plain.InsertEndChild(plainRoot.GetElement());
+    ASSERT_TRUE(plainRoot.InsertPrintedChild("CRTrackArr", asText(plainRoot)));
+    expected.InsertEndChild(expected.NewElement("CBRANWEKP"));
+    asTree(expected.RootElement());
+    tinyxml2::XMLPrinter plainText, expectedText;
+    plain.Print(&plainText);
+    expected.Print(&expectedText);
+    EXPECT_STREQ(plainText.CStr(), expectedText.CStr());
+    ASSERT_NE(plainRoot.GetElement()->FirstChildElement("CRTrackArr"), nullptr);
+    EXPECT_NE(plainRoot.GetElement()->FirstChildElement("CRTrackArr")->FirstChildElement("CRTrackList"), nullptr);
 }
 
 // A blocked path and a full disk (a file size limit in a child process):

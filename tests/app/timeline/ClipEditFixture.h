@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include <tinyxml2.h>
+#include "TrackSectionText.h"
 #include "TimelineSuite.h"
 #include "VXGeometry.h"
 #include "ZEClipboardData.h"
@@ -194,7 +195,7 @@ protected:
                     EXPECT_EQ(item->m_nOut, out) << i;
                     text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")"
                          << (item->m_nItemFlags & ZE_ITEM_MUTED ? "m" : "");
-                    item->WriteXml(root, i);
+                    vxtest::WriteItemXml(item, root, i);
                 }
                 EXPECT_EQ(i, row->GetItemCount()) << "items without engine clips";
                 text << "\n";

@@ -13,6 +13,7 @@
 #include "ZETrackEdges.h"
 #include "ZETrackVirItem.h"
 #include "ZEUndoSeams.h"
+#include "ZEXmlTextWriter.h"
 
 namespace clipedit {
 namespace {
@@ -30,7 +31,10 @@ protected:
         tinyxml2::XMLDocument doc;
         tinyxml2::XMLElement* root = doc.NewElement("CRTrackArr");
         doc.InsertEndChild(root);
-        Rows()->WriteTransFilters(root, 0, 0);
+        CZEXmlTextWriter out(1);
+        Rows()->WriteTransFilters(out, 0, 0);
+        if (!out.Text().empty())
+            EXPECT_TRUE(ZE_InsertParsedElement(root, out.Text()));
         tinyxml2::XMLPrinter printer(nullptr, true);
         doc.Print(&printer);
         return printer.CStr();

@@ -8,6 +8,7 @@
 
 #include <tinyxml2.h>
 
+#include "TrackSectionText.h"
 #include "TimelineSuite.h"
 #include "ZEEIFClipUnit.h"
 #include "ZEFieldList.h"
@@ -292,8 +293,8 @@ TEST_F(RowsItems, ItemsWriteTheirProjectElements)
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* list = document.NewElement("CRTrackList");
     document.InsertEndChild(list);
-    EXPECT_EQ(Row(0, 1)->GetTrackItem(0)->WriteXml(list, 0), 1);
-    EXPECT_EQ(Row(0, 1)->GetTrackItem(1)->WriteXml(list, 1), 1);
+    EXPECT_EQ(vxtest::WriteItemXml(Row(0, 1)->GetTrackItem(0), list, 0), 1);
+    EXPECT_EQ(vxtest::WriteItemXml(Row(0, 1)->GetTrackItem(1), list, 1), 1);
     const tinyxml2::XMLElement* blank = list->FirstChildElement("CRTrackClip");
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(blank->IntAttribute("Type", 99), 0);
@@ -330,7 +331,7 @@ TEST_F(RowsItems, ItemsReadTheirMuteAndLevelFromTheClipsUnit)
     auto element = [&](tinyxml2::XMLDocument& document) {
         tinyxml2::XMLElement* list = document.NewElement("CRTrackList");
         document.InsertEndChild(list);
-        EXPECT_EQ(item->WriteXml(list, 0), 1);
+        EXPECT_EQ(vxtest::WriteItemXml(item, list, 0), 1);
         return list->FirstChildElement("CRTrackClip");
     };
     for (const auto& [mute, level] : {std::pair{1, 7}, std::pair{0, -3}}) {

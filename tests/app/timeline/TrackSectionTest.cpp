@@ -223,6 +223,33 @@ TEST_F(TrackSection, ATimelineReadBackWritesTheSameText)
     EXPECT_EQ(m_dock->GetBookmarkList()->GetCount(), 1);
 }
 
+// While an overlay placement shows a clip's frames over the timeline it
+// cuts a blank into each track that plays the clip; a save meanwhile writes
+// every clip with its own speed (the speed copy after the blank was saved
+// with its neighbour's -1, and the file no longer opened).
+TEST_F(TrackSection, ASaveDuringAnOverlayPlacementKeepsEachClipsSpeed)
+{
+    Put(0, 0, m_video, 0, 29);
+    Put(0, 0, m_video, 0, 29, 1, 150);
+    const std::string before = Save();
+    ASSERT_NE(before.find("Speed=\"150\""), std::string::npos) << before;
+
+    CVXIFObject* track = Row(0, 0)->GetEngineTrack();
+    Engine()->PreviewTimeline(0);
+    Engine()->PreviewOverlay(m_video->GetProducer(nullptr), &track, 1);
+    CVXIFObject* second = Engine()->GetTrackClip(track, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Engine()->GetClipWarpSpeed(second), 150);
+    Engine()->ReleaseObject(&second);
+    ASSERT_NE(Engine()->GetTrackClipWarpSpeed(track, 1), 150) << "the placement cut no blank into the track";
+    const std::string during = Save();
+    Engine()->PreviewTimeline(0);
+
+    EXPECT_EQ(during, before);
+    ASSERT_EQ(Read(during, PoolMap()), 0);
+    EXPECT_EQ(Save(), before);
+}
+
 // The section's bytes are the file format: the rich timeline is written
 // exactly as the kept text (made by the writer before its speed-ups), so a
 // faster writer cannot change a saved project.

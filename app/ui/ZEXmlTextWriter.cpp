@@ -1,0 +1,52 @@
+#include "ZEXmlTextWriter.h"
+
+#include <charconv>
+
+CZEXmlTextWriter::CZEXmlTextWriter(int depth) : tinyxml2::XMLPrinter(nullptr, false, depth)
+{
+    // Not the first element of a document: the first element opens on a
+    // line of its own, indented for its depth.
+    ClearBuffer(false);
+}
+
+void CZEXmlTextWriter::IntAttribute(const char* name, int64_t value)
+{
+    char buffer[24];
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, value).ptr = '\0';
+    PushAttribute(name, buffer);
+}
+
+void CZEXmlTextWriter::RangeAttribute(const char* name, int start, int end)
+{
+    char buffer[32];
+    char* at = std::to_chars(buffer, buffer + 12, start).ptr;
+    *at++ = ':';
+    *std::to_chars(at, buffer + sizeof buffer - 1, end).ptr = '\0';
+    PushAttribute(name, buffer);
+}
+
+void CZEXmlTextWriter::PrintScratch(tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return;
+    element->Accept(this);
+    m_scratch.DeleteNode(element);
+}
+
+void CZEXmlTextWriter::PrintScratchChildren(tinyxml2::XMLElement* holder)
+{
+    if (!holder)
+        return;
+    for (tinyxml2::XMLElement* child = holder->FirstChildElement(); child; child = child->NextSiblingElement())
+        child->Accept(this);
+    m_scratch.DeleteNode(holder);
+}
+
+bool ZE_InsertParsedElement(tinyxml2::XMLElement* parent, const std::string& text)
+{
+    tinyxml2::XMLDocument scratch;
+    if (!parent || scratch.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS || !scratch.RootElement())
+        return false;
+    parent->InsertEndChild(scratch.RootElement()->DeepClone(parent->GetDocument()));
+    return true;
+}

@@ -1,0 +1,45 @@
+// CZEXmlTextWriter: elements written straight as indented XML text, byte for
+// byte what tinyxml2 prints for the same tree, without building the tree
+// first: a section of thousands of elements costs about its printing.
+// Elements that objects write through the element wrappers are made in a
+// scratch document and printed in place. The text of an element at depth d
+// starts with its line break, as it stands inside its parent's print, so a
+// document printer can put it in place of an element of its own
+// (CZEProjElement::InsertPrintedChild). One thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <tinyxml2.h>
+
+class CZEXmlTextWriter : private tinyxml2::XMLPrinter {
+public:
+    // depth: the depth of the first element written (1 for a child of a
+    // document's root).
+    explicit CZEXmlTextWriter(int depth);
+
+    void OpenElement(const char* name) { tinyxml2::XMLPrinter::OpenElement(name, false); }
+    void CloseElement() { tinyxml2::XMLPrinter::CloseElement(false); }
+    // Attributes of the element just opened, formatted as the element
+    // wrappers set them ("%d"; "start:end"; UTF-8 as it stands).
+    void IntAttribute(const char* name, int64_t value);
+    void RangeAttribute(const char* name, int start, int end);
+    void TextAttribute(const char* name, const char* utf8) { PushAttribute(name, utf8 ? utf8 : ""); }
+
+    // An unlinked element of the scratch document, for an object to write
+    // itself into (or under); PrintScratch prints it here, and
+    // PrintScratchChildren only its child elements; both free it.
+    tinyxml2::XMLElement* NewScratchElement(const char* name) { return m_scratch.NewElement(name); }
+    void PrintScratch(tinyxml2::XMLElement* element);
+    void PrintScratchChildren(tinyxml2::XMLElement* holder);
+
+    std::string Text() const { return std::string(CStr(), size_t(CStrSize() - 1)); }
+
+private:
+    tinyxml2::XMLDocument m_scratch;
+};
+
+// Parses text (one element, as CZEXmlTextWriter writes it) and links a copy
+// of its element last under parent; false when the text holds no element.
+bool ZE_InsertParsedElement(tinyxml2::XMLElement* parent, const std::string& text);
