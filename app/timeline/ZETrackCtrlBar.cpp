@@ -368,14 +368,17 @@ void CZETrackCtrlBar::Layout(int width, int height)
                  {ZE_TRACKBAR_PART_BACKWARD, e + 3 * S(10) + 3 * b + 5 * g}};
     for (const auto& l : lefts)
         if (CZETimelineButton* button = GetButton(l.id))
-            button->MoveWindow(l.left, y, b, b, ui::FALSE);
+            button->MoveWindow(l.left, y, b, b, ui::TRUE);
     if (CZEStatic* separator = GetStatic(ZE_TRACKBAR_SEPARATOR))
-        separator->MoveWindow(b0, 0, 2 * S(1), height, ui::FALSE);
+        separator->MoveWindow(b0, 0, 2 * S(1), height, ui::TRUE);
     m_nCodesLeft = e + 3 * S(10) + 4 * b + 7 * g; // the last button's right and a gap
     const int h = S(30);
     m_btnExport.MoveWindow(width - S(20) - S(90), (height - h) / 2, S(90), h, ui::TRUE);
     LayoutCodes(width, height);
-    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW | ui::RDW_ALLCHILDREN);
+    // Only the bar: a child keeps its picture through a move, and one whose
+    // size changed was moved with repainting, so it repaints what its class
+    // asks (the children are moved with repainting for that reason).
+    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
 }
 
 void CZETrackCtrlBar::LayoutCodes(int width, int height)

@@ -744,12 +744,13 @@ void CZETrackHeaderWnd::Renumber(int kind)
     }
 }
 
-void CZETrackHeaderWnd::RecalcLayout()
+void CZETrackHeaderWnd::RecalcLayout(bool resized)
 {
     if (!m_hWnd)
         return;
     ui::RECT client;
     GetClientRect(&client);
+    const ui::BOOL repaint = resized ? ui::TRUE : ui::FALSE;
     int top = -m_nScrollOffset;
     m_content = ui::RECT{client.left, top, client.right, client.bottom};
     m_occupied.clear();
@@ -759,7 +760,7 @@ void CZETrackHeaderWnd::RecalcLayout()
         CZETrackHeader* header = video[size_t(i)].get();
         const int height = S((header->GetState() & ZE_HDR_EXPANDED) ? ZE_ROW_EXPANDED_CY : ZE_ROW_CY);
         const ui::RECT rect{client.left, top, client.right, top + height};
-        header->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), ui::FALSE);
+        header->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
         m_occupied.push_back(rect);
         int bottom = rect.bottom;
         const int e = effectBase + i;
@@ -769,14 +770,14 @@ void CZETrackHeaderWnd::RecalcLayout()
         if ((state & ZE_HDR_EFFECT_OPEN) && !(state & ZE_HDR_MAIN)) {
             if (effect) {
                 const ui::RECT band{client.left, rect.bottom + 1, client.right, rect.bottom + 1 + S(ZE_EFROW_OPEN_CY)};
-                effect->MoveWindow(band.left, band.top, band.Width(), band.Height(), ui::FALSE);
+                effect->MoveWindow(band.left, band.top, band.Width(), band.Height(), repaint);
                 effect->ShowWindow(ui::SW_SHOW);
                 m_occupied.push_back(band);
                 bottom = band.bottom;
             }
         } else if (effect) {
             const int stripTop = rect.bottom - S(ZE_EFROW_STRIP_CY) / 2;
-            effect->MoveWindow(client.left, stripTop, client.Width(), S(ZE_EFROW_STRIP_CY), ui::FALSE);
+            effect->MoveWindow(client.left, stripTop, client.Width(), S(ZE_EFROW_STRIP_CY), repaint);
             effect->ShowWindow(ui::SW_HIDE);
         }
         if (!header->IsWindowVisible())
@@ -786,14 +787,18 @@ void CZETrackHeaderWnd::RecalcLayout()
     for (const auto& header : m_headers[1]) {
         const int height = S((header->GetState() & ZE_HDR_EXPANDED) ? ZE_ROW_EXPANDED_CY : ZE_ROW_CY);
         const ui::RECT rect{client.left, top, client.right, top + height};
-        header->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), ui::FALSE);
+        header->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
         m_occupied.push_back(rect);
         if (!header->IsWindowVisible())
             header->ShowWindow(ui::SW_SHOW);
         top = rect.bottom + 1;
     }
     m_content.bottom = top;
-    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW | ui::RDW_ALLCHILDREN);
+    // The headers are repainted with the column after a change of the
+    // headers. A new size of the column changes a header only through its
+    // size: moved with repainting, a header repaints what its class asks
+    // for a new size (nothing for a move), and only the column is redrawn.
+    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW | (resized ? 0 : ui::RDW_ALLCHILDREN));
 }
 
 void CZETrackHeaderWnd::Clear()
@@ -842,7 +847,7 @@ ui::LRESULT CZETrackHeaderWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, u
     case ui::WM_SIZE: {
         const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
         if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            RecalcLayout();
+            RecalcLayout(true);
         return result;
     }
     default:

@@ -159,7 +159,9 @@ public:
     CZETrackEffectHeader* GetEffectHeader(int kind, int index) const;
     int GetCount(int kind) const;
     void Renumber(int kind);
-    void RecalcLayout();
+    // resized: laid out for a new size of the column (WM_SIZE): the headers
+    // keep their pictures (see the definition).
+    void RecalcLayout(bool resized = false);
     void Clear();
     // Every header expanded or not.
     void SetAllExpanded(bool on);

@@ -118,7 +118,7 @@ CZETrackItem* CZETrackWnd::FindItemByOwner(uint64_t ownerId) const
 
 // ---- layout and painting ----
 
-void CZETrackWnd::RecalcLayout()
+void CZETrackWnd::RecalcLayout(bool resized)
 {
     if (!m_hWnd)
         return;
@@ -129,19 +129,25 @@ void CZETrackWnd::RecalcLayout()
     ui::RECT running = client;
     running.bottom = client.top;
     m_rowRects.clear();
-    LayoutRows(m_videoRows, m_videoEffects, running, false);
-    LayoutRows(m_audioRows, m_audioEffects, running, true);
+    LayoutRows(m_videoRows, m_videoEffects, running, false, resized);
+    LayoutRows(m_audioRows, m_audioEffects, running, true, resized);
     m_rcContent.bottom = running.bottom;
-    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+    // Every row is repainted whole after a change of the rows. A new size
+    // of this window changes only the rows' width, and a row draws its
+    // items at the same places at any width: each row, moved with
+    // repainting, repaints the strip it gains, and this window its gaps.
+    RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | (resized ? 0 : ui::RDW_ALLCHILDREN));
 }
 
-void CZETrackWnd::LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, ui::RECT& running, bool audio)
+void CZETrackWnd::LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, ui::RECT& running, bool audio,
+                             bool resized)
 {
+    const ui::BOOL repaint = resized ? ui::TRUE : ui::FALSE;
     const int gap = 1;
     auto place = [&](CZETrackListCtrl* row) {
         const int height = S((row->GetFlags() & ZE_ROW_EXPANDED) ? ZE_ROW_EXPANDED_CY : ZE_ROW_CY);
         const ui::RECT rect{running.left, running.bottom, running.right, running.bottom + height};
-        row->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), ui::FALSE);
+        row->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
         return rect;
     };
     if (audio) {
@@ -164,12 +170,12 @@ void CZETrackWnd::LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects,
         if (effect) {
             if (open) {
                 const ui::RECT band{rect.left, rect.bottom + 1, rect.right, rect.bottom + 1 + S(ZE_EFROW_OPEN_CY)};
-                effect->MoveWindow(band.left, band.top, band.Width(), band.Height(), ui::FALSE);
+                effect->MoveWindow(band.left, band.top, band.Width(), band.Height(), repaint);
                 running.bottom = band.bottom;
                 m_rowRects.push_back(band);
             } else {
                 const int top = rect.bottom - S(ZE_EFROW_STRIP_CY) / 2;
-                effect->MoveWindow(rect.left, top, rect.Width(), S(ZE_EFROW_STRIP_CY), ui::FALSE);
+                effect->MoveWindow(rect.left, top, rect.Width(), S(ZE_EFROW_STRIP_CY), repaint);
             }
         }
         running.bottom += gap;
@@ -1269,7 +1275,7 @@ ui::LRESULT CZETrackWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
     case ui::WM_SIZE: {
         const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
         if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            RecalcLayout();
+            RecalcLayout(true);
         if (m_pPartGuide)
             m_pPartGuide->Follow();
         return result;

@@ -139,7 +139,9 @@ public:
     void SetVScrollOffset(int offset) { m_nVScroll = offset; }
 
     // --- Layout and painting ---
-    void RecalcLayout();
+    // resized: laid out for a new size of this window (WM_SIZE); the rows
+    // repaint only what each gains (see the definition).
+    void RecalcLayout(bool resized = false);
     void GetRowsRect(ui::RECT* out) const;
     const ui::RECT& GetContentRect() const { return m_rcContent; }
     // Paints the clip rows under a closed effect strip into the strip's dc.
@@ -767,7 +769,8 @@ protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
 
 private:
-    void LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, ui::RECT& running, bool audio);
+    void LayoutRows(CZETrackRowArray& rows, CZEEffectRowArray& effects, ui::RECT& running, bool audio,
+                    bool resized);
     void OnActiveRowChanged(CZETrackListCtrl* previous, CZETrackListCtrl* row);
     // Activation inside a batch of the two state words (each told once).
     void ActivateInBatch(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);

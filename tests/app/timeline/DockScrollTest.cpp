@@ -2,6 +2,7 @@
 // scrolling the view after it (and not while the pointer is on a bar), and
 // the bars moving the ruler, the rows and the header column.
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "TimelineSuite.h"
@@ -179,51 +180,83 @@ TEST_F(DockScroll, RepeatedZoomStepsKeepTheMiddleFrame)
     EXPECT_GT(m_dock->GetHScrollPos(), 6000);
 }
 
+// A timeline with clips (pictures, waveforms, titles cut at the left edge),
+// an expanded row, closed effect strips over the rows, bookmarks, the cursor
+// and a part range, every picture and waveform arrived (they would change
+// pixels between two pictures compared), at the zoom given.
+class DockPicture : public DockScroll {
+protected:
+    void Fill(float zoom)
+    {
+        m_dock->ApplyZoom(zoom);
+        CZEMediaData* video = LoadVideo();
+        CZEMediaData* tone = LoadWav();
+        ASSERT_NE(video, nullptr);
+        ASSERT_NE(tone, nullptr);
+        for (int i = 0; i < 6; ++i) {
+            AddClip(0, 0, video, i % 3, 60 + 7 * (i % 4), false);
+            AddClip(0, 1, video, 5, 40 + 11 * (i % 3), false);
+            AddClip(1, 0, tone, i % 5, 30 + 3 * (i % 4), false);
+        }
+        Rows()->GetTrackRow(0, 0)->SetExpanded(true);
+        Rows()->RecalcLayout();
+        m_dock->UpdateTimelineLength();
+        m_dock->UpdateHScroll();
+        for (int frame = 13; frame < 600; frame += 37) {
+            m_dock->SetPlayCursorPos(frame, true);
+            m_dock->AddBookmarkAtCursor();
+        }
+        m_dock->SetPartRange(120, 700);
+        WaitForPictures();
+        m_dock->SetPlayCursorPos(0, true);
+        m_dock->SetHScrollPos(0, true);
+        Picture(m_dock.get());
+    }
+    void WaitForPictures()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (bool waiting = true; waiting;) {
+            ui::testkit::DrainPosted();
+            waiting = false;
+            for (int kind : {0, 1})
+                for (CZETrackListCtrl* row : Rows()->GetRows(kind))
+                    for (int i = 0; i < row->GetItemCount(); ++i)
+                        waiting |= (row->GetTrackItem(i)->m_nItemFlags & ZE_ITEM_THUMB_WANTED) != 0;
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "pictures still wanted";
+            if (waiting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    // The dock's picture as painted now against the picture after every
+    // window of it is painted anew: where they differ ("" nowhere).
+    std::string AgainstFullRepaint()
+    {
+        const QImage painted = Picture(m_dock.get());
+        m_dock->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+        const QImage repainted = Picture(m_dock.get());
+        if (painted.size() != repainted.size())
+            return "size";
+        int differ = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.pixel(x, y) != repainted.pixel(x, y) && differ++ == 0)
+                    first = QPoint(x, y);
+        if (differ == 0)
+            return "";
+        return std::to_string(differ) + " pixels, first at " + std::to_string(first.x()) + ", " +
+               std::to_string(first.y());
+    }
+};
+
 // A scroll moves the pixels the ruler and the rows showed and paints only the
 // strip it uncovers: the dock then shows what it shows painted anew, for
 // scrolls either way, by a pixel, by a fraction of a frame's width and by
-// more than a page, with clips (pictures, waveforms, titles cut at the left
-// edge), closed effect strips over the rows, bookmarks, the cursor and a
-// part range in view.
-TEST_F(DockScroll, AScrolledViewShowsWhatAFullRepaintShows)
+// more than a page.
+TEST_F(DockPicture, AScrolledViewShowsWhatAFullRepaintShows)
 {
     // 1.5625 pixels a frame: scrolls land between frames.
-    m_dock->ApplyZoom(25);
-    CZEMediaData* video = LoadVideo();
-    CZEMediaData* tone = LoadWav();
-    ASSERT_NE(video, nullptr);
-    ASSERT_NE(tone, nullptr);
-    for (int i = 0; i < 6; ++i) {
-        AddClip(0, 0, video, i % 3, 60 + 7 * (i % 4), false);
-        AddClip(0, 1, video, 5, 40 + 11 * (i % 3), false);
-        AddClip(1, 0, tone, i % 5, 30 + 3 * (i % 4), false);
-    }
-    Rows()->GetTrackRow(0, 0)->SetExpanded(true);
-    Rows()->RecalcLayout();
-    m_dock->UpdateTimelineLength();
-    m_dock->UpdateHScroll();
-    for (int frame = 13; frame < 600; frame += 37) {
-        m_dock->SetPlayCursorPos(frame, true);
-        m_dock->AddBookmarkAtCursor();
-    }
-    m_dock->SetPartRange(120, 700);
-    // Every picture and waveform arrived (they would change pixels between
-    // the two pictures compared).
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (bool waiting = true; waiting;) {
-        ui::testkit::DrainPosted();
-        waiting = false;
-        for (int kind : {0, 1})
-            for (CZETrackListCtrl* row : Rows()->GetRows(kind))
-                for (int i = 0; i < row->GetItemCount(); ++i)
-                    waiting |= (row->GetTrackItem(i)->m_nItemFlags & ZE_ITEM_THUMB_WANTED) != 0;
-        ASSERT_LT(std::chrono::steady_clock::now(), end) << "pictures still wanted";
-        if (waiting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    m_dock->SetPlayCursorPos(0, true);
-    m_dock->SetHScrollPos(0, true);
-    Picture(m_dock.get());
+    Fill(25);
     const int page = Ruler()->GetPageWidth();
     ASSERT_GT(Ruler()->GetTotalWidth(), 700 + page);
     const struct {
@@ -234,17 +267,35 @@ TEST_F(DockScroll, AScrolledViewShowsWhatAFullRepaintShows)
         m_dock->SetPlayCursorPos(step.cursor, false);
         m_dock->SetHScrollPos(step.scroll, false);
         ASSERT_EQ(Ruler()->GetScrollPos(), step.scroll);
-        const QImage scrolled = Picture(m_dock.get());
-        m_dock->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
-        const QImage repainted = Picture(m_dock.get());
-        ASSERT_EQ(scrolled.size(), repainted.size());
-        int differ = 0;
-        QPoint first(-1, -1);
-        for (int y = 0; y < scrolled.height(); ++y)
-            for (int x = 0; x < scrolled.width(); ++x)
-                if (scrolled.pixel(x, y) != repainted.pixel(x, y) && differ++ == 0)
-                    first = QPoint(x, y);
-        EXPECT_EQ(differ, 0) << "first at " << first.x() << ", " << first.y();
+        EXPECT_EQ(AgainstFullRepaint(), "");
+    }
+}
+
+// A resize repaints only what changed (the rows the strip they gain, the
+// bars and the header column none of their children): the dock then shows
+// what it shows painted anew, narrower, wider, lower, higher and both, at a
+// zoom whose scale stays (1.5625 pixels a frame) and at one whose scale
+// follows the page width (below 1), scrolled.
+TEST_F(DockPicture, AResizedDockShowsWhatAFullRepaintShows)
+{
+    Fill(25);
+    for (const float zoom : {25.0f, 10.0f}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        m_dock->ApplyZoom(zoom);
+        m_dock->SetPlayCursorPos(90, false);
+        m_dock->SetHScrollPos(40, false);
+        WaitForPictures();
+        Picture(m_dock.get());
+        const struct {
+            int width, height;
+        } sizes[] = {{kDockWidth - 300, kDockHeight},      {kDockWidth, kDockHeight},
+                     {kDockWidth, kDockHeight - 120},      {kDockWidth, kDockHeight},
+                     {kDockWidth - 217, kDockHeight - 61}, {kDockWidth, kDockHeight}};
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+            m_dock->MoveWindow(0, 0, size.width, size.height, ui::TRUE);
+            EXPECT_EQ(AgainstFullRepaint(), "");
+        }
     }
 }
 
