@@ -266,8 +266,9 @@ TEST_F(ShapeUnitTest, OnlyChangedValuesFireTheirEvent)
     UnitPtr bar = Make(5); // a rectangle frame; 102 is a float value
     mlt_properties filter = FilterOf(*bar);
     int fired = 0;
-    mlt_event event = mlt_events_listen(filter, &fired, "property-changed",
-                                        [](mlt_properties, void* count, mlt_event_data) { ++*static_cast<int*>(count); });
+    // The filter owns the listener; it is disconnected before `fired` goes.
+    mlt_events_listen(filter, &fired, "property-changed",
+                      [](mlt_properties, void* count, mlt_event_data) { ++*static_cast<int*>(count); });
     float size[2] = {};
     ASSERT_EQ(bar->GetValue(5, size, 0), 1);
     SetSize(*bar, size[0], size[1]);
@@ -276,15 +277,16 @@ TEST_F(ShapeUnitTest, OnlyChangedValuesFireTheirEvent)
     Set1(*bar, 102, Get1(*bar, 102));
     EXPECT_EQ(fired, 0);
 
-    SetSize(*bar, 0.3f, 0.05f);
+    const float half[2] = {size[0] / 2, size[1] / 2}; // both differ from now
+    SetSize(*bar, half[0], half[1]);
     EXPECT_GE(fired, 2);
-    EXPECT_DOUBLE_EQ(mlt_properties_get_double(filter, "width"), double(0.3f));
-    EXPECT_DOUBLE_EQ(mlt_properties_get_double(filter, "height"), double(0.05f));
+    EXPECT_DOUBLE_EQ(mlt_properties_get_double(filter, "width"), double(half[0]));
+    EXPECT_DOUBLE_EQ(mlt_properties_get_double(filter, "height"), double(half[1]));
 
     mlt_properties_set(filter, "enter.effect.duration", "0=0;25=1");
     Set1(*bar, 102, 0.0f);
     EXPECT_EQ(std::string(mlt_properties_get(filter, "enter.effect.duration")).find('='), std::string::npos);
-    mlt_event_close(event);
+    mlt_events_disconnect(filter, &fired);
 }
 
 TEST_F(ShapeUnitTest, SquareFramesMeasureByTheShorterSide)
