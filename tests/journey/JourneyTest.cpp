@@ -204,12 +204,24 @@ protected:
     // with its window tree dumped for the locator.
     void Start()
     {
-        m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, ProgramEnv(m_xvfb->Display(), m_dump),
-                                            Media::Folder());
+        m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, JourneyEnv(), Media::Folder());
         ASSERT_TRUE(m_program->Started());
         m_pid = m_program->Pid();
         m_frame = WaitForFrame(C(), m_input->Root(), *m_program);
         ASSERT_NE(m_frame, 0u) << "no \"Qor Vantel\" window";
+    }
+    // The program's environment. It runs under the sanitizers as a person's
+    // would, not as a memory test (the unit tests are): no leak check at its
+    // exits, and a small quarantine of freed blocks. The default 256 MiB keeps
+    // freed memory out of use so long that nearly every allocation lands on a
+    // fresh page, and the page faults are the largest share of its start.
+    std::vector<std::string> JourneyEnv() const
+    {
+        std::vector<std::string> env = ProgramEnv(m_xvfb->Display(), m_dump);
+        for (std::string& entry : env)
+            if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
+                entry = "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16";
+        return env;
     }
     xcb_connection_t* C() const { return m_input->Connection(); }
     QImage Grab() const { return GrabWindow(C(), m_frame); }
