@@ -193,6 +193,11 @@ protected:
         m_sampling = false;
         if (m_sampler.joinable())
             m_sampler.join();
+        // A check that failed after the last picture was taken would leave the
+        // page showing every step passed: the screen at the failure goes last.
+        if (HasFailure() && (m_steps.empty() || m_steps.back().ok))
+            Record("99-failed.png", "A check failed after the step above; the screen when it did.",
+                   m_input ? GrabWindow(C(), m_input->Root()) : QImage());
         // Written on a failed run too: how far it came and at what cost.
         Figure("peak memory of the program (VmHWM, the highest of its runs; an ASan build counts its shadow): " +
                std::to_string(m_peakKiB / 1024) + " MiB");
@@ -390,10 +395,13 @@ protected:
         return std::nullopt;
     }
     // A click on the ruler at frame (zero and pixels per frame as the rows
-    // show them); the player's picture once it changed and holds still for
-    // a second (none when it never does). The screen's grab goes to
-    // m_seekShots.
-    std::optional<QImage> SeekPreview(int frame, int zero, double pixels)
+    // show them); the player's picture once it changed, holds still for a
+    // second and shows what `shows` expects (a late frame of the playback
+    // before holds still too on a busy machine); the last picture that held
+    // still when it never does, none when none did. The screen's grab goes
+    // to m_seekShots.
+    std::optional<QImage> SeekPreview(int frame, int zero, double pixels,
+                                      const std::function<bool(const QImage&)>& shows)
     {
         const std::optional<TreeWindow> ruler = m_locator->Find(WindowQuery().Id(3).Class("CQFWnd:400000:8:7f00:10"));
         const std::optional<QRect> box = PreviewBox();
@@ -405,19 +413,24 @@ protected:
             return std::nullopt;
         const QImage before = GrabWindow(C(), m_input->Root()).copy(*box);
         m_input->Click(*at);
-        QImage last;
+        QImage last, still, stillScreen;
         const auto until = Clock::now() + kLong;
         while (Clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             const QImage screen = GrabWindow(C(), m_input->Root());
             const QImage now = screen.copy(*box);
             if (!now.isNull() && now != before && now == last) {
-                m_seekShots.push_back(screen);
-                return now;
+                still = now;
+                stillScreen = screen;
+                if (shows(now))
+                    break;
             }
             last = now;
         }
-        return std::nullopt;
+        if (still.isNull())
+            return std::nullopt;
+        m_seekShots.push_back(stillScreen);
+        return still;
     }
 
     // One step done: its picture and its line on the page.
@@ -1127,16 +1140,26 @@ TEST_F(Journey, FromStartToExport)
         return QImage(QString::fromStdString(Media::FrameOf(file, int(std::lround(at.frame * rate / 25)))));
     };
     {
-        std::optional<QImage> effect, plain, mix;
-        for (auto [frame, picture] : {std::pair{times->effect, &effect}, {times->plain, &plain}, {times->mix, &mix}}) {
-            *picture = SeekPreview(frame, frameZero, framePixels);
-            ASSERT_TRUE(picture->has_value()) << "step 7: the player's picture at frame " << frame;
-        }
-        const PictureCheck blur = CompareBlur(*effect, sourceFrame(times->effectSource), *plain,
-                                              sourceFrame(times->plainSource));
+        const QImage effectSource = sourceFrame(times->effectSource), plainSource = sourceFrame(times->plainSource),
+                     mixUpper = sourceFrame(times->mixUpper), mixLower = sourceFrame(times->mixLower);
+        // Waited for: the blurred and the plain picture each show their source
+        // (against a plain picture's usual noise, about 12), the transition's
+        // middle is unlike either clip.
+        const auto of = [](const QImage& source) {
+            return [&source](const QImage& s) { return OfSource(Apart(s, source), 12); };
+        };
+        const std::optional<QImage> effect = SeekPreview(times->effect, frameZero, framePixels, of(effectSource));
+        ASSERT_TRUE(effect.has_value()) << "step 7: the player's picture at frame " << times->effect;
+        const std::optional<QImage> plain = SeekPreview(times->plain, frameZero, framePixels, of(plainSource));
+        ASSERT_TRUE(plain.has_value()) << "step 7: the player's picture at frame " << times->plain;
+        const PictureCheck blur = CompareBlur(*effect, effectSource, *plain, plainSource);
         Figure("step 7, the player: " + blur.text);
         EXPECT_TRUE(blur.ok) << "step 7: the blur in the player: " << blur.text;
-        const PictureCheck mixed = CompareMix(*mix, sourceFrame(times->mixUpper), sourceFrame(times->mixLower), blur.noise);
+        const std::optional<QImage> mix = SeekPreview(times->mix, frameZero, framePixels, [&](const QImage& s) {
+            return CompareMix(s, mixUpper, mixLower, blur.noise).ok;
+        });
+        ASSERT_TRUE(mix.has_value()) << "step 7: the player's picture at frame " << times->mix;
+        const PictureCheck mixed = CompareMix(*mix, mixUpper, mixLower, blur.noise);
         Figure("step 7, the player: " + mixed.text);
         EXPECT_TRUE(mixed.ok) << "step 7: the transition in the player: " << mixed.text;
         Record("07-effect.png", "Seeked to the blurred clip's time: the player's picture is softer than ffmpeg's frame "

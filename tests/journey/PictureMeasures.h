@@ -65,10 +65,21 @@ struct PictureCheck {
     std::string text;
 };
 
+// Whether a picture whose mean difference to a source frame is apart shows
+// that source at all, a frame off or blurred, and not another clip over it
+// (the journey's clips are 80-90 apart, a moving source a frame off about as
+// far as a blur: 10-20; noise is how far a plain picture is from its frame).
+inline bool OfSource(double apart, double noise) { return apart < 3 * noise + 15; }
+// The mean difference of a picture to a source frame at the picture's size.
+inline double Apart(const QImage& picture, const QImage& source)
+{
+    const QRect inner = picture.rect().adjusted(4, 4, -5, -5);
+    return MeanDifference(GreyAt(picture, picture.size()), GreyAt(source, picture.size()), inner);
+}
+
 // A picture with the blur against its source frame, beside a plain picture
-// against its own: the blurred one keeps clearly less of its source's edges
-// (the mean differences are figures only: a moving source a frame off is
-// as far from its frame as a blur is).
+// against its own: the blurred one keeps clearly less of its source's edges,
+// and is still a picture of that source.
 inline PictureCheck CompareBlur(const QImage& blurred, const QImage& blurredSource, const QImage& plain,
                                 const QImage& plainSource)
 {
@@ -85,7 +96,7 @@ inline PictureCheck CompareBlur(const QImage& blurred, const QImage& blurredSour
     const double plainEdges = Sharpness(p, inner) / std::max(Sharpness(ps, inner), 0.01);
     const double apart = MeanDifference(b, bs, inner);
     check.noise = MeanDifference(p, ps, inner);
-    check.ok = blurredEdges < 0.75 * plainEdges;
+    check.ok = blurredEdges < 0.75 * plainEdges && OfSource(apart, check.noise);
     char text[256];
     std::snprintf(text, sizeof text,
                   "edges kept against the source: %.2f blurred, %.2f plain; mean difference to the source: %.1f "
