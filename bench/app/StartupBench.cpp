@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 
+#include "FrameScreen.h"
 #include "LocalSite.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -68,6 +69,9 @@ void BM_StartToFirstShowing(benchmark::State& state)
     PrivateHome home;
     TempDir folder;
     LocalSite site(folder.File("QorVantelMachine.ini"));
+    // The offscreen screen is smaller than the default window: without this
+    // the start would wait in the modal layout notice.
+    frametest::DismissLayoutNotice();
     ZE_SetFontCatalogueLoading(true); // as the program starts: the font loader runs
     for (auto _ : state) {
         int checks = 0;
