@@ -545,6 +545,22 @@ protected:
         const std::optional<int> x = EdgeOnLine(shot, y, left + row.Width() - 5, left, -1, empty);
         return x ? std::optional<int>(*x - left) : std::nullopt;
     }
+    // ClipEnd once the row holds still: read right after a dialog closes,
+    // the row may not be repainted under it yet, and a wrong "before"
+    // makes the wait for the edit run out.
+    std::optional<int> SettledClipEnd(const TreeWindow& row)
+    {
+        std::optional<int> last = ClipEnd(Grab(), row);
+        const auto until = Clock::now() + std::chrono::seconds(30);
+        while (Clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const std::optional<int> now = ClipEnd(Grab(), row);
+            if (now == last)
+                return now;
+            last = now;
+        }
+        return last;
+    }
     std::vector<TreeWindow> Rows() const
     {
         std::vector<TreeWindow> rows;
@@ -902,7 +918,7 @@ TEST_F(Journey, FromStartToExport)
         for (const auto& add : adds) {
             const std::vector<TreeWindow> rows = Rows();
             ASSERT_EQ(rows.size(), 3u) << "step 4: V2, Main V1 and Main A1";
-            const std::optional<int> endBefore = ClipEnd(Grab(), rows[add.row]);
+            const std::optional<int> endBefore = SettledClipEnd(rows[add.row]);
             ASSERT_TRUE(ClickInRow(add.row, rows[add.row].Width() - 40)) << "step 4: row " << add.row;
             ASSERT_TRUE(ClickTile(add.tile)) << "step 4: tile " << add.tile;
             ASSERT_TRUE(m_input->Key('q'));
@@ -1239,11 +1255,12 @@ TEST_F(Journey, FromStartToExport)
     {
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
-        const std::optional<int> endBefore = ClipEnd(Grab(), rows[0]);
+        const std::optional<int> endBefore = SettledClipEnd(rows[0]);
         ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
         ASSERT_TRUE(ClickTile(0));
         ASSERT_TRUE(m_input->Key('q'));
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
+        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[0]) > *endBefore + 10) << "the picture added before the read-only save";
         // The project's folder made read-only; root writes past the rights,
         // not past the immutable attribute.
         const bool root = geteuid() == 0;
@@ -1388,11 +1405,12 @@ TEST_F(Journey, FromStartToExport)
     {
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
-        const std::optional<int> endBefore = ClipEnd(Grab(), rows[2]);
+        const std::optional<int> endBefore = SettledClipEnd(rows[2]);
         ASSERT_TRUE(ClickInRow(2, rows[2].Width() - 40));
         ASSERT_TRUE(ClickTile(4));
         ASSERT_TRUE(m_input->Key('q'));
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[2]); return e && endBefore && *e > *endBefore + 10; });
+        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[2]) > *endBefore + 10) << "step 11: the sound added at the audio track's end";
         Record("11-edited.png", "One more edit: the sound again at the end of the audio track.", shot);
         std::string backup;
         const auto until = Clock::now() + std::chrono::seconds(150);
