@@ -72,7 +72,7 @@ set(VX_SUITE_COSTS_QVTimelineTests # 615 s
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 2170 s, on a machine twice as busy
     ProgramSmoke 1340 ContentsFlow 330 Screens/WindowLayoutSmoke 263 ContentsTabs 180 HomeFlow 55 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 1790 s: each suite's tests on a fresh clone, 8 busy cores
-    FrameExport 393 FrameLibraryEffects 290 FrameProjectMedia 210 FrameObjectClips 171 FrameSettings 152
+    FrameExport 393 FrameLibraryEffects 290 FrameProjectMedia 210 FrameObjectClips 230 FrameSettings 152
     FramePlayback 129 FrameEdits 95 FrameEffects 72 FrameEffectPage 44 FramePreview 33 FramePlayerKeys 32
     FrameTimelineHold 31 FrameBinEdit 28 FrameProxy 21 FrameThumbs 17 FrameDropOnTimeline 14 FrameClipMenu 11
     FramePackage 9 * 1)
