@@ -70,9 +70,9 @@ set(VX_SUITE_COSTS_QVTimelineTests # 615 s
     ClipEdits 80 ClipReplay 60 ClipEditWalk 130 ClipSpeed 60 MultiSel 80 ClipMenu 40 EffectRows 35 ClipDrags 20 DockPartRange 24 PartGuideLayer 12 TimelineWindow 17 RowsItems 15 DockBookmarks 12 RulerMarks 16 RulerZoom 7 DockScroll 20 DockPicture 25
     TrackHeader 5 MarkerDialog 5 DockMessages 30 DockLayout 9 TrackSection 55 TrackUndo 150 TransFilterRow 25 ClipFilters 4 TrackSectionFuzzInputs 4 ClipEditModes 42 TimelineDrops 40 TrackCtrlBarText 3 DockPosBar 15 ProfileQuestion 10 ProfileCandidate 1 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 2170 s, on a machine twice as busy
-    ProgramSmoke 1340 ContentsFlow 330 Screens/WindowLayoutSmoke 263 ContentsTabs 180 HomeFlow 55 * 1)
+    ProgramSmoke 1380 ContentsFlow 330 Screens/WindowLayoutSmoke 263 ContentsTabs 180 HomeFlow 55 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 1790 s: each suite's tests on a fresh clone, 8 busy cores
-    FrameExport 393 FrameLibraryEffects 290 FrameProjectMedia 210 FrameObjectClips 171 FrameSettings 152
+    FrameExport 393 FrameLibraryEffects 290 FrameProjectMedia 210 FrameObjectClips 230 FrameSettings 152
     FramePlayback 129 FrameEdits 95 FrameEffects 72 FrameEffectPage 44 FramePreview 33 FramePlayerKeys 32
     FrameTimelineHold 31 FrameBinEdit 28 FrameProxy 21 FrameThumbs 17 FrameDropOnTimeline 14 FrameClipMenu 11
     FramePackage 9 * 1)

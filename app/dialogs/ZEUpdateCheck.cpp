@@ -4,11 +4,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include "VXLog.h"
 #include "ZEHttpRequest.h"
 #include "ZEMachineSettings.h"
+#include "ZEPaths.h"
 #include "ZEQtText.h"
 #include "ZEUpdateLauncher.h"
 #include "ZESettingStore.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int kWaitMs = 10000;
+constexpr qint64 kCheckedLatelySeconds = 21600;
 
 } // namespace
 
@@ -70,4 +73,16 @@ bool ZE_CheckForUpdate(int checkBuild, int& answer)
 {
     return QFileInfo::exists(QString::fromStdString(ZE_LauncherPath())) ? ZE_LauncherAskVersion(checkBuild, answer)
                                                                          : ZE_LauncherCheckVersion(checkBuild, answer);
+}
+
+bool ZE_VersionCheckedLately()
+{
+    CVXWString folder;
+    if (!ZE_GetProductAppDataFolder(folder))
+        return false;
+    const QFileInfo file(ZE_ToQString(folder) + QStringLiteral("/_QvVersion_temp_.ini"));
+    if (!file.exists())
+        return false;
+    const qint64 age = file.lastModified().secsTo(QDateTime::currentDateTime());
+    return age > -kCheckedLatelySeconds && age < kCheckedLatelySeconds;
 }

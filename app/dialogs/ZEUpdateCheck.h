@@ -16,3 +16,7 @@ bool ZE_IsNewerVersionAnswer(int answer);
 // The program's version check: the update launcher beside the program
 // answers when it is there (ZEUpdateLauncher.h), else the version service.
 bool ZE_CheckForUpdate(int checkBuild, int& answer);
+// Whether the launcher's version file "_QvVersion_temp_.ini" in the
+// product's data folder (made when missing) was written within six hours of
+// now, either way: the launcher asked lately, so the start-up does not.
+bool ZE_VersionCheckedLately();

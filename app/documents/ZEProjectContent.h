@@ -29,6 +29,10 @@ public:
     virtual CVXWString GetUnreadFile() const { return CVXWString(); }
     // How many generated units the project owns (its owned-unit list).
     virtual int GetOwnedUnitCount() const { return 0; }
+    // Deletes the first count units of the owned-unit list (an old file's
+    // units its tracks replaced by units of their own); a unit a track clip
+    // still plays stays. Answers how many went.
+    virtual int DeleteOwnedUnitsAtHead(int count) { return (void)count, 0; }
     // Writes the media bin under root, storing paths through the element's
     // ConvertPath (in a package save the saver maps them to their copies and
     // lists each pair itself); mediaToCopy (a package save) takes any further

@@ -261,6 +261,18 @@ void CMainFrame::ShowFirstTime()
     if (m_hideSplash)
         m_hideSplash();
     const bool online = ZE_IsInternetConnected();
+    // A newer version offered (unless the launcher asked lately): the home
+    // header shows the update mark in place of its title.
+    bool offered = false;
+    if (online && !ZE_VersionCheckedLately()) {
+        int answer = 0;
+        if (ZE_CheckForUpdate(0, answer)) {
+            m_nUpdateAnswer = answer;
+            offered = ZE_IsNewerVersionAnswer(answer);
+        }
+    }
+    if (m_pHome && m_pHome->GetHeader())
+        m_pHome->GetHeader()->ShowUpdateMark(offered);
     ShowWindow(ui::SW_SHOW);
     UpdateWindow();
     if (online) {
@@ -269,17 +281,13 @@ void CMainFrame::ShowFirstTime()
         CZENoticeService* notices = ZE_GetNoticeService();
         if (notices && notices->GetUrgentNotice(notice) && !IsToday(UrgentTime()))
             SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_DIALOG, ZE_FRAME_DIALOG_URGENT_NOTICE);
-        // A newer version announced: the home header's update mark.
-        int answer = 0;
-        const bool asked = ZE_CheckForUpdate(0, answer);
-        const bool newer = asked && ZE_IsNewerVersionAnswer(answer);
-        if (asked)
-            m_nUpdateAnswer = answer;
-        if (m_pHome && m_pHome->GetHeader())
-            m_pHome->GetHeader()->ShowUpdateMark(newer);
     } else {
         ZE_MessageBoxOKById(ZE_TEXT_OFFLINE, m_hWnd);
     }
+    // The update window; an update that started ends the program (its quit
+    // is posted), so nothing more starts.
+    if (offered && ShowUpdateInfo(m_nUpdateAnswer))
+        return;
     // A screen smaller than the default window: the layout notice, until
     // the person asks not to see it again.
     const CZEScaleInfo* scale = ZE_GetScaleInfo();

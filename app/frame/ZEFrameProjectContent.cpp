@@ -1,5 +1,6 @@
 #include "ZEFrameProjectContent.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaDlg.h"
+#include "ZEMediaPools.h"
 #include "ZEProjElement.h"
 #include "ZETrackDockWnd.h"
 
@@ -119,6 +121,29 @@ CVXWString CZEFrameProjectContent::GetUnreadFile() const { return m_unreadFile; 
 int CZEFrameProjectContent::GetOwnedUnitCount() const
 {
     return m_pManager && m_pManager->GetOwnedPool() ? m_pManager->GetOwnedPool()->GetCount() : 0;
+}
+
+int CZEFrameProjectContent::DeleteOwnedUnitsAtHead(int count)
+{
+    CZEOwneUnitDataPool* pool = m_pManager ? m_pManager->GetOwnedPool() : nullptr;
+    if (!pool)
+        return 0;
+    std::vector<CZEMediaData*> unused;
+    for (int i = 0; i < std::min(count, pool->GetCount()); ++i) {
+        CZEMediaData* unit = pool->GetAt(i);
+        if (!unit)
+            continue;
+        // Files before "1, 0, 0, 3" let a clip play the list's unit itself:
+        // deleting it would leave the clip without media.
+        if (unit->IsReferenced())
+            VXI_LogOut(EVX_LOG_INFO, "CZEFrameProjectContent: owned unit %d stays: a clip plays it", i);
+        else
+            unused.push_back(unit);
+    }
+    const int before = pool->GetCount();
+    for (CZEMediaData* unit : unused)
+        m_pManager->ReleaseMediaChecked(unit);
+    return before - pool->GetCount();
 }
 
 // Empty sections until their owners write them: the file keeps its shape,

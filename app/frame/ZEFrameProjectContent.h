@@ -40,6 +40,7 @@ public:
     int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override;
     CVXWString GetUnreadFile() const override;
     int GetOwnedUnitCount() const override;
+    int DeleteOwnedUnitsAtHead(int count) override;
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override;
     bool WriteTracks(CZEProjElement& root) override;
 

@@ -314,8 +314,13 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         // the default face, and the person is told which.
         if (!loader.GetMissingItems().empty() && showUnrestoredItems)
             showUnrestoredItems(loader.GetMissingItems());
-        if (showUnitsModified && content && content->GetOwnedUnitCount() > ownedBefore &&
-            TracksChangeOldUnits(loader.GetVersionText()))
+        // An old file's tracks made units of their own in place of those its
+        // sections listed first: those go (the notice counts what the tracks
+        // made).
+        const bool madeUnits = content && content->GetOwnedUnitCount() > ownedBefore;
+        if (content && ZE_IsOldProjectVersion(loader.GetVersionText()))
+            content->DeleteOwnedUnitsAtHead(ownedBefore);
+        if (showUnitsModified && madeUnits && TracksChangeOldUnits(loader.GetVersionText()))
             showUnitsModified();
     }
     if (m_state) {

@@ -5,6 +5,7 @@
 // editor; the Help menu's web pages by language; the crash-recovery project
 // opened as new, kept only when saved under a name, else a new project on
 // the start view.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -466,29 +467,80 @@ TEST_F(FrameHome, SaveWithMediaWritesThePackageProject)
 
 namespace {
 
-// The first showing asks the version service (online only) and the home
-// header shows the update mark and button for a newer version, else its title.
-TEST_F(FrameHome, TheFirstShowingsVersionCheckSwitchesTheUpdateMark)
+// The first showing asks the version service (online, unless the
+// launcher's version file was written within six hours): a newer version
+// puts the update mark and button in the home header in place of its title
+// and runs the update window once the frame shows; its close goes on with
+// the start (the start-up position freed), its update without a launcher
+// says the update did not start and goes on too. No newer version, a failed
+// check or no check: no window, the title.
+TEST_F(FrameHome, TheFirstShowingRunsTheUpdateWindowWhenAnUpdateIsOffered)
 {
+    enum Lately { kNoFile, kFresh, kStale };
     const struct {
+        const char* name;
         bool online;
+        const char* status;
         const char* body;
-        bool newer;
-    } cases[] = {{true, "42", true}, {true, "0", false}, {false, "42", false}};
+        Lately file;
+        int requests;
+        bool offered;
+        int button; // the update window's answer
+    } cases[] = {
+        {"offered, closed", true, "200 OK", "42", kNoFile, 1, true, CZEInfoUpdateDlg::ID_CLOSE},
+        {"offered, update", true, "200 OK", "41", kNoFile, 1, true, CZEInfoUpdateDlg::ID_UPDATE},
+        {"offered, checked 7 h ago", true, "200 OK", "42", kStale, 1, true, CZEInfoUpdateDlg::ID_CLOSE},
+        {"not offered", true, "200 OK", "0", kNoFile, 1, false, 0},
+        {"check failed", true, "500 Internal Server Error", "42", kNoFile, 1, false, 0},
+        {"checked lately", true, "200 OK", "42", kFresh, 0, false, 0},
+        {"offline", false, "200 OK", "42", kNoFile, 0, false, 0},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
-        LocalHttpAnswer server("200 OK", c.body);
+        SCOPED_TRACE(c.name);
+        LocalHttpAnswer server(c.status, c.body);
         const std::string ini = m_private.File("machine.ini");
         std::ofstream(ini) << "[QORVANTEL]\nVersionCheck=" << server.Url() << "\n";
         setenv("QV_MACHINE_SETTINGS", ini.c_str(), 1);
+        CVXWString folder;
+        ASSERT_TRUE(ZE_GetProductAppDataFolder(folder));
+        const fs::path versionFile = fs::path(ZE_ToUtf8(folder)) / "_QvVersion_temp_.ini";
+        fs::remove(versionFile);
+        if (c.file != kNoFile) {
+            std::ofstream(versionFile) << "[Version]\n";
+            if (c.file == kStale)
+                fs::last_write_time(versionFile, fs::file_time_type::clock::now() - std::chrono::hours(7));
+        }
         ZE_SetConnectionCheck([online = c.online] { return online; });
-        MessageBoxAnswers answers({MessageBoxAnswers::kClose}); // offline: 6897
+        // Offline: 6897; an update that did not start: its text.
+        MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+        int windows = 0;
+        bool headerMarked = false;
+        ui::testkit::OnNextModal([&](ui::HWND window) {
+            auto* dialog = dynamic_cast<CZEInfoUpdateDlg*>(ui::Wnd::FromHandle(window));
+            if (!dialog)
+                return;
+            ++windows;
+            // The frame shows, its header already marked, under the window.
+            headerMarked = m_frame->IsWindowVisible() &&
+                           ui::IsWindowVisible(ui::GetDlgItem(m_frame->m_pHome->GetHeader()->GetSafeHwnd(),
+                                                              CZEHomeHeader::ID_UPDATE_MARK));
+            dialog->SendMessage(ui::WM_COMMAND, ui::WPARAM(c.button), ui::LPARAM(ui::GetDlgItem(window, c.button)));
+        });
         MakeFrame(1);
+        ui::testkit::OnNextModal(nullptr);
         const ui::HWND header = m_frame->m_pHome->GetHeader()->GetSafeHwnd();
-        EXPECT_EQ(server.Requests(), c.online ? 1 : 0);
-        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE_MARK)), c.newer);
-        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE)), c.newer);
-        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_TITLE)), !c.newer);
+        EXPECT_EQ(server.Requests(), c.requests);
+        EXPECT_EQ(windows, c.offered ? 1 : 0);
+        EXPECT_EQ(headerMarked, c.offered);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE_MARK)), c.offered);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_UPDATE)), c.offered);
+        EXPECT_EQ(ui::IsWindowVisible(ui::GetDlgItem(header, CZEHomeHeader::ID_TITLE)), !c.offered);
+        const size_t boxes = (c.online ? 0 : 1) + (c.button == CZEInfoUpdateDlg::ID_UPDATE ? 1 : 0);
+        ASSERT_EQ(answers.Shown().size(), boxes);
+        if (c.button == CZEInfoUpdateDlg::ID_UPDATE)
+            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
+        EXPECT_FALSE(m_frame->m_nFlags & ZE_FRM_START_POSITION) << "the start went on";
+        EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
         m_frame.reset();
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();

@@ -2,10 +2,12 @@
 // "CRClipArr" of "CRClip" "Path" entries and an empty track section, with
 // hooks to block or fail a write; a clip's "Unrestored" text is reported as
 // an item the load could not restore; a refused read can blame a file; the
-// track section's read can add owned units, as an old project's tracks do.
+// track section's read can add owned units, as an old project's tracks do,
+// and those at the head can be deleted.
 // Registered while it lives.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +57,12 @@ public:
     }
     CVXWString GetUnreadFile() const override { return unreadFile; }
     int GetOwnedUnitCount() const override { return ownedUnits; }
+    int DeleteOwnedUnitsAtHead(int count) override
+    {
+        const int gone = std::min(count, ownedUnits);
+        ownedUnits -= gone;
+        return gone;
+    }
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override
     {
         if (onWrite)

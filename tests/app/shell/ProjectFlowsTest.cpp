@@ -200,9 +200,11 @@ TEST_F(ProjectFlows, ItemsALoadCouldNotRestoreAreListedAfterTheProjectOpens)
     EXPECT_EQ(U(m_flows.GetProjectPath()), path);
 }
 
-// Only a project older than "1, 0, 0, 3" whose tracks made units of their
-// own brings the units notice, once the project is open.
-TEST_F(ProjectFlows, TheUnitsNoticeFollowsAnOldProjectWhoseTracksMadeUnits)
+// An opened project of "1, 0, 0, 3" or older loses the owned units its
+// sections listed before the tracks (its tracks made their own); only one
+// older than "1, 0, 0, 3" whose tracks made units brings the units notice,
+// once the project is open.
+TEST_F(ProjectFlows, AnOldProjectsListedUnitsGoAndItsTracksUnitsBringTheNotice)
 {
     int notices = 0;
     m_flows.showUnitsModified = [&] { ++notices; };
@@ -212,14 +214,16 @@ TEST_F(ProjectFlows, TheUnitsNoticeFollowsAnOldProjectWhoseTracksMadeUnits)
         int readAnswer;
         const char* tracks;
         int notices;
+        int ownedAfter; // of 3 listed
     } cases[] = {
-        {"1, 0, 0, 0", 2, 0, "<CRTrackArr/>", 1},
-        {"1, 0, 0, 2", 1, 0, "<CRTrackArr/>", 1},
-        {"1, 0, 0, 0", 0, 0, "<CRTrackArr/>", 0},
-        {"1, 0, 0, 3", 2, 0, "<CRTrackArr/>", 0},
-        {"1, 0, 0, 4", 2, 0, "<CRTrackArr/>", 0},
-        {"1, 0, 0, 0", 2, 0, "", 0},              // no tracks read
-        {"1, 0, 0, 0", 2, 3, "<CRTrackArr/>", 0}, // the project did not open
+        {"1, 0, 0, 0", 2, 0, "<CRTrackArr/>", 1, 2},
+        {"1, 0, 0, 2", 1, 0, "<CRTrackArr/>", 1, 1},
+        {"1, 0, 0, 0", 0, 0, "<CRTrackArr/>", 0, 0},
+        {"1, 0, 0, 3", 2, 0, "<CRTrackArr/>", 0, 2},
+        {"1, 0, 0, 4", 2, 0, "<CRTrackArr/>", 0, 5},
+        {"0, 5, 0, 6", 2, 0, "<CRTrackArr/>", 0, 5}, // its second number is above
+        {"1, 0, 0, 0", 2, 0, "", 0, 0},               // no tracks read
+        {"1, 0, 0, 0", 2, 3, "<CRTrackArr/>", 0, 3},  // the project did not open
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " made " + std::to_string(c.made) + c.tracks);
@@ -231,6 +235,7 @@ TEST_F(ProjectFlows, TheUnitsNoticeFollowsAnOldProjectWhoseTracksMadeUnits)
             Write("old.qvxp", Project("<CRClipArr Count=\"0\"/>" + std::string(c.tracks), c.version));
         EXPECT_EQ(m_flows.LoadProject(W(path).GetString()), c.readAnswer == 0);
         EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(m_content.ownedUnits, c.ownedAfter);
     }
 }
 

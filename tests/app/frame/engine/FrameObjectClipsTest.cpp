@@ -38,6 +38,7 @@
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEObjListCtrl.h"
+#include "ZEProjDoc.h"
 #include "ZEProjElement.h"
 #include "ZEQtText.h"
 #include "ZEMediaPools.h"
@@ -570,6 +571,76 @@ TEST_F(FrameObjectClips, GeneratedUnitsComeBackFromASavedProject)
     EXPECT_EQ(TimelineClips(), clips);
     EXPECT_EQ(BinItems(), bin);
     EXPECT_EQ(Saved(path), first);
+}
+
+// An opened project of "1, 0, 0, 3" or older: the owned units its sections
+// listed before the tracks are deleted, but for one a track clip plays
+// (before "1, 0, 0, 3" a clip played the listed unit itself); a clip of a
+// "1, 0, 0, 3" file plays a unit of its own (the current version keeps its
+// list: GeneratedUnitsComeBackFromASavedProject). Saved again, it opens as
+// it was saved.
+TEST_F(FrameObjectClips, AnOldProjectsListedUnitsGoButForThoseItsClipsPlay)
+{
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+    ASSERT_NO_FATAL_FAILURE(AddFirstItem(1));
+    int index = -1;
+    ASSERT_NE(m_manager->CreateOwnedUnitData(12, 0, -1, u"Spare", 50, index), nullptr) << "no clip plays it";
+    CZEOwneUnitDataPool* pool = m_manager->GetOwnedPool();
+    ASSERT_EQ(pool->GetCount(), 2);
+    const std::string current = Saved(m_home.File("current.qvxp"));
+    const std::string mark = std::string("Version=\"") + ZE_PROJECT_VERSION + "\"";
+    const size_t at = current.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    const auto open = [&](const std::string& path) {
+        m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDNO}); // keep no edits
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()), path);
+    };
+    // The one clip's unit: its place in the owned list and its name.
+    const auto played = [&] {
+        for (int i = 0; i < Row()->GetItemCount(); ++i)
+            if (CZETrackData* unit = Row()->GetTrackItem(i)->GetUnit(); unit && unit->m_pMedia)
+                return std::to_string(pool->IndexOf(unit->m_pMedia)) + " " + Utf8(unit->m_pMedia->GetName());
+        return std::string("none");
+    };
+    const std::string title = played();
+    ASSERT_EQ(title.rfind("0 ", 0), 0u) << title;
+    const struct {
+        const char* version;
+        int owned;
+        const char* plays;
+        bool saveAgain;
+    } cases[] = {
+        {"1, 0, 0, 3", 1, "its own, the list's first", true},
+        {"1, 0, 0, 2", 1, "the listed title", false},
+    };
+    int modals = 0;
+    ui::testkit::OnNextModal([&](ui::HWND) { ++modals; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::string text = current;
+        text.replace(at, mark.size(), std::string("Version=\"") + c.version + "\"");
+        const std::string path = m_home.File("old.qvxp");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        open(path);
+        EXPECT_EQ(pool->GetCount(), c.owned);
+        const std::string clips = played();
+        EXPECT_EQ(clips.substr(0, 2), "0 ") << c.plays << ": " << clips;
+        const std::vector<std::string> before = TimelineClips();
+        EXPECT_EQ(before.size(), 1u);
+        if (!c.saveAgain)
+            continue;
+        const std::string again = m_home.File("again.qvxp");
+        const std::string saved = Saved(again);
+        open(again);
+        EXPECT_EQ(pool->GetCount(), c.owned);
+        EXPECT_EQ(TimelineClips(), before);
+        EXPECT_EQ(Saved(again), saved);
+    }
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_EQ(modals, 0) << "neither version brings the units notice";
 }
 
 // From the pages: an effect of the shipped effect page by its add mark (30)
