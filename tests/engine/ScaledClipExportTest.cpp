@@ -1,7 +1,8 @@
 // A clip that needs nothing but its size is scaled into the export on the
-// CPU; its pictures match the GL chain's within the scalers' difference. Each
-// clip is exported alone on the timeline both ways ("VXGLVF_GL_SCALE" 1 keeps
-// it in the chain) and the decoded frames are compared.
+// CPU; its pictures match the GL chain's within the scalers' difference, its
+// greys level by level. Each clip is exported alone on the timeline both
+// ways ("VXGLVF_GL_SCALE" 1 keeps it in the chain) and the decoded frames
+// are compared.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,17 +23,26 @@ struct ScaledCase {
     const char* name;
     const char* source; // lavfi input
     const char* codec;  // with its pixel format
+    int bands = 0;      // columns of one grey each, compared level by level
 };
+
+// Eight studio-range greys from Y 24 to 220 in 12-pixel columns of a 16:9
+// clip: 20-pixel columns in the output.
+constexpr int kBands = 8;
+constexpr const char* kGreyBands =
+    "color=c=black:s=96x54:r=25:d=1,format=yuv420p,geq=lum='24+28*floor(X/12)':cb=128:cr=128";
 
 // 160 x 90 exports: a 16:9 clip scaled up to fill; a 4:3 clip pillarboxed
 // over the base track; a 3:2 clip whose place (135 x 90) is odd; an odd
-// sized clip; a half transparent clip, which must blend in the chain.
+// sized clip; a half transparent clip, which must blend in the chain; the
+// grey bands, losslessly coded.
 const ScaledCase kCases[] = {
     {"fills", "testsrc2=s=96x54:r=25:d=1", "-c:v mpeg4 -q:v 2"},
     {"pillarboxed", "testsrc2=s=120x90:r=25:d=1", "-c:v mpeg4 -q:v 2"},
     {"odd-place", "testsrc2=s=90x60:r=25:d=1", "-c:v mpeg4 -q:v 2"},
     {"odd-size", "testsrc2=s=95x53:r=25:d=1", "-c:v png"},
     {"alpha", "testsrc2=s=120x90:r=25:d=1,format=rgba,colorchannelmixer=aa=0.5", "-c:v png"},
+    {"grey-bands", kGreyBands, "-c:v libx264 -qp 0 -pix_fmt yuv420p", kBands},
 };
 
 std::string MakeClip(const ScaledCase& c)
@@ -100,6 +110,23 @@ Difference Compare(const Picture& a, const Picture& b)
     return {count ? sum / double(count) : 0.0, mse > 0.0 ? 10.0 * std::log10(255.0 * 255.0 / mse) : 99.0};
 }
 
+// The mean of each band's middle eight columns (rows 10 to 79), per channel.
+std::vector<double> BandLevels(const Picture& p, int bands, int width)
+{
+    const int step = width / bands;
+    std::vector<double> levels;
+    for (int band = 0; band < bands; ++band)
+        for (int ch = 0; ch < 3; ++ch) {
+            double sum = 0.0;
+            int count = 0;
+            for (int y = 10; y < 80; ++y)
+                for (int x = band * step + step / 2 - 4; x < band * step + step / 2 + 4; ++x, ++count)
+                    sum += p[(size_t(y) * width + x) * 4 + ch];
+            levels.push_back(sum / count);
+        }
+    return levels;
+}
+
 // The tolerance: libswscale's bicubic against the chain's Lanczos (and its
 // own chroma siting and soft picture border), each through an H.264 encode
 // at 160 x 90, on a test card of hard colour edges and small text, differ by
@@ -131,6 +158,15 @@ TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
         EXPECT_LE(d.mean, kMeanTolerance) << c.name;
         EXPECT_GE(d.psnr, kPsnrTolerance) << c.name;
         std::printf("%s frame %zu: mean %.2f psnr %.1f\n", c.name, i, d.mean, d.psnr);
+        // Flat greys show a shift of levels that the scalers' difference
+        // hides (2 % dark is 3 levels in the middle): each band within a
+        // level of the chain's.
+        if (c.bands == 0)
+            continue;
+        const std::vector<double> a = BandLevels(cpu[i], c.bands, kExportWidth);
+        const std::vector<double> b = BandLevels(gl[i], c.bands, kExportWidth);
+        for (size_t k = 0; k < a.size(); ++k)
+            EXPECT_NEAR(a[k], b[k], 1.0) << "band " << k / 3 << " channel " << k % 3;
     }
     // Where a pillarbox leaves room the base track shows black on both sides.
     if (std::string(c.name) != "pillarboxed")

@@ -238,12 +238,19 @@ void Clear(mlt_image_format format, int width, int height, uint8_t* planes[4], c
 }
 
 // One scaler per consumer thread, remade only when the conversion changes.
+// Lanczos, as the chain resamples: a softer scaler would make a clip's
+// picture change sharpness when an effect moves it into the chain. Full
+// chroma interpolation: without it libswscale 6.7's Y'CbCr to RGB output
+// puts greys up to two levels dark under accurate rounding (Y 156 as 161,
+// not 163) and green a level or two off the other channels without; with it
+// every studio level lands within one of the exact conversion.
 class CScaler {
 public:
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
     {
-        m_pContext = sws_getCachedContext(m_pContext, sw, sh, from, dw, dh, to, SWS_BICUBIC | SWS_ACCURATE_RND,
+        m_pContext = sws_getCachedContext(m_pContext, sw, sh, from, dw, dh, to,
+                                          SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP,
                                           nullptr, nullptr, nullptr);
         return m_pContext;
     }
