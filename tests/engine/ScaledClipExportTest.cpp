@@ -127,10 +127,10 @@ std::vector<double> BandLevels(const Picture& p, int bands, int width)
     return levels;
 }
 
-// The tolerance: libswscale's bicubic against the chain's Lanczos (and its
-// own chroma siting and soft picture border), each through an H.264 encode
-// at 160 x 90, on a test card of hard colour edges and small text, differ by
-// a mean of 5.5-9 of 255 (PSNR 21.5-26 dB); a misplaced picture or plane
+// The tolerance: libswscale's Lanczos against the chain's (with its own
+// chroma siting and soft picture border), each through an H.264 encode at
+// 160 x 90, on a test card of hard colour edges and small text, differ by a
+// mean of 5-9 of 255 (PSNR 21.5-27.5 dB); a misplaced picture or plane
 // differs by 30 and more (12 dB).
 constexpr double kMeanTolerance = 10.0;
 constexpr double kPsnrTolerance = 20.0;
