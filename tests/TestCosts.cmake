@@ -45,14 +45,14 @@ set(VX_TEST_COST_VXMLCoreTests 35)
 # Seconds of each suite of the programs whose shards are whole suites (see
 # vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
 # time on a busy machine; "*" is every suite not listed.
-set(VX_SUITE_COSTS_VXEngineTests # 1560 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
+set(VX_SUITE_COSTS_VXEngineTests # 1590 s; VideoCatalogueExportTest is one long test and a short one: split, its second shard only loaded the engine
     # Each suite loads and unloads the engine (outside its tests' times): the
     # many small suites ("*") take about two minutes for that alone.
     RealMediaTest 259 ExportTest 249 ExportRateTest 180 VideoCatalogueExportTest 193 ExportPictureTest 125 EffectExportTest 101
     LoadTest 83 GeometryExportTest 45 PreviewTest 39 ModeTest 36 FrameImageTest 13 NamedCommandTest 24
     ExplicitAndImplicitProfile/ProducerSwitchTest 25 AudioLevelReadTest 12 RealMediaEdgeTest 28
     AudioFilterSoundTest 19 ClipInfoTest 11 TransitionPictureTest 27 ColourFilterTest 10 InterfaceTest 7
-    EngineCatalogueTest 7 ConsumerStartTest 6 FrameCentreEffectTest 6 ObjUnitTest 3 PlayRangeTest 3
+    Clips/ScaledClipExportTest 36 EngineCatalogueTest 7 ConsumerStartTest 6 FrameCentreEffectTest 6 ObjUnitTest 3 PlayRangeTest 3
     ColorUnitTest 2 EngineTestServicesTest 1 EditLockTest 14 ThumbnailBeforePreview 4 * 150)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38

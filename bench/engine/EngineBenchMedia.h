@@ -39,12 +39,14 @@ inline std::filesystem::path BenchFolder(const char* name)
     return folder;
 }
 
-// The clip of lavfi's source (testsrc2, smptehdbars, ...) with a 440 Hz tone.
-inline std::string Media(const std::string& source)
+// The 10 s clip of lavfi's source (testsrc2, smptehdbars, ...) with a 440 Hz
+// tone, 1080p unless another size is given.
+inline std::string Media(const std::string& source, const std::string& size = "1920x1080")
 {
-    const std::string file = (BenchFolder("vxbench-media") / (source + ".mp4")).string();
+    const std::string name = size == "1920x1080" ? source : source + "-" + size;
+    const std::string file = (BenchFolder("vxbench-media") / (name + ".mp4")).string();
     if (!std::filesystem::exists(file))
-        RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source + "=s=1920x1080:r=25:d=10", "-f",
+        RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source + "=s=" + size + ":r=25:d=10", "-f",
                     "lavfi", "-i", "sine=frequency=440:duration=10", "-c:v", "libx264", "-preset", "veryfast",
                     "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", file});
     return file;

@@ -15,7 +15,8 @@
 // program. The raster module serves "VXDRENDER.Mem" (MLT's "color" producer
 // stands in without it). Run with
 // --benchmark_enable_random_interleaving=true so that ours and the peers
-// alternate within one run.
+// alternate within one run. The scaled pair exports a 720p clip into the
+// 1080p output (ffmpeg with its "scale" filter).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -105,10 +106,10 @@ const std::vector<std::string> kMeltOptions = {
     "threads=0", "real_time=0", "progressive=1", "rescale=bilinear", "deinterlace_method=yadif",
     "acodec=aac", "ab=128000", "movflags=+faststart"};
 
-void ExportEngine(benchmark::State& state, bool effects)
+void ExportEngine(benchmark::State& state, bool effects, const char* size = "1920x1080")
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string clip = vxbench::Media("testsrc2");
+    const std::string clip = vxbench::Media("testsrc2", size);
     if (const char* why = vxbench::StartCore(); why || !VXI_CreateResLoader()) {
         state.SkipWithError(why ? why : "the resource loader did not start");
         return;
@@ -167,7 +168,7 @@ void ExportEngine(benchmark::State& state, bool effects)
         CVXExportController exporter;
         BenchFacts facts(exporter);
         const auto start = std::chrono::steady_clock::now();
-        if (!exporter.StartExport(controller.get(), tractor, store, Target(effects ? "engine-effects.mp4" : "engine.mp4").c_str(), 0)) {
+        if (!exporter.StartExport(controller.get(), tractor, store, Target(effects ? "engine-effects.mp4" : (std::string("engine-") + size + ".mp4").c_str()).c_str(), 0)) {
             state.SkipWithError("the export did not start");
             return;
         }
@@ -185,18 +186,28 @@ void ExportEngine(benchmark::State& state, bool effects)
 
 void BM_ExportEngine(benchmark::State& state) { ExportEngine(state, false); }
 void BM_ExportEngineThreeEffects(benchmark::State& state) { ExportEngine(state, true); }
+// A 720p clip scaled into the 1080p output (no effect).
+void BM_ExportEngineScaled(benchmark::State& state) { ExportEngine(state, false, "1280x720"); }
 
-void BM_ExportFfmpeg(benchmark::State& state)
+void ExportFfmpeg(benchmark::State& state, const char* size)
 {
-    const std::string clip = vxbench::Media("testsrc2");
+    const std::string clip = vxbench::Media("testsrc2", size);
+    const bool scaled = std::strcmp(size, "1920x1080") != 0;
+    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-i", clip};
+    if (scaled)
+        args.insert(args.end(), {"-vf", "scale=1920:1080"});
+    args.insert(args.end(), {"-c:v", "libx264", "-preset", "fast", "-crf", "23", "-g", "25", "-bf", "2", "-profile:v",
+                             "main", "-8x8dct", "0", "-threads", "0", "-c:a", "aac", "-b:a", "128k", "-movflags",
+                             "+faststart", Target(scaled ? "ffmpeg-scaled.mp4" : "ffmpeg.mp4")});
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-i", clip, "-c:v", "libx264", "-preset", "fast", "-crf", "23",
-               "-g", "25", "-bf", "2", "-profile:v", "main", "-8x8dct", "0", "-threads", "0", "-c:a", "aac", "-b:a", "128k",
-               "-movflags", "+faststart", Target("ffmpeg.mp4")});
+        vxbench::RunProgram(args);
         state.SetIterationTime(Seconds(start));
     }
 }
+
+void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state, "1920x1080"); }
+void BM_ExportFfmpegScaled(benchmark::State& state) { ExportFfmpeg(state, "1280x720"); }
 
 void ExportMelt(benchmark::State& state, bool brightness)
 {
@@ -220,6 +231,8 @@ void BM_ExportMeltBrightness(benchmark::State& state) { ExportMelt(state, true);
 BENCHMARK(BM_ExportEngine)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportFfmpeg)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMelt)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineScaled)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegScaled)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportEngineThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 

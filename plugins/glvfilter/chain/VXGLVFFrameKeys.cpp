@@ -140,6 +140,16 @@ bool VXGLVF_IsPendingHandle(mlt_frame frame, const void* handle)
     return mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), HandleKey(handle).c_str(), nullptr) == handle;
 }
 
+CVXGLVFEffect* VXGLVF_PeekEffect(mlt_properties service, mlt_frame frame)
+{
+    return static_cast<CVXGLVFEffect*>(GetData(kEffect, service, frame));
+}
+
+STVXGLVF_EF_SOURCE* VXGLVF_PeekEffectSources(mlt_properties service, mlt_frame frame)
+{
+    return static_cast<STVXGLVF_EF_SOURCE*>(GetData(kSource, service, frame));
+}
+
 STVXGLVF_EF_SOURCE* VXGLVF_TakeEffectSources(mlt_properties service, mlt_frame frame)
 {
     return static_cast<STVXGLVF_EF_SOURCE*>(TakeData(kSource, service, frame));

@@ -57,6 +57,9 @@ bool VXGLVF_IsPendingHandle(mlt_frame frame, const void* handle);
 // The chain builder's side: takes (clears) the stored effect or source record.
 CVXGLVFEffect* VXGLVF_TakeEffect(mlt_properties service, mlt_frame frame);
 STVXGLVF_EF_SOURCE* VXGLVF_TakeEffectSources(mlt_properties service, mlt_frame frame);
+// What the chain builder would take, left in place (null when none).
+CVXGLVFEffect* VXGLVF_PeekEffect(mlt_properties service, mlt_frame frame);
+STVXGLVF_EF_SOURCE* VXGLVF_PeekEffectSources(mlt_properties service, mlt_frame frame);
 // Frees a source record and its pairs.
 void VXGLVF_FreeEffectSources(STVXGLVF_EF_SOURCE* sources);
 

@@ -28,6 +28,12 @@ public:
     void BindUniforms();
     void SetPlacement(uint32_t outputWidth, uint32_t outputHeight, float left, float top, bool disable);
     void SetBorderColor(const float rgba[4]);
+    // Where SetPlacement put the input (disabled: no padding at all).
+    bool IsDisabled() const { return m_bDisable != 0; }
+    float GetLeft() const { return m_fLeft; }
+    float GetTop() const { return m_fTop; }
+    // The border is transparent unless a colour was set.
+    bool HasClearBorder() const { return m_borderColor[3] == 0.0f; }
 
 private:
     void WriteParams();

@@ -30,6 +30,13 @@ public:
     // The service's side: sets the output size and writes it to the store
     // (sizing the store once).
     void SetOutput(uint32_t width, uint32_t height);
+    uint32_t GetOutputWidth() const { return m_nOutputWidth; }
+    uint32_t GetOutputHeight() const { return m_nOutputHeight; }
+    // No zoom and no offset: the input is only resampled to the output size.
+    bool IsPlainResample() const
+    {
+        return m_fZoomX == 1.0f && m_fZoomY == 1.0f && m_fOffsetX == 0.0f && m_fOffsetY == 0.0f;
+    }
     void SetZoom(float x, float y, float centreX, float centreY);
     void SetOffset(float x, float y);
 

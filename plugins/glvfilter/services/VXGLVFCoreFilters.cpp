@@ -8,6 +8,7 @@
 // "resize" pads, and the resample leaves sizes as they are.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "VXGLVFEFParam.h"
@@ -53,6 +54,18 @@ constexpr int kPictureFileKind = 1; // a picture file as the program opens one
 constexpr int kVideoKind = 2;
 constexpr int kImageKind = 9;
 
+// A uniform colour's producer that is no clip of the engine (the base
+// track) draws at any size for the price of a fill: asked at the target size
+// it needs no resample pass, never drawn small and scaled up.
+bool UniformColour(mlt_frame frame)
+{
+    mlt_producer parent = VXGLVF_ClipParent(frame);
+    if (ClipInt(frame, "sv_obj") != 0 || (parent && mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(parent), "sv_obj")))
+        return false;
+    const char* service = parent ? mlt_properties_get(MLT_PRODUCER_PROPERTIES(parent), "mlt_service") : nullptr;
+    return service && (std::strcmp(service, "color") == 0 || std::strcmp(service, "colour") == 0);
+}
+
 int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
     auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
@@ -94,7 +107,7 @@ int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
     const int kind = ClipInt(frame, "sv_obj");
     const int exporting = disabled ? ExportState() : 0;
     const bool still = kind == kPictureFileKind || kind == kImageKind;
-    if ((exporting == 1 && kind == kVideoKind) || (exporting != 0 && still)) {
+    if ((exporting == 1 && kind == kVideoKind) || (exporting != 0 && (still || UniformColour(frame)))) {
         *width = w, *height = h;
         return mlt_frame_get_image(frame, image, format, width, height, writable);
     }
@@ -188,7 +201,7 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     if (asked.width <= 0 || asked.height <= 0)
         asked = {profile->width, profile->height};
     const Size target{static_cast<int>(asked.width * factor), static_cast<int>(asked.height * factor)};
-    const Size request = SourceRequest(frame, asked, profile);
+    const Size request = UniformColour(frame) ? target : SourceRequest(frame, asked, profile);
     CVXGLVFEFParam* param = VXGLVF_GetEffectParam(MLT_FILTER_PROPERTIES(filter));
     if (!param || (target.width == request.width && target.height == request.height) || target.width <= 0 ||
         target.height <= 0) {

@@ -14,6 +14,7 @@
 
 #include "VXGLVFCatalogEffect.h"
 #include "VXGLVFChainData.h"
+#include "VXGLVFCpuOverlay.h"
 #include "VXGLVFEase.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFFrameKeys.h"
@@ -187,46 +188,20 @@ int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* widt
     return *image && *format == mlt_image_rgba && WholeRgba(a, *image, *width, *height) ? 0 : 1;
 }
 
-// True when every pixel of the RGBA picture kept for b (width x height
-// under the keeper's key) is opaque: a still without transparency comes as
-// RGBA, and fills the frame as a video does.
-bool OpaqueRgba(mlt_frame b, mlt_producer parent, int width, int height)
-{
-    int size = 0;
-    const auto* pixels = static_cast<const uint8_t*>(
-        mlt_properties_get_data(MLT_FRAME_PROPERTIES(b), VXGLVF_KeeperKey(parent).c_str(), &size));
-    const size_t count = size_t(width) * size_t(height);
-    if (!pixels || (size > 0 && size_t(size) < count * 4))
-        return false;
-    for (size_t i = 0; i < count; ++i)
-        if (pixels[i * 4 + 3] != 255)
-            return false;
-    return true;
-}
-
 // True when b's picture hides everything under it and needs no GL: no
 // effect waits on it (its handle is the bare input), it fills the frame
-// asked (width x height) and it is opaque (a format without alpha, or RGBA
-// whose every pixel is opaque), nor has the frame an alpha mask. The
-// overlay then draws nothing: b's picture is the answer.
+// asked (width x height) and it is opaque. The overlay then draws nothing:
+// b's picture is the answer.
 bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format formatB, int widthB, int heightB, int width,
                      int height)
 {
     if (imageB != reinterpret_cast<const uint8_t*>(VXGLVF_FRAME_IMAGE) || formatB != VXGLVF_FORMAT_CHAIN ||
-        widthB != width || heightB != height || mlt_frame_get_alpha(b))
+        widthB != width || heightB != height)
         return false;
     mlt_producer parent = VXGLVF_ClipParent(b);
     const CVXGLVFImgData* record = parent ? VXGLVF_FindImgData(MLT_PRODUCER_PROPERTIES(parent), b) : nullptr;
-    if (!record || record->GetWidth() != width || record->GetHeight() != height)
-        return false;
-    switch (record->GetFormat()) {
-    case mlt_image_rgb:
-    case mlt_image_yuv422:
-    case mlt_image_yuv420p:
-    case mlt_image_yuv422p16: return true;
-    case mlt_image_rgba: return OpaqueRgba(b, parent, width, height);
-    default: return false;
-    }
+    return record && record->GetWidth() == width && record->GetHeight() == height &&
+           VXGLVF_OpaqueKeptPicture(b, *record);
 }
 
 // a shows b's picture in the CPU format asked, converted from its own
@@ -326,7 +301,14 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     // nothing: the clip's picture goes on (asked in a CPU format only).
     const bool cover = overlay && !errorA && !result && asked >= mlt_image_rgb && asked <= mlt_image_yuv420p &&
                        CoversWithoutGl(b, imageB, *format, widthB, heightB, *width, *height);
-    const bool usable = !cover && (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN &&
+    // Else an opaque clip that only needs its size is scaled into place on
+    // the CPU, over the base track's colour where it leaves room.
+    STVXGLVF_CPU_OVERLAY plan;
+    const bool scaled = overlay && !cover && !errorA && !result && asked >= mlt_image_rgb &&
+                        asked <= mlt_image_yuv420p && formatA == VXGLVF_FORMAT_CHAIN &&
+                        *format == VXGLVF_FORMAT_CHAIN && widthB == *width && heightB == *height &&
+                        VXGLVF_PlanCpuOverlay(a, imageA, b, imageB, asked, *width, *height, plan);
+    const bool usable = !cover && !scaled && (overlay || param) && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN &&
                         !cardA && !result && imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
     Pending pending;
     STVXGLVF_EF_INPUT* pair = nullptr;
@@ -353,7 +335,7 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     }
     if (attached) {
         *image = reinterpret_cast<uint8_t*>(service);
-    } else if (cover) {
+    } else if (cover || scaled) {
         // After the locks: the conversion is CPU work.
     } else if ((cardB || result) && !cardA && !errorA && imageA) {
         // Nothing to show of b: a passes as fetched, as MLT's own transitions
@@ -371,6 +353,10 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     if (overlay)
         manager->GetMutex().Leave();
     mlt_service_unlock(service);
+    if (scaled && (result = VXGLVF_RunCpuOverlay(a, b, plan, asked, *width, *height, image, format)) != 0) {
+        *image = imageA;
+        *format = formatA;
+    }
     if (cover && (result = CoverWith(a, b, asked, image, format, *width, *height)) != 0) {
         // b's picture could not be had: a passes as fetched.
         *image = imageA;

@@ -1,0 +1,386 @@
+#include "VXGLVFCpuOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include "VXGLVFChainData.h"
+#include "VXGLVFEffect.h"
+#include "VXGLVFFrameKeys.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFResizeEffect.h"
+#include "VXGLVFScaleEffect.h"
+#include "VXGLVFServiceGlue.h"
+
+namespace {
+
+// The normalisers pending over a frame's own picture, outermost first.
+struct Normalisers {
+    const CVXGLVFResizeEffect* resize = nullptr;
+    const CVXGLVFScaleEffect* scale = nullptr;
+    bool bare = false; // the walk ended at the frame's own picture
+};
+
+// True when handle is one of the filters attached to the frame's clip (its
+// producer or cut parent), found by address: nothing is read through a
+// handle that is no service.
+bool AttachedFilter(mlt_frame frame, const void* handle)
+{
+    for (mlt_producer producer : {mlt_frame_get_original_producer(frame), VXGLVF_ClipParent(frame)}) {
+        mlt_service service = producer ? MLT_PRODUCER_SERVICE(producer) : nullptr;
+        for (int i = 0; service; ++i) {
+            mlt_filter filter = mlt_service_filter(service, i);
+            if (!filter)
+                break;
+            if (static_cast<const void*>(MLT_FILTER_SERVICE(filter)) == handle)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Follows handle down through at most a placement over a resample (each
+// with one input) to the frame's own picture; bare stays false when
+// anything else is pending.
+Normalisers Walk(mlt_frame frame, const uint8_t* handle)
+{
+    Normalisers found;
+    const void* h = handle;
+    for (int step = 0; step < 3; ++step) {
+        if (h == VXGLVF_FRAME_IMAGE) {
+            found.bare = true;
+            return found;
+        }
+        if (!VXGLVF_IsPendingHandle(frame, h) || !AttachedFilter(frame, h))
+            return found;
+        auto service = static_cast<mlt_properties>(const_cast<void*>(h));
+        CVXGLVFEffect* effect = VXGLVF_PeekEffect(service, frame);
+        const STVXGLVF_EF_SOURCE* sources = VXGLVF_PeekEffectSources(service, frame);
+        if (!effect || !sources || sources->nCount != 0)
+            return found;
+        if (effect->GetTypeId() == CVXGLVFResizeEffect::kTypeId && !found.resize && !found.scale)
+            found.resize = static_cast<const CVXGLVFResizeEffect*>(effect);
+        else if (effect->GetTypeId() == CVXGLVFScaleEffect::kTypeId && !found.scale &&
+                 static_cast<const CVXGLVFScaleEffect*>(effect)->IsPlainResample())
+            found.scale = static_cast<const CVXGLVFScaleEffect*>(effect);
+        else
+            return found;
+        h = sources->hFirst;
+    }
+    return found;
+}
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Where the frame's own picture (record) lands in a width x height output
+// through its normalisers; false when it does not land inside.
+bool Placement(const Normalisers& n, const CVXGLVFImgData& record, int width, int height, Rect& rect)
+{
+    rect.width = n.scale ? static_cast<int>(n.scale->GetOutputWidth()) : record.GetWidth();
+    rect.height = n.scale ? static_cast<int>(n.scale->GetOutputHeight()) : record.GetHeight();
+    if (n.resize) {
+        STVXGLVF_SIZE real{}, shown{};
+        n.resize->GetOutputSize(real, shown);
+        if (static_cast<int>(real.width) != width || static_cast<int>(real.height) != height ||
+            !n.resize->HasClearBorder())
+            return false;
+        if (!n.resize->IsDisabled()) {
+            rect.left = static_cast<int>(n.resize->GetLeft());
+            rect.top = static_cast<int>(n.resize->GetTop());
+            if (float(rect.left) != n.resize->GetLeft() || float(rect.top) != n.resize->GetTop())
+                return false;
+        }
+    }
+    return rect.width > 0 && rect.height > 0 && rect.left >= 0 && rect.top >= 0 &&
+           rect.left + rect.width <= width && rect.top + rect.height <= height;
+}
+
+bool Fills(const Rect& rect, int width, int height)
+{
+    return rect.left == 0 && rect.top == 0 && rect.width == width && rect.height == height;
+}
+
+// A picture format libswscale reads and writes (AV_PIX_FMT_NONE otherwise).
+AVPixelFormat PixelFormat(mlt_image_format format, bool blueFirst)
+{
+    switch (format) {
+    case mlt_image_rgb: return blueFirst ? AV_PIX_FMT_BGR24 : AV_PIX_FMT_RGB24;
+    case mlt_image_rgba: return blueFirst ? AV_PIX_FMT_BGRA : AV_PIX_FMT_RGBA;
+    case mlt_image_yuv422: return AV_PIX_FMT_YUYV422;
+    case mlt_image_yuv420p: return AV_PIX_FMT_YUV420P;
+    case mlt_image_yuv422p16: return AV_PIX_FMT_YUV422P16LE;
+    default: return AV_PIX_FMT_NONE;
+    }
+}
+
+// The planes of a picture as MLT lays them out (its own helper puts the
+// third plane of 4:2:0 at the wrong place).
+void Planes(mlt_image_format format, int width, int height, uint8_t* data, uint8_t* planes[4], int strides[4])
+{
+    const size_t luma = size_t(width) * size_t(height);
+    switch (format) {
+    case mlt_image_yuv420p:
+        planes[0] = data, planes[1] = data + luma, planes[2] = planes[1] + size_t(width / 2) * size_t(height / 2);
+        strides[0] = width, strides[1] = strides[2] = width / 2;
+        return;
+    case mlt_image_yuv422p16:
+        planes[0] = data, planes[1] = data + luma * 2, planes[2] = planes[1] + luma;
+        strides[0] = width * 2, strides[1] = strides[2] = width;
+        return;
+    default:
+        planes[0] = data;
+        strides[0] = width * (format == mlt_image_rgb ? 3 : format == mlt_image_yuv422 ? 2 : 4);
+        return;
+    }
+}
+
+bool IsYuv(mlt_image_format format)
+{
+    return format == mlt_image_yuv422 || format == mlt_image_yuv420p || format == mlt_image_yuv422p16;
+}
+
+// Subsampled chroma must start and end on whole samples: the output's
+// rectangle in its format, and the source's size in its own.
+bool ChromaAligned(mlt_image_format format, const Rect& r)
+{
+    const bool horizontal = format == mlt_image_yuv422 || format == mlt_image_yuv420p || format == mlt_image_yuv422p16;
+    const bool vertical = format == mlt_image_yuv420p;
+    return (!horizontal || (r.left % 2 == 0 && r.width % 2 == 0)) && (!vertical || (r.top % 2 == 0 && r.height % 2 == 0));
+}
+
+// The colour of a uniform opaque colour producer's frame whose picture (with
+// its normalisers) covers the output; false for anything else.
+bool UniformBase(mlt_frame a, const uint8_t* imageA, int width, int height, mlt_color& colour)
+{
+    // Its opacity is its colour's (the producer also gives an alpha mask).
+    mlt_producer parent = VXGLVF_ClipParent(a);
+    if (!parent)
+        return false;
+    mlt_properties props = MLT_PRODUCER_PROPERTIES(parent);
+    const char* service = mlt_properties_get(props, "mlt_service");
+    if (!service || (std::strcmp(service, "color") != 0 && std::strcmp(service, "colour") != 0))
+        return false;
+    const Normalisers n = Walk(a, imageA);
+    const CVXGLVFImgData* record = n.bare ? VXGLVF_FindImgData(props, a) : nullptr;
+    Rect rect;
+    if (!record || !Placement(n, *record, width, height, rect) || !Fills(rect, width, height))
+        return false;
+    colour = mlt_properties_get_color(props, "resource");
+    return colour.a == 255;
+}
+
+// libswscale's coefficient table for an MLT colour space number.
+int SwsColourSpace(int colorspace)
+{
+    switch (colorspace) {
+    case 601:
+    case 470: return SWS_CS_ITU601;
+    case 240: return SWS_CS_SMPTE240M;
+    case 2020: return SWS_CS_BT2020;
+    default: return SWS_CS_ITU709;
+    }
+}
+
+// Y'CbCr of an RGB colour in the given colour space and range.
+void ToYCbCr(const mlt_color& c, int colorspace, bool fullRange, uint8_t yuv[3])
+{
+    double kr = 0.2126, kb = 0.0722;
+    switch (SwsColourSpace(colorspace)) {
+    case SWS_CS_ITU601: kr = 0.299, kb = 0.114; break;
+    case SWS_CS_SMPTE240M: kr = 0.212, kb = 0.087; break;
+    case SWS_CS_BT2020: kr = 0.2627, kb = 0.0593; break;
+    default: break;
+    }
+    const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
+    const double y = kr * r + (1.0 - kr - kb) * g + kb * b;
+    const double cb = (b - y) / (2.0 * (1.0 - kb)), cr = (r - y) / (2.0 * (1.0 - kr));
+    auto put = [](double v) { return static_cast<uint8_t>(std::clamp(std::lrint(v), 0L, 255L)); };
+    yuv[0] = put(fullRange ? y * 255.0 : 16.0 + y * 219.0);
+    yuv[1] = put(128.0 + cb * (fullRange ? 255.0 : 224.0));
+    yuv[2] = put(128.0 + cr * (fullRange ? 255.0 : 224.0));
+}
+
+// Fills a width x height picture of format (rgb, rgba, yuv422, yuv420p)
+// with one colour.
+void Clear(mlt_image_format format, int width, int height, uint8_t* planes[4], const int strides[4],
+           const mlt_color& c, int colorspace, bool fullRange)
+{
+    uint8_t yuv[3];
+    ToYCbCr(c, colorspace, fullRange, yuv);
+    switch (format) {
+    case mlt_image_yuv420p:
+        for (int p = 0; p < 3; ++p) {
+            const int rows = p == 0 ? height : height / 2;
+            for (int y = 0; y < rows; ++y)
+                std::memset(planes[p] + static_cast<size_t>(y) * strides[p], yuv[p], static_cast<size_t>(strides[p]));
+        }
+        return;
+    default: break;
+    }
+    const uint8_t rgba[4] = {c.r, c.g, c.b, 255};
+    const uint8_t yuyv[4] = {yuv[0], yuv[1], yuv[0], yuv[2]};
+    const int step = format == mlt_image_rgb ? 3 : format == mlt_image_yuv422 ? 2 : 4;
+    const uint8_t* unit = format == mlt_image_yuv422 ? yuyv : rgba;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = planes[0] + static_cast<size_t>(y) * strides[0];
+        for (int x = 0; x < width; ++x)
+            std::memcpy(row + static_cast<size_t>(x) * step, unit + (format == mlt_image_yuv422 ? (x % 2) * 2 : 0),
+                        static_cast<size_t>(step));
+    }
+}
+
+// One scaler per consumer thread, remade only when the conversion changes.
+// Lanczos, as the chain resamples: a softer scaler would make a clip's
+// picture change sharpness when an effect moves it into the chain. Full
+// chroma interpolation: without it libswscale 6.7's Y'CbCr to RGB output
+// puts greys up to two levels dark under accurate rounding (Y 156 as 161,
+// not 163) and green a level or two off the other channels without; with it
+// every studio level lands within one of the exact conversion.
+class CScaler {
+public:
+    ~CScaler() { sws_freeContext(m_pContext); }
+    SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
+    {
+        m_pContext = sws_getCachedContext(m_pContext, sw, sh, from, dw, dh, to,
+                                          SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP,
+                                          nullptr, nullptr, nullptr);
+        return m_pContext;
+    }
+
+private:
+    SwsContext* m_pContext = nullptr;
+};
+
+} // namespace
+
+bool VXGLVF_OpaqueKeptPicture(mlt_frame b, const CVXGLVFImgData& record)
+{
+    if (mlt_frame_get_alpha(b))
+        return false;
+    switch (record.GetFormat()) {
+    case mlt_image_rgb:
+    case mlt_image_yuv422:
+    case mlt_image_yuv420p:
+    case mlt_image_yuv422p16: return true;
+    case mlt_image_rgba: break;
+    default: return false;
+    }
+    int size = 0;
+    const auto* pixels = static_cast<const uint8_t*>(mlt_properties_get_data(
+        MLT_FRAME_PROPERTIES(b), VXGLVF_KeeperKey(VXGLVF_ClipParent(b)).c_str(), &size));
+    const size_t count = size_t(record.GetWidth()) * size_t(record.GetHeight());
+    if (!pixels || (size > 0 && size_t(size) < count * 4))
+        return false;
+    for (size_t i = 0; i < count; ++i)
+        if (pixels[i * 4 + 3] != 255)
+            return false;
+    return true;
+}
+
+bool VXGLVF_PlanCpuOverlay(mlt_frame a, const uint8_t* imageA, mlt_frame b, const uint8_t* imageB,
+                           mlt_image_format asked, int width, int height, STVXGLVF_CPU_OVERLAY& plan)
+{
+    if (PixelFormat(asked, false) == AV_PIX_FMT_NONE || asked == mlt_image_yuv422p16 || width <= 0 || height <= 0)
+        return false;
+    // "VXGLVF_GL_SCALE" 1 keeps every clip in the chain, so that both ways
+    // can be compared.
+    if (const char* gl = std::getenv("VXGLVF_GL_SCALE"); gl && std::strcmp(gl, "1") == 0)
+        return false;
+    const Normalisers n = Walk(b, imageB);
+    mlt_producer parent = n.bare ? VXGLVF_ClipParent(b) : nullptr;
+    if (!parent)
+        return false;
+    mlt_properties props = MLT_FRAME_PROPERTIES(b);
+    const CVXGLVFImgData* record = VXGLVF_FindImgData(MLT_PRODUCER_PROPERTIES(parent), b);
+    Rect rect;
+    if (!record || !Placement(n, *record, width, height, rect) || !ChromaAligned(asked, rect) ||
+        !VXGLVF_OpaqueKeptPicture(b, *record))
+        return false;
+    const auto format = static_cast<mlt_image_format>(record->GetFormat());
+    const bool blueFirst =
+        mlt_properties_get_int(props, "rgb_corder") != 0 || mlt_properties_get_int(props, VXGLVF_KEPT_BLUE_FIRST) != 0;
+    if (PixelFormat(format, blueFirst) == AV_PIX_FMT_NONE ||
+        !ChromaAligned(format, {0, 0, record->GetWidth(), record->GetHeight()}))
+        return false;
+    int size = 0;
+    const auto* pixels = static_cast<const uint8_t*>(
+        mlt_properties_get_data(props, VXGLVF_KeeperKey(parent).c_str(), &size));
+    if (!pixels || (size > 0 && size < mlt_image_format_size(format, record->GetWidth(), record->GetHeight(), nullptr)))
+        return false;
+    const bool clear = !Fills(rect, width, height);
+    mlt_color base{0, 0, 0, 255};
+    if (clear && !UniformBase(a, imageA, width, height, base))
+        return false;
+    plan.pixels = pixels;
+    plan.sourceFormat = format;
+    plan.sourceWidth = record->GetWidth();
+    plan.sourceHeight = record->GetHeight();
+    plan.blueFirst = blueFirst;
+    plan.left = rect.left, plan.top = rect.top, plan.width = rect.width, plan.height = rect.height;
+    plan.clear = clear;
+    plan.base = base;
+    return true;
+}
+
+int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& plan, mlt_image_format asked,
+                         int width, int height, uint8_t** image, mlt_image_format* format)
+{
+    thread_local CScaler scaler;
+    const AVPixelFormat from = PixelFormat(plan.sourceFormat, plan.blueFirst);
+    const AVPixelFormat to = PixelFormat(asked, false);
+    SwsContext* context = scaler.Get(plan.sourceWidth, plan.sourceHeight, from, plan.width, plan.height, to);
+    const int bytes = mlt_image_format_size(asked, width, height, nullptr);
+    auto* out = context ? static_cast<uint8_t*>(mlt_pool_alloc(bytes)) : nullptr;
+    if (!out)
+        return 1;
+    mlt_properties pa = MLT_FRAME_PROPERTIES(a), pb = MLT_FRAME_PROPERTIES(b);
+    // The picture keeps b's colour space and range; an RGB picture put into
+    // Y'CbCr takes the frame's space (the profile's) at limited range.
+    const int colorspace = mlt_properties_get_int(pb, "colorspace") > 0 ? mlt_properties_get_int(pb, "colorspace")
+                                                                        : mlt_properties_get_int(pa, "colorspace");
+    const bool fullRange = IsYuv(plan.sourceFormat) && mlt_properties_get_int(pb, "full_range") != 0;
+    const int* coefficients = sws_getCoefficients(SwsColourSpace(colorspace));
+    sws_setColorspaceDetails(context, coefficients, IsYuv(plan.sourceFormat) ? fullRange : 1, coefficients,
+                             IsYuv(asked) ? fullRange : 1, 0, 1 << 16, 1 << 16);
+
+    uint8_t* planes[4] = {};
+    int strides[4] = {};
+    Planes(asked, width, height, out, planes, strides);
+    if (plan.clear)
+        Clear(asked, width, height, planes, strides, plan.base, colorspace, IsYuv(asked) && fullRange);
+    const int step = asked == mlt_image_rgb ? 3 : asked == mlt_image_yuv422 ? 2 : 4;
+    uint8_t* target[4] = {};
+    if (asked == mlt_image_yuv420p) {
+        target[0] = planes[0] + static_cast<size_t>(plan.top) * strides[0] + plan.left;
+        for (int p = 1; p < 3; ++p)
+            target[p] = planes[p] + static_cast<size_t>(plan.top / 2) * strides[p] + plan.left / 2;
+    } else {
+        target[0] = planes[0] + static_cast<size_t>(plan.top) * strides[0] + static_cast<size_t>(plan.left) * step;
+    }
+    uint8_t* source[4] = {};
+    int sourceStrides[4] = {};
+    Planes(plan.sourceFormat, plan.sourceWidth, plan.sourceHeight, const_cast<uint8_t*>(plan.pixels), source,
+           sourceStrides);
+    sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, target, strides);
+
+    mlt_frame_set_image(a, out, bytes, mlt_pool_release);
+    mlt_properties_set_int(pa, "width", width);
+    mlt_properties_set_int(pa, "height", height);
+    mlt_properties_set_int(pa, "format", asked);
+    for (const char* name : {"color_trc", "color_primaries", "progressive", "top_field_first"})
+        if (mlt_properties_get(pb, name))
+            mlt_properties_set(pa, name, mlt_properties_get(pb, name));
+    mlt_properties_set_int(pa, "colorspace", colorspace);
+    mlt_properties_set_int(pa, "full_range", fullRange ? 1 : 0);
+    *image = out;
+    *format = asked;
+    return 0;
+}

@@ -1,0 +1,192 @@
+// A clip that needs nothing but its size is scaled into the export on the
+// CPU; its pictures match the GL chain's within the scalers' difference, its
+// greys level by level. Each clip is exported alone on the timeline both
+// ways ("VXGLVF_GL_SCALE" 1 keeps it in the chain) and the decoded frames
+// are compared.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EffectTestSupport.h"
+#include "ExportTestSupport.h"
+#include "TempDir.h"
+
+namespace vxtest {
+namespace {
+
+struct ScaledCase {
+    const char* name;
+    const char* source; // lavfi input
+    const char* codec;  // with its pixel format
+    int bands = 0;      // columns of one grey each, compared level by level
+};
+
+// Eight studio-range greys from Y 24 to 220 in 12-pixel columns of a 16:9
+// clip: 20-pixel columns in the output.
+constexpr int kBands = 8;
+constexpr const char* kGreyBands =
+    "color=c=black:s=96x54:r=25:d=1,format=yuv420p,geq=lum='24+28*floor(X/12)':cb=128:cr=128";
+
+// 160 x 90 exports: a 16:9 clip scaled up to fill; a 4:3 clip pillarboxed
+// over the base track; a 3:2 clip whose place (135 x 90) is odd; an odd
+// sized clip; a half transparent clip, which must blend in the chain; the
+// grey bands, losslessly coded.
+const ScaledCase kCases[] = {
+    {"fills", "testsrc2=s=96x54:r=25:d=1", "-c:v mpeg4 -q:v 2"},
+    {"pillarboxed", "testsrc2=s=120x90:r=25:d=1", "-c:v mpeg4 -q:v 2"},
+    {"odd-place", "testsrc2=s=90x60:r=25:d=1", "-c:v mpeg4 -q:v 2"},
+    {"odd-size", "testsrc2=s=95x53:r=25:d=1", "-c:v png"},
+    {"alpha", "testsrc2=s=120x90:r=25:d=1,format=rgba,colorchannelmixer=aa=0.5", "-c:v png"},
+    {"grey-bands", kGreyBands, "-c:v libx264 -qp 0 -pix_fmt yuv420p", kBands},
+};
+
+std::string MakeClip(const ScaledCase& c)
+{
+    static TempDir dir;
+    const std::string file = dir.File(std::string(c.name) + ".mov");
+    if (!std::filesystem::exists(file)) {
+        std::vector<std::string> args = {VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-f", "lavfi", "-i", c.source};
+        std::string codec = c.codec;
+        for (size_t at = 0, next; at < codec.size(); at = next + 1) {
+            next = codec.find(' ', at);
+            next = next == std::string::npos ? codec.size() : next;
+            args.push_back(codec.substr(at, next - at));
+        }
+        args.push_back(file);
+        EXPECT_TRUE(RunProgram(args)) << "ffmpeg could not make " << file;
+    }
+    return file;
+}
+
+// Sets an environment variable for a scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) { setenv(name, value, 1); }
+    ~ScopedEnv() { unsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+
+class ScaledClipExportTest : public EffectEngineTest, public ::testing::WithParamInterface<ScaledCase> {
+protected:
+    void TearDown() override
+    {
+        m_if->StopExport();
+        m_clip = Handle();
+        m_track = Handle();
+        while (Tractor() && Tractor()->GetCount() > 1)
+            m_if->RemoveTrack(0);
+        EffectEngineTest::TearDown();
+    }
+
+    Handle m_track;
+    Handle m_clip;
+};
+
+struct Difference {
+    double mean = 0.0; // mean absolute difference per channel
+    double psnr = 0.0; // dB
+};
+
+Difference Compare(const Picture& a, const Picture& b)
+{
+    double sum = 0.0, squares = 0.0;
+    size_t count = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (i % 4 == 3)
+            continue;
+        const double d = double(a[i]) - double(b[i]);
+        sum += std::abs(d);
+        squares += d * d;
+        ++count;
+    }
+    const double mse = count ? squares / double(count) : 0.0;
+    return {count ? sum / double(count) : 0.0, mse > 0.0 ? 10.0 * std::log10(255.0 * 255.0 / mse) : 99.0};
+}
+
+// The mean of each band's middle eight columns (rows 10 to 79), per channel.
+std::vector<double> BandLevels(const Picture& p, int bands, int width)
+{
+    const int step = width / bands;
+    std::vector<double> levels;
+    for (int band = 0; band < bands; ++band)
+        for (int ch = 0; ch < 3; ++ch) {
+            double sum = 0.0;
+            int count = 0;
+            for (int y = 10; y < 80; ++y)
+                for (int x = band * step + step / 2 - 4; x < band * step + step / 2 + 4; ++x, ++count)
+                    sum += p[(size_t(y) * width + x) * 4 + ch];
+            levels.push_back(sum / count);
+        }
+    return levels;
+}
+
+// The tolerance: libswscale's Lanczos against the chain's (with its own
+// chroma siting and soft picture border), each through an H.264 encode at
+// 160 x 90, on a test card of hard colour edges and small text, differ by a
+// mean of 5-9 of 255 (PSNR 21.5-27.5 dB); a misplaced picture or plane
+// differs by 30 and more (12 dB).
+constexpr double kMeanTolerance = 10.0;
+constexpr double kPsnrTolerance = 20.0;
+
+TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
+{
+    const ScaledCase& c = GetParam();
+    m_track = VideoTrack();
+    m_clip = Handle(m_if->CreateClip(MakeClip(c).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    ASSERT_TRUE(m_clip);
+    ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 24, -1), 0);
+
+    const std::vector<Picture> cpu = ExportTimeline(std::string(c.name) + "-cpu.mp4", {0, 12, 24});
+    std::vector<Picture> gl;
+    {
+        ScopedEnv chain("VXGLVF_GL_SCALE", "1");
+        gl = ExportTimeline(std::string(c.name) + "-gl.mp4", {0, 12, 24});
+    }
+    ASSERT_EQ(cpu.size(), gl.size());
+    for (size_t i = 0; i < cpu.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(cpu[i].size(), size_t(kExportWidth) * kExportHeight * 4);
+        ASSERT_EQ(gl[i].size(), cpu[i].size());
+        const Difference d = Compare(cpu[i], gl[i]);
+        EXPECT_LE(d.mean, kMeanTolerance) << c.name;
+        EXPECT_GE(d.psnr, kPsnrTolerance) << c.name;
+        std::printf("%s frame %zu: mean %.2f psnr %.1f\n", c.name, i, d.mean, d.psnr);
+        // Flat greys show a shift of levels that the scalers' difference
+        // hides (2 % dark is 3 levels in the middle): each band within a
+        // level of the chain's.
+        if (c.bands == 0)
+            continue;
+        const std::vector<double> a = BandLevels(cpu[i], c.bands, kExportWidth);
+        const std::vector<double> b = BandLevels(gl[i], c.bands, kExportWidth);
+        for (size_t k = 0; k < a.size(); ++k)
+            EXPECT_NEAR(a[k], b[k], 1.0) << "band " << k / 3 << " channel " << k % 3;
+    }
+    // Where a pillarbox leaves room the base track shows black on both sides.
+    if (std::string(c.name) != "pillarboxed")
+        return;
+    for (const Picture& p : {cpu[0], gl[0]}) {
+        for (int y : {0, 45, 89})
+            for (int x : {0, 10, 150, 159})
+                for (int ch = 0; ch < 3; ++ch)
+                    EXPECT_LE(p[(size_t(y) * kExportWidth + x) * 4 + ch], 12) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ScaledCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace vxtest
