@@ -694,8 +694,8 @@ bool Dc::ExtTextOut(int x, int y, uint32_t options, const RECT* rect, std::u16st
 
 SIZE Dc::GetTextExtent(std::u16string_view text) const
 {
-    const QFontMetrics metrics(CurrentQFont());
-    return SIZE{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    const QSize size = TextLayoutCache::Extent(CurrentQFont(), ToQString(text));
+    return SIZE{size.width(), size.height()};
 }
 
 bool Dc::GetTextMetrics(TEXTMETRICW* out) const

@@ -48,12 +48,24 @@ size_t qHash(const Key& key, size_t seed = 0) noexcept
     return qHashMulti(seed, key.text, key.drawn, key.flags, key.elide, key.box.width(), key.box.height(), key.dpi);
 }
 
+struct ExtentKey {
+    QFont font;
+    QString text;
+    bool operator==(const ExtentKey& other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const ExtentKey& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.text, key.font);
+}
+
 // Bumped when the installed fonts change: every thread's lines may name
 // font engines that no longer serve their fonts.
 std::atomic<unsigned> g_generation{0};
 
 struct ThreadLines {
     QCache<Key, TextLayoutCache::Line> lines{TextLayoutCache::kCapacity};
+    QCache<ExtentKey, QSize> extents{TextLayoutCache::kExtentCapacity};
     unsigned generation = 0;
     bool enabled = true;
 };
@@ -71,7 +83,10 @@ void WatchFonts()
         QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { ++g_generation; });
         // The GUI thread's lines hold font engines: gone before the
         // application that owns the font database.
-        qAddPostRoutine([] { Local().lines.clear(); });
+        qAddPostRoutine([] {
+            Local().lines.clear();
+            Local().extents.clear();
+        });
     });
 }
 
@@ -163,19 +178,32 @@ std::unique_ptr<TextLayoutCache::Line> Lay(QPainter& painter, const QFont& font,
     return line;
 }
 
+// This thread's cache when it is on, emptied when the fonts changed since.
+ThreadLines* Current()
+{
+    ThreadLines& local = Local();
+    if (!local.enabled || !qGuiApp)
+        return nullptr;
+    WatchFonts();
+    if (const unsigned generation = g_generation.load(); generation != local.generation) {
+        local.lines.clear();
+        local.extents.clear();
+        local.generation = generation;
+    }
+    return &local;
+}
+
 } // namespace
 
 const TextLayoutCache::Line* TextLayoutCache::Find(QPainter& painter, const QFont& font, const QString& text,
                                                    int flags, bool elide, const QRect& box)
 {
-    ThreadLines& local = Local();
-    if (!local.enabled || !qGuiApp || text.size() > kLongestText || (flags & ~kPlainFlags))
+    if (text.size() > kLongestText || (flags & ~kPlainFlags))
         return nullptr;
-    WatchFonts();
-    if (const unsigned generation = g_generation.load(); generation != local.generation) {
-        local.lines.clear();
-        local.generation = generation;
-    }
+    ThreadLines* cache = Current();
+    if (!cache)
+        return nullptr;
+    ThreadLines& local = *cache;
     const QFont& drawn = painter.font();
     if (painter.deviceTransform().type() > QTransform::TxTranslate ||
         painter.layoutDirection() == Qt::RightToLeft || painter.pen().style() == Qt::NoPen || drawn.underline() ||
@@ -219,13 +247,29 @@ void TextLayoutCache::Draw(const Line& line, QPainter& painter, const QRect& box
         painter.restore();
 }
 
+QSize TextLayoutCache::Extent(const QFont& font, const QString& text)
+{
+    ThreadLines* cache = text.size() <= kLongestText ? Current() : nullptr;
+    ExtentKey key{font, text};
+    if (cache)
+        if (const QSize* size = cache->extents.object(key))
+            return *size;
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text), metrics.height());
+    if (cache)
+        cache->extents.insert(std::move(key), new QSize(size), kExtentCost + text.size());
+    return size;
+}
+
 bool TextLayoutCache::SetEnabled(bool on)
 {
     ThreadLines& local = Local();
     const bool was = local.enabled;
     local.enabled = on;
-    if (!on)
+    if (!on) {
         local.lines.clear();
+        local.extents.clear();
+    }
     return was;
 }
 

@@ -1,4 +1,4 @@
-// Laid-out texts for Dc::DrawText. Shaping a text is most of what drawing
+// Laid-out texts for Dc::DrawText (and measured ones for GetTextExtent). Shaping a text is most of what drawing
 // it costs, and windows repaint the same labels in the same boxes over and
 // over (a row's clip titles on every scroll and resize). A text Qt lays out
 // as one plain line is laid out once per font, box size and format and kept;
@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "VXDefs.h"
@@ -37,6 +38,10 @@ public:
     // Draws the line into box as Qt's drawText draws the text.
     static void Draw(const Line& line, QPainter& painter, const QRect& box);
 
+    // QFontMetrics(font)'s horizontal advance of text and height, measured
+    // once per font and text.
+    static QSize Extent(const QFont& font, const QString& text);
+
     // Switches the cache on or off for this thread (on by default), so a
     // test can compare with Qt's own layout; answers the previous setting.
     static bool SetEnabled(bool on);
@@ -44,8 +49,9 @@ public:
     static int Count();
 
     // The most characters (plus a fixed share per line) a thread holds;
-    // longer texts are never kept.
+    // longer texts are never kept. Extents are held in the same way.
     static constexpr int kCapacity = 64 * 1024, kLineCost = 64, kLongestText = 1024;
+    static constexpr int kExtentCapacity = 32 * 1024, kExtentCost = 16;
 };
 
 } // namespace gdi

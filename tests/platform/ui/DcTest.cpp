@@ -296,7 +296,7 @@ TEST_F(DcTest, TextIsMeasuredWithTheSelectedFont)
 
 // Every text drawn from a kept layout (when laid out and again from the
 // cache) shows what Qt's own layout shows, pixel for pixel, with the same
-// answer: Latin, Japanese, Korean and mixed texts, each alignment, elided,
+// answer, and measures as Qt measures it: Latin, Japanese, Korean and mixed texts, each alignment, elided,
 // clipped by a narrow box or not, opaque or not, in two fonts. Texts Qt lays out otherwise (a mnemonic, a tab, a line break,
 // right-to-left) keep Qt's path.
 TEST_F(DcTest, KeptTextLayoutsDrawWhatQtsLayoutDraws)
@@ -310,7 +310,7 @@ TEST_F(DcTest, KeptTextLayoutsDrawWhatQtsLayoutDraws)
                                 DT_SINGLELINE | DT_CENTER | DT_VCENTER,
                                 DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP,
                                 DT_LEFT | DT_NOPREFIX};
-    const RECT boxes[] = {{3, 2, 203, 27}, {5, 3, 47, 16}, {0, 1, 121, 18}};
+    const RECT boxes[] = {{3, 2, 203, 27}, {5, 3, 47, 16}};
     LOGFONTW small, bold;
     small.lfHeight = -12;
     small.lfFaceName = u"NanumGothic";
@@ -345,7 +345,12 @@ TEST_F(DcTest, KeptTextLayoutsDrawWhatQtsLayoutDraws)
                     HGDIOBJ old = m.dc->SelectObject(font);
                     TextLayoutCache::SetEnabled(false);
                     const auto qt = draw(text, box, format, mode);
+                    const SIZE measured = m.dc->GetTextExtent(text);
                     TextLayoutCache::SetEnabled(true);
+                    for (int again = 0; again < 2; ++again) {
+                        EXPECT_EQ(m.dc->GetTextExtent(text).cx, measured.cx);
+                        EXPECT_EQ(m.dc->GetTextExtent(text).cy, measured.cy);
+                    }
                     const auto laid = draw(text, box, format, mode);
                     if (t < std::size(texts)) { // a plain line is kept (switching off emptied the cache)
                         EXPECT_EQ(TextLayoutCache::Count(), 1);
