@@ -38,8 +38,8 @@ struct Key {
 
     bool operator==(const Key& other) const
     {
-        return flags == other.flags && direction == other.direction && elide == other.elide && box == other.box && dpi == other.dpi &&
-               text == other.text && drawn == other.drawn && selected == other.selected;
+        return flags == other.flags && direction == other.direction && elide == other.elide && box == other.box &&
+               dpi == other.dpi && text == other.text && drawn == other.drawn && selected == other.selected;
     }
 };
 
@@ -251,9 +251,8 @@ QSize TextLayoutCache::Extent(const QFont& font, const QString& text)
 {
     ThreadLines* cache = text.size() <= kLongestText ? Current() : nullptr;
     ExtentKey key{font, text};
-    if (cache)
-        if (const QSize* size = cache->extents.object(key))
-            return *size;
+    if (const QSize* size = cache ? cache->extents.object(key) : nullptr)
+        return *size;
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text), metrics.height());
     if (cache)

@@ -296,13 +296,18 @@ TEST_F(DcTest, TextIsMeasuredWithTheSelectedFont)
 
 // Every text drawn from a kept layout (when laid out and again from the
 // cache) shows what Qt's own layout shows, pixel for pixel, with the same
-// answer, and measures as Qt measures it: Latin, Japanese, Korean and mixed texts, each alignment, elided,
-// clipped by a narrow box or not, opaque or not, in two fonts. Texts Qt lays out otherwise (a mnemonic, a tab, a line break,
-// right-to-left) keep Qt's path.
+// answer, and measures as Qt measures it: Latin, Japanese, Korean and mixed
+// texts, each alignment, elided, clipped by a narrow box or not, opaque or
+// not, in two fonts. Texts Qt lays out otherwise (a mnemonic, a tab, a line
+// break, right-to-left) keep Qt's path.
 TEST_F(DcTest, KeptTextLayoutsDrawWhatQtsLayoutDraws)
 {
-    const std::u16string texts[] = {u"Clip 01.mp4", u"\u30c6\u30b9\u30c8\u6620\u50cf", u"\ud0c0\uc784\ub77c\uc778 \ud074\ub9bd",
-                                    u"mix \u65e5\u672c \ud55c\uad6d abc", u"trailing  ", u"x",
+    const std::u16string texts[] = {u"Clip 01.mp4",
+                                    u"\u30c6\u30b9\u30c8\u6620\u50cf",
+                                    u"\ud0c0\uc784\ub77c\uc778 \ud074\ub9bd",
+                                    u"mix \u65e5\u672c \ud55c\uad6d abc",
+                                    u"trailing  ",
+                                    u"x",
                                     u"A rather long clip title that does not fit its box"};
     const std::u16string fallbacks[] = {u"Save &As", u"a\tb", u"two\nlines", u"\u05e9\u05dc\u05d5\u05dd"};
     const uint32_t formats[] = {DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX,
@@ -371,6 +376,8 @@ TEST_F(DcTest, KeptTextLayoutsStayWithinTheirBound)
 {
     MemoryDc m(200, -20);
     m.dc->SetBkMode(TRANSPARENT);
+    TextLayoutCache::SetEnabled(false); // empty: the texts below are all it holds
+    TextLayoutCache::SetEnabled(true);
     // Past the bound after about 400 texts of this length.
     constexpr int kLength = 100;
     for (int i = 0; i < 450; ++i) {
