@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "Color.h"
+#include "TextLayoutCache.h"
 #include "VXLog.h"
 
 namespace gdi {
@@ -611,13 +612,12 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
     if (!rect)
         return 0;
     const QFont font = CurrentQFont();
-    const QFontMetrics metrics(font);
     QString string = ToQString(text);
     const int flags = QtTextFlags(format);
     const QRect box = ToQRect(*rect);
-    if ((format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && !(format & DT_CALCRECT))
-        string = metrics.elidedText(string, Qt::ElideRight, std::max(0, box.width()), flags & Qt::TextShowMnemonic);
+    const bool elide = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) && !(format & DT_CALCRECT);
     if (format & DT_CALCRECT) {
+        const QFontMetrics metrics(font);
         const QRect bound = (format & DT_SINGLELINE) || !(format & DT_WORDBREAK)
                                 ? metrics.boundingRect(QRect(box.left(), box.top(), 0, 0), flags & ~Qt::TextWordWrap, string)
                                 : metrics.boundingRect(QRect(box.left(), box.top(), std::max(1, box.width()), 0), flags, string);
@@ -630,11 +630,25 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
         return 0;
     painter.setFont(font);
     painter.setPen(Opaque(m_state.textColor));
-    const QRect bound = painter.boundingRect(box, flags, string);
+    // A line laid out before draws as Qt would lay it out now; any other
+    // text is laid out here.
+    const TextLayoutCache::Line* line = TextLayoutCache::Find(painter, font, string, flags, elide, box);
+    QRect bound;
+    int lineHeight = 0;
+    if (line) {
+        bound = TextLayoutCache::Bound(*line, box);
+        lineHeight = TextLayoutCache::LineHeight(*line);
+    } else {
+        const QFontMetrics metrics(font);
+        if (elide)
+            string = metrics.elidedText(string, Qt::ElideRight, std::max(0, box.width()), flags & Qt::TextShowMnemonic);
+        bound = painter.boundingRect(box, flags, string);
+        lineHeight = metrics.height();
+    }
     // The ink stays within a line's height of the text's bounds (overhangs,
     // smoothing): pending fills are written out there only, and the fills
     // elsewhere are still whole.
-    const int margin = metrics.height();
+    const int margin = lineHeight;
     const QRegion inked = EffectiveClip().intersected(
         bound.adjusted(-margin, -margin, margin, margin).translated(m_origin + m_state.viewport));
     if (m_pending && !m_pending->empty())
@@ -643,7 +657,10 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
         ForgetFills(inked);
     if (m_state.bkMode == OPAQUE)
         painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
-    painter.drawText(box, flags, string);
+    if (line)
+        TextLayoutCache::Draw(*line, painter, box);
+    else
+        painter.drawText(box, flags, string);
     return bound.height();
 }
 
@@ -677,8 +694,8 @@ bool Dc::ExtTextOut(int x, int y, uint32_t options, const RECT* rect, std::u16st
 
 SIZE Dc::GetTextExtent(std::u16string_view text) const
 {
-    const QFontMetrics metrics(CurrentQFont());
-    return SIZE{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+    const QSize size = TextLayoutCache::Extent(CurrentQFont(), ToQString(text));
+    return SIZE{size.width(), size.height()};
 }
 
 bool Dc::GetTextMetrics(TEXTMETRICW* out) const

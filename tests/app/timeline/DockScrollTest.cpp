@@ -10,6 +10,7 @@
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
 #include "ZEZoomCtrlBar.h"
+#include "gdi/TextLayoutCache.h"
 #include "ui/Screen.h"
 
 namespace {
@@ -232,8 +233,15 @@ protected:
     std::string AgainstFullRepaint()
     {
         const QImage painted = Picture(m_dock.get());
+        return Differ(painted, Repainted());
+    }
+    QImage Repainted()
+    {
         m_dock->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
-        const QImage repainted = Picture(m_dock.get());
+        return Picture(m_dock.get());
+    }
+    static std::string Differ(const QImage& painted, const QImage& repainted)
+    {
         if (painted.size() != repainted.size())
             return "size";
         int differ = 0;
@@ -296,6 +304,31 @@ TEST_F(DockPicture, AResizedDockShowsWhatAFullRepaintShows)
             m_dock->MoveWindow(0, 0, size.width, size.height, ui::TRUE);
             EXPECT_EQ(AgainstFullRepaint(), "");
         }
+    }
+}
+
+// The dock's texts (clip titles, ruler labels, headers, bars) drawn from
+// kept layouts, when laid out and again from the cache, show what Qt's own
+// layout shows, at a fixed zoom and at one following the (narrower) width.
+TEST_F(DockPicture, KeptTextLayoutsShowWhatQtsLayoutShows)
+{
+    Fill(25);
+    const struct {
+        float zoom;
+        int width;
+    } views[] = {{25.0f, kDockWidth}, {10.0f, kDockWidth - 217}};
+    for (const auto& [zoom, width] : views) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", width " << width);
+        m_dock->ApplyZoom(zoom);
+        m_dock->MoveWindow(0, 0, width, kDockHeight, ui::TRUE);
+        m_dock->SetHScrollPos(40, false);
+        WaitForPictures();
+        gdi::TextLayoutCache::SetEnabled(false);
+        const QImage qt = Repainted();
+        gdi::TextLayoutCache::SetEnabled(true);
+        EXPECT_EQ(Differ(Repainted(), qt), "");
+        EXPECT_GT(gdi::TextLayoutCache::Count(), 0);
+        EXPECT_EQ(Differ(Repainted(), qt), "");
     }
 }
 

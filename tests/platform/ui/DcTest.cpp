@@ -1,6 +1,9 @@
 // The device context over surfaces and bitmaps: fills, clipping, origins,
-// Windows row order, blits and blends, text measuring.
+// Windows row order, blits and blends, text measuring and drawing (kept
+// layouts against Qt's own).
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 
 #include "gdi/Dc.h"
 #include "gdi/GdiObjects.h"
+#include "gdi/TextLayoutCache.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -288,6 +292,102 @@ TEST_F(DcTest, TextIsMeasuredWithTheSelectedFont)
     EXPECT_EQ(m.At(2, 2), 0u);
     m.dc->SelectObject(old);
     DeleteObject(font);
+}
+
+// Every text drawn from a kept layout (when laid out and again from the
+// cache) shows what Qt's own layout shows, pixel for pixel, with the same
+// answer, and measures as Qt measures it: Latin, Japanese, Korean and mixed
+// texts, each alignment, elided, clipped by a narrow box or not, opaque or
+// not, in two fonts. Texts Qt lays out otherwise (a mnemonic, a tab, a line
+// break, right-to-left) keep Qt's path.
+TEST_F(DcTest, KeptTextLayoutsDrawWhatQtsLayoutDraws)
+{
+    const std::u16string texts[] = {u"Clip 01.mp4",
+                                    u"\u30c6\u30b9\u30c8\u6620\u50cf",
+                                    u"\ud0c0\uc784\ub77c\uc778 \ud074\ub9bd",
+                                    u"mix \u65e5\u672c \ud55c\uad6d abc",
+                                    u"trailing  ",
+                                    u"x",
+                                    u"A rather long clip title that does not fit its box"};
+    const std::u16string fallbacks[] = {u"Save &As", u"a\tb", u"two\nlines", u"\u05e9\u05dc\u05d5\u05dd"};
+    const uint32_t formats[] = {DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX,
+                                DT_SINGLELINE | DT_BOTTOM | DT_RIGHT | DT_END_ELLIPSIS | DT_NOPREFIX,
+                                DT_SINGLELINE | DT_CENTER | DT_VCENTER,
+                                DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP,
+                                DT_LEFT | DT_NOPREFIX};
+    const RECT boxes[] = {{3, 2, 203, 27}, {5, 3, 47, 16}};
+    LOGFONTW small, bold;
+    small.lfHeight = -12;
+    small.lfFaceName = u"NanumGothic";
+    bold.lfHeight = -15;
+    bold.lfWeight = 700;
+    bold.lfFaceName = u"NanumGothic";
+    HFONT fonts[] = {CreateFontIndirect(&small), CreateFontIndirect(&bold)};
+    MemoryDc m(220, -32);
+    // Text drawn into a cleared picture: the picture and DrawText's answer.
+    const auto draw = [&m](const std::u16string& text, RECT box, uint32_t format, int mode) {
+        m.dc->SetBkMode(TRANSPARENT);
+        m.dc->FillSolidRect(RECT{0, 0, 220, 32}, RGB(30, 40, 50));
+        m.dc->SetBkMode(mode);
+        m.dc->SetBkColor(RGB(90, 20, 20));
+        m.dc->SetTextColor(RGB(230, 230, 210));
+        const int answer = m.dc->DrawText(text, &box, format);
+        return std::make_pair(m.dc->Picture(), answer);
+    };
+    std::vector<std::u16string> all(std::begin(texts), std::end(texts));
+    all.insert(all.end(), std::begin(fallbacks), std::end(fallbacks));
+    int drawn = 0;
+    for (HFONT font : fonts)
+        for (size_t t = 0; t < all.size(); ++t)
+            for (uint32_t format : formats)
+                for (const RECT& box : boxes) {
+                    const std::u16string& text = all[t];
+                    const int mode = (drawn++ % 3 == 0) ? OPAQUE : TRANSPARENT;
+                    SCOPED_TRACE(testing::Message() << "text " << QString::fromStdU16String(text).toStdString()
+                                                    << " format " << format << " box " << box.left << ","
+                                                    << box.top << "," << box.right << "," << box.bottom << " mode "
+                                                    << mode);
+                    HGDIOBJ old = m.dc->SelectObject(font);
+                    TextLayoutCache::SetEnabled(false);
+                    const auto qt = draw(text, box, format, mode);
+                    const SIZE measured = m.dc->GetTextExtent(text);
+                    TextLayoutCache::SetEnabled(true);
+                    for (int again = 0; again < 2; ++again) {
+                        EXPECT_EQ(m.dc->GetTextExtent(text).cx, measured.cx);
+                        EXPECT_EQ(m.dc->GetTextExtent(text).cy, measured.cy);
+                    }
+                    const auto laid = draw(text, box, format, mode);
+                    if (t < std::size(texts)) { // a plain line is kept (switching off emptied the cache)
+                        EXPECT_EQ(TextLayoutCache::Count(), 1);
+                    }
+                    const auto kept = draw(text, box, format, mode);
+                    m.dc->SelectObject(old);
+                    EXPECT_EQ(laid.second, qt.second);
+                    EXPECT_EQ(kept.second, qt.second);
+                    EXPECT_TRUE(laid.first == qt.first);
+                    EXPECT_TRUE(kept.first == qt.first);
+                }
+    DeleteObject(fonts[0]);
+    DeleteObject(fonts[1]);
+}
+
+// The kept layouts stay within their bound however many texts are drawn.
+TEST_F(DcTest, KeptTextLayoutsStayWithinTheirBound)
+{
+    MemoryDc m(200, -20);
+    m.dc->SetBkMode(TRANSPARENT);
+    TextLayoutCache::SetEnabled(false); // empty: the texts below are all it holds
+    TextLayoutCache::SetEnabled(true);
+    // Past the bound after about 400 texts of this length.
+    constexpr int kLength = 100;
+    for (int i = 0; i < 450; ++i) {
+        std::u16string text = u"Title " + QString::number(i).toStdU16String();
+        text.resize(kLength, u'.');
+        RECT box{0, 0, 200, 20};
+        m.dc->DrawText(text, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        ASSERT_LE(TextLayoutCache::Count() * (TextLayoutCache::kLineCost + kLength), TextLayoutCache::kCapacity);
+    }
+    EXPECT_GT(TextLayoutCache::Count(), 300);
 }
 
 TEST_F(DcTest, ObjectsAndBadInputFailQuietly)
