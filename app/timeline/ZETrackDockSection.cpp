@@ -84,7 +84,7 @@ int CZETrackDockWnd::SaveXmlText(std::string& out, int depth)
         writer.CloseElement();
     }
     writer.CloseElement();
-    out = writer.Text();
+    out = writer.TakeText();
     return 1;
 }
 

@@ -1,12 +1,30 @@
 #include "ZEXmlTextWriter.h"
 
 #include <charconv>
+#include <cstdarg>
+#include <cstdio>
 
 CZEXmlTextWriter::CZEXmlTextWriter(int depth) : tinyxml2::XMLPrinter(nullptr, false, depth)
 {
     // Not the first element of a document: the first element opens on a
     // line of its own, indented for its depth.
     ClearBuffer(false);
+}
+
+void CZEXmlTextWriter::Print(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length > 0) {
+        const size_t at = m_text.size();
+        m_text.resize(at + size_t(length));
+        std::vsnprintf(m_text.data() + at, size_t(length) + 1, format, args);
+    }
+    va_end(args);
 }
 
 void CZEXmlTextWriter::IntAttribute(const char* name, int64_t value)

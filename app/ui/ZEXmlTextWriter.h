@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <tinyxml2.h>
 
@@ -34,9 +35,18 @@ public:
     void PrintScratch(tinyxml2::XMLElement* element);
     void PrintScratchChildren(tinyxml2::XMLElement* holder);
 
-    std::string Text() const { return std::string(CStr(), size_t(CStrSize() - 1)); }
+    const std::string& Text() const { return m_text; }
+    // The text written, handed over (the writer is empty after).
+    std::string TakeText() { return std::move(m_text); }
 
 private:
+    // Every byte the printer writes goes straight to the text: no buffer
+    // regrown and copied out at the end.
+    void Write(const char* data, size_t size) override { m_text.append(data, size); }
+    void Putc(char ch) override { m_text.push_back(ch); }
+    void Print(const char* format, ...) override;
+
+    std::string m_text;
     tinyxml2::XMLDocument m_scratch;
 };
 

@@ -73,7 +73,9 @@ CVXRTrackClip* CVXPlayList::GetTrackClip(int index, int shared, int withUnit)
     mlt_producer cut = GetClipHandle(index);
     if (!cut)
         return nullptr;
-    if (shared) {
+    // Most reads find no view held: the empty map is not searched (its
+    // bucket array, grown while many views were held, is a cache miss).
+    if (shared && !m_views.empty()) {
         const auto found = m_views.find(cut);
         if (found != m_views.end()) {
             found->second->AddRef();
