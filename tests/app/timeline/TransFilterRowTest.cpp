@@ -5,7 +5,7 @@
 // clips, and every edit (delete, cut, paste, replace from the contents
 // pages, trim, move) and a deleted clip's trans-filters are one undo step
 // whose undo gives back the track section before and whose redo the one
-// after.
+// after; the clips a single clip edit pushes or pulls along take theirs.
 #include <functional>
 #include <map>
 #include <memory>
@@ -532,6 +532,20 @@ TEST_F(TransFilterRow, SingleClipEditsTakeTheTransFiltersOfTheClipsTheyPush)
          {C(0, 2), C(3, 52), C(53, 102)}, {{48, 58, 2, 1}, {93, 103, -1, 2}}, 0,
          [&] { return Rows()->DeleteSelTClip(); },
          {"45-55/16", "90-100/2"}, v2},
+        {"the middle clip pushed 3 frames to the cursor, opening the cut before it",
+         three, {{45, 55, 1, 0}, {95, 105, 2, 1}, {140, 150, -1, 2}}, 1,
+         [&] {
+             Ruler()->SetCursorFrame(53);
+             return Rows()->MoveSelectedClipToCursor(0);
+         },
+         {"98-108/16", "143-153/2"}, v2},
+        {"the third clip pulled back to the cursor over its 3-frame blank",
+         {C(0, 49), B(50, 52), C(53, 102), C(103, 152)}, {{98, 108, 3, 2}, {143, 153, -1, 3}}, 2,
+         [&] {
+             Ruler()->SetCursorFrame(50);
+             return Rows()->MoveSelectedClipToCursor(1);
+         },
+         {"95-105/16", "140-150/2"}, v2},
         // Undo leaves the target row active, so V2 is active before and
         // after; the move starts from V1. The room splits V2's first clip,
         // which centres its cut one again (a frame less before the cut).
