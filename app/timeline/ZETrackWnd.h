@@ -47,6 +47,7 @@ class CZETrackData;
 class CZETrackHitPos;
 class CZETrackItem;
 class CZETrackSnapUnit;
+class CZETransFilterAnchors;
 class CZETrackDockWnd;
 class CZETrackEffectListCtrl;
 class CZETrackHeader;
@@ -377,6 +378,12 @@ public:
     // Several units selected on clip rows, effect rows or both: what the
     // edit commands work on as a group.
     bool HasMultiSelUnits() const;
+    // The clip rows whose trans-filters are in the multi-selection, video
+    // rows first.
+    std::vector<CZETrackListCtrl*> GetMultiSelTransFilterRows() const;
+    // Trans-filters selected on several rows: lift and ripple delete take
+    // them off as a group.
+    bool HasMultiSelTransFilters() const;
     // The rubber band (window client coordinates): the multi-selection
     // becomes every clip under it, row by row.
     void SelectUnitsInBand(const ui::RECT& band);
@@ -807,7 +814,10 @@ private:
     // Ends an edit of the active row: done, its steps go to the history as
     // one undo step selecting item select on redo and the preview follows;
     // else they are taken back. The row follows either way; 1 when done.
-    int EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select);
+    // An edit that pushed or pulled clips along the row hands the anchors it
+    // took of the row's trans-filters before: they follow their clip edges.
+    int EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select,
+                     CZETransFilterAnchors* anchors = nullptr);
     // The blank at index gets length frames (none for 0 or less).
     bool SetBlankLength(CZETrackListCtrl* row, int trackIndex, int index, int length, CZEUndoTClipMakeAdt* adapter);
     bool SetClipSectionRecorded(CZETrackListCtrl* row, int trackIndex, int index, int in, int out,
@@ -818,6 +828,9 @@ private:
                                  CZEUndoTClipMakeAdt* adapter);
     // The lift, ripple delete (edit kinds) and split of the multi-selection.
     int EditMultiSelection(int kind, int position);
+    // The selected trans-filters of row leave it and its track, each
+    // recorded with a copy; the count (0 on a locked row).
+    int TakeSelectedTransFiltersOff(CZETrackListCtrl* row, CZEUndoTClipMakeAdt* adapter);
     // Lands a row's share of a group move or paste, the clips in row order at
     // their positions: mode 2 overwrites clip by clip; any other opens
     // [spanStart, spanEnd) so every row stays in step, blanks keeping the gaps

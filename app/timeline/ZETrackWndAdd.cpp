@@ -11,6 +11,7 @@
 #include "ZEClipPlant.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -30,11 +31,15 @@ bool CZETrackWnd::ResolveSection(CZEMediaData* media, const ST_SECTION* section,
     return in >= 0 && out >= in;
 }
 
-int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select)
+int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select,
+                              CZETransFilterAnchors* anchors)
 {
     if (done) {
         // The trans-filters follow the clips the edit moved.
-        FollowClipTransFilters(row, m_nActive, &adapter);
+        if (anchors)
+            anchors->Follow(&adapter);
+        else
+            FollowClipTransFilters(row, m_nActive, &adapter);
         adapter.Push(kind, row->GetKind(), m_nActive, select);
     }
     else
@@ -154,6 +159,8 @@ int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* 
     if (!AcceptsMedia(row, media))
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    // The clips the new one pushes along take their trans-filters with them.
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
     CZEClipPlant* plant = m_pManager->GetPlant();
     const bool held = plant && (plant->GetFlags() & ZE_PLANT_SEEK_LOCK);
     if (plant)
@@ -165,7 +172,7 @@ int CZETrackWnd::AddAtPosition(int mode, CZEMediaData* media, const ST_SECTION* 
         plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
     static constexpr int kKinds[] = {0, ZE_TCLIP_EDIT_INSERT, ZE_TCLIP_EDIT_OVERWRITE, 0,
                                      ZE_TCLIP_EDIT_INSERT_AT_BLANK};
-    if (!EndTClipEdit(adapter, item >= 0, kKinds[mode], row, item))
+    if (!EndTClipEdit(adapter, item >= 0, kKinds[mode], row, item, &anchors))
         return 0;
     if (moveCursor)
         if (CZETrackItem* added = row->GetTrackItem(item))
@@ -205,8 +212,10 @@ int CZETrackWnd::InsertTClipAfterSel(CZEMediaData* media, const ST_SECTION& sect
     if (selected < 0)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
+    // A trans-filter across the selected clip's end would lie over the new
+    // clip.
+    RemoveClipTransFilters(row, m_nActive, selected, 2, &adapter);
     const int item = InsertClipAt(row, m_nActive, selected + 1, media, in, out, true, &adapter);
-    if (item < 0)
-        return 0;
-    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_INSERT_AFTER, row, item);
+    return EndTClipEdit(adapter, item >= 0, ZE_TCLIP_EDIT_INSERT_AFTER, row, item, &anchors);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ZEClipMgr.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -31,6 +32,8 @@ int CZETrackWnd::MoveSelectedClipToCursor(int form)
     const CZETrackItem* before = row->GetTrackItem(index - 1);
     const bool blankBefore = before && before->IsBlank();
     CZEUndoTClipMakeAdt adapter(this);
+    // The clips that go along take their trans-filters with them.
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
     int select = index;
     if (form == 0) {
         if (c <= s || c == 0)
@@ -40,6 +43,8 @@ int CZETrackWnd::MoveSelectedClipToCursor(int form)
             if (!SetBlankLength(row, m_nActive, index - 1, before->GetLength() + d, &adapter))
                 return EndTClipEdit(adapter, false, ZE_TCLIP_EDIT_MOVE, row, index);
         } else {
+            // The blank opens the cut before the clip: one across it goes.
+            RemoveClipTransFilters(row, m_nActive, index, 1, &adapter);
             if (InsertBlankAt(row, m_nActive, index, d, &adapter) < 0)
                 return EndTClipEdit(adapter, false, ZE_TCLIP_EDIT_MOVE, row, index);
             select = index + 1;
@@ -54,5 +59,5 @@ int CZETrackWnd::MoveSelectedClipToCursor(int form)
             select = index - 1;
     }
     row->SelectItem(select, 0x22, false);
-    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_MOVE, row, select);
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_MOVE, row, select, &anchors);
 }

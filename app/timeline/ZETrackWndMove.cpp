@@ -7,6 +7,7 @@
 
 #include "ZEClipMgr.h"
 #include "ZETrackData.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
@@ -60,8 +61,9 @@ int CZETrackWnd::MoveTClip(int itemIndex, int shift, int mode, bool snap)
     if (!row || shift == 0 || !row->GetTrackItem(itemIndex))
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
     const int index = MoveTClipToRow(mode, row, m_nActive, row, m_nActive, itemIndex, &shift, &adapter);
-    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_MOVE, row, index);
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_MOVE, row, index, &anchors);
 }
 
 int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, int mode, bool snap)
@@ -74,6 +76,9 @@ int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, 
         return 0;
     const int kind = source->GetKind();
     CZEUndoTClipMakeAdt adapter(this);
+    // The clips the landing pushes along take their trans-filters with them;
+    // the source keeps its clips in place.
+    CZETransFilterAnchors anchors(m_pManager, target, targetRowIndex);
     const int index = MoveTClipToRow(mode, source, m_nActive, target, targetRowIndex, itemIndex, &shift, &adapter);
     if (index < 0) {
         // The clip goes back to its source; the answer says it did not move.
@@ -82,6 +87,7 @@ int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, 
         RefreshAfterClipEdit(target);
         return 0;
     }
+    anchors.Follow(&adapter);
     adapter.Push(ZE_TCLIP_EDIT_MOVE, kind, targetRowIndex, index);
     source->LeaveMultiSel();
     SetActiveTrackAt(kind, targetRowIndex);

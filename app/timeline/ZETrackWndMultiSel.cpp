@@ -12,6 +12,7 @@
 
 #include "ZECBUTUnitTractor.h"
 #include "ZEClipMgr.h"
+#include "ZEClipTrack.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZETrackData.h"
 #include "ZEEIFWrappers.h"
@@ -21,6 +22,7 @@
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackSelUnitMouse.h"
+#include "ZETrackTransEffectList.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoTClipRecords.h"
 
@@ -166,6 +168,24 @@ std::vector<CZETrackEffectListCtrl*> CZETrackWnd::GetMultiSelEffectRows() const
     return rows;
 }
 
+std::vector<CZETrackListCtrl*> CZETrackWnd::GetMultiSelTransFilterRows() const
+{
+    std::vector<CZETrackListCtrl*> rows;
+    for (int pool = 4; pool < 6; ++pool) {
+        const CZETrackUnitListPool& lists = m_pMultiSel->GetPool(pool);
+        for (int i = 0; i < lists.GetCount(); ++i)
+            if (auto* list = dynamic_cast<CZETFilterUnitList*>(lists.GetAt(i));
+                list && FindRow(list->m_pOwnerRow) && list->m_pOwnerRow->GetTransFilterList() == list->Row())
+                rows.push_back(list->m_pOwnerRow);
+    }
+    return rows;
+}
+
+bool CZETrackWnd::HasMultiSelTransFilters() const
+{
+    return m_pMultiSel->IsSeveral() && !GetMultiSelTransFilterRows().empty();
+}
+
 bool CZETrackWnd::HasMultiSelection() const { return m_pMultiSel->IsSeveral() && !GetMultiSelClipRows().empty(); }
 
 bool CZETrackWnd::HasMultiSelUnits() const
@@ -248,17 +268,27 @@ void CZETrackWnd::SelectUnitsInBand(const ui::RECT& band)
 
 int CZETrackWnd::EditMultiSelection(int kind, int position)
 {
-    if (!HasMultiSelUnits())
+    const bool transFilters = kind != ZE_TCLIP_EDIT_SPLIT && HasMultiSelTransFilters();
+    if (!HasMultiSelUnits() && !transFilters)
         return 0;
     EndRunningEdits();
-    const std::vector<CZETrackListCtrl*> rows = GetMultiSelClipRows();
+    const std::vector<CZETrackListCtrl*> clipRows = GetMultiSelClipRows();
     const std::vector<CZETrackEffectListCtrl*> effectRows = GetMultiSelEffectRows();
     CZEUndoTClipMakeAdt adapter(this);
     bool done = false;
-    for (CZETrackListCtrl* row : rows) {
+    // Selected trans-filters (never selected beside clips or transitions)
+    // leave their tracks; lift and ripple delete alike, split leaves them.
+    const std::vector<CZETrackListCtrl*> filterRows =
+        transFilters ? GetMultiSelTransFilterRows() : std::vector<CZETrackListCtrl*>{};
+    for (CZETrackListCtrl* row : filterRows)
+        if (TakeSelectedTransFiltersOff(row, &adapter))
+            done = true;
+    for (CZETrackListCtrl* row : clipRows) {
         const int track = IndexOfRow(row->GetKind() == 1, row);
         if (track < 0 || (row->GetFlags() & ZE_ROW_LOCKED))
             continue;
+        // A ripple delete pulls the later clips in with their trans-filters.
+        CZETransFilterAnchors anchors(m_pManager, row, track);
         const std::vector<int> clips = row->GetSelectedClipIndices();
         // From the last to the first: earlier indices stay valid.
         for (auto it = clips.rbegin(); it != clips.rend(); ++it) {
@@ -280,7 +310,9 @@ int CZETrackWnd::EditMultiSelection(int kind, int position)
                 InsertBlankAt(row, track, *it, length, &adapter);
         }
         MergeBlanks(row, track, true, &adapter);
+        anchors.Follow(&adapter);
     }
+    const std::vector<CZETrackListCtrl*>& rows = filterRows.empty() ? clipRows : filterRows;
     // Then the selected transitions of the effect rows.
     for (CZETrackEffectListCtrl* row : effectRows)
         if (EditSelectedTEffects(row, kind, position, &adapter))
@@ -308,6 +340,26 @@ int CZETrackWnd::EditMultiSelection(int kind, int position)
     refreshEffects();
     RefreshPreviewUnlessHeld();
     return 1;
+}
+
+int CZETrackWnd::TakeSelectedTransFiltersOff(CZETrackListCtrl* row, CZEUndoTClipMakeAdt* adapter)
+{
+    const int track = IndexOfRow(row->GetKind() == 1, row);
+    CZEClipTrack* units = track >= 0 ? m_pManager->GetClipTrack(row->GetKind(), track) : nullptr;
+    CZETrackTransEffectList* list = row->GetTransFilterList();
+    if (!units || !list || (row->GetFlags() & ZE_ROW_LOCKED))
+        return 0;
+    std::vector<int> selected;
+    list->GetSelectedIndices(selected);
+    std::vector<CZEEIFTransFilter*> filters;
+    for (int i : selected)
+        if (CZEEIFTransFilter* filter = list->GetTransFilterAt(i))
+            filters.push_back(filter);
+    // From the last to the first: the earlier ones keep their indices.
+    for (auto it = filters.rbegin(); it != filters.rend(); ++it)
+        ZE_TakeTransFilterOff(m_pManager, row, track, units, *it, adapter);
+    row->FollowTransFilters();
+    return int(filters.size());
 }
 
 int CZETrackWnd::LiftMultiSelection() { return EditMultiSelection(ZE_TCLIP_EDIT_LIFT, -1); }

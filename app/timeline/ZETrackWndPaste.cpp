@@ -14,6 +14,7 @@
 #include "ZETrackVirItem.h"
 #include "ZEWnd.h"
 #include "ZETrackData.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
@@ -94,8 +95,9 @@ int CZETrackWnd::PasteClipboard(int position, int mode)
     const int length = clip.m_nOut - clip.m_nIn + 1;
     clip.m_nLength = length;
     CZEUndoTClipMakeAdt adapter(this);
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
     const int at = MakeRoomByMode(mode, row, m_nActive, length, position, &adapter);
     const int index =
         at < 0 ? -1 : InsertDescribedClip(row, m_nActive, at, clip, record->m_pFilters, true, &adapter);
-    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_PASTE, row, index);
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_PASTE, row, index, &anchors);
 }

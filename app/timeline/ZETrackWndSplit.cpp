@@ -5,6 +5,7 @@
 
 #include "ZEClipMgr.h"
 #include "ZETrackData.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
@@ -41,8 +42,8 @@ int CZETrackWnd::SplitTClipAtPos(int position)
 
 int CZETrackWnd::LiftSelTClip()
 {
-    // Several units, transitions among them, go as a group.
-    if (HasMultiSelUnits())
+    // Several units, transitions or trans-filters among them, go as a group.
+    if (HasMultiSelUnits() || HasMultiSelTransFilters())
         return LiftMultiSelection();
     if (GetSelectedTEffect() >= 0)
         return DeleteSelTEffect();
@@ -68,7 +69,7 @@ int CZETrackWnd::LiftSelTClip()
 
 int CZETrackWnd::DeleteSelTClip()
 {
-    if (HasMultiSelUnits())
+    if (HasMultiSelUnits() || HasMultiSelTransFilters())
         return RippleDeleteMultiSelection();
     if (GetSelectedTEffect() >= 0)
         return RippleDeleteSelTEffect();
@@ -78,10 +79,12 @@ int CZETrackWnd::DeleteSelTClip()
     if (!item || item->IsBlank())
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    // The later clips close the gap with their trans-filters.
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
     RemoveTClipAt(row, m_nActive, selected, &adapter);
     MergeBlanks(row, m_nActive, true, &adapter);
     row->LeaveMultiSel();
-    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_DELETE, row, -1);
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_DELETE, row, -1, &anchors);
 }
 
 int CZETrackWnd::DeleteBlanks(int form, int blankIndex)
@@ -90,6 +93,7 @@ int CZETrackWnd::DeleteBlanks(int form, int blankIndex)
     if (!row)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive);
     if (form == 0) {
         CZETrackItem* blank = row->GetTrackItem(blankIndex);
         if (!blank || !blank->IsBlank())
@@ -103,7 +107,7 @@ int CZETrackWnd::DeleteBlanks(int form, int blankIndex)
     if (adapter.IsEmpty())
         return 1;
     MergeBlanks(row, m_nActive, true, &adapter);
-    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_DELETE_BLANK, row, -1);
+    return EndTClipEdit(adapter, true, ZE_TCLIP_EDIT_DELETE_BLANK, row, -1, &anchors);
 }
 
 int CZETrackWnd::ToggleSelectedClipMute()

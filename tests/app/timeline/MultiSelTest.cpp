@@ -603,6 +603,66 @@ TEST_F(MultiSel, AnInsertingGroupPushesLaterClipsWithTheirTransFilters)
     }
 }
 
+// Trans-filters selected on several rows are one group: delete (lift) and
+// ripple delete take each off its track and leave the clips where they are,
+// one undo step giving back the rows, the engine, the saved section and the
+// trans-filters; split leaves them.
+TEST_F(MultiSel, SelectedTransFiltersOfSeveralRowsGoAsOneGroup)
+{
+    struct Case {
+        const char* name;
+        std::function<int()> edit;
+    };
+    const Case cases[] = {
+        {"delete", [&] { return Rows()->LiftSelTClip(); }},
+        {"ripple delete", [&] { return Rows()->DeleteSelTClip(); }},
+    };
+    const auto build = [&] {
+        m_history.Clear();
+        ClearRow(0, 0);
+        ClearRow(0, 1);
+        Build({C(0, 49), C(50, 99), C(100, 149)});
+        Build({C(0, 49), C(50, 99)}, 0, 1);
+        PutTransFilter(0, 5, 0, -1);
+        PutTransFilter(95, 105, 2, 1);
+        PutTransFilter(140, 150, -1, 2);
+        PutTransFilter(45, 55, 1, 0, 1);
+        PutTransFilter(90, 100, -1, 1, 1);
+        // V1's cut one and V2's cut one: each row's band selects one, both
+        // bands join the multi-selection.
+        Sel()->Clear();
+        for (const auto& [row, index] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            CZETrackTransEffectList* band = Row(0, row)->GetTransFilterList();
+            band->SelectItem(index, 0x44, false);
+            Sel()->AddTransFilterList(band, Row(0, row));
+        }
+        ASSERT_TRUE(Sel()->IsSeveral());
+        ASSERT_EQ(Sel()->GetKinds(), ZE_MSEL_VIDEO_FILTERS);
+    };
+    const auto state = [&] {
+        std::string text = Snapshot() + vxtest::SavedTrackSection(m_dock.get());
+        for (int row = 0; row < 2; ++row)
+            for (const std::string& item : TransFilters(row))
+                text += " " + std::to_string(row) + ":" + item;
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        OneStep(c.edit,
+                [&] {
+                    EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49), C(50, 99), C(100, 149)}));
+                    EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 49), C(50, 99)}));
+                    EXPECT_EQ(TransFilters(0), (std::vector<std::string>{"0-5/1", "140-150/2"}));
+                    EXPECT_EQ(TransFilters(1), (std::vector<std::string>{"90-100/2"}));
+                    EXPECT_EQ(Sel()->GetKinds(), 0u) << "the group is gone";
+                },
+                state);
+    }
+    build();
+    Refused([&] { return Rows()->SplitTClipAtPos(100); });
+}
+
 // A group move that cannot land changes nothing and records nothing.
 TEST_F(MultiSel, ARefusedGroupMoveChangesNothing)
 {

@@ -5,7 +5,7 @@
 // clips, and every edit (delete, cut, paste, replace from the contents
 // pages, trim, move) and a deleted clip's trans-filters are one undo step
 // whose undo gives back the track section before and whose redo the one
-// after.
+// after; the clips a single clip edit pushes or pulls along take theirs.
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,20 +88,20 @@ protected:
     }
     CZETrackTransEffectList* Band() const { return Row()->GetTransFilterList(); }
     // A trans-filter of id over [start, end) over the start of inClip and
-    // the end of outClip (-1: none), unrecorded.
-    CZEEIFTransFilter* Put(int start, int end, int inClip, int outClip, int id = 1)
+    // the end of outClip (-1: none) of video row, unrecorded.
+    CZEEIFTransFilter* Put(int start, int end, int inClip, int outClip, int id = 1, int row = 0)
     {
         int index = -1;
-        CZEEIFTransFilter* filter = m_mgr->GetClipTrack(0, 0)->AddTransFilter(start, end, false, id, index);
+        CZEEIFTransFilter* filter = m_mgr->GetClipTrack(0, row)->AddTransFilter(start, end, false, id, index);
         EXPECT_NE(filter, nullptr);
         if (!filter)
             return nullptr;
         if (inClip >= 0)
-            Row()->GetTrackItem(inClip)->GetUnit()->m_pStartTransFilter = filter;
+            Row(0, row)->GetTrackItem(inClip)->GetUnit()->m_pStartTransFilter = filter;
         if (outClip >= 0)
-            Row()->GetTrackItem(outClip)->GetUnit()->m_pEndTransFilter = filter;
+            Row(0, row)->GetTrackItem(outClip)->GetUnit()->m_pEndTransFilter = filter;
         filter->m_bShared = inClip >= 0 && outClip >= 0;
-        Row()->FollowTransFilters();
+        Row(0, row)->FollowTransFilters();
         return filter;
     }
     // Three clips [0, 50), [50, 100), [100, 150): a start trans-filter
@@ -121,15 +121,17 @@ protected:
     // Rows and engine clips, then the track section as saved (the
     // trans-filters' "CRTrackTransEFList" among it).
     std::string State() { return Snapshot() + vxtest::SavedTrackSection(m_dock.get()); }
-    // Each trans-filter's range and type, as the band shows them.
-    std::vector<std::string> Items()
+    // Each trans-filter's range and type, as video row's band shows them.
+    std::vector<std::string> Items(int row = 0)
     {
-        Row()->FollowTransFilters();
+        CZETrackListCtrl* clips = Row(0, row);
+        clips->FollowTransFilters();
+        const CZETrackTransEffectList* band = clips->GetTransFilterList();
         std::vector<std::string> items;
-        for (int i = 0; i < Band()->GetCount(); ++i) {
-            const CZEFieldItem* item = Band()->GetItem(i);
+        for (int i = 0; i < band->GetCount(); ++i) {
+            const CZEFieldItem* item = band->GetItem(i);
             items.push_back(std::to_string(item->m_nStart) + "-" + std::to_string(item->m_nEnd) + "/" +
-                            std::to_string(Row()->GetTransFilterSide(Band()->GetTransFilterAt(i))));
+                            std::to_string(clips->GetTransFilterSide(band->GetTransFilterAt(i))));
         }
         return items;
     }
@@ -482,6 +484,100 @@ TEST_F(TransFilterRow, CutPlacesFollowTheClips)
         Rows()->GetMultiSel()->Clear();
         Row()->DropAllSelection(false, true);
         Step(c.edit, [&] { EXPECT_EQ(Items(), c.expected); });
+    }
+}
+
+// A single clip edit that pushes or pulls the later clips along, by a few
+// frames or many, takes their trans-filters with them: one at a start, at an
+// end, and one across a cut (which a small push left lying over the old
+// place of its cut); one across the cut where a clip lands goes. Each is one
+// undo step giving back the rows, the engine and the saved section.
+TEST_F(TransFilterRow, SingleClipEditsTakeTheTransFiltersOfTheClipsTheyPush)
+{
+    using Bands = std::vector<std::string>;
+    struct TF {
+        int start, end, inClip, outClip;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Span> clips;
+        std::vector<TF> tfs;
+        int select;
+        std::function<int()> edit;
+        Bands v1, v2;
+        int active = 0; // the video row active before the edit
+    };
+    const std::vector<Span> three = {C(0, 49), C(50, 99), C(100, 149)};
+    const std::vector<TF> pushed = {{50, 55, 1, -1}, {95, 105, 2, 1}, {140, 150, -1, 2}};
+    // V2: clips [0, 50), [50, 100) with a cut one and an end one.
+    const Bands v2 = {"45-55/16", "90-100/2"};
+    const std::vector<Case> cases = {
+        {"an insert of 3 frames into the first clip",
+         three, pushed, -1,
+         [&] { return Rows()->AddTClipByMode(1, m_long, Frames(3), 10, 0); },
+         {"53-58/1", "98-108/16", "143-153/2"}, v2},
+        {"an insert of 3 frames after the selected first clip, whose cut one goes",
+         three, {{45, 55, 1, 0}, {95, 105, 2, 1}, {140, 150, -1, 2}}, 0,
+         [&] { return Rows()->AddTClipByMode(3, m_long, Frames(3), 0, 0); },
+         {"98-108/16", "143-153/2"}, v2},
+        {"an insert at a blank on the last cut, whose one goes",
+         three, pushed, -1,
+         [&] { return Rows()->AddTClipByMode(4, m_long, Frames(3), 101, 0); },
+         {"50-55/1", "143-153/2"}, v2},
+        {"the first clip moved 3 frames along",
+         three, {{95, 105, 2, 1}, {140, 150, -1, 2}}, -1,
+         [&] { return Rows()->MoveTClip(0, 3, 1); },
+         {"98-108/16", "143-153/2"}, v2},
+        {"a 3-frame clip ripple deleted",
+         {C(0, 2), C(3, 52), C(53, 102)}, {{48, 58, 2, 1}, {93, 103, -1, 2}}, 0,
+         [&] { return Rows()->DeleteSelTClip(); },
+         {"45-55/16", "90-100/2"}, v2},
+        {"the middle clip pushed 3 frames to the cursor, opening the cut before it",
+         three, {{45, 55, 1, 0}, {95, 105, 2, 1}, {140, 150, -1, 2}}, 1,
+         [&] {
+             Ruler()->SetCursorFrame(53);
+             return Rows()->MoveSelectedClipToCursor(0);
+         },
+         {"98-108/16", "143-153/2"}, v2},
+        {"the third clip pulled back to the cursor over its 3-frame blank",
+         {C(0, 49), B(50, 52), C(53, 102), C(103, 152)}, {{98, 108, 3, 2}, {143, 153, -1, 3}}, 2,
+         [&] {
+             Ruler()->SetCursorFrame(50);
+             return Rows()->MoveSelectedClipToCursor(1);
+         },
+         {"95-105/16", "140-150/2"}, v2},
+        // Undo leaves the target row active, so V2 is active before and
+        // after; the move starts from V1. The room splits V2's first clip,
+        // which centres its cut one again (a frame less before the cut).
+        {"the first clip moved into V2's first clip",
+         three, {{95, 105, 2, 1}}, -1,
+         [&] {
+             Rows()->SetActiveTrackAt(0, 0);
+             return Rows()->MoveTClipToTrack(1, 0, 10, 1);
+         },
+         {"95-105/16"}, {"96-105/16", "140-150/2"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        Rows()->SetActiveTrackAt(0, 0);
+        ClearRow(0, 1);
+        ClearRow();
+        Build(c.clips);
+        Build({C(0, 49), C(50, 99)}, 0, 1);
+        for (const TF& tf : c.tfs)
+            Put(tf.start, tf.end, tf.inClip, tf.outClip);
+        Put(45, 55, 1, 0, 1, 1);
+        Put(90, 100, -1, 1, 1, 1);
+        Rows()->GetMultiSel()->Clear();
+        Row()->DropAllSelection(false, true);
+        Rows()->SetActiveTrackAt(0, c.active);
+        if (c.select >= 0)
+            Select(c.select);
+        Step(c.edit, [&] {
+            EXPECT_EQ(Items(0), c.v1);
+            EXPECT_EQ(Items(1), c.v2);
+        });
     }
 }
 
