@@ -134,8 +134,11 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
         }
     }
     ASSERT_GE(shown.size(), 3u) << "the cursor moves while the timeline plays";
+    // A shown-frame event carries no position: the panes read the target's
+    // latest one when it arrives, so on a busy machine two events may read
+    // the same frame; the positions never go back.
     for (size_t i = 1; i < shown.size(); ++i)
-        EXPECT_GT(shown[i], shown[i - 1]) << "rising positions, at " << i;
+        EXPECT_GE(shown[i], shown[i - 1]) << "positions never go back, at " << i;
     EXPECT_EQ(shown.back(), 49) << "the last frame";
     EXPECT_EQ(m_frame->Player()->GetPlayState(), ZE_PLAY_PAUSED) << "event 2 paused the preview";
     EXPECT_EQ(m_frame->Contents()->GetPlayPosition(), 49);
@@ -148,7 +151,10 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     // A seek request moves the panes and the engine shows its frame.
     m_frame->seen.clear();
     m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 20);
-    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1); })) << "the sought frame is shown";
+    // An event of the end's frame still queued may read 49 first; the
+    // sought frame follows.
+    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1) && m_frame->seen.back().cursor == 20; }))
+        << "the sought frame is shown";
     EXPECT_EQ(m_frame->seen.front().event, 4);
     EXPECT_EQ(m_frame->seen.front().cursor, 20);
     EXPECT_EQ(m_frame->seen.back().cursor, 20);
