@@ -1,46 +1,47 @@
 # Seconds of one core that each test program's whole run takes under the
-# sanitizers (measured with scripts/test.sh on two cores; remeasure when a
-# program grows a lot). Programs not listed run in VX_TEST_SHARDS shards.
+# sanitizers (the sum of its shards in one run of the test command on six
+# loaded cores, so that the costs compare; remeasure when a program grows a
+# lot). Programs not listed run in VX_TEST_SHARDS shards.
 # Test programs, split into shards of about VX_TEST_SHARD_SECONDS each.
-set(VX_TEST_COST_VXMLTIFTests 120)
-set(VX_TEST_COST_VXDRenderTests 100)
-set(VX_TEST_COST_VXGraphicTests 60)
-set(VX_TEST_COST_QVFrameTests 347) # dealt into two shards: a third of the frame tests open the contents window
-set(VX_TEST_COST_QVKeyFrmBarTests 35)
-set(VX_TEST_COST_QVServicesTests 33)
-set(VX_TEST_COST_QVEngineHolderTests 32)
-set(VX_TEST_COST_QVStyleSwatchTests 30)
-set(VX_TEST_COST_QVControlsTests 25)
-set(VX_TEST_COST_VXCommonTests 22)
-set(VX_TEST_COST_QVUITests 10)
-set(VX_TEST_COST_QVShellTests 7)
-set(VX_TEST_COST_QVWebTests 12)
-set(VX_TEST_COST_QVBackWorkTests 20) # one real 2 s proxy encode
+set(VX_TEST_COST_VXMLTIFTests 63)
+set(VX_TEST_COST_VXDRenderTests 17)
+set(VX_TEST_COST_VXGraphicTests 41)
+set(VX_TEST_COST_QVFrameTests 347) # 202 s; over 270 so that it stays two shards: a third of the frame tests open the contents window
+set(VX_TEST_COST_QVKeyFrmBarTests 32)
+set(VX_TEST_COST_QVServicesTests 40)
+set(VX_TEST_COST_QVEngineHolderTests 30)
+set(VX_TEST_COST_QVStyleSwatchTests 17)
+set(VX_TEST_COST_QVControlsTests 35)
+set(VX_TEST_COST_VXCommonTests 30)
+set(VX_TEST_COST_QVUITests 14)
+set(VX_TEST_COST_QVShellTests 10)
+set(VX_TEST_COST_QVWebTests 13)
+set(VX_TEST_COST_QVBackWorkTests 13) # one real 2 s proxy encode
 set(VX_TEST_COST_QVStatsTests 8)
-set(VX_TEST_COST_QVUnitsTests 30)
-set(VX_TEST_COST_QVDocumentsTests 5)
-set(VX_TEST_COST_QVOptionsTests 40)
-set(VX_TEST_COST_QVEffectsTests 75) # the shipped-row walk opens the asset databases
-set(VX_TEST_COST_QVExportTests 150)
+set(VX_TEST_COST_QVUnitsTests 33)
+set(VX_TEST_COST_QVDocumentsTests 6)
+set(VX_TEST_COST_QVOptionsTests 44)
+set(VX_TEST_COST_QVEffectsTests 103) # the shipped-row walk opens the asset databases
+set(VX_TEST_COST_QVExportTests 176)
 # Single tests.
-set(VX_TEST_COST_QVFrameEngineTests.xvfb 75)
+set(VX_TEST_COST_QVFrameEngineTests.xvfb 85)
 # The user journey: one process of the program from start to export.
-set(VX_TEST_COST_journey 460)
-set(VX_TEST_COST_ContactSheetVideoEffects 120)
-set(VX_TEST_COST_ContactSheetTransitions 60)
-set(VX_TEST_COST_ContactSheetBackgrounds 40)
-set(VX_TEST_COST_ContactSheetShapes 30)
-set(VX_TEST_COST_ContactSheetTool 30)
-set(VX_TEST_COST_ContactSheetTransformsAndOverlays 30)
+set(VX_TEST_COST_journey 183)
+set(VX_TEST_COST_ContactSheetVideoEffects 73)
+set(VX_TEST_COST_ContactSheetTransitions 103)
+set(VX_TEST_COST_ContactSheetBackgrounds 22)
+set(VX_TEST_COST_ContactSheetShapes 50)
+set(VX_TEST_COST_ContactSheetTool 9)
+set(VX_TEST_COST_ContactSheetTransformsAndOverlays 22)
 # Every scene in one process (8 cores, fresh clone): under a cost of 20 they
 # started last and ran alone at the end of the run.
-set(VX_TEST_COST_uishot.scenes.offscreen.1.0 142)
-set(VX_TEST_COST_uishot.scenes.offscreen.1.5 152)
-set(VX_TEST_COST_uishot.scenes.xvfb.1.0 170)
-set(VX_TEST_COST_uishot.scenes.xvfb.1.5 173)
-set(VX_TEST_COST_QVPlayerTests 420)
-set(VX_TEST_COST_VXCoreModuleTests 60)
-set(VX_TEST_COST_VXMLCoreTests 35)
+set(VX_TEST_COST_uishot.scenes.offscreen.1.0 397)
+set(VX_TEST_COST_uishot.scenes.offscreen.1.5 482)
+set(VX_TEST_COST_uishot.scenes.xvfb.1.0 526)
+set(VX_TEST_COST_uishot.scenes.xvfb.1.5 577)
+set(VX_TEST_COST_QVPlayerTests 420) # 133 s; kept at two shards
+set(VX_TEST_COST_VXCoreModuleTests 101)
+set(VX_TEST_COST_VXMLCoreTests 29)
 
 # Seconds of each suite of the programs whose shards are whole suites (see
 # vx_add_suite_shards in tests/CMakeLists.txt), measured one program at a
