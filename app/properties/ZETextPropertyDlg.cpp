@@ -32,7 +32,7 @@ ui::BOOL CZETextPropertyDlg::OnInitDialog()
 {
     CZEPropertyPaneDlg::OnInitDialog();
     const ui::RECT none{};
-    if (m_faceCombo.Create(ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_VSCROLL | ui::kit::CBS_DROPDOWNLIST, none, this,
+    if (m_faceCombo.Create(ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP | ui::kit::CBS_DROPDOWNLIST, none, this,
                            ID_FACE)) {
         if (ZEImagePtr row = ZE_LoadScaledPngResource(2905))
             m_faceCombo.m_listImage = *row;
@@ -55,8 +55,7 @@ int CZETextPropertyDlg::Layout()
     const int margin = ZE_ScaleInt(14);
     y += ZE_ScaleInt(16);
     const int width = std::clamp(int(client.right) - 2 * margin, 0, ZE_ScaleInt(300));
-    // The height with the dropped list.
-    m_faceCombo.MoveWindow(margin, y, width, ZE_ScaleInt(30 + 300), ui::TRUE);
+    m_faceCombo.MoveWindow(margin, y, width, ZE_ScaleInt(30), ui::TRUE);
     return y + ZE_ScaleInt(30);
 }
 
