@@ -209,6 +209,10 @@ public:
     void RefreshUntitledPath();
     // The backup dialog over the backups a run that did not end in order left.
     void OfferBackups(const std::vector<CVXWString>& backups);
+    // The first showing's wait for the font catalogue (pumping messages
+    // meanwhile), then the text pane's face list from it. Nothing without a
+    // started loader; a pump that answers nonzero ends the wait unfilled.
+    void FillFontListsWhenLoaded();
     CZEDocumentServices* Documents() const;
     // The clip manager over the engine (null without an engine).
     // The media bin of the contents pane (null before the panes exist).

@@ -295,6 +295,7 @@ void CMainFrame::ShowFirstTime()
         CZELayoutOverDlg notice;
         notice.DoModal();
     }
+    FillFontListsWhenLoaded();
 
     // The command-line project: the tail without its double quotes.
     std::u16string tail(m_commandLine.GetString() ? m_commandLine.GetString() : u"");

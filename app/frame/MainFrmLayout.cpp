@@ -11,10 +11,12 @@
 #include "ZEEngineHost.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
+#include "ZEMessagePump.h"
 #include "ZEEngineSettings.h"
 #include "ZEFileDialogs.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEHomeFrm.h"
+#include "ZETextPropertyDlg.h"
 #include "ZETrackDockWnd.h"
 #include "ZEPanePlaceholder.h"
 #include "ZEScale.h"
@@ -62,6 +64,9 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
+// The first showing's step between pumps while the font catalogue loads.
+constexpr uint32_t kFontWaitStepMs = 15;
+
 // The kit's controls and menus draw with the UI face at the skin's base size
 // + 9 (the menus with the cached font of that size) rather than the
 // application font, which follows neither the language nor the scale. The
@@ -85,6 +90,25 @@ void ApplyKitFonts()
 }
 
 } // namespace
+
+void CMainFrame::FillFontListsWhenLoaded()
+{
+    CZEFontInfoMgr* catalogue = ZE_GetFontInfoMgr();
+    if (!catalogue || !catalogue->HasLoader())
+        return; // never loads
+    while (!catalogue->IsLoaded()) {
+        if (ZE_PumpPendingMessages() != 0)
+            return;
+        // A short sleep between pumps rather than a spin; a loader that
+        // stopped unloaded ends the wait.
+        if (catalogue->WaitLoaderEnd(kFontWaitStepMs) && !catalogue->IsLoaded())
+            return;
+    }
+    if (auto* text = m_pContents ? dynamic_cast<CZETextPropertyDlg*>(
+                                       m_pContents->GetPane(CZEMainContentsWnd::PANE_TEXT))
+                                 : nullptr)
+        text->FillFaceCombo();
+}
 
 void CMainFrame::ReadLayout()
 {

@@ -7,6 +7,7 @@
 #include "ZEPosMarks.h"
 #include "ZEPropertyPaneDlg.h"
 #include "ZEScale.h"
+#include "ZETextPropertyDlg.h"
 #include "ZEStyleData.h"
 #include "ZEUserStyleXml.h"
 #include "ZEUIResources.h"

@@ -76,10 +76,10 @@ void CZEPropertyPaneDlg::RequestEnd()
         parent->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 0);
 }
 
-void CZEPropertyPaneDlg::Layout()
+int CZEPropertyPaneDlg::Layout()
 {
     if (!m_title.GetSafeHwnd())
-        return;
+        return 0;
     ui::RECT client;
     GetClientRect(&client);
     const int margin = ZE_ScaleInt(14), width = std::max(0, int(client.right) - 2 * margin);
@@ -89,6 +89,7 @@ void CZEPropertyPaneDlg::Layout()
     m_item.MoveWindow(margin, y, width, ZE_ScaleInt(20), ui::TRUE);
     y += ZE_ScaleInt(32);
     m_done.MoveWindow(margin, y, ZE_ScaleInt(90), ZE_ScaleInt(26), ui::TRUE);
+    return y + ZE_ScaleInt(26);
 }
 
 ui::LRESULT CZEPropertyPaneDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -38,9 +38,11 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // Places the title, the item and the Done button; answers the y below
+    // the button, where a pane's own controls begin.
+    virtual int Layout();
 
 private:
-    void Layout();
 
     ui::UINT m_nTemplate;
     int m_nNameText;
@@ -50,13 +52,13 @@ private:
     ui::kit::Button m_done;
 };
 
-// The ten panes by the names the contents window knows them by.
+// The other nine panes by the names the contents window knows them by (the
+// text pane: ZETextPropertyDlg.h).
 #define ZE_PROPERTY_PANE(Class, templateId, nameText)                                                                 \
     class Class : public CZEPropertyPaneDlg {                                                                          \
     public:                                                                                                            \
         Class() : CZEPropertyPaneDlg(templateId, nameText) {}                                                          \
     };
-ZE_PROPERTY_PANE(CZETextPropertyDlg, 112, 9704)
 ZE_PROPERTY_PANE(CZEEffectPropertyDlg, 115, 9705)
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)

@@ -39,7 +39,7 @@ extern char** environ;
 namespace {
 
 constexpr char kLauncher[] = "ZuVureroze", kSettings[] = "ZuVureroze.ini";
-constexpr int kErrorTitle = 9791, kErrorAdvice = 9792;
+constexpr int kErrorTitle = 6915, kErrorAdvice = 6916;
 // A launcher is a few megabytes; a far larger file is not one.
 constexpr off_t kLargestLauncher = off_t(512) << 20;
 
@@ -101,10 +101,15 @@ bool ReadAll(int fd, std::string& bytes)
     }
 }
 
+// Set by tests only.
+std::string g_launcherFolder;
+
 std::string FolderOr(const std::string& folder)
 {
     if (!folder.empty())
         return folder;
+    if (!g_launcherFolder.empty())
+        return g_launcherFolder;
     CVXWString module;
     ZE_GetModuleFolder(module);
     return ZE_ToUtf8(module.GetString());
@@ -239,6 +244,8 @@ std::string ZE_LauncherPath(const std::string& folder)
         base += '/';
     return base + kLauncher;
 }
+
+void ZE_SetLauncherFolder(const std::string& folder) { g_launcherFolder = folder; }
 
 bool ZE_LauncherAskVersion(int checkBuild, int& answer, const std::string& folder, int waitMs)
 {

@@ -24,8 +24,12 @@ std::string ZE_LauncherUpdateCommand(int kind, int language);
 bool ZE_IsMakerSignedFd(int fd, const std::string& signature);
 // The same for a file by path (its ".sig" beside it).
 bool ZE_IsMakerSigned(const std::string& path);
-// The launcher's path in folder (the program's folder when empty).
+// The launcher's path in folder (when empty, the folder set below, else
+// the program's).
 std::string ZE_LauncherPath(const std::string& folder = {});
+// For tests only: the folder the launcher is looked for in when a caller
+// names none (empty again: the program's folder).
+void ZE_SetLauncherFolder(const std::string& folder);
 // Runs the version check with the launcher in folder and waits at most
 // waitMs for its answer; false when it is missing, unsigned, did not end in
 // time or could not run (answer then unchanged). One that did not end in
@@ -36,7 +40,7 @@ bool ZE_LauncherAskVersion(int checkBuild, int& answer, const std::string& folde
 // the update kind without waiting (its end collected in the background);
 // true when it started.
 bool ZE_LauncherRunUpdate(int kind, const std::string& folder = {});
-// For answer codes 31-34: texts 9791 and 9792 and the error line
+// For answer codes 31-34: texts 6915 and 6916 and the error line
 // ("Error : %u (0x%x)" with the error number, else "Error : %u"); other
 // codes leave text as it was. Always true.
 bool ZE_GetLauncherErrorText(CVXWString& text, int exitCode);

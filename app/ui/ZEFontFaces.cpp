@@ -10,6 +10,8 @@ CZEFontInfoMgr* g_pCatalogue = nullptr;
 
 void ZE_SetFontFaceCatalogue(CZEFontInfoMgr* catalogue) { g_pCatalogue = catalogue; }
 
+CZEFontInfoMgr* ZE_GetFontFaceCatalogue() { return g_pCatalogue; }
+
 void ZE_CheckLoadedFontFace(CVXWString& face, CZEProjElementOwner* owner)
 {
     if (!g_pCatalogue || face.IsEmpty() || !g_pCatalogue->WaitLoaded())

@@ -11,6 +11,7 @@ class CZEProjElementOwner;
 
 // The catalogue the checks ask; null (the default) keeps every face.
 void ZE_SetFontFaceCatalogue(CZEFontInfoMgr* catalogue);
+CZEFontInfoMgr* ZE_GetFontFaceCatalogue();
 // Keeps an installed face; lists another non-empty face once with owner (when
 // given) and replaces it by ZE_GetDefaultFaceName. A catalogue that could not
 // load keeps every face.

@@ -1,5 +1,7 @@
 #include "ZEFontInfoMgr.h"
 
+#include <chrono>
+
 #include <QFontDatabase>
 
 #include "QVExtRes.h"
@@ -145,6 +147,12 @@ bool CZEFontInfoMgr::WaitLoaded()
         m_doneSignal.wait(done, [this] { return m_bLoaderDone; });
     }
     return IsLoaded();
+}
+
+bool CZEFontInfoMgr::WaitLoaderEnd(uint32_t ms)
+{
+    std::unique_lock<std::mutex> done(m_doneMutex);
+    return m_doneSignal.wait_for(done, std::chrono::milliseconds(ms), [this] { return m_bLoaderDone; });
 }
 
 bool CZEFontInfoMgr::IsLoaded() { return (GetFlags() & ZE_FONTS_LOADED) != 0; }

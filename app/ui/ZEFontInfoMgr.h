@@ -53,6 +53,10 @@ public:
     // catalogue is loaded. Without a started loader it answers at once. Any
     // thread but the loader's.
     bool WaitLoaded();
+    // Waits at most ms for the loader to finish or stop; true when it has
+    // (loaded or not), at once without a started loader. Any thread but the
+    // loader's.
+    bool WaitLoaderEnd(uint32_t ms);
     // True from a successful Start until Stop has joined the loader.
     bool HasLoader() const { return m_thread.IsBegin() != 0; }
     // The lock the loader holds while it adds a face or changes the flags

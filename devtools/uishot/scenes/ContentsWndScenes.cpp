@@ -28,7 +28,10 @@
 #include "ZEEngineHost.h"
 #include "ZEFileListCtrl.h"
 #include "ZEMainContentsWnd.h"
+#include "ZEFontFaces.h"
+#include "ZEFontInfoMgr.h"
 #include "ZEPropertyPaneDlg.h"
+#include "ZETextPropertyDlg.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaThumb.h"
@@ -279,9 +282,57 @@ private:
     std::unique_ptr<CZEMainContentsWnd> m_main;
 };
 
+// The text pane with its face combo filled from a loaded font catalogue,
+// "DejaVu Sans" chosen.
+class CContentsTextPaneScene : public CContentsPageScene {
+public:
+    CContentsTextPaneScene() : CContentsPageScene(4) {}
+    ~CContentsTextPaneScene() override
+    {
+        m_main.reset();
+        if (ZE_GetFontFaceCatalogue() == &m_catalogue)
+            ZE_SetFontFaceCatalogue(nullptr);
+    }
+
+protected:
+    bool Fill() override
+    {
+        ui::Wnd* host = Wnd()->GetParent();
+        Wnd()->ShowWindow(ui::SW_HIDE);
+        m_main = std::make_unique<CZEMainContentsWnd>();
+        if (!host || !m_main->CreatePane(host) || !m_catalogue.Start() || !m_catalogue.WaitLoaded())
+            return false;
+        ZE_SetFontFaceCatalogue(&m_catalogue);
+        ui::RECT client;
+        host->GetClientRect(&client);
+        m_main->MoveWindow(0, 0, client.right, client.bottom, ui::TRUE);
+        m_main->ShowWindow(ui::SW_SHOW);
+        auto* text = dynamic_cast<CZETextPropertyDlg*>(m_main->GetPane(CZEMainContentsWnd::PANE_TEXT));
+        if (!text)
+            return false;
+        text->FillFaceCombo();
+        CZEFontComboBox& combo = text->GetFaceCombo();
+        for (int row = 0; row < combo.GetCount(); ++row)
+            if (combo.GetItemData(row) && combo.GetLBText(row) == u"DejaVu Sans") {
+                combo.SetCurSel(row);
+                break;
+            }
+        text->Bind(u"Title 1");
+        m_main->GetContentsWnd()->ShowWindow(ui::SW_HIDE);
+        text->ShowWindow(ui::SW_SHOW);
+        ui::testkit::DrainPosted();
+        return combo.GetCount() > 3;
+    }
+
+private:
+    CZEFontInfoMgr m_catalogue;
+    std::unique_ptr<CZEMainContentsWnd> m_main;
+};
+
 } // namespace
 
 ZE_SHOT_SCENE(contents-pane-effect, CContentsEffectPaneScene);
+ZE_SHOT_SCENE(contents-pane-text, CContentsTextPaneScene);
 ZE_SHOT_SCENE(contents-media, CContentsMediaScene);
 ZE_SHOT_SCENE(contents-overlay, CContentsOverlayScene);
 ZE_SHOT_SCENE(contents-transfilter, CContentsTransFilterScene);

@@ -10,12 +10,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "LauncherFolder.h"
 #include "LocalHttpAnswer.h"
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
@@ -38,6 +40,8 @@
 #include "ZESaveCollectDlg.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "ZEUpdateLauncher.h"
+#include "ZESettingStore.h"
 #include "UsageCallLog.h"
 #include "ZEVisualManager.h"
 #include "ui/Input.h"
@@ -276,7 +280,7 @@ TEST_F(FrameHome, TheUpdateCommandRunsTheUpdateDialogAndWithoutASignedLauncherSa
         EXPECT_TRUE(shown);
         ASSERT_EQ(answers.Shown().size(), c.boxes);
         if (c.boxes)
-            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
+            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(6915)), 0), 0u);
     }
     EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
 }
@@ -538,7 +542,7 @@ TEST_F(FrameHome, TheFirstShowingRunsTheUpdateWindowWhenAnUpdateIsOffered)
         const size_t boxes = (c.online ? 0 : 1) + (c.button == CZEInfoUpdateDlg::ID_UPDATE ? 1 : 0);
         ASSERT_EQ(answers.Shown().size(), boxes);
         if (c.button == CZEInfoUpdateDlg::ID_UPDATE)
-            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(9791)), 0), 0u);
+            EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()).rfind(ZE_ToUtf8(ZE_GetResText(6915)), 0), 0u);
         EXPECT_FALSE(m_frame->m_nFlags & ZE_FRM_START_POSITION) << "the start went on";
         EXPECT_TRUE(m_frame->GetSafeHwnd()) << "no update started: the program stays";
         m_frame.reset();
@@ -547,6 +551,46 @@ TEST_F(FrameHome, TheFirstShowingRunsTheUpdateWindowWhenAnUpdateIsOffered)
         ZE_SetConnectionCheck(nullptr);
         unsetenv("QV_MACHINE_SETTINGS");
     }
+}
+
+// An offered update that starts: the maker's launcher beside the program
+// answers the check with kind 41, the update window's Update starts it with
+// the update command and the program quits; the rest of the start (layout
+// notice, command-line project, backups) does not run.
+TEST_F(FrameHome, AnUpdateThatStartsEndsTheStartAndQuitsTheProgram)
+{
+    launchertest::Signer maker("Qor", "Qor");
+    launchertest::LauncherFolder folder(maker);
+    maker.Sign(folder.Launcher());
+    ZE_SetLauncherFolder(folder.Folder());
+    setenv("QV_LAUNCHER_PRINT", "41", 1);
+    ZE_SetConnectionCheck([] { return true; });
+    CVXWString appData;
+    ASSERT_TRUE(ZE_GetProductAppDataFolder(appData));
+    fs::remove(fs::path(ZE_ToUtf8(appData)) / "_QvVersion_temp_.ini");
+    int windows = 0;
+    ui::testkit::OnNextModal([&](ui::HWND window) {
+        if (!dynamic_cast<CZEInfoUpdateDlg*>(ui::Wnd::FromHandle(window)))
+            return;
+        ++windows;
+        ui::SendMessage(window, ui::WM_COMMAND, CZEInfoUpdateDlg::ID_UPDATE,
+                        ui::LPARAM(ui::GetDlgItem(window, CZEInfoUpdateDlg::ID_UPDATE)));
+    });
+    MessageBoxAnswers answers({MessageBoxAnswers::kClose});
+    MakeFrame(1);
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_EQ(windows, 1);
+    EXPECT_TRUE(answers.Shown().empty()) << "no failure text";
+    // The check's command first, then the update's (kind 41, language 0).
+    const std::string update = ZE_LauncherUpdateCommand(41, ZE_GetLanguageSetting());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (folder.Started() != update && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(folder.Started(), update);
+    EXPECT_FALSE(ui::IsWindow(m_frame->GetSafeHwnd())) << "the program quit";
+    EXPECT_TRUE(m_frame->m_nFlags & ZE_FRM_START_POSITION) << "the start ended at the update";
+    ZE_SetLauncherFolder({});
+    ZE_SetConnectionCheck(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // commands outside the table, the caption's empty area, the hand-over value
 // and the splash.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -34,6 +35,7 @@
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
 #include "ZEEngineHost.h"
+#include "ZEFontComboBox.h"
 #include "ZEFontInfoMgr.h"
 #include "ZEMessagePump.h"
 #include "ZEPanePlaceholder.h"
@@ -42,6 +44,7 @@
 #include "ZESingleInstance.h"
 #include "ZEHomeFrm.h"
 #include "ZESplashLayerWnd.h"
+#include "ZETextPropertyDlg.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEVisualManager.h"
@@ -54,6 +57,7 @@
 #include "ui/kit/KitFont.h"
 #include "ui/kit/PopupMenu.h"
 #include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -766,6 +770,89 @@ TEST_F(MainFrame, TheFontCataloguesCurrentFaceIsTheUIFace)
     EXPECT_EQ(std::u16string(catalogue->GetDefaultFace()), face);
     EXPECT_EQ(catalogue->GetDefaultFaceIndex(), hangulIndex);
     EXPECT_FALSE(catalogue->GetFlags() & ZE_FONTS_DEFAULT_IN_SECOND_POOL);
+}
+
+// The first showing waits for the font catalogue, pumping messages, and
+// then fills the text pane's face list: a catalogue whose loader is held
+// until a posted message lets it go has filled the list when the showing
+// returns: the recent face the catalogue knows under 7711, the embedded
+// groups under 7712 (when it has faces) and 7713, the installed faces (Hangul ones first) under 7710.
+// Without a started loader the showing goes on with the headers alone.
+TEST_F(MainFrame, TheFirstShowingFillsTheTextPanesFacesOnceTheCatalogueHasLoaded)
+{
+    for (const bool loader : {true, false}) {
+        SCOPED_TRACE(loader);
+        m_frame = std::make_unique<CMainFrame>(0);
+        ASSERT_TRUE(m_frame->InitFrame([] { return CZEEngineHost::WithoutEngine(); }));
+        ZE_GetDocumentServices()->Settings().SetValue(5, 5, std::vector<CVXWString>{u"No Such Face", u"DejaVu Sans"});
+        CZEFontInfoMgr* catalogue = ZE_GetFontInfoMgr();
+        ASSERT_NE(catalogue, nullptr);
+        ASSERT_FALSE(catalogue->HasLoader()) << "the set-up starts none in tests";
+        // The loader stops after its first face, its lock let go, until the
+        // window below receives a posted message.
+        std::atomic<bool> released{false};
+        std::atomic<int> faces{0};
+        ui::testkit::SpyParent releaser;
+        releaser.onMessage = [&](const ui::testkit::SpyMessage& message) {
+            if (message.message == ui::WM_USER + 7)
+                released = true;
+        };
+        if (loader) {
+            catalogue->SetFaceAddedHook([&] {
+                if (faces++ != 0)
+                    return;
+                catalogue->GetLock()->Leave();
+                while (!released)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                catalogue->GetLock()->Enter();
+            });
+            ASSERT_TRUE(catalogue->Start());
+            while (faces == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        releaser.PostMessage(ui::WM_USER + 7, 0, 0);
+        ui::testkit::DrainPosted(); // the first showing, then the rest
+        EXPECT_TRUE(released);
+        EXPECT_FALSE(m_frame->m_nFlags & ZE_FRM_START_POSITION) << "the start went on";
+        auto* text = dynamic_cast<CZETextPropertyDlg*>(
+            m_frame->m_pContents->GetPane(CZEMainContentsWnd::PANE_TEXT));
+        ASSERT_NE(text, nullptr);
+        CZEFontComboBox& combo = text->GetFaceCombo();
+        std::vector<std::u16string> headers;
+        int faceRows = 0;
+        for (int row = 0; row < combo.GetCount(); ++row)
+            if (combo.GetItemData(row))
+                ++faceRows;
+            else
+                headers.push_back(combo.GetLBText(row));
+        const auto header = [](int id) { return std::u16string(ZE_GetResText(id).GetString()); };
+        if (!loader) {
+            EXPECT_EQ(headers, (std::vector<std::u16string>{header(7713), header(7710)}));
+            EXPECT_EQ(faceRows, 0);
+        } else {
+            ASSERT_TRUE(catalogue->IsLoaded());
+            const int second = catalogue->GetSecondEmbeddedPool().GetCount();
+            std::vector<std::u16string> expected{header(7711), header(7713), header(7710)};
+            if (second)
+                expected.insert(expected.begin() + 1, header(7712));
+            EXPECT_EQ(headers, expected);
+            EXPECT_EQ(text->GetRecentShown(), 1);
+            ASSERT_GE(combo.GetCount(), 2);
+            EXPECT_EQ(combo.GetLBText(1), u"DejaVu Sans");
+            const int installed = catalogue->GetHangulPool().GetCount() + catalogue->GetOtherPool().GetCount();
+            ASSERT_GT(installed, 1);
+            EXPECT_EQ(faceRows, 1 + second + catalogue->GetEmbeddedPool().GetCount() + installed);
+            // The installed faces end the list in the catalogue's order.
+            const int first = combo.GetCount() - installed;
+            EXPECT_EQ(combo.GetItemData(first), reinterpret_cast<uintptr_t>(
+                                                    catalogue->GetHangulPool().IsEmpty()
+                                                        ? catalogue->GetOtherPool().Get(0)
+                                                        : catalogue->GetHangulPool().Get(0)));
+        }
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+    }
 }
 
 // The kit's controls and menus draw with the UI face at the skin's base size

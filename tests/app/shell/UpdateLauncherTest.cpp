@@ -13,105 +13,18 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <openssl/cms.h>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 
-#include "TempDir.h"
+#include "LauncherFolder.h"
 #include "ZEQtText.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
 #include "ZEUpdateLauncher.h"
 
 namespace fs = std::filesystem;
+using launchertest::LauncherFolder;
+using launchertest::Signer;
 
 namespace {
-
-// A key and a self-signed certificate with the given common name and
-// organisation.
-struct Signer {
-    Signer(const char* commonName, const char* organisation)
-    {
-        key = EVP_EC_gen("P-256");
-        certificate = X509_new();
-        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-        X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
-        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-        X509_NAME* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName), -1,
-                                   -1, 0);
-        X509_NAME_add_entry_by_txt(name, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(organisation), -1,
-                                   -1, 0);
-        X509_set_issuer_name(certificate, name);
-        X509_set_pubkey(certificate, key);
-        X509_sign(certificate, key, EVP_sha256());
-    }
-    ~Signer()
-    {
-        X509_free(certificate);
-        EVP_PKEY_free(key);
-    }
-    void WriteCertificate(const std::string& path) const
-    {
-        BIO* file = BIO_new_file(path.c_str(), "w");
-        PEM_write_bio_X509(file, certificate);
-        BIO_free(file);
-    }
-    // A detached DER signature of the file at path, written beside it.
-    void Sign(const std::string& path) const
-    {
-        BIO* data = BIO_new_file(path.c_str(), "rb");
-        CMS_ContentInfo* cms = CMS_sign(certificate, key, nullptr, data, CMS_BINARY | CMS_DETACHED);
-        BIO* out = BIO_new_file((path + ".sig").c_str(), "wb");
-        i2d_CMS_bio(out, cms);
-        BIO_free(out);
-        CMS_ContentInfo_free(cms);
-        BIO_free(data);
-    }
-    EVP_PKEY* key = nullptr;
-    X509* certificate = nullptr;
-};
-
-// A program folder with the test launcher, and the settings naming the
-// maker's certificate.
-class LauncherFolder {
-public:
-    explicit LauncherFolder(const Signer& maker)
-    {
-        fs::create_directories(Folder());
-        fs::copy_file(QV_TEST_LAUNCHER, Launcher());
-        std::ofstream(Folder() + "/ZuVureroze.ini") << "[ZuVureroze]\n";
-        maker.WriteCertificate(m_dir.File("maker.pem"));
-        std::ofstream(m_dir.File("machine.ini")) << "[QORVANTEL]\nMakerCertificate=" << m_dir.File("maker.pem") << "\n";
-        setenv("QV_MACHINE_SETTINGS", m_dir.File("machine.ini").c_str(), 1);
-        setenv("QV_LAUNCHER_ARGS", Arguments().c_str(), 1);
-        setenv("TMPDIR", m_dir.File("tmp").c_str(), 1);
-        fs::create_directories(m_dir.File("tmp"));
-    }
-    ~LauncherFolder()
-    {
-        for (const char* name : {"QV_MACHINE_SETTINGS", "QV_LAUNCHER_ARGS", "QV_LAUNCHER_EXIT", "QV_LAUNCHER_PRINT",
-                                 "QV_LAUNCHER_SLEEP", "TMPDIR"})
-            unsetenv(name);
-    }
-    std::string Folder() const { return m_dir.File("program"); }
-    std::string Launcher() const { return Folder() + "/ZuVureroze"; }
-    std::string Arguments() const { return m_dir.File("arguments.txt"); }
-    std::string Temp() const { return m_dir.File("tmp"); }
-    // The argument the launcher was started with; empty when it never ran.
-    std::string Started(bool wait = false) const
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (wait && !fs::exists(Arguments()) && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::ifstream file(Arguments());
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-private:
-    TempDir m_dir;
-};
 
 // Whether, within a generous limit, no process (running or a zombie) is
 // left whose parent is this test program.
@@ -246,9 +159,9 @@ TEST(UpdateLauncher, CommandsAndErrorTexts)
 
     CZEUIResources resources;
     ASSERT_TRUE(resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
-    ASSERT_FALSE(ZE_GetResText(9791).IsEmpty());
-    ASSERT_FALSE(ZE_GetResText(9792).IsEmpty());
-    const std::string texts = ZE_ToUtf8(ZE_GetResText(9791)) + "\n\n" + ZE_ToUtf8(ZE_GetResText(9792));
+    ASSERT_FALSE(ZE_GetResText(6915).IsEmpty());
+    ASSERT_FALSE(ZE_GetResText(6916).IsEmpty());
+    const std::string texts = ZE_ToUtf8(ZE_GetResText(6915)) + "\n\n" + ZE_ToUtf8(ZE_GetResText(6916));
     const struct {
         int code;
         const char* text;

@@ -84,7 +84,7 @@ std::vector<int> UsedIds()
                             // The notice window.
                             7557, 7558, 7559, 7560, 7561, 7563, 7564, 7565, 7568, 7569, 7570,
                             // The update launcher's failure and the update question.
-                            9791, 9792, 9793,
+                            6915, 6916, 9793,
                             // The bad-file notice's modes 0 and 2.
                             6860, 7164, 7165, 6958, 7162, 7163, 7173,
                             // The options dialog's Save tab.
@@ -99,6 +99,8 @@ std::vector<int> UsedIds()
                             6773, 6774, 6775, 6787, 7374, 9820,
                             // The AI voice command without a text-to-speech service.
                             9930,
+                            // The text pane's face list headers.
+                            7710, 7711, 7712, 7713,
                             // The information, update and urgent-notice dialogs (6541,
                             // 6544, 6879 and 7863 are listed elsewhere).
                             6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546,
