@@ -5,6 +5,7 @@
 // are compared. Both ways the encoded file shows a clip's colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,15 @@ protected:
 };
 
 class ScaledClipExportTest : public ClipExportTest, public ::testing::WithParamInterface<ScaledCase> {};
+
+// A case's name as a test name ('-' is no character of one).
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 struct Difference {
     double mean = 0.0; // mean absolute difference per channel
@@ -183,14 +193,7 @@ TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ScaledCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kCases), CaseName<ScaledCase>);
 
 // Four columns, red, green, blue and a light grey, of a lossless 4:2:0 clip
 // at the output's size (copied into place) or smaller (scaled), handed to
@@ -262,14 +265,7 @@ TEST_P(EncodedColourTest, TheEncodedFileShowsTheClipsColours)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, EncodedColourTest, ::testing::ValuesIn(kColourCases),
-                         [](const ::testing::TestParamInfo<ColourCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Clips, EncodedColourTest, ::testing::ValuesIn(kColourCases), CaseName<ColourCase>);
 
 } // namespace
 } // namespace vxtest
