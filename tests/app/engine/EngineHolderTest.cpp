@@ -153,15 +153,14 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-// Loads the engine, preloaded or not, and renders a clip's frame through it;
-// ends the process with 0 when every step worked.
-[[noreturn]] void LoadAndRender(bool preload)
+// Preloads and loads the engine and renders a clip's frame through it; ends
+// the process with 0 when every step worked.
+[[noreturn]] void PreloadLoadAndRender()
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MLT_REPOSITORY", VX_MLT_TEST_MODULE_DIR, 0);
     const std::string path = MadeClip(320, 180);
-    if (preload)
-        VXIEG_Preload();
+    VXIEG_Preload();
     CVXInterface* engine = VXIEG_Load(nullptr);
     int code = 1;
     if (engine && !path.empty()) {
@@ -193,12 +192,10 @@ protected:
 
 } // namespace
 
-TEST_F(EnginePreload, APreloadedEngineRendersAsAnyOther)
+// (Without a preload, the suite above renders.)
+TEST_F(EnginePreload, APreloadedEngineRenders)
 {
-    for (const bool preload : {true, false}) {
-        SCOPED_TRACE(preload ? "preloaded" : "not preloaded");
-        EXPECT_EXIT(LoadAndRender(preload), ::testing::ExitedWithCode(0), "");
-    }
+    EXPECT_EXIT(PreloadLoadAndRender(), ::testing::ExitedWithCode(0), "");
 }
 
 // The preload reports nothing itself: the engine's start does the failed step
