@@ -8,7 +8,7 @@ set(VX_TEST_COST_VXGraphicTests 60)
 set(VX_TEST_COST_QVFrameTests 347) # dealt into two shards: a third of the frame tests open the contents window
 set(VX_TEST_COST_QVKeyFrmBarTests 35)
 set(VX_TEST_COST_QVServicesTests 33)
-set(VX_TEST_COST_QVEngineHolderTests 32)
+set(VX_TEST_COST_QVEngineHolderTests 92) # three engine starts in processes of their own (the preload) add about 60 s
 set(VX_TEST_COST_QVStyleSwatchTests 30)
 set(VX_TEST_COST_QVControlsTests 25)
 set(VX_TEST_COST_VXCommonTests 22)
