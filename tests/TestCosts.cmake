@@ -9,7 +9,7 @@ set(VX_TEST_COST_VXGraphicTests 41)
 set(VX_TEST_COST_QVFrameTests 347) # 202 s; over 270 so that it stays two shards: a third of the frame tests open the contents window
 set(VX_TEST_COST_QVKeyFrmBarTests 32)
 set(VX_TEST_COST_QVServicesTests 40)
-set(VX_TEST_COST_QVEngineHolderTests 30)
+set(VX_TEST_COST_QVEngineHolderTests 92) # three engine starts in processes of their own (the preload) add about 60 s
 set(VX_TEST_COST_QVStyleSwatchTests 17)
 set(VX_TEST_COST_QVControlsTests 35)
 set(VX_TEST_COST_VXCommonTests 30)

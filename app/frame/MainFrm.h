@@ -395,6 +395,9 @@ public:
     CVXWString m_strPendingProject;
     // The first showing's version answer (launcher answer code).
     int m_nUpdateAnswer = 0;
+    // The panes were left unpainted under the home screen at the first
+    // showing; leaving the home screen paints them.
+    bool m_bPanesUnpainted = false;
 
     CZEMainCaptionBar m_wndCaptionBar;
     CZESplitterWnd m_wndSplitter;      // outer: 2 rows

@@ -1,6 +1,7 @@
 // The main frame's command dispatcher (ZE_FRAME_COMMAND) and the hand-over
 // from a second instance.
 #include <filesystem>
+#include <utility>
 
 #include <QDate>
 #include <QDateTime>
@@ -274,6 +275,12 @@ void CMainFrame::ShowFirstTime()
     if (m_pHome && m_pHome->GetHeader())
         m_pHome->GetHeader()->ShowUpdateMark(offered);
     ShowWindow(ui::SW_SHOW);
+    // The panes lie under the home screen: their first paint waits until it
+    // goes (ShowHome).
+    if (m_pHome && m_pHome->IsWindowVisible() && m_wndSplitter.GetSafeHwnd()) {
+        m_wndSplitter.RedrawWindow(nullptr, ui::RDW_VALIDATE | ui::RDW_NOFRAME | ui::RDW_ALLCHILDREN);
+        m_bPanesUnpainted = true;
+    }
     UpdateWindow();
     if (online) {
         // An urgent notice shows once a day.
@@ -394,6 +401,9 @@ void CMainFrame::ShowHome(int show, int mode)
         m_pDock->ShowOverlays(show ? 1 : 0, 1);
     if (!m_pHome || !m_pHome->GetSafeHwnd())
         return;
+    // Panes never painted under the home screen are painted before it goes.
+    if (!show && std::exchange(m_bPanesUnpainted, false) && m_wndSplitter.GetSafeHwnd())
+        m_wndSplitter.RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_FRAME | ui::RDW_ALLCHILDREN | ui::RDW_UPDATENOW);
     if (show) {
         m_pHome->Prepare(mode);
         m_pHome->SetWindowPos(nullptr, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "AboutDlg.h"
+#include "VXIEG.h"
 #include "ZEAppEnv.h"
 #include "ZECrashCollector.h"
 #include "ZEHotKeyMgr.h"
@@ -40,6 +41,8 @@ ui::BOOL CQorVantelApp::InitInstance()
         return ui::FALSE;
     }
 
+    if (m_bPreloadEngine)
+        VXIEG_Preload();
     // Crashes from here on reach the collector, when one is beside the program.
     m_pCrashCollector = std::make_unique<CZECrashCollector>();
     ZE_SetCrashCollector(m_pCrashCollector.get());

@@ -31,6 +31,11 @@ public:
 
     // Loads the engine for the frame (tests replace it; null: the real one).
     ZEEngineLoader m_engineLoader;
+    // Opens the engine's modules and GL display on a worker as soon as this
+    // start keeps running (VXIEG_Preload); the engine's load waits for it.
+    // Set by the program only: a start that never loads the engine would pay
+    // for it and gain nothing.
+    bool m_bPreloadEngine = false;
     // True when this start handed over to a running instance.
     bool m_bHandedOver = false;
 

@@ -4,5 +4,6 @@
 int main(int argc, char** argv)
 {
     CQorVantelApp app;
+    app.m_bPreloadEngine = true;
     return app.Main(argc, argv);
 }

@@ -9,10 +9,11 @@
 // once for each check the start made. One run per process: the first start
 // is the one that counts, so run it alone (--benchmark_filter=StartToFirst),
 // offscreen or under Xvfb with QT_QPA_PLATFORM=xcb. Private folders hold the
-// settings.
+// settings; the runtime folder is the caller's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
+#include "VXIEG.h"
 #include "ZEAppEnv.h"
 #include "ZEConnection.h"
 #include "ZEContentsStartTimes.h"
@@ -57,6 +59,13 @@ void ListTenRecent(const TempDir& folder)
 
 using Clock = std::chrono::steady_clock;
 
+double CpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double Ms(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -66,7 +75,14 @@ void BM_StartToFirstShowing(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
+    // The session's runtime folder stays: the pack fonts' files are kept
+    // there between starts, so this is a start after the first, as most are
+    // (the first writes them).
+    const char* sessionRuntime = getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = sessionRuntime ? sessionRuntime : "";
     PrivateHome home;
+    if (!runtime.empty())
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     TempDir folder;
     LocalSite site(folder.File("QorVantelMachine.ini"));
     // The offscreen screen is smaller than the default window: without this
@@ -80,8 +96,11 @@ void BM_StartToFirstShowing(benchmark::State& state)
             return true; // what the local site answers
         });
         const Clock::time_point start = Clock::now();
+        const double mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double processCpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
         ui::testkit::EnsureApp();
         ZE_CreateHotKeys();
+        VXIEG_Preload(); // as the program, once its instance lock is taken
         const Clock::time_point app = Clock::now();
         auto frame = std::make_unique<CMainFrame>(1); // the environment
         ZE_InstallVisualManager();
@@ -120,6 +139,8 @@ void BM_StartToFirstShowing(benchmark::State& state)
         if (frame->m_pHome)
             ui::testkit::Render(frame->m_pHome->GetSafeHwnd());
         const Clock::time_point painted = Clock::now();
+        const double mainCpuMs = CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart;
+        const double processCpuMs = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processCpuStart;
         state.PauseTiming();
         ZE_SetConnectionCheck(nullptr); // the real check, against the local site
         const Clock::time_point checkStart = Clock::now();
@@ -146,6 +167,10 @@ void BM_StartToFirstShowing(benchmark::State& state)
         state.counters["connection_checks"] = checks;
         state.counters["connection_check_ms"] = checks * checkMs;
         state.counters["home_painted_ms"] = Ms(shown, painted);
+        // From the application to the painted home screen, the paused steps
+        // included: the user-interface thread's and the whole process's.
+        state.counters["main_thread_cpu_ms"] = mainCpuMs;
+        state.counters["process_cpu_ms"] = processCpuMs;
         state.PauseTiming();
         frame.reset();
         ui::testkit::DrainPosted();

@@ -2,6 +2,7 @@
 #include "VXEngineCatalogues.h"
 #include "VXEngineHandler.h"
 #include "VXIEG.h"
+#include "VXIEGPreload.h"
 #include "VXIFHandler.h"
 #include "VXInterfaceHostFacts.h"
 #include "VXLog.h"
@@ -35,6 +36,7 @@ VX_EXTERN_C CVXInterface* VXIEG_Load(VXHostCallback callback)
 {
     if (g_pEngIFHandler)
         return g_pEngIFHandler;
+    VXIEG_JoinPreload();
     g_pVXIFHandler = new CVXIFHandler;
     g_pVXIFHandler->RegisterNamedCommands();
     VXEffect_InstallEngineCatalogues();

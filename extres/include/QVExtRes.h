@@ -1,5 +1,6 @@
 // QVExtRes, the extra-resources library: the pack fonts of "QVEFData" and
-// "QVEPFData", installed for this process only, and the stickers of
+// "QVEPFData", installed for this process only (their files kept for the
+// next start in the user's private font folder), and the stickers of
 // "QVECSTKData". The packs lie in the "data" folder beside the library's
 // module file, or in the folder the environment variable QVER_DATA_PATH
 // names when it is set and not empty (tests point it at their own packs).
@@ -40,10 +41,11 @@ VX_API int QVER_Load();
 VX_API void QVER_UnLoad();
 
 // Installs the pack fonts of both groups for this process (Qt application
-// fonts over private files). 1 when a group got at least one font or fonts
+// fonts over files of the user's private font folder, written only when
+// missing or different). 1 when a group got at least one font or fonts
 // were installed before; 0 when nothing could be installed or not loaded.
 VX_API int QVER_LoadEmFont();
-// Uninstalls every installed font and removes its private file; the
+// Uninstalls every installed font (its file stays for the next start); the
 // registries stay, so QVER_LoadEmFont may install them again.
 VX_API void QVER_UnLoadEmFont();
 
@@ -51,7 +53,7 @@ VX_API void QVER_UnLoadEmFont();
 // with count 0 when there is none. The array belongs to the library and
 // lives until the fonts are uninstalled.
 VX_API CQVERIFFont** QVER_GetFonts(EQVER_FONT_TYPE type, int& count);
-// The private font file of the installed font whose name hash equals that
+// The font file of the installed font whose name hash equals that
 // of familyName (local family names only), with its group in type; null
 // with type -1 when none matches. Null with type untouched when not loaded.
 VX_API const VXWChar* QVER_GetFontPath(const VXWChar* familyName, EQVER_FONT_TYPE& type);

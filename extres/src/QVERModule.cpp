@@ -1,7 +1,5 @@
 #include "QVERModule.h"
 
-#include <charconv>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -46,15 +44,6 @@ std::string DataFolder()
     if (folder.back() != '/')
         folder += '/';
     return folder;
-}
-
-std::u16string ModuleText()
-{
-    const Dl_info* info = ModuleInfo();
-    const auto low = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(info ? info->dli_fbase : nullptr));
-    char text[16];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, static_cast<int32_t>(low));
-    return ec == std::errc() ? std::u16string(text, end) : std::u16string();
 }
 
 } // namespace qver

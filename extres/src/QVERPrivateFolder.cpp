@@ -35,14 +35,15 @@ std::string UserRuntimeFolder()
 }
 
 constexpr std::string_view kPrefix = "qvextres-";
+// Outside the per-process folders' prefix, so no sweep ever takes it.
+constexpr const char* kFontFolder = "qvextres.fonts";
 constexpr const char* kLockName = ".lock";
 
-// Whether the folder's owner is gone: its lock can be taken (the owner holds
-// it for its whole life, and the system lets go when a process dies however
-// it ends); a folder of an older build without a lock goes when the process
-// its name gives no longer runs. The lock taken stays held in *held until
-// the folder is removed, so a process that just made the folder cannot take
-// it meanwhile.
+// Whether a per-process folder's owner is gone: its lock can be taken (the
+// owner held it for its whole life, and the system lets go when a process
+// dies however it ends); a folder of a still older build without a lock goes
+// when the process its name gives no longer runs. The lock taken stays held
+// in *held until the folder is removed.
 bool OwnerIsGone(const std::filesystem::path& folder, int* held)
 {
     *held = -1;
@@ -67,8 +68,8 @@ bool OwnerIsGone(const std::filesystem::path& folder, int* held)
     return kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
-// Removes the folders of processes that no longer run from the user's
-// runtime folder; answers the bytes freed.
+// Removes the per-process folders of older builds whose process no longer
+// runs from the user's runtime folder; answers the bytes freed.
 uintmax_t RemoveStaleFolders(const std::string& parent)
 {
     namespace fs = std::filesystem;
@@ -113,47 +114,24 @@ std::shared_ptr<CQVERPrivateFolder> CQVERPrivateFolder::Acquire()
         qWarning("QVExtRes: no private runtime folder for font files");
         return nullptr;
     }
-    // Instances that were killed left their folders (tens of megabytes of
-    // fonts each) behind.
+    // Instances of older builds that were killed left their folders (tens
+    // of megabytes of fonts each) behind.
     // Qt's formatter takes no %ju, so the count is formatted here.
     if (const uintmax_t freed = RemoveStaleFolders(parent))
         qInfo("QVExtRes: removed %s bytes of font folders of instances that no longer run",
               std::to_string(freed).c_str());
-    // mkdtemp makes the folder with mode 0700 under a name nobody can guess.
-    // Its lock, held until the folder goes, tells other instances that it
-    // is in use; a sweeper that took the lock first made it useless, so
-    // another folder is made.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        std::string pattern = parent + "/" + std::string(kPrefix) + std::to_string(getpid()) + "-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            qWarning("QVExtRes: cannot make a font folder in %s", parent.c_str());
-            return nullptr;
-        }
-        const std::string lock = pattern + "/" + kLockName;
-        const int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        struct stat info {};
-        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(pattern.c_str(), &info) == 0) {
-            std::shared_ptr<CQVERPrivateFolder> folder(new CQVERPrivateFolder(pattern + "/", fd));
-            current = folder;
-            return folder;
-        }
-        if (fd >= 0)
-            close(fd);
-        std::error_code ec;
-        std::filesystem::remove_all(pattern, ec);
+    const std::string path = parent + "/" + kFontFolder;
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        qWarning("QVExtRes: cannot make the font folder %s", path.c_str());
+        return nullptr;
     }
-    qWarning("QVExtRes: cannot lock a font folder in %s", parent.c_str());
-    return nullptr;
-}
-
-CQVERPrivateFolder::~CQVERPrivateFolder()
-{
-    // The folder is this process's own, so whatever is left in it is too.
-    std::error_code ec;
-    std::filesystem::remove_all(std::string_view(m_path).substr(0, m_path.size() - 1), ec);
-    if (ec)
-        qWarning("QVExtRes: cannot remove %s: %s", m_path.c_str(), ec.message().c_str());
-    // The lock goes last, so no sweeper removes the folder under our feet.
-    if (m_lockFd >= 0)
-        close(m_lockFd);
+    // Whoever made it (this process, an earlier one, or someone else), it is
+    // used only as a folder of this user's that nobody else may enter.
+    if (!IsPrivateFolder(path)) {
+        qWarning("QVExtRes: %s is not a private folder of this user; fonts are not installed", path.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<CQVERPrivateFolder> folder(new CQVERPrivateFolder(path + "/"));
+    current = folder;
+    return folder;
 }

@@ -1,12 +1,12 @@
-// CQVERPrivateFolder: the folder this process keeps its private font files
-// in, "<runtime folder>/qvextres-<pid>-XXXXXX": made with mode 0700 inside the
-// per-user 0700 runtime folder, so no other user can see, replace or plant a
-// file there and parallel processes of one user never touch each other's
-// files. Shared by the installed fonts; the last one to let go removes it with
-// anything left inside. The folder holds a lock file ("<folder>/.lock",
-// flock) for its whole life: making a folder first removes the folders whose
-// lock is free (their process no longer runs, e.g. it was killed). Acquire
-// may be called on any thread.
+// CQVERPrivateFolder: the folder the pack fonts' files are kept in,
+// "<runtime folder>/qvextres-fonts": made with mode 0700 inside the per-user
+// 0700 runtime folder, so no other user can see, replace or plant a file
+// there. The files stay between starts (writing them on every start was most
+// of the font thread's time): each is checked against its font's bytes and
+// written again only when it is missing or differs, by replacing it whole.
+// Making the folder first removes the per-process folders older builds left
+// behind ("qvextres-<pid>-XXXXXX", holding a flock'ed ".lock" while their
+// process runs). Acquire may be called on any thread.
 #pragma once
 
 #include <memory>
@@ -14,21 +14,18 @@
 
 class CQVERPrivateFolder {
 public:
-    // The process's folder, made when no font holds it yet; null (with a
-    // warning) when no safe folder can be made.
+    // The folder, made when missing; null (with a warning) when no safe
+    // folder can be had.
     static std::shared_ptr<CQVERPrivateFolder> Acquire();
 
     CQVERPrivateFolder(const CQVERPrivateFolder&) = delete;
     CQVERPrivateFolder& operator=(const CQVERPrivateFolder&) = delete;
-    ~CQVERPrivateFolder();
 
     // The folder's path ending in '/'.
     const std::string& GetPath() const { return m_path; }
 
 private:
-    CQVERPrivateFolder(std::string path, int lockFd) : m_path(std::move(path)), m_lockFd(lockFd) {}
+    explicit CQVERPrivateFolder(std::string path) : m_path(std::move(path)) {}
 
     std::string m_path;
-    int m_lockFd = -1; // holds the folder's lock
-
 };

@@ -20,13 +20,6 @@ int CQVFile::Close()
     return result == 0 ? 1 : 0;
 }
 
-int CQVFile::Write(const void* data, size_t bytes)
-{
-    if (!m_pFile || (!data && bytes))
-        return 0;
-    return std::fwrite(data, 1, bytes, m_pFile) == bytes ? 1 : 0;
-}
-
 int64_t CQVFile::Size()
 {
     struct stat info {};

@@ -1,7 +1,6 @@
 // CQVFile: a C runtime file closed with its holder; a pack reads its blocks
-// through it (as the pack reader's source) and a font writes its private file
-// with it. Owned by value by its user; one thread at a time (a pack's file is
-// used under the pack's lock).
+// through it (as the pack reader's source). Owned by value by its user; one
+// thread at a time (a pack's file is used under the pack's lock).
 #pragma once
 
 #include <cstdint>
@@ -25,9 +24,6 @@ public:
     // written), 0 otherwise.
     int Close();
     bool IsOpen() const { return m_pFile != nullptr; }
-
-    // 1 when all bytes were written.
-    int Write(const void* data, size_t bytes);
 
     int64_t Size() override;
     bool ReadAt(uint32_t offset, unsigned char* buffer, int32_t bytes) override;

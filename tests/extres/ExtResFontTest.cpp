@@ -1,10 +1,13 @@
 // Pack fonts: registries, private installation as Qt application fonts,
-// look-up by local family name, and the private font folder.
+// look-up by local family name, and the kept files of the private font
+// folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -93,9 +96,9 @@ TEST_F(ExtResFontTest, LoadEmFontTwiceInstallsOnce)
     EXPECT_EQ(QVER_LoadEmFont(), 1);
     EXPECT_EQ(QVER_GetFonts(EQVER_FONT_TYPE_NORMAL, count), first);
     EXPECT_EQ(count, 10);
+    // The folder holds the fonts' files and nothing else.
     const auto folder = files.front().parent_path();
-    // The fonts and the folder's lock.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 15 + 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 15);
 }
 
 struct PathCase {
@@ -130,43 +133,127 @@ TEST_F(ExtResFontTest, FontPathIsFoundByLocalFamilyNameOnly)
     }
 }
 
-TEST_F(ExtResFontTest, UnLoadEmFontLeavesNoPrivateFile)
+// What tells a file written again from one left alone.
+struct FileStamp {
+    ino_t inode = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& other) const
+    {
+        return inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileStamp StampOf(const fs::path& path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0)
+        return {};
+    return {info.st_ino, info.st_mtim};
+}
+
+// Unloading takes the fonts out of Qt and the look-up but keeps their files,
+// so the next load (this process's or the next start's) writes nothing.
+TEST_F(ExtResFontTest, UnloadedFontsKeepTheirFilesAndLoadingAgainWritesNothing)
+{
+    const struct {
+        const char* name;
+        void (*unload)();
+    } cases[] = {
+        {"QVER_UnLoadEmFont", [] { QVER_UnLoadEmFont(); }},
+        {"QVER_UnLoad", [] {
+             QVER_UnLoad();
+             ASSERT_EQ(QVER_Load(), 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(QVER_LoadEmFont(), 1);
+        const auto files = InstalledFontFiles();
+        ASSERT_EQ(files.size(), 15u);
+        std::vector<FileStamp> stamps;
+        for (const fs::path& file : files)
+            stamps.push_back(StampOf(file));
+
+        c.unload();
+        for (const fs::path& file : files)
+            EXPECT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_FALSE(QFontDatabase::families().contains("OdCureGullim"));
+        EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 0);
+        EQVER_FONT_TYPE type = EQVER_FONT_TYPE_NORMAL;
+        EXPECT_EQ(QVER_GetFontPath(u"Od괴짜굴림", type), nullptr);
+        EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
+
+        // The registries stay, so the fonts install again, over the same files.
+        ASSERT_EQ(QVER_LoadEmFont(), 1);
+        ASSERT_EQ(InstalledFontFiles(), files);
+        for (size_t i = 0; i < files.size(); ++i)
+            EXPECT_TRUE(StampOf(files[i]) == stamps[i]) << files[i];
+        QVER_UnLoadEmFont();
+    }
+}
+
+// A kept file that is not the font's bytes is replaced whole by the next
+// load; the others stay as they are.
+TEST_F(ExtResFontTest, DamagedKeptFilesAreWrittenAgain)
 {
     ASSERT_EQ(QVER_LoadEmFont(), 1);
     const auto files = InstalledFontFiles();
     ASSERT_EQ(files.size(), 15u);
-    const fs::path folder = files.front().parent_path();
-
-    QVER_UnLoadEmFont();
+    std::vector<std::string> bytes;
     for (const fs::path& file : files)
-        EXPECT_FALSE(fs::exists(file)) << file;
-    EXPECT_FALSE(fs::exists(folder));
-    EXPECT_FALSE(QFontDatabase::families().contains("OdCureGullim"));
-    EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 0);
-    EQVER_FONT_TYPE type = EQVER_FONT_TYPE_NORMAL;
-    EXPECT_EQ(QVER_GetFontPath(u"Od괴짜굴림", type), nullptr);
-    EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
+        bytes.push_back(ReadFile(file));
+    QVER_UnLoadEmFont();
 
-    // The registries stay, so the fonts install again.
-    EXPECT_EQ(QVER_LoadEmFont(), 1);
-    EXPECT_EQ(InstalledFontFiles().size(), 15u);
-}
+    const struct {
+        const char* name;
+        void (*damage)(const fs::path& file);
+    } cases[] = {
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"one byte changed, same size", [](const fs::path& file) {
+             std::string text = ReadFile(file);
+             text[text.size() / 2] ^= 0x5a;
+             WriteFile(file, text);
+         }},
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+        {"empty", [](const fs::path& file) { WriteFile(file, {}); }},
+        {"a link to the right bytes", [](const fs::path& file) {
+             const fs::path copy = file.parent_path().parent_path() / "font-copy";
+             fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+             fs::remove(file);
+             fs::create_symlink(copy, file);
+         }},
+    };
+    std::vector<FileStamp> stamps;
+    for (const fs::path& file : files)
+        stamps.push_back(StampOf(file));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        cases[i].damage(files[i * 2]);
+        stamps[i * 2] = StampOf(files[i * 2]);
+    }
 
-TEST_F(ExtResFontTest, UnLoadLeavesNoPrivateFile)
-{
     ASSERT_EQ(QVER_LoadEmFont(), 1);
-    const auto files = InstalledFontFiles();
-    ASSERT_FALSE(files.empty());
-    QVER_UnLoad();
-    EXPECT_FALSE(fs::exists(files.front().parent_path()));
-    EXPECT_FALSE(QFontDatabase::families().contains("OdCureGullim"));
+    ASSERT_EQ(InstalledFontFiles(), files);
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i % 2 == 0 && i / 2 < std::size(cases) ? cases[i / 2].name : "untouched");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(files[i]))) << files[i];
+        EXPECT_TRUE(ReadFile(files[i]) == bytes[i]) << files[i];
+        // Only the damaged files were written.
+        EXPECT_EQ(StampOf(files[i]) == stamps[i], i % 2 == 1 || i / 2 >= std::size(cases)) << files[i];
+        EXPECT_EQ(ModeOf(files[i]), 0600u) << files[i];
+    }
+    // No other file was left behind, and Qt reads the rewritten fonts.
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.front().parent_path()), fs::directory_iterator()), 15);
+    for (const FontRow& row : NormalFonts())
+        EXPECT_EQ(QFontInfo(QFont(Q(row.local))).family(), Q(row.english));
+    fs::remove(files.front().parent_path().parent_path() / "font-copy");
 }
 
-TEST_F(ExtResFontTest, PrivateFolderIsPerProcessInsideAPerUserPrivateFolder)
+TEST_F(ExtResFontTest, FontFolderIsAPrivateFolderInsideThePerUserPrivateFolder)
 {
     ASSERT_EQ(QVER_LoadEmFont(), 1);
     const fs::path folder = InstalledFontFiles().front().parent_path();
-    EXPECT_NE(folder.filename().string().find("-" + std::to_string(getpid()) + "-"), std::string::npos) << folder;
+    EXPECT_EQ(folder.filename(), "qvextres.fonts");
     EXPECT_EQ(ModeOf(folder), 0700u);
     const fs::path user = folder.parent_path();
     struct stat info {};
@@ -174,6 +261,14 @@ TEST_F(ExtResFontTest, PrivateFolderIsPerProcessInsideAPerUserPrivateFolder)
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_uid, geteuid());
     EXPECT_EQ(info.st_mode & 077, 0u) << user;
+    QVER_UnLoadEmFont();
+
+    // A folder others may enter is not used: no font installs.
+    fs::permissions(folder, fs::perms::group_read | fs::perms::group_exec, fs::perm_options::add);
+    EXPECT_EQ(QVER_LoadEmFont(), 0);
+    EXPECT_EQ(CountFonts(EQVER_FONT_TYPE_NORMAL), 0);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(QVER_LoadEmFont(), 1);
 }
 
 // A pid that no process has now: a child's that has been waited for.
@@ -198,10 +293,10 @@ fs::path StaleFolder(const fs::path& parent, const std::string& name)
     return folder;
 }
 
-// Making the private folder removes the folders of instances that no longer
-// run, judged by their lock (free when its holder died, however it ended) or,
-// without one, by the process their name gives; folders of running
-// instances stay whatever their age. The new folder holds its own lock.
+// Taking the font folder removes the per-process folders older builds'
+// instances left when they no longer run, judged by their lock (free when
+// its holder died, however it ended) or, without one, by the process their
+// name gives; folders of running instances stay whatever their age.
 TEST_F(ExtResFontTest, MakingTheFolderRemovesThoseOfInstancesThatNoLongerRun)
 {
     const fs::path parent = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
@@ -250,12 +345,8 @@ TEST_F(ExtResFontTest, MakingTheFolderRemovesThoseOfInstancesThatNoLongerRun)
                         "QVExtRes: removed 12288 bytes of font folders of instances that no longer run"),
               messages.end());
     EXPECT_TRUE(fs::exists(parent / "other-folder"));
-    // The new folder's lock is held: a later instance leaves it alone.
-    const fs::path own = InstalledFontFiles().front().parent_path();
-    const int fd = open((own / ".lock").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0) << own;
-    EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);
-    close(fd);
+    // The kept font folder is none of theirs.
+    EXPECT_TRUE(fs::exists(InstalledFontFiles().front().parent_path()));
 
     for (int holder : holders)
         close(holder);
@@ -321,8 +412,6 @@ TEST_F(ExtResLoadTest, FamilyTheSystemHasIsNeitherInstalledNorFound)
     EXPECT_EQ(type, EQVER_FONT_TYPE_UNKNOWN);
     const auto files = InstalledFontFiles();
     ASSERT_EQ(files.size(), 14u);
-    // The fonts and the folder's lock.
-    EXPECT_EQ(std::distance(fs::directory_iterator(files.front().parent_path()), fs::directory_iterator()), 14 + 1);
 
     QVER_UnLoad();
     QFontDatabase::removeApplicationFont(id);
@@ -358,8 +447,8 @@ TEST_F(ExtResLoadTest, EmptyDataFolderLoadsWithNothingToServe)
     EXPECT_EQ(QVER_GetResData(EQV_RES_TYPE_STICKER, 0), nullptr);
 }
 
-// A damaged block fails its own font only; whatever did install is removed
-// again without trace.
+// A damaged block fails its own font only and writes no file; whatever did
+// install is taken out of Qt again.
 TEST_F(ExtResLoadTest, DamagedFontPackFailsOnlyTheDamagedFonts)
 {
     const std::string pack = ReadFile(ShippedPack("QVEFData"));
@@ -383,10 +472,19 @@ TEST_F(ExtResLoadTest, DamagedFontPackFailsOnlyTheDamagedFonts)
         const int count = CountFonts(EQVER_FONT_TYPE_NORMAL);
         EXPECT_GE(count, c.minFonts);
         EXPECT_LE(count, c.maxFonts);
-        const auto files = InstalledFontFiles();
         QVER_UnLoad();
-        for (const fs::path& file : files)
-            EXPECT_FALSE(fs::exists(file.parent_path())) << file;
+        EXPECT_FALSE(QFontDatabase::families().contains("OdCureGullim"));
+        // Every kept file is a whole font: its size is in its name.
+        const fs::path folder =
+            fs::path(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString()) /
+            "qvextres.fonts";
+        std::error_code none; // a pack that installed nothing may not have made it
+        for (const fs::directory_entry& file : fs::directory_iterator(folder, none)) {
+            const std::string name = file.path().filename().string();
+            const size_t dash = name.find('-');
+            ASSERT_NE(dash, std::string::npos) << name;
+            EXPECT_EQ(std::stoul(name.substr(dash + 1), nullptr, 16), file.file_size()) << name;
+        }
     }
 }
 

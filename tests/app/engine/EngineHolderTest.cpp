@@ -1,5 +1,6 @@
 // CZEEngInterface over the real engine: rendered frames, media information,
-// audio levels and handles given back once.
+// audio levels and handles given back once; the engine's start after the
+// program's preload.
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "EngineTestServices.h"
 #include "TempDir.h"
 #include "VXIEG.h"
+#include "VXLog.h"
 #include "VXMIDefs.h"
 #include "VXMltTest.h"
 #include "ZEChildProcess.h"
@@ -139,4 +141,70 @@ TEST(EngineKinds, UnitAndMediaKindMaps)
     const int media[][2] = {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {10, 10}, {100, 10}, {2, 2}, {5, 2}, {-3, 2}, {11, 2}};
     for (const auto& m : media)
         EXPECT_EQ(ZE_NormalizeMediaKind(m[0]), m[1]) << m[0];
+}
+
+namespace {
+
+// The program opens the engine's modules and GL display on a worker before it
+// loads the engine (VXIEG_Preload). Each case runs in a process of its own:
+// a preload is once a process, before MLT has started.
+class EnginePreload : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// Preloads and loads the engine and renders a clip's frame through it; ends
+// the process with 0 when every step worked.
+[[noreturn]] void PreloadLoadAndRender()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("MLT_REPOSITORY", VX_MLT_TEST_MODULE_DIR, 0);
+    const std::string path = MadeClip(320, 180);
+    VXIEG_Preload();
+    CVXInterface* engine = VXIEG_Load(nullptr);
+    int code = 1;
+    if (engine && !path.empty()) {
+        vxtest::MltEnvironment::UseTestModules(); // kept mapped for the leak check
+        CZEEngInterface holder(engine);
+        CZEIFObject clip(engine->CreateClip(path.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+        CZEIFObject frame(clip.m_pObject ? engine->GetClipFrame(clip.m_pObject, 3) : nullptr);
+        SZE_RAW_PICTURE picture;
+        if (frame.m_pObject && holder.RenderFrame(frame.m_pObject, picture) == frame.m_pObject &&
+            picture.width == 320 && picture.height == -180 && picture.pixels)
+            code = 0;
+    }
+    VXIEG_Unload();
+    std::exit(code);
+}
+
+// The engine's start without a graphics driver, preloaded or not.
+[[noreturn]] void LoadWithoutGraphics(bool preload)
+{
+    setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
+    setenv("MLT_REPOSITORY", VX_MLT_TEST_MODULE_DIR, 0);
+    CVXLog::Open(nullptr, EVX_LOG_WARNING); // the engine's reports go to standard error
+    if (preload)
+        VXIEG_Preload();
+    CVXInterface* engine = VXIEG_Load(nullptr);
+    VXIEG_Unload();
+    std::exit(engine ? 1 : 0);
+}
+
+} // namespace
+
+// (Without a preload, the suite above renders.)
+TEST_F(EnginePreload, APreloadedEngineRenders)
+{
+    EXPECT_EXIT(PreloadLoadAndRender(), ::testing::ExitedWithCode(0), "");
+}
+
+// The preload reports nothing itself: the engine's start does the failed step
+// again and reports what it reported without a preload.
+TEST_F(EnginePreload, AFailedPreloadReportsWhatTheEnginesStartReports)
+{
+    for (const bool preload : {false, true}) {
+        SCOPED_TRACE(preload ? "preloaded" : "not preloaded");
+        EXPECT_EXIT(LoadWithoutGraphics(preload), ::testing::ExitedWithCode(0),
+                    "engine: no graphics device; the engine does not start");
+    }
 }

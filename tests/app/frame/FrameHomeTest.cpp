@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QFileDialog>
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "ZEHomeMainDlg.h"
 #include "ZEInfoDlg.h"
 #include "ZEInfoUpdateDlg.h"
+#include "ZEMainContentsWnd.h"
 #include "ZENewProjectDlg.h"
 #include "ZENoticeDlg.h"
 #include "ZEObjFrmHandler.h"
@@ -39,6 +41,7 @@
 #include "ZEQtText.h"
 #include "ZESaveCollectDlg.h"
 #include "ZEScale.h"
+#include "ZETrackDockWnd.h"
 #include "ZEUIResources.h"
 #include "ZEUpdateLauncher.h"
 #include "ZESettingStore.h"
@@ -478,6 +481,44 @@ namespace {
 // the start (the start-up position freed), its update without a launcher
 // says the update did not start and goes on too. No newer version, a failed
 // check or no check: no window, the title.
+// At the first showing the contents, player and timeline panes lie under the
+// home screen: none is painted until the home screen goes, and then all are.
+TEST_F(FrameHome, ThePanesUnderTheHomeScreenArePaintedOnlyWhenItGoes)
+{
+    std::vector<ui::HWND> painted;
+    ui::SetPreTranslateHook([&painted](ui::MSG* msg) {
+        if (msg->message == ui::WM_PAINT)
+            painted.push_back(msg->hwnd);
+        return ui::WalkPreTranslateTree(msg);
+    });
+    MakeFrame(1);
+    ASSERT_TRUE(HomeShown());
+    const ui::HWND panes[] = {m_frame->m_pContents->GetSafeHwnd(), m_frame->m_pPreview->GetSafeHwnd(),
+                              m_frame->m_pDock->GetSafeHwnd()};
+    auto underPane = [&panes](ui::HWND hwnd) {
+        for (const ui::HWND pane : panes)
+            if (hwnd == pane || ui::IsChild(pane, hwnd))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(painted.empty()); // the home screen's own windows were
+    for (const ui::HWND hwnd : painted)
+        EXPECT_FALSE(underPane(hwnd)) << "a pane's window was painted under the home screen";
+
+    m_frame->ShowHome(0);
+    ui::testkit::DrainPosted();
+    ui::SetPreTranslateHook(nullptr);
+    for (const ui::HWND pane : panes) {
+        ui::RECT invalid{};
+        EXPECT_FALSE(ui::GetUpdateRect(pane, &invalid, ui::FALSE));
+        // Painted whole: painting every window of the pane again changes
+        // nothing.
+        const QImage shown = ui::testkit::Render(pane);
+        ui::RedrawWindow(pane, nullptr, ui::RDW_INVALIDATE | ui::RDW_FRAME | ui::RDW_ALLCHILDREN | ui::RDW_UPDATENOW);
+        EXPECT_TRUE(shown == ui::testkit::Render(pane));
+    }
+}
+
 TEST_F(FrameHome, TheFirstShowingRunsTheUpdateWindowWhenAnUpdateIsOffered)
 {
     enum Lately { kNoFile, kFresh, kStale };
