@@ -21,8 +21,8 @@
 
 #include "DragFiles.h"
 #include "PictureMeasures.h"
+#include "SmokeSupport.h"
 #include "VXMltTest.h"
-#include "XInput.h"
 
 namespace {
 
@@ -209,11 +209,8 @@ protected:
     // with its window tree dumped for the locator.
     void Start()
     {
-        m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, JourneyEnv(), Media::Folder());
-        ASSERT_TRUE(m_program->Started());
+        ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}, JourneyEnv(), Media::Folder()));
         m_pid = m_program->Pid();
-        m_frame = WaitForFrame(C(), m_input->Root(), *m_program);
-        ASSERT_NE(m_frame, 0u) << "no \"Qor Vantel\" window";
     }
     // The program's environment. It runs under the sanitizers as a person's
     // would, not as a memory test (the unit tests are): no leak check at its
@@ -795,13 +792,8 @@ protected:
     const Clock::time_point m_begun = Clock::now();
     Clock::time_point m_lastStep = m_begun;
     int m_failedBefore = 0;
-    std::unique_ptr<Xvfb> m_xvfb;
-    std::unique_ptr<XInput> m_input;
-    std::unique_ptr<Child> m_program;
     std::unique_ptr<WindowLocator> m_locator;
-    std::string m_dump;
     std::string m_project;
-    xcb_window_t m_frame = 0;
 };
 
 TEST_F(Journey, FromStartToExport)
@@ -826,11 +818,7 @@ TEST_F(Journey, FromStartToExport)
     for (const std::string& file : {first, second, tall, picture, sound})
         ASSERT_TRUE(fs::exists(file)) << file;
 
-    m_xvfb = std::make_unique<Xvfb>();
-    ASSERT_FALSE(m_xvfb->Display().empty()) << "Xvfb did not start";
-    m_input = std::make_unique<XInput>(m_xvfb->Display());
-    ASSERT_TRUE(m_input->Ok()) << "no XTEST on the test's server";
-    m_dump = m_dir.File("window-tree.txt");
+    ASSERT_NO_FATAL_FAILURE(StartServer());
     m_locator = std::make_unique<WindowLocator>(m_dump);
 
     // 1. Start: the home screen. The auto backup is set to every minute in

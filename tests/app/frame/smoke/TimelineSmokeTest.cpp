@@ -11,7 +11,6 @@
 #include <QRect>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 
@@ -81,17 +80,11 @@ std::string WriteEmptyProject(const std::string& path)
 
 TEST_F(ProgramSmoke, TheEditorShowsTheTimelineWithRulerAndRows)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    const XConnection x(xvfb.Display());
-    ASSERT_FALSE(xcb_connection_has_error(x.c));
     const std::string project = WriteEmptyProject(m_dir.File("timeline.qvxp"));
-    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(x.c, x.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}));
+    xcb_connection_t* c = m_input->Connection();
     // The dock's ticks appear once the editor's panes are shown.
-    const QImage shot = WaitForTicks(x.c, frame);
+    const QImage shot = WaitForTicks(c, m_frame);
     ASSERT_FALSE(shot.isNull());
     SaveShot(shot, "timeline");
     // The dock fills the lower part of the window: rows and ruler ticks.
@@ -99,38 +92,32 @@ TEST_F(ProgramSmoke, TheEditorShowsTheTimelineWithRulerAndRows)
     EXPECT_GT(CountColour(shot, top, shot.height(), 0x1C1C1C), 20000) << "the rows' colour";
     EXPECT_GT(CountColour(shot, top, shot.height(), 0xAAAAAA), 50) << "the ruler's ticks and time codes";
 
-    SendDeleteRequest(x.c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }
 
 TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    xcb_connection_t* c = input.Connection();
     const std::string project = WriteEmptyProject(m_dir.File("bookmark.qvxp"));
-    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    ASSERT_FALSE(WaitForTicks(c, frame).isNull());
-    const QRect frameRect = WindowRect(c, frame);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}));
+    XInput& input = *m_input;
+    xcb_connection_t* c = input.Connection();
+    ASSERT_FALSE(WaitForTicks(c, m_frame).isNull());
+    const QRect frameRect = WindowRect(c, m_frame);
     ASSERT_FALSE(frameRect.isNull());
     input.MoveTo(frameRect.center());
 
     constexpr QRgb kMarker = 0x72C853; // the default bookmark colour
     ASSERT_TRUE(input.Key(0x6D, {kShift}));
-    QImage shot = WaitForColour(c, frame, kMarker, 0);
+    QImage shot = WaitForColour(c, m_frame, kMarker, 0);
     // The cursor bar stands over the new marker at frame 0: a click on the
     // ruler further right takes the cursor (and the bar) there.
     const QRect first = Bounds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height()), kMarker);
     ASSERT_FALSE(first.isNull()) << "the bookmark's marker";
     input.Click(frameRect.topLeft() + QPoint(first.left() + 300, first.top() - 8));
-    shot = WaitForColour(c, frame, kMarker, 30);
+    shot = WaitForColour(c, m_frame, kMarker, 30);
     SaveShot(shot, "timeline-dock");
     EXPECT_GT(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 10) << "the bookmark's marker";
     // At frame 0 the marker starts at the ruler's left edge and ends with
@@ -154,7 +141,7 @@ TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
     EXPECT_EQ(at(rulerLeft), 0x111111u) << "the strip";
     EXPECT_EQ(at(rulerLeft + 1), 0x1C1C1Cu) << "the bar's face right of the strip";
     ASSERT_TRUE(input.Key(0x7A, {0xFFE3}));
-    shot = WaitForColour(c, frame, kMarker, -1);
+    shot = WaitForColour(c, m_frame, kMarker, -1);
     EXPECT_EQ(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 0) << "the undone bookmark's marker";
     // The edited project would ask before closing: the test ends the program.
 }
