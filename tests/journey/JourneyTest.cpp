@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <thread>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <sstream>
 #include <filesystem>
@@ -411,18 +412,21 @@ protected:
         const QImage before = GrabWindow(C(), m_input->Root()).copy(*box);
         m_input->Click(*at);
         QImage last, still, stillScreen;
+        auto lastSince = Clock::now();
         const auto until = Clock::now() + kLong;
         while (Clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
             const QImage screen = GrabWindow(C(), m_input->Root());
             const QImage now = screen.copy(*box);
-            if (!now.isNull() && now != before && now == last) {
+            if (now != last) {
+                last = now;
+                lastSince = Clock::now();
+            } else if (!now.isNull() && now != before && Clock::now() - lastSince >= std::chrono::seconds(1)) {
                 still = now;
                 stillScreen = screen;
                 if (shows(now))
                     break;
             }
-            last = now;
         }
         if (still.isNull())
             return std::nullopt;
@@ -808,15 +812,18 @@ TEST_F(Journey, FromStartToExport)
                                   "lavfi", "-i", "sine=frequency=" + std::to_string(tone) + ":duration=2", "-c:v",
                                   "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
     };
-    const std::string first = clip("beach.mp4", "testsrc", "1280x720", "25", 440);
-    const std::string second = clip("forest.mp4", "testsrc2", "1280x720", "25", 660);
-    const std::string tall = clip("city.mp4", "smptebars", "1920x1080", "30000/1001", 550);
-    const std::string picture = Media::Still("sunset.png", 1280, 720);
-    const std::string sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=4", "-c:a",
-                                                        "pcm_s16le"});
-    std::ofstream(Media::Folder() + "/broken.mp4") << "plain text, no movie";
-    for (const std::string& file : {first, second, tall, picture, sound})
-        ASSERT_TRUE(fs::exists(file)) << file;
+    // Made while the program starts, which leaves a processor idle; there
+    // before step 3 imports them. The folder is the program's.
+    const std::string mediaFolder = Media::Folder();
+    std::string first, second, tall, picture, sound;
+    std::future<void> made = std::async(std::launch::async, [&] {
+        first = clip("beach.mp4", "testsrc", "1280x720", "25", 440);
+        second = clip("forest.mp4", "testsrc2", "1280x720", "25", 660);
+        tall = clip("city.mp4", "smptebars", "1920x1080", "30000/1001", 550);
+        picture = Media::Still("sunset.png", 1280, 720);
+        sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=4", "-c:a", "pcm_s16le"});
+        std::ofstream(mediaFolder + "/broken.mp4") << "plain text, no movie";
+    });
 
     ASSERT_NO_FATAL_FAILURE(StartServer());
     m_locator = std::make_unique<WindowLocator>(m_dump);
@@ -863,6 +870,9 @@ TEST_F(Journey, FromStartToExport)
 
     // 3. The five files through the bin's chooser, the picture dropped on
     // the bin from another program; the broken one refused.
+    made.get();
+    for (const std::string& file : {first, second, tall, picture, sound})
+        ASSERT_TRUE(fs::exists(file)) << "step 3: " << file;
     const QImage emptyEditor = shot;
     const auto importing = Clock::now();
     for (const std::string& file : {first, second, tall, picture, sound}) {
@@ -1373,20 +1383,6 @@ TEST_F(Journey, FromStartToExport)
     }
     m_input->Click(*m_input->CentreOf(*m_locator, *close));
     ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
-    {
-        // ffmpeg alone encoding a picture of the same size, rate and length
-        // with the same codec: what the export costs beyond the encoding.
-        const auto alone = Clock::now();
-        vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", outputs[0], "-c:v", "libx264", "-c:a", "aac",
-                            m_dir.File("alone.mp4")});
-        const double aloneSeconds = Seconds(alone);
-        std::ostringstream line;
-        line << "export of " << frames << " frames (" << probe.width << "x" << probe.height << "): " << exportSeconds
-             << " s; ffmpeg re-encoding the same output alone: " << aloneSeconds << " s; ratio "
-             << exportSeconds / std::max(aloneSeconds, 0.001);
-        Figure(line.str());
-    }
-
     // 11. One more edit (the sound again at the audio track's end), the
     // auto backup written, the program killed; started again, the backup
     // is offered and restoring it gives the edited project.
@@ -1400,6 +1396,21 @@ TEST_F(Journey, FromStartToExport)
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[2]); return e && endBefore && *e > *endBefore + 10; });
         EXPECT_TRUE(endBefore && ClipEnd(shot, rows[2]) > *endBefore + 10) << "step 11: the sound added at the audio track's end";
         Record("11-edited.png", "One more edit: the sound again at the end of the audio track.", shot);
+        {
+            // ffmpeg alone encoding a picture of the export's size, rate and
+            // length with the same codec: what the export costs beyond the
+            // encoding. Measured while the program, idle, waits for its next
+            // backup.
+            const auto alone = Clock::now();
+            vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", outputs[0], "-c:v", "libx264", "-c:a", "aac",
+                                m_dir.File("alone.mp4")});
+            const double aloneSeconds = Seconds(alone);
+            std::ostringstream line;
+            line << "export of " << frames << " frames (" << probe.width << "x" << probe.height << "): " << exportSeconds
+                 << " s; ffmpeg re-encoding the same output alone: " << aloneSeconds << " s; ratio "
+                 << exportSeconds / std::max(aloneSeconds, 0.001);
+            Figure(line.str());
+        }
         std::string backup;
         const auto until = Clock::now() + std::chrono::seconds(150);
         while (Clock::now() < until) {
