@@ -80,11 +80,17 @@ std::string WriteEmptyProject(const std::string& path)
 
 TEST_F(ProgramSmoke, TheEditorShowsTheTimelineWithRulerAndRows)
 {
+    Xvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    const XConnection x(xvfb.Display());
+    ASSERT_FALSE(xcb_connection_has_error(x.c));
     const std::string project = WriteEmptyProject(m_dir.File("timeline.qvxp"));
-    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}));
-    xcb_connection_t* c = m_input->Connection();
+    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
+    ASSERT_TRUE(program.Started());
+    const xcb_window_t frame = WaitForFrame(x.c, x.Root(), program);
+    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
     // The dock's ticks appear once the editor's panes are shown.
-    const QImage shot = WaitForTicks(c, m_frame);
+    const QImage shot = WaitForTicks(x.c, frame);
     ASSERT_FALSE(shot.isNull());
     SaveShot(shot, "timeline");
     // The dock fills the lower part of the window: rows and ruler ticks.
@@ -92,8 +98,8 @@ TEST_F(ProgramSmoke, TheEditorShowsTheTimelineWithRulerAndRows)
     EXPECT_GT(CountColour(shot, top, shot.height(), 0x1C1C1C), 20000) << "the rows' colour";
     EXPECT_GT(CountColour(shot, top, shot.height(), 0xAAAAAA), 50) << "the ruler's ticks and time codes";
 
-    SendDeleteRequest(c, m_frame);
-    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
+    SendDeleteRequest(x.c, frame);
+    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }
