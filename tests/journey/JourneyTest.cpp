@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <thread>
 #include <functional>
-#include <future>
 #include <iostream>
 #include <sstream>
 #include <filesystem>
@@ -812,18 +811,15 @@ TEST_F(Journey, FromStartToExport)
                                   "lavfi", "-i", "sine=frequency=" + std::to_string(tone) + ":duration=2", "-c:v",
                                   "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
     };
-    // Made while the program starts, which leaves a processor idle; there
-    // before step 3 imports them. The folder is the program's.
-    const std::string mediaFolder = Media::Folder();
-    std::string first, second, tall, picture, sound;
-    std::future<void> made = std::async(std::launch::async, [&] {
-        first = clip("beach.mp4", "testsrc", "1280x720", "25", 440);
-        second = clip("forest.mp4", "testsrc2", "1280x720", "25", 660);
-        tall = clip("city.mp4", "smptebars", "1920x1080", "30000/1001", 550);
-        picture = Media::Still("sunset.png", 1280, 720);
-        sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=4", "-c:a", "pcm_s16le"});
-        std::ofstream(mediaFolder + "/broken.mp4") << "plain text, no movie";
-    });
+    const std::string first = clip("beach.mp4", "testsrc", "1280x720", "25", 440);
+    const std::string second = clip("forest.mp4", "testsrc2", "1280x720", "25", 660);
+    const std::string tall = clip("city.mp4", "smptebars", "1920x1080", "30000/1001", 550);
+    const std::string picture = Media::Still("sunset.png", 1280, 720);
+    const std::string sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=4", "-c:a",
+                                                        "pcm_s16le"});
+    std::ofstream(Media::Folder() + "/broken.mp4") << "plain text, no movie";
+    for (const std::string& file : {first, second, tall, picture, sound})
+        ASSERT_TRUE(fs::exists(file)) << file;
 
     ASSERT_NO_FATAL_FAILURE(StartServer());
     m_locator = std::make_unique<WindowLocator>(m_dump);
@@ -870,9 +866,6 @@ TEST_F(Journey, FromStartToExport)
 
     // 3. The five files through the bin's chooser, the picture dropped on
     // the bin from another program; the broken one refused.
-    made.get();
-    for (const std::string& file : {first, second, tall, picture, sound})
-        ASSERT_TRUE(fs::exists(file)) << "step 3: " << file;
     const QImage emptyEditor = shot;
     const auto importing = Clock::now();
     for (const std::string& file : {first, second, tall, picture, sound}) {
