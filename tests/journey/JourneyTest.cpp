@@ -21,8 +21,8 @@
 
 #include "DragFiles.h"
 #include "PictureMeasures.h"
+#include "SmokeSupport.h"
 #include "VXMltTest.h"
-#include "XInput.h"
 
 namespace {
 
@@ -209,11 +209,8 @@ protected:
     // with its window tree dumped for the locator.
     void Start()
     {
-        m_program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM}, JourneyEnv(), Media::Folder());
-        ASSERT_TRUE(m_program->Started());
+        ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}, JourneyEnv(), Media::Folder()));
         m_pid = m_program->Pid();
-        m_frame = WaitForFrame(C(), m_input->Root(), *m_program);
-        ASSERT_NE(m_frame, 0u) << "no \"Qor Vantel\" window";
     }
     // The program's environment. It runs under the sanitizers as a person's
     // would, not as a memory test (the unit tests are): no leak check at its
@@ -414,18 +411,21 @@ protected:
         const QImage before = GrabWindow(C(), m_input->Root()).copy(*box);
         m_input->Click(*at);
         QImage last, still, stillScreen;
+        auto lastSince = Clock::now();
         const auto until = Clock::now() + kLong;
         while (Clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
             const QImage screen = GrabWindow(C(), m_input->Root());
             const QImage now = screen.copy(*box);
-            if (!now.isNull() && now != before && now == last) {
+            if (now != last) {
+                last = now;
+                lastSince = Clock::now();
+            } else if (!now.isNull() && now != before && Clock::now() - lastSince >= std::chrono::seconds(1)) {
                 still = now;
                 stillScreen = screen;
                 if (shows(now))
                     break;
             }
-            last = now;
         }
         if (still.isNull())
             return std::nullopt;
@@ -795,13 +795,8 @@ protected:
     const Clock::time_point m_begun = Clock::now();
     Clock::time_point m_lastStep = m_begun;
     int m_failedBefore = 0;
-    std::unique_ptr<Xvfb> m_xvfb;
-    std::unique_ptr<XInput> m_input;
-    std::unique_ptr<Child> m_program;
     std::unique_ptr<WindowLocator> m_locator;
-    std::string m_dump;
     std::string m_project;
-    xcb_window_t m_frame = 0;
 };
 
 TEST_F(Journey, FromStartToExport)
@@ -826,11 +821,7 @@ TEST_F(Journey, FromStartToExport)
     for (const std::string& file : {first, second, tall, picture, sound})
         ASSERT_TRUE(fs::exists(file)) << file;
 
-    m_xvfb = std::make_unique<Xvfb>();
-    ASSERT_FALSE(m_xvfb->Display().empty()) << "Xvfb did not start";
-    m_input = std::make_unique<XInput>(m_xvfb->Display());
-    ASSERT_TRUE(m_input->Ok()) << "no XTEST on the test's server";
-    m_dump = m_dir.File("window-tree.txt");
+    ASSERT_NO_FATAL_FAILURE(StartServer());
     m_locator = std::make_unique<WindowLocator>(m_dump);
 
     // 1. Start: the home screen. The auto backup is set to every minute in
@@ -1385,20 +1376,6 @@ TEST_F(Journey, FromStartToExport)
     }
     m_input->Click(*m_input->CentreOf(*m_locator, *close));
     ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
-    {
-        // ffmpeg alone encoding a picture of the same size, rate and length
-        // with the same codec: what the export costs beyond the encoding.
-        const auto alone = Clock::now();
-        vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", outputs[0], "-c:v", "libx264", "-c:a", "aac",
-                            m_dir.File("alone.mp4")});
-        const double aloneSeconds = Seconds(alone);
-        std::ostringstream line;
-        line << "export of " << frames << " frames (" << probe.width << "x" << probe.height << "): " << exportSeconds
-             << " s; ffmpeg re-encoding the same output alone: " << aloneSeconds << " s; ratio "
-             << exportSeconds / std::max(aloneSeconds, 0.001);
-        Figure(line.str());
-    }
-
     // 11. One more edit (the sound again at the audio track's end), the
     // auto backup written, the program killed; started again, the backup
     // is offered and restoring it gives the edited project.
@@ -1412,6 +1389,21 @@ TEST_F(Journey, FromStartToExport)
         shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[2]); return e && endBefore && *e > *endBefore + 10; });
         EXPECT_TRUE(endBefore && ClipEnd(shot, rows[2]) > *endBefore + 10) << "step 11: the sound added at the audio track's end";
         Record("11-edited.png", "One more edit: the sound again at the end of the audio track.", shot);
+        {
+            // ffmpeg alone encoding a picture of the export's size, rate and
+            // length with the same codec: what the export costs beyond the
+            // encoding. Measured while the program, idle, waits for its next
+            // backup.
+            const auto alone = Clock::now();
+            vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-i", outputs[0], "-c:v", "libx264", "-c:a", "aac",
+                                m_dir.File("alone.mp4")});
+            const double aloneSeconds = Seconds(alone);
+            std::ostringstream line;
+            line << "export of " << frames << " frames (" << probe.width << "x" << probe.height << "): " << exportSeconds
+                 << " s; ffmpeg re-encoding the same output alone: " << aloneSeconds << " s; ratio "
+                 << exportSeconds / std::max(aloneSeconds, 0.001);
+            Figure(line.str());
+        }
         std::string backup;
         const auto until = Clock::now() + std::chrono::seconds(150);
         while (Clock::now() < until) {

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../smoke/XInput.h"
+#include "../smoke/SmokeSupport.h"
 #include "EngineFrame.h"
 #include "EngineTestServices.h"
 #include "MainFrm.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 
@@ -26,19 +25,12 @@ protected:
     // checks its list, then ends the program.
     void ShowTabs(const std::vector<STab>& tabs)
     {
-        Xvfb xvfb;
-        ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-        XInput input(xvfb.Display());
-        ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
         const std::string project = m_dir.File("contents.qvxp");
         std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
-        const std::string dump = m_dir.File("window-tree.txt");
-        Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display(), dump));
-        ASSERT_TRUE(program.Started());
+        ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}));
+        XInput& input = *m_input;
         xcb_connection_t* c = input.Connection();
-        const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-        ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-        const WindowLocator locator(dump);
+        const WindowLocator locator(m_dump);
 
         for (const STab& tab : tabs) {
             SCOPED_TRACE(tab.shot);
@@ -51,7 +43,7 @@ protected:
             // The page's list is one that did not show before the click.
             const auto lists = [&] {
                 std::vector<TreeWindow> shown;
-                for (const TreeWindow& w : ReadWindowTree(dump))
+                for (const TreeWindow& w : ReadWindowTree(m_dump))
                     if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
                         shown.push_back(w);
                 return shown;
@@ -95,8 +87,8 @@ protected:
             EXPECT_GT(colours.size(), 8u) << "the list looks empty";
         }
 
-        SendDeleteRequest(c, frame);
-        const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+        SendDeleteRequest(c, m_frame);
+        const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
         ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
         EXPECT_EQ(*exit, 0);
     }

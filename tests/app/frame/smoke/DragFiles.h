@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "XInput.h"
+#include "SmokeSupport.h"
 
 namespace smoke {
 

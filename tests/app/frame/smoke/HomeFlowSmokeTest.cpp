@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "XInput.h"
+#include "SmokeSupport.h"
 
 namespace {
 
@@ -84,18 +84,11 @@ void AcceptNewProjectForm(xcb_connection_t* c, XInput& input, const WindowLocato
 
 TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}));
+    XInput& input = *m_input;
     xcb_connection_t* c = input.Connection();
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    const WindowLocator locator(dump);
-    ASSERT_FALSE(WaitForView(c, frame, 0x353535).isNull());
+    const WindowLocator locator(m_dump);
+    ASSERT_FALSE(WaitForView(c, m_frame, 0x353535).isNull());
     ASSERT_TRUE(ProjectFiles(m_dir.Path().string()).empty());
 
     // The tile: the editor, the project written at once.
@@ -105,7 +98,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     ASSERT_TRUE(tileAt.has_value());
     input.Click(*tileAt);
     ASSERT_NO_FATAL_FAILURE(AcceptNewProjectForm(c, input, locator));
-    QImage shot = WaitForView(c, frame, 0x222222);
+    QImage shot = WaitForView(c, m_frame, 0x222222);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after the tile";
     EXPECT_TRUE(WaitShown(locator, 10392, true)) << "the player's play button";
@@ -119,7 +112,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     const std::optional<TreeWindow> home = locator.Wait(WindowQuery().Id(5033), kLong);
     ASSERT_TRUE(home.has_value()) << "the caption's home button";
     input.Click(*input.CentreOf(locator, *home));
-    shot = WaitForView(c, frame, 0x353535);
+    shot = WaitForView(c, m_frame, 0x353535);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x353535u) << "the home after its button";
     EXPECT_TRUE(WaitShown(locator, 11211, true)) << "mode 0's back button";
@@ -135,7 +128,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     const auto paintedUntil = Clock::now() + kLong;
     bool listed = false;
     while (!listed && Clock::now() < paintedUntil) {
-        shot = GrabWindow(c, frame);
+        shot = GrabWindow(c, m_frame);
         for (int x = inShot.x() - list->Width() / 4 + 8; x < inShot.x() + list->Width() / 4 && !listed; ++x)
             for (int y = inShot.y() - 20; y < inShot.y() + 20 && !listed; ++y)
                 listed = (shot.pixel(x, y) & 0xFF) > 0x80;
@@ -147,7 +140,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
 
     // A click on the row: the editor with the project, its file untouched.
     input.Click(*row);
-    shot = WaitForView(c, frame, 0x222222);
+    shot = WaitForView(c, m_frame, 0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after the recent row";
     EXPECT_TRUE(WaitShown(locator, 11196, false)) << "the home left";
     EXPECT_EQ(ReadFile(first[0]), firstXml) << "opening keeps the saved file";
@@ -155,18 +148,18 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     // Home again, then Ctrl+N with the pointer over the home screen: another
     // project, written at once.
     input.Click(*input.CentreOf(locator, *home));
-    ASSERT_FALSE(WaitForView(c, frame, 0x353535).isNull());
+    ASSERT_FALSE(WaitForView(c, m_frame, 0x353535).isNull());
     ASSERT_TRUE(WaitShown(locator, 11196, true));
     input.MoveTo(*tileAt);
     ASSERT_TRUE(input.Key('n', {0xFFE3})) << "Ctrl and N have keys";
     ASSERT_NO_FATAL_FAILURE(AcceptNewProjectForm(c, input, locator));
-    shot = WaitForView(c, frame, 0x222222);
+    shot = WaitForView(c, m_frame, 0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after Ctrl+N";
     const std::vector<std::string> both = WaitForProjects(2);
     EXPECT_EQ(both.size(), 2u) << "Ctrl+N's project file";
 
-    SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(120));
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
     // Both projects in the recent list the program writes.
@@ -179,17 +172,10 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
 TEST_F(HomeFlow, EnterClosesTheOfflineBoxOfAnOfflineStart)
 {
     m_site->Close(); // the connection check is refused
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}));
+    XInput& input = *m_input;
     xcb_connection_t* c = input.Connection();
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    const WindowLocator locator(dump);
+    const WindowLocator locator(m_dump);
 
     // The box's OK, in a top-level window of its own over the frame.
     const std::optional<TreeWindow> ok = locator.Wait(WindowQuery().Id(1).Title("&OK"), kLong);
@@ -202,11 +188,11 @@ TEST_F(HomeFlow, EnterClosesTheOfflineBoxOfAnOfflineStart)
     while (!(xBox = FindWindow(c, input.Root(), box->title, boxSize)) && Clock::now() < mappedUntil)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_NE(xBox, 0u) << "the box is not on the screen";
-    ASSERT_NE(xBox, frame);
+    ASSERT_NE(xBox, m_frame);
 
     // The pointer on the frame's corner, away from the box: Enter answers
     // the box all the same.
-    input.MoveTo(QPoint(WindowRect(c, frame).x() + 20, WindowRect(c, frame).y() + 20));
+    input.MoveTo(QPoint(WindowRect(c, m_frame).x() + 20, WindowRect(c, m_frame).y() + 20));
     ASSERT_TRUE(input.Key(kReturn));
     WaitUntilHidden(c, xBox, kLong);
     EXPECT_FALSE(IsViewable(c, xBox)) << "Enter left the offline box open";
@@ -217,16 +203,16 @@ TEST_F(HomeFlow, EnterClosesTheOfflineBoxOfAnOfflineStart)
 
     // The home screen answers the keyboard again: Ctrl+N opens the
     // new-project form.
-    ASSERT_FALSE(WaitForView(c, frame, 0x353535).isNull());
+    ASSERT_FALSE(WaitForView(c, m_frame, 0x353535).isNull());
     ASSERT_TRUE(input.Key('n', {kControl}));
-    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", kLong, &program);
+    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", kLong, m_program.get());
     ASSERT_NE(form, 0u) << "Ctrl+N after the box";
     ASSERT_TRUE(input.Key(0xFF1B)); // Escape: the form closes
     WaitUntilHidden(c, form, kLong);
     EXPECT_FALSE(IsViewable(c, form)) << "Escape left the form open";
 
-    SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(120));
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 
@@ -12,19 +11,12 @@ using namespace smoke;
 
 TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}));
+    XInput& input = *m_input;
     xcb_connection_t* c = input.Connection();
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
 
     // Ctrl+N over the home screen.
-    const WindowLocator locator(dump);
+    const WindowLocator locator(m_dump);
     const std::optional<TreeWindow> top =
         locator.Wait(WindowQuery().Class("QORVANTEL").Title("Qor Vantel"), std::chrono::seconds(30));
     ASSERT_TRUE(top.has_value());
@@ -32,7 +24,7 @@ TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
     ASSERT_TRUE(centre.has_value());
     input.MoveTo(*centre);
     ASSERT_TRUE(input.Key('n', {0xFFE3})); // Control_L
-    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", std::chrono::seconds(60), &program);
+    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", std::chrono::seconds(60), m_program.get());
     ASSERT_NE(form, 0u) << "no new-project form";
     // Its first paint: the OK button's face shows at its place.
     const std::optional<TreeWindow> ok =
@@ -59,8 +51,8 @@ TEST_F(ProgramSmoke, CtrlNOpensTheNewProjectFormAndItsOKSavesTheProject)
     }
     EXPECT_TRUE(saved) << "no project file was written";
 
-    SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 
@@ -26,18 +25,11 @@ std::string ReadOptionFile(const std::string& folder)
 
 TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}));
+    XInput& input = *m_input;
     xcb_connection_t* c = input.Connection();
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
 
-    const WindowLocator locator(dump);
+    const WindowLocator locator(m_dump);
     const std::optional<TreeWindow> top =
         locator.Wait(WindowQuery().Class("QORVANTEL").Title("Qor Vantel"), std::chrono::seconds(30));
     ASSERT_TRUE(top.has_value());
@@ -45,7 +37,7 @@ TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
     ASSERT_TRUE(centre.has_value());
     input.MoveTo(*centre);
     ASSERT_TRUE(input.Key(0xFFC2)); // F5
-    const xcb_window_t options = WaitForWindow(c, input.Root(), "Options", std::chrono::seconds(60), &program);
+    const xcb_window_t options = WaitForWindow(c, input.Root(), "Options", std::chrono::seconds(60), m_program.get());
     ASSERT_NE(options, 0u) << "no options dialog";
     const std::optional<TreeWindow> editTab = locator.Wait(WindowQuery().Id(11008), std::chrono::seconds(30));
     ASSERT_TRUE(editTab.has_value()) << "the dump does not name the Edit tab";
@@ -89,8 +81,8 @@ TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_NE(text.find("<CRSetTXUnitArr Duration=\"7\""), std::string::npos) << text;
 
-    SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

@@ -12,7 +12,6 @@
 #include <QColor>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace smoke {
 

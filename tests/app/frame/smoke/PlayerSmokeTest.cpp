@@ -3,7 +3,7 @@
 // a one-pixel 0x2D2D2D frame around a black preview (nothing is shown yet).
 #include <fstream>
 
-#include "XInput.h"
+#include "SmokeSupport.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 
 #include "ProgramHost.h"
 #include "Registry.h"
+#include "XInput.h"
 
 namespace smoke {
 
@@ -83,8 +84,42 @@ protected:
         return WaitForProgramFrame(c, root, program);
     }
 
+    // The test's own X server with XTEST input; the program's window tree
+    // goes to m_dump. Under ASSERT_NO_FATAL_FAILURE, as StartProgram.
+    void StartServer()
+    {
+        m_xvfb = std::make_unique<Xvfb>();
+        ASSERT_FALSE(m_xvfb->Display().empty()) << "Xvfb did not start";
+        m_input = std::make_unique<XInput>(m_xvfb->Display());
+        ASSERT_TRUE(m_input->Ok()) << "no XTEST on the test's server";
+        m_dump = m_dir.File("window-tree.txt");
+    }
+    // The program (args: VX_PROGRAM and its arguments) on the test's X
+    // server (started first if there is none), in folder when one is given,
+    // with env (ProgramEnv's with the tree dump when empty); m_frame once
+    // its frame shows. Called again, it starts the program again.
+    void StartProgram(const std::vector<std::string>& args, std::vector<std::string> env = {},
+                      const std::string& folder = {})
+    {
+        if (!m_xvfb) {
+            ASSERT_NO_FATAL_FAILURE(StartServer());
+        }
+        if (env.empty())
+            env = ProgramEnv(m_xvfb->Display(), m_dump);
+        m_program = std::make_unique<Child>(args, env, folder);
+        ASSERT_TRUE(m_program->Started());
+        m_frame = WaitForFrame(m_input->Connection(), m_input->Root(), *m_program);
+        ASSERT_NE(m_frame, 0u) << "no \"Qor Vantel\" window";
+    }
+
     TempDir m_dir;
     std::unique_ptr<LocalSite> m_site;
+    // Set by StartServer and StartProgram; the program ends before its server.
+    std::unique_ptr<Xvfb> m_xvfb;
+    std::unique_ptr<XInput> m_input;
+    std::string m_dump;
+    std::unique_ptr<Child> m_program;
+    xcb_window_t m_frame = 0;
 };
 
 // The whole text of a file ("" when it cannot be read).

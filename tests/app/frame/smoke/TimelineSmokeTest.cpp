@@ -11,7 +11,6 @@
 #include <QRect>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 
@@ -107,30 +106,24 @@ TEST_F(ProgramSmoke, TheEditorShowsTheTimelineWithRulerAndRows)
 
 TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    xcb_connection_t* c = input.Connection();
     const std::string project = WriteEmptyProject(m_dir.File("bookmark.qvxp"));
-    Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()));
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    ASSERT_FALSE(WaitForTicks(c, frame).isNull());
-    const QRect frameRect = WindowRect(c, frame);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}));
+    XInput& input = *m_input;
+    xcb_connection_t* c = input.Connection();
+    ASSERT_FALSE(WaitForTicks(c, m_frame).isNull());
+    const QRect frameRect = WindowRect(c, m_frame);
     ASSERT_FALSE(frameRect.isNull());
     input.MoveTo(frameRect.center());
 
     constexpr QRgb kMarker = 0x72C853; // the default bookmark colour
     ASSERT_TRUE(input.Key(0x6D, {kShift}));
-    QImage shot = WaitForColour(c, frame, kMarker, 0);
+    QImage shot = WaitForColour(c, m_frame, kMarker, 0);
     // The cursor bar stands over the new marker at frame 0: a click on the
     // ruler further right takes the cursor (and the bar) there.
     const QRect first = Bounds(shot, QRect(0, shot.height() / 2, shot.width(), shot.height()), kMarker);
     ASSERT_FALSE(first.isNull()) << "the bookmark's marker";
     input.Click(frameRect.topLeft() + QPoint(first.left() + 300, first.top() - 8));
-    shot = WaitForColour(c, frame, kMarker, 30);
+    shot = WaitForColour(c, m_frame, kMarker, 30);
     SaveShot(shot, "timeline-dock");
     EXPECT_GT(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 10) << "the bookmark's marker";
     // At frame 0 the marker starts at the ruler's left edge and ends with
@@ -154,7 +147,7 @@ TEST_F(ProgramSmoke, ShiftMPutsABookmarkOnTheRulerAndCtrlZTakesItAway)
     EXPECT_EQ(at(rulerLeft), 0x111111u) << "the strip";
     EXPECT_EQ(at(rulerLeft + 1), 0x1C1C1Cu) << "the bar's face right of the strip";
     ASSERT_TRUE(input.Key(0x7A, {0xFFE3}));
-    shot = WaitForColour(c, frame, kMarker, -1);
+    shot = WaitForColour(c, m_frame, kMarker, -1);
     EXPECT_EQ(CountColour(shot, shot.height() / 2, shot.height(), kMarker), 0) << "the undone bookmark's marker";
     // The edited project would ask before closing: the test ends the program.
 }

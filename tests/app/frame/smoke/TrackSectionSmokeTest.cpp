@@ -15,7 +15,6 @@
 #include <QColor>
 
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 

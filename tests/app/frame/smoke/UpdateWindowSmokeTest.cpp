@@ -7,7 +7,6 @@
 
 #include "LocalHttpAnswer.h"
 #include "SmokeSupport.h"
-#include "XInput.h"
 
 namespace {
 
@@ -17,22 +16,15 @@ TEST_F(ProgramSmoke, AnOfferedUpdateShowsTheUpdateWindowAtTheStartAndItsCloseGoe
 {
     LocalHttpAnswer service("200 OK", "42");
     std::ofstream(m_site->IniPath(), std::ios::app) << "VersionCheck=" << service.Url() << "\n";
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}));
+    XInput& input = *m_input;
     xcb_connection_t* c = input.Connection();
-    const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-    const xcb_window_t update = WaitForWindow(c, input.Root(), "Update", std::chrono::seconds(60), &program);
+    const xcb_window_t update = WaitForWindow(c, input.Root(), "Update", std::chrono::seconds(60), m_program.get());
     ASSERT_NE(update, 0u) << "no update window";
     EXPECT_EQ(service.Requests(), 1);
 
     // Its first paint, then a person's click on its close button (id 2).
-    const WindowLocator locator(dump);
+    const WindowLocator locator(m_dump);
     const std::optional<TreeWindow> close = locator.Wait(WindowQuery().Id(2).Title("Cancel"), std::chrono::seconds(30));
     ASSERT_TRUE(close.has_value()) << "the dump does not name the close button";
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -43,8 +35,8 @@ TEST_F(ProgramSmoke, AnOfferedUpdateShowsTheUpdateWindowAtTheStartAndItsCloseGoe
     WaitUntilHidden(c, update, std::chrono::seconds(30));
     EXPECT_FALSE(IsViewable(c, update));
 
-    SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

@@ -15,7 +15,7 @@
 #include <functional>
 #include <sstream>
 
-#include "SmokeSupport.h"
+#include "ProgramHost.h"
 
 namespace smoke {
 

@@ -2,7 +2,7 @@
 // names the frame and its children with the sizes the X server has, the
 // locator turns a child's rectangle into root-window points, and XTEST moves
 // the pointer there.
-#include "XInput.h"
+#include "SmokeSupport.h"
 
 namespace {
 
@@ -10,23 +10,16 @@ using namespace smoke;
 
 TEST_F(ProgramSmoke, TheWindowTreeDumpLocatesWindowsAndXTestMovesThePointerThere)
 {
-    Xvfb xvfb;
-    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
-    XInput input(xvfb.Display());
-    ASSERT_TRUE(input.Ok()) << "no XTEST on the test's server";
-    const std::string dump = m_dir.File("window-tree.txt");
-    Child program({VX_PROGRAM}, ProgramEnv(xvfb.Display(), dump));
-    ASSERT_TRUE(program.Started());
-    const xcb_window_t frame = WaitForFrame(input.Connection(), input.Root(), program);
-    ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}));
+    XInput& input = *m_input;
 
-    const WindowLocator locator(dump);
+    const WindowLocator locator(m_dump);
     const std::optional<TreeWindow> top =
         locator.Wait(WindowQuery().Class("QORVANTEL").Title("Qor Vantel"), std::chrono::seconds(30));
     ASSERT_TRUE(top.has_value()) << "the dump does not name the frame";
     EXPECT_EQ(top->parent, 0u);
     EXPECT_EQ(top->top, top->handle);
-    const QImage shot = GrabWindow(input.Connection(), frame);
+    const QImage shot = GrabWindow(input.Connection(), m_frame);
     EXPECT_EQ(top->Width(), shot.width());
     EXPECT_EQ(top->Height(), shot.height());
 
@@ -45,8 +38,8 @@ TEST_F(ProgramSmoke, TheWindowTreeDumpLocatesWindowsAndXTestMovesThePointerThere
     EXPECT_EQ(input.Pointer(), *centre);
     EXPECT_TRUE(input.Key(0xFFE1)) << "Shift has a key";
 
-    SendDeleteRequest(input.Connection(), frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    SendDeleteRequest(input.Connection(), m_frame);
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }
