@@ -77,10 +77,12 @@ int ZE_PutTransFilterCopy(CZEClipMgr* manager, CZETrackListCtrl* row, int trackI
 // the end of the clip it closes), taken before an edit that pushes clips
 // along the row; Follow moves each one by as much as its edge moved since,
 // recording each move in adapter (when given), and answers how many moved.
-// One the edit took off the track is passed over.
+// One the edit took off the track is passed over. An edit that fits the
+// trans-filters at the clip edges it moved itself (a trim, a speed or length
+// change: refitPlaced) leaves one whose range it changed where it put it.
 class CZETransFilterAnchors {
 public:
-    CZETransFilterAnchors(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex);
+    CZETransFilterAnchors(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, bool refitPlaced = false);
     int Follow(CZEUndoTClipMakeAdt* adapter);
 
 private:
@@ -88,6 +90,7 @@ private:
         const CZEEIFTransFilter* filter;
         bool atStart;
         int edge;
+        int lo, hi; // its range when taken
     };
     // The frame of the edge filter keeps to on the row now; false when it
     // is linked to no clip.
@@ -96,5 +99,6 @@ private:
     CZEClipMgr* m_pManager;
     CZETrackListCtrl* m_pRow;
     int m_nTrack;
+    bool m_bRefitPlaced;
     std::vector<SZE_ANCHOR> m_anchors;
 };

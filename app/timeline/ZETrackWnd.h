@@ -649,10 +649,6 @@ public:
     // Place cut to [lo, hi) keeping its clip's edge or its cut; false when
     // nothing (or no valid form) is left.
     static bool ClampTransFilterPlace(CZETrackListCtrl* row, SZE_TCLIP_TF& place, int lo, int hi);
-    // After clips moved: each trans-filter of the row that left its clip's
-    // edge goes back to it (a cut one centred on its cut), each change
-    // recorded; the count moved.
-    int FollowClipTransFilters(CZETrackListCtrl* row, int trackIndex, CZEUndoTClipMakeAdt* adapter);
     // The trans-filters of the clip at index leave it and its track, each
     // recorded with a copy (a removed clip's come back on undo); the count.
     int TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, int index, CZEUndoTClipMakeAdt* adapter);
@@ -814,8 +810,9 @@ private:
     // Ends an edit of the active row: done, its steps go to the history as
     // one undo step selecting item select on redo and the preview follows;
     // else they are taken back. The row follows either way; 1 when done.
-    // An edit that pushed or pulled clips along the row hands the anchors it
-    // took of the row's trans-filters before: they follow their clip edges.
+    // An edit that moves clip edges along the row (pushing or pulling clips,
+    // trimming, re-timing) hands the anchors it took of the row's
+    // trans-filters before: they follow their clip edges.
     int EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind, CZETrackListCtrl* row, int select,
                      CZETransFilterAnchors* anchors = nullptr);
     // The blank at index gets length frames (none for 0 or less).

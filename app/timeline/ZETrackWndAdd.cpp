@@ -35,11 +35,10 @@ int CZETrackWnd::EndTClipEdit(CZEUndoTClipMakeAdt& adapter, bool done, int kind,
                               CZETransFilterAnchors* anchors)
 {
     if (done) {
-        // The trans-filters follow the clips the edit moved.
+        // The trans-filters follow the clip edges the edit moved; an edit
+        // without anchors moved none.
         if (anchors)
             anchors->Follow(&adapter);
-        else
-            FollowClipTransFilters(row, m_nActive, &adapter);
         adapter.Push(kind, row->GetKind(), m_nActive, select);
     }
     else

@@ -74,7 +74,6 @@ int CZETrackWnd::PutTClipsByMode(int mode, const CZEMediaDataArray& media, int p
     if (plant && !held)
         plant->ClearFlags(ZE_PLANT_SEEK_LOCK);
     if (first >= 0) {
-        anchors.Follow(&adapter);
         // Every new clip is selected, the row alone in the multi-selection.
         row->DropAllSelection(false, true);
         for (int i = first + media.GetCount() - 1; i >= first; --i)
@@ -83,7 +82,7 @@ int CZETrackWnd::PutTClipsByMode(int mode, const CZEMediaDataArray& media, int p
     }
     static constexpr int kKinds[] = {ZE_TCLIP_EDIT_ADD, ZE_TCLIP_EDIT_INSERT, ZE_TCLIP_EDIT_OVERWRITE,
                                      ZE_TCLIP_EDIT_INSERT_AFTER, ZE_TCLIP_EDIT_INSERT_AT_BLANK};
-    return EndTClipEdit(adapter, first >= 0, kKinds[mode], row, first);
+    return EndTClipEdit(adapter, first >= 0, kKinds[mode], row, first, &anchors);
 }
 
 int CZETrackWnd::AddTClipsOnRowByMode(int mode, CZETrackListCtrl* row, int trackIndex,

@@ -227,12 +227,14 @@ void ZE_TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int track
         TakeTransFilterOff(manager, row, trackIndex, place, filter, adapter);
 }
 
-CZETransFilterAnchors::CZETransFilterAnchors(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex)
-    : m_pManager(manager), m_pRow(row), m_nTrack(trackIndex)
+CZETransFilterAnchors::CZETransFilterAnchors(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex,
+                                             bool refitPlaced)
+    : m_pManager(manager), m_pRow(row), m_nTrack(trackIndex), m_bRefitPlaced(refitPlaced)
 {
     CZEClipTrack* track = manager && row ? manager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
     for (int i = 0; track && i < track->m_transFilters.GetCount(); ++i) {
-        SZE_ANCHOR anchor{track->GetTransFilter(i), false, 0};
+        const CZEEIFTransFilter* filter = track->GetTransFilter(i);
+        SZE_ANCHOR anchor{filter, false, 0, filter->GetSectionStart(), filter->GetSectionEnd()};
         if (EdgeOf(anchor.filter, anchor.atStart, anchor.edge))
             m_anchors.push_back(anchor);
     }
@@ -264,6 +266,8 @@ int CZETransFilterAnchors::Follow(CZEUndoTClipMakeAdt* adapter)
         int edge = 0;
         if (anchor == m_anchors.end() || !EdgeOf(filter, atStart, edge) || atStart != anchor->atStart ||
             edge == anchor->edge)
+            continue;
+        if (m_bRefitPlaced && (filter->GetSectionStart() != anchor->lo || filter->GetSectionEnd() != anchor->hi))
             continue;
         const SZE_TCLIP_TF before = DescribeTransFilter(m_pRow, track, filter);
         SZE_TCLIP_TF after = before;
@@ -299,56 +303,6 @@ int CZETrackWnd::TakeClipTransFiltersOff(CZETrackListCtrl* row, int trackIndex, 
         ++taken;
     }
     return taken;
-}
-
-int CZETrackWnd::FollowClipTransFilters(CZETrackListCtrl* row, int trackIndex, CZEUndoTClipMakeAdt* adapter)
-{
-    CZEClipTrack* track = row && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
-    if (!track)
-        return 0;
-    int moved = 0;
-    const auto Span = [](const CZEEIFTransFilter* t) { return t->GetSectionEnd() - t->GetSectionStart(); };
-    // Puts filter on [a, b) when it is not there, keeping its links.
-    const auto put = [&](CZEEIFTransFilter* filter, int a, int b) {
-        const SZE_TCLIP_TF before = DescribeTransFilter(row, track, filter);
-        if (before.index < 0 || b <= a || (before.start == a && before.end == b))
-            return;
-        SZE_TCLIP_TF after = before;
-        after.start = a, after.end = b;
-        if (!PlaceTransFilter(m_pManager, row, trackIndex, after))
-            return;
-        if (adapter)
-            adapter->RecordTransFilterRange(row->GetKind(), trackIndex, before, after);
-        ++moved;
-    };
-    for (int i = 0; i < row->GetItemCount(); ++i) {
-        CZETrackItem* item = row->GetTrackItem(i);
-        CZETrackData* unit = item->GetUnit();
-        if (!unit || item->IsBlank())
-            continue;
-        const int S = item->m_nStart, E = item->GetEnd();
-        CZEEIFTransFilter* in = unit->m_pStartTransFilter;
-        CZEEIFTransFilter* out = unit->m_pEndTransFilter;
-        CZETrackItem* before = row->GetTrackItem(i - 1);
-        const bool cutIn = in && before && before->GetUnit() && before->GetUnit()->m_pEndTransFilter == in;
-        if (in && !cutIn && in->GetSectionStart() != S) {
-            const int stop = out && out != in ? std::min(E, out->GetSectionStart()) : E;
-            put(in, S, std::min(S + Span(in), stop));
-        }
-        if (cutIn && !(in->GetSectionStart() < S && S < in->GetSectionEnd())) {
-            // Centred on the cut again, within both clips.
-            const int n = Span(in);
-            const int a = std::max(before->m_nStart, S - (n + 1) / 2);
-            put(in, a, std::min(E, a + n));
-        }
-        CZETrackItem* next = row->GetTrackItem(i + 1);
-        const bool cutOut = out && next && next->GetUnit() && next->GetUnit()->m_pStartTransFilter == out;
-        if (out && !cutOut && out->GetSectionEnd() != E) {
-            const int stop = in && in != out ? std::max(S, in->GetSectionEnd()) : S;
-            put(out, std::max(E - Span(out), stop), E);
-        }
-    }
-    return moved;
 }
 
 int CZETrackWnd::RemoveClipTransFilters(CZETrackListCtrl* row, int trackIndex, int index, int sides,
@@ -439,7 +393,9 @@ void CZETrackWnd::RefitTransFiltersAfterSplit(CZETrackListCtrl* row, int trackIn
     if (CZEEIFTransFilter* in = first->GetUnit()->m_pStartTransFilter) {
         const SZE_TCLIP_TF place = DescribeTransFilter(row, track, in);
         int a = place.start, b = std::min(place.end, E1);
-        if (place.endClip != -1 && a <= S && S <= E1)
+        // A cut one the split reached (its end included) is centred on its
+        // cut again; one the split did not reach stays as it is.
+        if (place.endClip != -1 && place.end >= E1 && a <= S && S <= E1)
             ZE_CentreOnCut(a, S, E1, a, b);
         refit(in, a, b, index, place.endClip);
     }
@@ -447,7 +403,7 @@ void CZETrackWnd::RefitTransFiltersAfterSplit(CZETrackListCtrl* row, int trackIn
         // It passes to the second half, which drops a former one of its own.
         const SZE_TCLIP_TF place = DescribeTransFilter(row, track, out);
         int a = std::max(place.start, E1), b = place.end;
-        if (place.startClip != -1 && E1 <= E2 && E2 <= b)
+        if (place.startClip != -1 && place.start <= E1 && E1 <= E2 && E2 <= b)
             ZE_CentreOnCut(E1, E2, b, a, b);
         const int after = place.startClip != -1 ? index + 2 : -1;
         refit(out, a, b, after, index + 1);

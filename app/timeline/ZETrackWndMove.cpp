@@ -88,9 +88,10 @@ int CZETrackWnd::MoveTClipToTrack(int targetRowIndex, int itemIndex, int shift, 
         return 0;
     }
     anchors.Follow(&adapter);
+    // The target row becomes active; undo makes the source row active again.
+    SetActiveTrackAt(kind, targetRowIndex);
     adapter.Push(ZE_TCLIP_EDIT_MOVE, kind, targetRowIndex, index);
     source->LeaveMultiSel();
-    SetActiveTrackAt(kind, targetRowIndex);
     RefreshAfterClipEdit(source);
     RefreshAfterClipEdit(target);
     RefreshPreviewUnlessHeld();

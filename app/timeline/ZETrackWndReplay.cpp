@@ -163,6 +163,9 @@ int CZETrackWnd::ReplayCmd(int kind, CZEUndoCmd* command, bool redo)
             done = 0;
         RefreshAll();
     }
+    // An edit that made another track active gives back the one before.
+    if (const int* active = redo ? edit->m_nActiveAfter : edit->m_nActiveBefore; active[0] >= 0)
+        SetActiveTrackAt(active[0], active[1]);
     // The refresh above closed or cut the range again on redo; undo shows it
     // as it was before the edit.
     if (!redo && edit->m_nPartRange[0] != -1)

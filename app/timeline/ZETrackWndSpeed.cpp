@@ -15,6 +15,7 @@
 #include "ZEMediaData.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
@@ -124,11 +125,13 @@ int CZETrackWnd::SetClipSpeed(int speed, int reverse)
         return 0;
     PrepareClipChange(this);
     CZEUndoTClipMakeAdt adapter(this);
+    // The trans-filters at the clip's end keep to it.
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive, true);
     const int done = speed == -1 ? ResetClipSpeed(row, m_nActive, index, false, &adapter)
                                  : ApplyClipSpeed(row, m_nActive, index, speed, reverse, false, &adapter);
     if (done && adapter.IsEmpty())
         return 1; // already at that speed
-    return EndTClipEdit(adapter, done != 0, ZE_TCLIP_EDIT_SPEED, row, index);
+    return EndTClipEdit(adapter, done != 0, ZE_TCLIP_EDIT_SPEED, row, index, &anchors);
 }
 
 int CZETrackWnd::ResetClipSpeed(CZETrackListCtrl* row, int trackIndex, int index, bool refresh,
@@ -236,6 +239,7 @@ int CZETrackWnd::ResizeClipLength(CZETrackListCtrl* row, int trackIndex, int ind
     if (!item || item->IsBlank() || (row->GetFlags() & ZE_ROW_LOCKED))
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    CZETransFilterAnchors anchors(m_pManager, row, trackIndex, true);
     int flags = 0;
     if (!SetUnitLength(row, trackIndex, index, length, section, keepFollowing, &flags, note, &adapter)) {
         adapter.Rollback();
@@ -243,6 +247,7 @@ int CZETrackWnd::ResizeClipLength(CZETrackListCtrl* row, int trackIndex, int ind
         return 0;
     }
     RefitClipTransitions(row, trackIndex, index, false, &adapter);
+    anchors.Follow(&adapter);
     adapter.Push(ZE_TCLIP_EDIT_LENGTH, row->GetKind(), trackIndex, index);
     RefreshAfterClipEdit(row);
     RefreshPreviewUnlessHeld();

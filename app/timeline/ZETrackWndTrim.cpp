@@ -11,6 +11,7 @@
 #include "ZEClipMgr.h"
 #include "ZEMediaData.h"
 #include "ZETrackData.h"
+#include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
@@ -157,8 +158,10 @@ int CZETrackWnd::TrimTClipStart(int itemIndex, int d, bool snap)
     if (!row || (d < 0 && before && !before->IsBlank()))
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    // A first clip grown at its start pushes the later clips along.
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive, true);
     const int index = TrimTClipStartOnRow(row, m_nActive, itemIndex, &d, &adapter);
-    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index);
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index, &anchors);
 }
 
 int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
@@ -170,6 +173,7 @@ int CZETrackWnd::TrimTClipEnd(int itemIndex, int d, bool snap)
     if (!row || (d < 0 && next && !next->IsBlank()))
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
+    CZETransFilterAnchors anchors(m_pManager, row, m_nActive, true);
     const int index = TrimTClipEndOnRow(row, m_nActive, itemIndex, &d, &adapter);
-    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index);
+    return EndTClipEdit(adapter, index >= 0, ZE_TCLIP_EDIT_TRIM, row, index, &anchors);
 }

@@ -107,8 +107,11 @@ bool CZEUndoTClipMakeAdt::RecordFilters(CZETrackListCtrl* row, int trackIndex, i
 
 CZEUndoTClipMakeAdt::CZEUndoTClipMakeAdt(CZETrackWnd* window) : m_pWnd(window)
 {
-    if (m_pWnd)
+    if (m_pWnd) {
         m_pWnd->GetPartRange(m_nPartBefore[0], m_nPartBefore[1]);
+        m_nActiveBefore[0] = m_pWnd->GetActiveKind();
+        m_nActiveBefore[1] = m_pWnd->GetActiveIndex();
+    }
 }
 
 int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selectIndex)
@@ -132,6 +135,15 @@ int CZEUndoTClipMakeAdt::Push(int kind, int selectKind, int selectRow, int selec
             edit->m_nPartRange[0] = m_nPartBefore[0];
             edit->m_nPartRange[1] = m_nPartBefore[1];
         }
+    }
+    const int activeKind = m_pWnd ? m_pWnd->GetActiveKind() : -1;
+    const int activeIndex = m_pWnd ? m_pWnd->GetActiveIndex() : -1;
+    if (m_nActiveBefore[0] >= 0 && activeKind >= 0 &&
+        (activeKind != m_nActiveBefore[0] || activeIndex != m_nActiveBefore[1])) {
+        edit->m_nActiveBefore[0] = m_nActiveBefore[0];
+        edit->m_nActiveBefore[1] = m_nActiveBefore[1];
+        edit->m_nActiveAfter[0] = activeKind;
+        edit->m_nActiveAfter[1] = activeIndex;
     }
     return ZE_PushUndoCmd(new CZEUndoTClipCmd(edit));
 }

@@ -136,6 +136,11 @@ public:
     // moving the end of the content to or into it; undo shows it again.
     // -1, -1 when the edit left the range alone.
     int m_nPartRange[2] = {-1, -1};
+    // The active track (kind, index) before and after an edit that made
+    // another track active (a clip moved onto another row): undo makes the
+    // one before active again, redo the one after. -1: the edit left it.
+    int m_nActiveBefore[2] = {-1, -1};
+    int m_nActiveAfter[2] = {-1, -1};
 };
 
 // The command of one clip edit (kind 6: the timeline window replays it).
@@ -151,7 +156,8 @@ public:
 // was made when the edit fails halfway. Without records both do nothing.
 class CZEUndoTClipMakeAdt {
 public:
-    // Takes the window's part range as it is before the edit.
+    // Takes the window's part range and active track as they are before
+    // the edit.
     explicit CZEUndoTClipMakeAdt(CZETrackWnd* window);
     CZEUndoTClipMakeAdt(const CZEUndoTClipMakeAdt&) = delete;
     CZEUndoTClipMakeAdt& operator=(const CZEUndoTClipMakeAdt&) = delete;
@@ -221,4 +227,5 @@ private:
     int m_nTracksBefore[2] = {-1, -1};
     int m_nTracksAfter[2] = {-1, -1};
     int m_nPartBefore[2] = {-1, -1};
+    int m_nActiveBefore[2] = {-1, -1};
 };

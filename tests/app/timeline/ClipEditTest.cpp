@@ -202,6 +202,11 @@ TEST_F(ClipEdits, AMoveToAnotherRowLeavesABlankButNoTrailingOne)
     DoUndoRedo([&] { return Rows()->MoveTClipToTrack(1, 1, 0, 0); }, {C(0, 29), B(30, 49), C(50, 99)}, 0, 1);
     EXPECT_EQ(Spans(0, 0), (std::vector<Span>{C(0, 49), B(50, 99), C(100, 149)}));
     EXPECT_EQ(Rows()->GetActiveIndex(), 1) << "the target row is active";
+    // Undo makes the source row active again, redo the target row.
+    ZE_Undo();
+    EXPECT_EQ(Rows()->GetActiveIndex(), 0) << "undo";
+    ZE_Redo();
+    EXPECT_EQ(Rows()->GetActiveIndex(), 1) << "redo";
     Rows()->SetActiveTrackAt(0, 0);
     DoUndoRedo([&] { return Rows()->MoveTClipToTrack(1, 2, 10, 1); },
                {C(0, 29), B(30, 49), C(50, 99), B(100, 109), C(110, 159)}, 0, 1);

@@ -354,25 +354,35 @@ TEST_F(ClipSpeed, CentredOnTheCut)
     }
 }
 
+// A split inside a cut trans-filter centres it on its cut within the half
+// it keeps; one the split does not reach stays as it is.
 TEST_F(ClipSpeed, SplitCentresTheCutTransFilter)
 {
     struct Case {
         int before, after; // frames of the trans-filter on each side of the cut at 100
+        int clip, at;      // the clip split and where
         int lo, hi;
     };
-    const std::vector<Case> cases = {{5, 5, 97, 103}, {4, 3, 98, 103}};
+    const std::vector<Case> cases = {
+        {5, 5, 1, 103, 97, 103},  // the second clip 3 frames after the cut
+        {4, 3, 1, 103, 98, 103},  // odd: one frame less before the cut
+        {5, 5, 0, 97, 97, 103},   // the first clip 3 frames before it
+        {5, 5, 0, 40, 95, 105},   // the first clip far before it
+        {4, 3, 1, 150, 96, 103},  // the second clip far after it
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before);
+        SCOPED_TRACE(testing::Message() << c.before << "/" << c.after << " split of clip " << c.clip << " at " << c.at);
         Rebuild({C(0, 99), C(100, 199)});
         CZEEIFTransFilter* filter = AddTransFilter(100 - c.before, 100 + c.after, 1, 0);
         ASSERT_NE(filter, nullptr);
-        Select(1);
-        Step([&] { return Rows()->SplitTClipAtPos(103); },
+        Select(c.clip);
+        const int first = c.clip == 0 ? 1 : 0; // the clip that ends at the cut
+        Step([&] { return Rows()->SplitTClipAtPos(c.at); },
              [&] {
                  EXPECT_EQ(filter->GetSectionStart(), c.lo);
                  EXPECT_EQ(filter->GetSectionEnd(), c.hi);
-                 EXPECT_EQ(Row()->GetTrackItem(0)->GetUnit()->m_pEndTransFilter, filter);
-                 EXPECT_EQ(Row()->GetTrackItem(1)->GetUnit()->m_pStartTransFilter, filter);
+                 EXPECT_EQ(Row()->GetTrackItem(first)->GetUnit()->m_pEndTransFilter, filter);
+                 EXPECT_EQ(Row()->GetTrackItem(first + 1)->GetUnit()->m_pStartTransFilter, filter);
              });
     }
 }

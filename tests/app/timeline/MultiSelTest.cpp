@@ -552,9 +552,8 @@ TEST_F(MultiSel, AnInsertingGroupPushesLaterClipsWithTheirTransFilters)
          60,
          0,
          {B(0, 49), C(50, 59), C(60, 109), C(110, 149), C(150, 199)},
-         // The split centres the cut one on its cut again (a frame less
-         // before it for the odd sum of its sides), then it goes along.
-         {"50-55/1", "60-65/1", "146-155/16", "190-200/2"}},
+         // The split does not reach the cut one, which goes along as it is.
+         {"50-55/1", "60-65/1", "145-155/16", "190-200/2"}},
         {"V2's clip onto V1's cut",
          three,
          edges,

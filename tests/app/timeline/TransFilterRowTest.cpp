@@ -505,7 +505,6 @@ TEST_F(TransFilterRow, SingleClipEditsTakeTheTransFiltersOfTheClipsTheyPush)
         int select;
         std::function<int()> edit;
         Bands v1, v2;
-        int active = 0; // the video row active before the edit
     };
     const std::vector<Span> three = {C(0, 49), C(50, 99), C(100, 149)};
     const std::vector<TF> pushed = {{50, 55, 1, -1}, {95, 105, 2, 1}, {140, 150, -1, 2}};
@@ -546,16 +545,12 @@ TEST_F(TransFilterRow, SingleClipEditsTakeTheTransFiltersOfTheClipsTheyPush)
              return Rows()->MoveSelectedClipToCursor(1);
          },
          {"95-105/16", "140-150/2"}, v2},
-        // Undo leaves the target row active, so V2 is active before and
-        // after; the move starts from V1. The room splits V2's first clip,
-        // which centres its cut one again (a frame less before the cut).
+        // V2 becomes active, and undo makes V1 active again. The room splits
+        // V2's first clip away from its cut one, which stays as it is.
         {"the first clip moved into V2's first clip",
          three, {{95, 105, 2, 1}}, -1,
-         [&] {
-             Rows()->SetActiveTrackAt(0, 0);
-             return Rows()->MoveTClipToTrack(1, 0, 10, 1);
-         },
-         {"95-105/16"}, {"96-105/16", "140-150/2"}, 1},
+         [&] { return Rows()->MoveTClipToTrack(1, 0, 10, 1); },
+         {"95-105/16"}, {"95-105/16", "140-150/2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -571,13 +566,66 @@ TEST_F(TransFilterRow, SingleClipEditsTakeTheTransFiltersOfTheClipsTheyPush)
         Put(90, 100, -1, 1, 1, 1);
         Rows()->GetMultiSel()->Clear();
         Row()->DropAllSelection(false, true);
-        Rows()->SetActiveTrackAt(0, c.active);
         if (c.select >= 0)
             Select(c.select);
         Step(c.edit, [&] {
             EXPECT_EQ(Items(0), c.v1);
             EXPECT_EQ(Items(1), c.v2);
         });
+    }
+}
+
+// The edits that change a clip in place keep the trans-filters at the clip
+// edges they lie at: a trim or a speed change moves the edge and the ones
+// there with it (the cut one at the moved edge goes); a first clip grown at
+// its start pushes the later clips along with theirs; split, lift and mute
+// move no edge. Each is one undo step giving back the rows, the engine and
+// the saved section.
+TEST_F(TransFilterRow, InPlaceClipEditsKeepTheTransFiltersAtTheirEdges)
+{
+    struct Case {
+        const char* name;
+        int select;
+        std::function<int()> edit;
+        std::vector<std::string> expected;
+        bool sounding = false; // clips of a video with sound (the long one has none to mute)
+    };
+    CZEMediaData* sounding = LoadVideo();
+    ASSERT_NE(sounding, nullptr);
+    const std::vector<Case> cases = {
+        {"the first clip grown 3 frames at its start", -1, [&] { return Rows()->TrimTClipStart(0, -3); },
+         {"0-5/1", "43-53/2", "53-58/1", "98-108/16", "143-153/2"}},
+        {"the first clip's end trimmed 10 frames in", -1, [&] { return Rows()->TrimTClipEnd(0, 10); },
+         {"0-5/1", "30-40/2", "50-55/1", "95-105/16", "140-150/2"}},
+        {"the middle clip's end trimmed 5 frames in", -1, [&] { return Rows()->TrimTClipEnd(1, 5); },
+         {"0-5/1", "40-50/2", "50-55/1", "140-150/2"}},
+        {"the last clip twice as fast", 2, [&] { return Rows()->SetClipSpeed(200, 0); },
+         {"0-5/1", "40-50/2", "50-55/1", "95-105/16", "116-126/2"}}, // 26 frames
+        {"the middle clip split", 1, [&] { return Rows()->SplitTClipAtPos(70); },
+         {"0-5/1", "40-50/2", "50-55/1", "95-105/16", "140-150/2"}},
+        {"the middle clip lifted", 1, [&] { return Rows()->LiftSelTClip(); }, {"0-5/1", "40-50/2", "140-150/2"}},
+        {"the middle clip muted", 1, [&] { return Rows()->ToggleSelectedClipMute(); },
+         {"0-5/1", "40-50/2", "50-55/1", "95-105/16", "140-150/2"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_history.Clear();
+        ClearRow();
+        if (c.sounding)
+            for (int i = 0; i < 3; ++i)
+                AddClip(0, 0, sounding, 0, 49, false);
+        else
+            Build({C(0, 49), C(50, 99), C(100, 149)});
+        Put(0, 5, 0, -1);
+        Put(40, 50, -1, 0);
+        Put(50, 55, 1, -1);
+        Put(95, 105, 2, 1);
+        Put(140, 150, -1, 2);
+        Rows()->GetMultiSel()->Clear();
+        Row()->DropAllSelection(false, true);
+        if (c.select >= 0)
+            Select(c.select);
+        Step(c.edit, [&] { EXPECT_EQ(Items(), c.expected); });
     }
 }
 
