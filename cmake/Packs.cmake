@@ -51,6 +51,8 @@ function(vx_add_pack)
     DEPENDS vxpack ${list} ${manifest} ${source_files} ${P_DRAWN_DEPENDS}
     COMMENT "Packing ${P_ROOT}"
     VERBATIM)
+  # Every table of contents names its folders kFolder0, kEntries0, ...
+  set_source_files_properties(${toc} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   set(${P_TOC_SOURCE_VAR} ${toc} PARENT_SCOPE)
 endfunction()
 

@@ -11,7 +11,7 @@ namespace {
 
 using DcPtr = std::unique_ptr<gdi::Dc, decltype(&gdi::Dc::DeleteDC)>;
 
-DcPtr ContextOn(gdi::HBITMAP bitmap)
+DcPtr DrawContextOn(gdi::HBITMAP bitmap)
 {
     DcPtr dc(gdi::Dc::CreateCompatibleDC(nullptr), &gdi::Dc::DeleteDC);
     if (dc)
@@ -63,7 +63,7 @@ void ZE_BlitBitmap(gdi::Dc* dc, gdi::HBITMAP bitmap, gdi::POINT at, gdi::SIZE si
 {
     if (!dc || !bitmap)
         return;
-    DcPtr source = ContextOn(bitmap);
+    DcPtr source = DrawContextOn(bitmap);
     if (source)
         dc->BitBlt(at.x, at.y, size.cx, size.cy, source.get(), 0, 0, gdi::SRCCOPY);
 }
@@ -79,7 +79,7 @@ void ZE_AlphaBlendBitmap(gdi::Dc* dc, gdi::HBITMAP bitmap, gdi::POINT at, gdi::S
 {
     if (!dc || !bitmap)
         return;
-    DcPtr source = ContextOn(bitmap);
+    DcPtr source = DrawContextOn(bitmap);
     if (source)
         dc->AlphaBlend(at.x, at.y, size.cx, size.cy, source.get(), from.x, from.y, fromSize.cx, fromSize.cy,
                        gdi::BLENDFUNCTION{gdi::AC_SRC_OVER, 0, 255, gdi::AC_SRC_ALPHA});

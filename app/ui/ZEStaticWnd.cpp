@@ -16,7 +16,7 @@ void CZEStaticWnd::Show(bool show)
 ui::RECT CZEStaticWnd::PictureRect(uint32_t flags, gdi::SIZE client, gdi::SIZE picture)
 {
     const int w = client.cx, h = client.cy;
-    if (!(flags & ZE_STATIC_KEEP_ASPECT) || picture.cx <= 0 || picture.cy <= 0)
+    if (!(flags & ZE_STATICWND_KEEP_ASPECT) || picture.cx <= 0 || picture.cy <= 0)
         return ui::RECT{0, 0, w, h};
     int width, height;
     if (float(h) / float(picture.cy) > float(w) / float(picture.cx)) {

@@ -8,7 +8,7 @@
 
 #include "ZESubWnd.h"
 
-inline constexpr uint32_t ZE_STATIC_KEEP_ASPECT = 0x1;
+inline constexpr uint32_t ZE_STATICWND_KEEP_ASPECT = 0x1;
 
 class CZEStaticWnd : public CZESubWnd {
 public:
@@ -20,7 +20,7 @@ public:
     virtual void Show(bool show);
 
     // Where the picture goes in a client area of the size: the whole area,
-    // or with ZE_STATIC_KEEP_ASPECT the largest box of the picture's aspect
+    // or with ZE_STATICWND_KEEP_ASPECT the largest box of the picture's aspect
     // (even sizes) centred in it.
     static ui::RECT PictureRect(uint32_t flags, gdi::SIZE client, gdi::SIZE picture);
 

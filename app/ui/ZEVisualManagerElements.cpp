@@ -17,7 +17,7 @@ using ui::kit::VisualManager;
 
 namespace {
 
-void Frame(gdi::Dc* dc, const ui::RECT& rect, gdi::COLORREF color)
+void ElementFrame(gdi::Dc* dc, const ui::RECT& rect, gdi::COLORREF color)
 {
     gdi::Brush brush(color);
     dc->FrameRect(rect, &brush);
@@ -124,7 +124,7 @@ void CZEVisualManager::OnDrawMiniFrameBorder(gdi::Dc* dc, const ui::kit::MiniFra
         return;
     }
     dc->FillRect(rect, ui::kit::GetKitColors().faceBrush.get());
-    Frame(dc, rect, 0x111111);
+    ElementFrame(dc, rect, 0x111111);
 }
 
 void CZEVisualManager::OnDrawSlider(gdi::Dc* dc, const ui::kit::SplitterElement& splitter, const ui::RECT& rect)
@@ -363,7 +363,7 @@ void CZEVisualManager::OnDrawTabButton(gdi::Dc* dc, const ui::RECT& rect, const 
     } else {
         if (hot) {
             dc->FillSolidRect(r, pressed ? clrLine : 0x111111);
-            Frame(dc, r, 0x444444);
+            ElementFrame(dc, r, 0x444444);
         } else if (tabs.look == 1 && activeTab) {
             state = 0;
         }
@@ -431,7 +431,7 @@ void CZEVisualManager::OnDrawOutlookPageButtonBorder(gdi::Dc* dc, const ui::RECT
 {
     if (IsPlainDisplay())
         return VisualManager::OnDrawOutlookPageButtonBorder(dc, rect, highlighted, pressed);
-    Frame(dc, rect, 0x111111);
+    ElementFrame(dc, rect, 0x111111);
 }
 
 gdi::COLORREF CZEVisualManager::OnFillOutlookBarCaption(gdi::Dc* dc, const ui::RECT& rect)
@@ -458,7 +458,7 @@ void CZEVisualManager::OnDrawCaptionBarInfoArea(gdi::Dc* dc, const ui::kit::Capt
     if (IsPlainDisplay() || bar.back != kDefaultColor)
         return VisualManager::OnDrawCaptionBarInfoArea(dc, bar, rect);
     dc->FillSolidRect(rect, m_kit.menuFace);
-    Frame(dc, rect, 0x444444);
+    ElementFrame(dc, rect, 0x444444);
 }
 
 gdi::COLORREF CZEVisualManager::OnFillCaptionBarButton(gdi::Dc* dc, const ui::kit::CaptionBarElement& bar,
@@ -487,9 +487,9 @@ void CZEVisualManager::OnDrawCaptionBarButtonBorder(gdi::Dc* dc, const ui::kit::
         return VisualManager::OnDrawCaptionBarButtonBorder(dc, bar, rect, pressed, highlighted, disabled,
                                                            closeButton);
     if (highlighted)
-        Frame(dc, rect, pressed && closeButton ? 0x444444 : 0x111111);
+        ElementFrame(dc, rect, pressed && closeButton ? 0x444444 : 0x111111);
     else if (!closeButton)
-        Frame(dc, rect, 0x111111);
+        ElementFrame(dc, rect, 0x111111);
 }
 
 gdi::COLORREF CZEVisualManager::GetCaptionBarTextColor() const
@@ -557,7 +557,7 @@ void CZEVisualManager::OnDrawRibbonMainButton(gdi::Dc* dc, const ui::RECT& rect,
     const ui::RECT r{rect.left, rect.top + 2, rect.right - 2, rect.bottom};
     dc->FillRect(r, button.hot || button.focused || button.droppedDown ? brHotLight.get() : brLine.get());
     if (button.focused)
-        Frame(dc, ui::RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, clrHot);
+        ElementFrame(dc, ui::RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, clrHot);
 }
 
 gdi::COLORREF CZEVisualManager::OnDrawRibbonCategoryCaption(gdi::Dc* dc, const ui::RECT& rect,
@@ -607,7 +607,7 @@ gdi::COLORREF CZEVisualManager::OnFillRibbonButton(gdi::Dc* dc, const ui::RECT& 
         return kDefaultColor;
     if (e.kind == Kind::kEdit) {
         dc->FillSolidRect(e.editPart, e.disabled ? m_kit.comboFaceDisabled : m_kit.comboFace);
-        Frame(dc, rect, 0x111111);
+        ElementFrame(dc, rect, 0x111111);
         return 0xAAAAAA;
     }
     if (e.kind == Kind::kQuickAccess && !e.hasImage) {
@@ -620,7 +620,7 @@ gdi::COLORREF CZEVisualManager::OnFillRibbonButton(gdi::Dc* dc, const ui::RECT& 
     if (e.pressed || e.droppedDown) {
         OnFillHighlightedArea(dc, rect, m_pressedBrush.get());
         if (e.hasMenu)
-            Frame(dc, rect, m_kit.highlight);
+            ElementFrame(dc, rect, m_kit.highlight);
         return clrPushedText;
     }
     if (e.hot)
@@ -628,7 +628,7 @@ gdi::COLORREF CZEVisualManager::OnFillRibbonButton(gdi::Dc* dc, const ui::RECT& 
     else if (e.checked)
         dc->FillSolidRect(rect, m_kit.thirdItem);
     if (e.hasMenu && (e.hot || e.checked))
-        Frame(dc, rect, m_kit.highlight);
+        ElementFrame(dc, rect, m_kit.highlight);
     return kDefaultColor;
 }
 
@@ -640,11 +640,11 @@ void CZEVisualManager::OnDrawRibbonButtonBorder(gdi::Dc* dc, const ui::RECT& rec
         const gdi::COLORREF color = e.disabled                              ? clrTextDisabled
                                     : e.hot || e.droppedDown || e.focused ? clrFocusBorder
                                                                             : m_kit.comboBorder;
-        Frame(dc, ui::RECT{e.editPart.left, rect.top, rect.right, rect.bottom}, color);
+        ElementFrame(dc, ui::RECT{e.editPart.left, rect.top, rect.right, rect.bottom}, color);
         return;
     }
     if (e.checked && (bDrawRibbonBorders || e.hot))
-        Frame(dc, rect, e.disabled ? 0x111111 : 0x444444);
+        ElementFrame(dc, rect, e.disabled ? 0x111111 : 0x444444);
 }
 
 void CZEVisualManager::OnDrawDefaultRibbonImage(gdi::Dc* dc, const ui::RECT& rect, bool disabled)
@@ -700,7 +700,7 @@ void CZEVisualManager::OnDrawRibbonProgressBar(gdi::Dc* dc, const ui::RECT& rect
     const ui::RECT done{progress.left + 1, progress.top + 1, progress.right - 1, progress.bottom - 1};
     if (done.Width() > 0 && done.Height() > 0)
         dc->FillRect(done, brLine.get());
-    Frame(dc, rect, onStatusBar ? 0xFFFFFF : ui::kit::GetKitColors().frameBorder);
+    ElementFrame(dc, rect, onStatusBar ? 0xFFFFFF : ui::kit::GetKitColors().frameBorder);
 }
 
 void CZEVisualManager::OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const ui::RECT& rect, bool minus, bool hot,
@@ -808,7 +808,7 @@ void CZEVisualManager::OnDrawRibbonCategoryScroll(gdi::Dc* dc, const ui::RECT& r
     else
         dc->FillRect(rect, ui::kit::GetKitColors().faceBrush.get());
     MenuImages::Draw(dc, left != rtl ? 17 : 14, rect, 0);
-    Frame(dc, rect, hot ? clrHotLight : 0x444444);
+    ElementFrame(dc, rect, hot ? clrHotLight : 0x444444);
 }
 
 void CZEVisualManager::OnDrawTabResizeBar(gdi::Dc* dc, const ui::kit::TabWindowElement& tabs, const ui::RECT& rect)
@@ -869,7 +869,7 @@ void CZEVisualManager::OnDrawRibbonDefaultPaneButton(gdi::Dc* dc, const ui::RECT
     const int x = rect.left + (rect.Width() - w) / 2, y = rect.top + 10;
     const ui::RECT frame{x, y, x + w, y + h};
     dc->FillRect(frame, ui::kit::GetKitColors().faceBrush.get());
-    Frame(dc, frame, button.hot || button.droppedDown ? 0xFFFFFF : 0x444444);
+    ElementFrame(dc, frame, button.hot || button.droppedDown ? 0xFFFFFF : 0x444444);
 }
 
 gdi::COLORREF CZEVisualManager::OnFillRibbonElementDefault(gdi::Dc* dc, const ui::RECT& rect,

@@ -12,7 +12,7 @@
 namespace {
 
 // Ids 102-111 in the motion values' order, and 115 the repeat.
-EVXMotionValue MotionValueOf(int id)
+EVXMotionValue ImageMotionValueOf(int id)
 {
     return id == 115 ? EVXMotionValue::Repeat : EVXMotionValue(id - 102);
 }
@@ -105,7 +105,7 @@ int CVXRMTImgUnit::GetValue(int id, void* out, int flag)
         return 1;
     }
     case 102: case 103: case 104: case 105: case 106: case 107: case 108: case 109: case 110: case 111: case 115:
-        return VXRender_GetMotionValue(m_pMotion, MotionValueOf(id), out);
+        return VXRender_GetMotionValue(m_pMotion, ImageMotionValueOf(id), out);
     default: return CVXRObjUnit::GetValue(id, out, flag);
     }
 }
@@ -154,7 +154,7 @@ int CVXRMTImgUnit::SetValue(int id, const void* in, int flag)
             m_pMotion->SetPosition(m_offset);
         return 1;
     case 102: case 103: case 104: case 105: case 106: case 107: case 108: case 109: case 110: case 111: case 115:
-        return VXRender_SetMotionValue(m_pMotion, MotionValueOf(id), in);
+        return VXRender_SetMotionValue(m_pMotion, ImageMotionValueOf(id), in);
     default: return CVXRObjUnit::SetValue(id, in, flag);
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFirstValueId = 100;
+constexpr int kFirstShapeValueId = 100;
 constexpr int kPointFloats = 8;
 
 void FreePoints(void* points)
@@ -86,7 +86,7 @@ CVXRShapeUnitImpl::CVXRShapeUnitImpl(CVXMIProducer* producer, int subId)
         const void* in = value.type == EVX_SHAPE_POINT   ? static_cast<const void*>(pair)
                          : value.type == EVX_SHAPE_FLOAT ? static_cast<const void*>(&number)
                                                          : static_cast<const void*>(&whole);
-        SetValue(kFirstValueId + k, in, 0);
+        SetValue(kFirstShapeValueId + k, in, 0);
     }
     ReattachFilter();
 }
@@ -105,7 +105,7 @@ bool CVXRShapeUnitImpl::Framed() const
 
 const SVX_SHAPE_VALUE* CVXRShapeUnitImpl::ValueOf(int id) const
 {
-    const int index = id - kFirstValueId;
+    const int index = id - kFirstShapeValueId;
     return index >= 0 && index < m_pRow->count ? &m_pRow->values[index] : nullptr;
 }
 
@@ -188,7 +188,7 @@ int CVXRShapeUnitImpl::GetValue(int id, void* out, int flag)
 {
     if (!out)
         return 0;
-    if (id < kFirstValueId) {
+    if (id < kFirstShapeValueId) {
         if (Framed())
             return GetGeometry(id, out);
         return id == 1 ? CVXRObjUnit::GetValue(id, out, flag) : 0;
@@ -202,7 +202,7 @@ int CVXRShapeUnitImpl::GetValue(int id, void* out, int flag)
     case EVX_SHAPE_COLOUR: *static_cast<int*>(out) = filter->GetInt(value->property); break;
     case EVX_SHAPE_FLOAT: *static_cast<float*>(out) = float(filter->GetDouble(value->property)); break;
     case EVX_SHAPE_POINT: {
-        const int index = id - kFirstValueId - 2;
+        const int index = id - kFirstShapeValueId - 2;
         filter->LockService();
         std::memcpy(out, m_pPoints + 2 * index, 2 * sizeof(float));
         filter->UnLockService();
@@ -231,7 +231,7 @@ int CVXRShapeUnitImpl::SetValue(int id, const void* in, int flag)
 {
     if (!in)
         return 0;
-    if (id < kFirstValueId) {
+    if (id < kFirstShapeValueId) {
         if (Framed())
             return SetGeometry(id, in);
         return id == 1 ? CVXRObjUnit::SetValue(id, in, flag) : 0;
@@ -244,7 +244,7 @@ int CVXRShapeUnitImpl::SetValue(int id, const void* in, int flag)
     case EVX_SHAPE_INT:
     case EVX_SHAPE_COLOUR: return filter->Update(value->property, *static_cast<const int*>(in));
     case EVX_SHAPE_FLOAT: return UpdateNumber(filter, value->property, double(*static_cast<const float*>(in)));
-    case EVX_SHAPE_POINT: return SetPoint(id - kFirstValueId - 2, static_cast<const float*>(in));
+    case EVX_SHAPE_POINT: return SetPoint(id - kFirstShapeValueId - 2, static_cast<const float*>(in));
     }
     return 0;
 }
@@ -271,8 +271,8 @@ CVXRObjUnit* CVXRShapeUnitImpl::Clone(CVXMIProducer* producer)
     }
     for (int k = 0; k < m_pRow->count; ++k) {
         alignas(8) unsigned char cell[2 * sizeof(float)] = {};
-        if (GetValue(kFirstValueId + k, cell, 0))
-            clone->SetValue(kFirstValueId + k, cell, 0);
+        if (GetValue(kFirstShapeValueId + k, cell, 0))
+            clone->SetValue(kFirstShapeValueId + k, cell, 0);
     }
     return clone;
 }

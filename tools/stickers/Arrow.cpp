@@ -49,10 +49,10 @@ void Chevrons(QPainter& p)
     }
 }
 
-const StickerDraw kDrawings[] = {Right, Curved, Both, UpInCircle, Chevrons};
+const StickerDraw kArrowDrawings[] = {Right, Curved, Both, UpInCircle, Chevrons};
 
 } // namespace
 
-const StickerFolder kArrow{"arrow", kDrawings};
+const StickerFolder kArrow{"arrow", kArrowDrawings};
 
 } // namespace stickers

@@ -41,10 +41,10 @@ void HeartBurst(QPainter& p)
     Draw(p, Heart({50, 54}, 44), Radial({50, 50}, 30, QColor(0xff, 0x8a, 0xa6), QColor(0xe8, 0x1f, 0x4a)));
 }
 
-const StickerDraw kDrawings[] = {Burst, Sparkles, Shockwave, HeartBurst};
+const StickerDraw kEffectDrawings[] = {Burst, Sparkles, Shockwave, HeartBurst};
 
 } // namespace
 
-const StickerFolder kSpecialEffect{"specialeffect", kDrawings};
+const StickerFolder kSpecialEffect{"specialeffect", kEffectDrawings};
 
 } // namespace stickers

@@ -153,11 +153,11 @@ void Kissing(QPainter& p)
     Draw(p, Heart({82, 22}, 18), QColor(0xff, 0x3d, 0x6e), 1.8);
 }
 
-const StickerDraw kDrawings[] = {Smiling, Grinning, Winking, Sad,  Surprised,
+const StickerDraw kEmojiDrawings[] = {Smiling, Grinning, Winking, Sad,  Surprised,
                                  HeartEyes, Cool,    Angry,   Sleepy, Kissing};
 
 } // namespace
 
-const StickerFolder kEmoji{"emoji", kDrawings};
+const StickerFolder kEmoji{"emoji", kEmojiDrawings};
 
 } // namespace stickers

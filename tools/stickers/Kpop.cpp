@@ -131,11 +131,11 @@ void Record(QPainter& p)
     Draw(p, Circle({50, 50}, 3), Qt::white, 1.2);
 }
 
-const StickerDraw kDrawings[] = {Microphone, LightStick, SparklingHeart, StarBadge, Crown,
+const StickerDraw kKpopDrawings[] = {Microphone, LightStick, SparklingHeart, StarBadge, Crown,
                                  Headphones, SpeechBubble, Ticket,       Notes,     Record};
 
 } // namespace
 
-const StickerFolder kKpop{"kpop", kDrawings};
+const StickerFolder kKpop{"kpop", kKpopDrawings};
 
 } // namespace stickers

@@ -108,10 +108,10 @@ void Cupcake(QPainter& p)
              sprinkles[i % 3], 2.4);
 }
 
-const StickerDraw kDrawings[] = {Coffee, House, Plant, Gift, Camera, Bulb, Book, Cupcake};
+const StickerDraw kLifestyleDrawings[] = {Coffee, House, Plant, Gift, Camera, Bulb, Book, Cupcake};
 
 } // namespace
 
-const StickerFolder kLifestyle{"lifestyle", kDrawings};
+const StickerFolder kLifestyle{"lifestyle", kLifestyleDrawings};
 
 } // namespace stickers

@@ -99,10 +99,10 @@ void Compass(QPainter& p)
     Draw(p, Circle({50, 50}, 4), Ink(), 0);
 }
 
-const StickerDraw kDrawings[] = {Airplane, Suitcase, Pin, Sun, Mountains, Island, Balloon, Compass};
+const StickerDraw kTravelDrawings[] = {Airplane, Suitcase, Pin, Sun, Mountains, Island, Balloon, Compass};
 
 } // namespace
 
-const StickerFolder kTravel{"travel", kDrawings};
+const StickerFolder kTravel{"travel", kTravelDrawings};
 
 } // namespace stickers

@@ -15,7 +15,7 @@ namespace {
 
 // The base manager's plain colours.
 constexpr gdi::COLORREF kPlainFrame = 0x808080, kPlainCaption = 0x6E6E6E, kPlainCaptionInactive = 0x9A9A9A,
-                        kPlainText = 0xFFFFFF, kPlainGlyph = 0x404040;
+                        kPlainCaptionText = 0xFFFFFF, kPlainGlyph = 0x404040;
 
 gdi::COLORREF g_menuImageColors[MenuImages::kStates] = {MenuImages::kDefault, MenuImages::kDefault,
                                                          MenuImages::kDefault, MenuImages::kDefault,
@@ -227,7 +227,7 @@ void VisualManager::OnFrameActivateApp(HWND hwnd, BOOL active)
     SendMessage(hwnd, WM_NCPAINT, 1, 0);
 }
 
-gdi::COLORREF VisualManager::GetNcCaptionTextColor(BOOL /*active*/) const { return kPlainText; }
+gdi::COLORREF VisualManager::GetNcCaptionTextColor(BOOL /*active*/) const { return kPlainCaptionText; }
 
 void VisualManager::OnFillBackground(gdi::Dc* dc, const RECT& rect, HWND /*hwnd*/)
 {
@@ -237,7 +237,7 @@ void VisualManager::OnFillBackground(gdi::Dc* dc, const RECT& rect, HWND /*hwnd*
 
 gdi::HBRUSH VisualManager::GetDlgBackBrush(HWND /*hwnd*/) { return nullptr; }
 
-gdi::COLORREF VisualManager::GetDlgHeaderTextColor() const { return kPlainText; }
+gdi::COLORREF VisualManager::GetDlgHeaderTextColor() const { return kPlainCaptionText; }
 
 BOOL VisualManager::OnDrawPushButton(gdi::Dc* dc, const RECT& rect, const ButtonPaint& state, bool defaultButton,
                                      gdi::COLORREF& textColor)

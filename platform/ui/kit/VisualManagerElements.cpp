@@ -12,7 +12,7 @@ namespace {
 constexpr gdi::COLORREF kFace = 0xD4D4D4, kLight = 0xE5E5E5, kShadow = 0x808080, kText = 0x000000,
                         kActive = 0xD77800;
 
-void Frame(gdi::Dc* dc, const RECT& rect, gdi::COLORREF color)
+void ElementFrame(gdi::Dc* dc, const RECT& rect, gdi::COLORREF color)
 {
     gdi::Brush brush(color);
     dc->FrameRect(rect, &brush);
@@ -57,14 +57,14 @@ gdi::COLORREF VisualManager::OnFillMiniFrameCaption(gdi::Dc* dc, const RECT& rec
 void VisualManager::OnDrawMiniFrameBorder(gdi::Dc* dc, const MiniFrameElement&, const RECT& rect)
 {
     dc->FillSolidRect(rect, kFace);
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 void VisualManager::OnDrawSlider(gdi::Dc* dc, const SplitterElement&, const RECT& rect) { dc->FillSolidRect(rect, kFace); }
 
 void VisualManager::OnDrawAutoHideButtonBorder(gdi::Dc* dc, const RECT& bounds, const AutoHideButton&)
 {
-    Frame(dc, bounds, kShadow);
+    ElementFrame(dc, bounds, kShadow);
 }
 
 gdi::COLORREF VisualManager::GetAutoHideButtonTextColor(const AutoHideButton&) const { return kText; }
@@ -91,14 +91,14 @@ BOOL VisualManager::OnEraseTabsFrame(gdi::Dc* dc, const RECT& rect, const TabWin
 
 void VisualManager::OnDrawTabBorder(gdi::Dc* dc, const TabWindowElement&, const RECT& rect, const TabElement*)
 {
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 void VisualManager::OnDrawTab(gdi::Dc* dc, const RECT& rect, const TabElement& tab, bool active,
                               const TabWindowElement& tabs, const std::u16string& text)
 {
     dc->FillSolidRect(rect, active ? 0xFFFFFF : kFace);
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
     OnDrawTabContent(dc, rect, tab, active, tabs, kText, text);
 }
 
@@ -139,7 +139,7 @@ gdi::COLORREF VisualManager::OnFillOutlookPageButton(gdi::Dc* dc, const RECT& re
 
 void VisualManager::OnDrawOutlookPageButtonBorder(gdi::Dc* dc, const RECT& rect, bool, bool)
 {
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 gdi::COLORREF VisualManager::OnFillOutlookBarCaption(gdi::Dc* dc, const RECT& rect)
@@ -156,7 +156,7 @@ void VisualManager::OnDrawCaptionBarBorder(gdi::Dc* dc, const CaptionBarElement&
 void VisualManager::OnDrawCaptionBarInfoArea(gdi::Dc* dc, const CaptionBarElement&, const RECT& rect)
 {
     dc->FillSolidRect(rect, 0xE1FFFF);
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 gdi::COLORREF VisualManager::OnFillCaptionBarButton(gdi::Dc* dc, const CaptionBarElement&, const RECT& rect,
@@ -171,7 +171,7 @@ void VisualManager::OnDrawCaptionBarButtonBorder(gdi::Dc* dc, const CaptionBarEl
                                                  bool highlighted, bool, bool)
 {
     if (highlighted)
-        Frame(dc, rect, kShadow);
+        ElementFrame(dc, rect, kShadow);
 }
 
 gdi::COLORREF VisualManager::GetCaptionBarTextColor() const { return kText; }
@@ -184,14 +184,14 @@ gdi::COLORREF VisualManager::GetStatusBarPaneTextColor(const StatusBarPane& pane
 void VisualManager::OnDrawRibbonCategory(gdi::Dc* dc, const RECT& rect, const RECT&)
 {
     dc->FillSolidRect(rect, 0xFFFFFF);
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 gdi::COLORREF VisualManager::OnDrawRibbonCategoryTab(gdi::Dc* dc, const RECT& rect, const RibbonElement&, bool active)
 {
     if (active) {
         dc->FillSolidRect(rect, 0xFFFFFF);
-        Frame(dc, rect, kShadow);
+        ElementFrame(dc, rect, kShadow);
     }
     return kText;
 }
@@ -234,7 +234,7 @@ gdi::COLORREF VisualManager::OnFillRibbonButton(gdi::Dc* dc, const RECT& rect, c
 void VisualManager::OnDrawRibbonButtonBorder(gdi::Dc* dc, const RECT& rect, const RibbonElement& element)
 {
     if (element.hot || element.checked)
-        Frame(dc, rect, kShadow);
+        ElementFrame(dc, rect, kShadow);
 }
 
 void VisualManager::OnDrawDefaultRibbonImage(gdi::Dc* dc, const RECT& rect, bool disabled)
@@ -258,7 +258,7 @@ void VisualManager::OnDrawRibbonProgressBar(gdi::Dc* dc, const RECT& rect, const
 {
     dc->FillSolidRect(rect, 0xFFFFFF);
     dc->FillSolidRect(progress, 0x00B000);
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 void VisualManager::OnDrawRibbonSliderZoomButton(gdi::Dc* dc, const RECT& rect, bool minus, bool, bool,
@@ -321,7 +321,7 @@ void VisualManager::OnDrawRibbonCategoryScroll(gdi::Dc* dc, const RECT& rect, bo
 {
     dc->FillSolidRect(rect, hot ? kLight : kFace);
     MenuImages::Draw(dc, left != rtl ? 17 : 14, rect, 0);
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
 }
 
 void VisualManager::OnDrawTabResizeBar(gdi::Dc* dc, const TabWindowElement&, const RECT& rect)
@@ -340,13 +340,13 @@ void VisualManager::GetTabFrameColors(const TabWindowElement&, TabFrameColors& c
 
 gdi::COLORREF VisualManager::OnDrawRibbonPanel(gdi::Dc* dc, const RECT& rect, bool)
 {
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
     return kText;
 }
 
 gdi::COLORREF VisualManager::OnDrawRibbonButtonsGroup(gdi::Dc* dc, const RECT& rect)
 {
-    Frame(dc, rect, kShadow);
+    ElementFrame(dc, rect, kShadow);
     return kText;
 }
 

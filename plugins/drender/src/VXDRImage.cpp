@@ -34,7 +34,7 @@ std::unique_ptr<QImage> BitmapOver(const VXDRPixelsRef& pixels)
     return bitmap->isNull() ? nullptr : std::move(bitmap);
 }
 
-bool SameSize(const ST_SIZE& a, const ST_SIZE& b)
+bool SameImageSize(const ST_SIZE& a, const ST_SIZE& b)
 {
     return a.width == b.width && a.height == b.height;
 }
@@ -176,7 +176,7 @@ int CVXDRWinImage::MakeBits(const ST_SIZE& size, int* isNew)
         *isNew = 0;
     if (m_nFlags & kBorrowed) {
         FreeBits();
-    } else if (m_pixels && !SameSize(m_pixels->size, size)) {
+    } else if (m_pixels && !SameImageSize(m_pixels->size, size)) {
         FreeBits();
     }
     if (m_pixels && m_pBitmap)
@@ -221,7 +221,7 @@ int CVXDRWinImage::CreateBits(const ST_SIZE& size, int* isNew)
 int CVXDRWinImage::AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
-    if (!pixels || !SameSize(pixels->size, size))
+    if (!pixels || !SameImageSize(pixels->size, size))
         return 0;
     Empty();
     m_pixels = pixels;
@@ -272,7 +272,7 @@ int CVXDRWinImage::LoadStill(const ST_SIZE& size)
 {
     if (m_path.empty())
         return 0;
-    if (m_pBitmap && !SameSize(GetSize(), size))
+    if (m_pBitmap && !SameImageSize(GetSize(), size))
         FreeBits();
     if (m_nFlags & kHasPicture)
         return 0;
@@ -402,7 +402,7 @@ int CVXDRWinProxyImg::CreateBits(const ST_SIZE& size)
 {
     if (!m_pSource)
         return 0;
-    if (m_pixels && !SameSize(m_pixels->size, size))
+    if (m_pixels && !SameImageSize(m_pixels->size, size))
         FreeBits();
     if (!m_pixels) {
         m_pixels = VXDR_NewPixels(size, false);

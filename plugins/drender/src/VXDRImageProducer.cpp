@@ -17,7 +17,7 @@ namespace {
 constexpr int kStillKey = 18;
 constexpr int kMotionKey = 17;
 
-void DeleteImage(void* image)
+void DeleteProducedImage(void* image)
 {
     delete static_cast<CVXDRenderImage*>(image);
 }
@@ -81,7 +81,7 @@ mlt_producer VXDR_NewPictureProducer(mlt_profile profile, VXDRGetFrame getFrame)
 
 void VXDR_OwnImage(mlt_properties properties, const char* name, CVXDRenderImage* image)
 {
-    mlt_properties_set_data(properties, name, image, 0, image ? DeleteImage : nullptr, nullptr);
+    mlt_properties_set_data(properties, name, image, 0, image ? DeleteProducedImage : nullptr, nullptr);
 }
 
 int VXDR_PictureGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height,

@@ -17,7 +17,7 @@ struct CurveRow {
 
 // Fitted fourth-order polynomials (in the square root of the value for
 // compression, in the value for expansion) above the linear segment.
-constexpr CurveRow kCurves[] = {
+constexpr CurveRow kGammaCurves[] = {
     {VXGLVF_GAMMA_SRGB, true, 12.92f,
      {-0.0367967598f, 1.44380307f, -0.92397809f, 0.806049168f, -0.289155871f}, 0.0031308f},
     {VXGLVF_GAMMA_SRGB, false, 0.0773993805f,
@@ -38,7 +38,7 @@ CVXGLVFGammaEffect::CVXGLVFGammaEffect(int32_t curve, bool compress)
     : m_nKind(compress ? kCompressionTypeId : kExpansionTypeId), m_nCurve(curve)
 {
     m_nFlags = VXGLVF_EF_STRONG_ONE_TO_ONE;
-    for (const CurveRow& row : kCurves)
+    for (const CurveRow& row : kGammaCurves)
         if (row.curve == curve && row.compress == compress) {
             m_fFactor = row.factor;
             std::copy(row.coefficients, row.coefficients + 5, m_curve);

@@ -211,10 +211,10 @@ TEST(StaticWnd, KeptAspectGivesACentredBoxOfEvenSize)
     };
     const Case cases[] = {
         {0, {100, 50}, {40, 40}, {0, 0, 100, 50}},
-        {ZE_STATIC_KEEP_ASPECT, {100, 50}, {40, 40}, {25, 0, 75, 50}},
-        {ZE_STATIC_KEEP_ASPECT, {50, 100}, {40, 20}, {0, 38, 50, 62}}, // height 25 rounded down to 24
-        {ZE_STATIC_KEEP_ASPECT, {10, 3}, {10, 10}, {4, 0, 6, 3}},      // width 3 rounded down to 2
-        {ZE_STATIC_KEEP_ASPECT, {10, 1}, {10, 10}, {4, 0, 5, 1}},      // a width of 1 stays
+        {ZE_STATICWND_KEEP_ASPECT, {100, 50}, {40, 40}, {25, 0, 75, 50}},
+        {ZE_STATICWND_KEEP_ASPECT, {50, 100}, {40, 20}, {0, 38, 50, 62}}, // height 25 rounded down to 24
+        {ZE_STATICWND_KEEP_ASPECT, {10, 3}, {10, 10}, {4, 0, 6, 3}},      // width 3 rounded down to 2
+        {ZE_STATICWND_KEEP_ASPECT, {10, 1}, {10, 10}, {4, 0, 5, 1}},      // a width of 1 stays
     };
     for (const Case& c : cases)
         EXPECT_EQ(CZEStaticWnd::PictureRect(c.flags, c.client, c.picture), c.rect) << c.client.cx << "x" << c.client.cy;
@@ -226,7 +226,7 @@ TEST_F(Popup, APictureWindowPaintsItsColourAndPicture)
     ASSERT_TRUE(picture.Create(&m_target, RECT{0, 0, 40, 20}, 9));
     picture.m_crBack = 0x0000FF;
     picture.m_nPngId = 3333;
-    picture.m_nFlags = ZE_STATIC_KEEP_ASPECT;
+    picture.m_nFlags = ZE_STATICWND_KEEP_ASPECT;
     picture.Invalidate();
     QImage shot = testkit::Render(picture);
     EXPECT_EQ(shot.pixel(2, 10) & 0xFFFFFFu, 0xFF0000u) << "the colour beside the picture";
