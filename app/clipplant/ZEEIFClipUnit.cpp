@@ -130,9 +130,18 @@ CZEEIFClipUnit* ZE_NewClipUnitOf(CVXInterface* engine, CVXIFObject* clip)
 {
     if (!engine || !clip || !g_factory)
         return nullptr;
-    CVXIFObjUnit* unit = engine->GetClipObjUnit(clip, 0, 0);
+    return ZE_WrapClipUnit(engine, engine->GetClipObjUnit(clip, 0, 0));
+}
+
+CZEEIFClipUnit* ZE_WrapClipUnit(CVXInterface* engine, CVXIFObjUnit* unit)
+{
     if (!unit)
         return nullptr;
+    if (!engine || !g_factory) {
+        if (engine)
+            engine->ReleaseObjUnit(&unit);
+        return nullptr;
+    }
     CZEEIFClipUnit* wrapper = g_factory(unit, 0);
     if (!wrapper) {
         engine->ReleaseObjUnit(&unit);

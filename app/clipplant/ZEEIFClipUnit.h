@@ -113,3 +113,6 @@ ZEEIFClipUnitFactory ZE_GetEIFClipUnitFactory();
 // The clip's unit wrapped (without attribute records), or null for no clip,
 // a clip without a unit or no registered factory.
 CZEEIFClipUnit* ZE_NewClipUnitOf(CVXInterface* engine, CVXIFObject* clip);
+// The same for a unit handle the caller gives up (released when no wrapper
+// is made).
+CZEEIFClipUnit* ZE_WrapClipUnit(CVXInterface* engine, CVXIFObjUnit* unit);

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <QFontMetrics>
 #include <tinyxml2.h>
 
 #include "VXInterface.h"
+#include "VXTrackClipStates.h"
 #include "ZEDraw.h"
 #include "ZEEIFClipUnit.h"
 #include "ZEBitmap.h"
@@ -176,7 +178,7 @@ int CZETrackItem::UpdateFromClip(CVXIFObject* clip, int start, bool refreshNow)
     return width;
 }
 
-int CZETrackItem::WriteXml(CZEXmlTextWriter& out, int clipIndex)
+int CZETrackItem::WriteXml(CZEXmlTextWriter& out, SVX_TRACK_CLIP_STATE* state)
 {
     out.OpenElement("CRTrackClip");
     CZEMediaData* media = IsBlank() ? nullptr : m_pUnit->m_pMedia;
@@ -190,21 +192,18 @@ int CZETrackItem::WriteXml(CZEXmlTextWriter& out, int clipIndex)
     if (media && engine && (storeKind == 2 || storeKind == 3))
         clipLength = engine->GetClipLength(media->GetProducer(nullptr));
     out.IntAttribute("ClipLength", clipLength);
-    // Speed, level and mute are the track's clip at the index, read through
-    // one handle: GetTrackClip counts past a blank an overlay placement put
-    // into the track, as the row does, where an index read by itself would
-    // not (a speed copy would be saved with another clip's speed).
-    CVXIFObject* trackClip =
-        media && engine && m_pRow && m_pRow->GetEngineTrack() ? engine->GetTrackClip(m_pRow->GetEngineTrack(), clipIndex)
-                                                             : nullptr;
-    out.IntAttribute("Speed", trackClip && storeKind == 1 ? engine->GetClipWarpSpeed(trackClip) : -1);
+    // Speed, level and mute are the engine's state of the track's clip at
+    // this item's index (the row's read counts past a blank an overlay
+    // placement put into the track, as the row does).
+    if (!media || !engine)
+        state = nullptr;
+    out.IntAttribute("Speed", state && storeKind == 1 ? state->warpSpeed : -1);
     int level = 0, mute = 0;
-    if (const std::unique_ptr<CZEEIFClipUnit> unit{trackClip ? ZE_NewClipUnitOf(engine, trackClip) : nullptr}) {
+    if (const std::unique_ptr<CZEEIFClipUnit> unit{state ? ZE_WrapClipUnit(engine, std::exchange(state->unit, nullptr))
+                                                         : nullptr}) {
         level = unit->GetLevel();
         mute = unit->GetMute();
     }
-    if (trackClip)
-        engine->ReleaseObject(&trackClip);
     out.IntAttribute("Level", level);
     out.IntAttribute("Mute", mute);
     if (media && m_pUnit->m_pFilters && m_pUnit->m_pFilters->GetCount() > 0) {

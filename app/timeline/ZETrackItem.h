@@ -17,6 +17,7 @@ class CVXIFObject;
 class CZETrackData;
 class CZETrackListCtrl;
 class CZEXmlTextWriter;
+struct SVX_TRACK_CLIP_STATE;
 
 // Hit codes.
 inline constexpr int ZE_ITEM_HIT_NONE = 0, ZE_ITEM_HIT_BODY = 1, ZE_ITEM_HIT_START = 4, ZE_ITEM_HIT_END = 5;
@@ -44,8 +45,9 @@ public:
     void OnThumbDelivered();
     // The mute state of the clip's unit as ZE_ITEM_MUTED.
     void UpdateUnitFlag(CVXIFObject* clip);
-    // Writes "CRTrackClip" (the item at clipIndex of its row); 1.
-    int WriteXml(CZEXmlTextWriter& out, int clipIndex);
+    // Writes "CRTrackClip"; state is the engine's of the track's clip at
+    // this item's index (null: none), whose unit it takes. 1.
+    int WriteXml(CZEXmlTextWriter& out, SVX_TRACK_CLIP_STATE* state);
 
     int HitTest(ui::RECT& running, const ui::POINT& point) override;
     void Draw(gdi::Dc* dc, ui::RECT& running) override;

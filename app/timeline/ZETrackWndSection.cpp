@@ -16,6 +16,7 @@
 #include "ZEMessagePump.h"
 #include "ZEProjElement.h"
 #include "ZEQtText.h"
+#include "ZETrackClipStates.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -72,9 +73,10 @@ int CZETrackWnd::WriteTrackArray(CZEXmlTextWriter& out, const CZETrackRowArray& 
         out.TextAttribute("Name", header ? ZE_ToUtf8(header->GetDisplayedName().c_str()).c_str() : "");
         out.IntAttribute("State", row->GetFlags());
         out.IntAttribute("Count", row->GetItemCount());
+        CZETrackClipStates states(m_pManager ? m_pManager->Engine() : nullptr, row);
         for (int j = 0; j < row->GetItemCount(); ++j) {
             CZETrackItem* item = row->GetTrackItem(j);
-            if (!item || !item->WriteXml(out, j))
+            if (!item || !item->WriteXml(out, states.At(j)))
                 return 0;
         }
         out.CloseElement();

@@ -21,6 +21,8 @@
 #include "VXRProducer.h"
 #include "VXRTrackClip.h"
 #include "VXTrack.h"
+#include "VXTrackClipStates.h"
+#include "VXTrackClipStatesCmd.h"
 #include "vxmlcore.h"
 
 int CVXIFHandler::StartEngine(VXHostCallback callback)
@@ -133,6 +135,8 @@ void CVXIFHandler::RegisterNamedCommands()
 {
     for (CVXNamedCommands::Entry& entry : CVXNamedCommands::Table(m_hwEncoders, m_codecNames))
         AddNamedCommand(entry.name, std::move(entry.command));
+    // The engine's own, outside the table: the project file's read of a track.
+    AddNamedCommand(VX_CMD_GET_TRACK_CLIP_STATES, VXI_GetTrackClipStates);
 }
 
 VXValue CVXIFHandler::CallNamedCommand(const char* name, VXValue argument)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include "ZEItemData.h"
+#include "ZETrackClipStates.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
 #include "ZEXmlTextWriter.h"
@@ -28,8 +30,9 @@ inline std::string SavedTrackSection(CZETrackDockWnd* dock)
 // under parent; the item's answer.
 inline int WriteItemXml(CZETrackItem* item, tinyxml2::XMLElement* parent, int index)
 {
+    CZETrackClipStates states(ZE_GetEngine(), item->m_pRow);
     CZEXmlTextWriter out(1);
-    const int answer = item->WriteXml(out, index);
+    const int answer = item->WriteXml(out, states.At(index));
     EXPECT_TRUE(ZE_InsertParsedElement(parent, out.Text()));
     return answer;
 }
