@@ -63,7 +63,7 @@ TEST_F(CoreStartTest, FramesInFlightKeepTheirDecoderWhileOtherMediaOpen)
         ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(playing), &frame, 0), 0);
 
     std::vector<mlt_producer> others;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 5; ++i) { // one more than MLT's default room
         others.push_back(mlt_factory_producer(profile.get(), "avformat", tone.c_str()));
         ASSERT_NE(others.back(), nullptr);
         mlt_frame frame = nullptr;
