@@ -22,6 +22,15 @@ bool HasProducer(mlt_repository repository, const char* id)
     return mlt_properties_get_data(mlt_repository_producers(repository), id, nullptr) != nullptr;
 }
 
+// MLT's avformat producers share one cache of open decoders (4 by default).
+// A producer pushed out of it while its frames are in flight gets a new
+// decoder, which the release of those frames then frees under the newer ones
+// (mlt_cache counts them against the new entry): the preview's read-ahead
+// crashed or hung when tracks, thumbnails and meters used more than four
+// media at once. Room for as many as MLT allows (mlt_cache.c's maximum);
+// a closed producer takes its decoder out of the cache.
+constexpr int kAvformatDecoders = 200;
+
 } // namespace
 
 extern "C" int vxmlcore_module_directory(char* buffer, size_t size)
@@ -52,6 +61,8 @@ extern "C" mlt_repository vxmlcore_factory_init(const char* directory)
     }
 
     mlt_repository repository = mlt_factory_init(folder.empty() ? nullptr : folder.c_str());
+    if (repository)
+        mlt_service_cache_set_size(nullptr, "producer_avformat", kAvformatDecoders);
 
     // A second start refreshes MLT's defaults: make our loader the default
     // producer again (unless the user chose one).
