@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -31,6 +32,34 @@ namespace fs = std::filesystem;
 using namespace extres_test;
 
 namespace {
+
+// The kept font files and the sweep of old instances' folders live in the
+// per-user runtime folder, which the test command shares between all its
+// programs and shards: each process of this program takes one of its own.
+class PrivateRuntimeFolder : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        // Inside the shared one when there is one: Qt makes the folder again
+        // when the fonts go at exit, and the test command removes its own.
+        const char* shared = std::getenv("XDG_RUNTIME_DIR");
+        std::string pattern = std::string(shared && *shared ? shared : "/tmp") + "/qvextres-runtime.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern;
+        setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+private:
+    fs::path m_folder;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_runtimeFolder =
+    ::testing::AddGlobalTestEnvironment(new PrivateRuntimeFolder);
 
 QString Q(const char16_t* text) { return QString::fromUtf16(text); }
 
