@@ -218,6 +218,10 @@ public:
     // Selects the trans-filter at index alone (the clips' selection goes)
     // and makes its list the multi-selection's only one; -1 drops it.
     void SelectTransFilter(int index);
+    // Takes the trans-filter at index into the band's selection or out of
+    // it (the clips' selection goes); a band with a selection joins the
+    // multi-selection beside the other rows' bands, an empty one leaves it.
+    void ToggleTransFilter(int index);
     // The range a dragged edge of trans-filter index may cover and its cut.
     SZE_TF_ROOM GetTransFilterRoom(int index) const;
     // Where trans-filter index lands when its body is dragged to client x:

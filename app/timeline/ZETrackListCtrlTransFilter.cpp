@@ -4,7 +4,8 @@
 // may take (its clip, short of the clip's other trans-filter; a cut one
 // within both clips), the places a dragged body may land on its clips, and
 // the pointer: a press selects a trans-filter alone (the clips' selection
-// goes; the menu of a right press is the trans-filter menu), a left drag
+// goes; the menu of a right press is the trans-filter menu), a Ctrl press
+// toggles it into the selection of several rows' trans-filters, a left drag
 // moves an edge or the body, the release asks the timeline window for one
 // trim or move edit. A locked row selects and drags nothing.
 #include <algorithm>
@@ -90,6 +91,21 @@ void CZETrackListCtrl::SelectTransFilter(int index)
         if (selection)
             selection->SelectOnlyTransFilterList(m_pTransFilters.get(), this);
     }
+    if (m_hWnd)
+        Invalidate(ui::TRUE);
+    if (m_pOwner)
+        m_pOwner->UpdateEditCommandState(false);
+}
+
+void CZETrackListCtrl::ToggleTransFilter(int index)
+{
+    CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr;
+    DropSelection(-1, true);
+    m_pTransFilters->SelectItem(index, 0x54, false);
+    if (selection && m_pTransFilters->GetSelectedCount() > 0)
+        selection->AddTransFilterList(m_pTransFilters.get(), this);
+    else if (selection)
+        selection->RemoveTransFilterList(m_pTransFilters.get());
     if (m_hWnd)
         Invalidate(ui::TRUE);
     if (m_pOwner)
@@ -200,6 +216,16 @@ bool CZETrackListCtrl::PressTransFilter(ui::POINT point, bool right)
     if (m_pOwner)
         m_pOwner->EndRunningEdits();
     ZE_SendSelfToParent(this, 4);
+    if (!right && ui::GetKeyState(ui::VK_CONTROL) < 0) {
+        // Ctrl toggles the trans-filter as it toggles a clip; the bands
+        // with a selection are the multi-selection. Nothing is dragged.
+        ToggleTransFilter(hit.index);
+        CZETrackTransEffectList::Drag& drag = m_pTransFilters->m_drag;
+        drag = CZETrackTransEffectList::Drag{};
+        drag.index = hit.index;
+        SetCapture();
+        return true;
+    }
     SelectTransFilter(hit.index);
     if (!right) {
         const CZEFieldItem* item = m_pTransFilters->GetItem(hit.index);

@@ -485,6 +485,9 @@ int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks,
     // transition pack's.
     const int leadKind = packs.empty() ? EffectRowKind(effectPacks.front().target) : packs.front().target->GetKind();
     const int leadTrack = packs.empty() ? effectPacks.front().targetTrack : packs.front().targetTrack;
+    // Made active before the step is recorded, so that undo makes the track
+    // active before the move again.
+    SetActiveTrackAt(leadKind, leadTrack);
     adapter.Push(ZE_TCLIP_EDIT_MOVE, leadKind, leadTrack, -1);
     // The moved units stay selected as one group.
     for (SZE_MOVE_PACK& pack : packs)
@@ -497,7 +500,6 @@ int CZETrackWnd::MoveMultiSelection(int shift, int videoTracks, int audioTracks,
         pack.target->GetList().SelectByData(placed);
         m_pMultiSel->AddEffectRow(pack.target);
     }
-    SetActiveTrackAt(leadKind, leadTrack);
     refresh();
     RefreshPreviewUnlessHeld();
     return 1;

@@ -177,6 +177,11 @@ int CZETrackWnd::ResetClipSpeed(CZETrackListCtrl* row, int trackIndex, int index
     if (adapter)
         adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
     row->RelayoutItemsFrom(index);
+    // A clip whose end moved has its trans-filters there fitted again, as
+    // after every other change of a clip's section: a cut one left across
+    // the blank the clip now frees would lie over no cut.
+    if (row->GetTrackItem(index)->GetEnd() != E)
+        RefitClipTransitions(row, trackIndex, index, false, adapter);
     if (refresh)
         RefreshAfterClipEdit(row);
     return 1;
@@ -356,8 +361,10 @@ int CZETrackWnd::ApplyClipRange(CZETrackListCtrl* row, int trackIndex, int index
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
     if (!item || item->IsBlank() || in < 0 || out < in || maxLength < out - in + 1 || maxLength < out)
         return 0;
-    const int S = item->m_nStart;
+    const int S = item->m_nStart, E = item->GetEnd();
     const int N = S + out - in + 1;
+    // Only the clip's end moves: the trans-filters there follow it.
+    CZETransFilterAnchors anchors(m_pManager, row, trackIndex, true);
     if (CZETrackItem* next = row->GetTrackItem(index + 1)) {
         const int nextStart = next->m_nStart, nextEnd = next->GetEnd();
         // Never into a clip after it; a blank after it gives way.
@@ -375,6 +382,11 @@ int CZETrackWnd::ApplyClipRange(CZETrackListCtrl* row, int trackIndex, int index
     }
     if (!SetClipSectionRecorded(row, trackIndex, index, in, out, adapter))
         return 0;
+    // Its trans-filters fit the clip again, as after a trim of its end.
+    if (N != E) {
+        RefitClipTransitions(row, trackIndex, index, false, adapter);
+        anchors.Follow(adapter);
+    }
     row->RefreshItem(index, true);
     return 1;
 }

@@ -56,6 +56,16 @@ protected:
         return filter;
     }
     std::string State() { return Snapshot() + TransFilters(); }
+    // The ranges of track 0's trans-filters, in time order.
+    std::vector<std::string> Ranges()
+    {
+        std::vector<std::string> ranges;
+        CZEClipTrack* track = m_mgr->GetClipTrack(0, 0);
+        for (int i = 0; i < track->m_transFilters.GetCount(); ++i)
+            ranges.push_back(std::to_string(track->GetTransFilter(i)->GetSectionStart()) + "-" +
+                             std::to_string(track->GetTransFilter(i)->GetSectionEnd()));
+        return ranges;
+    }
     // One undo step whose undo and redo give back the rows, the engine and
     // the trans-filters as they were before and after, twice.
     void Step(const std::function<int()>& edit, const std::function<void()>& check)
@@ -409,6 +419,81 @@ TEST_F(ClipSpeed, SpeedTakesTheCutTransFilterOff)
              EXPECT_EQ(m_mgr->GetClipTrack(0, 0)->m_transFilters.GetCount(), 0);
              EXPECT_EQ(Row()->GetTrackItem(2)->GetUnit()->m_pStartTransFilter, nullptr);
          });
+}
+
+// Back at its source speed a slowed clip frees frames before the clip after
+// it: the cut trans-filter between them goes (it would lie across the new
+// blank), and the trans-filters at its end fit its new end.
+TEST_F(ClipSpeed, SourceSpeedRefitsTheTransFiltersAtTheClipsEnd)
+{
+    struct Case {
+        const char* name;
+        int start, end, inClip, outClip; // the trans-filter
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"a cut one over the blank the clip frees goes", 194, 204, 1, 0, {}},
+        {"an out one as long as the clip shrinks with it", 0, 199, -1, 0, {"0-100"}},
+        {"a short out one keeps to the clip's end", 189, 199, -1, 0, {"90-100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first clip at half its speed, 199 frames, then a clip.
+        Rebuild({C(0, 99)});
+        ASSERT_EQ(Speed(0, 50), 1);
+        AddSpan(C(199, 298));
+        ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 198), C(199, 298)}));
+        m_history.Clear();
+        ASSERT_NE(AddTransFilter(c.start, c.end, c.inClip, c.outClip), nullptr);
+        Step([&] { return Speed(0, -1); },
+             [&] {
+                 EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 99), B(100, 198), C(199, 298)}));
+                 EXPECT_EQ(Ranges(), c.expected);
+                 EXPECT_EQ(Row()->GetTrackItem(2)->GetUnit()->m_pStartTransFilter, nullptr);
+             });
+    }
+}
+
+// A new section from the clip's edit pane moves the clip's end as a trim of
+// its end does: a cut trans-filter there goes, the clip's out trans-filter
+// keeps to its end (one as long as the clip fits it), and the later clips'
+// trans-filters stay where they are.
+TEST_F(ClipSpeed, EditPaneSectionRefitsTheTransFiltersAtTheClipsEnd)
+{
+    struct TF {
+        int start, end, inClip, outClip;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Span> row;
+        std::vector<TF> tfs;
+        int in, out;
+        std::vector<Span> spans;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"shorter before a clip takes the cut one off", {C(0, 99), C(100, 199)}, {{95, 105, 1, 0}}, kIn, kIn + 79,
+         {C(0, 79), B(80, 99), C(100, 199)}, {}},
+        {"shorter into a blank", {C(0, 99), B(100, 149), C(150, 249)}, {{90, 100, -1, 0}, {150, 160, 2, -1}},
+         kIn + 10, kIn + 59, {C(0, 49), B(50, 149), C(150, 249)}, {"40-50", "150-160"}},
+        {"longer into a blank", {C(0, 99), B(100, 149), C(150, 249)}, {{50, 100, -1, 0}}, kIn, kIn + 119,
+         {C(0, 119), B(120, 149), C(150, 249)}, {"70-120"}},
+        {"shorter than its out one", {C(0, 99), B(100, 149), C(150, 249)}, {{0, 100, -1, 0}}, kIn, kIn + 59,
+         {C(0, 59), B(60, 149), C(150, 249)}, {"0-60"}},
+    };
+    CZETimelineSeam* timeline = m_mgr->GetTimeline();
+    ASSERT_NE(timeline, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.row);
+        for (const TF& tf : c.tfs)
+            ASSERT_NE(AddTransFilter(tf.start, tf.end, tf.inClip, tf.outClip), nullptr);
+        Step([&] { return timeline->SetClipSection(0, 0, 0, c.in, c.out) ? 1 : 0; },
+             [&] {
+                 EXPECT_EQ(Spans(), c.spans);
+                 EXPECT_EQ(Ranges(), c.expected);
+             });
+    }
 }
 
 TEST_F(ClipSpeed, LengthRefitsTheOutTransFilter)

@@ -513,6 +513,30 @@ TEST_F(EffectRows, MovesToAnotherRowAreOneStepOrNothing)
     Nothing([&] { return Rows()->MoveTEffectToTrack(7, 0, 30); });
 }
 
+// Transitions gathered by Ctrl presses and moved as a group onto another
+// row: the target's track becomes active, and undo makes the track they
+// came from active again with the rest of the saved section.
+TEST_F(EffectRows, AGroupOfTransitionsMovedToAnotherRowGivesTheActiveTrackBack)
+{
+    Rebuild({{0, 50}, {100, 120}});
+    SetMode(1);
+    for (int frame : {25, 110}) {
+        ui::detail::SetKeyDown(ui::VK_CONTROL, true);
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+        Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, At(frame));
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        Send(ui::WM_LBUTTONUP, 0, At(frame));
+        ui::detail::SetKeyDown(ui::VK_CONTROL, false);
+        ui::testkit::DrainPosted();
+    }
+    ASSERT_TRUE(Rows()->GetMultiSel()->IsSeveral());
+    ASSERT_EQ(Rows()->GetActiveIndex(), 1);
+    OneStep([&] { return Rows()->MoveMultiSelection(0, 1, 0, 1); }, {}, {{0, 50}, {100, 120}});
+    EXPECT_EQ(Rows()->GetActiveIndex(), 2) << "redo";
+    ZE_Undo();
+    EXPECT_EQ(Rows()->GetActiveIndex(), 1) << "undo";
+}
+
 TEST_F(EffectRows, FindFreeSlotLooksBetweenTheOtherUnits)
 {
     Rebuild({{0, 10}, {10, 15}, {20, 30}});

@@ -431,6 +431,13 @@ TEST_F(MultiSel, AGroupMoveIsOneUndoStep)
         SelectUnits(c.selected);
         ASSERT_EQ(Selected(), c.selected);
         const std::vector<Span> audio = Spans(1, 0);
+        // The audio row is active: the move makes the first video pack's
+        // row active, and undo the audio row again.
+        Rows()->SetActiveTrackAt(1, 0);
+        const auto active = [&] {
+            return " active " + std::to_string(Rows()->GetActiveKind()) + "/" +
+                   std::to_string(Rows()->GetActiveIndex());
+        };
         OneStep([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, c.mode); },
                 [&] {
                     EXPECT_EQ(Spans(0, 0), c.v1);
@@ -438,7 +445,10 @@ TEST_F(MultiSel, AGroupMoveIsOneUndoStep)
                     if (c.trackShift)
                         EXPECT_EQ(Spans(1, 0), audio) << "the audio pack stays";
                     EXPECT_TRUE(Sel()->IsSeveral()) << "the moved clips stay selected";
-                });
+                    EXPECT_EQ(Rows()->GetActiveKind(), 0);
+                    EXPECT_EQ(Rows()->GetActiveIndex(), c.trackShift);
+                },
+                [&] { return Snapshot() + vxtest::SavedTrackSection(m_dock.get()) + active(); });
     }
 }
 
@@ -505,8 +515,6 @@ TEST_F(MultiSel, TheGroupCarriesItsClipsTransFilters)
         PutTransFilter(140, 150, -1, 2);
         SelectUnits(c.selected);
         ASSERT_TRUE(Sel()->IsSeveral());
-        // Undo makes the first pack's track active.
-        Rows()->SetActiveTrackAt(0, c.trackShift);
         OneStep([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, c.mode); },
                 [&] {
                     EXPECT_EQ(Spans(0, 0), c.v1);
@@ -586,8 +594,6 @@ TEST_F(MultiSel, AnInsertingGroupPushesLaterClipsWithTheirTransFilters)
             PutTransFilter(tf.start, tf.end, tf.inClip, tf.outClip);
         SelectUnits(c.selected);
         ASSERT_TRUE(Sel()->IsSeveral());
-        // Undo makes the first pack's track active.
-        Rows()->SetActiveTrackAt(0, c.selected.begin()->first.second + c.trackShift);
         OneStep([&] { return Rows()->MoveMultiSelection(c.shift, c.trackShift, 0, 1); },
                 [&] {
                     EXPECT_EQ(Spans(0, 0), c.v1);
@@ -960,9 +966,9 @@ TEST_F(MultiSel, TheGroupTakesItsSelectedTransitionsAlong)
             EXPECT_EQ(Selected(), Selection{});
         }
         ASSERT_TRUE(Sel()->IsSeveral());
-        // The press makes its track active; undo makes the first moved
-        // pack's track active (V1's when its clip goes along).
-        Rows()->SetActiveTrackAt(0, c.withV1 ? 0 : c.pressRow);
+        // The press makes its track active, the move the first moved pack's
+        // (V1's when its clip goes along); undo the pressed track again.
+        Rows()->SetActiveTrackAt(0, c.pressRow);
         ui::Wnd* row = c.onTransition ? static_cast<ui::Wnd*>(effects) : Row(0, c.pressRow);
         const auto at = [&](int frame, int index) {
             return c.onTransition ? AtEffect(frame, effects, row) : At(frame, 0, index, row);

@@ -247,6 +247,68 @@ TEST_F(TransFilterRow, PressSelectsOneAloneAndOpensItsMenu)
     Rows()->SetTrackLocked(false, 0, 0);
 }
 
+// Ctrl presses gather trans-filters of several rows as Ctrl presses gather
+// clips: each toggles the pressed one, a band with a selection joins the
+// multi-selection (the clips' selection goes), a plain press selects one
+// alone again; nothing is dragged. Delete then takes the gathered ones off
+// as one undo step.
+TEST_F(TransFilterRow, CtrlPressesGatherTheTransFiltersOfSeveralRows)
+{
+    BuildThree();
+    Build({C(0, 49), C(50, 99)}, 0, 1);
+    Put(45, 55, 1, 0, 1, 1);
+    Put(90, 100, -1, 1, 1, 1);
+    Rows()->GetMultiSel()->Clear();
+    const auto press = [&](int row, int frame, bool ctrl) {
+        const ui::POINT p{Row(0, row)->FrameToPixel(frame, 1) + 1, OnBand(frame).y};
+        ui::detail::SetKeyDown(ui::VK_CONTROL, ctrl);
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+        Row(0, row)->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(p.x, p.y));
+        // A Ctrl press drags nothing, whatever the pointer does.
+        const ui::POINT away{ctrl ? p.x + 40 : p.x, p.y};
+        Row(0, row)->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(away.x, away.y));
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        Row(0, row)->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(away.x, away.y));
+        ui::detail::SetKeyDown(ui::VK_CONTROL, false);
+        ui::testkit::DrainPosted();
+    };
+    const auto selected = [&](int row) {
+        std::vector<int> indices;
+        Row(0, row)->GetTransFilterList()->GetSelectedIndices(indices);
+        return indices;
+    };
+    CZEMultiSelTrackUnit* group = Rows()->GetMultiSel();
+    Select(1);
+    press(0, 45, true);
+    EXPECT_EQ(selected(0), std::vector<int>{1});
+    EXPECT_EQ(Row()->GetSelectedCount(), 0) << "the clips' selection went";
+    EXPECT_FALSE(group->IsSeveral());
+    press(1, 50, true);
+    press(1, 95, true);
+    EXPECT_EQ(selected(1), (std::vector<int>{0, 1}));
+    EXPECT_EQ(selected(0), std::vector<int>{1}) << "the first row's stays";
+    EXPECT_TRUE(group->IsSeveral());
+    EXPECT_EQ(group->GetKinds(), ZE_MSEL_VIDEO_FILTERS);
+    press(1, 95, true);
+    EXPECT_EQ(selected(1), std::vector<int>{0}) << "toggled out";
+    EXPECT_EQ(m_history.GetDoneCount(), 0) << "nothing was dragged";
+    EXPECT_EQ(Items(1), (std::vector<std::string>{"45-55/16", "90-100/2"}));
+    Step([&] { return Rows()->LiftSelTClip(); },
+         [&] {
+             EXPECT_EQ(Items(0), (std::vector<std::string>{"0-5/1", "140-150/2"}));
+             EXPECT_EQ(Items(1), (std::vector<std::string>{"90-100/2"}));
+         });
+    // A plain press selects one alone again.
+    BuildThree();
+    press(0, 45, true);
+    press(0, 2, true);
+    EXPECT_TRUE(group->IsSeveral());
+    press(0, 145, false);
+    EXPECT_EQ(selected(0), std::vector<int>{2});
+    EXPECT_FALSE(group->IsSeveral());
+    ui::detail::SetKeyDown(ui::VK_CONTROL, false);
+}
+
 // A double click off the clips over a trans-filter asks the timeline window
 // for the trans-filter's edit (2); on a clip for the clip's (1).
 TEST_F(TransFilterRow, ADoubleClickOverATransFilterAsksForItsEdit)
