@@ -162,13 +162,13 @@ void CZETrackListCtrl::Refresh(CZETrackItem* item, CVXIFObject* clip, int start,
     m_nContentLength += item->m_nExtent - old;
 }
 
-int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update, bool select)
+int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update, bool select, CVXIFObject* held)
 {
     if (!unit)
         return -1;
     auto* item = new CZETrackItem(unit, this);
     const int at = index == -1 ? GetItemCount() : index;
-    CVXIFObject* clip = EngineClip(at);
+    CVXIFObject* clip = held ? held : EngineClip(at);
     if (!clip) {
         item->TakeUnit();
         delete item;
@@ -182,7 +182,7 @@ int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update,
         if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
             selection->SelectOnlyTrackRow(this);
     }
-    if (CVXInterface* engine = ZE_GetEngine())
+    if (CVXInterface* engine = ZE_GetEngine(); engine && !held)
         engine->ReleaseObject(&clip);
     return inserted;
 }

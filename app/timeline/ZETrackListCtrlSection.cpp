@@ -157,11 +157,10 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
         }
         if (!unit)
             return 3;
-        const int itemIndex = InsertClipItem(unit, -1, false, false);
-        if (itemIndex < 0) {
-            manager->RemoveTrackClipAt(tracks, trackIndex, index, unit);
-            return 3;
-        }
+        // The clip's filters, level and mute go on before its item is made,
+        // so the item reads its muted flag and asks for its picture once,
+        // through the one view of the clip this read holds.
+        CVXIFObject* trackClip = nullptr;
         if (media) {
             if (const tinyxml2::XMLElement* filters = clip->FirstChildElement()) {
                 auto list = std::make_unique<CZEFilterData>();
@@ -170,18 +169,21 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
                     unit->m_pFilters = list.release();
                 }
             }
-            CVXIFObject* trackClip = engine->GetTrackClip(m_pEngineTrack, index);
+            trackClip = engine->GetTrackClip(m_pEngineTrack, index);
             if (const std::unique_ptr<CZEEIFClipUnit> wrapper{ZE_NewClipUnitOf(engine, trackClip)}) {
                 wrapper->SetLevel(clip->IntAttribute("Level", 0));
                 wrapper->SetMute(clip->IntAttribute("Mute", 0));
             }
-            if (CZETrackItem* item = GetTrackItem(itemIndex); item && trackClip) {
-                item->UpdateUnitFlag(trackClip);
-                if (m_nKind == 0)
-                    item->RequestThumb(trackClip);
-            }
-            if (trackClip)
-                engine->ReleaseObject(&trackClip);
+        }
+        const int itemIndex = InsertClipItem(unit, -1, false, false, trackClip);
+        if (itemIndex >= 0 && trackClip && m_nKind == 0)
+            if (CZETrackItem* item = GetTrackItem(itemIndex); item && !(item->m_nItemFlags & ZE_ITEM_THUMB_WANTED))
+                item->RequestThumb(trackClip);
+        if (trackClip)
+            engine->ReleaseObject(&trackClip);
+        if (itemIndex < 0) {
+            manager->RemoveTrackClipAt(tracks, trackIndex, index, unit);
+            return 3;
         }
         clip = clip->NextSiblingElement();
         if (!clip)

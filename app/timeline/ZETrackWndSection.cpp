@@ -347,8 +347,17 @@ int CZETrackWnd::FinishTrackLoad()
             std::this_thread::yield();
         }
         m_pThumbMaker->SetBatchDone();
+        // Every read clip's item by its owner, found once for all results
+        // (the first item of an owner, as FindItemByOwner finds it).
+        std::unordered_map<uint64_t, CZETrackItem*> owners;
+        for (const CZETrackRowArray* rows : {&m_videoRows, &m_audioRows})
+            for (CZETrackListCtrl* row : *rows)
+                for (int i = 0; i < row->GetItemCount(); ++i)
+                    if (CZETrackItem* item = row->GetTrackItem(i); item && item->m_pUnit)
+                        owners.try_emplace(item->m_pUnit->m_nOwnerId, item);
         for (CZEThumbImgData& result : m_pThumbMaker->TakeLoadResults()) {
-            CZETrackItem* item = FindItemByOwner(result.ownerId);
+            const auto found = owners.find(result.ownerId);
+            CZETrackItem* item = found != owners.end() ? found->second : nullptr;
             if (!item || !item->m_pUnit)
                 continue;
             delete item->m_pUnit->m_pPendingThumb;

@@ -209,6 +209,15 @@ TEST_F(TrackSection, ATimelineReadBackWritesTheSameText)
     ASSERT_NE(filtered->m_pFilters, nullptr);
     EXPECT_EQ(filtered->m_pFilters->GetCount(), 2);
     EXPECT_TRUE(Row(0, 0)->GetTrackItem(3)->m_nItemFlags & ZE_ITEM_MUTED);
+    EXPECT_FALSE(Row(0, 0)->GetTrackItem(2)->m_nItemFlags & ZE_ITEM_MUTED);
+    // Every video clip's picture was made before the rows show.
+    for (CZETrackListCtrl* row : Rows()->GetRows(0))
+        for (int i = 0; i < row->GetItemCount(); ++i)
+            if (CZETrackItem* item = row->GetTrackItem(i); !item->IsBlank()) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(item->GetUnit()->m_pPendingThumb || item->GetUnit()->GetThumbImage());
+                EXPECT_FALSE(item->m_nItemFlags & ZE_ITEM_THUMB_WANTED);
+            }
     EXPECT_TRUE(Row(0, 0)->GetTrackItem(1)->IsBlank());
     EXPECT_EQ(Row(0, 0)->GetTrackItem(3)->m_nStart, 40 + 15 + 30);
     // The cut trans-filter joins the first clip's end and the second's start.
