@@ -237,21 +237,35 @@ void Clear(mlt_image_format format, int width, int height, uint8_t* planes[4], c
     }
 }
 
+// libswscale's flags for a conversion. Lanczos, as the chain resamples: a
+// softer scaler would make a clip's picture change sharpness when an effect
+// moves it into the chain. Full chroma interpolation where RGB is read or
+// written: without it libswscale 6.7's Y'CbCr to RGB output puts greys up
+// to two levels dark under accurate rounding (Y 156 as 161, not 163) and
+// green a level or two off the other channels without; with it every studio
+// level lands within one of the exact conversion. Between Y'CbCr pictures it
+// only costs (a 720p to 1080p scale 3-5 times as long); at one size
+// "point" takes libswscale's plane copy, which repeats each 4:2:0 chroma
+// row for 4:2:2 (the encoder's 4:2:0 averages them back unchanged), where
+// any other scaler filters chroma, 10-40 times as long.
+int ScaleFlags(AVPixelFormat from, AVPixelFormat to, bool sameSize)
+{
+    const auto rgb = [](AVPixelFormat f) {
+        return f == AV_PIX_FMT_RGB24 || f == AV_PIX_FMT_BGR24 || f == AV_PIX_FMT_RGBA || f == AV_PIX_FMT_BGRA;
+    };
+    if (rgb(from) || rgb(to))
+        return SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
+    return sameSize ? SWS_POINT : SWS_LANCZOS | SWS_ACCURATE_RND;
+}
+
 // One scaler per consumer thread, remade only when the conversion changes.
-// Lanczos, as the chain resamples: a softer scaler would make a clip's
-// picture change sharpness when an effect moves it into the chain. Full
-// chroma interpolation: without it libswscale 6.7's Y'CbCr to RGB output
-// puts greys up to two levels dark under accurate rounding (Y 156 as 161,
-// not 163) and green a level or two off the other channels without; with it
-// every studio level lands within one of the exact conversion.
 class CScaler {
 public:
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
     {
         m_pContext = sws_getCachedContext(m_pContext, sw, sh, from, dw, dh, to,
-                                          SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP,
-                                          nullptr, nullptr, nullptr);
+                                          ScaleFlags(from, to, sw == dw && sh == dh), nullptr, nullptr, nullptr);
         return m_pContext;
     }
 
