@@ -2,11 +2,13 @@
 // controller with the encoder properties of the settings (libx264, constant
 // quality 23, GOP 25, 2 B-frames, main profile, AAC 128 kbit/s; the engine
 // adds "preset" fast, "vpre" medium, no 8x8 transform, bilinear rescale),
-// without effects and with three GL effects on the clip ("VXGLVF.Lift.Gain.
-// Gamma", "VXGLVF.Saturation" at 150, "VXGLVF.Vignette.Circle", through
-// CVXMIFilter as the engine attaches filters), against ffmpeg transcoding the
-// same clip and melt rendering it through MLT's avformat consumer, without
-// and with MLT's "brightness", both given the engine's x264 options. Wall
+// without effects and with three GL effects on the clip, a colour, a blur and
+// a vignette ("VXGLVF.Saturation" at 150, "VXGLVF.Blur" at its default 50, a
+// deviation of 7.5 pixels, "VXGLVF.Vignette.Circle", through CVXMIFilter as
+// the engine attaches filters), against ffmpeg transcoding the same clip
+// (with the effects: its "eq", "gblur" and "vignette") and melt rendering it
+// through MLT's avformat consumer, without and with MLT's "brightness", all
+// given the engine's x264 options. Wall
 // time per export; the preview controller runs without a window, with the
 // effects manager filter as the engine sets it ("VXGLVF_INIT" fires when the
 // export starts). The framework core starts as the engine starts it: on the
@@ -95,9 +97,12 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The three effects of the chain benchmark, as the engine's filter wrapper
-// makes them; the saturation at 150 (level 1.5).
-constexpr const char* kEffects[] = {"VXGLVF.Lift.Gain.Gamma", "VXGLVF.Saturation", "VXGLVF.Vignette.Circle"};
+// The three effects, as the engine's filter wrapper makes them; the
+// saturation at 150 (level 1.5), the blur at its default.
+constexpr const char* kEffects[] = {"VXGLVF.Saturation", "VXGLVF.Blur", "VXGLVF.Vignette.Circle"};
+// ffmpeg's comparable filters: the same saturation, a Gaussian of the blur's
+// deviation (15 pixels at 1080 lines times intensity 50 %), its vignette.
+constexpr const char* kFfmpegEffects = "eq=saturation=1.5,gblur=sigma=7.5,vignette";
 
 // The engine's x264 and encoder options (VXExport_SetVideoProperties for the
 // settings below) for melt's avformat consumer.
@@ -189,16 +194,17 @@ void BM_ExportEngineThreeEffects(benchmark::State& state) { ExportEngine(state, 
 // A 720p clip scaled into the 1080p output (no effect).
 void BM_ExportEngineScaled(benchmark::State& state) { ExportEngine(state, false, "1280x720"); }
 
-void ExportFfmpeg(benchmark::State& state, const char* size)
+void ExportFfmpeg(benchmark::State& state, const char* size, bool effects = false)
 {
     const std::string clip = vxbench::Media("testsrc2", size);
     const bool scaled = std::strcmp(size, "1920x1080") != 0;
     std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-i", clip};
-    if (scaled)
-        args.insert(args.end(), {"-vf", "scale=1920:1080"});
+    if (scaled || effects)
+        args.insert(args.end(), {"-vf", scaled ? "scale=1920:1080" : kFfmpegEffects});
     args.insert(args.end(), {"-c:v", "libx264", "-preset", "fast", "-crf", "23", "-g", "25", "-bf", "2", "-profile:v",
                              "main", "-8x8dct", "0", "-threads", "0", "-c:a", "aac", "-b:a", "128k", "-movflags",
-                             "+faststart", Target(scaled ? "ffmpeg-scaled.mp4" : "ffmpeg.mp4")});
+                             "+faststart",
+                             Target(scaled ? "ffmpeg-scaled.mp4" : effects ? "ffmpeg-effects.mp4" : "ffmpeg.mp4")});
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         vxbench::RunProgram(args);
@@ -208,6 +214,7 @@ void ExportFfmpeg(benchmark::State& state, const char* size)
 
 void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state, "1920x1080"); }
 void BM_ExportFfmpegScaled(benchmark::State& state) { ExportFfmpeg(state, "1280x720"); }
+void BM_ExportFfmpegThreeEffects(benchmark::State& state) { ExportFfmpeg(state, "1920x1080", true); }
 
 void ExportMelt(benchmark::State& state, bool brightness)
 {
@@ -234,6 +241,7 @@ BENCHMARK(BM_ExportMelt)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(b
 BENCHMARK(BM_ExportEngineScaled)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportFfmpegScaled)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportEngineThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

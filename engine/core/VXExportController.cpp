@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "VXExportEncoder.h"
+#include "VXExportPicture.h"
 #include "VXExportPresets.h"
 #include "VXExportStore.h"
 #include "VXImageFunc.h"
@@ -25,15 +26,27 @@ namespace {
 // Our filter service that holds the encoder while "encode_pause" is 1.
 constexpr const char* kPauseGateService = "VXCORE.EncodePause";
 
+// The timeline's pictures go to the encoder as packed 4:2:2 Y'CbCr: a clip
+// that needs no GL is scaled or copied straight into it, and the encoder's
+// 4:2:0 is then a cheap chroma halving with no matrix. Not RGBA (two
+// conversions a frame through a format the encoders never take), and not
+// planar 4:2:0: framework 7.12's plane helper, which its encoder consumer
+// reads pictures through, puts the Cr plane (width + height) / 2 bytes
+// after Cb's start, so no 4:2:0 picture is read right.
+constexpr const char* kEncoderImageFormat = "yuv422";
+
 // A block of its own holding the frame's RGBA picture at data's size; null
-// when the frame gives none. data takes the block.
+// when the frame gives none. data takes the block. The encoder's packed
+// 4:2:2 picture, which the framework does not turn back, is converted here.
 int CopyRGBA(CVXMIFrame& frame, SVX_IMGDATA& data)
 {
     if (!frame.GetImageData(mlt_image_rgba, data, 0) || !data.pixels)
         return 0;
     // The framework may answer another format; copying it as RGBA would
     // read past the picture.
-    if (frame.GetInt("format") != mlt_image_rgba || data.width <= 0 || data.height <= 0) {
+    const int format = frame.GetInt("format");
+    if ((format != mlt_image_rgba && (format != mlt_image_yuv422 || data.width % 2 != 0)) || data.width <= 0 ||
+        data.height <= 0) {
         data = SVX_IMGDATA{};
         return 0;
     }
@@ -44,7 +57,13 @@ int CopyRGBA(CVXMIFrame& frame, SVX_IMGDATA& data)
         data = SVX_IMGDATA{};
         return 0;
     }
-    std::memcpy(block, data.pixels, size_t(size));
+    if (format == mlt_image_yuv422) {
+        VXExport_PackedToRGBA(data.pixels, data.width, data.height, frame.GetInt("colorspace"),
+                              frame.GetInt("full_range") != 0, block);
+        data.rgbOrder = 0;
+    } else {
+        std::memcpy(block, data.pixels, size_t(size));
+    }
     data.pixels = block;
     return 1;
 }
@@ -160,7 +179,7 @@ void CVXExportController::SetEncoderProperties(CVXMIProperty& p, const SVX_EXPOR
         if (vxmlcore_tractor_use_region(m_pTimeline->GetTractorHandle()) != 0)
             VXI_LogOut(EVX_LOG_WARNING, "export: the timeline's pictures cannot be drawn into their rectangle");
     }
-    p.Set("mlt_image_format", "rgba");
+    p.Set("mlt_image_format", kEncoderImageFormat);
 }
 
 void CVXExportController::AttachPauseGate()

@@ -2,13 +2,15 @@
 // CPU; its pictures match the GL chain's within the scalers' difference, its
 // greys level by level. Each clip is exported alone on the timeline both
 // ways ("VXGLVF_GL_SCALE" 1 keeps it in the chain) and the decoded frames
-// are compared.
+// are compared. Both ways the encoded file shows a clip's colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +75,8 @@ private:
     const char* m_name;
 };
 
-class ScaledClipExportTest : public EffectEngineTest, public ::testing::WithParamInterface<ScaledCase> {
+// One clip alone on a video track, taken away after each test.
+class ClipExportTest : public EffectEngineTest {
 protected:
     void TearDown() override
     {
@@ -88,6 +91,17 @@ protected:
     Handle m_track;
     Handle m_clip;
 };
+
+class ScaledClipExportTest : public ClipExportTest, public ::testing::WithParamInterface<ScaledCase> {};
+
+// A case's name as a test name ('-' is no character of one).
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
 struct Difference {
     double mean = 0.0; // mean absolute difference per channel
@@ -179,14 +193,79 @@ TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ScaledCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kCases), CaseName<ScaledCase>);
+
+// Four columns, red, green, blue and a light grey, of a lossless 4:2:0 clip
+// at the output's size (copied into place) or smaller (scaled), handed to
+// the encoder without GL or through the chain: the encoded file, decoded,
+// shows each column's colour. A picture handed over in a layout the encoder
+// reads otherwise (a misplaced chroma plane) turns red into a dark blue-grey,
+// 100 levels off; a wrong matrix or range moves the colours by 10 and more.
+struct ColourCase {
+    const char* name;
+    int width, height;
+    bool chain; // "VXGLVF_GL_SCALE" 1
+};
+
+const ColourCase kColourCases[] = {
+    {"own-size", 160, 90, false},
+    {"scaled", 96, 54, false},
+    {"own-size-chain", 160, 90, true},
+    {"scaled-chain", 96, 54, true},
+};
+
+constexpr int kColumns = 4;
+constexpr int kColumnColours[kColumns][3] = {{200, 30, 30}, {30, 200, 30}, {30, 30, 200}, {200, 200, 200}};
+
+std::string ColourClip(int width, int height)
+{
+    static TempDir dir;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string file = dir.File("columns-" + size + ".mov");
+    if (!std::filesystem::exists(file)) {
+        // Column k of four: 200 in the channels it shows, 30 in the others.
+        auto channel = [](int shown) {
+            return "'if(eq(floor(4*X/W)," + std::to_string(shown) + ")+eq(floor(4*X/W),3),200,30)'";
+        };
+        const std::string source = "color=c=black:s=" + size + ":r=25:d=1,format=gbrp,geq=r=" + channel(0) +
+                                   ":g=" + channel(1) + ":b=" + channel(2);
+        EXPECT_TRUE(RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-f", "lavfi", "-i", source, "-vf",
+                                "scale=out_color_matrix=bt709:out_range=tv", "-c:v", "libx264", "-qp", "0",
+                                "-pix_fmt", "yuv420p", "-colorspace", "bt709", "-color_primaries", "bt709",
+                                "-color_trc", "bt709", file}))
+            << "ffmpeg could not make " << file;
+    }
+    return file;
+}
+
+class EncodedColourTest : public ClipExportTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(EncodedColourTest, TheEncodedFileShowsTheClipsColours)
+{
+    const ColourCase& c = GetParam();
+    m_track = VideoTrack();
+    m_clip = Handle(m_if->CreateClip(ColourClip(c.width, c.height).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    ASSERT_TRUE(m_clip);
+    ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 24, -1), 0);
+    std::vector<Picture> pictures;
+    {
+        std::optional<ScopedEnv> chain;
+        if (c.chain)
+            chain.emplace("VXGLVF_GL_SCALE", "1");
+        pictures = ExportTimeline(std::string(c.name) + ".mp4", {0, 24});
+    }
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(pictures[i].size(), size_t(kExportWidth) * kExportHeight * 4);
+        const std::vector<double> levels = BandLevels(pictures[i], kColumns, kExportWidth);
+        for (int k = 0; k < kColumns; ++k)
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_NEAR(levels[size_t(k) * 3 + ch], kColumnColours[k][ch], 6.0)
+                    << "column " << k << " channel " << ch;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, EncodedColourTest, ::testing::ValuesIn(kColourCases), CaseName<ColourCase>);
 
 } // namespace
 } // namespace vxtest

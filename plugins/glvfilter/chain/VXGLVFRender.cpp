@@ -97,9 +97,9 @@ int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format, const ST
     if (ready && format != VXGLVF_FORMAT_TEXTURE) {
         const uint64_t bytes = static_cast<uint64_t>(size.width) * size.height * 4;
         ready = m_pPixels && m_pPixels->m_nName;
-        // 4:2:0 reads its planes without the buffer (it grows only if that
-        // pass cannot draw).
-        if (ready && format != mlt_image_yuv420p && m_pPixels->m_nCapacity < bytes) {
+        // Y'CbCr is read without the buffer (it grows only if that pass
+        // cannot draw).
+        if (ready && format != mlt_image_yuv420p && format != mlt_image_yuv422 && m_pPixels->m_nCapacity < bytes) {
             glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
             glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
             glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
@@ -165,9 +165,9 @@ void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
         m_nReadFormat = VXGLVF_FORMAT_TEXTURE;
         return &m_pFrmTex->m_nName;
     }
-    if (m_nFormat == mlt_image_yuv420p) {
-        if (void* planes = ReadYuv(frame))
-            return planes;
+    if (m_nFormat == mlt_image_yuv420p || m_nFormat == mlt_image_yuv422) {
+        if (void* picture = ReadYuv(frame))
+            return picture;
     }
     return ReadBack(frame);
 }
@@ -178,20 +178,24 @@ void* CVXGLVFRender::ReadYuv(mlt_frame frame)
         m_pYuv = std::make_unique<CVXGLVFYuvPass>();
     const int width = static_cast<int>(m_pFrmTex->m_nWidth);
     const int height = static_cast<int>(m_pFrmTex->m_nHeight);
-    const int size =
-        std::max(VXGLVF_Yuv420Size(width, height), mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr));
+    const bool packed = m_nFormat == mlt_image_yuv422;
+    const int size = packed ? width * height * 2
+                            : std::max(VXGLVF_Yuv420Size(width, height),
+                                       mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr));
     auto* image = static_cast<uint8_t*>(mlt_pool_alloc(size));
     if (!image)
         return nullptr;
     uint8_t* planes[3] = {};
     int strides[3] = {};
-    VXGLVF_Yuv420Planes(image, width, height, planes, strides);
-    if (!m_pYuv->Convert(m_pFrmTex->m_nName, width, height, m_space, planes, strides)) {
+    if (!packed)
+        VXGLVF_Yuv420Planes(image, width, height, planes, strides);
+    if (packed ? !m_pYuv->ConvertPacked(m_pFrmTex->m_nName, width, height, m_space, image)
+               : !m_pYuv->Convert(m_pFrmTex->m_nName, width, height, m_space, planes, strides)) {
         mlt_pool_release(image);
         return nullptr;
     }
     mlt_frame_set_image(frame, image, size, mlt_pool_release);
-    m_nReadFormat = mlt_image_yuv420p;
+    m_nReadFormat = m_nFormat;
     return image;
 }
 

@@ -34,16 +34,16 @@ public:
     virtual ~CVXGLVFRender();
 
     // 1 when the frame texture, frame buffer and (for bytes) pixel buffer are
-    // ready for a picture of size in framework format (6, RGBA, or 4:2:0 in
-    // space); 0 with nothing prepared.
+    // ready for a picture of size in framework format (6, RGBA, or 4:2:0 or
+    // packed 4:2:2 in space); 0 with nothing prepared.
     int PrepareTarget(const STVXGLVF_SIZE& size, int format, const STVXGLVF_YUV_SPACE& space = {});
     // Renders chain into the prepared texture and sets the picture on frame:
     // the texture name (format 6, with "movit.convert.fence"; the texture is
     // then held by the frame until it closes; GL's row order, as the chain's
     // output flip leaves it) or width x height x 4 RGBA bytes top row first,
     // as MLT reads them, or for 4:2:0 the three planes as the framework lays
-    // them out (RGBA instead when the 4:2:0 pass cannot draw: see
-    // GetReadFormat). Null on failure; the frame then keeps no new image.
+    // them out, or packed 4:2:2 (RGBA instead when the Y'CbCr pass cannot
+    // draw: see GetReadFormat). Null on failure; the frame then keeps no new image.
     void* RenderAndRead(CVXGLVFChain* chain, mlt_frame frame);
     // The framework format of the last picture read back.
     int GetReadFormat() const { return m_nReadFormat; }

@@ -21,6 +21,8 @@ void main()
 // Pass 0 writes luma, pass 1 Cb and Cr from the mean of each 2 x 2 block
 // (the mean of the colours, then one matrix: the same as converting each
 // pixel and averaging; an odd size's last column or row stands for itself).
+// Pass 2 writes packed 4:2:2, a texel per pixel pair: Y0 Cb Y1 Cr, chroma
+// from the pair's mean.
 // A target texel holds "pack" samples side by side, so that its bytes read
 // back in the plane's order. Output row y is the picture's row y from the
 // top: the source lies in GL's row order.
@@ -46,6 +48,15 @@ vec3 At(int x, int y)
 void main()
 {
     ivec2 at = ivec2(gl_FragCoord.xy);
+    if (pass == 2) {
+        vec3 left = At(2 * at.x, at.y);
+        vec3 right = At(2 * at.x + 1, at.y);
+        vec3 c = 0.5 * (left + right);
+        first = vec4(dot(left, lumaRow.rgb) + lumaRow.a, dot(c, cbRow.rgb) + cbRow.a,
+                     dot(right, lumaRow.rgb) + lumaRow.a, dot(c, crRow.rgb) + crRow.a);
+        second = vec4(0.0);
+        return;
+    }
     vec4 a = vec4(0.0);
     vec4 b = vec4(0.0);
     for (int i = 0; i < pack; ++i) {
@@ -122,7 +133,7 @@ int VXGLVF_Yuv420Size(int width, int height)
 CVXGLVFYuvPass::~CVXGLVFYuvPass()
 {
     if (m_textures[0])
-        glDeleteTextures(3, m_textures);
+        glDeleteTextures(kTextures, m_textures);
     if (m_nFrameBuffer)
         glDeleteFramebuffers(1, &m_nFrameBuffer);
     if (m_nVertexArray)
@@ -158,8 +169,9 @@ bool CVXGLVFYuvPass::Ready()
         glDeleteShader(fragment);
     glGenVertexArrays(1, &m_nVertexArray);
     glGenFramebuffers(1, &m_nFrameBuffer);
-    glGenTextures(3, m_textures);
-    if (!program || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2]) {
+    glGenTextures(kTextures, m_textures);
+    if (!program || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
+        !m_textures[3]) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the 4:2:0 pass cannot be made; pictures are converted on the CPU");
         if (program)
             glDeleteProgram(program);
@@ -178,8 +190,10 @@ bool CVXGLVFYuvPass::Size(int width, int height)
     if (width == m_nWidth && height == m_nHeight)
         return true;
     const int chroma[2] = {(width + 1) / 2, (height + 1) / 2};
-    const int sizes[3][2] = {{width, height}, {chroma[0], chroma[1]}, {chroma[0], chroma[1]}};
-    for (int i = 0; i < 3; ++i) {
+    // The packed target: four bytes a pixel pair.
+    const int sizes[kTextures][2] = {
+        {width, height}, {chroma[0], chroma[1]}, {chroma[0], chroma[1]}, {chroma[0] * 4, height}};
+    for (int i = 0; i < kTextures; ++i) {
         const int samples = SamplesPerTexel(sizes[i][0], sizes[i][0]);
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
         glTexImage2D(GL_TEXTURE_2D, 0, samples == 4 ? GL_RGBA8 : GL_R8, std::max(1, sizes[i][0] / samples),
@@ -197,9 +211,11 @@ bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int ta
                           const int strides[2], int planeCount)
 {
     const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    // Pass 0 draws texture 0, pass 1 textures 1 and 2, pass 2 texture 3.
+    const int first = pass == 2 ? 3 : pass;
     for (int i = 0; i < 2; ++i)
         glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, attachments[i], GL_TEXTURE_2D,
-                               i < planeCount ? m_textures[pass + i] : 0, 0);
+                               i < planeCount ? m_textures[first + i] : 0, 0);
     glDrawBuffers(planeCount, attachments);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         return false;
@@ -220,8 +236,7 @@ bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int ta
     return true;
 }
 
-bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space,
-                             uint8_t* const planes[3], const int strides[3])
+bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space)
 {
     const LumaSet* set = FindLumaSet(space.colorspace);
     if (!set || width <= 0 || height <= 0 || !Ready() || !Size(width, height))
@@ -236,10 +251,8 @@ bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXG
     const double cb = chromaScale / (2.0 * (1.0 - set->kb));
     const double cr = chromaScale / (2.0 * (1.0 - set->kr));
 
-    GLint previousFrameBuffer = 0;
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousFrameBuffer);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_nPreviousFrameBuffer);
+    glGetIntegerv(GL_VIEWPORT, m_viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFrameBuffer);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
@@ -257,7 +270,24 @@ bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXG
                 float(cb * (1.0 - set->kb)), float(chromaOffset));
     glUniform4f(glGetUniformLocation(m_nProgram, "crRow"), float(cr * (1.0 - set->kr)), float(-cr * kg),
                 float(-cr * set->kb), float(chromaOffset));
+    return true;
+}
 
+void CVXGLVFYuvPass::End()
+{
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_nPreviousFrameBuffer));
+    glViewport(m_viewport[0], m_viewport[1], m_viewport[2], m_viewport[3]);
+}
+
+bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space,
+                             uint8_t* const planes[3], const int strides[3])
+{
+    if (!Begin(source, width, height, space))
+        return false;
     // The targets are laid out for the framework's own strides (a plane row
     // of whole texels); a caller's wider rows must keep that layout.
     const int lumaSamples = SamplesPerTexel(width, strides[0]);
@@ -271,14 +301,23 @@ bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXG
         done = samples == SamplesPerTexel(chromaWidth, chromaWidth) &&
                Draw(1, samples, chromaWidth, chromaHeight, planes + 1, strides + 1, 2);
     }
-
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glBindVertexArray(0);
-    glUseProgram(0);
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFrameBuffer));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    End();
     if (!done)
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass::Convert: the 4:2:0 planes of %dx%d cannot be drawn", width, height);
+    return done;
+}
+
+bool CVXGLVFYuvPass::ConvertPacked(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space,
+                                   uint8_t* image)
+{
+    if (width % 2 != 0 || !Begin(source, width, height, space))
+        return false;
+    uint8_t* const planes[2] = {image, nullptr};
+    const int strides[2] = {width * 2, 0};
+    const bool done = Draw(2, 4, width * 2, height, planes, strides, 1);
+    End();
+    if (!done)
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass::ConvertPacked: the 4:2:2 picture of %dx%d cannot be drawn", width,
+                   height);
     return done;
 }

@@ -1,9 +1,11 @@
-// CVXGLVFYuvPass: the chain's last phase for an encoder that takes planar
-// 4:2:0 YCbCr. Two draws turn the chain's RGBA output texture into the three
-// planes (luma at full size; Cb and Cr at half size in both directions, each
-// the mean of its 2 x 2 pixels), and the planes are read back straight into
-// the caller's picture: 1.5 bytes a pixel instead of 4, and no RGBA-to-YCbCr
-// conversion on the CPU. Alpha is not read: the planes carry the colour as a
+// CVXGLVFYuvPass: the chain's last phase for an encoder that takes YCbCr.
+// For planar 4:2:0 two draws turn the chain's RGBA output texture into the
+// three planes (luma at full size; Cb and Cr at half size in both
+// directions, each the mean of its 2 x 2 pixels); for packed 4:2:2 (the
+// framework's "yuv422", Y0 Cb Y1 Cr) one draw writes a texel per pixel pair,
+// chroma the pair's mean. The bytes are read back straight into the
+// caller's picture: 1.5 or 2 bytes a pixel instead of 4, and no
+// RGBA-to-YCbCr conversion on the CPU. Alpha is not read: the planes carry the colour as a
 // CPU conversion of the RGBA picture would. Owned by the render object; used
 // under the manager mutex with the GL context current.
 #pragma once
@@ -51,9 +53,17 @@ public:
     // unspecified, when a GL object cannot be made.
     bool Convert(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, uint8_t* const planes[3],
                  const int strides[3]);
+    // Converts it into packed 4:2:2 at image (width * 2 bytes a row, rows top
+    // first); width must be even. False as Convert.
+    bool ConvertPacked(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, uint8_t* image);
 
 private:
+    static constexpr int kTextures = 4;
     bool Ready();
+    // Binds the pass's program, source and matrix for a picture of width x
+    // height, keeping the caller's frame buffer and viewport for End.
+    bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space);
+    void End();
     // Sizes the targets for a picture of width x height; false on failure.
     bool Size(int width, int height);
     // Draws one plane pass into the frame buffer's attachments and reads
@@ -65,8 +75,10 @@ private:
     uint32_t m_nVertexArray = 0;
     uint32_t m_nFrameBuffer = 0;
     // Luma, Cb, Cr targets; four samples a texel where the plane's width
-    // allows (RGBA8), else one (R8).
-    uint32_t m_textures[3] = {};
+    // allows (RGBA8), else one (R8); the packed 4:2:2 target (RGBA8).
+    uint32_t m_textures[kTextures] = {};
+    int32_t m_nPreviousFrameBuffer = 0;
+    int32_t m_viewport[4] = {};
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
     bool m_bFailed = false;

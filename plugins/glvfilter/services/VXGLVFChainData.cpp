@@ -265,12 +265,13 @@ int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame f
     void* picture = nullptr;
     const int limit = manager->GetMaxTexSize();
     const bool sized = width > 0 && height > 0 && (limit <= 0 || (width <= limit && height <= limit));
-    // An encoder's 4:2:0 comes from the chain's last pass where it has the
-    // matrix; anything else is read as RGBA and converted on the CPU.
+    // An encoder's 4:2:0 or packed 4:2:2 comes from the chain's last pass
+    // where it has the matrix (4:2:2 at an even width); anything else is
+    // read as RGBA and converted on the CPU.
     const STVXGLVF_YUV_SPACE space = VXGLVF_EncoderSpace(frame);
-    const int target = wanted == mlt_image_opengl_texture ? VXGLVF_FORMAT_TEXTURE
-                       : wanted == mlt_image_yuv420p && CVXGLVFYuvPass::Supports(space) ? mlt_image_yuv420p
-                                                                                          : mlt_image_rgba;
+    const bool yuv = CVXGLVFYuvPass::Supports(space) &&
+                     (wanted == mlt_image_yuv420p || (wanted == mlt_image_yuv422 && width % 2 == 0));
+    const int target = wanted == mlt_image_opengl_texture ? VXGLVF_FORMAT_TEXTURE : yuv ? wanted : mlt_image_rgba;
     if (render && chain && sized &&
         render->PrepareTarget({static_cast<uint32_t>(width), static_cast<uint32_t>(height)}, target, space)) {
         picture = render->RenderAndRead(chain, frame);
@@ -285,10 +286,12 @@ int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame f
         *format = wanted;
         return 0;
     }
-    if (render->GetReadFormat() == mlt_image_yuv420p) {
-        // As the CPU converter leaves a YCbCr picture: in the encoder's space.
-        *format = mlt_image_yuv420p;
+    if (render->GetReadFormat() == mlt_image_yuv420p || render->GetReadFormat() == mlt_image_yuv422) {
+        // As the CPU converter leaves a YCbCr picture: in the encoder's space
+        // and range.
+        *format = static_cast<mlt_image_format>(render->GetReadFormat());
         mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "colorspace", space.colorspace);
+        mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "full_range", space.fullRange ? 1 : 0);
         return 0;
     }
     *format = mlt_image_rgba;

@@ -237,21 +237,66 @@ void Clear(mlt_image_format format, int width, int height, uint8_t* planes[4], c
     }
 }
 
+// libswscale's flags for a conversion. Lanczos, as the chain resamples: a
+// softer scaler would make a clip's picture change sharpness when an effect
+// moves it into the chain. Full chroma interpolation where RGB is read or
+// written: without it libswscale 6.7's Y'CbCr to RGB output puts greys up
+// to two levels dark under accurate rounding (Y 156 as 161, not 163) and
+// green a level or two off the other channels without; with it every studio
+// level lands within one of the exact conversion. Between Y'CbCr pictures it
+// only costs (a 720p to 1080p scale 3-5 times as long); at one size
+// "point" takes libswscale's plane copy, which repeats each 4:2:0 chroma
+// row for 4:2:2 (the encoder's 4:2:0 averages them back unchanged), where
+// any other scaler filters chroma, 10-40 times as long.
+int ScaleFlags(AVPixelFormat from, AVPixelFormat to, bool sameSize)
+{
+    const auto rgb = [](AVPixelFormat f) {
+        return f == AV_PIX_FMT_RGB24 || f == AV_PIX_FMT_BGR24 || f == AV_PIX_FMT_RGBA || f == AV_PIX_FMT_BGRA;
+    };
+    if (rgb(from) || rgb(to))
+        return SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
+    return sameSize ? SWS_POINT : SWS_LANCZOS | SWS_ACCURATE_RND;
+}
+
+// libswscale 6.7's Y'CbCr writers fill whole blocks of pixels: its packed
+// 4:2:2 output writes up to 14 pixels past a row whose width is no multiple
+// of 16 (of 8 when scaling), over the bar beside a pillarboxed picture, or
+// past the picture's end on its last row (its RGB output stays inside).
+// Such a rectangle is scaled into rows padded to kScratchAlign pixels and
+// copied into place.
+constexpr int kScratchAlign = 64;
+
+bool WritesPastRows(mlt_image_format format, int width) { return IsYuv(format) && width % kScratchAlign != 0; }
+
+// Bytes of one row of a plane of format (plane 0 luma or packed, 1 and 2
+// chroma) for a picture width pixels wide.
+size_t PlaneRowBytes(mlt_image_format format, int plane, int width)
+{
+    switch (format) {
+    case mlt_image_yuv420p: return size_t(plane == 0 ? width : width / 2);
+    case mlt_image_yuv422p16: return size_t(plane == 0 ? width * 2 : width);
+    case mlt_image_yuv422: return size_t(width) * 2;
+    case mlt_image_rgb: return size_t(width) * 3;
+    default: return size_t(width) * 4;
+    }
+}
+
+int PlaneCount(mlt_image_format format) { return format == mlt_image_yuv420p || format == mlt_image_yuv422p16 ? 3 : 1; }
+
+// The rows of each plane of a picture (4:2:0 chroma has half).
+int PlaneRows(mlt_image_format format, int plane, int height)
+{
+    return format == mlt_image_yuv420p && plane > 0 ? height / 2 : height;
+}
+
 // One scaler per consumer thread, remade only when the conversion changes.
-// Lanczos, as the chain resamples: a softer scaler would make a clip's
-// picture change sharpness when an effect moves it into the chain. Full
-// chroma interpolation: without it libswscale 6.7's Y'CbCr to RGB output
-// puts greys up to two levels dark under accurate rounding (Y 156 as 161,
-// not 163) and green a level or two off the other channels without; with it
-// every studio level lands within one of the exact conversion.
 class CScaler {
 public:
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
     {
         m_pContext = sws_getCachedContext(m_pContext, sw, sh, from, dw, dh, to,
-                                          SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP,
-                                          nullptr, nullptr, nullptr);
+                                          ScaleFlags(from, to, sw == dw && sh == dh), nullptr, nullptr, nullptr);
         return m_pContext;
     }
 
@@ -369,7 +414,28 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
     int sourceStrides[4] = {};
     Planes(plan.sourceFormat, plan.sourceWidth, plan.sourceHeight, const_cast<uint8_t*>(plan.pixels), source,
            sourceStrides);
-    sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, target, strides);
+    if (!WritesPastRows(asked, plan.width)) {
+        sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, target, strides);
+    } else {
+        const int padded = (plan.width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
+        const int scratchBytes = mlt_image_format_size(asked, padded, plan.height, nullptr);
+        auto* scratch = static_cast<uint8_t*>(mlt_pool_alloc(scratchBytes));
+        if (!scratch) {
+            mlt_pool_release(out);
+            return 1;
+        }
+        uint8_t* rows[4] = {};
+        int rowStrides[4] = {};
+        Planes(asked, padded, plan.height, scratch, rows, rowStrides);
+        sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, rows, rowStrides);
+        for (int p = 0; p < PlaneCount(asked); ++p) {
+            const size_t bytes = PlaneRowBytes(asked, p, plan.width);
+            for (int y = 0; y < PlaneRows(asked, p, plan.height); ++y)
+                std::memcpy(target[p] + size_t(y) * size_t(strides[p]), rows[p] + size_t(y) * size_t(rowStrides[p]),
+                            bytes);
+        }
+        mlt_pool_release(scratch);
+    }
 
     mlt_frame_set_image(a, out, bytes, mlt_pool_release);
     mlt_properties_set_int(pa, "width", width);

@@ -1,6 +1,6 @@
-// An encoder's 4:2:0 picture drawn by the chain's last pass agrees with the
-// same chain's RGBA picture converted by the framework's CPU converter, the
-// path every export took before: a real picture (a golden sheet: faces,
+// An encoder's 4:2:0 or packed 4:2:2 picture drawn by the chain's last pass
+// agrees with the same chain's RGBA picture converted by the framework's CPU
+// converter, the path every export took before: a real picture (a golden sheet: faces,
 // sky gradient, colour bars, sharp edges), even and odd sizes, both
 // matrices and both ranges, opaque and half transparent.
 #include "ServiceTestSupport.h"
@@ -59,10 +59,12 @@ protected:
         ServiceTest::TearDown();
     }
 
-    // The 4:2:0 bytes of one frame of the sheet under a GL filter: asked in
-    // 4:2:0 straight away (the chain's pass), or first as RGBA and then in
-    // 4:2:0 (the CPU converter on the chain's RGBA). Empty when none came.
-    std::vector<uint8_t> Planes(bool viaRgba, int width, int height, const char* range, int* colorspace)
+    // The Y'CbCr bytes (yuv: 4:2:0 or packed 4:2:2) of one frame of the
+    // sheet under a GL filter: asked in yuv straight away (the chain's pass),
+    // or first as RGBA and then in yuv (the CPU converter on the chain's
+    // RGBA). Empty when none came.
+    std::vector<uint8_t> Planes(bool viaRgba, int width, int height, const char* range, int* colorspace,
+                                mlt_image_format yuv = mlt_image_yuv420p)
     {
         mlt_producer producer = nullptr;
         Clip(nullptr, &producer);
@@ -78,16 +80,17 @@ protected:
         mlt_frame_push_get_image(frame, SheetPicture);
         Process(frame, "VXGLVF.Saturation");
         uint8_t* image = nullptr;
-        mlt_image_format format = viaRgba ? mlt_image_rgba : mlt_image_yuv420p;
+        mlt_image_format format = viaRgba ? mlt_image_rgba : yuv;
         int w = width, h = height;
         int result = mlt_frame_get_image(frame, &image, &format, &w, &h, 0);
         if (viaRgba && result == 0) {
             EXPECT_EQ(format, mlt_image_rgba);
-            format = mlt_image_yuv420p;
+            format = yuv;
             result = mlt_frame_get_image(frame, &image, &format, &w, &h, 0);
         }
-        if (result == 0 && image && format == mlt_image_yuv420p && w == width && h == height) {
-            planes.assign(image, image + VXGLVF_Yuv420Size(width, height));
+        if (result == 0 && image && format == yuv && w == width && h == height) {
+            planes.assign(image, image + (yuv == mlt_image_yuv420p ? VXGLVF_Yuv420Size(width, height)
+                                                                   : width * height * 2));
             *colorspace = mlt_properties_get_int(props, "colorspace");
         }
         mlt_frame_close(frame);
@@ -180,6 +183,49 @@ TEST_F(ServiceYuvOutputTest, TheChainsPlanesMatchTheCpuConversion)
         Release();
     }
     g_alpha = 255;
+}
+
+// Packed 4:2:2 (Y0 Cb Y1 Cr), as the export hands the encoder its pictures:
+// both sides take each pair's mean for chroma, so every sample is within
+// the one level the two round apart (measured: means under 0.03).
+TEST_F(ServiceYuvOutputTest, ThePackedPictureMatchesTheCpuConversion)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        int colorspace;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"BT.709 studio range", 160, 90, 709, nullptr},
+        {"BT.601 full range", 160, 90, 601, "jpeg"},
+        {"odd height, width of single pairs", 158, 89, 709, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_profile->colorspace = c.colorspace;
+        int cpuSpace = 0, gpuSpace = 0;
+        std::vector<uint8_t> cpu = Planes(true, c.width, c.height, c.range, &cpuSpace, mlt_image_yuv422);
+        std::vector<uint8_t> gpu = Planes(false, c.width, c.height, c.range, &gpuSpace, mlt_image_yuv422);
+        ASSERT_FALSE(cpu.empty());
+        ASSERT_EQ(gpu.size(), cpu.size());
+        EXPECT_EQ(Manager()->GetRender()->GetReadFormat(), mlt_image_yuv422) << "the chain did not draw the picture";
+        EXPECT_EQ(gpuSpace, cpuSpace);
+        // Even bytes luma, odd bytes chroma.
+        PlaneGap gaps[2];
+        for (size_t i = 0; i < gpu.size(); ++i) {
+            const int gap = std::abs(gpu[i] - cpu[i]);
+            gaps[i % 2].mean += gap;
+            gaps[i % 2].most = std::max(gaps[i % 2].most, gap);
+        }
+        for (PlaneGap& gap : gaps)
+            gap.mean /= double(gpu.size() / 2);
+        for (const PlaneGap& gap : gaps) {
+            EXPECT_LE(gap.mean, 0.1);
+            EXPECT_LE(gap.most, 1);
+        }
+        Release();
+    }
 }
 
 } // namespace
