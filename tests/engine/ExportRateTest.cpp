@@ -140,9 +140,13 @@ TEST_F(ExportRateTest, AConvertedExportStopsCleanlyHalfWay)
     SetRate(30.0);
     m_if->StartExport(m_dir.File("stopped.mp4").c_str());
     ASSERT_EQ(VXExport_IsEncodeStopped(), 0);
-    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
-        return !calls.empty() && calls.back().type == 0 && calls.back().position <= 30;
-    }));
+    // The limit only stops a hung export, as the export's own end's does: on
+    // a loaded machine 30 frames took longer than the host's default minute.
+    ASSERT_TRUE(s_host->WaitFor(
+        [](const std::vector<vxtest::HostCall>& calls) {
+            return !calls.empty() && calls.back().type == 0 && calls.back().position <= 30;
+        },
+        std::chrono::seconds(900)));
     m_if->StopExport();
     EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
     EXPECT_EQ(Controller()->HasExportProducer(), 0);
