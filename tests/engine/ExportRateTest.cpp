@@ -1,5 +1,5 @@
 // An export at a frame rate other than the project's keeps the timeline's
-// duration: a 25 fps timeline of 125 frames (5 s) exported at 25, 30 and
+// duration: a 25 fps timeline of 50 frames (2 s) exported at 25, 30 and
 // 30000/1001 fps, its frame count, rate and duration, the audio's duration
 // beside the video's, and the progress counting the exported frames. Real
 // "avformat" consumer and FFmpeg; checked with ffprobe.
@@ -25,6 +25,10 @@ namespace {
 
 using vxtest::Handle;
 
+// Each colour clip's part on the timeline: five make 50 frames, 2 s.
+constexpr int kClipFrames = 10;
+constexpr double kSeconds = 5 * kClipFrames / 25.0;
+
 // The duration of a file's first stream of a kind, in seconds; -1 when none.
 double StreamDuration(const std::string& file, const std::string& kind)
 {
@@ -45,11 +49,11 @@ protected:
     {
         EngineInterfaceTest::SetUp();
         s_host->ClearCalls();
-        // Five one-second clips: 125 frames at the project's 25 fps.
+        // Five clips of 10 frames: 50 frames at the project's 25 fps.
         m_video = VideoTrack();
         for (const char* colour : {"red", "green", "blue", "yellow", "white"}) {
             m_clips.push_back(Clip(colour));
-            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, 24, -1), 0);
+            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, kClipFrames - 1, -1), 0);
         }
         m_if->PreviewTimeline(0);
         ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_TIMELINE);
@@ -96,9 +100,9 @@ TEST_F(ExportRateTest, TheExportKeepsTheTimelinesDurationAtTheChosenRate)
         int frames;
     };
     const Case cases[] = {
-        {25.0, "25/1", 25.0, 125},
-        {30.0, "30/1", 30.0, 150},
-        {29.97, "30000/1001", 30000.0 / 1001.0, 150},
+        {25.0, "25/1", 25.0, 50},
+        {30.0, "30/1", 30.0, 60},
+        {29.97, "30000/1001", 30000.0 / 1001.0, 60},
     };
     ASSERT_NEAR(Controller()->GetPreviewProfile()->GetFPS(), 25.0, 1e-9);
     for (const Case& c : cases) {
@@ -117,7 +121,7 @@ TEST_F(ExportRateTest, TheExportKeepsTheTimelinesDurationAtTheChosenRate)
         EXPECT_NEAR(probe.videoFrames, c.frames, 1);
         const double frame = 1.0 / c.fps;
         const double videoSeconds = StreamDuration(file, "video");
-        EXPECT_NEAR(videoSeconds, 5.0, frame + 1e-6);
+        EXPECT_NEAR(videoSeconds, kSeconds, frame + 1e-6);
         EXPECT_NEAR(StreamDuration(file, "audio"), videoSeconds, frame + 1e-6);
         // One progress call per exported frame, counting down to 0 in order.
         std::vector<int> expected;
@@ -130,29 +134,33 @@ TEST_F(ExportRateTest, TheExportKeepsTheTimelinesDurationAtTheChosenRate)
 }
 
 // A converted export stopped half-way ends at once and gives the preview its
-// producer back; its progress counted the output's 150 frames.
+// producer back; its progress counted the output's 60 frames.
 TEST_F(ExportRateTest, AConvertedExportStopsCleanlyHalfWay)
 {
     SetRate(30.0);
     m_if->StartExport(m_dir.File("stopped.mp4").c_str());
     ASSERT_EQ(VXExport_IsEncodeStopped(), 0);
-    ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
-        return !calls.empty() && calls.back().type == 0 && calls.back().position <= 100;
-    }));
+    // The limit only stops a hung export, as the export's own end's does: on
+    // a loaded machine 30 frames took longer than the host's default minute.
+    ASSERT_TRUE(s_host->WaitFor(
+        [](const std::vector<vxtest::HostCall>& calls) {
+            return !calls.empty() && calls.back().type == 0 && calls.back().position <= 30;
+        },
+        std::chrono::seconds(900)));
     m_if->StopExport();
     EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
     EXPECT_EQ(Controller()->HasExportProducer(), 0);
     EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
     const std::vector<int> progress = Progress();
     ASSERT_FALSE(progress.empty());
-    EXPECT_EQ(progress.front(), 149);
+    EXPECT_EQ(progress.front(), 59);
 }
 
 
 // A converted export shows at each moment the picture the timeline shows
-// then, to the frame, late in the timeline too and with a track over the
-// main one: from frame 30 to 79 a clip on a track above whose frames each
-// have a grey of their own, after it the main track's colours again (B-frames,
+// then, to the frame, to the timeline's end and with a track over the main
+// one: from frame 10 to 34 a clip on a track above whose frames each have a
+// grey of their own, after it the main track's colours again (B-frames,
 // as the shipped presets use them). Export frame n shows timeline frame
 // floor(n * 25 / 30), so timeline frame f shows first in frame ceil(f * 30 / 25).
 TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
@@ -165,8 +173,8 @@ TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
     Handle upper = VideoTrack();
     Handle rampClip(m_if->CreateClip(ramp.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     ASSERT_TRUE(rampClip);
-    ASSERT_GE(m_if->InsertBlank(upper.get(), 0, 30), 0);
-    ASSERT_GE(m_if->InsertClip(upper.get(), rampClip.get(), 0, 49, -1), 0);
+    ASSERT_GE(m_if->InsertBlank(upper.get(), 0, kClipFrames), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), rampClip.get(), 0, 24, -1), 0);
     m_if->PreviewTimeline(0);
     SetRate(30.0);
     SVX_EXPORT_VIDEO video;
@@ -198,8 +206,8 @@ TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
     };
     const std::string yellow = vxtest::Media::Clip("yellow"), white = vxtest::Media::Clip("white");
     const Row rows[] = {
-        {31, ramp, 1},    {42, ramp, 12},   {53, ramp, 23},   {64, ramp, 34},
-        {78, ramp, 48},   {99, yellow, 24}, {100, white, 0},  {124, white, 24},
+        {11, ramp, 1},   {17, ramp, 7},   {23, ramp, 13}, {29, ramp, 19},
+        {33, ramp, 23},  {39, yellow, 9}, {40, white, 0}, {49, white, 9},
     };
     for (const Row& row : rows) {
         const int first = int(std::ceil(row.frame * 30.0 / 25 - 1e-6));

@@ -1,5 +1,5 @@
 // Export through the engine interface with the real "avformat" consumer and
-// FFmpeg's encoders: a 100-frame two-track timeline to MP4, FLV and MP3, the
+// FFmpeg's encoders: a 48-frame two-track timeline to MP4, FLV and MP3, the
 // progress count, the queued frame records with their pictures, and pause,
 // resume and stop while paused. Output checked with ffprobe.
 #include <gtest/gtest.h>
@@ -35,23 +35,31 @@ using vxtest::FFmpegErrors;
 using vxtest::Handle;
 using namespace std::chrono_literals;
 
+// Each colour clip's part on the timeline, and the timeline's length: past
+// the 40th frame, so that a second preview picture is due.
+constexpr int kClipFrames = 12;
+constexpr int kFrames = 4 * kClipFrames;
+// The remaining count of the 11th frame's progress call, where the pause tests
+// hold the encoder.
+constexpr int kPauseAt = kFrames - 11;
+
 class ExportTest : public vxtest::EngineInterfaceTest {
 protected:
     void SetUp() override
     {
         EngineInterfaceTest::SetUp();
         s_host->ClearCalls();
-        // Four one-second clips over two tracks: red, green, blue, then yellow
-        // from 75 on the upper track; 100 frames in all.
+        // Four clips of 12 frames over two tracks: red, green, blue, then
+        // yellow from 36 on the upper track; 48 frames (1.92 s) in all.
         m_video = VideoTrack();
         m_upper = VideoTrack();
         for (const char* colour : {"red", "green", "blue"}) {
             m_clips.push_back(Clip(colour));
-            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, 24, -1), 0);
+            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, kClipFrames - 1, -1), 0);
         }
         m_clips.push_back(Clip("yellow"));
-        ASSERT_GE(m_if->InsertBlank(m_upper.get(), -1, 75), 0);
-        ASSERT_GE(m_if->InsertClip(m_upper.get(), m_clips.back().get(), 0, 24, -1), 0);
+        ASSERT_GE(m_if->InsertBlank(m_upper.get(), -1, 3 * kClipFrames), 0);
+        ASSERT_GE(m_if->InsertClip(m_upper.get(), m_clips.back().get(), 0, kClipFrames - 1, -1), 0);
         m_if->PreviewTimeline(0);
         ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_TIMELINE);
     }
@@ -133,11 +141,11 @@ TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
         EXPECT_EQ(FFmpegErrors::Take(), std::vector<std::string>{});
         using Stream = std::pair<std::string, std::string>;
         EXPECT_EQ(probe.streams, (std::vector<Stream>{{"video", "h264"}, {"audio", "aac"}}));
-        EXPECT_EQ(probe.videoFrames, 100);
-        EXPECT_NEAR(probe.duration, 4.0, 0.1);
+        EXPECT_EQ(probe.videoFrames, kFrames);
+        EXPECT_NEAR(probe.duration, kFrames / 25.0, 0.1);
         // Progress counts down to 0, one call per frame.
         std::vector<int> expected;
-        for (int i = 99; i >= 0; --i)
+        for (int i = kFrames - 1; i >= 0; --i)
             expected.push_back(i);
         EXPECT_EQ(Progress(), expected);
     }
@@ -154,7 +162,7 @@ TEST_F(ExportTest, AudioOnlyExportWritesMp3)
     const vxtest::ProbeResult probe = Export("out.mp3");
     using Stream = std::pair<std::string, std::string>;
     EXPECT_EQ(probe.streams, (std::vector<Stream>{{"audio", "mp3"}}));
-    EXPECT_NEAR(probe.duration, 4.0, 0.15);
+    EXPECT_NEAR(probe.duration, kFrames / 25.0, 0.15);
 }
 
 TEST_F(ExportTest, EveryFortiethFrameCarriesAPictureWhenPreviewImagesAreWanted)
@@ -174,9 +182,9 @@ TEST_F(ExportTest, EveryFortiethFrameCarriesAPictureWhenPreviewImagesAreWanted)
     });
     Export("images.mp4");
     s_host->SetOnCall(nullptr);
-    ASSERT_EQ(taken.size(), 100u);
+    ASSERT_EQ(taken.size(), size_t(kFrames));
     for (auto& [position, info] : taken) {
-        EXPECT_EQ(info.last, 99);
+        EXPECT_EQ(info.last, kFrames - 1);
         const bool picture = position % 40 == 0;
         EXPECT_EQ(info.image.pixels != nullptr, picture) << position;
         if (picture) {
@@ -205,16 +213,16 @@ TEST_F(ExportTest, EveryFortiethFrameCarriesAPictureWhenPreviewImagesAreWanted)
 TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
 {
     SetVideoSettings();
-    // Pause from the callback of frame 10 (remaining 89): the encoder then
-    // holds before the next frame.
+    // Pause from the callback of frame 10 (remaining kPauseAt): the encoder
+    // then holds before the next frame.
     s_host->SetOnCall([](const vxtest::HostCall& call) {
-        if (call.type == 0 && call.position == 89)
+        if (call.type == 0 && call.position == kPauseAt)
             VXExport_EncodePause();
     });
     const std::string file = m_dir.File("paused.mp4");
     m_if->StartExport(file.c_str());
     ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
-        return !calls.empty() && calls.back().type == 0 && calls.back().position == 89;
+        return !calls.empty() && calls.back().type == 0 && calls.back().position == kPauseAt;
     }));
     std::this_thread::sleep_for(100ms);
     const int held = ProgressCount();
@@ -228,21 +236,21 @@ TEST_F(ExportTest, PausedEncoderStandsStillUntilPlayAndStopsCleanlyWhilePaused)
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Progress().back(), 0);
     m_if->StopExport();
-    EXPECT_EQ(vxtest::Probe(file).videoFrames, 100);
+    EXPECT_EQ(vxtest::Probe(file).videoFrames, kFrames);
 
     // Paused again and stopped while paused: the stop releases the encoder.
     s_host->ClearCalls();
     s_host->SetOnCall([](const vxtest::HostCall& call) {
-        if (call.type == 0 && call.position == 89)
+        if (call.type == 0 && call.position == kPauseAt)
             VXExport_EncodePause();
     });
     m_if->StartExport(m_dir.File("stopped.mp4").c_str());
     ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
-        return !calls.empty() && calls.back().position == 89;
+        return !calls.empty() && calls.back().position == kPauseAt;
     }));
     m_if->StopExport();
     EXPECT_EQ(VXExport_IsEncodeStopped(), 1);
-    EXPECT_LT(ProgressCount(), 100);
+    EXPECT_LT(ProgressCount(), kFrames);
     EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
 }
 
@@ -252,12 +260,12 @@ TEST_F(ExportTest, WhileExportingSizesComeFromTheExportProfileAndThePreviewRests
 {
     SetVideoSettings();
     s_host->SetOnCall([](const vxtest::HostCall& call) {
-        if (call.type == 0 && call.position == 89)
+        if (call.type == 0 && call.position == kPauseAt)
             VXExport_EncodePause();
     });
     m_if->StartExport(m_dir.File("sizes.mp4").c_str());
     ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
-        return !calls.empty() && calls.back().type == 0 && calls.back().position == 89;
+        return !calls.empty() && calls.back().type == 0 && calls.back().position == kPauseAt;
     }));
     s_host->SetOnCall(nullptr);
     EXPECT_EQ(Controller()->HasExportProducer(), 1);

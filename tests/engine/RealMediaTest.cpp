@@ -41,13 +41,19 @@ struct MediaCase {
     int thumbWidth; // of a 90-high thumbnail
 };
 
-const std::string kPicture = "testsrc2=s=320x180:d=2:r=";
-const std::vector<std::string> kTone = {"-f", "lavfi", "-i", "sine=frequency=440:duration=2:sample_rate=48000"};
+// Most media last a second, so that the export of them all stays a few
+// hundred frames; the variable rate keeps two, since its rate is averaged
+// from the first frame to the last (over one second it reads 20.7, not 20).
+std::vector<std::string> Tone(const std::string& duration = "1")
+{
+    return {"-f", "lavfi", "-i", "sine=frequency=440:duration=" + duration + ":sample_rate=48000"};
+}
+const std::vector<std::string> kTone = Tone();
 using vxtest::kH264;
 
 using vxtest::Join;
 
-std::vector<std::string> Picture(const std::string& rate, const std::string& duration = "2")
+std::vector<std::string> Picture(const std::string& rate, const std::string& duration = "1")
 {
     return {"-f", "lavfi", "-i", "testsrc2=s=320x180:d=" + duration + ":r=" + rate};
 }
@@ -56,29 +62,30 @@ const std::vector<MediaCase>& Cases()
 {
     static const std::vector<MediaCase> cases = {
         // Phones tag the picture; ffmpeg writes the tag only on a copy.
-        {"rotate 90", "rot90.mp4", {}, false, 90, 180, 320, 25, 0.01, 50, 2, 1, 0, 51},
-        {"rotate 180", "rot180.mp4", {}, false, 180, 320, 180, 25, 0.01, 50, 2, 1, 0, 160},
-        {"rotate 270", "rot270.mp4", {}, false, 270, 180, 320, 25, 0.01, 50, 2, 1, 0, 51},
+        {"rotate 90", "rot90.mp4", {}, false, 90, 180, 320, 25, 0.01, 25, 1, 1, 0, 51},
+        {"rotate 180", "rot180.mp4", {}, false, 180, 320, 180, 25, 0.01, 25, 1, 1, 0, 160},
+        {"rotate 270", "rot270.mp4", {}, false, 270, 180, 320, 25, 0.01, 25, 1, 1, 0, 51},
         {"29.97 fps", "ntsc.mp4", Join({Picture("30000/1001"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180,
-         30000.0 / 1001, 0.01, 60, 2, 1, 0, 160},
-        {"24 fps", "film.mp4", Join({Picture("24"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180, 24, 0.01, 48,
-         2, 1, 0, 160},
+         30000.0 / 1001, 0.01, 30, 1, 1, 0, 160},
+        {"24 fps", "film.mp4", Join({Picture("24"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180, 24, 0.01, 24,
+         1, 1, 0, 160},
         // Every third frame of 30 dropped: about 20 frames a second, averaged
         // over the span from the first frame to the last.
         {"variable rate", "vfr.mp4",
-         Join({Picture("30"), kTone, kH264, {"-vf", "select='not(eq(mod(n\\,3)\\,2))'", "-vsync", "vfr", "-c:a", "aac"}}),
+         Join({Picture("30", "2"), Tone("2"), kH264,
+               {"-vf", "select='not(eq(mod(n\\,3)\\,2))'", "-vsync", "vfr", "-c:a", "aac"}}),
          false, 0, 320, 180, 20, 0.5, 40, 2, 1, 0, 160},
         {"5.1 at 48 kHz", "surround.mp4", Join({Picture("25"), kTone, kH264, {"-c:a", "aac", "-ac", "6"}}), false, 0,
-         320, 180, 25, 0.01, 50, 2, 6, 0, 160},
-        {"no sound", "silent.mp4", Join({Picture("25"), kH264}), false, 0, 320, 180, 25, 0.01, 50, 2, 0, 0, 160},
+         320, 180, 25, 0.01, 25, 1, 6, 0, 160},
+        {"no sound", "silent.mp4", Join({Picture("25"), kH264}), false, 0, 320, 180, 25, 0.01, 25, 1, 0, 0, 160},
         {"three frames", "three.mp4", Join({Picture("25", "0.12"), kH264}), false, 0, 320, 180, 25, 0.01, 3, 0.12, 0, 0,
          160},
         {"PCM in MOV", "pcm.mov", Join({Picture("25"), kTone, kH264, {"-c:a", "pcm_s16le"}}), false, 0, 320, 180, 25,
-         0.01, 50, 2, 1, 1, 160},
+         0.01, 25, 1, 1, 1, 160},
         {"WebM without a duration", "live.webm",
          Join({Picture("25"), kTone,
                {"-c:v", "libvpx", "-deadline", "realtime", "-b:v", "300k", "-c:a", "libopus", "-f", "webm"}}),
-         true, 0, 320, 180, 25, 0.01, 50, 2, 1, 0, 160},
+         true, 0, 320, 180, 25, 0.01, 25, 1, 1, 0, 160},
     };
     return cases;
 }
@@ -199,7 +206,7 @@ TEST_F(RealMediaTest, WholeClipsInsertRetimeAndExport)
     const std::string file = dir.File("everyday.mp4");
     vxtest::FFmpegErrors errors;
     m_if->StartExport(file.c_str());
-    // 503 frames: about 1,000 s for the sanitizer build under a heavy load.
+    // 278 frames: about 550 s for the sanitizer build under a heavy load.
     EXPECT_TRUE(vxtest::WaitForExportEnd(std::chrono::seconds(1800)));
     m_if->StopExport();
     EXPECT_EQ(vxtest::FFmpegErrors::Take(), std::vector<std::string>{});
@@ -272,7 +279,7 @@ TEST_F(RealMediaTest, WrongKindsAndBrokenFilesAnswerWithoutHarm)
         m_if->GetClipProxyInfo(clip.get(), &proxy);
         EXPECT_EQ(proxy.valid, k.proxyValid);
         EXPECT_EQ(proxy.isPCM, k.pcm);
-        EXPECT_NEAR(m_if->GetClipLength(clip.get()), 2 * ProjectRate(), 1.0);
+        EXPECT_NEAR(m_if->GetClipLength(clip.get()), ProjectRate(), 1.0);
     }
 
     // Files that hold no media open as no clip.
