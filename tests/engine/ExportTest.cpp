@@ -190,13 +190,15 @@ TEST_F(ExportTest, EveryFortiethFrameCarriesAPictureWhenPreviewImagesAreWanted)
         if (picture) {
             EXPECT_EQ(info.image.width, 160);
             EXPECT_EQ(info.image.height, 90);
-            // RGBA of the frame handed to the encoder: red at 0, green (0, 128,
-            // 0) at 40, yellow at 80, in the middle.
-            const std::map<int, std::array<bool, 3>> lit = {
-                {0, {true, false, false}}, {40, {false, true, false}}, {80, {true, true, false}}};
+            // RGBA of the frame handed to the encoder, in the middle: the lit
+            // channels of the clip at that frame (red, green (0, 128, 0), blue,
+            // yellow): red at 0, yellow at 40.
+            constexpr std::array<std::array<bool, 3>, 4> kLit = {
+                {{true, false, false}, {false, true, false}, {false, false, true}, {true, true, false}}};
+            const std::array<bool, 3>& lit = kLit.at(size_t(position / kClipFrames));
             const uint8_t* centre = info.image.pixels + (size_t(45) * 160 + 80) * 4;
             for (int ch = 0; ch < 3 && info.image.pixels && info.image.width == 160; ++ch) {
-                if (lit.at(position)[ch])
+                if (lit[ch])
                     EXPECT_GE(centre[ch], 100) << position << " channel " << ch;
                 else
                     EXPECT_LE(centre[ch], 60) << position << " channel " << ch;
