@@ -268,21 +268,6 @@ constexpr int kScratchAlign = 64;
 
 bool WritesPastRows(mlt_image_format format, int width) { return IsYuv(format) && width % kScratchAlign != 0; }
 
-// Bytes of one row of a plane of format (plane 0 luma or packed, 1 and 2
-// chroma) for a picture width pixels wide.
-size_t PlaneRowBytes(mlt_image_format format, int plane, int width)
-{
-    switch (format) {
-    case mlt_image_yuv420p: return size_t(plane == 0 ? width : width / 2);
-    case mlt_image_yuv422p16: return size_t(plane == 0 ? width * 2 : width);
-    case mlt_image_yuv422: return size_t(width) * 2;
-    case mlt_image_rgb: return size_t(width) * 3;
-    default: return size_t(width) * 4;
-    }
-}
-
-int PlaneCount(mlt_image_format format) { return format == mlt_image_yuv420p || format == mlt_image_yuv422p16 ? 3 : 1; }
-
 // The rows of each plane of a picture (4:2:0 chroma has half).
 int PlaneRows(mlt_image_format format, int plane, int height)
 {
@@ -428,12 +413,14 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
         int rowStrides[4] = {};
         Planes(asked, padded, plan.height, scratch, rows, rowStrides);
         sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, rows, rowStrides);
-        for (int p = 0; p < PlaneCount(asked); ++p) {
-            const size_t bytes = PlaneRowBytes(asked, p, plan.width);
+        // A row's bytes are the strides of an unpadded picture of its width.
+        uint8_t* unpadded[4] = {};
+        int rowBytes[4] = {};
+        Planes(asked, plan.width, plan.height, scratch, unpadded, rowBytes);
+        for (int p = 0; p < 4 && rows[p]; ++p)
             for (int y = 0; y < PlaneRows(asked, p, plan.height); ++y)
                 std::memcpy(target[p] + size_t(y) * size_t(strides[p]), rows[p] + size_t(y) * size_t(rowStrides[p]),
-                            bytes);
-        }
+                            size_t(rowBytes[p]));
         mlt_pool_release(scratch);
     }
 
