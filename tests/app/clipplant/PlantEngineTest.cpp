@@ -195,7 +195,9 @@ TEST_F(PlantEngine, TheEncoderProbeKeepsOnlyEncodersThatWroteAndNeverHangs)
     const char* before = mlt_environment("MLT_APPDIR");
     const std::string saved = before ? before : "";
     mlt_environment_set("MLT_APPDIR", folder.Path().c_str());
-    CZEClipPlant::SetProbeWaitLimit(std::chrono::milliseconds(500));
+    // The bound must also let the writing run finish on a loaded machine
+    // (a shell and 300 KB of output): 500 ms fell short under CI load.
+    CZEClipPlant::SetProbeWaitLimit(std::chrono::milliseconds(4000));
     m_plant->ProbeHWEncoders(); // returns only because the endless run is bounded
     CZEClipPlant::SetProbeWaitLimit(std::chrono::milliseconds(5000));
     mlt_environment_set("MLT_APPDIR", saved.c_str());
