@@ -804,7 +804,8 @@ TEST_F(Journey, FromStartToExport)
     // Media as a person brings them: two clips with moving pictures and a
     // tone, one at 29.97 fps in full HD, a picture, a sound, and a text file
     // named like a movie. Two seconds each: the steps, not the lengths, are
-    // what the journey walks through.
+    // what the journey walks through, and the export's length is the
+    // timeline's.
     const auto clip = [](const std::string& name, const std::string& source, const std::string& size,
                          const std::string& rate, int tone) {
         return Media::Make(name, {"-f", "lavfi", "-i", source + "=size=" + size + ":rate=" + rate + ":duration=2", "-f",
@@ -815,7 +816,7 @@ TEST_F(Journey, FromStartToExport)
     const std::string second = clip("forest.mp4", "testsrc2", "1280x720", "25", 660);
     const std::string tall = clip("city.mp4", "smptebars", "1920x1080", "30000/1001", 550);
     const std::string picture = Media::Still("sunset.png", 1280, 720);
-    const std::string sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=4", "-c:a",
+    const std::string sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a",
                                                         "pcm_s16le"});
     std::ofstream(Media::Folder() + "/broken.mp4") << "plain text, no movie";
     for (const std::string& file : {first, second, tall, picture, sound})
@@ -934,7 +935,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_EQ(tracks["V2"].size(), 1u) << "step 4: " << Describe(tracks["V2"]);
         EXPECT_EQ(tracks["V2"][0].media, 2);
         EXPECT_EQ(tracks["V2"][0].start, 0);
-        EXPECT_EQ(tracks["Main A1"], (std::vector<SavedClip>{{4, 0, 100}})) << Describe(tracks["Main A1"]);
+        EXPECT_EQ(tracks["Main A1"], (std::vector<SavedClip>{{4, 0, 50}})) << Describe(tracks["Main A1"]);
         Record("04-on-timeline.png", "A click on a track's row, one on a tile and Q: two clips on the main video track, "
                                      "the 29.97 fps clip on V2 and the sound on the audio track.", shot);
     }
@@ -1241,44 +1242,6 @@ TEST_F(Journey, FromStartToExport)
         EXPECT_EQ(ReadFile(m_project), saved) << "the open project stays";
     }
 
-    // Bad input: a save into a folder that cannot be written: a message, and
-    // the project stays modified (Ctrl+S then saves it where it was).
-    {
-        const std::vector<TreeWindow> rows = Rows();
-        ASSERT_EQ(rows.size(), 3u);
-        const std::optional<int> endBefore = SettledClipEnd(rows[0]);
-        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
-        ASSERT_TRUE(ClickTile(0));
-        ASSERT_TRUE(m_input->Key('q'));
-        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
-        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[0]) > *endBefore + 10) << "the picture added before the read-only save";
-        // The project's folder made read-only; root writes past the rights,
-        // not past the immutable attribute.
-        const bool root = geteuid() == 0;
-        const auto lockFolder = [&](bool on) {
-            if (root)
-                vxtest::RunProgram({"/usr/bin/chattr", on ? "+i" : "-i", folder});
-            else
-                fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-        };
-        lockFolder(true);
-        ASSERT_TRUE(OpenSaveAs()) << "the save dialog";
-        ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
-        const std::optional<TreeWindow> message = WaitForMessage();
-        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
-               GrabWindow(C(), m_input->Root()));
-        if (message)
-            AnswerMessage(*message);
-        lockFolder(false);
-        ASSERT_TRUE(message.has_value()) << "a save into a read-only folder: no message";
-        EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
-        const std::string withPicture = Save();
-        auto tracks = SavedTracks(withPicture);
-        ASSERT_EQ(tracks["V2"].size(), 3u) << "the clip added before the refused save is kept\n" << Describe(tracks["V2"]);
-        EXPECT_EQ(tracks["V2"][2].media, 0);
-    }
-    NotePeak();
-
     // 10. Export through the dialog and its progress window.
     const int frames = TimelineFrames(ReadFile(m_project));
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10022))) << "step 10: the timeline's Export button";
@@ -1354,8 +1317,7 @@ TEST_F(Journey, FromStartToExport)
         << " at 25 fps";
     {
         // The exported pictures against the sources, as the player's in step 7,
-        // at the same times of the project as exported: since then a clip went
-        // to V2's end, over the main track's last clip. The export shows
+        // at the same times of the project as exported. The export shows
         // timeline frame f from its frame ceil(f * rate / 25) on (its frame n
         // shows timeline frame floor(n * 25 / rate)).
         const std::string exportedProject = ReadFile(m_project);
@@ -1376,6 +1338,46 @@ TEST_F(Journey, FromStartToExport)
     }
     m_input->Click(*m_input->CentreOf(*m_locator, *close));
     ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
+    // Bad input: a save into a folder that cannot be written: a message, and
+    // the project stays modified (Ctrl+S then saves it where it was). After
+    // the export: the clip it adds at V2's end would make the timeline, and
+    // with it the export, longer.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const std::optional<int> endBefore = SettledClipEnd(rows[0]);
+        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
+        ASSERT_TRUE(ClickTile(0));
+        ASSERT_TRUE(m_input->Key('q'));
+        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
+        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[0]) > *endBefore + 10) << "the picture added before the read-only save";
+        // The project's folder made read-only; root writes past the rights,
+        // not past the immutable attribute.
+        const bool root = geteuid() == 0;
+        const auto lockFolder = [&](bool on) {
+            if (root)
+                vxtest::RunProgram({"/usr/bin/chattr", on ? "+i" : "-i", folder});
+            else
+                fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        };
+        lockFolder(true);
+        ASSERT_TRUE(OpenSaveAs()) << "the save dialog";
+        ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
+        const std::optional<TreeWindow> message = WaitForMessage();
+        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
+               GrabWindow(C(), m_input->Root()));
+        if (message)
+            AnswerMessage(*message);
+        lockFolder(false);
+        ASSERT_TRUE(message.has_value()) << "a save into a read-only folder: no message";
+        EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
+        const std::string withPicture = Save();
+        auto tracks = SavedTracks(withPicture);
+        ASSERT_EQ(tracks["V2"].size(), 3u) << "the clip added before the refused save is kept\n" << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][2].media, 0);
+    }
+    NotePeak();
+
     // 11. One more edit (the sound again at the audio track's end), the
     // auto backup written, the program killed; started again, the backup
     // is offered and restoring it gives the edited project.
