@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -325,8 +326,10 @@ protected:
             return std::nullopt;
         return ShownTileList(before ? before->handle : 0);
     }
-    // An effect page's tile added: the pointer rests on the tile (its add
-    // mark shows while it is hovered), then clicks the mark.
+    // An effect page's tile added: the pointer moves over the tile until its
+    // add mark shows (drawn while the tile is hovered; the list takes the
+    // pointer at its first move over it and hovers at a later one), then
+    // clicks the mark.
     bool AddFromPage(const TreeWindow& list, int index)
     {
         const QPoint tile = TileOrigin(index);
@@ -334,10 +337,17 @@ protected:
         const std::optional<QPoint> mark = m_input->ToRoot(*m_locator, list, tile.x() + 87, tile.y() + 47);
         if (!middle || !mark)
             return false;
-        m_input->MoveTo(*middle);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        m_input->MoveTo(*mark);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const QRect markBox(*mark - QPoint(8, 8), QSize(17, 17));
+        const QImage plain = GrabWindow(C(), m_input->Root());
+        int moves = 0;
+        const QImage hovered = WaitForRoot([&](const QImage& s) {
+            if (Changed(s, plain, markBox) > 20)
+                return true;
+            m_input->MoveTo(*middle + QPoint(moves++ % 2, 0));
+            return false;
+        });
+        if (Changed(hovered, plain, markBox) <= 20)
+            return false;
         m_input->Click(*mark);
         return true;
     }
@@ -625,6 +635,17 @@ protected:
         const std::optional<int> x = EdgeOnLine(shot, y, left + 1, left + row.Width() - 5, 1, empty);
         return x ? std::optional<int>(*x - left) : std::nullopt;
     }
+    // Whether the clips between x from and to of a row (row-relative) show
+    // their pictures: the lower half of the row, under the clips' titles,
+    // is not one plain face.
+    bool ClipPictured(const QImage& shot, const TreeWindow& row, int from, int to) const
+    {
+        const std::optional<QPoint> origin = m_input->ToRoot(*m_locator, row, 0, 0);
+        if (!origin)
+            return false;
+        const QPoint at = *origin - FrameRect().topLeft();
+        return Varied(shot, QRect(at.x() + from + 2, at.y() + row.Height() / 2, to - from - 4, row.Height() / 2 - 4)) > 100;
+    }
     // Clicks a point of a clip row (row-relative).
     bool ClickInRow(size_t index, int x)
     {
@@ -660,16 +681,24 @@ protected:
         } while (Clock::now() < until);
         return std::nullopt;
     }
-    // Whether a message came over the frame within a few seconds (a command
-    // refused); it is answered.
-    bool Refused()
+    // Whether an add from a page was refused: waits until either the rows'
+    // picture differs from before (the clip's effect badge, the transition's
+    // band) or a message came over the frame (answered).
+    bool Refused(const QImage& before)
     {
-        const std::optional<TreeWindow> message = WaitForMessage(std::chrono::seconds(3));
-        if (!message || message->title != "OK")
-            return false;
-        Record("refused.png", "A message came where none was expected.", GrabWindow(C(), m_input->Root()));
-        AnswerMessage(*message);
-        return true;
+        const auto until = Clock::now() + kLong;
+        do {
+            const std::optional<TreeWindow> message = WaitForMessage(std::chrono::seconds(0));
+            if (message && message->title == "OK") {
+                Record("refused.png", "A message came where none was expected.", GrabWindow(C(), m_input->Root()));
+                AnswerMessage(*message);
+                return true;
+            }
+            if (Changed(Grab(), before, Rows(before)) > 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        } while (Clock::now() < until);
+        return false;
     }
     bool AnswerMessage(const TreeWindow& ok)
     {
@@ -1067,9 +1096,10 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> effects = ShowPage(10026);
         ASSERT_TRUE(effects.has_value()) << "step 6: the effect page";
         ASSERT_TRUE(TileDrawn(*effects, 3)) << "step 6: Blur's tile is never drawn";
-        Record("06-effect-page.png", "The contents window's effect page.", Grab());
+        const QImage withoutEffect = Grab();
+        Record("06-effect-page.png", "The contents window's effect page.", withoutEffect);
         ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 6: Blur's add mark";
-        ASSERT_FALSE(Refused()) << "step 6: the effect was refused";
+        ASSERT_FALSE(Refused(withoutEffect)) << "step 6: the effect was refused";
         xml = Save();
         EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: one effect in the saved project";
         {
@@ -1087,8 +1117,9 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> transitions = ShowPage(10027);
         ASSERT_TRUE(transitions.has_value()) << "step 6: the transition page";
         ASSERT_TRUE(TileDrawn(*transitions, 0)) << "step 6: the first transition's tile is never drawn";
+        const QImage withoutTransition = Grab();
         ASSERT_TRUE(AddFromPage(*transitions, 0)) << "step 6: the first transition's add mark";
-        ASSERT_FALSE(Refused()) << "step 6: the transition was refused";
+        ASSERT_FALSE(Refused(withoutTransition)) << "step 6: the transition was refused";
         xml = Save();
         EXPECT_EQ(Count(xml, "<CRTransition "), 1) << "step 6: one transition in the saved project";
         EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: the effect stays";
@@ -1207,10 +1238,15 @@ TEST_F(Journey, FromStartToExport)
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
         const QRect lastTile = TileBox(4);
+        // The rows drawn whole (the sound's row too) and holding still: the
+        // later steps compare against them.
+        QImage lastRows;
         const auto loaded = [&](const QImage& s) {
-            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
-            return Changed(s, emptyEditor, lastTile) > 500 && e && u && std::abs(*e - editedEnd) <= 1 &&
-                   std::abs(*u - editedUpper) <= 1;
+            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]), a = ClipEnd(s, rows[2]);
+            const QImage now = s.copy(Rows(s));
+            return Changed(s, emptyEditor, lastTile) > 500 && e && u && a && std::abs(*e - editedEnd) <= 1 &&
+                   std::abs(*u - editedUpper) <= 1 && ClipPictured(s, rows[1], frameZero, frameZero + int(20 * framePixels)) &&
+                   ClipPictured(s, rows[0], editedUpper, editedUpper + 40) && std::exchange(lastRows, now) == now;
         };
         shot = WaitForShot(loaded);
         EXPECT_TRUE(loaded(shot)) << "step 9: the last tile's picture and the edited clips where they were";
@@ -1227,8 +1263,16 @@ TEST_F(Journey, FromStartToExport)
         const std::string cut = folder + "/cut.qvxp";
         std::ofstream(cut) << saved.substr(0, saved.size() / 2);
         const QImage before = Grab();
+        const std::optional<TreeWindow> fileButton = m_locator->Wait(WindowQuery().Id(5025), kLong);
+        ASSERT_TRUE(fileButton.has_value()) << "the File menu's button";
+        const std::optional<QPoint> under = m_input->ToRoot(*m_locator, *fileButton, 0, fileButton->Height() + 6);
+        ASSERT_TRUE(under.has_value());
+        const QRect menuBox(*under, QSize(150, 100));
+        const QImage closed = GrabWindow(C(), m_input->Root());
         ASSERT_TRUE(ClickId(5025)) << "the File menu";
-        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the menu opens on the release
+        // The keys go to the menu once it shows under its button.
+        const QImage menu = WaitForRoot([&](const QImage& s) { return Changed(s, closed, menuBox) > 500; });
+        ASSERT_GT(Changed(menu, closed, menuBox), 500) << "the File menu never opened";
         ASSERT_TRUE(m_input->Key(0xFF54) && m_input->Key(0xFF54) && m_input->Key(kReturn)) << "File > Open Project";
         ASSERT_TRUE(ChooseInDialog("Open Project", "cut.qvxp")) << "the open dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
@@ -1284,8 +1328,11 @@ TEST_F(Journey, FromStartToExport)
     const std::optional<TreeWindow> close = progressButton(2, "Close");
     const double exportSeconds = Seconds(exporting);
     NotePeak();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the window's last paint
-    Record("10-exported.png", "The progress window at the end of the export.", GrabWindow(C(), m_input->Root()));
+    // The window's last paint: its picture holds still between two grabs.
+    QImage lastGrab;
+    Record("10-exported.png", "The progress window at the end of the export.", WaitForRoot([&](const QImage& s) {
+               return std::exchange(lastGrab, s) == s;
+           }, std::chrono::seconds(30)));
     ASSERT_TRUE(close.has_value()) << "step 10: the export did not end (the progress window's Cancel stays)";
     EXPECT_TRUE(progressButton(1, "Play").has_value()) << "step 10: the progress window's Pause becomes Play";
     {
