@@ -86,6 +86,12 @@ void CMainFrame::AttachDocuments()
             m_fHeightRatio = ratioY;
     };
     flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 1); };
+    flows.reportState = [this] {
+        if (CZETrackWnd* timeline = TimelineWindow()) {
+            timeline->UpdateActiveTrackState(true);
+            timeline->UpdateEditCommandState(true);
+        }
+    };
     flows.markUndoSaved = [] { ZE_MarkUndoSaved(); };
     flows.clearUndo = [] { ZE_ClearUndo(); };
     flows.projectPathChanged = [this] {

@@ -275,6 +275,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         }
         if (m_state)
             m_state->ChangeProcessFlags(0, ZE_PROCESS_FROZEN);
+        if (reportState)
+            reportState();
     }
 
     bool ok = false;

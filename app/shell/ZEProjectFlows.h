@@ -67,6 +67,11 @@ public:
     // A new project starts or a project's sections are read: the undo
     // history of the old one goes.
     std::function<void()> clearUndo;
+    // The sections of an opened project were read with the state words
+    // frozen: the windows that report into them (the timeline's track and
+    // edit-command bits, which the export and part-range buttons follow)
+    // report again once the read ends.
+    std::function<void()> reportState;
     // The pane ratios the saver writes into the root.
     SZE_PROJECT_VIEW view;
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -325,8 +326,10 @@ protected:
             return std::nullopt;
         return ShownTileList(before ? before->handle : 0);
     }
-    // An effect page's tile added: the pointer rests on the tile (its add
-    // mark shows while it is hovered), then clicks the mark.
+    // An effect page's tile added: the pointer moves over the tile until its
+    // add mark shows (drawn while the tile is hovered; the list takes the
+    // pointer at its first move over it and hovers at a later one), then
+    // clicks the mark.
     bool AddFromPage(const TreeWindow& list, int index)
     {
         const QPoint tile = TileOrigin(index);
@@ -334,10 +337,17 @@ protected:
         const std::optional<QPoint> mark = m_input->ToRoot(*m_locator, list, tile.x() + 87, tile.y() + 47);
         if (!middle || !mark)
             return false;
-        m_input->MoveTo(*middle);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        m_input->MoveTo(*mark);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const QRect markBox(*mark - QPoint(8, 8), QSize(17, 17));
+        const QImage plain = GrabWindow(C(), m_input->Root());
+        int moves = 0;
+        const QImage hovered = WaitForRoot([&](const QImage& s) {
+            if (Changed(s, plain, markBox) > 20)
+                return true;
+            m_input->MoveTo(*middle + QPoint(moves++ % 2, 0));
+            return false;
+        });
+        if (Changed(hovered, plain, markBox) <= 20)
+            return false;
         m_input->Click(*mark);
         return true;
     }
@@ -625,6 +635,17 @@ protected:
         const std::optional<int> x = EdgeOnLine(shot, y, left + 1, left + row.Width() - 5, 1, empty);
         return x ? std::optional<int>(*x - left) : std::nullopt;
     }
+    // Whether the clips between x from and to of a row (row-relative) show
+    // their pictures: the lower half of the row, under the clips' titles,
+    // is not one plain face.
+    bool ClipPictured(const QImage& shot, const TreeWindow& row, int from, int to) const
+    {
+        const std::optional<QPoint> origin = m_input->ToRoot(*m_locator, row, 0, 0);
+        if (!origin)
+            return false;
+        const QPoint at = *origin - FrameRect().topLeft();
+        return Varied(shot, QRect(at.x() + from + 2, at.y() + row.Height() / 2, to - from - 4, row.Height() / 2 - 4)) > 100;
+    }
     // Clicks a point of a clip row (row-relative).
     bool ClickInRow(size_t index, int x)
     {
@@ -660,16 +681,24 @@ protected:
         } while (Clock::now() < until);
         return std::nullopt;
     }
-    // Whether a message came over the frame within a few seconds (a command
-    // refused); it is answered.
-    bool Refused()
+    // Whether an add from a page was refused: waits until either the rows'
+    // picture differs from before (the clip's effect badge, the transition's
+    // band) or a message came over the frame (answered).
+    bool Refused(const QImage& before)
     {
-        const std::optional<TreeWindow> message = WaitForMessage(std::chrono::seconds(3));
-        if (!message || message->title != "OK")
-            return false;
-        Record("refused.png", "A message came where none was expected.", GrabWindow(C(), m_input->Root()));
-        AnswerMessage(*message);
-        return true;
+        const auto until = Clock::now() + kLong;
+        do {
+            const std::optional<TreeWindow> message = WaitForMessage(std::chrono::seconds(0));
+            if (message && message->title == "OK") {
+                Record("refused.png", "A message came where none was expected.", GrabWindow(C(), m_input->Root()));
+                AnswerMessage(*message);
+                return true;
+            }
+            if (Changed(Grab(), before, Rows(before)) > 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        } while (Clock::now() < until);
+        return false;
     }
     bool AnswerMessage(const TreeWindow& ok)
     {
@@ -804,7 +833,8 @@ TEST_F(Journey, FromStartToExport)
     // Media as a person brings them: two clips with moving pictures and a
     // tone, one at 29.97 fps in full HD, a picture, a sound, and a text file
     // named like a movie. Two seconds each: the steps, not the lengths, are
-    // what the journey walks through.
+    // what the journey walks through, and the export's length is the
+    // timeline's.
     const auto clip = [](const std::string& name, const std::string& source, const std::string& size,
                          const std::string& rate, int tone) {
         return Media::Make(name, {"-f", "lavfi", "-i", source + "=size=" + size + ":rate=" + rate + ":duration=2", "-f",
@@ -815,7 +845,7 @@ TEST_F(Journey, FromStartToExport)
     const std::string second = clip("forest.mp4", "testsrc2", "1280x720", "25", 660);
     const std::string tall = clip("city.mp4", "smptebars", "1920x1080", "30000/1001", 550);
     const std::string picture = Media::Still("sunset.png", 1280, 720);
-    const std::string sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=4", "-c:a",
+    const std::string sound = Media::Make("music.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a",
                                                         "pcm_s16le"});
     std::ofstream(Media::Folder() + "/broken.mp4") << "plain text, no movie";
     for (const std::string& file : {first, second, tall, picture, sound})
@@ -934,7 +964,7 @@ TEST_F(Journey, FromStartToExport)
         ASSERT_EQ(tracks["V2"].size(), 1u) << "step 4: " << Describe(tracks["V2"]);
         EXPECT_EQ(tracks["V2"][0].media, 2);
         EXPECT_EQ(tracks["V2"][0].start, 0);
-        EXPECT_EQ(tracks["Main A1"], (std::vector<SavedClip>{{4, 0, 100}})) << Describe(tracks["Main A1"]);
+        EXPECT_EQ(tracks["Main A1"], (std::vector<SavedClip>{{4, 0, 50}})) << Describe(tracks["Main A1"]);
         Record("04-on-timeline.png", "A click on a track's row, one on a tile and Q: two clips on the main video track, "
                                      "the 29.97 fps clip on V2 and the sound on the audio track.", shot);
     }
@@ -1066,9 +1096,10 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> effects = ShowPage(10026);
         ASSERT_TRUE(effects.has_value()) << "step 6: the effect page";
         ASSERT_TRUE(TileDrawn(*effects, 3)) << "step 6: Blur's tile is never drawn";
-        Record("06-effect-page.png", "The contents window's effect page.", Grab());
+        const QImage withoutEffect = Grab();
+        Record("06-effect-page.png", "The contents window's effect page.", withoutEffect);
         ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 6: Blur's add mark";
-        ASSERT_FALSE(Refused()) << "step 6: the effect was refused";
+        ASSERT_FALSE(Refused(withoutEffect)) << "step 6: the effect was refused";
         xml = Save();
         EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: one effect in the saved project";
         {
@@ -1086,8 +1117,9 @@ TEST_F(Journey, FromStartToExport)
         const std::optional<TreeWindow> transitions = ShowPage(10027);
         ASSERT_TRUE(transitions.has_value()) << "step 6: the transition page";
         ASSERT_TRUE(TileDrawn(*transitions, 0)) << "step 6: the first transition's tile is never drawn";
+        const QImage withoutTransition = Grab();
         ASSERT_TRUE(AddFromPage(*transitions, 0)) << "step 6: the first transition's add mark";
-        ASSERT_FALSE(Refused()) << "step 6: the transition was refused";
+        ASSERT_FALSE(Refused(withoutTransition)) << "step 6: the transition was refused";
         xml = Save();
         EXPECT_EQ(Count(xml, "<CRTransition "), 1) << "step 6: one transition in the saved project";
         EXPECT_EQ(Count(xml, "<CRFilter "), 1) << "step 6: the effect stays";
@@ -1206,10 +1238,15 @@ TEST_F(Journey, FromStartToExport)
         const std::vector<TreeWindow> rows = Rows();
         ASSERT_EQ(rows.size(), 3u);
         const QRect lastTile = TileBox(4);
+        // The rows drawn whole (the sound's row too) and holding still: the
+        // later steps compare against them.
+        QImage lastRows;
         const auto loaded = [&](const QImage& s) {
-            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]);
-            return Changed(s, emptyEditor, lastTile) > 500 && e && u && std::abs(*e - editedEnd) <= 1 &&
-                   std::abs(*u - editedUpper) <= 1;
+            const std::optional<int> e = ClipEnd(s, rows[1]), u = ClipStart(s, rows[0]), a = ClipEnd(s, rows[2]);
+            const QImage now = s.copy(Rows(s));
+            return Changed(s, emptyEditor, lastTile) > 500 && e && u && a && std::abs(*e - editedEnd) <= 1 &&
+                   std::abs(*u - editedUpper) <= 1 && ClipPictured(s, rows[1], frameZero, frameZero + int(20 * framePixels)) &&
+                   ClipPictured(s, rows[0], editedUpper, editedUpper + 40) && std::exchange(lastRows, now) == now;
         };
         shot = WaitForShot(loaded);
         EXPECT_TRUE(loaded(shot)) << "step 9: the last tile's picture and the edited clips where they were";
@@ -1226,8 +1263,16 @@ TEST_F(Journey, FromStartToExport)
         const std::string cut = folder + "/cut.qvxp";
         std::ofstream(cut) << saved.substr(0, saved.size() / 2);
         const QImage before = Grab();
+        const std::optional<TreeWindow> fileButton = m_locator->Wait(WindowQuery().Id(5025), kLong);
+        ASSERT_TRUE(fileButton.has_value()) << "the File menu's button";
+        const std::optional<QPoint> under = m_input->ToRoot(*m_locator, *fileButton, 0, fileButton->Height() + 6);
+        ASSERT_TRUE(under.has_value());
+        const QRect menuBox(*under, QSize(150, 100));
+        const QImage closed = GrabWindow(C(), m_input->Root());
         ASSERT_TRUE(ClickId(5025)) << "the File menu";
-        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the menu opens on the release
+        // The keys go to the menu once it shows under its button.
+        const QImage menu = WaitForRoot([&](const QImage& s) { return Changed(s, closed, menuBox) > 500; });
+        ASSERT_GT(Changed(menu, closed, menuBox), 500) << "the File menu never opened";
         ASSERT_TRUE(m_input->Key(0xFF54) && m_input->Key(0xFF54) && m_input->Key(kReturn)) << "File > Open Project";
         ASSERT_TRUE(ChooseInDialog("Open Project", "cut.qvxp")) << "the open dialog";
         const std::optional<TreeWindow> message = WaitForMessage();
@@ -1240,44 +1285,6 @@ TEST_F(Journey, FromStartToExport)
         m_project = SaveAs("after-cut");
         EXPECT_EQ(ReadFile(m_project), saved) << "the open project stays";
     }
-
-    // Bad input: a save into a folder that cannot be written: a message, and
-    // the project stays modified (Ctrl+S then saves it where it was).
-    {
-        const std::vector<TreeWindow> rows = Rows();
-        ASSERT_EQ(rows.size(), 3u);
-        const std::optional<int> endBefore = SettledClipEnd(rows[0]);
-        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
-        ASSERT_TRUE(ClickTile(0));
-        ASSERT_TRUE(m_input->Key('q'));
-        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
-        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[0]) > *endBefore + 10) << "the picture added before the read-only save";
-        // The project's folder made read-only; root writes past the rights,
-        // not past the immutable attribute.
-        const bool root = geteuid() == 0;
-        const auto lockFolder = [&](bool on) {
-            if (root)
-                vxtest::RunProgram({"/usr/bin/chattr", on ? "+i" : "-i", folder});
-            else
-                fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-        };
-        lockFolder(true);
-        ASSERT_TRUE(OpenSaveAs()) << "the save dialog";
-        ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
-        const std::optional<TreeWindow> message = WaitForMessage();
-        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
-               GrabWindow(C(), m_input->Root()));
-        if (message)
-            AnswerMessage(*message);
-        lockFolder(false);
-        ASSERT_TRUE(message.has_value()) << "a save into a read-only folder: no message";
-        EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
-        const std::string withPicture = Save();
-        auto tracks = SavedTracks(withPicture);
-        ASSERT_EQ(tracks["V2"].size(), 3u) << "the clip added before the refused save is kept\n" << Describe(tracks["V2"]);
-        EXPECT_EQ(tracks["V2"][2].media, 0);
-    }
-    NotePeak();
 
     // 10. Export through the dialog and its progress window.
     const int frames = TimelineFrames(ReadFile(m_project));
@@ -1321,8 +1328,11 @@ TEST_F(Journey, FromStartToExport)
     const std::optional<TreeWindow> close = progressButton(2, "Close");
     const double exportSeconds = Seconds(exporting);
     NotePeak();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the window's last paint
-    Record("10-exported.png", "The progress window at the end of the export.", GrabWindow(C(), m_input->Root()));
+    // The window's last paint: its picture holds still between two grabs.
+    QImage lastGrab;
+    Record("10-exported.png", "The progress window at the end of the export.", WaitForRoot([&](const QImage& s) {
+               return std::exchange(lastGrab, s) == s;
+           }, std::chrono::seconds(30)));
     ASSERT_TRUE(close.has_value()) << "step 10: the export did not end (the progress window's Cancel stays)";
     EXPECT_TRUE(progressButton(1, "Play").has_value()) << "step 10: the progress window's Pause becomes Play";
     {
@@ -1354,8 +1364,7 @@ TEST_F(Journey, FromStartToExport)
         << " at 25 fps";
     {
         // The exported pictures against the sources, as the player's in step 7,
-        // at the same times of the project as exported: since then a clip went
-        // to V2's end, over the main track's last clip. The export shows
+        // at the same times of the project as exported. The export shows
         // timeline frame f from its frame ceil(f * rate / 25) on (its frame n
         // shows timeline frame floor(n * 25 / rate)).
         const std::string exportedProject = ReadFile(m_project);
@@ -1376,6 +1385,46 @@ TEST_F(Journey, FromStartToExport)
     }
     m_input->Click(*m_input->CentreOf(*m_locator, *close));
     ASSERT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 10: the progress window closed";
+    // Bad input: a save into a folder that cannot be written: a message, and
+    // the project stays modified (Ctrl+S then saves it where it was). After
+    // the export: the clip it adds at V2's end would make the timeline, and
+    // with it the export, longer.
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        const std::optional<int> endBefore = SettledClipEnd(rows[0]);
+        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
+        ASSERT_TRUE(ClickTile(0));
+        ASSERT_TRUE(m_input->Key('q'));
+        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
+        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[0]) > *endBefore + 10) << "the picture added before the read-only save";
+        // The project's folder made read-only; root writes past the rights,
+        // not past the immutable attribute.
+        const bool root = geteuid() == 0;
+        const auto lockFolder = [&](bool on) {
+            if (root)
+                vxtest::RunProgram({"/usr/bin/chattr", on ? "+i" : "-i", folder});
+            else
+                fs::permissions(folder, on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        };
+        lockFolder(true);
+        ASSERT_TRUE(OpenSaveAs()) << "the save dialog";
+        ASSERT_TRUE(ChooseInDialog("Save Project As", "locked")) << "the save dialog";
+        const std::optional<TreeWindow> message = WaitForMessage();
+        Record("13-read-only-save.png", "A save into a read-only folder is refused with a message.",
+               GrabWindow(C(), m_input->Root()));
+        if (message)
+            AnswerMessage(*message);
+        lockFolder(false);
+        ASSERT_TRUE(message.has_value()) << "a save into a read-only folder: no message";
+        EXPECT_FALSE(fs::exists(folder + "/locked.qvxp"));
+        const std::string withPicture = Save();
+        auto tracks = SavedTracks(withPicture);
+        ASSERT_EQ(tracks["V2"].size(), 3u) << "the clip added before the refused save is kept\n" << Describe(tracks["V2"]);
+        EXPECT_EQ(tracks["V2"][2].media, 0);
+    }
+    NotePeak();
+
     // 11. One more edit (the sound again at the audio track's end), the
     // auto backup written, the program killed; started again, the backup
     // is offered and restoring it gives the edited project.

@@ -14,6 +14,7 @@
 #include "EngineFrame.h"
 #include "EngineTimeline.h"
 #include "MainFrm.h"
+#include "ZEAppState.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
 #include "ZEDocumentServices.h"
@@ -97,11 +98,18 @@ TEST_F(FrameProjectMedia, ASavedProjectOpensInAFreshFrameWithItsClips)
 
     ASSERT_NO_FATAL_FAILURE(Restart());
     EXPECT_TRUE(PoolPaths().empty());
+    // The fresh frame's empty timeline offers no export.
+    const CZEAppState* state = ZE_GetAppState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_FALSE(state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & ZE_EDITCMD_UNITS);
     ASSERT_TRUE(Open(project));
     EXPECT_EQ(ProjectPath(), project);
     EXPECT_EQ(PoolPaths(), media);
     EXPECT_EQ(Items(), saved);
     EXPECT_EQ(frametest::Tracks(m_frame->TimelineWindow()), tracks);
+    // The clips were read with the state words frozen; the opened timeline
+    // still offers its export (and part ranges) before any edit.
+    EXPECT_TRUE(state->GetWord(ZE_WORD_EDIT_CMD).GetValue() & ZE_EDITCMD_UNITS) << "the opened clips offer no export";
 }
 
 // The same project as a person writes or moves it by hand. Whatever is wrong,
