@@ -27,8 +27,10 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
         }
         if (m_pContents)
             m_pContents->SetPlayPosition(position);
-        if (m_pTimeline && m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE)
+        if (m_pTimeline && m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && !m_pPlant->IsCursorPlacedSinceMove()) {
+            const CZEClipPlant::CZEFollowScope following(*m_pPlant);
             m_pTimeline->SetPlayCursorPos(position);
+        }
         return 0;
     }
     case ZE_ENGINE_EVT_TARGET_SWITCHED: m_pPlant->OnTargetSwitchSeen(uint32_t(argument)); return 0;

@@ -181,6 +181,7 @@ void CZEClipPlant::Post(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 void CZEClipPlant::NoteTargetSwitch()
 {
     ++m_nSwitches;
+    ++m_nEngineMoves;
     const ui::HWND frame = m_hFrame.load();
     // Without a frame nothing is queued that the switch could overtake.
     if (!frame || !ui::PostMessage(frame, ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_TARGET_SWITCHED, ui::LPARAM(m_nSwitches)))
@@ -323,6 +324,7 @@ void CZEClipPlant::ReleaseProducer(CVXIFObject* producer)
 
 void CZEClipPlant::PlayFrom(int start)
 {
+    ++m_nEngineMoves;
     SetPlayState(ZE_PLAY_PAUSED);
     CZEPlayTarget& t = *m_pTarget;
     if (t.m_pProducer && (t.m_nAppliedIn != t.m_nLoadedIn || t.m_nAppliedOut != t.m_nLoadedOut)) {
@@ -345,6 +347,7 @@ void CZEClipPlant::PlayFrom(int start)
 
 void CZEClipPlant::Pause()
 {
+    ++m_nEngineMoves;
     if (GetPlayState() != ZE_PLAY_PAUSED) {
         SetPlayState(ZE_PLAY_PAUSED);
         m_pInterface->Pause();
@@ -360,6 +363,7 @@ void CZEClipPlant::Seek(int position, bool quiet)
         SetFlags(ZE_PLANT_QUIET_SEEK);
     if (HasFlags(ZE_PLANT_SEEK_LOCK))
         return;
+    ++m_nEngineMoves;
     {
         std::lock_guard<std::recursive_mutex> hold(m_lock);
         ClearFlags(ZE_PLANT_RANGE_END);

@@ -185,6 +185,29 @@ public:
     void OnTargetSwitchSeen(uint32_t count) { m_nSwitchesSeen = count; }
     bool IsTargetSwitchPending() const { return m_nSwitchesSeen != m_nSwitches; }
 
+    // The timeline cursor follows the frames the engine shows, but a cursor
+    // placed since the engine was last asked to move (a seek, a pause, a play
+    // or a new target) stands: until the next request, the frames shown
+    // answer earlier ones (the frame a pause shows after it returned, those
+    // queued before the placement). UI thread.
+    void NoteCursorPlaced()
+    {
+        if (!m_bFollowing)
+            m_nPlacedAt = m_nEngineMoves;
+    }
+    bool IsCursorPlacedSinceMove() const { return m_nPlacedAt == m_nEngineMoves; }
+    // While it lives, cursor moves follow a shown frame: no placement.
+    class CZEFollowScope {
+    public:
+        explicit CZEFollowScope(CZEClipPlant& plant) : m_plant(plant) { m_plant.m_bFollowing = true; }
+        ~CZEFollowScope() { m_plant.m_bFollowing = false; }
+        CZEFollowScope(const CZEFollowScope&) = delete;
+        CZEFollowScope& operator=(const CZEFollowScope&) = delete;
+
+    private:
+        CZEClipPlant& m_plant;
+    };
+
 private:
     explicit CZEClipPlant(ui::Wnd* frame);
     // Stores the engine, asks for the timeline, makes the target.
@@ -206,6 +229,9 @@ private:
     bool m_bLoaded = false;             // the engine came from VXIEG_Load
     uint32_t m_nSwitches = 0;           // play-target switches made
     uint32_t m_nSwitchesSeen = 0;       // the last one the frame handled
+    uint32_t m_nEngineMoves = 1;        // seeks, pauses, plays and switches asked for
+    uint32_t m_nPlacedAt = 0;           // m_nEngineMoves at the last cursor placement
+    bool m_bFollowing = false;          // the cursor is moving after a shown frame
     bool m_bEncodersProbed = false;     // ProbeHWEncoders ran
 
     static inline std::chrono::milliseconds s_probeWait {5000};

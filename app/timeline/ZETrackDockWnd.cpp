@@ -555,6 +555,8 @@ void CZETrackDockWnd::SetPlayCursorPos(int frame, bool force)
 {
     if (!m_pRuler)
         return;
+    if (CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr)
+        plant->NoteCursorPlaced();
     if (frame > m_pRuler->GetLength())
         UpdateTimelineLength();
     if (m_nDockFlags & ZE_DOCK_OVER_SCROLLBAR) {

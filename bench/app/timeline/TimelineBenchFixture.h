@@ -74,6 +74,11 @@ public:
     }
     ~Fixture()
     {
+        // Taken down at exit, after this thread's text layouts (thread
+        // storage ends before static storage): a paint now would draw with
+        // freed layouts, so the windows are hidden before the queue runs.
+        if (m_parent)
+            m_parent->ShowWindow(ui::SW_HIDE);
         if (m_plant)
             m_plant->ShowProducer(nullptr);
         ui::testkit::DrainPosted();

@@ -3,6 +3,7 @@
 // every transition, a refused insert, which producers switch their proxy
 // around an export, the proxy files loaded media and finished proxy jobs get,
 // and the usage reports. Over a recording engine.
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -331,7 +332,13 @@ public:
     std::vector<std::pair<int, bool>> seeks;
     std::pair<int, int> part {-1, -1};
     int GetCursor() const override { return cursor; }
-    void SetPlayCursorPos(int position) override { cursor = position; }
+    // A placement, as the dock's (see CZEClipPlant::NoteCursorPlaced).
+    void SetPlayCursorPos(int position) override
+    {
+        cursor = position;
+        if (CZEClipPlant* plant = ZE_GetClipPlant())
+            plant->NoteCursorPlaced();
+    }
     void SeekTo(int position, bool quiet) override { seeks.emplace_back(position, quiet); }
     int GetTimelineLength() const override { return 250; }
     bool GetActiveRowClipLengths(std::vector<int>& lengths) const override
@@ -870,6 +877,44 @@ TEST_F(ManagerSeeks, EngineEventsMoveThePlayerAndTheCursor)
     ASSERT_EQ(m_mgr->GetRemovedTracks().GetCount(), 1);
     m_mgr->OnEngineEvent(ZE_ENGINE_EVT_DELETE_TRACKS, 0);
     EXPECT_EQ(m_mgr->GetRemovedTracks().GetCount(), 0);
+}
+
+// A cursor placed since the engine was last asked to move stands against the
+// frames shown until the next request (the frame a pause shows after it
+// returned, those queued before the placement); the player follows every
+// shown frame.
+TEST_F(ManagerSeeks, ACursorPlacedSinceTheLastEngineRequestStands)
+{
+    CZEPlayTarget* target = m_plant->GetPlayTarget();
+    const auto argument = reinterpret_cast<intptr_t>(target);
+    const auto place = [&](int frame) { m_timeline.SetPlayCursorPos(frame); };
+    const struct {
+        const char* name;
+        std::function<void()> steps; // the requests and the placement, in order
+        int shown;                   // the frame the engine then shows
+        int cursor;
+    } cases[] = {
+        {"paused, then placed", [&] { m_plant->Pause(); place(60); }, 1, 60},
+        {"placed, then paused", [&] { place(60); m_plant->Pause(); }, 1, 1},
+        {"placed, then a seek", [&] { place(60); m_plant->Seek(30, false); }, 30, 30},
+        {"placed, then a play", [&] { place(60); m_plant->PlayFrom(-1); }, 61, 61},
+        {"placed twice", [&] { m_plant->Seek(30, false); place(60); place(70); }, 30, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.steps();
+        target->StorePosition(c.shown, {0, 0, 0, uint8_t(c.shown % 25)}, true);
+        m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, argument);
+        EXPECT_EQ(m_timeline.cursor, c.cursor);
+        EXPECT_EQ(m_player.pos, c.shown);
+        m_plant->Pause();
+    }
+    // Following a shown frame places nothing: the next frame moves it on.
+    target->StorePosition(5, {0, 0, 0, 5}, true);
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, argument);
+    target->StorePosition(6, {0, 0, 0, 6}, true);
+    m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, argument);
+    EXPECT_EQ(m_timeline.cursor, 6);
 }
 
 } // namespace

@@ -33,8 +33,9 @@ protected:
         doc.InsertEndChild(root);
         CZEXmlTextWriter out(1);
         Rows()->WriteTransFilters(out, 0, 0);
-        if (!out.Text().empty())
+        if (!out.Text().empty()) {
             EXPECT_TRUE(ZE_InsertParsedElement(root, out.Text()));
+        }
         tinyxml2::XMLPrinter printer(nullptr, true);
         doc.Print(&printer);
         return printer.CStr();

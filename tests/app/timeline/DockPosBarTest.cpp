@@ -93,8 +93,9 @@ TEST_F(DockPosBar, TheBarMarksTheCursorOverTheRulerAndTheRows)
         EXPECT_EQ(m_dock->GetHScrollPos(), s.scroll);
         EXPECT_EQ(Shown(), s.shown);
         EXPECT_EQ(bool(Bar()->m_nFlags & ZE_POSBAR_OUT_OF_RANGE), !s.shown);
-        if (s.shown)
+        if (s.shown) {
             EXPECT_EQ(Screen(*Bar()).left, LeftFor(s.viewX));
+        }
     }
     // A cursor report from another window moves nothing.
     Cursor(5100);
@@ -183,8 +184,9 @@ TEST_F(DockPosBar, TheFramesHoldHidesAndShowsTheBar)
         ui::testkit::DrainPosted();
         EXPECT_EQ(bool(Bar()->m_nFlags & ZE_POSBAR_HELD_HIDDEN), s.held);
         EXPECT_EQ(Shown(), s.shown);
-        if (s.shown)
+        if (s.shown) {
             EXPECT_EQ(Screen(*Bar()).left, LeftFor(s.frame - s.scroll));
+        }
     }
 }
 
@@ -232,8 +234,9 @@ TEST_F(DockPosBar, TheStateWordsGreyTheBarAndSelectThePane)
         EXPECT_EQ(strip.pixelColor(strip.width() / 2, 0).rgb() & 0xFFFFFF, s.selected ? 0xF23656u : 0x111111u);
         EXPECT_EQ(FrameCommands(), s.endsEdits ? std::vector<ui::WPARAM>{ZE_FRAME_CMD_END_EDIT}
                                                : std::vector<ui::WPARAM>{});
-        if (s.previewing)
+        if (s.previewing) {
             EXPECT_EQ(preset->GetPresetKind(), s.endsEdits ? 0 : 2);
+        }
         preset->Reset();
     }
 }

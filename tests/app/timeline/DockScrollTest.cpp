@@ -213,19 +213,22 @@ protected:
         m_dock->SetHScrollPos(0, true);
         Picture(m_dock.get());
     }
+    // Drains the queue until no item waits for the thumbnail maker's picture.
+    // However long the maker takes on a loaded machine, the pictures compared
+    // are the finished ones; a maker that never delivers is the entry's
+    // timeout.
     void WaitForPictures()
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (bool waiting = true; waiting;) {
+        for (;;) {
             ui::testkit::DrainPosted();
-            waiting = false;
+            bool waiting = false;
             for (int kind : {0, 1})
                 for (CZETrackListCtrl* row : Rows()->GetRows(kind))
                     for (int i = 0; i < row->GetItemCount(); ++i)
                         waiting |= (row->GetTrackItem(i)->m_nItemFlags & ZE_ITEM_THUMB_WANTED) != 0;
-            ASSERT_LT(std::chrono::steady_clock::now(), end) << "pictures still wanted";
-            if (waiting)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!waiting)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the maker's threads get the cores
         }
     }
     // The dock's picture as painted now against the picture after every
@@ -302,6 +305,8 @@ TEST_F(DockPicture, AResizedDockShowsWhatAFullRepaintShows)
         for (const auto& size : sizes) {
             SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
             m_dock->MoveWindow(0, 0, size.width, size.height, ui::TRUE);
+            // A picture the resize asked for lands in both pictures or in neither.
+            WaitForPictures();
             EXPECT_EQ(AgainstFullRepaint(), "");
         }
     }

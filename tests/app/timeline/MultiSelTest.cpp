@@ -442,8 +442,9 @@ TEST_F(MultiSel, AGroupMoveIsOneUndoStep)
                 [&] {
                     EXPECT_EQ(Spans(0, 0), c.v1);
                     EXPECT_EQ(Spans(0, 1), c.v2);
-                    if (c.trackShift)
+                    if (c.trackShift) {
                         EXPECT_EQ(Spans(1, 0), audio) << "the audio pack stays";
+                    }
                     EXPECT_TRUE(Sel()->IsSeveral()) << "the moved clips stay selected";
                     EXPECT_EQ(Rows()->GetActiveKind(), 0);
                     EXPECT_EQ(Rows()->GetActiveIndex(), c.trackShift);

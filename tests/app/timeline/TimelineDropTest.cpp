@@ -312,8 +312,9 @@ TEST_F(TimelineDrops, GuideShowsOneRectanglePerMediaAtTheZoom)
     const int widths[] = {200, 100, 50};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(rects[i].Width(), widths[i]) << i;
-        if (i)
+        if (i) {
             EXPECT_EQ(rects[i].left, rects[i - 1].right) << i;
+        }
     }
     DropsAsOneStep(*drag, At(30), [&] {
         EXPECT_EQ(Spans(), (std::vector<Span>{B(0, 29), C(30, 129), C(130, 179), C(180, 204)}));

@@ -526,10 +526,11 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int answer = Read(c.text, PoolMap());
-        if (c.answer != -1)
+        if (c.answer != -1) {
             EXPECT_EQ(answer, c.answer);
-        else
+        } else {
             EXPECT_TRUE(answer == 0 || answer == 3) << answer;
+        }
         if (c.answer == 0 && c.check)
             c.check();
         ui::testkit::DrainPosted();

@@ -370,8 +370,9 @@ TEST_F(TrackUndo, ARandomWalkOverTracksAndClipsUndoesAndRedoesWhole)
     const int steps = m_history.GetDoneCount();
     EXPECT_EQ(steps, 200);
     for (int operation = 0; operation <= 14; ++operation)
-        if (operation != 8)
+        if (operation != 8) {
             EXPECT_GT(made[operation], 0) << "operation " << operation << " was made";
+        }
     for (int i = steps - 1; i >= 0; --i) {
         ZE_Undo();
         compare(states[size_t(i)], "undo of " + states[size_t(i) + 1].action);

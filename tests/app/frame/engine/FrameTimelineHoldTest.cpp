@@ -144,8 +144,12 @@ TEST_F(FrameTimelineHold, EditCommandsPauseAndReachTheMultiSelection)
     ASSERT_TRUE(window->HasMultiSelection());
     ASSERT_TRUE(m_frame->CopySelection());
     window->SetActiveTrackAt(0, 0);
+    // The cut paused the engine, which shows one more frame after the pause
+    // returned (under load, once the cursor is placed here): the placement
+    // stands against it.
     m_frame->Dock()->SetPlayCursorPos(60, true);
     ui::testkit::DrainPosted();
+    EXPECT_EQ(m_frame->Dock()->GetCursor(), 60);
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const int done = history->GetDoneCount();
     ASSERT_TRUE(m_frame->PasteClipboard());
