@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <cstdio>
+#include <memory>
 
 #include <tinyxml2.h>
 
@@ -33,17 +34,13 @@ bool InRecord(EZE_VERSION_RECORD which, const char* version)
     return ZE_IsVersionInRange(ZE_GetVersionRecord(which), version);
 }
 
-// The file's bytes; false for a file that does not open or read (a folder).
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+// Parses the file straight into the document's own buffer (sized from the
+// file, read once); false for a file that does not open, read (a folder) or
+// parse.
+bool ParseFile(const std::string& path, tinyxml2::XMLDocument& doc)
 {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return false;
-    char buffer[65536];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
-    return !std::ferror(file.get());
+    return file && doc.LoadFile(file.get()) == tinyxml2::XML_SUCCESS;
 }
 
 } // namespace
@@ -92,8 +89,7 @@ int CZEProjDoc::Load(const VXWChar* path, const char* rootName, VersionRule rule
     m_doc = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
     if (!path || !*path)
         return 0;
-    std::string bytes;
-    if (!ReadWholeFile(ZE_ToUtf8(path), bytes) || m_doc->Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS)
+    if (!ParseFile(ZE_ToUtf8(path), *m_doc))
         return 0;
     tinyxml2::XMLElement* root = m_doc->FirstChildElement();
     if (!root || std::strcmp(root->Name(), rootName) != 0)
@@ -185,7 +181,10 @@ int CZEProjDoc::SaveFile(const VXWChar* path) const
 {
     if (!m_doc || !path || !*path)
         return 0;
-    if (vx::WriteFileAtomic(ZE_ToUtf8(path), GetText()))
+    // Written from the printer's buffer: no second copy of the whole text.
+    CSplicingPrinter printer;
+    m_doc->Print(&printer);
+    if (vx::WriteFileAtomic(ZE_ToUtf8(path), std::string_view(printer.CStr(), size_t(printer.CStrSize() - 1))))
         return 1;
     VXI_LogOut(EVX_LOG_WARNING, "CZEProjDoc::SaveFile: %s was not written", ZE_ToUtf8(path).c_str());
     return 0;

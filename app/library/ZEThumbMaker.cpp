@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -106,6 +107,14 @@ static void ReleaseReturned()
     for (CVXIFObject* object : returned)
         if (engine)
             engine->ReleaseObject(&object);
+}
+
+size_t CZEThumbMakeData::PictureKey::Hash::operator()(const PictureKey& key) const
+{
+    size_t h = std::hash<const void*>()(key.media);
+    for (const int part : {key.in, key.speed, key.reverse})
+        h = h * 1000003u ^ std::hash<int>()(part);
+    return h;
 }
 
 CZEVideoThumbMakeData::CZEVideoThumbMakeData(CZETrackData* owner, CVXIFObject* clip)
@@ -555,12 +564,11 @@ void CZEThumbMaker::ProcessJob(CZEThumbMakeData* job)
     CZEBitmap* copied = nullptr;
     if (job->m_key.media) {
         std::lock_guard<std::mutex> queue(m_queueLock);
-        if (m_flagsA & FLAG_LOAD)
-            for (const auto& [key, picture] : m_loadPictures)
-                if (key == job->m_key) {
-                    copied = picture->Clone();
-                    break;
-                }
+        if (m_flagsA & FLAG_LOAD) {
+            const auto kept = m_loadPictures.find(job->m_key);
+            if (kept != m_loadPictures.end())
+                copied = kept->second->Clone();
+        }
     }
     if (copied) {
         delete job->m_pPicture;
@@ -574,9 +582,9 @@ void CZEThumbMaker::ProcessJob(CZEThumbMakeData* job)
         return;
     }
     if (m_flagsA & FLAG_LOAD) {
-        if (!copied && job->m_key.media && job->m_pPicture)
-            if (CZEBitmap* kept = job->m_pPicture->Clone())
-                m_loadPictures.emplace_back(job->m_key, std::unique_ptr<CZEBitmap>(kept));
+        if (!copied && job->m_key.media && job->m_pPicture && !m_loadPictures.contains(job->m_key))
+            if (std::unique_ptr<CZEBitmap> kept {job->m_pPicture->Clone()})
+                m_loadPictures.emplace(job->m_key, std::move(kept));
         if (m_pResults)
             m_pResults->push_back(CZEThumbImgData {job->m_nOwnerId, std::unique_ptr<CZEBitmap>(job->TakePicture())});
         job->ReleaseSource();

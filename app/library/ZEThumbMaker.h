@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "VXArray.h"
@@ -94,6 +95,9 @@ public:
         int speed = 0;
         int reverse = 0;
         bool operator==(const PictureKey&) const = default;
+        struct Hash {
+            size_t operator()(const PictureKey& key) const;
+        };
     };
     PictureKey m_key;
 
@@ -241,7 +245,8 @@ private:
     std::vector<std::shared_ptr<CZEAudioThumbData>> m_audioData;
     // Load mode: the pictures made so far by key, so that clips showing the
     // same frame of the same source are decoded once per load.
-    std::vector<std::pair<CZEThumbMakeData::PictureKey, std::unique_ptr<CZEBitmap>>> m_loadPictures;
+    std::unordered_map<CZEThumbMakeData::PictureKey, std::unique_ptr<CZEBitmap>, CZEThumbMakeData::PictureKey::Hash>
+        m_loadPictures;
     ui::HWND m_owner;
 };
 

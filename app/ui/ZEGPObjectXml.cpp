@@ -17,9 +17,15 @@ constexpr int kSavedPoolKinds[] = {4, 1, 2, 5};
 // without a document the path stays as it is.
 void SaveUnit(CZEProjElement& parent, const CZELogGCUnit& unit, int gpcuType)
 {
+    // Only a unit naming a file is copied (most are fonts, pens and plain
+    // brushes); the lookup changes nothing.
+    if (!parent.GetOwner() || !ZE_GetGCUnitPath(const_cast<CZELogGCUnit&>(unit))) {
+        unit.SaveXml(parent.GetElement(), gpcuType);
+        return;
+    }
     std::unique_ptr<CZELogGCUnit> copy(unit.Clone());
     CVXWString* path = copy ? ZE_GetGCUnitPath(*copy) : nullptr;
-    if (!path || !parent.GetOwner()) {
+    if (!path) {
         unit.SaveXml(parent.GetElement(), gpcuType);
         return;
     }

@@ -63,17 +63,27 @@ size_t qHash(const ExtentKey& key, size_t seed = 0) noexcept
 // font engines that no longer serve their fonts.
 std::atomic<unsigned> g_generation{0};
 
+// Set once this thread's cache is destroyed. Trivially destructible, so it
+// stays readable while the thread's other objects (or, on the main thread,
+// the static ones, destroyed after every thread_local) still paint.
+thread_local bool t_linesGone = false;
+
 struct ThreadLines {
     QCache<Key, TextLayoutCache::Line> lines{TextLayoutCache::kCapacity};
     QCache<ExtentKey, QSize> extents{TextLayoutCache::kExtentCapacity};
     unsigned generation = 0;
     bool enabled = true;
+    ~ThreadLines() { t_linesGone = true; }
 };
 
-ThreadLines& Local()
+// This thread's cache; null once it is destroyed (the caller lays out
+// without it).
+ThreadLines* Local()
 {
+    if (t_linesGone)
+        return nullptr;
     thread_local ThreadLines local;
-    return local;
+    return &local;
 }
 
 void WatchFonts()
@@ -84,8 +94,10 @@ void WatchFonts()
         // The GUI thread's lines hold font engines: gone before the
         // application that owns the font database.
         qAddPostRoutine([] {
-            Local().lines.clear();
-            Local().extents.clear();
+            if (ThreadLines* local = Local()) {
+                local->lines.clear();
+                local->extents.clear();
+            }
         });
     });
 }
@@ -181,16 +193,16 @@ std::unique_ptr<TextLayoutCache::Line> Lay(QPainter& painter, const QFont& font,
 // This thread's cache when it is on, emptied when the fonts changed since.
 ThreadLines* Current()
 {
-    ThreadLines& local = Local();
-    if (!local.enabled || !qGuiApp)
+    ThreadLines* local = Local();
+    if (!local || !local->enabled || !qGuiApp)
         return nullptr;
     WatchFonts();
-    if (const unsigned generation = g_generation.load(); generation != local.generation) {
-        local.lines.clear();
-        local.extents.clear();
-        local.generation = generation;
+    if (const unsigned generation = g_generation.load(); generation != local->generation) {
+        local->lines.clear();
+        local->extents.clear();
+        local->generation = generation;
     }
-    return &local;
+    return local;
 }
 
 } // namespace
@@ -262,19 +274,22 @@ QSize TextLayoutCache::Extent(const QFont& font, const QString& text)
 
 bool TextLayoutCache::SetEnabled(bool on)
 {
-    ThreadLines& local = Local();
-    const bool was = local.enabled;
-    local.enabled = on;
+    ThreadLines* local = Local();
+    if (!local)
+        return false;
+    const bool was = local->enabled;
+    local->enabled = on;
     if (!on) {
-        local.lines.clear();
-        local.extents.clear();
+        local->lines.clear();
+        local->extents.clear();
     }
     return was;
 }
 
 int TextLayoutCache::Count()
 {
-    return int(Local().lines.count());
+    const ThreadLines* local = Local();
+    return local ? int(local->lines.count()) : 0;
 }
 
 } // namespace gdi

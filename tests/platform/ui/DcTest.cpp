@@ -3,6 +3,7 @@
 // layouts against Qt's own).
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -388,6 +389,46 @@ TEST_F(DcTest, KeptTextLayoutsStayWithinTheirBound)
         ASSERT_LE(TextLayoutCache::Count() * (TextLayoutCache::kLineCost + kLength), TextLayoutCache::kCapacity);
     }
     EXPECT_GT(TextLayoutCache::Count(), 300);
+}
+
+// A paint while its thread ends, after the thread's kept layouts went (a
+// thread_local's destructor; on the main thread any static's, as a window
+// torn down at exit), draws the text as Qt lays it out.
+TEST_F(DcTest, TextDrawnAsTheThreadEndsAfterItsKeptLayoutsWent)
+{
+    struct Drawn {
+        QImage picture;
+        int answer = 0;
+    };
+    static const auto draw = [] {
+        MemoryDc m(160, -24);
+        m.dc->FillSolidRect(RECT{0, 0, 160, 24}, RGB(30, 40, 50));
+        m.dc->SetBkMode(TRANSPARENT);
+        m.dc->SetTextColor(RGB(230, 230, 210));
+        RECT box{0, 0, 160, 24};
+        const int answer = m.dc->DrawText(u"Clip 12 title", &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        return Drawn{m.dc->Picture(), answer};
+    };
+    struct PaintAtExit {
+        Drawn* into = nullptr;
+        ~PaintAtExit()
+        {
+            if (into)
+                *into = draw();
+        }
+    };
+    Drawn kept, atExit;
+    std::thread([&] {
+        // Made before the thread's cache, so destroyed after it.
+        thread_local PaintAtExit paint;
+        paint.into = &atExit;
+        kept = draw();
+        kept = draw(); // the kept layout drawn
+        EXPECT_EQ(TextLayoutCache::Count(), 1);
+    }).join();
+    ASSERT_FALSE(atExit.picture.isNull());
+    EXPECT_EQ(atExit.answer, kept.answer);
+    EXPECT_TRUE(atExit.picture == kept.picture);
 }
 
 TEST_F(DcTest, ObjectsAndBadInputFailQuietly)
