@@ -18,13 +18,16 @@
 // stands in without it). Run with
 // --benchmark_enable_random_interleaving=true so that ours and the peers
 // alternate within one run. The scaled pair exports a 720p clip into the
-// 1080p output (ffmpeg with its "scale" filter).
+// 1080p output (ffmpeg with its "scale" filter). The journey case is the
+// user journey's export: a 720p clip with a blur in the 1080p25 project,
+// exported at 1280x720 and 30 fps (no peer: timed before and after a change).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -69,7 +72,11 @@ public:
 // clip's resize pass stays in the chain).
 class BenchFacts : public CVXHostFacts {
 public:
-    explicit BenchFacts(const CVXExportController& exporter) : m_exporter(exporter) { VXHost_SetFacts(this); }
+    BenchFacts(const CVXExportController& exporter, int width, int height)
+        : m_exporter(exporter), m_width(width), m_height(height)
+    {
+        VXHost_SetFacts(this);
+    }
     ~BenchFacts() override { VXHost_SetFacts(nullptr); }
     int GetExportState(int* grab) override { return m_exporter.GetExportState(1, grab); }
     void GetPreviewSize(int* size, int* isExport) override { Output(size, isExport); }
@@ -85,11 +92,12 @@ private:
     void Output(int* size, int* isExport)
     {
         if (size)
-            size[0] = 1920, size[1] = 1080;
+            size[0] = m_width, size[1] = m_height;
         if (isExport)
             *isExport = m_exporter.GetExportState(1, nullptr) != 0;
     }
     const CVXExportController& m_exporter;
+    int m_width, m_height;
 };
 
 double Seconds(std::chrono::steady_clock::time_point start)
@@ -111,10 +119,20 @@ const std::vector<std::string> kMeltOptions = {
     "threads=0", "real_time=0", "progressive=1", "rescale=bilinear", "deinterlace_method=yadif",
     "acodec=aac", "ab=128000", "movflags=+faststart"};
 
-void ExportEngine(benchmark::State& state, bool effects, const char* size = "1920x1080")
+// One engine case: the clip's size, the effects on it, the output's size
+// and rate (0 keeps the project's).
+struct EngineCase {
+    const char* clipSize;
+    std::vector<const char*> effects;
+    int width = 1920, height = 1080;
+    double rate = 0;
+    const char* target = nullptr;
+};
+
+void ExportEngine(benchmark::State& state, const EngineCase& c)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string clip = vxbench::Media("testsrc2", size);
+    const std::string clip = vxbench::Media("testsrc2", c.clipSize);
     if (const char* why = vxbench::StartCore(); why || !VXI_CreateResLoader()) {
         state.SkipWithError(why ? why : "the resource loader did not start");
         return;
@@ -128,8 +146,9 @@ void ExportEngine(benchmark::State& state, bool effects, const char* size = "192
     video.gop = 25;
     video.bFrames = 2;
     video.profile = 1;
-    video.width = 1920;
-    video.height = 1080;
+    video.width = c.width;
+    video.height = c.height;
+    video.frameRate = c.rate;
     store.SetSettings(EVX_EXPORT_VIDEO, &video);
     SVX_EXPORT_AUDIO audio;
     audio.bitRate = 128;
@@ -150,9 +169,7 @@ void ExportEngine(benchmark::State& state, bool effects, const char* size = "192
             return;
         }
         std::vector<std::unique_ptr<CVXMIFilter>> filters;
-        for (const char* id : kEffects) {
-            if (!effects)
-                break;
+        for (const char* id : c.effects) {
             filters.push_back(std::make_unique<CVXMIFilter>(profile, id));
             if (!filters.back()->GetFilterHandle()) {
                 producer->Release();
@@ -171,9 +188,9 @@ void ExportEngine(benchmark::State& state, bool effects, const char* size = "192
         controller->ShowProducer(CVXRTRTorProcucer::GetTractorProducer(tractor));
 
         CVXExportController exporter;
-        BenchFacts facts(exporter);
+        BenchFacts facts(exporter, c.width, c.height);
         const auto start = std::chrono::steady_clock::now();
-        if (!exporter.StartExport(controller.get(), tractor, store, Target(effects ? "engine-effects.mp4" : (std::string("engine-") + size + ".mp4").c_str()).c_str(), 0)) {
+        if (!exporter.StartExport(controller.get(), tractor, store, Target(c.target).c_str(), 0)) {
             state.SkipWithError("the export did not start");
             return;
         }
@@ -189,10 +206,22 @@ void ExportEngine(benchmark::State& state, bool effects, const char* size = "192
     }
 }
 
-void BM_ExportEngine(benchmark::State& state) { ExportEngine(state, false); }
-void BM_ExportEngineThreeEffects(benchmark::State& state) { ExportEngine(state, true); }
+void BM_ExportEngine(benchmark::State& state) { ExportEngine(state, {.clipSize = "1920x1080", .target = "engine.mp4"}); }
+void BM_ExportEngineThreeEffects(benchmark::State& state)
+{
+    ExportEngine(state, {.clipSize = "1920x1080",
+                         .effects = {std::begin(kEffects), std::end(kEffects)},
+                         .target = "engine-effects.mp4"});
+}
 // A 720p clip scaled into the 1080p output (no effect).
-void BM_ExportEngineScaled(benchmark::State& state) { ExportEngine(state, false, "1280x720"); }
+void BM_ExportEngineScaled(benchmark::State& state)
+{
+    ExportEngine(state, {.clipSize = "1280x720", .target = "engine-scaled.mp4"});
+}
+void BM_ExportEngineJourney(benchmark::State& state)
+{
+    ExportEngine(state, {"1280x720", {"VXGLVF.Blur"}, 1280, 720, 30.0, "engine-journey.mp4"});
+}
 
 void ExportFfmpeg(benchmark::State& state, const char* size, bool effects = false)
 {
@@ -243,5 +272,6 @@ BENCHMARK(BM_ExportFfmpegScaled)->Iterations(1)->Repetitions(3)->UseManualTime()
 BENCHMARK(BM_ExportEngineThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportFfmpegThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineJourney)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
