@@ -194,7 +194,9 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
             state.SkipWithError("the export did not start");
             return;
         }
-        while (!exporter.IsEncodeStopped() && Seconds(start) < 300)
+        // The limit only catches a hung export: on a loaded machine the
+        // effects case ran past five minutes and was cut off unmeasured.
+        while (!exporter.IsEncodeStopped() && Seconds(start) < 1800)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         state.SetIterationTime(Seconds(start));
         exporter.StopEncoding();
