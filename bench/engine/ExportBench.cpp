@@ -20,7 +20,8 @@
 // alternate within one run. The scaled pair exports a 720p clip into the
 // 1080p output (ffmpeg with its "scale" filter). The journey case is the
 // user journey's export: a 720p clip with a blur in the 1080p25 project,
-// exported at 1280x720 and 30 fps (no peer: timed before and after a change).
+// exported at 1280x720 and 30 fps, 2 s of it (no peer: timed before and
+// after a change).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -127,6 +128,7 @@ struct EngineCase {
     int width = 1920, height = 1080;
     double rate = 0;
     const char* target = nullptr;
+    int frames = kFrames;
 };
 
 void ExportEngine(benchmark::State& state, const EngineCase& c)
@@ -181,7 +183,7 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
             mlt_producer_attach(producer->GetProducerHandle(), filters.back()->GetFilterHandle());
         }
         std::unique_ptr<CVXTrack> track(timeline->AddTrack(1));
-        track->AppendClip(producer, 0, kFrames - 1);
+        track->AppendClip(producer, 0, c.frames - 1);
         producer->Release();
         CVXTractor* tractor = timeline->GetTractor();
         tractor->SetBaseLength(tractor->GetContentLength(0));
@@ -222,7 +224,7 @@ void BM_ExportEngineScaled(benchmark::State& state)
 }
 void BM_ExportEngineJourney(benchmark::State& state)
 {
-    ExportEngine(state, {"1280x720", {"VXGLVF.Blur"}, 1280, 720, 30.0, "engine-journey.mp4"});
+    ExportEngine(state, {"1280x720", {"VXGLVF.Blur"}, 1280, 720, 30.0, "engine-journey.mp4", 50});
 }
 
 void ExportFfmpeg(benchmark::State& state, const char* size, bool effects = false)
