@@ -88,7 +88,7 @@ protected:
         }
 
         SendDeleteRequest(c, m_frame);
-        const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
+        const std::optional<int> exit = m_program->Wait(kExitLimit);
         ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
         EXPECT_EQ(*exit, 0);
     }

@@ -159,7 +159,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     EXPECT_EQ(both.size(), 2u) << "Ctrl+N's project file";
 
     SendDeleteRequest(c, m_frame);
-    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
+    const std::optional<int> exit = m_program->Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
     // Both projects in the recent list the program writes.
@@ -212,7 +212,7 @@ TEST_F(HomeFlow, EnterClosesTheOfflineBoxOfAnOfflineStart)
     EXPECT_FALSE(IsViewable(c, form)) << "Escape left the form open";
 
     SendDeleteRequest(c, m_frame);
-    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
+    const std::optional<int> exit = m_program->Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

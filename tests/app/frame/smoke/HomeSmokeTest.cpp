@@ -84,7 +84,7 @@ TEST_F(ProgramSmoke, TheSplashShowsWhileItStartsThenTheHomeScreen)
     EXPECT_EQ(Rgb(shot, 100, 300), 0x353535u);
 
     SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }
@@ -119,7 +119,7 @@ TEST_F(ProgramSmoke, TheHomeScreenAtOneAndAHalf)
     EXPECT_EQ(shot.pixel(15, 750) & 0xFFFFFF, 0x222222u);
 
     SendDeleteRequest(x.c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

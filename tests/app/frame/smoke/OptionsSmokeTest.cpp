@@ -82,7 +82,7 @@ TEST_F(ProgramSmoke, F5OpensTheOptionsAndATitleLengthOf7IsSavedOnClose)
     EXPECT_NE(text.find("<CRSetTXUnitArr Duration=\"7\""), std::string::npos) << text;
 
     SendDeleteRequest(c, m_frame);
-    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = m_program->Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

@@ -58,7 +58,7 @@ TEST_F(ProgramSmoke, TheEditorShowsThePlayerStripAndItsFramedBlackPreview)
     EXPECT_EQ(shot.pixel(midX, midY) & 0xFFFFFF, 0u) << "a black preview";
 
     SendDeleteRequest(x.c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

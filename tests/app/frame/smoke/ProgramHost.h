@@ -89,6 +89,13 @@ private:
     int m_status = -1;
 };
 
+// How long a program may take to end after the window system's delete
+// request. The sanitizer build's close frees all it made, each block through
+// its quarantine: 17-65 s beside a full parallel build (load 60), the program
+// before and after the start order's change alike. The limit only catches a
+// hang.
+inline constexpr std::chrono::seconds kExitLimit{300};
+
 // Xvfb on a free display (it writes the display number to a pipe).
 class Xvfb {
 public:

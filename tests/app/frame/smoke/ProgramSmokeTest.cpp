@@ -50,7 +50,7 @@ TEST_F(ProgramSmoke, OpensItsFrameHandsOverAndClosesOnTheDeleteRequest)
     EXPECT_EQ(RegistryDword(u"Backup"), std::optional<uint32_t>(1)) << "the running program marks itself";
 
     SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
     EXPECT_EQ(RegistryDword(u"Backup"), std::optional<uint32_t>(0));
@@ -103,7 +103,7 @@ TEST_F(ProgramSmoke, AStartWithAProjectHandsItToTheRunningProgramWhichOpensIt)
     EXPECT_TRUE(shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/main-frame-handed-over.png"), "PNG"));
 
     SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
     const std::string settings = ReadFile(m_dir.File("data") + "/Qor/QorVantel/Option.dat");

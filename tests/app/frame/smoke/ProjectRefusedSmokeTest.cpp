@@ -64,7 +64,7 @@ TEST_F(ProgramSmoke, ATruncatedProjectIsRefusedAndTheNewProjectStays)
     EXPECT_EQ(ReadAll(project).size(), 93u) << "the refused file is left as it was";
 
     SendDeleteRequest(c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
     const std::string settings = ReadAll(m_dir.File("data") + "/Qor/QorVantel/Option.dat");

@@ -99,7 +99,7 @@ TEST_F(ProgramSmoke, TheEditorShowsTheTimelineWithRulerAndRows)
     EXPECT_GT(CountColour(shot, top, shot.height(), 0xAAAAAA), 50) << "the ruler's ticks and time codes";
 
     SendDeleteRequest(x.c, frame);
-    const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = program.Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }

@@ -60,7 +60,7 @@ protected:
         height = geometry->first.height;
         SaveShot(GrabWindow(x.c, x.Root()), shot);
         SendDeleteRequest(x.c, frame);
-        const std::optional<int> exit = program.Wait(std::chrono::seconds(60));
+        const std::optional<int> exit = program.Wait(kExitLimit);
         ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
         EXPECT_EQ(*exit, 0);
     }

@@ -39,7 +39,7 @@ TEST_F(ProgramSmoke, TheWindowTreeDumpLocatesWindowsAndXTestMovesThePointerThere
     EXPECT_TRUE(input.Key(0xFFE1)) << "Shift has a key";
 
     SendDeleteRequest(input.Connection(), m_frame);
-    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(60));
+    const std::optional<int> exit = m_program->Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
     EXPECT_EQ(*exit, 0);
 }
