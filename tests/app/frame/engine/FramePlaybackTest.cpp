@@ -2,6 +2,7 @@
 // Mesa's softpipe): a 50-frame timeline plays, and the engine's events reach
 // the frame, whose clip manager moves the player and the placeholder panes;
 // profile changes while two clips play.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,20 @@ protected:
     }
     // Whether event reached the frame (before the record until, when given).
     bool HasSeen(int event) const { return HasSeenBefore(event, nullptr); }
+    // The first record of event, or the end of the records.
+    std::vector<Seen>::const_iterator FirstSeen(int event) const
+    {
+        const std::vector<Seen>& seen = m_frame->seen;
+        return std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.event == event; });
+    }
+    // The events seen, as "event@cursor" words, for failure messages.
+    std::string SeenText() const
+    {
+        std::string text;
+        for (const Seen& s : m_frame->seen)
+            text += std::to_string(s.event) + "@" + std::to_string(s.cursor) + " ";
+        return text;
+    }
     bool HasSeenBefore(int event, const Seen* until) const
     {
         for (const Seen& s : m_frame->seen) {
@@ -106,7 +121,9 @@ protected:
 // The timeline plays to its end: each shown frame (event 1) moves the dock's
 // cursor, the preview's position and the contents window on, through rising
 // positions to the last frame; the end brings the play-state change (2, the
-// preview pauses) and the end-of-range refresh (3). A seek request (4) moves
+// preview pauses). When the frames just before the end were dropped, the end
+// frame first comes unshown with the end-of-range refresh (3), which shows
+// it; when they were shown, no 3 comes. A seek request (4) moves
 // everything to its frame and the engine shows it; while the plant
 // suppresses seeks it moves nothing. Play and pause are frame command 0; a
 // press on the minimise button while playing pauses first.
@@ -122,7 +139,15 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     // Play, as the preview's play button does (frame command 0 with 1).
     m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_PLAY_STATE, ZE_PLAY_PLAYING);
     EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
-    ASSERT_TRUE(PumpUntil([&] { return HasSeen(2) && HasSeen(3); })) << "the end is reached";
+    const auto at = [](int event, int cursor) {
+        return [=](const Seen& s) { return s.event == event && s.cursor == cursor; };
+    };
+    ASSERT_TRUE(PumpUntil([&] {
+        return HasSeen(2) && std::any_of(m_frame->seen.begin(), m_frame->seen.end(), at(1, 49));
+    })) << "the end is reached; seen: " << SeenText();
+    if (const auto refresh = FirstSeen(3); refresh != m_frame->seen.cend()) {
+        EXPECT_TRUE(std::any_of(refresh, m_frame->seen.cend(), at(1, 49))) << "the refresh shows the end frame";
+    }
     std::vector<int> shown;
     for (const Seen& s : m_frame->seen) {
         SCOPED_TRACE("event " + std::to_string(s.event) + " at " + std::to_string(s.cursor));
@@ -151,12 +176,14 @@ TEST_F(FramePlayback, EngineEventsMoveThePanesThroughAPlayedTimeline)
     // A seek request moves the panes and the engine shows its frame.
     m_frame->seen.clear();
     m_frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, 20);
-    // An event of the end's frame still queued may read 49 first; the
-    // sought frame follows.
-    ASSERT_TRUE(PumpUntil([&] { return HasSeen(1) && m_frame->seen.back().cursor == 20; }))
-        << "the sought frame is shown";
-    EXPECT_EQ(m_frame->seen.front().event, 4);
-    EXPECT_EQ(m_frame->seen.front().cursor, 20);
+    // Events of the end still queued may come first (a frame or a seek at
+    // 49); the request's record moves the panes to 20 and a shown frame at
+    // 20 follows.
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::vector<Seen>& seen = m_frame->seen;
+        const auto request = std::find_if(seen.begin(), seen.end(), at(4, 20));
+        return request != seen.end() && std::any_of(request, seen.end(), at(1, 20));
+    })) << "the request moves the panes and its frame is shown; seen: " << SeenText();
     EXPECT_EQ(m_frame->seen.back().cursor, 20);
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 20);
 
