@@ -658,6 +658,31 @@ protected:
         m_input->Click(*at);
         return true;
     }
+    // A click near a clip row's end (its track becomes the active one), one
+    // on a tile and Q put the tile's media at the track's end; answer handles
+    // what the key brings up. Waits until the row's last clip ends further
+    // right; shot is the last grab. A row that held clips must have shown
+    // its end before.
+    void AddAtRowEnd(size_t row, int tile, bool rowHeldClips, const std::string& what, QImage& shot,
+                     const std::function<void()>& answer = {})
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u) << what << ": V2, Main V1 and Main A1";
+        const std::optional<int> endBefore = SettledClipEnd(rows[row]);
+        ASSERT_TRUE(endBefore || !rowHeldClips) << what << ": the end of row " << row << " before";
+        ASSERT_TRUE(ClickInRow(row, rows[row].Width() - 40)) << what << ": row " << row;
+        ASSERT_TRUE(ClickTile(tile)) << what << ": tile " << tile;
+        ASSERT_TRUE(m_input->Key('q')) << what;
+        if (answer) {
+            ASSERT_NO_FATAL_FAILURE(answer());
+        }
+        const auto grew = [&](const QImage& s) {
+            const std::optional<int> end = ClipEnd(s, rows[row]);
+            return end && (!endBefore || *end > *endBefore + 10);
+        };
+        shot = WaitForShot(grew);
+        EXPECT_TRUE(grew(shot)) << what << ": tile " << tile << " at the end of row " << row;
+    }
     // A message over the frame: a shown top-level window other than the
     // frame with an "OK" button; its button, once one shows within limit.
     std::optional<TreeWindow> WaitForMessage(std::chrono::seconds limit = kLong) const
@@ -935,28 +960,19 @@ TEST_F(Journey, FromStartToExport)
         const struct {
             int tile;
             size_t row;
-        } adds[] = {{0, 1}, {1, 1}, {4, 2}, {2, 0}};
+            bool heldClips;
+        } adds[] = {{0, 1, false}, {1, 1, true}, {4, 2, false}, {2, 0, false}};
+        // The first video on the empty timeline offers its 1280 x 720 to
+        // the project; Cancel keeps the project's 1920 x 1080.
+        const auto cancelProfile = [&] {
+            const WindowQuery cancel = WindowQuery().Id(2).Title("Cancel");
+            ASSERT_TRUE(m_locator->Wait(cancel, kLong).has_value()) << "step 4: the profile question";
+            ASSERT_TRUE(ClickOn(cancel)) << "step 4: Cancel of the profile question";
+            EXPECT_TRUE(WaitGone(cancel)) << "step 4: the question closed";
+        };
         for (const auto& add : adds) {
-            const std::vector<TreeWindow> rows = Rows();
-            ASSERT_EQ(rows.size(), 3u) << "step 4: V2, Main V1 and Main A1";
-            const std::optional<int> endBefore = SettledClipEnd(rows[add.row]);
-            ASSERT_TRUE(ClickInRow(add.row, rows[add.row].Width() - 40)) << "step 4: row " << add.row;
-            ASSERT_TRUE(ClickTile(add.tile)) << "step 4: tile " << add.tile;
-            ASSERT_TRUE(m_input->Key('q'));
-            if (add.tile == 0) {
-                // The first video on the empty timeline offers its 1280 x 720
-                // to the project; Cancel keeps the project's 1920 x 1080.
-                const WindowQuery cancel = WindowQuery().Id(2).Title("Cancel");
-                ASSERT_TRUE(m_locator->Wait(cancel, kLong).has_value()) << "step 4: the profile question";
-                ASSERT_TRUE(ClickOn(cancel)) << "step 4: Cancel of the profile question";
-                EXPECT_TRUE(WaitGone(cancel)) << "step 4: the question closed";
-            }
-            shot = WaitForShot([&](const QImage& s) {
-                const std::optional<int> end = ClipEnd(s, rows[add.row]);
-                return end && (!endBefore || *end > *endBefore + 10);
-            });
-            const std::optional<int> end = ClipEnd(shot, rows[add.row]);
-            EXPECT_TRUE(end && (!endBefore || *end > *endBefore + 10)) << "step 4: tile " << add.tile << " on row " << add.row;
+            ASSERT_NO_FATAL_FAILURE(AddAtRowEnd(add.row, add.tile, add.heldClips, "step 4", shot,
+                                                add.tile == 0 ? std::function<void()>(cancelProfile) : nullptr));
         }
         xml = Save();
         auto tracks = SavedTracks(xml);
@@ -1390,14 +1406,7 @@ TEST_F(Journey, FromStartToExport)
     // the export: the clip it adds at V2's end would make the timeline, and
     // with it the export, longer.
     {
-        const std::vector<TreeWindow> rows = Rows();
-        ASSERT_EQ(rows.size(), 3u);
-        const std::optional<int> endBefore = SettledClipEnd(rows[0]);
-        ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40));
-        ASSERT_TRUE(ClickTile(0));
-        ASSERT_TRUE(m_input->Key('q'));
-        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[0]); return e && endBefore && *e > *endBefore + 10; });
-        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[0]) > *endBefore + 10) << "the picture added before the read-only save";
+        ASSERT_NO_FATAL_FAILURE(AddAtRowEnd(0, 0, true, "the picture added before the read-only save", shot));
         // The project's folder made read-only; root writes past the rights,
         // not past the immutable attribute.
         const bool root = geteuid() == 0;
@@ -1429,14 +1438,7 @@ TEST_F(Journey, FromStartToExport)
     // auto backup written, the program killed; started again, the backup
     // is offered and restoring it gives the edited project.
     {
-        const std::vector<TreeWindow> rows = Rows();
-        ASSERT_EQ(rows.size(), 3u);
-        const std::optional<int> endBefore = SettledClipEnd(rows[2]);
-        ASSERT_TRUE(ClickInRow(2, rows[2].Width() - 40));
-        ASSERT_TRUE(ClickTile(4));
-        ASSERT_TRUE(m_input->Key('q'));
-        shot = WaitForShot([&](const QImage& s) { const auto e = ClipEnd(s, rows[2]); return e && endBefore && *e > *endBefore + 10; });
-        EXPECT_TRUE(endBefore && ClipEnd(shot, rows[2]) > *endBefore + 10) << "step 11: the sound added at the audio track's end";
+        ASSERT_NO_FATAL_FAILURE(AddAtRowEnd(2, 4, true, "step 11: the sound added at the audio track's end", shot));
         Record("11-edited.png", "One more edit: the sound again at the end of the audio track.", shot);
         {
             // ffmpeg alone encoding a picture of the export's size, rate and
