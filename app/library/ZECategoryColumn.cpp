@@ -17,9 +17,6 @@
 
 namespace {
 
-// How long a page waits for the asset databases' loader.
-constexpr int kLoaderWaitMs = 10000;
-
 int FontSizeBase()
 {
     const CZEUIResources* resources = CZEUIResources::Get();
@@ -55,9 +52,7 @@ bool CZECategoryColumnDlg::WaitForAssetLoader()
     if (set->IsLoaded())
         return true;
     const CZEContentsStartTimer timer(&SZEContentsStartTimes::loaderWaitMs);
-    if (!set->WaitLoaded(kLoaderWaitMs))
-        VXI_LogOut(EVX_LOG_WARNING, "CZECategoryColumnDlg: the asset databases did not finish loading");
-    return true;
+    return set->WaitUntilLoaded();
 }
 
 CZECategoryColumnDlg::SIcons CZECategoryColumnDlg::IconsOf(int index) const

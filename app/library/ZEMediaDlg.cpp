@@ -37,8 +37,6 @@
 namespace {
 
 constexpr gdi::COLORREF kFace = 0x222222;
-// How long the bin waits for the asset loader before it reads the libraries.
-constexpr int kLoaderWaitMs = 10000;
 
 CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
 
@@ -460,10 +458,8 @@ void CZEMediaDlg::LoadRegisteredEntries(bool backgrounds, int db)
     if (!set)
         return;
     // Rows are appended by the loader thread until it signals completion.
-    if (!set->IsLoaded() && !set->WaitLoaded(kLoaderWaitMs)) {
-        VXI_LogOut(EVX_LOG_WARNING, "CZEMediaDlg: the asset databases did not finish loading");
+    if (!set->WaitUntilLoaded())
         return;
-    }
     if (db < 0 || db >= set->m_presetPool.GetCount())
         return;
     CZEDB* database = set->m_presetPool[db];

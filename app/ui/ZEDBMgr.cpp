@@ -106,6 +106,18 @@ bool CZEDBMgr::WaitLoaded(int ms)
     return m_loadedCv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_bLoaded.load(); });
 }
 
+bool CZEDBMgr::WaitUntilLoaded()
+{
+    constexpr int kSlowLoadMs = 10000;
+    if (IsLoaded())
+        return true;
+    if (!m_pLoader)
+        return false;
+    while (!WaitLoaded(kSlowLoadMs))
+        VXI_LogOut(EVX_LOG_WARNING, "CZEDBMgr: the asset databases are still loading");
+    return true;
+}
+
 bool CZEDBMgr::IsStopRequested() const
 {
     return m_pLoader && (m_pLoader->GetFlags() & (CZEWorkProc::FLAG_STOP | CZEWorkProc::FLAG_INTERRUPT));

@@ -39,6 +39,10 @@ public:
     bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
     // Waits up to ms for the loader's completion.
     bool WaitLoaded(int ms);
+    // Waits for the loader's completion however long it takes (a loader
+    // signals its end even when stopped); false at once when no loader was
+    // started, as nothing would fill the databases.
+    bool WaitUntilLoaded();
     bool IsStopRequested() const;
     bool GetNotiOpt(int table, int row) const;
     void ClearNotiOpt(int table, int row);

@@ -293,7 +293,7 @@ TEST(AssetDBSet, FirstStartCopiesTheShippedAttributeDatabase)
     EXPECT_TRUE(fs::exists(common / "zeutattdb.dat"));
     EXPECT_EQ(set.m_presetPool.GetCount(), 9);
     EXPECT_EQ(set.m_userPool.GetCount(), 3);
-    ASSERT_TRUE(set.WaitLoaded(10000));
+    ASSERT_TRUE(set.WaitUntilLoaded());
     EXPECT_EQ(set.m_pAttDB->m_tables.GetCount(), 1);
     set.CloseAll();
 
@@ -304,7 +304,7 @@ TEST(AssetDBSet, FirstStartCopiesTheShippedAttributeDatabase)
         ASSERT_EQ(db.Exec("INSERT INTO Basic VALUES ('7802', 1, 0), ('7803', 0, 0)"), 1);
     }
     ASSERT_TRUE(set.Start());
-    ASSERT_TRUE(set.WaitLoaded(10000));
+    ASSERT_TRUE(set.WaitUntilLoaded());
     EXPECT_TRUE(set.GetNotiOpt(0, 0));
     EXPECT_FALSE(set.GetNotiOpt(0, 1));
     EXPECT_FALSE(set.GetNotiOpt(0, 2));
@@ -344,6 +344,7 @@ TEST(AssetDBSet, NoticeReadsWaitForTheLoader)
     set.m_pAttDB->LoadRows();
     EXPECT_FALSE(set.IsLoaded());
     EXPECT_FALSE(set.GetNotiOpt(0, 0));
+    EXPECT_FALSE(set.WaitUntilLoaded()) << "no loader runs: nothing to wait for";
     set.m_pAttDB->m_tables[0]->m_rows.RemoveAll();
     EXPECT_EQ(ZE_LoadAssetDatabases(&set), 0);
     EXPECT_TRUE(set.IsLoaded());
