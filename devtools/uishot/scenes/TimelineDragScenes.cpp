@@ -1,5 +1,5 @@
 // The timeline's pointer at work, each held mid-way on the real engine: a
-// group of clips on two rows dragged with the snap guide, a part range's end
+// group of clips on two rows dragged with the snap guide, a part range's start
 // handle dragged over the rows, the drop guide of media dragged from the bin
 // over a row, and the control bar's time codes of a clip's start trimmed to
 // the left. The cursor bar shows as in the editor.
@@ -220,10 +220,10 @@ public:
     }
 };
 
-// A part range from frame 40 to 130 over clips on two rows, the cursor at
-// its start: the end handle pressed in the ruler strip and held 30 frames
-// to the right, the range, its shading and the control bar's codes of the
-// range following the pointer.
+// A part range from frame 70 to 130 over clips on two rows, the cursor at
+// 70: the start handle pressed in the ruler strip and held 30 frames to the
+// left, the range, its shading and the control bar's code of the moved start
+// following the pointer.
 class CTimelinePartRangeScene : public CTimelinePointerScene {
 public:
     bool Build() override
@@ -233,29 +233,28 @@ public:
         Add(0, {{0, 80}, {20, 100}});
         Add(1, {{30, 120}});
         Settle();
-        // The preview shows the timeline: its length bounds the end handle.
-        if (CZEClipPlant* plant = ZE_GetClipPlant())
-            plant->ShowTimelineAt(0);
-        ui::testkit::DrainPosted();
         m_dock->SetPlayCursorPos(130, true);
         ui::testkit::DrainPosted();
-        m_dock->SetPlayCursorPos(40, true);
-        m_dock->SetPartRange(40, 130);
+        m_dock->SetPlayCursorPos(70, true);
+        m_dock->SetPartRange(70, 130);
         m_dock->SetHScrollPos(0, true);
         ui::testkit::DrainPosted();
         ShowCursorBar();
         CZETrackPartGuideLayer* layer = Rows()->GetPartGuideLayer();
         if (!layer)
             return true;
-        // The end handle lies in the ruler strip right of the range's end.
-        ui::POINT end{Row(0)->FrameToPixel(130, 1) + ZE_ScaleInt(4), 0};
-        Row(0)->ClientToScreen(&end);
-        layer->ScreenToClient(&end);
-        end.y = ZE_ScaleInt(6);
-        layer->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(end.x, end.y));
-        layer->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(end.x, end.y));
-        for (int dx : {8, 4 * 30})
-            layer->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(end.x + dx, end.y));
+        // The start handle lies in the ruler strip left of the range's start.
+        // (Dragged leftwards it needs no preview of the timeline, whose length
+        // bounds the end handle: a shared engine left previewing would render
+        // the later scenes' edits.)
+        ui::POINT start{Row(0)->FrameToPixel(70, 1) - ZE_ScaleInt(4), 0};
+        Row(0)->ClientToScreen(&start);
+        layer->ScreenToClient(&start);
+        start.y = ZE_ScaleInt(6);
+        layer->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(start.x, start.y));
+        layer->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(start.x, start.y));
+        for (int dx : {-8, -4 * 30})
+            layer->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(start.x + dx, start.y));
         ui::testkit::DrainPosted();
         AddGuide(layer);
         return true;
