@@ -74,9 +74,13 @@ protected:
         m_dock->GetZoomBar()->SetZoom(40);
         m_dock->ApplyZoom(40);
         m_dock->SetSnap(false);
-        // Presses activate rows: the preview must not start playing.
-        if (CZEClipPlant* plant = ZE_GetClipPlant())
+        // Presses activate rows: the preview must not start playing. The
+        // codes count the pattern's 25 frames a second, whatever rate an
+        // earlier scene of the run gave the shared engine.
+        if (CZEClipPlant* plant = ZE_GetClipPlant()) {
             plant->SetFlags(ZE_PLANT_SEEK_LOCK);
+            plant->SetFPS(25.0);
+        }
         m_video = LoadPattern(seconds);
         return true;
     }

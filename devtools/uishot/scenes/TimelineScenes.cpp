@@ -144,8 +144,12 @@ protected:
     bool MakeDock(const char16_t* title, int width, int height)
     {
         m_state = std::make_unique<CZEAppState>();
-        // The run's one engine: a second load in one process fails.
+        // The run's one engine: a second load in one process fails. Its
+        // project runs at the pattern's 25 frames a second, whatever rate an
+        // earlier scene of the run gave it.
         m_engine = ZE_ShotEngine();
+        if (m_engine && m_engine->GetPlant())
+            m_engine->GetPlant()->SetFPS(25.0);
         if (!m_host.Make(title, width, height))
             return false;
         AddTopLevel(*m_host.m_window);
