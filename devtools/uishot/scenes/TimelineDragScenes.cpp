@@ -1,7 +1,8 @@
 // The timeline's pointer at work, each held mid-way on the real engine: a
-// group of clips on two rows dragged with the snap guide, a part range over
-// the rows, the drop guide of media dragged from the bin over a row, and
-// the control bar's time codes of a clip's start trimmed to the left.
+// group of clips on two rows dragged with the snap guide, a part range's start
+// handle dragged over the rows, the drop guide of media dragged from the bin
+// over a row, and the control bar's time codes of a clip's start trimmed to
+// the left. The cursor bar shows as in the editor.
 #include <memory>
 
 #include <QProcess>
@@ -40,8 +41,9 @@
 namespace {
 
 // The dock over the run's engine with three video tracks at 4 pixels a
-// frame, holding ten seconds of ffmpeg's test pattern (none without ffmpeg:
-// the dock is shot with empty rows).
+// frame, holding seconds of ffmpeg's test pattern (none without ffmpeg: the
+// dock is shot with empty rows). At 1.0 it spans the desktop with room for
+// the control bar's codes beside its buttons.
 class CTimelinePointerScene : public CZEShotScene {
 public:
     ~CTimelinePointerScene() override
@@ -52,31 +54,37 @@ public:
     }
 
 protected:
-    bool MakeDock(int width = 1000)
+    static constexpr int kWidth = 1240;
+
+    bool MakeDock(int seconds = 10)
     {
         m_state = std::make_unique<CZEAppState>();
         m_engine = ZE_ShotEngine(); // the run's one engine
         m_window = std::make_unique<CZEShotColorWnd>(0x111111);
         if (!m_window->CreateEx(0, ZE_WaitWndClassName(), u"Timeline", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(20),
-                                ZE_ScaleInt(20), ZE_ScaleInt(width), ZE_ScaleInt(420), nullptr, 0))
+                                ZE_ScaleInt(20), ZE_ScaleInt(kWidth), ZE_ScaleInt(420), nullptr, 0))
             return false;
         m_dock = std::make_unique<CZETrackDockWnd>();
         if (!m_dock->CreateDock(m_window.get(), 1))
             return false;
-        m_dock->MoveWindow(0, 0, ZE_ScaleInt(width), ZE_ScaleInt(420), ui::TRUE);
+        m_dock->MoveWindow(0, 0, ZE_ScaleInt(kWidth), ZE_ScaleInt(420), ui::TRUE);
         ui::testkit::DrainPosted();
         AddTopLevel(*m_window);
         m_dock->AddTrack(0, false, true);
         m_dock->GetZoomBar()->SetZoom(40);
         m_dock->ApplyZoom(40);
         m_dock->SetSnap(false);
-        // Presses activate rows: the preview must not start playing.
-        if (CZEClipPlant* plant = ZE_GetClipPlant())
+        // Presses activate rows: the preview must not start playing. The
+        // codes count the pattern's 25 frames a second, whatever rate an
+        // earlier scene of the run gave the shared engine.
+        if (CZEClipPlant* plant = ZE_GetClipPlant()) {
             plant->SetFlags(ZE_PLANT_SEEK_LOCK);
-        m_video = LoadPattern();
+            plant->SetFPS(25.0);
+        }
+        m_video = LoadPattern(seconds);
         return true;
     }
-    CZEMediaData* LoadPattern()
+    CZEMediaData* LoadPattern(int seconds)
     {
         CZEClipMgr* manager = Manager();
         const QString path = m_media.filePath(QStringLiteral("pattern.mp4"));
@@ -84,7 +92,7 @@ protected:
         ffmpeg.start(QStringLiteral("ffmpeg"),
                      {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"), QStringLiteral("-f"),
                       QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x90:rate=25"),
-                      QStringLiteral("-t"), QStringLiteral("10"), QStringLiteral("-pix_fmt"),
+                      QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-pix_fmt"),
                       QStringLiteral("yuv420p"), path});
         if (!manager || !ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
             return nullptr;
@@ -152,6 +160,14 @@ protected:
         if (guide && guide->GetSafeHwnd() && guide->IsWindowVisible())
             AddTopLevel(*guide);
     }
+    // The cursor bar over the ruler and the rows, shown as the editor shows
+    // it once the timeline area is on screen.
+    void ShowCursorBar()
+    {
+        m_dock->ShowOverlays(0, 1);
+        if (CZEPosBar* bar = m_dock->GetPosBar())
+            AddGuide(bar);
+    }
 
     std::unique_ptr<CZEAppState> m_state;
     CZEEngineHost* m_engine = nullptr; // the run's, not owned
@@ -196,6 +212,7 @@ public:
             group->AddEffectRow(effects);
             Settle();
         }
+        ShowCursorBar();
         m_dock->SetSnap(true);
         const ui::POINT press = At(0, 130);
         // 28 frames left the group's start comes within the catch of V1's
@@ -207,8 +224,10 @@ public:
     }
 };
 
-// A part range from frame 40 to 130 over clips on two rows, the cursor at
-// its start.
+// A part range from frame 70 to 130 over clips on two rows, the cursor at
+// 70: the start handle pressed in the ruler strip and held 30 frames to the
+// left, the range, its shading and the control bar's code of the moved start
+// following the pointer.
 class CTimelinePartRangeScene : public CTimelinePointerScene {
 public:
     bool Build() override
@@ -220,25 +239,34 @@ public:
         Settle();
         m_dock->SetPlayCursorPos(130, true);
         ui::testkit::DrainPosted();
-        m_dock->SetPlayCursorPos(40, true);
-        m_dock->SetPartRange(40, 130);
+        m_dock->SetPlayCursorPos(70, true);
+        m_dock->SetPartRange(70, 130);
         m_dock->SetHScrollPos(0, true);
         ui::testkit::DrainPosted();
-        // The end handle hovered.
-        if (CZETrackPartGuideLayer* layer = Rows()->GetPartGuideLayer()) {
-            ui::POINT end{Row(0)->FrameToPixel(130, 1) + ZE_ScaleInt(4), 0};
-            Row(0)->ClientToScreen(&end);
-            layer->ScreenToClient(&end);
-            end.y = ZE_ScaleInt(6);
-            layer->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(end.x, end.y));
-            AddGuide(layer);
-        }
+        ShowCursorBar();
+        CZETrackPartGuideLayer* layer = Rows()->GetPartGuideLayer();
+        if (!layer)
+            return true;
+        // The start handle lies in the ruler strip left of the range's start.
+        // (Dragged leftwards it needs no preview of the timeline, whose length
+        // bounds the end handle: a shared engine left previewing would render
+        // the later scenes' edits.)
+        ui::POINT start{Row(0)->FrameToPixel(70, 1) - ZE_ScaleInt(4), 0};
+        Row(0)->ClientToScreen(&start);
+        layer->ScreenToClient(&start);
+        start.y = ZE_ScaleInt(6);
+        layer->SendMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(start.x, start.y));
+        layer->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(start.x, start.y));
+        for (int dx : {-8, -4 * 30})
+            layer->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(start.x + dx, start.y));
+        ui::testkit::DrainPosted();
+        AddGuide(layer);
         return true;
     }
 };
 
 // Media of four seconds dragged from the bin over V2 at frame 70: the drop
-// guide's rectangle shows where it would land.
+// guide's rectangle shows where it would land, a line marks the drop point.
 class CTimelineDropGuideScene : public CTimelinePointerScene {
 public:
     ~CTimelineDropGuideScene() override
@@ -248,11 +276,12 @@ public:
     }
     bool Build() override
     {
-        if (!MakeDock())
+        if (!MakeDock(4))
             return false;
-        Add(0, {{0, 60}, {40, 60}});
+        Add(0, {{0, 40}, {40, 50}});
         Add(1, {{0, 50}});
         Settle();
+        ShowCursorBar();
         if (!m_video)
             return true;
         CZEDataSource source(4);
@@ -284,11 +313,12 @@ class CTimelinePlayInfoScene : public CTimelinePointerScene {
 public:
     bool Build() override
     {
-        if (!MakeDock(1500)) // room for every code of the control bar
+        if (!MakeDock())
             return false;
         Add(0, {{0, 60}, {40, 60}});
         Add(1, {{20, 80}});
         Settle();
+        ShowCursorBar();
         CZETrackListCtrl* v1 = Row(0);
         if (!v1 || v1->GetItemCount() < 3)
             return true;

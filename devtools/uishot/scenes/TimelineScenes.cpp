@@ -144,8 +144,12 @@ protected:
     bool MakeDock(const char16_t* title, int width, int height)
     {
         m_state = std::make_unique<CZEAppState>();
-        // The run's one engine: a second load in one process fails.
+        // The run's one engine: a second load in one process fails. Its
+        // project runs at the pattern's 25 frames a second, whatever rate an
+        // earlier scene of the run gave it.
         m_engine = ZE_ShotEngine();
+        if (m_engine && m_engine->GetPlant())
+            m_engine->GetPlant()->SetFPS(25.0);
         if (!m_host.Make(title, width, height))
             return false;
         AddTopLevel(*m_host.m_window);
@@ -193,9 +197,9 @@ protected:
     }
     // The dock of the mouse scenes: three video tracks, zoomed so the clips
     // are wide, no snapping; the written video and tone loaded.
-    bool MakeDragDock(CZEMediaData*& video, CZEMediaData*& tone)
+    bool MakeDragDock(CZEMediaData*& video, CZEMediaData*& tone, int width = 1000)
     {
-        if (!MakeDock(u"Timeline", 1000, 420))
+        if (!MakeDock(u"Timeline", width, 420))
             return false;
         const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
         const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
@@ -214,6 +218,14 @@ protected:
         Rows()->RecalcAllRows();
         m_host.m_dock->SetHScrollPos(0, true);
         ui::testkit::DrainPosted();
+    }
+    // The cursor bar over the ruler and the rows, as the editor shows it.
+    void ShowCursorBar()
+    {
+        CZETrackDockWnd* dock = m_host.m_dock.get();
+        dock->ShowOverlays(0, 1);
+        if (CZEPosBar* bar = dock->GetPosBar(); bar && bar->GetSafeHwnd())
+            AddTopLevel(*bar);
     }
 
     std::unique_ptr<CZEAppState> m_state;
@@ -348,10 +360,7 @@ public:
         dock->MoveHitGuide(ruler->GetCursorPixel());
         if (CZEPosGuideCtrl* guide = dock->GetHitGuide())
             AddTopLevel(*guide);
-        // The cursor bar as the editor shows it.
-        dock->ShowOverlays(0, 1);
-        if (CZEPosBar* bar = dock->GetPosBar())
-            AddTopLevel(*bar);
+        ShowCursorBar();
         ui::testkit::DrainPosted();
         return true;
     }
@@ -517,7 +526,8 @@ public:
     {
         CZEMediaData* videoMedia = nullptr;
         CZEMediaData* toneMedia = nullptr;
-        if (!MakeDragDock(videoMedia, toneMedia))
+        // Room for the control bar's codes of the drag beside its buttons.
+        if (!MakeDragDock(videoMedia, toneMedia, 1240))
             return false;
         CZETrackWnd* rows = Rows();
         Add(0, 2, videoMedia, 0, 49, false);
@@ -528,6 +538,7 @@ public:
         Add(0, 0, videoMedia, 60, 119, false);
         Add(1, 0, toneMedia, 0, 99, false);
         SettleRows();
+        ShowCursorBar();
         CZETrackListCtrl* v3 = rows->GetTrackRow(0, 2);
         CZETrackListCtrl* v2 = rows->GetTrackRow(0, 1);
         CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
@@ -535,8 +546,12 @@ public:
         if (!v3 || !v2 || !v1 || !a1)
             return false;
         const auto x = [&](int frame) { return v1->FrameToPixel(frame, 1); };
+        // One pointer holds one drag: before the next press, the held one's
+        // codes leave the control bar as at its release, so the bar shows the
+        // last drag's alone.
         // V3: the end of [0, 50) towards 100, held at the clip at 80.
         Hold(v3, x(50) - 1, {x(50) - 1 + 4 * 45});
+        rows->EndPlayInfo();
         // V1: [60, 120) moved 30 frames right and up over V2.
         ui::POINT over{x(90) + 4 * 30, 0};
         ui::RECT v2Client;
@@ -545,6 +560,7 @@ public:
         v2->ClientToScreen(&over);
         v1->ScreenToClient(&over);
         Hold(v1, x(90), {x(90) + 8, over.x}, over.y);
+        rows->EndPlayInfo();
         // A1: the start moved 20 frames right.
         Hold(a1, x(0) + 2, {x(0) + 2 + 4 * 20});
         return true;
@@ -589,6 +605,7 @@ public:
         Add(1, 0, toneMedia, 0, 99, false);
         Add(1, 0, toneMedia, 100, 199, false);
         SettleRows();
+        ShowCursorBar();
         CZETrackListCtrl* v3 = rows->GetTrackRow(0, 2);
         CZETrackListCtrl* a1 = rows->GetTrackRow(1, 0);
         if (!v3 || !a1)
@@ -643,6 +660,7 @@ public:
         SettleRows();
         m_host.m_dock->SetPlayCursorPos(80, true);
         ui::testkit::DrainPosted();
+        ShowCursorBar();
         CZETrackListCtrl* v1 = rows->GetTrackRow(0, 0);
         if (!v1)
             return false;
