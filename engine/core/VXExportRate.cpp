@@ -3,12 +3,133 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char* kSource = "_export_source";
 // Set once the length follows the rate the started encoder settled on.
 constexpr const char* kSized = "_export_sized";
+
+// A source frame shown by two output frames in a row (25 into 30 fps: every
+// fifth) is drawn once: the first keeps a copy of its picture as it draws,
+// the second shows the copy. The encoder renders its frames one at a time
+// and in order, so the copy is made before the repeat asks for it; a
+// repeat that finds none draws after all. Every output frame still takes
+// its own source frame, whose sound follows the output's position.
+struct KeptPicture {
+    bool kept = false;
+    mlt_image_format format = mlt_image_none;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> picture;
+    std::vector<uint8_t> alpha;
+    std::vector<std::pair<std::string, std::string>> properties;
+};
+using KeptPictureRef = std::shared_ptr<KeptPicture>;
+// On the producer: the picture being kept, with its source and output
+// positions; on a frame: the picture it keeps or repeats.
+constexpr const char* kKept = "_export_kept";
+constexpr const char* kKeptSource = "_export_kept_source";
+constexpr const char* kKeptAt = "_export_kept_at";
+// What the encoder reads about a picture beside its pixels.
+constexpr const char* kPictureProperties[] = {"colorspace",  "full_range",      "color_trc",
+                                              "color_primaries", "progressive", "top_field_first"};
+
+void SetKept(mlt_properties properties, const KeptPictureRef& kept)
+{
+    mlt_properties_set_data(properties, kKept, new KeptPictureRef(kept), 0,
+                            [](void* ref) { delete static_cast<KeptPictureRef*>(ref); }, nullptr);
+}
+
+KeptPictureRef GetKept(mlt_properties properties)
+{
+    auto* ref = static_cast<KeptPictureRef*>(mlt_properties_get_data(properties, kKept, nullptr));
+    return ref ? *ref : nullptr;
+}
+
+// Draws the frame and keeps a copy of its picture for the repeat after it.
+int GetKeptImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+    const KeptPictureRef kept = GetKept(MLT_FRAME_PROPERTIES(frame));
+    if (error || !*image || !kept)
+        return error;
+    const int size = mlt_image_format_size(*format, *width, *height, nullptr);
+    kept->picture.assign(*image, *image + size);
+    kept->alpha.clear();
+    if (const uint8_t* alpha = mlt_frame_get_alpha(frame))
+        kept->alpha.assign(alpha, alpha + size_t(*width) * size_t(*height));
+    kept->properties.clear();
+    mlt_properties from = MLT_FRAME_PROPERTIES(frame);
+    for (const char* name : kPictureProperties)
+        if (const char* value = mlt_properties_get(from, name))
+            kept->properties.emplace_back(name, value);
+    kept->format = *format;
+    kept->width = *width;
+    kept->height = *height;
+    kept->kept = true;
+    return 0;
+}
+
+// A repeat's picture: the kept copy, in the format asked for.
+int GetRepeatedImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    const KeptPictureRef kept = GetKept(properties);
+    if (!kept || !kept->kept)
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(int(kept->picture.size())));
+    if (!copy)
+        return mlt_frame_get_image(frame, image, format, width, height, writable);
+    std::memcpy(copy, kept->picture.data(), kept->picture.size());
+    mlt_frame_set_image(frame, copy, int(kept->picture.size()), mlt_pool_release);
+    if (!kept->alpha.empty()) {
+        if (auto* alpha = static_cast<uint8_t*>(mlt_pool_alloc(int(kept->alpha.size())))) {
+            std::memcpy(alpha, kept->alpha.data(), kept->alpha.size());
+            mlt_frame_set_alpha(frame, alpha, int(kept->alpha.size()), mlt_pool_release);
+        }
+    }
+    for (const auto& [name, value] : kept->properties)
+        mlt_properties_set(properties, name.c_str(), value.c_str());
+    *image = copy;
+    *format = kept->format;
+    *width = kept->width;
+    *height = kept->height;
+    // The framework's caller converts it to the format asked for.
+    return 0;
+}
+
+// Source frame from shows at output position at: a repeat of the frame
+// before shows its kept picture; a frame whose source the next output frame
+// shows again keeps its own.
+void KeepOrRepeat(mlt_properties self, mlt_frame frame, mlt_position from, mlt_position at, bool shownNext)
+{
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    const KeptPictureRef before = GetKept(self);
+    if (before && mlt_properties_get_position(self, kKeptSource) == from &&
+        mlt_properties_get_position(self, kKeptAt) == at - 1) {
+        SetKept(properties, before);
+        mlt_frame_push_get_image(frame, GetRepeatedImage);
+        // A third showing (a slower source) repeats the same copy.
+        mlt_properties_set_position(self, kKeptAt, at);
+        return;
+    }
+    if (!shownNext) {
+        mlt_properties_set_data(self, kKept, nullptr, 0, nullptr, nullptr);
+        return;
+    }
+    auto kept = std::make_shared<KeptPicture>();
+    SetKept(properties, kept);
+    SetKept(self, kept);
+    mlt_properties_set_position(self, kKeptSource, from);
+    mlt_properties_set_position(self, kKeptAt, at);
+    mlt_frame_push_get_image(frame, GetKeptImage);
+}
 
 mlt_producer Source(mlt_producer self)
 {
@@ -45,12 +166,17 @@ int GetFrame(mlt_producer self, mlt_frame_ptr frame, int index)
     // The source frame showing at the moment at / output rate; the small
     // margin keeps exact multiples from rounding down a frame.
     const mlt_position last = std::max<mlt_position>(0, mlt_producer_get_playtime(source) - 1);
-    const auto from =
-        std::clamp<mlt_position>(mlt_position(std::floor(double(at) / Ratio(self, source) + 1e-6)), 0, last);
+    const auto sourceAt = [&](mlt_position output) {
+        return std::clamp<mlt_position>(mlt_position(std::floor(double(output) / Ratio(self, source) + 1e-6)), 0,
+                                        last);
+    };
+    const mlt_position from = sourceAt(at);
     mlt_producer_seek(source, from);
     const int error = mlt_service_get_frame(MLT_PRODUCER_SERVICE(source), frame, index);
-    if (*frame)
+    if (*frame) {
         mlt_properties_set_position(MLT_FRAME_PROPERTIES(*frame), kVXExportPosition, at);
+        KeepOrRepeat(properties, *frame, from, at, at + 1 < mlt_producer_get_playtime(self) && sourceAt(at + 1) == from);
+    }
     mlt_producer_prepare_next(self);
     return error;
 }

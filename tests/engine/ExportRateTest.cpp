@@ -162,7 +162,9 @@ TEST_F(ExportRateTest, AConvertedExportStopsCleanlyHalfWay)
 // one: from frame 10 to 34 a clip on a track above whose frames each have a
 // grey of their own, after it the main track's colours again (B-frames,
 // as the shipped presets use them). Export frame n shows timeline frame
-// floor(n * 25 / 30), so timeline frame f shows first in frame ceil(f * 30 / 25).
+// floor(n * 25 / 30), so timeline frame f shows first in frame ceil(f * 30 / 25);
+// every fifth timeline frame shows twice, the second time as the kept copy
+// of the first (timeline frames 10 and 20 in export frames 13 and 25).
 TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
 {
     // Frame k of two seconds at 25 fps has the grey 20 + 4k (limited range):
@@ -206,7 +208,7 @@ TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
     };
     const std::string yellow = vxtest::Media::Clip("yellow"), white = vxtest::Media::Clip("white");
     const Row rows[] = {
-        {11, ramp, 1},   {17, ramp, 7},   {23, ramp, 13}, {29, ramp, 19},
+        {11, ramp, 1},   {17, ramp, 7},   {21, ramp, 11}, {23, ramp, 13}, {29, ramp, 19},
         {33, ramp, 23},  {39, yellow, 9}, {40, white, 0}, {49, white, 9},
     };
     for (const Row& row : rows) {
