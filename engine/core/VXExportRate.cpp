@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,11 @@ constexpr const char* kSized = "_export_sized";
 // fifth) is drawn once: the first keeps a copy of its picture as it draws,
 // the second shows the copy. The encoder renders its frames one at a time
 // and in order, so the copy is made before the repeat asks for it; a
-// repeat that finds none draws after all. Every output frame still takes
-// its own source frame, whose sound follows the output's position.
+// repeat that finds none (render threads racing) draws after all. Every
+// output frame still takes its own source frame, whose sound follows the
+// output's position.
 struct KeptPicture {
+    std::mutex lock;
     bool kept = false;
     mlt_image_format format = mlt_image_none;
     int width = 0;
@@ -59,6 +62,7 @@ int GetKeptImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int
     const KeptPictureRef kept = GetKept(MLT_FRAME_PROPERTIES(frame));
     if (error || !*image || !kept)
         return error;
+    std::lock_guard<std::mutex> hold(kept->lock);
     const int size = mlt_image_format_size(*format, *width, *height, nullptr);
     kept->picture.assign(*image, *image + size);
     kept->alpha.clear();
@@ -76,32 +80,39 @@ int GetKeptImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int
     return 0;
 }
 
-// A repeat's picture: the kept copy, in the format asked for.
-int GetRepeatedImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+// Puts the kept copy on a repeat; false when there is none (yet) to show.
+bool ShowKept(KeptPicture& kept, mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height)
 {
-    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
-    const KeptPictureRef kept = GetKept(properties);
-    if (!kept || !kept->kept)
-        return mlt_frame_get_image(frame, image, format, width, height, writable);
-    auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(int(kept->picture.size())));
+    std::lock_guard<std::mutex> hold(kept.lock);
+    auto* copy = kept.kept ? static_cast<uint8_t*>(mlt_pool_alloc(int(kept.picture.size()))) : nullptr;
     if (!copy)
-        return mlt_frame_get_image(frame, image, format, width, height, writable);
-    std::memcpy(copy, kept->picture.data(), kept->picture.size());
-    mlt_frame_set_image(frame, copy, int(kept->picture.size()), mlt_pool_release);
-    if (!kept->alpha.empty()) {
-        if (auto* alpha = static_cast<uint8_t*>(mlt_pool_alloc(int(kept->alpha.size())))) {
-            std::memcpy(alpha, kept->alpha.data(), kept->alpha.size());
-            mlt_frame_set_alpha(frame, alpha, int(kept->alpha.size()), mlt_pool_release);
+        return false;
+    std::memcpy(copy, kept.picture.data(), kept.picture.size());
+    mlt_frame_set_image(frame, copy, int(kept.picture.size()), mlt_pool_release);
+    if (!kept.alpha.empty()) {
+        if (auto* alpha = static_cast<uint8_t*>(mlt_pool_alloc(int(kept.alpha.size())))) {
+            std::memcpy(alpha, kept.alpha.data(), kept.alpha.size());
+            mlt_frame_set_alpha(frame, alpha, int(kept.alpha.size()), mlt_pool_release);
         }
     }
-    for (const auto& [name, value] : kept->properties)
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    for (const auto& [name, value] : kept.properties)
         mlt_properties_set(properties, name.c_str(), value.c_str());
     *image = copy;
-    *format = kept->format;
-    *width = kept->width;
-    *height = kept->height;
-    // The framework's caller converts it to the format asked for.
-    return 0;
+    *format = kept.format;
+    *width = kept.width;
+    *height = kept.height;
+    return true;
+}
+
+// A repeat's picture: the kept copy (the framework's caller converts it to
+// the format asked for), else its own drawing.
+int GetRepeatedImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    const KeptPictureRef kept = GetKept(MLT_FRAME_PROPERTIES(frame));
+    if (kept && ShowKept(*kept, frame, image, format, width, height))
+        return 0;
+    return mlt_frame_get_image(frame, image, format, width, height, writable);
 }
 
 // Source frame from shows at output position at: a repeat of the frame
