@@ -186,7 +186,8 @@ int GetFrame(mlt_producer self, mlt_frame_ptr frame, int index)
     const int error = mlt_service_get_frame(MLT_PRODUCER_SERVICE(source), frame, index);
     if (*frame) {
         mlt_properties_set_position(MLT_FRAME_PROPERTIES(*frame), kVXExportPosition, at);
-        KeepOrRepeat(properties, *frame, from, at, at + 1 < mlt_producer_get_playtime(self) && sourceAt(at + 1) == from);
+        const bool shownNext = at + 1 < mlt_producer_get_playtime(self) && sourceAt(at + 1) == from;
+        KeepOrRepeat(properties, *frame, from, at, shownNext);
     }
     mlt_producer_prepare_next(self);
     return error;
