@@ -62,14 +62,24 @@ int GetKeptImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int
     const KeptPictureRef kept = GetKept(MLT_FRAME_PROPERTIES(frame));
     if (error || !*image || !kept)
         return error;
-    std::lock_guard<std::mutex> hold(kept->lock);
+    // Copies only what the frame says it holds: a picture or mask stored
+    // with a size smaller than the picture's format and size give, or a
+    // mask of no known size, is not kept (the repeat then draws itself).
+    mlt_properties from = MLT_FRAME_PROPERTIES(frame);
     const int size = mlt_image_format_size(*format, *width, *height, nullptr);
+    int stored = 0;
+    if (mlt_properties_get_data(from, "image", &stored) == *image && stored > 0 && stored < size)
+        return 0;
+    int alphaSize = 0;
+    const uint8_t* alpha = mlt_frame_get_alpha_size(frame, &alphaSize);
+    if (alpha && alphaSize != *width * *height)
+        return 0;
+    std::lock_guard<std::mutex> hold(kept->lock);
     kept->picture.assign(*image, *image + size);
     kept->alpha.clear();
-    if (const uint8_t* alpha = mlt_frame_get_alpha(frame))
-        kept->alpha.assign(alpha, alpha + size_t(*width) * size_t(*height));
+    if (alpha)
+        kept->alpha.assign(alpha, alpha + alphaSize);
     kept->properties.clear();
-    mlt_properties from = MLT_FRAME_PROPERTIES(frame);
     for (const char* name : kPictureProperties)
         if (const char* value = mlt_properties_get(from, name))
             kept->properties.emplace_back(name, value);
