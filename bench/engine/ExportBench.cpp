@@ -210,7 +210,10 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
     }
 }
 
-void BM_ExportEngine(benchmark::State& state) { ExportEngine(state, {.clipSize = "1920x1080", .target = "engine.mp4"}); }
+void BM_ExportEngine(benchmark::State& state)
+{
+    ExportEngine(state, {.clipSize = "1920x1080", .target = "engine.mp4"});
+}
 void BM_ExportEngineThreeEffects(benchmark::State& state)
 {
     ExportEngine(state, {.clipSize = "1920x1080",

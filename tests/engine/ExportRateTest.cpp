@@ -5,17 +5,21 @@
 // "avformat" consumer and FFmpeg; checked with ffprobe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ExportTestSupport.h"
 #include "InterfaceTestSupport.h"
 #include "TempDir.h"
 #include "VXExportCommands.h"
+#include "VXExportRate.h"
 #include "VXExportSettings.h"
 #include "VXMIConsumer.h"
 #include "VXMIProfile.h"
@@ -162,7 +166,9 @@ TEST_F(ExportRateTest, AConvertedExportStopsCleanlyHalfWay)
 // one: from frame 10 to 34 a clip on a track above whose frames each have a
 // grey of their own, after it the main track's colours again (B-frames,
 // as the shipped presets use them). Export frame n shows timeline frame
-// floor(n * 25 / 30), so timeline frame f shows first in frame ceil(f * 30 / 25).
+// floor(n * 25 / 30), so timeline frame f shows first in frame ceil(f * 30 / 25);
+// every fifth timeline frame shows twice, the second time as the kept copy
+// of the first (timeline frames 10 and 20 in export frames 13 and 25).
 TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
 {
     // Frame k of two seconds at 25 fps has the grey 20 + 4k (limited range):
@@ -206,7 +212,7 @@ TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
     };
     const std::string yellow = vxtest::Media::Clip("yellow"), white = vxtest::Media::Clip("white");
     const Row rows[] = {
-        {11, ramp, 1},   {17, ramp, 7},   {23, ramp, 13}, {29, ramp, 19},
+        {11, ramp, 1},   {17, ramp, 7},   {21, ramp, 11}, {23, ramp, 13}, {29, ramp, 19},
         {33, ramp, 23},  {39, yellow, 9}, {40, white, 0}, {49, white, 9},
     };
     for (const Row& row : rows) {
@@ -225,6 +231,106 @@ TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
                     if (other >= 0 && other < 50)
                         EXPECT_LT(near, vxtest::ColourDistance(shown, middle(ramp, other))) << "ramp frame " << other;
         }
+    }
+}
+
+// The converter keeps a copy of a picture the next output frame shows again
+// (25 into 30 fps: output frames 0 and 1 both show source frame 0) only when
+// the frame holds what it says: a mask or picture stored smaller than the
+// picture's size is not copied (reading it would run past its end), and the
+// repeat draws itself. Plain MLT: a 25 fps colour source whose pictures get a
+// mask (or a stored picture size) from a filter.
+struct Holding {
+    int maskBytes;    // the mask given to each 64 x 36 picture; 0: none
+    int pictureBytes; // the picture's size as stored; 0: as drawn
+    int draws;        // source pictures drawn for output frames 0 and 1
+};
+Holding g_holding;
+int g_draws = 0;
+
+int HeldImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+    if (error || !*image)
+        return error;
+    ++g_draws;
+    if (g_holding.maskBytes > 0) {
+        auto* mask = static_cast<uint8_t*>(mlt_pool_alloc(g_holding.maskBytes));
+        std::memset(mask, 200, static_cast<size_t>(g_holding.maskBytes));
+        mlt_frame_set_alpha(frame, mask, g_holding.maskBytes, mlt_pool_release);
+    }
+    if (g_holding.pictureBytes > 0) {
+        // The same bytes, stored as a smaller picture (the frame owns a copy).
+        const int size = mlt_image_format_size(*format, *width, *height, nullptr);
+        auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(size));
+        std::memcpy(copy, *image, static_cast<size_t>(size));
+        mlt_frame_set_image(frame, copy, g_holding.pictureBytes, mlt_pool_release);
+        *image = copy;
+    }
+    return 0;
+}
+
+class ExportRateKeep : public vxtest::MltTest {};
+
+TEST_F(ExportRateKeep, ARepeatShowsTheKeptPictureOnlyWhenItsFrameHoldsWhatItSays)
+{
+    constexpr int kWidth = 64, kHeight = 36, kPixels = kWidth * kHeight;
+    const Holding rows[] = {
+        {0, 0, 1},                     // no mask: kept, the repeat shows the copy
+        {kPixels, 0, 1},               // a mask of the picture's size: kept with it
+        {kPixels / 2, 0, 2},           // a smaller mask: not kept
+        {0, kPixels * 2 - 1, 2},       // a smaller stored picture (yuv422): not kept
+    };
+    for (const Holding& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "mask " << row.maskBytes << ", picture " << row.pictureBytes);
+        g_holding = row;
+        g_draws = 0;
+        mlt_profile source = mlt_profile_init(nullptr), output = mlt_profile_init(nullptr);
+        for (auto [profile, fps] : {std::pair{source, 25}, std::pair{output, 30}}) {
+            profile->width = kWidth, profile->height = kHeight;
+            profile->frame_rate_num = fps, profile->frame_rate_den = 1;
+        }
+        mlt_producer colour = mlt_factory_producer(source, "color", "0x336699ff");
+        ASSERT_NE(colour, nullptr);
+        mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(colour), "length", 25);
+        mlt_producer_set_in_and_out(colour, 0, 24);
+        mlt_filter holder = mlt_filter_new();
+        holder->process = [](mlt_filter, mlt_frame frame) {
+            mlt_frame_push_get_image(frame, HeldImage);
+            return frame;
+        };
+        mlt_producer_attach(colour, holder);
+        {
+            VXExportRateProducer rate = VXExport_NewRateProducer(output, colour);
+            ASSERT_TRUE(rate);
+            std::array<mlt_frame, 2> frames{};
+            for (int at = 0; at < 2; ++at) {
+                mlt_producer_seek(rate.get(), at);
+                ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(rate.get()), &frames[at], 0), 0);
+            }
+            std::array<std::vector<uint8_t>, 2> pictures, masks;
+            for (int at = 0; at < 2; ++at) {
+                uint8_t* image = nullptr;
+                mlt_image_format format = mlt_image_yuv422;
+                int width = kWidth, height = kHeight;
+                ASSERT_EQ(mlt_frame_get_image(frames[at], &image, &format, &width, &height, 0), 0);
+                ASSERT_EQ(format, mlt_image_yuv422);
+                ASSERT_EQ(width * height, kPixels);
+                pictures[at].assign(image, image + kPixels * 2);
+                int maskSize = 0;
+                if (const uint8_t* mask = mlt_frame_get_alpha_size(frames[at], &maskSize))
+                    masks[at].assign(mask, mask + std::min(maskSize, kPixels));
+            }
+            EXPECT_EQ(g_draws, row.draws);
+            EXPECT_EQ(pictures[1], pictures[0]);
+            EXPECT_EQ(masks[1], masks[0]);
+            for (mlt_frame frame : frames)
+                mlt_frame_close(frame);
+        }
+        mlt_filter_close(holder);
+        mlt_producer_close(colour);
+        mlt_profile_close(source);
+        mlt_profile_close(output);
     }
 }
 

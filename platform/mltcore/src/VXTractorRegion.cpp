@@ -79,6 +79,33 @@ int Letterbox(mlt_frame output, mlt_frame picture, uint8_t** image, mlt_image_fo
     return result;
 }
 
+// The tracks' mask (width x height, as the tractor took it from their frame)
+// moved into the rectangle of an output-sized mask, nothing outside it. A
+// mask of another size is dropped: a picture of the output's size with a
+// smaller mask has every reader of the mask read past its end. Read as
+// stored: MLT hides a mask while the frame says RGBA, not once it is
+// converted.
+void PlaceAlpha(mlt_frame frame, int width, int height, const Rect& rect, int outWidth, int outHeight)
+{
+    int size = 0;
+    const auto* alpha =
+        static_cast<const uint8_t*>(mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "alpha", &size));
+    if (!alpha)
+        return;
+    const int bytes = outWidth * outHeight;
+    auto* mask = size == width * height ? static_cast<uint8_t*>(mlt_pool_alloc(bytes)) : nullptr;
+    if (!mask) {
+        mlt_frame_set_alpha(frame, nullptr, 0, nullptr);
+        return;
+    }
+    std::memset(mask, 0, static_cast<size_t>(bytes));
+    const int rows = std::min(height, rect.bottom - rect.top);
+    const int columns = std::min(width, rect.right - rect.left);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(mask + (rect.top + y) * outWidth + rect.left, alpha + y * width, static_cast<size_t>(columns));
+    mlt_frame_set_alpha(frame, mask, bytes, mlt_pool_release);
+}
+
 int RegionImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
     mlt_properties props = MLT_FRAME_PROPERTIES(frame);
@@ -125,6 +152,7 @@ int RegionImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int*
     } else if ((error = Letterbox(frame, picture, image, &current, w, h, rect, outWidth, outHeight, wanted)) != 0) {
         return error;
     }
+    PlaceAlpha(frame, w, h, rect, outWidth, outHeight);
     *format = current;
     *width = outWidth;
     *height = outHeight;
