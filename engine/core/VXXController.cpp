@@ -97,14 +97,19 @@ int CVXXController::StartConsumer()
     // Without its listener (Stop (1) removed them) no thread reports a start.
     if (!m_pThreadStartedEvent)
         return 1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartWaitMs);
+    const auto start = std::chrono::steady_clock::now();
+    bool slow = false;
     while (!(m_nFlags.load() & kFlagThreadRunning)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            VXI_LogOut(EVX_LOG_ERROR, "The preview consumer's thread did not start within %d ms",
-                       kStartWaitMs);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (m_pConsumer->IsStopped() || waited >= std::chrono::milliseconds(kStartLimitMs)) {
+            VXI_LogOut(EVX_LOG_ERROR, "The preview consumer's thread did not start");
             // The next start tries again; a stop still stops what did start.
             SetFlags(kFlagConsumerStopped, 1);
             return 0;
+        }
+        if (!slow && waited >= std::chrono::milliseconds(kSlowStartMs)) {
+            slow = true;
+            VXI_LogOut(EVX_LOG_WARNING, "The preview consumer's thread is slow to start (over %d ms)", kSlowStartMs);
         }
         VXI_WaitToExpireTimeMS(10, nullptr);
     }

@@ -48,8 +48,12 @@ public:
         kFlagExportImages = 0x20,
         kFlagStopping = 0x40, // a stop runs with the lock let go: no start meanwhile
     };
-    // How long a start waits for the consumer thread.
-    static constexpr int kStartWaitMs = 2000;
+    // A start waits for the consumer thread as long as the consumer runs: on
+    // a loaded machine its thread may take seconds to report in. A start
+    // slower than kSlowStartMs is logged; kStartLimitMs only catches a thread
+    // that never reports.
+    static constexpr int kSlowStartMs = 2000;
+    static constexpr int kStartLimitMs = 120000;
 
     // The preview profile is made at the engine's preview size limit; the
     // project profile is a copy of it.
@@ -76,10 +80,10 @@ public:
     virtual void InitEffects();
 
     // --- The consumer, started and stopped through the stopped bit ---
-    // Starts the consumer when the engine stopped it and waits (at most
-    // kStartWaitMs) for its thread. 1 when it runs, 0 without a consumer, when
-    // it does not start or its thread did not report in time (logged; the
-    // stopped bit stays set, so the next start tries again).
+    // Starts the consumer when the engine stopped it and waits for its
+    // thread. 1 when it runs, 0 without a consumer, when it does not start,
+    // stops before its thread reports or its thread never reports (logged;
+    // the stopped bit stays set, so the next start tries again).
     int StartConsumer();
     // Stops the consumer when it runs, first letting go of the controller
     // mutex if the calling thread holds it.
