@@ -1,5 +1,6 @@
 // The transition-filter service kind: creation, reference counting, section
 // and progress.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -86,7 +87,18 @@ extern "C" mlt_frame mlt_transfilter_process(mlt_transfilter self, mlt_frame fir
 {
     if (!self || !self->process)
         return first;
-    return self->process(self, first, second);
+    mlt_frame result = self->process(self, first, second);
+    // The frame's image stack may still call into the service after the
+    // play list dropped it (a track edited while the consumer renders): the
+    // frame holds a reference until it is closed.
+    if (result) {
+        char key[48];
+        snprintf(key, sizeof key, "_transfilter.%p", static_cast<void*>(self));
+        mlt_properties_inc_ref(MLT_TRANSFILTER_PROPERTIES(self));
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(result), key, self, 0,
+                                reinterpret_cast<mlt_destructor>(mlt_transfilter_close), nullptr);
+    }
+    return result;
 }
 
 extern "C" mlt_service_type vxmlcore_service_identify(mlt_service service)

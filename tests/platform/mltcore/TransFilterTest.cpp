@@ -146,4 +146,35 @@ TEST_F(TransFilterTest, ProcessWithoutASlotHandsTheFirstFrameThrough)
     mlt_transfilter_close(filter);
 }
 
+// A track edited while the consumer renders drops the transition filter
+// between process and get_image: the frame keeps it alive until it closes.
+TEST_F(TransFilterTest, AProcessedFrameKeepsTheFilterUntilItCloses)
+{
+    static int s_closed = 0;
+    s_closed = 0;
+    mlt_transfilter filter = mlt_transfilter_new();
+    filter->close = [](mlt_transfilter) { ++s_closed; };
+    filter->process = [](mlt_transfilter self, mlt_frame first, mlt_frame) {
+        mlt_frame_push_service(first, self);
+        mlt_frame_push_get_image(first, [](mlt_frame frame, uint8_t**, mlt_image_format*, int*, int*, int) {
+            auto self = static_cast<mlt_transfilter>(mlt_frame_pop_service(frame));
+            return mlt_transfilter_get_in(self) == 5 ? 0 : 1; // reads the service
+        });
+        return first;
+    };
+    mlt_transfilter_set_in_and_out(filter, 5, 9);
+    mlt_frame first = mlt_frame_init(nullptr);
+    mlt_frame second = mlt_frame_init(nullptr);
+    ASSERT_EQ(mlt_transfilter_process(filter, first, second), first);
+    mlt_transfilter_close(filter); // the play list lets go
+    EXPECT_EQ(s_closed, 0);
+    uint8_t* image = nullptr;
+    mlt_image_format format = mlt_image_rgba;
+    int width = 4, height = 4;
+    EXPECT_EQ(mlt_frame_get_image(first, &image, &format, &width, &height, 0), 0);
+    mlt_frame_close(second);
+    mlt_frame_close(first);
+    EXPECT_EQ(s_closed, 1);
+}
+
 } // namespace
