@@ -106,6 +106,22 @@ void PlaceAlpha(mlt_frame frame, int width, int height, const Rect& rect, int ou
     mlt_frame_set_alpha(frame, mask, bytes, mlt_pool_release);
 }
 
+// The tractor's frame only borrows the tracks' mask from the picture frame,
+// whose conversions below may replace it (and free it): the frame keeps a
+// copy of its own, or none when its size is not known.
+void KeepTracksAlpha(mlt_frame frame)
+{
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    int size = 0;
+    const void* alpha = mlt_properties_get_data(props, "alpha", &size);
+    if (!alpha)
+        return;
+    auto* copy = size > 0 ? static_cast<uint8_t*>(mlt_pool_alloc(size)) : nullptr;
+    if (copy)
+        std::memcpy(copy, alpha, static_cast<size_t>(size));
+    mlt_frame_set_alpha(frame, copy, copy ? size : 0, copy ? mlt_pool_release : nullptr);
+}
+
 int RegionImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
     mlt_properties props = MLT_FRAME_PROPERTIES(frame);
@@ -138,6 +154,7 @@ int RegionImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int*
     int error = mlt_frame_get_image(frame, image, &current, &w, &h, writable);
     if (error || !*image)
         return error ? error : 1;
+    KeepTracksAlpha(frame);
     if (current == mlt_image_movit) {
         if (!hook)
             return 1;

@@ -294,6 +294,11 @@ int VXGLVF_RenderChain(CVXGLVFManager* manager, CVXGLVFChain* chain, mlt_frame f
         mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "full_range", space.fullRange ? 1 : 0);
         return 0;
     }
+    // The converter reads the picture's size from the frame: drawn into an
+    // output's rectangle, the picture has the output's size, not the size
+    // the frame was asked at (converted at that, its last rows never came).
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "width", width);
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "height", height);
     *format = mlt_image_rgba;
     return VXGLVF_CPUConvert(frame, image, format, wanted);
 }

@@ -117,6 +117,10 @@ int BlankPicture(mlt_frame frame, uint8_t** image, mlt_image_format* current, ml
         return 1;
     std::memset(blank, 0, static_cast<size_t>(bytes));
     mlt_frame_set_image(frame, blank, bytes, mlt_pool_release);
+    // The frame says the blank's size (an output's, for a rectangle), which
+    // the converter reads.
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "width", width);
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "height", height);
     *image = blank;
     *current = mlt_image_rgba;
     return wanted == mlt_image_rgba ? 0 : VXGLVF_CPUConvert(frame, image, current, wanted);
@@ -323,13 +327,20 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         // A normaliser above may have promised the frame another size than
         // the picture kept here (its pass did not reach the chain): the
         // picture is drawn to the promised size, never handed out under it.
-        const bool resized = pictureWidth != width || pictureHeight != height;
-        if (resized && ToPromisedSize(frame, image, &current, pictureWidth, pictureHeight, width, height) != 0) {
+        // Only a chain draws into an output's rectangle (a texture's upload
+        // chain): a CPU picture keeps the frame's size, and the tractor
+        // letter-boxes it (scaled to the output, it filled the bars).
+        const bool texture = wanted == mlt_image_opengl_texture;
+        const int toWidth = useRegion && !texture ? mlt_properties_get_int(properties, "width") : width;
+        const int toHeight = useRegion && !texture ? mlt_properties_get_int(properties, "height") : height;
+        const bool resized = pictureWidth != toWidth || pictureHeight != toHeight;
+        if (resized &&
+            ToPromisedSize(frame, image, &current, pictureWidth, pictureHeight, toWidth, toHeight) != 0) {
             // Nothing is left to read rather than a picture of another size.
             *image = nullptr;
             mlt_frame_set_image(frame, nullptr, 0, nullptr);
             return 1;
-        } else if (wanted == mlt_image_opengl_texture) {
+        } else if (texture) {
             // A texture comes from the clip's upload chain, as for a CPU picture.
             CVXGLVFContextLock hold(manager);
             CVXGLVFClipLock clip(frame);

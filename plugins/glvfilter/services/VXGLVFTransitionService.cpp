@@ -231,6 +231,10 @@ int CoverWith(mlt_frame a, mlt_frame b, mlt_image_format asked, uint8_t** image,
         for (int i = 0; i + 3 < bytes; i += 4)
             std::swap(copy[i], copy[i + 2]);
     mlt_frame_set_image(a, copy, bytes, mlt_pool_release);
+    // a's mask was its own picture's (of its own size): b's picture is opaque
+    // and has none, and a mask left behind gave a's shape, or was read past
+    // its end, wherever a is read in a format that shows masks.
+    mlt_frame_set_alpha(a, nullptr, 0, nullptr);
     mlt_properties_set_int(pa, "width", width);
     mlt_properties_set_int(pa, "height", height);
     mlt_properties_set_int(pa, "format", got);

@@ -4,6 +4,7 @@
 #include "ServiceTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "VXGLVFImgData.h"
 #include "VXGLVFTexture.h"
@@ -104,6 +105,56 @@ int Transparent(mlt_frame frame, uint8_t** image, mlt_image_format* format, int*
     *image = bytes;
     *format = mlt_image_rgba;
     return 0;
+}
+
+// A picture in 4:2:2 with a transparent mask of its own (a title's
+// background), at the size asked or at a smaller size of its own (a still
+// picture may keep its own). The mask holds exactly its bytes, so that a
+// read past its end is one for ASan.
+int MaskedPicture(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, bool small)
+{
+    if (small)
+        *width = kSmallWidth, *height = kSmallHeight;
+    const int pixels = *width * *height;
+    auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(pixels * 2));
+    auto* mask = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(pixels), 1));
+    if (!bytes || !mask) {
+        mlt_pool_release(bytes);
+        std::free(mask);
+        return 1;
+    }
+    for (int i = 0; i < pixels; ++i)
+        bytes[2 * i] = 16, bytes[2 * i + 1] = 128;
+    mlt_frame_set_image(frame, bytes, pixels * 2, mlt_pool_release);
+    mlt_frame_set_alpha(frame, mask, pixels, std::free);
+    *image = bytes;
+    *format = mlt_image_yuv422;
+    return 0;
+}
+
+int MaskedAtTheSizeAsked(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    return MaskedPicture(frame, image, format, width, height, false);
+}
+
+int MaskedAtItsOwnSize(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
+{
+    return MaskedPicture(frame, image, format, width, height, true);
+}
+
+// A normaliser whose pass waits for the chain: it asks the picture below
+// in the chain format and answers the size it was asked, whatever the
+// picture's own.
+int PromisedSize(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    const int promisedWidth = *width, promisedHeight = *height;
+    *format = mlt_image_movit;
+    const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+    *width = promisedWidth;
+    *height = promisedHeight;
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "width", promisedWidth);
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "height", promisedHeight);
+    return error;
 }
 
 class ServiceConvertTest : public ServiceTest {
@@ -419,6 +470,59 @@ TEST_F(ServiceConvertTest, TheOverlayKeepsTheRowOrderOfBothPictures)
             mlt_transition_close(t);
             Release();
         }
+    }
+}
+
+// An opaque clip without effects that fills the frame covers a picture with
+// a mask of its own, also one kept at a smaller size under a normaliser's
+// promise: the frame then shows the clip's picture, and any mask it shows is
+// of the frame's size and opaque everywhere (the picture below's mask, of
+// its shape and its size, once stayed, and a reader of the mask in 4:2:2,
+// 4:2:0 or RGB read past its end).
+TEST_F(ServiceConvertTest, ACoveringClipLeavesNoMaskOfThePictureBelow)
+{
+    struct Case {
+        const char* name;
+        mlt_get_image below;
+        mlt_image_format asked;
+    };
+    const Case cases[] = {
+        {"4:2:2, a mask of the size asked", MaskedAtTheSizeAsked, mlt_image_yuv422},
+        {"4:2:2, a mask of a smaller picture", MaskedAtItsOwnSize, mlt_image_yuv422},
+        {"4:2:0, a mask of a smaller picture", MaskedAtItsOwnSize, mlt_image_yuv420p},
+        {"RGB, a mask of a smaller picture", MaskedAtItsOwnSize, mlt_image_rgb},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mlt_producer lower = nullptr, upper = nullptr;
+        Clip(nullptr, &lower);
+        Clip(nullptr, &upper);
+        ASSERT_TRUE(lower && upper);
+        mlt_frame a = Frame(lower, c.below, {});
+        mlt_frame b = Frame(upper, TopHalfWhiteYuv422, {});
+        if (a && c.below == MaskedAtItsOwnSize)
+            mlt_frame_push_get_image(a, PromisedSize);
+        mlt_transition overlay = mlt_factory_transition(m_profile.get(), "VXGLVF.Overlay", nullptr);
+        ASSERT_TRUE(a && b && overlay);
+        mlt_transition_process(overlay, a, b);
+        mlt_image_format format = c.asked;
+        uint8_t* image = nullptr;
+        int width = kWidth, height = kHeight;
+        ASSERT_EQ(mlt_frame_get_image(a, &image, &format, &width, &height, 0), 0);
+        EXPECT_EQ(format, c.asked);
+        EXPECT_EQ(width, kWidth);
+        int size = 0;
+        const uint8_t* mask = mlt_frame_get_alpha_size(a, &size);
+        if (mask) {
+            EXPECT_EQ(size, kWidth * kHeight) << "a mask of another size than the picture";
+            if (size == kWidth * kHeight)
+                EXPECT_TRUE(std::all_of(mask, mask + size, [](uint8_t m) { return m == 255; }))
+                    << "the mask is not the covering clip's";
+        }
+        mlt_frame_close(b);
+        mlt_frame_close(a);
+        mlt_transition_close(overlay);
+        Release();
     }
 }
 

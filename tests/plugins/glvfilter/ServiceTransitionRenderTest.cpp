@@ -212,6 +212,89 @@ TEST_F(TransitionRenderTest, ATractorsRectangleTakesTheChainsPictureOnly)
     }
 }
 
+// A letter-boxed export's frames in each format the encoder may ask: the
+// timeline's picture inside the tractor's rectangle only (transparent where
+// the chain cannot draw), the bars black, and the frame's mask (where a
+// reader sees one) of the output's size and clear on the bars. A clip alone
+// is no chain's drawing: its picture was stretched over the bars. The CPU
+// conversions after the chain replaced the tracks' mask the tractor's frame
+// had only borrowed, so that the rectangle's mask was read from freed
+// memory, and converted an output-sized picture at the rectangle's size
+// (its last rows never came).
+TEST_F(TransitionRenderTest, ALetterBoxedFrameKeepsItsPictureAndMaskInTheRectangle)
+{
+    m_profile->width = 160;
+    m_profile->height = 90;
+    static int32_t box[4] = {20, 0, 140, 90};
+    struct Case {
+        const char* name;
+        bool overlay;
+        const char* effect; // on the clip
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the clip alone", false, nullptr, true},
+        {"under the overlay", true, nullptr, true},
+        {"an effect whose source is not in the pack", false, "VXGLVF.Warhol", false},
+    };
+    struct Format {
+        mlt_image_format format;
+        int bytes; // per pixel of the first plane
+    };
+    for (const Case& c : cases) {
+        mlt_tractor tractor = c.overlay ? Tractor({"0x000000ff", "0xff0000ff"}) : Tractor({"0xff0000ff"});
+        if (c.overlay) {
+            ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
+        }
+        if (c.effect) {
+            Attach(m_producers.back(), c.effect);
+        }
+        ASSERT_EQ(vxmlcore_tractor_use_region(tractor), 0);
+        mlt_properties_set_data(MLT_TRACTOR_PROPERTIES(tractor), "rf_rect", box, 0, nullptr, nullptr);
+        for (const Format f : {Format{mlt_image_rgba, 4}, Format{mlt_image_yuv422, 2}, Format{mlt_image_rgb, 3}}) {
+            for (int position : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << mlt_image_format_name(f.format) << ", frame "
+                                                << position);
+                mlt_producer_seek(MLT_TRACTOR_PRODUCER(tractor), position);
+                mlt_frame frame = nullptr;
+                mlt_service_get_frame(MLT_TRACTOR_SERVICE(tractor), &frame, 0);
+                ASSERT_NE(frame, nullptr);
+                mlt_image_format format = f.format;
+                uint8_t* image = nullptr;
+                int width = 160, height = 90;
+                ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+                ASSERT_EQ(format, f.format);
+                ASSERT_EQ(width, 160);
+                ASSERT_EQ(height, 90);
+                ASSERT_NE(image, nullptr);
+                int size = 0;
+                const uint8_t* mask = mlt_frame_get_alpha_size(frame, &size);
+                if (mask) {
+                    EXPECT_EQ(size, 160 * 90) << "a mask of another size than the picture";
+                }
+                int wrong = 0, wrongMask = 0;
+                for (int y : {0, 45, 89}) {
+                    for (int x = 0; x < 160; ++x) {
+                        const bool red = c.drawn && x >= box[0] && x < box[2];
+                        const uint8_t* p = image + (static_cast<size_t>(y) * 160 + x) * f.bytes;
+                        // Red (its luma in 4:2:2); black elsewhere, and clear in RGBA.
+                        const bool isRed = f.format == mlt_image_yuv422 ? p[0] >= 50 : p[0] >= 250 && p[1] <= 5;
+                        const bool isBlack = f.format == mlt_image_yuv422 ? p[0] <= 20 : p[0] <= 5 && p[1] <= 5;
+                        const bool alpha = f.format != mlt_image_rgba || p[3] == (red ? 255 : 0);
+                        wrong += !(red ? isRed : isBlack) || !alpha;
+                        const int want = red ? 255 : 0;
+                        if (mask && size == 160 * 90 && (red || x < box[0] || x >= box[2]))
+                            wrongMask += mask[y * 160 + x] != want;
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << "pixels out of place";
+                EXPECT_EQ(wrongMask, 0) << "mask values out of place";
+                mlt_frame_close(frame);
+            }
+        }
+    }
+}
+
 // A fade between two clips shows the first at its start and the second at
 // its end, and the mix between.
 TEST_F(TransitionRenderTest, AFadeShowsAAtTheStartAndBAtTheEnd)
