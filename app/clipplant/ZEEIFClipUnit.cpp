@@ -4,7 +4,9 @@
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
+#include "ZEProjElement.h"
 #include "ZEValueData.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 ZEEIFClipUnitFactory g_factory = nullptr;
@@ -79,6 +81,15 @@ void CZEEIFClipUnit::ApplyValues(const CZEValueData* list)
 // its clip element's.
 int CZEEIFClipUnit::SaveXml(CZEProjElement* /*element*/) { return 1; }
 int CZEEIFClipUnit::LoadXml(CZEProjElement* /*element*/) { return 1; }
+
+int CZEEIFClipUnit::SaveXmlText(CZEXmlTextWriter& out, CZEProjElementOwner* owner)
+{
+    tinyxml2::XMLElement* scratch = out.NewScratchElement("CRCUnitArr");
+    CZEProjElement element(scratch, owner);
+    const int saved = SaveXml(&element);
+    out.PrintScratchContent(scratch);
+    return saved;
+}
 
 void CZEEIFClipUnit::SetValueFromAttribute(int /*id*/, CZEProjAtt* /*attribute*/) {}
 void CZEEIFClipUnit::SaveValues(CZEProjElement* /*element*/) {}

@@ -20,7 +20,9 @@ class CVXIFObjUnitFeature;
 class CVXInterface;
 class CZEProjAtt;
 class CZEProjElement;
+class CZEProjElementOwner;
 class CZEValueData;
+class CZEXmlTextWriter;
 struct ST_SECTION;
 
 // The typed setters of the generated clip panels: one per id.
@@ -67,6 +69,11 @@ public:
     // Writes the unit's element; 0 when it could not be written whole (the
     // save then stops).
     virtual int SaveXml(CZEProjElement* element);
+    // SaveXml's element as text, byte for byte: its attributes on the
+    // element out opened last (no child yet), then its children; owner
+    // stores the paths. This one prints SaveXml's element from a scratch
+    // element; the kinds of many values write their text themselves.
+    virtual int SaveXmlText(CZEXmlTextWriter& out, CZEProjElementOwner* owner);
     virtual int LoadXml(CZEProjElement* element);
     virtual void SetValueFromAttribute(int id, CZEProjAtt* attribute);
     virtual void SaveValues(CZEProjElement* element);

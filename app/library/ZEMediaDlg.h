@@ -31,6 +31,7 @@ class CZEMediaBinCmd;
 class CZEObjListCtrl;
 class CZEProjElement;
 class CZEUndoCmd;
+class CZEXmlTextWriter;
 
 // Template and child ids of the bin.
 inline constexpr ui::UINT ZE_MEDIA_DLG_TEMPLATE = 109;
@@ -266,12 +267,15 @@ private:
     // Puts the descriptor's values into the unit of media (a text unit in
     // the current or, without newer, the old form) and refreshes it.
     void ReadUnitValues(CZEMediaData* media, CZEProjElement& descriptor, bool newer);
-    bool WriteClip(CZEProjElement& clip, CZEMediaData* media);
+    // The attributes and children of the item element out opened last;
+    // document: the section's parent, which stores the paths.
+    bool WriteClip(CZEXmlTextWriter& out, const CZEProjElement& document, CZEMediaData* media);
     // The descriptor of a generated unit in one of its three forms (1:
     // backgrounds and shapes, 2: unit files, 3: texts and pictures) with the
     // unit's values; false without engine object or wrapper.
-    bool WriteUnitDesc(CZEProjElement& item, CZEMediaData* media, int form);
-    // One array element holding an item element per pool record.
+    bool WriteUnitDesc(CZEXmlTextWriter& out, const CZEProjElement& document, CZEMediaData* media, int form);
+    // One array element holding an item element per pool record, written as
+    // text (thousands of units' values) and linked last under parent.
     int SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName, CZEMediaDataPool* pool);
 
     CZEClipMgr* m_pClipMgr = nullptr;

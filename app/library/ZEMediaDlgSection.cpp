@@ -18,6 +18,7 @@
 #include "ZEProjElement.h"
 #include "ZEQtText.h"
 #include "ZEResData.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 
@@ -86,47 +87,47 @@ int ClipLength(CZEClipMgr* manager, CZEMediaData* media)
 
 // The "Path" attribute: the stored form through the document (a collected
 // copy's path when the media are packed); none for an empty path.
-void WritePathAttribute(CZEProjElement& element, const VXWChar* path)
+void WritePathAttribute(CZEXmlTextWriter& out, const CZEProjElement& document, const VXWChar* path)
 {
     if (!path || !*path)
         return;
     CVXWString stored;
-    if (element.ConvertPath(1, path, stored) && !stored.IsEmpty())
-        element.SetWideTextAttribute("Path", stored.GetString());
+    if (document.ConvertPath(1, path, stored) && !stored.IsEmpty())
+        out.WideTextAttribute("Path", stored.GetString());
     else
-        element.SetWideTextAttribute("Path", path);
+        out.WideTextAttribute("Path", path);
 }
 
 } // namespace
 
-bool CZEMediaDlg::WriteClip(CZEProjElement& clip, CZEMediaData* media)
+bool CZEMediaDlg::WriteClip(CZEXmlTextWriter& out, const CZEProjElement& document, CZEMediaData* media)
 {
     const int type = media->GetKind();
-    clip.SetIntAttribute("Type", type);
+    out.IntAttribute("Type", type);
     switch (type) {
     case 2:
-        WritePathAttribute(clip, media->GetPath());
-        clip.SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        WritePathAttribute(out, document, media->GetPath());
+        out.IntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
         return true;
-    case 3: WritePathAttribute(clip, media->GetPath()); return true;
+    case 3: WritePathAttribute(out, document, media->GetPath()); return true;
     case 4:
     case 10:
-        clip.SetIntAttribute("Sample", media->IsSample() ? 1 : 0);
+        out.IntAttribute("Sample", media->IsSample() ? 1 : 0);
         if (media->IsSample())
-            clip.SetTextAttribute("ID", std::to_string(uint32_t(media->GetSampleId())).c_str());
+            out.IntAttribute("ID", uint32_t(media->GetSampleId()));
         else
-            WritePathAttribute(clip, media->GetPath());
+            WritePathAttribute(out, document, media->GetPath());
         return true;
     case 8:
-    case 9: return WriteUnitDesc(clip, media, 1);
-    case 11: return WriteUnitDesc(clip, media, 2);
+    case 9: return WriteUnitDesc(out, document, media, 1);
+    case 11: return WriteUnitDesc(out, document, media, 2);
     case 12:
-    case 13: return WriteUnitDesc(clip, media, 3);
+    case 13: return WriteUnitDesc(out, document, media, 3);
     default: return true;
     }
 }
 
-bool CZEMediaDlg::WriteUnitDesc(CZEProjElement& item, CZEMediaData* media, int form)
+bool CZEMediaDlg::WriteUnitDesc(CZEXmlTextWriter& out, const CZEProjElement& document, CZEMediaData* media, int form)
 {
     CVXInterface* engine = m_pClipMgr ? m_pClipMgr->Engine() : nullptr;
     CVXIFObject* producer = media->GetProducer(nullptr);
@@ -135,33 +136,33 @@ bool CZEMediaDlg::WriteUnitDesc(CZEProjElement& item, CZEMediaData* media, int f
     const std::unique_ptr<CZEEIFClipUnit> wrapper{ZE_NewClipUnitOf(engine, producer)};
     if (!wrapper)
         return false;
-    auto unit = item.InsertNewChild("CRCUnitArr");
-    if (!unit)
-        return false;
+    out.OpenElement("CRCUnitArr");
     const CVXWString name = OneLine(TitleOf(media));
     const auto writeName = [&] {
         if (!name.IsEmpty())
-            unit->SetWideTextAttribute("Name", name.GetString());
+            out.WideTextAttribute("Name", name.GetString());
     };
     switch (form) {
     case 1:
-        unit->SetIntAttribute("ThumbID", media->GetUnitNumber());
-        unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        out.IntAttribute("ThumbID", media->GetUnitNumber());
+        out.IntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
         writeName();
         break;
     case 2:
-        WritePathAttribute(*unit, media->GetPath());
+        WritePathAttribute(out, document, media->GetPath());
         writeName();
-        unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        out.IntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
         break;
     default:
         writeName();
-        unit->SetIntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
+        out.IntAttribute("ClipLength", ClipLength(m_pClipMgr, media));
         break;
     }
     // The unit's own values follow its identity: without them a reopened
     // project would get default units.
-    return wrapper->SaveXml(unit.get()) != 0;
+    const int saved = wrapper->SaveXmlText(out, document.GetOwner());
+    out.CloseElement();
+    return saved != 0;
 }
 
 int CZEMediaDlg::SaveClipArr(CZEProjElement& parent)
@@ -177,21 +178,24 @@ int CZEMediaDlg::SaveOwneUnitArr(CZEProjElement& parent)
 int CZEMediaDlg::SavePoolArr(CZEProjElement& parent, const char* arrayName, const char* itemName,
                              CZEMediaDataPool* pool)
 {
-    auto array = parent.InsertNewChild(arrayName);
-    if (!array)
-        return 0;
-    array->SetIntAttribute("Count", pool ? pool->GetCount() : 0);
-    int answer = 1;
-    for (int i = 0; pool && i < pool->GetCount(); ++i) {
+    CZEXmlTextWriter out(parent.GetDepth() + 1);
+    out.OpenElement(arrayName);
+    out.IntAttribute("Count", pool ? pool->GetCount() : 0);
+    bool written = true;
+    for (int i = 0; written && pool && i < pool->GetCount(); ++i) {
         CZEMediaData* media = pool->GetAt(i);
-        auto item = array->InsertNewChild(itemName);
-        if (!media || !item || !WriteClip(*item, media)) {
-            answer = 0;
+        if (!media) {
+            written = false;
             break;
         }
+        out.OpenElement(itemName);
+        written = WriteClip(out, parent, media);
+        out.CloseElement();
     }
+    out.CloseElement();
     m_savedTexts.clear();
-    return answer;
+    // A section not written whole is not linked: the save fails.
+    return written && parent.InsertPrintedChild(arrayName, out.TakeText()) ? 1 : 0;
 }
 
 int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)

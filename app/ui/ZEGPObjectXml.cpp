@@ -1,12 +1,15 @@
 #include "ZEGPObjectXml.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 #include <tinyxml2.h>
 
 #include "ZEFontFaces.h"
 #include "ZEGPObject.h"
 #include "ZEProjElement.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 
@@ -93,6 +96,87 @@ int SaveImage(CZEProjElement& object, const CZEGPImg& image)
     att->SetVIDFPointAttribute(9, attribute->m_scale[0], attribute->m_scale[1]);
     att->SetVIDAttribute(100, attribute->m_nFixedRatio);
     return 1;
+}
+
+// The text forms of SaveText and SaveImage. Each element's attributes come
+// first in text, in the order the tree gets them; the style units, whose
+// classes write only trees, are printed from scratch elements.
+
+// "GCUnit" elements of units printed where out stands.
+template <class Units>
+void WriteUnitsText(CZEXmlTextWriter& out, CZEProjElementOwner* owner, const Units& units, int gpcuType)
+{
+    tinyxml2::XMLElement* holder = out.NewScratchElement("GCUnitArr");
+    CZEProjElement parent(holder, owner);
+    for (const CZELogGCUnit* unit : units)
+        SaveUnit(parent, *unit, gpcuType);
+    out.PrintScratchChildren(holder);
+}
+
+void WriteUnitArrText(CZEXmlTextWriter& out, CZEProjElementOwner* owner, const CZELogGCUnit* unit, int gpcuType)
+{
+    out.OpenElement("GCUnitArr");
+    out.IntAttribute("Count", 1);
+    WriteUnitsText(out, owner, std::initializer_list<const CZELogGCUnit*> {unit}, gpcuType);
+    out.CloseElement();
+}
+
+void WriteTextText(CZEXmlTextWriter& out, const CZEGPText& text, CZEProjElementOwner* owner)
+{
+    const CZEGPTextAtt* attribute = text.GetTextAtt();
+    const CZELogGCUnit* brush = attribute->GetUnit(5);
+    out.OpenElement("GPObjectAtt");
+    out.IntAttribute("Type", 1);
+    if (brush)
+        out.VIDAttribute(100, attribute->m_nHorAlign);
+    out.OpenElement("GPUnitAttArr");
+    out.IntAttribute("Count", 4);
+    std::vector<const CZELogGCUnit*> units;
+    for (const int kind : kSavedPoolKinds) {
+        const CZELogGCUnitPool* pool = attribute->GetPools()->GetPool(kind);
+        out.OpenElement("GCUnitPool");
+        out.IntAttribute("Type", kind);
+        out.IntAttribute("Count", pool->GetCount());
+        units.clear();
+        for (int i = 0; i < pool->GetCount(); ++i)
+            units.push_back(pool->GetAt(i));
+        if (!units.empty())
+            WriteUnitsText(out, owner, units, 0);
+        out.CloseElement();
+    }
+    out.CloseElement();
+    if (brush)
+        WriteUnitArrText(out, owner, brush, 5);
+    out.CloseElement();
+    out.OpenElement("GPStrLineArr");
+    out.IntAttribute("Count", int64_t(text.GetLines().size()));
+    for (const CZEGPStrLine& line : text.GetLines()) {
+        out.OpenElement("GPStrLine");
+        out.IntAttribute("Count", int64_t(line.size()));
+        for (const auto& run : line) {
+            out.OpenElement("GPString");
+            out.VIDWideTextAttribute(7, run->m_strText.GetLength() ? run->m_strText.GetString() : u"");
+            out.VIDAttribute(1, run->m_nFont);
+            out.VIDAttribute(2, run->m_nBorder);
+            out.VIDAttribute(4, run->m_nBrush);
+            out.VIDAttribute(6, run->m_nShadow);
+            out.CloseElement();
+        }
+        out.CloseElement();
+    }
+    out.CloseElement();
+}
+
+void WriteImageText(CZEXmlTextWriter& out, const CZEGPImg& image, CZEProjElementOwner* owner)
+{
+    const CZEGPImgAtt* attribute = image.GetImgAtt();
+    out.OpenElement("GPObjectAtt");
+    out.IntAttribute("Type", 2);
+    out.VIDFPointAttribute(8, attribute->m_offset[0], attribute->m_offset[1]);
+    out.VIDFPointAttribute(9, attribute->m_scale[0], attribute->m_scale[1]);
+    out.VIDAttribute(100, attribute->m_nFixedRatio);
+    WriteUnitArrText(out, owner, attribute->GetUnit(7), 7);
+    out.CloseElement();
 }
 
 // VID8 offset, VID9 scale, VID80 size ("w:h"), VID100 the kind's own value.
@@ -242,6 +326,25 @@ int ZE_SaveGPObjectXml(CZEProjElement* parent, const CZEGPObject& object)
         element->SetIntAttribute("Type", object.GetType());
     saver.Finish(ok);
     return ok;
+}
+
+int ZE_WriteGPObjectXmlText(CZEXmlTextWriter& out, const CZEGPObject& object, CZEProjElementOwner* owner)
+{
+    // What SaveText and SaveImage refuse, refused before anything is written.
+    const auto* text = dynamic_cast<const CZEGPText*>(&object);
+    const auto* image = dynamic_cast<const CZEGPImg*>(&object);
+    if (text && (!text->GetTextAtt() || !text->GetTextAtt()->GetPools() || text->GetLines().empty()))
+        return 0;
+    if (!text && (!image || !image->GetImgAtt() || !image->GetImgAtt()->GetUnit(7)))
+        return 0;
+    out.OpenElement("GPObject");
+    out.IntAttribute("Type", object.GetType());
+    if (text)
+        WriteTextText(out, *text, owner);
+    else
+        WriteImageText(out, *image, owner);
+    out.CloseElement();
+    return 1;
 }
 
 CZEGPObject* ZE_LoadGPObjectXml(const CZEProjElement* element)

@@ -8,11 +8,17 @@
 
 class CZEGPObject;
 class CZEProjElement;
+class CZEProjElementOwner;
+class CZEXmlTextWriter;
 
 // Appends the object's "GPObject" to parent, all of it or nothing: 0 (and
 // nothing appended) for a text without lines or a picture without its
 // picture unit.
 int ZE_SaveGPObjectXml(CZEProjElement* parent, const CZEGPObject& object);
+// The same "GPObject" as text, byte for byte what the tree prints, at out's
+// place (owner stores the paths); 0 and nothing written where
+// ZE_SaveGPObjectXml appends nothing.
+int ZE_WriteGPObjectXmlText(CZEXmlTextWriter& out, const CZEGPObject& object, CZEProjElementOwner* owner);
 // The object a "GPObject" element describes, the caller's; null for another
 // element, an unknown "Type" or an unreadable "GPObjectAtt". Indexes outside
 // their pools are kept; they simply find no unit.

@@ -13,14 +13,6 @@
 
 namespace {
 
-// "%f" in the C locale: six decimals, '.' as the point.
-void AppendFixed(std::string& out, float value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 6);
-    out.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
-}
-
 // A C-locale number after leading blanks; 0 for text, NaN or infinity.
 double ParseNumber(const char* text, const char* end = nullptr)
 {
@@ -67,11 +59,7 @@ int ParseInt(const char* text)
 // "VID<id>" without a heap string: units set dozens of these each.
 class VidName {
 public:
-    explicit VidName(int id)
-    {
-        std::memcpy(m_text, "VID", 3);
-        *std::to_chars(m_text + 3, m_text + sizeof m_text - 1, id).ptr = '\0';
-    }
+    explicit VidName(int id) { ZE_VidName(m_text, id); }
     const char* c_str() const { return m_text; }
 
 private:
@@ -79,6 +67,27 @@ private:
 };
 
 } // namespace
+
+void ZE_AppendFixed(std::string& out, float value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 6);
+    out.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
+}
+
+void ZE_AppendShortest(std::string& out, float value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ec == std::errc() ? result.ptr : buffer);
+}
+
+const char* ZE_VidName(char (&buffer)[16], int id)
+{
+    std::memcpy(buffer, "VID", 3);
+    *std::to_chars(buffer + 3, buffer + sizeof buffer - 1, id).ptr = '\0';
+    return buffer;
+}
 
 void ZE_SetIntAttribute(tinyxml2::XMLElement* element, const char* name, int64_t value)
 {
@@ -188,11 +197,9 @@ void CZEProjElement::SetIntAttribute(const char* name, int value) { ZE_SetIntAtt
 
 void CZEProjElement::SetFloatAttribute(const char* name, float value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    *result.ptr = '\0';
-    if (m_element)
-        m_element->SetAttribute(name, buffer);
+    std::string text;
+    ZE_AppendShortest(text, value);
+    SetTextAttribute(name, text.c_str());
 }
 
 void CZEProjElement::SetDoubleAttribute(const char* name, double value)
@@ -219,9 +226,9 @@ void CZEProjElement::SetWideTextAttribute(const char* name, const VXWChar* text)
 void CZEProjElement::SetFPointAttribute(const char* name, float x, float y)
 {
     std::string value;
-    AppendFixed(value, x);
+    ZE_AppendFixed(value, x);
     value += ':';
-    AppendFixed(value, y);
+    ZE_AppendFixed(value, y);
     SetTextAttribute(name, value.c_str());
 }
 
@@ -242,7 +249,7 @@ void CZEProjElement::SetFloatListValue(int count, const float* values)
     for (int i = 0; i < count && values; ++i) {
         if (i)
             value += ':';
-        AppendFixed(value, values[i]);
+        ZE_AppendFixed(value, values[i]);
     }
     SetTextAttribute("Value", value.c_str());
 }

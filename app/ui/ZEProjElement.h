@@ -52,6 +52,14 @@ void ZE_SetIntAttribute(tinyxml2::XMLElement* element, const char* name, int64_t
 // "start:end", the frame ranges of the track section.
 void ZE_SetRangeAttribute(tinyxml2::XMLElement* element, const char* name, int start, int end);
 
+// The texts the setters below write, shared with CZEXmlTextWriter so that a
+// section written straight as text keeps the tree's bytes: "%f" in the C
+// locale ("0.500000"); the shortest text of a float that reads back the
+// same ("0.5", "1e+10"); "VID<id>" into buffer, answered.
+void ZE_AppendFixed(std::string& out, float value);
+void ZE_AppendShortest(std::string& out, float value);
+const char* ZE_VidName(char (&buffer)[16], int id);
+
 class CZEProjAtt {
 public:
     explicit CZEProjAtt(const tinyxml2::XMLAttribute* attribute) : m_attribute(attribute) {}

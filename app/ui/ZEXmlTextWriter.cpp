@@ -4,6 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "ZEProjElement.h"
+#include "ZEQtText.h"
+
 CZEXmlTextWriter::CZEXmlTextWriter(int depth) : tinyxml2::XMLPrinter(nullptr, false, depth)
 {
     // Not the first element of a document: the first element opens on a
@@ -43,6 +46,46 @@ void CZEXmlTextWriter::RangeAttribute(const char* name, int start, int end)
     PushAttribute(name, buffer);
 }
 
+void CZEXmlTextWriter::FloatAttribute(const char* name, float value)
+{
+    m_number.clear();
+    ZE_AppendShortest(m_number, value);
+    PushAttribute(name, m_number.c_str());
+}
+
+void CZEXmlTextWriter::WideTextAttribute(const char* name, const VXWChar* text)
+{
+    PushAttribute(name, text ? ZE_ToUtf8(text).c_str() : "0");
+}
+
+void CZEXmlTextWriter::VIDAttribute(int id, int64_t value)
+{
+    char name[16];
+    IntAttribute(ZE_VidName(name, id), value);
+}
+
+void CZEXmlTextWriter::VIDFloatAttribute(int id, float value)
+{
+    char name[16];
+    FloatAttribute(ZE_VidName(name, id), value);
+}
+
+void CZEXmlTextWriter::VIDFPointAttribute(int id, float x, float y)
+{
+    char name[16];
+    m_number.clear();
+    ZE_AppendFixed(m_number, x);
+    m_number += ':';
+    ZE_AppendFixed(m_number, y);
+    PushAttribute(ZE_VidName(name, id), m_number.c_str());
+}
+
+void CZEXmlTextWriter::VIDWideTextAttribute(int id, const VXWChar* text)
+{
+    char name[16];
+    WideTextAttribute(ZE_VidName(name, id), text);
+}
+
 void CZEXmlTextWriter::PrintScratch(tinyxml2::XMLElement* element)
 {
     if (!element)
@@ -58,6 +101,15 @@ void CZEXmlTextWriter::PrintScratchChildren(tinyxml2::XMLElement* holder)
     for (tinyxml2::XMLElement* child = holder->FirstChildElement(); child; child = child->NextSiblingElement())
         child->Accept(this);
     m_scratch.DeleteNode(holder);
+}
+
+void CZEXmlTextWriter::PrintScratchContent(tinyxml2::XMLElement* holder)
+{
+    if (!holder)
+        return;
+    for (const tinyxml2::XMLAttribute* attribute = holder->FirstAttribute(); attribute; attribute = attribute->Next())
+        PushAttribute(attribute->Name(), attribute->Value());
+    PrintScratchChildren(holder);
 }
 
 bool ZE_InsertParsedElement(tinyxml2::XMLElement* parent, const std::string& text)

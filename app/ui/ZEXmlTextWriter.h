@@ -14,6 +14,8 @@
 
 #include <tinyxml2.h>
 
+#include "VXWString.h"
+
 class CZEXmlTextWriter : private tinyxml2::XMLPrinter {
 public:
     // depth: the depth of the first element written (1 for a child of a
@@ -27,6 +29,13 @@ public:
     void IntAttribute(const char* name, int64_t value);
     void RangeAttribute(const char* name, int start, int end);
     void TextAttribute(const char* name, const char* utf8) { PushAttribute(name, utf8 ? utf8 : ""); }
+    // As CZEProjElement's setters of the same names write them.
+    void FloatAttribute(const char* name, float value);
+    void WideTextAttribute(const char* name, const VXWChar* text);
+    void VIDAttribute(int id, int64_t value);
+    void VIDFloatAttribute(int id, float value);
+    void VIDFPointAttribute(int id, float x, float y);
+    void VIDWideTextAttribute(int id, const VXWChar* text);
 
     // An unlinked element of the scratch document, for an object to write
     // itself into (or under); PrintScratch prints it here, and
@@ -34,6 +43,9 @@ public:
     tinyxml2::XMLElement* NewScratchElement(const char* name) { return m_scratch.NewElement(name); }
     void PrintScratch(tinyxml2::XMLElement* element);
     void PrintScratchChildren(tinyxml2::XMLElement* holder);
+    // The holder's attributes on the element just opened, in their order,
+    // then its child elements; frees it.
+    void PrintScratchContent(tinyxml2::XMLElement* holder);
 
     const std::string& Text() const { return m_text; }
     // The text written, handed over (the writer is empty after).
@@ -45,6 +57,8 @@ private:
     void Write(const char* data, size_t size) override { m_text.append(data, size); }
     void Putc(char ch) override { m_text.push_back(ch); }
     void Print(const char* format, ...) override;
+
+    std::string m_number; // the formatting space of the number attributes
 
     std::string m_text;
     tinyxml2::XMLDocument m_scratch;

@@ -11,6 +11,7 @@
 #include "ZEGPUnitPicker.h"
 #include "ZEProjElement.h"
 #include "ZEValueData.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 
@@ -247,6 +248,27 @@ int CZEEIFGPClipUnit::SaveXml(CZEProjElement* element)
     SaveValues(element);
     SavePlacement(*element);
     return SaveObjectXml(element);
+}
+
+int CZEEIFGPClipUnit::SaveXmlText(CZEXmlTextWriter& out, CZEProjElementOwner* owner)
+{
+    if (!GetUnit())
+        return 0;
+    out.IntAttribute("Type", IsTextUnit() ? 7 : 8);
+    // A dozen values: written through a scratch element, the object as text.
+    tinyxml2::XMLElement* scratch = out.NewScratchElement("CRCUnitArr");
+    CZEProjElement values(scratch, owner);
+    SaveValues(&values);
+    SavePlacement(values);
+    out.PrintScratchContent(scratch);
+    const std::unique_ptr<CZEGPObject> object(CopyEngineObject());
+    // "Count" precedes the object in text; an object not written fails the
+    // save whatever the array says.
+    out.OpenElement("GPObjectArr");
+    out.IntAttribute("Count", 1);
+    const int written = object && ZE_WriteGPObjectXmlText(out, *object, owner) ? 1 : 0;
+    out.CloseElement();
+    return written;
 }
 
 int CZEEIFGPClipUnit::SaveObjectXml(CZEProjElement* element)

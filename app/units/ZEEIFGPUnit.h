@@ -47,6 +47,7 @@ public:
     CUndoValueData* MakeUndoData(const CZEValueData* snapshot, int marker) override;
     void ApplyUndoData(CUndoValueData* record, int which) override;
     int SaveXml(CZEProjElement* element) override;
+    int SaveXmlText(CZEXmlTextWriter& out, CZEProjElementOwner* owner) override;
     int LoadXml(CZEProjElement* element) override;
     void SetValueFromAttribute(int id, CZEProjAtt* attribute) override;
     void SaveValues(CZEProjElement* element) override;

@@ -5,6 +5,54 @@
 #include "ZEGPObject.h"
 #include "ZEProjElement.h"
 #include "ZEValueData.h"
+#include "ZEXmlTextWriter.h"
+
+namespace {
+
+// Hands write each value the unit saves with its engine cell, in the saved
+// order: the tree and the text writers write the same values.
+template <class Write>
+void ForEachSavedValue(CZEEIFUnit& unit, Write&& write)
+{
+    CVXIFObjUnit* engine = unit.GetUnit();
+    if (!engine)
+        return;
+    for (const SZE_UNIT_VALUE_ID& value : unit.GetValueIds()) {
+        if (!value.saved)
+            continue;
+        // Written whatever the value, 0 included: a failed read writes 0.
+        union {
+            int32_t whole;
+            float pair[2];
+        } cell {};
+        engine->GetValue(value.id, &cell, 0);
+        switch (value.type) {
+        case ZE_VALUE_FLOAT: write.Float(value.id, cell.pair[0]); break;
+        case ZE_VALUE_FPOINT:
+        case ZE_VALUE_FSIZE: write.Point(value.id, cell.pair[0], cell.pair[1]); break;
+        default:
+            // The anchor mode is saved as on or off.
+            write.Whole(value.id, value.id == 1 ? (cell.whole == 1 ? 1 : 0) : cell.whole);
+            break;
+        }
+    }
+}
+
+struct STreeValues {
+    CZEProjElement& element;
+    void Float(int id, float value) { element.SetVIDFloatAttribute(id, value); }
+    void Point(int id, float x, float y) { element.SetVIDFPointAttribute(id, x, y); }
+    void Whole(int id, int32_t value) { element.SetVIDAttribute(id, value); }
+};
+
+struct STextValues {
+    CZEXmlTextWriter& out;
+    void Float(int id, float value) { out.VIDFloatAttribute(id, value); }
+    void Point(int id, float x, float y) { out.VIDFPointAttribute(id, x, y); }
+    void Whole(int id, int32_t value) { out.VIDAttribute(id, value); }
+};
+
+} // namespace
 
 int ZE_SaveGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element, int kind)
 {
@@ -20,28 +68,18 @@ int ZE_SaveGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element, int kind)
 
 void ZE_SaveGeneratedValues(CZEEIFUnit& unit, CZEProjElement* element)
 {
-    CVXIFObjUnit* engine = unit.GetUnit();
-    if (!element || !engine)
-        return;
-    for (const SZE_UNIT_VALUE_ID& value : unit.GetValueIds()) {
-        if (!value.saved)
-            continue;
-        // Written whatever the value, 0 included: a failed read writes 0.
-        union {
-            int32_t whole;
-            float pair[2];
-        } cell {};
-        engine->GetValue(value.id, &cell, 0);
-        switch (value.type) {
-        case ZE_VALUE_FLOAT: element->SetVIDFloatAttribute(value.id, cell.pair[0]); break;
-        case ZE_VALUE_FPOINT:
-        case ZE_VALUE_FSIZE: element->SetVIDFPointAttribute(value.id, cell.pair[0], cell.pair[1]); break;
-        default:
-            // The anchor mode is saved as on or off.
-            element->SetVIDAttribute(value.id, value.id == 1 ? (cell.whole == 1 ? 1 : 0) : cell.whole);
-            break;
-        }
-    }
+    if (element)
+        ForEachSavedValue(unit, STreeValues {*element});
+}
+
+int ZE_SaveGeneratedUnitText(CZEEIFUnit& unit, CZEXmlTextWriter& out, int kind)
+{
+    int sub = -1;
+    unit.GetKind(&sub);
+    out.IntAttribute("Type", kind);
+    out.IntAttribute("ID", sub);
+    ForEachSavedValue(unit, STextValues {out});
+    return 1;
 }
 
 void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)

@@ -9,6 +9,8 @@
 // The XML form of backgrounds and shapes; 0 without an element.
 int ZE_SaveGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element, int kind);
 void ZE_SaveGeneratedValues(CZEEIFUnit& unit, CZEProjElement* element);
+// The same element's attributes as text (CZEEIFClipUnit::SaveXmlText).
+int ZE_SaveGeneratedUnitText(CZEEIFUnit& unit, CZEXmlTextWriter& out, int kind);
 // Sets every "VID" attribute of a value the unit saves, in that value's type.
 void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element);
 
@@ -35,6 +37,10 @@ class CZEEIFGeneratedUnit : public CZEEIFKindUnit<kKind, true> {
 public:
     using CZEEIFKindUnit<kKind, true>::CZEEIFKindUnit;
     int SaveXml(CZEProjElement* element) override { return ZE_SaveGeneratedUnit(*this, element, kKind); }
+    int SaveXmlText(CZEXmlTextWriter& out, CZEProjElementOwner* /*owner*/) override
+    {
+        return ZE_SaveGeneratedUnitText(*this, out, kKind);
+    }
     int LoadXml(CZEProjElement* element) override
     {
         ZE_LoadGeneratedUnit(*this, element);

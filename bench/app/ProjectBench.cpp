@@ -8,7 +8,8 @@
 //   fresh unit of its kind, against tinyxml2 parsing the file;
 // - an auto-backup's split: the steps the UI thread runs (document, root,
 //   sections) against the printing and writing its saver thread does.
-// Counters are medians of the repetitions, in milliseconds.
+// Counters are medians of the repetitions, in milliseconds. With
+// QV_PROJECT_BENCH_KEEP set, the last saved file is copied to that path.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "ZEProjectContent.h"
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
+#include "ZEXmlTextWriter.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -166,7 +168,8 @@ private:
 };
 
 // The media bin's section as the program writes it: one "CRClip" a unit,
-// its "CRCUnitArr" carrying the name, the length and the wrapper's values.
+// its "CRCUnitArr" carrying the name, the length and the wrapper's values,
+// written as text and printed in its place.
 class BenchContent : public CZEProjectContent {
 public:
     explicit BenchContent(const UnitSet& units) : m_units(units) {}
@@ -181,21 +184,21 @@ public:
     int ReadSection(CZEProjElement&, const CVXWString&, bool) override { return 0; }
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>*) override
     {
-        auto array = root.InsertNewChild("CRClipArr");
-        if (!array)
-            return false;
-        array->SetIntAttribute("Count", int(m_units.Units().size()));
+        CZEXmlTextWriter out(root.GetDepth() + 1);
+        out.OpenElement("CRClipArr");
+        out.IntAttribute("Count", int64_t(m_units.Units().size()));
+        bool written = true;
         for (const auto& unit : m_units.Units()) {
-            auto clip = array->InsertNewChild("CRClip");
-            auto desc = clip ? clip->InsertNewChild("CRCUnitArr") : nullptr;
-            if (!desc)
-                return false;
-            desc->SetWideTextAttribute("Name", u"Unit");
-            desc->SetIntAttribute("ClipLength", 40);
-            if (!unit->SaveXml(desc.get()))
-                return false;
+            out.OpenElement("CRClip");
+            out.OpenElement("CRCUnitArr");
+            out.WideTextAttribute("Name", u"Unit");
+            out.IntAttribute("ClipLength", 40);
+            written = unit->SaveXmlText(out, root.GetOwner()) && written;
+            out.CloseElement();
+            out.CloseElement();
         }
-        return true;
+        out.CloseElement();
+        return written && root.InsertPrintedChild("CRClipArr", out.TakeText());
     }
     bool WriteTracks(CZEProjElement&) override { return true; }
 
@@ -300,6 +303,9 @@ void BM_ProjectSaveAndOpen1000Clips(benchmark::State& state)
             backup.Close();
         }
         ZE_SetProjectContent(previous);
+        // The saved file for a comparison of two builds' bytes.
+        if (const char* keep = std::getenv("QV_PROJECT_BENCH_KEEP"))
+            std::filesystem::copy_file(file, keep, std::filesystem::copy_options::overwrite_existing);
         if (failed)
             state.SkipWithError("a save or an open failed");
         const double ui = Median(backupUi), saverPart = Median(backupSaver);
