@@ -107,8 +107,8 @@ TEST(FillRecord, AnswersWhatKeepingItUpAtEveryStepGives)
         {"cleared, then filled", {{Step::Fill, all, kRed}, {Step::Clear}, {Step::Fill, corner, kBlue}, {Step::Ask}}},
         {"forgotten with nothing known", {{Step::Forget, all}, {Step::Both, middle}, {Step::Ask}}},
     };
-    // Many small steps at random, asked now and then, past the entries the
-    // record keeps before it works them out regardless.
+    // Many small steps at random: asked now and then at first, then not for
+    // twice the entries the record keeps before it works them out regardless.
     std::mt19937 random(82);
     std::vector<Step> many;
     const uint32_t colours[] = {kRed, kBlue, kHalf, kClear};
@@ -119,7 +119,7 @@ TEST(FillRecord, AnswersWhatKeepingItUpAtEveryStepGives)
                        : kind == 6 ? Step{Step::Forget, rect}
                        : kind == 7 ? Step{Step::Lower, rect}
                        : kind == 8 ? Step{Step::Both, rect}
-                                   : Step{random() % 50 == 0 ? Step::Ask : Step::Fill, rect, kBlue});
+                                   : Step{i < 300 ? Step::Ask : Step::Fill, rect, kBlue});
     }
     many.push_back(Step{Step::Ask});
     std::vector<Case> allCases(std::begin(cases), std::end(cases));
