@@ -162,9 +162,16 @@ QRect Dc::SurfaceRect() const
 
 QRegion Dc::EffectiveClip() const
 {
-    QRegion clip = m_memory ? QRegion(SurfaceRect()) : m_baseClip.intersected(SurfaceRect());
+    const QRect surface = SurfaceRect();
+    ClipCache& cache = m_clipCache;
+    // A clip copied from the one worked out shares its data: compared at once.
+    if (cache.valid && cache.surface == surface && cache.hasClip == m_state.hasClip &&
+        (!m_state.hasClip || cache.stateClip == m_state.clip))
+        return cache.clip;
+    QRegion clip = m_memory ? QRegion(surface) : m_baseClip.intersected(surface);
     if (m_state.hasClip)
         clip &= m_state.clip;
+    cache = ClipCache{true, surface, m_state.hasClip, m_state.hasClip ? m_state.clip : QRegion(), clip};
     return clip;
 }
 

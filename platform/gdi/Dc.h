@@ -222,6 +222,17 @@ private:
     State m_state;
     std::vector<State> m_saved;
     std::vector<SolidFill>* m_pending = nullptr;
+    // EffectiveClip as last worked out, and what it was worked out from:
+    // every drawing asks for it, and it changes only with the clip or the
+    // surface's size.
+    struct ClipCache {
+        bool valid = false;
+        QRect surface;
+        bool hasClip = false;
+        QRegion stateClip;
+        QRegion clip;
+    };
+    mutable ClipCache m_clipCache;
     // What the fills made opaque or left of one colour.
     mutable FillRecord m_filled;
 };
