@@ -104,8 +104,7 @@ QImage* Dc::Surface() const
     // nothing is known to stay opaque.
     if (m_pending && !m_pending->empty())
         WritePending(SurfaceRect());
-    m_opaqueFilled = QRegion();
-    m_solid.clear();
+    m_filled.Clear();
     return Target();
 }
 
@@ -114,14 +113,6 @@ void Dc::WritePending(const QRegion& area) const
     QImage* surface = Target();
     if (m_pending && surface && !surface->isNull())
         WriteFills(*surface, *m_pending, area);
-}
-
-void SubtractFills(std::vector<Dc::SolidFill>& fills, const QRegion& area)
-{
-    for (auto it = fills.begin(); it != fills.end();) {
-        it->area -= area;
-        it = it->area.isEmpty() ? fills.erase(it) : it + 1;
-    }
 }
 
 void AddFill(std::vector<Dc::SolidFill>& fills, const QRegion& area, uint32_t pixel)
@@ -171,9 +162,16 @@ QRect Dc::SurfaceRect() const
 
 QRegion Dc::EffectiveClip() const
 {
-    QRegion clip = m_memory ? QRegion(SurfaceRect()) : m_baseClip.intersected(SurfaceRect());
+    const QRect surface = SurfaceRect();
+    ClipCache& cache = m_clipCache;
+    // A clip copied from the one worked out shares its data: compared at once.
+    if (cache.valid && cache.surface == surface && cache.hasClip == m_state.hasClip &&
+        (!m_state.hasClip || cache.stateClip == m_state.clip))
+        return cache.clip;
+    QRegion clip = m_memory ? QRegion(surface) : m_baseClip.intersected(surface);
     if (m_state.hasClip)
         clip &= m_state.clip;
+    cache = ClipCache{true, surface, m_state.hasClip, m_state.hasClip ? m_state.clip : QRegion(), clip};
     return clip;
 }
 
@@ -201,11 +199,6 @@ bool Dc::BeginPainter(QPainter& painter) const
     return OpenPainter(painter, false);
 }
 
-void Dc::ForgetFills(const QRegion& area) const
-{
-    SubtractFills(m_solid, area);
-}
-
 bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills, bool keepsPending) const
 {
     QImage* surface = Target();
@@ -216,10 +209,7 @@ bool Dc::OpenPainter(QPainter& painter, bool keepsOpacity, bool keepsFills, bool
     // written out first.
     if (!keepsPending && m_pending && !m_pending->empty())
         WritePending(clip);
-    if (!keepsOpacity && !m_opaqueFilled.isEmpty())
-        m_opaqueFilled -= clip;
-    if (!keepsFills && !m_solid.empty())
-        ForgetFills(clip);
+    m_filled.DrawnOver(clip, !keepsFills, !keepsOpacity);
     if (!painter.begin(surface))
         return false;
     // Bottom-up memory holds the picture's top row last: drawing flipped
@@ -243,10 +233,7 @@ bool Dc::OpenPainterOver(QPainter& painter, const QRect& rect, bool keepsOpacity
         else
             WritePending(area);
     }
-    if (!keepsOpacity && !m_opaqueFilled.isEmpty())
-        m_opaqueFilled -= area;
-    if (!m_solid.empty())
-        ForgetFills(area);
+    m_filled.DrawnOver(area, true, !keepsOpacity);
     return OpenPainter(painter, true, true, true);
 }
 
@@ -288,11 +275,7 @@ bool Dc::FillWith(const QRect& rect, uint32_t pixel)
     const QRegion area = EffectiveClip().intersected(rect.translated(m_origin + m_state.viewport));
     if (area.isEmpty())
         return true;
-    if (opaque)
-        m_opaqueFilled += area;
-    else if (!m_opaqueFilled.isEmpty())
-        m_opaqueFilled -= area;
-    AddFill(m_solid, area, pixel);
+    m_filled.Fill(area, pixel);
     if (m_pending) {
         // Written out when something reads or draws over it.
         AddFill(*m_pending, area, pixel);
@@ -653,8 +636,7 @@ int Dc::DrawText(std::u16string_view text, RECT* rect, uint32_t format)
         bound.adjusted(-margin, -margin, margin, margin).translated(m_origin + m_state.viewport));
     if (m_pending && !m_pending->empty())
         WritePending(inked);
-    if (!m_solid.empty())
-        ForgetFills(inked);
+    m_filled.DrawnOver(inked, true, false);
     if (m_state.bkMode == OPAQUE)
         painter.fillRect(bound.intersected(box), Opaque(m_state.bkColor));
     if (line)
@@ -749,10 +731,7 @@ bool Dc::CopyRows(const QRect& dest, const Dc& src, const QRect& from)
     // there is not any more.
     if (m_pending && !m_pending->empty())
         SubtractFills(*m_pending, area);
-    if (!m_opaqueFilled.isEmpty())
-        m_opaqueFilled -= area;
-    if (!m_solid.empty())
-        ForgetFills(area);
+    m_filled.DrawnOver(area, true, true);
     if (area.isEmpty())
         return true;
     const QPoint shift = from.topLeft() - to;

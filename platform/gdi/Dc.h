@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "FillRecord.h"
 #include "GdiObjects.h"
 #include "GdiTypes.h"
 #include "VXDefs.h"
@@ -155,10 +156,7 @@ public:
     bool BeginPainter(QPainter& painter) const;
 
     // Areas of a one-colour fill.
-    struct SolidFill {
-        QRegion area;   // device coordinates
-        uint32_t pixel; // premultiplied
-    };
+    using SolidFill = gdi::SolidFill;
     // Areas of the surface whose pixels are not written yet: each stands for
     // its colour (0: transparent, such as the leftovers of an earlier picture
     // a window's surface gains when it grows). The context writes them out
@@ -168,10 +166,10 @@ public:
     // The pixels (device coordinates) this context has filled with an opaque
     // colour and not drawn over since with anything that could lower their
     // alpha: its window need not look at them again to know they are opaque.
-    const QRegion& OpaqueFilled() const { return m_opaqueFilled; }
+    const QRegion& OpaqueFilled() const { return m_filled.Opaque(); }
     // Areas this context has filled with one colour each and not drawn over
     // since.
-    const std::vector<SolidFill>& SolidFills() const { return m_solid; }
+    const std::vector<SolidFill>& SolidFills() const { return m_filled.Fills(); }
 
 private:
     struct State {
@@ -202,8 +200,6 @@ private:
     // there rather than over the whole clip. One that replaces every pixel
     // there (source mode) drops the pending fills rather than writing them.
     bool OpenPainterOver(QPainter& painter, const QRect& rect, bool keepsOpacity, bool replaces = false) const;
-    // Forgets the solid fills inside area (device coordinates).
-    void ForgetFills(const QRegion& area) const;
     // Fills the logical rectangle with an opaque colour in source mode.
     bool FillOpaque(const QRect& rect, const QColor& color);
     // FillOpaque with a premultiplied pixel of any alpha.
@@ -226,14 +222,23 @@ private:
     State m_state;
     std::vector<State> m_saved;
     std::vector<SolidFill>* m_pending = nullptr;
-    mutable QRegion m_opaqueFilled;
-    mutable std::vector<SolidFill> m_solid;
+    // EffectiveClip as last worked out, and what it was worked out from:
+    // every drawing asks for it, and it changes only with the clip or the
+    // surface's size.
+    struct ClipCache {
+        bool valid = false;
+        QRect surface;
+        bool hasClip = false;
+        QRegion stateClip;
+        QRegion clip;
+    };
+    mutable ClipCache m_clipCache;
+    // What the fills made opaque or left of one colour.
+    mutable FillRecord m_filled;
 };
 
 using HDC = Dc*;
 
-// Takes area out of every fill of the list (dropping the empty ones).
-VX_API void SubtractFills(std::vector<Dc::SolidFill>& fills, const QRegion& area);
 // Adds a fill over the others (merged with the last when of its colour).
 VX_API void AddFill(std::vector<Dc::SolidFill>& fills, const QRegion& area, uint32_t pixel);
 // Writes the fills' colours into surface (32-bit) inside area and takes what
