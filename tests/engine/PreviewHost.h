@@ -56,8 +56,14 @@ public:
     }
 
     void SetCallbackEnabled(bool on) { m_bCallback = on; }
-    // Runs inside the callback, on the consumer thread (under the controller mutex).
-    void SetOnCall(std::function<void(const HostCall&)> onCall) { m_onCall = std::move(onCall); }
+    // Runs inside the callback, on the consumer thread (under the controller
+    // mutex), before the call is recorded: a test that waits for the call
+    // sees what the hook did (a pause set after the test's play would stand).
+    void SetOnCall(std::function<void(const HostCall&)> onCall)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_onCall = std::move(onCall);
+    }
 
     std::vector<HostCall> Calls()
     {
@@ -99,13 +105,18 @@ private:
             call.position = static_cast<SVX_SHOWN_POSITION*>(first)->position;
         if (second)
             call.playing = *static_cast<int*>(second);
+        std::function<void(const HostCall&)> onCall;
+        {
+            std::lock_guard<std::mutex> hold(host->m_lock);
+            onCall = host->m_onCall;
+        }
+        if (onCall)
+            onCall(call);
         {
             std::lock_guard<std::mutex> hold(host->m_lock);
             host->m_calls.push_back(call);
         }
         host->m_changed.notify_all();
-        if (host->m_onCall)
-            host->m_onCall(call);
         return 1;
     }
 
