@@ -262,9 +262,15 @@ void BM_DockResize(benchmark::State& state)
     Bookmarks marks(f);
     CZETrackDockWnd* dock = f->Dock();
     Samples samples;
-    bool wide = false;
     double paints = 0;
     ui::testkit::Present(dock->GetSafeHwnd());
+    // One untimed round trip first: the process's first paint at each size
+    // makes its surfaces and glyph caches once, which alone set the p99.
+    for (const bool size : {false, true}) {
+        dock->MoveWindow(0, 0, size ? timelinebench::kWidth : 1600, size ? timelinebench::kHeight : 340, ui::TRUE);
+        Show(state, dock->GetSafeHwnd());
+    }
+    bool wide = true; // left wide: the first timed step resizes
     for (auto _ : state) {
         samples.Begin();
         wide = !wide;
