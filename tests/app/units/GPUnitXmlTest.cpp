@@ -11,6 +11,7 @@
 #include <tinyxml2.h>
 
 #include "EditTestSupport.h"
+#include "TitleFixture.h"
 #include "UndoValueData.h"
 #include "VXMltTest.h"
 #include "VXIFObjUnit.h"
@@ -67,63 +68,12 @@ protected:
     tinyxml2::XMLDocument m_doc;
 };
 
-// A style record whose parts differ by the font height given.
-void Style(CZEGPTextGCAttData& style, int height, bool shadow)
-{
-    style.m_font.m_strFace = u"DejaVu Sans";
-    style.m_font.m_nSize = height;
-    style.m_font.m_nFlags = 1;
-    style.m_fillBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
-    style.m_fillBrush.m_nSolidColor = 0xFF0000FF; // opaque red in unit order
-    style.m_fillBrush.m_nFlags = 1;
-    style.m_secondBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
-    style.m_secondBrush.m_nSolidColor = 0x40FFFFFF;
-    style.m_outline.m_fWidth = 0.1f;
-    style.m_outline.m_nColor = 0xFF00FF00;
-    style.m_outline.m_nFlags = 1;
-    if (shadow) {
-        style.m_shadow.m_fValueA = 0.2f;
-        style.m_shadow.m_nValueB = 3;
-        style.m_shadow.m_nColor = 0x80000000;
-        style.m_shadow.m_nFlags = 1;
-    }
-}
+using titlefixture::Style;
 
-// Two lines of three runs each, the runs alternating between two fonts (so
-// the engine keeps them apart), with or without a shadow.
 std::unique_ptr<CZEGPText> TwoLineText(bool shadow)
 {
-    auto text = std::make_unique<CZEGPText>();
-    CZEGPTextGCAttData small, large;
-    Style(small, 60, shadow);
-    Style(large, 90, shadow);
-    CZEGPText lineA, lineB;
-    const char16_t* words[2][3] = {{u"Alpha ", u"Beta ", u"Gamma"}, {u"Delta ", u"Epsilon ", u"Zeta"}};
-    CZEGPStrAttPool* pools = text->GetTextAtt()->GetPools();
-    for (auto& line : words) {
-        CZEGPStrLine runs;
-        for (int r = 0; r < 3; ++r) {
-            CZEGPText one;
-            one.SetString(line[r], r % 2 ? large : small);
-            std::unique_ptr<CZEGPString> run(
-                one.GetLines()[0][0]->CloneInto(*one.GetTextAtt()->GetPools(), *one.GetTextAtt()->GetPools()));
-            // Move the run's units into the shared pools.
-            for (const int kind : {1, 2, 4, 5}) {
-                const CZELogGCUnit* unit = one.GetTextAtt()->GetPools()->GetPool(kind)->GetAt(run->IndexOf(kind));
-                std::unique_ptr<CZELogGCUnit> copy(unit ? unit->Clone() : nullptr);
-                int existed = 0;
-                const int index = pools->AddUnit(copy.get(), &existed);
-                if (index >= 0 && !existed)
-                    copy.release();
-                run->SetIndex(kind, index);
-            }
-            runs.push_back(std::move(run));
-        }
-        text->GetLines().push_back(std::move(runs));
-    }
-    text->GetTextAtt()->SetUnit(5, small.MakeUnit(5));
-    text->GetTextAtt()->SetHorTextAlign(1);
-    return text;
+    const char16_t* const words[2][3] = {{u"Alpha ", u"Beta ", u"Gamma"}, {u"Delta ", u"Epsilon ", u"Zeta"}};
+    return titlefixture::TitleOfRuns(words, shadow, 1);
 }
 
 std::string Printed(const tinyxml2::XMLNode* node)
