@@ -101,7 +101,7 @@ int CVXXController::StartConsumer()
     bool slow = false;
     while (!(m_nFlags.load() & kFlagThreadRunning)) {
         const auto waited = std::chrono::steady_clock::now() - start;
-        if (m_pConsumer->IsStopped() || waited >= std::chrono::milliseconds(kStartLimitMs)) {
+        if (m_pConsumer->IsStopped() || waited >= std::chrono::milliseconds(m_nStartLimitMs)) {
             VXI_LogOut(EVX_LOG_ERROR, "The preview consumer's thread did not start");
             // The next start tries again; a stop still stops what did start.
             SetFlags(kFlagConsumerStopped, 1);

@@ -180,6 +180,9 @@ protected:
 
     std::atomic<uint8_t> m_nFlags{kFlagConsumerStopped};
     std::atomic<bool> m_bExportProducer{false};
+    // How long a start waits for a thread that never reports (a derived
+    // controller whose consumer is known to start no thread shortens it).
+    int m_nStartLimitMs = kStartLimitMs;
     int32_t m_nPlayState = EVX_PLAY_STATE_STOPPED;
     CVXControllerMutex m_mutex;
     // Paused frames shown so far, counted on the consumer's thread.

@@ -63,7 +63,9 @@ mlt_consumer SilentInit(mlt_profile profile, mlt_service_type, const char*, cons
 
 class SilentStartController : public CVXXController {
 public:
-    using CVXXController::CVXXController;
+    // The consumer starts no thread: the whole limit would pass in every
+    // start that waits for one.
+    explicit SilentStartController(CVXPreviewEngine* engine) : CVXXController(engine) { m_nStartLimitMs = 300; }
     ~SilentStartController() override { Stop(1); }
 
     int CreateConsumer(IVXHostTarget* window) override
