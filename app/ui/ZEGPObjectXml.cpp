@@ -182,22 +182,20 @@ void WriteImageText(CZEXmlTextWriter& out, const CZEGPImg& image, CZEProjElement
 // VID8 offset, VID9 scale, VID80 size ("w:h"), VID100 the kind's own value.
 void LoadPlacement(const CZEProjElement& element, CZEGPObjAtt& attribute, int32_t& vid100)
 {
-    for (std::unique_ptr<CZEProjAtt> a = element.FirstAttribute(); a; ) {
-        switch (a->GetVID()) {
-        case 8: a->GetFPoint(attribute.m_offset[0], attribute.m_offset[1]); break;
-        case 9: a->GetFPoint(attribute.m_scale[0], attribute.m_scale[1]); break;
+    for (CZEProjAtt a(element.GetElement()->FirstAttribute()); a.GetAttribute(); a.Next()) {
+        switch (a.GetVID()) {
+        case 8: a.GetFPoint(attribute.m_offset[0], attribute.m_offset[1]); break;
+        case 9: a.GetFPoint(attribute.m_scale[0], attribute.m_scale[1]); break;
         case 80: {
             float w = 0, h = 0;
-            a->GetFPoint(w, h);
+            a.GetFPoint(w, h);
             attribute.m_size[0] = int32_t(w);
             attribute.m_size[1] = int32_t(h);
             break;
         }
-        case 100: vid100 = a->GetInt(); break;
+        case 100: vid100 = a.GetInt(); break;
         default: break;
         }
-        if (!a->Next())
-            break;
     }
 }
 
@@ -286,17 +284,14 @@ void LoadLines(const tinyxml2::XMLElement* array, CZEGPText& text)
         for (const tinyxml2::XMLElement* run = line->FirstChildElement("GPString"); run;
              run = run->NextSiblingElement("GPString")) {
             auto loaded = std::make_unique<CZEGPCTxtString>();
-            CZEProjElement wrapper(const_cast<tinyxml2::XMLElement*>(run));
-            for (std::unique_ptr<CZEProjAtt> a = wrapper.FirstAttribute(); a;) {
-                const int id = a->GetVID();
+            for (CZEProjAtt a(run->FirstAttribute()); a.GetAttribute(); a.Next()) {
+                const int id = a.GetVID();
                 if (id == 7)
-                    loaded->m_strText = a->GetWideText();
+                    a.GetWideText(loaded->m_strText);
                 else if (id == 1 || id == 2 || id == 4)
-                    loaded->SetIndex(id, a->GetInt());
+                    loaded->SetIndex(id, a.GetInt());
                 else if (id == 6)
-                    loaded->SetIndex(5, a->GetInt());
-                if (!a->Next())
-                    break;
+                    loaded->SetIndex(5, a.GetInt());
             }
             runs.push_back(std::move(loaded));
         }

@@ -380,8 +380,22 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
 {
     if (!element || std::strcmp(element->Name(), "GCUnit") != 0)
         return nullptr;
-    const int type = element->IntAttribute("Type", 0);
-    const char* subText = element->Attribute("SubType");
+    // "Type" and "SubType" found in one walk (first of each name, as the
+    // lookups by name would).
+    const tinyxml2::XMLAttribute* typeAttribute = nullptr;
+    const tinyxml2::XMLAttribute* subAttribute = nullptr;
+    for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a && !(typeAttribute && subAttribute);
+         a = a->Next()) {
+        const char* name = a->Name();
+        if (!typeAttribute && std::strcmp(name, "Type") == 0)
+            typeAttribute = a;
+        else if (!subAttribute && std::strcmp(name, "SubType") == 0)
+            subAttribute = a;
+    }
+    int type = 0;
+    if (typeAttribute)
+        typeAttribute->QueryIntValue(&type);
+    const char* subText = subAttribute ? subAttribute->Value() : nullptr;
     const int sub = subText ? std::atoi(subText) : -1;
     std::unique_ptr<CZELogGCUnit> unit;
     switch (type) {
@@ -417,7 +431,7 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
     const bool valued = unit->GetType() == 1 || unit->GetType() == 5 || unit->GetType() == 6 || unit->GetSubType() != 0;
     for (; attribute; attribute = attribute->Next()) {
         const char* name = attribute->Name();
-        const char* vid = std::strstr(name, "VID");
+        const char* vid = std::strncmp(name, "VID", 3) == 0 ? name : std::strstr(name, "VID");
         const int number = vid ? std::atoi(vid + 3) : -1;
         unit->LoadValue(number, attribute->Value());
         if (!valued)

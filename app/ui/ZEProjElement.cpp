@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -54,6 +55,25 @@ int ParseInt(const char* text)
     while (rest < end && *rest == ' ')
         ++rest;
     return rest == end ? static_cast<int>(static_cast<uint32_t>(value)) : 0;
+}
+
+// UTF-8 as the program's UTF-16 text. Plain ASCII (names, numbers, most
+// paths and titles) is widened on the stack; anything else goes through Qt,
+// so malformed bytes read as they always have. Both give the same string.
+// Widens ASCII text into units; -1 when text is longer or not ASCII.
+int WidenAscii(const char* text, char16_t (&units)[256])
+{
+    size_t n = 0;
+    for (; n < std::size(units) && static_cast<unsigned char>(text[n]) - 1u < 0x7Fu; ++n)
+        units[n] = char16_t(text[n]);
+    return text[n] == '\0' ? int(n) : -1;
+}
+
+CVXWString WideText(const char* text)
+{
+    char16_t units[256];
+    const int n = WidenAscii(text, units);
+    return n >= 0 ? CVXWString(units, n) : ZE_FromQString(QString::fromUtf8(text));
 }
 
 // "VID<id>" without a heap string: units set dozens of these each.
@@ -125,7 +145,8 @@ int CZEProjAtt::Next()
 int CZEProjAtt::GetVID() const
 {
     const char* name = GetName();
-    const char* found = std::strstr(name, "VID");
+    // Saved names start with "VID"; only others need the search.
+    const char* found = std::strncmp(name, "VID", 3) == 0 ? name : std::strstr(name, "VID");
     if (!found)
         return -1;
     const char* digits = found + 3;
@@ -151,7 +172,17 @@ void CZEProjAtt::GetFPoint(float& x, float& y) const
 
 CVXWString CZEProjAtt::GetWideText() const
 {
-    return m_attribute ? ZE_FromQString(QString::fromUtf8(m_attribute->Value())) : CVXWString();
+    return m_attribute ? WideText(m_attribute->Value()) : CVXWString();
+}
+
+void CZEProjAtt::GetWideText(CVXWString& out) const
+{
+    char16_t units[256];
+    const int n = m_attribute ? WidenAscii(m_attribute->Value(), units) : 0;
+    if (n >= 0)
+        out.SetString(units, n); // as assigning CVXWString(units, n), without the copy
+    else
+        out = WideText(m_attribute->Value());
 }
 
 // --- CZEProjElement ---
@@ -181,6 +212,13 @@ std::unique_ptr<CZEProjAtt> CZEProjElement::FirstAttribute() const
     return first ? std::make_unique<CZEProjAtt>(first) : nullptr;
 }
 
+CZEProjElement CZEProjElement::FirstChild() const
+{
+    return CZEProjElement(m_element ? m_element->FirstChildElement() : nullptr, m_pOwner);
+}
+
+CZEProjAtt CZEProjElement::Attributes() const { return CZEProjAtt(m_element ? m_element->FirstAttribute() : nullptr); }
+
 int CZEProjElement::GetIntAttribute(const char* name) const { return ParseInt(GetAttribute(name)); }
 
 double CZEProjElement::GetDoubleAttribute(const char* name) const { return ParseNumber(GetAttribute(name)); }
@@ -190,7 +228,7 @@ const char* CZEProjElement::GetAttribute(const char* name) const { return m_elem
 CVXWString CZEProjElement::GetWideTextAttribute(const char* name) const
 {
     const char* text = GetAttribute(name);
-    return text ? ZE_FromQString(QString::fromUtf8(text)) : CVXWString();
+    return text ? WideText(text) : CVXWString();
 }
 
 void CZEProjElement::SetIntAttribute(const char* name, int value) { ZE_SetIntAttribute(m_element, name, value); }

@@ -80,6 +80,8 @@ public:
     // Splits at the first ":"; a value without ":" gives 0 and 0.
     void GetFPoint(float& x, float& y) const;
     CVXWString GetWideText() const;
+    // out = GetWideText(), without the temporary string.
+    void GetWideText(CVXWString& out) const;
 
 private:
     const tinyxml2::XMLAttribute* m_attribute;
@@ -104,6 +106,10 @@ public:
     bool NextSiblingElement();
     // A cursor on the first attribute, null when there is none.
     std::unique_ptr<CZEProjAtt> FirstAttribute() const;
+    // The same two by value, for readers that walk many elements: a wrapper
+    // without element, a cursor without attribute, when there is none.
+    CZEProjElement FirstChild() const;
+    CZEProjAtt Attributes() const;
     // The attribute's integer value, 0 when missing or not a number.
     int GetIntAttribute(const char* name) const;
     double GetDoubleAttribute(const char* name) const;

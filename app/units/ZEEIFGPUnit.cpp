@@ -287,31 +287,31 @@ int CZEEIFGPClipUnit::LoadXml(CZEProjElement* element)
 {
     if (!ReadValueAttributes(element))
         return 0;
-    std::unique_ptr<CZEProjElement> array = element->FirstChildElement();
-    return array && array->IsNamed("GPObjectArr") ? LoadObjectXml(array.get()) : 0;
+    CZEProjElement array = element->FirstChild();
+    return array.IsNamed("GPObjectArr") ? LoadObjectXml(&array) : 0;
 }
 
 int CZEEIFGPClipUnit::ReadValueAttributes(CZEProjElement* element)
 {
-    std::unique_ptr<CZEProjAtt> attribute = element ? element->FirstAttribute() : nullptr;
-    if (!attribute || !GetUnit())
+    CZEProjAtt attribute = element ? element->Attributes() : CZEProjAtt(nullptr);
+    if (!attribute.GetAttribute() || !GetUnit())
         return 0;
     const bool text = IsTextUnit();
-    do {
-        const int vid = attribute->GetVID();
+    for (; attribute.GetAttribute(); attribute.Next()) {
+        const int vid = attribute.GetVID();
         if (vid < 0)
             continue;
         const int id = MapId(vid);
         if (id == 600 && !text) {
-            const int32_t value = attribute->GetInt();
+            const int32_t value = attribute.GetInt();
             SetCell(600, &value);
         } else if ((id == 600 || id == 601) && text) {
-            const float value = attribute->GetFloat();
+            const float value = attribute.GetFloat();
             SetCell(id, &value);
         } else {
-            SetValueFromAttribute(id, attribute.get());
+            SetValueFromAttribute(id, &attribute);
         }
-    } while (attribute->Next());
+    }
     return 1;
 }
 
@@ -321,10 +321,10 @@ int CZEEIFGPTextUnit::LoadValueAttributes(CZEProjElement* element) { return Read
 
 int CZEEIFGPClipUnit::LoadObjectXml(CZEProjElement* element)
 {
-    std::unique_ptr<CZEProjElement> child = element ? element->FirstChildElement() : nullptr;
-    if (!child)
+    const CZEProjElement child = element ? element->FirstChild() : CZEProjElement(nullptr);
+    if (!child.GetElement())
         return 0;
-    std::unique_ptr<CZEGPObject> object(ZE_LoadGPObjectXml(child.get()));
+    std::unique_ptr<CZEGPObject> object(ZE_LoadGPObjectXml(&child));
     if (!object || object->GetType() != (IsTextUnit() ? 1 : 2))
         return 0;
     return LoadEngineObject(*object);
@@ -341,8 +341,8 @@ int CZEEIFGPTextUnit::GetKind(int* sub) const
 
 int CZEEIFGPTextUnit::LoadXml(CZEProjElement* element)
 {
-    std::unique_ptr<CZEProjElement> first = element ? element->FirstChildElement() : nullptr;
-    const bool current = first && first->IsNamed("GPObjectArr");
+    const CZEProjElement first = element ? element->FirstChild() : CZEProjElement(nullptr);
+    const bool current = first.IsNamed("GPObjectArr");
     return LoadXml(element, current || !element || !element->GetAttribute("VID100") ? 1 : 0);
 }
 

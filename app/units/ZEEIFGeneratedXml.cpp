@@ -85,30 +85,30 @@ int ZE_SaveGeneratedUnitText(CZEEIFUnit& unit, CZEXmlTextWriter& out, int kind)
 void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)
 {
     CVXIFObjUnit* engine = unit.GetUnit();
-    std::unique_ptr<CZEProjAtt> attribute = element ? element->FirstAttribute() : nullptr;
-    if (!engine || !attribute)
+    CZEProjAtt attribute = element ? element->Attributes() : CZEProjAtt(nullptr);
+    if (!engine || !attribute.GetAttribute())
         return;
     const std::vector<SZE_UNIT_VALUE_ID>& ids = unit.GetValueIds();
-    do {
-        const int id = attribute->GetVID();
+    for (; attribute.GetAttribute(); attribute.Next()) {
+        const int id = attribute.GetVID();
         for (const SZE_UNIT_VALUE_ID& value : ids) {
             if (value.id != id)
                 continue;
             // Each value in its own type: the engine reads the layout the id implies.
             if (value.type == ZE_VALUE_FLOAT) {
-                const float number = attribute->GetFloat();
+                const float number = attribute.GetFloat();
                 engine->SetValue(id, &number, 0);
             } else if (value.type == ZE_VALUE_FPOINT || value.type == ZE_VALUE_FSIZE) {
                 float pair[2] = {0, 0};
-                attribute->GetFPoint(pair[0], pair[1]);
+                attribute.GetFPoint(pair[0], pair[1]);
                 engine->SetValue(id, pair, 0);
             } else {
-                const int32_t whole = attribute->GetInt();
+                const int32_t whole = attribute.GetInt();
                 engine->SetValue(id, &whole, 0);
             }
             break;
         }
-    } while (attribute->Next());
+    }
 }
 
 int CZEEIFMotionImgUnit::LoadXml(CZEProjElement* element) { return LoadValues(element); }

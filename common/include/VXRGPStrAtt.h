@@ -74,7 +74,7 @@ protected:
     ~CVXRGPStrAtt() override;
 
     void Delete() override;
-    void GetMakeHashString(int type, CVXLogObject* object, CVXString& text) override;
+    void GetMakeHashString(int type, CVXLogObject* object, CVXHashText& text) override;
     using CVXRGPUnitAtt::GetMakeHashString;
 
     int SetFont(CVXLogFont* font);

@@ -11,15 +11,35 @@
 #include "VXBase.h"
 #include "VXDefs.h"
 #include "VXGCUnit.h"
+#include "VXHash.h"
 
 class CVXGPObject;
 class CVXGPUnitLinker;
 class CVXLogBrush;
 class CVXLogImg;
 class CVXLogObject;
-class CVXString;
 class CVXXValue;
 struct ST_SIZE;
+
+// A set's hash text ("%d%d:" entries) taken into vx::HashBytes as it is
+// appended: the same hash as the whole text's, without keeping the text
+// (a title's load asks for several per run).
+class CVXHashText {
+public:
+    void Append(const char* text, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            AppendChar(text[i]);
+    }
+    void AppendChar(char c)
+    {
+        m_nHash = m_nHash * 33u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+    }
+    uint32_t GetHash() const { return m_nHash; }
+
+private:
+    uint32_t m_nHash = vx::kHashSeed;
+};
 
 class VX_API CVXRGPUnitAtt : public CVXRBase {
 public:
@@ -83,23 +103,20 @@ public:
 
 protected:
     static constexpr int32_t kBGMode = 0x01;
-    // Room for a hash text of every part ("%d%d:" each), reserved at once
-    // rather than grown entry by entry.
-    static constexpr int kHashTextRoom = 96;
 
     ~CVXRGPUnitAtt() override;
 
     virtual void MakeHashCode();
     virtual void Delete();
     // Appends the entries the set would have after SetObject (type, object).
-    virtual void GetMakeHashString(int type, CVXLogObject* object, CVXString& text);
+    virtual void GetMakeHashString(int type, CVXLogObject* object, CVXHashText& text);
     // Appends the set's own entries.
-    virtual void GetMakeHashString(CVXString& text);
+    virtual void GetMakeHashString(CVXHashText& text);
 
     // One entry "%d%d:" of (type, hash), or the empty entry "00:" for a null
     // pointer or a type outside 1-7.
-    static void GetHashString(int type, const CVXLogObject* object, CVXString& text);
-    static void GetHashString(int type, CVXGCUnit* unit, CVXString& text);
+    static void GetHashString(int type, const CVXLogObject* object, CVXHashText& text);
+    static void GetHashString(int type, CVXGCUnit* unit, CVXHashText& text);
     void DeleteObject(CVXLogObject** slot);
     // Stores a clone of object in slot; 1 when it exists.
     int SetObject(CVXLogObject** slot, CVXLogObject* object);

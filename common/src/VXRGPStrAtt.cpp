@@ -73,7 +73,7 @@ int CVXRGPStrAtt::Create(CVXLogFont* font)
     return 1;
 }
 
-void CVXRGPStrAtt::GetMakeHashString(int type, CVXLogObject* object, CVXString& text)
+void CVXRGPStrAtt::GetMakeHashString(int type, CVXLogObject* object, CVXHashText& text)
 {
     GetHashString(1, type == 1 ? object : m_pFont, text);
     CVXRGPUnitAtt::GetMakeHashString(type, object, text);

@@ -7,17 +7,15 @@
 #include "VXExtLogObject.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPObject.h"
-#include "VXHash.h"
 #include "VXLogBrush.h"
 #include "VXLogImg.h"
-#include "VXString.h"
 #include "VXXValue.h"
 
 namespace {
 
 bool IsPartType(int type) { return type >= 1 && type <= 7; }
 
-void AppendInt(CVXString& text, int32_t n)
+void AppendInt(CVXHashText& text, int32_t n)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
@@ -74,18 +72,16 @@ uint32_t CVXRGPUnitAtt::GetHashCode()
 
 void CVXRGPUnitAtt::MakeHashCode()
 {
-    CVXString text;
-    text.GetBuffer(kHashTextRoom);
+    CVXHashText text;
     GetMakeHashString(text);
-    m_nHashCode = vx::HashBytes(text.GetString());
+    m_nHashCode = text.GetHash();
 }
 
 uint32_t CVXRGPUnitAtt::MakeHashCode(int type, CVXLogObject* object)
 {
-    CVXString text;
-    text.GetBuffer(kHashTextRoom);
+    CVXHashText text;
     GetMakeHashString(type, object, text);
-    return vx::HashBytes(text.GetString());
+    return text.GetHash();
 }
 
 int CVXRGPUnitAtt::SetObjectWithHash(int type, CVXLogObject* object, uint32_t hash)
@@ -96,7 +92,7 @@ int CVXRGPUnitAtt::SetObjectWithHash(int type, CVXLogObject* object, uint32_t ha
     return 1;
 }
 
-void CVXRGPUnitAtt::GetHashString(int type, const CVXLogObject* object, CVXString& text)
+void CVXRGPUnitAtt::GetHashString(int type, const CVXLogObject* object, CVXHashText& text)
 {
     const bool present = IsPartType(type) && object;
     AppendInt(text, present ? type : 0);
@@ -104,12 +100,12 @@ void CVXRGPUnitAtt::GetHashString(int type, const CVXLogObject* object, CVXStrin
     text.AppendChar(':');
 }
 
-void CVXRGPUnitAtt::GetHashString(int type, CVXGCUnit* unit, CVXString& text)
+void CVXRGPUnitAtt::GetHashString(int type, CVXGCUnit* unit, CVXHashText& text)
 {
     GetHashString(type, unit ? unit->GetLogObject() : nullptr, text);
 }
 
-void CVXRGPUnitAtt::GetMakeHashString(int type, CVXLogObject* object, CVXString& text)
+void CVXRGPUnitAtt::GetMakeHashString(int type, CVXLogObject* object, CVXHashText& text)
 {
     // Parts 4 and 5 both name the one brush; its entry says which it is.
     const bool brushReplaced = type == 4 || type == 5;
@@ -122,7 +118,7 @@ void CVXRGPUnitAtt::GetMakeHashString(int type, CVXLogObject* object, CVXString&
         GetHashString(7, m_pImage, text);
 }
 
-void CVXRGPUnitAtt::GetMakeHashString(CVXString& text) { GetMakeHashString(0, nullptr, text); }
+void CVXRGPUnitAtt::GetMakeHashString(CVXHashText& text) { GetMakeHashString(0, nullptr, text); }
 
 int64_t CVXRGPUnitAtt::GetDuration() { return m_pImage ? m_pImage->GetDuration() : -1; }
 

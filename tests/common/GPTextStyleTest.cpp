@@ -10,8 +10,11 @@
 #include "VXGPStrSelAtt.h"
 #include "VXGPText.h"
 #include "VXGPUnitPicker.h"
+#include "VXHash.h"
+#include "VXLogBorder.h"
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
+#include "VXLogShadow.h"
 #include "VXLogObjValue.h"
 #include "VXRGPStrAtt.h"
 
@@ -249,6 +252,42 @@ TEST(GPStrSelAttTest, RecordsFontBorderAndShadowAgainstTheBase)
         EXPECT_EQ(none.IsNull(), 1);
     }
     base->Release();
+}
+
+// A run's set is pooled by the hash of its text: one "<part><hash>:" entry
+// each for font, brush, border and shadow in that order ("00:" for none),
+// whether the set hashes itself or the set it would become.
+TEST(GPStrAttHashTest, TheHashIsThatOfTheEntriesInOrder)
+{
+    vxtest::EnsureGuiApp();
+    const auto entry = [](int part, const CVXLogObject* object) {
+        return object ? std::to_string(part) + std::to_string(int32_t(object->GetHashCode())) + ":" : "00:";
+    };
+    CVXLogFont font(u"DejaVu Sans", 0, 40);
+    CVXLogSolidBrush white(0xFFFFFFFFu), brush(0xFF336699u); // a new set's brush is white
+    CVXLogNullBorder none;                                     // and its border none
+    CVXLogSolidBorder border(0x80FFFFFFu, 0.1f);
+    CVXLogShadow shadow(0xFF000000u, 2, 0.25f);
+    AttRef att(new CVXRGPStrAtt(nullptr));
+    ASSERT_EQ(att->Create(&font), 1);
+    const std::string created = entry(1, &font) + entry(4, &white) + entry(2, &none) + "00:";
+    EXPECT_EQ(att->GetHashCode(), vx::HashBytes(created.c_str()));
+    const struct {
+        int part;
+        CVXLogObject* object;
+        std::string text;
+    } steps[] = {
+        {6, &shadow, entry(1, &font) + entry(4, &white) + entry(2, &none) + entry(6, &shadow)},
+        {4, &brush, entry(1, &font) + entry(4, &brush) + entry(2, &none) + entry(6, &shadow)},
+        {2, &border, entry(1, &font) + entry(4, &brush) + entry(2, &border) + entry(6, &shadow)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        const uint32_t expected = vx::HashBytes(step.text.c_str());
+        EXPECT_EQ(att->MakeHashCode(step.part, step.object), expected);
+        ASSERT_EQ(att->SetObject(step.part, step.object), 1);
+        EXPECT_EQ(att->GetHashCode(), expected);
+    }
 }
 
 } // namespace

@@ -116,6 +116,51 @@ TEST_F(ProjElement, TheAttributeCursorReadsEveryValueOrZero)
     m_root->DeleteAttribute("Pair");
 }
 
+// Texts read back as the UTF-16 of their UTF-8, whether short ASCII (widened
+// on the stack), longer than that room, or not ASCII at all (malformed bytes
+// as U+FFFD); the by-reference reader replaces what the string held.
+TEST_F(ProjElement, WideTextsReadTheirUtf8WhateverTheirLength)
+{
+    const std::string room(256, 'a'), over(300, 'b'), accented = room + "\xC3\xA9";
+    const struct {
+        const char* value;
+        std::u16string text;
+    } cases[] = {
+        {"", u""},
+        {"Title 1 ", u"Title 1 "},
+        {"/tmp/a b/c.png", u"/tmp/a b/c.png"},
+        {"\xC3\xBC" "ber \xED\x95\x9C", u"\u00FCber \uD55C"},
+        {"a\xC3(", u"a\uFFFD("},
+        {"\xF0\x9F\x8E\xAC", u"\U0001F3AC"},
+        {room.c_str(), std::u16string(256, u'a')},
+        {over.c_str(), std::u16string(300, u'b')},
+        {accented.c_str(), std::u16string(256, u'a') + u"\u00E9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        m_root->SetAttribute("VID7", c.value);
+        CZEProjElement element(m_root);
+        const auto text = [](const CVXWString& s) {
+            return std::u16string(s.GetString() ? s.GetString() : u"", size_t(s.GetLength()));
+        };
+        EXPECT_EQ(text(element.GetWideTextAttribute("VID7")), c.text);
+        const CZEProjAtt attribute = element.Attributes();
+        ASSERT_STREQ(attribute.GetName(), "VID7");
+        EXPECT_EQ(attribute.GetVID(), 7);
+        EXPECT_EQ(text(attribute.GetWideText()), c.text);
+        CVXWString into(u"what the run held before");
+        attribute.GetWideText(into);
+        EXPECT_EQ(text(into), c.text);
+    }
+    // "VID" further in a name still counts.
+    m_root->DeleteAttribute("VID7");
+    m_root->SetAttribute("XVID12", "1");
+    EXPECT_EQ(CZEProjElement(m_root).Attributes().GetVID(), 12);
+    m_root->DeleteAttribute("XVID12");
+    EXPECT_EQ(CZEProjElement(m_root).Attributes().GetAttribute(), nullptr);
+    EXPECT_EQ(CZEProjElement(nullptr).FirstChild().GetElement(), nullptr);
+}
+
 TEST_F(ProjElement, SiblingsChildrenAndTheSaver)
 {
     CZEProjElement root(m_root);
