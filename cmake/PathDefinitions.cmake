@@ -31,6 +31,9 @@ function(vx_path_definitions target scope)
   endforeach()
   file(GENERATE OUTPUT ${stem}.h CONTENT "${header}")
   file(GENERATE OUTPUT ${stem}.cpp CONTENT "${source}")
+  # Its text names this checkout: in a unity batch it would take the batch's
+  # cache hits in other clones with it.
+  set_source_files_properties(${stem}.cpp TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   if(scope STREQUAL INTERFACE)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL INTERFACE_LIBRARY)

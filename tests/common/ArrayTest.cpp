@@ -49,10 +49,10 @@ private:
 using Tracked = TrackedOf<0>;
 using RelocatableTracked = TrackedOf<1>;
 
-class Counted : public CVXObject {
+class CountedItem : public CVXObject {
 public:
-    explicit Counted(std::vector<int>* deaths, int id) : m_deaths(deaths), m_id(id) {}
-    ~Counted() override { m_deaths->push_back(m_id); }
+    explicit CountedItem(std::vector<int>* deaths, int id) : m_deaths(deaths), m_id(id) {}
+    ~CountedItem() override { m_deaths->push_back(m_id); }
     int Id() const { return m_id; }
 
 private:
@@ -287,8 +287,8 @@ TEST(ArrayClassElements, StringsKeepTheirTextThroughGrowthAndRemoval)
 TEST(PtrArray, FindsAndTakesWithoutDeleting)
 {
     std::vector<int> deaths;
-    Counted one(&deaths, 1), two(&deaths, 2), absent(&deaths, 3);
-    CVXPTRArray<Counted> a;
+    CountedItem one(&deaths, 1), two(&deaths, 2), absent(&deaths, 3);
+    CVXPTRArray<CountedItem> a;
     a.Add(&one);
     a.Add(&two);
     EXPECT_EQ(a.GetIndex(&two), 1);
@@ -306,10 +306,10 @@ protected:
     void Fill(int n)
     {
         for (int i = 0; i < n; ++i)
-            m_array.Add(new Counted(&m_deaths, i));
+            m_array.Add(new CountedItem(&m_deaths, i));
     }
     std::vector<int> m_deaths;
-    CVXOBJArray<Counted> m_array;
+    CVXOBJArray<CountedItem> m_array;
 };
 
 TEST_F(ObjArray, DeleteAtDeletesExactlyOneAndKeepsTheOrder)
@@ -340,10 +340,10 @@ TEST_F(ObjArray, DestructionAndMoveEachDeleteOnce)
 {
     Fill(3);
     {
-        CVXOBJArray<Counted> taken(std::move(m_array));
+        CVXOBJArray<CountedItem> taken(std::move(m_array));
         EXPECT_EQ(m_array.GetCount(), 0);
-        CVXOBJArray<Counted> other;
-        other.Add(new Counted(&m_deaths, 9));
+        CVXOBJArray<CountedItem> other;
+        other.Add(new CountedItem(&m_deaths, 9));
         other = std::move(taken);
         EXPECT_EQ(m_deaths, (std::vector<int>{9}));
     }

@@ -2,21 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "DumpFolder.h"
+#include "FileText.h"
 #include "LogFile.h"
 #include "VXDumpFile.h"
-
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
 
 TEST(DumpFileTest, NumbersEachDumpInItsFolder)
 {

@@ -6,16 +6,11 @@
 #include <iterator>
 #include <string>
 
+#include "FileText.h"
 #include "TempDir.h"
 #include "VXFile.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void Print(CVXFile& file, const char* format, ...) VX_PRINTF(2, 3);
 void Print(CVXFile& file, const char* format, ...)

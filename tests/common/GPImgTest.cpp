@@ -20,7 +20,7 @@ namespace {
 
 using namespace picture_bytes;
 
-constexpr uint32_t kRed = 0xFF0000FFu; // RGBA
+constexpr uint32_t kRedRgba = 0xFF0000FFu; // RGBA
 constexpr uint32_t kBlue = 0x0000FFFFu;
 
 // 2 x 2, two frames of one second each: red, then blue.
@@ -32,7 +32,7 @@ std::string RedThenBlue()
     FrameControl second{1, 2, 2};
     second.delayNum = 1;
     second.delayDen = 1;
-    return kPngSignature + Ihdr(2, 2) + Actl(2) + Fctl(first) + Idat(RgbaData(2, 2, kRed)) + Fctl(second) +
+    return kPngSignature + Ihdr(2, 2) + Actl(2) + Fctl(first) + Idat(RgbaData(2, 2, kRedRgba)) + Fctl(second) +
         Fdat(2, RgbaData(2, 2, kBlue)) + Iend();
 }
 

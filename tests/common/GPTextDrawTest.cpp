@@ -67,7 +67,7 @@ bool Opaque(uint32_t p) { return Picture::Alpha(p) == 0xFF; }
 bool White(uint32_t p) { return Opaque(p) && Picture::Red(p) > 200 && Picture::Blue(p) > 200; }
 bool Dark(uint32_t p) { return Opaque(p) && Picture::Red(p) < 60 && Picture::Green(p) < 60 && Picture::Blue(p) < 60; }
 
-struct RunSpec {
+struct DrawRun {
     std::u16string text;
     int height = 0; // 0: the text's font
     uint8_t style = 0;
@@ -79,7 +79,7 @@ class GPTextDrawTest : public vxtest::TextObjectTest {
 protected:
     GPTextDrawTest() : TextObjectTest(50, false) {}
 
-    void SetLines(const std::vector<std::vector<RunSpec>>& lines)
+    void SetLines(const std::vector<std::vector<DrawRun>>& lines)
     {
         CVXGPStrLineArray& array = *m_text.GetLines();
         CVXGPString& model = *array.Get(0)->Get(0);

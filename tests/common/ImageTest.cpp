@@ -33,7 +33,7 @@ QImage Filled(int w, int h, QRgb argb)
 }
 
 // 16 x 8: the left half red, the right half blue.
-QImage RedBlue()
+QImage RedBlueImage()
 {
     QImage picture = Filled(16, 8, 0xFF0000FF);
     for (int y = 0; y < 8; ++y)
@@ -42,7 +42,7 @@ QImage RedBlue()
     return picture;
 }
 
-std::u16string Wide(const std::string& path) { return QString::fromStdString(path).toStdU16String(); }
+std::u16string U16Path(const std::string& path) { return QString::fromStdString(path).toStdU16String(); }
 
 // The pixels of a loader's current frame as a QImage copy.
 QImage Pixels(CVXImgLoader& loader)
@@ -175,8 +175,8 @@ TEST(PicImgLoaderTest, ExifOrientationTurnsThePictureUpright)
 {
     TempDir dir;
     const std::string path = dir.File("turned.jpg");
-    WriteFile(path, JpegWithOrientation(RedBlue(), 6));
-    const std::u16string wide = Wide(path);
+    WriteFile(path, JpegWithOrientation(RedBlueImage(), 6));
+    const std::u16string wide = U16Path(path);
     std::unique_ptr<CVXPicImgLoader> loader(CVXPicImgLoader::Create(wide.c_str(), nullptr, nullptr));
     ASSERT_TRUE(loader);
     ASSERT_NE(loader->GetImgSize(), nullptr);
@@ -251,7 +251,7 @@ TEST(ImgLoaderFactoryTest, ByExtension)
         const std::string path = dir.File(c.name);
         if (!c.bytes.empty())
             WriteFile(path, c.bytes);
-        const std::u16string wide = Wide(path);
+        const std::u16string wide = U16Path(path);
         std::unique_ptr<CVXImgLoader> loader(CVXImgLoader::Create(wide.c_str(), nullptr, nullptr));
         EXPECT_EQ(loader != nullptr, c.kind != None);
         EXPECT_EQ(dynamic_cast<CVXPicImgLoader*>(loader.get()) != nullptr, c.kind == Still);
@@ -293,7 +293,7 @@ protected:
     {
         const std::string path = m_dir.File(name);
         WriteFile(path, bytes);
-        return Wide(path);
+        return U16Path(path);
     }
 
     TempDir m_dir;

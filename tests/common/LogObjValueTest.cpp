@@ -38,7 +38,7 @@ std::set<int> Registered(const CVXOTLogObjValue& record)
     return keys;
 }
 
-CVXLogObjFlag Flags(uint8_t bits)
+CVXLogObjFlag ValueFlags(uint8_t bits)
 {
     CVXLogObjFlag f;
     f.SetEnable(bits & CVXLogObjFlag::kEnable);
@@ -46,7 +46,7 @@ CVXLogObjFlag Flags(uint8_t bits)
     return f;
 }
 
-const CVXLogObjFlag kOff = Flags(0);
+const CVXLogObjFlag kValueOff = ValueFlags(0);
 
 } // namespace
 
@@ -200,7 +200,7 @@ TEST(OTLogObjValue, PenRecordFillsUp)
 {
     CVXLogSolidPen first(0xFF000000, 2.0f);
     CVXLogSolidPen wider(0xFFFF0000, 3.0f);
-    CVXLogSolidPen disabled(0xFF000000, 2.0f, &kOff);
+    CVXLogSolidPen disabled(0xFF000000, 2.0f, &kValueOff);
 
     CVXOTLogPenValue record;
     record.RegOther(&first, &wider);
@@ -251,7 +251,7 @@ TEST(OTLogObjValue, ObjectsOfAnotherKindAreIgnored)
 
 TEST(OTLogObjValue, EachPropertyRegistersItsKey)
 {
-    const CVXLogObjFlag tiled = Flags(0x03);
+    const CVXLogObjFlag tiled = ValueFlags(0x03);
     const struct {
         const char* label;
         Obj first;
@@ -309,7 +309,7 @@ TEST(OTLogObjValue, EachPropertyRegistersItsKey)
 
 TEST(OTLogObjValue, FullCountsPerKind)
 {
-    const CVXLogObjFlag off = kOff;
+    const CVXLogObjFlag off = kValueOff;
     const struct {
         const char* label;
         Obj first;

@@ -6,19 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "FileText.h"
 #include "TempDir.h"
 #include "VXHash.h"
 #include "VXLog.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Each test opens its own log and closes it again.
 class LogTest : public ::testing::Test {

@@ -10,12 +10,12 @@ namespace {
 
 bool Aligned(const void* p, uintptr_t n) { return reinterpret_cast<uintptr_t>(p) % n == 0; }
 
-class Counted : public CVXRBase {
+class CountedRef : public CVXRBase {
 public:
-    explicit Counted(int* deaths) : m_deaths(deaths) {}
+    explicit CountedRef(int* deaths) : m_deaths(deaths) {}
 
 protected:
-    ~Counted() override { ++*m_deaths; }
+    ~CountedRef() override { ++*m_deaths; }
 
 private:
     int* m_deaths;
@@ -26,7 +26,7 @@ private:
 TEST(RefCountedRoot, CountsAndDeletesOnLastRelease)
 {
     int deaths = 0;
-    auto* object = new Counted(&deaths);
+    auto* object = new CountedRef(&deaths);
     EXPECT_EQ(object->GetRef(), 1);
     EXPECT_EQ(object->AddRef(), 1);
     EXPECT_EQ(object->GetRef(), 2);

@@ -20,12 +20,15 @@ using namespace picture_bytes;
 
 // Palette indices 0-3 and their colours as QImage ARGB.
 const std::vector<uint32_t> kPalette = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+constexpr QRgb kGifRed = 0xFFFF0000, kGifGreen = 0xFF00FF00, kGifBlue = 0xFF0000FF;
 
-std::unique_ptr<CVXPLGIFLoader> Load(const std::string& bytes) { return LoadAnimated<CVXPLGIFLoader>(EVX_IMG_FORMAT_GIF, bytes); }
+std::unique_ptr<CVXPLGIFLoader> LoadGif(const std::string& bytes)
+{
+    return LoadAnimated<CVXPLGIFLoader>(EVX_IMG_FORMAT_GIF, bytes);
+}
 
 // The current frame's pixel as ARGB (the bytes lie B, G, R, A).
-QRgb Pixel(CVXImgLoader& loader, int x, int y)
+QRgb GifPixel(CVXImgLoader& loader, int x, int y)
 {
     ST_SIZE size;
     loader.GetLoadSize(size);
@@ -58,7 +61,7 @@ std::string ThreeFrames(int d0 = 10, int d1 = 20, int d2 = 30)
 
 TEST(PLGIFLoaderTest, FramesAndTimingFromTheDelays)
 {
-    auto loader = Load(ThreeFrames());
+    auto loader = LoadGif(ThreeFrames());
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->IsSteamLoader(), 1);
     EXPECT_EQ(loader->IsRGBOrder(), 1);
@@ -74,37 +77,37 @@ TEST(PLGIFLoaderTest, FramesAndTimingFromTheDelays)
     EXPECT_EQ(loader->GetImgSize()->height, 2);
 
     EXPECT_EQ(loader->GetCurIndex(), 0);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kRed);
+    EXPECT_EQ(GifPixel(*loader, 1, 1), kGifRed);
     // 25 fps: position 5 is 20 hundredths, in the second frame.
     EXPECT_EQ(loader->SetCurPos(5, 25.0f, 0), 1);
     EXPECT_EQ(loader->GetCurIndex(), 1);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kGreen);
-    EXPECT_EQ(Pixel(*loader, 0, 0), kRed);
+    EXPECT_EQ(GifPixel(*loader, 1, 1), kGifGreen);
+    EXPECT_EQ(GifPixel(*loader, 0, 0), kGifRed);
     EXPECT_EQ(loader->SetCurPos(5, 25.0f, 0), 0); // already shown
     EXPECT_EQ(loader->SetCurIndex(2), 1);
-    EXPECT_EQ(Pixel(*loader, 0, 0), kBlue);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kGreen);
+    EXPECT_EQ(GifPixel(*loader, 0, 0), kGifBlue);
+    EXPECT_EQ(GifPixel(*loader, 1, 1), kGifGreen);
 }
 
 TEST(PLGIFLoaderTest, JumpingBackReadsAgainFromTheStart)
 {
-    auto loader = Load(ThreeFrames());
+    auto loader = LoadGif(ThreeFrames());
     ASSERT_TRUE(loader);
     const struct {
         int index;
         QRgb at00, at11;
     } steps[] = {
-        {2, kBlue, kGreen},
-        {0, kRed, kRed},
-        {1, kRed, kGreen},
-        {0, kRed, kRed},
-        {2, kBlue, kGreen},
-        {1, kRed, kGreen},
+        {2, kGifBlue, kGifGreen},
+        {0, kGifRed, kGifRed},
+        {1, kGifRed, kGifGreen},
+        {0, kGifRed, kGifRed},
+        {2, kGifBlue, kGifGreen},
+        {1, kGifRed, kGifGreen},
     };
     for (const auto& s : steps) {
         EXPECT_EQ(loader->SetCurIndex(s.index), 1) << s.index;
-        EXPECT_EQ(Pixel(*loader, 0, 0), s.at00) << s.index;
-        EXPECT_EQ(Pixel(*loader, 1, 1), s.at11) << s.index;
+        EXPECT_EQ(GifPixel(*loader, 0, 0), s.at00) << s.index;
+        EXPECT_EQ(GifPixel(*loader, 1, 1), s.at11) << s.index;
     }
     EXPECT_EQ(loader->SetCurIndex(3), 0);
     EXPECT_EQ(loader->SetCurIndex(-1), 0);
@@ -116,7 +119,7 @@ TEST(PLGIFLoaderTest, JumpingBackReadsAgainFromTheStart)
 
 TEST(PLGIFLoaderTest, ALockOutlivesAFrameChange)
 {
-    auto loader = Load(ThreeFrames());
+    auto loader = LoadGif(ThreeFrames());
     ASSERT_TRUE(loader);
     int bytes = 0;
     const unsigned char* first = loader->LockDataPtr(bytes);
@@ -126,10 +129,10 @@ TEST(PLGIFLoaderTest, ALockOutlivesAFrameChange)
     EXPECT_EQ(loader->LockDataPtr(again), first);
     EXPECT_EQ(loader->SetCurIndex(1), 1);
     // Still frame 0's pixels: (1, 1) is red, not the new green.
-    EXPECT_EQ(qRgba(first[14], first[13], first[12], first[15]), kRed);
+    EXPECT_EQ(qRgba(first[14], first[13], first[12], first[15]), kGifRed);
     loader->UnLockDataPtr();
-    EXPECT_EQ(Pixel(*loader, 1, 1), kGreen);
-    EXPECT_EQ(static_cast<gdi::Image*>(loader->GetBitmapHandle())->pixel(1, 1), kGreen);
+    EXPECT_EQ(GifPixel(*loader, 1, 1), kGifGreen);
+    EXPECT_EQ(static_cast<gdi::Image*>(loader->GetBitmapHandle())->pixel(1, 1), kGifGreen);
 }
 
 TEST(PLGIFLoaderTest, MissingAndZeroDelaysTakeTheUniformStep)
@@ -150,7 +153,7 @@ TEST(PLGIFLoaderTest, MissingAndZeroDelaysTakeTheUniformStep)
         std::vector<GifFrame> frames;
         for (int delay : c.delays)
             frames.push_back(Patch(0, 0, 2, 2, uint8_t(frames.size() % 3), delay));
-        auto loader = Load(Gif(2, 2, kPalette, frames));
+        auto loader = LoadGif(Gif(2, 2, kPalette, frames));
         ASSERT_TRUE(loader);
         EXPECT_EQ(loader->GetTiming(), c.ends);
         EXPECT_EQ(loader->GetDuration(), int64_t(c.ends.back()) * 10000);
@@ -160,14 +163,14 @@ TEST(PLGIFLoaderTest, MissingAndZeroDelaysTakeTheUniformStep)
 
 TEST(PLGIFLoaderTest, AStillGifIsOneFrameAlwaysSelected)
 {
-    auto loader = Load(Gif(2, 2, kPalette, {Patch(0, 0, 2, 2, 2, -1)}));
+    auto loader = LoadGif(Gif(2, 2, kPalette, {Patch(0, 0, 2, 2, 2, -1)}));
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->IsSteamLoader(), 1);
     EXPECT_EQ(loader->GetLength(), 1);
     for (int position : {0, 1, 100})
         EXPECT_EQ(loader->SetCurPos(position, 25.0f, 0), 0);
     EXPECT_EQ(loader->GetCurIndex(), 0);
-    EXPECT_EQ(Pixel(*loader, 1, 0), kBlue);
+    EXPECT_EQ(GifPixel(*loader, 1, 0), kGifBlue);
 }
 
 TEST(PLGIFLoaderTest, TransparencyIsSeenInTheFirstFrame)
@@ -201,7 +204,7 @@ TEST(PLGIFLoaderTest, TransparencyIsSeenInTheFirstFrame)
         EXPECT_EQ(info.hasAlpha, c.hasAlpha);
         EXPECT_EQ(loader->IsHasAlpha(), c.hasAlpha);
         if (c.hasAlpha) {
-            EXPECT_EQ(qAlpha(Pixel(*loader, 1, 1)), 0);
+            EXPECT_EQ(qAlpha(GifPixel(*loader, 1, 1)), 0);
         }
     }
 }
@@ -209,24 +212,24 @@ TEST(PLGIFLoaderTest, TransparencyIsSeenInTheFirstFrame)
 TEST(PLGIFLoaderTest, BrokenFilesFailOrKeepWhatReads)
 {
     const std::string good = ThreeFrames();
-    EXPECT_FALSE(Load(""));
-    EXPECT_FALSE(Load("GIF89a"));
-    EXPECT_FALSE(Load(good.substr(0, 13)));
-    EXPECT_FALSE(Load("GIF89a" + std::string(100, '\xFF')));
-    EXPECT_FALSE(Load(Encoded(QImage(2, 2, QImage::Format_ARGB32), "png")));
+    EXPECT_FALSE(LoadGif(""));
+    EXPECT_FALSE(LoadGif("GIF89a"));
+    EXPECT_FALSE(LoadGif(good.substr(0, 13)));
+    EXPECT_FALSE(LoadGif("GIF89a" + std::string(100, '\xFF')));
+    EXPECT_FALSE(LoadGif(Encoded(QImage(2, 2, QImage::Format_ARGB32), "png")));
     EXPECT_EQ(CVXAniImgLoader::Create(EVX_IMG_FORMAT_GIF, nullptr, 5), nullptr);
     SVX_IMG_INFO info;
     EXPECT_EQ(CVXAniImgLoader::Create(u"/no/such/file.gif", info), nullptr);
 
     // Cut inside the last frame: what reads is shown, the rest answers 0 and
     // leaves the last frame read in place.
-    auto loader = Load(good.substr(0, good.size() - 6));
+    auto loader = LoadGif(good.substr(0, good.size() - 6));
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->SetCurIndex(1), 1);
     loader->SetCurIndex(loader->GetLength() - 1);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kGreen);
+    EXPECT_EQ(GifPixel(*loader, 1, 1), kGifGreen);
     EXPECT_EQ(loader->SetCurIndex(0), 1);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kRed);
+    EXPECT_EQ(GifPixel(*loader, 1, 1), kGifRed);
 
     loader->Close();
     int bytes = 7;

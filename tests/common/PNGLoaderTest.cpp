@@ -19,12 +19,15 @@ namespace {
 
 using namespace picture_bytes;
 
-constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF, kClear = 0;
+constexpr uint32_t kPngRed = 0xFF0000FF, kPngGreen = 0x00FF00FF, kPngBlue = 0x0000FFFF, kPngClear = 0;
 
-std::unique_ptr<CVXPNGLoader> Load(const std::string& bytes) { return LoadAnimated<CVXPNGLoader>(EVX_IMG_FORMAT_PNG, bytes); }
+std::unique_ptr<CVXPNGLoader> LoadPng(const std::string& bytes)
+{
+    return LoadAnimated<CVXPNGLoader>(EVX_IMG_FORMAT_PNG, bytes);
+}
 
 // The current frame's pixel as 0xRRGGBBAA.
-uint32_t Pixel(CVXPNGLoader& loader, int x, int y)
+uint32_t PngPixel(CVXPNGLoader& loader, int x, int y)
 {
     ST_SIZE size;
     loader.GetLoadSize(size);
@@ -71,7 +74,7 @@ std::string FullFrames(const std::vector<uint32_t>& colours, const std::vector<s
 
 TEST(PNGLoaderTest, DefaultImageAsFirstFrame)
 {
-    auto loader = Load(FullFrames({kRed, kGreen, kBlue}, {{1, 10}, {1, 10}, {1, 10}}));
+    auto loader = LoadPng(FullFrames({kPngRed, kPngGreen, kPngBlue}, {{1, 10}, {1, 10}, {1, 10}}));
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->IsSteamLoader(), 1);
     EXPECT_EQ(loader->IsHasAlpha(), 1);
@@ -88,17 +91,17 @@ TEST(PNGLoaderTest, DefaultImageAsFirstFrame)
     EXPECT_EQ(frame.height, 2);
 
     EXPECT_EQ(loader->GetCurIndex(), 0);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kRed);
+    EXPECT_EQ(PngPixel(*loader, 1, 1), kPngRed);
     // 25 fps: position 6 is 240 ms, the third frame; position 2 (80 ms) the
     // first again; the frame already shown answers 0.
     EXPECT_EQ(loader->SetCurPos(6, 25.0f, 0), 1);
     EXPECT_EQ(loader->GetCurIndex(), 2);
-    EXPECT_EQ(Pixel(*loader, 0, 0), kBlue);
+    EXPECT_EQ(PngPixel(*loader, 0, 0), kPngBlue);
     EXPECT_EQ(loader->SetCurPos(2, 25.0f, 1), 1);
     EXPECT_EQ(loader->GetCurIndex(), 0);
     EXPECT_EQ(loader->SetCurPos(1, 25.0f, 0), 0);
     EXPECT_EQ(loader->SetCurIndex(1), 1);
-    EXPECT_EQ(Pixel(*loader, 0, 1), kGreen);
+    EXPECT_EQ(PngPixel(*loader, 0, 1), kPngGreen);
     EXPECT_EQ(loader->SetCurIndex(3), 0);
     EXPECT_EQ(loader->SetCurIndex(-1), 0);
     EXPECT_EQ(loader->SetCurPos(1000, 25.0f, 0), 1);
@@ -107,7 +110,7 @@ TEST(PNGLoaderTest, DefaultImageAsFirstFrame)
 
 TEST(PNGLoaderTest, RatesThatGiveNoTimeSelectNothing)
 {
-    auto loader = Load(FullFrames({kRed, kGreen}, {{1, 10}, {1, 10}}));
+    auto loader = LoadPng(FullFrames({kPngRed, kPngGreen}, {{1, 10}, {1, 10}}));
     ASSERT_TRUE(loader);
     for (float fps : {0.0f, -25.0f, NAN, INFINITY}) {
         EXPECT_EQ(loader->SetCurPos(5, fps, 0), 0) << fps;
@@ -118,22 +121,22 @@ TEST(PNGLoaderTest, RatesThatGiveNoTimeSelectNothing)
 TEST(PNGLoaderTest, HiddenDefaultImageIsStoredButNeverShown)
 {
     // The default image is red; the first frame covers only the middle.
-    const std::string png = kPngSignature + Ihdr(4, 4) + Actl(2) + Idat(RgbaData(4, 4, kRed)) +
-        Fctl(Region(0, 1, 1, 2, 2, 0, 1)) + Fdat(1, RgbaData(2, 2, kGreen)) + Fctl(Full(2, 4, 4)) +
-        Fdat(3, RgbaData(4, 4, kBlue)) + Iend();
-    auto loader = Load(png);
+    const std::string png = kPngSignature + Ihdr(4, 4) + Actl(2) + Idat(RgbaData(4, 4, kPngRed)) +
+        Fctl(Region(0, 1, 1, 2, 2, 0, 1)) + Fdat(1, RgbaData(2, 2, kPngGreen)) + Fctl(Full(2, 4, 4)) +
+        Fdat(3, RgbaData(4, 4, kPngBlue)) + Iend();
+    auto loader = LoadPng(png);
     ASSERT_TRUE(loader);
     EXPECT_EQ(loader->GetFirstFrameOffset(), 1);
     EXPECT_EQ(loader->GetLength(), 2);
     EXPECT_EQ(loader->GetTiming(), (std::vector<uint32_t>{100, 200}));
     EXPECT_EQ(loader->GetCurIndex(), 0);
-    EXPECT_EQ(Pixel(*loader, 1, 1), kGreen);
+    EXPECT_EQ(PngPixel(*loader, 1, 1), kPngGreen);
     // The animation starts from a clear canvas, not from the default image.
-    EXPECT_EQ(Pixel(*loader, 0, 0), kClear);
-    EXPECT_EQ(Pixel(*loader, 3, 3), kClear);
+    EXPECT_EQ(PngPixel(*loader, 0, 0), kPngClear);
+    EXPECT_EQ(PngPixel(*loader, 3, 3), kPngClear);
     EXPECT_EQ(loader->SetCurPos(100, 25.0f, 0), 1);
     EXPECT_EQ(loader->GetCurIndex(), 1);
-    EXPECT_EQ(Pixel(*loader, 0, 0), kBlue);
+    EXPECT_EQ(PngPixel(*loader, 0, 0), kPngBlue);
     EXPECT_EQ(loader->SetCurIndex(0), 1);
     EXPECT_EQ(loader->SetCurIndex(1), 1);
 }
@@ -141,44 +144,45 @@ TEST(PNGLoaderTest, HiddenDefaultImageIsStoredButNeverShown)
 TEST(PNGLoaderTest, DisposeAndBlendRules)
 {
     constexpr uint32_t kHalfWhite = 0xFFFFFF80;
-    const std::string png = kPngSignature + Ihdr(4, 4) + Actl(4) + Fctl(Full(0, 4, 4)) + Idat(RgbaData(4, 4, kBlue)) +
+    const std::string png = kPngSignature + Ihdr(4, 4) + Actl(4) + Fctl(Full(0, 4, 4)) +
+        Idat(RgbaData(4, 4, kPngBlue)) +
         // red top-left, then cleared to transparent black
-        Fctl(Region(1, 0, 0, 2, 2, 1, 0)) + Fdat(2, RgbaData(2, 2, kRed)) +
+        Fctl(Region(1, 0, 0, 2, 2, 1, 0)) + Fdat(2, RgbaData(2, 2, kPngRed)) +
         // green bottom-right, then the canvas as it was before it
-        Fctl(Region(3, 2, 2, 2, 2, 2, 0)) + Fdat(4, RgbaData(2, 2, kGreen)) +
+        Fctl(Region(3, 2, 2, 2, 2, 2, 0)) + Fdat(4, RgbaData(2, 2, kPngGreen)) +
         // half-transparent white over columns 1-2 of the top rows
         Fctl(Region(5, 1, 0, 2, 2, 0, 1)) + Fdat(6, RgbaData(2, 2, kHalfWhite)) + Iend();
-    auto loader = Load(png);
+    auto loader = LoadPng(png);
     ASSERT_TRUE(loader);
     ASSERT_EQ(loader->GetLength(), 4);
     const struct {
         int frame, x, y;
         uint32_t rgba;
     } cases[] = {
-        {0, 0, 0, kBlue},
-        {0, 3, 3, kBlue},
-        {1, 0, 0, kRed},
-        {1, 1, 1, kRed},
-        {1, 2, 0, kBlue},
-        {1, 0, 2, kBlue},
-        {2, 0, 0, kClear},
-        {2, 1, 1, kClear},
-        {2, 2, 2, kGreen},
-        {2, 3, 3, kGreen},
-        {2, 3, 0, kBlue},
+        {0, 0, 0, kPngBlue},
+        {0, 3, 3, kPngBlue},
+        {1, 0, 0, kPngRed},
+        {1, 1, 1, kPngRed},
+        {1, 2, 0, kPngBlue},
+        {1, 0, 2, kPngBlue},
+        {2, 0, 0, kPngClear},
+        {2, 1, 1, kPngClear},
+        {2, 2, 2, kPngGreen},
+        {2, 3, 3, kPngGreen},
+        {2, 3, 0, kPngBlue},
         // Over a clear pixel the source is copied; over blue it blends.
         {3, 1, 0, kHalfWhite},
         {3, 1, 1, kHalfWhite},
         {3, 2, 0, 0x8080FFFF},
         {3, 2, 1, 0x8080FFFF},
-        {3, 0, 0, kClear},
-        {3, 2, 2, kBlue},
-        {3, 3, 3, kBlue},
-        {3, 3, 0, kBlue},
+        {3, 0, 0, kPngClear},
+        {3, 2, 2, kPngBlue},
+        {3, 3, 3, kPngBlue},
+        {3, 3, 0, kPngBlue},
     };
     for (const auto& c : cases) {
         loader->SetCurIndex(c.frame);
-        EXPECT_EQ(Pixel(*loader, c.x, c.y), c.rgba) << "frame " << c.frame << " at " << c.x << "," << c.y;
+        EXPECT_EQ(PngPixel(*loader, c.x, c.y), c.rgba) << "frame " << c.frame << " at " << c.x << "," << c.y;
     }
 }
 
@@ -197,8 +201,8 @@ TEST(PNGLoaderTest, DelaysBecomeEndTimesInMilliseconds)
         {{{0, 1}, {0, 0}}, {100, 200}, 10.0f},
     };
     for (const auto& c : cases) {
-        std::vector<uint32_t> colours(c.delays.size(), kRed);
-        auto loader = Load(FullFrames(colours, c.delays));
+        std::vector<uint32_t> colours(c.delays.size(), kPngRed);
+        auto loader = LoadPng(FullFrames(colours, c.delays));
         ASSERT_TRUE(loader);
         EXPECT_EQ(loader->GetTiming(), c.ends);
         EXPECT_NEAR(loader->GetFPS(), c.fps, 1e-3);
@@ -227,7 +231,7 @@ TEST(PNGLoaderTest, ColourTypesAndTransparency)
         int hasAlpha;
         std::vector<uint32_t> firstPixels, secondPixels;
     } cases[] = {
-        {"paletted.png", paletted, 1, {kRed, 0x00FF0000}, {0x00FF0000, kRed}},
+        {"paletted.png", paletted, 1, {kPngRed, 0x00FF0000}, {0x00FF0000, kPngRed}},
         {"keyed.png", keyed, 0, {0x00000000}, {}},
         {"grey.png", grey, 0, {0x808080FF}, {}},
     };
@@ -245,18 +249,18 @@ TEST(PNGLoaderTest, ColourTypesAndTransparency)
         EXPECT_EQ(info.hasAlpha, c.hasAlpha);
         EXPECT_EQ(png->IsHasAlpha(), 1);
         for (size_t x = 0; x < c.firstPixels.size(); ++x)
-            EXPECT_EQ(Pixel(*png, int(x), 0), c.firstPixels[x]) << x;
+            EXPECT_EQ(PngPixel(*png, int(x), 0), c.firstPixels[x]) << x;
         if (!c.secondPixels.empty()) {
             png->SetCurIndex(1);
             for (size_t x = 0; x < c.secondPixels.size(); ++x)
-                EXPECT_EQ(Pixel(*png, int(x), 0), c.secondPixels[x]) << x;
+                EXPECT_EQ(PngPixel(*png, int(x), 0), c.secondPixels[x]) << x;
         }
     }
 }
 
 TEST(PNGLoaderTest, BitmapHandlesViewTheFrameWithoutCopying)
 {
-    auto loader = Load(FullFrames({kRed, kGreen}, {{1, 10}, {1, 10}}));
+    auto loader = LoadPng(FullFrames({kPngRed, kPngGreen}, {{1, 10}, {1, 10}}));
     ASSERT_TRUE(loader);
     int bytes = 0;
     const unsigned char* pixels = loader->LockDataPtr(bytes);
@@ -292,12 +296,12 @@ TEST(PNGLoaderTest, BitmapHandlesViewTheFrameWithoutCopying)
 
 TEST(PNGLoaderTest, StillPngsAreRefused)
 {
-    const std::string still = kPngSignature + Ihdr(2, 2) + Idat(RgbaData(2, 2, kRed)) + Iend();
-    const std::string lateControl = kPngSignature + Ihdr(2, 2) + Idat(RgbaData(2, 2, kRed)) + Actl(1) + Iend();
+    const std::string still = kPngSignature + Ihdr(2, 2) + Idat(RgbaData(2, 2, kPngRed)) + Iend();
+    const std::string lateControl = kPngSignature + Ihdr(2, 2) + Idat(RgbaData(2, 2, kPngRed)) + Actl(1) + Iend();
     // Animated, but only the hidden default image: nothing to play.
-    const std::string onlyDefault = kPngSignature + Ihdr(2, 2) + Actl(1) + Idat(RgbaData(2, 2, kRed)) + Iend();
+    const std::string onlyDefault = kPngSignature + Ihdr(2, 2) + Actl(1) + Idat(RgbaData(2, 2, kPngRed)) + Iend();
     for (const std::string* bytes : {&still, &lateControl, &onlyDefault})
-        EXPECT_FALSE(Load(*bytes));
+        EXPECT_FALSE(LoadPng(*bytes));
     EXPECT_EQ(CVXAniImgLoader::Create(EVX_IMG_FORMAT_PNG, nullptr, 10), nullptr);
     SVX_IMG_INFO info;
     EXPECT_EQ(CVXAniImgLoader::Create(nullptr, info), nullptr);
@@ -312,11 +316,11 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
 {
     LogFile log;
     const std::string head = kPngSignature + Ihdr(2, 2) + Actl(3);
-    const std::string frame0 = Fctl(Full(0, 2, 2)) + Idat(RgbaData(2, 2, kRed));
+    const std::string frame0 = Fctl(Full(0, 2, 2)) + Idat(RgbaData(2, 2, kPngRed));
     const std::string fctl1 = Fctl(Full(1, 2, 2));
-    const std::string fdat1 = Fdat(2, RgbaData(2, 2, kGreen));
+    const std::string fdat1 = Fdat(2, RgbaData(2, 2, kPngGreen));
     const std::string fctl2 = Fctl(Full(3, 2, 2));
-    const std::string fdat2 = Fdat(4, RgbaData(2, 2, kBlue));
+    const std::string fdat2 = Fdat(4, RgbaData(2, 2, kPngBlue));
     const std::string good = head + frame0 + fctl1 + fdat1 + fctl2 + fdat2 + Iend();
     const std::string twoFrames = head + frame0 + fctl1 + fdat1;
     auto withFctl = [&](FrameControl f) { return twoFrames + Fctl(f) + fdat2 + Iend(); };
@@ -331,8 +335,8 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
     struct Frame {
         uint32_t top, bottom;
     };
-    const Frame red{kRed, kRed}, green{kGreen, kGreen};
-    const std::vector<Frame> all{red, green, {kBlue, kBlue}}, firstTwo{red, green}, firstOnly{red};
+    const Frame red{kPngRed, kPngRed}, green{kPngGreen, kPngGreen};
+    const std::vector<Frame> all{red, green, {kPngBlue, kPngBlue}}, firstTwo{red, green}, firstOnly{red};
     const struct {
         const char* name;
         std::string bytes;
@@ -368,16 +372,16 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
         {"blend op 2", withFctl(Region(3, 0, 0, 2, 2, 0, 2)), firstTwo},
         {"short fcTL", twoFrames + Chunk("fcTL", std::string(25, '\0')) + fdat2 + Iend(), firstTwo},
         {"first region smaller than the canvas",
-            head + Fctl(Region(0, 0, 0, 1, 1, 0, 0)) + Idat(RgbaData(2, 2, kRed)) + Iend(), {}},
+            head + Fctl(Region(0, 0, 0, 1, 1, 0, 0)) + Idat(RgbaData(2, 2, kPngRed)) + Iend(), {}},
         {"type with a digit", twoFrames + Chunk("ab1d", "xyz") + fctl2 + fdat2 + Iend(), firstOnly},
         // libpng takes bad compressed data as a benign error: rows such a
         // frame never delivers keep what the raw frame buffer held (the
         // previous frame's rows; transparent black before the first).
         {"frame data not zlib", twoFrames + fctl2 + Fdat(4, "this is no zlib stream") + Iend(), {red, green, green}},
-        {"frame data one row short", twoFrames + fctl2 + Fdat(4, RgbaData(2, 1, kBlue)) + Iend(),
-            {red, green, {kBlue, kGreen}}},
+        {"frame data one row short", twoFrames + fctl2 + Fdat(4, RgbaData(2, 1, kPngBlue)) + Iend(),
+            {red, green, {kPngBlue, kPngGreen}}},
         {"default image not zlib", head + Fctl(Full(0, 2, 2)) + Idat("garbage") + fctl1 + fdat1 + Iend(),
-            {{kClear, kClear}, green}},
+            {{kPngClear, kPngClear}, green}},
         {"unknown critical chunk first", kPngSignature + Ihdr(2, 2) + Chunk("ABCD", "x") + Actl(1) + frame0 + Iend(),
             {}},
     };
@@ -391,7 +395,7 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
             ASSERT_EQ(bytes, 16);
             for (int y = 0; y < 2; ++y)
                 for (int x = 0; x < 2; ++x)
-                    EXPECT_EQ(Pixel(*png, x, y), y == 0 ? frames[k].top : frames[k].bottom)
+                    EXPECT_EQ(PngPixel(*png, x, y), y == 0 ? frames[k].top : frames[k].bottom)
                         << "frame " << k << " at " << x << "," << y;
         }
     };
@@ -400,7 +404,7 @@ TEST(PNGLoaderTest, BrokenFilesEndCleanly)
         SCOPED_TRACE(c.name);
         {
             SCOPED_TRACE("from memory");
-            auto fromMemory = Load(c.bytes);
+            auto fromMemory = LoadPng(c.bytes);
             expectFrames(fromMemory.get(), c.frames);
         }
         const std::string path = dir.File("broken.png");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DumpFolder.h"
+#include "FileText.h"
 #include "TempDir.h"
 #include "VXPathFunc.h"
 #include "VXStrData.h"
@@ -15,12 +16,6 @@
 namespace {
 
 std::string Text(const CVXString& s) { return s.GetString() ? std::string(s.GetString(), size_t(s.GetLength())) : ""; }
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {

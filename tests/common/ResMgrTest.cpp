@@ -95,7 +95,7 @@ public:
     using CVXResMgr::GetResIDStr;
 };
 
-std::string Bytes(const CQVERIFResUnitData& data)
+std::string BytesOf(const CQVERIFResUnitData& data)
 {
     int length = -1;
     const char* bytes = data.GetData(length);
@@ -132,7 +132,7 @@ protected:
     std::string Read(const CVXResUnitID& id)
     {
         std::unique_ptr<CQVERIFResUnitData> data(m_mgr->GetResData(id));
-        return data ? Bytes(*data) : "(null)";
+        return data ? BytesOf(*data) : "(null)";
     }
 
     // Whether another thread finds the image pack's lock taken.
@@ -247,7 +247,7 @@ TEST_F(ResMgrTest, ExtraIdsAskTheExtraResourcesLibrary)
     ASSERT_EQ(QVER_Load(), 1);
     std::unique_ptr<CQVERIFResUnitData> sticker(QVER_GetResData(EQV_RES_TYPE_STICKER, 0));
     ASSERT_NE(sticker, nullptr) << "the sticker pack is built with QVExtRes";
-    EXPECT_EQ(Read(CVXResUnitID(0, 3, EVX_RES_FIELD_EXTRA)), Bytes(*sticker));
+    EXPECT_EQ(Read(CVXResUnitID(0, 3, EVX_RES_FIELD_EXTRA)), BytesOf(*sticker));
     EXPECT_EQ(Read(CVXResUnitID(0, 4, EVX_RES_FIELD_EXTRA)), "(null)");
     EXPECT_EQ(Read(CVXResUnitID(45, 3, EVX_RES_FIELD_EXTRA)), "(null)");
 

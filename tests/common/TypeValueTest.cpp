@@ -24,10 +24,10 @@ Bytes BytesAt(const void* p, size_t n)
     return Bytes(b, b + n);
 }
 
-class Counted : public CVXObject {
+class CountedValue : public CVXObject {
 public:
-    explicit Counted(int* deaths) : m_deaths(deaths) {}
-    ~Counted() override { ++*m_deaths; }
+    explicit CountedValue(int* deaths) : m_deaths(deaths) {}
+    ~CountedValue() override { ++*m_deaths; }
 
 private:
     int* m_deaths;
@@ -123,10 +123,10 @@ TEST(ObjectPointerValue, DeletesItsObjectOnce)
 {
     int deaths = 0;
     {
-        CVXOBJPTRValue value(1, new Counted(&deaths));
+        CVXOBJPTRValue value(1, new CountedValue(&deaths));
         EXPECT_EQ(value.GetType(), EVX_VALUE_OBJPTR);
-        auto* first = static_cast<Counted*>(value.GetData(nullptr));
-        auto* second = new Counted(&deaths);
+        auto* first = static_cast<CountedValue*>(value.GetData(nullptr));
+        auto* second = new CountedValue(&deaths);
         value.SetData(second, 0);
         EXPECT_EQ(value.GetData(nullptr), second);
         EXPECT_EQ(deaths, 0); // the replaced object passed to the caller
@@ -174,7 +174,7 @@ TEST(ValueData, SetOfAnotherKindReplacesTheEntryAndDeletesTheOld)
 {
     int deaths = 0;
     CVXValueData data;
-    data.Set(1, new Counted(&deaths));
+    data.Set(1, new CountedValue(&deaths));
     data.Set(2, 10);
     data.Set(1, 2.5f);
     EXPECT_EQ(deaths, 1);
@@ -195,12 +195,12 @@ TEST(ValueData, DeleteAllAndDestructionDeleteOwnedObjects)
     int deaths = 0;
     {
         CVXValueData data;
-        data.Set(1, new Counted(&deaths));
+        data.Set(1, new CountedValue(&deaths));
         data.DeleteAll();
         EXPECT_EQ(deaths, 1);
         EXPECT_EQ(data.GetCount(), 0);
-        data.Set(1, new Counted(&deaths));
-        data.Set(2, new Counted(&deaths));
+        data.Set(1, new CountedValue(&deaths));
+        data.Set(2, new CountedValue(&deaths));
     }
     EXPECT_EQ(deaths, 3);
 }

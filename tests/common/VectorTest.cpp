@@ -7,10 +7,10 @@
 
 namespace {
 
-class Counted : public CVXObject {
+class CountedEntry : public CVXObject {
 public:
-    Counted(std::vector<int>* deaths, int id) : m_deaths(deaths), m_id(id) {}
-    ~Counted() override { m_deaths->push_back(m_id); }
+    CountedEntry(std::vector<int>* deaths, int id) : m_deaths(deaths), m_id(id) {}
+    ~CountedEntry() override { m_deaths->push_back(m_id); }
     int Id() const { return m_id; }
 
 private:
@@ -23,9 +23,9 @@ private:
 TEST(PtrVector, IndexesTakesAndNeverDeletes)
 {
     std::vector<int> deaths;
-    Counted a(&deaths, 0), b(&deaths, 1), c(&deaths, 2);
+    CountedEntry a(&deaths, 0), b(&deaths, 1), c(&deaths, 2);
     {
-        CVXPTRVector<Counted> v;
+        CVXPTRVector<CountedEntry> v;
         EXPECT_EQ(v.Add(&a), 0);
         EXPECT_EQ(v.Add(&c), 1);
         v.Insert(1, &b);
@@ -35,7 +35,7 @@ TEST(PtrVector, IndexesTakesAndNeverDeletes)
         EXPECT_EQ(v.TakeAt(3), nullptr);
         EXPECT_EQ(v.TakeAt(0), &a);
         EXPECT_EQ(v.Get(0), &b);
-        CVXPTRVector<Counted> copy(v);
+        CVXPTRVector<CountedEntry> copy(v);
         EXPECT_EQ(copy.GetCount(), 2);
     }
     EXPECT_TRUE(deaths.empty());
@@ -45,21 +45,21 @@ TEST(ObjVector, DeletesOwnedElementsExactlyOnce)
 {
     std::vector<int> deaths;
     {
-        CVXOBJVector<Counted> v;
+        CVXOBJVector<CountedEntry> v;
         for (int i = 0; i < 4; ++i)
-            v.Add(new Counted(&deaths, i));
+            v.Add(new CountedEntry(&deaths, i));
         v.Add(nullptr);
         v.DeleteAt(1);
         v.DeleteAt(9);
         EXPECT_EQ(deaths, (std::vector<int>{1}));
         EXPECT_EQ(v.Get(1)->Id(), 2);
 
-        CVXOBJVector<Counted> moved(std::move(v));
+        CVXOBJVector<CountedEntry> moved(std::move(v));
         EXPECT_TRUE(v.IsEmpty());
         moved.DeleteAll();
         EXPECT_EQ(deaths, (std::vector<int>{1, 0, 2, 3}));
         EXPECT_TRUE(moved.IsEmpty());
-        moved.Add(new Counted(&deaths, 7));
+        moved.Add(new CountedEntry(&deaths, 7));
     }
     EXPECT_EQ(deaths, (std::vector<int>{1, 0, 2, 3, 7}));
 }

@@ -17,7 +17,6 @@
 namespace vxtest {
 namespace {
 
-enum { kFadeIn = 1, kFadeOut = 2, kGain = 3, kAudioWave = 4 };
 constexpr int kLast = 299; // the clip's section is 0..299
 
 class AudioFilterSoundTest : public EffectEngineTest {

@@ -11,8 +11,6 @@
 namespace vxtest {
 namespace {
 
-enum { kFadeIn = 1, kFadeOut = 2, kGain = 3, kAudioWave = 4 };
-
 class AudioFilterTest : public EffectEngineTest {
 protected:
     FilterPtr Audio(int kind, int in = 0, int out = 299)

@@ -61,7 +61,7 @@ struct CircleCase {
 };
 
 // The families' worked cases in 1920 x 1080.
-const CircleCase kCases[] = {
+const CircleCase kCircleCases[] = {
     {13, 0.5f, {0.359375f, 0.25f}, 0.25f, {0.4296875f, 0.375f}, {825, 405}},
     {154, 0.5f, {0.359375f, 0.25f}, 0.25f, {0.4296875f, 0.375f}, {825, 405}},
     {191, 1.0f, {0.21875f, 0.0f}, 0.5f, {0.359375f, 0.25f}, {690, 270}},
@@ -69,7 +69,7 @@ const CircleCase kCases[] = {
 
 TEST_F(CircleEffectTest, ACircleStartsCentredAndResizesByItsAnchor)
 {
-    for (const CircleCase& c : kCases) {
+    for (const CircleCase& c : kCircleCases) {
         SCOPED_TRACE(std::to_string(c.kind));
         FilterPtr circle = Make(1, c.kind);
         ASSERT_TRUE(circle);
@@ -154,7 +154,7 @@ TEST_F(CircleEffectTest, ACopiedCircleResizesAroundItsOwnCentre)
 
 TEST_F(CircleEffectTest, KeyFramesMoveTheCircleByItsAnchor)
 {
-    for (const CircleCase& c : kCases) {
+    for (const CircleCase& c : kCircleCases) {
         SCOPED_TRACE(std::to_string(c.kind));
         FilterPtr circle = Make(1, c.kind);
         EXPECT_EQ(circle->SetKeyFrameValue(16, 0, &c.newSize), 0);

@@ -16,13 +16,13 @@ namespace {
 
 using UnitPtr = vxtest::RefPtr<CVXRObjUnit>;
 
-struct Row {
+struct ColorRow {
     int subId;
     const char* filterId;
     const char* values; // "property=default ..." from id 100 on
 };
 
-const Row kRows[] = {
+const ColorRow kColorRows[] = {
     {0, "VXGLVF.BG.Mono.Color", "intensity=0 RotateAngle=0 opacity=100 Color1=0x000000"},
     {1, "VXGLVF.BG.2Color.Linear", "Color1=0x00FFF7 Color2=0xA436DB midpoint=500 RotateAngle=0 brightness=0 contrast=0"},
     {2, "VXGLVF.BG.2Color.Circle", "CenterXPos=1000 CenterYPos=0 radius=150 feather=150 Color1=0x60D2FF Color2=0x3053FF"},
@@ -57,7 +57,7 @@ const Row kRows[] = {
     {31, "VXGLVF.BG.Weaving", "density=10 gap=25 Color1=0x00F7FF Color2=0x9B29B8"},
 };
 
-std::vector<std::pair<std::string, int>> ValuesOf(const Row& row)
+std::vector<std::pair<std::string, int>> ValuesOf(const ColorRow& row)
 {
     std::vector<std::pair<std::string, int>> values;
     std::istringstream in(row.values);
@@ -75,7 +75,7 @@ protected:
     {
         ModelTest::SetUp();
         // The GL background filters arrive with the effects module.
-        for (const Row& row : kRows)
+        for (const ColorRow& row : kColorRows)
             vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, row.filterId);
     }
 
@@ -95,8 +95,8 @@ protected:
 
 TEST_F(ColorUnitTest, EveryRowMakesItsUnitWithItsDefaults)
 {
-    ASSERT_EQ(std::size(kRows), 32u);
-    for (const Row& row : kRows) {
+    ASSERT_EQ(std::size(kColorRows), 32u);
+    for (const ColorRow& row : kColorRows) {
         SCOPED_TRACE(row.filterId);
         UnitPtr unit = Make(row.subId);
         ASSERT_NE(unit, nullptr);

@@ -30,6 +30,8 @@ inline constexpr std::array<KindRow, 4> kAudioKinds{{
     {3, "CVXAEFilterGain", "VXAF.Volume"},
     {4, "CVXAEFilterAudioWave", "audiowave"},
 }};
+// The audio kinds by name, for the tests that make one.
+enum { kFadeIn = 1, kFadeOut = 2, kGain = 3, kAudioWave = 4 };
 
 inline constexpr std::array<KindRow, 194> kVideoKinds{{
     {1, "CVXVEFilterMirror", "VXGLVF.mirror"},

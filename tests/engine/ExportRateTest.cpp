@@ -30,8 +30,8 @@ namespace {
 using vxtest::Handle;
 
 // Each colour clip's part on the timeline: five make 50 frames, 2 s.
-constexpr int kClipFrames = 10;
-constexpr double kSeconds = 5 * kClipFrames / 25.0;
+constexpr int kRateClipFrames = 10;
+constexpr double kSeconds = 5 * kRateClipFrames / 25.0;
 
 // The duration of a file's first stream of a kind, in seconds; -1 when none.
 double StreamDuration(const std::string& file, const std::string& kind)
@@ -57,7 +57,7 @@ protected:
         m_video = VideoTrack();
         for (const char* colour : {"red", "green", "blue", "yellow", "white"}) {
             m_clips.push_back(Clip(colour));
-            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, kClipFrames - 1, -1), 0);
+            ASSERT_GE(m_if->InsertClip(m_video.get(), m_clips.back().get(), 0, kRateClipFrames - 1, -1), 0);
         }
         m_if->PreviewTimeline(0);
         ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_TIMELINE);
@@ -179,7 +179,7 @@ TEST_F(ExportRateTest, EachConvertedFrameShowsTheTimelinesFrameOfItsMoment)
     Handle upper = VideoTrack();
     Handle rampClip(m_if->CreateClip(ramp.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     ASSERT_TRUE(rampClip);
-    ASSERT_GE(m_if->InsertBlank(upper.get(), 0, kClipFrames), 0);
+    ASSERT_GE(m_if->InsertBlank(upper.get(), 0, kRateClipFrames), 0);
     ASSERT_GE(m_if->InsertClip(upper.get(), rampClip.get(), 0, 24, -1), 0);
     m_if->PreviewTimeline(0);
     SetRate(30.0);

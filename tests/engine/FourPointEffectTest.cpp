@@ -26,7 +26,7 @@ struct FourPointCase {
     float points[4][2];
 };
 
-const FourPointCase kCases[] = {
+const FourPointCase kFourPointCases[] = {
     {36, 101, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}},
     {63, 100, {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}}},
     {112, 100, {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}}},
@@ -36,7 +36,7 @@ const FourPointCase kCases[] = {
 
 TEST_F(FourPointEffectTest, EachClassShowsItsCornersAndMovesThemByItsIds)
 {
-    for (const FourPointCase& c : kCases) {
+    for (const FourPointCase& c : kFourPointCases) {
         SCOPED_TRACE(std::to_string(c.kind));
         FilterPtr filter = Make(1, c.kind);
         ASSERT_TRUE(filter);

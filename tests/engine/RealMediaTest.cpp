@@ -53,7 +53,7 @@ using vxtest::kH264;
 
 using vxtest::Join;
 
-std::vector<std::string> Picture(const std::string& rate, const std::string& duration = "1")
+std::vector<std::string> Testsrc(const std::string& rate, const std::string& duration = "1")
 {
     return {"-f", "lavfi", "-i", "testsrc2=s=320x180:d=" + duration + ":r=" + rate};
 }
@@ -65,25 +65,25 @@ const std::vector<MediaCase>& Cases()
         {"rotate 90", "rot90.mp4", {}, false, 90, 180, 320, 25, 0.01, 25, 1, 1, 0, 51},
         {"rotate 180", "rot180.mp4", {}, false, 180, 320, 180, 25, 0.01, 25, 1, 1, 0, 160},
         {"rotate 270", "rot270.mp4", {}, false, 270, 180, 320, 25, 0.01, 25, 1, 1, 0, 51},
-        {"29.97 fps", "ntsc.mp4", Join({Picture("30000/1001"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180,
+        {"29.97 fps", "ntsc.mp4", Join({Testsrc("30000/1001"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180,
          30000.0 / 1001, 0.01, 30, 1, 1, 0, 160},
-        {"24 fps", "film.mp4", Join({Picture("24"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180, 24, 0.01, 24,
+        {"24 fps", "film.mp4", Join({Testsrc("24"), kTone, kH264, {"-c:a", "aac"}}), false, 0, 320, 180, 24, 0.01, 24,
          1, 1, 0, 160},
         // Every third frame of 30 dropped: about 20 frames a second, averaged
         // over the span from the first frame to the last.
         {"variable rate", "vfr.mp4",
-         Join({Picture("30", "2"), Tone("2"), kH264,
+         Join({Testsrc("30", "2"), Tone("2"), kH264,
                {"-vf", "select='not(eq(mod(n\\,3)\\,2))'", "-vsync", "vfr", "-c:a", "aac"}}),
          false, 0, 320, 180, 20, 0.5, 40, 2, 1, 0, 160},
-        {"5.1 at 48 kHz", "surround.mp4", Join({Picture("25"), kTone, kH264, {"-c:a", "aac", "-ac", "6"}}), false, 0,
+        {"5.1 at 48 kHz", "surround.mp4", Join({Testsrc("25"), kTone, kH264, {"-c:a", "aac", "-ac", "6"}}), false, 0,
          320, 180, 25, 0.01, 25, 1, 6, 0, 160},
-        {"no sound", "silent.mp4", Join({Picture("25"), kH264}), false, 0, 320, 180, 25, 0.01, 25, 1, 0, 0, 160},
-        {"three frames", "three.mp4", Join({Picture("25", "0.12"), kH264}), false, 0, 320, 180, 25, 0.01, 3, 0.12, 0, 0,
+        {"no sound", "silent.mp4", Join({Testsrc("25"), kH264}), false, 0, 320, 180, 25, 0.01, 25, 1, 0, 0, 160},
+        {"three frames", "three.mp4", Join({Testsrc("25", "0.12"), kH264}), false, 0, 320, 180, 25, 0.01, 3, 0.12, 0, 0,
          160},
-        {"PCM in MOV", "pcm.mov", Join({Picture("25"), kTone, kH264, {"-c:a", "pcm_s16le"}}), false, 0, 320, 180, 25,
+        {"PCM in MOV", "pcm.mov", Join({Testsrc("25"), kTone, kH264, {"-c:a", "pcm_s16le"}}), false, 0, 320, 180, 25,
          0.01, 25, 1, 1, 1, 160},
         {"WebM without a duration", "live.webm",
-         Join({Picture("25"), kTone,
+         Join({Testsrc("25"), kTone,
                {"-c:v", "libvpx", "-deadline", "realtime", "-b:v", "300k", "-c:a", "libopus", "-f", "webm"}}),
          true, 0, 320, 180, 25, 0.01, 25, 1, 1, 0, 160},
     };
@@ -94,7 +94,7 @@ std::string MakeMedia(const MediaCase& c)
 {
     if (c.rotate) {
         const std::string upright =
-            vxtest::Media::Make("upright.mp4", Join({Picture("25"), kTone, kH264, {"-c:a", "aac"}}));
+            vxtest::Media::Make("upright.mp4", Join({Testsrc("25"), kTone, kH264, {"-c:a", "aac"}}));
         return vxtest::Media::Make(c.file,
                                    {"-i", upright, "-c", "copy", "-metadata:s:v:0", "rotate=" + std::to_string(c.rotate)});
     }

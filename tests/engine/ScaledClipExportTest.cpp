@@ -38,7 +38,7 @@ constexpr const char* kGreyBands =
 // over the base track; a 3:2 clip whose place (135 x 90) is odd; an odd
 // sized clip; a half transparent clip, which must blend in the chain; the
 // grey bands, losslessly coded.
-const ScaledCase kCases[] = {
+const ScaledCase kScaledCases[] = {
     {"fills", "testsrc2=s=96x54:r=25:d=1", "-c:v mpeg4 -q:v 2"},
     {"pillarboxed", "testsrc2=s=120x90:r=25:d=1", "-c:v mpeg4 -q:v 2"},
     {"odd-place", "testsrc2=s=90x60:r=25:d=1", "-c:v mpeg4 -q:v 2"},
@@ -193,7 +193,7 @@ TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kCases), CaseName<ScaledCase>);
+INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kScaledCases), CaseName<ScaledCase>);
 
 // Four columns, red, green, blue and a light grey, of a lossless 4:2:0 clip
 // at the output's size (copied into place) or smaller (scaled), handed to

@@ -20,7 +20,7 @@ namespace {
 
 using UnitPtr = vxtest::RefPtr<CVXRObjUnit>;
 
-struct Row {
+struct ShapeRow {
     int subId;
     const char* filterId;
     const char* geometry; // "rect", "square:<size property>" or "none"
@@ -29,7 +29,7 @@ struct Row {
     const char* values;
 };
 
-const Row kRows[] = {
+const ShapeRow kShapeRows[] = {
     {0, "VXGLVF.Shaep.Line", "rect", "RotateAngle=i:0 ease.func.type=i:4 enter.effect.duration=f:2.5 out.effect.duration=f:0 Color1=c:0xFFFFFF"},
     {1, "VXGLVF.Shaep.Rect", "rect", "LineWidth=i:20 StrokeType=i:2 RotateAngle=i:0 ease.func.type=i:4 enter.effect.duration=f:1 out.effect.duration=f:1 Color1=c:0xFFFFFF"},
     {2, "VXGLVF.Shaep.Circle", "square:size", "width=i:200 RotateAngle=i:0 ease.func.type=i:4 enter.effect.duration=f:2.5 out.effect.duration=f:0 Color1=c:0xFFFFFF"},
@@ -63,7 +63,7 @@ struct Value {
     double y;
 };
 
-std::vector<Value> ValuesOf(const Row& row)
+std::vector<Value> ValuesOf(const ShapeRow& row)
 {
     std::vector<Value> values;
     std::istringstream in(row.values);
@@ -94,7 +94,7 @@ protected:
     {
         FullHDEffectTest::SetUp();
         // The GL shape filters arrive with the effects module.
-        for (const Row& row : kRows)
+        for (const ShapeRow& row : kShapeRows)
             vxtest::RegisterStandIn(vxtest::StandIn::PassFilter, row.filterId);
     }
 
@@ -132,7 +132,7 @@ protected:
 
 TEST_F(ShapeUnitTest, EveryRowMakesItsUnitWithItsDefaults)
 {
-    for (const Row& row : kRows) {
+    for (const ShapeRow& row : kShapeRows) {
         SCOPED_TRACE(row.filterId);
         UnitPtr unit = Make(row.subId);
         ASSERT_NE(unit, nullptr);

@@ -50,13 +50,13 @@ std::vector<SToken> Tokens(const std::string& source)
     return Tokens(source, tokenizer);
 }
 
-struct SCase {
+struct TokenCase {
     const char* name;
     std::string source;
     std::vector<SToken> tokens;
 };
 
-const SCase kCases[] = {
+const TokenCase kTokenCases[] = {
     {"comment merges with blanks", "a /* c */ b", {{N, "a"}, {B, "   "}, {N, "b"}}},
     {"continuation joins a name", "ab\\\ncd", {{N, "abcd"}}},
     {"continuation with CR LF", "ab\\\r\ncd", {{N, "abcd"}}},
@@ -91,7 +91,7 @@ const SCase kCases[] = {
     {"empty text", "", {}},
 };
 
-class VXGPTokenizerCases : public ::testing::TestWithParam<SCase> {};
+class VXGPTokenizerCases : public ::testing::TestWithParam<TokenCase> {};
 
 } // namespace
 
@@ -100,7 +100,7 @@ TEST_P(VXGPTokenizerCases, GivesTheTokens)
     EXPECT_EQ(Tokens(GetParam().source), GetParam().tokens);
 }
 
-INSTANTIATE_TEST_SUITE_P(VXGPTokenizerTest, VXGPTokenizerCases, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(VXGPTokenizerTest, VXGPTokenizerCases, ::testing::ValuesIn(kTokenCases),
                          [](const auto& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)

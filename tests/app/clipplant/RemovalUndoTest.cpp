@@ -80,7 +80,7 @@ public:
 
 // The timeline's rows as the test placed the clips: removes the listed
 // media's clips from the row's end and records them into the tracks command.
-class RowsDouble : public CZETimelineSeam {
+class UndoRowsDouble : public CZETimelineSeam {
 public:
     int GetCursor() const override { return 0; }
     void SetPlayCursorPos(int) override {}
@@ -226,7 +226,7 @@ protected:
     // The row's length in frames on the engine.
     int Length(int kind, int index) { return Engine()->GetLength(m_mgr->GetClipTrack(kind, index)->m_pTrack); }
 
-    RowsDouble m_rows;
+    UndoRowsDouble m_rows;
     HistoryDouble m_history;
 };
 

@@ -20,8 +20,6 @@ namespace {
 
 using namespace ui;
 
-int S(int v) { return ZE_ScaleInt(v); }
-
 class ColorButton : public ::testing::Test {
 protected:
     void SetUp() override

@@ -26,7 +26,7 @@ struct Units {
 };
 Units ProcessUnits() { return ZE_GetScaleFactor() == 1.0 ? Units{1, 2} : Units{2, 3}; }
 
-QImage Canvas(int w, int h)
+QImage BlackCanvas(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -113,7 +113,7 @@ TEST_F(ColorSwatch, TheRingIsRedWhenSelectedAndBrightOnHoverOrPress)
     CZEColorCtrl swatch(&host);
     swatch.Create(RECT{10, 10, 40, 50}, 0x00FF00, CZEColorCtrl::Single, 4);
     const auto ringAt = [&] {
-        QImage image = Canvas(60, 60);
+        QImage image = BlackCanvas(60, 60);
         QPainter painter(&image);
         swatch.DrawBody(&painter);
         swatch.DrawState(&painter);
@@ -221,7 +221,7 @@ TEST_F(ColorSwatch, TheHueStripMovesItsMarkerAndSendsOnChange)
 
 TEST_F(ColorSwatch, FieldAndStripPaintTheirColoursInsideTheOutline)
 {
-    QImage image = Canvas(200, 140);
+    QImage image = BlackCanvas(200, 140);
     QPainter painter(&image);
     CZEPaletteColorCtrl field(&host, 1);
     field.m_rect = RECT{10, 10, 110, 110};

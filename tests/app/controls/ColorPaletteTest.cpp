@@ -23,8 +23,6 @@ namespace {
 
 using namespace ui;
 
-int S(int v) { return ZE_ScaleInt(v); }
-
 class UserColors : public CZESettingStore {
 public:
     void GetValue(int, int, uint8_t&) const override {}

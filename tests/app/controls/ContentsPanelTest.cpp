@@ -22,8 +22,6 @@ namespace {
 
 using namespace ui;
 
-int S(int v) { return ZE_ScaleInt(v); }
-
 class ContentsPanelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureProcessScale(); }

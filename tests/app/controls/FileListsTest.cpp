@@ -20,8 +20,6 @@ namespace {
 
 using namespace ui;
 
-int S(int v) { return ZE_ScaleInt(v); }
-
 // A record that tells when it is deleted.
 class WatchedBackup : public CZEBackupFileData {
 public:

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr QRgb kClear = 0x00000000u;
 constexpr QRgb kOld = 0xFF123456u; // what a surface held before drawing
 constexpr gdi::COLORREF kRed = 0x0000FF, kGreen = 0x00FF00, kBack = 0xFF0000;
 constexpr QRgb kRedArgb = 0xFFFF0000u, kBackArgb = 0xFF0000FFu;

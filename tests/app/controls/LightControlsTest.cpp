@@ -21,7 +21,7 @@ using namespace ui;
 
 constexpr QRgb kClear = 0x00000000;
 
-QImage Canvas(int w = 100, int h = 40)
+QImage ClearCanvas(int w = 100, int h = 40)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -112,7 +112,7 @@ TEST_F(LightControlsTest, ThePictureButtonPressesUntilTheNextMove)
     button.m_pHot = Picture(20, 20, Qt::white);
     button.m_pPushed = Picture(20, 20, Qt::red);
     const auto shown = [&] {
-        QImage canvas = Canvas(20, 20);
+        QImage canvas = ClearCanvas(20, 20);
         QPainter painter(&canvas);
         button.Paint(&painter);
         painter.end();
@@ -150,7 +150,7 @@ TEST_F(LightControlsTest, PaintingFollowsVisibilityBordersAndTheProgressRange)
         progress.m_nMax = c.maximum;
         progress.m_nPos = c.position;
         progress.m_nVisible = c.visible;
-        QImage canvas = Canvas();
+        QImage canvas = ClearCanvas();
         QPainter painter(&canvas);
         progress.Paint(&painter);
         painter.end();
@@ -167,7 +167,7 @@ TEST_F(LightControlsTest, PaintingFollowsVisibilityBordersAndTheProgressRange)
     framed.m_nBorderWidth = 2;
     framed.m_clrBorder = 0x2D2D2D;
     framed.m_strText = u"Label";
-    QImage canvas = Canvas();
+    QImage canvas = ClearCanvas();
     QPainter painter(&canvas);
     hidden.Paint(&painter);
     framed.Paint(&painter);
@@ -180,7 +180,7 @@ TEST_F(LightControlsTest, PaintingFollowsVisibilityBordersAndTheProgressRange)
     picture.m_rect = RECT{0, 0, 40, 40};
     picture.m_nCentred = 1;
     picture.m_pPicture = Picture(10, 10, Qt::green);
-    QImage box = Canvas(40, 40);
+    QImage box = ClearCanvas(40, 40);
     QPainter boxPainter(&box);
     picture.Paint(&boxPainter);
     picture.m_pPicture = Picture(60, 8, Qt::blue);

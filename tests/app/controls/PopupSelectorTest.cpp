@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ProcessScale.h"
+#include "RectCentre.h"
 #include "ZEBasePopupWnd.h"
 #include "ZEPopupCtrlWnd.h"
 #include "ZEPopupLayerWnd.h"
@@ -21,8 +22,6 @@
 namespace {
 
 using namespace ui;
-
-POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 void Click(Wnd& window, POINT p)
 {

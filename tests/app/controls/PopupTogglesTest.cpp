@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ProcessScale.h"
+#include "RectCentre.h"
 #include "ZEBtnContents.h"
 #include "ZEColorButton.h"
 #include "ZEColorExtDlg.h"
@@ -24,8 +25,6 @@
 namespace {
 
 using namespace ui;
-
-POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class PopupTogglesTest : public ::testing::Test {
 protected:

@@ -24,3 +24,6 @@ inline void EnsureProcessScale()
         info.Init();
     }
 }
+
+// A length of the 1.0 layout at the process's scale.
+inline int S(int v) { return ZE_ScaleInt(v); }

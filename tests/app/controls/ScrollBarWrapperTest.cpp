@@ -35,7 +35,7 @@ const std::map<int, QRgb> kPictureColours = {
     {3057, 0x205720}, {3059, 0x205920}, {3051, 0x205120}, {3053, 0x205320},
 };
 
-QRgb Rgb(gdi::COLORREF c) { return QRgb(gdi::GetRValue(c)) << 16 | QRgb(gdi::GetGValue(c)) << 8 | gdi::GetBValue(c); }
+QRgb RgbOf(gdi::COLORREF c) { return QRgb(gdi::GetRValue(c)) << 16 | QRgb(gdi::GetGValue(c)) << 8 | gdi::GetBValue(c); }
 
 QPoint Centre(const RECT& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
@@ -150,8 +150,8 @@ TEST_F(ScrollBarWrapperTest, BothBarsDrawTheSkinsPicturesAndThumbsOverTheBackgro
             const ScrollBarParts parts = Parts(b.bar);
             EXPECT_EQ(At(shot, Centre(parts.arrow1)), kPictureColours.at(b.arrow1)) << b.bar;
             EXPECT_EQ(At(shot, Centre(parts.arrow2)), kPictureColours.at(b.arrow2)) << b.bar;
-            EXPECT_EQ(At(shot, Centre(parts.thumb)), Rgb(0x444444)) << b.bar;
-            EXPECT_EQ(At(shot, Track(parts, b.bar)), Rgb(background)) << b.bar;
+            EXPECT_EQ(At(shot, Centre(parts.thumb)), RgbOf(0x444444)) << b.bar;
+            EXPECT_EQ(At(shot, Track(parts, b.bar)), RgbOf(background)) << b.bar;
         }
     }
 
@@ -161,7 +161,7 @@ TEST_F(ScrollBarWrapperTest, BothBarsDrawTheSkinsPicturesAndThumbsOverTheBackgro
         EXPECT_EQ(At(Pressed(b.bar, Centre(parts.arrow1)), Centre(parts.arrow1)), kPictureColours.at(b.pressed1)) << b.bar;
         EXPECT_EQ(At(Pressed(b.bar, Centre(parts.arrow2)), Centre(parts.arrow2)), kPictureColours.at(b.pressed2)) << b.bar;
         const ScrollBarParts now = Parts(b.bar); // the arrows moved the thumb
-        EXPECT_EQ(At(Pressed(b.bar, Centre(now.thumb)), Centre(now.thumb)), Rgb(0x555555)) << b.bar;
+        EXPECT_EQ(At(Pressed(b.bar, Centre(now.thumb)), Centre(now.thumb)), RgbOf(0x555555)) << b.bar;
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(ScrollBarWrapperTest, TheObjectListsTrackIsItsOwnBackground)
     ScrollBarParts parts{};
     ASSERT_TRUE(GetScrollBarParts(list, SB_VERT, &parts));
     const QImage shot = testkit::Render(list);
-    EXPECT_EQ(shot.pixel(Track(parts, SB_VERT)) & 0xFFFFFF, Rgb(0x222222));
+    EXPECT_EQ(shot.pixel(Track(parts, SB_VERT)) & 0xFFFFFF, RgbOf(0x222222));
     EXPECT_EQ(shot.pixel(Centre(parts.arrow1)) & 0xFFFFFF, kPictureColours.at(3060));
 }
 

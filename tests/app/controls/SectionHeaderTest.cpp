@@ -23,8 +23,6 @@ namespace {
 
 using namespace ui;
 
-int S(int v) { return ZE_ScaleInt(v); }
-
 class SectionHeaderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureProcessScale(); }

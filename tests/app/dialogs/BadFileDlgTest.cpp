@@ -9,8 +9,6 @@ namespace {
 
 class BadFileDlg : public HomeFixture {};
 
-std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id).GetString()); }
-
 } // namespace
 
 TEST_F(BadFileDlg, EachModeShowsItsPictureTitleAndNote)

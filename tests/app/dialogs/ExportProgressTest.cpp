@@ -20,9 +20,7 @@
 
 namespace {
 
-std::string Text(const ui::Wnd& window) { return ZE_ToUtf8(CVXWString(window.GetWindowText().c_str())); }
-std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
-
+std::string TextUtf8(const ui::Wnd& window) { return ZE_ToUtf8(CVXWString(window.GetWindowText().c_str())); }
 SVX_EXPORT_FRAME_INFO Record(int position, int last, int pictureWidth = 0)
 {
     SVX_EXPORT_FRAME_INFO info;
@@ -85,7 +83,7 @@ TEST_F(ExportProgress, ShowsPercentTimeLeftAndTheEnd)
 {
     ui::testkit::Clock clock;
     const intptr_t result = Run([&](CZEExportProgressDlg& dialog) {
-        EXPECT_EQ(Text(dialog), "Clip.mp4");
+        EXPECT_EQ(TextUtf8(dialog), "Clip.mp4");
         EXPECT_EQ(dialog.m_chkPreview.GetCheck(), 1) << "\"ExportPreview\" is 1 when missing";
         SVX_EXPORT_FRAME_INFO first = Record(0, 249, 320);
         dialog.ShowFrameInfo(first);
@@ -95,16 +93,16 @@ TEST_F(ExportProgress, ShowsPercentTimeLeftAndTheEnd)
         clock.Move(20000);
         SVX_EXPORT_FRAME_INFO tenth = Record(25, 249);
         dialog.ShowFrameInfo(tenth);
-        EXPECT_EQ(Text(dialog.m_lblPercent), "10%");
-        EXPECT_EQ(Text(dialog.m_lblTime), Res(7187) + " : 00:03:00  ");
+        EXPECT_EQ(TextUtf8(dialog.m_lblPercent), "10%");
+        EXPECT_EQ(TextUtf8(dialog.m_lblTime), Res(7187) + " : 00:03:00  ");
         EXPECT_EQ(dialog.m_pProgress->m_nPos, 10);
         SVX_EXPORT_FRAME_INFO last = Record(249, 249);
         dialog.ShowFrameInfo(last);
-        EXPECT_EQ(Text(dialog.m_lblTime), Res(6167) + " : 00:00:10  ");
+        EXPECT_EQ(TextUtf8(dialog.m_lblTime), Res(6167) + " : 00:00:10  ");
         EXPECT_EQ(dialog.m_pPreview->m_pPicture, nullptr) << "the preview is released at the end";
         EXPECT_TRUE(dialog.m_pDoneMessage->m_nVisible);
-        EXPECT_EQ(Text(dialog.m_btnMain), Res(6097));
-        EXPECT_EQ(Text(dialog.m_btnCancel), Res(6544));
+        EXPECT_EQ(TextUtf8(dialog.m_btnMain), Res(6097));
+        EXPECT_EQ(TextUtf8(dialog.m_btnCancel), Res(6544));
         ui::testkit::DrainPosted();
         EXPECT_TRUE(ui::IsWindow(dialog.GetSafeHwnd())) << "no after-export action: the dialog stays";
         // Minimising goes through the frame, and so does coming back.
@@ -138,7 +136,7 @@ TEST_F(ExportProgress, ActionTwoClosesAtTheEndAndAudioOnlyHasNoPreview)
     m_store.SetValue(3, 3, uint8_t(2));
     m_store.SetValue(4, 6, uint8_t(1));
     Run([&](CZEExportProgressDlg& dialog) {
-        EXPECT_EQ(Text(dialog), "Clip.mp3");
+        EXPECT_EQ(TextUtf8(dialog), "Clip.mp3");
         EXPECT_EQ(dialog.m_chkPreview.GetCheck(), 0);
         EXPECT_FALSE(ui::IsWindowEnabled(dialog.m_chkPreview.GetSafeHwnd()));
         EXPECT_TRUE(dialog.m_pAudioMessage->m_nVisible);

@@ -14,6 +14,7 @@
 #include "UserFolders.h"
 #include "ZEAppSettingStore.h"
 #include "ZEConnection.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEThreadMainWindow.h"
@@ -27,7 +28,10 @@
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
 
-inline int S(int value) { return ZE_ScaleInt(value); }
+// A resource text as UTF-8.
+inline std::string Res(int id) { return ZE_ToUtf8(ZE_GetResText(id)); }
+// UTF-8 text as the windows hold it.
+inline std::u16string U(const std::string& text) { return QString::fromStdString(text).toStdU16String(); }
 inline int FixedFrame() { return ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME); }
 inline int VScroll() { return ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL); }
 

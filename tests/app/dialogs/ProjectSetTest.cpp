@@ -35,7 +35,6 @@ public:
 };
 
 std::u16string Text(const ui::Wnd& window) { return window.GetWindowText(); }
-std::u16string U(const std::string& text) { return QString::fromStdString(text).toStdU16String(); }
 
 class ProjectSet : public HomeFixture {
 protected:

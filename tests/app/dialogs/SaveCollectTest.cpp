@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::u16string U(const std::string& text) { return QString::fromStdString(text).toStdU16String(); }
-std::u16string Res(int id) { return std::u16string(ZE_GetResText(id).GetString()); }
+std::u16string ResWide(int id) { return std::u16string(ZE_GetResText(id).GetString()); }
 
 class SaveCollect : public HomeFixture {
 protected:
@@ -68,9 +67,9 @@ TEST_F(SaveCollect, OKChecksTheNameAndAsksOnlyForThePackagesOwnProjectFile)
         EXPECT_EQ(result, c.result) << c.name;
         std::vector<int> shown;
         for (const auto& box : answers.Shown())
-            shown.push_back(box.text == Res(6933)   ? 6933
-                            : box.text == Res(6923) ? 6923
-                            : box.text == Res(7901) ? 7901
+            shown.push_back(box.text == ResWide(6933)   ? 6933
+                            : box.text == ResWide(6923) ? 6923
+                            : box.text == ResWide(7901) ? 7901
                                                     : 0);
         EXPECT_EQ(shown, c.shown) << c.name;
         if (result == 1) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-const CZETypeValue* Value(const CZEValueData& list, int key)
+const CZETypeValue* ValueAt(const CZEValueData& list, int key)
 {
     return list.Find(key);
 }
@@ -35,25 +35,25 @@ TEST(TextUnitValues, TypedTokensGoToTheListAndTheTextObjectUnderKey8)
                                      u"IUID_208=\"0,5\" IUID_209=\"99999999999\"",
                                      &list),
               1);
-    ASSERT_NE(Value(list, 8), nullptr);
-    EXPECT_NE(dynamic_cast<const CZEGPText*>(static_cast<const CQFObject*>(Value(list, 8)->GetValueAddress())),
+    ASSERT_NE(ValueAt(list, 8), nullptr);
+    EXPECT_NE(dynamic_cast<const CZEGPText*>(static_cast<const CQFObject*>(ValueAt(list, 8)->GetValueAddress())),
               nullptr);
-    EXPECT_EQ(Read<int32_t>(Value(list, 200)), 5);
-    EXPECT_FLOAT_EQ(Read<float>(Value(list, 201)), 0.25f);
-    const auto point = Read<std::array<int32_t, 2>>(Value(list, 202));
+    EXPECT_EQ(Read<int32_t>(ValueAt(list, 200)), 5);
+    EXPECT_FLOAT_EQ(Read<float>(ValueAt(list, 201)), 0.25f);
+    const auto point = Read<std::array<int32_t, 2>>(ValueAt(list, 202));
     EXPECT_EQ(point[0], 3);
     EXPECT_EQ(point[1], -4);
-    const auto size = Read<std::array<float, 2>>(Value(list, 203));
+    const auto size = Read<std::array<float, 2>>(ValueAt(list, 203));
     EXPECT_FLOAT_EQ(size[0], 1.5f);
     EXPECT_FLOAT_EQ(size[1], 2.0f);
-    ASSERT_NE(Value(list, 204), nullptr);
-    EXPECT_EQ(Read<uint8_t>(Value(list, 205)), 300 & 0xFF);
+    ASSERT_NE(ValueAt(list, 204), nullptr);
+    EXPECT_EQ(Read<uint8_t>(ValueAt(list, 205)), 300 & 0xFF);
     // An unknown kind and a point without ":" add nothing; "0,5" reads its
     // leading 0, a number past 32 bits saturates.
-    EXPECT_EQ(Value(list, 206), nullptr);
-    EXPECT_EQ(Value(list, 207), nullptr);
-    EXPECT_EQ(Read<int32_t>(Value(list, 208)), 0);
-    EXPECT_EQ(Read<int32_t>(Value(list, 209)), 2147483647);
+    EXPECT_EQ(ValueAt(list, 206), nullptr);
+    EXPECT_EQ(ValueAt(list, 207), nullptr);
+    EXPECT_EQ(Read<int32_t>(ValueAt(list, 208)), 0);
+    EXPECT_EQ(Read<int32_t>(ValueAt(list, 209)), 2147483647);
 }
 
 TEST(TextUnitValues, NoTokensGiveOnlyTheTextObjectAndAKeyWithoutUnderscoreStops)
@@ -61,13 +61,13 @@ TEST(TextUnitValues, NoTokensGiveOnlyTheTextObjectAndAKeyWithoutUnderscoreStops)
     CZEValueData empty;
     EXPECT_EQ(ZE_ParseTextUnitValues(u"", &empty), 1);
     EXPECT_EQ(empty.GetCount(), 1);
-    EXPECT_NE(Value(empty, 8), nullptr);
+    EXPECT_NE(ValueAt(empty, 8), nullptr);
 
     CZEValueData stopped;
     EXPECT_EQ(ZE_ParseTextUnitValues(u"IUID_200=\"5\" IUID201=\"6\" IUID_202=\"7\"", &stopped), 0);
-    EXPECT_NE(Value(stopped, 8), nullptr) << "the unbuilt text object stays";
-    EXPECT_NE(Value(stopped, 200), nullptr);
-    EXPECT_EQ(Value(stopped, 202), nullptr);
+    EXPECT_NE(ValueAt(stopped, 8), nullptr) << "the unbuilt text object stays";
+    EXPECT_NE(ValueAt(stopped, 200), nullptr);
+    EXPECT_EQ(ValueAt(stopped, 202), nullptr);
 
     EXPECT_EQ(ZE_ParseTextUnitValues(nullptr, &stopped), 0);
     EXPECT_EQ(ZE_ParseTextUnitValues(u"", nullptr), 0);
@@ -123,8 +123,8 @@ TEST(TextUnitValues, FloatsReadAlikeUnderAUserLocale)
     std::setlocale(LC_NUMERIC, previous.c_str());
     ASSERT_EQ(listed, 1);
     ASSERT_EQ(read, 1);
-    EXPECT_FLOAT_EQ(Read<float>(Value(list, 201)), 0.25f);
-    const auto pair = Read<std::array<float, 2>>(Value(list, 202));
+    EXPECT_FLOAT_EQ(Read<float>(ValueAt(list, 201)), 0.25f);
+    const auto pair = Read<std::array<float, 2>>(ValueAt(list, 202));
     EXPECT_FLOAT_EQ(pair[0], 1.5f);
     EXPECT_FLOAT_EQ(pair[1], 2.75f);
     EXPECT_FLOAT_EQ(s.style.m_outline.m_fWidth, 3.5f);

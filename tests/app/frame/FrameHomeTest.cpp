@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <gtest/gtest.h>
 
+#include "FileText.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
 #include "LauncherFolder.h"
@@ -58,12 +59,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class FrameHome : public ::testing::Test {
 protected:

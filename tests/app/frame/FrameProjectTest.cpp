@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "FileText.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
 #include "ZETrackDockWnd.h"
@@ -75,12 +76,6 @@ namespace fs = std::filesystem;
 using ui::testkit::MessageBoxAnswers;
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Catches the web pages the program opens (in place of the browser).
 class UrlCatcher {

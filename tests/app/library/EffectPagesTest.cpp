@@ -51,7 +51,6 @@ namespace fs = std::filesystem;
 using namespace ui;
 
 using vxtest::ShippedData;
-CVXWString Wide(const fs::path& path) { return vxtest::WidePath(path); }
 
 class EffectPages : public ::testing::Test {
 protected:
@@ -103,7 +102,7 @@ protected:
         CZEUTAttDB att;
         fs::create_directories(Common());
         fs::copy_file(ShippedData() / "zeutattdb.dat", Common() / "zeutattdb.dat");
-        ASSERT_TRUE(att.Open(Wide(Common()).GetString()));
+        ASSERT_TRUE(att.Open(vxtest::WidePath(Common()).GetString()));
         for (const char* table : {"T1", "T2", "T3", "T4", "T5"})
             ASSERT_NE(att.Exec((std::string("CREATE TABLE ") + table + " (Title TEXT, NotiOpt INT, OPT INT)").c_str()), 0);
         ASSERT_NE(att.Exec("INSERT INTO T2 VALUES ('a', 1, 0)"), 0);
@@ -133,7 +132,7 @@ protected:
             table->m_rows.Add(row);
         }
         s_set->m_pAttDB = std::make_unique<CZEUTAttDB>();
-        ASSERT_TRUE(s_set->m_pAttDB->Open(Wide(Common()).GetString()));
+        ASSERT_TRUE(s_set->m_pAttDB->Open(vxtest::WidePath(Common()).GetString()));
         s_set->LoadAll();
         g_pZEDBMgr = s_set;
     }
@@ -261,7 +260,7 @@ TEST_F(EffectPages, ClearedNewMarkStaysClearedAfterRestart)
     CloseSet();
     {
         CZEUTAttDB att;
-        ASSERT_TRUE(att.Open(Wide(Common()).GetString()));
+        ASSERT_TRUE(att.Open(vxtest::WidePath(Common()).GetString()));
         ASSERT_NE(att.Exec("UPDATE T2 SET NotiOpt = 1 WHERE rowid = 1"), 0);
     }
     OpenSet();

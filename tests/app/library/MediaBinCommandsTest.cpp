@@ -13,6 +13,7 @@
 #include <tinyxml2.h>
 
 #include "EngineSuite.h"
+#include "ShippedAssets.h"
 #include "ZEAppState.h"
 #include "ZEClipboardData.h"
 #include "ZEDBMgr.h"
@@ -39,7 +40,6 @@ namespace {
 
 using ui::testkit::MessageBoxAnswers;
 
-CVXWString Wide(const std::string& path) { return CVXWString(QString::fromStdString(path).toStdU16String().c_str()); }
 std::string Narrow(const VXWChar* text) { return QString::fromUtf16(text ? text : u"").toStdString(); }
 
 class MediaBinCommands : public plantest::EngineSuite {
@@ -81,7 +81,7 @@ protected:
     {
         std::vector<CVXWString> paths, failed;
         for (const std::string& file : files)
-            paths.push_back(Wide(file));
+            paths.push_back(vxtest::WidePath(file));
         ASSERT_EQ(Bin()->ImportFiles(paths, failed, false), int(files.size()));
     }
     // A generated unit of kind (8 background, 9 shape) added to the bin.
@@ -153,7 +153,7 @@ protected:
 TEST_F(MediaBinCommands, TheMenuMaskFollowsTheSelectionAndTheClipboard)
 {
     Import({vxtest::Media::Pattern(), vxtest::Media::Still("still.png")});
-    ASSERT_NE(m_mgr->LoadAudioFileKind10(Wide(vxtest::Media::Tone()).GetString(), u"Sample", 3), nullptr);
+    ASSERT_NE(m_mgr->LoadAudioFileKind10(vxtest::WidePath(vxtest::Media::Tone()).GetString(), u"Sample", 3), nullptr);
     Bin()->RefillMediaList();
     AddUnit(8, u"Back A");
     AddUnit(8, u"Back B");
@@ -241,7 +241,7 @@ TEST_F(MediaBinCommands, RemovalIsUndoneAndRedoneInOneStep)
         m_mgr->ClearMediaPools();
         Bin()->RefillMediaList();
         Import({video, still, tone});
-        ASSERT_NE(m_mgr->LoadMediaFile(Wide(vxtest::Media::Clip("green")).GetString(), -1, -1), nullptr);
+        ASSERT_NE(m_mgr->LoadMediaFile(vxtest::WidePath(vxtest::Media::Clip("green")).GetString(), -1, -1), nullptr);
         Bin()->RefillMediaList();
         const std::vector<std::string> before = PoolTitles();
         CVXInterface* engine = Engine();

@@ -17,6 +17,7 @@
 #include <tinyxml2.h>
 
 #include "EngineSuite.h"
+#include "ShippedAssets.h"
 #include "VXIFObjUnit.h"
 #include "ZEBadFileDlg.h"
 #include "ZEDBMgr.h"
@@ -44,8 +45,6 @@
 namespace {
 
 using ui::testkit::MessageBoxAnswers;
-
-CVXWString Wide(const std::string& path) { return CVXWString(QString::fromStdString(path).toStdU16String().c_str()); }
 
 // A file of bytes in the media folder.
 std::string Bytes(const std::string& name, const std::string& bytes)
@@ -101,7 +100,7 @@ protected:
     {
         std::vector<CVXWString> paths, failed;
         for (const std::string& file : files)
-            paths.push_back(Wide(file));
+            paths.push_back(vxtest::WidePath(file));
         const int added = Bin()->ImportFiles(paths, failed, false);
         s_badFiles = failed;
         return added;
@@ -128,7 +127,7 @@ TEST_F(MediaBin, ImportsAMixAsOneUndoStep)
     std::vector<CVXWString> paths, failed;
     for (const auto* list : {&good, &bad})
         for (const std::string& file : *list)
-            paths.push_back(Wide(file));
+            paths.push_back(vxtest::WidePath(file));
     EXPECT_EQ(Bin()->ImportFiles(paths, failed, false), 3);
     EXPECT_TRUE(paths.empty());
     ASSERT_EQ(failed.size(), bad.size());
@@ -196,7 +195,7 @@ TEST_F(MediaBin, AStoppedImportKeepsAndNamesTheFilesItDidNotReach)
             ui::PostMessage(frame, ui::RegisterWindowMessage(ZE_EXT_COMMAND_MESSAGE_NAME), 1, 0);
         std::vector<CVXWString> paths, failed;
         for (const char* file : c.files)
-            paths.push_back(Wide(vxtest::Media::Clip(file)));
+            paths.push_back(vxtest::WidePath(vxtest::Media::Clip(file)));
         MessageBoxAnswers answers({MessageBoxAnswers::kClose});
         EXPECT_EQ(Bin()->ImportFiles(paths, failed, false), 1);
         EXPECT_EQ(PoolCount(), ++pool);
@@ -315,8 +314,8 @@ TEST_F(MediaBin, AWaitingCloseStopsTheRemakingAfterTheFifthMedia)
 // unusable ones in the bad-file dialog (mode 1).
 TEST_F(MediaBin, DroppedFilesImportOnCode24)
 {
-    Bin()->QueueImport(Wide(vxtest::Media::Clip("green")));
-    Bin()->QueueImport(Wide(Bytes("damaged.mp4", std::string(200, '\x07'))));
+    Bin()->QueueImport(vxtest::WidePath(vxtest::Media::Clip("green")));
+    Bin()->QueueImport(vxtest::WidePath(Bytes("damaged.mp4", std::string(200, '\x07'))));
     m_pane->SendMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
     EXPECT_EQ(PoolCount(), 1);
     EXPECT_EQ(s_badReports, 1);
@@ -362,7 +361,7 @@ TEST_F(MediaBin, TheBadFileDialogListsWhatCouldNotBeImported)
             box->SendMessage(ui::WM_COMMAND, ZE_BADFILE_OK_ID, 0);
         }
     });
-    EXPECT_TRUE(Bin()->ImportMedia(Wide(bad).GetString(), false));
+    EXPECT_TRUE(Bin()->ImportMedia(vxtest::WidePath(bad).GetString(), false));
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(title, u"Some files could not be imported");
     ASSERT_EQ(Bin()->GetLastFailed().size(), 1u);
@@ -471,9 +470,9 @@ protected:
 TEST_F(MediaBinSection, WritesTheExampleAndReadsItBack)
 {
     const std::string video = vxtest::Media::Pattern(), picture = vxtest::Media::Still("still.png");
-    ASSERT_TRUE(m_mgr->LoadMediaFile(Wide(video).GetString(), -1, -1));
-    ASSERT_TRUE(m_mgr->LoadMediaFile(Wide(picture).GetString(), 125, -1));
-    ASSERT_TRUE(m_mgr->LoadAudioFileKind10(Wide(vxtest::Media::Tone()).GetString(), u"Sample", 3));
+    ASSERT_TRUE(m_mgr->LoadMediaFile(vxtest::WidePath(video).GetString(), -1, -1));
+    ASSERT_TRUE(m_mgr->LoadMediaFile(vxtest::WidePath(picture).GetString(), 125, -1));
+    ASSERT_TRUE(m_mgr->LoadAudioFileKind10(vxtest::WidePath(vxtest::Media::Tone()).GetString(), u"Sample", 3));
     const std::string xml = Save();
     tinyxml2::XMLDocument document;
     ASSERT_EQ(document.Parse(xml.c_str()), tinyxml2::XML_SUCCESS);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/testkit/TestKit.h"
+#include "ShippedAssets.h"
 #include "TempDir.h"
 #include "ZEBitmap.h"
 #include "ZEDB.h"
@@ -16,14 +17,12 @@
 
 namespace {
 
-CVXWString Wide(const std::filesystem::path& path) { return ZE_FromQString(QString::fromStdString(path.string())); }
-
 // The three user databases, created empty in a private folder.
 class UserPool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = Wide(m_dir.Path());
+        m_folder = vxtest::WidePath(m_dir.Path());
         ASSERT_TRUE(m_pool.OpenAll(m_folder.GetString(), 3));
         ASSERT_EQ(m_pool.GetCount(), 3);
     }

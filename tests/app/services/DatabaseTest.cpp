@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedAssets.h"
 #include "TempDir.h"
 #include "ZEDB.h"
 #include "ZEDBMgr.h"
@@ -42,8 +43,6 @@ int QueryPlainInt(const std::string& path, const char* sql)
     sqlite3_close(db);
     return answer;
 }
-
-CVXWString Wide(const fs::path& path) { return ZE_FromQString(QString::fromStdString(path.string())); }
 
 class TestDB : public CQFDB {
 public:
@@ -117,7 +116,7 @@ TEST(DBConvert, RowsAndVersionSurviveInAFolderWithAQuote)
     MakeDB(path, "", std::string(kAttRows) + "PRAGMA user_version = 2;");
 
     CZEUTAttDB db;
-    ASSERT_TRUE(db.Open(Wide(folder).GetString()));
+    ASSERT_TRUE(db.Open(vxtest::WidePath(folder).GetString()));
     EXPECT_EQ(ZE_IsEncryptedDBFile(path.c_str()), 1);
     EXPECT_FALSE(fs::exists(folder / "zeutattdben.dat"));
     ASSERT_EQ(db.m_tables.GetCount(), 1);
@@ -131,7 +130,7 @@ TEST(DBConvert, RowsAndVersionSurviveInAFolderWithAQuote)
     // Without the key the file answers nothing.
     EXPECT_EQ(QueryPlainInt(path, "SELECT count(*) FROM Basic"), -1);
     // The same object opens it again with the key.
-    ASSERT_TRUE(db.Open(Wide(folder).GetString()));
+    ASSERT_TRUE(db.Open(vxtest::WidePath(folder).GetString()));
     db.LoadRows();
     EXPECT_EQ(db.m_tables[0]->m_rows.GetCount(), 3);
 }
@@ -176,7 +175,7 @@ TEST(AssetDB, OldPlainFilesUpgradeThenConvertNextTime)
            "CREATE TABLE Basic (TypeNID INT, Title TEXT, THUMB INT, OPT INT, RawData TEXT);"
            "INSERT INTO Basic VALUES (196609, 'Star', 0, 1, '<x/>'); PRAGMA user_version = 0;");
     CZEShapeUSUnitDB db;
-    const CVXWString folder = Wide(dir.Path());
+    const CVXWString folder = vxtest::WidePath(dir.Path());
     ASSERT_TRUE(db.Open(folder.GetString()));
     EXPECT_EQ(ZE_IsEncryptedDBFile(path.c_str()), 0); // below version 2: opened without a key
     EXPECT_EQ(db.GetUserVersion(), 0);                 // the cache keeps the file's old number
@@ -204,31 +203,31 @@ TEST(AssetDB, MissingUserFileIsCreatedWithBasicTable)
 {
     TempDir dir;
     CZEStickerUSUnitDB db;
-    ASSERT_TRUE(db.Open(Wide(dir.Path()).GetString()));
+    ASSERT_TRUE(db.Open(vxtest::WidePath(dir.Path()).GetString()));
     ASSERT_EQ(db.m_tables.GetCount(), 1);
     EXPECT_EQ(db.m_tables[0]->m_strName, "Basic");
     EXPECT_EQ(ZE_IsEncryptedDBFile(dir.File("zeustiunitdb.dat").c_str()), 1);
     db.Close();
-    ASSERT_TRUE(db.Open(Wide(dir.Path()).GetString()));
+    ASSERT_TRUE(db.Open(vxtest::WidePath(dir.Path()).GetString()));
     EXPECT_EQ(db.GetUserVersion(), 2);
     EXPECT_EQ(db.m_tables.GetCount(), 1);
     // A missing preset file fails and is never created: an empty one would
     // open tableless at every later start.
     CZEEffectPSUnitDB preset;
     for (int start = 0; start < 2; ++start) {
-        EXPECT_FALSE(preset.Open(Wide(dir.Path()).GetString()));
+        EXPECT_FALSE(preset.Open(vxtest::WidePath(dir.Path()).GetString()));
         EXPECT_FALSE(fs::exists(dir.File("zepeftunitdb.dat")));
     }
     // So is a missing attribute database (the first start copies it).
     CZEUTAttDB attributes;
-    EXPECT_FALSE(attributes.Open(Wide(dir.Path()).GetString()));
+    EXPECT_FALSE(attributes.Open(vxtest::WidePath(dir.Path()).GetString()));
     EXPECT_FALSE(fs::exists(dir.File("zeutattdb.dat")));
 }
 
 TEST(AssetDB, WrongKeysAndDamagedFilesFailClearly)
 {
     TempDir dir;
-    const CVXWString folder = Wide(dir.Path());
+    const CVXWString folder = vxtest::WidePath(dir.Path());
     MakeDB(dir.File("zeutattdb.dat"), "not-our-key", kAttRows);
     CZEUTAttDB db;
     EXPECT_EQ(db.OpenExisting(dir.Path().string(), "zeutattdb.dat"), CZEDB::OPEN_BAD_KEY);
@@ -288,7 +287,7 @@ TEST(AssetDBSet, FirstStartCopiesTheShippedAttributeDatabase)
     const fs::path common = dir.Path() / "Qor" / "QorVantel";
 
     CZEDBMgr set;
-    set.m_strCommonFolder = Wide(common);
+    set.m_strCommonFolder = vxtest::WidePath(common);
     ASSERT_TRUE(set.Start());
     EXPECT_TRUE(fs::exists(common / "zeutattdb.dat"));
     EXPECT_EQ(set.m_presetPool.GetCount(), 9);
@@ -338,7 +337,7 @@ TEST(AssetDBSet, NoticeReadsWaitForTheLoader)
     MakeDB((common / "zeutattdb.dat").string(), ZE_FormatDBKey(ZE_GetAssetDBKey()),
            std::string(kAttRows) + "PRAGMA user_version = 2;");
     CZEDBMgr set;
-    set.m_strCommonFolder = Wide(common);
+    set.m_strCommonFolder = vxtest::WidePath(common);
     ASSERT_TRUE(ZE_OpenAssetDatabases(&set));
     // Rows arriving while the loader has not finished are not read yet.
     set.m_pAttDB->LoadRows();
@@ -354,7 +353,7 @@ TEST(AssetDBSet, NoticeReadsWaitForTheLoader)
     EXPECT_EQ(set.m_pAttDB, nullptr);
 
     // A missing preset folder fails the start and leaves nothing open.
-    set.m_strPresetFolder = Wide(dir.Path() / "nowhere");
+    set.m_strPresetFolder = vxtest::WidePath(dir.Path() / "nowhere");
     EXPECT_FALSE(set.Start());
     EXPECT_EQ(set.m_presetPool.GetCount(), 0);
 }

@@ -17,18 +17,6 @@ namespace {
 
 using namespace clipedit;
 
-// The paste-mode setting (5, 8) the drag items read.
-class PasteStore : public CZESettingStore {
-public:
-    void GetValue(int section, int key, uint8_t& value) const override
-    {
-        if (section == 5 && key == 8)
-            value = m_nStored;
-    }
-    void GetValue(int, int, CVXWString&) const override {}
-    uint8_t m_nStored = 0; // insert
-};
-
 class ClipDrags : public ClipEdits {
 protected:
     void SetUp() override

@@ -15,6 +15,7 @@
 #include "TimelineSuite.h"
 #include "VXGeometry.h"
 #include "ZEClipboardData.h"
+#include "ZESettingStore.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHitPos.h"
 #include "ZETrackItem.h"
@@ -55,6 +56,19 @@ inline Span B(int first, int last) { return {first, last - first + 1, true}; }
 inline Span C(int first, int last) { return {first, last - first + 1, false}; }
 // Where the clips of a built row start in their source.
 constexpr int kIn = 50;
+
+// The paste-mode setting (5, 8) the drag items and moves read: stored 0
+// insert (insert-cut for a move), 2 at a blank, 1 overwrite.
+class PasteStore : public CZESettingStore {
+public:
+    void GetValue(int section, int key, uint8_t& value) const override
+    {
+        if (section == 5 && key == 8)
+            value = m_nStored;
+    }
+    void GetValue(int, int, CVXWString&) const override {}
+    uint8_t m_nStored = 0; // insert
+};
 
 class ClipEdits : public timelinetest::TimelineSuite {
 protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
+using timelinetest::S;
 
 class DockPosBar : public timelinetest::TimelineSuite {
 protected:

@@ -15,7 +15,7 @@
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
+using timelinetest::S;
 
 class DockScroll : public timelinetest::TimelineSuite {
 protected:

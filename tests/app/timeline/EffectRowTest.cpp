@@ -42,18 +42,7 @@ using Units = std::vector<Unit>;
 constexpr int kTransition = 1;   // a transition the plug-in makes
 constexpr int kUnknown = 999999; // an id no factory knows
 
-// The paste-mode setting (5, 8) the moves read: stored 0 insert-cut, 2 at a
-// blank, 1 overwrite.
-class PasteStore : public CZESettingStore {
-public:
-    void GetValue(int section, int key, uint8_t& value) const override
-    {
-        if (section == 5 && key == 8)
-            value = m_nStored;
-    }
-    void GetValue(int, int, CVXWString&) const override {}
-    uint8_t m_nStored = 0;
-};
+// The paste mode a move reads, as PasteStore stores it.
 uint8_t StoredMode(int mode) { return mode == 1 ? 0 : mode == 0 ? 2 : 1; }
 
 class EffectRows : public ClipEdits {

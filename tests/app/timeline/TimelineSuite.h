@@ -47,6 +47,9 @@ inline void EnsureProcessScale()
     }
 }
 
+// A length of the 1.0 layout at the process's scale.
+inline int S(int n) { return ZE_ScaleInt(n); }
+
 class TimelineSuite : public plantest::EngineSuite {
 protected:
     static constexpr int kDockWidth = 1200, kDockHeight = 520;

@@ -8,10 +8,10 @@
 namespace {
 
 // One pixel per frame from 0; the unit is not moved by these tests.
-struct Unit : CZETrackSnapUnit {
+struct SnapUnit : CZETrackSnapUnit {
     int left, right, hit;
     uint8_t state;
-    Unit(int l, int r, int h, bool leftward) : left(l), right(r), hit(h), state(leftward ? ZE_DRAG_LEFTWARD : 0) {}
+    SnapUnit(int l, int r, int h, bool leftward) : left(l), right(r), hit(h), state(leftward ? ZE_DRAG_LEFTWARD : 0) {}
     void GetSnapEdges(int& l, int& r, int& s, int& e) const override { l = s = left, r = e = right; }
     int GetHitCode() const override { return hit; }
     uint8_t GetDragState() const override { return state; }
@@ -41,7 +41,7 @@ TEST(TrackHitPos, MovesReachTheDragDirectionOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Unit unit(100, 150, ZE_DRAG_HIT_BODY, c.leftward);
+        SnapUnit unit(100, 150, ZE_DRAG_HIT_BODY, c.leftward);
         CZETrackMoveHitPos pos;
         pos.AttachUnit(&unit, c.snap);
         EXPECT_EQ(pos.TestPoint(c.target, c.target), c.answer);
@@ -50,7 +50,7 @@ TEST(TrackHitPos, MovesReachTheDragDirectionOnly)
     }
     // A right edge whose landing would start the unit before the timeline's
     // first frame puts it at 0.
-    Unit unit(5, 55, ZE_DRAG_HIT_BODY, true);
+    SnapUnit unit(5, 55, ZE_DRAG_HIT_BODY, true);
     CZETrackMoveHitPos pos;
     pos.AttachUnit(&unit, true);
     EXPECT_EQ(pos.TestPoint(48, 48), 2);
@@ -78,7 +78,7 @@ TEST(TrackHitPos, ATrimmedEdgeNeverPassesTheOtherEdge)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Unit unit(100, 105, c.hit, c.leftward);
+        SnapUnit unit(100, 105, c.hit, c.leftward);
         CZETrackTrimHitPos pos;
         pos.AttachUnit(&unit, true);
         EXPECT_EQ(pos.TestPoint(c.target, c.target), c.answer);
@@ -88,7 +88,7 @@ TEST(TrackHitPos, ATrimmedEdgeNeverPassesTheOtherEdge)
     }
     // A range: its first end in the reach is kept, the second outside it
     // leaves that answer.
-    Unit unit(0, 100, ZE_DRAG_HIT_OUT, false);
+    SnapUnit unit(0, 100, ZE_DRAG_HIT_OUT, false);
     CZETrackTrimHitPos pos;
     pos.AttachUnit(&unit, true);
     const int range[2] = {103, 200};

@@ -68,7 +68,7 @@ public:
 };
 
 // A drop-down button whose release closes it: CZEWnd would swallow its click.
-class ClosingDropButton : public Wnd, public CZEDropStateSource {
+class ClosingStateButton : public Wnd, public CZEDropStateSource {
 public:
     uint32_t GetDropState() const override { return ZE_DROP_STATE_CLOSING; }
 };
@@ -120,7 +120,7 @@ TEST_F(QFWndTest, PrivateMessagesAndKeysReachTheHooksAndCommandsPassUnfiltered)
     EXPECT_EQ(m_wnd.calls, (std::vector<std::string>{"notify 4", "after-init", "key-up 1"}));
     EXPECT_FALSE(ReachedDefault(ZE_CTRL_NOTIFY));
 
-    ClosingDropButton button;
+    ClosingStateButton button;
     const RECT rect{0, 0, 10, 10};
     ASSERT_TRUE(button.Create(ZE_RegisterWndClass(u"CZEWND").c_str(), u"", WS_CHILD, &rect, &m_wnd, 77));
     m_wnd.SendMessage(WM_COMMAND, 77, reinterpret_cast<LPARAM>(button.GetSafeHwnd()));

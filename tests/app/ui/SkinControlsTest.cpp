@@ -14,6 +14,7 @@
 #include "ui/kit/KitColors.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
+#include "SkinPicture.h"
 #include "WindowTestApp.h"
 #include "ZEVisualManager.h"
 #include "ZEWaitWnd.h"
@@ -23,18 +24,6 @@ namespace {
 
 using namespace ui;
 using kit::VisualManager;
-
-uint32_t Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-// A picture of w x h drawn by fn (black underneath).
-QImage Draw(int w, int h, const std::function<void(gdi::Dc*)>& fn)
-{
-    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
-    gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, w, h));
-    fn(&dc);
-    return picture;
-}
 
 class SkinControlsTest : public vxtest::WindowTest {
 protected:

@@ -7,6 +7,7 @@
 #include "ui/Screen.h"
 #include "ui/kit/DrawManager.h"
 #include "ui/kit/KitColors.h"
+#include "SkinPicture.h"
 #include "WindowTestApp.h"
 #include "ZEUIFont.h"
 #include "ZEVisualManager.h"
@@ -15,17 +16,6 @@ namespace {
 
 using namespace ui;
 using kit::VisualManager;
-
-uint32_t Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-QImage Draw(int w, int h, const std::function<void(gdi::Dc*)>& fn)
-{
-    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
-    gdi::Dc dc(&picture, QPoint(0, 0), QRegion(0, 0, w, h));
-    fn(&dc);
-    return picture;
-}
 
 class SkinElementsTest : public vxtest::WindowTest {
 protected:

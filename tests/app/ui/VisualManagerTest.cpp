@@ -16,6 +16,7 @@
 #include "ui/kit/KitColors.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/TestKit.h"
+#include "SkinPicture.h"
 #include "WindowTestApp.h"
 #include "ZEVisualManager.h"
 
@@ -194,8 +195,6 @@ public:
         m_bFramedCaption = TRUE;
     }
 };
-
-uint32_t Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
 TEST_F(SkinTest, AtColourDepthEightEveryOverrideDrawsWhatTheBaseDraws)
 {

@@ -68,7 +68,7 @@ struct GainCase {
 };
 
 // The gain a level gives, limits and mute included.
-const GainCase kCases[] = {
+const GainCase kGainCases[] = {
     {"unity", 0.0, 0, 1.0},
     {"half", -6.0206, 0, 0.5},
     {"twelve dB", 12.0, 0, 3.98107},
@@ -92,7 +92,7 @@ TEST_F(VolumeFilterTest, ScalesRealAudioSamplesByTheLevel)
     for (mlt_audio_format format : {mlt_audio_s16, mlt_audio_f32le}) {
         // Integer samples are rounded to the nearest value.
         const double tolerance = format == mlt_audio_s16 ? 0.5 + 1e-9 : 1e-6;
-        for (const GainCase& c : kCases) {
+        for (const GainCase& c : kGainCases) {
             SCOPED_TRACE(c.what);
             const std::vector<double> plain = Samples(plainClip, format, position);
             double peak = 0;

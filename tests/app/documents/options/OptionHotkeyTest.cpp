@@ -6,7 +6,7 @@
 namespace {
 
 using Answers = ui::testkit::MessageBoxAnswers;
-constexpr int C = ZE_HKEY_CTRL, S = ZE_HKEY_SHIFT;
+constexpr int kCtrl = ZE_HKEY_CTRL, kShift = ZE_HKEY_SHIFT;
 
 class OptionHotkey : public OptionFixture {
 protected:
@@ -100,7 +100,7 @@ TEST_F(OptionHotkey, AFreeKeyIsAssignedWithoutAQuestion)
     Press('J', true, true);
     Assign();
     EXPECT_TRUE(answers.Shown().empty());
-    EXPECT_EQ(KeyOf(0), C | S | 'J');
+    EXPECT_EQ(KeyOf(0), kCtrl | kShift | 'J');
     EXPECT_EQ(RowKey(0, 0), u"Ctrl + Shift + J");
 }
 
@@ -123,7 +123,7 @@ TEST_F(OptionHotkey, AnotherGroupsKeyMovesAfterYesAndStaysAfterNo)
         const bool moved = answer == ui::kit::IDYES;
         EXPECT_EQ(KeyOf(owner), moved ? 0 : int('Q'));
         EXPECT_EQ(RowKey(1, 0), moved ? u"" : u"Q");
-        EXPECT_EQ(KeyOf(1), moved ? int('Q') : C | 'O');
+        EXPECT_EQ(KeyOf(1), moved ? int('Q') : kCtrl | 'O');
         EXPECT_EQ(RowKey(0, 1), moved ? u"Q" : u"Ctrl + O");
     }
 }
@@ -135,7 +135,7 @@ TEST_F(OptionHotkey, TheRowsOwnKeyAsksNothingAndChangesNothing)
     Press('S', true);
     Assign();
     EXPECT_TRUE(answers.Shown().empty());
-    EXPECT_EQ(KeyOf(3), C | 'S');
+    EXPECT_EQ(KeyOf(3), kCtrl | 'S');
     EXPECT_EQ(RowKey(0, 3), u"Ctrl + S");
 }
 
@@ -170,7 +170,7 @@ TEST_F(OptionHotkey, ARowsDeleteImageClearsItsKeyAtOnce)
     // Another wParam, or a row that does not exist, changes nothing.
     List(0).SendMessage(ui::ZE_CTRL_NOTIFY2, 1, 3);
     List(0).SendMessage(ui::ZE_CTRL_NOTIFY2, 0, 500);
-    EXPECT_EQ(KeyOf(3), C | 'S');
+    EXPECT_EQ(KeyOf(3), kCtrl | 'S');
 }
 
 TEST_F(OptionHotkey, AMovedKeyLeavesTheListThatShowsItsOwner)
@@ -202,12 +202,12 @@ TEST_F(OptionHotkey, AMovedKeyLeavesTheListThatShowsItsOwner)
 TEST_F(OptionHotkey, ResetBringsEveryDefaultKeyBackWithoutAQuestion)
 {
     KeyOf(0) = 0;
-    KeyOf(Mgr().m_groupStart[1]) = C | S | 'Z';
+    KeyOf(Mgr().m_groupStart[1]) = kCtrl | kShift | 'Z';
     Hotkey().m_pGroups->SelectGroup(1);
     Answers answers({});
     Click(Hotkey(), CZEOptionPageHotkey::ID_RESET);
     EXPECT_TRUE(answers.Shown().empty());
-    EXPECT_EQ(KeyOf(0), C | 'N');
+    EXPECT_EQ(KeyOf(0), kCtrl | 'N');
     EXPECT_EQ(RowKey(0, 0), u"Ctrl + N");
     EXPECT_EQ(RowKey(1, 0), u"Q");
     EXPECT_EQ(Hotkey().m_pGroups->m_nCurrent, 1) << "the page's own reset keeps the group";
@@ -232,13 +232,13 @@ TEST_F(OptionHotkey, EntriesWithUnknownOperationsOrKeysAreSurvived)
     Press('J', true);
     EXPECT_TRUE(AssignEnabled());
     Assign();
-    EXPECT_EQ(KeyOf(4), C | 'J');
+    EXPECT_EQ(KeyOf(4), kCtrl | 'J');
     // The owner search walks the whole table, past the shown groups.
     int index = 0;
     std::u16string name;
     EXPECT_EQ(CZEOptionPageHotkey::FindKeyOwner(ui::VK_ESCAPE, &index, &name), 57);
     EXPECT_EQ(index, int(Mgr().m_rows.size()) - 1);
-    EXPECT_EQ(CZEOptionPageHotkey::FindKeyOwner(C | S | ui::VK_F1, &index, &name), -1);
+    EXPECT_EQ(CZEOptionPageHotkey::FindKeyOwner(kCtrl | kShift | ui::VK_F1, &index, &name), -1);
     EXPECT_EQ(index, -1);
 }
 
