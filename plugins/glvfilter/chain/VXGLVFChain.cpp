@@ -559,6 +559,13 @@ bool CVXGLVFChain::StartsNewPhase(CVXGLVFPhase* phase, CVXGLVFNode* consumer, CV
 {
     if (input->HasFlag(VXGLVF_EF_OWN_PHASE))
         return true;
+    // A picture input read many times for each pixel (below a blur, through
+    // conversions and one-to-one effects) is drawn into a texture once: every
+    // read then costs one fetch, not the input's planes and its conversion.
+    // The effects between stay with the reader, so the reads still blend the
+    // picture in its own curve and the look stays.
+    if (input->IsInput() && (consumer->m_bReadMany || consumer->HasFlag(VXGLVF_EF_MANY_READS)))
+        return true;
     if (consumer->HasFlag(VXGLVF_EF_TEX_INPUTS) && !input->HasFlag(VXGLVF_EF_SINGLE_TEXTURE))
         return true;
     bool answer = false;
@@ -603,6 +610,7 @@ CVXGLVFPhase* CVXGLVFChain::BuildPhase(CVXGLVFNode* output)
     CVXGLVFPhase* phase = owned.get();
     output->m_bOneToOne = output->HasFlag(VXGLVF_EF_STRONG_ONE_TO_ONE) && !output->HasFlag(VXGLVF_EF_NOT_ONE_TO_ONE);
     output->m_bStrongOneToOne = output->HasFlag(VXGLVF_EF_STRONG_ONE_TO_ONE);
+    output->m_bReadMany = 0;
 
     std::vector<CVXGLVFNode*> todo{output};
     while (!todo.empty()) {
@@ -626,6 +634,7 @@ CVXGLVFPhase* CVXGLVFChain::BuildPhase(CVXGLVFNode* output)
                 input->m_bOneToOne = node->m_bOneToOne && input->HasFlag(VXGLVF_EF_STRONG_ONE_TO_ONE) &&
                                      !input->HasFlag(VXGLVF_EF_NOT_ONE_TO_ONE);
                 input->m_bStrongOneToOne = node->m_bStrongOneToOne && input->HasFlag(VXGLVF_EF_STRONG_ONE_TO_ONE);
+                input->m_bReadMany = node->m_bReadMany || node->HasFlag(VXGLVF_EF_MANY_READS);
             }
             node->m_linkTypes.push_back(starts ? 1 : 0);
         }

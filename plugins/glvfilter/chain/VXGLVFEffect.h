@@ -39,6 +39,10 @@ enum : uint32_t {
     VXGLVF_EF_NOT_ONE_TO_ONE = 0x080,
     VXGLVF_EF_STRONG_ONE_TO_ONE = 0x100,
     VXGLVF_EF_OWN_PHASE = 0x200, // output always through a texture
+    // Reads its input at many positions for each pixel it draws (a blur's
+    // taps): the chain draws the picture input beneath it into a texture once
+    // rather than sampling and converting the source again at every read.
+    VXGLVF_EF_MANY_READS = 0x400,
 };
 
 // Alpha handling codes (GetAlphaHandling).

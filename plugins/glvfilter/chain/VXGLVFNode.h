@@ -32,6 +32,7 @@ public:
     int32_t m_bDisabled = 0;
     int32_t m_bOneToOne = 0;
     int32_t m_bStrongOneToOne = 1;
+    int32_t m_bReadMany = 0; // fused below an effect that reads its input many times
     STVXGLVF_SIZE m_outputSize;
     std::string m_strPrefix;     // "vID%u", given by its phase's Compile
     std::string m_strPhaseInput; // "LKvID%u", given by a consuming phase

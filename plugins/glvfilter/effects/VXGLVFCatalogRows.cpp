@@ -3936,7 +3936,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Bloom", .order = 68, .defaults = kDefaultsBloom, .reads = kReadsBloom}},
     {.key = "BlurCollects", .typeId = 47, .shader = "effects/image_adjust/blur_collects.frag", .uniforms = kUniformsBlurCollects,
      .service = {.id = "VXGLVF.Blur.Collects", .order = 28, .defaults = kDefaultsBlurCollects, .reads = kReadsBlurCollects}},
-    {.key = "Blur", .typeId = 45, .shader = "effects/image_adjust/blur.frag", .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
+    {.key = "Blur", .typeId = 45, .shader = "effects/image_adjust/blur.frag", .flags = 0x601, .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
      .service = {.id = "VXGLVF.Blur", .order = 26, .defaults = kDefaultsIntensity, .reads = kReadsIntensityResolution}},
     {.key = "BokehBlur", .typeId = 272, .shader = "effects/image_adjust/bokeh_blur.frag", .uniforms = kUniformsBokehBlur,
      .service = {.id = "VXGLVF.Bokeh.Blur", .order = 187, .defaults = kDefaultsBokehBlur, .reads = kReadsBokehBlur}},

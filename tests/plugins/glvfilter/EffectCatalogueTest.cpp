@@ -315,7 +315,9 @@ TEST(EffectCatalogue, ConstructorsWithArgumentsBindOnce)
         const STVXGLVF_EFFECT_ROW& row = effect.Row();
         SCOPED_TRACE(row.key);
         EXPECT_TRUE(row.ctorArgs);
-        EXPECT_EQ(effect.GetFlags(), row.key == std::string("TRFade") ? 0x100u : 0x201u);
+        // The blur also says that it reads its input many times.
+        const std::string key = row.key;
+        EXPECT_EQ(effect.GetFlags(), key == "TRFade" ? 0x100u : key == "Blur" ? 0x601u : 0x201u);
         // The same values through the store constructor and BindUniforms.
         CVXGLVFEFParam param;
         CVXGLVFCatalogEffect plain(row, &param);
