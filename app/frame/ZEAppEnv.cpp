@@ -88,11 +88,12 @@ CZEAppEnv::~CZEAppEnv()
         ZE_SetUndoHistory(nullptr);
         m_pUndoMgr.reset();
     }
-    // The databases' loader is joined before their rows go.
+    // The databases' loader is joined before their rows go, and while the
+    // global still names the set: the loader's rows see the stop through it.
     if (m_pAssetDBs) {
+        m_pAssetDBs->CloseAll();
         if (g_pZEDBMgr == m_pAssetDBs.get())
             g_pZEDBMgr = nullptr;
-        m_pAssetDBs->CloseAll();
         m_pAssetDBs.reset();
     }
     // The loader is joined before the pools and the library go.
@@ -133,13 +134,14 @@ void ZE_SetUpAppEnv()
     g_pZEAppEnv->m_pUndoMgr = std::make_unique<CZEUndoMgr>(100);
     ZE_SetUndoHistory(g_pZEAppEnv->m_pUndoMgr.get());
     // The library's pages read the databases' rows once the loader is done.
+    // Registered before its loader starts: the loader reads the global.
     if (g_bLoadAssetDatabases && !g_pZEDBMgr) {
-        auto databases = std::make_unique<CZEDBMgr>();
-        if (databases->Start()) {
-            g_pZEAppEnv->m_pAssetDBs = std::move(databases);
-            g_pZEDBMgr = g_pZEAppEnv->m_pAssetDBs.get();
-        } else {
+        g_pZEAppEnv->m_pAssetDBs = std::make_unique<CZEDBMgr>();
+        g_pZEDBMgr = g_pZEAppEnv->m_pAssetDBs.get();
+        if (!g_pZEDBMgr->Start()) {
             VXI_LogOut(EVX_LOG_ERROR, "ZE_SetUpAppEnv: the asset databases do not open");
+            g_pZEDBMgr = nullptr;
+            g_pZEAppEnv->m_pAssetDBs.reset();
         }
     }
     // Every effect, transition and trans-filter the clip manager makes from

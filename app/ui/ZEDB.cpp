@@ -217,7 +217,9 @@ bool CZEDB::CreateTable(CQFDBTable* table)
 void CZEDB::LoadRows()
 {
     for (CQFDBTable* table : m_tables) {
-        if (!table->m_pDB || table->m_strName.empty())
+        // A loader being stopped reads no more tables: counting one's rows
+        // reads all of it.
+        if (!table->m_pDB || table->m_strName.empty() || IsStopRequested())
             return;
         if (!m_pConn)
             continue;

@@ -38,7 +38,8 @@ public:
     int OpenExisting(const std::string& folder, const std::string& file);
     int CreateNew(const std::string& folder, const std::string& file);
     // Reads every table's rows ("SELECT rowid, * FROM <table>"); a table that
-    // cannot be counted or read gives no rows.
+    // cannot be counted or read gives no rows. A stop of the holder's loader
+    // ends it at the next row or table.
     void LoadRows();
 
     std::string m_strFolder;

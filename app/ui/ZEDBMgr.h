@@ -4,7 +4,9 @@
 // there on a first start), then loads every row once on a worker. Readers
 // wait for the loader's completion: until it has finished, the notice reads
 // answer false. Made and used on the user-interface thread; the loader thread
-// only fills the databases.
+// only fills the databases. The loader's rows check for a stop through
+// g_pZEDBMgr: the program's set is registered there before its loader starts
+// and stays registered until CloseAll has joined the loader.
 #pragma once
 
 #include <atomic>
