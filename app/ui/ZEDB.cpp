@@ -579,7 +579,8 @@ bool CZEDBPool::OpenAll(const VXWChar* folder, int count)
         CZEDB* db = CreateDB(i);
         if (!db)
             continue;
-        if (!db->Open(folder)) {
+        // A loader being stopped opens no more: each opening derives the key.
+        if (db->IsStopRequested() || !db->Open(folder)) {
             delete db;
             return false;
         }

@@ -268,7 +268,8 @@ public:
         return nullptr;
     }
     // Opens databases 0..count-1 in folder; the first that fails ends it
-    // (false), those opened before stay. A null folder answers true.
+    // (false), those opened before stay, as does a stop of the holder's
+    // loader. A null folder answers true.
     bool OpenAll(const VXWChar* folder, int count);
 };
 

@@ -71,6 +71,26 @@ int CZEDBMgr::LoadAll()
     return 0;
 }
 
+int CZEDBMgr::OpenAndLoadAll()
+{
+    if (!OpenPresets()) {
+        if (!IsStopRequested())
+            VXI_LogOut(EVX_LOG_ERROR, "CZEDBMgr: the asset databases do not open");
+        ReleaseDatabases();
+    } else {
+        const CVXWString common = CommonFolder();
+        m_userPool.OpenAll(common.GetString(), 3);
+    }
+    return LoadAll();
+}
+
+void CZEDBMgr::ReleaseDatabases()
+{
+    m_presetPool.RemoveAll();
+    m_userPool.RemoveAll();
+    m_pAttDB.reset();
+}
+
 void CZEDBMgr::CloseAll()
 {
     if (m_pLoader) {
@@ -78,9 +98,7 @@ void CZEDBMgr::CloseAll()
         m_pLoader.reset();
     }
     m_bLoaded.store(false);
-    m_presetPool.RemoveAll();
-    m_userPool.RemoveAll();
-    m_pAttDB.reset();
+    ReleaseDatabases();
 }
 
 bool CZEDBMgr::Start()
@@ -95,6 +113,25 @@ bool CZEDBMgr::Start()
                                               this);
     if (!m_pLoader->Start()) {
         CloseAll();
+        return false;
+    }
+    return true;
+}
+
+bool CZEDBMgr::StartOpening()
+{
+    if (m_pLoader)
+        return false;
+    // Resolved on this thread, so that the loader asks Qt for neither: the
+    // default folders (the program's and the user's data folder) and the key
+    // (from the machine's settings file, cached from now on).
+    m_strPresetFolder = PresetFolder();
+    m_strCommonFolder = CommonFolder();
+    ZE_GetAssetDBKey();
+    m_pLoader = std::make_unique<CZEWorkProc>(
+        [](void* self) { return static_cast<CZEDBMgr*>(self)->OpenAndLoadAll(); }, this);
+    if (!m_pLoader->Start()) {
+        m_pLoader.reset();
         return false;
     }
     return true;
