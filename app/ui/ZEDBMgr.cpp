@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "VXLog.h"
 #include "ZEFileUtil.h"
@@ -37,6 +38,12 @@ bool CZEDBMgr::OpenPresets()
     const CVXWString presets = PresetFolder();
     if (!m_presetPool.OpenAll(presets.GetString(), 9))
         return false;
+    return OpenAttributes();
+}
+
+bool CZEDBMgr::OpenAttributes()
+{
+    const CVXWString presets = PresetFolder();
     m_pAttDB = std::make_unique<CZEUTAttDB>();
     const CVXWString common = CommonFolder();
     if (common.IsEmpty())
@@ -73,13 +80,20 @@ int CZEDBMgr::LoadAll()
 
 int CZEDBMgr::OpenAndLoadAll()
 {
-    if (!OpenPresets()) {
+    // Each opening derives its key (most of the time it takes): the common
+    // folder's databases open on a second thread beside the preset pool.
+    bool attributes = false;
+    std::thread common([this, &attributes] {
+        attributes = OpenAttributes();
+        if (attributes)
+            m_userPool.OpenAll(CommonFolder().GetString(), 3);
+    });
+    const bool presets = m_presetPool.OpenAll(PresetFolder().GetString(), 9);
+    common.join();
+    if (!presets || !attributes) {
         if (!IsStopRequested())
             VXI_LogOut(EVX_LOG_ERROR, "CZEDBMgr: the asset databases do not open");
         ReleaseDatabases();
-    } else {
-        const CVXWString common = CommonFolder();
-        m_userPool.OpenAll(common.GetString(), 3);
     }
     return LoadAll();
 }

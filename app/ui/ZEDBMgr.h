@@ -4,7 +4,7 @@
 // there on a first start), then loads every row once on a worker. Readers
 // wait for the loader's completion: until it has finished, the notice reads
 // answer false. Made and used on the user-interface thread; the loader thread
-// only opens and fills the databases. The loader's rows check for a stop
+// (with a second one while it opens) only opens and fills the databases. The loader's rows check for a stop
 // through g_pZEDBMgr: the program's set is registered there before its loader
 // starts and stays registered until CloseAll has joined the loader.
 #pragma once
@@ -68,6 +68,9 @@ public:
 private:
     // StartOpening's loader step: the opening, then LoadAll.
     int OpenAndLoadAll();
+    // The attribute database in the common folder (the shipped one copied
+    // there first when missing).
+    bool OpenAttributes();
     void ReleaseDatabases();
     CVXWString PresetFolder() const;
     CVXWString CommonFolder() const;
