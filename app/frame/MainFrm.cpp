@@ -111,6 +111,9 @@ CMainFrame::~CMainFrame()
 
 ui::BOOL CMainFrame::InitFrame(const ZEEngineLoader& loader)
 {
+    // The asset databases open and load on their loader while the engine
+    // starts; the library's pages, made with the window, wait for it.
+    ZE_StartAppEnvLoaders();
     m_pEngine = loader ? loader() : CZEEngineHost::Load();
     if (!m_pEngine) {
         if (m_hideSplash)

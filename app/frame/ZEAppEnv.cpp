@@ -88,11 +88,12 @@ CZEAppEnv::~CZEAppEnv()
         ZE_SetUndoHistory(nullptr);
         m_pUndoMgr.reset();
     }
-    // The databases' loader is joined before their rows go.
+    // The databases' loader is joined before their rows go, and while the
+    // global still names the set: the loader's rows see the stop through it.
     if (m_pAssetDBs) {
+        m_pAssetDBs->CloseAll();
         if (g_pZEDBMgr == m_pAssetDBs.get())
             g_pZEDBMgr = nullptr;
-        m_pAssetDBs->CloseAll();
         m_pAssetDBs.reset();
     }
     // The loader is joined before the pools and the library go.
@@ -119,12 +120,27 @@ void ZE_EnsureAppEnv(int homeScreen)
         g_pZEAppEnv = new CZEAppEnv(homeScreen);
 }
 
+void ZE_StartAppEnvLoaders()
+{
+    if (!g_pZEAppEnv || !g_bLoadAssetDatabases || g_pZEDBMgr)
+        return;
+    // Registered before its loader starts: the loader reads the global.
+    g_pZEAppEnv->m_pAssetDBs = std::make_unique<CZEDBMgr>();
+    g_pZEDBMgr = g_pZEAppEnv->m_pAssetDBs.get();
+    if (!g_pZEDBMgr->StartOpening()) {
+        VXI_LogOut(EVX_LOG_ERROR, "ZE_StartAppEnvLoaders: the asset databases' loader did not start");
+        g_pZEDBMgr = nullptr;
+        g_pZEAppEnv->m_pAssetDBs.reset();
+    }
+}
+
 void ZE_SetUpAppEnv()
 {
     if (!g_pZEAppEnv || g_pZEAppEnv->m_bSetUp)
         return;
+    ZE_StartAppEnvLoaders();
     // The font catalogue fills on its own thread. The other heavier services
-    // (resource pack, asset databases) join here as they land.
+    // (resource pack) join here as they land.
     g_pZEAppEnv->m_pFontInfo = std::make_unique<CZEFontInfoMgr>();
     if (g_bLoadFontCatalogue)
         g_pZEAppEnv->m_pFontInfo->Start();
@@ -132,16 +148,6 @@ void ZE_SetUpAppEnv()
     ZE_SetFontFaceCatalogue(g_pZEAppEnv->m_pFontInfo.get());
     g_pZEAppEnv->m_pUndoMgr = std::make_unique<CZEUndoMgr>(100);
     ZE_SetUndoHistory(g_pZEAppEnv->m_pUndoMgr.get());
-    // The library's pages read the databases' rows once the loader is done.
-    if (g_bLoadAssetDatabases && !g_pZEDBMgr) {
-        auto databases = std::make_unique<CZEDBMgr>();
-        if (databases->Start()) {
-            g_pZEAppEnv->m_pAssetDBs = std::move(databases);
-            g_pZEDBMgr = g_pZEAppEnv->m_pAssetDBs.get();
-        } else {
-            VXI_LogOut(EVX_LOG_ERROR, "ZE_SetUpAppEnv: the asset databases do not open");
-        }
-    }
     // Every effect, transition and trans-filter the clip manager makes from
     // here on is the program's own wrapper.
     ZE_RegisterEIFWrappers();

@@ -4,9 +4,10 @@
 // first moment: the application state, the program's registry key, the
 // language resources, the UI font cache, the scale record and the pop-up
 // tracker, and the document services (settings store, auto-backup, project
-// flows) over the program's document layer. ZE_SetUpAppEnv runs once after
-// the engine has loaded and makes the heavier services (the font catalogue,
-// the undo history).
+// flows) over the program's document layer. ZE_StartAppEnvLoaders starts the
+// asset databases' loader before the engine loads; ZE_SetUpAppEnv runs once
+// after the engine has loaded and makes the heavier services (the font
+// catalogue, the undo history).
 // Destroying the environment frees what it made, in the reverse order of
 // need. One instance (g_pZEAppEnv); UI thread only.
 #pragma once
@@ -70,6 +71,12 @@ inline CZEAppEnv* g_pZEAppEnv = nullptr;
 
 // Makes the environment when none exists (homeScreen as for the constructor).
 void ZE_EnsureAppEnv(int homeScreen = 1);
+// The loaders that need no engine: the asset databases' (it opens them too),
+// when the program asks for them. The program starts them before the engine
+// loads, so that they work while it waits for the engine; the set-up starts
+// them otherwise. Later calls do nothing while the set lives. The library's
+// pages wait for the databases' loader before they read a row.
+void ZE_StartAppEnvLoaders();
 // The second step, once the engine has loaded; nothing on later calls.
 void ZE_SetUpAppEnv();
 // Destroys the environment and clears its global.

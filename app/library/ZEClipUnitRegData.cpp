@@ -280,7 +280,8 @@ CZEClipUnitRegData* ZE_NewUnitRegData(int kind, int value, CZEDBUnitData* row)
 
 CZEClipUnitRegData* ZE_RegisterUnitData(CZEEIFClipUnit* wrapper, const CZEBitmap* thumb, const char* title)
 {
-    if (!wrapper || !g_pZEDBMgr || !title)
+    // The user pool is the loader's until it has finished.
+    if (!wrapper || !g_pZEDBMgr || !title || !g_pZEDBMgr->WaitUntilLoaded())
         return nullptr;
     // Leading and trailing blanks are not part of the name.
     const std::string trimmed = QString::fromUtf8(title).trimmed().toStdString();

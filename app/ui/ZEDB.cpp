@@ -217,7 +217,9 @@ bool CZEDB::CreateTable(CQFDBTable* table)
 void CZEDB::LoadRows()
 {
     for (CQFDBTable* table : m_tables) {
-        if (!table->m_pDB || table->m_strName.empty())
+        // A loader being stopped reads no more tables: counting one's rows
+        // reads all of it.
+        if (!table->m_pDB || table->m_strName.empty() || IsStopRequested())
             return;
         if (!m_pConn)
             continue;
@@ -577,7 +579,8 @@ bool CZEDBPool::OpenAll(const VXWChar* folder, int count)
         CZEDB* db = CreateDB(i);
         if (!db)
             continue;
-        if (!db->Open(folder)) {
+        // A loader being stopped opens no more: each opening derives the key.
+        if (db->IsStopRequested() || !db->Open(folder)) {
             delete db;
             return false;
         }

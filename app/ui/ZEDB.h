@@ -38,7 +38,8 @@ public:
     int OpenExisting(const std::string& folder, const std::string& file);
     int CreateNew(const std::string& folder, const std::string& file);
     // Reads every table's rows ("SELECT rowid, * FROM <table>"); a table that
-    // cannot be counted or read gives no rows.
+    // cannot be counted or read gives no rows. A stop of the holder's loader
+    // ends it at the next row or table.
     void LoadRows();
 
     std::string m_strFolder;
@@ -267,7 +268,8 @@ public:
         return nullptr;
     }
     // Opens databases 0..count-1 in folder; the first that fails ends it
-    // (false), those opened before stay. A null folder answers true.
+    // (false), those opened before stay, as does a stop of the holder's
+    // loader. A null folder answers true.
     bool OpenAll(const VXWChar* folder, int count);
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "VXLog.h"
 #include "ZEFileUtil.h"
@@ -37,6 +38,12 @@ bool CZEDBMgr::OpenPresets()
     const CVXWString presets = PresetFolder();
     if (!m_presetPool.OpenAll(presets.GetString(), 9))
         return false;
+    return OpenAttributes();
+}
+
+bool CZEDBMgr::OpenAttributes()
+{
+    const CVXWString presets = PresetFolder();
     m_pAttDB = std::make_unique<CZEUTAttDB>();
     const CVXWString common = CommonFolder();
     if (common.IsEmpty())
@@ -71,6 +78,33 @@ int CZEDBMgr::LoadAll()
     return 0;
 }
 
+int CZEDBMgr::OpenAndLoadAll()
+{
+    // Each opening derives its key (most of the time it takes): the common
+    // folder's databases open on a second thread beside the preset pool.
+    bool attributes = false;
+    std::thread common([this, &attributes] {
+        attributes = OpenAttributes();
+        if (attributes)
+            m_userPool.OpenAll(CommonFolder().GetString(), 3);
+    });
+    const bool presets = m_presetPool.OpenAll(PresetFolder().GetString(), 9);
+    common.join();
+    if (!presets || !attributes) {
+        if (!IsStopRequested())
+            VXI_LogOut(EVX_LOG_ERROR, "CZEDBMgr: the asset databases do not open");
+        ReleaseDatabases();
+    }
+    return LoadAll();
+}
+
+void CZEDBMgr::ReleaseDatabases()
+{
+    m_presetPool.RemoveAll();
+    m_userPool.RemoveAll();
+    m_pAttDB.reset();
+}
+
 void CZEDBMgr::CloseAll()
 {
     if (m_pLoader) {
@@ -78,9 +112,7 @@ void CZEDBMgr::CloseAll()
         m_pLoader.reset();
     }
     m_bLoaded.store(false);
-    m_presetPool.RemoveAll();
-    m_userPool.RemoveAll();
-    m_pAttDB.reset();
+    ReleaseDatabases();
 }
 
 bool CZEDBMgr::Start()
@@ -95,6 +127,25 @@ bool CZEDBMgr::Start()
                                               this);
     if (!m_pLoader->Start()) {
         CloseAll();
+        return false;
+    }
+    return true;
+}
+
+bool CZEDBMgr::StartOpening()
+{
+    if (m_pLoader)
+        return false;
+    // Resolved on this thread, so that the loader asks Qt for neither: the
+    // default folders (the program's and the user's data folder) and the key
+    // (from the machine's settings file, cached from now on).
+    m_strPresetFolder = PresetFolder();
+    m_strCommonFolder = CommonFolder();
+    ZE_GetAssetDBKey();
+    m_pLoader = std::make_unique<CZEWorkProc>(
+        [](void* self) { return static_cast<CZEDBMgr*>(self)->OpenAndLoadAll(); }, this);
+    if (!m_pLoader->Start()) {
+        m_pLoader.reset();
         return false;
     }
     return true;

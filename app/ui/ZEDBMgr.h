@@ -4,7 +4,9 @@
 // there on a first start), then loads every row once on a worker. Readers
 // wait for the loader's completion: until it has finished, the notice reads
 // answer false. Made and used on the user-interface thread; the loader thread
-// only fills the databases.
+// (with a second one while it opens) only opens and fills the databases. The loader's rows check for a stop
+// through g_pZEDBMgr: the program's set is registered there before its loader
+// starts and stays registered until CloseAll has joined the loader.
 #pragma once
 
 #include <atomic>
@@ -35,6 +37,12 @@ public:
     // The start-up: OpenPresets, the user pool (3), the loader started.
     // False (everything released) when the presets or the loader fail.
     bool Start();
+    // The program's start-up: the loader opens the set as Start does, then
+    // loads the rows, so the caller never waits for the opening (the
+    // readers wait for the loader as they do anyway). A set that does not
+    // open ends loaded and empty (logged), as pages without a set show
+    // nothing. False only when the loader does not start.
+    bool StartOpening();
 
     bool IsLoaded() const { return m_bLoaded.load(std::memory_order_acquire); }
     // Waits up to ms for the loader's completion.
@@ -47,7 +55,8 @@ public:
     bool GetNotiOpt(int table, int row) const;
     void ClearNotiOpt(int table, int row);
 
-    // Folders; empty: the program's "data" folder and the common data folder.
+    // Folders; empty: the program's "data" folder and the common data folder
+    // (StartOpening writes in the ones it resolves).
     CVXWString m_strPresetFolder;
     CVXWString m_strCommonFolder;
 
@@ -57,6 +66,12 @@ public:
     CZEDBUserPool m_userPool;
 
 private:
+    // StartOpening's loader step: the opening, then LoadAll.
+    int OpenAndLoadAll();
+    // The attribute database in the common folder (the shipped one copied
+    // there first when missing).
+    bool OpenAttributes();
+    void ReleaseDatabases();
     CVXWString PresetFolder() const;
     CVXWString CommonFolder() const;
 

@@ -1,15 +1,18 @@
 // The program's start, from nothing to the home screen's first paint with ten
 // recent projects, with the real engine, split by phase the way the
 // application object starts: the application and skin, the environment, the
-// splash, the engine load, the environment's services (the databases join
-// there as they land), the window (the home screen made inside), the first
-// showing and the home screen painted. The connection checks of the start are
-// timed apart: answered at once during the start, then one real check
-// against a socket on the loopback address is timed after it and counted
-// once for each check the start made. One run per process: the first start
-// is the one that counts, so run it alone (--benchmark_filter=StartToFirst),
-// offscreen or under Xvfb with QT_QPA_PLATFORM=xcb. Private folders hold the
-// settings; the runtime folder is the caller's.
+// splash, the engine load, the environment's services, the window (the home
+// screen made inside; the contents pages wait there for the asset databases'
+// loader), the first showing and the home screen painted. The asset
+// databases are the build's shipped ones, opened and loaded as the program
+// does (the user's and the attribute database in the private folders). The
+// connection checks of the start are timed apart: answered at once during
+// the start, then one real check against a socket on the loopback address is
+// timed after it and counted once for each check the start made. One run per
+// process: the first start is the one that counts, so run it alone
+// (--benchmark_filter=StartToFirst), offscreen or under Xvfb with
+// QT_QPA_PLATFORM=xcb. Private folders hold the settings; the runtime folder
+// is the caller's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -89,6 +92,7 @@ void BM_StartToFirstShowing(benchmark::State& state)
     // the start would wait in the modal layout notice.
     frametest::DismissLayoutNotice();
     ZE_SetFontCatalogueLoading(true); // as the program starts: the font loader runs
+    ZE_SetAssetDatabaseLoading(true); // and the asset databases open and load
     for (auto _ : state) {
         int checks = 0;
         ZE_SetConnectionCheck([&checks] {

@@ -357,3 +357,22 @@ TEST(AssetDBSet, NoticeReadsWaitForTheLoader)
     EXPECT_FALSE(set.Start());
     EXPECT_EQ(set.m_presetPool.GetCount(), 0);
 }
+
+// The program's start has the loader open the set: a set that does not open
+// there ends loaded and empty (nothing half-opened stays), so the pages that
+// wait for it go on and show nothing, as without a set.
+TEST(AssetDBSet, ASetTheLoaderCannotOpenEndsLoadedAndEmpty)
+{
+    TempDir dir;
+    CZEDBMgr set;
+    set.m_strPresetFolder = Wide(dir.Path() / "nowhere");
+    set.m_strCommonFolder = Wide(dir.Path() / "common");
+    ASSERT_TRUE(set.StartOpening());
+    ASSERT_TRUE(set.WaitUntilLoaded());
+    EXPECT_EQ(set.m_presetPool.GetCount(), 0);
+    EXPECT_EQ(set.m_userPool.GetCount(), 0);
+    EXPECT_EQ(set.m_pAttDB, nullptr);
+    EXPECT_FALSE(set.GetNotiOpt(0, 0));
+    set.CloseAll();
+    EXPECT_FALSE(set.IsLoaded());
+}
