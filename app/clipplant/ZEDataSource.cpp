@@ -6,13 +6,6 @@
 #include "ZEMediaDataArray.h"
 #include "ui/kit/DragDrop.h"
 
-namespace {
-
-// The program's own formats (kinds 4 and 8); null for the others.
-const char* FormatOf(int kind) { return kind == 4 ? ZE_MIME_DROP_CLIP : kind == 8 ? ZE_MIME_DROP_CONTENTS_OBJ : nullptr; }
-
-} // namespace
-
 CZEDataSource::CZEDataSource(uint8_t allowed) : m_nAllowed(allowed) {}
 
 CZEDataSource::~CZEDataSource()
@@ -47,7 +40,7 @@ int CZEDataSource::SetPayload(CZEDropData* payload)
 
 int CZEDataSource::CachePayload()
 {
-    const char* format = FormatOf(m_nKind);
+    const char* format = ZE_DropFormatOf(m_nKind);
     if (!m_pPayload || !format)
         return 0;
     auto cache = std::make_unique<QMimeData>();

@@ -9,12 +9,10 @@
 
 namespace {
 
-const char* FormatOf(int kind) { return kind == 4 ? ZE_MIME_DROP_CLIP : kind == 8 ? ZE_MIME_DROP_CONTENTS_OBJ : nullptr; }
-
 // The payload a program format names, when it is this process's and alive.
 CZEDropData* FindPayload(const QMimeData* data, int kind)
 {
-    return dynamic_cast<CZEDropData*>(ui::kit::FindDragPayload(data, FormatOf(kind)));
+    return dynamic_cast<CZEDropData*>(ui::kit::FindDragPayload(data, ZE_DropFormatOf(kind)));
 }
 
 } // namespace
@@ -25,7 +23,7 @@ void ZE_UnregisterDragPayload(uint64_t id) { ui::kit::UnregisterDragPayload(id);
 
 void ZE_PutDragPayload(QMimeData& mime, int kind, uint64_t id)
 {
-    if (const char* format = FormatOf(kind))
+    if (const char* format = ZE_DropFormatOf(kind))
         ui::kit::PutDragPayloadRef(mime, format, id);
 }
 

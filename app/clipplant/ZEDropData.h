@@ -61,6 +61,12 @@ public:
 inline constexpr const char* ZE_MIME_DROP_CLIP = "application/x-qorvantel-drop-clip";
 inline constexpr const char* ZE_MIME_DROP_CONTENTS_OBJ = "application/x-qorvantel-drop-contents-obj";
 
+// The program's own format of a drop kind (4 and 8); null for the others.
+inline const char* ZE_DropFormatOf(int kind)
+{
+    return kind == 4 ? ZE_MIME_DROP_CLIP : kind == 8 ? ZE_MIME_DROP_CONTENTS_OBJ : nullptr;
+}
+
 // The drag source's side, over the kit's one table of live payloads: the
 // payload stays registered (and owned by the source) while its drag lives;
 // the MIME data gets its reference under the kind's format (4 or 8).

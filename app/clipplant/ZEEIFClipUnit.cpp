@@ -9,7 +9,7 @@
 #include "ZEXmlTextWriter.h"
 
 namespace {
-ZEEIFClipUnitFactory g_factory = nullptr;
+ZEEIFClipUnitFactory g_clipUnitFactory = nullptr;
 } // namespace
 
 CZEEIFClipUnit::CZEEIFClipUnit(CVXIFObjUnit* unit) : m_pUnit(unit), m_pFeature(unit ? unit->m_pFeature : nullptr) {}
@@ -134,12 +134,12 @@ bool CZEEIFClipUnit::CopyObjectTo(CZEEIFClipUnit& target) const
     return true;
 }
 
-void ZE_SetEIFClipUnitFactory(ZEEIFClipUnitFactory factory) { g_factory = factory; }
-ZEEIFClipUnitFactory ZE_GetEIFClipUnitFactory() { return g_factory; }
+void ZE_SetEIFClipUnitFactory(ZEEIFClipUnitFactory factory) { g_clipUnitFactory = factory; }
+ZEEIFClipUnitFactory ZE_GetEIFClipUnitFactory() { return g_clipUnitFactory; }
 
 CZEEIFClipUnit* ZE_NewClipUnitOf(CVXInterface* engine, CVXIFObject* clip)
 {
-    if (!engine || !clip || !g_factory)
+    if (!engine || !clip || !g_clipUnitFactory)
         return nullptr;
     return ZE_WrapClipUnit(engine, engine->GetClipObjUnit(clip, 0, 0));
 }
@@ -148,12 +148,12 @@ CZEEIFClipUnit* ZE_WrapClipUnit(CVXInterface* engine, CVXIFObjUnit* unit)
 {
     if (!unit)
         return nullptr;
-    if (!engine || !g_factory) {
+    if (!engine || !g_clipUnitFactory) {
         if (engine)
             engine->ReleaseObjUnit(&unit);
         return nullptr;
     }
-    CZEEIFClipUnit* wrapper = g_factory(unit, 0);
+    CZEEIFClipUnit* wrapper = g_clipUnitFactory(unit, 0);
     if (!wrapper) {
         engine->ReleaseObjUnit(&unit);
         return nullptr;

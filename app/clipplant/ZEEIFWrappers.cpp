@@ -234,20 +234,23 @@ CZEEIFFilter* EngineFilter(int category, int id, CVXInterface* engine)
 }
 
 const SZE_EIF_WRAPPER_FACTORY kEngineFactory = {EngineTransition, EngineTransFilter, EngineFilter};
-const SZE_EIF_WRAPPER_FACTORY* g_factory = &kEngineFactory;
+const SZE_EIF_WRAPPER_FACTORY* g_wrappers = &kEngineFactory;
 
 } // namespace
 
-void ZE_SetEIFWrapperFactory(const SZE_EIF_WRAPPER_FACTORY* factory) { g_factory = factory ? factory : &kEngineFactory; }
+void ZE_SetEIFWrapperFactory(const SZE_EIF_WRAPPER_FACTORY* factory)
+{
+    g_wrappers = factory ? factory : &kEngineFactory;
+}
 
-CZEEIFTransition* ZE_NewTransition(int id, CVXInterface* engine) { return g_factory->newTransition(id, engine); }
-CZEEIFTransFilter* ZE_NewTransFilter(int id, CVXInterface* engine) { return g_factory->newTransFilter(id, engine); }
+CZEEIFTransition* ZE_NewTransition(int id, CVXInterface* engine) { return g_wrappers->newTransition(id, engine); }
+CZEEIFTransFilter* ZE_NewTransFilter(int id, CVXInterface* engine) { return g_wrappers->newTransFilter(id, engine); }
 
 CZEEIFFilter* ZE_NewFilterOfCategory(int category, int id, CVXInterface* engine)
 {
     if (category < 0 || category > 2)
         return nullptr;
-    return g_factory->newFilter(category, id, engine);
+    return g_wrappers->newFilter(category, id, engine);
 }
 
 CZEEIFFilter* ZE_NewColorFilter(int id, CVXInterface* engine) { return ZE_NewFilterOfCategory(0, id, engine); }

@@ -5,7 +5,7 @@
 #include "ZEScale.h"
 
 namespace {
-constexpr int kMargin = 8, kGap = 4;
+constexpr int kPopupMargin = 8, kPopupGap = 4;
 } // namespace
 
 CZEBasePopupWnd::CZEBasePopupWnd(ui::Wnd* owner, gdi::COLORREF color, int backgroundId)
@@ -22,8 +22,8 @@ ui::BOOL CZEBasePopupWnd::Create(ui::Wnd* owner)
     m_pictures.clear();
     for (int i = 0; i < m_nCount; ++i)
         m_pictures.push_back(m_nFirstId ? ZE_LoadScaledPngResource(m_nFirstId + i) : nullptr);
-    const int width = ZE_ScaleInt((m_nItemWidth + kGap) * m_nColumns + 2 * kMargin);
-    const int height = ZE_ScaleInt((m_nItemHeight + kGap) * m_nRows + 2 * kMargin);
+    const int width = ZE_ScaleInt((m_nItemWidth + kPopupGap) * m_nColumns + 2 * kPopupMargin);
+    const int height = ZE_ScaleInt((m_nItemHeight + kPopupGap) * m_nRows + 2 * kPopupMargin);
     SetWindowPos(nullptr, 0, 0, width, height, ui::SWP_NOMOVE | ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
     return ui::TRUE;
 }
@@ -33,10 +33,10 @@ ui::RECT CZEBasePopupWnd::ItemRect(int index) const
     if (index < 0 || index >= m_nCount || m_nColumns <= 0)
         return ui::RECT{0, 0, 0, 0};
     const int column = index % m_nColumns, row = index / m_nColumns;
-    const int left = ZE_ScaleInt(kMargin + column * (m_nItemWidth + kGap));
-    const int top = ZE_ScaleInt(kMargin + row * (m_nItemHeight + kGap));
-    return ui::RECT{left, top, ZE_ScaleInt(kMargin + (column + 1) * (m_nItemWidth + kGap)),
-                    ZE_ScaleInt(kMargin + (row + 1) * (m_nItemHeight + kGap))};
+    const int left = ZE_ScaleInt(kPopupMargin + column * (m_nItemWidth + kPopupGap));
+    const int top = ZE_ScaleInt(kPopupMargin + row * (m_nItemHeight + kPopupGap));
+    return ui::RECT{left, top, ZE_ScaleInt(kPopupMargin + (column + 1) * (m_nItemWidth + kPopupGap)),
+                    ZE_ScaleInt(kPopupMargin + (row + 1) * (m_nItemHeight + kPopupGap))};
 }
 
 int CZEBasePopupWnd::ItemAt(ui::POINT point) const

@@ -13,6 +13,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "gdi/Color.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
@@ -24,11 +25,7 @@ namespace {
 constexpr int kMargin = 8, kCell = 24, kCellGap = 8, kWeekdayTop = 43, kButtonTop = 17, kButton = 16,
               kButtonInset = 64, kWidth = 236, kHeight = 261, kDrop = 6;
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::Text;
 
 std::u16string FromQString(const QString& text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
 

@@ -5,16 +5,15 @@
 #include "ZEPopupToggles.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEUIShared.h"
+#include "ZEValueNotify.h"
 #include "ui/Input.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
 namespace {
-int S(int v) { return ZE_ScaleInt(v); }
-constexpr int kArrowMargin = 7, kSwatch = 16;
-// The row's change notification: code 26 with a kind-25 record, as the
-// labelled value rows send it.
-constexpr int kValueChanged = 26, kValueRowKind = 25;
+using zeui::S;
+constexpr int kArrowMargin = 7, kSwatchSize = 16;
 } // namespace
 
 // ---- Colour button --------------------------------------------------------------
@@ -103,7 +102,7 @@ ui::LRESULT CZEColorButton::OnPopupNotify(int code, ui::LPARAM value)
 
 ui::RECT CZEColorButton::SwatchRect(const ui::RECT& r) const
 {
-    const int side = S(kSwatch);
+    const int side = S(kSwatchSize);
     const int left = r.left + (r.right - r.left - side) / 2;
     if (m_nSwatchStyle >= 1 && m_nSwatchStyle <= 4) {
         const int top = r.top + S(4) + side + S(2);
@@ -120,8 +119,9 @@ void CZEColorButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui:
     const ui::RECT swatch = SwatchRect(inner);
     const bool styled = m_nSwatchStyle >= 1 && m_nSwatchStyle <= 4;
     if (styled && m_pIcon)
-        dc->DrawImage(ui::RECT{swatch.left, inner.top + S(4), swatch.left + S(kSwatch), inner.top + S(4) + S(kSwatch)},
-                      *m_pIcon);
+        dc->DrawImage(
+            ui::RECT{swatch.left, inner.top + S(4), swatch.left + S(kSwatchSize), inner.top + S(4) + S(kSwatchSize)},
+            *m_pIcon);
     if (styled)
         dc->FillSolidRect(ui::RECT{swatch.left - 1, swatch.top - 1, swatch.right + 1, swatch.bottom + 1}, 0x000000);
     dc->FillSolidRect(swatch, m_nColor & 0xFFFFFF);
@@ -141,7 +141,7 @@ ui::LRESULT CZEColorButton::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
         ui::RECT client;
         GetClientRect(&client);
         const int x = ui::GET_X_LPARAM(lParam), y = ui::GET_Y_LPARAM(lParam);
-        m_bArrowPress = x >= client.right - (2 * S(kArrowMargin) + S(kSwatch)) ? 1 : 0;
+        m_bArrowPress = x >= client.right - (2 * S(kArrowMargin) + S(kSwatchSize)) ? 1 : 0;
         const bool click = IsPushed() && x >= 0 && y >= 0 && x < client.right && y < client.bottom;
         if (click) {
             // The button opens its pop-up instead of clicking: the kit's
@@ -234,7 +234,7 @@ void CZEColorCtrlWnd::OnButtonCommand()
         ZE_PickColorExt(&m_button, this);
         m_button.m_bExtendedChoice = 0; // asked once, answered once
     }
-    ZE_NotifyParent(this, kValueChanged, kValueRowKind, 0, nullptr);
+    ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
 }
 
 ui::LRESULT CZEColorCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -8,6 +8,7 @@
 #include "ZEImageHelpers.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
+#include "ZEUIShared.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr size_t kUserCount = 9;
 const QColor kEdge = QColor::fromRgba(0xFF444444);
 
 // s1 and s2: 1 and 2 at exactly 100 %, else the rounded scaled lengths.
-int S1() { return ZE_GetScaleFactor() == 1.0 ? 1 : int(ZE_GetScaleFactor() + 0.5); }
+using zeui::S1;
 int S2() { return ZE_GetScaleFactor() == 1.0 ? 2 : int(2 * ZE_GetScaleFactor() + 0.5); }
 
 QColor Argb(uint32_t colorRef)

@@ -17,6 +17,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ZEWnd.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
@@ -27,11 +28,11 @@
 
 namespace {
 
-constexpr int kWidth = 555, kHeight = 346;
+constexpr int kExtWidth = 555, kExtHeight = 346;
 constexpr gdi::COLORREF kBack = 0x222222, kSeparator = 0x111111;
 
-int S(int v) { return ZE_ScaleInt(v); }
-int S1() { return ZE_GetScaleFactor() == 1.0 ? 1 : int(ZE_GetScaleFactor() + 0.5); }
+using zeui::S;
+using zeui::S1;
 
 gdi::HFONT BoldFont(int add)
 {
@@ -166,7 +167,7 @@ ui::BOOL CZEColorExtDlg::OnInitDialog()
     CZEDialog::OnInitDialog();
     const CVXWString title = ZE_LoadString(6140);
     SetWindowText(title.GetString() ? title.GetString() : u"");
-    const int w = S(kWidth), h = S(kHeight);
+    const int w = S(kExtWidth), h = S(kExtHeight);
     ui::RECT main{0, 0, 0, 0};
     if (ui::HWND frame = ZE_GetMainWindow())
         ui::GetWindowRect(frame, &main);

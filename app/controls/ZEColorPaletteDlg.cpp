@@ -11,20 +11,21 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kWidth = 255, kHeight = 350, kOpacityHeight = 72;
-constexpr float kRadius = 5;
-constexpr gdi::COLORREF kBack = 0x353535, kLine = 0x444444;
+constexpr int kPaletteWidth = 255, kPaletteHeight = 350, kOpacityHeight = 72;
+constexpr float kPaletteRadius = 5;
+constexpr gdi::COLORREF kPaletteBack = 0x353535, kLine = 0x444444;
 // The value row's change notification code.
 constexpr ui::WPARAM kOpacityChanged = 26;
 
-int S(int v) { return ZE_ScaleInt(v); }
-int S1() { return ZE_GetScaleFactor() == 1.0 ? 1 : int(ZE_GetScaleFactor() + 0.5); }
+using zeui::S;
+using zeui::S1;
 
 gdi::HFONT RegularFont()
 {
@@ -92,10 +93,10 @@ ui::BOOL CZEColorPaletteDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
     m_nExtraHeight = HasOpacityRow() ? S(kOpacityHeight) : 0;
-    const int w = S(kWidth), h = S(kHeight) + m_nExtraHeight;
+    const int w = S(kPaletteWidth), h = S(kPaletteHeight) + m_nExtraHeight;
     PlaceUnderOwner(w, h);
     if (!m_pOutline)
-        m_pOutline = ZE_CreateRoundRectPath(0, 0, float(w - S(2)), float(h - S(2)), ZE_ScaleFloat(kRadius));
+        m_pOutline = ZE_CreateRoundRectPath(0, 0, float(w - S(2)), float(h - S(2)), ZE_ScaleFloat(kPaletteRadius));
     CreateChildren();
     CreateSwatches();
     ui::RECT client;
@@ -133,15 +134,15 @@ void CZEColorPaletteDlg::CreateOpacityRow()
     if (m_opacityRow.GetSafeHwnd())
         return;
     // Backgrounds before creation, so the row's own set-up takes them.
-    m_opacityRow.m_clrBack = kBack;
-    m_opacityRow.m_slider.m_clrOuter = kBack;
+    m_opacityRow.m_clrBack = kPaletteBack;
+    m_opacityRow.m_slider.m_clrOuter = kPaletteBack;
     const ui::RECT empty{0, 0, 0, 0};
     if (!ZE_CreateZEWnd(&m_opacityRow, ui::WS_CHILD | ui::WS_VISIBLE, &empty, this, 0))
         return;
     const int ids[2] = {7166, 6036};
     m_opacityRow.m_nLabelWidth = ZE_GetMaxTextWidthById(ids, 2, m_hFont) + S(5);
     if (CZENumCtrl* box = m_opacityRow.GetNumCtrl())
-        box->m_clrOuter = kBack;
+        box->m_clrOuter = kPaletteBack;
     m_opacityRow.m_slider.SetSkinType(14);
     m_opacityRow.SetValue(m_nOpacity);
     if (m_hFont)
@@ -166,7 +167,7 @@ void CZEColorPaletteDlg::CreateChildren()
 
     m_resetButton.Create(u"", ui::WS_VISIBLE, empty, this, ZE_PALETTE_RESET_USER);
     m_resetButton.SetImages(3029, 3028, 3027, 3030, 0);
-    m_resetButton.m_clrNormalFace = kBack;
+    m_resetButton.m_clrNormalFace = kPaletteBack;
 
     const struct {
         CZEStatic* label;
@@ -177,7 +178,7 @@ void CZEColorPaletteDlg::CreateChildren()
         l.label->Create(text.GetString() ? text.GetString() : u"", ui::WS_VISIBLE | ui::SS_CENTERIMAGE, empty, this,
                         ui::UINT(l.id));
         l.label->m_clrText = 0xAAAAAA;
-        l.label->m_clrBackground = kBack;
+        l.label->m_clrBackground = kPaletteBack;
         if (m_hFont)
             l.label->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
     }
@@ -185,7 +186,7 @@ void CZEColorPaletteDlg::CreateChildren()
 
 void CZEColorPaletteDlg::CreateSwatches()
 {
-    const float radius = ZE_ScaleFloat(kRadius);
+    const float radius = ZE_ScaleFloat(kPaletteRadius);
     const auto make = [&](std::vector<std::unique_ptr<CZEColorCtrl>>& group, const gdi::RECT& rect, uint32_t color,
                           int shape) {
         auto swatch = std::make_unique<CZEColorCtrl>(m_nSelectedColor, this);
@@ -254,7 +255,7 @@ void CZEColorPaletteDlg::Paint()
                 g.setRenderHint(QPainter::Antialiasing);
                 const int s1 = S1();
                 if (m_pOutline)
-                    ZE_FillAndStrokePath(&g, m_pOutline.get(), kBack, kLine, float(s1), 255, 255);
+                    ZE_FillAndStrokePath(&g, m_pOutline.get(), kPaletteBack, kLine, float(s1), 255, 255);
                 for (const auto& swatch : m_groupA)
                     swatch->DrawBody(&g), swatch->DrawState(&g);
                 // The joined bars: every body first, so no ring lies under a neighbour.

@@ -11,15 +11,16 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
 
 namespace {
 
 constexpr ui::WPARAM kDeleteClosedCalendar = 0x2107;
-constexpr int kShift = 10, kDrop = 20, kDropRight = 10;
+constexpr int kShift = 10, kDropBox = 20, kDropRight = 10;
 
-std::u16string Ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+using zeui::Ascii;
 
 } // namespace
 
@@ -311,8 +312,8 @@ void CZEDateTimeCtrl::Layout(int width, int height)
         m_partRects[i] = gdi::RECT{x, 0, x + w, height};
         x += w + separator;
     }
-    const int right = width - ZE_ScaleInt(kDropRight), top = (height - ZE_ScaleInt(kDrop)) / 2;
-    m_rcDrop = m_bHasDropButton ? gdi::RECT{right - ZE_ScaleInt(kDrop), top, right, top + ZE_ScaleInt(kDrop)}
+    const int right = width - ZE_ScaleInt(kDropRight), top = (height - ZE_ScaleInt(kDropBox)) / 2;
+    m_rcDrop = m_bHasDropButton ? gdi::RECT{right - ZE_ScaleInt(kDropBox), top, right, top + ZE_ScaleInt(kDropBox)}
                                 : gdi::RECT{};
 }
 

@@ -10,11 +10,6 @@
 
 namespace {
 
-QColor ColorOf(gdi::COLORREF color, int alpha)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha);
-}
-
 bool Paintable(ui::Wnd& window)
 {
     return window.GetSafeHwnd() && ui::IsWindowVisible(window.GetSafeHwnd()) && !ui::IsIconic(window.GetSafeHwnd());
@@ -34,9 +29,9 @@ void CZEDropContentsWnd::PaintLayer()
         const gdi::COLORREF color = (m_nFlags & 1) ? m_crActive : m_crNormal;
         for (const ui::RECT& r : m_rects) {
             const QRect box(r.left, r.top, r.Width(), r.Height());
-            painter.fillRect(box, ColorOf(color, 51));
+            painter.fillRect(box, gdi::QColorFromColorRef(color, 51));
             painter.setPen(Qt::NoPen);
-            const QColor edge = ColorOf(color, 255);
+            const QColor edge = gdi::QColorFromColorRef(color, 255);
             painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), edge);
             painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), edge);
             painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), edge);

@@ -5,13 +5,12 @@
 #include "ZEPopupToggles.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEValueNotify.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
 namespace {
 constexpr int kButtonWidth = 64, kRowHeight = 30;
-constexpr ui::WPARAM kValueChanged = 26;
-constexpr int32_t kRecordKind = 25;
 constexpr int kLabelText = 6177;
 } // namespace
 
@@ -78,7 +77,7 @@ ui::LRESULT CZEEaseCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
             m_btnEase.SetImages(m_nFirstImage + item - 1, 0, 0, 0, 0);
             if (m_btnEase.GetSafeHwnd())
                 m_btnEase.Invalidate();
-            ZE_NotifyParent(this, kValueChanged, kRecordKind, 0, nullptr);
+            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
         }
         TogglePopup(false);
     } else if (code == ZE_NOTIFY_POPUP_OUTSIDE) {

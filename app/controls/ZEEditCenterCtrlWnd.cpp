@@ -7,16 +7,13 @@
 #include "ZERowLayout.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEUIText.h"
 #include "ui/Window.h"
 #include "ui/DialogTemplates.h"
 
 namespace {
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::Text;
 
 } // namespace
 

@@ -6,14 +6,13 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEValueNotify.h"
 #include "ui/Window.h"
 
 namespace {
-constexpr int kCellWidth = 66, kCellHeight = 40, kGap = 10;
+constexpr int kCellWidth = 66, kCellHeight = 40, kStripGap = 10;
 constexpr int kInset = 3; // not scaled
-constexpr gdi::COLORREF kBackground = 0x222222;
-constexpr ui::WPARAM kValueChanged = 26;
-constexpr int32_t kRecordKind = 25;
+constexpr gdi::COLORREF kStripBackground = 0x222222;
 } // namespace
 
 CZEImgBtnWnd::CZEImgBtnWnd(int firstImage, int count, int selected, bool radio)
@@ -35,7 +34,7 @@ void CZEImgBtnWnd::ApplySettings()
 {
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         CZEImageButton& b = *m_buttons[size_t(i)];
-        b.m_clrNormalFace = kBackground;
+        b.m_clrNormalFace = kStripBackground;
         b.SetImages(m_nFirstImage + i, 0, 0, 0, 0);
         b.m_nContentFlags = ZE_BTN_FRAME;
         b.m_nHorzInset = kInset;
@@ -73,7 +72,7 @@ void CZEImgBtnWnd::Layout()
 {
     if (m_buttons.empty() || !m_buttons[0]->GetSafeHwnd() || m_nColumns <= 0)
         return;
-    const int w = ZE_ScaleInt(kCellWidth), h = ZE_ScaleInt(kCellHeight), gap = ZE_ScaleInt(kGap);
+    const int w = ZE_ScaleInt(kCellWidth), h = ZE_ScaleInt(kCellHeight), gap = ZE_ScaleInt(kStripGap);
     for (int i = 0; i < int(m_buttons.size()); ++i) {
         const int column = i % m_nColumns, row = i / m_nColumns;
         m_buttons[size_t(i)]->MoveWindow(column * (w + gap), row * (h + gap), w, h, ui::FALSE);
@@ -89,7 +88,7 @@ void CZEImgBtnWnd::Paint()
             ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, button->GetSafeHwnd());
         ui::RECT client;
         GetClientRect(&client);
-        dc->FillSolidRect(client, kBackground);
+        dc->FillSolidRect(client, kStripBackground);
     }
     ui::EndPaint(GetSafeHwnd(), &ps);
 }
@@ -119,7 +118,7 @@ ui::LRESULT CZEImgBtnWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
         const ui::UINT id = ui::LOWORD(wParam);
         if (id >= ZE_IMGBTN_FIRST_ID && id < ZE_IMGBTN_FIRST_ID + ui::UINT(m_buttons.size())) {
             SelectButton(int(id - ZE_IMGBTN_FIRST_ID));
-            ZE_NotifyParent(this, kValueChanged, kRecordKind, 0, nullptr);
+            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
             return 0;
         }
         break;

@@ -14,16 +14,16 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kPointSize = 11;       // a point's box, at 100 %
 constexpr int kEaseButtonMinLeft = 75; // not scaled
 constexpr int kFirstEaseImage = 1096;
 constexpr gdi::COLORREF kPanelTint = 0x111111;
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
 // A text's width in whole pixels, plus one scaled pixel on each side: the
 // drawing elides a text whose fractional width exceeds its box.
@@ -124,7 +124,7 @@ void CZEKeyFrmBar::Layout(int w, int h)
     m_rcPanel = ui::RECT{0, S(10) + S(30), w, h};
     const int y0 = S(10) + S(30) + S(16);
     m_ruler.MoveWindow(S(20) - m, y0, (w - S(20) + m) - (S(20) - m), S(20), ui::TRUE);
-    m_rcStrip = ui::RECT{S(20), y0 + S(20), w - S(20), y0 + S(20) + S(kPointSize)};
+    m_rcStrip = ui::RECT{S(20), y0 + S(20), w - S(20), y0 + S(20) + S(ZE_KFRM_POINT_SIZE)};
     for (CZEKFramePoint* p : m_points)
         p->m_nPixel = m_ruler.ValueToPixel(p->m_nFrame) - m;
 
@@ -185,7 +185,7 @@ void CZEKeyFrmBar::Paint()
         target->FillSolidRect(ui::RECT{m_rcPanel.left, lineBottom - S(1), m_rcPanel.right, lineBottom}, m_clrBackground);
         target->FillSolidRect(m_rcSeparator, m_clrBackground);
         if (m_points.GetCount() > 0) {
-            const int size = S(kPointSize);
+            const int size = S(ZE_KFRM_POINT_SIZE);
             const int saved = target->SaveDC();
             target->IntersectClipRect(ui::RECT{m_rcStrip.left - size / 2, m_rcStrip.top,
                                                 m_rcStrip.right + size - size / 2, m_rcStrip.bottom});
@@ -227,7 +227,7 @@ void CZEKeyFrmBar::InvalidatePoint(int index)
     const CZEKFramePoint* p = PointAt(index);
     if (!p || !GetSafeHwnd())
         return;
-    const int size = S(kPointSize);
+    const int size = S(ZE_KFRM_POINT_SIZE);
     const int x = m_rcStrip.left - size / 2 + p->m_nPixel - StripScroll();
     const ui::RECT r{x, m_rcStrip.top, x + size, m_rcStrip.bottom};
     InvalidateRect(&r, ui::FALSE);
@@ -237,7 +237,7 @@ void CZEKeyFrmBar::InvalidateStrip()
 {
     if (!GetSafeHwnd())
         return;
-    const int size = S(kPointSize);
+    const int size = S(ZE_KFRM_POINT_SIZE);
     const ui::RECT r{m_rcStrip.left - size, m_rcStrip.top, m_rcStrip.right + size, m_rcStrip.bottom};
     InvalidateRect(&r, ui::FALSE);
 }

@@ -47,6 +47,8 @@ inline constexpr uint8_t ZE_KFRM_MODE = 0x01, ZE_KFRM_PRESSED = 0x02, ZE_KFRM_OU
                          ZE_KFRM_LOCKED = 0x10, ZE_KFRM_PLACEHOLDER = 0x20;
 // Point types.
 inline constexpr int ZE_KFRM_KEY = 1, ZE_KFRM_FIXED_FIRST = 2, ZE_KFRM_START_PLACEHOLDER = 3;
+// A point's box, at 100 %.
+inline constexpr int ZE_KFRM_POINT_SIZE = 11;
 // The ZE_CTRL_NOTIFY code of a key frame added or removed.
 inline constexpr ui::WPARAM ZE_NOTIFY_CONTENT_CHANGED = 9;
 // The bar's own scroll bar reports its position with this code.

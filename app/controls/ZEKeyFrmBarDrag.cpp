@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kPointSize = 11;
 constexpr int kScrollRepeatMs = 100;
 // Shortcut operations of the key table.
 constexpr int kOperCut = 12, kOperCopy = 13, kOperPaste = 14, kOperDelete = 16;
@@ -30,7 +29,7 @@ void CZEKeyFrmBar::OnMouseMove(ui::POINT point)
             DragTo(point);
         return;
     }
-    const int size = ZE_ScaleInt(kPointSize);
+    const int size = ZE_ScaleInt(ZE_KFRM_POINT_SIZE);
     const ui::RECT widened{m_rcStrip.left - size / 2, m_rcStrip.top, m_rcStrip.right + size - size / 2,
                            m_rcStrip.bottom};
     int hover = -1;

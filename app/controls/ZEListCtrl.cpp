@@ -6,16 +6,13 @@
 #include "ZENotify.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
 
 namespace {
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
 } // namespace
 

@@ -8,6 +8,8 @@
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ZEWnd.h"
 #include "ZEDialog.h"
 #include "ui/kit/Button.h"
@@ -33,11 +35,7 @@ constexpr ButtonCaption kCaptions[] = {
     {ui::kit::IDNO, 6003, u"(&N)"},
 };
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_GetResText(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::Text;
 
 int Language()
 {
@@ -45,11 +43,7 @@ int Language()
     return resources ? resources->GetLanguage() : 0;
 }
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
 // The button of id with its caption in the language's access-key form; an
 // id without a caption of its own gets the kit's.

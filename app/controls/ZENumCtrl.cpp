@@ -9,6 +9,7 @@
 
 #include "ZENumberText.h"
 #include "ZEPopupTracker.h"
+#include "ZEUIText.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
@@ -29,13 +30,7 @@ double ZE_NumShownValue(float value, float scale)
 
 namespace {
 
-std::u16string Ascii(const char* text)
-{
-    std::u16string out;
-    for (; *text; ++text)
-        out += char16_t(*text);
-    return out;
-}
+using zeui::Ascii;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "ui/Window.h"
 
 namespace {
@@ -36,11 +37,7 @@ void DrawPng(gdi::Dc* dc, const ui::RECT& where, int id)
         dc->DrawImage(where, *picture);
 }
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::Text;
 
 } // namespace
 

@@ -14,23 +14,16 @@
 #include "ZEThreadMainWindow.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
 namespace {
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
-
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::FontSizeBase;
+using zeui::Text;
 
 // A try-lock held for one handler.
 class TryLock {

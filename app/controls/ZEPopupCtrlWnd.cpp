@@ -7,12 +7,11 @@
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEValueNotify.h"
 #include "ui/DialogTemplates.h"
 
 namespace {
-constexpr int kButtonWidth = 59;
-constexpr ui::WPARAM kValueChanged = 26;
-constexpr int32_t kRecordKind = 25;
+constexpr int kPopupButtonWidth = 59;
 } // namespace
 
 CZEPopupCtrlWnd::CZEPopupCtrlWnd(int selection, int presetKind, bool keepFace)
@@ -124,7 +123,7 @@ ui::LRESULT CZEPopupCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
                 m_nFaceId = m_nFirstId + index;
                 m_btnDrop.SetImages(m_nFaceId, 0, 0, 0, 0);
             }
-            ZE_NotifyParent(this, kValueChanged, kRecordKind, 0, nullptr);
+            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
         }
         ClosePopup();
     } else if (code == ZE_NOTIFY_POPUP_OUTSIDE) {
@@ -135,7 +134,7 @@ ui::LRESULT CZEPopupCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 
 void CZEPopupCtrlWnd::Layout(int width, int height)
 {
-    const int button = ZE_ScaleInt(kButtonWidth);
+    const int button = ZE_ScaleInt(kPopupButtonWidth);
     if (m_btnDrop.GetSafeHwnd())
         m_btnDrop.MoveWindow(width - button, 0, button, height, ui::TRUE);
     if (m_label.GetSafeHwnd())

@@ -7,15 +7,6 @@
 #include "ZEScale.h"
 #include "gdi/Color.h"
 
-namespace {
-
-QColor ColorOf(gdi::COLORREF color, int alpha)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha);
-}
-
-} // namespace
-
 CZEPopupLayerWnd::CZEPopupLayerWnd() : m_nOutlineWidth(int(ZE_GetScaleFactor() + 0.5))
 {
     m_nLayerColor = 0x00FFFFFF; // fully transparent
@@ -142,8 +133,9 @@ void CZEPopupLayerWnd::PaintLayer()
     if (m_pMemDC->BeginPainter(p)) {
         if (m_bHasPath) {
             p.setRenderHint(QPainter::Antialiasing);
-            p.setBrush(ColorOf(m_crFill, m_nFillAlpha));
-            p.setPen(m_nOutlineWidth > 0 ? QPen(ColorOf(m_crOutline, m_nOutlineAlpha), m_nOutlineWidth) : Qt::NoPen);
+            p.setBrush(gdi::QColorFromColorRef(m_crFill, m_nFillAlpha));
+            p.setPen(m_nOutlineWidth > 0 ? QPen(gdi::QColorFromColorRef(m_crOutline, m_nOutlineAlpha), m_nOutlineWidth)
+                                         : Qt::NoPen);
             p.drawPath(m_path);
         }
         p.end();

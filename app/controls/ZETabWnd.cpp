@@ -10,23 +10,16 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
 
 namespace {
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
-
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::FontSizeBase;
+using zeui::Text;
 
 // Paints rect minus the visible child windows in colour.
 void FillAroundChildren(ui::Wnd& window, gdi::Dc* dc, const std::vector<ui::HWND>& children, gdi::COLORREF colour)

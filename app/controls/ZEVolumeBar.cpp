@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kBackground = 0x383838;
+constexpr gdi::COLORREF kBarBackground = 0x383838;
 constexpr int kSettingSection = 4, kSettingKey = 9;
 
 // The mute button's pictures: normal, selected, disabled, first and second
@@ -122,7 +122,7 @@ ui::LRESULT CZEVolumeBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
     case ui::WM_ERASEBKGND: {
         ui::RECT client;
         GetClientRect(&client);
-        reinterpret_cast<gdi::Dc*>(wParam)->FillSolidRect(client, kBackground);
+        reinterpret_cast<gdi::Dc*>(wParam)->FillSolidRect(client, kBarBackground);
         return 1;
     }
     default:
@@ -131,7 +131,7 @@ ui::LRESULT CZEVolumeBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
     return CZEDialog::WindowProc(message, wParam, lParam);
 }
 
-CZEVolumeBarWnd::CZEVolumeBarWnd(ui::Wnd* owner) : CZERoundRectWnd(owner, kBackground, 3332) {}
+CZEVolumeBarWnd::CZEVolumeBarWnd(ui::Wnd* owner) : CZERoundRectWnd(owner, kBarBackground, 3332) {}
 
 CZEVolumeBarWnd::~CZEVolumeBarWnd() { m_pCompanion.reset(); }
 

@@ -11,6 +11,7 @@
 #include "ZEProjectFiles.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "ZEWnd.h"
 #include "gdi/Dc.h"
 #include "ui/Messages.h"
@@ -23,11 +24,7 @@ constexpr int kPicture = 4048, kTitleText = 7664, kFirstLineText = 7665, kDelete
 constexpr int kNameNote = 6155, kTimeNote = 7237, kCaption = 6535;
 constexpr int kNoteMargin = 10;
 
-std::u16string Res(int id)
-{
-    const CVXWString text = ZE_GetResText(id);
-    return text.GetString() ? text.GetString() : u"";
-}
+using zeui::Text;
 
 // The band of the note line: the list's top less 32, 30 high.
 ui::RECT NoteBand(int cx, int cy)
@@ -54,7 +51,7 @@ bool CZEBackupDlg::CreateControls()
     auto label = [&](CZEStatic& control, int id, int textId, gdi::COLORREF back) {
         control.m_clrBack = back;
         control.m_clrText = 0xFFFFFF;
-        return control.Create(textId ? Res(textId).c_str() : u"", child | ui::SS_CENTERIMAGE, none, this,
+        return control.Create(textId ? Text(textId).c_str() : u"", child | ui::SS_CENTERIMAGE, none, this,
                               ui::UINT(id)) != 0;
     };
     bool ok = label(m_picture, ID_PICTURE, 0, kFace) && label(m_title, ID_TITLE, kTitleText, kFace);
@@ -62,7 +59,7 @@ bool CZEBackupDlg::CreateControls()
         ok = ok && label(m_lines[i], ID_TITLE + 1 + i, kFirstLineText + i, kFace);
     ok = ok && label(m_noteName, ID_NOTE_NAME, kNameNote, kNoteFace) &&
          label(m_noteTime, ID_NOTE_TIME, kTimeNote, kNoteFace);
-    ok = ok && m_btnOK.Create(Res(6000).c_str(), child | ui::WS_TABSTOP, none, this, ID_OK);
+    ok = ok && m_btnOK.Create(Text(6000).c_str(), child | ui::WS_TABSTOP, none, this, ID_OK);
     m_btnOK.SetBackImage(3332);
     for (int i = 0; i < kLines; ++i)
         m_lines[i].m_clrText = 0xAAAAAA;
@@ -75,7 +72,7 @@ ui::BOOL CZEBackupDlg::OnInitDialog()
 {
     const ui::BOOL result = CZEDialog::OnInitDialog();
     ZE_SetScaledWindowSize(this, 500, 459);
-    SetWindowText(Res(kCaption).c_str());
+    SetWindowText(Text(kCaption).c_str());
     if (!CreateControls())
         return result;
     if (gdi::HFONT bold = ZE_HomeFont(8, true))

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x222222, kNoteFace = 0x111111;
+constexpr gdi::COLORREF kBadFileFace = 0x222222, kBadFileNoteFace = 0x111111;
 
 struct ModeLook {
     int picture, title, line1, line2, note;
@@ -62,12 +62,12 @@ ui::BOOL CZEBadFileDlg::OnInitDialog()
                      this, 0xFFFF);
     m_picture.SetImage(ZE_LoadPngResource(look.picture), true);
     y += pictureSize + ZE_ScaleInt(10);
-    place(m_title, look.title, ZE_ScaleInt(28), kFace, true);
-    place(m_line1, look.line1, ZE_ScaleInt(20), kFace, false);
-    place(m_line2, look.line2, ZE_ScaleInt(20), kFace, false);
+    place(m_title, look.title, ZE_ScaleInt(28), kBadFileFace, true);
+    place(m_line1, look.line1, ZE_ScaleInt(20), kBadFileFace, false);
+    place(m_line2, look.line2, ZE_ScaleInt(20), kBadFileFace, false);
     y += ZE_ScaleInt(10);
     const int buttonHeight = ZE_ScaleInt(32), bottom = client.bottom - margin - buttonHeight - ZE_ScaleInt(14);
-    place(m_note, look.note, ZE_ScaleInt(26), kNoteFace, false);
+    place(m_note, look.note, ZE_ScaleInt(26), kBadFileNoteFace, false);
     const ui::RECT listRect{margin, y, margin + width, bottom};
     if (m_list.Create(ui::SIZE{width, ZE_ScaleInt(30)}, listRect, this, ZE_BADFILE_LIST_ID)) {
         for (const CVXWString& entry : m_entries) {
@@ -100,7 +100,7 @@ ui::LRESULT CZEBadFileDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
         auto* dc = reinterpret_cast<gdi::Dc*>(wParam);
         ui::RECT box;
         dc->GetClipBox(&box);
-        dc->FillSolidRect(box, kFace);
+        dc->FillSolidRect(box, kBadFileFace);
         return 1;
     }
     return CZEDialog::WindowProc(message, wParam, lParam);

@@ -6,6 +6,7 @@
 #include "ZEMenuCommands.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
+#include "ZEUIShared.h"
 #include "ZEWebAddresses.h"
 #include "ZEWnd.h"
 #include "ui/Screen.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr gdi::COLORREF kBackground = 0x222222;
 
-int S(int value) { return ZE_ScaleInt(value); }
+using zeui::S;
 
 // The help entries from the top: id, text, images (normal, hot, disabled,
 // held), the page opened (none: the notices command).

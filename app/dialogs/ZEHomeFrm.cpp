@@ -9,6 +9,7 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
@@ -16,10 +17,9 @@
 
 namespace {
 
-constexpr gdi::COLORREF kBackground = 0x111111;
+constexpr gdi::COLORREF kFrameBackground = 0x111111;
 
-int S(int value) { return ZE_ScaleInt(value); }
-int FixedFrame() { return ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME); }
+using zeui::S;
 
 std::function<void(ui::HWND)>& BackupRunner()
 {
@@ -43,8 +43,8 @@ void SetRoundFaces(CZEButton& button)
 // ---- header ----
 
 CZEHomeHeader::CZEHomeHeader(ui::Wnd* parent)
-    : CZEDialog(ZE_HOME_HEADER_TEMPLATE, parent), m_btnBack(15, false, false, kBackground),
-      m_btnBackups(15, false, false, kBackground)
+    : CZEDialog(ZE_HOME_HEADER_TEMPLATE, parent), m_btnBack(15, false, false, kFrameBackground),
+      m_btnBackups(15, false, false, kFrameBackground)
 {
 }
 
@@ -57,16 +57,16 @@ ui::BOOL CZEHomeHeader::OnInitDialog()
     const ui::BOOL result = CZEDialog::OnInitDialog();
     ZE_CreateHomeButton(m_btnLogo, ID_LOGO, 0, this);
     m_btnLogo.SetImages(3485, 3485, 3485, 3485, 0);
-    m_btnLogo.SetFaceColors(kBackground, kBackground, kBackground, kBackground, false);
+    m_btnLogo.SetFaceColors(kFrameBackground, kFrameBackground, kFrameBackground, kFrameBackground, false);
     ZE_CreateHomeButton(m_btnBack, ID_BACK, 0, this);
     m_btnBack.SetImages(3477, 3476, 3475, 3478, 0);
     SetRoundFaces(m_btnBack);
     m_btnBack.SetBackImage(3332);
-    ZE_CreateHomeStatic(m_backLabel, {ID_BACK_LABEL, 7231, 0xAAAAAA, kBackground, 9, false, ui::SS_LEFT}, this);
-    ZE_CreateHomeStatic(m_title, {ID_TITLE, 7230, 0xFFFFFF, kBackground, 11, true, ui::SS_LEFT}, this);
-    ZE_CreateHomePicture(m_updateMark, ID_UPDATE_MARK, 3503, kBackground, this);
+    ZE_CreateHomeStatic(m_backLabel, {ID_BACK_LABEL, 7231, 0xAAAAAA, kFrameBackground, 9, false, ui::SS_LEFT}, this);
+    ZE_CreateHomeStatic(m_title, {ID_TITLE, 7230, 0xFFFFFF, kFrameBackground, 11, true, ui::SS_LEFT}, this);
+    ZE_CreateHomePicture(m_updateMark, ID_UPDATE_MARK, 3503, kFrameBackground, this);
     ZE_CreateHomeButton(m_btnUpdate, ID_UPDATE, 7239, this);
-    m_btnUpdate.SetFaceColors(kBackground, kBackground, kBackground, kBackground, false);
+    m_btnUpdate.SetFaceColors(kFrameBackground, kFrameBackground, kFrameBackground, kFrameBackground, false);
     m_btnUpdate.SetTextColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF);
     if (gdi::HFONT font = ZE_HomeFont(11, true))
         m_btnUpdate.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
@@ -141,7 +141,7 @@ ui::BOOL CZEHomeHeader::PreTranslateMessage(ui::MSG* msg)
 
 void CZEHomeHeader::Layout(int width, int height)
 {
-    const int F = FixedFrame(), B = S(44);
+    const int F = ZE_HomeFixedFrame(), B = S(44);
     const int x0 = S(40) - S(2) - F, y0 = (height - B) / 2, column = S(250) - S(2) - F;
     ZE_PlaceChild(this, ID_LOGO, x0, 0, S(50), height);
     ZE_PlaceChild(this, ID_BACK, x0, y0, B, B);
@@ -161,7 +161,7 @@ void CZEHomeHeader::Paint()
         return;
     ui::RECT client;
     GetClientRect(&client);
-    dc->FillSolidRect(client, kBackground);
+    dc->FillSolidRect(client, kFrameBackground);
     ui::EndPaint(GetSafeHwnd(), &ps);
 }
 
@@ -252,7 +252,7 @@ void CZEHomeFrm::Layout(int width, int height)
 {
     if (!m_pHeader || !m_pCtrlBar || !m_pMainDlg)
         return;
-    const int header = S(76), column = S(250) - S(2) - FixedFrame();
+    const int header = S(76), column = S(250) - S(2) - ZE_HomeFixedFrame();
     m_pHeader->MoveWindow(0, 0, width, header);
     m_pCtrlBar->MoveWindow(0, header, column, std::max(0, height - header));
     m_pMainDlg->MoveWindow(column, header, std::max(0, width - column), std::max(0, height - header));

@@ -6,10 +6,14 @@
 #include "ZEBtnContents.h"
 #include "ZEStatic.h"
 #include "gdi/GdiObjects.h"
+#include "ui/Screen.h"
 
 // The home screen's dialog templates.
 inline constexpr ui::UINT ZE_HOME_BAR_TEMPLATE = 428, ZE_HOME_MAIN_TEMPLATE = 429, ZE_HOME_HEADER_TEMPLATE = 431,
                           ZE_HOME_SLIDES_TEMPLATE = 450;
+
+// The width of a fixed window frame (SM_CXFIXEDFRAME).
+inline int ZE_HomeFixedFrame() { return ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME); }
 
 // The UI font of the skin's base size + offset, bold or regular.
 gdi::HFONT ZE_HomeFont(int offset, bool bold);

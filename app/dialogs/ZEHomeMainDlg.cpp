@@ -17,6 +17,7 @@
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ZEWebAddresses.h"
 #include "ZEWnd.h"
 #include "ui/DialogTemplates.h"
@@ -26,23 +27,22 @@
 
 namespace {
 
-constexpr gdi::COLORREF kBackground = 0x222222, kHover = 0x353535, kHoverText = 0xFFFFFF, kText = 0xAAAAAA,
+constexpr gdi::COLORREF kPanelBackground = 0x222222, kHover = 0x353535, kHoverText = 0xFFFFFF, kText = 0xAAAAAA,
                         kFrame = 0x2D2D2D;
 constexpr int kMissingProjectText = 6815, kEmptyPicture = 3508;
 constexpr uint32_t kTextFormat = gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_END_ELLIPSIS | gdi::DT_NOPREFIX;
 
-int S(int value) { return ZE_ScaleInt(value); }
-int FixedFrame() { return ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME); }
+using zeui::S;
 
 // The statics of the panel: the title, the empty state's two lines, the
 // list state's headers and separator (the picture is made apart).
 constexpr SZE_HOME_STATIC kStatics[] = {
-    {CZEHomeMainDlg::ID_TITLE, 7232, 0xFFFFFF, kBackground, 11, true, ui::SS_LEFT},
-    {CZEHomeMainDlg::ID_EMPTY_LINE_1, 7234, 0xFFFFFF, kBackground, 11, true, ui::SS_CENTER},
-    {CZEHomeMainDlg::ID_EMPTY_LINE_2, 7235, 0xAAAAAA, kBackground, 11, true, ui::SS_CENTER},
-    {CZEHomeMainDlg::ID_NAME_HEADER, 6165, 0x888888, kBackground, 9, true, ui::SS_LEFT},
-    {CZEHomeMainDlg::ID_DATE_HEADER, 7237, 0x888888, kBackground, 9, true, ui::SS_LEFT},
-    {CZEHomeMainDlg::ID_SIZE_HEADER, 6061, 0x888888, kBackground, 9, true, ui::SS_RIGHT},
+    {CZEHomeMainDlg::ID_TITLE, 7232, 0xFFFFFF, kPanelBackground, 11, true, ui::SS_LEFT},
+    {CZEHomeMainDlg::ID_EMPTY_LINE_1, 7234, 0xFFFFFF, kPanelBackground, 11, true, ui::SS_CENTER},
+    {CZEHomeMainDlg::ID_EMPTY_LINE_2, 7235, 0xAAAAAA, kPanelBackground, 11, true, ui::SS_CENTER},
+    {CZEHomeMainDlg::ID_NAME_HEADER, 6165, 0x888888, kPanelBackground, 9, true, ui::SS_LEFT},
+    {CZEHomeMainDlg::ID_DATE_HEADER, 7237, 0x888888, kPanelBackground, 9, true, ui::SS_LEFT},
+    {CZEHomeMainDlg::ID_SIZE_HEADER, 6061, 0x888888, kPanelBackground, 9, true, ui::SS_RIGHT},
     {CZEHomeMainDlg::ID_SEPARATOR, 0, 0x2D2D2D, kFrame, 9, false, ui::SS_LEFT},
 };
 constexpr int kEmptyState[] = {CZEHomeMainDlg::ID_EMPTY_PICTURE, CZEHomeMainDlg::ID_EMPTY_LINE_1,
@@ -64,7 +64,7 @@ void DrawRowText(gdi::Dc* dc, const std::u16string& text, ui::RECT box, gdi::COL
         dc->SelectObject(oldFont);
 }
 
-std::u16string Text(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
+std::u16string TextOf(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
 
 } // namespace
 
@@ -92,7 +92,7 @@ CZEHomeProjectListItem::Columns CZEHomeProjectListItem::ColumnsOf(const ui::RECT
 void CZEHomeProjectListItem::Draw(gdi::Dc* dc, ui::RECT& running)
 {
     const ui::RECT item = TakeRect(running);
-    dc->FillSolidRect(item, kBackground);
+    dc->FillSolidRect(item, kPanelBackground);
     if (IsHover()) {
         QPainter painter;
         if (dc->BeginPainter(painter)) {
@@ -112,9 +112,9 @@ void CZEHomeProjectListItem::Draw(gdi::Dc* dc, ui::RECT& running)
     ZE_GetFileSizeText(path, size);
     CVXWString name;
     ZE_GetFileNameFromPath(name, path, true);
-    DrawRowText(dc, Text(size), columns.size, color, gdi::DT_RIGHT);
+    DrawRowText(dc, TextOf(size), columns.size, color, gdi::DT_RIGHT);
     DrawRowText(dc, DateText(path), columns.date, color, gdi::DT_LEFT);
-    DrawRowText(dc, Text(name), columns.name, color, gdi::DT_LEFT);
+    DrawRowText(dc, TextOf(name), columns.name, color, gdi::DT_LEFT);
 }
 
 // ---- the list ----
@@ -140,7 +140,7 @@ void CZEHomeProjectListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset
     if (offset)
         client = ui::RECT{client.left + offset->x, client.top + offset->y, client.right + offset->x,
                           client.bottom + offset->y};
-    dc->FillSolidRect(client, kBackground);
+    dc->FillSolidRect(client, kPanelBackground);
 }
 
 void CZEHomeProjectListCtrl::UpdateTip()
@@ -174,7 +174,7 @@ ui::LRESULT CZEHomeProjectListCtrl::WindowProc(ui::UINT message, ui::WPARAM wPar
         const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
         if (result == -1)
             return -1;
-        SetScrollBarColors(kBackground);
+        SetScrollBarColors(kPanelBackground);
         m_pToolTip = std::make_unique<CZEToolTipCtrl>();
         if (m_pToolTip->CreateTip(m_hWnd)) {
             m_pToolTip->SetText(u"");
@@ -231,7 +231,7 @@ ui::BOOL CZEHomeMainDlg::OnInitDialog()
     const ui::BOOL result = CZEDialog::OnInitDialog();
     for (int i = 0; i < int(std::size(kStatics)); ++i)
         ZE_CreateHomeStatic(m_statics[i], kStatics[i], this);
-    ZE_CreateHomePicture(m_statics[7], ID_EMPTY_PICTURE, kEmptyPicture, kBackground, this);
+    ZE_CreateHomePicture(m_statics[7], ID_EMPTY_PICTURE, kEmptyPicture, kPanelBackground, this);
     ZE_CreateHomeButton(m_btnNew, ID_EMPTY_NEW, 7236, this);
     m_btnNew.SetBackImage(3332);
     m_btnNew.SetFaceColors(0x5636F2, 0x6B4EF4, 0x452BC2, 0x2D2D2D, false);
@@ -346,7 +346,7 @@ ui::BOOL CZEHomeMainDlg::PreTranslateMessage(ui::MSG* msg)
 
 void CZEHomeMainDlg::Layout(int width, int height)
 {
-    const int F = FixedFrame(), V = ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
+    const int F = ZE_HomeFixedFrame(), V = ui::Screen::GetSystemMetrics(ui::SM_CXVSCROLL);
     const int P = width + F + S(2) - S(40);
     if (m_slides.GetSafeHwnd())
         m_slides.MoveWindow(0, S(40), P, S(236));
@@ -377,12 +377,12 @@ void CZEHomeMainDlg::Paint()
         gdi::Dc* target = buffer ? buffer.GetDC() : dc;
         ui::RECT client;
         GetClientRect(&client);
-        target->FillSolidRect(client, kBackground);
+        target->FillSolidRect(client, kPanelBackground);
         if (!m_bHasRecent) {
             QPainter painter;
             if (target->BeginPainter(painter)) {
                 painter.setRenderHint(QPainter::Antialiasing);
-                const int F = FixedFrame();
+                const int F = ZE_HomeFixedFrame();
                 const QRectF frame(client.left + 0.5, S(40) + S(220) + S(92) + 0.5,
                                    client.right + S(2) + F - S(40) - client.left - 1,
                                    client.bottom - S(40) - (S(40) + S(220) + S(92)) - 1);

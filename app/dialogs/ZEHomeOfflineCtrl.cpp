@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kBackground = 0x222222;
+constexpr gdi::COLORREF kOfflineBackground = 0x222222;
 constexpr int kBarImage = 3704, kDotImage = 3703;
 constexpr int kPictures[2] = {5030, 5031};
 
@@ -39,7 +39,7 @@ ui::BOOL CZEHomeOfflineCtrl::OnInitDialog()
         CZEImageButton& button = m_pager[i];
         ZE_CreateHomeButton(button, kPager[i].id, 0, this);
         button.SetImages(kPager[i].image, kPager[i].image, kPager[i].image, kPager[i].image, kPager[i].image);
-        button.SetFaceColors(kBackground, kBackground, kBackground, kBackground, false);
+        button.SetFaceColors(kOfflineBackground, kOfflineBackground, kOfflineBackground, kOfflineBackground, false);
     }
     SelectPage(0);
     return result;
@@ -84,7 +84,7 @@ void CZEHomeOfflineCtrl::Paint()
         gdi::Dc* target = buffer ? buffer.GetDC() : dc;
         ui::RECT client;
         GetClientRect(&client);
-        target->FillSolidRect(client, kBackground);
+        target->FillSolidRect(client, kOfflineBackground);
         QPainter painter;
         if (target->BeginPainter(painter)) {
             painter.setRenderHint(QPainter::Antialiasing);

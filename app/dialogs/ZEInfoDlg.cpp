@@ -10,6 +10,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "ZEWebAddresses.h"
 #include "ui/Window.h"
 
@@ -19,11 +20,7 @@ constexpr int kTitle = 6541, kCloseText = 6544, kWebText = 6543;
 constexpr int kTabTexts[CZEInfoTabBar::kTabs] = {6540, 6943};
 constexpr int kBarHeight = 51, kTabHeight = 34;
 
-std::u16string Res(int id)
-{
-    const CVXWString text = ZE_GetResText(id);
-    return text.GetString() ? text.GetString() : u"";
-}
+using zeui::Text;
 
 } // namespace
 
@@ -74,7 +71,7 @@ std::vector<int> CZEInfoTabBar::MeasureTabs(int& total) const
     std::vector<int> widths;
     total = 0;
     for (int i = 0; i < kTabs; ++i) {
-        widths.push_back(ZE_GetTextWidth(Res(kTabTexts[i]).c_str(), font) + 2 * ZE_ScaleInt(10));
+        widths.push_back(ZE_GetTextWidth(Text(kTabTexts[i]).c_str(), font) + 2 * ZE_ScaleInt(10));
         total += widths.back();
     }
     total += ZE_ScaleInt(10) * (kTabs - 1);
@@ -192,8 +189,8 @@ int CZEInfoTabDlg::OnCreate(ui::CREATESTRUCTW* create)
     if (!m_pVersion->Create(ZE_INFO_VERSION_TEMPLATE, &m_wndTab) ||
         !m_pLicense->Create(ZE_INFO_LICENSE_TEMPLATE, &m_wndTab))
         return -1;
-    m_wndTab.AddTab(m_pVersion.get(), Res(kTabTexts[0]));
-    m_wndTab.AddTab(m_pLicense.get(), Res(kTabTexts[1]));
+    m_wndTab.AddTab(m_pVersion.get(), Text(kTabTexts[0]));
+    m_wndTab.AddTab(m_pLicense.get(), Text(kTabTexts[1]));
     // The tab window makes the first page active without showing it.
     m_pVersion->ShowDialog(1);
     m_pLicense->ShowDialog(0);
@@ -235,7 +232,7 @@ ui::BOOL CZEInfoDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
     ZE_SetScaledWindowSize(this, 500, 408);
-    SetWindowText(Res(kTitle).c_str());
+    SetWindowText(Text(kTitle).c_str());
     ZE_CreateInfoButton(m_btnClose, ID_CLOSE, kCloseText, this);
     ZE_CreateInfoButton(m_btnWeb, ID_WEB, kWebText, this);
     ZE_CentreOverParent(*this);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kStatusText = 6546, kUpdateText = 6547, kPicture = 3331;
+constexpr int kStatusText = 6546, kPageUpdateText = 6547, kPagePicture = 3331;
 
 } // namespace
 
@@ -33,12 +33,12 @@ CZEInfoPageVersionDlg::CZEInfoPageVersionDlg(ui::Wnd* parent, ui::Wnd* owner)
 ui::BOOL CZEInfoPageVersionDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
-    ZE_CreateHomePicture(m_picture, ID_PICTURE, kPicture, ZE_INFO_FACE, this);
+    ZE_CreateHomePicture(m_picture, ID_PICTURE, kPagePicture, ZE_INFO_FACE, this);
     const std::u16string version = u"Version " + std::u16string(ZE_PROGRAM_VERSION);
     ZE_CreateHomeStatic(m_version, {ID_VERSION, 0, 0xFFFFFF, ZE_INFO_FACE, 12, true, ui::SS_LEFT}, this);
     m_version.SetWindowText(version.c_str());
     ZE_CreateHomeStatic(m_status, {ID_STATUS, kStatusText, 0xAAAAAA, ZE_INFO_FACE, 10, false, ui::SS_LEFT}, this);
-    ZE_CreateInfoButton(m_btnUpdate, ID_UPDATE, kUpdateText, this);
+    ZE_CreateInfoButton(m_btnUpdate, ID_UPDATE, kPageUpdateText, this);
     // The check blocks for at most its 10 seconds, before the dialog shows.
     int answer = 0;
     const bool answered = ZE_IsInternetConnected() && ZE_CheckForUpdate(0, answer);
@@ -77,7 +77,7 @@ void CZEInfoPageVersionDlg::Layout(int cx)
     ZE_PlaceChild(this, ID_PICTURE, s(54), s(74), s(108), s(108));
     ZE_PlaceChild(this, ID_VERSION, s(192), s(104), cx - s(192), s(20));
     ZE_PlaceChild(this, ID_STATUS, s(192), s(134), cx - s(192), s(20));
-    ZE_PlaceChild(this, ID_UPDATE, s(192), s(134), ZE_GetButtonWidthById(kUpdateText), s(30));
+    ZE_PlaceChild(this, ID_UPDATE, s(192), s(134), ZE_GetButtonWidthById(kPageUpdateText), s(30));
 }
 
 ui::LRESULT CZEInfoPageVersionDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

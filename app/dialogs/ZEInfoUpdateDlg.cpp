@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kUpdateText = 6878, kLaterText = 6879, kCloseText = 6001, kPicture = 3451, kQuestion = 9793;
+constexpr int kUpdateText = 6878, kLaterText = 6879, kUpdateCloseText = 6001, kUpdatePicture = 3451, kQuestion = 9793;
 
 } // namespace
 
@@ -41,9 +41,9 @@ ui::BOOL CZEInfoUpdateDlg::OnInitDialog()
 
 void CZEInfoUpdateDlg::InitControls()
 {
-    ZE_CreateHomePicture(m_picture, ID_PICTURE, kPicture, ZE_INFO_FACE, this);
+    ZE_CreateHomePicture(m_picture, ID_PICTURE, kUpdatePicture, ZE_INFO_FACE, this);
     ZE_CreateInfoButton(m_btnUpdate, ID_UPDATE, kUpdateText, this);
-    ZE_CreateInfoButton(m_btnClose, ID_CLOSE, kCloseText, this);
+    ZE_CreateInfoButton(m_btnClose, ID_CLOSE, kUpdateCloseText, this);
     if (gdi::HFONT bold = ZE_GetUIFont(9, ZE_FONT_BOLD)) {
         m_btnUpdate.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
         m_btnClose.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(bold), 0);
@@ -60,7 +60,7 @@ void CZEInfoUpdateDlg::InitControls()
 void CZEInfoUpdateDlg::Layout(int cx, int cy)
 {
     auto s = [](int v) { return ZE_ScaleInt(v); };
-    static constexpr int kTexts[] = {kUpdateText, kLaterText, kCloseText};
+    static constexpr int kTexts[] = {kUpdateText, kLaterText, kUpdateCloseText};
     const int widest = ZE_GetMaxTextWidthById(kTexts, int(std::size(kTexts)), ZE_HomeFont(9, false));
     const int button = std::max(widest + 2 * s(10), s(90));
     ZE_PlaceChild(this, ID_CLOSE, cx - button - s(24), cy - s(54), button, s(30));

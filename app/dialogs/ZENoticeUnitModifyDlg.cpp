@@ -18,8 +18,8 @@
 namespace {
 
 // The link is as wide as text 7535 needs in its font, not its own 7558.
-constexpr int kMessageText = 7536, kParagraphText = 7537, kLinkText = 7558, kLinkMeasureText = 7535;
-constexpr gdi::COLORREF kText = 0xAAAAAA, kLinkColour = 0x5636F2;
+constexpr int kNoticeText = 7536, kParagraphText = 7537, kLinkText = 7558, kLinkMeasureText = 7535;
+constexpr gdi::COLORREF kTextColour = 0xAAAAAA, kLinkColour = 0x5636F2;
 
 gdi::HFONT LinkFont()
 {
@@ -39,7 +39,7 @@ ui::BOOL CZENoticeUnitModifyDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
     ZE_SetNoticeCaptionText(*this);
-    ZE_CreateHomeStatic(m_message, {ID_MESSAGE, kMessageText, kText, ZE_INFO_FACE, 9, false, ui::SS_LEFT}, this);
+    ZE_CreateHomeStatic(m_message, {ID_MESSAGE, kNoticeText, kTextColour, ZE_INFO_FACE, 9, false, ui::SS_LEFT}, this);
     m_message.ModifyStyle(ui::SS_CENTERIMAGE, 0);
     ZE_CreateNoticeSeparator(m_separator, this);
     const ui::RECT none{};
@@ -88,7 +88,7 @@ void CZENoticeUnitModifyDlg::Paint()
             const gdi::HFONT font = ZE_HomeFont(9, false);
             const gdi::HGDIOBJ old = font ? target->SelectObject(font) : nullptr;
             target->SetBkMode(gdi::TRANSPARENT);
-            target->SetTextColor(kText);
+            target->SetTextColor(kTextColour);
             ui::RECT box = ParagraphRect();
             target->DrawText(text.GetString(), &box, gdi::DT_LEFT | gdi::DT_WORDBREAK);
             if (old)

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCheckText = 7758, kNoteText = 9545, kOpenText = 9546;
+constexpr int kUrgencyCheckText = 7758, kNoteText = 9545, kOpenText = 9546;
 
 } // namespace
 
@@ -42,7 +42,7 @@ ui::BOOL CZENoticeUrgencyDlg::OnInitDialog()
     ZE_SetNoticeCaptionText(*this);
     ZE_CreateNoticeSeparator(m_separator, this);
     m_separator.m_clrBack = ZE_INFO_LINE;
-    ZE_CreateNoticeCheck(m_check, kCheckText, this);
+    ZE_CreateNoticeCheck(m_check, kUrgencyCheckText, this);
     ZE_CreateNoticeOk(m_btnOK, this);
     ZE_CreateHomeStatic(m_note, {ID_NOTE, kNoteText, 0xAAAAAA, ZE_INFO_FACE, 9, false, ui::SS_LEFT}, this);
     m_note.ModifyStyle(ui::SS_CENTERIMAGE, 0);
@@ -60,7 +60,7 @@ void CZENoticeUrgencyDlg::Layout(int cx, int cy)
 {
     auto s = [](int v) { return ZE_ScaleInt(v); };
     ZE_PlaceChild(this, ID_OK, cx - s(24) - s(90), cy - s(24) - s(30), s(90), s(30));
-    const int textWidth = ZE_GetTextWidth(ZE_GetResText(kCheckText).GetString(), ZE_HomeFont(9, false));
+    const int textWidth = ZE_GetTextWidth(ZE_GetResText(kUrgencyCheckText).GetString(), ZE_HomeFont(9, false));
     ZE_PlaceChild(this, ID_CHECK, s(24), cy - s(54), textWidth + s(20) + s(10), s(30));
     const int separator = cy - s(54) - s(10) - s(1);
     ZE_PlaceChild(this, ID_SEPARATOR, 0, separator, cx, std::max(1, s(1)));

@@ -12,26 +12,23 @@
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "ui/Messages.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x222222;
-constexpr int kTitle = 6877;
+constexpr gdi::COLORREF kCollectFace = 0x222222;
+constexpr int kCollectTitle = 6877;
 
-std::u16string Res(int id)
-{
-    const CVXWString text = ZE_GetResText(id);
-    return text.GetString() ? text.GetString() : u"";
-}
+using zeui::Text;
 
 } // namespace
 
 CZESaveCollectDlg::CZESaveCollectDlg()
-    : CZEDialog(ZE_SAVE_COLLECT_TEMPLATE, nullptr), m_editName(kFace),
-      m_editFolder(kFace, ZE_EDIT_BTN_RESET | ZE_EDIT_BTN_FOLDER), m_btnOK(kFace, false, false),
-      m_btnCancel(kFace, false, false)
+    : CZEDialog(ZE_SAVE_COLLECT_TEMPLATE, nullptr), m_editName(kCollectFace),
+      m_editFolder(kCollectFace, ZE_EDIT_BTN_RESET | ZE_EDIT_BTN_FOLDER), m_btnOK(kCollectFace, false, false),
+      m_btnCancel(kCollectFace, false, false)
 {
     m_nFontSize += 8 - 9; // the skin's base size + 8
     m_nFlags |= ZE_DLG_AFTER_INIT | ZE_DLG_ESC_CLOSES;
@@ -42,7 +39,7 @@ bool CZESaveCollectDlg::CreateControls()
     const ui::RECT none{};
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
     auto label = [&](CZEStatic& control, int id, int textId) {
-        return control.Create(textId ? Res(textId).c_str() : u"", child | ui::SS_CENTERIMAGE, none, this,
+        return control.Create(textId ? Text(textId).c_str() : u"", child | ui::SS_CENTERIMAGE, none, this,
                               ui::UINT(id)) != 0;
     };
     bool ok = label(m_lblHeader, ID_HEADER, 6770) && label(m_lblName, ID_NAME_LABEL, 6165) &&
@@ -50,7 +47,7 @@ bool CZESaveCollectDlg::CreateControls()
               m_editName.Create(child | ui::WS_TABSTOP | ui::kit::ES_AUTOHSCROLL, none, this, ID_NAME) &&
               m_editFolder.Create(child | ui::kit::ES_AUTOHSCROLL | ui::kit::ES_READONLY, none, this, ID_FOLDER);
     for (auto [button, id, text] : {std::tuple{&m_btnOK, 1, 6000}, std::tuple{&m_btnCancel, 2, 6001}}) {
-        ok = ok && button->Create(Res(text).c_str(), child | ui::WS_TABSTOP, none, this, ui::UINT(id));
+        ok = ok && button->Create(Text(text).c_str(), child | ui::WS_TABSTOP, none, this, ui::UINT(id));
         button->SetBackImage(3332);
     }
     return ok;
@@ -60,7 +57,7 @@ ui::BOOL CZESaveCollectDlg::OnInitDialog()
 {
     const ui::BOOL result = CZEDialog::OnInitDialog();
     ZE_SetScaledWindowSize(this, 618, 271);
-    SetWindowText(Res(kTitle).c_str());
+    SetWindowText(Text(kCollectTitle).c_str());
     if (!CreateControls())
         return result;
     InitControls();

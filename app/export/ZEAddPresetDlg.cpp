@@ -13,13 +13,13 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kCaption = 7102, kLabelText = 7499, kOKText = 6000, kProposalText = 7359, kEmptyNameText = 6923;
-constexpr int kNameLimit = 100;
+constexpr int kAddCaption = 7102, kLabelText = 7499, kOKText = 6000, kProposalText = 7359, kNoNameText = 6923;
 
 // The proposal text with its counter in place of the first "%d" (a
 // translation is never used as a format of its own).
@@ -49,7 +49,7 @@ ui::BOOL CZEAddPresetDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
     ZE_SetScaledWindowSize(this, 500, 186);
-    SetWindowText(ZE_ExportText(kCaption).c_str());
+    SetWindowText(ZE_ExportText(kAddCaption).c_str());
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
     ZE_CreateExportLabel(m_lblName, this, ID_LABEL, kLabelText);
     ZE_CreateExportLabel(m_separator, this, ID_SEPARATOR, 0);
@@ -57,7 +57,7 @@ ui::BOOL CZEAddPresetDlg::OnInitDialog()
     m_edtName.Create(child | ui::WS_TABSTOP | ui::kit::ES_AUTOHSCROLL, ui::RECT{}, this, ID_NAME);
     m_btnOK.Create(ZE_ExportText(kOKText).c_str(), child, ui::RECT{}, this, 1);
     m_btnOK.SetBackImage(3332);
-    m_edtName.SetLimitText(kNameLimit);
+    m_edtName.SetLimitText(ZE_NAME_EDIT_LIMIT);
     if (m_strProposed.IsEmpty())
         for (int counter = 1; counter < 100000; ++counter) {
             m_strProposed = Proposal(counter);
@@ -97,7 +97,7 @@ void CZEAddPresetDlg::OnOK()
 {
     const std::u16string name = ZE_TrimBlanks(m_edtName.GetWindowText());
     if (name.empty()) {
-        const CVXWString text = ZE_GetResText(kEmptyNameText);
+        const CVXWString text = ZE_GetResText(kNoNameText);
         const int ok[] = {1};
         ZE_MessageBox(text.GetString(), ok, 1, m_hWnd, nullptr);
         m_edtName.SetWindowText(u"");

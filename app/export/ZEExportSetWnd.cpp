@@ -20,6 +20,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kLabelIds[] = {6152, 6153, 6155, 6156, 6157, 6167, 6093};
 constexpr int kHighText = 7541, kNormalText = 7542, kLowText = 7543, kInfoTip = 7544, kBrowseTitle = 6545;
-constexpr int kNotWritable = 7901, kNameLimit = 100;
+constexpr int kNotWritable = 7901;
 
 } // namespace
 
@@ -111,7 +112,7 @@ void CZEExportSetWnd::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
     for (CZEBEditCtrl* edit : {static_cast<CZEBEditCtrl*>(&m_edtFolder), static_cast<CZEBEditCtrl*>(&m_edtName)})
         if (edit->GetSafeHwnd())
             edit->UpdateTextRect(ZE_ScaleInt(10));
-    m_edtName.SetLimitText(kNameLimit);
+    m_edtName.SetLimitText(ZE_NAME_EDIT_LIMIT);
     ui::RECT client{};
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right, client.bottom);

@@ -38,7 +38,7 @@ constexpr SZE_CATEGORY kCategoryTable[CZEPresetWnd::kCategories] = {
     {7532, {3857, 3856, 3855, 3858, 3856}}, {7533, {3845, 3844, 3843, 3846, 3844}},
     {7534, {3841, 3840, 3839, 3842, 3840}}, {6009, {4087, 4088, 4089, 4090, 4088}},
 };
-constexpr int kEmptyListText = 7539, kBadNameText = 6923, kReplaceText = 6933;
+constexpr int kEmptyListText = 7539, kBadNameText = 6923, kPresetReplaceText = 6933;
 
 } // namespace
 
@@ -233,7 +233,7 @@ void CZEPresetWnd::SaveUserPreset()
     const std::string text = ZE_PresetFileText(settings);
     const int same = FindUserPreset(name);
     if (same >= 0) {
-        const CVXWString question = ZE_GetResText(kReplaceText);
+        const CVXWString question = ZE_GetResText(kPresetReplaceText);
         const int buttons[] = {1, 2};
         if (ZE_MessageBox(question.GetString(), buttons, 2, m_hWnd, nullptr) != 1)
             return;

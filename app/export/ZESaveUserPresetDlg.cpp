@@ -9,13 +9,14 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kCaption = 7496, kSecondText = 7498, kNameText = 7499, kProposalText = 7493;
-constexpr int kEmptyText = 7572, kReplaceText = 7573, kBadCharText = 7608, kNameLimit = 100;
+constexpr int kSaveCaption = 7496, kSecondText = 7498, kNameText = 7499, kSaveProposalText = 7493;
+constexpr int kEmptyText = 7572, kSaveReplaceText = 7573, kBadCharText = 7608;
 
 } // namespace
 
@@ -44,7 +45,7 @@ int CZESaveUserPresetDlg::FindItem(const std::u16string& name) const
 
 CVXWString CZESaveUserPresetDlg::ProposeName() const
 {
-    const std::u16string base = ZE_ExportText(kProposalText);
+    const std::u16string base = ZE_ExportText(kSaveProposalText);
     for (int number = 1;; ++number) {
         const std::u16string name = base + u" " + ZE_ExportAscii(std::to_string(number));
         if (FindItem(name) < 0 || number > 100000)
@@ -56,7 +57,7 @@ ui::BOOL CZESaveUserPresetDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
     ZE_SetScaledWindowSize(this, 500, 257);
-    SetWindowText(ZE_ExportText(kCaption).c_str());
+    SetWindowText(ZE_ExportText(kSaveCaption).c_str());
     const int firstText = m_nUnitKind == kTextUnit ? 7497 : m_nUnitKind == kImageUnit ? 7868 : 7640;
     ZE_CreateExportLabel(m_lblFirst, this, ID_FIRST, firstText);
     ZE_CreateExportLabel(m_lblSecond, this, ID_SECOND, kSecondText);
@@ -65,7 +66,7 @@ ui::BOOL CZESaveUserPresetDlg::OnInitDialog()
     m_separator.m_clrBack = ZE_EXPORT_LINE;
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
     m_edtName.Create(child | ui::WS_TABSTOP | ui::kit::ES_AUTOHSCROLL, ui::RECT{}, this, ID_NAME);
-    m_edtName.SetLimitText(kNameLimit);
+    m_edtName.SetLimitText(ZE_NAME_EDIT_LIMIT);
     m_btnOK.Create(ZE_ExportText(6000).c_str(), child, ui::RECT{}, this, 1);
     m_btnCancel.Create(ZE_ExportText(6001).c_str(), child, ui::RECT{}, this, 2);
     m_btnOK.SetBackImage(3332);
@@ -112,7 +113,7 @@ void CZESaveUserPresetDlg::OnOK()
         return;
     }
     const int existing = FindItem(trimmed);
-    if (existing >= 0 && !ZE_AskYesNoById(kReplaceText, m_hWnd))
+    if (existing >= 0 && !ZE_AskYesNoById(kSaveReplaceText, m_hWnd))
         return;
     m_strName = trimmed;
     m_nReplace = existing;

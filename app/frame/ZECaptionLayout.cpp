@@ -1,9 +1,10 @@
 #include "ZECaptionLayout.h"
 
 #include "ZEScale.h"
+#include "ZEUIShared.h"
 
 namespace {
-int S(int length) { return ZE_ScaleInt(length); }
+using zeui::S;
 } // namespace
 
 SZECaptionLayout ZE_LayoutCaptionBar(int cx, int cy, const std::array<int, 5>& menuLabelWidths)

@@ -147,7 +147,7 @@ bool SaveAndExport(CZEPaneShortcuts& panes)
 }
 
 // The frame has checked the undo and redo bits of these rows already.
-constexpr PaneRow kRows[] = {
+constexpr PaneRow kPaneRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
     {11, [](CZEPaneShortcuts&) { return ZE_Redo(), true; }},
     // Ctrl+I: the media bin's import chooser.
@@ -190,8 +190,9 @@ void CZEPaneShortcuts::Pause() { ui::SendMessage(m_hFrame, ui::ZE_FRAME_COMMAND,
 
 bool CZEPaneShortcuts::OnPaneShortcut(int oper, int /*repeat*/)
 {
-    const auto* row = std::find_if(std::begin(kRows), std::end(kRows), [oper](const PaneRow& r) { return r.oper == oper; });
-    if (row == std::end(kRows))
+    const auto* row =
+        std::find_if(std::begin(kPaneRows), std::end(kPaneRows), [oper](const PaneRow& r) { return r.oper == oper; });
+    if (row == std::end(kPaneRows))
         return false;
     return row->act(*this);
 }

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr const char* kRawRoot = "QDCDBUnit";
 constexpr int kXmlTextBit = 0x4; // a text row's stored form is XML
 
 // The unit element of a stored form put into the wrapper; false when the
@@ -34,14 +33,15 @@ bool LoadStored(CZEEIFClipUnit* wrapper, const std::string& raw)
     if (!wrapper || document.Parse(raw.c_str(), raw.size()) != tinyxml2::XML_SUCCESS)
         return false;
     tinyxml2::XMLElement* root = document.RootElement();
-    tinyxml2::XMLElement* unit = root && std::string(root->Name()) == kRawRoot ? root->FirstChildElement() : nullptr;
+    tinyxml2::XMLElement* unit =
+        root && std::string(root->Name()) == ZE_UNIT_RAW_ROOT ? root->FirstChildElement() : nullptr;
     if (!unit)
         return false;
     CZEProjElement element(unit);
     return wrapper->LoadXml(&element) != 0;
 }
 
-bool IsStoredXml(const std::string& raw) { return raw.rfind(std::string("<") + kRawRoot + ">", 0) == 0; }
+bool IsStoredXml(const std::string& raw) { return raw.rfind(std::string("<") + ZE_UNIT_RAW_ROOT + ">", 0) == 0; }
 
 // A text made without a stored form shows the item's own title.
 void EnterTitle(CZEEIFClipUnit* wrapper, const char* title)
@@ -66,7 +66,7 @@ std::string ZE_StoredUnitOf(CZEEIFClipUnit* wrapper)
         return {};
     tinyxml2::XMLPrinter printer(nullptr, true);
     element->Accept(&printer);
-    return std::string("<") + kRawRoot + ">" + printer.CStr() + "</" + kRawRoot + ">";
+    return std::string("<") + ZE_UNIT_RAW_ROOT + ">" + printer.CStr() + "</" + ZE_UNIT_RAW_ROOT + ">";
 }
 
 int CZEClipUnitRegData::GetThumbValue() const { return m_pRow ? m_pRow->m_nThumb : 0; }

@@ -22,6 +22,9 @@ class CZEDBUnitData;
 class CZEEIFClipUnit;
 class CZEMediaData;
 
+// The root element of every stored form.
+inline constexpr const char* ZE_UNIT_RAW_ROOT = "QDCDBUnit";
+
 class CZEClipUnitRegData : public CQFObject {
 public:
     // value: kept for the caller (the row's table index for listed items).

@@ -16,6 +16,8 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ui/Screen.h"
 
 const std::array<SZEContentsTab, ZE_CONTENTS_TAB_COUNT> g_zeContentsTabs = {{
@@ -48,17 +50,8 @@ namespace {
 constexpr gdi::COLORREF kGapFace = 0x111111;
 constexpr int kBarHeight = 55, kBarGap = 2, kButtonTop = 5;
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
-
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::FontSizeBase;
+using zeui::Text;
 
 } // namespace
 

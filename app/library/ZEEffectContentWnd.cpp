@@ -19,16 +19,12 @@
 #include "ZESettingStore.h"
 #include "ZETextWidth.h"
 #include "VXInterface.h"
+#include "ZEUIText.h"
 
 namespace {
 
-std::u16string Res(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
-
-QString Lower(const VXWChar* text) { return text ? QString::fromUtf16(text).toLower() : QString(); }
+using zeui::Text;
+using zeui::Lower;
 
 } // namespace
 
@@ -168,9 +164,9 @@ void CZEEffectContentListDlg::Refresh(int category, bool force)
         if (!search.isEmpty()) {
             const std::u16string title = u"|\"" + typed + u"\"|";
             if (typed.size() < 15)
-                m_pList->SetEmptyNotice(3545, title + Res(7272) + u" " + Res(7273), u"", 2);
+                m_pList->SetEmptyNotice(3545, title + Text(7272) + u" " + Text(7273), u"", 2);
             else
-                m_pList->SetEmptyNotice(3545, title + Res(7272), Res(7273), 2);
+                m_pList->SetEmptyNotice(3545, title + Text(7272), Text(7273), 2);
         }
     }
     const QString lower = search.toLower();
@@ -187,7 +183,7 @@ void CZEEffectContentListDlg::Refresh(int category, bool force)
             switch (category) {
             case 0:
                 if (search.isEmpty())
-                    m_pList->SetEmptyNotice(3412, Res(7105), Res(7106), 0);
+                    m_pList->SetEmptyNotice(3412, Text(7105), Text(7106), 0);
                 for (CZEItemData* item : m_pCategories->GetFavourites())
                     if (matches(item))
                         AddEntry(item);

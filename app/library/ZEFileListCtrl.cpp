@@ -20,6 +20,9 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
+#include "ZEValueNotify.h"
 #include "ui/Input.h"
 
 namespace {
@@ -29,11 +32,7 @@ ui::RECT Offset(const ui::RECT& r, ui::POINT o)
     return ui::RECT{r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
 }
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
 void RoundRect(gdi::Dc* dc, const ui::RECT& r, gdi::COLORREF fill, gdi::COLORREF line, int radius)
 {
@@ -46,15 +45,11 @@ void RoundRect(gdi::Dc* dc, const ui::RECT& r, gdi::COLORREF fill, gdi::COLORREF
     painter.drawRoundedRect(QRectF(r.left + 0.5, r.top + 0.5, r.Width() - 1, r.Height() - 1), radius, radius);
 }
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::Text;
 
 constexpr uint32_t kLineFormat = gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_END_ELLIPSIS |
                                  gdi::DT_NOPREFIX;
-constexpr ui::WPARAM kNotifyValueChanged = 26, kNotifyRightButton = 12;
+constexpr ui::WPARAM kNotifyRightButton = 12;
 
 } // namespace
 
@@ -304,7 +299,7 @@ void CZEFileListCtrl::NotifyFocusMedia()
     if (m_nFlags & ZE_FILE_LIST_QUIET_FOCUS)
         return;
     CZEMediaData* media = m_current.item ? static_cast<CZEFileListItem*>(m_current.item)->GetMedia() : nullptr;
-    ZE_PostNotifyToParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_FOCUS_MEDIA, 0, media);
+    ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_FOCUS_MEDIA, 0, media);
 }
 
 bool CZEFileListCtrl::IsFilterMatch(const CZEObjItem* item) const
@@ -403,7 +398,7 @@ void CZEFileListCtrl::OnLButtonDown(ui::POINT point)
     (void)point;
     m_pDataSource.reset();
     if (IsImportInvitation()) {
-        ZE_PostNotifyToParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_IMPORT_MEDIA, 0, nullptr);
+        ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_IMPORT_MEDIA, 0, nullptr);
         return;
     }
     PrepareDrag();

@@ -6,12 +6,14 @@
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
+#include "ZEUIText.h"
+#include "ZEValueNotify.h"
 #include "ZEViewTypeNotifier.h"
 #include "ZEViewTypePopupWnd.h"
 
 namespace {
 
-constexpr ui::WPARAM kNotifyValueChanged = 26, kNotifyPopupChoice = 5, kNotifyPopupOutside = 6;
+constexpr ui::WPARAM kNotifyPopupChoice = 5, kNotifyPopupOutside = 6;
 
 // The filter button's look by filter value (1-6): images normal, toggled,
 // hot, pressed, and the tooltip text.
@@ -23,11 +25,7 @@ constexpr FilterLook kFilterLooks[6] = {
     {2386, 2387, 2388, 2387, 6008}, {3536, 3535, 3537, 3535, 7228}, {2776, 2777, 2778, 2777, 6552},
 };
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
+using zeui::Text;
 
 } // namespace
 
@@ -178,7 +176,7 @@ ui::BOOL CZEMediaBar::GetMinSize(int* width, int* height)
     return ui::TRUE;
 }
 
-void CZEMediaBar::SendImport(int kind) { ZE_NotifyParent(this, kNotifyValueChanged, kind, 0, nullptr); }
+void CZEMediaBar::SendImport(int kind) { ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, kind, 0, nullptr); }
 
 ui::LRESULT CZEMediaBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {

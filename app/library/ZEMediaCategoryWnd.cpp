@@ -13,19 +13,16 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ZEUsageReports.h"
+#include "ZEValueNotify.h"
 #include "ZEWnd.h"
 #include "ui/Screen.h"
 
 namespace {
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
-constexpr ui::WPARAM kNotifyValueChanged = 26;
 
 // The buttons: id, text, images (normal, toggled, hot, pressed), whether it
 // drops a row (and its chevron), rounded, border colour.
@@ -167,7 +164,7 @@ void CZEMediaCategoryDlg::SetCategorySelected(bool select, bool repaint)
 void CZEMediaCategoryDlg::SendCategory()
 {
     const int32_t category = m_nCategory;
-    ZE_NotifyParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_MEDIA_CATEGORY, 4, &category);
+    ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_MEDIA_CATEGORY, 4, &category);
 }
 
 int CZEMediaCategoryDlg::SelectCategory(int category, bool force)
@@ -255,7 +252,7 @@ void CZEMediaCategoryDlg::OnButton(ui::UINT id)
 ui::LRESULT CZEMediaCategoryDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (wParam != kNotifyValueChanged || !record || record->kind != ZE_NOTIFY_KIND_SUB_CATEGORY)
+    if (wParam != ZE_VALUE_NOTIFY_CODE || !record || record->kind != ZE_NOTIFY_KIND_SUB_CATEGORY)
         return 1;
     const void* sender = record->sender;
     std::free(record);

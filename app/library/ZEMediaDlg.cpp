@@ -40,7 +40,7 @@ constexpr gdi::COLORREF kFace = 0x222222;
 
 CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
 
-QString Lower(const VXWChar* text) { return QString::fromUtf16(text ? text : u"").toLower(); }
+QString LowerOrEmpty(const VXWChar* text) { return QString::fromUtf16(text ? text : u"").toLower(); }
 
 CZEMediaData* MediaOf(CZEObjItem* item) { return item ? dynamic_cast<CZEMediaData*>(item->m_pData) : nullptr; }
 
@@ -345,7 +345,7 @@ void CZEMediaDlg::RefillMediaList()
     CZEObjListCtrl* list = m_pMediaList.get();
     if (!list)
         return;
-    const QString search = Lower(m_strMediaSearch.GetString());
+    const QString search = LowerOrEmpty(m_strMediaSearch.GetString());
     {
         std::lock_guard<std::recursive_mutex> lock(list->GetLock());
         if (list->GetItemCount() > 0) {
@@ -368,7 +368,7 @@ void CZEMediaDlg::RefillMediaList()
                 if (!media)
                     continue;
                 const VXWChar* title = media->GetTitle() ? media->GetTitle() : media->GetName();
-                if ((search.isEmpty() || Lower(title).contains(search)) &&
+                if ((search.isEmpty() || LowerOrEmpty(title).contains(search)) &&
                     ZE_MediaCategoryAccepts(m_nMediaCategory, media->GetKind()))
                     static_cast<CBinList*>(list)->AddMedia(media, -1, false);
             }
@@ -383,7 +383,7 @@ void CZEMediaDlg::RefillFavouriteList()
     CZEObjListCtrl* list = m_pFavouriteList.get();
     if (!list)
         return;
-    const QString search = Lower(m_strFavouriteSearch.GetString());
+    const QString search = LowerOrEmpty(m_strFavouriteSearch.GetString());
     {
         std::lock_guard<std::recursive_mutex> lock(list->GetLock());
         if (list->GetItemCount() > 0) {
@@ -405,7 +405,7 @@ void CZEMediaDlg::RefillFavouriteList()
                 continue;
             if (m_nFavouriteCategory == 3 && kind != 10)
                 continue;
-            if (search.isEmpty() || Lower(entry->GetName()).contains(search))
+            if (search.isEmpty() || LowerOrEmpty(entry->GetName()).contains(search))
                 list->AddItem(entry, false);
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x111111;
+constexpr gdi::COLORREF kPaneFace = 0x111111;
 constexpr int kColumnWidth = 177, kGap = 2, kMinCx = 360, kMinCy = 240;
 
 int Scaled(int length) { return ZE_ScaleInt(length); }
@@ -100,7 +100,7 @@ ui::LRESULT CZEMediaWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
         return result;
     }
     case ui::WM_ERASEBKGND:
-        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kFace);
+        ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), kPaneFace);
         return 1;
     default: break;
     }

@@ -50,7 +50,7 @@ void ReportSavedTextStyle(CZEEIFClipUnit* unit)
                                   int(style.m_outline.m_fWidth * 100), int(style.m_shadow.m_fValueA * 100));
 }
 
-constexpr SZEObjectTypeInfo kTypes[] = {
+constexpr SZEObjectTypeInfo kObjectTypes[] = {
     {1, 0, 0, 12, 0, "CRTextArr", 4},
     {2, 8, 2, 13, 8, "CRImageArr", 6},
     {3, 1, 1, 9, 1, "CRObjectArr", 0},
@@ -75,7 +75,7 @@ bool Contains(const List& list, const CZEItemData* item)
 
 const SZEObjectTypeInfo* ZE_GetObjectTypeInfo(int type)
 {
-    for (const SZEObjectTypeInfo& info : kTypes)
+    for (const SZEObjectTypeInfo& info : kObjectTypes)
         if (info.type == type)
             return &info;
     return nullptr;
@@ -83,7 +83,7 @@ const SZEObjectTypeInfo* ZE_GetObjectTypeInfo(int type)
 
 int ZE_ObjectTypeOfKind(int kind)
 {
-    for (const SZEObjectTypeInfo& info : kTypes)
+    for (const SZEObjectTypeInfo& info : kObjectTypes)
         if (info.unitKind == kind)
             return info.type;
     return 0;

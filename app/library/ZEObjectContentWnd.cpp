@@ -26,6 +26,8 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoOClip.h"
 #include "ZEUndoRun.h"
@@ -34,19 +36,9 @@
 
 namespace {
 
-std::u16string Res(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
-}
-
-QString Lower(const VXWChar* text) { return text ? QString::fromUtf16(text).toLower() : QString(); }
-
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::Text;
+using zeui::Lower;
+using zeui::FontSizeBase;
 
 // The my-items notice of an object type: picture and text ids.
 struct SUserNotice {
@@ -221,9 +213,9 @@ void CZEObjectContentListDlg::Refresh(int category, bool force)
         if (!search.isEmpty()) {
             const std::u16string title = u"|\"" + typed + u"\"|";
             if (typed.size() < 15)
-                m_pList->SetEmptyNotice(3545, title + Res(7272) + u" " + Res(7273), u"", 2);
+                m_pList->SetEmptyNotice(3545, title + Text(7272) + u" " + Text(7273), u"", 2);
             else
-                m_pList->SetEmptyNotice(3545, title + Res(7272), Res(7273), 2);
+                m_pList->SetEmptyNotice(3545, title + Text(7272), Text(7273), 2);
         }
     }
     const QString lower = search.toLower();
@@ -247,7 +239,7 @@ void CZEObjectContentListDlg::Refresh(int category, bool force)
             };
             if (category == 0) {
                 if (search.isEmpty())
-                    m_pList->SetEmptyNotice(3412, Res(7105), Res(7106), 0);
+                    m_pList->SetEmptyNotice(3412, Text(7105), Text(7106), 0);
                 for (CZEItemData* item : m_pCategories->GetFavourites())
                     if (matches(item))
                         AddEntry(item);
@@ -259,7 +251,7 @@ void CZEObjectContentListDlg::Refresh(int category, bool force)
                 addPresets(true);
             } else if (category == 3) {
                 const SUserNotice notice = UserNoticeOf(m_nType);
-                m_pList->SetEmptyNotice(notice.image, Res(7523), Res(notice.text), 4);
+                m_pList->SetEmptyNotice(notice.image, Text(7523), Text(notice.text), 4);
                 addList(m_pCategories->GetUserItems(), false);
             } else if (m_nType == 3) {
                 if (category == 4)

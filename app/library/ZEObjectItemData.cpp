@@ -22,19 +22,14 @@
 #include "ZEProjElement.h"
 #include "ZEScale.h"
 
-namespace {
-
-constexpr const char* kRawRoot = "QDCDBUnit";
-
-} // namespace
-
 bool ZE_ApplyUnitRawData(CVXInterface* engine, CVXIFObject* producer, const std::string& raw)
 {
     tinyxml2::XMLDocument document;
     if (document.Parse(raw.c_str(), raw.size()) != tinyxml2::XML_SUCCESS)
         return false;
     tinyxml2::XMLElement* root = document.RootElement();
-    tinyxml2::XMLElement* unitElement = root && std::string(root->Name()) == kRawRoot ? root->FirstChildElement() : nullptr;
+    tinyxml2::XMLElement* unitElement =
+        root && std::string(root->Name()) == ZE_UNIT_RAW_ROOT ? root->FirstChildElement() : nullptr;
     if (!unitElement)
         return false;
     std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, producer));
@@ -85,7 +80,7 @@ CZEBitmap* MakeObjectThumb(CVXInterface* engine, CVXIFObject* producer)
 
 std::string ZE_WrapUnitRawData(const std::string& unitElement)
 {
-    return std::string("<") + kRawRoot + ">" + unitElement + "</" + kRawRoot + ">";
+    return std::string("<") + ZE_UNIT_RAW_ROOT + ">" + unitElement + "</" + ZE_UNIT_RAW_ROOT + ">";
 }
 
 CZEObjectItemData::CZEObjectItemData(int kind, int table, CZEDBUnitData* row, bool preset)

@@ -7,18 +7,16 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEValueNotify.h"
 #include "ZEViewTypeNotifier.h"
 #include "ui/Input.h"
 
 namespace {
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
-constexpr ui::WPARAM kNotifyValueChanged = 26, kNotifyTextTyped = 9;
+constexpr ui::WPARAM kNotifyTextTyped = 9;
 
 } // namespace
 
@@ -141,7 +139,7 @@ void CZESearchBar::LayoutSearch(int width, int height, int right)
 
 void CZESearchBar::NotifyChanged()
 {
-    ZE_PostNotifyToParent(this, kNotifyValueChanged, ZE_NOTIFY_KIND_SEARCH_CHANGED, 0, nullptr);
+    ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_SEARCH_CHANGED, 0, nullptr);
 }
 
 void CZESearchBar::OnViewTypeButton()

@@ -7,6 +7,7 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -39,11 +40,7 @@ const Entry* EntriesOf(int kind, int& count)
     return kFavouriteEntries;
 }
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr int kOKText = 6000, kCancelText = 6001;
 constexpr int kButtonPicture = 3332;
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
 } // namespace
 

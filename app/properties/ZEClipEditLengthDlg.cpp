@@ -5,6 +5,7 @@
 #include "ZEMessageBox.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kCaptionText = 9650, kLengthText = 9651, kSectionText = 6167, kHea
               kKeepHeadText = 9654, kKeepTailText = 9655, kOverrunText = 9656, kVanishText = 9657,
               kOverrunQuestion = 9658, kTooLongText = 7374;
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
 } // namespace
 

@@ -8,21 +8,22 @@
 #include "ZEMessageBox.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 
 namespace {
 
-constexpr int kCaptionText = 6955, kSpeedText = 9659, kLengthText = 6167, kReverseText = 9660,
-              kBadSpeedText = 9661, kTooLongText = 7374;
+constexpr int kSpeedCaptionText = 6955, kSpeedText = 9659, kSpeedLengthText = 6167, kReverseText = 9660,
+              kBadSpeedText = 9661, kSpeedTooLongText = 7374;
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
 } // namespace
 
 CZEClipEditSpeedDlg::CZEClipEditSpeedDlg(const SZE_CLIP_EDIT_RANGE& range, CVXInterface* engine, ui::Wnd* parent)
     : CZEClipEditDlg(ZE_CLIP_SPEED_TEMPLATE, range, engine, parent), m_edtSpeed(ZE_CLIPDLG_FACE, 0)
 {
-    SetFrame(kCaptionText, 500, 214);
+    SetFrame(kSpeedCaptionText, 500, 214);
     if (Unit() && Unit()->GetWarpReverse() > 0)
         m_nResultFlags = ZE_CLIPSPEED_REVERSE;
 }
@@ -30,7 +31,7 @@ CZEClipEditSpeedDlg::CZEClipEditSpeedDlg(const SZE_CLIP_EDIT_RANGE& range, CVXIn
 bool CZEClipEditSpeedDlg::CreateControls()
 {
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
-    bool ok = Label(m_lblSpeed, ID_SPEED_LABEL, kSpeedText) && Label(m_lblLength, ID_LENGTH_LABEL, kLengthText) &&
+    bool ok = Label(m_lblSpeed, ID_SPEED_LABEL, kSpeedText) && Label(m_lblLength, ID_LENGTH_LABEL, kSpeedLengthText) &&
               m_lblPercent.Create(u"%", child, ui::RECT{}, this, ID_PERCENT);
     m_lblPercent.m_clrText = ZE_CLIPDLG_LABEL;
     m_lblPercent.m_clrBackground = ZE_CLIPDLG_FACE;
@@ -92,7 +93,7 @@ void CZEClipEditSpeedDlg::OnOK()
         return;
     }
     if (GetRange().start + LengthAtSpeed(speed) >= GetRange().maxLength) {
-        ZE_MessageBoxOKById(kTooLongText, m_hWnd);
+        ZE_MessageBoxOKById(kSpeedTooLongText, m_hWnd);
         return;
     }
     m_nSpeed = speed;
@@ -105,7 +106,7 @@ void CZEClipEditSpeedDlg::Layout(int cx, int cy)
     if (cx <= 0 || cy <= 0 || !m_lblSpeed.GetSafeHwnd())
         return;
     const int c = S(20) + std::max(ZE_GetTextWidth(Res(kSpeedText).c_str(), m_hLabelFont),
-                                   ZE_GetTextWidth(Res(kLengthText).c_str(), m_hLabelFont));
+                                   ZE_GetTextWidth(Res(kSpeedLengthText).c_str(), m_hLabelFont));
     const int m = S(30), x = m + c;
     gdi::SIZE ideal{S(110), S(26)};
     m_length.CalcIdealSize(ideal);

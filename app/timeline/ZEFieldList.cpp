@@ -5,14 +5,15 @@
 
 #include "ZEListRanges.h"
 #include "ZEScale.h"
+#include "ZETrackHelpers.h"
+#include "ZEUIShared.h"
 #include "ui/Input.h"
 #include "ui/Window.h"
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-int Near(double x) { return int(std::nearbyint(x)); }
+using zeui::S;
+using zetrack::Near;
 
 } // namespace
 

@@ -12,16 +12,17 @@
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackHelpers.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 #include "ZEUsageReports.h"
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
+using zeui::S;
+using zetrack::AppState;
 
 // The picture buttons in their field order: id, tooltip, pictures (normal,
 // hot, disabled, held).
@@ -66,17 +67,8 @@ constexpr ui::UINT kEditButtons[] = {ZE_TRACKBAR_ADD_END, ZE_TRACKBAR_ADD_AFTER,
                                      ZE_TRACKBAR_PROPERTIES, ZE_TRACKBAR_PART_FORWARD, ZE_TRACKBAR_PART_BACKWARD,
                                      ZE_TRACKBAR_EXPORT};
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return std::u16string(text.GetString(), size_t(text.GetLength()));
-}
-
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zetrack::Text;
+using zeui::FontSizeBase;
 
 int32_t Word(EZE_STATE_WORD word)
 {

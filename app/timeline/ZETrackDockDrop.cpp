@@ -27,10 +27,7 @@ bool ScreenRectOf(ui::Wnd* window, ui::RECT& rect)
     return true;
 }
 
-CZETrackDropPlace* PlaceOf(CZEDropGuideCtrl* guide)
-{
-    return guide ? dynamic_cast<CZETrackDropPlace*>(guide->GetPlaceData()) : nullptr;
-}
+using zetrack::PlaceOf;
 
 } // namespace
 

@@ -22,11 +22,13 @@
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackHeaderCtrlBar.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEAutoBackup.h"
+#include "ZEUIShared.h"
 #include "ZEUndoRun.h"
 #include "ZEUndoTrackRecords.h"
 #include "ZEZoomCtrlBar.h"
@@ -36,9 +38,8 @@
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
+using zeui::S;
+using zetrack::AppState;
 
 // The zoom the dock starts with and goes back to on a reset.
 constexpr int kDefaultZoom = 25;

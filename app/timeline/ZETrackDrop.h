@@ -46,3 +46,13 @@ public:
     bool m_bLeftward = false;
     ui::POINT m_ptLast{-1, -1};
 };
+
+namespace zetrack {
+
+// The timeline's place record a drop guide holds; null without a guide.
+inline CZETrackDropPlace* PlaceOf(CZEDropGuideCtrl* guide)
+{
+    return guide ? dynamic_cast<CZETrackDropPlace*>(guide->GetPlaceData()) : nullptr;
+}
+
+} // namespace zetrack

@@ -17,6 +17,7 @@
 #include "ZETrackRulerWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 
 namespace {
@@ -24,9 +25,9 @@ namespace {
 constexpr int kTitleText = 7654, kOKText = 6000, kCancelText = 6001, kDeleteText = 6042, kPrevText = 7080,
               kNextText = 7081, kNameText = 6165, kColorText = 6011, kTimeText = 7657, kCommentText = 7658,
               kPlaceholderText = 7659;
-constexpr gdi::COLORREF kFace = 0x222222, kLabel = 0xAAAAAA, kLine = 0x111111;
+constexpr gdi::COLORREF kFace = 0x222222, kLabel = 0xAAAAAA, kDividerLine = 0x111111;
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
 std::u16string Res(int id)
 {
@@ -34,7 +35,7 @@ std::u16string Res(int id)
     return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
 }
 
-std::u16string Wide(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
+std::u16string TextOf(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
 
 gdi::HFONT SkinFont(int plus, bool bold)
 {
@@ -42,7 +43,7 @@ gdi::HFONT SkinFont(int plus, bool bold)
     return ZE_GetUIFont((resources ? resources->GetFontSizeBase() : 0) + plus, bold ? ZE_FONT_BOLD : 0);
 }
 
-void Place(ui::Wnd& control, int x, int y, int w, int h)
+void PlaceControl(ui::Wnd& control, int x, int y, int w, int h)
 {
     if (control.GetSafeHwnd())
         control.SetWindowPos(nullptr, x, y, w, h, ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
@@ -150,10 +151,10 @@ bool CZETrackEditMarkerDlg::ExchangeBookmark(bool save)
         return false;
     bool changed = false;
     if (!save) {
-        m_strName = Wide(m_pBookmark->m_name);
+        m_strName = TextOf(m_pBookmark->m_name);
         m_nSelectedColor = m_pBookmark->m_nColor;
         m_nPosition = m_pBookmark->m_nStart;
-        m_strComment = Wide(m_pBookmark->m_desc);
+        m_strComment = TextOf(m_pBookmark->m_desc);
         if (m_strComment.empty())
             m_strComment = Res(kPlaceholderText);
         for (const auto& chip : m_chips) {
@@ -170,8 +171,8 @@ bool CZETrackEditMarkerDlg::ExchangeBookmark(bool save)
             for (size_t at = comment.find(u"\r\r\n"); at != std::u16string::npos; at = comment.find(u"\r\r\n", at + 2))
                 comment.replace(at, 3, u"\r\n");
         }
-        changed = Wide(m_pBookmark->m_name) != m_strName || m_pBookmark->m_nColor != m_nSelectedColor ||
-                  Wide(m_pBookmark->m_desc) != comment;
+        changed = TextOf(m_pBookmark->m_name) != m_strName || m_pBookmark->m_nColor != m_nSelectedColor ||
+                  TextOf(m_pBookmark->m_desc) != comment;
         m_pBookmark->m_name = m_strName.c_str();
         m_pBookmark->m_nColor = m_nSelectedColor;
         m_pBookmark->m_desc = comment.c_str();
@@ -254,21 +255,21 @@ void CZETrackEditMarkerDlg::Layout(int cx, int cy)
     const int x = S(24);
     m_nEditX = x + w;
     m_nChipY = S(62);
-    Place(m_lblName, x, S(15), w, S(30));
-    Place(m_edtName, m_nEditX, S(15), S(311), S(30));
-    Place(m_lblColor, x, S(62), w, S(18));
-    Place(m_lblTime, x, S(97), w, S(16));
+    PlaceControl(m_lblName, x, S(15), w, S(30));
+    PlaceControl(m_edtName, m_nEditX, S(15), S(311), S(30));
+    PlaceControl(m_lblColor, x, S(62), w, S(18));
+    PlaceControl(m_lblTime, x, S(97), w, S(16));
     gdi::SIZE ideal{};
     m_time.CalcIdealSize(ideal);
-    Place(m_time, m_nEditX, S(97), ideal.cx + S(10), S(16));
-    Place(m_lblComment, x, S(130), w, S(16));
-    Place(m_edtComment, m_nEditX, S(130), S(311), S(145));
+    PlaceControl(m_time, m_nEditX, S(97), ideal.cx + S(10), S(16));
+    PlaceControl(m_lblComment, x, S(130), w, S(16));
+    PlaceControl(m_edtComment, m_nEditX, S(130), S(311), S(145));
     const int bx = S(1 + 24 + 416), bw = S(90), bh = S(30);
-    Place(m_btnOK, bx, S(15), bw, bh);
-    Place(m_btnCancel, bx, S(55), bw, bh);
-    Place(m_btnPrev, bx, S(130), bw, bh);
-    Place(m_btnNext, bx, S(170), bw, bh);
-    Place(m_btnDelete, bx, S(245), bw, bh);
+    PlaceControl(m_btnOK, bx, S(15), bw, bh);
+    PlaceControl(m_btnCancel, bx, S(55), bw, bh);
+    PlaceControl(m_btnPrev, bx, S(130), bw, bh);
+    PlaceControl(m_btnNext, bx, S(170), bw, bh);
+    PlaceControl(m_btnDelete, bx, S(245), bw, bh);
     if (!m_chips.empty())
         CreateChips();
 }
@@ -283,7 +284,7 @@ void CZETrackEditMarkerDlg::Paint()
         GetClientRect(&client);
         if (mem && client.right > 0 && client.bottom > 0) {
             mem->FillSolidRect(client, kFace);
-            mem->FillSolidRect(ui::RECT{S(416), 0, S(416) + 1, client.bottom}, kLine);
+            mem->FillSolidRect(ui::RECT{S(416), 0, S(416) + 1, client.bottom}, kDividerLine);
             if (m_picture.width() != client.right || m_picture.height() != client.bottom)
                 m_picture = QImage(client.right, client.bottom, QImage::Format_ARGB32_Premultiplied);
             m_picture.fill(Qt::transparent);

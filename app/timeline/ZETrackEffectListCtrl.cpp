@@ -10,15 +10,16 @@
 #include "ZETrackHeader.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
 // The transitions' colours: body normal, hovered, selected, on a locked row;
 // the outline, the preset mark.
-constexpr gdi::COLORREF kBody = 0x9E664B, kHovered = 0xBC7E5F, kSelected = 0xEF9A72, kLocked = 0x553C30,
+constexpr gdi::COLORREF kBody = 0x9E664B, kHovered = 0xBC7E5F, kSelected = 0xEF9A72, kLockedBody = 0x553C30,
                         kOutline = 0x493328, kMarked = 0xE3C346;
 
 } // namespace
@@ -274,7 +275,7 @@ void CZETrackEffectListCtrl::PaintItems(gdi::Dc* dc, const ui::RECT& client)
         right = std::max(right, left + 1);
         gdi::COLORREF body = kBody;
         if (IsLocked())
-            body = kLocked;
+            body = kLockedBody;
         else if (item->m_nState & ZE_FIELD_SELECTED)
             body = kSelected;
         else if (item->m_nState & ZE_FIELD_HOVERED)

@@ -21,6 +21,7 @@
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
@@ -51,7 +52,7 @@ int SnapToTransitionEdge(const CZEFieldList& list, int frame, int excluded)
 }
 
 bool KeyDown(int vk) { return ui::GetKeyState(vk) < 0; }
-bool ShiftDown() { return KeyDown(ui::VK_SHIFT) || KeyDown(ui::VK_LSHIFT) || KeyDown(ui::VK_RSHIFT); }
+using zetrack::ShiftDown;
 
 } // namespace
 

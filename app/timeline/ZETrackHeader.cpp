@@ -20,10 +20,12 @@
 #include "ZETextWidth.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "gdi/GdiObjects.h"
 #include "ui/Input.h"
 #include "ui/Menu.h"
@@ -32,19 +34,9 @@
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return std::u16string(text.GetString(), size_t(text.GetLength()));
-}
-
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::S;
+using zetrack::Text;
+using zeui::FontSizeBase;
 
 std::u16string Number(int value)
 {

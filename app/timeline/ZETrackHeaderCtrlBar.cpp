@@ -11,42 +11,36 @@
 #include "ZETextWidth.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackHeader.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Menu.h"
 #include "ui/Window.h"
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
+using zeui::S;
 
-constexpr gdi::COLORREF kFace = 0x111111;
+constexpr gdi::COLORREF kBarFace = 0x111111;
 constexpr int kButton = 20;
 
 // Pictures: normal, selected, disabled, first pointer state.
 constexpr int kMenuImages[4] = {3000, 2998, 2999, 3001};
 constexpr int kDropImages[2][4] = {{4132, 4133, 4134, 4135}, {4136, 4137, 4138, 4139}};
 constexpr int kSnapImages[2][4] = {{3007, 3005, 3006, 3008}, {3004, 3002, 3003, 3009}};
-constexpr int kTitleText = 6132, kSnapTip = 7050, kInsertTip = 7763, kOverwriteTip = 7762;
+constexpr int kBarTitleText = 6132, kSnapTip = 7050, kInsertTip = 7763, kOverwriteTip = 7762;
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return std::u16string(text.GetString(), size_t(text.GetLength()));
-}
+using zetrack::Text;
 
 void SetImages(CZETimelineButton& button, const int (&images)[4])
 {
     button.SetImages(images[0], images[1], images[2], images[3], 0);
 }
 
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::FontSizeBase;
 
 // Section 5, key 8: 0 inserts, 1 overwrites, 2 does neither.
 uint8_t StoredDropMode()
@@ -85,15 +79,15 @@ ui::BOOL CZETrackHeaderCtrlBar::OnInitDialog()
     const ui::BOOL result = CZEDialog::OnInitDialog();
     m_hFont = ZE_GetUIFont(FontSizeBase() + 9, 0);
     for (CZETimelineButton* button : {&m_btnMenu, &m_btnDropMode, &m_btnSnap})
-        button->SetFaceColors(kFace, kFace, kFace, kFace, false);
+        button->SetFaceColors(kBarFace, kBarFace, kBarFace, kBarFace, false);
     SetImages(m_btnMenu, kMenuImages);
-    m_btnMenu.SetTooltipText(Text(kTitleText));
+    m_btnMenu.SetTooltipText(Text(kBarTitleText));
     m_btnDropMode.SetTooltipText(Text(kInsertTip));
     RefreshDropModeButton();
     m_btnSnap.SetTooltipText(Text(kSnapTip));
     RefreshSnapButton();
-    m_title.SetWindowText(Text(kTitleText).c_str());
-    m_title.m_clrBackground = kFace;
+    m_title.SetWindowText(Text(kBarTitleText).c_str());
+    m_title.m_clrBackground = kBarFace;
     m_title.m_clrText = 0x666666;
     if (m_hFont)
         m_title.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(m_hFont), 0);
@@ -238,7 +232,7 @@ void CZETrackHeaderCtrlBar::Paint()
         return;
     ui::RECT client;
     GetClientRect(&client);
-    dc->FillSolidRect(client, kFace);
+    dc->FillSolidRect(client, kBarFace);
     ui::EndPaint(m_hWnd, &ps);
 }
 

@@ -25,18 +25,15 @@
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ZEXmlTextWriter.h"
 #include "gdi/GdiObjects.h"
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::S;
+using zeui::FontSizeBase;
 
 // The icons by resource id, loaded once at the process's scale.
 const gdi::Image* Icon(int id)
@@ -55,7 +52,7 @@ struct IconIds {
 };
 constexpr IconIds kEffectBadge{1043, 1066, 1044, 1044, 1044};
 constexpr IconIds kSpeed{3031, 3033, 2903, 2903, 2903};
-constexpr IconIds kMuted{3035, 3038, 3037, 3037, 3037};
+constexpr IconIds kMutedIcons{3035, 3038, 3037, 3037, 3037};
 constexpr IconIds kReverse{3859, 3862, 3861, 3861, 3861};
 constexpr IconIds kPencil{3872, 3875, 3873, 3873, 3874};
 
@@ -84,7 +81,7 @@ const IconIds* KindIcon(int kind)
     }
 }
 
-std::u16string Ascii(const char* text) { return std::u16string(text, text + std::strlen(text)); }
+using zeui::Ascii;
 
 } // namespace
 
@@ -538,7 +535,7 @@ void CZETrackItem::DrawBadges(gdi::Dc* dc, const ui::RECT& item)
     }
     if (muted) {
         const gdi::POINT mutedAt{item.left + S(2) + b, band.top + S(2)};
-        if (const gdi::Image* icon = Icon(kMuted.plain)) {
+        if (const gdi::Image* icon = Icon(kMutedIcons.plain)) {
             const int w = std::min(icon->width(), m_nExtent - S(2) - b);
             if (w > 0)
                 ZE_DrawImagePart(dc, icon, mutedAt, gdi::SIZE{w, icon->height()}, gdi::POINT{0, 0},

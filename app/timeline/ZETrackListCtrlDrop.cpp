@@ -19,10 +19,7 @@
 
 namespace {
 
-CZETrackDropPlace* PlaceOf(CZEDropGuideCtrl* guide)
-{
-    return guide ? dynamic_cast<CZETrackDropPlace*>(guide->GetPlaceData()) : nullptr;
-}
+using zetrack::PlaceOf;
 
 // The length a dragged media lands with: its producer's, else its own.
 int DroppedLength(CZEMediaData* media)

@@ -23,6 +23,7 @@
 #include "ZETextWidth.h"
 #include "ZETrackData.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackListCtrlMenu.h"
@@ -33,11 +34,7 @@
 
 namespace {
 
-int32_t EditWord()
-{
-    const auto* state = dynamic_cast<const CZEAppState*>(ZE_GetAppStateWords());
-    return state ? state->GetWord(ZE_WORD_EDIT_CMD).GetValue() : 0;
-}
+using zetrack::EditWord;
 
 bool ClipboardHolds(int dataKind, int rowKind)
 {

@@ -18,6 +18,7 @@
 #include "ZEScale.h"
 #include "ZETrackData.h"
 #include "ZETrackEffectListCtrl.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackTransEffectList.h"
@@ -30,7 +31,7 @@
 namespace {
 
 bool Down(int vk) { return ui::GetKeyState(vk) < 0; }
-bool ShiftDown() { return Down(ui::VK_SHIFT) || Down(ui::VK_LSHIFT) || Down(ui::VK_RSHIFT); }
+using zetrack::ShiftDown;
 
 } // namespace
 

@@ -15,7 +15,7 @@ bool PositiveFinite(double value) { return std::isfinite(value) && value > 0; }
 
 long long Hundredths(double rate) { return static_cast<long long>(std::floor(rate * 100)); }
 
-std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+std::u16string Widened(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 } // namespace
 
@@ -54,17 +54,17 @@ CVXWString ZE_FormatProfileRate(double rate)
         if (rest % 10)
             text += char('0' + rest % 10);
     }
-    return CVXWString(Wide(text).c_str());
+    return CVXWString(Widened(text).c_str());
 }
 
 CVXWString ZE_FormatProfileQuestion(const SZE_PROFILE& project, const SZE_PROFILE& candidate)
 {
     const std::u16string values[] = {
-        Wide(std::to_string(project.width)),
-        Wide(std::to_string(project.height)),
+        Widened(std::to_string(project.width)),
+        Widened(std::to_string(project.height)),
         ZE_FormatProfileRate(project.rate).GetString(),
-        Wide(std::to_string(candidate.width)),
-        Wide(std::to_string(candidate.height)),
+        Widened(std::to_string(candidate.width)),
+        Widened(std::to_string(candidate.height)),
         ZE_FormatProfileRate(candidate.rate).GetString(),
     };
     const CVXWString format = ZE_GetResText(9820);

@@ -10,6 +10,7 @@
 #include "ZEPopupMenu.h"
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEWnd.h"
@@ -24,11 +25,7 @@ constexpr ui::UINT kAddBookmark = 40113, kEditBookmark = 40114, kDeleteBookmark 
                    kNextBookmark = 40117, kPreviousBookmark = 40118, kRangeOff = 40134, kRangeFromBookmark = 40135,
                    kRangeToBookmark = 40136;
 
-int32_t EditWord()
-{
-    const CZEAppState* state = dynamic_cast<const CZEAppState*>(ZE_GetAppStateWords());
-    return state ? state->GetWord(ZE_WORD_EDIT_CMD).GetValue() : 0;
-}
+using zetrack::EditWord;
 
 } // namespace
 

@@ -14,10 +14,12 @@
 #include "ZEBookmarkData.h"
 #include "ZETimecode.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackScroll.h"
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "gdi/GdiObjects.h"
 #include "ui/Input.h"
 #include "ui/Screen.h"
@@ -25,12 +27,9 @@
 
 namespace {
 
-// x to the nearest integer, halves to even.
-int Near(double x) { return int(std::nearbyint(x)); }
-
-std::u16string Ascii(const char* text) { return std::u16string(text, text + std::strlen(text)); }
-
-CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
+using zetrack::Near;
+using zeui::Ascii;
+using zetrack::AppState;
 
 } // namespace
 

@@ -14,17 +14,13 @@
 #include "ZETrackWnd.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "gdi/GdiObjects.h"
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-int FontSizeBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
+using zeui::S;
+using zeui::FontSizeBase;
 
 } // namespace
 

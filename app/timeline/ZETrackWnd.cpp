@@ -1,5 +1,7 @@
 #include "ZETrackWnd.h"
+#include "ZETrackHelpers.h"
 #include "ZETrackSelUnitMouse.h"
+#include "ZEUIShared.h"
 #include "ZEVirTUnitTractor.h"
 
 #include <algorithm>
@@ -35,9 +37,8 @@
 
 namespace {
 
-int S(int n) { return ZE_ScaleInt(n); }
-
-CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
+using zeui::S;
+using zetrack::AppState;
 
 // A change of a state word written at once, even while the state defers
 // (set bits first, then the cleared ones, each reported when it changed).

@@ -30,10 +30,7 @@ namespace {
 // The messages of a refused drop.
 constexpr int kTextLocked = 6773, kTextTooLong = 7374;
 
-CZETrackDropPlace* PlaceOf(CZEDropGuideCtrl* guide)
-{
-    return guide ? dynamic_cast<CZETrackDropPlace*>(guide->GetPlaceData()) : nullptr;
-}
+using zetrack::PlaceOf;
 
 const CZEMediaDataArray* MediaOf(const CZETargetDropData* drag)
 {

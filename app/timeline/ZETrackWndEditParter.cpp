@@ -26,7 +26,7 @@ int FindTransFilter(const CZEClipTrack* track, const CZEEIFFeatureUnit* feature)
 }
 
 // The edited trans-filter's record while a kind-4 edit runs, else null.
-CZETransitionEditModeData* TransFilterRecord(CZEClipEditAnchor* anchor)
+CZETransitionEditModeData* TransitionEditRecord(CZEClipEditAnchor* anchor)
 {
     CZEObjEditData* edit = anchor ? anchor->GetEditDataOfKind(4) : nullptr;
     CZEObjEditAttData* att = edit ? edit->GetAttData() : nullptr;
@@ -58,7 +58,7 @@ void CZETrackWnd::OnEditUpdate(int flags)
 {
     // A trans-filter whose range another parter changed: its row's band
     // follows it.
-    CZETransitionEditModeData* record = m_pManager ? TransFilterRecord(m_pManager->GetEditAnchor()) : nullptr;
+    CZETransitionEditModeData* record = m_pManager ? TransitionEditRecord(m_pManager->GetEditAnchor()) : nullptr;
     CZETrackListCtrl* row = record && flags ? GetTrackRow(record->m_nTrackKind, record->m_nRow) : nullptr;
     if (!row)
         return;
@@ -69,7 +69,7 @@ void CZETrackWnd::OnEditUpdate(int flags)
 
 int CZETrackWnd::OnEditTakeOver(CZEClipEditAnchor* anchor)
 {
-    CZETransitionEditModeData* record = TransFilterRecord(anchor);
+    CZETransitionEditModeData* record = TransitionEditRecord(anchor);
     auto* snapshot = static_cast<CZETransFilterBackData*>(ZE_GetBackDataOfKind(4, anchor ? anchor->GetSnapshot() : nullptr));
     if (!record || !snapshot || !m_pManager)
         return 0;

@@ -19,6 +19,7 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
+#include "ZETrackWndHelpers.h"
 #include "ZEUndoRun.h"
 #include "ZEUndoTClipRecords.h"
 #include "ZEUndoTEffectRecords.h"
@@ -28,14 +29,7 @@ namespace {
 // The item flag of a preset preview's target.
 constexpr uint8_t kEditMark = 0x04;
 
-// The index of the unit of list starting at start, or -1.
-int FindUnitStarting(const CZEEIFFieldData& list, int start)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (list[i] && list[i]->GetSectionStart() == start)
-            return i;
-    return -1;
-}
+using zetrack::FindUnitStarting;
 
 // The previewed transition (mode 3) with its effect row and track, or null.
 // The recorded object must still sit at the recorded index.

@@ -22,11 +22,12 @@
 #include "ZETrackListCtrl.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
+#include "ZETrackWndHelpers.h"
 #include "ZEUndoTClipRecords.h"
 
 namespace {
 
-CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
+using zetrack::ProgramClipboard;
 
 } // namespace
 

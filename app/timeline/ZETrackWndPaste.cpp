@@ -12,6 +12,7 @@
 #include "ZEClipboardData.h"
 #include "ZEFrameCommands.h"
 #include "ZETrackVirItem.h"
+#include "ZETrackWndHelpers.h"
 #include "ZEWnd.h"
 #include "ZETrackData.h"
 #include "ZETrackEdges.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
+using zetrack::ProgramClipboard;
 
 } // namespace
 

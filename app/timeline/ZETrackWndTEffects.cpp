@@ -57,7 +57,7 @@ int UnitAt(const CZETrackEffectListCtrl* row, int position)
     return row->GetList().FindInsertIndex(position);
 }
 
-SZE_TCLIP_TF Place(int index, int start, int end)
+SZE_TCLIP_TF TfPlace(int index, int start, int end)
 {
     SZE_TCLIP_TF place;
     place.index = index;
@@ -139,8 +139,8 @@ struct RowTrack {
     void SetRange(int index, int start, int end, CZEUndoTClipMakeAdt* adapter) const
     {
         if (adapter)
-            adapter->RecordTEffectRange(kind, trackIndex, Place(index, StartOf(row, index), EndOf(row, index)),
-                                        Place(index, start, end));
+            adapter->RecordTEffectRange(kind, trackIndex, TfPlace(index, StartOf(row, index), EndOf(row, index)),
+                                        TfPlace(index, start, end));
         row->SetItemRange(index, start, end);
     }
     void Shift(int from, int amount, CZEUndoTClipMakeAdt* adapter) const
@@ -155,8 +155,8 @@ struct RowTrack {
     void MoveTo(int index, int to, int start, int end, CZEUndoTClipMakeAdt* adapter) const
     {
         if (adapter)
-            adapter->RecordTEffectRange(kind, trackIndex, Place(index, StartOf(row, index), EndOf(row, index)),
-                                        Place(to, start, end));
+            adapter->RecordTEffectRange(kind, trackIndex, TfPlace(index, StartOf(row, index), EndOf(row, index)),
+                                        TfPlace(to, start, end));
         row->SetItemRange(index, start, end);
         if (to != index) {
             track->m_transitions.Insert(to, track->m_transitions.TakeAt(index));
@@ -182,7 +182,7 @@ int CZETrackWnd::SplitTEffectAt(CZETrackEffectListCtrl* row, int trackIndex, int
         return 0;
     rt.row->SetItemRange(index + 1, position, end);
     if (adapter) {
-        adapter->RecordTEffectRange(rt.kind, trackIndex, Place(index, start, end), Place(index, start, position));
+        adapter->RecordTEffectRange(rt.kind, trackIndex, TfPlace(index, start, end), TfPlace(index, start, position));
         adapter->RecordTEffectInserted(rt.kind, trackIndex, index + 1, rt.Unit(index + 1));
     }
     row->SetItemRange(index, start, position);

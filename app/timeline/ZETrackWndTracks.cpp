@@ -18,7 +18,7 @@ namespace {
 // The record of trans-filter index of track as RecreateTransFilter takes
 // it: tied to the clip whose start it lies over (side 1), whose end (2), or
 // across the cut after the clip (16). Null when it is tied to no clip.
-std::unique_ptr<CZEUndoTEffectUnitData> TransFilterRecord(CZETrackListCtrl* row, CZEClipTrack* track, int index)
+std::unique_ptr<CZEUndoTEffectUnitData> TransFilterDeleteRecord(CZETrackListCtrl* row, CZEClipTrack* track, int index)
 {
     CZEEIFTransFilter* filter = track->GetTransFilter(index);
     int startClip = -1, endClip = -1;
@@ -84,7 +84,7 @@ std::unique_ptr<CZEUndoUnitTrackData> CZETrackWnd::MakeDeleteTrackRecord(int kin
             return nullptr;
     record->m_clips = clips.TakeRecords();
     for (int i = 0; i < track->m_transFilters.GetCount(); ++i)
-        if (auto filter = TransFilterRecord(row, track, i))
+        if (auto filter = TransFilterDeleteRecord(row, track, i))
             record->m_transFilters.push_back(std::move(filter));
     for (int i = 0; i < track->m_transitions.GetCount(); ++i)
         record->m_effects.push_back(std::make_unique<CZEUndoTEffectDeleteData>(i, track->GetTransition(i)));

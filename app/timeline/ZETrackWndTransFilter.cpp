@@ -29,22 +29,15 @@
 #include "ZETrackTransEffectList.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
+#include "ZETrackWndHelpers.h"
 #include "ZEUndoRun.h"
 #include "ZEUndoTClipRecords.h"
 #include "ZEUndoTEffectRecords.h"
 
 namespace {
 
-// The index of the unit of list starting at start, or -1.
-int FindUnitStarting(const CZEEIFFieldData& list, int start)
-{
-    for (int i = 0; i < list.GetCount(); ++i)
-        if (list[i] && list[i]->GetSectionStart() == start)
-            return i;
-    return -1;
-}
-
-CZEClipboard* ProgramClipboard() { return dynamic_cast<CZEClipboard*>(ZE_GetClipboard()); }
+using zetrack::FindUnitStarting;
+using zetrack::ProgramClipboard;
 
 // A record that makes filter again where it lies: its clip (the clip
 // before a cut) and side code.

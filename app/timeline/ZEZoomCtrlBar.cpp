@@ -8,6 +8,7 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZETrackHelpers.h"
 #include "ui/Window.h"
 
 namespace {
@@ -18,17 +19,13 @@ struct ButtonArt {
     int images[5];
     int tip;
 };
-constexpr ButtonArt kButtons[3] = {
+constexpr ButtonArt kZoomButtons[3] = {
     {ZE_ZOOMBAR_OUT_ALL, {654, 653, 0, 655, 0}, 6135},
     {ZE_ZOOMBAR_MINUS, {678, 677, 676, 679, 0}, 6136},
     {ZE_ZOOMBAR_PLUS, {674, 673, 672, 675, 0}, 6137},
 };
 
-std::u16string Text(int id)
-{
-    const CVXWString text = ZE_LoadString(id);
-    return std::u16string(text.GetString(), size_t(text.GetLength()));
-}
+using zetrack::Text;
 
 } // namespace
 
@@ -53,14 +50,14 @@ ui::BOOL CZEZoomCtrlBar::OnInitDialog()
     const ui::RECT empty{};
     CZETimelineButton* buttons[3] = {&m_btnOutAll, &m_btnMinus, &m_btnPlus};
     for (int i = 0; i < 3; ++i)
-        buttons[i]->Create(u"", ui::WS_VISIBLE, empty, this, kButtons[i].id);
+        buttons[i]->Create(u"", ui::WS_VISIBLE, empty, this, kZoomButtons[i].id);
     m_slider.Create(u"", ui::WS_VISIBLE, empty, this, ZE_ZOOMBAR_SLIDER);
     const ui::BOOL result = CZEDialog::OnInitDialog();
     for (int i = 0; i < 3; ++i) {
-        const int* images = kButtons[i].images;
+        const int* images = kZoomButtons[i].images;
         buttons[i]->SetImages(images[0], images[1], images[2], images[3], images[4]);
         buttons[i]->SetFaceColors(ZE_ZOOMBAR_FACE, ZE_ZOOMBAR_FACE, ZE_ZOOMBAR_FACE, ZE_ZOOMBAR_FACE, false);
-        buttons[i]->SetTooltipText(Text(kButtons[i].tip));
+        buttons[i]->SetTooltipText(Text(kZoomButtons[i].tip));
     }
     if (m_slider.GetRangeMin() != 0 || m_slider.GetRangeMax() != 100) {
         m_slider.SetRange(0, 100);

@@ -16,12 +16,13 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ZEVolumeBar.h"
 #include "ui/Input.h"
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x1C1C1C;
+constexpr gdi::COLORREF kPanelFace = 0x1C1C1C;
 constexpr int kVolumeSection = 4, kVolumeKey = 9;
 
 // Pictures in the order normal, hover, pressed, disabled.
@@ -77,7 +78,7 @@ void Enable(ui::Wnd& w, bool on)
 
 SZE_TIMECODE ToTimecode(const SZE_PLAY_TIME& t) { return SZE_TIMECODE{t.hours, t.minutes, t.seconds, t.frames}; }
 
-int S(int v) { return ZE_ScaleInt(v); }
+using zeui::S;
 
 // The shell's application state behind the UI foundation's words.
 CZEAppState* AppState() { return dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()); }
@@ -95,7 +96,7 @@ bool Contains(const ui::Wnd* w, const QPoint& point)
 
 void CZEPlayerButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
 {
-    dc->FillSolidRect(rect, kFace);
+    dc->FillSolidRect(rect, kPanelFace);
     CZEBtnContents::Draw(dc, rect, ZE_ContentStateBits(state));
 }
 
@@ -108,7 +109,7 @@ std::u16string ZE_ZoomText(int percent)
 }
 
 CZEPlayerCtrlPanel::CZEPlayerCtrlPanel(CZEPlayerWnd* player)
-    : CZEDialog(ZE_PLAYER_PANEL_TEMPLATE, player), m_time(kFace, 25.0f), m_pPlayer(player)
+    : CZEDialog(ZE_PLAYER_PANEL_TEMPLATE, player), m_time(kPanelFace, 25.0f), m_pPlayer(player)
 {
 }
 
@@ -171,13 +172,13 @@ void CZEPlayerCtrlPanel::InitControls()
 
     m_section.Create(u"", ui::WS_VISIBLE, empty, this, ZE_PLAYER_ID_SECTION);
     m_duration.m_clrText = 0x666666;
-    m_duration.m_clrBack = kFace;
-    m_duration.m_clrBackground = kFace;
+    m_duration.m_clrBack = kPanelFace;
+    m_duration.m_clrBackground = kPanelFace;
     m_duration.m_nMode = 1;
     m_duration.Create(u"", ui::WS_VISIBLE | ui::SS_RIGHT, empty, this, ZE_PLAYER_ID_DURATION);
     m_zoomText.m_clrText = 0xAAAAAA;
-    m_zoomText.m_clrBack = kFace;
-    m_zoomText.m_clrBackground = kFace;
+    m_zoomText.m_clrBack = kPanelFace;
+    m_zoomText.m_clrBackground = kPanelFace;
     m_zoomText.Create(u"", ui::WS_VISIBLE, empty, this, ZE_PLAYER_ID_ZOOM_TEXT);
     m_time.Create(u"", ui::WS_VISIBLE, empty, this, ZE_PLAYER_ID_TIME);
     if (font) {
@@ -190,7 +191,7 @@ void CZEPlayerCtrlPanel::InitControls()
 
     for (const ButtonRow& row : kButtons) {
         CZEImageButton& button = this->*row.button;
-        button.m_clrNormalFace = button.m_clrHotFace = button.m_clrHeldFace = button.m_clrDisabledFace = kFace;
+        button.m_clrNormalFace = button.m_clrHotFace = button.m_clrHeldFace = button.m_clrDisabledFace = kPanelFace;
         button.Create(u"", ui::WS_VISIBLE, empty, this, ui::UINT(row.id));
         SetLook(button, row.look);
         SetTooltip(button, row.tooltip);
@@ -255,7 +256,7 @@ void CZEPlayerCtrlPanel::Paint()
         }
         ui::RECT client;
         GetClientRect(&client);
-        dc->FillSolidRect(client, kFace);
+        dc->FillSolidRect(client, kPanelFace);
     }
     ui::EndPaint(m_hWnd, &ps);
 }

@@ -10,13 +10,14 @@
 #include "ZEPreviewPanel.h"
 #include "ZEPreviewWnd.h"
 #include "ZEScale.h"
+#include "ZEUIShared.h"
 
 namespace {
 
 constexpr gdi::COLORREF kFace = 0x1C1C1C, kFrame = 0x2D2D2D;
 constexpr int kStrip = 117, kMargin = 8;
 
-int S(int v) { return ZE_ScaleInt(v); }
+using zeui::S;
 
 } // namespace
 

@@ -10,17 +10,17 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUIText.h"
 #include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 
 namespace {
 
-constexpr uint32_t kChild = ui::WS_CHILD | ui::WS_VISIBLE;
 constexpr gdi::COLORREF kLabelText = 0xAAAAAA;
 constexpr gdi::COLORREF kPageFace = 0x222222;
 constexpr int kUnwritableFolder = 7901;
 
-const char16_t* Chars(const CVXWString& text) { return text.GetString() ? text.GetString() : u""; }
+using zeui::Chars;
 
 } // namespace
 

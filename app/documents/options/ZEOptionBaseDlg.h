@@ -54,6 +54,9 @@ public:
     static bool CreateTabButton(CZEButton& button, ui::Wnd* parent, int id, int textId, uint32_t style);
 
 protected:
+    // The style of a page's child controls.
+    static constexpr uint32_t kChild = ui::WS_CHILD | ui::WS_VISIBLE;
+
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
     // Layout for the client area the page has now (its initialisation).
     void LayoutClient();

@@ -7,6 +7,7 @@
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
 #include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kDefaultNameText = 6808, kLanguageQuestion = 6695;
-constexpr int kNameLimit = 100;
-constexpr uint32_t kChild = ui::WS_CHILD | ui::WS_VISIBLE;
 
 } // namespace
 
@@ -66,7 +65,7 @@ void CZEOptionPageGeneral::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
     SetFont(m_lblTitle, m_pBoldFont);
     m_edtFolder.UpdateTextRect(ZE_ScaleInt(10));
     m_edtName.UpdateTextRect(ZE_ScaleInt(10));
-    m_edtName.SetLimitText(kNameLimit);
+    m_edtName.SetLimitText(ZE_NAME_EDIT_LIMIT);
 }
 
 void CZEOptionPageGeneral::DoDataExchange(ui::kit::DataExchange* dx) { ui::kit::DDX_Text(dx, ID_NAME, m_strName); }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kFace = 0x222222;
+constexpr gdi::COLORREF kHotkeyFace = 0x222222;
 constexpr int kAssignText = 7027, kClearAllText = 7028, kClearAllQuestion = 7029, kMoveQuestion = 7032;
 constexpr int kDeleteImages[3] = {3249, 3248, 3250}; // normal, hovered, pressed
 
@@ -322,7 +322,7 @@ ui::LRESULT CZEOptionHotkeyBaseDlg::WindowProc(ui::UINT message, ui::WPARAM wPar
 
 CZEOptionPageHotkey::CZEOptionPageHotkey(ui::Wnd* parent)
     : CZEOptionBaseDlg(ZE_OPTION_HOTKEY_TEMPLATE, parent), m_pMgr(ZE_GetHotKeyMgr()), m_edtKey(0x1C1C1C, 0),
-      m_btnAssign(kFace, false, false), m_btnClearAll(kFace, false, false)
+      m_btnAssign(kHotkeyFace, false, false), m_btnClearAll(kHotkeyFace, false, false)
 {
     if (m_pMgr)
         m_pMgr->m_callbacks.push_back({&CZEOptionPageHotkey::FindKeyOwner, &CZEOptionPageHotkey::ClearKeyOwner});

@@ -8,19 +8,20 @@
 #include "ZEOptionPageGeneral.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "ZEUIShared.h"
+#include "ZEUIText.h"
 #include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 #include "ui/kit/Edit.h"
 
 namespace {
 
-constexpr uint32_t kChild = ui::WS_CHILD | ui::WS_VISIBLE;
-constexpr int kPrefixLimit = 30, kNameLimit = 100;
+constexpr int kPrefixLimit = 30;
 constexpr int kMinusImages[4] = {3243, 3241, 3239, 3245};
 constexpr int kPlusImages[4] = {3244, 3242, 3240, 3246};
 constexpr const char16_t* kDefaultSnapshotName = u"Snapshot";
 
-const char16_t* Chars(const CVXWString& text) { return text.GetString() ? text.GetString() : u""; }
+using zeui::Chars;
 
 } // namespace
 
@@ -86,7 +87,7 @@ void CZEOptionPageSave::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
                                static_cast<CZEBEditCtrl*>(&m_edtSnapshotName)})
         edit->UpdateTextRect(ZE_ScaleInt(10));
     m_edtPrefix.SetLimitText(kPrefixLimit);
-    m_edtSnapshotName.SetLimitText(kNameLimit);
+    m_edtSnapshotName.SetLimitText(ZE_NAME_EDIT_LIMIT);
 }
 
 void CZEOptionPageSave::DoDataExchange(ui::kit::DataExchange* dx)
