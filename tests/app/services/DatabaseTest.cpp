@@ -365,8 +365,8 @@ TEST(AssetDBSet, ASetTheLoaderCannotOpenEndsLoadedAndEmpty)
 {
     TempDir dir;
     CZEDBMgr set;
-    set.m_strPresetFolder = Wide(dir.Path() / "nowhere");
-    set.m_strCommonFolder = Wide(dir.Path() / "common");
+    set.m_strPresetFolder = vxtest::WidePath(dir.Path() / "nowhere");
+    set.m_strCommonFolder = vxtest::WidePath(dir.Path() / "common");
     ASSERT_TRUE(set.StartOpening());
     ASSERT_TRUE(set.WaitUntilLoaded());
     EXPECT_EQ(set.m_presetPool.GetCount(), 0);
