@@ -299,6 +299,12 @@ inline std::vector<std::string> ProgramEnvironment(const TempDir& dir, const Loc
             "QV_MACHINE_SETTINGS=" + site.IniPath(),
             // No system bus: logind's calls fail at once.
             "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + dir.File("no-system-bus"),
+            // No session bus either, so libdbus does not autolaunch one: it
+            // forks from the started program while other threads (the asset
+            // loader) allocate, and under the sanitizers the child can wait
+            // for ever on the allocator's lock a parent thread held at the
+            // fork; the program then never shows its window.
+            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir.File("no-session-bus"),
             "PATH=/usr/bin:/bin",
             "SDL_AUDIODRIVER=dummy",
             "LANG=C.UTF-8",
