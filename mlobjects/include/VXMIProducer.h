@@ -124,7 +124,8 @@ public:
     int IsBaseClip(mlt_producer handle) const;
     int GetBaseClipOption() const;
     mlt_producer GetRefProducerHandle() const;
-    // Owned by the producer; null without one.
+    // Valid on the calling thread until its next time text; null without a
+    // producer.
     const char* GetDurationTime() const;
     int GetPlayTime(int position, SVX_MTIME& time) const;
     // -1 when the time cannot be written.

@@ -11,6 +11,13 @@
 
 class CVXMIEvent;
 
+// Frames as a time text of the given format at the rate of the properties'
+// "_profile"; null without one. MLT keeps a time text it formats inside the
+// property it was read from and frees it at the next format by any thread, so
+// the text is formatted in a property of our own and copied to a buffer of
+// the calling thread, valid until that thread's next call.
+VX_API const char* VXMI_FramesToTime(mlt_properties properties, int frames, int format);
+
 class VX_API CVXMIProperty : public CVXMIObject {
 public:
     CVXMIProperty() = default;
@@ -60,7 +67,8 @@ public:
     // its lock and block the next firing of the event for good.
     void WaitEvt(const char* event, int closeAfter);
 
-    // Frames as a time text of the given format (owned by the properties).
+    // Frames as a time text of the given format; valid on the calling thread
+    // until its next time text (see VXMI_FramesToTime).
     const char* GetFrameTime(int frames, int format) const;
     // A time text as frames; 0 for null.
     int GetFramePos(const char* time) const;

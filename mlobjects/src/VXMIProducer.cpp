@@ -502,14 +502,16 @@ int CVXMIProducer::GetDuration(SVX_MTIME& time)
 
 const char* CVXMIProducer::GetDurationTime() const
 {
-    return GetProducerHandle() ? mlt_producer_get_length_time(GetProducerHandle(), kTimeFormat) : nullptr;
+    return GetProducerHandle() ? VXMI_FramesToTime(GetPropertyHandle(), mlt_producer_get_length(GetProducerHandle()),
+                                                   kTimeFormat)
+                               : nullptr;
 }
 
 int CVXMIProducer::GetPlayTime(int position, SVX_MTIME& time) const
 {
     if (!GetPropertyHandle())
         return 0;
-    const char* text = mlt_properties_frames_to_time(GetPropertyHandle(), position, kTimeFormat);
+    const char* text = VXMI_FramesToTime(GetPropertyHandle(), position, kTimeFormat);
     if (!text)
         return 0;
     VXI_StringToTime(text, time);

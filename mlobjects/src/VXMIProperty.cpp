@@ -1,6 +1,7 @@
 #include "VXMIProperty.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "VXMIEvent.h"
@@ -172,9 +173,26 @@ void CVXMIProperty::WaitEvt(const char* event, int /*closeAfter*/)
     mlt_events_close_wait_for(GetPropertyHandle(), wait);
 }
 
+const char* VXMI_FramesToTime(mlt_properties properties, int frames, int format)
+{
+    auto* profile = properties ? static_cast<mlt_profile>(mlt_properties_get_data(properties, "_profile", nullptr))
+                               : nullptr;
+    if (!profile)
+        return nullptr;
+    thread_local char text[32];
+    mlt_property time = mlt_property_init();
+    mlt_property_set_position(time, frames);
+    const char* formatted =
+        mlt_property_get_time(time, static_cast<mlt_time_format>(format), mlt_profile_fps(profile), nullptr);
+    if (formatted)
+        std::snprintf(text, sizeof text, "%s", formatted);
+    mlt_property_close(time);
+    return formatted ? text : nullptr;
+}
+
 const char* CVXMIProperty::GetFrameTime(int frames, int format) const
 {
-    return mlt_properties_frames_to_time(GetPropertyHandle(), frames, static_cast<mlt_time_format>(format));
+    return VXMI_FramesToTime(GetPropertyHandle(), frames, format);
 }
 
 int CVXMIProperty::GetFramePos(const char* time) const

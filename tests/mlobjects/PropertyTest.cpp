@@ -130,6 +130,28 @@ TEST_F(PropertyTest, TimeTextsFollowTheProfileRate)
     EXPECT_EQ(p.GetFramePos(nullptr), 0);
 }
 
+// The player's time display formats on the window's thread while the
+// consumer's thread formats times on the same producer; MLT frees a time text
+// it handed out at the next format, so each reader must own its text.
+TEST_F(PropertyTest, TimeTextsStayWholeWhileAnotherThreadFormatsOnTheSameProperties)
+{
+    CVXMIProperty p(m_properties, 1);
+    mlt_properties_set_data(m_properties, "_profile", m_profile->GetHandle(), 0, nullptr, nullptr);
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+        for (int frame = 0; !stop; ++frame)
+            mlt_properties_frames_to_time(m_properties, frame % 5000, mlt_time_smpte_ndf);
+    });
+    int wrong = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const char* text = p.GetFrameTime(51, mlt_time_smpte_ndf);
+        wrong += !text || std::string(text) != "00:00:02:01";
+    }
+    stop = true;
+    other.join();
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(PropertyTest, AnimatedValuesInterpolateBetweenKeys)
 {
     CVXMIProperty p(m_properties, 1);
