@@ -251,8 +251,11 @@ int CVXAudioLevel::Read(SVX_AUDIO_LEVEL_DATA& record, int start, int end)
 
     const char* service = CVXSourceText::Service(m_pSource->Get("mlt_service"));
     const double warp = m_pSource->GetWarpSpeed();
-    const std::string text = warp != -1.0 ? CVXSourceText::WarpResource(warp, m_pSource->Get("warp_resource"))
-                                          : std::string(m_pSource->Get("resource") ? m_pSource->Get("resource") : "");
+    // A re-timing on the consumer's thread sets these texts anew: copies
+    // under the clip's lock.
+    const std::string text =
+        warp != -1.0 ? CVXSourceText::WarpResource(warp, m_pSource->CopyText("warp_resource").value_or("").c_str())
+                     : m_pSource->CopyText("resource").value_or("");
     m_pDecoder = std::make_unique<CVXMIProducer>(m_pProfile, service, text.c_str());
     if (!m_pDecoder->GetProducerHandle())
         return fail("the media cannot be opened again", start);

@@ -1,5 +1,7 @@
 #include "VXEngine.h"
 
+#include <cstdlib>
+
 #include <framework/mlt.h>
 
 #include "VXEffectFactory.h"
@@ -31,6 +33,17 @@ CVXMIProfile* PreviewProfile()
 }
 const bool kProfileSourceSet = (VXEffect_SetProfileSource(&PreviewProfile), true);
 
+// An exit past the engine's close (Qt ends the program at once when its
+// display connection breaks) runs the framework's own clean-up, which unloads
+// its modules while the preview's sound thread still calls into one: the
+// program crashed on its way out. Registered after the framework's clean-up,
+// this runs before it and stops the preview.
+void StopPreviewAtExit()
+{
+    if (CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr)
+        controller->StopConsumer();
+}
+
 } // namespace
 
 namespace {
@@ -55,6 +68,8 @@ CVXEngine::~CVXEngine()
 void CVXEngine::Start()
 {
     m_pFactory = std::make_unique<CVXMIFactory>();
+    static const bool stopsAtExit = std::atexit(&StopPreviewAtExit) == 0;
+    (void)stopsAtExit;
     VXI_CreateResLoader();
     VXI_CreateResMgr();
     CVXGCUnitMgr::Create();

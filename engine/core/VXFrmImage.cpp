@@ -1,6 +1,7 @@
 #include "VXFrmImage.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "VXFrame.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-std::string TextOf(const char* text)
+std::string TextOf(const std::optional<std::string>& text)
 {
-    return text ? text : "";
+    return text.value_or("");
 }
 
 } // namespace
@@ -68,9 +69,9 @@ int CVXFrmImage::Prepare()
         case 1:
         case EVX_OBJ_MULTI_IMAGE:
             if (source.IsCut()) {
-                text = "1:" + TextOf(source.Get("resource"));
+                text = "1:" + TextOf(source.CopyText("resource"));
             } else {
-                text = "2:" + TextOf(source.Get("resource"));
+                text = "2:" + TextOf(source.CopyText("resource"));
                 flag = 1;
             }
             break;
@@ -78,11 +79,13 @@ int CVXFrmImage::Prepare()
         case EVX_OBJ_AUDIO: {
             m_nReverse = source.GetWarpReverse();
             m_fWarpSpeed = static_cast<float>(source.GetWarpSpeed());
-            const char* proxy = source.Get("avproxy_res");
+            // A re-timing on the consumer's thread sets these texts anew:
+            // copies under the clip's lock.
+            const std::optional<std::string> proxy = source.CopyText("avproxy_res");
             if (m_fWarpSpeed != -1.0f)
-                text = CVXSourceText::WarpResource(m_fWarpSpeed, source.Get("warp_resource"));
+                text = CVXSourceText::WarpResource(m_fWarpSpeed, TextOf(source.CopyText("warp_resource")).c_str());
             else
-                text = TextOf(proxy ? proxy : source.Get("resource"));
+                text = proxy ? *proxy : TextOf(source.CopyText("resource"));
             break;
         }
         case EVX_OBJ_TEXT:
@@ -90,7 +93,7 @@ int CVXFrmImage::Prepare()
             text = "1";
             break;
         default:
-            text = TextOf(source.Get("resource"));
+            text = TextOf(source.CopyText("resource"));
             break;
         }
     }

@@ -10,6 +10,9 @@
 
 #include <framework/mlt.h>
 
+#include <optional>
+#include <string>
+
 #include "VXMIProperty.h"
 
 class CVXMIFilter;
@@ -51,6 +54,11 @@ public:
 
     void LockService();
     void UnLockService();
+    // A copy of the text of name taken under the service's lock: a thread
+    // that sets it under that lock (a time-warp clip re-timing inside the
+    // framework's frame fetch) cannot free it while it is copied. Nothing
+    // when unset.
+    std::optional<std::string> CopyText(const char* name);
 
     // A view of the service's own profile (deleting it never frees the
     // service's record), or null without a handle or profile.

@@ -138,6 +138,15 @@ void CVXMIService::UnLockService()
     CVXMIEditLock::Leave();
 }
 
+std::optional<std::string> CVXMIService::CopyText(const char* name)
+{
+    LockService();
+    const char* text = GetServiceHandle() && name ? mlt_properties_get(GetPropertyHandle(), name) : nullptr;
+    std::optional<std::string> copy = text ? std::optional<std::string>(text) : std::nullopt;
+    UnLockService();
+    return copy;
+}
+
 CVXMIProfile* CVXMIService::GetProfile() const
 {
     mlt_profile profile = GetServiceHandle() ? mlt_service_profile(GetServiceHandle()) : nullptr;

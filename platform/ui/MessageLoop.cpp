@@ -478,13 +478,25 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT min, UINT max)
     if (!msg || !detail::CheckUiThread("GetMessage"))
         return FALSE;
     Dispatcher* dispatcher = EnsureDispatcher();
+    LoopState& state = State();
+    // A wake that comes while this loop waits asks for the queue to be read,
+    // which the unfiltered peek after the wait does. Posted anew at the
+    // wait's end it would end the next wait at once, for ever: an idle
+    // program spun a core. What the caller leaves queued gets it back.
+    const bool seesAll = !hwnd && min == 0 && max == 0;
+    bool swallowed = false;
     for (;;) {
-        if (PeekInternal(msg, hwnd, min, max, PM_REMOVE))
+        if (PeekInternal(msg, hwnd, min, max, PM_REMOVE)) {
+            if (swallowed && detail::QueuedCount() > 0)
+                detail::Wake();
             return msg->message == WM_QUIT ? FALSE : TRUE;
+        }
         Hold hold;
         if (dispatcher)
             dispatcher->ArmTimer();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (seesAll && state.holdDepth == 1)
+            swallowed = std::exchange(state.wakeAfterHold, false) || swallowed;
     }
 }
 

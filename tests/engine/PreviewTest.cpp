@@ -9,6 +9,7 @@
 #include "PreviewTestSupport.h"
 #include "VXMIConsumer.h"
 #include "VXRTRTorProcucer.h"
+#include "VXServiceLock.h"
 
 namespace {
 
@@ -229,11 +230,35 @@ TEST_F(PreviewTest, ARefreshAfterAnEditShowsTheChangedPictureWhilePausedOrRewoun
         // The window draws the frame after the host hears of it.
         ASSERT_TRUE(vxtest::WaitFor([&] { return centre().red() > 200; })) << "red " << centre().red();
 
-        clip->Set("resource", "#0000ff");
+        {
+            // As the program edits a clip: the resting preview's thread reads
+            // the colour text under the clip's lock while it draws.
+            CVXServiceLock lock(clip);
+            clip->Set("resource", "#0000ff");
+        }
         m_controller->RefreshOrRedraw();
         EXPECT_TRUE(vxtest::WaitFor([&] { return centre().blue() > 200 && centre().red() < 60; }))
             << "the window still shows red " << centre().red();
     }
+}
+
+// The resting preview's thread keeps drawing the shown clip and reads its
+// colour text under the clip's lock; edits under the same lock (the clip's
+// CVXServiceLock on the editing thread) never free the text it reads.
+TEST_F(PreviewTest, EditsUnderTheClipsLockNeverRaceTheRestingPreviewsDraw)
+{
+    CVXRProducer* clip = NewClip("color:#ff0000", 50);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    for (int i = 0; i < 12000; ++i) {
+        {
+            CVXServiceLock lock(clip);
+            clip->Set("resource", i % 2 ? "#0000ff" : "#00ff00");
+        }
+        if (i % 5 == 0)
+            m_controller->RefreshOrRedraw();
+    }
+    clip->Release();
 }
 
 TEST_F(PreviewTest, PreviewSizeFollowsTheProjectWithinTheLimit)

@@ -316,5 +316,51 @@ TEST_F(MessageQueueTest, NestedLoopsKeepDispatching)
     EXPECT_EQ(got, (std::vector<WPARAM>{1, 2, 3}));
 }
 
+// Counts the events Qt delivers on the UI thread.
+class EventCounter : public QObject {
+public:
+    std::atomic<int> count{0};
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++count;
+        return false;
+    }
+};
+
+// A loop that waits for the next post after taking one sleeps: the wake the
+// taken post raised comes while it waits and must not wake it again and
+// again (an idle program spun a core that way, by the thousand a second).
+TEST_F(MessageQueueTest, AWaitingLoopSleepsUntilTheNextPost)
+{
+    Probe target;
+    ASSERT_TRUE(target.CreateTop(0, 0, 10, 10));
+    testkit::DrainPosted();
+    MSG msg;
+    PostMessage(target, kTestMessage, 1, 0);
+    ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, kTestMessage);
+
+    EventCounter events;
+    QCoreApplication::instance()->installEventFilter(&events);
+    // The next post comes once the waiting loop has seen 200 events, or
+    // after a second of quiet.
+    std::thread poster([&events, hwnd = target.GetSafeHwnd()] {
+        QElapsedTimer waited;
+        waited.start();
+        while (events.count < 200 && waited.elapsed() < 1000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        PostMessage(hwnd, kTestMessage, 2, 0);
+    });
+    const BOOL got = GetMessage(&msg, nullptr, 0, 0);
+    poster.join();
+    QCoreApplication::instance()->removeEventFilter(&events);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(msg.wParam, WPARAM(2));
+    EXPECT_LT(events.count, 50) << "the waiting loop was woken for nothing";
+    testkit::DrainPosted();
+}
+
 } // namespace
 } // namespace uitest

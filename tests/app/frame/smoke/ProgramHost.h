@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 
 #include "../LocalSite.h"
 #include "TempDir.h"
+#include "TiedSpawn.h"
 
 extern char** environ;
 
@@ -33,25 +33,15 @@ namespace smoke {
 using Clock = std::chrono::steady_clock;
 
 // A child process with an environment of its own, started in folder when one
-// is given; killed if still running when the object goes.
+// is given; killed if still running when the object goes, or when the test
+// that started it dies.
 class Child {
 public:
     Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder = {})
     {
-        std::vector<char*> argv, envp;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        for (const std::string& e : env)
-            envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (!folder.empty())
-            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        SpawnSetup setup;
+        setup.folder = folder;
+        m_pid = SpawnTied(args, env, SIGKILL, setup);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -107,17 +97,14 @@ public:
             return;
         std::vector<std::string> args = {VX_XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen", "0",
                                          std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            env.emplace_back(*e);
+        // Ended with the test, by a signal that lets it remove its lock file.
+        SpawnSetup setup;
+        setup.closeFd = fds[0];
+        setup.quietErrors = true;
+        m_pid = SpawnTied(args, env, SIGTERM, setup);
         close(fds[1]);
         std::string number;
         char c;
@@ -135,6 +122,7 @@ public:
         }
     }
     const std::string& Display() const { return m_display; }
+    pid_t Pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
